@@ -1,0 +1,27 @@
+# Compiler, cache, linker and the flags that every target shares.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Build with clang 19 or later (use a preset): GCC 12 miscompiles temporaries in co_yield.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
+
+find_program(CCACHE ccache)
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    # With paths made relative to the checkout, all checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+
+# Hooks have many parameters that most overrides ignore, and option structs are filled in part.
+add_compile_options(-fwrapv -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+add_compile_definitions($<$<NOT:$<CONFIG:Release>>:_GLIBCXX_ASSERTIONS>)
+add_link_options(-fuse-ld=mold)
+
+set(CASINO_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+if(CASINO_SANITIZERS)
+    add_compile_options(-fsanitize=${CASINO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${CASINO_SANITIZERS})
+endif()
