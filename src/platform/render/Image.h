@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// A colour as four bytes, with straight alpha.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A width and a height in whole pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// A picture in main memory. Rows run from the top down, as they do in files.
+class Image {
+public:
+    static constexpr int largestSide = 4096;
+
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    /// Reads PNG, JPEG or SVG. Gives nothing for other, damaged or oversized data.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// Draws SVG text to fit `size`, or at its own size when that is empty.
+    static std::optional<Image> fromSvg(std::string_view text, PixelSize size = {});
+    /// The size that a PNG, JPEG or SVG declares, found without decoding it.
+    static std::optional<PixelSize> declaredSize(std::string_view bytes);
+    /// The chequer that is shown in place of a picture that cannot be read.
+    static Image placeholder(PixelSize size = { 64, 64 });
+
+    int width() const { return extent.width; }
+    int height() const { return extent.height; }
+    PixelSize size() const { return extent; }
+
+    Pixel& at(int x, int y);
+    Pixel at(int x, int y) const;
+    std::span<Pixel> pixels() { return data; }
+    std::span<const Pixel> pixels() const { return data; }
+
+    /// Blends `other` over this picture with its top left corner at (x, y).
+    void draw(const Image& other, int x, int y);
+    Image resized(PixelSize size) const;
+    Image greyscale() const;
+
+    std::string encodePng() const;
+    bool savePng(const std::string& path) const;
+
+private:
+    size_t offsetOf(int x, int y) const;
+
+    PixelSize extent;
+    std::vector<Pixel> data;
+};
+
+} // namespace platform

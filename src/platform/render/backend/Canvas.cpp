@@ -1,0 +1,193 @@
+#include "platform/render/backend/Canvas.h"
+
+#include "platform/base/Fault.h"
+#include "platform/render/Texture.h"
+#include "platform/render/backend/SoftwarePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+constexpr long framesBeforeRelease = 1800;
+
+static_assert(sizeof(CanvasVertex) == sizeof(SDL_Vertex));
+
+SDL_BlendMode blendMode(Blending blending)
+{
+    return blending == Blending::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* upload(SDL_Renderer* renderer, const Image& image)
+{
+    // The software renderer has fast blits for this format only.
+    SDL_Texture* handle
+        = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    if (!handle)
+        return nullptr;
+
+    const int pitch = image.width() * sizeof(Pixel);
+    std::vector<uint32_t> converted(image.pixels().size());
+    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.pixels().data(), pitch,
+        SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
+    SDL_UpdateTexture(handle, nullptr, converted.data(), pitch);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return handle;
+}
+
+} // namespace
+
+CanvasVertex blend(const CanvasVertex& from, const CanvasVertex& to, float t)
+{
+    const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    const auto channel = [&](uint8_t Pixel::* part) {
+        return static_cast<uint8_t>(std::lround(mix(from.color.*part, to.color.*part)));
+    };
+    const Pixel color { channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a) };
+    return { mix(from.x, to.x), mix(from.y, to.y), color, mix(from.u, to.u), mix(from.v, to.v) };
+}
+
+CanvasRect CanvasRect::intersection(const CanvasRect& other) const
+{
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width);
+    const int bottom = std::min(y + height, other.y + other.height);
+    return { left, top, right - left, bottom - top };
+}
+
+Canvas::Canvas(PixelSize size)
+    : memory(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888))
+    , target(memory ? SDL_CreateSoftwareRenderer(memory) : nullptr)
+    , isSoftware(true)
+{
+    if (!target) {
+        SDL_FreeSurface(memory);
+        throw Fault(std::string("Cannot draw off screen: ") + SDL_GetError());
+    }
+}
+
+Canvas::Canvas(SDL_Renderer* renderer)
+    : target(renderer)
+{
+    SDL_RendererInfo info {};
+    SDL_GetRendererInfo(renderer, &info);
+    isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Canvas::~Canvas()
+{
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(memory);
+}
+
+PixelSize Canvas::size() const
+{
+    PixelSize size;
+    SDL_GetRendererOutputSize(target, &size.width, &size.height);
+    return size;
+}
+
+void Canvas::beginFrame()
+{
+    ++frame;
+    batches = 0;
+    batch.clear();
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+    SDL_RenderClear(target);
+}
+
+void Canvas::fill(const CanvasRect& area, Pixel color)
+{
+    flush();
+    const SDL_Rect rect { area.x, area.y, area.width, area.height };
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255);
+    SDL_RenderFillRect(target, &rect);
+}
+
+void Canvas::setBrush(const Brush& next)
+{
+    if (next == brush)
+        return;
+    flush();
+    brush = next;
+}
+
+void Canvas::addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c)
+{
+    batch.push_back(a);
+    batch.push_back(b);
+    batch.push_back(c);
+}
+
+void Canvas::endFrame()
+{
+    flush();
+    SDL_RenderFlush(target);
+    releaseIdleUploads();
+}
+
+void Canvas::flush()
+{
+    if (batch.empty())
+        return;
+
+    const SDL_Rect clip { brush.clip.x, brush.clip.y, brush.clip.width, brush.clip.height };
+    SDL_RenderSetClipRect(target, &clip);
+    SDL_SetRenderDrawBlendMode(target, blendMode(brush.blending));
+    SDL_Texture* texture = brush.texture ? uploaded(*brush.texture, brush.isGrey) : nullptr;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blendMode(brush.blending));
+
+    if (isSoftware) {
+        SoftwarePainter(target, texture, brush.clip).paint(batch);
+    } else {
+        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(batch.data());
+        SDL_RenderGeometry(target, texture, vertices, static_cast<int>(batch.size()), nullptr, 0);
+    }
+    batch.clear();
+    ++batches;
+}
+
+SDL_Texture* Canvas::uploaded(const Texture& texture, bool isGrey)
+{
+    Upload& entry = uploads[texture.id() * 2 + (isGrey ? 1 : 0)];
+    if (!entry.handle || entry.revision != texture.revision()) {
+        if (entry.handle)
+            SDL_DestroyTexture(entry.handle);
+        entry.handle = isGrey ? upload(target, texture.image().greyscale()) : upload(target, texture.image());
+        entry.revision = texture.revision();
+    }
+    entry.lastFrame = frame;
+    return entry.handle;
+}
+
+// Ageing out frees the uploads of textures that are gone without a texture having to know of any canvas.
+void Canvas::releaseIdleUploads()
+{
+    std::erase_if(uploads, [this](const auto& entry) {
+        const bool isIdle = frame - entry.second.lastFrame > framesBeforeRelease;
+        if (isIdle)
+            SDL_DestroyTexture(entry.second.handle);
+        return isIdle;
+    });
+}
+
+Image Canvas::readPixels()
+{
+    const PixelSize extent = size();
+    Image image(extent.width, extent.height);
+    SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), extent.width * sizeof(Pixel));
+    for (Pixel& pixel : image.pixels())
+        pixel.a = 255;
+    return image;
+}
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/render/Image.h"
+#include "platform/render/Shader.h"
+
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+class Texture;
+
+/// A corner of a triangle on the canvas. Both the position and the texture point count from the top left.
+struct CanvasVertex {
+    float x = 0;
+    float y = 0;
+    Pixel color;
+    float u = 0;
+    float v = 0;
+};
+
+CanvasVertex blend(const CanvasVertex& from, const CanvasVertex& to, float t);
+
+/// A rectangle of canvas pixels, from the top left.
+struct CanvasRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const CanvasRect&) const = default;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    CanvasRect intersection(const CanvasRect& other) const;
+};
+
+/// What triangles are painted with. Triangles that follow one another with the same brush go out as one batch.
+struct Brush {
+    const Texture* texture = nullptr;
+    bool isGrey = false;
+    Blending blending = Blending::Alpha;
+    CanvasRect clip;
+
+    bool operator==(const Brush&) const = default;
+};
+
+/// Paints flat triangles into a window or into memory, and keeps the textures that this needs uploaded.
+class Canvas {
+public:
+    /// Paints into memory with the software renderer.
+    explicit Canvas(PixelSize size);
+    /// Takes over the renderer of a window.
+    explicit Canvas(SDL_Renderer* renderer);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    PixelSize size() const;
+    SDL_Renderer* renderer() const { return target; }
+
+    void beginFrame();
+    void fill(const CanvasRect& area, Pixel color);
+    void setBrush(const Brush& next);
+    void addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
+    void endFrame();
+
+    /// How many batches the last frame took.
+    int batchCount() const { return batches; }
+    Image readPixels();
+
+private:
+    struct Upload {
+        SDL_Texture* handle = nullptr;
+        int revision = 0;
+        long lastFrame = 0;
+    };
+
+    void flush();
+    SDL_Texture* uploaded(const Texture& texture, bool isGrey);
+    void releaseIdleUploads();
+
+    SDL_Surface* memory = nullptr;
+    SDL_Renderer* target = nullptr;
+    bool isSoftware = false;
+    Brush brush;
+    std::vector<CanvasVertex> batch;
+    std::unordered_map<uint64_t, Upload> uploads;
+    long frame = 0;
+    int batches = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/render/backend/SoftwarePainter.h"
+
+#include "platform/render/backend/Polygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int tileSide = 256;
+/// A scaled blit goes through a buffer of its whole size, even where it is clipped.
+constexpr float largestBlitSide = 4096;
+constexpr float positionTolerance = 0.01f;
+constexpr float textureTolerance = 1e-5f;
+
+bool isNear(float a, float b, float tolerance)
+{
+    return std::abs(a - b) <= tolerance;
+}
+
+int rounded(float value)
+{
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
+SDL_Rect roundedRect(float left, float top, float right, float bottom)
+{
+    return { rounded(left), rounded(top), rounded(right) - rounded(left), rounded(bottom) - rounded(top) };
+}
+
+/// Which corners of the rectangle a triangle sits on, a bit for each; 0 if it strays in place, texture or colour.
+int cornersCovered(std::span<const CanvasVertex, 3> triangle, const CanvasVertex& topLeft, const CanvasVertex& bottomRight)
+{
+    int corners = 0;
+    for (const CanvasVertex& vertex : triangle) {
+        const bool isLeft = isNear(vertex.x, topLeft.x, positionTolerance);
+        const bool isTop = isNear(vertex.y, topLeft.y, positionTolerance);
+        const CanvasVertex& column = isLeft ? topLeft : bottomRight;
+        const CanvasVertex& row = isTop ? topLeft : bottomRight;
+        const bool isInPlace = isNear(vertex.x, column.x, positionTolerance) && isNear(vertex.y, row.y, positionTolerance);
+        const bool isUnturned = isNear(vertex.u, column.u, textureTolerance) && isNear(vertex.v, row.v, textureTolerance);
+        if (!isInPlace || !isUnturned || vertex.color != topLeft.color)
+            return 0;
+        corners |= 1 << ((isLeft ? 0 : 1) + (isTop ? 0 : 2));
+    }
+    return corners;
+}
+
+bool formRectangle(int firstCorners, int secondCorners)
+{
+    const auto [fewer, more] = std::minmax(firstCorners, secondCorners);
+    return (fewer == 0b1011 && more == 0b1101) || (fewer == 0b0111 && more == 0b1110);
+}
+
+/// The first and the last tile that the stretch between three coordinates touches, within the clip.
+std::pair<int, int> tileRange(std::initializer_list<float> coordinates, int clipStart, int clipLength)
+{
+    const auto [low, high] = std::minmax(coordinates);
+    const auto tileOf = [&](float value) {
+        return static_cast<int>(std::clamp<float>(value, clipStart, clipStart + clipLength - 1)) / tileSide;
+    };
+    return { tileOf(low), tileOf(high) };
+}
+
+} // namespace
+
+SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, SDL_Texture* texture, const CanvasRect& clip)
+    : renderer(renderer)
+    , texture(texture)
+    , clip(clip)
+{
+    if (texture)
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.width, &textureSize.height);
+}
+
+void SoftwarePainter::paint(std::span<const CanvasVertex> vertices)
+{
+    while (vertices.size() >= 3) {
+        if (vertices.size() >= 6 && tryToBlit(vertices.first<6>())) {
+            vertices = vertices.subspan(6);
+        } else {
+            paintInTiles(vertices[0], vertices[1], vertices[2]);
+            vertices = vertices.subspan(3);
+        }
+    }
+}
+
+bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
+{
+    const auto [topLeft, bottomRight] = std::ranges::minmax(pair, {}, [](const CanvasVertex& v) { return v.x + v.y; });
+    if (!formRectangle(cornersCovered(pair.first<3>(), topLeft, bottomRight), cornersCovered(pair.last<3>(), topLeft, bottomRight)))
+        return false;
+    if (bottomRight.x - topLeft.x > largestBlitSide || bottomRight.y - topLeft.y > largestBlitSide)
+        return false;
+
+    const SDL_Rect place = roundedRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    const Pixel color = topLeft.color;
+    if (SDL_RectEmpty(&place))
+        return true;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer, &place);
+        return true;
+    }
+
+    const auto [left, right] = std::minmax(topLeft.u, bottomRight.u);
+    const auto [top, bottom] = std::minmax(topLeft.v, bottomRight.v);
+    const auto [width, height] = textureSize;
+    SDL_Rect source = roundedRect(left * width, top * height, right * width, bottom * height);
+    source = { std::min(source.x, width - 1), std::min(source.y, height - 1), std::max(source.w, 1), std::max(source.h, 1) };
+    const int flip = (topLeft.u > bottomRight.u ? SDL_FLIP_HORIZONTAL : 0) | (topLeft.v > bottomRight.v ? SDL_FLIP_VERTICAL : 0);
+
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyEx(renderer, texture, &source, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void SoftwarePainter::paintInTiles(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c)
+{
+    const Polygon<CanvasVertex> triangle(a, b, c);
+    const auto [firstColumn, lastColumn] = tileRange({ a.x, b.x, c.x }, clip.x, clip.width);
+    const auto [firstRow, lastRow] = tileRange({ a.y, b.y, c.y }, clip.y, clip.height);
+
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const auto band = triangle.between(row * tileSide, (row + 1) * tileSide, [](const CanvasVertex& v) { return v.y; });
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const auto tile = band.between(column * tileSide, (column + 1) * tileSide, [](const CanvasVertex& v) { return v.x; });
+            tile.forEachTriangle([this](const auto&... corners) { paintTriangle(corners...); });
+        }
+    }
+}
+
+// One triangle to a call, or SDL would pair them up into rectangles itself and lose the turn of their texture.
+void SoftwarePainter::paintTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c)
+{
+    // SDL truncates positions, and would sample one texel past the edge at a texture coordinate of 1.
+    const float lastU = texture ? 1 - 0.5f / textureSize.width : 0;
+    const float lastV = texture ? 1 - 0.5f / textureSize.height : 0;
+    const auto convert = [&](const CanvasVertex& vertex) {
+        const Pixel color = vertex.color;
+        return SDL_Vertex { { vertex.x + 0.5f, vertex.y + 0.5f }, { color.r, color.g, color.b, color.a },
+            { std::clamp(vertex.u, 0.f, lastU), std::clamp(vertex.v, 0.f, lastV) } };
+    };
+    const SDL_Vertex corners[] = { convert(a), convert(b), convert(c) };
+    SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0);
+}
+
+} // namespace platform
