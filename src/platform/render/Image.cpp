@@ -18,13 +18,13 @@ Pixel blendOver(Pixel top, Pixel bottom)
     const int bottomWeight = bottom.a * (255 - top.a);
     const int total = topWeight + bottomWeight;
     const auto mix = [&](int a, int b) { return static_cast<uint8_t>((a * topWeight + b * bottomWeight) / total); };
-    return { mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<uint8_t>(total / 255) };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<uint8_t>(total / 255)};
 }
 
 } // namespace
 
 Image::Image(int width, int height, Pixel fill)
-    : extent { std::max(width, 0), std::max(height, 0) }
+    : extent{std::max(width, 0), std::max(height, 0)}
     , data(static_cast<size_t>(extent.width) * extent.height, fill)
 {
 }
@@ -32,8 +32,8 @@ Image::Image(int width, int height, Pixel fill)
 Image Image::placeholder(PixelSize size)
 {
     constexpr int square = 16;
-    constexpr Pixel magenta { 255, 0, 255, 255 };
-    constexpr Pixel black { 0, 0, 0, 255 };
+    constexpr Pixel magenta{255, 0, 255, 255};
+    constexpr Pixel black{0, 0, 0, 255};
 
     Image image(size.width, size.height);
     for (int y = 0; y < image.height(); ++y) {
@@ -92,7 +92,7 @@ Image Image::greyscale() const
     Image result = *this;
     for (Pixel& pixel : result.data) {
         const auto luma = static_cast<uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) / 256);
-        pixel = { luma, luma, luma, pixel.a };
+        pixel = {luma, luma, luma, pixel.a};
     }
     return result;
 }

@@ -42,7 +42,7 @@ public:
     /// The size that a PNG, JPEG or SVG declares, found without decoding it.
     static std::optional<PixelSize> declaredSize(std::string_view bytes);
     /// The chequer that is shown in place of a picture that cannot be read.
-    static Image placeholder(PixelSize size = { 64, 64 });
+    static Image placeholder(PixelSize size = {64, 64});
 
     int width() const { return extent.width; }
     int height() const { return extent.height; }

@@ -17,7 +17,7 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 Stream streamOver(std::string_view bytes)
 {
-    return { SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose };
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
 bool isPng(std::string_view bytes)
@@ -59,13 +59,13 @@ std::optional<PixelSize> svgSize(std::string_view text)
         std::sscanf(attributeOf(tag, "viewBox").c_str(), "%*f%*[ ,]%*f%*[ ,]%lf%*[ ,]%lf", &width, &height);
     if (!(width >= 1 && height >= 1 && width <= Image::largestSide && height <= Image::largestSide))
         return std::nullopt;
-    return PixelSize { static_cast<int>(SDL_ceil(width)), static_cast<int>(SDL_ceil(height)) };
+    return PixelSize{static_cast<int>(SDL_ceil(width)), static_cast<int>(SDL_ceil(height))};
 }
 
 std::optional<Image> imageFrom(SDL_Surface* loaded)
 {
     const Surface original(loaded, SDL_FreeSurface);
-    if (!original || !isAcceptable({ original->w, original->h }))
+    if (!original || !isAcceptable({original->w, original->h}))
         return std::nullopt;
     const Surface converted(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!converted)
@@ -105,7 +105,7 @@ std::optional<Image> Image::decode(std::string_view bytes)
 
 std::optional<Image> Image::fromSvg(std::string_view text, PixelSize size)
 {
-    const std::optional<PixelSize> target = size == PixelSize {} ? svgSize(text) : size;
+    const std::optional<PixelSize> target = size == PixelSize{} ? svgSize(text) : size;
     if (text.empty() || !target || !isAcceptable(*target))
         return std::nullopt;
     std::optional<Image> image = imageFrom(IMG_LoadSizedSVG_RW(streamOver(text).get(), target->width, target->height));

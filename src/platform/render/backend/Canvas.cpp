@@ -25,8 +25,8 @@ SDL_BlendMode blendMode(Blending blending)
 SDL_Texture* upload(SDL_Renderer* renderer, const Image& image)
 {
     // The software renderer has fast blits for this format only.
-    SDL_Texture* handle
-        = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!handle)
         return nullptr;
 
@@ -47,8 +47,8 @@ CanvasVertex blend(const CanvasVertex& from, const CanvasVertex& to, float t)
     const auto channel = [&](uint8_t Pixel::* part) {
         return static_cast<uint8_t>(std::lround(mix(from.color.*part, to.color.*part)));
     };
-    const Pixel color { channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a) };
-    return { mix(from.x, to.x), mix(from.y, to.y), color, mix(from.u, to.u), mix(from.v, to.v) };
+    const Pixel color{channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a)};
+    return {mix(from.x, to.x), mix(from.y, to.y), color, mix(from.u, to.u), mix(from.v, to.v)};
 }
 
 CanvasRect CanvasRect::intersection(const CanvasRect& other) const
@@ -57,7 +57,7 @@ CanvasRect CanvasRect::intersection(const CanvasRect& other) const
     const int top = std::max(y, other.y);
     const int right = std::min(x + width, other.x + other.width);
     const int bottom = std::min(y + height, other.y + other.height);
-    return { left, top, right - left, bottom - top };
+    return {left, top, right - left, bottom - top};
 }
 
 Canvas::Canvas(PixelSize size)
@@ -74,7 +74,7 @@ Canvas::Canvas(PixelSize size)
 Canvas::Canvas(SDL_Renderer* renderer)
     : target(renderer)
 {
-    SDL_RendererInfo info {};
+    SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -105,7 +105,7 @@ void Canvas::beginFrame()
 void Canvas::fill(const CanvasRect& area, Pixel color)
 {
     flush();
-    const SDL_Rect rect { area.x, area.y, area.width, area.height };
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255);
@@ -139,7 +139,7 @@ void Canvas::flush()
     if (batch.empty())
         return;
 
-    const SDL_Rect clip { brush.clip.x, brush.clip.y, brush.clip.width, brush.clip.height };
+    const SDL_Rect clip{brush.clip.x, brush.clip.y, brush.clip.width, brush.clip.height};
     SDL_RenderSetClipRect(target, &clip);
     SDL_SetRenderDrawBlendMode(target, blendMode(brush.blending));
     SDL_Texture* texture = brush.texture ? uploaded(*brush.texture, brush.isGrey) : nullptr;

@@ -10,7 +10,7 @@ class Polygon {
 public:
     Polygon() = default;
     Polygon(const Point& a, const Point& b, const Point& c)
-        : points { a, b, c }
+        : points{a, b, c}
         , count(3)
     {
     }
@@ -61,7 +61,7 @@ private:
             points[count++] = point;
     }
 
-    std::array<Point, capacity> points {};
+    std::array<Point, capacity> points{};
     int count = 0;
 };
 

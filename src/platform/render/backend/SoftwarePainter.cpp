@@ -29,11 +29,12 @@ int rounded(float value)
 
 SDL_Rect roundedRect(float left, float top, float right, float bottom)
 {
-    return { rounded(left), rounded(top), rounded(right) - rounded(left), rounded(bottom) - rounded(top) };
+    return {rounded(left), rounded(top), rounded(right) - rounded(left), rounded(bottom) - rounded(top)};
 }
 
 /// Which corners of the rectangle a triangle sits on, a bit for each; 0 if it strays in place, texture or colour.
-int cornersCovered(std::span<const CanvasVertex, 3> triangle, const CanvasVertex& topLeft, const CanvasVertex& bottomRight)
+int cornersCovered(
+    std::span<const CanvasVertex, 3> triangle, const CanvasVertex& topLeft, const CanvasVertex& bottomRight)
 {
     int corners = 0;
     for (const CanvasVertex& vertex : triangle) {
@@ -41,8 +42,10 @@ int cornersCovered(std::span<const CanvasVertex, 3> triangle, const CanvasVertex
         const bool isTop = isNear(vertex.y, topLeft.y, positionTolerance);
         const CanvasVertex& column = isLeft ? topLeft : bottomRight;
         const CanvasVertex& row = isTop ? topLeft : bottomRight;
-        const bool isInPlace = isNear(vertex.x, column.x, positionTolerance) && isNear(vertex.y, row.y, positionTolerance);
-        const bool isUnturned = isNear(vertex.u, column.u, textureTolerance) && isNear(vertex.v, row.v, textureTolerance);
+        const bool isInPlace =
+            isNear(vertex.x, column.x, positionTolerance) && isNear(vertex.y, row.y, positionTolerance);
+        const bool isUnturned =
+            isNear(vertex.u, column.u, textureTolerance) && isNear(vertex.v, row.v, textureTolerance);
         if (!isInPlace || !isUnturned || vertex.color != topLeft.color)
             return 0;
         corners |= 1 << ((isLeft ? 0 : 1) + (isTop ? 0 : 2));
@@ -63,7 +66,7 @@ std::pair<int, int> tileRange(std::initializer_list<float> coordinates, int clip
     const auto tileOf = [&](float value) {
         return static_cast<int>(std::clamp<float>(value, clipStart, clipStart + clipLength - 1)) / tileSide;
     };
-    return { tileOf(low), tileOf(high) };
+    return {tileOf(low), tileOf(high)};
 }
 
 } // namespace
@@ -92,7 +95,8 @@ void SoftwarePainter::paint(std::span<const CanvasVertex> vertices)
 bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
 {
     const auto [topLeft, bottomRight] = std::ranges::minmax(pair, {}, [](const CanvasVertex& v) { return v.x + v.y; });
-    if (!formRectangle(cornersCovered(pair.first<3>(), topLeft, bottomRight), cornersCovered(pair.last<3>(), topLeft, bottomRight)))
+    if (!formRectangle(cornersCovered(pair.first<3>(), topLeft, bottomRight),
+            cornersCovered(pair.last<3>(), topLeft, bottomRight)))
         return false;
     if (bottomRight.x - topLeft.x > largestBlitSide || bottomRight.y - topLeft.y > largestBlitSide)
         return false;
@@ -111,8 +115,10 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
     const auto [top, bottom] = std::minmax(topLeft.v, bottomRight.v);
     const auto [width, height] = textureSize;
     SDL_Rect source = roundedRect(left * width, top * height, right * width, bottom * height);
-    source = { std::min(source.x, width - 1), std::min(source.y, height - 1), std::max(source.w, 1), std::max(source.h, 1) };
-    const int flip = (topLeft.u > bottomRight.u ? SDL_FLIP_HORIZONTAL : 0) | (topLeft.v > bottomRight.v ? SDL_FLIP_VERTICAL : 0);
+    source = {
+        std::min(source.x, width - 1), std::min(source.y, height - 1), std::max(source.w, 1), std::max(source.h, 1)};
+    const int flip =
+        (topLeft.u > bottomRight.u ? SDL_FLIP_HORIZONTAL : 0) | (topLeft.v > bottomRight.v ? SDL_FLIP_VERTICAL : 0);
 
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -123,13 +129,15 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
 void SoftwarePainter::paintInTiles(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c)
 {
     const Polygon<CanvasVertex> triangle(a, b, c);
-    const auto [firstColumn, lastColumn] = tileRange({ a.x, b.x, c.x }, clip.x, clip.width);
-    const auto [firstRow, lastRow] = tileRange({ a.y, b.y, c.y }, clip.y, clip.height);
+    const auto [firstColumn, lastColumn] = tileRange({a.x, b.x, c.x}, clip.x, clip.width);
+    const auto [firstRow, lastRow] = tileRange({a.y, b.y, c.y}, clip.y, clip.height);
 
     for (int row = firstRow; row <= lastRow; ++row) {
-        const auto band = triangle.between(row * tileSide, (row + 1) * tileSide, [](const CanvasVertex& v) { return v.y; });
+        const auto band =
+            triangle.between(row * tileSide, (row + 1) * tileSide, [](const CanvasVertex& v) { return v.y; });
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const auto tile = band.between(column * tileSide, (column + 1) * tileSide, [](const CanvasVertex& v) { return v.x; });
+            const auto tile =
+                band.between(column * tileSide, (column + 1) * tileSide, [](const CanvasVertex& v) { return v.x; });
             tile.forEachTriangle([this](const auto&... corners) { paintTriangle(corners...); });
         }
     }
@@ -143,10 +151,10 @@ void SoftwarePainter::paintTriangle(const CanvasVertex& a, const CanvasVertex& b
     const float lastV = texture ? 1 - 0.5f / textureSize.height : 0;
     const auto convert = [&](const CanvasVertex& vertex) {
         const Pixel color = vertex.color;
-        return SDL_Vertex { { vertex.x + 0.5f, vertex.y + 0.5f }, { color.r, color.g, color.b, color.a },
-            { std::clamp(vertex.u, 0.f, lastU), std::clamp(vertex.v, 0.f, lastV) } };
+        return SDL_Vertex{{vertex.x + 0.5f, vertex.y + 0.5f}, {color.r, color.g, color.b, color.a},
+            {std::clamp(vertex.u, 0.f, lastU), std::clamp(vertex.v, 0.f, lastV)}};
     };
-    const SDL_Vertex corners[] = { convert(a), convert(b), convert(c) };
+    const SDL_Vertex corners[] = {convert(a), convert(b), convert(c)};
     SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0);
 }
 

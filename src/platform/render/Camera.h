@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Mat4.h"
+#include "platform/math/Rect.h"
+#include "platform/render/Ray.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+/// Shows the layers of its mask in a rectangle of the screen, looking along its object's z axis. Cameras are drawn in
+/// order of depth, each over those before it.
+///
+/// A screen point is in pixels and a viewport point in fractions of the viewport, both from the bottom left. Their z is
+/// the distance in front of the camera, in world units.
+class Camera : public Component {
+public:
+    /// No camera draws this layer, whatever its mask says.
+    static constexpr int hiddenLayer = 31;
+
+    static void describe(Description<Camera>& type);
+
+    /// The enabled cameras of active objects, in the order in which they were enabled.
+    static List<Ref<Camera>> all();
+    static List<Ref<Camera>> allByDepth();
+    /// The first that is marked as main, or else the first.
+    static Ref<Camera> main();
+
+    bool shows(int layer) const { return layer != hiddenLayer && (cullingMask >> layer & 1) != 0; }
+
+    /// The viewport in pixels. It may reach beyond the screen.
+    Rect pixelRect() const;
+    void setPixelRect(Rect pixels);
+    float pixelWidth() const { return pixelRect().width; }
+    float pixelHeight() const { return pixelRect().height; }
+    float aspect() const;
+
+    Vec3 worldToScreenPoint(Vec3 point) const;
+    Vec3 screenToWorldPoint(Vec3 point) const;
+    Vec3 worldToViewportPoint(Vec3 point) const;
+    Vec3 viewportToWorldPoint(Vec3 point) const;
+    Vec3 screenToViewportPoint(Vec3 point) const;
+    Vec3 viewportToScreenPoint(Vec3 point) const;
+    /// Starts on the near plane.
+    Ray screenPointToRay(Vec2 point) const;
+
+    /// Into the camera's own space. Its object's scale plays no part.
+    Mat4 worldToView() const;
+    /// Half the height of what is seen at a distance.
+    float halfHeightAt(float distance) const;
+    /// The near plane, which for a perspective camera is always in front of it.
+    float nearDistance() const;
+
+    bool orthographic = true;
+    /// Half the height of the view, in world units.
+    float orthographicSize = 5;
+    /// From bottom to top, in degrees.
+    float fieldOfView = 60;
+    float nearClipPlane = -1000;
+    float farClipPlane = 1000;
+    float depth = 0;
+    /// Bit n stands for layer n.
+    int cullingMask = ~0;
+    /// In fractions of the screen.
+    Rect viewport{0, 0, 1, 1};
+    /// Fills the viewport first, unless it is clear.
+    Color backgroundColor = Color::clear();
+    bool isMain = false;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+class Mesh;
+
+/// Holds a mesh and draws each of its sub-meshes with the material of the same index.
+class MeshRenderer : public Renderer {
+public:
+    static void describe(Description<MeshRenderer>& type);
+
+    /// The mesh as it is, which others may be using too. Until one is set, it is a square of side 1.
+    Shared<Mesh> sharedMesh() const { return m_mesh; }
+    /// The renderer's own copy, made on first use. It is a new, empty mesh if there was none.
+    Shared<Mesh> mesh();
+    void setMesh(Shared<Mesh> mesh);
+
+    Bounds bounds() const override;
+    void draw(DrawList& list) override;
+
+private:
+    static Shared<Mesh> unitSquare();
+
+    Shared<Mesh> m_mesh = unitSquare();
+    bool m_ownsMesh = false;
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/Image.h"
+
+namespace platform {
+
+/// The surface that the game is shown on: the window, or memory when there is none. Points on it are in pixels from
+/// the bottom left.
+class Screen {
+public:
+    static constexpr PixelSize defaultSize{1280, 720};
+
+    static int width() { return size().width; }
+    static int height() { return size().height; }
+    static PixelSize size();
+    /// The window calls this when it is resized; tests call it to try other screens.
+    static void setSize(PixelSize size);
+
+    /// Unless set, the density at which the screen would be as high as a small tablet's.
+    static float dpi();
+    static void setDpi(float dpi);
+    static int refreshRate();
+
+    /// Frames a second that the window keeps to, or -1 for the display's own rate.
+    static int targetFrameRate();
+    static void setTargetFrameRate(int rate);
+    static void setKeepAwake(bool keepAwake);
+
+    /// Draws the scene as it stands.
+    static Image capture();
+    static bool captureToFile(const std::string& pngPath);
+};
+
+} // namespace platform

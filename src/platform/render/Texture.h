@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/base/Delegate.h"
+#include "platform/render/Image.h"
+
+namespace platform {
+
+/// A picture that can be drawn. Its pixels are made only when they are first needed, so a run that draws nothing
+/// rasterises nothing. Texture points run from (0, 0) at the bottom left to (1, 1).
+class Texture : public Counted {
+public:
+    using Painter = Delegate<Image()>;
+    /// Makes the texture of a name, or gives an empty handle when the name is not one of its own.
+    using Source = Shared<Texture> (*)(const std::string& name);
+
+    Texture(PixelSize size, Painter painter);
+
+    static Shared<Texture> fromImage(Image image);
+    /// From the contents of a PNG, JPEG or SVG file; empty when they are none of these.
+    static Shared<Texture> tryFromBytes(std::string bytes, std::string name = {});
+    /// The same, but with a logged error and the placeholder.
+    static Shared<Texture> fromBytes(std::string bytes, std::string name = {});
+    static Shared<Texture> fromSvg(std::string text, PixelSize size);
+    static Shared<Texture> painted(PixelSize size, Painter painter);
+    static Shared<Texture> white();
+
+    /// The one texture of a name: a content file (".png", ".jpg" or ".svg" may be left out), else what a source makes.
+    static Shared<Texture> tryFind(const std::string& name);
+    /// The same, but with a logged error and the placeholder.
+    static Shared<Texture> find(const std::string& name);
+    /// See REGISTER_TEXTURE_SOURCE.
+    static bool addSource(Source source);
+
+    int width() const { return m_size.width; }
+    int height() const { return m_size.height; }
+    PixelSize size() const { return m_size; }
+
+    const Image& image() const;
+    /// For changing the pixels in place. They are uploaded again before they are next drawn.
+    Image& edit();
+    void setImage(Image image);
+    bool hasPixels() const { return m_image.has_value(); }
+
+    /// No two textures of a run have the same id.
+    uint64_t id() const { return m_id; }
+    int revision() const { return m_revision; }
+
+    std::string name;
+    /// Whether texture points outside 0 to 1 repeat the picture; otherwise its edge is stretched.
+    bool repeats = true;
+
+private:
+    PixelSize m_size;
+    uint64_t m_id;
+    int m_revision = 0;
+    mutable Painter m_painter;
+    mutable std::optional<Image> m_image;
+};
+
+} // namespace platform
+
+/// Lets a function `Shared<Texture>(const std::string& name)` supply generated textures to Texture::find().
+#define REGISTER_TEXTURE_SOURCE(function)                                                                              \
+    [[maybe_unused]] static const bool function##IsTextureSource = ::platform::Texture::addSource(function)
