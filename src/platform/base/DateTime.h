@@ -22,9 +22,11 @@ public:
     static DateTime fromUnixSeconds(double seconds);
     static DateTime fromTicks(int64_t ticks);
 
-    /// Reads "2014-03-09", "2014/03/09" or "3/9/2014", then optionally a time such as "T17:05:00.25" or " 5:05 PM"
-    /// and a zone such as "Z" or "-08:00". A time with a zone is converted to UTC.
-    static std::optional<DateTime> tryParse(std::string_view text);
+    enum class Zone { Utc, Local };
+
+    /// Reads "2014-03-09", "2014/03/09", "3/9/2014", "Mar 9, 2014" or "Sun, 09 Mar 2014", then optionally a time such
+    /// as "T17:05:00.25" or " 5:05 PM" and a zone such as "Z" or "-08:00". The result is in UTC.
+    static std::optional<DateTime> tryParse(std::string_view text, Zone assumedZone = Zone::Utc);
     /// Throws a Fault where tryParse gives nothing.
     static DateTime parse(std::string_view text);
 
