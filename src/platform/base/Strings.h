@@ -62,6 +62,7 @@ bool parseBool(std::string_view text);
 
 /// Reads the character at `position` and moves past it. A malformed byte reads as U+FFFD.
 char32_t nextCodePoint(std::string_view text, std::size_t& position);
+bool isValidUtf8(std::string_view text);
 void appendUtf8(std::string& text, char32_t codePoint);
 std::u32string toUtf32(std::string_view text);
 std::u16string toUtf16(std::string_view text);

@@ -105,6 +105,16 @@ char32_t nextCodePoint(std::string_view text, std::size_t& position)
     return codePoint;
 }
 
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        if (nextCodePoint(text, position) == replacementCharacter && position == start + 1)
+            return false;
+    }
+    return true;
+}
+
 void appendUtf8(std::string& text, char32_t codePoint)
 {
     if (codePoint < 0x80) {
