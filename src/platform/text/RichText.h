@@ -1,0 +1,168 @@
+#pragma once
+
+#include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
+#include "platform/render/Drawable.h"
+#include "platform/scene/Transform.h"
+#include "platform/text/GlyphSizer.h"
+#include "platform/widgets/PanelLink.h"
+#include "platform/widgets/Pivot.h"
+
+namespace platform {
+
+class Camera;
+class FieldSource;
+class Font;
+class Material;
+struct RichTextMesh;
+
+/// The point of a text box that lies at its object's origin. The first nine are numbered as Pivot.
+enum class TextAnchor { TopLeft, Top, TopRight, Left, Middle, Right, BottomLeft, Bottom, BottomRight, Custom };
+ENUM_NAMES(TextAnchor, TopLeft, Top, TopRight, Left, Middle, Right, BottomLeft, Bottom, BottomRight, Custom);
+
+/// A custom anchor counts as the centre.
+constexpr Pivot pivotOf(TextAnchor anchor)
+{
+    return anchor >= TextAnchor::TopLeft && anchor < TextAnchor::Custom ? static_cast<Pivot>(anchor) : Pivot::Center;
+}
+
+/// The colours at the corners of each letter.
+struct CornerColors {
+    Color topLeft;
+    Color topRight;
+    Color bottomLeft;
+    Color bottomRight;
+
+    static constexpr CornerColors vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
+    /// [top, bottom], or all four.
+    static CornerColors fromData(const FieldSource& source);
+};
+
+/// Where the layout put one character of a rich text.
+struct CharacterInfo {
+    std::string character;
+    bool isVisible = false;
+    /// Its four vertices, if it is visible: top left, top right, bottom right, bottom left.
+    int vertexIndex = 0;
+    Vec3 topLeft;
+    Vec3 topRight;
+    Vec3 bottomLeft;
+    Vec3 bottomRight;
+    float baseline = 0;
+};
+
+/// Text in a box, with the tags color, b, i, u, size, mspace and link, a true outline and a soft shadow. It is no
+/// widget: its size is `fontSize`, in the units of its object.
+class RichText : public Component, public Drawable {
+public:
+    /// The bits of `fontStyle`.
+    enum Style { Normal = 0, Bold = 1, Italic = 2, Underline = 4, LowerCase = 8, UpperCase = 16 };
+
+    static void describe(Description<RichText>& type);
+
+    const std::string& text() const { return m_text; }
+    void setText(std::string text) { m_text = std::move(text); }
+
+    Color color() const { return m_color; }
+    void setColor(Color color) { m_color = color; }
+    float alpha() const { return m_color.a; }
+    void setAlpha(float alpha) { m_color.a = alpha; }
+
+    /// The standard font unless another is set.
+    Shared<Font> font() const;
+    void setFont(Shared<Font> font) { m_font = std::move(font); }
+
+    /// With `autoSize`, the size that was found to fit.
+    float fontSize();
+    void setFontSize(float size) { m_fontSize = size; }
+
+    /// Where the text lies in its box; at the anchor unless set.
+    Pivot alignment() const { return m_alignment.value_or(pivotOf(anchor)); }
+    void setAlignment(Pivot alignment) { m_alignment = alignment; }
+
+    /// Whether the letters take their colours from `gradient`; so when a template gives one, unless set.
+    bool isGradient() const { return m_isGradient.value_or(m_gradient.has_value()); }
+    void setIsGradient(bool on) { m_isGradient = on; }
+    CornerColors gradient() const { return m_gradient.value_or(CornerColors{}); }
+    void setGradient(CornerColors colors);
+
+    /// Holds the properties of TextMaterial.h. Each text has its own until it is given another's, or none.
+    Shared<Material> sharedMaterial();
+    void setSharedMaterial(Shared<Material> material);
+
+    /// Lays the text out anew, which undoes all changes to its vertices.
+    void forceUpdate() { m_mesh = nullptr; }
+    /// Of the printed text, in its own space.
+    Bounds bounds();
+    int lineCount();
+    /// The text without its tags.
+    std::string plainText();
+
+    int characterCount() { return characters().count(); }
+    const List<CharacterInfo>& characters();
+    /// Changes show at the next draw, and last until the text is laid out again.
+    List<Vec3>& vertices();
+
+    /// The number of the link under a screen point, counted in the order of the text, or -1.
+    int linkAt(Vec2 screenPoint, const Ref<Camera>& camera);
+    /// The value of each link tag.
+    const List<std::string>& links();
+
+    void draw(DrawList& list) override;
+
+    /// A side of 0 is as large as the text.
+    Vec2 boxSize;
+    TextAnchor anchor = TextAnchor::Middle;
+    bool wordWrap = true;
+    /// Takes the largest size at which the text fits the box. A largest size of 0 stands for the font size.
+    bool autoSize = false;
+    float minFontSize = 8;
+    float maxFontSize = 0;
+
+    int fontStyle = Normal;
+    bool parsesTags = true;
+    bool kerning = true;
+    /// In hundredths of the font size.
+    float characterSpacing = 0;
+    float lineSpacing = 0;
+    float paragraphSpacing = 0;
+
+    /// In font sizes.
+    float outlineWidth = 0;
+    Color outlineColor = Color::black();
+
+    /// Ordered with widgets.
+    int depth = 0;
+    /// Drawn over all else that its camera shows.
+    bool isOverlay = false;
+    /// These two are kept for those that copy settings. Glyphs are never cropped, and sizes never depend on the camera.
+    bool extraPadding = false;
+    bool isOrthographic = true;
+
+protected:
+    void onParentChanged() override { m_panel.forget(); }
+
+private:
+    RichTextMesh& mesh();
+
+    std::string m_text;
+    Color m_color;
+    Shared<Font> m_font;
+    float m_fontSize = 48;
+    std::optional<Pivot> m_alignment;
+    std::optional<bool> m_isGradient;
+    std::optional<CornerColors> m_gradient;
+
+    /// What a template says of the underlay, in font sizes. It goes into the material when that is made.
+    std::optional<Vec2> m_shadow;
+    Color m_shadowColor{0, 0, 0, 0.6f};
+    float m_shadowSoftness = 0;
+    Shared<Material> m_material;
+    bool m_hasChosenMaterial = false;
+
+    Shared<RichTextMesh> m_mesh;
+    GlyphSizer m_sizer;
+    PanelLink m_panel;
+};
+
+} // namespace platform

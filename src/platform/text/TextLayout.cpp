@@ -1,0 +1,170 @@
+#include "platform/text/TextLayout.h"
+
+#include "platform/text/Font.h"
+#include "platform/text/Typeface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+/// Both in font sizes.
+constexpr float gapBetweenLines = 0.15f;
+constexpr float boldWidening = 0.04f;
+/// Keeps a text that fits exactly from wrapping over a rounding error.
+constexpr float tolerance = 0.01f;
+
+bool is(const PlacedCharacter& character, char plain)
+{
+    return character.glyph->text[0] == plain;
+}
+
+bool isSpace(const PlacedCharacter& character)
+{
+    return is(character, ' ') || is(character, '\n') || is(character, '\r');
+}
+
+bool exceeds(float length, float limit)
+{
+    return limit > 0 && length > limit + tolerance;
+}
+
+} // namespace
+
+Rect PlacedCharacter::ink() const
+{
+    return Rect::between(pen + Vec2 {glyph->left, glyph->bottom} * size, pen + Vec2 {glyph->right, glyph->top} * size);
+}
+
+TextLayout::TextLayout(const StyledText& text, Font& font, const TextFormat& format)
+{
+    measureCharacters(text, font, format);
+    for (int first = 0; first < characters.count(); first = lines.back().end)
+        addLine(first, findLineEnd(first, format), font, format);
+    if (!characters.empty() && is(characters.back(), '\n'))
+        addLine(characters.count(), characters.count(), font, format);
+}
+
+/// Sets the whole text on one endless line.
+void TextLayout::measureCharacters(const StyledText& text, Font& font, const TextFormat& format)
+{
+    characters.reserve(text.characters.size());
+    const Glyph* previous = nullptr;
+    float x = 0;
+    for (const auto& [character, style] : text.characters) {
+        const Glyph& glyph = font.glyph(character);
+        const float glyphSize = std::max(format.fontSize * style.sizeFactor + style.sizeOffset, 0.0f);
+        const bool isMonospaced = style.monospace > 0;
+        if (format.kerning && !isMonospaced && previous && &previous->typeface == &glyph.typeface)
+            x += glyph.typeface.kerning(*previous, glyph) * glyphSize;
+
+        const float advance = isMonospaced ? style.monospace : glyph.advance + (style.bold ? boldWidening : 0);
+        const float penX = x + (advance - glyph.advance) / 2 * glyphSize;
+        const float end = x + advance * glyphSize;
+        characters.push_back({.glyph = &glyph, .style = style, .size = glyphSize, .pen = {penX, 0}, .start = x, .end = end});
+        x = end + format.characterSpacing;
+        previous = &glyph;
+    }
+}
+
+int TextLayout::findLineEnd(int first, const TextFormat& format)
+{
+    const float lineStart = characters[first].start;
+    int lastBreak = first;
+    bool hasInk = false;
+    for (int i = first; i < characters.count(); ++i) {
+        const PlacedCharacter& character = characters[i];
+        if (is(character, '\n'))
+            return i + 1;
+        if (format.wraps && hasInk && !isSpace(character) && exceeds(character.end - lineStart, format.maxWidth)) {
+            hasSplitWord |= lastBreak == first;
+            return lastBreak == first ? i : lastBreak;
+        }
+        if (hasInk && (is(character, ' ') || is(character, '-')))
+            lastBreak = i + 1;
+        hasInk |= !isSpace(character);
+    }
+    return characters.count();
+}
+
+void TextLayout::addLine(int first, int end, Font& font, const TextFormat& format)
+{
+    PlacedLine line {.first = first, .end = end, .visibleEnd = end};
+    while (line.visibleEnd > first && isSpace(characters[line.visibleEnd - 1]))
+        --line.visibleEnd;
+
+    const float lineStart = first < end ? characters[first].start : 0;
+    line.width = line.visibleEnd > first ? characters[line.visibleEnd - 1].end - lineStart : 0;
+    line.height = line.visibleEnd > first ? 0 : format.fontSize;
+    for (int i = first; i < line.visibleEnd; ++i)
+        line.height = std::max(line.height, characters[i].size);
+
+    if (!lines.empty()) {
+        const float paragraphGap = is(characters[first - 1], '\n') ? format.paragraphSpacing : 0;
+        line.top = -(size.y + gapBetweenLines * line.height + format.lineSpacing + paragraphGap);
+    }
+    line.baseline = line.top - line.height * (1 + font.capHeight()) / 2;
+
+    const float shift = -lineStart - line.width * format.alignment;
+    for (int i = first; i < end; ++i) {
+        PlacedCharacter& character = characters[i];
+        character.pen = {character.pen.x + shift, line.baseline};
+        character.start += shift;
+        character.end += shift;
+        character.line = lines.count();
+    }
+    size = {std::max(size.x, line.width), line.height - line.top};
+    lines.push_back(line);
+}
+
+bool TextLayout::fits(const TextFormat& format) const
+{
+    return !hasSplitWord && !exceeds(size.x, format.maxWidth) && !exceeds(size.y, format.maxHeight)
+        && (format.maxLines <= 0 || lines.count() <= format.maxLines);
+}
+
+float TextLayout::fittingSize(const StyledText& text, Font& font, TextFormat format, float smallest)
+{
+    if (format.fontSize <= smallest || TextLayout(text, font, format).fits(format))
+        return format.fontSize;
+
+    float fitting = smallest;
+    float tooLarge = format.fontSize;
+    while (tooLarge - fitting > 1) {
+        format.fontSize = std::max(std::floor((fitting + tooLarge) / 2), std::floor(fitting) + 1);
+        (TextLayout(text, font, format).fits(format) ? fitting : tooLarge) = format.fontSize;
+    }
+    return fitting;
+}
+
+void TextLayout::truncate(const TextFormat& format)
+{
+    const auto isLastLineBeyond = [&] {
+        return (format.maxLines > 0 && lines.count() > format.maxLines)
+            || exceeds(lines.back().height - lines.back().top, format.maxHeight);
+    };
+    while (lines.count() > 1 && isLastLineBeyond()) {
+        characters.resize(lines.back().first);
+        lines.pop_back();
+    }
+
+    size = {};
+    for (const PlacedLine& line : lines)
+        size = {std::max(size.x, line.width), line.height - line.top};
+}
+
+std::string TextLayout::wrappedText() const
+{
+    std::string text;
+    for (const PlacedLine& line : lines) {
+        if (&line != &lines.front())
+            text += '\n';
+        for (int i = line.first; i < line.visibleEnd; ++i)
+            text += characters[i].glyph->text;
+    }
+    return text;
+}
+
+} // namespace platform

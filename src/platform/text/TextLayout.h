@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "platform/text/Glyph.h"
+#include "platform/text/StyledText.h"
+
+namespace platform {
+
+class Font;
+
+/// How a text is to be set. Lengths are in the unit of `fontSize`, and a limit of 0 is no limit.
+struct TextFormat {
+    float fontSize = 1;
+    float maxWidth = 0;
+    float maxHeight = 0;
+    int maxLines = 0;
+    bool wraps = true;
+    bool kerning = true;
+    /// 0 is left, 0.5 centred and 1 right.
+    float alignment = 0;
+    float characterSpacing = 0;
+    float lineSpacing = 0;
+    float paragraphSpacing = 0;
+};
+
+struct PlacedCharacter {
+    const Glyph* glyph = nullptr;
+    TextStyle style;
+    float size = 0;
+    /// Where the glyph's pen stands on the baseline.
+    Vec2 pen;
+    /// The stretch of the line that the character takes up.
+    float start = 0;
+    float end = 0;
+    int line = 0;
+
+    Rect ink() const;
+};
+
+struct PlacedLine {
+    int first = 0;
+    int end = 0; ///< One past its last character, trailing spaces and the line break included.
+    int visibleEnd = 0;
+    float width = 0;
+    float height = 0;
+    float top = 0;
+    float baseline = 0;
+};
+
+/// A text set in lines. They hang down from y = 0 and are aligned to x = 0.
+///
+/// A line is one font size high with its capitals in the middle, whatever the font's own measures say, so that a
+/// caption sits in the centre of its button in any font.
+class TextLayout {
+public:
+    TextLayout() = default;
+    TextLayout(const StyledText& text, Font& font, const TextFormat& format);
+
+    /// The largest whole font size down to `smallest` at which the text keeps within the format's limits.
+    static float fittingSize(const StyledText& text, Font& font, TextFormat format, float smallest);
+
+    bool fits(const TextFormat& format) const;
+    /// Drops the lines beyond the format's height and line count, but never the first.
+    void truncate(const TextFormat& format);
+    /// Without markup, and with a line break wherever the text wrapped.
+    std::string wrappedText() const;
+
+    List<PlacedCharacter> characters;
+    List<PlacedLine> lines;
+    Vec2 size;
+
+private:
+    void measureCharacters(const StyledText& text, Font& font, const TextFormat& format);
+    int findLineEnd(int first, const TextFormat& format);
+    void addLine(int first, int end, Font& font, const TextFormat& format);
+
+    bool hasSplitWord = false;
+};
+
+} // namespace platform

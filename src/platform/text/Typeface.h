@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/text/Glyph.h"
+#include "platform/text/GlyphBitmap.h"
+
+#include <map>
+#include <string_view>
+
+struct _TTF_Font;
+
+namespace platform {
+
+/// One font file: measures its glyphs once and draws them at any pixel size.
+class Typeface {
+public:
+    /// The typeface of a file, opened on first use. One that cannot be read logs an error and draws boxes.
+    static Typeface& open(const std::string& path);
+
+    explicit Typeface(const std::string& path);
+    Typeface(const Typeface&) = delete;
+
+    bool isLoaded() const { return measuringFont != nullptr; }
+    bool provides(char32_t codePoint) const;
+    float capHeight();
+
+    /// The glyph of one character or emoji sequence.
+    const Glyph& glyph(std::string_view text);
+    float kerning(const Glyph& first, const Glyph& second);
+    GlyphBitmap draw(const Glyph& glyph, float pixelSize);
+    /// A colour glyph as large as the file holds it, without margins.
+    const GlyphBitmap& picture(const Glyph& glyph);
+
+private:
+    Glyph measure(std::string_view text);
+    int shapedWidth(const std::string& text) const;
+    GlyphBitmap drawOutline(const Glyph& glyph, float pixelSize);
+    GlyphBitmap drawPicture(const Glyph& glyph, float pixelSize);
+
+    std::string path;
+    _TTF_Font* measuringFont = nullptr;
+    _TTF_Font* drawingFont = nullptr;
+    int drawingSize = 0;
+    bool holdsPictures = false;
+    std::map<std::string, Glyph, std::less<>> glyphs;
+    std::map<std::pair<const Glyph*, const Glyph*>, float> kernings;
+    std::map<const Glyph*, GlyphBitmap> pictures;
+};
+
+} // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/text/GlyphSizer.h"
+#include "platform/widgets/GradientStep.h"
+#include "platform/widgets/Widget.h"
+
+namespace platform {
+
+class Font;
+class TextLayout;
+
+/// A widget that shows text. Its local scale is its font size, and its pivot also aligns its lines.
+class Label : public Widget {
+public:
+    enum class Effect { None, Shadow, Outline };
+    enum class ColorMode { Solid, Gradient };
+    /// Whether emoji keep their own colours, or are tinted like the letters.
+    enum class SymbolStyle { Uncolored, Colored };
+
+    static void describe(Description<Label>& type);
+
+    const std::string& text() const { return m_text; }
+    void setText(std::string text) { m_text = std::move(text); }
+    /// The text as it is shown: without colour codes, and with a line break wherever it wraps.
+    std::string processedText();
+
+    /// The standard font unless another is set.
+    Shared<Font> font() const;
+    void setFont(Shared<Font> font) { m_font = std::move(font); }
+
+    /// The printed size in font sizes; 1 by 1 for an empty text.
+    Vec2 relativeSize() override;
+    /// Goes back to the font size that it was made with, or as near to it as shrinkToFit allows.
+    void makePixelPerfect() override;
+    void markChanged() override { m_typeset = nullptr; }
+    void fill(WidgetGeometry& geometry) override;
+
+    /// The text wraps at this width and loses the lines beyond this height and count; 0 is no limit.
+    int lineWidth = 0;
+    int lineHeight = 0;
+    int maxLineCount = 0;
+    /// Lowers the local scale until the text keeps within those limits.
+    bool shrinkToFit = false;
+    /// Added between lines.
+    int lineSpacing = 0;
+    /// Whether "[rrggbb]" and "[-]" change the colour.
+    bool supportEncoding = true;
+    SymbolStyle symbolStyle = SymbolStyle::Uncolored;
+
+    Effect effectStyle = Effect::None;
+    Color effectColor = Color::black();
+    Vec2 effectDistance = Vec2::one();
+
+    /// A gradient runs down each line from color() through the steps to the end colour.
+    ColorMode colorMode = ColorMode::Solid;
+    Color endGradientColor;
+    List<GradientStep> gradientSteps;
+    /// These stretch the gradient and move it down, in heights of the capitals.
+    float gradientScale = 1;
+    float gradientOffset = 0;
+    /// Takes the place of all the gradient's colours.
+    std::optional<Color> gradientOverrideColor;
+
+protected:
+    void onCreate() override;
+    void update() override;
+    Shared<Material> drawingMaterial() override;
+
+    /// Appends the text alone.
+    void print(WidgetGeometry& geometry);
+    /// Puts displaced copies under the quads from `firstVertex` on: one for a shadow, four for an outline.
+    void applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color);
+
+private:
+    struct Typeset;
+
+    const TextLayout& layout();
+    bool isLayoutCurrent() const;
+    float naturalSize();
+    List<GradientStep> gradient() const;
+
+    std::string m_text;
+    Shared<Font> m_font;
+    float m_naturalSize = 0;
+    Shared<Typeset> m_typeset;
+    GlyphSizer m_sizer;
+};
+
+ENUM_NAMES(Label::Effect, None, Shadow, Outline);
+ENUM_NAMES(Label::ColorMode, Solid, Gradient);
+ENUM_NAMES(Label::SymbolStyle, Uncolored, Colored);
+
+} // namespace platform

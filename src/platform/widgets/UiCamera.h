@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace platform {
+
+class Camera;
+
+/// Makes what its camera shows respond to the pointer. The object of the touch area that is hit gets the messages
+/// OnHover(bool), OnPress(bool), OnDrag(Vec2 pixels), OnClick, OnSelect(bool) and OnScroll(float).
+class UiCamera : public casino::RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<UiCamera>& type);
+
+    /// Those that are enabled on active objects, in the order in which they were enabled.
+    static List<Ref<UiCamera>> all();
+    /// The camera of the one of those that is on this very transform, if any.
+    static Ref<Camera> cameraOf(const Ref<Transform>& transform);
+    /// The camera that draws an object: the nearest above it that shows its layer, else the topmost that does.
+    static Ref<Camera> cameraShowing(const SceneObject& object);
+
+    /// What a press at a screen point would reach, and through which camera.
+    struct Hit {
+        Ref<SceneObject> object;
+        Ref<UiCamera> camera;
+    };
+    static Hit hitTest(Vec2 screenPoint);
+
+    /// Whether the mouse rests on the object.
+    static bool isHighlighted(const Ref<SceneObject>& object);
+    /// What was last pressed, and so has the keyboard.
+    static Ref<SceneObject> selectedObject();
+    static void setSelectedObject(const Ref<SceneObject>& object);
+    /// Where the touch that the present message is about lies on the screen.
+    static Vec2 eventPosition();
+
+    Ref<Camera> camera() const;
+    bool receivesLayer(int layer) const { return (eventMask >> layer & 1) != 0; }
+
+    /// With both off, no new press reaches anything through this camera, nor does a click.
+    bool useMouse = true;
+    bool useTouch = true;
+    /// Bit n stands for layer n.
+    int eventMask = ~0;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/math/Color.h"
+
+#include <optional>
+
+namespace platform {
+
+/// Tints a widget while its own object is hovered or pressed.
+class ButtonColor : public casino::RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<ButtonColor>& type);
+
+    /// The colour at rest: the target's when it was first needed, unless set.
+    Color defaultColor();
+    void setDefaultColor(Color color) { m_defaultColor = color; }
+
+    virtual void OnPress(bool isPressed);
+    virtual void OnHover(bool isOver);
+
+    /// The object of a widget, rich text or renderer; its own object unless set.
+    Ref<SceneObject> tweenTarget;
+    /// These multiply the default colour.
+    Color hover;
+    Color pressed{0.6f, 0.6f, 0.6f, 1};
+    float duration = 0.05f;
+
+protected:
+    void onStart() override;
+    void onDisable() override;
+
+    virtual Color restingColor() { return defaultColor(); }
+    void tintTo(Color color, float seconds);
+
+private:
+    const Ref<SceneObject>& target();
+
+    std::optional<Color> m_defaultColor;
+    bool m_hasTinted = false;
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/base/EnumNames.h"
+
+namespace platform {
+
+/// Lays its children out in cells, rightwards and downwards from its origin, at its start and when asked.
+class Grid : public casino::RuxoCoroutineBehaviour {
+public:
+    enum class Arrangement { Horizontal, Vertical };
+
+    static void describe(Description<Grid>& type);
+
+    void reposition();
+
+    Arrangement arrangement = Arrangement::Horizontal;
+    /// 0 is no limit.
+    int maxPerLine = 0;
+    float cellWidth = 200;
+    float cellHeight = 200;
+    /// By name, in place of the order of the tree.
+    bool sorted = false;
+    bool hideInactive = true;
+    /// Asks for a layout in the next frame.
+    bool repositionNow = false;
+
+protected:
+    void onStart() override { reposition(); }
+    void update() override;
+};
+
+ENUM_NAMES(Grid::Arrangement, Horizontal, Vertical);
+
+} // namespace platform
