@@ -110,7 +110,7 @@ std::vector<float> blurRows(const std::vector<float>& source, int width, int hei
 
 GlyphBitmap GlyphBitmap::blank(int width, int height)
 {
-    GlyphBitmap bitmap { .width = width, .height = height };
+    GlyphBitmap bitmap{.width = width, .height = height};
     bitmap.pixels.resize(static_cast<size_t>(width) * height * channels);
     uint8_t* data = bitmap.pixels.data();
     const int size = width * height * channels;

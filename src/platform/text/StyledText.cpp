@@ -15,8 +15,14 @@ constexpr size_t colorCodeLength = 8;
 constexpr float largestTagNumber = 2000;
 
 constexpr std::pair<std::string_view, Color> namedColors[] = {
-    {"black", Color::black()}, {"white", Color::white()}, {"red", Color::red()}, {"green", Color::green()},
-    {"blue", Color::blue()}, {"yellow", Color::yellow()}, {"orange", {1, 0.5f, 0}}, {"purple", {0.63f, 0.13f, 0.94f}},
+    {"black", Color::black()},
+    {"white", Color::white()},
+    {"red", Color::red()},
+    {"green", Color::green()},
+    {"blue", Color::blue()},
+    {"yellow", Color::yellow()},
+    {"orange", {1, 0.5f, 0}},
+    {"purple", {0.63f, 0.13f, 0.94f}},
 };
 
 std::optional<Color> parseColor(std::string_view value)
@@ -53,7 +59,7 @@ public:
             return close(toLower(tag.substr(1)));
 
         const size_t equals = tag.find('=');
-        OpenTag opened {toLower(tag.substr(0, equals))};
+        OpenTag opened{toLower(tag.substr(0, equals))};
         if (equals != tag.npos)
             opened.value = trim(tag.substr(equals + 1), " \"");
         opened.link = links.count();

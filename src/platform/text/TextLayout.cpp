@@ -35,7 +35,7 @@ bool exceeds(float length, float limit)
 
 Rect PlacedCharacter::ink() const
 {
-    return Rect::between(pen + Vec2 {glyph->left, glyph->bottom} * size, pen + Vec2 {glyph->right, glyph->top} * size);
+    return Rect::between(pen + Vec2{glyph->left, glyph->bottom} * size, pen + Vec2{glyph->right, glyph->top} * size);
 }
 
 TextLayout::TextLayout(const StyledText& text, Font& font, const TextFormat& format)
@@ -63,7 +63,8 @@ void TextLayout::measureCharacters(const StyledText& text, Font& font, const Tex
         const float advance = isMonospaced ? style.monospace : glyph.advance + (style.bold ? boldWidening : 0);
         const float penX = x + (advance - glyph.advance) / 2 * glyphSize;
         const float end = x + advance * glyphSize;
-        characters.push_back({.glyph = &glyph, .style = style, .size = glyphSize, .pen = {penX, 0}, .start = x, .end = end});
+        characters.push_back(
+            {.glyph = &glyph, .style = style, .size = glyphSize, .pen = {penX, 0}, .start = x, .end = end});
         x = end + format.characterSpacing;
         previous = &glyph;
     }
@@ -91,7 +92,7 @@ int TextLayout::findLineEnd(int first, const TextFormat& format)
 
 void TextLayout::addLine(int first, int end, Font& font, const TextFormat& format)
 {
-    PlacedLine line {.first = first, .end = end, .visibleEnd = end};
+    PlacedLine line{.first = first, .end = end, .visibleEnd = end};
     while (line.visibleEnd > first && isSpace(characters[line.visibleEnd - 1]))
         --line.visibleEnd;
 

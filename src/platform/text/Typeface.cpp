@@ -25,7 +25,7 @@ constexpr float pictureLeft = 0.04f;
 constexpr float pictureBottom = -0.16f;
 constexpr float pictureSide = 1.02f;
 
-constexpr SDL_Color white { 255, 255, 255, 255 };
+constexpr SDL_Color white{255, 255, 255, 255};
 
 /// Takes over a surface that the font library returned.
 GlyphBitmap toBitmap(SDL_Surface* surface)
@@ -96,14 +96,14 @@ const Glyph& Typeface::glyph(std::string_view text)
 
 Glyph Typeface::measure(std::string_view text)
 {
-    Glyph glyph { .typeface = *this, .text = std::string(text) };
+    Glyph glyph{.typeface = *this, .text = std::string(text)};
     const char32_t codePoint = Characters::firstCodePoint(text);
     if (codePoint < ' ')
         return glyph;
 
     if (holdsPictures) {
-        return { *this, glyph.text, pictureSide + 2 * pictureLeft, pictureLeft, pictureLeft + pictureSide,
-            pictureBottom, pictureBottom + pictureSide, true };
+        return {*this, glyph.text, pictureSide + 2 * pictureLeft, pictureLeft, pictureLeft + pictureSide, pictureBottom,
+            pictureBottom + pictureSide, true};
     }
 
     int left = 100, right = 500, bottom = 0, top = 700, advance = 600; // The box of a font that failed to load.
@@ -133,7 +133,7 @@ float Typeface::kerning(const Glyph& first, const Glyph& second)
     if (!measuringFont || holdsPictures || !first.isVisible() || !second.isVisible())
         return 0;
 
-    const auto [entry, isNew] = kernings.try_emplace({ &first, &second });
+    const auto [entry, isNew] = kernings.try_emplace({&first, &second});
     if (isNew) {
         // The library's own kerning query reads only the legacy table, which newer fonts leave out.
         const int apart = shapedWidth(first.text) + shapedWidth(second.text) - shapedWidth("");

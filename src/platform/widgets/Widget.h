@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/math/Color.h"
 #include "platform/render/Drawable.h"
 #include "platform/widgets/PanelLink.h"
 #include "platform/widgets/Pivot.h"
-#include "platform/math/Color.h"
 
 namespace platform {
 

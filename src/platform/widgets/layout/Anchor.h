@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/widgets/layout/ContainerFitter.h"
 #include "platform/widgets/Pivot.h"
+#include "platform/widgets/layout/ContainerFitter.h"
 
 namespace platform {
 
