@@ -18,6 +18,8 @@ endif()
 # Hooks have many parameters that most overrides ignore, and option structs are filled in part.
 add_compile_options(-fwrapv -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 add_compile_definitions($<$<NOT:$<CONFIG:Release>>:_GLIBCXX_ASSERTIONS>)
+# The standard library 12 trips over its own deprecations in stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 set(CASINO_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")

@@ -60,7 +60,11 @@ public:
     List<Handle> references(const Wanted& wanted) const;
 
 private:
+    FieldSource inner(const DataNode& node, const std::string& step) const;
     List<Ref<SceneObject>> targets(std::string& componentKey) const;
+
+    /// The field's name, followed by the index for an item of a list.
+    std::string nameInPlace() const;
 
     const DataNode* m_node;
     Shared<const DataNode> m_evaluated;
