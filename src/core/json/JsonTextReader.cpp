@@ -99,8 +99,7 @@ Shared<JsonDocument> readWhole(std::string_view text)
     throw Fault("The JSON has no value");
 }
 
-/// Drops whatever follows the value, going by brackets and quotes alone. Throws when the brackets do not balance, so
-/// that the parser never runs off the end of a text that was cut short.
+/// Drops whatever follows the value, going by brackets and quotes alone. Throws when the brackets do not balance.
 std::string_view firstValue(std::string_view text)
 {
     int depth = 0;
@@ -127,6 +126,15 @@ Shared<JsonDocument> readJsonText(std::string_view text)
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
+
+    // Nearly every text is one object and nothing else, and needs no search for its end.
+    if (text.starts_with('{') && text.ends_with('}')) {
+        try {
+            return readWhole(text);
+        } catch (const simdjson::simdjson_error&) {
+            // The trouble may lie after the object.
+        }
+    }
     return readWhole(firstValue(text));
 }
 

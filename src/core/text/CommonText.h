@@ -17,6 +17,7 @@ public:
     /// Grouped from 1,000 up, with the current language's separators. A grouped number shows no fraction.
     static std::string formatNumber(int number);
     static std::string formatNumber(int64_t number);
+    static std::string formatNumber(float number);
     static std::string formatNumber(double number);
     /// Swaps "," and "." for the language's own. `decimalIndex` is the point's position, or 0 when there is none.
     static std::string localizeNumber(std::string numString, bool doGrouping, int decimalIndex = 0);
