@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace casino {
+
+/// A running engine without a window, on a virtual clock, with a fixed seed and a storage folder of its own.
+///
+/// Any logged error or caught fault that the test has not announced with expectError() fails it.
+class SceneTest : public testing::Test {
+public:
+    static constexpr double unixStart = 1'780'000'000;
+
+    SceneTest();
+    ~SceneTest() override;
+
+    /// The clock stands still while a request is in flight, unless `waitsForNetwork` is cleared.
+    void frames(int count = 1);
+    void seconds(double duration);
+
+    /// Runs frames until the condition holds, and tells whether it did in time.
+    [[nodiscard]] bool runUntil(const Delegate<bool()>& condition, double timeLimit = 30);
+
+    /// Quits, and starts a new engine on the same storage folder, with `options` as they are now.
+    void restartEngine();
+
+    /// Errors that contain this text are let through from now on, and at least one must come.
+    void expectError(std::string text);
+
+    /// The same, but none need come.
+    void allowError(std::string text);
+
+    /// How many messages of any level have contained the text.
+    int timesLogged(std::string_view text) const;
+
+    /// A copy of a template written as JSON text.
+    Ref<SceneObject> spawnJson(std::string_view json, const Ref<Transform>& parent = nullptr);
+
+    /// A new object with that component.
+    template <typename T>
+    Ref<T> spawn()
+    {
+        return SceneObject::create()->addComponent<T>();
+    }
+
+    Engine& engine() { return *m_engine; }
+
+    VirtualClock clock{unixStart};
+    EngineOptions options;
+    double frameSeconds = 1.0 / 60;
+    bool waitsForNetwork = true;
+
+protected:
+    /// For a fixture whose own members must outlive the engine.
+    void stopEngine();
+
+private:
+    void noteLogged(LogLevel level, const std::string& message);
+    void waitForNetwork();
+
+    std::unique_ptr<Engine> m_engine;
+    LogOutput::Listener m_listener;
+    List<std::string> m_messages;
+    List<std::string> m_allowedErrors;
+    List<std::string> m_awaitedErrors;
+    int m_unexpectedErrors = 0;
+};
+
+} // namespace casino
