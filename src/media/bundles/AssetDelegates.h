@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/base/Value.h"
+
+namespace casino {
+
+class Dict;
+
+/// Takes an asset's path, the asset (a scene object, texture or sound) and the caller's own data.
+using AssetLoadDelegate = Delegate<void(std::string, Value, Shared<Dict>)>;
+using AssetFailDelegate = Delegate<void(std::string, Shared<Dict>)>;
+
+} // namespace casino

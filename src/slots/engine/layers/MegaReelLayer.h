@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+#include "slots/engine/layers/MegaReelsInfo.h"
+#include "slots/engine/layers/ReelLayer.h"
+
+namespace casino {
+
+/// A layer of giant one-symbol reels, each of which covers a block of independent cells for one spin.
+class MegaReelLayer : public ReelLayer {
+public:
+    explicit MegaReelLayer(const Shared<ReelLayer>& other);
+
+    Shared<SlotReel> getSlotReelAt(int reelID, int row = -1) override;
+    bool hasSlotReelAt(int reelID, int row = -1) override;
+    int getVisibleSymbolsCountAt(int reelID) override;
+    List<Shared<SlotSymbol>> getVisibleSymbolsAt(int reelID) override;
+    int getStopIndexForReel(const Shared<SlotReel>& reel) override;
+    void setReelInfo(const Shared<SlotOutcome>& outcome) override;
+    void update() override;
+
+    void toggleReels(bool on);
+    int getStopIndexFromInfo(const MegaReelsInfo& info) const;
+    /// Centres the layer on the block that it covers, plus the offset.
+    void moveLayer(Vec3 offset);
+    void moveLayer(float offsetX, float offsetY, float offsetZ) { moveLayer(Vec3{offsetX, offsetY, offsetZ}); }
+
+    /// That of the tallest mega reel.
+    int height = 1;
+    List<MegaReelsInfo> megaReelsInfo;
+    /// Kept from spin to spin, so there may be more than the outcome uses.
+    Reels megaReels;
+
+private:
+    void addMegaReel();
+    void spinMegaReel(const Shared<SlotReel>& reel, const MegaReelsInfo& info);
+};
+
+} // namespace casino

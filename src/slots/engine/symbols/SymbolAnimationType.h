@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/base/EnumNames.h"
+
+namespace casino {
+
+/// What a symbol does when it anticipates, wins or mutates.
+enum class SymbolAnimationType {
+    NONE,
+    ANTICIPATE_01,
+    ANTICIPATE_02,
+    ANTICIPATE_03,
+    ANTICIPATE_04,
+    ANTICIPATE_05,
+    ANTICIPATE_06,
+    ANTICIPATE_07,
+    ANTICIPATE_08,
+    ANTICIPATE_09,
+    OUTCOME_01,
+    OUTCOME_02,
+    OUTCOME_03,
+    OUTCOME_04,
+    OUTCOME_05,
+    OUTCOME_06,
+    OUTCOME_07,
+    OUTCOME_08,
+    OUTCOME_09,
+    MUTATE_01_A,
+    MUTATE_01_B,
+    MUTATE_02_A,
+    MUTATE_02_B,
+    CUSTOM,
+    MISSING = 1000,
+};
+ENUM_NAMES(SymbolAnimationType, NONE, ANTICIPATE_01, ANTICIPATE_02, ANTICIPATE_03, ANTICIPATE_04, ANTICIPATE_05,
+    ANTICIPATE_06, ANTICIPATE_07, ANTICIPATE_08, ANTICIPATE_09, OUTCOME_01, OUTCOME_02, OUTCOME_03, OUTCOME_04,
+    OUTCOME_05, OUTCOME_06, OUTCOME_07, OUTCOME_08, OUTCOME_09, MUTATE_01_A, MUTATE_01_B, MUTATE_02_A, MUTATE_02_B,
+    CUSTOM, MISSING);
+
+} // namespace casino
