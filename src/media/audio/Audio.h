@@ -2,7 +2,12 @@
 
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/math/Vector.h"
+
+namespace platform {
+class SoundListener;
+}
 
 namespace casino {
 
@@ -20,6 +25,7 @@ class Audio : public RuxoCoroutineBehaviour {
 public:
     /// None means the game being played.
     using GameKey = std::optional<std::string>;
+    using SoundMap = OrderedMap<std::string, std::string>;
 
     static constexpr int SOURCE_POOL_SIZE = 42;
     static constexpr const char* SOUND_CHANNEL_KEY = "type_sound";
@@ -94,6 +100,8 @@ public:
     /// The game's key for a generic one; empty when it has none.
     static std::string soundMap(const std::string& soundKey, const GameKey& gameKey = {});
     static std::string defaultSoundFormat(const std::string& soundKey, const GameKey& gameKey = {});
+    /// Null for a game without data. Never store the result.
+    static const SoundMap* getSoundMap(const GameKey& gameKey = {});
     static bool canSoundBeMapped(const std::string& soundKey, const GameKey& gameKey = {});
     static bool isKeyInSoundMap(const std::string& soundKey, const GameKey& gameKey = {});
     static std::string tryConvertSoundKeyToMappedValue(const std::string& soundKey);
@@ -109,6 +117,9 @@ public:
     static List<Ref<PlayingAudio>> playersInUse();
     static bool ownsPlayer(const PlayingAudio& player);
 
+    /// For the end of the app. A game reset leaves the players and the mute settings as they are.
+    static void forgetState();
+
     /// Delayed plays that began under an earlier value are cancelled.
     int globalTimerID = 0;
     /// Kept here for the reel games, which pick the first spin's sound by it.
@@ -119,12 +130,37 @@ protected:
     void lateUpdate() override;
 
 private:
+    /// What is there before the component is, and outlasts it.
+    struct State {
+        Held<Audio> instance;
+        List<Ref<PlayingAudio>> poolPlaying = List<Ref<PlayingAudio>>(SOURCE_POOL_SIZE);
+        int playingAudioIndex = 0;
+        List<std::string> queuedVOKeys;
+        List<std::string> relativeDelayVOKeys;
+        Ref<SoundListener> listenerInstance;
+        // Muted until the stored settings have been read.
+        bool muteMusic = true;
+        bool muteSound = true;
+        Ref<PlayingAudio> currentMusicPlayer;
+        std::string defaultMusicKey;
+        float musicSwitchFadeoutOverride = NO_FADEOUT_OVERRIDE;
+    };
+
+    /// The entry that a play of the key would get, without advancing any playlist.
+    static Shared<AudioInfo> peekAudioInfo(const std::string& key);
+    /// A free player, if the sound may start now.
+    static Ref<PlayingAudio> admit(const Shared<AudioInfo>& audioInfo);
     static Ref<PlayingAudio> findAvailablePlayingAudio();
-    static Ref<PlayingAudio> playerInSlot(int slot);
+    static const Ref<PlayingAudio>& playerInSlot(int slot);
     static void abortOthers(const Ref<PlayingAudio>& newPlayer, const AudioAbortInfo& abort);
     static void checkVOQueue(const AudioEvent& audioEvent, Ref<PlayingAudio> playingAudio);
     static void musicEndCallback(const AudioEvent& audioEvent, Ref<PlayingAudio> playingAudio);
     static void startDefaultMusic();
+
+    Routine playAfterDelay(Shared<AudioInfo> audioInfo, Vec3 position, float relativeVolume, float relativePitch,
+        float relativeDelay, float loops);
+
+    static State state;
 
     Ref<SceneObject> audioSourceTemplate;
     bool optionalLogs = false;

@@ -3,6 +3,7 @@
 #include "media/audio/AudioChannel.h"
 #include "media/audio/AudioEvent.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/Value.h"
 
 namespace platform {
 class SoundClip;
@@ -16,6 +17,8 @@ class JSON;
 class AudioInfo : public Counted {
 public:
     using Table = OrderedMap<std::string, Shared<AudioInfo>>;
+
+    static constexpr float defaultRange = 400;
 
     static void populateAll(const List<Shared<JSON>>& audioData);
     static Table testPopulateAll(const List<Shared<JSON>>& audioData);
@@ -51,7 +54,7 @@ public:
     float pitch = 0;
     float delay = 0;
     float noReplayWindow = 0;
-    float rangeIn3d = 400;
+    float rangeIn3d = defaultRange;
     float pan = 0;
     /// Plays after the first: 0 or infinity.
     float loops = 0;
@@ -70,7 +73,7 @@ public:
 private:
     void readChannels(const JSON& row);
     void readEvents(const JSON& row);
-    void loadFailed(const std::string& assetPath);
+    void clipLoaded(const std::string& assetPath, const Value& asset);
 };
 
 } // namespace casino

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "platform/scene/Routine.h"
+#include "core/routines/RuxoCoroutine.h"
 
 namespace casino {
 

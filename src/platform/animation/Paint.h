@@ -9,7 +9,7 @@ namespace platform {
 class Component;
 class SceneObject;
 
-/// The colour of a widget or of a renderer's material, so that tweens and clips need not tell the two apart.
+/// The colour of a widget, a rich text or a renderer's material, so that tweens and clips need not tell them apart.
 class Paint {
 public:
     /// Those of the object and of everything below it, active or not.

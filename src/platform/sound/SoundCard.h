@@ -4,13 +4,10 @@
 #include "platform/base/List.h"
 #include "platform/sound/Samples.h"
 
+#include <AL/alc.h>
 #include <future>
 #include <map>
 #include <memory>
-#include <string>
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace platform {
 

@@ -34,7 +34,7 @@ public:
     Samples finish(float peak) const;
 
 private:
-    void add(size_t index, float value);
+    void add(std::size_t index, float value);
     void noise(float start, float length, float fromHertz, float toHertz, float level, float (*envelope)(float));
 
     std::vector<float> wave;
