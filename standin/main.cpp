@@ -1,4 +1,66 @@
-int main()
+#include "standin/StandIn.h"
+#include "standin/core/World.h"
+#include "standin/slots/Simulation.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+std::string contentBesideProgram()
 {
-    return 0;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+void serveUntilInterrupted(const standin::Options& options)
+{
+    // Blocked before the server's threads start, so that they inherit the mask and leave the signals to us.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const standin::StandIn server(options);
+    std::cout << "Listening on " << server.url() << std::endl;
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+void printSimulation(const standin::Options& options, const std::string& machine, int spins)
+{
+    standin::World world(options.contentFolder, "", options.seed.value_or(1), [] { return 0; });
+    std::cout << standin::Simulation::run(world.machine(machine), world.dice, spins).toString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    standin::Options options{.contentFolder = contentBesideProgram()};
+    std::string machine;
+    int spins = 1'000'000;
+
+    CLI::App app("The local game server and service back end. It listens on 127.0.0.1 only.");
+    app.add_option("--port", options.port, "The port; any free one by default")->check(CLI::Range(0, 65535));
+    app.add_option("--data-dir", options.dataFolder, "Where accounts are kept; without it they are not saved");
+    app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--seed", options.seed, "Makes every run give the same spins");
+    app.add_option("--simulate", machine, "Instead of serving, plays this machine and prints what it paid");
+    app.add_option("--spins", spins, "How many spins to simulate")->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (machine.empty())
+            serveUntilInterrupted(options);
+        else
+            printSimulation(options, machine, spins);
+        return 0;
+    } catch (const std::exception& exception) {
+        std::cerr << exception.what() << '\n';
+        return 1;
+    }
 }

@@ -1,0 +1,174 @@
+#include "standin/StandIn.h"
+
+#include "platform/base/SecureRandom.h"
+#include "platform/base/SystemClock.h"
+#include "standin/core/Registry.h"
+#include "standin/core/Router.h"
+#include "standin/http/Disturber.h"
+#include "standin/http/HttpServer.h"
+#include "standin/slots/Machine.h"
+
+#include <cstring>
+
+namespace standin {
+
+namespace {
+
+uint64_t unpredictableSeed()
+{
+    uint64_t seed = 0;
+    std::memcpy(&seed, secureRandomBytes(sizeof seed).data(), sizeof seed);
+    return seed;
+}
+
+int64_t systemSeconds()
+{
+    return systemNow().unixSeconds();
+}
+
+} // namespace
+
+struct StandIn::Parts {
+    explicit Parts(const Options& options)
+        : world(options.contentFolder, options.dataFolder, options.seed.value_or(unpredictableSeed()),
+              options.clock ? options.clock : systemSeconds)
+        , http(options.port, [this](const Request& request) { return serve(request); })
+    {
+    }
+
+    Response serve(const Request& request)
+    {
+        return disturber.pass(request, [&] {
+            const std::lock_guard lock(mutex);
+            return answer(world, request);
+        });
+    }
+
+    std::mutex mutex;
+    World world;
+    Disturber disturber;
+    // Last, so that its threads end before what they use goes.
+    HttpServer http;
+};
+
+StandIn::StandIn(Options options)
+{
+    // Features that clash should stop the start, not the first request.
+    Registry::instance();
+    parts = std::make_unique<Parts>(options);
+}
+
+StandIn::~StandIn()
+{
+    calm();
+}
+
+int StandIn::port() const
+{
+    return parts->http.port();
+}
+
+std::string StandIn::url() const
+{
+    return parts->http.url();
+}
+
+void StandIn::seed(uint64_t seed)
+{
+    const std::lock_guard lock(parts->mutex);
+    parts->world.dice = Dice(seed);
+}
+
+int64_t StandIn::now() const
+{
+    const std::lock_guard lock(parts->mutex);
+    return parts->world.now();
+}
+
+void StandIn::advanceClock(int64_t seconds)
+{
+    const std::lock_guard lock(parts->mutex);
+    parts->world.advanceClock(seconds);
+}
+
+void StandIn::overrideTables(const DataNode& overlay)
+{
+    const std::lock_guard lock(parts->mutex);
+    parts->world.overrideTables(overlay);
+}
+
+StandIn::Names StandIn::machineKeys() const
+{
+    const std::lock_guard lock(parts->mutex);
+    Names keys;
+    for (const auto& [key, record] : parts->world.content.machines().members())
+        keys.push_back(key);
+    return keys;
+}
+
+StandIn::Names StandIn::forceables(const std::string& machine) const
+{
+    const std::lock_guard lock(parts->mutex);
+    return parts->world.machine(machine).generatorNames();
+}
+
+void StandIn::force(const std::string& machine, const std::string& name)
+{
+    const std::lock_guard lock(parts->mutex);
+    if (!parts->world.machine(machine).canForce(name))
+        throw Fault(machine + " has nothing called " + name);
+    parts->world.steering[machine]["names"].push(name);
+}
+
+void StandIn::forceStops(const std::string& machine, const List<int>& stops)
+{
+    const std::lock_guard lock(parts->mutex);
+    parts->world.steering[machine]["stops"] = stops;
+}
+
+void StandIn::disturb(Disturbance disturbance)
+{
+    parts->disturber.add(std::move(disturbance));
+}
+
+void StandIn::calm()
+{
+    parts->disturber.clear();
+}
+
+int64_t StandIn::credits(const std::string& playerId) const
+{
+    int64_t credits = 0;
+    withPlayer([&](Player& player) { credits = player.credits(); }, playerId);
+    return credits;
+}
+
+void StandIn::setCredits(int64_t credits, const std::string& playerId)
+{
+    withPlayer([&](Player& player) { player.record["credits"] = credits; }, playerId);
+}
+
+void StandIn::raise(const std::string& type, DataNode event, const std::string& playerId)
+{
+    withPlayer([&](Player& player) { player.raise(type, event); }, playerId);
+}
+
+void StandIn::withPlayer(const std::function<void(Player&)>& work, const std::string& playerId) const
+{
+    const std::lock_guard lock(parts->mutex);
+    World& world = parts->world;
+    world.transact([&] {
+        std::optional<Player> player = Player::find(world, playerId.empty() ? world.latestPlayerId : playerId);
+        if (!player)
+            throw Fault("The stand-in knows no such player");
+        work(*player);
+    });
+}
+
+List<DataNode> StandIn::received(const std::string& kind) const
+{
+    const std::lock_guard lock(parts->mutex);
+    return parts->world.notes(kind);
+}
+
+} // namespace standin

@@ -1,0 +1,54 @@
+// The marks and small values that a client keeps in its account and is handed back at login.
+
+#include "platform/base/DateTime.h"
+#include "standin/core/Registry.h"
+
+namespace standin {
+
+namespace {
+
+/// Laid over the login data's "player" as it is.
+DataNode& profileOf(Player& player)
+{
+    return player.state("profile");
+}
+
+void setCustomField(Player& player, const DataNode& action)
+{
+    const std::string name = action["field_name"].asString();
+    if (player.world.content.globalItem("custom_data_fields", name).isNull())
+        throw Refusal("Unknown custom field: " + name);
+    const DataNode& value = action["value"];
+    const DateTime now = DateTime::unixEpoch().addSeconds(static_cast<double>(player.world.now()));
+    profileOf(player)["custom_data"][name] = DataNode::object({
+        {"value", value.isString() || value.isNull() ? value.asString() : value.toText()},
+        {"last_updated", now.toString("yyyy-MM-dd HH:mm:ss")},
+    });
+}
+
+void saveTimestamp(Player& player, const DataNode& action)
+{
+    profileOf(player)["my_timestamps"][action["mytimestamp_key"].asString()] = action["mytimestamp_value"].asString();
+}
+
+void addProfile(Player& player, DataNode& login)
+{
+    if (profileOf(player).isObject())
+        login["player"].merge(profileOf(player));
+}
+
+} // namespace
+
+STANDIN_FEATURE(Profile)
+{
+    registry.loginData.push_back(addProfile);
+    registry.action("set_custom_player_field", setCustomField);
+    registry.action("save_mytimestamp", saveTimestamp);
+    registry.action("tos_accepted", [](Player& player, const DataNode&) { profileOf(player)["tos_accepted"] = 1; });
+    registry.action(
+        "disclaimer_read", [](Player& player, const DataNode&) { profileOf(player)["has_read_disclaimer"] = true; });
+    registry.action(
+        "add_credits", [](Player& player, const DataNode& action) { player.addCredits(action["amount"].asLong()); });
+}
+
+} // namespace standin

@@ -1,0 +1,93 @@
+// Entering a machine and spinning it.
+
+#include "standin/core/Registry.h"
+#include "standin/features/Levels.h"
+#include "standin/features/SpinReport.h"
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+DataNode& stateOf(Player& player, const Machine& machine)
+{
+    return player.state("slots")[machine.key()];
+}
+
+/// Any wager of the ladder will do, since a preview or early access may lend a machine another set.
+int64_t checkedWager(const World& world, const Machine& machine, const DataNode& action)
+{
+    const int64_t wager = action["flat_wager_amount"].asLong();
+    const bool isOffered = std::ranges::any_of(world.content.table("global")["global_wagers"].items(),
+        [wager](const DataNode& offer) { return offer["wager"].asLong() == wager; });
+    if (!isOffered || wager % machine.baseWager() != 0)
+        throw Refusal("Invalid wager: " + std::to_string(wager));
+    return wager;
+}
+
+void steer(Round& round, World& world, const Machine& machine, const DataNode& action)
+{
+    const DataNode ordered = world.steering.get(machine.key());
+    world.steering.remove(machine.key());
+    for (const DataNode& name : ordered["names"].items())
+        machine.force(round, name.asString());
+    machine.forceTier(round, action["tier_id"].asInt());
+    for (const DataNode& stop : (ordered.has("stops") ? ordered["stops"] : action["slot_stops"]).items())
+        round.forcedStops.push_back(stop.asInt());
+    if (action["independent_stops"].size() > 0)
+        round.forcedStops = machine.baseMode().reelSet.stopsOfCells(action["independent_stops"]);
+}
+
+void startGame(Player& player, const DataNode& action)
+{
+    const Machine& machine = player.world.machine(action["game"].asString());
+    player.raise("slots_game_started", machine.describeStart(stateOf(player, machine)["memory"]));
+}
+
+void spin(Player& player, const DataNode& action)
+{
+    Machine& machine = player.world.machine(action["game"].asString());
+    const int64_t wager = checkedWager(player.world, machine, action);
+    player.spendCredits(wager);
+
+    DataNode& state = stateOf(player, machine);
+    state["spin_count"] = state.get("spin_count").asLong() + 1;
+    Round round{.dice = player.world.dice, .memory = state["memory"], .action = action};
+    round.betMultiplier = wager / machine.baseWager();
+    steer(round, player.world, machine, action);
+    const Spin result = machine.play(round);
+
+    const int64_t won = result.credits() * round.betMultiplier;
+    player.addCredits(won);
+    SpinReport report{machine, action, wager, won, round.played, result.toOutcome(), wager};
+    report.outcome["wager"] = wager;
+    for (const auto listener : Registry::instance().afterSpin)
+        listener(player, report);
+    player.raise("slots_outcome", std::move(report.outcome));
+    Levels::addExperience(player, report.experience);
+}
+
+void addToLogin(Player& player, DataNode& login)
+{
+    for (const auto& [key, state] : player.state("slots").members()) {
+        login["player"]["slots_games"].push(DataNode::object({
+            {"slots_game", key},
+            {"spin_count", state.get("spin_count").asLong()},
+            {"is_permanent_unlock", state.get("is_permanent_unlock").asBool()},
+        }));
+    }
+}
+
+} // namespace
+
+STANDIN_FEATURE(SlotPlay)
+{
+    registry.action("slots_start_game", startGame);
+    registry.action("slots_spin15", spin);
+    registry.action("slots_spin_dev", spin);
+    registry.loginData.push_back(addToLogin);
+}
+
+} // namespace standin

@@ -1,0 +1,62 @@
+#include "standin/features/Vip.h"
+
+#include "standin/core/Registry.h"
+
+#include <algorithm>
+
+namespace standin::Vip {
+
+namespace {
+
+void addToLogin(Player& player, DataNode& login)
+{
+    login["player"]["vip_points"] = pointsOf(player);
+    login["player"]["vip_new_level"] = levelOf(player);
+}
+
+void sendStatus(Player& player, const DataNode& action)
+{
+    player.raise("vip_status",
+        DataNode::object({
+            {"account_points", pointsOf(player)},
+            {"account_level", levelOf(player)},
+            {"account_game_level", levelOf(player)},
+        }));
+}
+
+} // namespace
+
+int pointsOf(const Player& player)
+{
+    return player.record.get("vip_points").asInt();
+}
+
+int levelOf(const Player& player)
+{
+    int level = 0;
+    for (const DataNode& row : player.world.content.table("global")["vip_new_levels"].items()) {
+        if (pointsOf(player) >= row["vip_points_required"].asInt())
+            level = std::max(level, row["level_number"].asInt());
+    }
+    return level;
+}
+
+void addPoints(Player& player, int points)
+{
+    if (points < 0)
+        throw Refusal("The amount is negative.");
+    const int oldLevel = levelOf(player);
+    player.record["vip_points"] = addCapped(pointsOf(player), points);
+    if (levelOf(player) > oldLevel)
+        player.raise("vip_level_up", DataNode::object({{"vip_level", levelOf(player)}}));
+}
+
+STANDIN_FEATURE(Vip)
+{
+    registry.loginData.push_back(addToLogin);
+    registry.action("get_vip_status", sendStatus);
+    registry.action(
+        "add_vip_points", [](Player& player, const DataNode& action) { addPoints(player, action["amount"].asInt()); });
+}
+
+} // namespace standin::Vip

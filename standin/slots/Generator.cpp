@@ -1,0 +1,118 @@
+#include "standin/slots/Generator.h"
+
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr double usualAverageWin = 20;
+
+std::map<std::string, Generator::Factory>& factories()
+{
+    static std::map<std::string, Generator::Factory> byType;
+    return byType;
+}
+
+std::string nameFor(const GeneratorSetup& setup)
+{
+    const std::string& owner = setup.parent ? setup.parent->name : setup.machine.key();
+    return setup.recipe["name"].asString(owner + "_" + setup.recipe["type"].asString());
+}
+
+DataNode& itemKeyed(DataNode& list, const std::string& key)
+{
+    const auto found =
+        std::ranges::find(list.items(), key, [](const DataNode& item) { return item["key_name"].asString(); });
+    return found != list.items().end() ? *found : list.push(DataNode::object({{"key_name", key}}));
+}
+
+} // namespace
+
+bool Generator::addType(const char* type, Factory factory)
+{
+    if (!factories().emplace(type, factory).second)
+        throw Fault(std::string("Two generators have the type ") + type);
+    return true;
+}
+
+std::unique_ptr<Generator> Generator::create(const GeneratorSetup& setup)
+{
+    const std::string type = setup.recipe["type"].asString();
+    const auto found = factories().find(type);
+    if (found == factories().end())
+        throw Fault(setup.machine.key() + " has a recipe of unknown type \"" + type + "\"");
+    return found->second(setup);
+}
+
+Generator::Generator(const GeneratorSetup& setup)
+    : machine(setup.machine)
+    , recipe(setup.recipe)
+    , parent(setup.parent)
+    , name(nameFor(setup))
+{
+}
+
+void SpinFeature::expect(Expectation& expectation, double turns) const
+{
+    expectation.otherReturn += turns * recipe["share"].asDouble();
+}
+
+bool SpinFeature::comesUp(Spin& spin, double usualEvery) const
+{
+    const double every = recipe["every"].asDouble(usualEvery);
+    const bool isCertain = every <= 1 || spin.round.isForced(*this);
+    if (!isCertain && (spin.isQuiet || !spin.round.dice.oneIn(every)))
+        return false;
+    spin.round.markPlayed(*this);
+    return true;
+}
+
+BonusResult Bonus::play(Round& round) const
+{
+    round.markPlayed(*this);
+    BonusResult result{DataNode::object({
+        {"outcome_type", "bonus_game"},
+        {"bonus_game", name},
+        {"bonus_game_pay_table", payTableKey()},
+    })};
+    fill(round, result);
+    return result;
+}
+
+double Bonus::averageWin() const
+{
+    return recipe["average_win"].asDouble(usualAverageWin);
+}
+
+void Bonus::expect(Expectation& expectation, double turns) const
+{
+    expectation.otherReturn += turns * averageWin();
+}
+
+std::string Bonus::payTableKey() const
+{
+    return name.starts_with(machine.key()) ? name : machine.key() + "_" + name;
+}
+
+void Bonus::publish(const std::string& payTableType, DataNode payTable)
+{
+    DataNode& gameData = machine.gameData;
+    gameData["bonus_games_data"].push(DataNode::object({
+        {"key_name", name},
+        {"pay_table_type", payTableType},
+        {"name", recipe["title"].asString("Bonus")},
+        {"paytable_description", recipe["description"].asString()},
+        {"gift", recipe["gift"].asBool() ? 1 : 0},
+    }));
+    if (!payTableType.empty()) {
+        payTable["key_name"] = payTableKey();
+        itemKeyed(gameData["bonus_game_pay_tables"], payTableType)["pay_tables"].push(std::move(payTable));
+    }
+    if (recipe.has("rule"))
+        gameData["bonus_rules"].push(recipe["rule"])["bonus_game"] = name;
+}
+
+} // namespace standin

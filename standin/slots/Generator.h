@@ -1,0 +1,105 @@
+#pragma once
+
+#include "standin/core/Prelude.h"
+
+#include <memory>
+
+namespace standin {
+
+class Generator;
+class Machine;
+class ReelMode;
+struct Expectation;
+struct Round;
+struct Spin;
+
+/// What a generator is built from.
+struct GeneratorSetup {
+    Machine& machine;
+    DataNode recipe;
+    /// The bonus that it lies within, if any.
+    const Generator* parent = nullptr;
+    /// The reels that it belongs to. A bonus that another bonus leads to has none.
+    ReelMode* mode = nullptr;
+};
+
+/// Makes the outcomes of one recipe of a machine record. Its constructor adds what it needs to the machine's strips
+/// and data file; after that it keeps no state, since all players share it.
+class Generator {
+public:
+    using Factory = std::unique_ptr<Generator> (*)(const GeneratorSetup&);
+
+    static bool addType(const char* type, Factory factory);
+    /// Throws a Fault for a recipe of unknown "type".
+    static std::unique_ptr<Generator> create(const GeneratorSetup& setup);
+
+    explicit Generator(const GeneratorSetup& setup);
+    virtual ~Generator() = default;
+
+    /// Adds what it pays when it gets that many turns for each paid spin, so that the line pays can leave room.
+    virtual void expect(Expectation& expectation, double turns) const = 0;
+    /// Adds to the "slots_game_started" event from what the account remembers.
+    virtual void describeStart(const DataNode& memory, DataNode& event) const {}
+
+    Machine& machine;
+    const DataNode recipe;
+    const Generator* const parent;
+    /// Unique in the machine. A bonus is called so on the wire.
+    const std::string name;
+};
+
+/// Something that happens on the reels. The hooks run on every spin of its mode, in the order of the recipes.
+class SpinFeature : public Generator {
+public:
+    using Generator::Generator;
+
+    /// May choose the reel set or the stops.
+    virtual void beforeStops(Spin& spin) const {}
+    /// May change the grid and the multiplier, before any win is looked for.
+    virtual void mutate(Spin& spin) const {}
+    /// May add wins, respins, tumbles or spins.
+    virtual void afterWins(Spin& spin) const {}
+
+    /// By default the recipe's "share": the bets that it adds to an average spin of its mode.
+    void expect(Expectation& expectation, double turns) const override;
+
+protected:
+    /// Rolls for the feature: once in the recipe's "every" spins, and always when forced. Ask once a spin.
+    bool comesUp(Spin& spin, double usualEvery) const;
+};
+
+struct BonusResult {
+    /// The outcome of type "bonus_game".
+    DataNode outcome;
+    /// For a bet multiplier of 1.
+    int64_t credits = 0;
+};
+
+/// A game of its own, decided in full by the spin that wins it.
+class Bonus : public Generator {
+public:
+    using Generator::Generator;
+
+    BonusResult play(Round& round) const;
+
+    /// The recipe's "average_win", in bets.
+    double averageWin() const;
+    void expect(Expectation& expectation, double turns) const override;
+
+protected:
+    /// Adds the rounds, picks or spins to an outcome that already names the bonus and its pay table.
+    virtual void fill(Round& round, BonusResult& result) const = 0;
+
+    /// Lists the bonus in the data file, with its pay table of a type such as "pickem", "wheel" or "free_spin".
+    void publish(const std::string& payTableType, DataNode payTable);
+    /// The client keeps all machines' bonus pay tables in one registry, so this names the machine too.
+    std::string payTableKey() const;
+};
+
+} // namespace standin
+
+#define REGISTER_GENERATOR(Class, type)                                                                                \
+    [[maybe_unused]] static const bool added##Class = ::standin::Generator::addType(                                   \
+        type, [](const ::standin::GeneratorSetup& setup) -> std::unique_ptr<::standin::Generator> {                    \
+            return std::make_unique<Class>(setup);                                                                     \
+        })

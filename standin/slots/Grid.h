@@ -1,0 +1,31 @@
+#pragma once
+
+#include "standin/slots/Symbols.h"
+
+namespace standin {
+
+struct Cell {
+    int reel = 0;
+    int row = 0;
+
+    bool operator==(const Cell&) const = default;
+};
+
+/// What the reels show. Reels count from 0 at the left and rows from 0 at the bottom.
+struct Grid {
+    int reelCount() const { return reels.count(); }
+    int rowCount(int reel) const { return reels[reel].count(); }
+    const Symbol& at(Cell cell) const { return *reels[cell.reel][cell.row]; }
+    void set(Cell cell, const Symbol* symbol) { reels[cell.reel][cell.row] = symbol; }
+
+    bool shows(int reel, const std::string& baseName) const;
+    List<Cell> cellsShowing(const std::string& baseName) const;
+    /// The names, reel by reel and bottom first.
+    DataNode describe() const;
+
+    bool operator==(const Grid&) const = default;
+
+    List<List<const Symbol*>> reels;
+};
+
+} // namespace standin

@@ -1,0 +1,73 @@
+#include "standin/slots/LinePays.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace standin {
+
+namespace {
+
+constexpr double bestToWorstSymbol = 8;
+constexpr double growthPerReel = 3;
+constexpr double largestScale = 1e7;
+constexpr int searchSteps = 32;
+
+/// The nearest amount that looks right in a pay table.
+int64_t roundFigure(double amount)
+{
+    const double magnitude = std::pow(10, std::floor(std::log10(std::max(amount, 1.0))));
+    const double step = std::max(1.0, magnitude / (amount < 3 * magnitude ? 10 : 2));
+    return std::max<int64_t>(1, std::llround(std::round(amount / step) * step));
+}
+
+} // namespace
+
+LinePays::LinePays(int symbolCount, int shortestRun, int longestRun, const Expectation& expectation, double credits)
+    : table(symbolCount, List<int64_t>(longestRun + 1))
+{
+    // Rounding makes the return a staircase of the scale, so it is searched for and not worked out.
+    double low = 0;
+    double high = largestScale;
+    for (int step = 0; step < searchSteps; ++step) {
+        const double middle = (low + high) / 2;
+        fill(shortestRun, middle);
+        (expectedCredits(expectation) > credits ? high : low) = middle;
+    }
+    fill(shortestRun, low);
+}
+
+void LinePays::fill(int shortestRun, double scale)
+{
+    for (int rank = 0; rank < table.count(); ++rank) {
+        const double standing = 1 - rank / std::max(table.count() - 1.0, 1.0);
+        const double worth = 1 + (bestToWorstSymbol - 1) * standing * standing;
+        for (int run = shortestRun; run < table[rank].count(); ++run)
+            table[rank][run] = roundFigure(scale * worth * std::pow(growthPerReel, run - shortestRun));
+    }
+}
+
+double LinePays::expectedCredits(const Expectation& expectation) const
+{
+    double total = 0;
+    for (const auto& [win, hits] : expectation.hits)
+        total += hits * static_cast<double>(credits(win.first, win.second));
+    return total;
+}
+
+DataNode LinePays::describe(const List<std::string>& symbols) const
+{
+    DataNode wins = DataNode::array();
+    for (int rank = 0; rank < table.count(); ++rank) {
+        for (int run = table[rank].count() - 1; credits(rank, run) > 0; --run) {
+            wins.push(DataNode::object({
+                {"id", winId(rank, run)},
+                {"symbol", symbols[rank]},
+                {"symbol_match_count", run},
+                {"credits", credits(rank, run)},
+            }));
+        }
+    }
+    return wins;
+}
+
+} // namespace standin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "standin/core/Prelude.h"
+
+#include <map>
+
+namespace standin {
+
+/// What one paid spin is expected to bring, gathered from all of a machine's parts.
+struct Expectation {
+    /// Line and way wins by the symbol's rank and the number of reels matched.
+    std::map<std::pair<int, int>, double> hits;
+    /// Everything else, in bets.
+    double otherReturn = 0;
+};
+
+/// What runs of each symbol pay, on lines and ways alike, for a bet multiplier of 1.
+class LinePays {
+public:
+    LinePays() = default;
+    /// Scales a table of the usual shape until the expected hits come to that many credits a spin.
+    LinePays(int symbolCount, int shortestRun, int longestRun, const Expectation& expectation, double credits);
+
+    static int winId(int rank, int run) { return (rank + 1) * 100 + run; }
+    /// 0 for a run that is too short.
+    int64_t credits(int rank, int run) const { return table[rank][run]; }
+
+    DataNode describe(const List<std::string>& symbols) const;
+
+private:
+    void fill(int shortestRun, double scale);
+    double expectedCredits(const Expectation& expectation) const;
+
+    List<List<int64_t>> table;
+};
+
+} // namespace standin

@@ -1,0 +1,190 @@
+#include "standin/slots/Machine.h"
+
+#include "standin/core/Content.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr double usualReturn = 0.945;
+/// Line wins keep at least this much, however rich the bonuses are.
+constexpr double leastLineReturn = 0.2;
+constexpr int usualShortestRun = 3;
+constexpr int usualWilds = 3;
+constexpr int mostTriesForAim = 100'000;
+
+std::optional<Round::Aim> aimNamed(const std::string& name)
+{
+    if (name == "loss")
+        return Round::Aim::Loss;
+    if (name == "win")
+        return Round::Aim::Win;
+    if (name == "big_win")
+        return Round::Aim::BigWin;
+    return std::nullopt;
+}
+
+} // namespace
+
+Machine::Machine(const std::string& key, const Content& content)
+    : record(key, content)
+    , symbols(content, record.paySymbols())
+    , content(content)
+    , smallestWager(content.globalItem("wager_sets", record.wagerSet())["wagers"][0]["wager"].asLong())
+{
+    if (smallestWager <= 0)
+        throw Fault(key + " names the unknown wager set " + record.wagerSet());
+    base = &addMode(key + "_base", content.machines()[key], nullptr);
+    settlePays();
+    finishGameData();
+}
+
+ReelMode& Machine::addMode(const std::string& modeKey, const DataNode& recipe, const Generator* owner)
+{
+    // Built before it is listed, since its generators may add modes of their own.
+    auto mode = std::make_unique<ReelMode>(*this, modeKey, recipe, owner);
+    return *modes.emplace_back(std::move(mode));
+}
+
+DataNode Machine::stripRecipe(const DataNode& recipe) const
+{
+    DataNode strips = record.inherited("strips", recipe);
+    if (record["theme"]["symbols"].has("WD") && !strips.get("counts").has("WD"))
+        strips["counts"]["WD"] = DataNode::array({0, usualWilds});
+    return strips;
+}
+
+const Generator& Machine::addGenerator(const GeneratorSetup& setup)
+{
+    std::unique_ptr<Generator> generator = Generator::create(setup);
+    if (generatorNames().contains(generator->name))
+        throw Fault(key() + " has two recipes named " + generator->name);
+    return *generators.emplace_back(std::move(generator));
+}
+
+void Machine::settlePays()
+{
+    Expectation expectation;
+    base->expect(expectation, 1);
+    int longestRun = 0;
+    for (const auto& mode : modes)
+        longestRun = std::max(longestRun, mode->lineSet.shape.reelCount());
+
+    const int shortestRun = std::clamp(record["grid"]["shortest_run"].asInt(usualShortestRun), 1, longestRun);
+    const double lineReturn =
+        std::max(record["return"].asDouble(usualReturn) - expectation.otherReturn, leastLineReturn);
+    pays = LinePays(
+        symbols.paying.count(), shortestRun, longestRun, expectation, lineReturn * static_cast<double>(smallestWager));
+}
+
+void Machine::finishGameData()
+{
+    gameData["key_name"] = key();
+    gameData["base_wager"] = smallestWager;
+    gameData["base_pay_table"] = base->key;
+    gameData["num_visible_symbols"] = base->lineSet.shape.tallestReel();
+    for (const auto& mode : modes)
+        gameData["pay_tables"].push(mode->describePayTable());
+    for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
+        DataNode& symbol = gameData["symbols"].push(content.setting("special_symbols")[name]);
+        symbol["is_paytable_special"] = symbol.isObject();
+        symbol["is_paytable_symbol"] = symbols.paying.contains(name);
+        symbol["key_name"] = name;
+    }
+    if (record["game_data"].isObject())
+        gameData.merge(record["game_data"]);
+}
+
+DataNode Machine::describeStart(const DataNode& memory) const
+{
+    DataNode event = DataNode::object({{"game", key()}, {"base_reel_set", base->reelSet.key}});
+    for (const auto& generator : generators)
+        generator->describeStart(memory, event);
+    if (record["game_started"].isObject())
+        event.merge(record["game_started"]);
+    return event;
+}
+
+Spin Machine::play(Round& round) const
+{
+    if (round.aim == Round::Aim::Any)
+        return playOnce(round);
+
+    const DataNode memory = round.memory;
+    const List<const Generator*> forced = round.forced;
+    for (int attempt = 0; attempt < mostTriesForAim; ++attempt) {
+        Spin spin = playOnce(round);
+        if (meetsAim(spin))
+            return spin;
+        round.memory = memory;
+        round.forced = forced;
+        round.played.clear();
+    }
+    throw Fault(key() + " never gave the win or loss that was forced");
+}
+
+Spin Machine::playOnce(Round& round) const
+{
+    Spin spin(round, *base, round.memory);
+    spin.stops = round.forcedStops;
+    spin.isQuiet = round.isSteered || !round.forcedStops.empty();
+    base->play(spin);
+    return spin;
+}
+
+bool Machine::meetsAim(const Spin& spin) const
+{
+    const int64_t bigWin = smallestWager * content.table("global")["constants"]["big_win_threshold"].asLong();
+    const int64_t won = spin.credits();
+    if (spin.round.aim == Round::Aim::BigWin)
+        return won > bigWin;
+    return spin.round.aim == Round::Aim::Loss ? won == 0 : won > 0 && won < bigWin;
+}
+
+List<std::string> Machine::generatorNames() const
+{
+    List<std::string> names;
+    for (const auto& generator : generators)
+        names.push_back(generator->name);
+    return names;
+}
+
+const Generator* Machine::findGenerator(const std::string& nameOrType) const
+{
+    const Generator* ofType = nullptr;
+    for (const auto& generator : generators) {
+        if (generator->name == nameOrType)
+            return generator.get();
+        const bool isBetter = !ofType || (ofType->parent && !generator->parent);
+        if (isBetter && generator->recipe["type"].asString() == nameOrType)
+            ofType = generator.get();
+    }
+    return ofType;
+}
+
+bool Machine::canForce(const std::string& name) const
+{
+    return aimNamed(name) || findGenerator(name);
+}
+
+void Machine::force(Round& round, const std::string& name) const
+{
+    round.isSteered = true;
+    round.aim = aimNamed(name).value_or(round.aim);
+    for (const Generator* generator = findGenerator(name); generator; generator = generator->parent) {
+        if (!round.isForced(*generator))
+            round.forced.push_back(generator);
+    }
+}
+
+void Machine::forceTier(Round& round, int tier) const
+{
+    for (const auto& generator : generators) {
+        if (generator->recipe["tier"] == DataNode(tier))
+            force(round, generator->name);
+    }
+}
+
+} // namespace standin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "standin/slots/LinePays.h"
+#include "standin/slots/MachineRecord.h"
+#include "standin/slots/ReelMode.h"
+
+namespace standin {
+
+/// A machine as its record describes it: the strips and pay tables that clients are given, and the spins on them.
+class Machine {
+public:
+    /// Throws a Fault when the record is unsound.
+    Machine(const std::string& key, const Content& content);
+    Machine(const Machine&) = delete;
+
+    const std::string& key() const { return record.key(); }
+    /// The smallest bet, whose multiplier is 1.
+    int64_t baseWager() const { return smallestWager; }
+    const ReelMode& baseMode() const { return *base; }
+    /// Only there once the machine is built.
+    const LinePays& linePays() const { return pays; }
+
+    // For the constructors of generators.
+    ReelMode& addMode(const std::string& modeKey, const DataNode& recipe, const Generator* owner);
+    /// A recipe's "strips" with the machine's own and the defaults beneath.
+    DataNode stripRecipe(const DataNode& recipe) const;
+
+    /// Builds a recipe's generator, which must be a SpinFeature or a Bonus as asked.
+    template <typename Kind>
+    const Kind& add(const GeneratorSetup& setup)
+    {
+        const Generator& generator = addGenerator(setup);
+        if (const auto* ofKind = dynamic_cast<const Kind*>(&generator))
+            return *ofKind;
+        throw Fault(generator.name + " is a feature where a bonus belongs, or the other way round");
+    }
+
+    DataNode describeStart(const DataNode& memory) const;
+    Spin play(Round& round) const;
+
+    List<std::string> generatorNames() const;
+    bool canForce(const std::string& name) const;
+    /// Takes a generator's name or type, or "win", "big_win" or "loss". What leads to a generator is forced with it.
+    void force(Round& round, const std::string& name) const;
+    /// Forces the recipes that have this "tier", as the developer panel's keys do.
+    void forceTier(Round& round, int tier) const;
+
+    const MachineRecord record;
+    Symbols symbols;
+    /// The machine's data file.
+    DataNode gameData;
+
+private:
+    const Generator& addGenerator(const GeneratorSetup& setup);
+    const Generator* findGenerator(const std::string& nameOrType) const;
+    void settlePays();
+    void finishGameData();
+    Spin playOnce(Round& round) const;
+    bool meetsAim(const Spin& spin) const;
+
+    const Content& content;
+    int64_t smallestWager = 0;
+    List<std::unique_ptr<Generator>> generators;
+    List<std::unique_ptr<ReelMode>> modes;
+    const ReelMode* base = nullptr;
+    LinePays pays;
+};
+
+} // namespace standin

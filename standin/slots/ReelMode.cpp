@@ -1,0 +1,147 @@
+#include "standin/slots/ReelMode.h"
+
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr int firstScatterWinId = 9001;
+constexpr double usualSpinsPerBonus = 100;
+/// Reels that cannot miss a trigger must not hang a quiet spin.
+constexpr int mostRedraws = 100;
+
+} // namespace
+
+ReelMode::ReelMode(Machine& machine, std::string key, const DataNode& recipe, const Generator* owner)
+    : machine(machine)
+    , key(std::move(key))
+    , lineSet(GridShape(machine.record.inherited("grid", recipe)))
+    , stripPlan(machine.stripRecipe(recipe), machine.symbols)
+    , reelSet{this->key, lineSet.shape}
+{
+    for (const DataNode& feature : recipe["features"].items())
+        features.push_back(&machine.add<SpinFeature>({machine, feature, owner, this}));
+    for (const DataNode& bonus : recipe["bonuses"].items())
+        addBonus(bonus, owner);
+    buildStrips();
+}
+
+void ReelMode::addBonus(const DataNode& recipe, const Generator* owner)
+{
+    const Bonus& bonus = machine.add<Bonus>({machine, recipe, owner, this});
+    Trigger& trigger = triggerFor(recipe);
+    const DataNode entry =
+        DataNode::object({{"symbols", DataNode::array({trigger.symbol})}, {"bonus_game", bonus.name}});
+    trigger.prizes.push_back({
+        .winId = addScatterWin(entry),
+        .rate = 1 / recipe["every"].asDouble(usualSpinsPerBonus),
+        .source = &bonus,
+        .bonus = &bonus,
+    });
+}
+
+int ReelMode::addScatterWin(DataNode entry)
+{
+    const int id = firstScatterWinId + scatterWins.size();
+    scatterWins.push(std::move(entry))["id"] = id;
+    return id;
+}
+
+Trigger& ReelMode::triggerFor(const DataNode& recipe)
+{
+    const auto found = std::ranges::find(triggers, Trigger::symbolOf(recipe), &Trigger::symbol);
+    return found != triggers.end() ? *found : triggers.emplace_back(recipe, lineSet.shape);
+}
+
+void ReelMode::buildStrips()
+{
+    for (const Trigger& trigger : triggers)
+        trigger.planStrips(stripPlan, lineSet.shape);
+    Dice dice = Dice::seededBy(key);
+    for (int reel = 0; reel < lineSet.shape.reelCount(); ++reel)
+        reelSet.strips.push_back(stripPlan.build(reel, dice));
+    reelSet.publish(machine.gameData);
+}
+
+void ReelMode::play(Spin& spin) const
+{
+    for (const SpinFeature* feature : features)
+        feature->beforeStops(spin);
+    if (spin.stops.empty())
+        drawStops(spin);
+    else
+        land(spin);
+
+    spin.grid = spin.landed;
+    for (const SpinFeature* feature : features)
+        feature->mutate(spin);
+    spin.wins.append(winsOf(spin.grid, spin.winMultiplier));
+    for (const SpinFeature* feature : features)
+        feature->afterWins(spin);
+    for (const Trigger* trigger : spin.triggered)
+        trigger->pay(spin);
+}
+
+void ReelMode::drawStops(Spin& spin) const
+{
+    const auto isUnwanted = [&](const Trigger* trigger) { return spin.isQuiet && !trigger->isForced(spin); };
+    for (int draw = 0; draw < mostRedraws; ++draw) {
+        spin.stops = spin.reelSet->randomStops(spin.round.dice);
+        for (const Trigger& trigger : triggers) {
+            if (trigger.isForced(spin))
+                trigger.land(spin);
+        }
+        land(spin);
+        if (std::ranges::none_of(spin.triggered, isUnwanted))
+            return;
+    }
+}
+
+void ReelMode::land(Spin& spin) const
+{
+    spin.landed = spin.reelSet->show(spin.stops);
+    spin.triggered.clear();
+    for (const Trigger& trigger : triggers) {
+        if (trigger.isHit(spin.landed))
+            spin.triggered.push_back(&trigger);
+    }
+}
+
+List<Win> ReelMode::winsOf(const Grid& grid, int64_t multiplier) const
+{
+    List<Win> wins = findWins(grid, lineSet, machine.linePays(), machine.symbols.paying.count());
+    for (Win& win : wins)
+        win.multiplier *= multiplier;
+    return wins;
+}
+
+void ReelMode::expect(Expectation& expectation, double spins) const
+{
+    expectWins(expectation, reelSet, machine.symbols.paying.count(), spins);
+    for (const SpinFeature* feature : features)
+        feature->expect(expectation, spins);
+    for (const Trigger& trigger : triggers)
+        trigger.expect(expectation, reelSet, spins);
+}
+
+double ReelMode::expectedAddedSpins() const
+{
+    double spins = 0;
+    for (const Trigger& trigger : triggers)
+        spins += trigger.expectedSpins(reelSet);
+    return spins;
+}
+
+DataNode ReelMode::describePayTable() const
+{
+    return DataNode::object({
+        {"key_name", key},
+        {"line_wins", machine.linePays().describe(machine.symbols.paying)},
+        {"scatter_wins", scatterWins},
+    });
+}
+
+} // namespace standin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "standin/slots/Generator.h"
+#include "standin/slots/Spin.h"
+#include "standin/slots/Trigger.h"
+
+#include <list>
+
+namespace standin {
+
+/// One way of spinning a machine, such as its base game or its free spins: reels, a pay table, features and the
+/// triggers of bonuses.
+class ReelMode {
+public:
+    /// Reads a recipe's "grid", "strips", "features" and "bonuses". The key names its reel set and its pay table.
+    ReelMode(Machine& machine, std::string key, const DataNode& recipe, const Generator* owner);
+
+    // For the constructors of its generators.
+    /// Adds an entry to the pay table's "scatter_wins" and gives its id.
+    int addScatterWin(DataNode entry);
+    /// The trigger of the recipe's symbol. The first recipe to name a symbol says where it lands.
+    Trigger& triggerFor(const DataNode& recipe);
+
+    /// Works a spin out, from its stops to its bonuses.
+    void play(Spin& spin) const;
+    /// The line or way wins of any grid of this shape, for features that look again after a tumble or a respin.
+    List<Win> winsOf(const Grid& grid, int64_t multiplier = 1) const;
+
+    void expect(Expectation& expectation, double spins) const;
+    /// The free spins that an average spin adds through its triggers.
+    double expectedAddedSpins() const;
+    DataNode describePayTable() const;
+
+    Machine& machine;
+    const std::string key;
+    const LineSet lineSet;
+    StripPlan stripPlan;
+    ReelSet reelSet;
+    std::list<Trigger> triggers;
+
+private:
+    void addBonus(const DataNode& recipe, const Generator* owner);
+    void buildStrips();
+    void drawStops(Spin& spin) const;
+    void land(Spin& spin) const;
+
+    List<const SpinFeature*> features;
+    DataNode scatterWins = DataNode::array();
+};
+
+} // namespace standin

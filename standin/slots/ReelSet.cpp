@@ -1,0 +1,132 @@
+#include "standin/slots/ReelSet.h"
+
+#include "standin/core/Dice.h"
+#include "standin/core/Refusal.h"
+
+#include <cmath>
+
+namespace standin {
+
+int ReelSet::firstStopOf(int reel) const
+{
+    int index = 0;
+    for (int earlier = 0; earlier < reel; ++earlier)
+        index += stopsOn(earlier);
+    return index;
+}
+
+int ReelSet::stopCount() const
+{
+    return firstStopOf(shape.reelCount());
+}
+
+const Symbol* ReelSet::above(int reel, int stop, int rows) const
+{
+    const Strip& strip = strips[reel];
+    const int length = strip.count();
+    return strip[(stop + length - rows % length) % length];
+}
+
+List<int> ReelSet::randomStops(Dice& dice) const
+{
+    List<int> stops;
+    stops.reserve(stopCount());
+    for (int reel = 0; reel < shape.reelCount(); ++reel) {
+        for (int i = 0; i < stopsOn(reel); ++i)
+            stops.push_back(dice.below(strips[reel].count()));
+    }
+    return stops;
+}
+
+void ReelSet::stopOn(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const
+{
+    const Strip& strip = strips[reel];
+    List<int> places;
+    for (int place = 0; place < strip.count(); ++place) {
+        if (strip[place]->baseName == baseName)
+            places.push_back(place);
+    }
+    if (places.empty())
+        throw Fault(key + " has no " + baseName + " on reel " + std::to_string(reel + 1));
+    const int stop = (dice.pick(places) + dice.below(rowsPerStop(reel))) % strip.count();
+    stops[firstStopOf(reel) + dice.below(stopsOn(reel))] = stop;
+}
+
+List<int> ReelSet::stopsOfCells(const DataNode& cells) const
+{
+    List<int> stops(stopCount());
+    for (const DataNode& cell : cells.items()) {
+        const int reel = cell["reel"].asInt() - 1;
+        const int position = cell["position"].asInt();
+        if (!strips.hasIndex(reel) || position < 0 || position >= stopsOn(reel))
+            throw Refusal("The forced stops do not fit the reels.");
+        stops[firstStopOf(reel) + stopsOn(reel) - 1 - position] = cell["stop"].asInt();
+    }
+    return stops;
+}
+
+Grid ReelSet::show(const List<int>& stops) const
+{
+    if (stops.count() != stopCount())
+        throw Refusal("The forced stops do not fit the reels.");
+    Grid grid;
+    grid.reels.resize(shape.reelCount());
+    int next = 0;
+    for (int reel = 0; reel < shape.reelCount(); ++reel) {
+        List<const Symbol*>& column = grid.reels[reel];
+        column.reserve(shape.rows[reel]);
+        for (int i = 0; i < stopsOn(reel); ++i) {
+            const int stop = stops[next++];
+            if (!strips[reel].hasIndex(stop))
+                throw Refusal("A forced stop lies beyond its strip.");
+            for (int row = 0; row < rowsPerStop(reel); ++row)
+                column.push_back(above(reel, stop, row));
+        }
+    }
+    return grid;
+}
+
+double ReelSet::chanceOfAny(int reel, const SymbolTest& test) const
+{
+    int misses = 0;
+    for (int stop = 0; stop < strips[reel].count(); ++stop) {
+        bool isShown = false;
+        for (int row = 0; row < rowsPerStop(reel); ++row)
+            isShown |= test(*above(reel, stop, row));
+        misses += !isShown;
+    }
+    return 1 - std::pow(static_cast<double>(misses) / strips[reel].count(), stopsOn(reel));
+}
+
+double ReelSet::chanceOfShowing(int reel, const std::string& baseName) const
+{
+    return chanceOfAny(reel, [&](const Symbol& symbol) { return symbol.baseName == baseName; });
+}
+
+void ReelSet::publish(DataNode& gameData) const
+{
+    DataNode reels;
+    for (int reel = 0; reel < shape.reelCount(); ++reel) {
+        const std::string stripKey = key + "_" + std::to_string(reel + 1);
+        DataNode names;
+        for (const Symbol* symbol : strips[reel])
+            names.push(symbol->name);
+        gameData["reel_strips"].push(DataNode::object({{"key_name", stripKey}, {"symbols", names}}));
+        for (int position = 0; position < stopsOn(reel); ++position) {
+            reels.push(DataNode::object({
+                {"reel_strip", stripKey},
+                {"visible_symbols", rowsPerStop(reel)},
+                {"reel_id", reel + 1},
+                {"position", position},
+            }));
+        }
+    }
+    gameData["reel_sets"].push(DataNode::object({
+        {"key_name", key},
+        {"pay_line_set", shape.lineSetKey()},
+        {"is_independent_reels", shape.isIndependent},
+        {"reels", reels},
+    }));
+}
+
+} // namespace standin

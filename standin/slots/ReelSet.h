@@ -1,0 +1,43 @@
+#pragma once
+
+#include "standin/slots/Grid.h"
+#include "standin/slots/LineSet.h"
+#include "standin/slots/StripPlan.h"
+
+#include <functional>
+
+namespace standin {
+
+/// The strips behind a grid. A spin has one stop for each reel or, on independent reels, for each cell, column by
+/// column and bottom first. A stop names the bottom symbol shown.
+struct ReelSet {
+    using SymbolTest = std::function<bool(const Symbol&)>;
+
+    int stopCount() const;
+    List<int> randomStops(Dice& dice) const;
+    /// Moves a reel to a random stop that shows the symbol. Throws a Fault when its strip has none.
+    void stopOn(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const;
+    /// Reads a list of "stop", "reel" (from 1) and "position" (from the top).
+    List<int> stopsOfCells(const DataNode& cells) const;
+    /// Refuses stops that do not fit.
+    Grid show(const List<int>& stops) const;
+
+    /// The chance that a reel shows at least one such symbol.
+    double chanceOfAny(int reel, const SymbolTest& test) const;
+    double chanceOfShowing(int reel, const std::string& baseName) const;
+
+    /// Adds the set and its strips to a game data file.
+    void publish(DataNode& gameData) const;
+
+    std::string key;
+    GridShape shape;
+    List<Strip> strips;
+
+private:
+    int firstStopOf(int reel) const;
+    int stopsOn(int reel) const { return shape.isIndependent ? shape.rows[reel] : 1; }
+    int rowsPerStop(int reel) const { return shape.isIndependent ? 1 : shape.rows[reel]; }
+    const Symbol* above(int reel, int stop, int rows) const;
+};
+
+} // namespace standin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "standin/slots/Round.h"
+#include "standin/slots/Wins.h"
+
+namespace standin {
+
+class Bonus;
+class ReelMode;
+class Trigger;
+
+/// One turn of the reels, paid or free, as it is being worked out. Amounts are for a bet multiplier of 1.
+struct Spin {
+    Spin(Round& round, const ReelMode& mode, DataNode& memory);
+
+    /// Adds an entry to the outcome's "mutations". The caller makes the same change to `grid`.
+    void addMutation(DataNode mutation) { extras["mutations"].push(std::move(mutation)); }
+    /// Plays a bonus and adds it as a scatter win of the mode's pay table.
+    void award(const Bonus& bonus, int scatterWinId);
+
+    /// All that the spin pays, its bonuses included.
+    int64_t credits() const;
+    DataNode toOutcome() const;
+
+    Round& round;
+    const ReelMode& mode;
+    /// Lasts for the run of free spins or, in the base game, for good.
+    DataNode& memory;
+    /// The place in a run of free spins.
+    int index = 0;
+    /// While set, only forced features and bonuses come up.
+    bool isQuiet = false;
+
+    const ReelSet* reelSet;
+    List<int> stops;
+    /// What the stops show, and what that has become through mutations.
+    Grid landed;
+    Grid grid;
+    /// The triggers that the stops have hit.
+    List<const Trigger*> triggered;
+
+    /// Multiplies the line and way wins that are yet to be found.
+    int64_t winMultiplier = 1;
+    List<Win> wins;
+    /// What features pay beside the wins: respins, tumbles, collected credits.
+    int64_t extraCredits = 0;
+    int addedSpins = 0;
+    /// Laid over the outcome.
+    DataNode extras;
+};
+
+} // namespace standin

@@ -1,0 +1,41 @@
+#include "standin/slots/Symbols.h"
+
+#include "standin/core/Content.h"
+
+namespace standin {
+
+namespace {
+
+constexpr int mostPayingSymbols = 32;
+
+} // namespace
+
+Symbols::Symbols(const Content& content, List<std::string> payingNames)
+    : paying(std::move(payingNames))
+    , content(content)
+{
+    if (paying.empty() || paying.count() > mostPayingSymbols)
+        throw Fault("A machine needs from 1 to 32 paying symbols");
+}
+
+const Symbol* Symbols::named(const std::string& name)
+{
+    const auto [entry, isNew] = known.try_emplace(name);
+    Symbol& symbol = entry->second;
+    if (!isNew)
+        return &symbol;
+
+    symbol.name = name;
+    symbol.baseName = name.substr(0, name.find('-'));
+    const DataNode& rules = content.globalItem("slots_symbols", symbol.baseName);
+    const List<DataNode>& matches = rules["wild_matches"].items();
+    symbol.multiplier = rules["multiplier"].asInt(1);
+    for (int rank = 0; rank < paying.count(); ++rank) {
+        if (paying[rank] == symbol.baseName || matches.contains(DataNode("*"))
+            || matches.contains(DataNode(paying[rank])))
+            symbol.payMask |= 1u << rank;
+    }
+    return &symbol;
+}
+
+} // namespace standin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "standin/core/Prelude.h"
+
+#include <map>
+
+namespace standin {
+
+class Content;
+
+struct Symbol {
+    bool paysAs(int rank) const { return payMask >> rank & 1; }
+
+    /// As on a strip, such as "M1" or, for the middle of a tall one, "M1-3B".
+    std::string name;
+    /// The name up to its first hyphen.
+    std::string baseName;
+    /// One bit for each paying symbol that this one is or stands in for.
+    uint32_t payMask = 0;
+    int multiplier = 1;
+};
+
+/// A machine's symbols by name. Which of them are wild is in the global table that the client reads too.
+class Symbols {
+public:
+    Symbols(const Content& content, List<std::string> paying);
+
+    /// Any name will do. The symbol lives as long as the machine.
+    const Symbol* named(const std::string& name);
+
+    /// The paying symbols by rank, best first.
+    const List<std::string> paying;
+
+private:
+    const Content& content;
+    std::map<std::string, Symbol> known;
+};
+
+} // namespace standin

@@ -1,0 +1,129 @@
+#include "standin/slots/Trigger.h"
+
+#include "standin/slots/Generator.h"
+#include "standin/slots/Odds.h"
+#include "standin/slots/Spin.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr int usualCount = 3;
+
+} // namespace
+
+Trigger::Trigger(const DataNode& recipe, const GridShape& shape)
+    : symbol(symbolOf(recipe))
+{
+    for (const DataNode& reel : recipe["reels"].items())
+        reels.push_back(reel.asInt() - 1);
+    if (reels.empty())
+        reels = {0, shape.reelCount() / 2, shape.reelCount() - 1};
+    needed = std::clamp(recipe["count"].asInt(usualCount), 1, reels.count());
+}
+
+double Trigger::totalRate() const
+{
+    double rate = 0;
+    for (const Prize& prize : prizes)
+        rate += prize.rate;
+    return rate;
+}
+
+void Trigger::planStrips(StripPlan& plan, const GridShape& shape) const
+{
+    const auto chanceWith = [&](const List<int>& counts) {
+        List<double> chances;
+        for (int i = 0; i < reels.count(); ++i)
+            chances.push_back(std::min(1.0, 1.0 * counts[i] * shape.rows[reels[i]] / plan.length()));
+        return chanceOfAtLeast(needed, chances);
+    };
+
+    // Deal out one symbol at a time for as long as that brings the chance nearer to the wish.
+    List<int> counts(reels.count(), 1);
+    for (int turn = 0;; ++turn) {
+        List<int> more = counts;
+        ++more[turn % more.count()];
+        if (std::abs(chanceWith(more) - totalRate()) >= std::abs(chanceWith(counts) - totalRate()))
+            break;
+        counts = more;
+    }
+    for (int i = 0; i < reels.count(); ++i)
+        plan.scatter(symbol, reels[i], counts[i]);
+}
+
+bool Trigger::isHit(const Grid& grid) const
+{
+    return std::ranges::count_if(reels, [&](int reel) { return grid.shows(reel, symbol); }) >= needed;
+}
+
+bool Trigger::isForced(const Spin& spin) const
+{
+    return std::ranges::any_of(prizes, [&](const Prize& prize) { return spin.round.isForced(*prize.source); });
+}
+
+void Trigger::land(Spin& spin) const
+{
+    List<int> chosen = reels;
+    spin.round.dice.shuffle(chosen);
+    for (int i = 0; i < needed; ++i)
+        spin.reelSet->stopOn(spin.stops, chosen[i], symbol, spin.round.dice);
+}
+
+void Trigger::pay(Spin& spin) const
+{
+    const bool isChosen = isForced(spin);
+    List<double> weights;
+    for (const Prize& prize : prizes)
+        weights.push_back(isChosen ? spin.round.isForced(*prize.source) : prize.rate);
+    const Prize& prize = prizes[spin.round.dice.weighted(weights)];
+    if (prize.bonus) {
+        spin.award(*prize.bonus, prize.winId);
+        return;
+    }
+    spin.round.markPlayed(*prize.source);
+    spin.wins.push_back({.kind = Win::Kind::Scatter, .id = prize.winId});
+    spin.addedSpins += prize.spins;
+}
+
+void Trigger::addAnticipation(const Grid& grid, DataNode& outcome) const
+{
+    int shown = 0;
+    for (int i = 0; i < reels.count() && shown + reels.count() - i >= needed; ++i) {
+        const int number = reels[i] + 1;
+        if (shown > 0 && shown == needed - 1)
+            outcome["anticipation_info"]["triggers"][std::to_string(number - 1)]["reel"] = number;
+        if (!grid.shows(reels[i], symbol))
+            continue;
+        ++shown;
+        outcome["anticipation_info"]["reels_landed"].push(number);
+    }
+}
+
+double Trigger::chance(const ReelSet& reelSet) const
+{
+    List<double> chances;
+    for (const int reel : reels)
+        chances.push_back(reelSet.chanceOfShowing(reel, symbol));
+    return chanceOfAtLeast(needed, chances);
+}
+
+void Trigger::expect(Expectation& expectation, const ReelSet& reelSet, double spins) const
+{
+    for (const Prize& prize : prizes) {
+        if (prize.bonus)
+            prize.bonus->expect(expectation, spins * chance(reelSet) * prize.rate / totalRate());
+    }
+}
+
+double Trigger::expectedSpins(const ReelSet& reelSet) const
+{
+    double spins = 0;
+    for (const Prize& prize : prizes)
+        spins += prize.spins * chance(reelSet) * prize.rate / totalRate();
+    return spins;
+}
+
+} // namespace standin

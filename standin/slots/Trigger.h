@@ -1,0 +1,59 @@
+#pragma once
+
+#include "standin/slots/ReelSet.h"
+
+namespace standin {
+
+class Bonus;
+class Generator;
+struct Expectation;
+struct Spin;
+
+/// A symbol that wins a bonus, or more free spins, by showing on enough of its reels.
+class Trigger {
+public:
+    /// One of the things that the symbol may bring.
+    struct Prize {
+        /// The scatter win that announces it.
+        int winId = 0;
+        /// Wins for each spin, as the recipe wishes. The strips come as close as whole symbols allow.
+        double rate = 0;
+        /// What is forced to bring it.
+        const Generator* source = nullptr;
+        /// The bonus to play or, without one, the spins to add.
+        const Bonus* bonus = nullptr;
+        int spins = 0;
+    };
+
+    /// Reads a recipe's "symbol", "reels" and "count".
+    Trigger(const DataNode& recipe, const GridShape& shape);
+
+    static std::string symbolOf(const DataNode& recipe) { return recipe["symbol"].asString("BN"); }
+
+    void planStrips(StripPlan& plan, const GridShape& shape) const;
+
+    bool isHit(const Grid& grid) const;
+    /// Whether one of its prizes is forced.
+    bool isForced(const Spin& spin) const;
+    /// Moves the spin's stops so that they hit.
+    void land(Spin& spin) const;
+    void pay(Spin& spin) const;
+    /// Marks the reels that keep hope alive, and has a reel linger when it can complete the set.
+    void addAnticipation(const Grid& grid, DataNode& outcome) const;
+
+    void expect(Expectation& expectation, const ReelSet& reelSet, double spins) const;
+    /// The free spins that an average spin adds.
+    double expectedSpins(const ReelSet& reelSet) const;
+
+    const std::string symbol;
+    List<Prize> prizes;
+
+private:
+    double totalRate() const;
+    double chance(const ReelSet& reelSet) const;
+
+    List<int> reels;
+    int needed = 0;
+};
+
+} // namespace standin

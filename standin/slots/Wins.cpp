@@ -1,0 +1,174 @@
+#include "standin/slots/Wins.h"
+
+#include "standin/slots/LinePays.h"
+#include "standin/slots/ReelSet.h"
+
+#include <bit>
+
+namespace standin {
+
+namespace {
+
+/// One of the directions in which a grid pays.
+struct Direction {
+    int reelAt(int step) const { return isFromRight ? reelCount - 1 - step : step; }
+    /// A run across all reels is the same run from either side, and pays once.
+    bool pays(int run) const { return run < reelCount || !isSecond; }
+
+    int reelCount = 0;
+    bool isFromRight = false;
+    bool isSecond = false;
+};
+
+List<Direction> directionsOf(const GridShape& shape)
+{
+    List<Direction> directions;
+    if (shape.paysFromLeft)
+        directions.push_back({shape.reelCount(), false, false});
+    if (shape.paysFromRight)
+        directions.push_back({shape.reelCount(), true, shape.paysFromLeft});
+    return directions;
+}
+
+/// Looks for the wins of one grid in one direction.
+struct WinFinder {
+    Cell cellOf(const Payline& line, int step) const
+    {
+        const int reel = direction.reelAt(step);
+        return {reel, shape.isIndependent ? shape.rows[reel] - 1 - line.rows[reel] : line.rows[reel]};
+    }
+
+    void addLineWin(const Payline& line)
+    {
+        int bestRank = 0;
+        int bestRun = 0;
+        uint32_t running = grid.at(cellOf(line, 0)).payMask;
+        for (int run = 1; running != 0; ++run) {
+            const uint32_t goingOn = run < direction.reelCount ? running & grid.at(cellOf(line, run)).payMask : 0;
+            // Of the symbols whose run ends here, the first pays most.
+            const uint32_t ended = running & ~goingOn;
+            if (ended != 0 && pays.credits(std::countr_zero(ended), run) > pays.credits(bestRank, bestRun)) {
+                bestRank = std::countr_zero(ended);
+                bestRun = run;
+            }
+            running = goingOn;
+        }
+        if (bestRun == 0 || !direction.pays(bestRun))
+            return;
+
+        Win& win = addWin(Win::Kind::Line, bestRank, bestRun);
+        win.line = &line;
+        for (int step = 0; step < bestRun; ++step) {
+            win.cells.push_back(cellOf(line, step));
+            win.multiplier *= grid.at(win.cells.back()).multiplier;
+        }
+    }
+
+    void addWaysWin(int rank)
+    {
+        List<Cell> cells;
+        int64_t ways = 1;
+        int run = 0;
+        for (; run < direction.reelCount; ++run) {
+            const int reel = direction.reelAt(run);
+            int matches = 0;
+            for (int row = 0; row < grid.rowCount(reel); ++row) {
+                if (const Symbol& symbol = grid.at({reel, row}); symbol.paysAs(rank)) {
+                    matches += symbol.multiplier;
+                    cells.push_back({reel, row});
+                }
+            }
+            if (matches == 0)
+                break;
+            ways *= matches;
+        }
+        if (pays.credits(rank, run) == 0 || !direction.pays(run))
+            return;
+
+        Win& win = addWin(Win::Kind::Cluster, rank, run);
+        win.multiplier = ways;
+        win.cells = std::move(cells);
+    }
+
+    Win& addWin(Win::Kind kind, int rank, int run)
+    {
+        wins.push_back({.kind = kind, .id = LinePays::winId(rank, run), .credits = pays.credits(rank, run)});
+        wins.back().isFromRight = direction.isFromRight;
+        return wins.back();
+    }
+
+    const Grid& grid;
+    const GridShape& shape;
+    const LinePays& pays;
+    Direction direction;
+    List<Win>& wins;
+};
+
+/// The share of a strip that pays as the symbol, with or without each cell's multiplier.
+double shareOf(const Strip& strip, int rank, bool isMultiplied)
+{
+    double cells = 0;
+    for (const Symbol* symbol : strip)
+        cells += symbol->paysAs(rank) ? (isMultiplied ? symbol->multiplier : 1) : 0;
+    return cells / strip.count();
+}
+
+double chanceOfStopping(const ReelSet& reelSet, int reel, int rank)
+{
+    if (reelSet.shape.lineCount > 0)
+        return 1 - shareOf(reelSet.strips[reel], rank, false);
+    return 1 - reelSet.chanceOfAny(reel, [rank](const Symbol& symbol) { return symbol.paysAs(rank); });
+}
+
+} // namespace
+
+DataNode Win::toOutcome() const
+{
+    constexpr const char* typeNames[] = {"line", "cluster", "scatter"};
+    DataNode outcome = DataNode::object({
+        {"outcome_type", typeNames[static_cast<int>(kind)]},
+        {"win_id", id},
+        {"credits", credits},
+        {"multiplier", multiplier},
+    });
+    if (line)
+        outcome["pay_line"] = line->key;
+    if (isFromRight)
+        outcome["from_right"] = true;
+    if (!bonus.isNull())
+        outcome["outcomes"].push(bonus);
+    return outcome;
+}
+
+List<Win> findWins(const Grid& grid, const LineSet& lineSet, const LinePays& pays, int symbolCount)
+{
+    List<Win> wins;
+    for (const Direction& direction : directionsOf(lineSet.shape)) {
+        WinFinder finder{grid, lineSet.shape, pays, direction, wins};
+        for (const Payline& line : lineSet.lines)
+            finder.addLineWin(line);
+        for (int rank = 0; lineSet.lines.empty() && rank < symbolCount; ++rank)
+            finder.addWaysWin(rank);
+    }
+    return wins;
+}
+
+void expectWins(Expectation& expectation, const ReelSet& reelSet, int symbolCount, double spins)
+{
+    const GridShape& shape = reelSet.shape;
+    const bool hasLines = shape.lineCount > 0;
+    for (const Direction& direction : directionsOf(shape)) {
+        for (int rank = 0; rank < symbolCount; ++rank) {
+            double runs = spins * (hasLines ? shape.lineCount : 1);
+            for (int run = 1; run <= shape.reelCount() && direction.pays(run); ++run) {
+                const int reel = direction.reelAt(run - 1);
+                runs *= shareOf(reelSet.strips[reel], rank, true) * (hasLines ? 1 : shape.rows[reel]);
+                const bool isFull = run == shape.reelCount();
+                expectation.hits[{rank, run}] +=
+                    runs * (isFull ? 1 : chanceOfStopping(reelSet, direction.reelAt(run), rank));
+            }
+        }
+    }
+}
+
+} // namespace standin

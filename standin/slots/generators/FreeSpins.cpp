@@ -1,0 +1,81 @@
+#include "platform/base/Format.h"
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr int usualSpins = 10;
+constexpr int usualWilds = 8;
+/// Beyond this many spins, nothing more comes up by chance.
+constexpr int longRun = 50;
+constexpr int longestRun = 500;
+
+/// A run of spins on reels of their own, richer in wilds, with features and bonuses of their own.
+class FreeSpins : public Bonus {
+public:
+    explicit FreeSpins(const GeneratorSetup& setup)
+        : Bonus(withDefaults(setup))
+        , spins(recipe["spins"].asInt())
+        , mode(machine.addMode(payTableKey(), recipe, this))
+    {
+        publish("free_spin",
+            DataNode::object({
+                {"free_spins", spins},
+                {"free_spin_pay_table", mode.key},
+                {"free_spin_reel_set", mode.reelSet.key},
+            }));
+    }
+
+    void expect(Expectation& expectation, double turns) const override
+    {
+        const double endlessRun = spins / std::max(1 - mode.expectedAddedSpins(), 0.0);
+        mode.expect(expectation, turns * std::min<double>(endlessRun, std::max(spins, longRun)));
+    }
+
+private:
+    static GeneratorSetup withDefaults(GeneratorSetup setup)
+    {
+        const int spins = setup.recipe.get("spins").asInt(usualSpins);
+        DataNode recipe = DataNode::object({
+            {"spins", spins},
+            {"title", "Free Spins"},
+            {"description", formatText("Play {0} free spins on richer reels.", spins)},
+            {"gift", true},
+        });
+        if (setup.machine.record["theme"]["symbols"].has("WD"))
+            recipe["strips"]["counts"]["WD"] = DataNode::array({0, usualWilds});
+        recipe.merge(setup.recipe);
+        setup.recipe = recipe;
+        return setup;
+    }
+
+    void fill(Round& round, BonusResult& result) const override
+    {
+        DataNode memory;
+        int total = spins;
+        for (int index = 0; index < total; ++index) {
+            Spin spin(round, mode, memory);
+            spin.index = index;
+            spin.isQuiet = total >= longRun;
+            mode.play(spin);
+
+            total += spin.addedSpins;
+            if (total > longestRun)
+                throw Fault(name + " keeps adding spins");
+            result.credits += spin.credits();
+            result.outcome["outcomes"].push(spin.toOutcome())["outcome_type"] = "free_spin";
+        }
+    }
+
+    const int spins;
+    const ReelMode& mode;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(FreeSpins, "free_spins");
+
+} // namespace standin

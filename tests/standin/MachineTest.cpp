@@ -1,0 +1,167 @@
+#include "standin/slots/Machine.h"
+#include "platform/base/Strings.h"
+#include "standin/core/World.h"
+#include "standin/slots/Simulation.h"
+#include "tests/standin/WireClient.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+const DataNode& itemWith(const DataNode& list, std::string_view key, const DataNode& value)
+{
+    for (const DataNode& item : list.items()) {
+        if (item[key] == value)
+            return item;
+    }
+    throw Fault("Nothing has the " + std::string(key) + " " + value.toText());
+}
+
+/// What a client adds up for a spin and its free spins, from the pay tables alone.
+int64_t clientSum(const DataNode& gameData, const DataNode& spin)
+{
+    const DataNode& payTable = itemWith(gameData["pay_tables"], "key_name", spin["pay_table"]);
+    int64_t sum = 0;
+    for (const DataNode& win : spin["outcomes"].items()) {
+        const bool isScatter = win["outcome_type"].asString() == "scatter";
+        const DataNode& entry = itemWith(payTable[isScatter ? "scatter_wins" : "line_wins"], "id", win["win_id"]);
+        sum += entry["credits"].asLong() * (isScatter ? 1 : win["multiplier"].asLong());
+        for (const DataNode& freeSpin : win["outcomes"][0]["outcomes"].items())
+            sum += clientSum(gameData, freeSpin);
+    }
+    return sum;
+}
+
+} // namespace
+
+class MachineTest : public StandInTest {
+protected:
+    /// The plain machine with some of its record changed.
+    Machine& variant(const char* changes)
+    {
+        ++variantCount;
+        DataNode overlay;
+        DataNode& record = overlay["machines"][key()] = world.content.machines()["orchard01"];
+        record.merge(DataNode::parse(changes));
+        world.overrideTables(overlay);
+        server.overrideTables(overlay);
+        return world.machine(key());
+    }
+
+    std::string key() const { return "variant0" + std::to_string(variantCount); }
+
+    World world{options().contentFolder, "", 1, options().clock};
+    int variantCount = 0;
+};
+
+TEST_F(MachineTest, APlainMachineReturnsMostOfItsBetsOverAMillionSpins)
+{
+    const Simulation result = Simulation::run(world.machine("orchard01"), world.dice, 1'000'000);
+    EXPECT_NEAR(result.returned, 0.94, 0.04);
+    EXPECT_NEAR(result.spinsBetween("orchard01_free_spins"), 100, 50);
+}
+
+TEST_F(MachineTest, PaysAreScaledToAnyGrid)
+{
+    for (const char* changes :
+        {
+            R"({"bonuses": [], "grid": {"rows": [3, 4, 5, 4, 3], "ways": true}})",
+            R"({"bonuses": [], "grid": {"rows": 4, "lines": 40, "pays_from": "both"}, "strips": {"counts": {"WD": [0, 3, 3, 3, 0]}}})",
+            R"({"bonuses": [], "grid": {"reels": 3, "lines": 5, "independent": true}, "strips": {"tall": {"M1": 2}}})",
+        }) {
+        EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 40'000).returned, 0.94, 0.07) << changes;
+    }
+}
+
+TEST_F(MachineTest, FindsTheWinsOfAGrid)
+{
+    struct Case {
+        const char* grid;
+        /// Each reel from the bottom.
+        const char* symbols;
+        /// Each win as its id and multiplier.
+        const char* wins;
+    };
+    const char* line = R"({"grid": {"rows": 1, "lines": 1}, "bonuses": []})";
+    const char* bothWays = R"({"grid": {"rows": 1, "lines": 1, "pays_from": "both"}, "bonuses": []})";
+    const char* ways = R"({"grid": {"rows": 2, "ways": true}, "bonuses": []})";
+    const Case cases[] = {
+        {line, "M2|WD|M2-2A|F5|M2", "203x1"},
+        {line, "M2|M2|BN|M2|M2", ""},
+        {line, "WD|WD|WD|WD|F9", "104x1"},
+        {line, "WD|WD|WD|M2|M2", "205x1"},
+        {bothWays, "F5|F5|WD|F6|F6", "503x1 603x1"},
+        {bothWays, "F5|F5|WD|F5|F5", "505x1"},
+        {ways, "M1 F5|M1 WD|M1 F5|F5 F5|F6 F7", "103x2 504x2"},
+    };
+    for (const Case& test : cases) {
+        Machine& machine = variant(test.grid);
+        Grid grid;
+        for (const std::string& reel : split(test.symbols, '|')) {
+            grid.reels.emplace_back();
+            for (const std::string& name : split(reel, ' '))
+                grid.reels.back().push_back(machine.symbols.named(name));
+        }
+        List<std::string> wins;
+        for (const Win& win : machine.baseMode().winsOf(grid))
+            wins.push_back(std::to_string(win.id) + "x" + std::to_string(win.multiplier));
+        EXPECT_EQ(join(wins, " "), test.wins) << test.symbols;
+    }
+}
+
+TEST_F(MachineTest, WinsAreFoundAfterMutations)
+{
+    const Machine& machine = variant(R"({"features": [{"type": "wild_reels", "reels": [2, 3], "fewest": 2}]})");
+    DataNode memory;
+    Round round{.dice = world.dice, .memory = memory};
+    machine.force(round, "wild_reels");
+    const Spin spin = machine.play(round);
+
+    EXPECT_EQ(spin.toOutcome()["mutations"][0]["reels"].toText(), "[1,2]");
+    const auto startsOnAPayingSymbol = [&](const Payline& line) {
+        return spin.grid.at({0, line.rows[0]}).payMask != 0;
+    };
+    EXPECT_EQ(spin.wins.count(), std::ranges::count_if(machine.baseMode().lineSet.lines, startsOnAPayingSymbol));
+}
+
+TEST_F(MachineTest, TheBalanceFollowsThePublishedPayTables)
+{
+    variant(R"({"features": [{"type": "scatter_pay", "pays": {"3": 2, "5": 50}}, {"type": "wild_reels"}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+
+    for (const std::string name : {"loss", "win", "big_win", "scatter_pay", "wild_reels", "free_spins", "retrigger"}) {
+        const int64_t before = server.credits();
+        server.force(key(), name);
+        const DataNode reply =
+            client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}}));
+        const DataNode outcome = eventOf(reply, "slots_outcome");
+        const int64_t won = 3 * clientSum(gameData, outcome);
+        EXPECT_EQ(reply["ending_credits"].asLong(), before - 3000 + won) << name;
+        EXPECT_EQ(won == 0, name == "loss" || (name == "wild_reels" && outcome["outcomes"].size() == 0)) << name;
+        if (name == "retrigger") {
+            const DataNode& bonus = outcome["outcomes"].items().back()["outcomes"][0];
+            EXPECT_GE(bonus["outcomes"].size(), 15);
+            EXPECT_EQ(outcome["anticipation_info"]["reels_landed"].toText(), "[1,3,5]");
+        }
+    }
+}
+
+TEST_F(MachineTest, EveryMachineBuildsAndPlaysAllThatCanBeForced)
+{
+    for (const std::string& machineKey : server.machineKeys()) {
+        const Machine& machine = world.machine(machineKey);
+        for (const std::string& name : machine.generatorNames()) {
+            DataNode memory;
+            Round round{.dice = world.dice, .memory = memory};
+            machine.force(round, name);
+            EXPECT_TRUE(machine.play(round).toOutcome().has("reel_stops"));
+            EXPECT_TRUE(round.played.contains(name)) << name;
+        }
+    }
+}
+
+} // namespace standin

@@ -1,0 +1,127 @@
+#include "tests/standin/WireClient.h"
+
+#include "platform/base/Compression.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/Hashes.h"
+#include "platform/base/Strings.h"
+#include "standin/protocol/GameWire.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+
+namespace standin {
+
+namespace {
+
+constexpr const char* salt = "lucky-reels-7";
+
+WireClient::Reply toReply(const httplib::Result& result)
+{
+    return result ? WireClient::Reply{result->status, result->body} : WireClient::Reply();
+}
+
+} // namespace
+
+DataNode WireClient::Reply::json() const
+{
+    std::string text = body;
+    if (text.starts_with('c'))
+        text = decompressBytes(fromBase64(text.substr(1)).value_or(""), Compression::Deflate).value_or("");
+    try {
+        return DataNode::parse(text);
+    } catch (const Fault&) {
+        return {};
+    }
+}
+
+WireClient::Reply WireClient::get(const std::string& path) const
+{
+    return toReply(httplib::Client("127.0.0.1", port).Get(path));
+}
+
+WireClient::Reply WireClient::post(
+    const std::string& path, const std::string& body, const std::string& authorization) const
+{
+    httplib::Headers headers;
+    if (!authorization.empty())
+        headers.emplace("Authorization", authorization);
+    httplib::Client http("127.0.0.1", port);
+    http.set_tcp_nodelay(true);
+    return toReply(http.Post(path, headers, body, "application/x-www-form-urlencoded"));
+}
+
+WireClient::Reply WireClient::postForm(const std::string& path, DataNode form) const
+{
+    form["sku_id"] = "jxt";
+    if (!form.has("h"))
+        form["h"] = GameWire::signature(form, salt);
+    List<std::string> fields;
+    for (const auto& [name, value] : form.members())
+        fields.push_back(name + "=" + escapeFormField(value.asString()));
+    return post(path, join(fields, "&"));
+}
+
+DataNode WireClient::callService(const std::string& path, const DataNode& body) const
+{
+    return post("/gateway/" + path + "?$http-200=true", body.toText(), token.empty() ? "" : "token " + token).json();
+}
+
+DataNode WireClient::loginForm() const
+{
+    return DataNode::object({{"qid", qid}, {"auth_user_id", userId}, {"auth_user_hash", md5Hex(password)}});
+}
+
+DataNode WireClient::logIn()
+{
+    if (qid.empty()) {
+        DataNode device = callService("auth/registerDevice", DataNode::object({{"password", password}}))["data"];
+        qid = device["qid"].asString();
+        userId = device["userId"].asString();
+        device["password"] = password;
+        token = callService("auth/issueToken", device)["data"]["token"].asString();
+    }
+    const DataNode login = postForm("/login", loginForm()).json();
+    accessKey = login["session"]["access_key"].asString();
+    return login;
+}
+
+DataNode WireClient::batchForm(DataNode actions)
+{
+    for (DataNode& action : actions.items())
+        action["sort_order"] = nextSortOrder++;
+    const std::string batch = DataNode::object({{"actions", actions}}).toText();
+    return DataNode::object({
+        {"batch", toBase64(compressBytes(batch, Compression::Deflate))},
+        {"c", "1"},
+        {"qid", qid},
+        {"access_key", accessKey},
+    });
+}
+
+DataNode WireClient::act(const std::string& type, DataNode properties)
+{
+    properties["type"] = type;
+    return postForm("/game.php", batchForm(DataNode::array({properties}))).json();
+}
+
+DataNode eventOf(const DataNode& reply, std::string_view type)
+{
+    for (const DataNode& event : reply["events"].items()) {
+        if (event["type"].asString() == type)
+            return event;
+    }
+    return {};
+}
+
+std::string StandInTest::programFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+Options StandInTest::options()
+{
+    return {.contentFolder = programFolder() + "/content", .seed = 1, .clock = [] { return startTime; }};
+}
+
+} // namespace standin
