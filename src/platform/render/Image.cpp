@@ -24,8 +24,8 @@ Pixel blendOver(Pixel top, Pixel bottom)
 } // namespace
 
 Image::Image(int width, int height, Pixel fill)
-    : extent{std::max(width, 0), std::max(height, 0)}
-    , data(static_cast<size_t>(extent.width) * extent.height, fill)
+    : m_size{std::max(width, 0), std::max(height, 0)}
+    , data(static_cast<size_t>(m_size.width) * m_size.height, fill)
 {
 }
 
@@ -54,12 +54,12 @@ size_t Image::offsetOf(int x, int y) const
 
 Pixel& Image::at(int x, int y)
 {
-    return data[offsetOf(x, y)];
+    return m_pixels[offsetOf(x, y)];
 }
 
 Pixel Image::at(int x, int y) const
 {
-    return data[offsetOf(x, y)];
+    return m_pixels[offsetOf(x, y)];
 }
 
 void Image::draw(const Image& other, int x, int y)
@@ -80,8 +80,8 @@ Image Image::resized(PixelSize size) const
     constexpr int alphaChannel = 3;
 
     Image result(size.width, size.height);
-    if (!data.empty() && !result.data.empty()) {
-        stbir_resize_uint8_srgb(&data[0].r, width(), height(), 0, &result.data[0].r, result.width(), result.height(), 0,
+    if (!m_pixels.empty() && !result.m_pixels.empty()) {
+        stbir_resize_uint8_srgb(&m_pixels[0].r, width(), height(), 0, &result.m_pixels[0].r, result.width(), result.height(), 0,
             channels, alphaChannel, 0);
     }
     return result;
@@ -90,7 +90,7 @@ Image Image::resized(PixelSize size) const
 Image Image::greyscale() const
 {
     Image result = *this;
-    for (Pixel& pixel : result.data) {
+    for (Pixel& pixel : result.m_pixels) {
         const auto luma = static_cast<uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) / 256);
         pixel = {luma, luma, luma, pixel.a};
     }

@@ -44,14 +44,14 @@ public:
     /// The chequer that is shown in place of a picture that cannot be read.
     static Image placeholder(PixelSize size = {64, 64});
 
-    int width() const { return extent.width; }
-    int height() const { return extent.height; }
-    PixelSize size() const { return extent; }
+    int width() const { return m_size.width; }
+    int height() const { return m_size.height; }
+    PixelSize size() const { return m_size; }
 
     Pixel& at(int x, int y);
     Pixel at(int x, int y) const;
-    std::span<Pixel> pixels() { return data; }
-    std::span<const Pixel> pixels() const { return data; }
+    std::span<Pixel> pixels() { return m_pixels; }
+    std::span<const Pixel> pixels() const { return m_pixels; }
 
     /// Blends `other` over this picture with its top left corner at (x, y).
     void draw(const Image& other, int x, int y);
@@ -64,8 +64,8 @@ public:
 private:
     size_t offsetOf(int x, int y) const;
 
-    PixelSize extent;
-    std::vector<Pixel> data;
+    PixelSize m_size;
+    std::vector<Pixel> m_pixels;
 };
 
 } // namespace platform

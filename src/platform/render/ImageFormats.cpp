@@ -121,8 +121,8 @@ std::string Image::encodePng() const
     const auto append = [](void* target, void* chunk, int length) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(chunk), length);
     };
-    if (!data.empty())
-        stbi_write_png_to_func(append, &bytes, width(), height(), sizeof(Pixel), data.data(), 0);
+    if (!m_pixels.empty())
+        stbi_write_png_to_func(append, &bytes, width(), height(), sizeof(Pixel), m_pixels.data(), 0);
     return bytes;
 }
 
@@ -131,7 +131,7 @@ bool Image::savePng(const std::string& path) const
     std::ofstream file(path, std::ios::binary);
     file << encodePng();
     file.close();
-    return !data.empty() && file.good();
+    return !m_pixels.empty() && file.good();
 }
 
 } // namespace platform

@@ -61,119 +61,119 @@ CanvasRect CanvasRect::intersection(const CanvasRect& other) const
 }
 
 Canvas::Canvas(PixelSize size)
-    : memory(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888))
-    , target(memory ? SDL_CreateSoftwareRenderer(memory) : nullptr)
-    , isSoftware(true)
+    : m_memory(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888))
+    , m_target(m_memory ? SDL_CreateSoftwareRenderer(m_memory) : nullptr)
+    , m_isSoftware(true)
 {
-    if (!target) {
-        SDL_FreeSurface(memory);
+    if (!m_target) {
+        SDL_FreeSurface(m_memory);
         throw Fault(std::string("Cannot draw off screen: ") + SDL_GetError());
     }
 }
 
 Canvas::Canvas(SDL_Renderer* renderer)
-    : target(renderer)
+    : m_target(renderer)
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Canvas::~Canvas()
 {
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(memory);
+    SDL_DestroyRenderer(m_target);
+    SDL_FreeSurface(m_memory);
 }
 
 PixelSize Canvas::size() const
 {
     PixelSize size;
-    SDL_GetRendererOutputSize(target, &size.width, &size.height);
+    SDL_GetRendererOutputSize(m_target, &size.width, &size.height);
     return size;
 }
 
 void Canvas::beginFrame()
 {
-    ++frame;
-    batches = 0;
-    batch.clear();
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-    SDL_RenderClear(target);
+    ++m_frame;
+    m_batches = 0;
+    m_batch.clear();
+    SDL_RenderSetClipRect(m_target, nullptr);
+    SDL_SetRenderDrawColor(m_target, 0, 0, 0, 255);
+    SDL_RenderClear(m_target);
 }
 
 void Canvas::fill(const CanvasRect& area, Pixel color)
 {
     flush();
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255);
-    SDL_RenderFillRect(target, &rect);
+    SDL_RenderSetClipRect(m_target, nullptr);
+    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_target, color.r, color.g, color.b, 255);
+    SDL_RenderFillRect(m_target, &rect);
 }
 
 void Canvas::setBrush(const Brush& next)
 {
-    if (next == brush)
+    if (next == m_brush)
         return;
     flush();
-    brush = next;
+    m_brush = next;
 }
 
 void Canvas::addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c)
 {
-    batch.push_back(a);
-    batch.push_back(b);
-    batch.push_back(c);
+    m_batch.push_back(a);
+    m_batch.push_back(b);
+    m_batch.push_back(c);
 }
 
 void Canvas::endFrame()
 {
     flush();
-    SDL_RenderFlush(target);
+    SDL_RenderFlush(m_target);
     releaseIdleUploads();
 }
 
 void Canvas::flush()
 {
-    if (batch.empty())
+    if (m_batch.empty())
         return;
 
-    const SDL_Rect clip{brush.clip.x, brush.clip.y, brush.clip.width, brush.clip.height};
-    SDL_RenderSetClipRect(target, &clip);
-    SDL_SetRenderDrawBlendMode(target, blendMode(brush.blending));
-    SDL_Texture* texture = brush.texture ? uploaded(*brush.texture, brush.isGrey) : nullptr;
+    const SDL_Rect clip{m_brush.clip.x, m_brush.clip.y, m_brush.clip.width, m_brush.clip.height};
+    SDL_RenderSetClipRect(m_target, &clip);
+    SDL_SetRenderDrawBlendMode(m_target, blendMode(m_brush.blending));
+    SDL_Texture* texture = m_brush.texture ? uploaded(*m_brush.texture, m_brush.isGrey) : nullptr;
     if (texture)
-        SDL_SetTextureBlendMode(texture, blendMode(brush.blending));
+        SDL_SetTextureBlendMode(texture, blendMode(m_brush.blending));
 
-    if (isSoftware) {
-        SoftwarePainter(target, texture, brush.clip).paint(batch);
+    if (m_isSoftware) {
+        SoftwarePainter(m_target, texture, m_brush.clip).paint(m_batch);
     } else {
-        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(batch.data());
-        SDL_RenderGeometry(target, texture, vertices, static_cast<int>(batch.size()), nullptr, 0);
+        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batch.data());
+        SDL_RenderGeometry(m_target, texture, vertices, static_cast<int>(m_batch.size()), nullptr, 0);
     }
-    batch.clear();
-    ++batches;
+    m_batch.clear();
+    ++m_batches;
 }
 
 SDL_Texture* Canvas::uploaded(const Texture& texture, bool isGrey)
 {
-    Upload& entry = uploads[texture.id() * 2 + (isGrey ? 1 : 0)];
+    Upload& entry = m_uploads[texture.id() * 2 + (isGrey ? 1 : 0)];
     if (!entry.handle || entry.revision != texture.revision()) {
         if (entry.handle)
             SDL_DestroyTexture(entry.handle);
-        entry.handle = isGrey ? upload(target, texture.image().greyscale()) : upload(target, texture.image());
+        entry.handle = isGrey ? upload(m_target, texture.image().greyscale()) : upload(m_target, texture.image());
         entry.revision = texture.revision();
     }
-    entry.lastFrame = frame;
+    entry.lastFrame = m_frame;
     return entry.handle;
 }
 
 // Ageing out frees the uploads of textures that are gone without a texture having to know of any canvas.
 void Canvas::releaseIdleUploads()
 {
-    std::erase_if(uploads, [this](const auto& entry) {
-        const bool isIdle = frame - entry.second.lastFrame > framesBeforeRelease;
+    std::erase_if(m_uploads, [this](const auto& entry) {
+        const bool isIdle = m_frame - entry.second.lastFrame > framesBeforeRelease;
         if (isIdle)
             SDL_DestroyTexture(entry.second.handle);
         return isIdle;
@@ -184,7 +184,7 @@ Image Canvas::readPixels()
 {
     const PixelSize extent = size();
     Image image(extent.width, extent.height);
-    SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), extent.width * sizeof(Pixel));
+    SDL_RenderReadPixels(m_target, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), extent.width * sizeof(Pixel));
     for (Pixel& pixel : image.pixels())
         pixel.a = 255;
     return image;

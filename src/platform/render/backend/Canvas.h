@@ -47,7 +47,7 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
-/// Paints flat triangles into a window or into memory, and keeps the textures that this needs uploaded.
+/// Paints flat triangles into a window or into m_memory, and keeps the textures that this needs uploaded.
 class Canvas {
 public:
     /// Paints into memory with the software renderer.
@@ -59,7 +59,7 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     PixelSize size() const;
-    SDL_Renderer* renderer() const { return target; }
+    SDL_Renderer* renderer() const { return m_target; }
 
     void beginFrame();
     void fill(const CanvasRect& area, Pixel color);
@@ -68,7 +68,7 @@ public:
     void endFrame();
 
     /// How many batches the last frame took.
-    int batchCount() const { return batches; }
+    int batchCount() const { return m_batches; }
     Image readPixels();
 
 private:
@@ -82,14 +82,14 @@ private:
     SDL_Texture* uploaded(const Texture& texture, bool isGrey);
     void releaseIdleUploads();
 
-    SDL_Surface* memory = nullptr;
-    SDL_Renderer* target = nullptr;
-    bool isSoftware = false;
-    Brush brush;
-    std::vector<CanvasVertex> batch;
-    std::unordered_map<uint64_t, Upload> uploads;
-    long frame = 0;
-    int batches = 0;
+    SDL_Surface* m_memory = nullptr;
+    SDL_Renderer* m_target = nullptr;
+    bool m_isSoftware = false;
+    Brush m_brush;
+    std::vector<CanvasVertex> m_batch;
+    std::unordered_map<uint64_t, Upload> m_uploads;
+    long m_frame = 0;
+    int m_batches = 0;
 };
 
 } // namespace platform

@@ -10,8 +10,8 @@ class Polygon {
 public:
     Polygon() = default;
     Polygon(const Point& a, const Point& b, const Point& c)
-        : points{a, b, c}
-        , count(3)
+        : m_points{a, b, c}
+        , m_count(3)
     {
     }
 
@@ -20,9 +20,9 @@ public:
     Polygon cut(Distance distance) const
     {
         Polygon kept;
-        for (int i = 0; i < count; ++i) {
-            const Point& from = points[i];
-            const Point& to = points[(i + 1) % count];
+        for (int i = 0; i < m_count; ++i) {
+            const Point& from = m_points[i];
+            const Point& to = m_points[(i + 1) % m_count];
             const float fromDistance = distance(from);
             const float toDistance = distance(to);
             // Always blending from the inside out gives two neighbours the very same point on their shared edge.
@@ -48,8 +48,8 @@ public:
     template <typename Visit>
     void forEachTriangle(Visit visit) const
     {
-        for (int i = 2; i < count; ++i)
-            visit(points[0], points[i - 1], points[i]);
+        for (int i = 2; i < m_count; ++i)
+            visit(m_points[0], m_points[i - 1], m_points[i]);
     }
 
 private:
@@ -57,12 +57,12 @@ private:
 
     void add(const Point& point)
     {
-        if (count < capacity)
-            points[count++] = point;
+        if (m_count < capacity)
+            m_points[m_count++] = point;
     }
 
-    std::array<Point, capacity> points{};
-    int count = 0;
+    std::array<Point, capacity> m_points{};
+    int m_count = 0;
 };
 
 } // namespace platform

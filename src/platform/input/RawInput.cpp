@@ -1,0 +1,277 @@
+#include "platform/input/RawInput.h"
+
+#include "platform/base/Reset.h"
+
+#include <deque>
+#include <functional>
+
+namespace platform {
+
+namespace {
+
+constexpr float multiTapSeconds = 0.3f;
+constexpr float multiTapPixels = 20;
+
+/// The keys or buttons that are held, and those that changed in this frame.
+struct Switches {
+    List<int> held;
+    List<int> changed;
+
+    bool wentDown(int code) const { return changed.contains(code) && held.contains(code); }
+    bool wentUp(int code) const { return changed.contains(code) && !held.contains(code); }
+
+    bool anyWentDown() const
+    {
+        for (const int code : changed) {
+            if (held.contains(code))
+                return true;
+        }
+        return false;
+    }
+
+    /// Refuses a second change within a frame.
+    bool set(int code, bool isDown)
+    {
+        if (held.contains(code) == isDown)
+            return true;
+        if (changed.contains(code))
+            return false;
+        changed.push_back(code);
+        if (isDown)
+            held.push_back(code);
+        else
+            held.remove(code);
+        return true;
+    }
+};
+
+struct InputState {
+    /// Each gives false when it has to wait for the next frame.
+    std::deque<std::function<bool()>> pending;
+    List<RawTouch> touches;
+    std::optional<int> pointerFinger;
+    Vec2 pointer;
+    Vec2 scroll;
+    Switches buttons;
+    Switches keys;
+    std::string typedText;
+    float frameSeconds = 0;
+    RawTouch lastTap;
+    float secondsSinceTap = multiTapSeconds;
+    bool touchesMovePointer = true;
+    bool allowsManyFingers = true;
+};
+
+InputState state;
+
+void resetInput()
+{
+    state = {};
+}
+
+RawTouch* touchOf(int fingerId)
+{
+    for (RawTouch& touch : state.touches) {
+        if (touch.fingerId == fingerId)
+            return &touch;
+    }
+    return nullptr;
+}
+
+bool beginTouch(Vec2 position, int fingerId)
+{
+    if (const RawTouch* touch = touchOf(fingerId))
+        return touch->phase != TouchPhase::Ended;
+    if (!state.allowsManyFingers && !state.touches.empty())
+        return true;
+
+    if (!state.pointerFinger && (fingerId == 0 || state.touchesMovePointer)) {
+        if (!state.buttons.set(0, true))
+            return false;
+        state.pointerFinger = fingerId;
+        state.pointer = position;
+    }
+    const bool repeatsTap
+        = state.secondsSinceTap < multiTapSeconds && distance(position, state.lastTap.position) < multiTapPixels;
+    state.touches.push_back({.deltaTime = state.frameSeconds,
+        .fingerId = fingerId,
+        .position = position,
+        .tapCount = repeatsTap ? state.lastTap.tapCount + 1 : 1});
+    return true;
+}
+
+bool moveTouch(Vec2 position, int fingerId)
+{
+    RawTouch* touch = touchOf(fingerId);
+    // A press and a release must each be seen where they happened.
+    if (touch && (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended))
+        return false;
+    if (touch && touch->position != position) {
+        touch->deltaPosition += position - touch->position;
+        touch->position = position;
+        touch->phase = TouchPhase::Moved;
+    }
+    if (state.pointerFinger.value_or(0) == fingerId)
+        state.pointer = position;
+    return true;
+}
+
+bool endTouch(Vec2 position, int fingerId)
+{
+    if (!moveTouch(position, fingerId))
+        return false;
+    if (RawTouch* touch = touchOf(fingerId)) {
+        touch->phase = TouchPhase::Ended;
+        state.lastTap = *touch;
+        state.secondsSinceTap = 0;
+    }
+    if (state.pointerFinger == fingerId) {
+        state.buttons.set(0, false);
+        state.pointerFinger.reset();
+    }
+    return true;
+}
+
+void forgetLastFrame()
+{
+    std::erase_if(state.touches, [](const RawTouch& touch) { return touch.phase == TouchPhase::Ended; });
+    for (RawTouch& touch : state.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = {};
+        touch.deltaTime = state.frameSeconds;
+    }
+    state.buttons.changed.clear();
+    state.keys.changed.clear();
+    state.scroll = {};
+    state.typedText.clear();
+}
+
+} // namespace
+
+REGISTER_SHUTDOWN(resetInput);
+
+void RawInput::beginFrame(float elapsedSeconds)
+{
+    state.frameSeconds = elapsedSeconds;
+    state.secondsSinceTap += elapsedSeconds;
+    forgetLastFrame();
+    while (!state.pending.empty() && state.pending.front()())
+        state.pending.pop_front();
+}
+
+const List<RawTouch>& RawInput::touches()
+{
+    return state.touches;
+}
+
+Vec2 RawInput::mousePosition()
+{
+    return state.pointer;
+}
+
+bool RawInput::mouseButton(int button)
+{
+    return state.buttons.held.contains(button);
+}
+
+bool RawInput::mouseButtonDown(int button)
+{
+    return state.buttons.wentDown(button);
+}
+
+bool RawInput::mouseButtonUp(int button)
+{
+    return state.buttons.wentUp(button);
+}
+
+Vec2 RawInput::scrollDelta()
+{
+    return state.scroll;
+}
+
+bool RawInput::key(KeyCode key)
+{
+    return state.keys.held.contains(static_cast<int>(key));
+}
+
+bool RawInput::keyDown(KeyCode key)
+{
+    return state.keys.wentDown(static_cast<int>(key));
+}
+
+bool RawInput::keyUp(KeyCode key)
+{
+    return state.keys.wentUp(static_cast<int>(key));
+}
+
+bool RawInput::anyKey()
+{
+    return !state.keys.held.empty() || !state.buttons.held.empty();
+}
+
+bool RawInput::anyKeyDown()
+{
+    return state.keys.anyWentDown() || state.buttons.anyWentDown();
+}
+
+const std::string& RawInput::typedText()
+{
+    return state.typedText;
+}
+
+bool RawInput::simulateMouseWithTouches()
+{
+    return state.touchesMovePointer;
+}
+
+void RawInput::setSimulateMouseWithTouches(bool on)
+{
+    state.touchesMovePointer = on;
+}
+
+bool RawInput::multiTouchEnabled()
+{
+    return state.allowsManyFingers;
+}
+
+void RawInput::setMultiTouchEnabled(bool on)
+{
+    state.allowsManyFingers = on;
+}
+
+void RawInput::injectTouchDown(Vec2 position, int fingerId)
+{
+    state.pending.push_back([=] { return beginTouch(position, fingerId); });
+}
+
+void RawInput::injectTouchMove(Vec2 position, int fingerId)
+{
+    state.pending.push_back([=] { return moveTouch(position, fingerId); });
+}
+
+void RawInput::injectTouchUp(Vec2 position, int fingerId)
+{
+    state.pending.push_back([=] { return endTouch(position, fingerId); });
+}
+
+void RawInput::injectMouseButton(int button, bool isDown)
+{
+    state.pending.push_back([=] { return state.buttons.set(button, isDown); });
+}
+
+void RawInput::injectScroll(Vec2 delta)
+{
+    state.pending.push_back([=] { state.scroll += delta; return true; });
+}
+
+void RawInput::injectKey(KeyCode key, bool isDown)
+{
+    state.pending.push_back([=] { return state.keys.set(static_cast<int>(key), isDown); });
+}
+
+void RawInput::injectText(std::string text)
+{
+    state.pending.push_back([text = std::move(text)] { state.typedText += text; return true; });
+}
+
+} // namespace platform

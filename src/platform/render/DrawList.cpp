@@ -1,0 +1,127 @@
+#include "platform/render/DrawList.h"
+
+#include "platform/math/Scalar.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+void DrawList::addTriangles(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    const int firstIndex = static_cast<int>(m_indices.size());
+    const int base = addVertices(style.toWorld, vertices);
+    for (const int index : indices.first(indices.size() / 3 * 3)) {
+        if (index < 0 || index >= std::ssize(vertices))
+            throwIndexFault(index, std::ssize(vertices));
+        m_indices.push_back(base + index);
+    }
+    addItem(style, firstIndex);
+}
+
+void DrawList::addQuads(const DrawStyle& style, std::span<const Vertex> vertices)
+{
+    const int firstIndex = static_cast<int>(m_indices.size());
+    const int base = addVertices(style.toWorld, vertices);
+    for (int quad = 0; quad + 4 <= std::ssize(vertices); quad += 4) {
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            m_indices.push_back(base + quad + corner);
+    }
+    addItem(style, firstIndex);
+}
+
+void DrawList::addRectangle(const DrawStyle& style, Rect area, Rect uvArea)
+{
+    const Vertex corners[] = {
+        {{area.xMin(), area.yMax()}, {uvArea.xMin(), uvArea.yMax()}},
+        {{area.xMax(), area.yMax()}, {uvArea.xMax(), uvArea.yMax()}},
+        {{area.xMax(), area.yMin()}, {uvArea.xMax(), uvArea.yMin()}},
+        {{area.xMin(), area.yMin()}, {uvArea.xMin(), uvArea.yMin()}},
+    };
+    addQuads(style, corners);
+}
+
+void DrawList::clear()
+{
+    m_vertices.clear();
+    m_indices.clear();
+    m_items.clear();
+}
+
+std::span<const int> DrawList::indicesOf(const Item& item) const
+{
+    return std::span(m_indices).subspan(item.firstIndex, item.indexCount);
+}
+
+int DrawList::addVertices(const Mat4& toWorld, std::span<const Vertex> vertices)
+{
+    const int base = static_cast<int>(m_vertices.size());
+    for (const Vertex& vertex : vertices)
+        m_vertices.push_back({toWorld.transformPoint(vertex.position), vertex.uv, vertex.color});
+    return base;
+}
+
+void DrawList::addItem(const DrawStyle& style, int firstIndex)
+{
+    Item item{
+        .firstIndex = firstIndex,
+        .indexCount = static_cast<int>(m_indices.size()) - firstIndex,
+        .texture = style.texture,
+        .tint = style.tint,
+        .clip = style.clip,
+        .layer = m_layer,
+        .sortingOrder = style.sortingOrder,
+        .sortPoint = style.sortPoint.value_or(style.toWorld.transformPoint({})),
+        .depth = style.depth,
+    };
+    if (style.renderQueue >= 0)
+        item.renderQueue = style.renderQueue;
+    else if (style.material)
+        item.renderQueue = style.material->renderQueue();
+
+    if (style.material)
+        addPasses(std::move(item), *style.material);
+    else
+        addPass(std::move(item), 1);
+}
+
+// Effects that mix two pictures are drawn as two passes, one over the other.
+void DrawList::addPasses(Item item, const Material& material)
+{
+    const Shader& shader = *material.shader();
+    if (!item.texture)
+        item.texture = material.mainTexture();
+    item.blending = shader.blending;
+    item.isGrey = shader.isMonochrome;
+    item.hidesBackFaces = shader.hidesBackFaces;
+    item.tint = item.tint * material.tint();
+    item.uvScale = material.mainTextureScale;
+    item.uvOffset = material.mainTextureOffset;
+
+    if (material.hasProperty("_Fade")) {
+        const float fade = clamp01(material.getFloat("_Fade"));
+        Item start = item;
+        start.texture = material.getTexture("_StartTex");
+        if (const Shared<Texture> end = material.getTexture("_EndTex"))
+            item.texture = end;
+        // The first picture stays opaque for half the way, or the background would show through the pair.
+        if (start.texture)
+            addPass(std::move(start), clamp01(2 * (1 - fade)));
+        addPass(std::move(item), fade);
+    } else if (material.hasProperty("_Saturation") && material.getFloat("_Saturation") < 0) {
+        Item grey = item;
+        grey.isGrey = true;
+        addPass(std::move(grey), 1);
+        addPass(std::move(item), 1 + material.getFloat("_Saturation"));
+    } else {
+        addPass(std::move(item), 1);
+    }
+}
+
+void DrawList::addPass(Item item, float opacity)
+{
+    item.tint.a *= opacity;
+    if (item.tint.a > 0 && item.indexCount > 0)
+        m_items.push_back(std::move(item));
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/render/Screen.h"
+
+#include "platform/base/Reset.h"
+#include "platform/render/backend/Canvas.h"
+#include "platform/render/backend/ScenePainter.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+constexpr float tabletHeightInInches = 4.5f;
+constexpr int usualRefreshRate = 60;
+
+struct ScreenState {
+    PixelSize size = Screen::defaultSize;
+    std::optional<float> dpi;
+    int targetFrameRate = -1;
+};
+
+ScreenState state;
+
+void resetScreen()
+{
+    state = {};
+}
+
+} // namespace
+
+REGISTER_SHUTDOWN(resetScreen);
+
+PixelSize Screen::size()
+{
+    return state.size;
+}
+
+void Screen::setSize(PixelSize size)
+{
+    state.size = {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+float Screen::dpi()
+{
+    return state.dpi.value_or(height() / tabletHeightInInches);
+}
+
+void Screen::setDpi(float dpi)
+{
+    state.dpi = dpi;
+}
+
+int Screen::refreshRate()
+{
+    SDL_DisplayMode mode{};
+    const bool isKnown = SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0;
+    return isKnown ? mode.refresh_rate : usualRefreshRate;
+}
+
+int Screen::targetFrameRate()
+{
+    return state.targetFrameRate;
+}
+
+void Screen::setTargetFrameRate(int rate)
+{
+    state.targetFrameRate = rate;
+}
+
+void Screen::setKeepAwake(bool keepAwake)
+{
+    if (keepAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+Image Screen::capture()
+{
+    Canvas canvas(size());
+    paintScene(canvas);
+    return canvas.readPixels();
+}
+
+bool Screen::captureToFile(const std::string& pngPath)
+{
+    return capture().savePng(pngPath);
+}
+
+} // namespace platform

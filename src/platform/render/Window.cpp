@@ -1,0 +1,108 @@
+#include "platform/render/Window.h"
+
+#include "platform/base/Fault.h"
+#include "platform/base/SystemClock.h"
+#include "platform/input/WindowInput.h"
+#include "platform/render/Screen.h"
+#include "platform/render/backend/Canvas.h"
+#include "platform/render/backend/ScenePainter.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+constexpr PixelSize smallestSize{320, 240};
+
+/// With no display SDL falls back on a driver that shows nothing. That is only wanted when it was asked for.
+bool hasDisplay()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+/// Trying a display system that is not there makes its library print complaints of its own.
+void skipAbsentDisplaySystems()
+{
+    if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+        return renderer;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+} // namespace
+
+Window::Window(const std::string& title, PixelSize size)
+{
+    skipAbsentDisplaySystems();
+    if (!hasDisplay())
+        throw Fault("Cannot open a window: there is no display.");
+
+    m_window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = m_window ? createRenderer(m_window) : nullptr;
+    if (!renderer)
+        throw Fault(std::string("Cannot open a window: ") + SDL_GetError());
+
+    SDL_SetWindowMinimumSize(m_window, smallestSize.width, smallestSize.height);
+    m_canvas = std::make_unique<Canvas>(renderer);
+    Screen::setSize(m_canvas->size());
+}
+
+Window::~Window()
+{
+    m_canvas.reset();
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::State Window::pollEvents()
+{
+    for (SDL_Event event; SDL_PollEvent(&event) && m_state != State::Closed;) {
+        if (event.type == SDL_QUIT)
+            m_state = State::Closed;
+        else if (event.type == SDL_WINDOWEVENT)
+            handleWindowEvent(event);
+        else
+            injectWindowEvent(event);
+    }
+    Screen::setSize(m_canvas->size());
+    return m_state;
+}
+
+void Window::handleWindowEvent(const SDL_Event& event)
+{
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        m_state = State::Minimized;
+    else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        m_state = State::Shown;
+}
+
+void Window::showFrame()
+{
+    if (m_state == State::Shown) {
+        paintScene(*m_canvas);
+        SDL_RenderPresent(m_canvas->renderer());
+    }
+    waitForNextFrame();
+}
+
+// Waiting for the display is not enough: not every driver does it, and none does for a hidden window.
+void Window::waitForNextFrame()
+{
+    const int rate = Screen::targetFrameRate() > 0 ? Screen::targetFrameRate() : Screen::refreshRate();
+    const double secondsLeft = m_frameStart + 1.0 / rate - monotonicSeconds();
+    if (secondsLeft > 0)
+        SDL_Delay(static_cast<uint32_t>(secondsLeft * 1000));
+    m_frameStart = monotonicSeconds();
+}
+
+} // namespace platform

@@ -1,0 +1,211 @@
+#include "platform/render/backend/CameraPass.h"
+
+#include "platform/math/Scalar.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/render/backend/Polygon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace platform {
+
+using Point = CameraPass::Point;
+
+static Point blend(const Point& from, const Point& to, float t)
+{
+    return {mix(from.position, to.position, t), mix(from.uv, to.uv, t), mix(from.color, to.color, t)};
+}
+
+namespace {
+
+/// Distances closer than this count as equal, so that rounding errors do not overrule depth.
+constexpr float distanceStep = 1e-5f;
+constexpr float farthestPixel = 1e6f;
+constexpr float textureEdgeTolerance = 1e-4f;
+constexpr float mostRepeats = 4096;
+/// The canvas maps textures flat, which looks right while a triangle's far end is at most this much farther away.
+constexpr float flatDistanceRatio = 1.04f;
+constexpr int mostSplits = 3;
+
+Pixel toPixel(Color color)
+{
+    const auto channel = [](float value) { return static_cast<uint8_t>(value > 0 ? clamp01(value) * 255 + 0.5f : 0); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+Color toGrey(Color color)
+{
+    const float luma = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f;
+    return {luma, luma, luma, color.a};
+}
+
+int roundedPixel(float value)
+{
+    return static_cast<int>(std::lround(clampTo(value, -farthestPixel, farthestPixel)));
+}
+
+/// The first and the last repeat of a texture that three coordinates span.
+std::pair<float, float> repeatRange(std::initializer_list<float> coordinates)
+{
+    const auto [low, high] = std::minmax(coordinates);
+    const float first = std::floor(low + textureEdgeTolerance);
+    return {first, std::max(first, std::floor(high - textureEdgeTolerance))};
+}
+
+bool isOutside(const CanvasRect& area, const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c)
+{
+    const auto [left, right] = std::minmax({a.x, b.x, c.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+    return right < area.x || left > area.x + area.width || bottom < area.y || top > area.y + area.height;
+}
+
+} // namespace
+
+CameraPass::CameraPass(const Camera& camera, Canvas& canvas)
+    : m_camera(camera)
+    , m_canvas(canvas)
+    , m_canvasHeight(canvas.size().height)
+    , m_worldToView(camera.worldToView())
+    , m_pixelRect(camera.pixelRect())
+    , m_viewport(toCanvas(m_pixelRect).intersection({0, 0, canvas.size().width, canvas.size().height}))
+{
+}
+
+void CameraPass::paint(const DrawList& list)
+{
+    if (m_viewport.isEmpty())
+        return;
+    if (m_camera.backgroundColor.a > 0)
+        m_canvas.fill(m_viewport, toPixel(m_camera.backgroundColor));
+    for (const DrawList::Item* item : sortedItems(list))
+        paintItem(list, *item);
+}
+
+List<const DrawList::Item*> CameraPass::sortedItems(const DrawList& list) const
+{
+    // The item's address comes last, which keeps equals in the order in which they were added.
+    std::vector<std::tuple<int, int, float, int, const DrawList::Item*>> keys;
+    for (const DrawList::Item& item : list.items()) {
+        const float distance = std::round(m_worldToView.transformPoint(item.sortPoint).z / distanceStep);
+        if (m_camera.shows(item.layer) && std::isfinite(distance))
+            keys.emplace_back(item.sortingOrder, item.renderQueue, -distance, item.depth, &item);
+    }
+    std::ranges::sort(keys);
+
+    List<const DrawList::Item*> items;
+    for (const auto& key : keys)
+        items.push_back(std::get<const DrawList::Item*>(key));
+    return items;
+}
+
+void CameraPass::paintItem(const DrawList& list, const DrawList::Item& item)
+{
+    const CanvasRect clip = clipOf(item);
+    if (clip.isEmpty())
+        return;
+    m_item = &item;
+    m_canvas.setBrush({item.texture.get(), item.isGrey, item.blending, clip});
+
+    const auto pointAt = [&](int index) {
+        const Vertex& vertex = list.vertices()[index];
+        return Point{m_worldToView.transformPoint(vertex.position), vertex.uv * item.uvScale + item.uvOffset,
+            (item.isGrey ? toGrey(vertex.color) : vertex.color) * item.tint};
+    };
+    const std::span<const int> indices = list.indicesOf(item);
+    for (size_t i = 0; i < indices.size(); i += 3)
+        paintInDepthRange(pointAt(indices[i]), pointAt(indices[i + 1]), pointAt(indices[i + 2]));
+}
+
+void CameraPass::paintInDepthRange(const Point& a, const Point& b, const Point& c)
+{
+    const auto [nearest, farthest] = std::minmax({a.position.z, b.position.z, c.position.z});
+    if (nearest >= m_camera.nearDistance() && farthest <= m_camera.farClipPlane)
+        return paintRepeating(a, b, c);
+
+    Polygon<Point>(a, b, c)
+        .between(m_camera.nearDistance(), m_camera.farClipPlane, [](const Point& point) { return point.position.z; })
+        .forEachTriangle([this](const auto&... corners) { paintRepeating(corners...); });
+}
+
+// The canvas takes texture points from 0 to 1 only, so a triangle is cut wherever its texture starts over.
+void CameraPass::paintRepeating(const Point& a, const Point& b, const Point& c)
+{
+    if (!m_item->texture || !m_item->texture->repeats)
+        return paintForeshortened(a, b, c, mostSplits);
+
+    const auto [firstColumn, lastColumn] = repeatRange({a.uv.x, b.uv.x, c.uv.x});
+    const auto [firstRow, lastRow] = repeatRange({a.uv.y, b.uv.y, c.uv.y});
+    const float columns = lastColumn - firstColumn + 1;
+    const float rows = lastRow - firstRow + 1;
+    const auto paintFrom = [this](Vec2 origin, Point a, Point b, Point c) {
+        for (Point* corner : {&a, &b, &c})
+            corner->uv -= origin;
+        paintForeshortened(a, b, c, mostSplits);
+    };
+    if (!(columns * rows > 1 && columns * rows <= mostRepeats))
+        return paintFrom({firstColumn, firstRow}, a, b, c);
+
+    for (int cell = 0; cell < columns * rows; ++cell) {
+        const Vec2 origin{firstColumn + cell % static_cast<int>(columns), firstRow + cell / static_cast<int>(columns)};
+        Polygon<Point>(a, b, c)
+            .between(origin.x, origin.x + 1, [](const Point& point) { return point.uv.x; })
+            .between(origin.y, origin.y + 1, [](const Point& point) { return point.uv.y; })
+            .forEachTriangle([&](const auto&... corners) { paintFrom(origin, corners...); });
+    }
+}
+
+void CameraPass::paintForeshortened(const Point& a, const Point& b, const Point& c, int splitsLeft)
+{
+    const auto [nearest, farthest] = std::minmax({a.position.z, b.position.z, c.position.z});
+    if (m_camera.orthographic || !m_item->texture || splitsLeft == 0 || farthest <= nearest * flatDistanceRatio)
+        return paintFlat(a, b, c);
+
+    const Point ab = blend(a, b, 0.5f);
+    const Point bc = blend(b, c, 0.5f);
+    const Point ca = blend(c, a, 0.5f);
+    paintForeshortened(a, ab, ca, splitsLeft - 1);
+    paintForeshortened(ab, b, bc, splitsLeft - 1);
+    paintForeshortened(ca, bc, c, splitsLeft - 1);
+    paintForeshortened(ab, bc, ca, splitsLeft - 1);
+}
+
+void CameraPass::paintFlat(const Point& a, const Point& b, const Point& c)
+{
+    const CanvasVertex first = project(a);
+    const CanvasVertex second = project(b);
+    const CanvasVertex third = project(c);
+    const float clockwiseArea = (second.x - first.x) * (third.y - first.y) - (second.y - first.y) * (third.x - first.x);
+    if (!std::isfinite(clockwiseArea) || clockwiseArea == 0 || (m_item->hidesBackFaces && clockwiseArea < 0))
+        return;
+    if (!isOutside(m_viewport, first, second, third))
+        m_canvas.addTriangle(first, second, third);
+}
+
+CanvasRect CameraPass::clipOf(const DrawList::Item& item) const
+{
+    if (!item.clip)
+        return m_viewport;
+    const Vec3 a = m_camera.worldToScreenPoint({item.clip->xMin(), item.clip->yMin(), item.sortPoint.z});
+    const Vec3 b = m_camera.worldToScreenPoint({item.clip->xMax(), item.clip->yMax(), item.sortPoint.z});
+    return toCanvas(Rect::between(a.xy(), b.xy())).intersection(m_viewport);
+}
+
+CanvasRect CameraPass::toCanvas(Rect screenRect) const
+{
+    const int left = roundedPixel(screenRect.xMin());
+    const int top = roundedPixel(m_canvasHeight - screenRect.yMax());
+    return {left, top, roundedPixel(screenRect.xMax()) - left, roundedPixel(m_canvasHeight - screenRect.yMin()) - top};
+}
+
+CanvasVertex CameraPass::project(const Point& point) const
+{
+    const float pixelsPerUnit = m_pixelRect.height / 2 / m_camera.halfHeightAt(point.position.z);
+    const Vec2 onScreen = m_pixelRect.center() + point.position.xy() * pixelsPerUnit;
+    const auto withinTexture = [](float value) { return value > 0 ? clamp01(value) : 0; };
+    return {onScreen.x, m_canvasHeight - onScreen.y, toPixel(point.color), withinTexture(point.uv.x),
+        1 - withinTexture(point.uv.y)};
+}
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+class Canvas;
+
+/// Paints one frame: what each camera sees of the scene, in order of depth.
+void paintScene(Canvas& canvas);
+
+} // namespace platform
