@@ -47,7 +47,7 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
-/// Paints flat triangles into a window or into m_memory, and keeps the textures that this needs uploaded.
+/// Paints flat triangles into a window or into memory, and keeps the textures that this needs uploaded.
 class Canvas {
 public:
     /// Paints into memory with the software renderer.
