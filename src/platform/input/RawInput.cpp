@@ -1,6 +1,7 @@
 #include "platform/input/RawInput.h"
 
-#include "platform/base/Reset.h"
+#include "platform/engine/System.h"
+#include "platform/engine/Time.h"
 
 #include <deque>
 #include <functional>
@@ -63,11 +64,6 @@ struct InputState {
 };
 
 InputState state;
-
-void resetInput()
-{
-    state = {};
-}
 
 RawTouch* touchOf(int fingerId)
 {
@@ -146,18 +142,24 @@ void forgetLastFrame()
     state.typedText.clear();
 }
 
+/// Takes in, at the start of each frame, what was injected since the last.
+class InputSystem final : public System {
+public:
+    ~InputSystem() override { state = {}; }
+
+    void beginFrame() override
+    {
+        state.frameSeconds = Time::unscaledDelta();
+        state.secondsSinceTap += state.frameSeconds;
+        forgetLastFrame();
+        while (!state.pending.empty() && state.pending.front()())
+            state.pending.pop_front();
+    }
+};
+
 } // namespace
 
-REGISTER_SHUTDOWN(resetInput);
-
-void RawInput::beginFrame(float elapsedSeconds)
-{
-    state.frameSeconds = elapsedSeconds;
-    state.secondsSinceTap += elapsedSeconds;
-    forgetLastFrame();
-    while (!state.pending.empty() && state.pending.front()())
-        state.pending.pop_front();
-}
+REGISTER_SYSTEM(InputSystem);
 
 const List<RawTouch>& RawInput::touches()
 {

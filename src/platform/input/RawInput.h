@@ -58,9 +58,6 @@ public:
     static void injectScroll(Vec2 delta);
     static void injectKey(KeyCode key, bool isDown);
     static void injectText(std::string text);
-
-    /// Takes in what was injected. The engine calls it at the start of each frame.
-    static void beginFrame(float elapsedSeconds);
 };
 
 } // namespace platform

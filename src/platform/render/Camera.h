@@ -3,6 +3,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Rect.h"
+#include "platform/render/LayerMask.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/Component.h"
 
@@ -15,9 +16,6 @@ namespace platform {
 /// the distance in front of the camera, in world units.
 class Camera : public Component {
 public:
-    /// No camera draws this layer, whatever its mask says.
-    static constexpr int hiddenLayer = 31;
-
     static void describe(Description<Camera>& type);
 
     /// The enabled cameras of active objects, in the order in which they were enabled.
@@ -26,7 +24,7 @@ public:
     /// The first that is marked as main, or else the first.
     static Ref<Camera> main();
 
-    bool shows(int layer) const { return layer != hiddenLayer && (cullingMask >> layer & 1) != 0; }
+    bool shows(int layer) const { return layer != SceneObject::hiddenLayer && cullingMask.contains(layer); }
 
     /// The viewport in pixels. It may reach beyond the screen.
     Rect pixelRect() const;
@@ -59,8 +57,7 @@ public:
     float nearClipPlane = -1000;
     float farClipPlane = 1000;
     float depth = 0;
-    /// Bit n stands for layer n.
-    int cullingMask = ~0;
+    LayerMask cullingMask = ~0;
     /// In fractions of the screen.
     Rect viewport{0, 0, 1, 1};
     /// Fills the viewport first, unless it is clear.

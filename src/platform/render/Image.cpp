@@ -25,7 +25,7 @@ Pixel blendOver(Pixel top, Pixel bottom)
 
 Image::Image(int width, int height, Pixel fill)
     : m_size{std::max(width, 0), std::max(height, 0)}
-    , data(static_cast<size_t>(m_size.width) * m_size.height, fill)
+    , m_pixels(static_cast<size_t>(m_size.width) * m_size.height, fill)
 {
 }
 

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class DataNode;
+class FieldSource;
 class Texture;
 
 /// A shader and the values of its named properties. Materials have identity: all who share one see its changes.
@@ -19,10 +19,8 @@ public:
 
     /// An unknown shader name is a Fault.
     static Shared<Material> create(std::string_view shaderName = "alpha", Shared<Texture> texture = nullptr);
-    /// From an object as described in docs/drawing.md, or from the name of a content file that holds one.
-    static Shared<Material> fromData(const DataNode& data);
-    /// The one material of a content file.
-    static Shared<Material> find(const std::string& name);
+    /// From a template, as described in docs/drawing.md.
+    static Shared<Material> fromData(const FieldSource& source);
     Shared<Material> copy() const;
 
     const Shader* shader() const { return m_shader; }

@@ -7,11 +7,12 @@
 #include "platform/math/Mat4.h"
 #include "platform/math/Rect.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
 
-class DataNode;
+class FieldSource;
 class Mesh;
 
 /// One of the meshes that Mesh::combine() puts together.
@@ -28,8 +29,8 @@ public:
     static Shared<Mesh> quad(Rect area = {-0.5f, -0.5f, 1, 1}, Rect uvArea = {0, 0, 1, 1});
     /// The side of a drum about the y axis, with the texture wrapped once around it.
     static Shared<Mesh> drum(float radius, float height, int segments = 32);
-    /// From an object as described in docs/drawing.md.
-    static Shared<Mesh> fromData(const DataNode& data);
+    /// From a template, as described in docs/drawing.md.
+    static Shared<Mesh> fromData(const FieldSource& source);
     Shared<Mesh> copy() const;
 
     void clear();

@@ -11,8 +11,8 @@ class MeshRenderer : public Renderer {
 public:
     static void describe(Description<MeshRenderer>& type);
 
-    /// The mesh as it is, which others may be using too. Until one is set, it is a square of side 1.
-    Shared<Mesh> sharedMesh() const { return m_mesh; }
+    /// The mesh as it is, which others may be using too. Until one is set, it is a centred rectangle.
+    Shared<Mesh> sharedMesh() const;
     /// The renderer's own copy, made on first use. It is a new, empty mesh if there was none.
     Shared<Mesh> mesh();
     void setMesh(Shared<Mesh> mesh);
@@ -21,9 +21,8 @@ public:
     void draw(DrawList& list) override;
 
 private:
-    static Shared<Mesh> unitSquare();
-
-    Shared<Mesh> m_mesh = unitSquare();
+    mutable Shared<Mesh> m_mesh;
+    std::optional<Vec2> m_rectangleSize = Vec2::one();
     bool m_ownsMesh = false;
 };
 

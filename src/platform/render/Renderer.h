@@ -39,7 +39,16 @@ protected:
     DrawStyle styleFor(Shared<Material> material) const;
 
 private:
+    Shared<Material> materialFromTemplate() const;
+
     List<Shared<Material>> m_materials;
+
+    // The short ways in which a template can give the one material.
+    Shared<Material> m_givenMaterial;
+    Shared<Texture> m_givenTexture;
+    const Shader* m_givenShader = nullptr;
+    std::optional<Color> m_givenColor;
+    std::optional<int> m_givenRenderQueue;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/render/Screen.h"
 
-#include "platform/base/Reset.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
 
@@ -23,14 +23,16 @@ struct ScreenState {
 
 ScreenState state;
 
-void resetScreen()
-{
-    state = {};
-}
+/// Gives each engine a fresh screen of the size that it was asked for.
+class ScreenSystem final : public System {
+public:
+    ScreenSystem() { Screen::setSize({Engine::current().options().width, Engine::current().options().height}); }
+    ~ScreenSystem() override { state = {}; }
+};
 
 } // namespace
 
-REGISTER_SHUTDOWN(resetScreen);
+REGISTER_SYSTEM(ScreenSystem);
 
 PixelSize Screen::size()
 {

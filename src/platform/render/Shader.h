@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class FieldSource;
+
 enum class Blending { Alpha, Additive };
 
 /// A named way of painting a material: how it blends, when it is drawn and which properties it reads.
@@ -27,5 +29,8 @@ struct Shader {
     /// Leaves out triangles whose corners run anticlockwise on screen, as closed shapes need without a depth buffer.
     bool hidesBackFaces = false;
 };
+
+/// In a template, a shader is given by its name.
+void readField(const Shader*& shader, const FieldSource& source);
 
 } // namespace platform

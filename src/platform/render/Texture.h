@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class FieldSource;
+
 /// A picture that can be drawn. Its pixels are made only when they are first needed, so a run that draws nothing
 /// rasterises nothing. Texture points run from (0, 0) at the bottom left to (1, 1).
 class Texture : public Counted {
@@ -28,6 +30,10 @@ public:
     static Shared<Texture> tryFind(const std::string& name);
     /// The same, but with a logged error and the placeholder.
     static Shared<Texture> find(const std::string& name);
+    /// In a template, a texture is given by its name.
+    static Shared<Texture> fromData(const FieldSource& source);
+    /// Forgets the named textures that nothing uses.
+    static void releaseUnused();
     /// See REGISTER_TEXTURE_SOURCE.
     static bool addSource(Source source);
 

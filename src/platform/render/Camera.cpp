@@ -1,0 +1,152 @@
+#include "platform/render/Camera.h"
+
+#include "platform/math/Scalar.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Transform.h"
+#include "platform/templates/Description.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr float nearestPerspectivePlane = 0.01f;
+
+List<Ref<Camera>> enabledCameras;
+
+float ratio(float part, float whole)
+{
+    return whole == 0 ? 0 : part / whole;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Camera, Component);
+
+void Camera::describe(Description<Camera>& type)
+{
+    type.field("orthographic", &Camera::orthographic)
+        .field("size", &Camera::orthographicSize)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("near", &Camera::nearClipPlane)
+        .field("far", &Camera::farClipPlane)
+        .field("depth", &Camera::depth)
+        .field("layers", &Camera::cullingMask)
+        .field("viewport", &Camera::viewport)
+        .field("background", &Camera::backgroundColor)
+        .field("main", &Camera::isMain);
+}
+
+void Camera::onEnable()
+{
+    enabledCameras.push_back(this);
+}
+
+void Camera::onDisable()
+{
+    enabledCameras.remove(this);
+}
+
+List<Ref<Camera>> Camera::all()
+{
+    std::erase(enabledCameras, nullptr);
+    return enabledCameras;
+}
+
+List<Ref<Camera>> Camera::allByDepth()
+{
+    List<Ref<Camera>> cameras = all();
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    return cameras;
+}
+
+Ref<Camera> Camera::main()
+{
+    const List<Ref<Camera>> cameras = all();
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->isMain)
+            return camera;
+    }
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+Rect Camera::pixelRect() const
+{
+    const auto [width, height] = Screen::size();
+    return {viewport.x * width, viewport.y * height, viewport.width * width, viewport.height * height};
+}
+
+void Camera::setPixelRect(Rect pixels)
+{
+    const auto [width, height] = Screen::size();
+    viewport = {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+}
+
+float Camera::aspect() const
+{
+    return ratio(pixelWidth(), pixelHeight());
+}
+
+Mat4 Camera::worldToView() const
+{
+    const Quat unturn = transform()->rotation().inverse();
+    return Mat4::compose(unturn * -transform()->position(), unturn, Vec3::one());
+}
+
+float Camera::halfHeightAt(float distance) const
+{
+    return orthographic ? orthographicSize : distance * std::tan(fieldOfView * radiansPerDegree / 2);
+}
+
+float Camera::nearDistance() const
+{
+    return orthographic ? nearClipPlane : std::max(nearClipPlane, nearestPerspectivePlane);
+}
+
+Vec3 Camera::worldToViewportPoint(Vec3 point) const
+{
+    const Vec3 view = worldToView().transformPoint(point);
+    const float height = 2 * halfHeightAt(view.z);
+    return {0.5f + ratio(view.x, height * aspect()), 0.5f + ratio(view.y, height), view.z};
+}
+
+Vec3 Camera::viewportToWorldPoint(Vec3 point) const
+{
+    const float height = 2 * halfHeightAt(point.z);
+    const Vec3 view{(point.x - 0.5f) * height * aspect(), (point.y - 0.5f) * height, point.z};
+    return transform()->position() + transform()->rotation() * view;
+}
+
+Vec3 Camera::screenToViewportPoint(Vec3 point) const
+{
+    const Rect pixels = pixelRect();
+    return {ratio(point.x - pixels.x, pixels.width), ratio(point.y - pixels.y, pixels.height), point.z};
+}
+
+Vec3 Camera::viewportToScreenPoint(Vec3 point) const
+{
+    const Rect pixels = pixelRect();
+    return {pixels.x + point.x * pixels.width, pixels.y + point.y * pixels.height, point.z};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 point) const
+{
+    return viewportToScreenPoint(worldToViewportPoint(point));
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 point) const
+{
+    return viewportToWorldPoint(screenToViewportPoint(point));
+}
+
+Ray Camera::screenPointToRay(Vec2 point) const
+{
+    const Vec3 origin = screenToWorldPoint(Vec3::from(point, nearDistance()));
+    if (orthographic)
+        return {origin, transform()->forward()};
+    return {origin, (screenToWorldPoint(Vec3::from(point, 1)) - transform()->position()).normalized()};
+}
+
+} // namespace platform
