@@ -99,11 +99,11 @@ List<TouchHit> TouchArea::hitsAlong(const Ray& ray, int layerMask, float maxDist
         if (!area->isEnabled() || !LayerMask(layerMask).contains(area->sceneObject()->layer()))
             continue;
         const std::optional<float> distance = area->distanceAlong(ray);
-        if (distance && *distance <= maxDistance)
-            hits.push_back({area, ray.pointAt(*distance), *distance});
+        if (distance && *distance <= maxDistance) {
+            const auto place = std::ranges::lower_bound(hits, *distance, {}, &TouchHit::distance);
+            hits.insert(place, {area, ray.pointAt(*distance), *distance});
+        }
     }
-    std::ranges::reverse(hits);
-    std::ranges::stable_sort(hits, {}, &TouchHit::distance);
     return hits;
 }
 

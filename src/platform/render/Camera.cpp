@@ -57,8 +57,10 @@ List<Ref<Camera>> Camera::all()
 
 List<Ref<Camera>> Camera::allByDepth()
 {
-    List<Ref<Camera>> cameras = all();
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    const auto depthOf = [](const Ref<Camera>& camera) { return camera->depth; };
+    List<Ref<Camera>> cameras;
+    for (const Ref<Camera>& camera : all())
+        cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, depthOf), camera);
     return cameras;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/render/Pixel.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -8,16 +9,6 @@
 #include <vector>
 
 namespace platform {
-
-/// A colour as four bytes, with straight alpha.
-struct Pixel {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    uint8_t a = 0;
-
-    bool operator==(const Pixel&) const = default;
-};
 
 /// A width and a height in whole pixels.
 struct PixelSize {

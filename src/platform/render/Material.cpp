@@ -85,7 +85,7 @@ void Material::store(std::string_view property, PropertyValue value)
 
 float Material::getFloat(std::string_view property) const
 {
-    return valueOf(property, 0.0f);
+    return valueOf(property, property == "_Alpha" ? 1.0f : 0.0f);
 }
 
 Color Material::getColor(std::string_view property) const
@@ -140,6 +140,8 @@ Color Material::tint() const
     }
     if (hasProperty("_EmisColor"))
         return m_color * (getColor("_EmisColor") + Color::grey()).withAlpha(1);
+    if (hasProperty("_Alpha"))
+        return m_color.withAlpha(m_color.a * getFloat("_Alpha"));
     if (hasProperty("_Hue"))
         return m_color * colorOfHue(getFloat("_Hue"));
     return m_color;

@@ -16,6 +16,7 @@ const List<Shader>& allShaders()
         {.name = "hue", .properties = {"_Color", "_Hue"}},
         {.name = "glow", .properties = {"_Color", "_EmisColor"}},
         {.name = "cross-fade", .properties = {"_Color", "_StartTex", "_EndTex", "_Fade"}},
+        {.name = "opacity", .properties = {"_Color", "_Alpha"}},
         {.name = "solid", .properties = {"_Color"}, .hidesBackFaces = true},
         // The names by which the game asks for them.
         {.name = "Unlit/GUI Texture", .properties = {"_Color"}},

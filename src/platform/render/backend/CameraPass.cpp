@@ -29,12 +29,6 @@ constexpr float mostRepeats = 4096;
 constexpr float flatDistanceRatio = 1.04f;
 constexpr int mostSplits = 3;
 
-Pixel toPixel(Color color)
-{
-    const auto channel = [](float value) { return static_cast<uint8_t>(value > 0 ? clamp01(value) * 255 + 0.5f : 0); };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 Color toGrey(Color color)
 {
     const float luma = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f;
@@ -78,7 +72,7 @@ void CameraPass::paint(const DrawList& list)
     if (m_viewport.isEmpty())
         return;
     if (m_camera.backgroundColor.a > 0)
-        m_canvas.fill(m_viewport, toPixel(m_camera.backgroundColor));
+        m_canvas.fill(m_viewport, Pixel::from(m_camera.backgroundColor));
     for (const DrawList::Item* item : sortedItems(list))
         paintItem(list, *item);
 }
@@ -204,7 +198,7 @@ CanvasVertex CameraPass::project(const Point& point) const
     const float pixelsPerUnit = m_pixelRect.height / 2 / m_camera.halfHeightAt(point.position.z);
     const Vec2 onScreen = m_pixelRect.center() + point.position.xy() * pixelsPerUnit;
     const auto withinTexture = [](float value) { return value > 0 ? clamp01(value) : 0; };
-    return {onScreen.x, m_canvasHeight - onScreen.y, toPixel(point.color), withinTexture(point.uv.x),
+    return {onScreen.x, m_canvasHeight - onScreen.y, Pixel::from(point.color), withinTexture(point.uv.x),
         1 - withinTexture(point.uv.y)};
 }
 
