@@ -6,7 +6,7 @@
 #include "devtools/DevGUI.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
-#include "slots/engine/swipe/SwipeArea.h"
+#include "slots/engine/SwipeArea.h"
 #include "slots/games/SlotBaseGame.h"
 #include "ui/MobileUIUtil.h"
 #include "ui/WidgetExt.h"
