@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/scene/Routine.h"
+
+namespace platform {
+class Texture;
+} // namespace platform
+
+namespace casino {
+
+class Dict;
+
+using TextureDelegate = Delegate<void(Shared<Texture>, Shared<Dict>)>;
+
+/// Loads images from the bundles or the content servers.
+class DisplayAsset {
+public:
+    // TODO(streamed images): nothing is loaded, and the callback is not called.
+    static Routine loadTextureFromBundle(std::string primaryPath, TextureDelegate callback, Shared<Dict> data = nullptr, std::string secondaryPath = {}, bool isExplicitPath = false) { return {}; }
+};
+
+} // namespace casino
