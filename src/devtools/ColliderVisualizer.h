@@ -13,7 +13,10 @@ namespace casino {
 class ColliderVisualizer {
 public:
     // TODO(devtools): no outline is drawn.
-    static Ref<LineRenderer> drawVisualCollider(const Ref<TouchArea>& collider, bool animate, bool isClickedByVrenna) { return nullptr; }
+    static Ref<LineRenderer> drawVisualCollider(const Ref<TouchArea>& collider, bool animate, bool isClickedByVrenna)
+    {
+        return nullptr;
+    }
 };
 
 } // namespace casino

@@ -3,6 +3,10 @@
 #include "core/Prelude.h"
 #include "platform/math/Vector.h"
 
+namespace platform {
+class FieldSource;
+}
+
 namespace casino {
 
 /// A point or size in whole pixels or cells.
@@ -12,6 +16,9 @@ struct Vector2int {
 
     static constexpr Vector2int zero() { return {}; }
     static constexpr Vector2int one() { return {1, 1}; }
+
+    /// In a template it is [x, y].
+    static Vector2int fromData(const FieldSource& source);
 
     Vec2 toVec2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
     float distanceTo(Vector2int other) const { return distance(toVec2(), other.toVec2()); }

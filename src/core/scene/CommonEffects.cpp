@@ -70,7 +70,8 @@ Routine CommonEffects::throb(Ref<SceneObject> go, Vec3 scale, float duration)
 
 void CommonEffects::throbLoop(const Ref<SceneObject>& gameObject, float maxScale, float time)
 {
-    Tween::scaleTo(gameObject, Vec3{maxScale, maxScale, time}, {.time = throbLoopSwingSeconds, .ease = Ease::InOutQuad, .loop = TweenLoop::PingPong});
+    Tween::scaleTo(gameObject, Vec3{maxScale, maxScale, time},
+        {.time = throbLoopSwingSeconds, .ease = Ease::InOutQuad, .loop = TweenLoop::PingPong});
 }
 
 Routine CommonEffects::shakeScreen(List<Ref<SceneObject>> objectsToShake, float YRot, float ZRot)
@@ -143,7 +144,8 @@ void CommonEffects::setEmissionRate(const Ref<Particles>& ps, float rate)
     ps->emissionRate = rate;
 }
 
-void CommonEffects::addUIPanelReduceAlphaEffect(const Ref<Panel>& panel, float speedOfDecline, float valueToReduceTo, bool oscillateEffect)
+void CommonEffects::addUIPanelReduceAlphaEffect(
+    const Ref<Panel>& panel, float speedOfDecline, float valueToReduceTo, bool oscillateEffect)
 {
     const auto effect = panel->sceneObject()->addComponent<UIPanelReduceAlpha>();
     effect->initialize(panel, speedOfDecline, valueToReduceTo, oscillateEffect);
@@ -161,13 +163,15 @@ void CommonEffects::addOscillateTextColorEffect(const Ref<Label>& label, List<Co
     effect->initialize(label, std::move(colors), speedOfOscillation);
 }
 
-void CommonEffects::addOscillateSpriteColorEffect(const Ref<Sprite>& sprite, List<Color> colors, float speedOfOscillation)
+void CommonEffects::addOscillateSpriteColorEffect(
+    const Ref<Sprite>& sprite, List<Color> colors, float speedOfOscillation)
 {
     const auto effect = sprite->sceneObject()->addComponent<OscillateSpriteColor>();
     effect->initialize(sprite, std::move(colors), speedOfOscillation);
 }
 
-void CommonEffects::addOscillateParticleColorEffect(const Ref<Particles>& passedParticles, Color leftColor, Color rightColor, float startingValue, float speedOfOscillation, int initialDirection)
+void CommonEffects::addOscillateParticleColorEffect(const Ref<Particles>& passedParticles, Color leftColor,
+    Color rightColor, float startingValue, float speedOfOscillation, int initialDirection)
 {
     const auto effect = passedParticles->sceneObject()->addComponent<OscillateParticleColor>();
     effect->initialize(passedParticles, leftColor, rightColor, startingValue, speedOfOscillation, initialDirection);

@@ -42,11 +42,13 @@ public:
     static void setEmissionRate(const Ref<Particles>& ps, float rate);
 
     /// Each call adds another component, which then runs by itself.
-    static void addUIPanelReduceAlphaEffect(const Ref<Panel>& panel, float speedOfDecline, float valueToReduceTo, bool oscillateEffect);
+    static void addUIPanelReduceAlphaEffect(
+        const Ref<Panel>& panel, float speedOfDecline, float valueToReduceTo, bool oscillateEffect);
     static void addToGreyEffect(const Ref<MeshRenderer>& materialWithHue, float startingValue, float speedOfDecline);
     static void addOscillateTextColorEffect(const Ref<Label>& label, List<Color> colors, float speedOfOscillation);
     static void addOscillateSpriteColorEffect(const Ref<Sprite>& sprite, List<Color> colors, float speedOfOscillation);
-    static void addOscillateParticleColorEffect(const Ref<Particles>& passedParticles, Color leftColor, Color rightColor, float startingValue, float speedOfOscillation, int initialDirection);
+    static void addOscillateParticleColorEffect(const Ref<Particles>& passedParticles, Color leftColor,
+        Color rightColor, float startingValue, float speedOfOscillation, int initialDirection);
 };
 
 } // namespace casino

@@ -97,14 +97,16 @@ Shared<Material> CommonMaterial::findMaterial(const Ref<Renderer>& renderer, std
     return renderer ? findMaterial(renderer->materials(), name) : nullptr;
 }
 
-void CommonMaterial::loadTextureToRendererMaterial(const Ref<Renderer>& renderer, std::string_view materialName, const std::string& url)
+void CommonMaterial::loadTextureToRendererMaterial(
+    const Ref<Renderer>& renderer, std::string_view materialName, const std::string& url)
 {
     const Shared<Material> material = findMaterial(renderer, materialName);
     if (!material)
         return;
     material->setColor(Color::black());
     const Shared<Dict> texData = Dict::create(D::OPTION, material, D::IMAGE_TRANSFORM, renderer->transform());
-    RoutineRunner::instance()->StartCoroutine(DisplayAsset::loadTextureFromBundle(url, loadTextureToRendererMaterialCallback, texData, "", false));
+    RoutineRunner::instance()->StartCoroutine(
+        DisplayAsset::loadTextureFromBundle(url, loadTextureToRendererMaterialCallback, texData, "", false));
 }
 
 void CommonMaterial::loadTextureToRendererMaterialCallback(Shared<Texture> tex, Shared<Dict> texData)

@@ -30,7 +30,8 @@ public:
     static Shared<Material> findMaterial(const Ref<Renderer>& renderer, std::string_view name);
 
     /// The material is black until the image arrives.
-    static void loadTextureToRendererMaterial(const Ref<Renderer>& renderer, std::string_view materialName, const std::string& url);
+    static void loadTextureToRendererMaterial(
+        const Ref<Renderer>& renderer, std::string_view materialName, const std::string& url);
     static void loadTextureToRendererMaterialCallback(Shared<Texture> tex, Shared<Dict> texData);
 };
 

@@ -23,13 +23,15 @@ namespace {
 bool isScript(const Shared<Component>& component)
 {
     const bool isBuiltIn = component.is<Transform>() || component.is<Renderer>() || component.is<Camera>()
-        || component.is<TouchArea>() || component.is<Animator>() || component.is<ClipPlayer>() || component.is<SoundSource>();
+        || component.is<TouchArea>() || component.is<Animator>() || component.is<ClipPlayer>()
+        || component.is<SoundSource>();
     return !isBuiltIn;
 }
 
 Ref<SceneObject> firstNamed(const CommonSceneObject::Objects& objects, std::string_view name)
 {
-    const auto found = std::ranges::find(objects, name, [](const Ref<SceneObject>& object) -> std::string_view { return object->name(); });
+    const auto found = std::ranges::find(
+        objects, name, [](const Ref<SceneObject>& object) -> std::string_view { return object->name(); });
     return found == objects.end() ? nullptr : *found;
 }
 
@@ -67,7 +69,8 @@ CommonSceneObject::Objects CommonSceneObject::findAllChildren(Object parent, boo
     return tree;
 }
 
-CommonSceneObject::Objects CommonSceneObject::findChildrenWithName(Object parent, std::string_view name, bool includeInactives)
+CommonSceneObject::Objects CommonSceneObject::findChildrenWithName(
+    Object parent, std::string_view name, bool includeInactives)
 {
     Objects found = findAllChildren(parent, includeInactives);
     std::erase_if(found, [name](Object object) { return object->name() != name; });
@@ -116,7 +119,8 @@ bool CommonSceneObject::isUsingWidgetElements(Object sceneObject)
 
 bool CommonSceneObject::hasEnabledObjectRenderer(Object sceneObject)
 {
-    return std::ranges::any_of(sceneObject->componentsInChildren<Renderer>(), [](const Ref<Renderer>& renderer) { return renderer->isEnabled(); });
+    return std::ranges::any_of(sceneObject->componentsInChildren<Renderer>(),
+        [](const Ref<Renderer>& renderer) { return renderer->isEnabled(); });
 }
 
 Ref<Transform> CommonSceneObject::findRootBoneOfSkinnedMeshRenderer(const Ref<SkinnedMesh>& skinnedMeshRenderer)
@@ -148,7 +152,9 @@ List<Ref<Transform>> CommonSceneObject::getObjectsByLayerMask(Object parent, int
         return {};
     }
     List<Ref<Transform>> found = parent->componentsInChildren<Transform>(Include::Inactive);
-    std::erase_if(found, [mask](const Ref<Transform>& transform) { return !LayerMask(mask).contains(transform->sceneObject()->layer()); });
+    std::erase_if(found, [mask](const Ref<Transform>& transform) {
+        return !LayerMask(mask).contains(transform->sceneObject()->layer());
+    });
     return found;
 }
 
@@ -265,7 +271,8 @@ Routine CommonSceneObject::waitThenDestroy(Ref<SceneObject> go, float time)
     destroy(go);
 }
 
-Routine CommonSceneObject::waitThenReleaseObjectToCacher(Ref<SceneObject> go, float time, Shared<SceneObjectCacher> cacher)
+Routine CommonSceneObject::waitThenReleaseObjectToCacher(
+    Ref<SceneObject> go, float time, Shared<SceneObjectCacher> cacher)
 {
     co_yield RuxoWaitForSeconds(time);
     cacher->releaseInstance(go);

@@ -109,7 +109,8 @@ public:
     // Alpha and colour. The "UI" forms work on widgets and rich text, the others on renderers.
 
     static void alphaSceneObject(Object sceneObject, float alpha, const Objects& objectsToIgnore = {});
-    static void alphaSceneObject(const List<Ref<Renderer>>& renderers, float alpha, const Objects& objectsToIgnore = {});
+    static void alphaSceneObject(
+        const List<Ref<Renderer>>& renderers, float alpha, const Objects& objectsToIgnore = {});
     static void alphaUISceneObject(Object sceneObject, float alpha);
     static void alphaUISceneObject(const List<Ref<Widget>>& widgets, const List<Ref<RichText>>& labels, float alpha);
     static void colorSceneObject(Object sceneObject, Color color, int ignoreMask = 0);
@@ -122,19 +123,23 @@ public:
 
     static MaterialAlphaMap getAlphaValueMapForSceneObject(Object sceneObject);
     static void restoreAlphaValuesToSceneObjectFromMap(Object sceneObject, const MaterialAlphaMap& alphaMap);
-    static Routine restoreAlphaValuesToSceneObjectFromMapOverTime(Ref<SceneObject> sceneObject, MaterialAlphaMap alphaMap, float duration);
+    static Routine restoreAlphaValuesToSceneObjectFromMapOverTime(
+        Ref<SceneObject> sceneObject, MaterialAlphaMap alphaMap, float duration);
     static Shared<AlphaRestoreData> getAlphaRestoreDataForSceneObject(Object objectToMap);
     static RestoreDataMap getAlphaRestoreDataMapsForSceneObjects(const Objects& objectsToFade);
     static void fadeSceneObjectToOriginalAlpha(Object objectToFade, const Shared<AlphaRestoreData>& restoreData);
     static void fadeSceneObjectsToOriginalAlpha(const RestoreDataMap& restoreDataMap);
-    static Routine fadeSceneObjectToOriginalAlpha(Ref<SceneObject> objectToFade, Shared<AlphaRestoreData> restoreData, float fadeDuration);
+    static Routine fadeSceneObjectToOriginalAlpha(
+        Ref<SceneObject> objectToFade, Shared<AlphaRestoreData> restoreData, float fadeDuration);
     static Routine fadeSceneObjectsToOriginalAlpha(RestoreDataMap restoreDataMap, float fadeDuration);
 
     // Fades between values
 
     /// With no duration the objects are left at `startAlpha`.
-    static Routine fadeSceneObjectsTo(Objects objectsToFade, float startAlpha, float endAlpha, float fadeDuration, bool doEaseOutCubic = false);
-    static Routine fadeLineRendererColorAndWidth(Ref<LineRenderer> lineRenderer, Color startColor, Color endColor, float startWidth, float endWidth, float time);
+    static Routine fadeSceneObjectsTo(
+        Objects objectsToFade, float startAlpha, float endAlpha, float fadeDuration, bool doEaseOutCubic = false);
+    static Routine fadeLineRendererColorAndWidth(
+        Ref<LineRenderer> lineRenderer, Color startColor, Color endColor, float startWidth, float endWidth, float time);
 
     // Anchors
 

@@ -14,7 +14,8 @@ void CommonSceneObject::alphaSceneObject(Object sceneObject, float alpha, const 
     alphaSceneObject(sceneObject->componentsInChildren<Renderer>(Include::Inactive), alpha, objectsToIgnore);
 }
 
-void CommonSceneObject::alphaSceneObject(const List<Ref<Renderer>>& renderers, float alpha, const Objects& objectsToIgnore)
+void CommonSceneObject::alphaSceneObject(
+    const List<Ref<Renderer>>& renderers, float alpha, const Objects& objectsToIgnore)
 {
     for (const Ref<Renderer>& renderer : renderers) {
         if (renderer && !objectsToIgnore.contains(renderer->sceneObject()))
@@ -24,10 +25,12 @@ void CommonSceneObject::alphaSceneObject(const List<Ref<Renderer>>& renderers, f
 
 void CommonSceneObject::alphaUISceneObject(Object sceneObject, float alpha)
 {
-    alphaUISceneObject(sceneObject->componentsInChildren<Widget>(), sceneObject->componentsInChildren<RichText>(), alpha);
+    alphaUISceneObject(
+        sceneObject->componentsInChildren<Widget>(), sceneObject->componentsInChildren<RichText>(), alpha);
 }
 
-void CommonSceneObject::alphaUISceneObject(const List<Ref<Widget>>& widgets, const List<Ref<RichText>>& labels, float alpha)
+void CommonSceneObject::alphaUISceneObject(
+    const List<Ref<Widget>>& widgets, const List<Ref<RichText>>& labels, float alpha)
 {
     for (const Ref<Widget>& widget : widgets) {
         if (widget)

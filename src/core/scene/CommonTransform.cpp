@@ -78,7 +78,8 @@ Vec3 CommonTransform::getWorldScale(Target transform)
 void CommonTransform::setWorldScale(Target transform, Vec3 scale)
 {
     const Vec3 inherited = getWorldScale(transform->parent());
-    transform->setLocalScale({undoScale(scale.x, inherited.x), undoScale(scale.y, inherited.y), undoScale(scale.z, inherited.z)});
+    transform->setLocalScale(
+        {undoScale(scale.x, inherited.x), undoScale(scale.y, inherited.y), undoScale(scale.z, inherited.z)});
 }
 
 Vec3 CommonTransform::localToWorldDistance(Target localTransform, Vec3 localDistance)

@@ -17,7 +17,11 @@ using TextureDelegate = Delegate<void(Shared<Texture>, Shared<Dict>)>;
 class DisplayAsset {
 public:
     // TODO(streamed images): nothing is loaded, and the callback is not called.
-    static Routine loadTextureFromBundle(std::string primaryPath, TextureDelegate callback, Shared<Dict> data = nullptr, std::string secondaryPath = {}, bool isExplicitPath = false) { return {}; }
+    static Routine loadTextureFromBundle(std::string primaryPath, TextureDelegate callback, Shared<Dict> data = nullptr,
+        std::string secondaryPath = {}, bool isExplicitPath = false)
+    {
+        return {};
+    }
 };
 
 } // namespace casino

@@ -87,8 +87,8 @@ bool beginTouch(Vec2 position, int fingerId)
         state.pointerFinger = fingerId;
         state.pointer = position;
     }
-    const bool repeatsTap
-        = state.secondsSinceTap < multiTapSeconds && distance(position, state.lastTap.position) < multiTapPixels;
+    const bool repeatsTap =
+        state.secondsSinceTap < multiTapSeconds && distance(position, state.lastTap.position) < multiTapPixels;
     state.touches.push_back({.deltaTime = state.frameSeconds,
         .fingerId = fingerId,
         .position = position,
@@ -263,7 +263,10 @@ void RawInput::injectMouseButton(int button, bool isDown)
 
 void RawInput::injectScroll(Vec2 delta)
 {
-    state.pending.push_back([=] { state.scroll += delta; return true; });
+    state.pending.push_back([=] {
+        state.scroll += delta;
+        return true;
+    });
 }
 
 void RawInput::injectKey(KeyCode key, bool isDown)
@@ -273,7 +276,10 @@ void RawInput::injectKey(KeyCode key, bool isDown)
 
 void RawInput::injectText(std::string text)
 {
-    state.pending.push_back([text = std::move(text)] { state.typedText += text; return true; });
+    state.pending.push_back([text = std::move(text)] {
+        state.typedText += text;
+        return true;
+    });
 }
 
 } // namespace platform

@@ -81,8 +81,8 @@ Image Image::resized(PixelSize size) const
 
     Image result(size.width, size.height);
     if (!m_pixels.empty() && !result.m_pixels.empty()) {
-        stbir_resize_uint8_srgb(&m_pixels[0].r, width(), height(), 0, &result.m_pixels[0].r, result.width(), result.height(), 0,
-            channels, alphaChannel, 0);
+        stbir_resize_uint8_srgb(&m_pixels[0].r, width(), height(), 0, &result.m_pixels[0].r, result.width(),
+            result.height(), 0, channels, alphaChannel, 0);
     }
     return result;
 }

@@ -70,7 +70,8 @@ void MeshRenderer::draw(DrawList& list)
     // Materials beyond the last sub-mesh draw that one again.
     for (int i = 0; i < all.count(); ++i) {
         if (all[i])
-            list.addTriangles(styleFor(all[i]), vertices, m_mesh->subMeshes[std::min(i, m_mesh->subMeshes.count() - 1)]);
+            list.addTriangles(
+                styleFor(all[i]), vertices, m_mesh->subMeshes[std::min(i, m_mesh->subMeshes.count() - 1)]);
     }
 }
 

@@ -42,7 +42,27 @@ REGISTER_COMPONENT(Particles, Renderer);
 
 void Particles::describe(Description<Particles>& type)
 {
-    type.field("playOnAwake", &Particles::playOnAwake).field("loop", &Particles::loop).field("duration", &Particles::duration).field("startDelay", &Particles::startDelay).field("emissionEnabled", &Particles::emissionEnabled).field("emissionRate", &Particles::emissionRate).field("burst", &Particles::burst).field("maxParticles", &Particles::maxParticles).field("startLifetime", &Particles::startLifetime).field("startSpeed", &Particles::startSpeed).field("startSize", &Particles::startSize).field("startColor", &Particles::startColor).field("variation", &Particles::variation).field("area", &Particles::area).field("direction", &Particles::direction).field("spread", &Particles::spread).field("gravity", &Particles::gravity).field("spin", &Particles::spin).field("endScale", &Particles::endScale).field("fadeOut", &Particles::fadeOut).field("leavesTrail", &Particles::leavesTrail);
+    type.field("playOnAwake", &Particles::playOnAwake)
+        .field("loop", &Particles::loop)
+        .field("duration", &Particles::duration)
+        .field("startDelay", &Particles::startDelay)
+        .field("emissionEnabled", &Particles::emissionEnabled)
+        .field("emissionRate", &Particles::emissionRate)
+        .field("burst", &Particles::burst)
+        .field("maxParticles", &Particles::maxParticles)
+        .field("startLifetime", &Particles::startLifetime)
+        .field("startSpeed", &Particles::startSpeed)
+        .field("startSize", &Particles::startSize)
+        .field("startColor", &Particles::startColor)
+        .field("variation", &Particles::variation)
+        .field("area", &Particles::area)
+        .field("direction", &Particles::direction)
+        .field("spread", &Particles::spread)
+        .field("gravity", &Particles::gravity)
+        .field("spin", &Particles::spin)
+        .field("endScale", &Particles::endScale)
+        .field("fadeOut", &Particles::fadeOut)
+        .field("leavesTrail", &Particles::leavesTrail);
 }
 
 Shared<Material> Particles::defaultMaterial() const

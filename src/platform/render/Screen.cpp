@@ -57,7 +57,8 @@ void Screen::setDpi(float dpi)
 int Screen::refreshRate()
 {
     SDL_DisplayMode mode{};
-    const bool isKnown = SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0;
+    const bool isKnown =
+        SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0;
     return isKnown ? mode.refresh_rate : usualRefreshRate;
 }
 

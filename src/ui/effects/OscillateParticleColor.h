@@ -13,7 +13,10 @@ namespace casino {
 class OscillateParticleColor : public RuxoCoroutineBehaviour {
 public:
     // TODO(ui effects): the colour does not change.
-    void initialize(Ref<Particles> particles, Color leftColor, Color rightColor, float startingValue, float speedOfOscillation, int initialDirection) {}
+    void initialize(Ref<Particles> particles, Color leftColor, Color rightColor, float startingValue,
+        float speedOfOscillation, int initialDirection)
+    {
+    }
 };
 
 } // namespace casino

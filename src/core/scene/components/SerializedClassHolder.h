@@ -5,7 +5,6 @@
 namespace casino {
 
 /// A component with no behaviour, for objects that only carry data.
-class SerializedClassHolder : public RuxoCoroutineBehaviour {
-};
+class SerializedClassHolder : public RuxoCoroutineBehaviour {};
 
 } // namespace casino

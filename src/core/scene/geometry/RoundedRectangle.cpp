@@ -80,7 +80,8 @@ List<MeshPart> RoundedRectangle::createBands() const
     const bool hasBottomBand = bottomLeft || bottomRight;
 
     List<MeshPart> bands;
-    bands.push_back({createQuad(-outer.x, outer.x, hasTopBand ? inner.y : outer.y, hasBottomBand ? -inner.y : -outer.y)});
+    bands.push_back(
+        {createQuad(-outer.x, outer.x, hasTopBand ? inner.y : outer.y, hasBottomBand ? -inner.y : -outer.y)});
     if (hasTopBand)
         bands.push_back({createQuad(-reach(topLeft), reach(topRight), outer.y, inner.y)});
     if (hasBottomBand)

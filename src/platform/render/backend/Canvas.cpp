@@ -184,7 +184,8 @@ Image Canvas::readPixels()
 {
     const PixelSize extent = size();
     Image image(extent.width, extent.height);
-    SDL_RenderReadPixels(m_target, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), extent.width * sizeof(Pixel));
+    SDL_RenderReadPixels(
+        m_target, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), extent.width * sizeof(Pixel));
     for (Pixel& pixel : image.pixels())
         pixel.a = 255;
     return image;
