@@ -1,11 +1,25 @@
 #include "core/collections/CommonDataStructures.h"
 #include "core/collections/SODictionary.h"
 #include "core/collections/SerializableDictionary.h"
-#include "tests/support/LogRecorder.h"
+#include "platform/templates/Description.h"
+#include "tests/support/SceneTest.h"
 
 #include <gmock/gmock.h>
 
 using namespace casino;
+using SerializableDictionaryTest = SceneTest;
+
+namespace {
+
+struct StopsByReel : Component {
+    static void describe(Description<StopsByReel>& type) { type.field("stops", &StopsByReel::stops); }
+
+    SerializableDictionaryOfIntToIntList stops;
+};
+
+REGISTER_COMPONENT(StopsByReel, Component);
+
+} // namespace
 
 TEST(CommonDataStructures, ShufflingMovesEveryElement)
 {
@@ -22,14 +36,12 @@ TEST(CommonDataStructures, ABufferIsKeptOnlyWhenItsSizeWillDo)
     EXPECT_EQ(CommonDataStructures::resizedArray(List<int>{1, 2, 3}, 2, false), (List<int>{0, 0}));
 }
 
-TEST(SerializableDictionary, TheLastOfRepeatedKeysHolds)
+TEST_F(SerializableDictionaryTest, ATemplateFillsItAndTheLastOfRepeatedKeysHolds)
 {
-    LogRecorder log;
-    SerializableDictionaryOfIntToInt dictionary;
-    dictionary.keyValuePairList = {{1, 10}, {2, 20}, {1, 30}};
-    dictionary.rebuildFromList();
-    EXPECT_EQ(dictionary.values(), (List<int>{30, 20}));
-    EXPECT_THAT(log.take(), testing::HasSubstr("duplicate Keys"));
+    expectError("duplicate Keys");
+    const Ref<SceneObject> object =
+        spawnJson(R"({"components": {"StopsByReel": {"stops": [[1, [10]], [2, []], [1, [30, 31]]]}}})");
+    EXPECT_EQ(object->component<StopsByReel>()->stops.values(), (List<List<int>>{{30, 31}, {}}));
 }
 
 TEST(SODictionary, ChecksTheKindOfWhatItHandsOut)
