@@ -62,6 +62,8 @@ public:
     static void setResponseData(const std::string& responseKey, Shared<JSON> response);
     /// Starts a plain get, or a signed post of the fields.
     static Shared<WebRequest> getRequestWWW(const std::string& url, std::optional<Fields> elements = {});
+    /// Puts the server's scheme before an address that has none.
+    static std::string absoluteUrl(const std::string& url);
     /// The path on each static content host, starting with a random one.
     static List<std::string> findAllStaticUrls(const std::string& path);
     static void adjustConnectionSpeed(int dataLength, float downloadTime);

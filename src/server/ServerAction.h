@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/JsonValue.h"
 #include "server/ActionPriority.h"
 #include "server/EventDelegate.h"
 
@@ -14,7 +15,7 @@ public:
     /// For each action type, the names of its properties in the order in which they are written.
     using PropertyTable = OrderedMap<std::string, List<std::string>>;
     /// An action's fields by property name. A value of none is left out of the batch.
-    using PropertyValues = OrderedMap<std::string, Value>;
+    using PropertyValues = JsonFields;
 
     static constexpr int THRESHOLD_ACTIONS = 1000;
     static constexpr float SERVER_UPDATE_HIGH_PRIORITY = 1;
@@ -55,7 +56,7 @@ protected:
 
     /// Appends the properties that the table lists for this action's type.
     void appendListedProperties(std::string& builder, const PropertyTable& table, const PropertyValues& values) const;
-    static void appendPropertyJSON(std::string& builder, const std::string& property, const Value& value);
+    static void appendPropertyJSON(std::string& builder, const std::string& property, const JsonValue& value);
     /// For a value that is JSON text already.
     static void appendPropertyLiteralJSON(std::string& builder, const std::string& property, const std::string& value);
 

@@ -27,6 +27,8 @@ class SlotsPlayer : public Counted {
 public:
     using AnswerDelegate = Delegate<void(Shared<Dict>)>;
 
+    static constexpr int64_t defaultMergeBonus = 5000;
+
     /// Only instance() may build the profile.
     SlotsPlayer();
 

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/scene/Routine.h"
+
+namespace platform {
+class Renderer;
+}
 
 namespace casino {
 
@@ -11,6 +16,12 @@ public:
     int64_t xp = 0;
     int64_t credits = 0;
     int experienceLevel = 1;
+
+    // TODO(friends): the rest of the profile. Until then these members answer as an inactive feature would.
+    std::string fullName() const { return {}; }
+    Routine setPicOnRenderer(Ref<Renderer> renderer) { return {}; }
+    std::string id;
+    std::string qId;
 };
 
 } // namespace casino

@@ -9,6 +9,11 @@ class Quest {
 public:
     // TODO(quests): there is no progress to drop yet.
     static void invalidateCachedProgress() {}
+
+    // TODO(quests): run the quest. Until then these members answer as an inactive feature would.
+    static inline Shared<Quest> activeQuest;
+    static inline std::string baseUrl;
+    static inline int resetCounter = 0;
 };
 
 } // namespace casino

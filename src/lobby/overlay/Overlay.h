@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 
+class OverlayTopMVL;
+class OverlayJackpotMystery;
 class OverlayTop;
 
 /// The frame of bars and meters that lies over the lobby and the games.
@@ -13,6 +16,10 @@ public:
     static Held<Overlay> instance() { return nullptr; }
 
     Ref<OverlayTop> top;
+
+    // TODO(lobby): build the overlay. Until then these members answer as an inactive feature would.
+    Ref<OverlayTopMVL> topMVL;
+    Ref<OverlayJackpotMystery> jackpotMystery;
 };
 
 } // namespace casino

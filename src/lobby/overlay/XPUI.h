@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
@@ -9,6 +10,9 @@ class XPUI : public RuxoCoroutineBehaviour {
 public:
     // TODO(overlay): the meter itself.
     void updateXP() {}
+
+    // TODO(lobby): build the overlay. Until then these members answer as an inactive feature would.
+    void checkEventStates() {}
 };
 
 } // namespace casino

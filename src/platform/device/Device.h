@@ -31,7 +31,7 @@ struct DeviceFacts {
     std::string model;
     std::string manufacturer;
     std::string name;
-    /// The same on every start, and different on every machine.
+    /// The same on every start, and different for every installation.
     std::string uniqueId;
     std::string operatingSystem;
     /// The app is built for phones and tablets, whose services the platform stands in for.
@@ -63,9 +63,13 @@ public:
     static Reachability reachability();
     static void setReachability(Reachability reachability);
 
-    /// For files that must survive, and for files that can be fetched again. Both exist, and end without a "/".
+    /// For files that must survive, and for files that can be fetched again. They end without a "/", and are empty if
+    /// they cannot be made.
     static std::string filesFolder();
     static std::string cacheFolder();
+
+    /// Hands memory that the app has freed back to the system.
+    static void releaseFreeMemory();
 
     /// Forgets the facts and whatever a test has set.
     static void reset();

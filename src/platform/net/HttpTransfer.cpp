@@ -36,7 +36,7 @@ std::string hostOf(const std::string& url)
 
 bool isLoopback(const std::string& host)
 {
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+    return host == "127.0.0.1" || host == "localhost" || host.ends_with(".localhost") || host == "[::1]";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/routines/Awaitable.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/net/WebForm.h"
+#include "platform/scene/Awaitable.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +16,10 @@ class HttpTransfer;
 class WebRequest : public Awaitable {
 public:
     using Headers = OrderedMap<std::string, std::string>;
+
+    /// Addresses on this host go to the server that the engine was given. Stored addresses thus stay valid when that
+    /// server's port changes between runs.
+    static constexpr std::string_view localServer = "http://game.localhost";
 
     static Shared<WebRequest> get(std::string url, Headers headers = {});
     static Shared<WebRequest> post(std::string url, const WebForm& form, Headers headers = {});
@@ -62,6 +66,7 @@ public:
 
 private:
     void start();
+    void startTransfer();
     void poll();
     void takeResult();
 

@@ -15,7 +15,7 @@ private:
     void appendSpecificJSON(std::string& builder) const override;
 
     std::string customPlayerFieldKey;
-    Value customPlayerFieldValue;
+    JsonValue customPlayerFieldValue;
 };
 
 } // namespace casino

@@ -10,6 +10,12 @@ public:
     // TODO(rewards): offering and rewarding the videos.
     static inline int inventory = 0;
     static inline int64_t rewardAmount = 0;
+
+    // TODO(rewards): offer the videos. Until then these members answer as an inactive feature would.
+    static void initializeAdAgencies() {}
+    static inline bool isServerEnabled = false;
+    static inline bool motdSeen = false;
+    static inline float samplingThreshold = 0;
 };
 
 } // namespace casino

@@ -1,0 +1,206 @@
+#include "core/data/Data.h"
+
+#include "app/Glb.h"
+#include "app/SpecialWinSurfacing.h"
+#include "app/edition/SkuResources.h"
+#include "app/loading/Loading.h"
+#include "app/startup/QRuntime.h"
+#include "core/collections/Dict.h"
+#include "core/data/LiveData.h"
+#include "core/json/JSON.h"
+#include "dialogs/GenericDialog.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Random.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/Settings.h"
+#include "sdk/analytics/Crittercism.h"
+#include "sdk/logging/CustomLog.h"
+#include "sdk/services/QorvexConstants.h"
+
+namespace casino {
+
+namespace {
+
+constexpr const char* debugEconomyKey = "debugEconomyLog";
+
+Shared<JSON> cachedConfig;
+bool isDebuggingEconomy = false;
+
+void readRequired(std::string& target, const char* key, const char* errorIfMissing)
+{
+    target = cachedConfig->getString(key, Data::NOT_CONFIGURED);
+    if (target == Data::NOT_CONFIGURED)
+        logError(errorIfMissing);
+}
+
+std::string constantKey(const std::string& jsonName)
+{
+    return "constants." + jsonName;
+}
+
+/// What a game reset leaves in place.
+void forgetConfiguration()
+{
+    Data::overrideQid = Data::basicDataUrl = Data::serverUrl = Data::qAppId = Data::fbAppId = Data::NOT_CONFIGURED;
+    Data::debugMode = isDebuggingEconomy = false;
+    Data::liveData.reset();
+}
+
+} // namespace
+
+REGISTER_RESET(Data);
+REGISTER_SHUTDOWN(forgetConfiguration);
+
+Shared<JSON> Data::configJSON()
+{
+    if (cachedConfig)
+        return cachedConfig;
+
+    const std::string path = getConfigFilePath();
+    Crittercism::LeaveBreadcrumb(formatText("Loading configuration from '{0}'", path));
+    const std::string text = Resources::read(path).value_or("");
+    sdk::QorvexConstants::GameSkuVersion = Glb::clientVersion();
+    if (text.empty())
+        logError("config file failed to read: " + path);
+    else
+        cachedConfig = makeShared<JSON>(text);
+    return cachedConfig;
+}
+
+std::string Data::getConfigFilePath()
+{
+    const std::string name =
+        Settings::getString("editorSelectedConfigFile" + enumName(SkuResources::currentSku), "config");
+    return formatText("Config/{0}", replaceAll(name, ".txt", ""));
+}
+
+void Data::loadConfig()
+{
+    sdk::QorvexConstants::GameSkuVersion = Glb::clientVersion();
+    const Shared<JSON> config = configJSON();
+    if (!config) {
+        logError("Can't find config.txt file!");
+        return;
+    }
+
+    readRequired(basicDataUrl, "basic_data_url", "Missing Basic Data URL!");
+    readRequired(serverUrl, "server_url", "Missing Server URL!");
+    readRequired(qAppId, "Q_App_ID", "Missing Qorvex App ID!");
+    readRequired(fbAppId, "FB_App_ID", "Missing FB App ID!");
+    overrideQid = config->getString("overrideQid", NOT_CONFIGURED);
+    sdk::QorvexConstants::truvoIOSClientId = config->getInt("TRUVO_IOS");
+    sdk::QorvexConstants::truvoAndroidClientId = config->getInt("TRUVO_ANDROID");
+    sdk::QorvexConstants::truvoKindleClientId = config->getInt("TRUVO_KINDLE");
+    IsSandbox = config->getBool("sandbox");
+    sdk::QorvexConstants::UserkeyLabel = config->getString("BUNDLE_ID");
+    sdk::QorvexConstants::BundleId = config->getString("BUNDLE_ID");
+    debugMode = config->getBool("debug");
+    showNonProductionReadyGames = config->getBool("show_non_production_games");
+    setDebugEconomy(config->getBool("debugEconomy") || Settings::getInt(debugEconomyKey) == 1);
+
+    if (debugMode && Loading::instance())
+        Loading::instance()->setStageLabel(serverUrl);
+    if (const auto log = CustomLog::Log::instance())
+        log->setEnabled(debugMode || CustomLog::Log::FORCE_LOG);
+}
+
+void Data::setQRuntime(Shared<JSON> data)
+{
+    qrtn = makeShared<QRuntime>(std::move(data));
+}
+
+void Data::setLiveData(Shared<JSON> data)
+{
+    liveData = makeShared<LiveData>(std::move(data));
+}
+
+bool Data::getSampling(const std::string& description, int level)
+{
+    const bool needsDraw = level != 0 && level < Glb::SERVER_LOG_SAMPLE_RANGE;
+    const int drawn = needsDraw ? Random::range(0, Glb::SERVER_LOG_SAMPLE_RANGE) : 0;
+    const bool isOn = drawn < level;
+    Crittercism::LeaveBreadcrumb(
+        formatText("Data::getSampling - {0} level: {1} Instance: {2} Logging: {3}", description, level, drawn, isOn));
+    return isOn;
+}
+
+void Data::setConstant(float& target, const Shared<JSON>& jsonData, const std::string& jsonName)
+{
+    target = jsonData->getFloat(constantKey(jsonName), target);
+}
+
+void Data::setConstant(int& target, const Shared<JSON>& jsonData, const std::string& jsonName)
+{
+    target = jsonData->getInt(constantKey(jsonName), target);
+}
+
+void Data::setConstant(int64_t& target, const Shared<JSON>& jsonData, const std::string& jsonName)
+{
+    target = jsonData->getLong(constantKey(jsonName), target);
+}
+
+void Data::setConstant(bool& target, const Shared<JSON>& jsonData, const std::string& jsonName)
+{
+    target = jsonData->getBool(constantKey(jsonName), target);
+}
+
+void Data::setConstant(SpecialWinSurfacing& target, const Shared<JSON>& jsonData, const std::string& jsonName)
+{
+    using enum SpecialWinSurfacing;
+    const auto value = static_cast<SpecialWinSurfacing>(jsonData->getInt(constantKey(jsonName), -1));
+    if (value == PRE_REEL_STOP || value == POST_REEL_STOP || value == POST_NORMAL_OUTCOMES)
+        target = value;
+}
+
+void Data::setConstant(std::string& target, const Shared<JSON>& jsonData, const std::string& jsonName)
+{
+    target = jsonData->getString(constantKey(jsonName), target);
+}
+
+void Data::setInit(std::string& target, const Shared<JSON>& jsonData, const std::string& jsonName)
+{
+    target = jsonData->getString("init." + jsonName, target);
+}
+
+void Data::showIssue(const std::string& message, bool shouldShowDialogInEditor)
+{
+    if (debugMode && (shouldShowDialogInEditor || !Device::isDevelopmentHost()))
+        GenericDialog::showDialog(Dict::create(D::TITLE, "Data Problem", D::MESSAGE, message), true);
+    else
+        logError("Data Problem: " + message);
+}
+
+bool Data::debugEconomy()
+{
+    return isDebuggingEconomy;
+}
+
+void Data::setDebugEconomy(bool enabled)
+{
+    isDebuggingEconomy = enabled;
+    if (enabled) {
+        debugMode = true;
+        if (Settings::getInt(debugEconomyKey) != 1) {
+            Settings::setInt(debugEconomyKey, 1);
+            Settings::save();
+        }
+        logInfo("Data::debugEconomy - Economy debug mode is now enabled and persistent.");
+    } else if (Settings::has(debugEconomyKey)) {
+        Settings::remove(debugEconomyKey);
+        Settings::save();
+        logInfo("Data::debugEconomy - Economy debug mode is now disabled. You may need to restart the game to take "
+                "effect.");
+    }
+}
+
+void Data::resetStaticClassData()
+{
+    login.reset();
+    cachedConfig.reset();
+    qrtn.reset();
+    isBasicDataSet = isGlobalDataSet = isPlayerDataSet = false;
+}
+
+} // namespace casino

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The developer panel's page of tools.
+class DevGUIMenuTools {
+public:
+    // TODO(devtools): build the page. Until then these members answer as an inactive feature would.
+    static inline bool customLogEditor = false;
+};
+
+} // namespace casino

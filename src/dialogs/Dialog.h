@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+/// The stack of open dialogs.
+class Dialog : public RuxoCoroutineBehaviour {
+public:
+    // TODO(dialogs): keep the stack. Until then these members answer as an inactive feature would.
+    static bool isShowing() { return false; }
+    static std::string currentTypeKey() { return {}; }
+};
+
+} // namespace casino

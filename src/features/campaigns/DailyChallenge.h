@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "features/quests/Quest.h"
+
+namespace casino {
+
+class JSON;
+
+/// The day's challenge.
+class DailyChallenge : public Quest {
+public:
+    // TODO(challenges): run the challenge. Until then these members answer as an inactive feature would.
+    DailyChallenge(const std::string& keyName, int endDate, const Shared<JSON>& data) {}
+    static int GetCollectibleAmountFromJSON(const Shared<JSON>& data) { return 0; }
+    static inline bool didWin = false;
+    static inline int lastSeenAnnouncementDialog = 0;
+    static inline int lastSeenOverDialog = 0;
+};
+
+} // namespace casino

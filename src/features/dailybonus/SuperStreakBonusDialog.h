@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class JSON;
+
+/// Pays out the bonus for a long streak.
+class SuperStreakBonusDialog {
+public:
+    // TODO(daily bonus): show the dialog. Until then these members answer as an inactive feature would.
+    static void showDialog(const Shared<JSON>& data) {}
+};
+
+} // namespace casino

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "features/friends/SocialMember.h"
+
+namespace casino {
+
+/// A guest, or a player who is known through the social network.
+class FacebookMember : public SocialMember {
+public:
+    // TODO(friends): read the whole profile. Until then these members answer as an inactive feature would.
+    static void createPlayerFacebookMember();
+};
+
+} // namespace casino

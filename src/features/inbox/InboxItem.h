@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// A gift or request in the inbox.
+class InboxItem : public Counted {
+public:
+    // TODO(inbox): read the items. Until then these members answer as an inactive feature would.
+    std::string slotsGameKey;
+    std::string bonusGameKey;
+    std::string bonusGameType;
+};
+
+} // namespace casino

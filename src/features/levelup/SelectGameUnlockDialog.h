@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class LobbyGame;
+
+/// Lets the player choose a machine to unlock.
+class SelectGameUnlockDialog {
+public:
+    // TODO(game unlock): show the dialog. Until then these members answer as an inactive feature would.
+    static bool shouldShowDialog(const std::string& feature, const std::string& eventId) { return false; }
+    static void showDialog(const std::string& feature, const std::string& eventId) {}
+    static void removeGameFromLists(const Shared<LobbyGame>& game) {}
+    static void setupGameList() {}
+};
+
+} // namespace casino

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// Announces an experience multiplier.
+class XPMultiplierDialog {
+public:
+    // TODO(level-up): show the dialog. Until then these members answer as an inactive feature would.
+    static void showDialog() {}
+};
+
+} // namespace casino

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "features/quests/Quest.h"
+
+namespace casino {
+
+class JSON;
+
+/// The board-game quest.
+class PathToRiches : public Quest {
+public:
+    // TODO(quests): run the quest. Until then these members answer as an inactive feature would.
+    PathToRiches(const std::string& keyName, int endDate) {}
+    void setConfiguration(const Shared<JSON>& data) {}
+};
+
+} // namespace casino

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+/// The main lobby screen.
+class MainLobby : public RuxoCoroutineBehaviour {
+public:
+    // TODO(lobby): show the lobby. Until then these members answer as an inactive feature would.
+    static Held<MainLobby> instance() { return nullptr; }
+    static void playLobbyMusic() {}
+    void cleanupBeforeDestroy() {}
+    static inline bool isFirstTime = true;
+    static inline bool didLaunchGameSinceLastLobby = false;
+};
+
+} // namespace casino

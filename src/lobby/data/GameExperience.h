@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The player's standing with one machine.
+class GameExperience : public Counted {
+public:
+    // TODO(lobby): read it from the login data. Until then these members answer as an inactive feature would.
+    static inline bool uaWrapperFTUEComplete = false;
+    bool isPermanentUnlock = false;
+    bool isPendingPlayerUnlock = false;
+};
+
+} // namespace casino

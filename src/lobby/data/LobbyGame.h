@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class GameExperience;
+
+/// One machine of the lobby's catalogue.
+class LobbyGame : public Counted {
+public:
+    // TODO(lobby): fill the catalogue. Until then these members answer as an inactive feature would.
+    enum class LaunchResult { NO_LAUNCH, ASK_INITIAL_BET, LAUNCHED };
+    static Shared<LobbyGame> find(const std::string& keyName) { return nullptr; }
+    bool isUnlocked() const { return false; }
+    void setIsUnlocked() {}
+    std::string keyName;
+    std::string name;
+    Shared<GameExperience> xp;
+};
+
+} // namespace casino

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/base/Value.h"
+
+namespace casino {
+
+/// A path does not say what it holds, so whoever loads it does.
+enum class AssetKind { Template, Text, Texture, Sound, Material };
+
+/// Downloads, caches and loads asset bundles.
+class AssetBundleManager {
+public:
+    /// The asset from a loaded bundle, or else from the built-in resources; none if there is no such asset.
+    static Value loadImmediately(const std::string& path, AssetKind kind);
+
+    // TODO(bundles): download the bundle.
+    static void cache(const std::string& bundleName, bool keepLoaded = false) {}
+};
+
+} // namespace casino

@@ -1,0 +1,128 @@
+#include "platform/device/Device.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Hashes.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/base/Reset.h"
+#include "platform/base/SecureRandom.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/Engine.h"
+
+#include <malloc.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+std::optional<DeviceFacts> knownFacts;
+Reachability currentReachability = Reachability::LocalNetwork;
+
+std::string storageSubfolder(const char* name)
+{
+    if (!Engine::exists() || Engine::current().options().storageFolder.empty())
+        return {};
+    const std::string folder = Files::joinPath(Engine::current().options().storageFolder, name);
+    return Files::makeFolders(folder) ? folder : "";
+}
+
+std::string readLineOr(const char* path, const char* fallback)
+{
+    const std::string line = trim(Files::read(path).value_or(""));
+    return line.empty() ? fallback : line;
+}
+
+/// Drawn once and kept with the app's files, so it tells nothing about the machine or its user.
+std::string storedDeviceId()
+{
+    const std::string folder = storageSubfolder("device");
+    const std::string path = Files::joinPath(folder, "id");
+    std::string id = folder.empty() ? "" : readLineOr(path.c_str(), "");
+    if (id.empty()) {
+        id = md5Hex(newGuid());
+        if (!folder.empty())
+            Files::write(path, id);
+    }
+    return id;
+}
+
+std::string userLocale()
+{
+    const bool followsUser = Engine::exists() && !Engine::current().options().headless;
+    const char* setting = followsUser ? std::getenv("LANG") : nullptr;
+    const std::string locale = splitAny(setting ? setting : "", ".@").front();
+    return containsText(locale, "_") ? locale : "en_US";
+}
+
+std::string languageOf(const std::string& locale)
+{
+    static const OrderedMap<std::string, std::string> names = {{"nl", "Dutch"}, {"fr", "French"}, {"de", "German"},
+        {"pt", "Portuguese"}, {"es", "Spanish"}, {"tr", "Turkish"}};
+    return names.valueOr(split(locale, '_').front(), "English");
+}
+
+DeviceFacts readFacts()
+{
+    utsname system{};
+    uname(&system);
+
+    DeviceFacts facts;
+    facts.model = readLineOr("/sys/devices/virtual/dmi/id/product_name", "Desktop");
+    facts.manufacturer = readLineOr("/sys/devices/virtual/dmi/id/sys_vendor", "Unknown");
+    facts.name = system.nodename;
+    facts.uniqueId = storedDeviceId();
+    facts.operatingSystem = std::string(system.sysname) + ' ' + system.release;
+    facts.localeCode = userLocale();
+    facts.language = languageOf(facts.localeCode);
+    facts.processorType = system.machine;
+    facts.processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+    facts.memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+    return facts;
+}
+
+} // namespace
+
+REGISTER_SHUTDOWN(Device::reset);
+
+DeviceFacts& Device::facts()
+{
+    if (!knownFacts)
+        knownFacts = readFacts();
+    return *knownFacts;
+}
+
+Reachability Device::reachability()
+{
+    return currentReachability;
+}
+
+void Device::setReachability(Reachability reachability)
+{
+    currentReachability = reachability;
+}
+
+std::string Device::filesFolder()
+{
+    return storageSubfolder("files");
+}
+
+std::string Device::cacheFolder()
+{
+    return storageSubfolder("cache");
+}
+
+void Device::releaseFreeMemory()
+{
+    malloc_trim(0);
+}
+
+void Device::reset()
+{
+    knownFacts.reset();
+    currentReachability = Reachability::LocalNetwork;
+}
+
+} // namespace platform

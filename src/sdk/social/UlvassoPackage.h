@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/base/Handles.h"
+#include "sdk/social/ChannelBase.h"
+
+#include <string>
+
+namespace sdk {
+
+/// The SDK package of one social network's login.
+class UlvassoPackage {
+public:
+    // TODO(social login): build the channel. Until then these members answer as an inactive feature would.
+    platform::Shared<ChannelBase> Channel() const { return nullptr; }
+};
+
+} // namespace sdk

@@ -1,0 +1,138 @@
+#include "server/Server.h"
+
+#include "app/Glb.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/Data.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/json/Secrets.h"
+#include "core/routines/RoutineRunner.h"
+#include "features/friends/SocialMember.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Settings.h"
+#include "sdk/services/QorvexConstants.h"
+#include "sdk/services/ServiceSession.h"
+#include "services/identity/QdkManager.h"
+#include "slots/data/SlotGameData.h"
+
+namespace casino {
+
+namespace {
+
+constexpr int gameServicesLoginPreference = 3;
+
+/// What keeps the session from carrying a batch, or null.
+const char* missingSessionWarning()
+{
+    if (!SlotsPlayer::instance()->socialMember)
+        return "Server.collectActionElements() missing SlotsPlayer.instance.socialMember";
+    if (!QdkManager::Instance()->Qsession())
+        return "Server.collectActionElements() missing QdkManager.Instance.Qsession";
+    return nullptr;
+}
+
+bool usesSocialLogin()
+{
+    return Settings::getInt("PlayerPrefs.FacebookLoginSaved") == 1
+        || Settings::getInt("PlayerPrefs.LoginPref") == gameServicesLoginPreference;
+}
+
+void addIdentity(Server::Fields& form)
+{
+    const Shared<sdk::ServiceSession> session = QdkManager::Instance()->Qsession();
+    const bool overridesQid = !Data::overrideQid.empty() && Data::overrideQid != Data::NOT_CONFIGURED;
+
+    form.set("sc_id", SlotsPlayer::instance()->socialMember->qId);
+    form.set("access_key", Server::accessKey);
+    form.set("qid", overridesQid ? Data::overrideQid : toText(session->Qid));
+    form.set("sn_id", toText(static_cast<int>(session->Snid)));
+    form.set("client_id", toText(static_cast<int>(sdk::QorvexConstants::ClientId())));
+    form.set("client_build", Glb::clientVersion());
+    form.set("data_version", SlotGameData::dataVersion);
+    if (!session->Token.empty() && usesSocialLogin())
+        form.set("access_token", session->Token);
+}
+
+void handleReply(const Shared<JSON>& reply)
+{
+    if (!reply) {
+        logWarning(
+            "Server response error was encountered with action batch, there should be some earlier error logged.");
+        return;
+    }
+    if (Data::debugMode) {
+        logInfo(formatText(
+            "PN> Server postActions responds: {0}\n{1}", maskSecrets(reply->ToString()), Server::getInfoString()));
+    }
+    if (reply->hasKey("ending_credits")) {
+        Server::shouldHaveCredits = reply->getLong("ending_credits", Server::shouldHaveCredits);
+        PlayerResource::logServerCredits(Server::shouldHaveCredits);
+    }
+    Server::dispatchEvents(reply->getJsonArray("events"));
+}
+
+} // namespace
+
+REGISTER_RESET(Server);
+
+std::optional<Server::Fields> Server::collectActionElements(const std::string& json, bool allowConsole)
+{
+    if (const char* warning = missingSessionWarning()) {
+        logWarning(warning);
+        return std::nullopt;
+    }
+
+    const bool isCompressed = utf16Length(json) > USE_COMPRESSION_BYTE_THRESHOLD;
+    Fields form = {{"batch", isCompressed ? compressString(json) : json}};
+    if (isCompressed)
+        form.set("c", "1");
+    if (Settings::getInt("debugServerDebugging") != 0)
+        form.set("debug", "1");
+    form.set("cr", "1");
+    addIdentity(form);
+
+    if (Data::debugMode && allowConsole)
+        Glb::editorLog({isCompressed ? "[gzip] BATCH:" : "[raw] BATCH:", maskSecrets(json)});
+    return form;
+}
+
+Routine Server::postActions(std::string json)
+{
+    if (const std::optional<Fields> form = collectActionElements(json, true)) {
+        waitingForActionsResponse = true;
+        co_yield RoutineRunner::instance()->StartCoroutine(
+            attemptRequest(Glb::actionUrl, form, "error_failed_to_send_actions", ACTION_RESPONSE_KEY));
+        if (SlotsPlayer::isLoggedIn)
+            guarded("Server.postActions", [] { handleReply(getResponseData(ACTION_RESPONSE_KEY)); });
+    } else {
+        logError("Server.postActions() failed to collect action elements.");
+    }
+    waitingForActionsResponse = false;
+}
+
+void Server::adjustKnownCredits(int64_t amount)
+{
+    if (shouldHaveCredits == -1)
+        return;
+    if (amount <= 0) {
+        logError("Server.adjustKnownCredits was passed " + toText(amount)
+            + " credits. This should only be called with a positive value.");
+        return;
+    }
+    shouldHaveCredits += amount;
+}
+
+void Server::resetStaticClassData()
+{
+    waitingForActionsResponse = false;
+    actionEvents.clear();
+    accessKey.clear();
+    shouldHaveCredits = -1;
+    recentServerErrorMessage.clear();
+    recentHttpErrorMessage.clear();
+    forgetResponses();
+    forgetOrphanRequests();
+}
+
+} // namespace casino

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// Asks the player to rate the app.
+class RateMe {
+public:
+    // TODO(rating): show the prompt. Until then these members answer as an inactive feature would.
+    static inline int MIN_PROMPT_LEVEL = 1;
+};
+
+} // namespace casino

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "sdk/services/ServiceSession.h"
+
+namespace casino {
+
+/// Holds the device's SDK session.
+class QdkManager : public Counted {
+public:
+    // TODO(identity): log in. Until then these members answer as an inactive feature would.
+    static Shared<QdkManager> Instance()
+    {
+        static const auto instance = makeShared<QdkManager>();
+        return instance;
+    }
+    Shared<sdk::ServiceSession> Qsession() const { return session; }
+    void setQsession(Shared<sdk::ServiceSession> value) { session = std::move(value); }
+
+private:
+    Shared<sdk::ServiceSession> session;
+};
+
+} // namespace casino

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class JSON;
+
+/// The player's progressive pools.
+class ProgressivePools : public Counted {
+public:
+    // TODO(jackpots): keep the pools. Until then these members answer as an inactive feature would.
+    void bindStaticData(const List<Shared<JSON>>& data) {}
+};
+
+} // namespace casino

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "slots/games/ReelGame.h"
+
+namespace casino {
+
+/// A machine's free-spin game.
+class FreeSpinGame : public ReelGame {
+public:
+    // TODO(reel games): run the machine. Until then these members answer as an inactive feature would.
+    static Held<FreeSpinGame> instance() { return nullptr; }
+};
+
+} // namespace casino

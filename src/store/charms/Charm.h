@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class JSON;
+
+/// A collectable that changes play for a while.
+class Charm : public Counted {
+public:
+    // TODO(charms): keep the charms. Until then these members answer as an inactive feature would.
+    static void populateAll(const List<Shared<JSON>>& data) {}
+    static void parsePayTableData(const Shared<JSON>& data) {}
+    static List<Shared<Charm>> getList() { return {}; }
+    static void updatePlayerHasCharm() {}
+    void createInboxItem(bool shouldRefresh, int count, const std::string& eventId) {}
+    void reactivate(const std::string& endTimestamp) {}
+    void setRenewTime(int timestamp) {}
+    static inline bool isClientEnabled = false;
+    std::string keyName;
+};
+
+} // namespace casino

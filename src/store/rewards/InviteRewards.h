@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class JSON;
+
+/// The rewards for inviting friends.
+class InviteRewards {
+public:
+    // TODO(rewards): give the rewards. Until then these members answer as an inactive feature would.
+    static void populateAll(const List<Shared<JSON>>& data) {}
+    static inline int acceptedInvites = 0;
+    static inline int acceptedIncentiveInvites = 0;
+    static inline int incentivizeClaimsAccepted = 0;
+    static inline int incentivizeClaimsRemaining = 0;
+};
+
+} // namespace casino

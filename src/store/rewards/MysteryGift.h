@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The mystery gifts of some machines.
+class MysteryGift {
+public:
+    // TODO(rewards): give the gifts. Until then these members answer as an inactive feature would.
+    static void init() {}
+};
+
+} // namespace casino

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class JSON;
+
+/// Shows the multiplier of a purchase.
+class BuyCreditsMultiplierDialog {
+public:
+    // TODO(sales): show the dialog. Until then these members answer as an inactive feature would.
+    static void showDialogMissed(const Shared<JSON>& data) {}
+};
+
+} // namespace casino

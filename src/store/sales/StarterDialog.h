@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class GameTimer;
+
+/// Offers the starter pack.
+class StarterDialog {
+public:
+    // TODO(sales): show the offer. Until then these members answer as an inactive feature would.
+    static inline Shared<GameTimer> saleTimer;
+};
+
+} // namespace casino

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class JSON;
+
+/// The player's subscription.
+class SubscriptionManager {
+public:
+    // TODO(subscriptions): keep the state. Until then these members answer as an inactive feature would.
+    static void setSubscriptionState(const Shared<JSON>& data) {}
+    static void processAutoclaimOutcome(const Shared<JSON>& data) {}
+};
+
+} // namespace casino

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The VIP program that is shared between games.
+class LinkedVipProgram {
+public:
+    // TODO(vip): run the program. Until then these members answer as an inactive feature would.
+    static void init() {}
+    static inline bool isConnected = false;
+    static inline bool isPending = false;
+    static inline int64_t incentiveCredits = 0;
+};
+
+} // namespace casino

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class JSON;
+
+/// The levels of the VIP program.
+class VIPLevel {
+public:
+    // TODO(vip): fill the registry. Until then these members answer as an inactive feature would.
+    static void populateAll(const List<Shared<JSON>>& data) {}
+};
+
+} // namespace casino
