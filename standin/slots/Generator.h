@@ -55,6 +55,8 @@ public:
 
     /// May choose the reel set or the stops.
     virtual void beforeStops(Spin& spin) const {}
+    /// May move stops that have just been drawn, as a forced feature that needs certain symbols must.
+    virtual void adjustStops(Spin& spin) const {}
     /// May change the grid and the multiplier, before any win is looked for.
     virtual void mutate(Spin& spin) const {}
     /// May add wins, respins, tumbles or spins.

@@ -90,6 +90,8 @@ void ReelMode::drawStops(Spin& spin) const
     const auto isUnwanted = [&](const Trigger* trigger) { return spin.isQuiet && !trigger->isForced(spin); };
     for (int draw = 0; draw < mostRedraws; ++draw) {
         spin.stops = spin.reelSet->randomStops(spin.round.dice);
+        for (const SpinFeature* feature : features)
+            feature->adjustStops(spin);
         for (const Trigger& trigger : triggers) {
             if (trigger.isForced(spin))
                 trigger.land(spin);

@@ -29,11 +29,10 @@ public:
             throw Fault(name + " has no \"pays\"");
     }
 
-    void beforeStops(Spin& spin) const override
+    void adjustStops(Spin& spin) const override
     {
-        if (!spin.round.isForced(*this) || !spin.stops.empty())
+        if (!spin.round.isForced(*this))
             return;
-        spin.stops = spin.reelSet->randomStops(spin.round.dice);
         for (int reel = 0; reel < winsByCount.begin()->first; ++reel)
             spin.reelSet->stopOn(spin.stops, reel, symbol, spin.round.dice);
     }
