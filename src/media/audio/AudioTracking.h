@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/Data.h"
-#include "devtools/menus/DevGUIMenuAudio.h"
+#include "devtools/DevGUIMenuAudio.h"
 
 namespace casino {
 

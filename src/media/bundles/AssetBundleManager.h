@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "media/bundles/AssetDelegates.h"
 #include "platform/base/Value.h"
 
 namespace casino {
@@ -13,6 +14,16 @@ class AssetBundleManager {
 public:
     /// The asset from a loaded bundle, or else from the built-in resources; none if there is no such asset.
     static Value loadImmediately(const std::string& path, AssetKind kind);
+
+    // TODO(bundles): false for an asset whose bundle has still to be downloaded.
+    static bool isAvailable(const std::string& resourcePath) { return true; }
+
+    // TODO(bundles): wait for the asset's bundle, and fall back to the built-in resources.
+    static void load(const std::string& resourcePath, AssetLoadDelegate successCallback, AssetFailDelegate failCallback,
+        const Shared<Dict>& data = {})
+    {
+        failCallback(resourcePath, data);
+    }
 
     // TODO(bundles): download the bundle.
     static void cache(const std::string& bundleName, bool keepLoaded = false) {}

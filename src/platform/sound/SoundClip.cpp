@@ -5,6 +5,7 @@
 #include "platform/storage/Resources.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -21,16 +22,18 @@ Samples decodeWave(std::string_view bytes)
         return {};
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> ownedData(data, SDL_FreeWAV);
 
-    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
-        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, 1, sampleRate),
-        SDL_FreeAudioStream);
-    if (!converter || SDL_AudioStreamPut(converter.get(), data, static_cast<int>(size)) != 0)
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 1, sampleRate) < 0)
         return {};
-    SDL_AudioStreamFlush(converter.get());
 
-    const int available = SDL_AudioStreamAvailable(converter.get());
-    Samples samples(available / sizeof(int16_t));
-    SDL_AudioStreamGet(converter.get(), samples.data(), available);
+    // The conversion works in place, and needs room to spare.
+    Samples samples(static_cast<size_t>(size) * conversion.len_mult / sizeof(int16_t) + 1);
+    conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+    conversion.len = static_cast<int>(size);
+    std::copy_n(data, size, conversion.buf);
+    if (SDL_ConvertAudio(&conversion) != 0)
+        return {};
+    samples.resize(conversion.len_cvt / sizeof(int16_t));
     return samples;
 }
 
