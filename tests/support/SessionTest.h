@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/Server.h"
+#include "standin/StandIn.h"
+#include "tests/support/SceneTest.h"
+
+namespace casino {
+
+/// An engine beside a running stand-in, for tests that need a session but not the start-up scenes.
+class SessionTest : public SceneTest {
+public:
+    SessionTest();
+    ~SessionTest() override;
+
+    /// Runs Server::attemptRequest to its end, with no forced refresh.
+    Shared<JSON> request(
+        const std::string& url, std::optional<Server::Fields> fields = {}, const std::string& cacheName = {});
+
+    /// Applies the basic and the global data, and logs a new guest in.
+    void logIn();
+
+    /// Sends what is queued, and waits until the reply has been handled.
+    void exchangeBatch();
+
+    standin::StandIn server;
+};
+
+} // namespace casino
