@@ -13,7 +13,13 @@ public:
     {
         Server::handlePendingSplunkEvents();
         frames(2);
-        return server.received("client_event");
+        List<DataNode> records;
+        for (const DataNode& post : server.received("client_event")) {
+            const DataNode batch = DataNode::parse(post.asString());
+            for (const DataNode& record : batch.items())
+                records.push_back(record);
+        }
+        return records;
     }
 };
 
@@ -53,7 +59,7 @@ TEST_F(RemoteLogTest, AnErrorCarriesAnyTextAndDescribesTheSession)
     EXPECT_TRUE(Server::sendLogError(message));
     frames(2);
 
-    const DataNode record = server.received("client_error").back();
+    const DataNode record = DataNode::parse(server.received("client_error").back()["error"].asString());
     EXPECT_EQ(record["message"].asString(), message);
     EXPECT_TRUE(containsText(record["extra_info"].asString(), " gamestate=main lobby platform="));
 }

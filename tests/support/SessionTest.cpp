@@ -58,7 +58,8 @@ void SessionTest::logIn()
     Data::setQRuntime(basic->getJSON("mobile_runtimes"));
     Data::setLiveData(basic->getJSON("live_data"));
     Data::setBasicData(basic);
-    Data::setGlobalData(request(basic->getString("global_data_url"), {}, "global_data"));
+    const std::string globalUrl = "/data_mobile/" + basic->getString("data_version") + "/global_data.jsonb.gz";
+    Data::setGlobalData(request(globalUrl, {}, "global_data"));
 
     const auto registration = WebRequest::send("POST", Data::serverUrl + "auth/registerDevice",
         JSON::createJsonString("", JsonFields{{"password", password}}), {{"Content-Type", "application/json"}});
