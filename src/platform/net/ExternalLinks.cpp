@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Engine.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +17,6 @@ namespace platform {
 namespace {
 
 List<std::string> openedAddresses;
-bool launchesPrograms = false;
 
 bool isAcceptable(const std::string& address)
 {
@@ -51,17 +51,13 @@ bool ExternalLinks::open(const std::string& address)
         return false;
     }
     openedAddresses.push_back(address);
-    return !launchesPrograms || launchOpener(address);
+    const bool hasWindow = Engine::exists() && !Engine::current().options().headless;
+    return !hasWindow || launchOpener(address);
 }
 
 const List<std::string>& ExternalLinks::opened()
 {
     return openedAddresses;
-}
-
-void ExternalLinks::setLaunchesPrograms(bool launches)
-{
-    launchesPrograms = launches;
 }
 
 void ExternalLinks::reset()

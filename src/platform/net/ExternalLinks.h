@@ -6,7 +6,7 @@
 
 namespace platform {
 
-/// Opens addresses in the user's browser, mail program or store.
+/// Opens addresses in the user's browser, mail program or store. Without a window they are only recorded.
 class ExternalLinks {
 public:
     /// Refuses, with a warning, anything but a web, mail or store address.
@@ -14,9 +14,6 @@ public:
 
     /// Every address that was accepted, oldest first.
     static const List<std::string>& opened();
-
-    /// Off until the windowed game switches it on, so that tests and tools never start a browser.
-    static void setLaunchesPrograms(bool launches);
 
     static void reset();
 };
