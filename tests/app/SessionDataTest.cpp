@@ -131,8 +131,9 @@ TEST_F(SessionDataTest, CreditsAreMultipliedAndAbbreviated)
         int decimals;
         const char* text;
     };
-    for (const Case& expected : {Case{999, 1, "999"}, Case{-5000, 1, "-5,000"}, Case{1000, 1, "1"},
-             Case{1'500'000, 1, "1.5"}, Case{2'000'000, 2, "2"}, Case{999'999, 0, "1,000"}, Case{1'050'000'000, 2, "1.05"}})
+    for (const Case& expected :
+        {Case{999, 1, "999"}, Case{-5000, 1, "-5,000"}, Case{1000, 1, "1"}, Case{1'500'000, 1, "1.5"},
+            Case{2'000'000, 2, "2"}, Case{999'999, 0, "1,000"}, Case{1'050'000'000, 2, "1.05"}})
         EXPECT_EQ(CreditsEconomy::convertCreditsAbbreviated(expected.credits, false, expected.decimals), expected.text);
     EXPECT_EQ(CreditsEconomy::convertCreditsAbbreviated(1'500'000), "1.5M");
 

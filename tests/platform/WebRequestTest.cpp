@@ -25,9 +25,8 @@ public:
             response.status = ++visits < 3 ? 503 : 200;
             response.body = R"({"page":"any"})";
         });
-        http.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("file:///etc/passwd");
-        });
+        http.Get("/to-file",
+            [](const httplib::Request&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
         base = "http://127.0.0.1:" + std::to_string(http.bind_to_any_port("127.0.0.1"));
         listener = std::thread([this] { http.listen_after_bind(); });
         while (!http.is_running())
