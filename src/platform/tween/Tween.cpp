@@ -16,6 +16,10 @@ Ref<Tween> Tween::launch(Target object, Shared<Motion> motion, TweenOptions opti
     const Ref<Tween> tween = object->addComponent<Tween>();
     tween->motion = std::move(motion);
     tween->options = std::move(options);
+
+    // At once, or an older tween would move the object again before this one reads where it is.
+    if (tween->options.delay <= 0)
+        tween->replaceRivals();
     return tween;
 }
 
@@ -73,14 +77,22 @@ void Tween::update()
         advance();
 }
 
-void Tween::begin()
+void Tween::replaceRivals()
 {
     for (const Ref<Tween>& other : liveTweensOf(sceneObject(), false)) {
-        if (other->isRunning() && other->motion->conflictsWith(*motion)) {
+        const bool isUnderWay = other->isRunning() || other->options.delay <= 0;
+        if (other == this || !other->motion || !isUnderWay || !other->motion->conflictsWith(*motion))
+            continue;
+        if (other->isRunning())
             other->motion->yield();
-            other->cancel();
-        }
+        other->cancel();
     }
+}
+
+void Tween::begin()
+{
+    if (options.delay > 0)
+        replaceRivals();
 
     const float distance = motion->begin(sceneObject());
     duration = options.speed > 0 ? distance / options.speed : options.time;

@@ -88,6 +88,7 @@ private:
     static Ref<Tween> launch(Target object, Shared<Motion> motion, TweenOptions options);
     static List<Ref<Tween>> liveTweensOf(Target object, bool includeChildren);
 
+    void replaceRivals();
     void begin();
     void advance();
     void completeLap();

@@ -81,6 +81,16 @@ TEST_F(TweenTest, ADelayedTweenTakesOverFromARunningOneOnlyOnItsOwnAxes)
     EXPECT_FALSE(firstCompleted);
 }
 
+TEST_F(TweenTest, ANewTweenStartsFromWhereTheCallerPutTheObject)
+{
+    Tween::moveTo(object, Axes::x(1000));
+    frames(2);
+    object->transform()->setLocalPosition({});
+    Tween::moveTo(object, Axes::x(8), {.ease = Ease::Linear});
+    frames(1);
+    EXPECT_EQ(position().x, 1);
+}
+
 TEST_F(TweenTest, LoopsPausesAndStops)
 {
     List<float> values;
