@@ -1,5 +1,7 @@
 #include "platform/text/GlyphBitmap.h"
 
+#include "platform/render/Image.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -211,6 +213,13 @@ GlyphBitmap GlyphBitmap::grown(float radius, float softness) const
     for (int i = 0; i < count; ++i)
         result.pixels[i * channels + alphaChannel] = toByte(coverage[i] * 255);
     return result.trimmed();
+}
+
+void GlyphBitmap::copyTo(Image& image, int x, int y) const
+{
+    static_assert(sizeof(Pixel) == channels);
+    for (int row = 0; row < height && width > 0; ++row)
+        std::memcpy(&image.at(x, y + row), at(0, row), width * channels);
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Image;
+
 /// The pixels of one glyph, as straight-alpha RGBA rows from the top, and where they sit against the pen.
 struct GlyphBitmap {
     static constexpr int channels = 4;
@@ -29,6 +31,9 @@ struct GlyphBitmap {
     GlyphBitmap resized(int newWidth, int newHeight) const;
     /// A white silhouette that reaches `radius` pixels further out and fades over `softness` pixels.
     GlyphBitmap grown(float radius, float softness) const;
+
+    /// Replaces the image's pixels from (x, y) on. It has to fit.
+    void copyTo(Image& image, int x, int y) const;
 };
 
 } // namespace platform

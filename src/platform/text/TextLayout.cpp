@@ -33,9 +33,10 @@ bool exceeds(float length, float limit)
 
 } // namespace
 
-Rect PlacedCharacter::ink() const
+Rect PlacedCharacter::ink(Vec2 origin) const
 {
-    return Rect::between(pen + Vec2{glyph->left, glyph->bottom} * size, pen + Vec2{glyph->right, glyph->top} * size);
+    const Vec2 at = origin + pen;
+    return Rect::between(at + Vec2{glyph->left, glyph->bottom} * size, at + Vec2{glyph->right, glyph->top} * size);
 }
 
 TextLayout::TextLayout(const StyledText& text, Font& font, const TextFormat& format)
@@ -65,7 +66,7 @@ void TextLayout::measureCharacters(const StyledText& text, Font& font, const Tex
         const float end = x + advance * glyphSize;
         characters.push_back(
             {.glyph = &glyph, .style = style, .size = glyphSize, .pen = {penX, 0}, .start = x, .end = end});
-        x = end + format.characterSpacing;
+        x = end + format.characterSpacing * glyphSize;
         previous = &glyph;
     }
 }
@@ -104,7 +105,7 @@ void TextLayout::addLine(int first, int end, Font& font, const TextFormat& forma
 
     if (!lines.empty()) {
         const float paragraphGap = is(characters[first - 1], '\n') ? format.paragraphSpacing : 0;
-        line.top = -(size.y + gapBetweenLines * line.height + format.lineSpacing + paragraphGap);
+        line.top = -(size.y + (gapBetweenLines + format.lineSpacing + paragraphGap) * line.height);
     }
     line.baseline = line.top - line.height * (1 + font.capHeight()) / 2;
 

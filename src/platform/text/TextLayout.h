@@ -18,9 +18,12 @@ struct TextFormat {
     bool kerning = true;
     /// 0 is left, 0.5 centred and 1 right.
     float alignment = 0;
+    /// These three are in font sizes.
     float characterSpacing = 0;
     float lineSpacing = 0;
     float paragraphSpacing = 0;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 struct PlacedCharacter {
@@ -34,7 +37,8 @@ struct PlacedCharacter {
     float end = 0;
     int line = 0;
 
-    Rect ink() const;
+    /// With the layout's origin at that point.
+    Rect ink(Vec2 origin) const;
 };
 
 struct PlacedLine {

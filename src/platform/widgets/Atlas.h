@@ -33,7 +33,7 @@ public:
 
 private:
     static const Atlas& common();
-    void read(const DataNode& table);
+    void read(const std::string& origin, const DataNode& table);
 };
 
 } // namespace platform

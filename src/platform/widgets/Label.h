@@ -8,6 +8,7 @@ namespace platform {
 
 class Font;
 class TextLayout;
+struct TextFormat;
 
 /// A widget that shows text. Its local scale is its font size, and its pivot also aligns its lines.
 class Label : public Widget {
@@ -34,6 +35,7 @@ public:
     void makePixelPerfect() override;
     void markChanged() override { m_typeset = nullptr; }
     void fill(WidgetGeometry& geometry) override;
+    void draw(DrawList& list) override;
 
     /// The text wraps at this width and loses the lines beyond this height and count; 0 is no limit.
     int lineWidth = 0;
@@ -75,7 +77,7 @@ private:
     struct Typeset;
 
     const TextLayout& layout();
-    bool isLayoutCurrent() const;
+    TextFormat format();
     float naturalSize();
     List<GradientStep> gradient() const;
 

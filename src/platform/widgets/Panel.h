@@ -43,6 +43,9 @@ protected:
     void onParentChanged() override { m_outerPanel.forget(); }
 
 private:
+    Ref<Panel> outerPanel();
+    Rect worldClipRect() const;
+
     float m_alpha = 1;
     PanelLink m_outerPanel;
 };

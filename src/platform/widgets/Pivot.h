@@ -16,6 +16,11 @@ constexpr Vec2 fractionOf(Pivot pivot)
     return {static_cast<float>(number % 3) / 2, 1 - static_cast<float>(number / 3) / 2};
 }
 
+constexpr Vec2 pointOf(Rect area, Pivot pivot)
+{
+    return Vec2{area.x, area.y} + fractionOf(pivot) * area.size();
+}
+
 /// The rectangle of that size whose pivot lies at the origin.
 constexpr Rect rectAround(Pivot pivot, Vec2 size)
 {

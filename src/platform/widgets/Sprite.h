@@ -50,6 +50,7 @@ protected:
     Shared<Material> drawingMaterial() override;
 
 private:
+    Shared<Texture> drawingTexture();
     Border effectiveBorder() { return border.value_or(image().border); }
 
     std::string m_spriteName;

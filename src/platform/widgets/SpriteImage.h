@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class DataNode;
 class FieldSource;
 class Texture;
 
@@ -26,6 +27,9 @@ struct Border {
 
 /// The picture behind a sprite name.
 struct SpriteImage {
+    /// The name of a plain rectangle, which needs no file.
+    static constexpr std::string_view white = "White";
+
     /// The name of a texture: a content file or an emoji.
     std::string image;
     /// Its natural size in UI units, where that is not the texture's.
@@ -35,12 +39,12 @@ struct SpriteImage {
     /// Multiplies the sprite's colour, so that one picture can serve several names.
     Color color;
 
-    /// A texture's name, or an object with these fields.
-    static SpriteImage fromData(const FieldSource& source);
+    /// From a texture's name, or an object with these fields whose image is `name` unless it says otherwise.
+    static SpriteImage read(const std::string& name, const DataNode& entry);
 
     Shared<Texture> texture() const;
     Vec2 naturalSize() const;
-    /// An emoji has none, unless `size` gives it one.
+    /// An emoji or a plain rectangle has none, unless `size` gives it one.
     bool hasNaturalSize() const;
 };
 

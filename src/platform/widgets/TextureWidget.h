@@ -18,7 +18,7 @@ public:
     void makePixelPerfect() override;
     void fill(WidgetGeometry& geometry) override;
 
-    /// The part of the texture that is shown. The material's offset and scale play no part.
+    /// The part of the texture that is shown. Once it is set, the material's offset and scale play no part.
     Rect uvRect{0, 0, 1, 1};
 
 protected:

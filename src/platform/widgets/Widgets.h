@@ -15,4 +15,8 @@ Ref<SceneObject> addChild(const Ref<SceneObject>& parent);
 /// The box around the active widgets and rich texts on and under `content`, in the space of `space`.
 Bounds relativeBounds(const Ref<Transform>& space, const Ref<Transform>& content);
 
+/// Sends a message to `receiver`, or without one to the nearest object from `sender` upwards that takes it. Tells
+/// whether any did.
+bool notify(const Ref<SceneObject>& sender, const Ref<SceneObject>& receiver, std::string_view method, const Value& argument);
+
 } // namespace platform::Widgets

@@ -21,7 +21,7 @@ public:
 
 protected:
     void onEnable() override;
-    Color restingColor() override;
+    Color restingTint() override;
 };
 
 } // namespace platform

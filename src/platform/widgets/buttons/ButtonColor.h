@@ -12,7 +12,7 @@ class ButtonColor : public casino::RuxoCoroutineBehaviour {
 public:
     static void describe(Description<ButtonColor>& type);
 
-    /// The colour at rest: the target's when it was first needed, unless set.
+    /// The colour at rest: the target's own, unless set.
     Color defaultColor();
     void setDefaultColor(Color color) { m_defaultColor = color; }
 
@@ -30,14 +30,15 @@ protected:
     void onStart() override;
     void onDisable() override;
 
-    virtual Color restingColor() { return defaultColor(); }
-    void tintTo(Color color, float seconds);
+    virtual Color restingTint() { return Color::white(); }
+    void tintTo(Color tint, float seconds);
 
 private:
     const Ref<SceneObject>& target();
 
     std::optional<Color> m_defaultColor;
-    bool m_hasTinted = false;
+    Color m_untintedColor;
+    Color m_tint;
 };
 
 } // namespace platform

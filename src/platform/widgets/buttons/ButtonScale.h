@@ -2,8 +2,6 @@
 
 #include "core/routines/RuxoCoroutineBehaviour.h"
 
-#include <optional>
-
 namespace platform {
 
 /// Scales a transform while its own object is hovered or pressed.
@@ -27,7 +25,7 @@ protected:
 private:
     void scaleTo(Vec3 factor, float seconds);
 
-    std::optional<Vec3> m_restingScale;
+    Vec3 m_restingScale;
     Vec3 m_factor = Vec3::one();
 };
 

@@ -34,7 +34,7 @@ protected:
 
 private:
     void OnPress(bool isPressed);
-    void followPointer();
+    void OnDrag();
     void showAndReport();
 
     float m_value = 0;

@@ -16,6 +16,8 @@ public:
 
     Color from;
     Color to;
+    /// Leaves the alpha to whatever else is fading the object.
+    bool keepsAlpha = false;
 
 protected:
     void step(float factor, bool isFinished) override;

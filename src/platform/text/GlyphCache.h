@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+struct Glyph;
+
+/// How a glyph is thickened and blurred for a bold face, an outline or a shadow, in font sizes.
+struct GlyphEffect {
+    float growth = 0;
+    float softness = 0;
+};
+
+/// A rasterised glyph on one of the cache's textures. The texture is empty when there is nothing to draw.
+struct CachedGlyph {
+    Shared<Texture> texture;
+    Rect uvArea;
+    /// From the pen, in font sizes.
+    Rect area;
+};
+
+/// Keeps the glyphs that have been drawn, packed in rows on a few large textures so that a text is one batch.
+namespace GlyphCache {
+
+CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect = {});
+int pageCount();
+
+} // namespace GlyphCache
+
+} // namespace platform

@@ -1,0 +1,248 @@
+#include "platform/text/RichText.h"
+
+#include "platform/math/Scalar.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/templates/Description.h"
+#include "platform/text/Font.h"
+#include "platform/text/RichTextPainter.h"
+#include "platform/text/TextMaterial.h"
+#include "platform/widgets/Panel.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int overlayQueue = 4000;
+constexpr float hundredth = 0.01f;
+
+Color colorAtRow(const Image& image, int row)
+{
+    const Pixel pixel = image.at(image.width() / 2, row);
+    return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f};
+}
+
+CornerColors tinted(const CornerColors& colors, Color top, Color bottom)
+{
+    return {colors.topLeft * top, colors.topRight * top, colors.bottomLeft * bottom, colors.bottomRight * bottom};
+}
+
+CornerColors letterColors(const RichText& text, const Shared<Material>& material)
+{
+    CornerColors colors = text.isGradient() ? text.gradient() : CornerColors{};
+    // A gradient that starts from the text's colour holds it already.
+    const bool holdsColor = text.isGradient() && colors.topLeft.withAlpha(1) == text.color().withAlpha(1);
+    const Color tint = holdsColor ? Color::white() : text.color().withAlpha(1);
+    colors = tinted(colors, tint, tint);
+    if (!material)
+        return colors;
+
+    const Color face = material->getColor(TextMaterial::faceColor);
+    colors = tinted(colors, face, face);
+    if (const Shared<Texture> texture = material->getTexture(TextMaterial::faceTexture)) {
+        const Image& image = texture->image();
+        colors = tinted(colors, colorAtRow(image, 0), colorAtRow(image, image.height() - 1));
+    }
+    return colors;
+}
+
+void paintUnderlay(RichTextPainter& painter, const Material& material, float outlineWidth)
+{
+    using namespace TextMaterial;
+    if (material.getFloat(underlayOn) == 0 || material.getFloat(underlayInner) != 0)
+        return;
+    const auto length = [&](std::string_view property) { return material.getFloat(property) * underlayUnit; };
+    painter.paintSilhouette(material.getColor(underlayColor),
+        {.growth = outlineWidth + length(underlayDilate), .softness = length(underlaySoftness)},
+        {length(underlayOffsetX), length(underlayOffsetY)});
+}
+
+} // namespace
+
+CornerColors CornerColors::fromData(const FieldSource& source)
+{
+    const List<FieldSource> colors = source.items();
+    if (colors.count() == 2)
+        return vertical(colors[0].asColor(), colors[1].asColor());
+    if (colors.count() != 4)
+        source.fail("a gradient has two colours or four");
+    return {colors[0].asColor(), colors[1].asColor(), colors[2].asColor(), colors[3].asColor()};
+}
+
+REGISTER_COMPONENT(RichText, Component);
+
+void RichText::describe(Description<RichText>& type)
+{
+    type.field("text", &RichText::m_text)
+        .field("color", &RichText::m_color)
+        .field("font", &RichText::m_font)
+        .field("size", &RichText::m_fontSize)
+        .field("box", &RichText::boxSize)
+        .field("anchor", &RichText::anchor)
+        .field("alignment", &RichText::m_alignment)
+        .field("wordWrap", &RichText::wordWrap)
+        .field("autoSize", &RichText::autoSize)
+        .field("minSize", &RichText::minFontSize)
+        .field("maxSize", &RichText::maxFontSize)
+        .field("fontStyle", &RichText::fontStyle)
+        .field("parsesTags", &RichText::parsesTags)
+        .field("kerning", &RichText::kerning)
+        .field("characterSpacing", &RichText::characterSpacing)
+        .field("lineSpacing", &RichText::lineSpacing)
+        .field("paragraphSpacing", &RichText::paragraphSpacing)
+        .field("gradient", &RichText::m_gradient)
+        .field("isGradient", &RichText::m_isGradient)
+        .field("outline", &RichText::outlineWidth)
+        .field("outlineColor", &RichText::outlineColor)
+        .field("shadow", &RichText::m_shadow)
+        .field("shadowColor", &RichText::m_shadowColor)
+        .field("shadowSoftness", &RichText::m_shadowSoftness)
+        .field("depth", &RichText::depth)
+        .field("isOverlay", &RichText::isOverlay)
+        .method("setAlpha", &RichText::setAlpha);
+}
+
+Shared<Font> RichText::font() const
+{
+    return m_font ? m_font : Font::standard();
+}
+
+float RichText::fontSize()
+{
+    return autoSize ? mesh().fontSize : m_fontSize;
+}
+
+void RichText::setGradient(CornerColors colors)
+{
+    m_isGradient = isGradient();
+    m_gradient = colors;
+}
+
+Shared<Material> RichText::sharedMaterial()
+{
+    using namespace TextMaterial;
+    if (m_hasChosenMaterial)
+        return m_material;
+
+    setSharedMaterial(makeShared<Material>());
+    const Vec2 offset = m_shadow.value_or(Vec2{}) / underlayUnit;
+    m_material->setColor(faceColor, Color::white());
+    m_material->setFloat(underlayOn, m_shadow ? 1 : 0);
+    m_material->setColor(underlayColor, m_shadowColor);
+    m_material->setFloat(underlayOffsetX, offset.x);
+    m_material->setFloat(underlayOffsetY, offset.y);
+    m_material->setFloat(underlaySoftness, m_shadowSoftness / underlayUnit);
+    return m_material;
+}
+
+void RichText::setSharedMaterial(Shared<Material> material)
+{
+    m_material = std::move(material);
+    m_hasChosenMaterial = true;
+}
+
+RichTextMesh& RichText::mesh()
+{
+    RichTextSettings settings{
+        .font = font(),
+        .format = {
+            .fontSize = autoSize && maxFontSize > 0 ? maxFontSize : m_fontSize,
+            .maxWidth = boxSize.x,
+            .maxHeight = boxSize.y,
+            // Without a height to fill, wrapping would always fit and the text would never shrink.
+            .wraps = wordWrap && (!autoSize || boxSize.y > 0),
+            .kerning = kerning,
+            .alignment = fractionOf(alignment()).x,
+            .characterSpacing = characterSpacing * hundredth,
+            .lineSpacing = lineSpacing * hundredth,
+            .paragraphSpacing = paragraphSpacing * hundredth,
+        },
+        .smallestSize = autoSize ? std::optional(minFontSize) : std::nullopt,
+        .anchor = pivotOf(anchor),
+        .alignment = alignment(),
+        .fontStyle = fontStyle,
+        .parsesTags = parsesTags,
+    };
+    if (!m_mesh || m_mesh->text != m_text || m_mesh->settings != settings)
+        m_mesh = makeShared<RichTextMesh>(m_text, std::move(settings));
+    return *m_mesh;
+}
+
+Bounds RichText::bounds()
+{
+    const Rect area = mesh().printedArea;
+    return {Vec3::from(area.center()), Vec3::from(area.size())};
+}
+
+int RichText::lineCount()
+{
+    return mesh().layout.lines.count();
+}
+
+std::string RichText::plainText()
+{
+    std::string plain;
+    for (const CharacterInfo& info : characters())
+        plain += info.character;
+    return plain;
+}
+
+const List<CharacterInfo>& RichText::characters()
+{
+    return mesh().characters;
+}
+
+List<Vec3>& RichText::vertices()
+{
+    return mesh().vertices;
+}
+
+const List<std::string>& RichText::links()
+{
+    return mesh().links;
+}
+
+int RichText::linkAt(Vec2 screenPoint, const Ref<Camera>& camera)
+{
+    if (!camera)
+        return -1;
+    const float distance = camera->worldToScreenPoint(transform()->position()).z;
+    const Vec3 worldPoint = camera->screenToWorldPoint(Vec3::from(screenPoint, distance));
+    if (const Ref<Panel> panel = m_panel.find(*this); panel && !panel->shows(worldPoint))
+        return -1;
+
+    const Vec2 point = transform()->toLocal(worldPoint).xy();
+    const RichTextMesh& laidOut = mesh();
+    for (const PlacedCharacter& character : laidOut.layout.characters) {
+        if (character.style.link >= 0 && laidOut.cellOf(character).contains(point))
+            return character.style.link;
+    }
+    return -1;
+}
+
+void RichText::draw(DrawList& list)
+{
+    DrawStyle style{
+        .toWorld = transform()->localToWorld(),
+        .tint = Color::white().withAlpha(clamp01(alpha())),
+        .renderQueue = isOverlay ? overlayQueue : -1,
+        .depth = depth,
+    };
+    if (const Ref<Panel> panel = m_panel.find(*this))
+        panel->applyTo(style);
+    if (m_text.empty() || style.tint.a <= 0)
+        return;
+
+    m_sizer.measure(*sceneObject());
+    const Shared<Material> material = sharedMaterial();
+    WidgetGeometry geometry;
+    RichTextPainter painter(mesh(), m_sizer, geometry);
+    if (material)
+        paintUnderlay(painter, *material, outlineWidth);
+    if (outlineWidth > 0)
+        painter.paintSilhouette(outlineColor, {.growth = outlineWidth});
+    painter.paintLetters(letterColors(*this, material));
+    geometry.submit(list, style);
+}
+
+} // namespace platform

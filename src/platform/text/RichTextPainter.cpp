@@ -1,0 +1,139 @@
+#include "platform/text/RichTextPainter.h"
+
+#include "platform/text/Font.h"
+
+namespace platform {
+
+namespace {
+
+/// All in font sizes.
+constexpr float boldGrowth = 0.02f;
+constexpr float italicSlant = 0.2f;
+constexpr float underlineDrop = 0.1f;
+constexpr float underlineThickness = 0.06f;
+
+CornerColors uniform(Color color)
+{
+    return CornerColors::vertical(color, color);
+}
+
+} // namespace
+
+RichTextPainter::RichTextPainter(const RichTextMesh& mesh, const GlyphSizer& sizer, WidgetGeometry& geometry)
+    : mesh(mesh)
+    , sizer(sizer)
+    , geometry(geometry)
+    , capHeight(mesh.settings.font->capHeight())
+{
+}
+
+void RichTextPainter::paintSilhouette(Color color, GlyphEffect effect, Vec2 offset)
+{
+    const Vec2 shift = sizer.snappedOffset(offset * mesh.fontSize);
+    for (int i = 0; i < mesh.characters.count(); ++i) {
+        const PlacedCharacter& character = mesh.layout.characters[i];
+        if (effect.softness == 0)
+            addUnderline(i, color, effect.growth, shift);
+        if (!character.glyph->isVisible())
+            continue;
+
+        // Only a grown glyph is white, and so fit to be tinted; the least growth makes an emoji so.
+        GlyphEffect own = effect;
+        if (character.glyph->hasOwnColors && own.growth < boldGrowth)
+            own.growth = boldGrowth;
+        Frame frame = frameOf(i);
+        frame.pen += Vec3::from(shift);
+        addGlyph(frame, rasterOf(character, own), uniform(color));
+    }
+}
+
+void RichTextPainter::paintLetters(const CornerColors& colors)
+{
+    for (int i = 0; i < mesh.characters.count(); ++i) {
+        const PlacedCharacter& character = mesh.layout.characters[i];
+        addUnderline(i, colorsOf(character, {}, colors).bottomLeft, 0, {});
+        if (!character.glyph->isVisible())
+            continue;
+        const CachedGlyph raster = rasterOf(character, {});
+        addGlyph(frameOf(i), raster, colorsOf(character, raster.area, colors));
+    }
+}
+
+CornerColors RichTextPainter::colorsOf(const PlacedCharacter& character, Rect area, const CornerColors& colors) const
+{
+    const float alpha = colors.topLeft.a;
+    if (character.glyph->hasOwnColors)
+        return uniform(Color::white().withAlpha(alpha));
+    if (const std::optional<Color>& tagged = character.style.color)
+        return uniform(tagged->withAlpha(tagged->a * alpha));
+
+    // The gradient spans the capitals rather than each glyph, so that a comma matches the foot of its neighbours.
+    const float top = 1 - area.yMax() / capHeight;
+    const float bottom = 1 - area.yMin() / capHeight;
+    return {mix(colors.topLeft, colors.bottomLeft, top), mix(colors.topRight, colors.bottomRight, top),
+        mix(colors.topLeft, colors.bottomLeft, bottom), mix(colors.topRight, colors.bottomRight, bottom)};
+}
+
+RichTextPainter::Frame RichTextPainter::frameOf(int index) const
+{
+    const PlacedCharacter& character = mesh.layout.characters[index];
+    const CharacterInfo& info = mesh.characters[index];
+    const Vec3 topLeft = mesh.vertices[info.vertexIndex];
+    const Vec3 topRight = mesh.vertices[info.vertexIndex + 1];
+    const Vec3 bottomLeft = mesh.vertices[info.vertexIndex + 3];
+
+    Frame frame;
+    if (topLeft == info.topLeft && topRight == info.topRight && bottomLeft == info.bottomLeft) {
+        frame = {Vec3::from(sizer.snapped(mesh.origin + character.pen)), {character.size, 0}, {0, character.size}};
+    } else {
+        const Glyph& glyph = *character.glyph;
+        frame.across = (topRight - topLeft) / (glyph.right - glyph.left);
+        frame.up = (topLeft - bottomLeft) / (glyph.top - glyph.bottom);
+        frame.pen = bottomLeft - frame.across * glyph.left - frame.up * glyph.bottom;
+    }
+    if (character.style.italic)
+        frame.up += frame.across * italicSlant;
+    return frame;
+}
+
+CachedGlyph RichTextPainter::rasterOf(const PlacedCharacter& character, GlyphEffect effect) const
+{
+    if (character.style.bold && !character.glyph->hasOwnColors)
+        effect.growth += boldGrowth;
+    return GlyphCache::find(*character.glyph, sizer.pixelSize(character.size), effect);
+}
+
+void RichTextPainter::addGlyph(const Frame& frame, const CachedGlyph& raster, const CornerColors& colors)
+{
+    if (!raster.texture)
+        return;
+    const Color cornerColors[] = {colors.topLeft, colors.topRight, colors.bottomRight, colors.bottomLeft};
+    WidgetGeometry::Quad quad = WidgetGeometry::rectangle(raster.area, raster.uvArea, {});
+    const Color* color = cornerColors;
+    for (Vertex& corner : quad) {
+        corner.position = frame.pen + frame.across * corner.position.x + frame.up * corner.position.y;
+        corner.color = *color++;
+    }
+    geometry.addQuad(quad, raster.texture);
+}
+
+void RichTextPainter::addUnderline(int index, Color color, float growth, Vec2 offset)
+{
+    const PlacedCharacter& character = mesh.layout.characters[index];
+    const PlacedLine& line = mesh.layout.lines[character.line];
+    if (!character.style.underline || index >= line.visibleEnd)
+        return;
+
+    // Running on to the next character's start bridges kerning and spacing.
+    const bool isLast = index + 1 == line.visibleEnd;
+    const float end = isLast ? character.end : mesh.layout.characters[index + 1].start;
+    const float top = character.pen.y - underlineDrop * character.size;
+    const Vec2 topLeft = sizer.snapped(mesh.origin + Vec2{character.start, top}) + offset;
+    const float right = sizer.snapped(mesh.origin + Vec2{end, top}).x + offset.x;
+    const float thickness = sizer.snappedOffset({0, underlineThickness * character.size}).y;
+    const Vec2 margin = sizer.snappedOffset(Vec2::one() * growth * character.size);
+    const Rect area = Rect::between(Vec2{topLeft.x, topLeft.y - thickness} - margin, Vec2{right, topLeft.y} + margin);
+    geometry.addQuad(WidgetGeometry::rectangle(area, {0, 0, 1, 1}, color), Texture::white());
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/text/GlyphCache.h"
+#include "platform/text/RichTextMesh.h"
+#include "platform/widgets/WidgetGeometry.h"
+
+namespace platform {
+
+/// Turns a laid-out rich text into quads, one layer at a time: underlay, outline, letters.
+class RichTextPainter {
+public:
+    RichTextPainter(const RichTextMesh& mesh, const GlyphSizer& sizer, WidgetGeometry& geometry);
+
+    /// The whole text in one colour, moved by `offset` font sizes.
+    void paintSilhouette(Color color, GlyphEffect effect, Vec2 offset = {});
+    void paintLetters(const CornerColors& colors);
+
+private:
+    /// Where a glyph's pen stands, and what one font size to the right and upwards is from there.
+    struct Frame {
+        Vec3 pen;
+        Vec3 across;
+        Vec3 up;
+    };
+
+    Frame frameOf(int index) const;
+    CachedGlyph rasterOf(const PlacedCharacter& character, GlyphEffect effect) const;
+    void addGlyph(const Frame& frame, const CachedGlyph& raster, const CornerColors& colors);
+    void addUnderline(int index, Color color, float growth, Vec2 offset);
+    CornerColors colorsOf(const PlacedCharacter& character, Rect area, const CornerColors& colors) const;
+
+    const RichTextMesh& mesh;
+    const GlyphSizer& sizer;
+    WidgetGeometry& geometry;
+    float capHeight;
+};
+
+} // namespace platform

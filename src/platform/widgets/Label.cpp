@@ -1,0 +1,258 @@
+#include "platform/widgets/Label.h"
+
+#include "platform/math/Scalar.h"
+#include "platform/templates/Description.h"
+#include "platform/text/Font.h"
+#include "platform/text/GlyphCache.h"
+#include "platform/text/TextLayout.h"
+#include "platform/widgets/WidgetGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr float smallestShrunkSize = 4;
+
+/// `stops` run downwards, with their locations as heights.
+Color colorAt(const List<GradientStep>& stops, float y)
+{
+    for (int i = 1; i < stops.count(); ++i) {
+        if (y >= stops[i].location)
+            return mix(stops[i - 1].color, stops[i].color, unmix(stops[i - 1].location, stops[i].location, y));
+    }
+    return stops.back().color;
+}
+
+/// Adds a glyph as one band for each stretch of the gradient that it crosses.
+void addBands(WidgetGeometry& geometry, const CachedGlyph& raster, Vec2 pen, const List<GradientStep>& stops)
+{
+    const Rect& area = raster.area;
+    const auto addBand = [&](float top, float bottom) {
+        const auto vAt = [&](float y) { return raster.uvArea.y + (y - area.y) / area.height * raster.uvArea.height; };
+        WidgetGeometry::Quad quad = WidgetGeometry::rectangle({pen.x + area.x, pen.y + bottom, area.width, top - bottom},
+            Rect::between({raster.uvArea.xMin(), vAt(bottom)}, {raster.uvArea.xMax(), vAt(top)}), colorAt(stops, top));
+        quad[2].color = quad[3].color = colorAt(stops, bottom);
+        geometry.addQuad(quad, raster.texture);
+    };
+
+    // The end colours simply run on to the glyph's edges, so only the steps between them cut it.
+    float top = area.yMax();
+    for (int i = 1; i + 1 < stops.count(); ++i) {
+        if (const float y = stops[i].location; y < top && y > area.yMin()) {
+            addBand(top, y);
+            top = y;
+        }
+    }
+    addBand(top, area.yMin());
+}
+
+} // namespace
+
+/// A layout beside what it was made from.
+struct Label::Typeset {
+    std::string text;
+    Shared<Font> font;
+    TextFormat format;
+    bool isShrunk = false;
+    bool readsColorCodes = false;
+
+    TextLayout layout;
+    float fontSize = 1;
+};
+
+REGISTER_COMPONENT(Label, Widget);
+
+void Label::describe(Description<Label>& type)
+{
+    type.field("text", &Label::m_text)
+        .field("font", &Label::m_font)
+        .field("naturalSize", &Label::m_naturalSize)
+        .field("lineWidth", &Label::lineWidth)
+        .field("lineHeight", &Label::lineHeight)
+        .field("maxLineCount", &Label::maxLineCount)
+        .field("shrinkToFit", &Label::shrinkToFit)
+        .field("lineSpacing", &Label::lineSpacing)
+        .field("supportEncoding", &Label::supportEncoding)
+        .field("symbolStyle", &Label::symbolStyle)
+        .field("effect", &Label::effectStyle)
+        .field("effectColor", &Label::effectColor)
+        .field("effectDistance", &Label::effectDistance)
+        .field("colorMode", &Label::colorMode)
+        .field("endGradientColor", &Label::endGradientColor)
+        .field("gradientSteps", &Label::gradientSteps)
+        .field("gradientScale", &Label::gradientScale)
+        .field("gradientOffset", &Label::gradientOffset)
+        .field("gradientOverrideColor", &Label::gradientOverrideColor);
+}
+
+void Label::onCreate()
+{
+    naturalSize();
+}
+
+void Label::update()
+{
+    // Others read the shrunken scale, so it must not wait until the label is drawn.
+    if (shrinkToFit)
+        layout();
+}
+
+Shared<Font> Label::font() const
+{
+    return m_font ? m_font : Font::standard();
+}
+
+Shared<Material> Label::drawingMaterial()
+{
+    return material() || !m_font ? material() : m_font->material;
+}
+
+/// The first scale that the label is seen with. One that is added by code has none until it is given a size.
+float Label::naturalSize()
+{
+    if (m_naturalSize <= 0 && std::abs(size().y) > 1)
+        m_naturalSize = std::abs(size().y);
+    return std::max(m_naturalSize, 1.0f);
+}
+
+TextFormat Label::format()
+{
+    const bool followsScale = !shrinkToFit && (lineWidth > 0 || lineHeight > 0);
+    const float fontSize = followsScale ? std::max(std::abs(size().y), 1.0f) : naturalSize();
+    return {
+        .fontSize = fontSize,
+        .maxWidth = static_cast<float>(lineWidth),
+        .maxHeight = static_cast<float>(lineHeight),
+        .maxLines = maxLineCount,
+        // Without a limit on its lines, wrapping would always fit and the text would never shrink.
+        .wraps = !shrinkToFit || lineHeight > 0 || maxLineCount > 0,
+        .alignment = fractionOf(pivot).x,
+        .lineSpacing = lineSpacing / fontSize,
+    };
+}
+
+const TextLayout& Label::layout()
+{
+    const Shared<Font> face = font();
+    TextFormat wanted = format();
+    if (const Typeset* last = m_typeset.get(); last && last->text == m_text && last->font == face && last->format == wanted
+        && last->isShrunk == shrinkToFit && last->readsColorCodes == supportEncoding)
+        return last->layout;
+
+    m_typeset = makeShared<Typeset>(Typeset{m_text, face, wanted, shrinkToFit, supportEncoding});
+    const StyledText styled = supportEncoding ? StyledText::fromColorCodes(m_text) : StyledText::plain(m_text);
+    if (shrinkToFit) {
+        wanted.fontSize = TextLayout::fittingSize(styled, *face, wanted, smallestShrunkSize);
+        setSize({wanted.fontSize, wanted.fontSize});
+    }
+    m_typeset->fontSize = wanted.fontSize;
+    m_typeset->layout = TextLayout(styled, *face, wanted);
+    m_typeset->layout.truncate(wanted);
+    return m_typeset->layout;
+}
+
+std::string Label::processedText()
+{
+    return layout().wrappedText();
+}
+
+Vec2 Label::relativeSize()
+{
+    const TextLayout& laidOut = layout();
+    return laidOut.lines.empty() ? Vec2::one() : laidOut.size / m_typeset->fontSize;
+}
+
+void Label::makePixelPerfect()
+{
+    const float natural = naturalSize();
+    setSize({natural, natural});
+    markChanged();
+    if (shrinkToFit)
+        layout();
+    Widget::makePixelPerfect();
+}
+
+/// The gradient from the top down, with each location as a height above the baseline.
+List<GradientStep> Label::gradient() const
+{
+    if (colorMode == ColorMode::Solid)
+        return {{0, color()}};
+    if (gradientOverrideColor)
+        return {{0, gradientOverrideColor->withAlpha(gradientOverrideColor->a * alpha())}};
+
+    List<GradientStep> stops = gradientSteps;
+    std::ranges::stable_sort(stops, {}, &GradientStep::location);
+    stops.insertAt(0, {0, color().withAlpha(1)});
+    stops.push_back({1, endGradientColor});
+    const float capHeight = font()->capHeight();
+    for (GradientStep& stop : stops) {
+        stop.location = capHeight * (1 - stop.location * gradientScale - gradientOffset);
+        stop.color.a *= alpha();
+    }
+    return stops;
+}
+
+void Label::print(WidgetGeometry& geometry)
+{
+    const TextLayout& laidOut = layout();
+    m_sizer.measure(*sceneObject());
+    const Vec2 origin{0, localRect().yMax()};
+    const List<GradientStep> stops = gradient();
+
+    for (const PlacedCharacter& character : laidOut.characters) {
+        if (!character.glyph->isVisible())
+            continue;
+        const CachedGlyph raster = GlyphCache::find(*character.glyph, m_sizer.pixelSize(1));
+        if (!raster.texture)
+            continue;
+
+        const Vec2 pen = m_sizer.snapped(origin + character.pen / m_typeset->fontSize);
+        const bool keepsColors = character.glyph->hasOwnColors && symbolStyle == SymbolStyle::Uncolored;
+        const std::optional<Color> own = keepsColors ? Color::white() : character.style.color;
+        if (own)
+            addBands(geometry, raster, pen, {{0, own->withAlpha(alpha())}});
+        else
+            addBands(geometry, raster, pen, stops);
+    }
+}
+
+void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color)
+{
+    if (effect == Effect::None)
+        return;
+    // The distance holds at the natural size, and scales with the label from there.
+    const Vec2 d = m_sizer.snappedOffset(distance / naturalSize());
+    const Vec2 displacements[] = {{d.x, -d.y}, {-d.x, d.y}, {d.x, d.y}, {-d.x, -d.y}};
+    color.a *= alpha();
+
+    int first = firstVertex / WidgetGeometry::cornerCount;
+    for (const Vec2 displacement : std::span(displacements).first(effect == Effect::Outline ? 4 : 1)) {
+        const int end = geometry.quadCount();
+        for (int i = first; i < end; ++i)
+            geometry.addQuad(geometry.quad(i), geometry.textures[i]);
+        for (int i = first * WidgetGeometry::cornerCount; i < end * WidgetGeometry::cornerCount; ++i) {
+            geometry.vertices[i].position += Vec3::from(displacement);
+            geometry.vertices[i].color = color;
+        }
+        first = end;
+    }
+}
+
+void Label::fill(WidgetGeometry& geometry)
+{
+    const int firstVertex = geometry.vertices.count();
+    print(geometry);
+    applyEffect(geometry, firstVertex, effectStyle, effectDistance, effectColor);
+}
+
+void Label::draw(DrawList& list)
+{
+    // Shrinking changes the transform, so it comes before that is read.
+    layout();
+    Widget::draw(list);
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/System.h"
+#include "platform/widgets/UiCamera.h"
+
+namespace platform {
+
+struct RawTouch;
+
+/// Turns each frame's touches into messages to the objects under them.
+class PointerRouter : public System {
+public:
+    static PointerRouter& instance();
+
+    /// After the updates, so that the game's own view of the touches is current when a click arrives.
+    void animate() override;
+
+    void select(const Ref<SceneObject>& object);
+
+    List<Ref<UiCamera>> cameras;
+    Ref<SceneObject> hovered;
+    Ref<SceneObject> selected;
+    Vec2 eventPosition;
+
+private:
+    struct Press {
+        int fingerId = 0;
+        UiCamera::Hit hit;
+        Vec2 start;
+        Vec2 lastReported;
+        bool isDragging = false;
+    };
+
+    void begin(const RawTouch& touch);
+    void move(const RawTouch& touch);
+    void end(const RawTouch& touch);
+    int indexOfPress(int fingerId) const;
+    void followMouse();
+    void hover(const Ref<SceneObject>& object);
+
+    List<Press> presses;
+    Vec2 lastMousePosition;
+};
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/widgets/UiCamera.h"
+
+#include "platform/input/TouchArea.h"
+#include "platform/render/Camera.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/PointerRouter.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+/// Those that take input now, the topmost first.
+List<Ref<UiCamera>> listeningCameras()
+{
+    List<Ref<UiCamera>> cameras = UiCamera::all();
+    std::erase_if(cameras, [](const Ref<UiCamera>& ui) {
+        const Ref<Camera> camera = ui->camera();
+        return !camera || !camera->isEnabled() || !(ui->useMouse || ui->useTouch);
+    });
+    std::ranges::stable_sort(cameras, std::greater(), [](const Ref<UiCamera>& ui) { return ui->camera()->depth; });
+    return cameras;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UiCamera, casino::RuxoCoroutineBehaviour);
+
+void UiCamera::describe(Description<UiCamera>& type)
+{
+    type.field("useMouse", &UiCamera::useMouse).field("useTouch", &UiCamera::useTouch).field("eventMask", &UiCamera::eventMask);
+}
+
+void UiCamera::onEnable()
+{
+    RuxoCoroutineBehaviour::onEnable();
+    PointerRouter::instance().cameras.push_back(this);
+}
+
+void UiCamera::onDisable()
+{
+    RuxoCoroutineBehaviour::onDisable();
+    PointerRouter::instance().cameras.remove(Ref<UiCamera>(this));
+}
+
+List<Ref<UiCamera>> UiCamera::all()
+{
+    return PointerRouter::instance().cameras;
+}
+
+Ref<Camera> UiCamera::camera() const
+{
+    return component<Camera>();
+}
+
+Ref<Camera> UiCamera::cameraOf(const Ref<Transform>& transform)
+{
+    for (const Ref<UiCamera>& ui : PointerRouter::instance().cameras) {
+        if (ui->transform() == transform)
+            return ui->camera();
+    }
+    return nullptr;
+}
+
+Ref<Camera> UiCamera::cameraShowing(const SceneObject& object)
+{
+    Ref<Camera> topmost;
+    for (const Ref<Camera>& camera : Camera::all()) {
+        if (!camera->shows(object.layer()))
+            continue;
+        if (object.transform()->isWithin(camera->transform()))
+            return camera;
+        if (!topmost || camera->depth > topmost->depth)
+            topmost = camera;
+    }
+    return topmost;
+}
+
+UiCamera::Hit UiCamera::hitTest(Vec2 screenPoint)
+{
+    for (const Ref<UiCamera>& ui : listeningCameras()) {
+        for (const TouchHit& hit : TouchArea::hitsAt(*ui->camera(), screenPoint, ui->eventMask)) {
+            const Ref<Panel> panel = hit.area->componentInParents<Panel>();
+            if (!panel || panel->shows(hit.point))
+                return {hit.area->sceneObject(), ui};
+        }
+    }
+    return {};
+}
+
+bool UiCamera::isHighlighted(const Ref<SceneObject>& object)
+{
+    return object && PointerRouter::instance().hovered == object;
+}
+
+Ref<SceneObject> UiCamera::selectedObject()
+{
+    return PointerRouter::instance().selected;
+}
+
+void UiCamera::setSelectedObject(const Ref<SceneObject>& object)
+{
+    PointerRouter::instance().select(object);
+}
+
+Vec2 UiCamera::eventPosition()
+{
+    return PointerRouter::instance().eventPosition;
+}
+
+} // namespace platform

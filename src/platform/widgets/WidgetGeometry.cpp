@@ -1,0 +1,41 @@
+#include "platform/widgets/WidgetGeometry.h"
+
+#include <algorithm>
+
+namespace platform {
+
+WidgetGeometry::Quad WidgetGeometry::rectangle(Rect area, Rect uvArea, Color color)
+{
+    return {{
+        {{area.xMin(), area.yMax()}, {uvArea.xMin(), uvArea.yMax()}, color},
+        {{area.xMax(), area.yMax()}, {uvArea.xMax(), uvArea.yMax()}, color},
+        {{area.xMax(), area.yMin()}, {uvArea.xMax(), uvArea.yMin()}, color},
+        {{area.xMin(), area.yMin()}, {uvArea.xMin(), uvArea.yMin()}, color},
+    }};
+}
+
+WidgetGeometry::Quad WidgetGeometry::quad(int index) const
+{
+    Quad corners;
+    std::copy_n(&vertices[index * cornerCount], cornerCount, corners.begin());
+    return corners;
+}
+
+void WidgetGeometry::addQuad(const Quad& corners, Shared<Texture> texture)
+{
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    textures.push_back(std::move(texture));
+}
+
+void WidgetGeometry::submit(DrawList& list, DrawStyle style) const
+{
+    const std::span<const Vertex> all(vertices);
+    for (int first = 0, end = 0; first < quadCount(); first = end) {
+        style.texture = textures[first];
+        while (end < quadCount() && textures[end] == style.texture)
+            ++end;
+        list.addQuads(style, all.subspan(first * cornerCount, (end - first) * cornerCount));
+    }
+}
+
+} // namespace platform

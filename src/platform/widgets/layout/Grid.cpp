@@ -1,0 +1,48 @@
+#include "platform/widgets/layout/Grid.h"
+
+#include "platform/templates/Description.h"
+
+#include <algorithm>
+
+namespace platform {
+
+REGISTER_COMPONENT(Grid, casino::RuxoCoroutineBehaviour);
+
+void Grid::describe(Description<Grid>& type)
+{
+    type.field("arrangement", &Grid::arrangement)
+.field("maxPerLine", &Grid::maxPerLine)
+.field("cellWidth", &Grid::cellWidth)
+.field("cellHeight", &Grid::cellHeight)
+.field("sorted", &Grid::sorted)
+.field("hideInactive", &Grid::hideInactive)
+.method("reposition", &Grid::reposition)
+;
+}
+
+void Grid::update()
+{
+    if (repositionNow)
+        reposition();
+}
+
+void Grid::reposition()
+{
+    repositionNow = false;
+    List<Ref<SceneObject>> cells = sceneObject()->children();
+    if (hideInactive)
+        std::erase_if(cells, [](const Ref<SceneObject>& cell) { return !cell->isActiveSelf(); });
+    if (sorted)
+        std::ranges::stable_sort(cells, {}, [](const Ref<SceneObject>& cell) { return cell->name(); });
+
+    for (int i = 0; i < cells.count(); ++i) {
+        int column = maxPerLine > 0 ? i % maxPerLine : i;
+        int row = maxPerLine > 0 ? i / maxPerLine : 0;
+        if (arrangement == Arrangement::Vertical)
+            std::swap(column, row);
+        const Ref<Transform>& cell = cells[i]->transform();
+        cell->setLocalPosition({column * cellWidth, -row * cellHeight, cell->localPosition().z});
+    }
+}
+
+} // namespace platform
