@@ -145,18 +145,19 @@ RichTextMesh& RichText::mesh()
 {
     RichTextSettings settings{
         .font = font(),
-        .format = {
-            .fontSize = autoSize && maxFontSize > 0 ? maxFontSize : m_fontSize,
-            .maxWidth = boxSize.x,
-            .maxHeight = boxSize.y,
-            // Without a height to fill, wrapping would always fit and the text would never shrink.
-            .wraps = wordWrap && (!autoSize || boxSize.y > 0),
-            .kerning = kerning,
-            .alignment = fractionOf(alignment()).x,
-            .characterSpacing = characterSpacing * hundredth,
-            .lineSpacing = lineSpacing * hundredth,
-            .paragraphSpacing = paragraphSpacing * hundredth,
-        },
+        .format =
+            {
+                .fontSize = autoSize && maxFontSize > 0 ? maxFontSize : m_fontSize,
+                .maxWidth = boxSize.x,
+                .maxHeight = boxSize.y,
+                // Without a height to fill, wrapping would always fit and the text would never shrink.
+                .wraps = wordWrap && (!autoSize || boxSize.y > 0),
+                .kerning = kerning,
+                .alignment = fractionOf(alignment()).x,
+                .characterSpacing = characterSpacing * hundredth,
+                .lineSpacing = lineSpacing * hundredth,
+                .paragraphSpacing = paragraphSpacing * hundredth,
+            },
         .smallestSize = autoSize ? std::optional(minFontSize) : std::nullopt,
         .anchor = pivotOf(anchor),
         .alignment = alignment(),

@@ -25,7 +25,8 @@ RichTextMesh::RichTextMesh(std::string source, RichTextSettings wanted)
 StyledText RichTextMesh::styledText() const
 {
     const auto has = [this](RichText::Style style) { return (settings.fontStyle & style) != 0; };
-    const TextStyle base{.bold = has(RichText::Bold), .italic = has(RichText::Italic), .underline = has(RichText::Underline)};
+    const TextStyle base{
+        .bold = has(RichText::Bold), .italic = has(RichText::Italic), .underline = has(RichText::Underline)};
     StyledText styled = settings.parsesTags ? StyledText::fromTags(text, base) : StyledText::plain(text, base);
     if (has(RichText::UpperCase) || has(RichText::LowerCase)) {
         for (StyledCharacter& character : styled.characters)
@@ -37,7 +38,8 @@ StyledText RichTextMesh::styledText() const
 void RichTextMesh::placeInBox()
 {
     const TextFormat& format = settings.format;
-    const Vec2 boxSize{format.maxWidth > 0 ? format.maxWidth : layout.size.x, format.maxHeight > 0 ? format.maxHeight : layout.size.y};
+    const Vec2 boxSize{
+        format.maxWidth > 0 ? format.maxWidth : layout.size.x, format.maxHeight > 0 ? format.maxHeight : layout.size.y};
     const Rect box = rectAround(settings.anchor, boxSize);
     const Vec2 alignment = fractionOf(settings.alignment);
     const Vec2 corner = Vec2{box.x, box.y} + (boxSize - layout.size) * alignment;
@@ -67,7 +69,8 @@ void RichTextMesh::addCharacter(const PlacedCharacter& character)
 Rect RichTextMesh::cellOf(const PlacedCharacter& character) const
 {
     const PlacedLine& line = layout.lines[character.line];
-    return Rect::between(origin + Vec2{character.start, line.top - line.height}, origin + Vec2{character.end, line.top});
+    return Rect::between(
+        origin + Vec2{character.start, line.top - line.height}, origin + Vec2{character.end, line.top});
 }
 
 } // namespace platform

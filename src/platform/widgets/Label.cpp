@@ -32,7 +32,8 @@ void addBands(WidgetGeometry& geometry, const CachedGlyph& raster, Vec2 pen, con
     const Rect& area = raster.area;
     const auto addBand = [&](float top, float bottom) {
         const auto vAt = [&](float y) { return raster.uvArea.y + (y - area.y) / area.height * raster.uvArea.height; };
-        WidgetGeometry::Quad quad = WidgetGeometry::rectangle({pen.x + area.x, pen.y + bottom, area.width, top - bottom},
+        WidgetGeometry::Quad quad = WidgetGeometry::rectangle(
+            {pen.x + area.x, pen.y + bottom, area.width, top - bottom},
             Rect::between({raster.uvArea.xMin(), vAt(bottom)}, {raster.uvArea.xMax(), vAt(top)}), colorAt(stops, top));
         quad[2].color = quad[3].color = colorAt(stops, bottom);
         geometry.addQuad(quad, raster.texture);
@@ -138,8 +139,8 @@ const TextLayout& Label::layout()
 {
     const Shared<Font> face = font();
     TextFormat wanted = format();
-    if (const Typeset* last = m_typeset.get(); last && last->text == m_text && last->font == face && last->format == wanted
-        && last->isShrunk == shrinkToFit && last->readsColorCodes == supportEncoding)
+    if (const Typeset* last = m_typeset.get(); last && last->text == m_text && last->font == face
+        && last->format == wanted && last->isShrunk == shrinkToFit && last->readsColorCodes == supportEncoding)
         return last->layout;
 
     m_typeset = makeShared<Typeset>(Typeset{m_text, face, wanted, shrinkToFit, supportEncoding});

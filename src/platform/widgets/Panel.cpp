@@ -1,5 +1,6 @@
 #include "platform/widgets/Panel.h"
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/DrawList.h"
 #include "platform/templates/Description.h"

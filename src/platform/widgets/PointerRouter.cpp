@@ -87,7 +87,8 @@ void PointerRouter::end(const RawTouch& touch)
     // What scrolls follows the finger, and so is still under it however far that went.
     const bool hasScrolled = press.isDragging && object->componentInParents<ScrollView>();
     const bool isClick = touch.phase == TouchPhase::Ended && !hasScrolled
-        && distance(press.start, touch.position) <= clickThreshold && UiCamera::hitTest(touch.position).object == object;
+        && distance(press.start, touch.position) <= clickThreshold
+        && UiCamera::hitTest(touch.position).object == object;
     if (!isClick && hovered == object)
         hover(nullptr);
     send(object, "OnPress", false);

@@ -33,7 +33,8 @@ void SpriteShapes::addPart(Rect part, Rect uvArea)
 {
     if (part.width <= 0 || part.height <= 0)
         return;
-    const Rect placed{area.x + part.x * area.width, area.y + part.y * area.height, part.width * area.width, part.height * area.height};
+    const Rect placed{area.x + part.x * area.width, area.y + part.y * area.height, part.width * area.width,
+        part.height * area.height};
     geometry.addQuad(WidgetGeometry::rectangle(placed, uvArea, color), texture);
 }
 
@@ -47,7 +48,8 @@ void SpriteShapes::addSliced(Vec2 size, Vec2 naturalSize, Border border)
     if (size.x <= 0 || size.y <= 0 || naturalSize.x <= 0 || naturalSize.y <= 0)
         return;
     // When the rim does not fit, all of it shrinks alike, so that round corners stay round.
-    const float fit = 1 / std::max({1.0f, (border.left + border.right) / size.x, (border.top + border.bottom) / size.y});
+    const float fit =
+        1 / std::max({1.0f, (border.left + border.right) / size.x, (border.top + border.bottom) / size.y});
     const float xs[] = {0, border.left * fit / size.x, 1 - border.right * fit / size.x, 1};
     const float ys[] = {0, border.bottom * fit / size.y, 1 - border.top * fit / size.y, 1};
     const float us[] = {0, border.left / naturalSize.x, 1 - border.right / naturalSize.x, 1};
@@ -71,7 +73,8 @@ void SpriteShapes::addTiled(Vec2 size, Vec2 naturalSize)
         const float height = std::min(rows - row, 1.0f);
         for (float column = 0; column < columns; ++column) {
             const float width = std::min(columns - column, 1.0f);
-            addPart({column / columns, 1 - (row + height) / rows, width / columns, height / rows}, {0, 1 - height, width, height});
+            addPart({column / columns, 1 - (row + height) / rows, width / columns, height / rows},
+                {0, 1 - height, width, height});
         }
     }
 }
@@ -81,7 +84,8 @@ void SpriteShapes::addFilled(Sprite::FillDirection direction, float amount, bool
     if (direction == Sprite::FillDirection::Radial && amount < 1)
         return addSector(amount, inverted);
     const float start = inverted ? 1 - amount : 0;
-    const Rect part = direction == Sprite::FillDirection::Horizontal ? Rect{start, 0, amount, 1} : Rect{0, start, 1, amount};
+    const Rect part =
+        direction == Sprite::FillDirection::Horizontal ? Rect{start, 0, amount, 1} : Rect{0, start, 1, amount};
     addPart(part, part);
 }
 
@@ -93,7 +97,8 @@ void SpriteShapes::addSector(float amount, bool inverted)
     const auto rimVertex = [&](float turn) { return vertexAt(rimPoint(std::min(turn, amount) * (inverted ? -1 : 1))); };
     // One quad for each quarter: the centre, the quarter's start, the square's corner and the quarter's end.
     for (float turn = 0; turn < amount; turn += 0.25f)
-        geometry.addQuad({vertexAt({0.5f, 0.5f}), rimVertex(turn), rimVertex(turn + 0.125f), rimVertex(turn + 0.25f)}, texture);
+        geometry.addQuad(
+            {vertexAt({0.5f, 0.5f}), rimVertex(turn), rimVertex(turn + 0.125f), rimVertex(turn + 0.25f)}, texture);
 }
 
 } // namespace platform

@@ -30,7 +30,9 @@ REGISTER_COMPONENT(UiCamera, casino::RuxoCoroutineBehaviour);
 
 void UiCamera::describe(Description<UiCamera>& type)
 {
-    type.field("useMouse", &UiCamera::useMouse).field("useTouch", &UiCamera::useTouch).field("eventMask", &UiCamera::eventMask);
+    type.field("useMouse", &UiCamera::useMouse)
+        .field("useTouch", &UiCamera::useTouch)
+        .field("eventMask", &UiCamera::eventMask);
 }
 
 void UiCamera::onEnable()

@@ -55,7 +55,8 @@ Bounds relativeBounds(const Ref<Transform>& space, const Ref<Transform>& content
     return bounds.value_or(Bounds{});
 }
 
-bool notify(const Ref<SceneObject>& sender, const Ref<SceneObject>& receiver, std::string_view method, const Value& argument)
+bool notify(
+    const Ref<SceneObject>& sender, const Ref<SceneObject>& receiver, std::string_view method, const Value& argument)
 {
     if (method.empty())
         return false;

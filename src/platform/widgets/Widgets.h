@@ -17,6 +17,7 @@ Bounds relativeBounds(const Ref<Transform>& space, const Ref<Transform>& content
 
 /// Sends a message to `receiver`, or without one to the nearest object from `sender` upwards that takes it. Tells
 /// whether any did.
-bool notify(const Ref<SceneObject>& sender, const Ref<SceneObject>& receiver, std::string_view method, const Value& argument);
+bool notify(
+    const Ref<SceneObject>& sender, const Ref<SceneObject>& receiver, std::string_view method, const Value& argument);
 
 } // namespace platform::Widgets

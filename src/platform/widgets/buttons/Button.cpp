@@ -1,8 +1,7 @@
 #include "platform/widgets/buttons/Button.h"
 
-#include "platform/templates/Description.h"
 #include "platform/input/TouchArea.h"
-
+#include "platform/templates/Description.h"
 
 namespace platform {
 
@@ -10,8 +9,7 @@ REGISTER_COMPONENT(Button, ButtonColor);
 
 void Button::describe(Description<Button>& type)
 {
-    type.field("disabledColor", &Button::disabledColor)
-;
+    type.field("disabledColor", &Button::disabledColor);
 }
 
 void Button::onEnable()

@@ -4,7 +4,6 @@
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/tweens/ColorTween.h"
 
-
 namespace platform {
 
 REGISTER_COMPONENT(ButtonColor, casino::RuxoCoroutineBehaviour);
@@ -12,12 +11,11 @@ REGISTER_COMPONENT(ButtonColor, casino::RuxoCoroutineBehaviour);
 void ButtonColor::describe(Description<ButtonColor>& type)
 {
     type.field("tweenTarget", &ButtonColor::tweenTarget)
-.field("hover", &ButtonColor::hover)
-.field("pressed", &ButtonColor::pressed)
-.field("duration", &ButtonColor::duration)
-.method("OnPress", &ButtonColor::OnPress)
-.method("OnHover", &ButtonColor::OnHover)
-;
+        .field("hover", &ButtonColor::hover)
+        .field("pressed", &ButtonColor::pressed)
+        .field("duration", &ButtonColor::duration)
+        .method("OnPress", &ButtonColor::OnPress)
+        .method("OnHover", &ButtonColor::OnHover);
 }
 
 void ButtonColor::onStart()

@@ -4,7 +4,6 @@
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/tweens/ScaleTween.h"
 
-
 namespace platform {
 
 REGISTER_COMPONENT(ButtonScale, casino::RuxoCoroutineBehaviour);
@@ -12,12 +11,11 @@ REGISTER_COMPONENT(ButtonScale, casino::RuxoCoroutineBehaviour);
 void ButtonScale::describe(Description<ButtonScale>& type)
 {
     type.field("tweenTarget", &ButtonScale::tweenTarget)
-.field("hover", &ButtonScale::hover)
-.field("pressed", &ButtonScale::pressed)
-.field("duration", &ButtonScale::duration)
-.method("OnPress", &ButtonScale::OnPress)
-.method("OnHover", &ButtonScale::OnHover)
-;
+        .field("hover", &ButtonScale::hover)
+        .field("pressed", &ButtonScale::pressed)
+        .field("duration", &ButtonScale::duration)
+        .method("OnPress", &ButtonScale::OnPress)
+        .method("OnHover", &ButtonScale::OnHover);
 }
 
 void ButtonScale::onDisable()

@@ -1,9 +1,8 @@
 #include "platform/widgets/buttons/ClickMessage.h"
 
-#include "platform/templates/Description.h"
 #include "platform/base/Log.h"
+#include "platform/templates/Description.h"
 #include "platform/widgets/Widgets.h"
-
 
 namespace platform {
 
@@ -12,13 +11,12 @@ REGISTER_COMPONENT(ClickMessage, casino::RuxoCoroutineBehaviour);
 void ClickMessage::describe(Description<ClickMessage>& type)
 {
     type.field("target", &ClickMessage::target)
-.field("functionName", &ClickMessage::functionName)
-.field("trigger", &ClickMessage::trigger)
-.field("includeChildren", &ClickMessage::includeChildren)
-.method("OnClick", &ClickMessage::OnClick)
-.method("OnPress", &ClickMessage::OnPress)
-.method("OnHover", &ClickMessage::OnHover)
-;
+        .field("functionName", &ClickMessage::functionName)
+        .field("trigger", &ClickMessage::trigger)
+        .field("includeChildren", &ClickMessage::includeChildren)
+        .method("OnClick", &ClickMessage::OnClick)
+        .method("OnPress", &ClickMessage::OnPress)
+        .method("OnHover", &ClickMessage::OnHover);
 }
 
 void ClickMessage::OnClick()
@@ -52,7 +50,8 @@ void ClickMessage::send()
     if (wouldReturn && target == own)
         return;
 
-    const bool wasTaken = includeChildren ? (target ? target : own)->broadcastMessage(functionName, own)
+    const bool wasTaken = includeChildren
+        ? (target ? target : own)->broadcastMessage(functionName, own)
         : Widgets::notify(wouldReturn ? own->parent() : own, target, functionName, own);
     if (!wasTaken && own)
         logWarning("Nothing takes the message \"" + functionName + "\" of " + own->path());

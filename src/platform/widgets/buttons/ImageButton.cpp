@@ -1,10 +1,9 @@
 #include "platform/widgets/buttons/ImageButton.h"
 
-#include "platform/templates/Description.h"
 #include "platform/input/TouchArea.h"
+#include "platform/templates/Description.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/UiCamera.h"
-
 
 namespace platform {
 
@@ -20,14 +19,13 @@ REGISTER_COMPONENT(ImageButton, casino::RuxoCoroutineBehaviour);
 void ImageButton::describe(Description<ImageButton>& type)
 {
     type.field("target", &ImageButton::target)
-.field("normalSprite", &ImageButton::normalSprite)
-.field("hoverSprite", &ImageButton::hoverSprite)
-.field("pressedSprite", &ImageButton::pressedSprite)
-.field("disabledSprite", &ImageButton::disabledSprite)
-.field("overrideMakePixelPerfect", &ImageButton::overrideMakePixelPerfect)
-.method("OnPress", &ImageButton::OnPress)
-.method("OnHover", &ImageButton::OnHover)
-;
+        .field("normalSprite", &ImageButton::normalSprite)
+        .field("hoverSprite", &ImageButton::hoverSprite)
+        .field("pressedSprite", &ImageButton::pressedSprite)
+        .field("disabledSprite", &ImageButton::disabledSprite)
+        .field("overrideMakePixelPerfect", &ImageButton::overrideMakePixelPerfect)
+        .method("OnPress", &ImageButton::OnPress)
+        .method("OnHover", &ImageButton::OnHover);
 }
 
 void ImageButton::onEnable()

@@ -2,7 +2,6 @@
 
 #include "platform/templates/Description.h"
 
-
 namespace platform {
 
 REGISTER_COMPONENT(PointerListener, casino::RuxoCoroutineBehaviour);
@@ -10,11 +9,10 @@ REGISTER_COMPONENT(PointerListener, casino::RuxoCoroutineBehaviour);
 void PointerListener::describe(Description<PointerListener>& type)
 {
     type.method("OnClick", &PointerListener::OnClick)
-.method("OnPress", &PointerListener::OnPress)
-.method("OnHover", &PointerListener::OnHover)
-.method("OnSelect", &PointerListener::OnSelect)
-.method("OnDrag", &PointerListener::OnDrag)
-;
+        .method("OnPress", &PointerListener::OnPress)
+        .method("OnHover", &PointerListener::OnHover)
+        .method("OnSelect", &PointerListener::OnSelect)
+        .method("OnDrag", &PointerListener::OnDrag);
 }
 
 Ref<PointerListener> PointerListener::of(const Ref<SceneObject>& object)

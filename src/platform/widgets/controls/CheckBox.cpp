@@ -3,7 +3,6 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/Widgets.h"
 
-
 namespace platform {
 
 REGISTER_COMPONENT(CheckBox, casino::RuxoCoroutineBehaviour);
@@ -11,11 +10,10 @@ REGISTER_COMPONENT(CheckBox, casino::RuxoCoroutineBehaviour);
 void CheckBox::describe(Description<CheckBox>& type)
 {
     type.field("isChecked", &CheckBox::m_isChecked)
-.field("checkMark", &CheckBox::checkMark)
-.field("eventReceiver", &CheckBox::eventReceiver)
-.field("functionName", &CheckBox::functionName)
-.method("OnClick", &CheckBox::OnClick)
-;
+        .field("checkMark", &CheckBox::checkMark)
+        .field("eventReceiver", &CheckBox::eventReceiver)
+        .field("functionName", &CheckBox::functionName)
+        .method("OnClick", &CheckBox::OnClick);
 }
 
 void CheckBox::setChecked(bool checked)

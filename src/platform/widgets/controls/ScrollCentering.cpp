@@ -4,16 +4,13 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/controls/ScrollView.h"
 
-
 namespace platform {
 
 REGISTER_COMPONENT(ScrollCentering, casino::RuxoCoroutineBehaviour);
 
 void ScrollCentering::describe(Description<ScrollCentering>& type)
 {
-    type.field("followsDrags", &ScrollCentering::followsDrags)
-.method("recenter", &ScrollCentering::recenter)
-;
+    type.field("followsDrags", &ScrollCentering::followsDrags).method("recenter", &ScrollCentering::recenter);
 }
 
 void ScrollCentering::onEnable()
@@ -38,7 +35,8 @@ void ScrollCentering::recenter()
     if (!view)
         return;
     const auto offsetOf = [&](const Ref<SceneObject>& object) {
-        return (view->panel()->clipCenter - view->transform()->toLocal(object->transform()->position()).xy()) * view->axes;
+        return (view->panel()->clipCenter - view->transform()->toLocal(object->transform()->position()).xy())
+            * view->axes;
     };
 
     centeredObject = nullptr;

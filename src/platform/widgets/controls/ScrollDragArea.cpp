@@ -3,7 +3,6 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/controls/ScrollView.h"
 
-
 namespace platform {
 
 REGISTER_COMPONENT(ScrollDragArea, casino::RuxoCoroutineBehaviour);
@@ -11,10 +10,9 @@ REGISTER_COMPONENT(ScrollDragArea, casino::RuxoCoroutineBehaviour);
 void ScrollDragArea::describe(Description<ScrollDragArea>& type)
 {
     type.field("scrollView", &ScrollDragArea::scrollView)
-.method("OnPress", &ScrollDragArea::OnPress)
-.method("OnDrag", &ScrollDragArea::OnDrag)
-.method("OnScroll", &ScrollDragArea::OnScroll)
-;
+        .method("OnPress", &ScrollDragArea::OnPress)
+        .method("OnDrag", &ScrollDragArea::OnDrag)
+        .method("OnScroll", &ScrollDragArea::OnScroll);
 }
 
 bool ScrollDragArea::findScrollView()

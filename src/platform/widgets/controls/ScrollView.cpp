@@ -1,8 +1,8 @@
 #include "platform/widgets/controls/ScrollView.h"
 
-#include "platform/templates/Description.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/templates/Description.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/Widgets.h"
@@ -37,9 +37,8 @@ REGISTER_COMPONENT(ScrollView, casino::RuxoCoroutineBehaviour);
 void ScrollView::describe(Description<ScrollView>& type)
 {
     type.field("axes", &ScrollView::axes)
-.field("restrictWithinPanel", &ScrollView::restrictWithinPanel)
-.field("wheelStep", &ScrollView::wheelStep)
-;
+        .field("restrictWithinPanel", &ScrollView::restrictWithinPanel)
+        .field("wheelStep", &ScrollView::wheelStep);
 }
 
 Ref<Panel> ScrollView::panel() const
@@ -77,8 +76,9 @@ Vec2 ScrollView::overshoot()
     const Bounds content = Widgets::relativeBounds(transform(), transform());
     const Rect view = panel()->clipRect();
     // Lists start at the top, so y is measured downwards.
-    const Vec2 gap = axes * Vec2{gapToClose(view.xMin(), view.xMax(), content.min().x, content.max().x),
-        -gapToClose(-view.yMax(), -view.yMin(), -content.max().y, -content.min().y)};
+    const Vec2 gap = axes
+        * Vec2{gapToClose(view.xMin(), view.xMax(), content.min().x, content.max().x),
+            -gapToClose(-view.yMax(), -view.yMin(), -content.max().y, -content.min().y)};
     return gap.length() > restingDistance ? gap : Vec2{};
 }
 

@@ -1,9 +1,9 @@
 #include "platform/widgets/controls/Slider.h"
 
-#include "platform/templates/Description.h"
 #include "platform/input/TouchArea.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
+#include "platform/templates/Description.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/Widgets.h"
@@ -17,15 +17,14 @@ REGISTER_COMPONENT(Slider, casino::RuxoCoroutineBehaviour);
 void Slider::describe(Description<Slider>& type)
 {
     type.field("value", &Slider::m_value)
-.field("foreground", &Slider::foreground)
-.field("thumb", &Slider::thumb)
-.field("isVertical", &Slider::isVertical)
-.field("numberOfSteps", &Slider::numberOfSteps)
-.field("eventReceiver", &Slider::eventReceiver)
-.field("functionName", &Slider::functionName)
-.method("OnPress", &Slider::OnPress)
-.method("OnDrag", &Slider::OnDrag)
-;
+        .field("foreground", &Slider::foreground)
+        .field("thumb", &Slider::thumb)
+        .field("isVertical", &Slider::isVertical)
+        .field("numberOfSteps", &Slider::numberOfSteps)
+        .field("eventReceiver", &Slider::eventReceiver)
+        .field("functionName", &Slider::functionName)
+        .method("OnPress", &Slider::OnPress)
+        .method("OnDrag", &Slider::OnDrag);
 }
 
 void Slider::setValue(float value)

@@ -1,8 +1,8 @@
 #include "platform/widgets/controls/TextInput.h"
 
-#include "platform/templates/Description.h"
 #include "platform/base/Strings.h"
 #include "platform/input/RawInput.h"
+#include "platform/templates/Description.h"
 #include "platform/text/Characters.h"
 #include "platform/text/Font.h"
 #include "platform/text/RichText.h"
@@ -11,13 +11,12 @@
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/Widgets.h"
 
-
 namespace platform {
 
 namespace {
 
 constexpr std::string_view caret = "|";
-constexpr char backspace = '\\b';
+constexpr char backspace = '\b';
 
 void dropLastCharacter(std::string& text)
 {
@@ -48,15 +47,14 @@ REGISTER_COMPONENT(TextInput, casino::RuxoCoroutineBehaviour);
 void TextInput::describe(Description<TextInput>& type)
 {
     type.field("text", &TextInput::m_text)
-.field("defaultText", &TextInput::m_defaultText)
-.field("label", &TextInput::label)
-.field("richText", &TextInput::richText)
-.field("maxChars", &TextInput::maxChars)
-.field("isPassword", &TextInput::isPassword)
-.field("eventReceiver", &TextInput::eventReceiver)
-.field("functionName", &TextInput::functionName)
-.method("OnSelect", &TextInput::OnSelect)
-;
+        .field("defaultText", &TextInput::m_defaultText)
+        .field("label", &TextInput::label)
+        .field("richText", &TextInput::richText)
+        .field("maxChars", &TextInput::maxChars)
+        .field("isPassword", &TextInput::isPassword)
+        .field("eventReceiver", &TextInput::eventReceiver)
+        .field("functionName", &TextInput::functionName)
+        .method("OnSelect", &TextInput::OnSelect);
 }
 
 void TextInput::findLabel()
@@ -164,7 +162,8 @@ void TextInput::show()
         label->setText(endThatFits(shown, *label->font(), label->shrinkToFit ? 0 : label->lineWidth / label->size().y));
     } else if (richText) {
         richText->parsesTags = false;
-        richText->setText(endThatFits(shown, *richText->font(), richText->autoSize ? 0 : richText->boxSize.x / richText->fontSize()));
+        richText->setText(
+            endThatFits(shown, *richText->font(), richText->autoSize ? 0 : richText->boxSize.x / richText->fontSize()));
     }
 }
 

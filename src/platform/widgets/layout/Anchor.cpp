@@ -2,7 +2,6 @@
 
 #include "platform/templates/Description.h"
 
-
 namespace platform {
 
 namespace {
@@ -17,9 +16,8 @@ REGISTER_COMPONENT(Anchor, ContainerFitter);
 void Anchor::describe(Description<Anchor>& type)
 {
     type.field("side", &Anchor::side)
-.field("relativeOffset", &Anchor::relativeOffset)
-.field("pixelOffset", &Anchor::pixelOffset)
-;
+        .field("relativeOffset", &Anchor::relativeOffset)
+        .field("pixelOffset", &Anchor::pixelOffset);
 }
 
 void Anchor::refresh()

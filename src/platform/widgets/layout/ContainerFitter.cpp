@@ -1,7 +1,7 @@
 #include "platform/widgets/layout/ContainerFitter.h"
 
-#include "platform/templates/Description.h"
 #include "platform/render/Camera.h"
+#include "platform/templates/Description.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/Widget.h"
@@ -15,9 +15,8 @@ REGISTER_COMPONENT(ContainerFitter, casino::RuxoCoroutineBehaviour);
 void ContainerFitter::describe(Description<ContainerFitter>& type)
 {
     type.field("container", &ContainerFitter::container)
-.field("camera", &ContainerFitter::camera)
-.field("runOnlyOnce", &ContainerFitter::runOnlyOnce)
-;
+        .field("camera", &ContainerFitter::camera)
+        .field("runOnlyOnce", &ContainerFitter::runOnlyOnce);
 }
 
 void ContainerFitter::onEnable()

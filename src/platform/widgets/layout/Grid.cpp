@@ -11,13 +11,12 @@ REGISTER_COMPONENT(Grid, casino::RuxoCoroutineBehaviour);
 void Grid::describe(Description<Grid>& type)
 {
     type.field("arrangement", &Grid::arrangement)
-.field("maxPerLine", &Grid::maxPerLine)
-.field("cellWidth", &Grid::cellWidth)
-.field("cellHeight", &Grid::cellHeight)
-.field("sorted", &Grid::sorted)
-.field("hideInactive", &Grid::hideInactive)
-.method("reposition", &Grid::reposition)
-;
+        .field("maxPerLine", &Grid::maxPerLine)
+        .field("cellWidth", &Grid::cellWidth)
+        .field("cellHeight", &Grid::cellHeight)
+        .field("sorted", &Grid::sorted)
+        .field("hideInactive", &Grid::hideInactive)
+        .method("reposition", &Grid::reposition);
 }
 
 void Grid::update()

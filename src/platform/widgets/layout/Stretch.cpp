@@ -11,10 +11,9 @@ REGISTER_COMPONENT(Stretch, ContainerFitter);
 void Stretch::describe(Description<Stretch>& type)
 {
     type.field("style", &Stretch::style)
-.field("relativeSize", &Stretch::relativeSize)
-.field("pixelOffset", &Stretch::pixelOffset)
-.field("initialSize", &Stretch::initialSize)
-;
+        .field("relativeSize", &Stretch::relativeSize)
+        .field("pixelOffset", &Stretch::pixelOffset)
+        .field("initialSize", &Stretch::initialSize);
 }
 
 void Stretch::refresh()
@@ -34,7 +33,8 @@ void Stretch::refresh()
     }
     size += pixelOffset;
 
-    const Vec3 stretched{style == Style::Vertical ? scale.x : size.x, style == Style::Horizontal ? scale.y : size.y, scale.z};
+    const Vec3 stretched{
+        style == Style::Vertical ? scale.x : size.x, style == Style::Horizontal ? scale.y : size.y, scale.z};
     if (stretched != scale)
         transform()->setLocalScale(stretched);
 }

@@ -1,11 +1,10 @@
 #include "platform/widgets/tweens/AlphaTween.h"
 
-#include "platform/templates/Description.h"
 #include "platform/math/Scalar.h"
+#include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
-
 
 namespace platform {
 
@@ -35,9 +34,7 @@ REGISTER_COMPONENT(AlphaTween, WidgetTween);
 
 void AlphaTween::describe(Description<AlphaTween>& type)
 {
-    type.field("from", &AlphaTween::from)
-.field("to", &AlphaTween::to)
-;
+    type.field("from", &AlphaTween::from).field("to", &AlphaTween::to);
 }
 
 Ref<AlphaTween> AlphaTween::begin(const Ref<SceneObject>& object, float duration, float alpha)

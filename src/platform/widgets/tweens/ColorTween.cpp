@@ -1,11 +1,10 @@
 #include "platform/widgets/tweens/ColorTween.h"
 
-#include "platform/templates/Description.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Widget.h"
-
 
 namespace platform {
 
@@ -28,10 +27,7 @@ REGISTER_COMPONENT(ColorTween, WidgetTween);
 
 void ColorTween::describe(Description<ColorTween>& type)
 {
-    type.field("from", &ColorTween::from)
-.field("to", &ColorTween::to)
-.field("keepsAlpha", &ColorTween::keepsAlpha)
-;
+    type.field("from", &ColorTween::from).field("to", &ColorTween::to).field("keepsAlpha", &ColorTween::keepsAlpha);
 }
 
 Ref<ColorTween> ColorTween::begin(const Ref<SceneObject>& object, float duration, Color color)
@@ -54,9 +50,8 @@ Color ColorTween::colorOf(const Ref<SceneObject>& object)
 void ColorTween::step(float factor, bool)
 {
     const Color color = mix(from, to, factor);
-    visitColored(sceneObject(), [&](const auto& colored) {
-        colored->setColor(keepsAlpha ? color.withAlpha(colored->color().a) : color);
-    });
+    visitColored(sceneObject(),
+        [&](const auto& colored) { colored->setColor(keepsAlpha ? color.withAlpha(colored->color().a) : color); });
 }
 
 } // namespace platform

@@ -2,16 +2,13 @@
 
 #include "platform/templates/Description.h"
 
-
 namespace platform {
 
 REGISTER_COMPONENT(PositionTween, WidgetTween);
 
 void PositionTween::describe(Description<PositionTween>& type)
 {
-    type.field("from", &PositionTween::from)
-.field("to", &PositionTween::to)
-;
+    type.field("from", &PositionTween::from).field("to", &PositionTween::to);
 }
 
 Ref<PositionTween> PositionTween::begin(const Ref<SceneObject>& object, float duration, Vec3 position)

@@ -1,8 +1,7 @@
 #include "platform/widgets/tweens/RotationTween.h"
 
-#include "platform/templates/Description.h"
 #include "platform/math/Scalar.h"
-
+#include "platform/templates/Description.h"
 
 namespace platform {
 
@@ -10,9 +9,7 @@ REGISTER_COMPONENT(RotationTween, WidgetTween);
 
 void RotationTween::describe(Description<RotationTween>& type)
 {
-    type.field("from", &RotationTween::from)
-.field("to", &RotationTween::to)
-;
+    type.field("from", &RotationTween::from).field("to", &RotationTween::to);
 }
 
 Ref<RotationTween> RotationTween::begin(const Ref<SceneObject>& object, float duration, Vec3 angles)
@@ -28,7 +25,8 @@ Ref<RotationTween> RotationTween::begin(const Ref<SceneObject>& object, float du
 {
     const Vec3 start = object->transform()->localEulerAngles();
     const Vec3 end = rotation.eulerAngles();
-    return begin(object, duration, start + Vec3{deltaAngle(start.x, end.x), deltaAngle(start.y, end.y), deltaAngle(start.z, end.z)});
+    return begin(object, duration,
+        start + Vec3{deltaAngle(start.x, end.x), deltaAngle(start.y, end.y), deltaAngle(start.z, end.z)});
 }
 
 void RotationTween::step(float factor, bool)

@@ -2,16 +2,13 @@
 
 #include "platform/templates/Description.h"
 
-
 namespace platform {
 
 REGISTER_COMPONENT(ScaleTween, WidgetTween);
 
 void ScaleTween::describe(Description<ScaleTween>& type)
 {
-    type.field("from", &ScaleTween::from)
-.field("to", &ScaleTween::to)
-;
+    type.field("from", &ScaleTween::from).field("to", &ScaleTween::to);
 }
 
 Ref<ScaleTween> ScaleTween::begin(const Ref<SceneObject>& object, float duration, Vec3 scale)

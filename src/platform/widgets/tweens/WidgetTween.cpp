@@ -1,10 +1,9 @@
 #include "platform/widgets/tweens/WidgetTween.h"
 
-#include "platform/templates/Description.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
+#include "platform/templates/Description.h"
 #include "platform/tween/Ease.h"
-
 
 namespace platform {
 
@@ -12,7 +11,8 @@ namespace {
 
 Ease easeOf(WidgetTween::Method method)
 {
-    constexpr Ease eases[] = {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBounce, Ease::OutBounce};
+    constexpr Ease eases[] = {
+        Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBounce, Ease::OutBounce};
     return eases[clampTo<size_t>(static_cast<size_t>(method), 0, std::size(eases) - 1)];
 }
 
@@ -23,13 +23,12 @@ REGISTER_COMPONENT(WidgetTween, casino::RuxoCoroutineBehaviour);
 void WidgetTween::describe(Description<WidgetTween>& type)
 {
     type.field("method", &WidgetTween::method)
-.field("style", &WidgetTween::style)
-.field("duration", &WidgetTween::duration)
-.field("delay", &WidgetTween::delay)
-.field("ignoreTimeScale", &WidgetTween::ignoreTimeScale)
-.field("eventReceiver", &WidgetTween::eventReceiver)
-.field("callWhenFinished", &WidgetTween::callWhenFinished)
-;
+        .field("style", &WidgetTween::style)
+        .field("duration", &WidgetTween::duration)
+        .field("delay", &WidgetTween::delay)
+        .field("ignoreTimeScale", &WidgetTween::ignoreTimeScale)
+        .field("eventReceiver", &WidgetTween::eventReceiver)
+        .field("callWhenFinished", &WidgetTween::callWhenFinished);
 }
 
 void WidgetTween::restart(float seconds)
