@@ -1,0 +1,50 @@
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/render/Screen.h"
+#include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
+#include "tests/support/SceneTest.h"
+
+#include <cstdlib>
+
+namespace casino {
+namespace {
+
+using TemplateContentTest = SceneTest;
+
+TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
+{
+    // Most components need the running game around them, so the copies stay asleep.
+    const auto shelf = SceneObject::create();
+    shelf->setActive(false);
+
+    int templates = 0;
+    for (const std::string& file : Files::filesBelow(Resources::folder())) {
+        if (!file.ends_with(".json"))
+            continue;
+        const std::string path = file.substr(0, file.rfind('.'));
+        const Shared<const DataNode> data = Resources::data(path);
+        if (!data->has("components") && !data->has("children") && !data->has("extends"))
+            continue;
+        ++templates;
+        if (const Ref<SceneObject> original = Templates::load(path))
+            destroyNow(instantiate(original, shelf->transform()));
+    }
+    EXPECT_GT(templates, 0);
+}
+
+TEST_F(TemplateContentTest, Preview)
+{
+    const char* path = std::getenv("CASINO_PREVIEW");
+    if (!path)
+        GTEST_SKIP() << "set CASINO_PREVIEW to a template's path to get preview.png";
+
+    const auto root = spawnJson(R"({"components": {"UiRoot": {}}, "children": {
+            "Camera": {"components": {"Camera": {"size": 1, "background": "#181028"}}}}})");
+    instantiate(Templates::load(path), root->transform());
+    seconds(1);
+    Screen::captureToFile("preview.png");
+}
+
+} // namespace
+} // namespace casino
