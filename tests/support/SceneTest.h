@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/KeyCode.h"
 #include "platform/scene/Transform.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,24 @@ public:
     {
         return SceneObject::create()->addComponent<T>();
     }
+
+    /// Presses and releases the object's touch area, or the first below it, as a finger would. It fails the test when
+    /// the press would not reach the object: see canTap().
+    void tap(const Ref<SceneObject>& object);
+
+    /// False for an object that is inactive, off the screen, covered or behind a camera that takes no input.
+    bool canTap(const Ref<SceneObject>& object);
+
+    /// Points are in pixels from the bottom left.
+    Vec2 screenPointOf(const Ref<SceneObject>& object);
+    void tapAt(Vec2 point);
+    void drag(Vec2 from, Vec2 to, int frameCount = 10);
+    void pressKey(KeyCode key);
+    void typeText(std::string text);
+
+    /// Draws the scene into a PNG file. A relative path starts in the folder named by CASINO_SCREENSHOTS; with that
+    /// unset, nothing is drawn for it, so tests can name their key moments at no cost.
+    void screenshot(const std::string& path);
 
     Engine& engine() { return *m_engine; }
 

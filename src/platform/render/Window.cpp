@@ -13,8 +13,6 @@ namespace platform {
 
 namespace {
 
-constexpr PixelSize smallestSize{320, 240};
-
 /// With no display SDL falls back on a driver that shows nothing. That is only wanted when it was asked for.
 bool hasDisplay()
 {

@@ -16,6 +16,8 @@ class Window {
 public:
     enum class State { Shown, Minimized, Closed };
 
+    static constexpr PixelSize smallestSize{320, 240};
+
     /// Throws a Fault with one line for the user when there is no display.
     Window(const std::string& title, PixelSize size);
     ~Window();

@@ -1,0 +1,250 @@
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/render/backend/Canvas.h"
+#include "platform/render/backend/ScenePainter.h"
+#include "tests/support/SceneTest.h"
+
+namespace casino {
+namespace {
+
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+
+/// Red and green above blue and white.
+Image quarters(int side)
+{
+    Image image(side, side, white);
+    image.draw(Image(side / 2, side / 2, red), 0, 0);
+    image.draw(Image(side / 2, side / 2, green), side / 2, 0);
+    image.draw(Image(side / 2, side / 2, blue), 0, side / 2);
+    return image;
+}
+
+Shared<Texture> testTexture(const std::string& name)
+{
+    if (name == "test/quarters")
+        return Texture::painted({64, 64}, [] { return quarters(64); });
+    if (name == "test/red" || name == "test/green")
+        return Texture::fromImage(Image(4, 4, name == "test/red" ? red : green));
+    return nullptr;
+}
+REGISTER_TEXTURE_SOURCE(testTexture);
+
+/// Draws a clipped square of side 100.
+class ClippedSquare : public Component, public Drawable {
+    void draw(DrawList& list) override { list.addRectangle({.clip = Rect{0, 0, 20, 80}}, {-50, -50, 100, 100}); }
+};
+
+/// A screen of 200 by 100 pixels on which a world unit is a pixel and the origin is in the middle.
+class DrawingTest : public SceneTest {
+public:
+    DrawingTest()
+    {
+        Screen::setSize({200, 100});
+        camera->orthographicSize = 50;
+    }
+
+    Ref<SceneObject> square(const std::string& renderer, const std::string& object = R"("scale": 40)")
+    {
+        return spawnJson("{" + object + R"(, "components": {"MeshRenderer": {)" + renderer + "}}}");
+    }
+
+    static testing::AssertionResult shows(Vec2 point, Pixel expected)
+    {
+        const Pixel seen = Screen::capture().at(Screen::width() / 2 + point.x, Screen::height() / 2 - point.y);
+        if (std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) + std::abs(seen.b - expected.b) <= 9)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << +seen.r << ", " << +seen.g << ", " << +seen.b;
+    }
+
+    Ref<Camera> camera = spawn<Camera>();
+};
+
+TEST_F(DrawingTest, OrderIsCameraThenQueueThenDistanceThenTree)
+{
+    square(R"("color": "#ff0000")");
+    square(R"("color": "#00ff00")");
+    EXPECT_TRUE(shows({}, green));
+
+    square(R"("color": "#0000ff")", R"("scale": 40, "position": [0, 0, 5])");
+    EXPECT_TRUE(shows({}, green));
+
+    square(R"("color": "#ffffff", "renderQueue": 3001)", R"("scale": 40, "position": [0, 0, 9])");
+    EXPECT_TRUE(shows({}, white));
+
+    square(R"("color": "#ff0000", "renderQueue": 1)", R"("scale": 40, "layer": 4)");
+    spawnJson(R"({"components": {"Camera": {"size": 50, "depth": 1, "layers": [4]}}})");
+    EXPECT_TRUE(shows({}, red));
+}
+
+TEST_F(DrawingTest, MasksHideLayersAndNoCameraShowsTheLast)
+{
+    const auto object = square("", R"("scale": 40, "layer": 5)");
+    EXPECT_TRUE(shows({}, white));
+    camera->cullingMask = ~(1 << 5);
+    EXPECT_TRUE(shows({}, black));
+    object->setLayer(SceneObject::hiddenLayer);
+    EXPECT_TRUE(shows({}, black));
+}
+
+TEST_F(DrawingTest, ClipRectanglesAndViewportsCutWhatIsDrawn)
+{
+    const auto clipped = spawn<ClippedSquare>();
+    EXPECT_TRUE(shows({10, 10}, white));
+    EXPECT_TRUE(shows({30, 10}, black));
+    EXPECT_TRUE(shows({10, -10}, black));
+    destroyNow(clipped);
+
+    // A viewport that slides off the screen takes its picture along instead of squeezing it.
+    square(R"("texture": "test/quarters")", R"("scale": 500)");
+    camera->viewport = {0.25f, 0, 1, 1};
+    EXPECT_TRUE(shows({-60, 20}, black));
+    EXPECT_TRUE(shows({35, 20}, red));
+    EXPECT_TRUE(shows({65, 20}, green));
+}
+
+TEST_F(DrawingTest, EachMaterialGivesItsColour)
+{
+    const std::pair<const char*, Pixel> cases[] = {
+        {R"({"texture": "test/red", "color": "#ffffff80"})", {128, 0, 127}},
+        {R"({"texture": "test/red", "shader": "additive"})", {255, 0, 255}},
+        {R"({"shader": "tint", "colors": {"_TintColor": [0.5, 0.25, 0, 0.5]}})", {255, 128, 0}},
+        {R"({"texture": "test/red", "shader": "monochrome"})", {76, 76, 76}},
+        {R"({"texture": "test/red", "shader": "saturation", "floats": {"_Saturation": -0.5}})", {166, 38, 38}},
+        {R"({"shader": "glow", "colors": {"_EmisColor": "#000000"}})", {128, 128, 128}},
+        {R"({"shader": "cross-fade", "textures": {"_StartTex": "test/red", "_EndTex": "test/green"}, "floats": {"_Fade": 0.5}})", {127, 128, 0}},
+        {R"({"texture": "test/quarters"})", red},
+        {R"({"texture": "test/quarters", "offset": [0.5, 0]})", green},
+        {R"({"texture": "test/quarters", "offset": [-2, 1.5]})", blue},
+    };
+    camera->backgroundColor = Color::blue();
+    for (const auto& [material, expected] : cases) {
+        const auto object = square(std::string(R"("material": )") + material);
+        EXPECT_TRUE(shows({-10, 10}, expected)) << material;
+        destroyNow(object);
+    }
+}
+
+TEST_F(DrawingTest, TexturesTurnAndMirrorWithTheirObject)
+{
+    const auto transform = square(R"("texture": "test/quarters")")->transform();
+    transform->setLocalEulerAngles({0, 0, 90});
+    EXPECT_TRUE(shows({-10, 10}, green));
+    transform->setLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(shows({-10, -10}, white));
+}
+
+TEST_F(DrawingTest, AFullWindowTurnedSpriteIsDrawnInSoftware)
+{
+    Screen::setSize({1920, 1080});
+    const auto object = square("", R"("scale": 400, "rotation": 45)");
+    object->component<MeshRenderer>()->material()->setMainTexture(Texture::fromImage(quarters(2048)));
+    EXPECT_TRUE(shows({-900, 0}, red));
+    EXPECT_TRUE(shows({0, 500}, green));
+}
+
+TEST_F(DrawingTest, PerspectiveShrinksWithDistanceAndConvertsBothWays)
+{
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    square("", R"("scale": 40, "position": [0, 0, 100])");
+    square(R"("color": "#ff0000")", R"("scale": 40, "position": [0, 0, -10])");
+    EXPECT_TRUE(shows({8, 0}, white));
+    EXPECT_TRUE(shows({12, 0}, black));
+
+    camera->transform()->setLocalEulerAngles({10, 20, 30});
+    camera->viewport = {0.1f, 0.2f, 0.5f, 0.6f};
+    const Vec3 point{3, -4, 50};
+    EXPECT_LT(distance(camera->screenToWorldPoint(camera->worldToScreenPoint(point)), point), 1e-3f);
+}
+
+TEST_F(DrawingTest, CombinedSubMeshesTakeOneMaterialEach)
+{
+    const auto renderer = square(R"("materials": [{"color": "#ff0000"}, {"color": "#00ff00"}])")->component<MeshRenderer>();
+    const Mat4 toTheRight = Mat4::compose({1, 0, 0}, {}, Vec3::one());
+    renderer->mesh()->combine({{Mesh::quad()}, {Mesh::quad(), 0, toTheRight}}, false);
+    EXPECT_TRUE(shows({}, red));
+    EXPECT_TRUE(shows({40, 0}, green));
+    EXPECT_EQ(renderer->bounds(), (Bounds{{20, 0, 0}, {80, 40, 0}}));
+}
+
+TEST_F(DrawingTest, ARenderersOwnMaterialIsCopiedOnce)
+{
+    const auto first = square(R"("material": "test/red")")->component<MeshRenderer>();
+    const auto second = instantiate(first);
+    EXPECT_EQ(first->sharedMaterial(), second->sharedMaterial());
+
+    const Shared<Material> own = second->material();
+    own->setColor(Color::clear());
+    EXPECT_EQ(second->material(), own);
+    EXPECT_TRUE(shows({}, red));
+}
+
+TEST_F(DrawingTest, SpritesOfOneTextureGoOutAsOneBatchAndAreRasterisedOnlyThen)
+{
+    for (int i = 0; i < 5; ++i)
+        square(R"("texture": "test/quarters")");
+    frames();
+    EXPECT_FALSE(Texture::find("test/quarters")->hasPixels());
+
+    Canvas canvas(Screen::size());
+    paintScene(canvas);
+    EXPECT_EQ(canvas.batchCount(), 1);
+}
+
+TEST_F(DrawingTest, LinesAreDrawnAtTheirWidth)
+{
+    spawnJson(R"({"components": {"LineRenderer": {"positions": [[-40, 0], [0, 0], [0, 40]], "startWidth": 10, "endWidth": 10}}})");
+    EXPECT_TRUE(shows({-20, 3}, white));
+    EXPECT_TRUE(shows({3, -3}, white));
+    EXPECT_TRUE(shows({-20, 8}, black));
+}
+
+TEST_F(DrawingTest, ParticlesRunForTheirDurationAndLifetime)
+{
+    const auto particles = spawnJson(R"({"components": {"Particles":
+        {"loop": false, "burst": 20, "emissionRate": 0, "duration": 0.1, "startSize": 30, "variation": 0}}})")->component<Particles>();
+    seconds(0.3);
+    EXPECT_EQ(particles->particleCount(), 20);
+    EXPECT_TRUE(shows({}, white));
+
+    particles->pause();
+    seconds(2);
+    EXPECT_TRUE(particles->isAlive());
+    particles->play();
+    seconds(0.8);
+    EXPECT_FALSE(particles->isAlive());
+    EXPECT_FALSE(particles->isPlaying());
+}
+
+TEST_F(DrawingTest, ImagesThatCannotBeReadShowThePlaceholder)
+{
+    constexpr Pixel magenta{255, 0, 255, 255};
+    const std::string png = quarters(64).encodePng();
+    expectError("There is no image \"../no/such\"");
+    expectError("Cannot read the image \"junk\"");
+    expectError("Cannot read the image \"cut\"");
+
+    const Shared<Material> material = square("")->component<MeshRenderer>()->material();
+    for (const auto& texture : {Texture::find("../no/such"), Texture::fromBytes("junk", "junk"), Texture::fromBytes(png.substr(0, 60), "cut")}) {
+        material->setMainTexture(texture);
+        EXPECT_TRUE(shows({-16, 16}, magenta)) << texture->name;
+    }
+    EXPECT_FALSE(Texture::tryFromBytes(R"(<svg width="90000" height="90000"/>)"));
+
+    material->setMainTexture(Texture::fromBytes(png));
+    EXPECT_TRUE(shows({10, 10}, green));
+    material->setMainTexture(Texture::fromBytes(R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="blue"/></svg>)"));
+    EXPECT_TRUE(shows({}, blue));
+}
+
+} // namespace
+} // namespace casino
