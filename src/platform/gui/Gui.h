@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/base/List.h"
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+
+#include <optional>
+#include <string>
+
+/// Plain controls for the developer views, made anew in every GuiView::onGui() and drawn over the game:
+///
+///     const Gui::Row row;
+///     Gui::label("Credits", {.width = 120});
+///     if (Gui::button("Add"))
+///         addCredits();
+///
+/// Rectangles here are in pixels from the top left. Controls outside any window begin in that corner of the screen.
+namespace platform::Gui {
+
+/// A size of 0 is left to the control.
+struct Look {
+    float width = 0;
+    float height = 0;
+    std::optional<Color> color;
+};
+
+void label(const std::string& text, const Look& look = {});
+void label(Rect area, const std::string& text, const Look& look = {});
+void space(float pixels);
+
+/// True in the frame in which it is clicked.
+bool button(const std::string& text, const Look& look = {});
+bool button(Rect area, const std::string& text, const Look& look = {});
+
+// These give back the value as the user has left it.
+bool toggle(bool isOn, const std::string& text, const Look& look = {});
+std::string textField(std::string text, const Look& look = {});
+std::string textArea(std::string text, const Look& look = {});
+float slider(float value, float low, float high, const Look& look = {});
+int selectionGrid(int selected, const List<std::string>& choices, int columns, const Look& look = {});
+
+/// The base of the groups, each of which holds the controls that are made while it is in scope.
+class Scope {
+protected:
+    Scope() = default;
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+};
+
+/// Can be dragged by its title, which moves `area`.
+class Window : Scope {
+public:
+    Window(int id, Rect& area, const std::string& title);
+    ~Window();
+};
+
+class Row : Scope {
+public:
+    Row();
+    ~Row();
+};
+
+class Column : Scope {
+public:
+    Column();
+    ~Column();
+};
+
+/// Fills the room that is left, unless it is given a size.
+class ScrollView : Scope {
+public:
+    explicit ScrollView(Vec2& position, const Look& look = {});
+    ~ScrollView();
+};
+
+class Colored : Scope {
+public:
+    explicit Colored(Color color);
+    ~Colored();
+};
+
+class Enabled : Scope {
+public:
+    explicit Enabled(bool isEnabled);
+    ~Enabled();
+};
+
+/// A control of the last frame, for tests to read and tap.
+struct ShownControl {
+    std::string text;
+    /// In pixels from the bottom left, as touches are.
+    Vec2 screenPoint;
+};
+
+const List<ShownControl>& shownControls();
+
+} // namespace platform::Gui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/base/Handles.h"
+#include "platform/engine/System.h"
+#include "platform/gui/Gui.h"
+
+struct ImDrawList;
+struct ImGuiContext;
+
+namespace platform {
+
+class Canvas;
+class Texture;
+
+/// Runs the Gui views through Dear ImGui. A frame in which no view makes a control costs nothing.
+class GuiSystem final : public System {
+public:
+    /// A row or a column that is being filled.
+    struct Group {
+        bool isRow = false;
+        bool isEmpty = true;
+    };
+
+    ~GuiSystem() override;
+
+    void render() override;
+    void paint(Canvas& canvas) const;
+
+    /// Call before each control or group. Outside a view's onGui() it is a Fault.
+    void openFrame();
+
+    List<Group> groups;
+    List<Gui::ShownControl> shownControls;
+    /// Controls are told apart by their place in the frame, since their texts repeat.
+    int controlCount = 0;
+
+private:
+    void createContext();
+    void feedInput() const;
+    void paintList(const ImDrawList& list, Canvas& canvas) const;
+
+    ImGuiContext* m_context = nullptr;
+    Shared<Texture> m_glyphs;
+    bool m_isAskingViews = false;
+    bool m_hasFrame = false;
+};
+
+} // namespace platform
