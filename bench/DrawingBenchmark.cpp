@@ -25,7 +25,8 @@ constexpr double allowedRatio = 1.15;
 /// The top left corner of a sprite, from the top left of the screen.
 Vec2 placeOf(int sprite, int frame)
 {
-    return Vec2((sprite * 97 + frame * 3) % (screen.width - spriteSide), (sprite * 53 + frame * 2) % (screen.height - spriteSide));
+    return Vec2((sprite * 97 + frame * 3) % (screen.width - spriteSide),
+        (sprite * 53 + frame * 2) % (screen.height - spriteSide));
 }
 
 Image backgroundImage()
@@ -68,7 +69,8 @@ private:
     {
         const auto renderer = SceneObject::create()->addComponent<MeshRenderer>();
         renderer->setMaterial(material);
-        renderer->transform()->setLocalScale(Vec3(material->mainTexture()->width(), material->mainTexture()->height(), 1));
+        renderer->transform()->setLocalScale(
+            Vec3(material->mainTexture()->width(), material->mainTexture()->height(), 1));
         return renderer->transform();
     }
 
@@ -91,7 +93,8 @@ public:
 private:
     SDL_Texture* upload(const Image& image)
     {
-        SDL_Texture* texture = SDL_CreateTexture(m_canvas.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+        SDL_Texture* texture = SDL_CreateTexture(
+            m_canvas.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
         SDL_UpdateTexture(texture, nullptr, image.pixels().data(), image.width() * sizeof(Pixel));
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return texture;

@@ -50,7 +50,8 @@ void describeOptions(CLI::App& app, CommandLine& given)
     app.add_option("--data-dir", given.dataFolder, "Keep settings, caches and accounts here")
         ->type_name("DIR")
         ->default_val(defaultDataFolder());
-    app.add_option_function<std::string>("--size", [&given](const std::string& text) { given.size = parseSize(text); }, "The size of the window")
+    app.add_option_function<std::string>(
+           "--size", [&given](const std::string& text) { given.size = parseSize(text); }, "The size of the window")
         ->type_name("WxH")
         ->default_str("1280x720");
 }

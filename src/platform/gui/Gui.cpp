@@ -65,7 +65,8 @@ public:
     {
         const ImVec2 min = ImGui::GetItemRectMin();
         const ImVec2 max = ImGui::GetItemRectMax();
-        gui().shownControls.push_back({std::move(m_text), {(min.x + max.x) / 2, Screen::height() - (min.y + max.y) / 2}});
+        gui().shownControls.push_back(
+            {std::move(m_text), {(min.x + max.x) / 2, Screen::height() - (min.y + max.y) / 2}});
         ImGui::PopID();
     }
 
@@ -182,7 +183,8 @@ int selectionGrid(int selected, const List<std::string>& choices, int columns, c
     for (int first = 0; first < choices.count(); first += columns) {
         const Row row;
         for (int i = first; i < std::min(first + columns, choices.count()); ++i) {
-            ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(i == selected ? ImGuiCol_ButtonActive : ImGuiCol_Button));
+            ImGui::PushStyleColor(
+                ImGuiCol_Button, ImGui::GetStyleColorVec4(i == selected ? ImGuiCol_ButtonActive : ImGuiCol_Button));
             if (button(choices[i], cell))
                 chosen = i;
             ImGui::PopStyleColor();
@@ -195,9 +197,11 @@ Window::Window(int id, Rect& area, const std::string& title)
 {
     gui().openFrame();
     // While the pointer is down the window may be being dragged; at other times the caller says where it is.
-    ImGui::SetNextWindowPos({area.x, area.y}, ImGui::IsMouseDown(ImGuiMouseButton_Left) ? ImGuiCond_Appearing : ImGuiCond_Always);
+    ImGui::SetNextWindowPos(
+        {area.x, area.y}, ImGui::IsMouseDown(ImGuiMouseButton_Left) ? ImGuiCond_Appearing : ImGuiCond_Always);
     ImGui::SetNextWindowSize({area.width, area.height});
-    ImGui::Begin((title + "###" + std::to_string(id)).c_str(), nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize);
+    ImGui::Begin(
+        (title + "###" + std::to_string(id)).c_str(), nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize);
     area.x = ImGui::GetWindowPos().x;
     area.y = ImGui::GetWindowPos().y;
     gui().groups.emplace_back();

@@ -13,6 +13,7 @@ public:
     bool isGameBusy() const { return false; }
     bool isBigWinAnimating() const { return false; }
     int lastSpinXPMultiplier = 0;
+    bool testGUI = false;
 };
 
 } // namespace casino

@@ -50,8 +50,14 @@ TEST_F(RawInputTest, TouchAreasAreHitByShapeNearestFirst)
         "Hidden": {"layer": 31, "components": {"TouchArea": {}}}}})");
 
     const std::pair<Vec3, std::string> cases[] = {
-        {{0, 0}, "Turned"}, {{0, 1.9f}, "Turned"}, {{1.9f, 0}, "Far"}, {{3.3f, 3.3f}, "Ball"}, {{3.45f, 3.45f}, "Far"},
-        {{-3.4f, 1.4f}, "Pill"}, {{-3.4f, 1.95f}, "Far"}, {{4.5f, 0}, ""},
+        {{0, 0}, "Turned"},
+        {{0, 1.9f}, "Turned"},
+        {{1.9f, 0}, "Far"},
+        {{3.3f, 3.3f}, "Ball"},
+        {{3.45f, 3.45f}, "Far"},
+        {{-3.4f, 1.4f}, "Pill"},
+        {{-3.4f, 1.95f}, "Far"},
+        {{4.5f, 0}, ""},
     };
     for (const auto& [point, expected] : cases) {
         const List<TouchHit> hits = TouchArea::hitsAt(*camera, camera->worldToScreenPoint(point).xy());

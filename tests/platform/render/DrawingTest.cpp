@@ -120,7 +120,8 @@ TEST_F(DrawingTest, EachMaterialGivesItsColour)
         {R"({"texture": "test/red", "shader": "monochrome"})", {76, 76, 76}},
         {R"({"texture": "test/red", "shader": "saturation", "floats": {"_Saturation": -0.5}})", {166, 38, 38}},
         {R"({"shader": "glow", "colors": {"_EmisColor": "#000000"}})", {128, 128, 128}},
-        {R"({"shader": "cross-fade", "textures": {"_StartTex": "test/red", "_EndTex": "test/green"}, "floats": {"_Fade": 0.5}})", {127, 128, 0}},
+        {R"({"shader": "cross-fade", "textures": {"_StartTex": "test/red", "_EndTex": "test/green"}, "floats": {"_Fade": 0.5}})",
+            {127, 128, 0}},
         {R"({"texture": "test/quarters"})", red},
         {R"({"texture": "test/quarters", "offset": [0.5, 0]})", green},
         {R"({"texture": "test/quarters", "offset": [-2, 1.5]})", blue},
@@ -168,7 +169,8 @@ TEST_F(DrawingTest, PerspectiveShrinksWithDistanceAndConvertsBothWays)
 
 TEST_F(DrawingTest, CombinedSubMeshesTakeOneMaterialEach)
 {
-    const auto renderer = square(R"("materials": [{"color": "#ff0000"}, {"color": "#00ff00"}])")->component<MeshRenderer>();
+    const auto renderer =
+        square(R"("materials": [{"color": "#ff0000"}, {"color": "#00ff00"}])")->component<MeshRenderer>();
     const Mat4 toTheRight = Mat4::compose({1, 0, 0}, {}, Vec3::one());
     renderer->mesh()->combine({{Mesh::quad()}, {Mesh::quad(), 0, toTheRight}}, false);
     EXPECT_TRUE(shows({}, red));
@@ -202,7 +204,8 @@ TEST_F(DrawingTest, SpritesOfOneTextureGoOutAsOneBatchAndAreRasterisedOnlyThen)
 
 TEST_F(DrawingTest, LinesAreDrawnAtTheirWidth)
 {
-    spawnJson(R"({"components": {"LineRenderer": {"positions": [[-40, 0], [0, 0], [0, 40]], "startWidth": 10, "endWidth": 10}}})");
+    spawnJson(
+        R"({"components": {"LineRenderer": {"positions": [[-40, 0], [0, 0], [0, 40]], "startWidth": 10, "endWidth": 10}}})");
     EXPECT_TRUE(shows({-20, 3}, white));
     EXPECT_TRUE(shows({3, -3}, white));
     EXPECT_TRUE(shows({-20, 8}, black));
@@ -211,7 +214,8 @@ TEST_F(DrawingTest, LinesAreDrawnAtTheirWidth)
 TEST_F(DrawingTest, ParticlesRunForTheirDurationAndLifetime)
 {
     const auto particles = spawnJson(R"({"components": {"Particles":
-        {"loop": false, "burst": 20, "emissionRate": 0, "duration": 0.1, "startSize": 30, "variation": 0}}})")->component<Particles>();
+        {"loop": false, "burst": 20, "emissionRate": 0, "duration": 0.1, "startSize": 30, "variation": 0}}})")
+                               ->component<Particles>();
     seconds(0.3);
     EXPECT_EQ(particles->particleCount(), 20);
     EXPECT_TRUE(shows({}, white));
@@ -234,7 +238,8 @@ TEST_F(DrawingTest, ImagesThatCannotBeReadShowThePlaceholder)
     expectError("Cannot read the image \"cut\"");
 
     const Shared<Material> material = square("")->component<MeshRenderer>()->material();
-    for (const auto& texture : {Texture::find("../no/such"), Texture::fromBytes("junk", "junk"), Texture::fromBytes(png.substr(0, 60), "cut")}) {
+    for (const auto& texture : {Texture::find("../no/such"), Texture::fromBytes("junk", "junk"),
+             Texture::fromBytes(png.substr(0, 60), "cut")}) {
         material->setMainTexture(texture);
         EXPECT_TRUE(shows({-16, 16}, magenta)) << texture->name;
     }
@@ -242,7 +247,8 @@ TEST_F(DrawingTest, ImagesThatCannotBeReadShowThePlaceholder)
 
     material->setMainTexture(Texture::fromBytes(png));
     EXPECT_TRUE(shows({10, 10}, green));
-    material->setMainTexture(Texture::fromBytes(R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="blue"/></svg>)"));
+    material->setMainTexture(
+        Texture::fromBytes(R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="blue"/></svg>)"));
     EXPECT_TRUE(shows({}, blue));
 }
 

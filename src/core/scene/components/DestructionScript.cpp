@@ -12,7 +12,7 @@ void DestructionScript::onStart()
 {
     Glb::reinitializeGame();
     logInfo("Done destroying, lets load up the startup scene.");
-    Scenes::load("Startup Logic");
+    Scenes::load(Glb::STARTUP_LOGIC_SCENE);
 }
 
 } // namespace casino

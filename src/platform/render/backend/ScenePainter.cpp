@@ -1,6 +1,8 @@
 #include "platform/render/backend/ScenePainter.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/gui/GuiSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/backend/CameraPass.h"
@@ -55,6 +57,7 @@ void paintScene(Canvas& canvas)
     canvas.beginFrame();
     for (const Ref<Camera>& camera : cameras)
         guarded("drawing", [&] { CameraPass(*camera, canvas).paint(list); });
+    Engine::system<GuiSystem>().paint(canvas);
     canvas.endFrame();
     list.clear();
 }

@@ -1,0 +1,155 @@
+#include "core/input/TouchInput.h"
+
+#include "core/data/Data.h"
+#include "core/input/Input.h"
+#include "core/math/CommonMath.h"
+#include "devtools/DevGUI.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "slots/engine/SwipeArea.h"
+#include "slots/games/SlotBaseGame.h"
+#include "ui/MobileUIUtil.h"
+#include "ui/WidgetExt.h"
+
+#include <algorithm>
+
+namespace casino {
+
+namespace {
+
+constexpr float dragDesignUnits = 20;
+constexpr float backSwipeScreenFraction = 0.1f;
+
+bool isDebugGestureStarting(int fingers)
+{
+    const auto hasBegun = [](const Touch& touch) { return touch.phase == TouchPhase::Began; };
+    return Input::touchCount() == fingers && Data::debugMode && std::ranges::any_of(Input::touches(), hasBegun);
+}
+
+bool areFingersInOppositeCorners()
+{
+    const auto [width, height] = Screen::size();
+    const int cornerWidth = width / 5;
+    const int cornerHeight = height / 5;
+    const Vec2 first = Input::GetTouch(0).position;
+    const Vec2 second = Input::GetTouch(1).position;
+    const bool isFirstTopLeft = first.x < cornerWidth && first.y > height - cornerHeight;
+    return isFirstTopLeft && second.x > width - cornerWidth && second.y > cornerHeight;
+}
+
+void handleDebugGestures()
+{
+    if (isDebugGestureStarting(3))
+        DevGUI::setIsActive(!DevGUI::isActive());
+    if (isDebugGestureStarting(2) && areFingersInOppositeCorners() && SlotBaseGame::instance())
+        SlotBaseGame::instance()->testGUI = !SlotBaseGame::instance()->testGUI;
+}
+
+Vector2int fingerPosition()
+{
+    const Vec2 point = Input::touchCount() < 1 ? Input::mousePosition().xy() : Input::GetTouch(0).position;
+    return {static_cast<int>(point.x), static_cast<int>(point.y)};
+}
+
+Ref<SwipeArea> swipeAreaAt(Vector2int point)
+{
+    for (const Ref<SwipeArea>& area : Scenes::findComponents<SwipeArea>()) {
+        if (area->isEnabled() && CommonMath::rectContainsPoint(area->getScreenRect(), point))
+            return area;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TouchInput::init()
+{
+    SWIPE_THRESHOLD = static_cast<int>(MobileUIUtil::getDotsPerInch());
+    DRAG_DISTANCE_THRESHOLD = WidgetExt::pixelFactor() * dragDesignUnits;
+}
+
+void TouchInput::update()
+{
+    clearSwipes();
+    if (!isTouchDown)
+        didReleaseLastSwipe = true;
+
+    handleDebugGestures();
+    if (Input::touchCount() != 2 && isDragging && didReleaseLastSwipe)
+        detectSwipe();
+    else if (Input::touchCount() == 0)
+        didPinchZoom = false;
+
+    trackFinger();
+}
+
+void TouchInput::preventSwiping()
+{
+    clearSwipes();
+    didReleaseLastSwipe = false;
+}
+
+Ref<SceneObject> TouchInput::swipeObject()
+{
+    return swipeArea ? swipeArea->sceneObject() : nullptr;
+}
+
+float TouchInput::dragDistanceX()
+{
+    return isDragging ? position.x - downPosition.x : 0;
+}
+
+float TouchInput::dragDistanceY()
+{
+    return isDragging ? position.y - downPosition.y : 0;
+}
+
+void TouchInput::clearSwipes()
+{
+    didSwipeLeft = false;
+    didSwipeRight = false;
+    didSwipeToGoBack = false;
+}
+
+void TouchInput::detectSwipe()
+{
+    const int threshold = currentSwipeThreshold();
+    const int travelled = position.x - downPosition.x;
+    didSwipeLeft = travelled < -threshold;
+    didSwipeRight = travelled > threshold;
+    didSwipeToGoBack = didSwipeRight && !swipeArea && downPosition.x < backSwipeScreenFraction * Screen::width();
+    if (didSwipeLeft || didSwipeRight)
+        didReleaseLastSwipe = false;
+}
+
+int TouchInput::currentSwipeThreshold()
+{
+    if (!swipeArea || swipeArea->swipeThreshold <= 0)
+        return SWIPE_THRESHOLD;
+    const float share = static_cast<float>(swipeArea->swipeThreshold) / swipeArea->size.x;
+    return static_cast<int>(std::min<float>(SWIPE_THRESHOLD, share * swipeArea->getScreenRect().width));
+}
+
+void TouchInput::trackFinger()
+{
+    const bool wasDown = isTouchDown;
+    isTouchDown = Input::GetMouseButton(0);
+    const Vector2int newPosition = isTouchDown ? fingerPosition() : position;
+    speed = newPosition - position;
+    position = newPosition;
+    didTap = wasDown && !isTouchDown;
+
+    if (didTap) {
+        swipeArea = nullptr;
+    } else if (isTouchDown && !wasDown) {
+        downPosition = position;
+        swipeArea = swipeAreaAt(position);
+    }
+
+    if (isDragging)
+        isDragging = isTouchDown;
+    else
+        isDragging = wasDown && isTouchDown && downPosition.distanceTo(position) > DRAG_DISTANCE_THRESHOLD;
+}
+
+} // namespace casino
