@@ -11,6 +11,10 @@ class BonusGame {
 public:
     // TODO(bonus): fill the registry. Until then these members answer as an inactive feature would.
     static void populateAll(const List<Shared<JSON>>& data) {}
+    static Shared<BonusGame> find(const std::string& key) { return nullptr; }
+
+    std::string name;
+    bool gift = false;
 };
 
 } // namespace casino

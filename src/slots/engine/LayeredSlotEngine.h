@@ -33,7 +33,6 @@ public:
     void rawReelIDToStandardReelID(int rawReelID, int& reelID, int& row, int layer = 0) override;
 
     Symbols getVisibleSymbolsAt(int reelID, int layer = -1) override;
-    int getVisibleSymbolsCountAt(const Reels& reelArray, int reelID, int layer = -1) override;
 
     List<Shared<ReelLayer>> reelLayers;
     int numberOfLayers = 0;

@@ -104,7 +104,7 @@ public:
     // Anticipation and bonus symbols.
     virtual void checkAnticipationEffect(const Shared<SlotReel>& stoppedReel);
     bool playModuleAnticipationEffectOverride(const Shared<SlotReel>& stoppedReel);
-    /// A row or position of -1 means the whole reel.
+    /// The row and the position count from the bottom; -1 means the whole reel.
     void playAnticipationEffect(int reelToAnimate, int rowToAnimate = -1, int position = -1, int layer = 0);
     /// Takes a reel's raw index + 1.
     void hideAnticipationEffect(int reelToHideOn);
@@ -150,13 +150,14 @@ protected:
     virtual void callReelsStoppedCallback();
 
     void preSpinReset();
+    void beginSpin();
     void resetReelStoppedFlags();
     /// Reads the outcome's anticipation and stops, and touches no reel.
     void takeOutcome(const Shared<SlotOutcome>& nextOutcome);
     void markAnticipationReels(const Reels& reels) const;
     void installReplacementStrips(const Reels& reels) const;
     void playTriggeredAnticipation(const AnticipationTriggers& triggers, const Shared<SlotReel>& stoppedReel);
-    void playLandingFanfares(bool bonusHit, bool scatterHit) const;
+    void playLandingFanfares(bool bonusHit, bool scatterHit, bool twHIT) const;
     void reportMissingReel(int reelID, int reelCount) const;
 
     Shared<SlotOutcome> outcome;
@@ -172,7 +173,6 @@ protected:
 private:
     enum class StopPhase { NotAsked, Preparing, Ready, Stopping, Finishing };
 
-    void beginSpin();
     void updateStateBeginSpin();
     Routine waitForModulesThenStop();
     void beginEndSpin();

@@ -11,7 +11,6 @@ public:
 
     void setOutcome(const Shared<SlotOutcome>& nextOutcome) override;
     void spinReevaluatedReels(const Shared<SlotOutcome>& spinData) override;
-    int getStopIndexForReel(const Shared<SlotReel>& reel) override;
 
     /// The winners of the step before the next one.
     Symbols getPreviousWinningSymbols() const;

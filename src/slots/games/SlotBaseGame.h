@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "slots/engine/reels/SlotReel.h"
 #include "slots/games/ReelGame.h"
 
 namespace casino {
@@ -10,6 +11,14 @@ class SlotBaseGame : public ReelGame {
 public:
     // TODO(reel games): run the machine. Until then these members answer as an inactive feature would.
     static Held<SlotBaseGame> instance() { return nullptr; }
+    virtual bool validateSpin(bool forcedOutcome, bool isFromSwipe, SlotReel::ESpinDirection direction)
+    {
+        return false;
+    }
+    float lastSpinTime = 0;
+    /// Set by a cascade game while the steps of one spin play.
+    bool currentlyTumbling = false;
+    Shared<SlotOutcome> bonusGameOutcomeOverride;
     bool isGameBusy() const { return false; }
     bool isBigWinAnimating() const { return false; }
     int lastSpinXPMultiplier = 0;

@@ -4,11 +4,15 @@
 
 namespace casino {
 
+class JSON;
+
 /// The mystery gifts of some machines.
 class MysteryGift {
 public:
     // TODO(rewards): give the gifts. Until then these members answer as an inactive feature would.
     static void init() {}
+
+    static inline List<Shared<JSON>> outcomes;
 };
 
 } // namespace casino

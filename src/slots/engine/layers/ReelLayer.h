@@ -69,6 +69,7 @@ protected:
 
 private:
     ReelGrid& grid();
+    int stopAtKey(int key) const;
 
     Shared<ReelSetData> m_reelSetData;
     ReelGrid m_grid;

@@ -48,7 +48,7 @@ public:
     std::string getSpecificSymbolName(int row) const;
     /// From the bottom row up.
     List<std::string> getReelStopSymbolNamesAt(int stopIndex) const;
-    List<std::string> getFinalReelStopsSymbolNames() const;
+    List<std::string> getFinalReelStopsSymbolNames();
 
     // What is shown in place of the strip's symbols.
     void setReplacementSymbolMap(const ReplacementMap& normal, const ReplacementMap& mega);
@@ -107,6 +107,7 @@ public:
     int reelID = -1;
     int layer = 0;
     Shared<ReelData> reelData;
+    bool isIndependentCell = false;
     bool isMegaReel = false;
     bool isLayeringOverlappingSymbols = false;
     /// The height of a cell under the player's finger; 0 stands for the reel's spacing.
@@ -134,6 +135,7 @@ protected:
     Shared<SlotEngine> engine() const;
     Shared<ReelStrip> stripInUse() const;
     int visibleCount() const { return reelData ? reelData->visibleSymbols : 0; }
+    int wrapIndex(int stripIndex) const;
     void setUpSlot(int slot, const std::string& name);
     void showStripAtPosition();
     bool hasReachedStop() const;
@@ -154,10 +156,14 @@ protected:
     int finishedAnticipationAnims = 0;
 
 private:
+    /// Spinning down lowers the strip index.
+    static int stepAlongStrip(ESpinDirection direction) { return direction == ESpinDirection::Down ? -1 : 1; }
+
     void prepareSpin();
     void resizeSymbolList();
-    void showStrip(const ReelStrip& strip);
-    std::string nameAt(const ReelStrip& strip, int stripIndex) const;
+    void showStrip(const Shared<ReelStrip>& strip);
+    void layOut();
+    std::string nameAt(const Shared<ReelStrip>& strip, int stripIndex) const;
     int stripIndexOfSlot(int slot) const;
     int longestSymbolList() const;
     int stepsToMatchingWindow(int stopIndex, int leastSteps) const;

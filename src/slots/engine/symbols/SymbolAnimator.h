@@ -106,7 +106,7 @@ public:
     bool skipAnimationsThisOutcome = false;
 
 protected:
-    void onDestroy() override;
+    void onDisable() override;
 
     /// Makes the symbol's art, on first activation.
     virtual void buildArt();
@@ -114,6 +114,13 @@ protected:
     void resetLook();
 
 private:
+    struct Pose {
+        Ref<Transform> part;
+        Vec3 position;
+        Vec3 scale;
+        Quat rotation;
+    };
+
     /// The alphas of the art before a fade, and the share of them that it has now.
     struct Fade {
         List<Delegate<void(float)>> parts;
@@ -124,7 +131,9 @@ private:
     Routine runAnimation(std::string state, bool playVfx, float delay);
     Routine pulse(float duration);
     void setAnimating(bool animating);
+    void rememberRestingPose();
     void restPose();
+    void runAfterAnimationHooks();
     void notifyWaiting();
     void showArt(bool show);
     void createWildOverlay();
@@ -142,7 +151,8 @@ private:
     Ref<Animator> stateAnimator;
     Ref<SceneObject> wildOverlay;
     Ref<SceneObject> vfxObject;
-    Vec3 restingScale = Vec3::one();
+    /// The parts that animations move, as they are at rest.
+    List<Pose> restingPoses;
     /// Each material's render queue before it was changed.
     OrderedMap<Shared<Material>, int> originalQueues;
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "bonus/BonusGameType.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "slots/data/PayTable.h"
+
+namespace casino {
+
+class BaseBonusGameOutcome;
+class SlotOutcome;
+
+/// Creates and shows bonus games.
+class BonusGameManager : public RuxoCoroutineBehaviour {
+public:
+    // TODO(bonus): run the bonuses. Until then these members answer as an inactive feature would.
+    static Held<BonusGameManager> instance() { return nullptr; }
+    static bool isBonusGameActive() { return false; }
+
+    static inline Shared<SlotOutcome> currentBonusGameOutcome;
+
+    OrderedMap<BonusGameType, Shared<BaseBonusGameOutcome>> outcomes;
+    PayTable::BonusGameChoices possibleBonusGameChoices;
+    std::string paytableSetId;
+    std::string bonusGameName;
+    std::string summaryScreenGameName;
+    std::string summaryScreenGameNameOverride;
+    std::string challengeProgressEventId;
+    int64_t betMultiplierOverride = -1;
+    bool isGiftable = false;
+};
+
+} // namespace casino
