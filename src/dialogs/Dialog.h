@@ -10,6 +10,7 @@ class Dialog : public RuxoCoroutineBehaviour {
 public:
     // TODO(dialogs): keep the stack. Until then these members answer as an inactive feature would.
     static bool isShowing() { return false; }
+    static Held<Dialog> instance() { return nullptr; }
     static std::string currentTypeKey() { return {}; }
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "platform/render/Screen.h"
+#include "ui/WidgetExt.h"
 
 namespace casino {
 
 /// Tells what kind of device the screens must suit.
 class MobileUIUtil {
 public:
+    static bool shouldUseLowRes() { return WidgetExt::pixelFactor() < 0.75f; }
+
     static float getDotsPerInch() { return Screen::dpi(); }
 
     // TODO(ui): judge the device. Until then these members answer as an inactive feature would.

@@ -21,6 +21,7 @@ public:
     std::string fullName() const { return {}; }
     Routine setPicOnRenderer(Ref<Renderer> renderer) { return {}; }
     std::string id;
+    std::string firstName;
     std::string qId;
 };
 

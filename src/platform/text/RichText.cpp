@@ -147,7 +147,7 @@ RichTextMesh& RichText::mesh()
         .font = font(),
         .format =
             {
-                .fontSize = autoSize && maxFontSize > 0 ? maxFontSize : m_fontSize,
+                .fontSize = autoSize ? largestFontSize() : m_fontSize,
                 .maxWidth = boxSize.x,
                 .maxHeight = boxSize.y,
                 // Without a height to fill, wrapping would always fit and the text would never shrink.

@@ -75,6 +75,8 @@ public:
     /// With `autoSize`, the size that was found to fit.
     float fontSize();
     void setFontSize(float size) { m_fontSize = size; }
+    /// Where `autoSize` starts from.
+    float largestFontSize() const { return maxFontSize > 0 ? maxFontSize : m_fontSize; }
 
     /// Where the text lies in its box; at the anchor unless set.
     Pivot alignment() const { return m_alignment.value_or(pivotOf(anchor)); }

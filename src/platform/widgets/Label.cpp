@@ -94,9 +94,8 @@ void Label::onCreate()
     naturalSize();
 }
 
-void Label::update()
+void Label::fit()
 {
-    // Others read the shrunken scale, so it must not wait until the label is drawn.
     if (shrinkToFit)
         layout();
 }
@@ -171,8 +170,7 @@ void Label::makePixelPerfect()
     const float natural = naturalSize();
     setSize({natural, natural});
     markChanged();
-    if (shrinkToFit)
-        layout();
+    fit();
     Widget::makePixelPerfect();
 }
 
@@ -252,7 +250,7 @@ void Label::fill(WidgetGeometry& geometry)
 void Label::draw(DrawList& list)
 {
     // Shrinking changes the transform, so it comes before that is read.
-    layout();
+    fit();
     Widget::draw(list);
 }
 

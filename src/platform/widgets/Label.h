@@ -31,6 +31,8 @@ public:
 
     /// The printed size in font sizes; 1 by 1 for an empty text.
     Vec2 relativeSize() override;
+    /// With shrinkToFit, sets the scale now rather than in the next frame.
+    void fit();
     /// Goes back to the font size that it was made with, or as near to it as shrinkToFit allows.
     void makePixelPerfect() override;
     void markChanged() override { m_typeset = nullptr; }
@@ -65,7 +67,8 @@ public:
 
 protected:
     void onCreate() override;
-    void update() override;
+    /// Others read the shrunken scale, so it must not wait until the label is drawn.
+    void update() override { fit(); }
     Shared<Material> drawingMaterial() override;
 
     /// Appends the text alone.
