@@ -1,0 +1,131 @@
+#include "core/input/Input.h"
+#include "core/input/TouchInput.h"
+#include "core/routines/RoutineRunner.h"
+#include "platform/input/TouchArea.h"
+#include "platform/render/Camera.h"
+#include "slots/engine/SwipeArea.h"
+#include "tests/support/SceneTest.h"
+
+namespace casino {
+namespace {
+
+class InputTest : public SceneTest {
+public:
+    static Shared<RuxoCoroutine> start(Routine routine) { return RoutineRunner::instance()->StartCoroutine(std::move(routine)); }
+
+    Ref<Camera> camera = spawn<Camera>();
+    Ref<TouchArea> button = spawn<TouchArea>();
+};
+
+TEST_F(InputTest, ASimulatedClickIsHeldThenReleasedThenGone)
+{
+    Input::setSimulateMouseWithTouches(false);
+    start(Input::simulateMouseClickOn(button, 0.1f, camera));
+    EXPECT_EQ(Input::mousePosition(), (Vec3{640, 360, 0}));
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+
+    ASSERT_TRUE(runUntil([] { return Input::GetMouseButtonUp(0); }));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    frames(3);
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(InputTest, AClickBecomesATouchWhileTouchesMoveThePointerAndOnlyOneRunsAtATime)
+{
+    start(Input::simulateMouseClickOn(button, 0.1f, camera));
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(5).fingerId, 1);
+
+    start(Input::simulateTouchOn(button, 0.1f, camera));
+    start(Input::simultateKeyPress(KeyCode::A, 0.1f));
+    EXPECT_EQ(timesLogged("Trying to simulate more than one click at a time."), 1);
+    EXPECT_EQ(timesLogged("Trying to simulate more than one key at a time."), 1);
+    seconds(0.3);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, KeysAreSimulatedByName)
+{
+    expectError("Trying to press a key that doesn't exist nonsense");
+    start(Input::simultateKeyPress("nonsense", 0));
+    start(Input::simultateKeyPress("7", 0));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha7));
+    frames(5);
+
+    start(Input::simultateKeyPress("escape", 0.1f));
+    EXPECT_TRUE(Input::GetKey("ESCAPE"));
+    ASSERT_TRUE(runUntil([] { return Input::GetKeyUp("Escape"); }));
+    EXPECT_FALSE(Input::GetKeyUp("escape"));
+    frames(2);
+    EXPECT_FALSE(Input::anyKey());
+}
+
+class TouchInputTest : public SceneTest {
+public:
+    TouchInputTest()
+    {
+        TouchInput::SWIPE_THRESHOLD = 160;
+        TouchInput::DRAG_DISTANCE_THRESHOLD = 20;
+    }
+
+    /// The gestures reported while a finger goes through these x positions and is lifted.
+    std::string gesturesOf(const List<float>& path)
+    {
+        std::string seen;
+        RawInput::injectTouchDown({path.front(), 360});
+        for (const float x : path) {
+            RawInput::injectTouchMove({x, 360});
+            seen += step() + step();
+        }
+        seen += TouchInput::isDragging ? "drag " : "";
+        RawInput::injectTouchUp({path.back(), 360});
+        seen += step();
+        return seen + step();
+    }
+
+    std::string step()
+    {
+        frames();
+        TouchInput::update();
+        return std::string(TouchInput::didSwipeLeft ? "left " : "") + (TouchInput::didSwipeRight ? "right " : "")
+            + (TouchInput::didSwipeToGoBack ? "back " : "") + (TouchInput::didTap ? "up" : "");
+    }
+};
+
+TEST_F(TouchInputTest, DragsAndSwipesBeginJustBeyondTheirThresholds)
+{
+    EXPECT_EQ(gesturesOf({500, 520}), "up");
+    EXPECT_EQ(gesturesOf({500, 521}), "drag up");
+    EXPECT_EQ(gesturesOf({500, 660}), "drag up");
+    EXPECT_EQ(gesturesOf({500, 661, 900, 100}), "right drag up");
+    EXPECT_EQ(gesturesOf({500, 339}), "left drag up");
+    EXPECT_EQ(gesturesOf({100, 400}), "right back drag up");
+}
+
+TEST_F(TouchInputTest, ASwipeAreaShortensTheSwipeAndKeepsItFromGoingBack)
+{
+    struct LeftEdge : SwipeArea {
+        Rect getScreenRect() override { return {0, 0, 300, 720}; }
+    };
+    const auto area = spawn<LeftEdge>();
+    area->size = {4, 1};
+    area->swipeThreshold = 2;
+    EXPECT_EQ(gesturesOf({100, 251}), "right drag up");
+    area->setEnabled(false);
+    EXPECT_EQ(gesturesOf({100, 251}), "drag up");
+}
+
+TEST_F(TouchInputTest, TwoFingersNeverSwipe)
+{
+    RawInput::injectTouchDown({500, 360});
+    step();
+    RawInput::injectTouchDown({900, 100}, 1);
+    RawInput::injectTouchMove({900, 360});
+    EXPECT_EQ(step() + step() + step(), "");
+    EXPECT_EQ(TouchInput::dragDistanceX(), 400);
+}
+
+} // namespace
+} // namespace casino
