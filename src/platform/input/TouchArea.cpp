@@ -3,7 +3,6 @@
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 
@@ -13,6 +12,23 @@
 namespace platform {
 
 namespace {
+
+/// Hit tests run every frame, which is too often to search the scene for these.
+List<Ref<TouchArea>> liveAreas;
+
+/// The sibling indices from the root down, which sort as the scene tree is drawn.
+std::vector<int> placeInTree(const TouchArea& area)
+{
+    std::vector<int> place;
+    for (Ref<Transform> level = area.transform(); level; level = level->parent())
+        place.insert(place.begin(), level->siblingIndex());
+    return place;
+}
+
+bool isInFront(const TouchHit& a, const TouchHit& b)
+{
+    return a.distance != b.distance ? a.distance < b.distance : placeInTree(*a.area) > placeInTree(*b.area);
+}
 
 /// A ray in an area's own space. Its step is not of length 1, so that distances along it stay those of the world.
 struct LocalRay {
@@ -92,18 +108,27 @@ void TouchArea::describe(Description<TouchArea>& type)
         .field("direction", &TouchArea::direction);
 }
 
+void TouchArea::onEnable()
+{
+    liveAreas.push_back(this);
+}
+
+void TouchArea::onDisable()
+{
+    liveAreas.remove(this);
+}
+
 List<TouchHit> TouchArea::hitsAlong(const Ray& ray, int layerMask, float maxDistance)
 {
     List<TouchHit> hits;
-    for (const Ref<TouchArea>& area : Scenes::findComponents<TouchArea>()) {
-        if (!area->isEnabled() || !LayerMask(layerMask).contains(area->sceneObject()->layer()))
+    for (const Ref<TouchArea>& area : liveAreas) {
+        if (!LayerMask(layerMask).contains(area->sceneObject()->layer()))
             continue;
         const std::optional<float> distance = area->distanceAlong(ray);
-        if (distance && *distance <= maxDistance) {
-            const auto place = std::ranges::lower_bound(hits, *distance, {}, &TouchHit::distance);
-            hits.insert(place, {area, ray.pointAt(*distance), *distance});
-        }
+        if (distance && *distance <= maxDistance)
+            hits.push_back({area, ray.pointAt(*distance), *distance});
     }
+    std::ranges::sort(hits, isInFront);
     return hits;
 }
 

@@ -46,6 +46,10 @@ public:
     float height = 1;
     int direction = 1;
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     Vec3 halfSpine() const;
 };

@@ -3,11 +3,21 @@
 #include "core/routines/RoutineRunner.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/UiCamera.h"
+#include "platform/templates/Description.h"
 #include "slots/engine/SwipeArea.h"
 #include "tests/support/SceneTest.h"
 
 namespace casino {
 namespace {
+
+struct ClickCounter : Component {
+    static void describe(Description<ClickCounter>& type) { type.method("OnClick", &ClickCounter::count); }
+    void count() { ++clicks; }
+
+    int clicks = 0;
+};
+REGISTER_COMPONENT(ClickCounter, Component);
 
 class InputTest : public SceneTest {
 public:
@@ -44,6 +54,21 @@ TEST_F(InputTest, AClickBecomesATouchWhileTouchesMoveThePointerAndOnlyOneRunsAtA
     EXPECT_EQ(timesLogged("Trying to simulate more than one key at a time."), 1);
     seconds(0.3);
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, TapsAndSimulatedTouchesReachAButtonUnlessItIsCovered)
+{
+    camera->sceneObject()->addComponent<UiCamera>();
+    const auto counter = button->sceneObject()->addComponent<ClickCounter>();
+    tap(button->sceneObject());
+    start(Input::simulateTouchOn(button, 0.1f, camera));
+    seconds(0.3);
+    EXPECT_EQ(counter->clicks, 2);
+
+    const auto cover = spawn<TouchArea>();
+    EXPECT_FALSE(canTap(button->sceneObject()));
+    cover->setEnabled(false);
+    EXPECT_TRUE(canTap(button->sceneObject()));
 }
 
 TEST_F(InputTest, KeysAreSimulatedByName)
