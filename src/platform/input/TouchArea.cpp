@@ -3,6 +3,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 
@@ -20,8 +21,10 @@ List<Ref<TouchArea>> liveAreas;
 std::vector<int> placeInTree(const TouchArea& area)
 {
     std::vector<int> place;
-    for (Ref<Transform> level = area.transform(); level; level = level->parent())
-        place.insert(place.begin(), level->siblingIndex());
+    for (Ref<Transform> level = area.transform(); level; level = level->parent()) {
+        const int index = level->parent() ? level->siblingIndex() : Scenes::roots().indexOf(level->sceneObject());
+        place.insert(place.begin(), index);
+    }
     return place;
 }
 
