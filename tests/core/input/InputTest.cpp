@@ -3,8 +3,8 @@
 #include "core/routines/RoutineRunner.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
-#include "platform/widgets/UiCamera.h"
 #include "platform/templates/Description.h"
+#include "platform/widgets/UiCamera.h"
 #include "slots/engine/SwipeArea.h"
 #include "tests/support/SceneTest.h"
 
@@ -21,7 +21,10 @@ REGISTER_COMPONENT(ClickCounter, Component);
 
 class InputTest : public SceneTest {
 public:
-    static Shared<RuxoCoroutine> start(Routine routine) { return RoutineRunner::instance()->StartCoroutine(std::move(routine)); }
+    static Shared<RuxoCoroutine> start(Routine routine)
+    {
+        return RoutineRunner::instance()->StartCoroutine(std::move(routine));
+    }
 
     Ref<Camera> camera = spawn<Camera>();
     Ref<TouchArea> button = spawn<TouchArea>();

@@ -16,7 +16,10 @@ namespace {
 
 class CommonSceneObjectTest : public SceneTest {
 public:
-    static Shared<RuxoCoroutine> start(Routine routine) { return RoutineRunner::instance()->StartCoroutine(std::move(routine)); }
+    static Shared<RuxoCoroutine> start(Routine routine)
+    {
+        return RoutineRunner::instance()->StartCoroutine(std::move(routine));
+    }
 
     float meshAlpha(const std::string& name) const
     {
@@ -53,7 +56,8 @@ TEST_F(CommonSceneObjectTest, BoundsCoverWidgetsByPivotAndFallBackOnTouchAreas)
 {
     EXPECT_EQ(CommonSceneObject::getObjectBounds(tree->find("Icon")), (Bounds{{50, -25, 0}, {100, 50, 1}}));
 
-    const auto ignored = spawnJson(R"({"layer": 9, "components": {"MeshRenderer": {}, "TouchArea": {"size": [4, 2, 0]}}})");
+    const auto ignored =
+        spawnJson(R"({"layer": 9, "components": {"MeshRenderer": {}, "TouchArea": {"size": [4, 2, 0]}}})");
     EXPECT_EQ(CommonSceneObject::getObjectBounds(ignored).size, (Vec3{4, 2, 0}));
     CommonSceneObject::fitSceneObject(ignored, Vec3::one() * 2, {4, 4, 4});
     EXPECT_EQ(ignored->transform()->localScale(), Vec3::one());

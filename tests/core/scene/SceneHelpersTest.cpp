@@ -34,8 +34,12 @@ TEST_F(SceneHelpersTest, HexColoursGoBothWays)
     EXPECT_EQ(CommonColor::colorToHexWithAlpha(orange), "40FF8000");
 
     const std::pair<const char*, Color> cases[] = {
-        {"40FF8000", orange.toColor()}, {"ff0000", Color::red()}, {"FF", {0, 0, 1, 0}},
-        {"XYZ123", Color::grey()}, {"", Color::grey()}, {"0FFFFFFFF", Color::grey()},
+        {"40FF8000", orange.toColor()},
+        {"ff0000", Color::red()},
+        {"FF", {0, 0, 1, 0}},
+        {"XYZ123", Color::grey()},
+        {"", Color::grey()},
+        {"0FFFFFFFF", Color::grey()},
     };
     for (const auto& [hex, expected] : cases)
         EXPECT_EQ(CommonColor::colorFromHex(hex), expected) << hex;
@@ -99,7 +103,8 @@ TEST_F(SceneHelpersTest, APlaneRepeatsItsTextureAlongTheLongerSide)
 
 TEST_F(SceneHelpersTest, TablesInATemplateFollowItsCopy)
 {
-    const auto copy = spawnJson(R"({"components": {"TableHolder": {"times": [[1], [2, 3]], "cells": [["A"], ["B", "A"]]}},
+    const auto copy =
+        spawnJson(R"({"components": {"TableHolder": {"times": [[1], [2, 3]], "cells": [["A"], ["B", "A"]]}},
         "children": {"A": {}, "B": {}}})");
     EXPECT_EQ(copy->component<TableHolder>()->times[1][1], 3);
     EXPECT_EQ(copy->component<TableHolder>()->cells[1][0], copy->find("B"));
@@ -108,7 +113,10 @@ TEST_F(SceneHelpersTest, TablesInATemplateFollowItsCopy)
 TEST_F(SceneHelpersTest, SafeGetGivesTheDefaultWhereAChainBreaks)
 {
     struct Node : Counted, NamedProperties {
-        Value property(std::string_view name) const override { return name == "next" ? Value(next) : name == "size" ? Value(7) : Value(); }
+        Value property(std::string_view name) const override
+        {
+            return name == "next" ? Value(next) : name == "size" ? Value(7) : Value();
+        }
         Shared<Node> next;
     };
     const auto node = makeShared<Node>();
