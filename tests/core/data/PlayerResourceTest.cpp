@@ -3,7 +3,10 @@
 #include "app/player/SlotsPlayer.h"
 #include "features/friends/SocialMember.h"
 #include "features/levelup/ExperienceLevelData.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/GuiView.h"
 #include "server/Server.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/SceneTest.h"
 
 using namespace casino;
@@ -49,4 +52,38 @@ TEST_F(PlayerResourceTest, TheLogIsBoundedAndSkipsRepeatedSyncs)
         credits->add(1, "win");
     EXPECT_EQ(PlayerResource::changeLog.count(), 101);
     EXPECT_EQ(PlayerResource::changeLog.back().amount, 149);
+}
+
+TEST_F(PlayerResourceTest, TheDeveloperViewFiltersTheLogAndCanCauseADesync)
+{
+    struct LogView : Component, GuiView {
+        void onGui() override
+        {
+            const Gui::Window window(1, area, "Resources");
+            PlayerResource::displayLog(false);
+        }
+
+        Rect area{20, 20, 900, 400};
+    };
+    const auto shown = [](const std::string& text) -> std::optional<Vec2> {
+        for (const Gui::ShownControl& control : Gui::shownControls()) {
+            if (control.text == text)
+                return control.screenPoint;
+        }
+        return std::nullopt;
+    };
+
+    CreditsEconomy::setMultiplier(1);
+    const auto credits = SlotsPlayer::instance()->credits = PlayerResource::createResource("credits", 1000);
+    PlayerResource::logServerCredits(1000);
+    spawn<LogView>();
+    frames(3);
+    EXPECT_TRUE(shown("game start"));
+    EXPECT_FALSE(shown("server sync"));
+
+    tapAt(shown("Server Syncs").value());
+    tapAt(shown("+100").value());
+    frames(2);
+    EXPECT_TRUE(shown("server sync"));
+    EXPECT_EQ(credits->amount, 1100);
 }
