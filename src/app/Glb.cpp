@@ -142,7 +142,7 @@ bool Glb::isNothingHappening()
 
 bool Glb::isNothingExceptDialogsHappening()
 {
-    if (isEconomyIntroWaiting() || Packages::PaymentsPurchaseInProgress() || Loading::isLoading()
+    if (isEconomyIntroWaiting() || sdk::Packages::PaymentsPurchaseInProgress() || Loading::isLoading()
         || isRainyDayTooltipShown() || isBaseGameBusy())
         return false;
     return !Dialog::isShowing() || Dialog::currentTypeKey() != "daily_bonus";

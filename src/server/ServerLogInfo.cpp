@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "sdk/services/Packages.h"
 #include "sdk/services/ServiceSession.h"
+#include "sdk/social/UlvassoPackage.h"
 #include "services/identity/QdkManager.h"
 
 namespace casino {
@@ -54,7 +55,7 @@ std::string describeIdentities()
     if (const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember)
         text += formatText(" Ident_Player={0}_{1}", member->id, member->qId);
     if (const Shared<sdk::ServiceSession> session = QdkManager::Instance()->Qsession()) {
-        const auto package = Packages::UlvassoAnonymous();
+        const auto package = sdk::Packages::UlvassoAnonymous.get();
         const auto anonymous = package ? package->Channel()->Session() : nullptr;
         text += formatText(" Ident_QDK={0}_{1}", session->Snid, session->Qid);
         text += formatText(" Ident_Anon={0}_{1}", "Anonymous", anonymous ? anonymous->Qid : sdk::Qid());

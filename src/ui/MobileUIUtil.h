@@ -11,6 +11,8 @@ public:
     static bool shouldUseLowRes() { return WidgetExt::pixelFactor() < 0.75f; }
 
     static float getDotsPerInch() { return Screen::dpi(); }
+    // TODO(layout adapters): class the screen by its resolution.
+    static bool isSmallMobile() { return false; }
 
     // TODO(ui): judge the device. Until then these members answer as an inactive feature would.
     static bool isAllowedDevice() { return true; }

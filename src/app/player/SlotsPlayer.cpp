@@ -10,6 +10,7 @@
 #include "platform/base/Format.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/services/Packages.h"
+#include "sdk/social/UlvassoPackage.h"
 #include "services/support/HelpShift.h"
 #include "store/vip/VIPLobby.h"
 
@@ -73,12 +74,12 @@ void SlotsPlayer::resetStaticClassData()
 
 bool SlotsPlayer::isFacebookUser()
 {
-    return isConnected(Packages::UlvassoFacebook());
+    return isConnected(sdk::Packages::UlvassoFacebook.get());
 }
 
 bool SlotsPlayer::isGoogleUser()
 {
-    return isConnected(Packages::UlvassoGooglePlay());
+    return isConnected(sdk::Packages::UlvassoGooglePlay.get());
 }
 
 bool SlotsPlayer::isAnonymous()
@@ -88,7 +89,7 @@ bool SlotsPlayer::isAnonymous()
 
 std::string SlotsPlayer::googleID()
 {
-    const auto package = Packages::UlvassoGooglePlay();
+    const auto package = sdk::Packages::UlvassoGooglePlay.get();
     const auto session = package ? package->Channel()->Session() : nullptr;
     return session ? toText(session->Snuid) : "";
 }

@@ -90,9 +90,9 @@ void Data::loadConfig()
     readRequired(qAppId, "Q_App_ID", "Missing Qorvex App ID!");
     readRequired(fbAppId, "FB_App_ID", "Missing FB App ID!");
     overrideQid = config->getString("overrideQid", NOT_CONFIGURED);
-    sdk::QorvexConstants::truvoIOSClientId = config->getInt("TRUVO_IOS");
-    sdk::QorvexConstants::truvoAndroidClientId = config->getInt("TRUVO_ANDROID");
-    sdk::QorvexConstants::truvoKindleClientId = config->getInt("TRUVO_KINDLE");
+    sdk::QorvexConstants::TruvoIOSClientId = config->getInt("TRUVO_IOS");
+    sdk::QorvexConstants::TruvoAndroidClientId = config->getInt("TRUVO_ANDROID");
+    sdk::QorvexConstants::TruvoKindleClientId = config->getInt("TRUVO_KINDLE");
     IsSandbox = config->getBool("sandbox");
     sdk::QorvexConstants::UserkeyLabel = config->getString("BUNDLE_ID");
     sdk::QorvexConstants::BundleId = config->getString("BUNDLE_ID");

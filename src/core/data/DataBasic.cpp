@@ -78,9 +78,9 @@ void readPushPromptLimits(const JSON& data)
 
 void readSdkSettings(const JSON& data)
 {
-    QorvexConstantsGame::auth_qid = data.getString("auth_qid");
-    QorvexConstantsGame::auth_user_id = data.getString("auth_user_id");
-    QorvexConstantsGame::auth_user_hash = data.getString("auth_user_hash");
+    sdk::QorvexConstantsGame::auth_qid = data.getString("auth_qid");
+    sdk::QorvexConstantsGame::auth_user_id = data.getString("auth_user_id");
+    sdk::QorvexConstantsGame::auth_user_hash = data.getString("auth_user_hash");
 
     const std::string number = data.getString("FB_GRAPH_CALL_ANDROID");
     const std::string graphVersion = number.empty() ? "" : 'v' + number + '/';

@@ -33,6 +33,8 @@ struct DeviceFacts {
     std::string name;
     /// The same on every start, and different for every installation.
     std::string uniqueId;
+    /// Empty on a device without an advertising service.
+    std::string advertisingId;
     std::string operatingSystem;
     /// The app is built for phones and tablets, whose services the platform stands in for.
     std::string platformName = "Android";

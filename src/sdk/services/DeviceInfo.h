@@ -7,6 +7,9 @@
 
 namespace sdk {
 
+/// The log category of the device and screen queries.
+class DeviceInfoLog {};
+
 /// What the SDK reports about the device.
 class DeviceInfo {
 public:

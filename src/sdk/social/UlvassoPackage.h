@@ -14,4 +14,9 @@ public:
     platform::Shared<ChannelBase> Channel() const { return nullptr; }
 };
 
+// TODO(social login): each network's own package.
+class IUlvassoAnonymousPackage : public UlvassoPackage {};
+class IUlvassoFacebookPackage : public UlvassoPackage {};
+class IUlvassoGooglePlayPackage : public UlvassoPackage {};
+
 } // namespace sdk

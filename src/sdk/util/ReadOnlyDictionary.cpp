@@ -1,0 +1,12 @@
+#include "sdk/util/ReadOnlyDictionary.h"
+
+#include "sdk/util/Exception.h"
+
+namespace sdk {
+
+void throwReadOnlyDictionary()
+{
+    throw NotSupportedException("This dictionary is read-only");
+}
+
+} // namespace sdk
