@@ -3,6 +3,7 @@
 #include "core/data/Data.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/KeyCode.h"
+#include "platform/templates/Templates.h"
 #include "tests/support/SceneTest.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +39,7 @@ TEST_F(CustomLogTest, CountsRepeatsAndFiltersByTag)
     for (int i = 0; i < 3; ++i)
         Log::log("again", Color::cyan(), "  ");
     Log::log("spin", {"reels", Color::red()});
-    spawn<Log>();
+    instantiate(Templates::load("devtools/log_panel"));
     pressKey(KeyCode::BackQuote);
     EXPECT_THAT(shownTexts(), ElementsAre("Email", "Clear", "Log", "X", "Tags:", "reels", "(x3) again", "spin"));
 
