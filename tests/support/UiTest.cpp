@@ -5,7 +5,7 @@ namespace casino {
 UiTest::UiTest()
 {
     uiRoot = spawnJson(R"({"components": {"UiRoot": {"manualHeight": 720}}, "children": {"0 Camera": {
-        "components": {"Camera": {"orthographicSize": 1, "backgroundColor": "#000000"}, "UiCamera": {}},
+        "components": {"Camera": {"size": 1, "background": "#000000"}, "UiCamera": {}},
         "children": {"Anchor Center": {"components": {"Anchor": {}}}}}}})");
     uiRoot->setName("UI Root (2D)");
     uiCamera = uiRoot->find("0 Camera");

@@ -1,0 +1,182 @@
+#include "platform/text/Font.h"
+#include "platform/text/GlyphCache.h"
+#include "platform/text/RichText.h"
+#include "platform/render/Camera.h"
+#include "platform/text/StyledText.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/WidgetGeometry.h"
+#include "tests/support/UiTest.h"
+#include "ui/text/SdfTextExtensionFunctions.h"
+
+#include <algorithm>
+
+namespace casino {
+
+namespace {
+
+class TextTest : public UiTest {
+public:
+    Ref<Label> label(const std::string& fields)
+    {
+        return spawnUi(R"({"scale": 40, "components": {"Label": {)" + fields + "}}}")->component<Label>();
+    }
+
+    Ref<RichText> richText(const std::string& fields)
+    {
+        return spawnUi(R"({"components": {"RichText": {)" + fields + "}}}")->component<RichText>();
+    }
+
+    static long countOnScreen(bool (*matches)(Pixel))
+    {
+        const Image picture = Screen::capture();
+        return std::ranges::count_if(picture.pixels(), matches);
+    }
+};
+
+bool isRed(Pixel pixel)
+{
+    return pixel.r > 180 && pixel.g < 90 && pixel.b < 90;
+}
+
+bool isWhite(Pixel pixel)
+{
+    return pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
+}
+
+} // namespace
+
+TEST_F(TextTest, WhatIsNoTagStaysAsText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><color=#ff0000>b</color>", "ab"},
+        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+        {"<<u>a", "<a"},
+        {"<nope>a</nope>", "<nope>a</nope>"},
+        {"</b>a<size=1e30>", "a<size=1e30>"},
+        {"<link=\"open", "<link=\"open"},
+        {"\xFF\xC3", "\xFF\xC3"},
+    };
+    const Ref<RichText> text = richText("");
+    for (const auto& [markup, plain] : cases) {
+        text->setText(markup);
+        EXPECT_EQ(text->plainText(), plain);
+        Screen::capture();
+    }
+}
+
+TEST_F(TextTest, TagsEndInAnyOrder)
+{
+    const StyledText text = StyledText::fromTags("<u><size=50%>a</u>b</size>c👨‍👩‍👧");
+    ASSERT_EQ(text.characters.count(), 4);
+    EXPECT_TRUE(text.characters[0].style.underline);
+    EXPECT_FALSE(text.characters[1].style.underline);
+    EXPECT_EQ(text.characters[1].style.sizeFactor, 0.5f);
+    EXPECT_EQ(text.characters[2].style.sizeFactor, 1);
+}
+
+TEST_F(TextTest, LabelsWrapAtSpacesAndHyphensAndDropWhatIsBeyondTheirLimits)
+{
+    // The letters of this font are 24 wide here, so seven fit a line.
+    const Ref<Label> text = label(R"("font": "mono", "lineWidth": 175, "text": "one [ff0000]two[-] well-known abcdefghij")");
+    EXPECT_EQ(text->processedText(), "one two\nwell-\nknown\nabcdefg\nhij");
+    text->maxLineCount = 3;
+    EXPECT_EQ(text->processedText(), "one two\nwell-\nknown");
+    text->lineHeight = 90;
+    EXPECT_EQ(text->processedText(), "one two\nwell-");
+}
+
+TEST_F(TextTest, AShrunkenLabelGrowsBackWithAShorterText)
+{
+    const Ref<Label> text = label(R"("lineWidth": 200, "shrinkToFit": true, "text": "1,000,000,000,000")");
+    frames();
+    EXPECT_LT(text->size().y, 40);
+    EXPECT_NEAR(text->relativeSize().x * text->size().x, 195, 5);
+
+    const Ref<Label> copy = instantiate(text);
+    copy->setText("1");
+    frames();
+    EXPECT_EQ(copy->size().y, 40);
+}
+
+TEST_F(TextTest, RichTextIsPlacedAndSizedInItsBox)
+{
+    const Ref<RichText> text = richText(R"("text": "<mspace=0.5>11:1", "size": 40, "box": [300, 100], "anchor": "TopLeft")");
+    EXPECT_EQ(text->bounds(), Bounds::between({0, -40}, {80, 0}));
+    text->setAlignment(Pivot::BottomRight);
+    EXPECT_EQ(text->bounds(), Bounds::between({220, -100}, {300, -60}));
+
+    text->autoSize = true;
+    text->boxSize = {60, 100};
+    EXPECT_EQ(text->fontSize(), 30);
+    EXPECT_EQ(text->lineCount(), 1);
+}
+
+TEST_F(TextTest, LinksAreHitInTheOrderOfTheText)
+{
+    const Ref<RichText> text = richText(R"("size": 40, "text": "<mspace=1><link=\"a\">ab</link> <link=\"b\">cd</link>")");
+    const Ref<Camera> camera = uiCamera->component<Camera>();
+    EXPECT_EQ(text->linkAt(onScreen(-60, 0), camera), 0);
+    EXPECT_EQ(text->linkAt(onScreen(0, 0), camera), -1);
+    EXPECT_EQ(text->linkAt(onScreen(60, 0), camera), 1);
+    EXPECT_EQ(text->linkAt(onScreen(60, 30), camera), -1);
+    EXPECT_EQ(text->links()[1], "b");
+}
+
+TEST_F(TextTest, AMovedCharacterIsDrawnThereUntilTheNextLayout)
+{
+    const Ref<RichText> text = richText(R"("text": "I", "font": "title", "size": 100)");
+    SdfTextExtensionFunctions::transformCharacterPosition(text, 0, {200, 100}, false);
+    text->setAlpha(1);
+    EXPECT_TRUE(isWhite(pixelAt(Screen::capture(), 200, 130)));
+    text->forceUpdate();
+    const Image picture = Screen::capture();
+    EXPECT_FALSE(isWhite(pixelAt(picture, 200, 130)));
+    EXPECT_TRUE(isWhite(pixelAt(picture, 0, 0)));
+}
+
+TEST_F(TextTest, EmojiKeepTheirColoursAndOutlinesSurroundLetters)
+{
+    const Ref<Label> emoji = label(R"("text": "🍒", "color": "#0000ff")");
+    EXPECT_GT(countOnScreen(isRed), 100);
+    emoji->setText("");
+
+    const Ref<RichText> text = richText(R"("text": "WIN", "outlineColor": "#ff0000")");
+    const long letters = countOnScreen(isWhite);
+    EXPECT_EQ(countOnScreen(isRed), 0);
+    text->outlineWidth = 0.08f;
+    EXPECT_GT(countOnScreen(isRed), letters / 2);
+    EXPECT_NEAR(countOnScreen(isWhite), letters, letters / 20);
+}
+
+TEST_F(TextTest, ALabelsOutlineIsFourCopiesUnderTheText)
+{
+    WidgetGeometry geometry;
+    label(R"("text": "A B", "effect": "Outline")")->fill(geometry);
+    ASSERT_EQ(geometry.quadCount(), 10);
+    EXPECT_EQ(geometry.quad(7)[0].color, Color::black());
+    EXPECT_EQ(geometry.quad(8)[0].color, Color::white());
+}
+
+TEST_F(TextTest, GlyphsAreRasterisedOnlyForDrawingAndNotForEveryScale)
+{
+    const Ref<RichText> text = richText(R"("text": "JACKPOT 1234567890", "size": 60)");
+    text->bounds();
+    frames(3);
+    EXPECT_EQ(GlyphCache::pageCount(), 0);
+
+    for (int step = 0; step < 40; ++step) {
+        text->transform()->setLocalScale(Vec3::one() * (1 + step / 40.0f));
+        frames();
+        Screen::capture();
+    }
+    EXPECT_EQ(GlyphCache::pageCount(), 1);
+}
+
+TEST_F(TextTest, AFontThatCannotBeReadIsReportedAndDrawsBoxes)
+{
+    expectError("Could not load the font");
+    richText(R"("text": "abc")")->setFont(makeShared<Font>("broken", "no/such/font.ttf"));
+    EXPECT_GT(countOnScreen(isWhite), 1000);
+}
+
+} // namespace casino

@@ -1,0 +1,154 @@
+#include "platform/input/RawInput.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/buttons/Button.h"
+#include "platform/widgets/buttons/ImageButton.h"
+#include "platform/widgets/controls/CheckBox.h"
+#include "platform/widgets/controls/ScrollCentering.h"
+#include "platform/widgets/controls/Slider.h"
+#include "platform/widgets/controls/TextInput.h"
+#include "tests/support/UiTest.h"
+#include "ui/WidgetExt.h"
+
+namespace casino {
+
+namespace {
+
+class ControlRecorder : public Component {
+public:
+    static void describe(Description<ControlRecorder>& type)
+    {
+        type.method("clicked", &ControlRecorder::clicked)
+            .method("OnInputChanged", &ControlRecorder::changed)
+            .method("OnSubmit", &ControlRecorder::submitted);
+    }
+
+    void clicked(Ref<SceneObject> button) { heard += button->name() + ";"; }
+    void changed(Ref<TextInput> input) { heard += "~" + input->text() + ";"; }
+    void submitted(std::string text) { heard += "=" + text + ";"; }
+
+    std::string heard;
+};
+REGISTER_COMPONENT(ControlRecorder, Component);
+
+class ControlsTest : public UiTest {
+public:
+    void show(const std::string& children)
+    {
+        dialog = spawnUi(R"({"components": {"ControlRecorder": {}}, "children": {)" + children + "}}");
+        frames();
+    }
+
+    std::string heard() { return std::exchange(dialog->component<ControlRecorder>()->heard, {}); }
+
+    Ref<SceneObject> dialog;
+};
+
+} // namespace
+
+TEST_F(ControlsTest, OnlyAPressAndReleaseOnAnOpenButtonIsAClick)
+{
+    show(R"("Ok": {"scale": 200, "components": {"Sprite": {"image": "White"}, "TouchArea": {}, "ImageButton": {},
+        "ButtonScale": {}, "ClickMessage": {"functionName": "clicked"}}})");
+    const Ref<SceneObject> ok = dialog->find("Ok");
+    tapAt(onScreen(90, 90));
+    drag(onScreen(0, 0), onScreen(300, 0));
+    EXPECT_EQ(heard(), "Ok;");
+
+    // Input that is switched off in mid-press still lets the button come back up.
+    RawInput::injectTouchDown(onScreen(0, 0));
+    seconds(0.2);
+    EXPECT_EQ(ok->transform()->localScale().x, 190);
+    WidgetExt::disableAllMouseInput();
+    WidgetExt::disableAllMouseInput();
+    RawInput::injectTouchUp(onScreen(0, 0));
+    seconds(0.2);
+    EXPECT_EQ(ok->transform()->localScale().x, 200);
+    WidgetExt::enableAllMouseInput();
+
+    ok->component<ImageButton>()->setClickable(false);
+    tapAt(onScreen(0, 0));
+    EXPECT_EQ(heard(), "");
+    EXPECT_LT(ok->component<Sprite>()->color().r, 1);
+    ok->component<ImageButton>()->setClickable(true);
+    tap(ok);
+    EXPECT_EQ(heard(), "Ok;");
+    EXPECT_EQ(ok->component<Sprite>()->color(), Color::white());
+}
+
+TEST_F(ControlsTest, AButtonsTintLeavesTheGamesOwnColourAndFadeAlone)
+{
+    show(R"("Ok": {"scale": 200, "components": {"Sprite": {}, "TouchArea": {}, "Button": {}}})");
+    const Ref<Sprite> sprite = dialog->componentInChildren<Sprite>();
+    sprite->setColor({1, 0, 0, 0});
+    sprite->component<Button>()->setClickable(false);
+    seconds(0.2);
+    sprite->setAlpha(1);
+    EXPECT_EQ(sprite->color(), (Color{0.5f, 0, 0, 1}));
+    sprite->component<Button>()->setClickable(true);
+    tap(sprite->sceneObject());
+    seconds(0.2);
+    EXPECT_EQ(sprite->color(), Color::red());
+}
+
+TEST_F(ControlsTest, AListScrollsWithinItsBoundsAndHiddenRowsTakeNoClicks)
+{
+    show(R"("List": {"components": {"Panel": {"clipSize": [200, 300]}, "ScrollView": {}}, "children": {"Row": {
+        "position": [0, 100], "scale": [200, 100], "repeat": {"count": 10, "step": [0, -100]},
+        "components": {"Sprite": {}, "TouchArea": {}, "ScrollDragArea": {}, "ClickMessage": {"functionName": "clicked"}}}}})");
+    const Ref<Transform> list = dialog->find("List")->transform();
+    tapAt(onScreen(0, -200));
+    tapAt(onScreen(0, -100));
+    EXPECT_EQ(heard(), "Row2;");
+
+    drag(onScreen(0, 100), onScreen(0, -100));
+    seconds(2);
+    EXPECT_NEAR(list->localPosition().y, 0, 1);
+    for (int i = 0; i < 5; ++i)
+        drag(onScreen(0, -100), onScreen(0, 140));
+    seconds(3);
+    EXPECT_NEAR(list->localPosition().y, 700, 1);
+    EXPECT_EQ(heard(), "");
+
+    dialog->find("List/Row4")->addComponent<ScrollCentering>();
+    seconds(2);
+    tapAt(onScreen(0, 0));
+    EXPECT_EQ(heard(), "Row4;");
+}
+
+TEST_F(ControlsTest, SlidersAndCheckBoxesFollowThePointer)
+{
+    show(R"("Slider": {"components": {"TouchArea": {"size": [400, 50]}, "Slider": {"thumb": {}}}},
+        "Box": {"position": [0, 200], "components": {"TouchArea": {"size": [50, 50]}, "CheckBox": {"checkMark": {}}}})");
+    const Ref<Slider> slider = dialog->componentInChildren<Slider>();
+    tapAt(onScreen(100, 0));
+    EXPECT_NEAR(slider->value(), 0.75f, 0.001f);
+    drag(onScreen(0, 0), onScreen(-500, 80));
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_NEAR(slider->thumb->localPosition().x, -200, 0.01f);
+
+    const Ref<CheckBox> box = dialog->componentInChildren<CheckBox>();
+    EXPECT_FALSE(box->checkMark->isActive());
+    tap(box->sceneObject());
+    EXPECT_TRUE(box->checkMark->isActive());
+}
+
+TEST_F(ControlsTest, ATextInputTakesTypingOnlyWhileSelected)
+{
+    show(R"("Name": {"components": {"TouchArea": {"size": [400, 50]},
+        "TextInput": {"maxChars": 4, "label": {"scale": 30, "components": {"Label": {"text": "Your name"}}}}}})");
+    const Ref<Label> label = dialog->componentInChildren<Label>();
+    typeText("x");
+    EXPECT_EQ(label->text(), "Your name");
+
+    tap(dialog->find("Name"));
+    typeText("Zoë\b[-]");
+    EXPECT_EQ(label->processedText(), "Zo[-|");
+    typeText("\b\bé\n");
+    typeText("x");
+    EXPECT_EQ(heard(), "~Zo[-;~Zoé;=Zoé;");
+    EXPECT_EQ(label->text(), "Zoé");
+}
+
+} // namespace casino

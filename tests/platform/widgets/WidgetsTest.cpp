@@ -1,0 +1,98 @@
+#include "platform/base/DataNode.h"
+#include "platform/storage/Resources.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/tweens/PositionTween.h"
+#include "tests/support/UiTest.h"
+
+namespace casino {
+
+using WidgetsTest = UiTest;
+
+TEST_F(WidgetsTest, PanelsWithinPanelsClipAndFade)
+{
+    spawnUi(R"({"components": {"Panel": {"alpha": 0.5, "clipSize": [200, 200]}}, "children": {"Inner": {
+        "position": [100, 0], "components": {"Panel": {"alpha": 0.5, "clipSize": [100, 400]}},
+        "children": {"Fill": {"scale": 600, "components": {"Sprite": {"image": "White"}}}}}}})");
+    const Image picture = Screen::capture();
+    EXPECT_NEAR(pixelAt(picture, 75, 0).r, 64, 2);
+    for (const auto [x, y] : {std::pair{25, 0}, {125, 0}, {75, 150}})
+        EXPECT_EQ(pixelAt(picture, x, y).r, 0) << x << ", " << y;
+}
+
+TEST_F(WidgetsTest, FilledSpritesCoverTheirShare)
+{
+    const auto sprite = spawnUi(R"({"scale": 100, "components": {"Sprite": {"image": "White", "spriteType": "Filled"}}})")->component<Sprite>();
+    // Which quarters are lit, clockwise from the top right.
+    const auto quarters = [&](Sprite::FillDirection direction, float amount, bool inverted) {
+        sprite->fillDirection = direction;
+        sprite->invertFill = inverted;
+        sprite->setFillAmount(amount);
+        const Image picture = Screen::capture();
+        std::string lit;
+        for (const auto [x, y] : {std::pair{40, 30}, {40, -30}, {-40, -30}, {-40, 30}})
+            lit += pixelAt(picture, x, y).r > 0 ? '#' : '.';
+        return lit;
+    };
+    using enum Sprite::FillDirection;
+    EXPECT_EQ(quarters(Horizontal, 0.5f, false), "..##");
+    EXPECT_EQ(quarters(Vertical, 0.5f, true), "#..#");
+    EXPECT_EQ(quarters(Radial, 0.75f, false), "###.");
+    EXPECT_EQ(quarters(Radial, 0.25f, true), "...#");
+    EXPECT_EQ(quarters(Horizontal, -1, false), "....");
+}
+
+TEST_F(WidgetsTest, SpriteNamesComeFromTheAtlasThenTheCommonTable)
+{
+    Resources::put("sprites/test", DataNode::parse(R"({"Coin": {"image": "🪙", "size": 90}, "Bar": {"image": "White", "size": 30, "border": 10}, "Red Bar": {"image": "Bar", "color": "#ff0000"}})"));
+    const auto sprite = spawnUi(R"({"scale": 50, "components": {"Sprite": {"atlas": {"Gem": {"image": "💎", "size": [70, 60]}}}}})")->component<Sprite>();
+    const std::pair<const char*, Vec2> cases[] = {{"🍒", {50, 50}}, {"Gem", {70, 60}}, {"Coin", {90, 90}}, {"Red Bar", {90, 90}}};
+    for (const auto& [name, size] : cases) {
+        sprite->setSpriteName(name);
+        sprite->makePixelPerfect();
+        EXPECT_EQ(sprite->size(), size) << name;
+    }
+    EXPECT_EQ(sprite->type(), Sprite::Type::Sliced);
+    EXPECT_EQ(pixelAt(Screen::capture(), 0, 0), (Pixel{255, 0, 0, 255}));
+
+    expectError("No Such Sprite");
+    sprite->setSpriteName("No Such Sprite");
+    Screen::capture();
+}
+
+TEST_F(WidgetsTest, AnchorsAndStretchesFollowTheScreenAndEachOther)
+{
+    const Ref<SceneObject> screen = spawnUi(R"({"children": {
+        "Badge": {"components": {"Anchor": {"container": "../Bar", "side": "TopRight", "pixelOffset": [-10, 5]}}},
+        "Bar": {"scale": [1, 100], "components": {"Sprite": {"pivot": "Bottom"}, "Anchor": {"side": "Bottom"},
+            "Stretch": {"style": "Horizontal", "relativeSize": 0.5}}},
+        "Backdrop": {"components": {"Stretch": {"style": "FillKeepingRatio", "initialSize": [2, 1]}}}}})");
+    Screen::setSize({800, 600});
+    frames(2);
+    EXPECT_LT(distance(screen->find("Bar")->transform()->localScale().xy(), {480, 100}), 0.01f);
+    EXPECT_LT(distance(screen->find("Badge")->transform()->localPosition().xy(), {230, -255}), 0.01f);
+    EXPECT_LT(distance(screen->find("Backdrop")->transform()->localScale().xy(), {1440, 720}), 0.01f);
+}
+
+TEST_F(WidgetsTest, GridsCloseTheGapsOfInactiveCells)
+{
+    const Ref<SceneObject> grid = spawnUi(R"({"components": {"Grid": {"maxPerLine": 2, "cellHeight": 50}},
+        "children": {"A": {}, "B": {"active": false}, "C": {}, "D": {}}})");
+    frames();
+    EXPECT_EQ(grid->find("C")->transform()->localPosition(), (Vec3{200, 0}));
+    EXPECT_EQ(grid->find("D")->transform()->localPosition(), (Vec3{0, -50}));
+}
+
+TEST_F(WidgetsTest, ATweenWaitsEndsExactlyAndCanBeRestartedFromItsEnd)
+{
+    const Ref<SceneObject> object = spawnUi("{}");
+    const Ref<PositionTween> tween = PositionTween::begin(object, 1, {100, 0});
+    tween->delay = 0.5f;
+    tween->onFinished.add([object] { PositionTween::begin(object, 0.5f, {100, 30}); });
+    seconds(1);
+    EXPECT_NEAR(object->transform()->localPosition().x, 50, 4);
+    seconds(1.2);
+    EXPECT_EQ(object->transform()->localPosition(), (Vec3{100, 30}));
+    EXPECT_FALSE(tween->isEnabled());
+}
+
+} // namespace casino
