@@ -28,7 +28,8 @@ TEST_F(WidgetExtTest, AttachesToAnchorsThatExistAndFindsTheirCamera)
     Screen::setSize({1920, 1440});
     WidgetExt::attachToAnchor(child, WidgetExt::SceneAnchor::CENTER, {10.3f, 20.3f});
     EXPECT_EQ(WidgetExt::effectiveScreenWidth(), 960);
-    EXPECT_EQ(WidgetExt::screenPositionOfWorld(WidgetExt::getEventCamera(child), child->transform()->position()), (Vector2int{980, 760}));
+    EXPECT_EQ(WidgetExt::screenPositionOfWorld(WidgetExt::getEventCamera(child), child->transform()->position()),
+        (Vector2int{980, 760}));
 
     uiCamera->component<UiCamera>()->eventMask = 0;
     EXPECT_FALSE(WidgetExt::getEventCamera(child));
@@ -38,12 +39,15 @@ TEST_F(WidgetExtTest, AttachesToAnchorsThatExistAndFindsTheirCamera)
 
 TEST_F(WidgetExtTest, MeasuresLabelsAndTrees)
 {
-    const Ref<SceneObject> root = spawnUi(R"({"children": {"Box": {"active": false, "position": [100, 50], "scale": [40, 20],
+    const Ref<SceneObject> root =
+        spawnUi(R"({"children": {"Box": {"active": false, "position": [100, 50], "scale": [40, 20],
         "components": {"Sprite": {"pivot": "BottomLeft"}}}}})");
     EXPECT_EQ(WidgetExt::getObjectBounds(root).size.xy(), (Vec2{140, 70}));
 
-    const auto labels = spawnUi(R"({"children": {"Line": {"repeat": {"each": ["", "A rather long caption"]}, "scale": 30,
-        "components": {"Label": {"text": "$item", "lineWidth": 150, "shrinkToFit": true}}}}})")->componentsInChildren<Label>();
+    const auto labels =
+        spawnUi(R"({"children": {"Line": {"repeat": {"each": ["", "A rather long caption"]}, "scale": 30,
+        "components": {"Label": {"text": "$item", "lineWidth": 150, "shrinkToFit": true}}}}})")
+            ->componentsInChildren<Label>();
     EXPECT_EQ(WidgetExt::getLabelPixelSize(labels[0]), (Vec2{30, 30}));
     WidgetExt::useSmallestFontSize(labels);
     frames();

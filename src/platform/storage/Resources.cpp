@@ -97,6 +97,10 @@ List<std::string> listData(const std::string& subfolder)
         if (file.ends_with(dataEnding))
             paths.push_back(Files::joinPath(subfolder, file.substr(0, file.size() - dataEnding.size())));
     }
+    for (const auto& [path, document] : documents) {
+        if (document && path.starts_with(subfolder + "/") && !paths.contains(path))
+            paths.push_back(path);
+    }
     return paths;
 }
 

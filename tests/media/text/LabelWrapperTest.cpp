@@ -58,7 +58,8 @@ TEST_F(LabelWrapperTest, TranslatesForARichText)
 
 TEST_F(LabelWrapperTest, TheComponentFindsItsLabelOrWarns)
 {
-    const Ref<SceneObject> hidden = spawnJson(R"({"active": false, "components": {"LabelWrapperComponent": {}, "Label": {}, "RichText": {}}})");
+    const Ref<SceneObject> hidden =
+        spawnJson(R"({"active": false, "components": {"LabelWrapperComponent": {}, "Label": {}, "RichText": {}}})");
     hidden->component<LabelWrapperComponent>()->setText("early");
     EXPECT_EQ(hidden->component<RichText>()->text(), "early");
 

@@ -1,7 +1,7 @@
+#include "platform/render/Camera.h"
 #include "platform/text/Font.h"
 #include "platform/text/GlyphCache.h"
 #include "platform/text/RichText.h"
-#include "platform/render/Camera.h"
 #include "platform/text/StyledText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetGeometry.h"
@@ -77,7 +77,8 @@ TEST_F(TextTest, TagsEndInAnyOrder)
 TEST_F(TextTest, LabelsWrapAtSpacesAndHyphensAndDropWhatIsBeyondTheirLimits)
 {
     // The letters of this font are 24 wide here, so seven fit a line.
-    const Ref<Label> text = label(R"("font": "mono", "lineWidth": 175, "text": "one [ff0000]two[-] well-known abcdefghij")");
+    const Ref<Label> text =
+        label(R"("font": "mono", "lineWidth": 175, "text": "one [ff0000]two[-] well-known abcdefghij")");
     EXPECT_EQ(text->processedText(), "one two\nwell-\nknown\nabcdefg\nhij");
     text->maxLineCount = 3;
     EXPECT_EQ(text->processedText(), "one two\nwell-\nknown");
@@ -100,7 +101,8 @@ TEST_F(TextTest, AShrunkenLabelGrowsBackWithAShorterText)
 
 TEST_F(TextTest, RichTextIsPlacedAndSizedInItsBox)
 {
-    const Ref<RichText> text = richText(R"("text": "<mspace=0.5>11:1", "size": 40, "box": [300, 100], "anchor": "TopLeft")");
+    const Ref<RichText> text =
+        richText(R"("text": "<mspace=0.5>11:1", "size": 40, "box": [300, 100], "anchor": "TopLeft")");
     EXPECT_EQ(text->bounds(), Bounds::between({0, -40}, {80, 0}));
     text->setAlignment(Pivot::BottomRight);
     EXPECT_EQ(text->bounds(), Bounds::between({220, -100}, {300, -60}));
@@ -113,7 +115,8 @@ TEST_F(TextTest, RichTextIsPlacedAndSizedInItsBox)
 
 TEST_F(TextTest, LinksAreHitInTheOrderOfTheText)
 {
-    const Ref<RichText> text = richText(R"("size": 40, "text": "<mspace=1><link=\"a\">ab</link> <link=\"b\">cd</link>")");
+    const Ref<RichText> text =
+        richText(R"("size": 40, "text": "<mspace=1><link=\"a\">ab</link> <link=\"b\">cd</link>")");
     const Ref<Camera> camera = uiCamera->component<Camera>();
     EXPECT_EQ(text->linkAt(onScreen(-60, 0), camera), 0);
     EXPECT_EQ(text->linkAt(onScreen(0, 0), camera), -1);

@@ -21,7 +21,9 @@ TEST_F(WidgetsTest, PanelsWithinPanelsClipAndFade)
 
 TEST_F(WidgetsTest, FilledSpritesCoverTheirShare)
 {
-    const auto sprite = spawnUi(R"({"scale": 100, "components": {"Sprite": {"image": "White", "spriteType": "Filled"}}})")->component<Sprite>();
+    const auto sprite =
+        spawnUi(R"({"scale": 100, "components": {"Sprite": {"image": "White", "spriteType": "Filled"}}})")
+            ->component<Sprite>();
     // Which quarters are lit, clockwise from the top right.
     const auto quarters = [&](Sprite::FillDirection direction, float amount, bool inverted) {
         sprite->fillDirection = direction;
@@ -43,9 +45,14 @@ TEST_F(WidgetsTest, FilledSpritesCoverTheirShare)
 
 TEST_F(WidgetsTest, SpriteNamesComeFromTheAtlasThenTheCommonTable)
 {
-    Resources::put("sprites/test", DataNode::parse(R"({"Coin": {"image": "🪙", "size": 90}, "Bar": {"image": "White", "size": 30, "border": 10}, "Red Bar": {"image": "Bar", "color": "#ff0000"}})"));
-    const auto sprite = spawnUi(R"({"scale": 50, "components": {"Sprite": {"atlas": {"Gem": {"image": "💎", "size": [70, 60]}}}}})")->component<Sprite>();
-    const std::pair<const char*, Vec2> cases[] = {{"🍒", {50, 50}}, {"Gem", {70, 60}}, {"Coin", {90, 90}}, {"Red Bar", {90, 90}}};
+    Resources::put("sprites/test",
+        DataNode::parse(
+            R"({"Coin": {"image": "🪙", "size": 90}, "Bar": {"image": "White", "size": 30, "border": 10}, "Red Bar": {"image": "Bar", "color": "#ff0000"}})"));
+    const auto sprite =
+        spawnUi(R"({"scale": 50, "components": {"Sprite": {"atlas": {"Gem": {"image": "💎", "size": [70, 60]}}}}})")
+            ->component<Sprite>();
+    const std::pair<const char*, Vec2> cases[] = {
+        {"🍒", {50, 50}}, {"Gem", {70, 60}}, {"Coin", {90, 90}}, {"Red Bar", {90, 90}}};
     for (const auto& [name, size] : cases) {
         sprite->setSpriteName(name);
         sprite->makePixelPerfect();

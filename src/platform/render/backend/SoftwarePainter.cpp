@@ -14,6 +14,7 @@ namespace {
 constexpr int tileSide = 256;
 /// A scaled blit goes through a buffer of its whole size, even where it is clipped.
 constexpr float largestBlitSide = 4096;
+constexpr int largestClippedTexel = 3;
 constexpr float positionTolerance = 0.01f;
 constexpr float textureTolerance = 1e-5f;
 
@@ -117,6 +118,12 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
     SDL_Rect source = roundedRect(left * width, top * height, right * width, bottom * height);
     source = {
         std::min(source.x, width - 1), std::min(source.y, height - 1), std::max(source.w, 1), std::max(source.h, 1)};
+    // SDL clips a scaled blit to whole texels, which shifts or loses a picture whose texels are large.
+    const bool isClipped = place.x < clip.x || place.y < clip.y || place.x + place.w > clip.x + clip.width
+        || place.y + place.h > clip.y + clip.height;
+    if (isClipped && (place.w > source.w * largestClippedTexel || place.h > source.h * largestClippedTexel))
+        return false;
+
     const int flip =
         (topLeft.u > bottomRight.u ? SDL_FLIP_HORIZONTAL : 0) | (topLeft.v > bottomRight.v ? SDL_FLIP_VERTICAL : 0);
 
