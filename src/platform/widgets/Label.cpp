@@ -188,7 +188,8 @@ List<GradientStep> Label::gradient() const
     stops.push_back({1, endGradientColor});
     const float capHeight = font()->capHeight();
     for (GradientStep& stop : stops) {
-        stop.location = capHeight * (1 - stop.location * gradientScale - gradientOffset);
+        const float height = capHeight * (1 - stop.location * gradientScale - gradientOffset);
+        stop.location = m_sizer.snappedOffset({0, height}).y;
         stop.color.a *= alpha();
     }
     return stops;

@@ -118,18 +118,21 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
     SDL_Rect source = roundedRect(left * width, top * height, right * width, bottom * height);
     source = {
         std::min(source.x, width - 1), std::min(source.y, height - 1), std::max(source.w, 1), std::max(source.h, 1)};
-    // SDL clips a scaled blit to whole texels, which shifts or loses a picture whose texels are large.
-    const bool isClipped = place.x < clip.x || place.y < clip.y || place.x + place.w > clip.x + clip.width
-        || place.y + place.h > clip.y + clip.height;
-    if (isClipped && (place.w > source.w * largestClippedTexel || place.h > source.h * largestClippedTexel))
-        return false;
-
     const int flip =
         (topLeft.u > bottomRight.u ? SDL_FLIP_HORIZONTAL : 0) | (topLeft.v > bottomRight.v ? SDL_FLIP_VERTICAL : 0);
 
+    // SDL clips a plain scaled blit to whole texels, which shifts or loses a picture whose texels are large. A turned
+    // one is scaled before it is clipped, and flipping both ways undoes half a turn.
+    const bool isClipped = place.x < clip.x || place.y < clip.y || place.x + place.w > clip.x + clip.width
+        || place.y + place.h > clip.y + clip.height;
+    const bool turns =
+        isClipped && (place.w > source.w * largestClippedTexel || place.h > source.h * largestClippedTexel);
+    const int unturn = turns ? SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL : 0;
+
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyEx(renderer, texture, &source, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(
+        renderer, texture, &source, &place, turns ? 180 : 0, nullptr, static_cast<SDL_RendererFlip>(flip ^ unturn));
     return true;
 }
 
