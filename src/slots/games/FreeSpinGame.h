@@ -10,6 +10,8 @@ class FreeSpinGame : public ReelGame {
 public:
     // TODO(reel games): run the machine. Until then these members answer as an inactive feature would.
     static Held<FreeSpinGame> instance() { return nullptr; }
+
+    bool didInit = false;
 };
 
 } // namespace casino
