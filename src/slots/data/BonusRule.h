@@ -24,6 +24,8 @@ struct BonusRule {
     std::string summaryName;
     /// Applies even when an earlier rule has.
     bool also = false;
+    /// Leaves alone a bonus that is won inside another.
+    bool isOutermostOnly = false;
 };
 
 } // namespace casino

@@ -4,6 +4,7 @@
 
 namespace casino {
 
+class BaseBonusGameOutcome;
 class ReelGame;
 struct BonusRule;
 
@@ -159,11 +160,16 @@ private:
     /// The games of every multi-game reevaluation, each with its layer.
     List<std::pair<int, Shared<JSON>>> layeredGames() const;
 
-    Shared<JSON> findBonusJson(const std::string& bonusGame, bool givePriorityToMysteryGifts) const;
+    /// An empty name finds any bonus.
+    Shared<JSON> findBonusJson(const std::string& bonusGame, bool isOutermostOnly = false) const;
+    Shared<JSON> findBonusAmongWins(const std::string& bonusGame, bool isOutermostOnly = false) const;
+    /// The entry of a reevaluation's "bonus_games" that holds the bonus.
+    Shared<JSON> findReevaluationBonus(const std::string& bonusGame) const;
     Shared<JSON> findBonusGameChoices() const;
     /// Sets the flags, and returns the rules that apply.
     List<BonusRule> classifyBonus();
-    void storeBonus(const BonusRule& rule);
+    void storeBonus(const BonusRule& rule, bool isMainBonus);
+    Shared<BaseBonusGameOutcome> readBonus(const BonusRule& rule);
 
     Shared<JSON> json;
     Shared<SlotOutcome> parent;

@@ -163,6 +163,7 @@ private:
     void adoptAnimator(const Ref<SymbolAnimator>& newAnimator);
     void acquireAnimator();
     void placeAnimator();
+    void releaseDisplay();
     void showAs(Name newName);
     bool switchToVariant(const char* marker);
     void playWin(const AnimateDoneDelegate& callback, const char* variantMarker);
@@ -170,13 +171,12 @@ private:
         Name newName, const AnimateDoneDelegate& callback, bool playVfx, bool animate, bool canRandomSplit);
     void coverCellsWith(Name newName, bool canRandomSplit);
     void breakApart(bool canRandomSplit);
-    Ref<SymbolAnimator> beginFall(int targetSymbolIndex, const AnimateDoneDelegate& onFinish);
+    void splitIntoCells();
 
     Ref<SymbolAnimator> m_animator;
     /// The animator is this symbol's only until the pool has had it back.
     int animatorLease = 0;
     bool needsRefresh = false;
-    bool needsAnimator = false;
     float drawnOffset = 0;
 };
 

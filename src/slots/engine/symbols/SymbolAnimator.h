@@ -22,7 +22,7 @@ class SymbolLayerReorganizer;
 
 /// Shows one symbol and plays its animations. A reel game keeps these in a pool and lends them to its symbols.
 ///
-/// A symbol template with an Animator plays the states "anticipation", "outcome", "mutate_from" and "mutate_to". Any
+/// A symbol template with an Animator plays the states "anticipation", "outcome", "mutate_from", "mutate_to" and "custom". Any
 /// other symbol pulses.
 class SymbolAnimator : public RuxoCoroutineBehaviour {
 public:
@@ -114,13 +114,6 @@ protected:
     void resetLook();
 
 private:
-    struct Pose {
-        Ref<Transform> part;
-        Vec3 position;
-        Vec3 scale;
-        Quat rotation;
-    };
-
     /// The alphas of the art before a fade, and the share of them that it has now.
     struct Fade {
         List<Delegate<void(float)>> parts;
@@ -131,28 +124,31 @@ private:
     Routine runAnimation(std::string state, bool playVfx, float delay);
     Routine pulse(float duration);
     void setAnimating(bool animating);
-    void rememberRestingPose();
     void restPose();
     void runAfterAnimationHooks();
     void notifyWaiting();
     void showArt(bool show);
+    void showFinerMesh(bool show);
     void createWildOverlay();
     Ref<SceneObject> createVfx(const Ref<Transform>& parent, bool shouldRenderAboveAll) const;
     Routine fadeTo(float level, float duration);
     void setFadeLevel(float level);
+    Fade captureAlphas() const;
     List<Shared<Material>> artMaterials() const;
+    void setRenderQueue(const Shared<Material>& part, int queue);
 
     Ref<ReelGame> reelGame;
     Ref<SlotSymbol> boundSymbol;
     int m_lease = 0;
 
     bool isArtBuilt = false;
+    bool hasAnimationBegun = false;
     Ref<SceneObject> symbolObject;
     Ref<Animator> stateAnimator;
     Ref<SceneObject> wildOverlay;
     Ref<SceneObject> vfxObject;
-    /// The parts that animations move, as they are at rest.
-    List<Pose> restingPoses;
+    /// That of the scaling part, outside a pulse.
+    Vec3 restingScale = Vec3::one();
     /// Each material's render queue before it was changed.
     OrderedMap<Shared<Material>, int> originalQueues;
 
