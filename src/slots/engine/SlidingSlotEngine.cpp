@@ -1,6 +1,6 @@
 #include "slots/engine/SlidingSlotEngine.h"
 
-#include "core/routines/Common.h"
+#include "core/Common.h"
 #include "core/routines/RoutineRunner.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotModule.h"
@@ -22,10 +22,8 @@ Routine SlidingSlotEngine::reelsSlidingCoroutine()
 {
     const Ref<RoutineRunner> runner = RoutineRunner::instance();
     List<Shared<RuxoCoroutine>> slides;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToExecuteOnReelsSlidingCallback())
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnReelsSlidingCallback))
             slides.push_back(runner->StartCoroutine(module->executeOnReelsSlidingCallback()));
-    }
     co_yield runner->StartCoroutine(Common::waitForCoroutinesToEnd(slides));
 
     if (reelGame)
@@ -36,10 +34,8 @@ Routine SlidingSlotEngine::endSliding()
 {
     const Ref<RoutineRunner> runner = RoutineRunner::instance();
     List<Shared<RuxoCoroutine>> endings;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToExecuteOnReelsSlidingEnded())
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnReelsSlidingEnded))
             endings.push_back(runner->StartCoroutine(module->executeOnReelsSlidingEnded()));
-    }
     co_yield runner->StartCoroutine(Common::waitForCoroutinesToEnd(endings));
 
     endSpinTimer = 0;

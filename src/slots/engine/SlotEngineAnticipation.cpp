@@ -47,12 +47,10 @@ void SlotEngine::checkAnticipationEffect(const Shared<SlotReel>& stoppedReel)
 bool SlotEngine::playModuleAnticipationEffectOverride(const Shared<SlotReel>& stoppedReel)
 {
     bool didModulePlay = false;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToPlayReelAnticipationEffectFromModule(stoppedReel)) {
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToPlayReelAnticipationEffectFromModule, stoppedReel)) {
             module->playReelAnticipationEffectFromModule(stoppedReel, layeredAnticipationTriggers);
             didModulePlay = true;
         }
-    }
     return didModulePlay;
 }
 
@@ -91,12 +89,10 @@ void SlotEngine::playAnticipationEffect(int reelToAnimate, int rowToAnimate, int
 void SlotEngine::playReelAnticipationSound() const
 {
     bool didModulePlay = false;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToPlayReelAnticipationSoundFromModule()) {
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToPlayReelAnticipationSoundFromModule)) {
             module->playReelAnticipationSoundFromModule();
             didModulePlay = true;
         }
-    }
     if (didModulePlay)
         return;
 
@@ -126,10 +122,8 @@ void SlotEngine::playAnticipationSound(int stoppedReel, bool bonusHit, bool scat
             playMapped("bonus_symbol_vo_sweetener" + toText(bonusHits), reelGame->bonusSymbolVoDelay);
 
         const AnticipationSymbols symbols = outcome->getAnticipationSymbols();
-        for (const auto& module : reelGame->cachedAttachedSlotModules) {
-            if (module && module->needsToExecuteOnPlayAnticipationSound(stoppedReel, symbols, bonusHits, bonusHit, scatterHit, twHIT, layer))
+        for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnPlayAnticipationSound, stoppedReel, symbols, bonusHits, bonusHit, scatterHit, twHIT, layer))
                 reelGame->StartCoroutine(module->executeOnPlayAnticipationSound(stoppedReel, symbols, bonusHits, bonusHit, scatterHit, twHIT, layer));
-        }
     }
 }
 

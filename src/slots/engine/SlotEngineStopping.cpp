@@ -123,22 +123,17 @@ float SlotEngine::delayBeforeStep(int step) const
     if (const auto reelSet = reelSetData(); reelSet && reelSet->isIndependentReels)
         return seconds + INDEPENDENT_STEP_PAUSE;
 
-    const auto& modules = reelGame->cachedAttachedSlotModules;
-    const auto dropsPause = [](const auto& module) { return module && module->shouldIgnoreMagicReelStopTiming(); };
-    const float baseDelay = seconds + (std::ranges::any_of(modules, dropsPause) ? 0 : REEL_STEP_PAUSE);
+    const bool dropsPause = reelGame->modulesThat(&SlotModule::shouldIgnoreMagicReelStopTiming).any();
+    const float baseDelay = seconds + (dropsPause ? 0 : REEL_STEP_PAUSE);
 
     float delay = baseDelay;
     for (const auto& reel : reels) {
-        for (const auto& module : modules) {
-            if (module)
-                delay += module->getDelaySpecificReelStop(reel);
-        }
+        for (const auto& module : reelGame->allModules())
+            delay += module->getDelaySpecificReelStop(reel);
     }
     for (const auto& reel : reels) {
-        for (const auto& module : modules) {
-            if (module && module->shouldReplaceDelaySpecificReelStop(reel))
-                delay += module->getReplaceDelaySpecificReelStop(reel) - baseDelay;
-        }
+        for (const auto& module : reelGame->modulesThat(&SlotModule::shouldReplaceDelaySpecificReelStop, reel))
+            delay += module->getReplaceDelaySpecificReelStop(reel) - baseDelay;
     }
     return delay;
 }

@@ -223,12 +223,10 @@ void SlotReel::playSymbolAnticipation(const Shared<SlotSymbol>& symbol)
         return;
 
     bool didModulePlay = false;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToExecuteForSymbolAnticipation(symbol)) {
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteForSymbolAnticipation, symbol)) {
             module->executeForSymbolAnticipation(symbol);
             didModulePlay = true;
         }
-    }
     if (!didModulePlay) {
         incrementStartedAnticipationAnims();
         symbol->animateAnticipation({this, &SlotReel::onAnticipationAnimationDone});

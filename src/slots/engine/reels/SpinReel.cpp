@@ -87,13 +87,10 @@ void SpinReel::updateBeginRollback()
 
 Routine SpinReel::checkForOnRollbackStartCoroutines()
 {
-    const auto modules = reelGame->cachedAttachedSlotModules;
-    for (const auto& module : modules) {
-        if (module && module->needsToExecuteOnBeginRollback(this)) {
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnBeginRollback, this)) {
             waitingForRollbackStartCoroutinesToFinish = true;
             co_yield RoutineRunner::instance()->StartCoroutine(module->executeOnBeginRollback(this));
         }
-    }
     waitingForRollbackStartCoroutinesToFinish = false;
 }
 
@@ -143,11 +140,8 @@ void SpinReel::updateEndRollback()
 
 void SpinReel::land()
 {
-    const auto& modules = reelGame->cachedAttachedSlotModules;
-    for (const auto& module : modules) {
-        if (module && module->needsToExecuteOnReelEndRollback(this))
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnReelEndRollback, this))
             RoutineRunner::instance()->StartCoroutine(module->executeOnReelEndRollback(this));
-    }
     rollbackStartTime = Time::gameTime();
 
     const bool bonusHit = countBonusHit() && isAnticipationReel();
@@ -163,10 +157,8 @@ void SpinReel::land()
         engine()->checkAnticipationEffect(this);
     engine()->playAnticipationSound(anticipationSoundIndex(), bonusHit, scatterHit, triggerHit, layer);
 
-    for (const auto& module : modules) {
-        if (module && module->needsToExecuteOnSpinEnding(this))
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnSpinEnding, this))
             module->executeOnSpinEnding(this);
-    }
     anticipateLandedSymbols();
 }
 
@@ -183,12 +175,10 @@ bool SpinReel::countBonusHit()
 void SpinReel::incrementBonusHits()
 {
     bool didModuleCount = false;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToExecuteOnBonusHitsIncrement()) {
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnBonusHitsIncrement)) {
             module->executeOnBonusHitsIncrement(reelID);
             didModuleCount = true;
         }
-    }
     if (!didModuleCount)
         ++engine()->bonusHits;
 }
@@ -217,12 +207,10 @@ void SpinReel::playSymbolLandingSounds()
 void SpinReel::hideOwnAnticipationEffect()
 {
     bool didModuleHide = false;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToHideReelAnticipationEffectFromModule(this)) {
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToHideReelAnticipationEffectFromModule, this)) {
             RoutineRunner::instance()->StartCoroutine(module->hideReelAnticipationEffectFromModule(this));
             didModuleHide = true;
         }
-    }
     if (!didModuleHide)
         engine()->hideAnticipationEffect(getRawReelID(false) + 1);
 }

@@ -1,6 +1,6 @@
 #include "slots/engine/reels/TumbleReel.h"
 
-#include "core/routines/Common.h"
+#include "core/Common.h"
 #include "core/routines/RoutineRunner.h"
 #include "media/audio/Audio.h"
 #include "slots/engine/TumbleSlotEngine.h"
@@ -67,10 +67,8 @@ void TumbleReel::frameUpdate()
 Routine TumbleReel::waitForModulesThenCleanUp()
 {
     List<Shared<RuxoCoroutine>> routines;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToExecuteOnBeginRollback(this))
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnBeginRollback, this))
             routines.push_back(run(module->executeOnBeginRollback(this)));
-    }
     if (!routines.empty())
         co_yield run(Common::waitForCoroutinesToEnd(routines));
     if (!reelGame)
@@ -114,10 +112,8 @@ Routine TumbleReel::updateSymbolPositions()
             continue;
 
         isRemoved[slot] = true;
-        for (const auto& module : reelGame->cachedAttachedSlotModules) {
-            if (module && module->needsToCleanUpWinningSymbolsInTumbleReel())
+        for (const auto& module : reelGame->modulesThat(&SlotModule::needsToCleanUpWinningSymbolsInTumbleReel))
                 removals.push_back(run(module->cleanUpWinningSymbolsInTumbleReel(symbol)));
-        }
         if (removals.empty())
             symbol->cleanUp();
     }
@@ -150,7 +146,6 @@ Routine TumbleReel::performTumble()
 {
     isPlayingTumbleAnimations = true;
 
-    const auto modules = reelGame->cachedAttachedSlotModules;
     Shared<SlotSymbol> bonusSymbol;
     List<Shared<RuxoCoroutine>> falls;
     for (int slot = symbolList.count() - 1; slot >= 0 && reelGame; --slot) {
@@ -160,11 +155,12 @@ Routine TumbleReel::performTumble()
             bonusSymbol = symbol;
         }
 
-        for (const auto& module : modules) {
-            if (tumbleSymbolOffsets[slot] > 0 && module && module->needsToTumbleSymbolFromModule()) {
-                falls.push_back(run(module->tumbleSymbolFromModule(symbol, -tumbleSymbolOffsets[slot] * verticalSpacing())));
-                co_yield RuxoWaitForSeconds(FALL_STAGGER);
-            }
+        if (tumbleSymbolOffsets[slot] <= 0)
+            continue;
+
+        for (const auto& module : reelGame->modulesThat(&SlotModule::needsToTumbleSymbolFromModule)) {
+            falls.push_back(run(module->tumbleSymbolFromModule(symbol, -tumbleSymbolOffsets[slot] * verticalSpacing())));
+            co_yield RuxoWaitForSeconds(FALL_STAGGER);
         }
     }
     if (bonusSymbol && reelGame && !std::exchange(hasPlayedSymbolAnticipations, true))

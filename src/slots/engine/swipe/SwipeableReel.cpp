@@ -75,12 +75,9 @@ void SwipeableReel::dragBy(float cells)
 
     // One touch asks for one spin.
     TouchInput::swipeArea = nullptr;
-    const auto reels = draggedReels;
     const auto direction = cells > 0 ? SlotReel::ESpinDirection::Down : SlotReel::ESpinDirection::Up;
     if (myGame.as<SlotBaseGame>()->validateSpin(false, true, direction))
         clearLinkedReelData();
-    else
-        draggedReels = reels;
 }
 
 void SwipeableReel::letGo()

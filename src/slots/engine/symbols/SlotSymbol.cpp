@@ -128,10 +128,8 @@ void SlotSymbol::setupSymbol(Name newName, int newIndex, const Ref<SlotReel>& ne
     const std::string flattened = mayFlatten ? SymbolName(replaced).withMarker(SymbolName::FLATTENED_MARKER).text() : "";
     takeName(mayFlatten && hasTemplateFor(flattened) ? flattened : replaced);
 
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToExecuteAfterSymbolSetup(this))
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteAfterSymbolSetup, this))
             module->executeAfterSymbolSetup(this);
-    }
 }
 
 void SlotSymbol::takeName(Name newName)
@@ -181,12 +179,8 @@ void SlotSymbol::placeAnimator()
         return;
 
     const Ref<Transform>& placed = own->transform();
-    if (placed->parent() != root->transform()) {
-        placed->setParent(root->transform(), Keep::Local);
-        placed->setLocalScale(Vec3::one());
-        own->setScaling(Vec3::one());
-        CommonSceneObject::setLayerRecursively(own->sceneObject(), root->layer());
-    }
+    if (placed->parent() != root->transform())
+        own->attachTo(root);
 
     own->setPositioning(reel->getSymbolPositionForSymbolAtIndex(index, drawnOffset));
     SlotReel::adjustDepthOfSymbolAnimatorAtSymbolIndex(own, own->info, index, reel->reelID, reelGame->isLayeringSymbolsByDepth, reelGame->isLayeringSymbolsByReel);

@@ -122,10 +122,8 @@ void SlotSymbol::splitIntoCells()
     }
 
     for (const auto& part : parts) {
-        for (const auto& module : reelGame->cachedAttachedSlotModules) {
-            if (module && module->needsToExecuteAfterSymbolSplit())
+        for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteAfterSymbolSplit))
                 module->executeAfterSymbolSplit(part);
-        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "slots/engine/symbols/SymbolAnimator.h"
 
+#include "core/scene/CommonSceneObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
@@ -142,6 +143,13 @@ void SymbolAnimator::endLease()
     setTweenFinishDelegateAndTargetSymbol({}, nullptr);
 }
 
+void SymbolAnimator::attachTo(const Ref<SceneObject>& reelRoot)
+{
+    transform()->setParent(reelRoot->transform(), Keep::Local);
+    transform()->setLocalScale(scalingSymbolPart == sceneObject() ? restingScale : Vec3::one());
+    CommonSceneObject::setLayerRecursively(sceneObject(), reelRoot->layer());
+}
+
 void SymbolAnimator::setScaling(Vec3 scaling)
 {
     restingScale = info ? scaling * info->scaling : scaling;
@@ -201,12 +209,13 @@ void SymbolAnimator::playMutateTo(bool playVfx)
 
 void SymbolAnimator::play(SymbolAnimationType animationType, const std::string& state, bool playVfx, float delay)
 {
-    // Whoever waited for one animation may have begun another.
-    while (m_isAnimating)
-        stopAnimation();
+    stopAnimation();
     if (animationType == SymbolAnimationType::NONE || animationType == SymbolAnimationType::MISSING || !isActiveAndEnabled())
         return;
 
+    // Whoever waited for the last animation may have begun another, and now waits for this one instead.
+    if (animation)
+        StopCoroutine(animation);
     setAnimating(true);
     animation = StartCoroutine(runAnimation(state, playVfx, delay));
 }
@@ -294,10 +303,8 @@ void SymbolAnimator::runAfterAnimationHooks()
 {
     if (!symbolObject || !boundSymbol || !reelGame || !isActiveAndEnabled())
         return;
-    for (const auto& module : reelGame->cachedAttachedSlotModules) {
-        if (module && module->needsToExecuteAfterSymbolAnimation())
+    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteAfterSymbolAnimation))
             StartCoroutine(module->executeAfterSymbolAnimation(boundSymbol));
-    }
 }
 
 void SymbolAnimator::whenAnimationEnds(GenericDelegate callback)

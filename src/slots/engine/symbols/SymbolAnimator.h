@@ -43,6 +43,8 @@ public:
     void endLease();
     int lease() const { return m_lease; }
 
+    /// Makes it a child of the root, at its own size and on the root's layer.
+    void attachTo(const Ref<SceneObject>& reelRoot);
     /// Both are relative to what the symbol's template says.
     void setScaling(Vec3 scaling);
     void setPositioning(Vec3 positioning);
