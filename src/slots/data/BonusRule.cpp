@@ -72,8 +72,8 @@ BonusRule defaultRule(const Shared<JSON>& bonusGame)
     } else if (payTableType.empty()) {
         rule.kind = Kind::Credit;
     } else {
-        rule.reader = payTableType == "wheel_pickem" ? Reader::Wheel
-                                                     : readChoice(bonusGame, "pay_table_type", Reader::None);
+        rule.reader =
+            payTableType == "wheel_pickem" ? Reader::Wheel : readChoice(bonusGame, "pay_table_type", Reader::None);
     }
     rule.storeAs = usualStore(rule.kind);
     return rule;

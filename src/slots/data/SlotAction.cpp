@@ -23,39 +23,50 @@ void SlotAction::startGame(const std::string& gameId, EventDelegate callback)
     processPendingActions(true);
 }
 
-void SlotAction::spin(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount, bool shouldAwardXPMultiplier, EventDelegate callback)
+void SlotAction::spin(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount,
+    bool shouldAwardXPMultiplier, EventDelegate callback)
 {
     if (const auto baseGame = SlotBaseGame::instance())
         baseGame->lastSpinTime = Time::realTime();
 
-    const auto action = queueSpin(gameId, betMultiplier, wagerAmount, flatWagerAmount, shouldAwardXPMultiplier, std::move(callback));
+    const auto action =
+        queueSpin(gameId, betMultiplier, wagerAmount, flatWagerAmount, shouldAwardXPMultiplier, std::move(callback));
     if (forceMysteryGiftWin >= 1) {
         action->type = "slots_spin_dev";
         action->setProperty("force_mystery_gift", std::exchange(forceMysteryGiftWin, 0));
     }
 }
 
-void SlotAction::forceOutcome(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount, bool shouldAwardXPMultiplier, int tierId, const List<int>& slotStops, EventDelegate callback)
+void SlotAction::forceOutcome(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount,
+    bool shouldAwardXPMultiplier, int tierId, const List<int>& slotStops, EventDelegate callback)
 {
-    const auto action = queueSpin(gameId, betMultiplier, wagerAmount, flatWagerAmount, shouldAwardXPMultiplier, std::move(callback));
+    const auto action =
+        queueSpin(gameId, betMultiplier, wagerAmount, flatWagerAmount, shouldAwardXPMultiplier, std::move(callback));
     action->forceStops(tierId, slotStops);
 }
 
-void SlotAction::forceOutcome(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount, bool shouldAwardXPMultiplier, int tierId, const List<int>& slotStops, const LayerStops& layerToReelToStop, EventDelegate callback)
+void SlotAction::forceOutcome(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount,
+    bool shouldAwardXPMultiplier, int tierId, const List<int>& slotStops, const LayerStops& layerToReelToStop,
+    EventDelegate callback)
 {
-    const auto action = queueSpin(gameId, betMultiplier, wagerAmount, flatWagerAmount, shouldAwardXPMultiplier, std::move(callback));
+    const auto action =
+        queueSpin(gameId, betMultiplier, wagerAmount, flatWagerAmount, shouldAwardXPMultiplier, std::move(callback));
     action->forceStops(tierId, slotStops);
     action->setProperty("layer_stops", layerToReelToStop);
 }
 
-void SlotAction::forceOutcome(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount, bool shouldAwardXPMultiplier, int tierId, const List<int>& slotStops, const IndependentStops& independentStops, EventDelegate callback)
+void SlotAction::forceOutcome(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount,
+    bool shouldAwardXPMultiplier, int tierId, const List<int>& slotStops, const IndependentStops& independentStops,
+    EventDelegate callback)
 {
-    const auto action = queueSpin(gameId, betMultiplier, wagerAmount, flatWagerAmount, shouldAwardXPMultiplier, std::move(callback));
+    const auto action =
+        queueSpin(gameId, betMultiplier, wagerAmount, flatWagerAmount, shouldAwardXPMultiplier, std::move(callback));
     action->forceStops(tierId, slotStops);
     action->setProperty("independent_stops", independentStops);
 }
 
-Shared<SlotAction> SlotAction::queueSpin(const std::string& gameId, int betMultiplier, int wagerAmount, int64_t flatWagerAmount, bool shouldAwardXPMultiplier, EventDelegate callback)
+Shared<SlotAction> SlotAction::queueSpin(const std::string& gameId, int betMultiplier, int wagerAmount,
+    int64_t flatWagerAmount, bool shouldAwardXPMultiplier, EventDelegate callback)
 {
     const auto action = makeShared<SlotAction>(ActionPriority::IMMEDIATE, "slots_spin15");
     action->setProperty("game", gameId);
@@ -81,7 +92,8 @@ void SlotAction::playBonusGame(const std::string& eventId, const std::string& bo
     processPendingActions(true);
 }
 
-void SlotAction::chooseBonusGame(const std::string& gameKey, const std::string& paytableSet, const std::string& bonusGame, const std::string& bonusGameGroup, int betMultiplier, EventDelegate callback)
+void SlotAction::chooseBonusGame(const std::string& gameKey, const std::string& paytableSet,
+    const std::string& bonusGame, const std::string& bonusGameGroup, int betMultiplier, EventDelegate callback)
 {
     const auto action = makeShared<SlotAction>(ActionPriority::IMMEDIATE, "play_bonus_choice_game2");
     action->setProperty("game", gameKey);

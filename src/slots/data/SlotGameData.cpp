@@ -3,8 +3,8 @@
 #include "app/GameState.h"
 #include "media/audio/AudioInfo.h"
 #include "platform/base/Format.h"
-#include "platform/math/Scalar.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Scalar.h"
 #include "platform/render/Screen.h"
 #include "slots/data/KeyedRegistry.h"
 #include "slots/data/PaylineSet.h"
@@ -185,7 +185,8 @@ float SlotGameData::getSpinMovement(bool isAutoSpin, int) const
     float speed = isAutoSpin ? spinMovementAutospin : spinMovementNormal;
     if (SlotBaseGame::instance() && GameState::isDeprecatedMultiSlotBaseGame())
         speed *= OLD_MULTI_SLOT_SPEED_FACTOR;
-    speed = withoutStrobing(speed, static_cast<float>(Screen::targetFrameRate() > 0 ? Screen::targetFrameRate() : USUAL_FRAME_RATE));
+    speed = withoutStrobing(
+        speed, static_cast<float>(Screen::targetFrameRate() > 0 ? Screen::targetFrameRate() : USUAL_FRAME_RATE));
 
     const float movement = speed * clampTo(Time::delta(), SHORTEST_FRAME, LONGEST_FRAME);
     return std::min(movement, std::max(0.7f, static_cast<float>(numVisibleSymbols) - 0.9f));

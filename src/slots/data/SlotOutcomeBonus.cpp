@@ -145,8 +145,8 @@ Shared<SlotOutcome> SlotOutcome::getBonusGameOutcome(const Shared<SlotOutcome>& 
     return makeShared<SlotOutcome>(found);
 }
 
-Shared<SlotOutcome> SlotOutcome::getPickMajorFreeSpinOutcome(const Shared<SlotOutcome>& outcome,
-    const std::string& freeSpinOutcomeName, int numberOfMajorSymbols)
+Shared<SlotOutcome> SlotOutcome::getPickMajorFreeSpinOutcome(
+    const Shared<SlotOutcome>& outcome, const std::string& freeSpinOutcomeName, int numberOfMajorSymbols)
 {
     for (int major = 1; major <= numberOfMajorSymbols; ++major) {
         const std::string name = freeSpinOutcomeName + toText(major);
@@ -246,14 +246,16 @@ void SlotOutcome::storeBonus(const BonusRule& rule, bool isMainBonus)
         return;
 
     Shared<SlotOutcome> holder = this;
-    if (const Shared<JSON> entry = rule.kind == BonusRule::Kind::Portal ? findReevaluationBonus(rule.bonusGame) : nullptr) {
+    if (const Shared<JSON> entry =
+            rule.kind == BonusRule::Kind::Portal ? findReevaluationBonus(rule.bonusGame) : nullptr) {
         holder = makeShared<SlotOutcome>(entry);
         if (const auto baseGame = SlotBaseGame::instance())
             baseGame->bonusGameOutcomeOverride = holder;
     }
 
     // Whether the spin can be gifted, and what its summary is called, follows the first of its bonuses.
-    const Shared<SlotOutcome> bonus = isMainBonus ? getBonusGameOutcome(holder, rule.bonusGame) : makeShared<SlotOutcome>(holder->findBonusJson(rule.bonusGame));
+    const Shared<SlotOutcome> bonus = isMainBonus ? getBonusGameOutcome(holder, rule.bonusGame)
+                                                  : makeShared<SlotOutcome>(holder->findBonusJson(rule.bonusGame));
     if (isMainBonus)
         manager->bonusGameName = rule.bonusGame;
     if (!rule.summaryName.empty())

@@ -72,9 +72,9 @@ List<std::pair<int, Shared<JSON>>> SlotOutcome::layeredGames() const
             games.emplace_back(gameLayer++, game);
 
         // The older multi-games key their games by layer instead of listing them.
-            for (const auto& [key, game] : reevaluation->getStringJSONDict("games")) {
-                if (const std::optional<int> keyedLayer = tryParseInt(key); keyedLayer && game)
-                    games.emplace_back(*keyedLayer, game);
+        for (const auto& [key, game] : reevaluation->getStringJSONDict("games")) {
+            if (const std::optional<int> keyedLayer = tryParseInt(key); keyedLayer && game)
+                games.emplace_back(*keyedLayer, game);
         }
     }
     return games;
@@ -88,9 +88,8 @@ bool SlotOutcome::hasSubOutcomes() const
 
 bool SlotOutcome::hasBonusGame() const
 {
-    return std::ranges::any_of(getJsonSubOutcomes(), [](const Shared<JSON>& win) {
-        return win->getString("outcome_type", "") == OUTCOME_TYPE_BONUS_GAME;
-    });
+    return std::ranges::any_of(getJsonSubOutcomes(),
+        [](const Shared<JSON>& win) { return win->getString("outcome_type", "") == OUTCOME_TYPE_BONUS_GAME; });
 }
 
 List<Shared<SlotOutcome>> SlotOutcome::getSubOutcomes()

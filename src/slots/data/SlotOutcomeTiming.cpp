@@ -28,7 +28,8 @@ public:
         if (followsStrips)
             return leaderOf(earlier) == leaderOf(later);
 
-        const bool startsGroup = game.hasMultipleLinkedReelSets && game.linkedReelStartingReelIndices.contains(later.reelID - 1);
+        const bool startsGroup =
+            game.hasMultipleLinkedReelSets && game.linkedReelStartingReelIndices.contains(later.reelID - 1);
         return !startsGroup && linkedReels.contains(earlier.reelID - 1) && linkedReels.contains(later.reelID - 1);
     }
 
@@ -68,8 +69,10 @@ List<int> SlotOutcome::getReelTiming(const Ref<ReelGame>& reelGame) const
             if (!reel)
                 continue;
             reels.push_back(reel);
-            isJoined |= std::ranges::any_of(previous, [&](const auto& earlier) { return linking.joins(*earlier, *reel); });
-            isAnticipated |= isAnticipatedBy(layeredTriggers.empty() ? triggers : layeredTriggers.valueOr(reel->layer), *reel);
+            isJoined |=
+                std::ranges::any_of(previous, [&](const auto& earlier) { return linking.joins(*earlier, *reel); });
+            isAnticipated |=
+                isAnticipatedBy(layeredTriggers.empty() ? triggers : layeredTriggers.valueOr(reel->layer), *reel);
         }
 
         const SlotGameData& tuning = *reelGame->slotGameData;

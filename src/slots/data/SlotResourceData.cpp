@@ -37,7 +37,8 @@ void SlotResourceData::readWingPaths(const Shared<JSON>& data)
 {
     const auto pathOf = [&](const char* key, const char* usualEnding) {
         const std::string image = data->getString(key);
-        return image.empty() ? image : getGameSpecificImagePath(image == "default" ? gameKeyPath() + usualEnding : image);
+        return image.empty() ? image
+                             : getGameSpecificImagePath(image == "default" ? gameKeyPath() + usualEnding : image);
     };
 
     const bool hasGroupWings = data->getString("basegame_wings") == "group default";

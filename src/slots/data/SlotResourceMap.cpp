@@ -32,14 +32,17 @@ void fail(const AssetFailDelegate& failure, const std::string& what, const Share
 void load(const std::string& gameKey, const std::string& path, const AssetLoadDelegate& success,
     const AssetFailDelegate& failure, const Shared<Dict>& data = {})
 {
-    const auto onFailure = [failure](std::string failedPath, Shared<Dict> failedData) { fail(failure, failedPath, failedData); };
+    const auto onFailure = [failure](std::string failedPath, Shared<Dict> failedData) {
+        fail(failure, failedPath, failedData);
+    };
     if (path.empty())
         onFailure(gameKey, data);
     else
         AssetBundleManager::load(path, success, onFailure, data);
 }
 
-void createInstance(const std::string& operation, const std::string& gameKey, Path path, const AssetLoadDelegate& success, const AssetFailDelegate& failure)
+void createInstance(const std::string& operation, const std::string& gameKey, Path path,
+    const AssetLoadDelegate& success, const AssetFailDelegate& failure)
 {
     const auto onFailure = [=](std::string what, Shared<Dict>) {
         logError("Failed to instantiate resource: SlotResourceMap." + operation + "(" + gameKey + ")");
@@ -116,7 +119,8 @@ bool SlotResourceMap::isGameUsingBigWinWings(Key gameKey)
     return !pathOf(gameKey, &SlotResourceData::bigWinWingsPath).empty();
 }
 
-std::string SlotResourceMap::getLobbyImagePath(const std::string& folderName, const std::string& baseFilename, const std::string& size)
+std::string SlotResourceMap::getLobbyImagePath(
+    const std::string& folderName, const std::string& baseFilename, const std::string& size)
 {
     if (size.empty())
         return formatText("lobby_options/{0}/{1}.jpg", folderName, baseFilename);
@@ -157,7 +161,8 @@ void SlotResourceMap::createCreditBonusInstance(Key gameKey, Loaded success, Fai
 
 void SlotResourceMap::createScatterBonusInstance(Key gameKey, Loaded success, Failed failure)
 {
-    createInstance("createScatterBonusInstance", gameKey, &SlotResourceData::scatterBonusTemplatePath, success, failure);
+    createInstance(
+        "createScatterBonusInstance", gameKey, &SlotResourceData::scatterBonusTemplatePath, success, failure);
 }
 
 void SlotResourceMap::getBigWin(Key gameKey, Loaded success, Failed failure)

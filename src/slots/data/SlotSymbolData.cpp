@@ -16,8 +16,8 @@ KeyedRegistry<SlotSymbolData> all("SlotSymbolData");
 
 bool paysOnLines(const std::string& name)
 {
-    return !SlotSymbol::isBonusSymbolFromName(name) && !SlotSymbol::isScatterSymbolFromName(name) &&
-           !SlotSymbol::isJackpotSymbolFromName(name) && !SlotSymbol::isBlankSymbolFromName(name);
+    return !SlotSymbol::isBonusSymbolFromName(name) && !SlotSymbol::isScatterSymbolFromName(name)
+        && !SlotSymbol::isJackpotSymbolFromName(name) && !SlotSymbol::isBlankSymbolFromName(name);
 }
 
 bool isUnderWildOverlay(int column, int row)

@@ -134,7 +134,7 @@ int64_t SlotsWagerSets::getRelativeMultiplierForGame(const std::string& gameKey,
     return wagerAmount / minWager;
 }
 
-int64_t SlotsWagerSets::minBetOf(const std::string& gameKey, int64_t SlotsWagerSets::*feature)
+int64_t SlotsWagerSets::minBetOf(const std::string& gameKey, int64_t SlotsWagerSets::* feature)
 {
     const Shared<SlotsWagerSets> set = wagerSetOf(gameKey);
     return set ? (*set).*feature : 0;

@@ -39,10 +39,12 @@ void AnticipationEffects::show(int reelKey, int layer, int reelIndex, const std:
     effect.isFeature = static_cast<bool>(feature);
 
     const auto game = component<ReelGame>();
-    const bool isAdjusted = game->allowPositionAdjustmentToBeVectorZero || game->anticipationPositionAdjustment != Vec3::zero();
+    const bool isAdjusted =
+        game->allowPositionAdjustmentToBeVectorZero || game->anticipationPositionAdjustment != Vec3::zero();
     const Ref<Transform> placed = effect.object->transform();
     placed->setParent(area.root->transform(), Keep::Local);
-    placed->setLocalPosition(Vec3{0, area.centerY, 0} + (isAdjusted ? game->anticipationPositionAdjustment : IN_FRONT_OF_SYMBOLS));
+    placed->setLocalPosition(
+        Vec3{0, area.centerY, 0} + (isAdjusted ? game->anticipationPositionAdjustment : IN_FRONT_OF_SYMBOLS));
     if (!own) {
         placed->setLocalScale({area.width, area.height, 1});
         CommonSceneObject::setLayerRecursively(effect.object, area.root->layer());
@@ -84,7 +86,8 @@ AnticipationEffects::Effect& AnticipationEffects::effectOf(const Ref<SceneObject
         if (effect.original == original && effect.layer == layer && effect.object)
             return effect;
     }
-    return effects.emplace_back(Effect{.original = original, .object = instantiate(original, transform()), .layer = layer});
+    return effects.emplace_back(
+        Effect{.original = original, .object = instantiate(original, transform()), .layer = layer});
 }
 
 } // namespace casino

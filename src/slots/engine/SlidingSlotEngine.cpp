@@ -23,7 +23,7 @@ Routine SlidingSlotEngine::reelsSlidingCoroutine()
     const Ref<RoutineRunner> runner = RoutineRunner::instance();
     List<Shared<RuxoCoroutine>> slides;
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnReelsSlidingCallback))
-            slides.push_back(runner->StartCoroutine(module->executeOnReelsSlidingCallback()));
+        slides.push_back(runner->StartCoroutine(module->executeOnReelsSlidingCallback()));
     co_yield runner->StartCoroutine(Common::waitForCoroutinesToEnd(slides));
 
     if (reelGame)
@@ -35,7 +35,7 @@ Routine SlidingSlotEngine::endSliding()
     const Ref<RoutineRunner> runner = RoutineRunner::instance();
     List<Shared<RuxoCoroutine>> endings;
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnReelsSlidingEnded))
-            endings.push_back(runner->StartCoroutine(module->executeOnReelsSlidingEnded()));
+        endings.push_back(runner->StartCoroutine(module->executeOnReelsSlidingEnded()));
     co_yield runner->StartCoroutine(Common::waitForCoroutinesToEnd(endings));
 
     endSpinTimer = 0;

@@ -250,7 +250,8 @@ void SlotEngine::updateDataLinkedReelList()
     }
 }
 
-void SlotEngine::linkReelsInLinkedReelsOverride(const Shared<SlotReel>& reelToLinkTo, const Shared<SlotReel>& reelBeingLinked)
+void SlotEngine::linkReelsInLinkedReelsOverride(
+    const Shared<SlotReel>& reelToLinkTo, const Shared<SlotReel>& reelBeingLinked)
 {
     linkedReelsOverride.link(reelToLinkTo, reelBeingLinked);
 }

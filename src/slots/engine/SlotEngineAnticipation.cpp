@@ -47,10 +47,11 @@ void SlotEngine::checkAnticipationEffect(const Shared<SlotReel>& stoppedReel)
 bool SlotEngine::playModuleAnticipationEffectOverride(const Shared<SlotReel>& stoppedReel)
 {
     bool didModulePlay = false;
-    for (const auto& module : reelGame->modulesThat(&SlotModule::needsToPlayReelAnticipationEffectFromModule, stoppedReel)) {
-            module->playReelAnticipationEffectFromModule(stoppedReel, layeredAnticipationTriggers);
-            didModulePlay = true;
-        }
+    for (const auto& module :
+        reelGame->modulesThat(&SlotModule::needsToPlayReelAnticipationEffectFromModule, stoppedReel)) {
+        module->playReelAnticipationEffectFromModule(stoppedReel, layeredAnticipationTriggers);
+        didModulePlay = true;
+    }
     return didModulePlay;
 }
 
@@ -74,7 +75,8 @@ void SlotEngine::playAnticipationEffect(int reelToAnimate, int rowToAnimate, int
     if (!reel || !reel->getReelSceneObject())
         return;
 
-    const int rows = rowToAnimate < 0 ? getVisibleSymbolsAt(reelToAnimate, reel->layer).count() : reel->visibleSymbols.count();
+    const int rows =
+        rowToAnimate < 0 ? getVisibleSymbolsAt(reelToAnimate, reel->layer).count() : reel->visibleSymbols.count();
     const float spacing = reel->verticalSpacing();
     const AnticipationEffects::Area area{
         .root = reel->getReelSceneObject(),
@@ -82,7 +84,8 @@ void SlotEngine::playAnticipationEffect(int reelToAnimate, int rowToAnimate, int
         .width = reelGame->payBoxSize.x,
         .height = spacing * static_cast<float>(position < 0 ? rows : 1),
     };
-    anticipationEffects()->show(reel->getRawReelID() + 1, layer, reelToAnimate, reelGame->getFeatureAnticipationName(), area);
+    anticipationEffects()->show(
+        reel->getRawReelID() + 1, layer, reelToAnimate, reelGame->getFeatureAnticipationName(), area);
     playReelAnticipationSound();
 }
 
@@ -90,9 +93,9 @@ void SlotEngine::playReelAnticipationSound() const
 {
     bool didModulePlay = false;
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToPlayReelAnticipationSoundFromModule)) {
-            module->playReelAnticipationSoundFromModule();
-            didModulePlay = true;
-        }
+        module->playReelAnticipationSoundFromModule();
+        didModulePlay = true;
+    }
     if (didModulePlay)
         return;
 
@@ -122,8 +125,10 @@ void SlotEngine::playAnticipationSound(int stoppedReel, bool bonusHit, bool scat
             playMapped("bonus_symbol_vo_sweetener" + toText(bonusHits), reelGame->bonusSymbolVoDelay);
 
         const AnticipationSymbols symbols = outcome->getAnticipationSymbols();
-        for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnPlayAnticipationSound, stoppedReel, symbols, bonusHits, bonusHit, scatterHit, twHIT, layer))
-                reelGame->StartCoroutine(module->executeOnPlayAnticipationSound(stoppedReel, symbols, bonusHits, bonusHit, scatterHit, twHIT, layer));
+        for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnPlayAnticipationSound, stoppedReel,
+                 symbols, bonusHits, bonusHit, scatterHit, twHIT, layer))
+            reelGame->StartCoroutine(module->executeOnPlayAnticipationSound(
+                stoppedReel, symbols, bonusHits, bonusHit, scatterHit, twHIT, layer));
     }
 }
 

@@ -102,7 +102,8 @@ void StandardMutation::readCellReplacement(const JSON& mutation)
             continue;
         }
         const bool hasOwnSymbol = replaceSymbol.empty() && symbols.hasIndex(i);
-        replacementCells.push_back({positions[i][0] - 1, positions[i][1] - 1, hasOwnSymbol ? symbols[i] : replaceSymbol});
+        replacementCells.push_back(
+            {positions[i][0] - 1, positions[i][1] - 1, hasOwnSymbol ? symbols[i] : replaceSymbol});
     }
 }
 

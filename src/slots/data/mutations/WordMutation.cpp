@@ -43,7 +43,8 @@ WordMutation::WordMutation(const Shared<JSON>& mutation)
 
     // The server spells both keys this way.
     for (const auto& entry : mutation->getJsonArray("letter_multpliers"))
-        letterMultipliers.push_back({entry->getInt("letter_index", -1), entry->getLong("multiplier", 0), reelIDOf(entry)});
+        letterMultipliers.push_back(
+            {entry->getInt("letter_index", -1), entry->getLong("multiplier", 0), reelIDOf(entry)});
     for (const auto& entry : mutation->getJsonArray("word_multpliers"))
         wordMultipliers.push_back({entry->getLong("multiplier", 0), reelIDOf(entry)});
 }

@@ -51,11 +51,13 @@ void MegaReelLayer::spinMegaReel(const Shared<SlotReel>& reel, const MegaReelsIn
     reel->refreshReelWithReelData(hasReplacementSymbolDataReady);
 
     const auto& manager = reelGame->mutationManager;
-    const auto replacements = manager ? manager->standardMutations("symbol_replace_multi") : List<Shared<StandardMutation>>();
+    const auto replacements =
+        manager ? manager->standardMutations("symbol_replace_multi") : List<Shared<StandardMutation>>();
     if (replacements.empty())
         reel->setReplacementSymbols({}, {});
     else
-        reel->setReplacementSymbols(replacements.back()->normalReplacementSymbolMap, replacements.back()->megaReplacementSymbolMap);
+        reel->setReplacementSymbols(
+            replacements.back()->normalReplacementSymbolMap, replacements.back()->megaReplacementSymbolMap);
 
     reel->startReelSpinFromSwipe(reelGame->engine->getReelArray().front()->spinDirection);
     reel->shouldPlayReelStopSound = false;
@@ -64,7 +66,8 @@ void MegaReelLayer::spinMegaReel(const Shared<SlotReel>& reel, const MegaReelsIn
 void MegaReelLayer::toggleReels(bool on)
 {
     for (const auto& reel : megaReels)
-        CommonSceneObject::setLayerRecursively(reel->getReelSceneObject(), on ? Layers::ID_SLOT_REELS_OVERLAY : Layers::ID_HIDDEN);
+        CommonSceneObject::setLayerRecursively(
+            reel->getReelSceneObject(), on ? Layers::ID_SLOT_REELS_OVERLAY : Layers::ID_HIDDEN);
 }
 
 Shared<SlotReel> MegaReelLayer::getSlotReelAt(int reelID, int row)

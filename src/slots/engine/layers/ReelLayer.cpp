@@ -40,7 +40,8 @@ ReelGrid& ReelLayer::grid()
         return m_grid;
 
     refreshReelSets = false;
-    m_grid.assign(*m_reelSetData, reelRoots, layer, {this, [this]() -> Shared<SlotReel> { return makeShared<SpinReel>(reelGame); }});
+    m_grid.assign(*m_reelSetData, reelRoots, layer,
+        {this, [this]() -> Shared<SlotReel> { return makeShared<SpinReel>(reelGame); }});
     for (const auto& reel : Reels(m_grid.reels())) {
         reel->isLayeringOverlappingSymbols = reelGame->isLayeringOverlappingSymbols;
         reel->refreshReelWithReelData(hasReplacementSymbolDataReady);

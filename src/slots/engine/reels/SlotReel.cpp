@@ -210,7 +210,8 @@ void SlotReel::resizeSymbolList()
 
 void SlotReel::setUpSlot(int slot, const std::string& name)
 {
-    symbolList[slot]->setupSymbol(name, slot, this, normalReplacementSymbolMap, megaReplacementSymbolMap, true, isReplacementDataReady);
+    symbolList[slot]->setupSymbol(
+        name, slot, this, normalReplacementSymbolMap, megaReplacementSymbolMap, true, isReplacementDataReady);
 }
 
 void SlotReel::showStrip(const Shared<ReelStrip>& strip)
@@ -272,7 +273,8 @@ std::string SlotReel::getSingleCellName(const std::string& partName) const
     // Nothing that could be taken for part of a win or of a bonus.
     List<std::string> fillers;
     for (const std::string& name : reelSymbols()) {
-        const bool isSpecial = SlotSymbol::isWildSymbolFromName(name) || SlotSymbol::isBonusSymbolFromName(name) || SlotSymbol::isScatterSymbolFromName(name);
+        const bool isSpecial = SlotSymbol::isWildSymbolFromName(name) || SlotSymbol::isBonusSymbolFromName(name)
+            || SlotSymbol::isScatterSymbolFromName(name);
         if (!isSpecial && !SlotSymbol::isLargeSymbolPartFromName(name))
             fillers.push_back(name);
     }
@@ -300,7 +302,8 @@ bool SlotReel::isPartOfWholeSymbol(int slot, bool isStripCut) const
         // The parts above the list are still to come, unless the reel has jumped to another place on its strip.
         if (partSlot < 0 && isStripCut)
             return false;
-        if (symbolList.hasIndex(partSlot) && SymbolName(symbolList[partSlot]->serverName()).sizedStem() != part.partAt(row, part.column).sizedStem())
+        if (symbolList.hasIndex(partSlot)
+            && SymbolName(symbolList[partSlot]->serverName()).sizedStem() != part.partAt(row, part.column).sizedStem())
             return false;
     }
     return true;

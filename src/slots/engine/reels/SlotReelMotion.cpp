@@ -54,7 +54,8 @@ void SlotReel::adjustRenderQueueGoingDownReel()
         return;
     for (int slot = 0; slot < symbolList.count(); ++slot) {
         if (const Ref<SymbolAnimator> animator = symbolList[slot]->animator())
-            animator->changeRenderQueue(animator->getBaseRenderLevel() + 2 * slot + 2 * animator->info->symbolLayer + 1);
+            animator->changeRenderQueue(
+                animator->getBaseRenderLevel() + 2 * slot + 2 * animator->info->symbolLayer + 1);
     }
 }
 
@@ -121,7 +122,8 @@ void SlotReel::stopReelSpin(int stopIndex)
 
     const int stripLength = reelSymbols().count();
     if (stopIndex < -1 || stopIndex >= stripLength) {
-        logError(formatText("Trying to stop reel {0} at {1} that is out of range({2}), modding for safety", reelID, stopIndex, stripLength));
+        logError(formatText("Trying to stop reel {0} at {1} that is out of range({2}), modding for safety", reelID,
+            stopIndex, stripLength));
         stopIndex = wrapIndex(stopIndex);
     }
 
@@ -224,9 +226,9 @@ void SlotReel::playSymbolAnticipation(const Shared<SlotSymbol>& symbol)
 
     bool didModulePlay = false;
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteForSymbolAnticipation, symbol)) {
-            module->executeForSymbolAnticipation(symbol);
-            didModulePlay = true;
-        }
+        module->executeForSymbolAnticipation(symbol);
+        didModulePlay = true;
+    }
     if (!didModulePlay) {
         incrementStartedAnticipationAnims();
         symbol->animateAnticipation({this, &SlotReel::onAnticipationAnimationDone});
@@ -240,7 +242,8 @@ int SlotReel::animateBonusSymbols(const SlotSymbol::AnimateDoneDelegate& onAnima
 
     int started = 0;
     for (const auto& symbol : List<Shared<SlotSymbol>>(visibleSymbols)) {
-        const bool countsForBonus = symbol->isBonusSymbol() || (reelGame->isScatterForBonus && symbol->isScatterSymbol());
+        const bool countsForBonus =
+            symbol->isBonusSymbol() || (reelGame->isScatterForBonus && symbol->isScatterSymbol());
         if (countsForBonus && symbol->hasAnimator() && !symbol->isAnimating()) {
             ++started;
             symbol->animateAcquired(onAnimationDone);

@@ -88,9 +88,9 @@ void SpinReel::updateBeginRollback()
 Routine SpinReel::checkForOnRollbackStartCoroutines()
 {
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnBeginRollback, this)) {
-            waitingForRollbackStartCoroutinesToFinish = true;
-            co_yield RoutineRunner::instance()->StartCoroutine(module->executeOnBeginRollback(this));
-        }
+        waitingForRollbackStartCoroutinesToFinish = true;
+        co_yield RoutineRunner::instance()->StartCoroutine(module->executeOnBeginRollback(this));
+    }
     waitingForRollbackStartCoroutinesToFinish = false;
 }
 
@@ -141,7 +141,7 @@ void SpinReel::updateEndRollback()
 void SpinReel::land()
 {
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnReelEndRollback, this))
-            RoutineRunner::instance()->StartCoroutine(module->executeOnReelEndRollback(this));
+        RoutineRunner::instance()->StartCoroutine(module->executeOnReelEndRollback(this));
     rollbackStartTime = Time::gameTime();
 
     const bool bonusHit = countBonusHit() && isAnticipationReel();
@@ -158,7 +158,7 @@ void SpinReel::land()
     engine()->playAnticipationSound(anticipationSoundIndex(), bonusHit, scatterHit, triggerHit, layer);
 
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnSpinEnding, this))
-            module->executeOnSpinEnding(this);
+        module->executeOnSpinEnding(this);
     anticipateLandedSymbols();
 }
 
@@ -176,9 +176,9 @@ void SpinReel::incrementBonusHits()
 {
     bool didModuleCount = false;
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnBonusHitsIncrement)) {
-            module->executeOnBonusHitsIncrement(reelID);
-            didModuleCount = true;
-        }
+        module->executeOnBonusHitsIncrement(reelID);
+        didModuleCount = true;
+    }
     if (!didModuleCount)
         ++engine()->bonusHits;
 }
@@ -192,7 +192,8 @@ void SpinReel::playSymbolLandingSounds()
             const int hits = engine()->getAudioProgressiveBonusHits() + 1;
             engine()->setAudioProgressiveBonusHits(hits);
             if (containsText(gameKey, "wow"))
-                Audio::play("WFS_prog_jackpot_hit_0" + toText(hits), 1, 0, static_cast<float>(row) * JP_BONUS_SYMBOL_SOUND_AND_ANIM_DELAY);
+                Audio::play("WFS_prog_jackpot_hit_0" + toText(hits), 1, 0,
+                    static_cast<float>(row) * JP_BONUS_SYMBOL_SOUND_AND_ANIM_DELAY);
         }
 
         for (const LandingSound& landing : LANDING_SOUNDS) {
@@ -208,9 +209,9 @@ void SpinReel::hideOwnAnticipationEffect()
 {
     bool didModuleHide = false;
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToHideReelAnticipationEffectFromModule, this)) {
-            RoutineRunner::instance()->StartCoroutine(module->hideReelAnticipationEffectFromModule(this));
-            didModuleHide = true;
-        }
+        RoutineRunner::instance()->StartCoroutine(module->hideReelAnticipationEffectFromModule(this));
+        didModuleHide = true;
+    }
     if (!didModuleHide)
         engine()->hideAnticipationEffect(getRawReelID(false) + 1);
 }

@@ -68,7 +68,7 @@ Routine TumbleReel::waitForModulesThenCleanUp()
 {
     List<Shared<RuxoCoroutine>> routines;
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteOnBeginRollback, this))
-            routines.push_back(run(module->executeOnBeginRollback(this)));
+        routines.push_back(run(module->executeOnBeginRollback(this)));
     if (!routines.empty())
         co_yield run(Common::waitForCoroutinesToEnd(routines));
     if (!reelGame)
@@ -113,7 +113,7 @@ Routine TumbleReel::updateSymbolPositions()
 
         isRemoved[slot] = true;
         for (const auto& module : reelGame->modulesThat(&SlotModule::needsToCleanUpWinningSymbolsInTumbleReel))
-                removals.push_back(run(module->cleanUpWinningSymbolsInTumbleReel(symbol)));
+            removals.push_back(run(module->cleanUpWinningSymbolsInTumbleReel(symbol)));
         if (removals.empty())
             symbol->cleanUp();
     }
@@ -159,7 +159,8 @@ Routine TumbleReel::performTumble()
             continue;
 
         for (const auto& module : reelGame->modulesThat(&SlotModule::needsToTumbleSymbolFromModule)) {
-            falls.push_back(run(module->tumbleSymbolFromModule(symbol, -tumbleSymbolOffsets[slot] * verticalSpacing())));
+            falls.push_back(
+                run(module->tumbleSymbolFromModule(symbol, -tumbleSymbolOffsets[slot] * verticalSpacing())));
             co_yield RuxoWaitForSeconds(FALL_STAGGER);
         }
     }

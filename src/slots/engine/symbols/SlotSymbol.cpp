@@ -116,7 +116,9 @@ void SlotSymbol::setupSymbol(Name newName, int newIndex, const Ref<SlotReel>& ne
     const ReplacementMap& normalReplacementSymbolMap, const ReplacementMap& megaReplacementSymbolMap,
     bool allowFlattenedSymbolSwap, bool hasReplacementSymbolDataReady)
 {
-    const std::string replaced = hasReplacementSymbolDataReady ? getReplacedName(newName, normalReplacementSymbolMap, megaReplacementSymbolMap) : newName;
+    const std::string replaced = hasReplacementSymbolDataReady
+        ? getReplacedName(newName, normalReplacementSymbolMap, megaReplacementSymbolMap)
+        : newName;
 
     cleanUp();
     index = newIndex;
@@ -124,12 +126,14 @@ void SlotSymbol::setupSymbol(Name newName, int newIndex, const Ref<SlotReel>& ne
     debugName = replaced;
     drawnOffset = 0;
 
-    const bool mayFlatten = allowFlattenedSymbolSwap && reelGame->isGameUsingOptimizedFlattenedSymbols() && getServerNameFromName(replaced) == replaced;
-    const std::string flattened = mayFlatten ? SymbolName(replaced).withMarker(SymbolName::FLATTENED_MARKER).text() : "";
+    const bool mayFlatten = allowFlattenedSymbolSwap && reelGame->isGameUsingOptimizedFlattenedSymbols()
+        && getServerNameFromName(replaced) == replaced;
+    const std::string flattened =
+        mayFlatten ? SymbolName(replaced).withMarker(SymbolName::FLATTENED_MARKER).text() : "";
     takeName(mayFlatten && hasTemplateFor(flattened) ? flattened : replaced);
 
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteAfterSymbolSetup, this))
-            module->executeAfterSymbolSetup(this);
+        module->executeAfterSymbolSetup(this);
 }
 
 void SlotSymbol::takeName(Name newName)
@@ -183,7 +187,8 @@ void SlotSymbol::placeAnimator()
         own->attachTo(root);
 
     own->setPositioning(reel->getSymbolPositionForSymbolAtIndex(index, drawnOffset));
-    SlotReel::adjustDepthOfSymbolAnimatorAtSymbolIndex(own, own->info, index, reel->reelID, reelGame->isLayeringSymbolsByDepth, reelGame->isLayeringSymbolsByReel);
+    SlotReel::adjustDepthOfSymbolAnimatorAtSymbolIndex(
+        own, own->info, index, reel->reelID, reelGame->isLayeringSymbolsByDepth, reelGame->isLayeringSymbolsByReel);
     if (parent)
         placed->setLocalPosition(placed->localPosition() - Vec3{0, 0, SUBSYMBOL_DEPTH});
 }
@@ -195,7 +200,8 @@ void SlotSymbol::showAs(Name newName)
     const bool wasShown = static_cast<bool>(before);
     const int layer = wasShown ? before->layer() : 0;
     const Ref<Transform> holder = wasShown ? before->transform()->parent() : nullptr;
-    const Vec3 position = wasShown ? before->transform()->localPosition() - animator()->info->positioning : Vec3::zero();
+    const Vec3 position =
+        wasShown ? before->transform()->localPosition() - animator()->info->positioning : Vec3::zero();
 
     releaseDisplay();
     takeName(nextName);

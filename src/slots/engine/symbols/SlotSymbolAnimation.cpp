@@ -143,7 +143,8 @@ void SlotSymbol::hideWild()
         logWarning("hideWild() was called on a symbol which didn't have an animator!");
 }
 
-void SlotSymbol::mutateTo(Name newName, const AnimateDoneDelegate& callback, bool playVfx, bool skipAnimation, bool canRandomSplit)
+void SlotSymbol::mutateTo(
+    Name newName, const AnimateDoneDelegate& callback, bool playVfx, bool skipAnimation, bool canRandomSplit)
 {
     if (newName.empty() || name.empty() || newName == name) {
         if (newName.empty())
@@ -160,7 +161,8 @@ void SlotSymbol::mutateTo(Name newName, const AnimateDoneDelegate& callback, boo
     haltAnimation();
 
     const Ref<SymbolAnimator> own = animator();
-    const bool isAnimated = !skipAnimation && own && own->info->mutateFromAnimation != SymbolAnimationType::NONE && own->info->mutateToAnimation != SymbolAnimationType::NONE;
+    const bool isAnimated = !skipAnimation && own && own->info->mutateFromAnimation != SymbolAnimationType::NONE
+        && own->info->mutateToAnimation != SymbolAnimationType::NONE;
     if (!isAnimated) {
         finishMutation(target, callback, playVfx && !skipAnimation, false, canRandomSplit);
         return;
@@ -176,7 +178,8 @@ void SlotSymbol::mutateTo(Name newName, const AnimateDoneDelegate& callback, boo
     });
 }
 
-void SlotSymbol::finishMutation(Name newName, const AnimateDoneDelegate& callback, bool playVfx, bool animate, bool canRandomSplit)
+void SlotSymbol::finishMutation(
+    Name newName, const AnimateDoneDelegate& callback, bool playVfx, bool animate, bool canRandomSplit)
 {
     coverCellsWith(newName, canRandomSplit);
 
@@ -188,7 +191,8 @@ void SlotSymbol::finishMutation(Name newName, const AnimateDoneDelegate& callbac
     notifyWhenDone(callback, this);
 }
 
-void SlotSymbol::mutateToFlattenedVersion(const AnimateDoneDelegate& callback, bool playVfx, bool skipAnimation, bool canRandomSplit)
+void SlotSymbol::mutateToFlattenedVersion(
+    const AnimateDoneDelegate& callback, bool playVfx, bool skipAnimation, bool canRandomSplit)
 {
     const std::string flattened = SymbolName(name).withMarker(SymbolName::FLATTENED_MARKER).text();
     if (!hasTemplateFor(flattened)) {
@@ -257,8 +261,10 @@ Routine SlotSymbol::fallDown(int targetSymbolIndex, float speed, Ease ease, floa
     if (!own)
         co_return;
 
-    SlotReel::adjustDepthOfSymbolAnimatorAtSymbolIndex(own, own->info, targetSymbolIndex, reel ? reel->reelID : 0, reelGame->isLayeringSymbolsByDepth, reelGame->isLayeringSymbolsByReel);
-    const Ref<Tween> fall = Tween::moveTo(own->sceneObject(), Axes::y(y), {.speed = speed, .ease = ease, .local = true});
+    SlotReel::adjustDepthOfSymbolAnimatorAtSymbolIndex(own, own->info, targetSymbolIndex, reel ? reel->reelID : 0,
+        reelGame->isLayeringSymbolsByDepth, reelGame->isLayeringSymbolsByReel);
+    const Ref<Tween> fall =
+        Tween::moveTo(own->sceneObject(), Axes::y(y), {.speed = speed, .ease = ease, .local = true});
     while (isRunning(fall))
         co_yield nextFrame;
     notify(onFinish, this);
@@ -287,10 +293,15 @@ Routine SlotSymbol::plopDown(float seconds, Ease ease, float z, AnimateDoneDeleg
     const Ref<SymbolAnimator> own = animator();
     if (own) {
         own->setTweenFinishDelegateAndTargetSymbol(onFinish, this);
-        Tween::moveTo(own->sceneObject(), Axes::z(z), {.time = seconds, .ease = ease, .local = true, .onComplete = {own, &SymbolAnimator::onSymbolTweenComplete}});
+        Tween::moveTo(own->sceneObject(), Axes::z(z),
+            {.time = seconds,
+                .ease = ease,
+                .local = true,
+                .onComplete = {own, &SymbolAnimator::onSymbolTweenComplete}});
         co_yield RuxoWaitForSeconds(PLOP_SINK_DELAY);
     }
-    if (const Ref<SceneObject> pivot = own ? own->sceneObject()->findDescendant(SymbolAnimator3d::SCALE_PIVOT_NAME) : nullptr)
+    if (const Ref<SceneObject> pivot =
+            own ? own->sceneObject()->findDescendant(SymbolAnimator3d::SCALE_PIVOT_NAME) : nullptr)
         Tween::moveTo(pivot, Axes::y(-PLOP_SINK_DEPTH), {.time = seconds, .ease = ease, .local = true});
 
     const Ref<SymbolAnimator3d> model = own.as<SymbolAnimator3d>();

@@ -38,7 +38,9 @@ Shared<SlotSymbol> SlotSymbol::neighbour(int reelsRight, int rowsDown) const
         return nullptr;
 
     // Reels of different heights share their bottom row.
-    const auto bottomSlotOf = [](const SlotReel& of) { return of.symbolList.count() - 1 - of.numberOfBottomBufferSymbols; };
+    const auto bottomSlotOf = [](const SlotReel& of) {
+        return of.symbolList.count() - 1 - of.numberOfBottomBufferSymbols;
+    };
     const int slot = index + rowsDown + bottomSlotOf(*other) - bottomSlotOf(*reel);
     return other->symbolList.hasIndex(slot) ? other->symbolList[slot] : nullptr;
 }
@@ -67,12 +69,14 @@ List<Shared<SlotSymbol>> SlotSymbol::partsOnReels() const
 Vec3 SlotSymbol::getSymbolPositionId() const
 {
     if (!reel) {
-        logError("Something went wrong inside of getSymbolPositionID, aborting with a -1 Vector. This might be a broken mega symbol");
+        logError("Something went wrong inside of getSymbolPositionID, aborting with a -1 Vector. This might be a "
+                 "broken mega symbol");
         return {-1, -1, -1};
     }
     const Shared<SlotSymbol> corner = getAnimatorSymbol();
     const SlotSymbol& owner = corner ? *corner : *this;
-    return {static_cast<float>(owner.reel->reelID), static_cast<float>(owner.reel->layer), static_cast<float>(owner.index)};
+    return {
+        static_cast<float>(owner.reel->reelID), static_cast<float>(owner.reel->layer), static_cast<float>(owner.index)};
 }
 
 bool SlotSymbol::isWhollyOnScreen() const
@@ -104,7 +108,9 @@ void SlotSymbol::splitSymbol()
     } else if (!info()->isSymbolSplitable) {
         logWarning(formatText("Trying to split {0} symbol but the flag isSymbolSplitable is false!", name));
     } else if (!corner || !corner->isInItsSlot()) {
-        logWarning(formatText("Trying to split {0} symbol that isn't on a visibleReel. CurrentReel is: {1} -- length of thing: {2}", name, reel ? reel->reelID : -1, reelGame->engine->getReelArray().count()));
+        logWarning(formatText(
+            "Trying to split {0} symbol that isn't on a visibleReel. CurrentReel is: {1} -- length of thing: {2}", name,
+            reel ? reel->reelID : -1, reelGame->engine->getReelArray().count()));
     } else {
         if (!corner->neighbour(SymbolName(name).width - 1, 0))
             logWarning(name + " is trying to be split up but doesn't fit on all the reels.");
@@ -123,13 +129,14 @@ void SlotSymbol::splitIntoCells()
 
     for (const auto& part : parts) {
         for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteAfterSymbolSplit))
-                module->executeAfterSymbolSplit(part);
+            module->executeAfterSymbolSplit(part);
     }
 }
 
 void SlotSymbol::breakApart(bool canRandomSplit)
 {
-    if (!isInItsSlot() || !isLargeSymbolPartFromName(name) || !(canRandomSplit || hasTemplateFor(getBaseNameFromName(name))))
+    if (!isInItsSlot() || !isLargeSymbolPartFromName(name)
+        || !(canRandomSplit || hasTemplateFor(getBaseNameFromName(name))))
         return;
     for (const auto& part : partsOnReels())
         part->showAs(part->reel->getSingleCellName(part->name));

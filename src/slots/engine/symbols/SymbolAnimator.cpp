@@ -81,7 +81,8 @@ void SymbolAnimator::buildArt()
     if (!scalingSymbolPart)
         scalingSymbolPart = sceneObject();
 
-    const Ref<SceneObject> original = isFlattened && info->flattenedSymbolTemplate ? info->flattenedSymbolTemplate : info->symbolTemplate;
+    const Ref<SceneObject> original =
+        isFlattened && info->flattenedSymbolTemplate ? info->flattenedSymbolTemplate : info->symbolTemplate;
     if (original) {
         symbolObject = instantiate(original, scalingSymbolPart->transform());
         symbolObject->setActive(true);
@@ -210,7 +211,8 @@ void SymbolAnimator::playMutateTo(bool playVfx)
 void SymbolAnimator::play(SymbolAnimationType animationType, const std::string& state, bool playVfx, float delay)
 {
     stopAnimation();
-    if (animationType == SymbolAnimationType::NONE || animationType == SymbolAnimationType::MISSING || !isActiveAndEnabled())
+    if (animationType == SymbolAnimationType::NONE || animationType == SymbolAnimationType::MISSING
+        || !isActiveAndEnabled())
         return;
 
     // Whoever waited for the last animation may have begun another, and now waits for this one instead.
@@ -304,7 +306,7 @@ void SymbolAnimator::runAfterAnimationHooks()
     if (!symbolObject || !boundSymbol || !reelGame || !isActiveAndEnabled())
         return;
     for (const auto& module : reelGame->modulesThat(&SlotModule::needsToExecuteAfterSymbolAnimation))
-            StartCoroutine(module->executeAfterSymbolAnimation(boundSymbol));
+        StartCoroutine(module->executeAfterSymbolAnimation(boundSymbol));
 }
 
 void SymbolAnimator::whenAnimationEnds(GenericDelegate callback)

@@ -22,8 +22,8 @@ class SymbolLayerReorganizer;
 
 /// Shows one symbol and plays its animations. A reel game keeps these in a pool and lends them to its symbols.
 ///
-/// A symbol template with an Animator plays the states "anticipation", "outcome", "mutate_from", "mutate_to" and "custom". Any
-/// other symbol pulses.
+/// A symbol template with an Animator plays the states "anticipation", "outcome", "mutate_from", "mutate_to" and
+/// "custom". Any other symbol pulses.
 class SymbolAnimator : public RuxoCoroutineBehaviour {
 public:
     using SymbolDelegate = Delegate<void(Shared<SlotSymbol>)>;

@@ -111,7 +111,8 @@ Ref<SceneObject> SymbolAnimator::createVfx(const Ref<Transform>& parent, bool sh
 
     const Ref<SceneObject> effect = instantiate(info->vfxTemplate, parent);
     effect->transform()->setLocalPosition(VFX_POSITION);
-    CommonSceneObject::setLayerRecursively(effect, shouldRenderAboveAll ? Layers::ID_SLOT_OVERLAY : sceneObject()->layer());
+    CommonSceneObject::setLayerRecursively(
+        effect, shouldRenderAboveAll ? Layers::ID_SLOT_OVERLAY : sceneObject()->layer());
     effect->setActive(true);
     return effect;
 }
@@ -178,7 +179,8 @@ SymbolAnimator::Fade SymbolAnimator::captureAlphas() const
         if (!CommonMaterial::canAlphaMaterial(part))
             continue;
         const float alpha = CommonMaterial::getAlphaOnMaterial(part);
-        captured.parts.emplace_back([part, alpha](float level) { CommonMaterial::setAlphaOnMaterial(part, alpha * level); });
+        captured.parts.emplace_back(
+            [part, alpha](float level) { CommonMaterial::setAlphaOnMaterial(part, alpha * level); });
     }
     addAlphasOf<Widget>(*this, captured.parts);
     addAlphasOf<RichText>(*this, captured.parts);
