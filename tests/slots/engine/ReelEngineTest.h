@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/json/JSON.h"
+#include "slots/data/SlotGameData.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SymbolInfo.h"
+#include "slots/games/ReelGame.h"
+#include "tests/support/SceneTest.h"
+
+namespace casino {
+
+/// A reel game that only hosts an engine.
+class BareReelGame : public ReelGame {
+public:
+    void handleSymbolAnimatorCreated(const Ref<SymbolAnimator>& symbol) override;
+    void onSpecificReelStopping(const Shared<SlotReel>& reel) override;
+
+    List<Ref<SymbolAnimator>> animatorsSeen;
+    /// The game time at which each reel id was given its stop.
+    OrderedMap<int, float> stopTimes;
+
+protected:
+    void onCreate() override;
+    void update() override;
+};
+
+/// Builds machines from strips, without a server or a spin panel.
+class ReelEngineTest : public SceneTest {
+public:
+    using Names = List<std::string>;
+
+    ReelEngineTest();
+
+    /// Registers a strip and gives its key.
+    std::string addStrip(const Names& symbols, JsonFields extra = {});
+    /// With `cellRows`, each run of that many strips is a column of independent cells.
+    Shared<ReelSetData> reelSetOf(const Names& stripKeys, int cellRows = 0);
+    List<Ref<SceneObject>> addRoots(int count);
+
+    template <typename Engine>
+    Shared<Engine> makeEngine()
+    {
+        const auto made = makeShared<Engine>(game);
+        game->engine = made;
+        made->setReelsStoppedCallback([stops = stopCount] { ++*stops; });
+        return made;
+    }
+
+    /// Three rows, and one reel for each strip.
+    void buildPlainMachine(const Names& stripKeys);
+
+    static Shared<SlotOutcome> outcomeOf(const JsonFields& fields);
+    /// Spins to the outcome and waits until the reels have reported their stop.
+    void spinTo(const JsonFields& fields);
+    void awaitStop();
+    /// From the top.
+    Names shown(int reel, int layer = -1);
+
+    Ref<BareReelGame> game;
+    Shared<int> stopCount = makeShared<int>(0);
+
+private:
+    int stripCount = 0;
+};
+
+} // namespace casino
