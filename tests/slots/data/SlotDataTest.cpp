@@ -103,35 +103,54 @@ TEST_F(SlotDataTest, BonusesWithoutARuleFollowTheirCatalogueEntry)
 
 TEST_F(SlotDataTest, MutationsKeepTheirOwnIndexBases)
 {
-    const auto cells = mutationOf(R"({"type": "replacement_cell_wild", "cell_positions": [[2, 1]], "replace_symbols": ["W2"]})");
+    const auto cells =
+        mutationOf(R"({"type": "replacement_cell_wild", "cell_positions": [[2, 1]], "replace_symbols": ["W2"]})");
     EXPECT_EQ(cells->replacementCells[0].reelIndex, 1);
     EXPECT_EQ(cells->replacementCells[0].symbolIndex, 0);
     EXPECT_EQ(cells->replacementCells[0].replaceSymbol, "W2");
 
     const auto block = mutationOf(R"({"type": "matrix_block_replacement", "cell_positions": {"3": [1, 2], "2": [2]}})");
-    EXPECT_EQ((List<int>{block->topLeftColumnIndex, block->topLeftRowIndex, block->totalNumberOfMutations}), (List<int>{2, 2, 3}));
+    EXPECT_EQ((List<int>{block->topLeftColumnIndex, block->topLeftRowIndex, block->totalNumberOfMutations}),
+        (List<int>{2, 2, 3}));
 
     expectError("names a cell outside the reels");
-    const auto triggers = mutationOf(R"({"type": "trigger_replace_multi", "reels": [1], "reel_2_position_3": "WD", "reel_12_position_0": "WD"})");
+    const auto triggers = mutationOf(
+        R"({"type": "trigger_replace_multi", "reels": [1], "reel_2_position_3": "WD", "reel_12_position_0": "WD"})");
     EXPECT_EQ(triggers->triggerSymbolNames[2][3], "WD");
 
-    const auto locking = mutationOf(R"({"type": "symbol_locking_with_freespins", "wheel": [{"selected": true, "value": 5}],
+    const auto locking =
+        mutationOf(R"({"type": "symbol_locking_with_freespins", "wheel": [{"selected": true, "value": 5}],
         "new_stickies": [{"reel": 1, "position": 2, "to_symbol": "A"}], "trigger_wilds": [{"reel": 1, "position": 2, "to_symbol": "B"}]})");
     EXPECT_EQ(locking->triggerSymbolNames[1][2], "B");
     EXPECT_EQ(locking->reveals[0]->value, 5);
 
-    EXPECT_EQ(mutationOf(R"({"type": "contract_on_checkpoint", "reel_0": 3, "reel_1": 5, "reel_3": 4})")->symbolRandomReelExpanderData.count(), 2);
-    EXPECT_EQ(mutationOf(R"({"type": "multi_reel_expanding_wild_transfer", "sparkle_trails": [{"reel": 2, "to_games": [1, 3]}]})")->toMutations[1].layer, 3);
-    EXPECT_EQ(mutationOf<PaperFoldMutation>(R"({"type": "multi_reel_paper_fold_wild_transfer", "paperfolds": [{"from_position": [1, 2]}]})")->paperFolds[0].rowID, 2);
+    EXPECT_EQ(mutationOf(R"({"type": "contract_on_checkpoint", "reel_0": 3, "reel_1": 5, "reel_3": 4})")
+                  ->symbolRandomReelExpanderData.count(),
+        2);
+    EXPECT_EQ(
+        mutationOf(
+            R"({"type": "multi_reel_expanding_wild_transfer", "sparkle_trails": [{"reel": 2, "to_games": [1, 3]}]})")
+            ->toMutations[1]
+            .layer,
+        3);
+    EXPECT_EQ(mutationOf<PaperFoldMutation>(
+                  R"({"type": "multi_reel_paper_fold_wild_transfer", "paperfolds": [{"from_position": [1, 2]}]})")
+                  ->paperFolds[0]
+                  .rowID,
+        2);
 
-    const auto word = mutationOf<WordMutation>(R"({"type": "word_freespin", "next_word": "CAT", "word_multpliers": [{"reel": 0}]})");
+    const auto word =
+        mutationOf<WordMutation>(R"({"type": "word_freespin", "next_word": "CAT", "word_multpliers": [{"reel": 0}]})");
     EXPECT_EQ(word->currentWord + "/" + word->nextWord, "CAT/");
     EXPECT_EQ(word->wordMultipliers[0].reelID, 1);
 }
 
 TEST_F(SlotDataTest, AReevaluationMayNotNameAStickyCellTwice)
 {
-    EXPECT_EQ(ReevaluationSpinData(JSON::parse(R"({"new_stickies": [{"reel": 2}, {"reel": 2, "position": 3}]})")).stickySymbols.at(2).count(), 2);
+    EXPECT_EQ(ReevaluationSpinData(JSON::parse(R"({"new_stickies": [{"reel": 2}, {"reel": 2, "position": 3}]})"))
+                  .stickySymbols.at(2)
+                  .count(),
+        2);
     EXPECT_THROW(ReevaluationSpinData(JSON::parse(R"({"new_stickies": [{"reel": 2}, {"reel": 2}]})")), Fault);
 }
 
@@ -147,7 +166,8 @@ TEST_F(SlotDataTest, WildsStandInForPayingSymbolsOnly)
 TEST_F(SlotDataTest, WagersUnlockByLevel)
 {
     SlotsWagerSets::WagerValue::populateAllWagerValues(itemsOf(R"([{"wager": 1000, "required_level": 5}])"));
-    SlotsWagerSets::populateAllWagerSets(itemsOf(R"([{"key_name": "low", "wagers": [{"wager": 1000}, {"wager": 200}]}])"));
+    SlotsWagerSets::populateAllWagerSets(
+        itemsOf(R"([{"key_name": "low", "wagers": [{"wager": 1000}, {"wager": 200}]}])"));
     SlotsWagerSets::addGameWagerSetEntry("game", "low");
 
     EXPECT_EQ(SlotsWagerSets::getWagersUnlockedAtLevelFromGameWagerSet("game", 4), List<int64_t>{200});

@@ -52,7 +52,8 @@ public:
     /// Spins with random frame times, direction, delay of the outcome and moment of a slam.
     void spinRoughlyTo(JsonFields fields)
     {
-        fields.set("anticipation_info", JsonFields{{"reels_landed", List<int>{1, 2, 3}}, {"triggers", JsonFields{{"2", JsonFields{{"reel", 3}}}}}});
+        fields.set("anticipation_info",
+            JsonFields{{"reels_landed", List<int>{1, 2, 3}}, {"triggers", JsonFields{{"2", JsonFields{{"reel", 3}}}}}});
         const int start = Random::range(0, 3);
         if (start == 0)
             game->engine->spinReelsFromSwipe(SlotReel::ESpinDirection::Up);
@@ -135,14 +136,16 @@ TEST_F(SlotEngineTest, SlidingReelsCoverTheColumnsThatTheOutcomeNames)
     const Names back = randomStrips(4, true);
     const Names front = randomStrips(3, true);
     stopLayersTogether();
-    makeEngine<SlidingSlotEngine>()->setReelLayers({makeShared<SlidingLayer>(layerOf(0, back)), makeShared<SlidingLayer>(layerOf(1, {front[0]}))});
+    makeEngine<SlidingSlotEngine>()->setReelLayers(
+        {makeShared<SlidingLayer>(layerOf(0, back)), makeShared<SlidingLayer>(layerOf(1, {front[0]}))});
 
     for (int spin = 0; spin < 20; ++spin) {
         Names strips = back;
         const int covered = Random::range(0, 4);
         strips[covered] = front[spin % 3];
         const List<int> stops = randomStops(strips);
-        spinRoughlyTo({{"reel_stops", stops}, {"foreground_reel_strips", JsonFields{{toText(covered + 1), strips[covered]}}}});
+        spinRoughlyTo(
+            {{"reel_stops", stops}, {"foreground_reel_strips", JsonFields{{toText(covered + 1), strips[covered]}}}});
         for (int reel = 0; reel < 4; ++reel)
             ASSERT_EQ(shown(reel), window(strips[reel], stops[reel]));
     }
@@ -152,7 +155,8 @@ TEST_F(SlotEngineTest, EachGameOfAMultiGameStopsOnItsOwnStops)
 {
     const List<Names> strips{randomStrips(3, true), randomStrips(3, true)};
     stopLayersTogether();
-    makeEngine<MultiSlotEngine>()->setReelLayers({makeShared<MultiSlotLayer>(layerOf(0, strips[0])), makeShared<MultiSlotLayer>(layerOf(1, strips[1]))});
+    makeEngine<MultiSlotEngine>()->setReelLayers(
+        {makeShared<MultiSlotLayer>(layerOf(0, strips[0])), makeShared<MultiSlotLayer>(layerOf(1, strips[1]))});
 
     for (int spin = 0; spin < 20; ++spin) {
         const List<List<int>> stops{randomStops(strips[0]), randomStops(strips[1])};
@@ -182,7 +186,8 @@ TEST_F(SlotEngineTest, LinkedReelsStopTogetherAndAnAnticipatedOneLater)
     buildPlainMachine(Names(5, addStrip(SIX_SYMBOLS)));
     game->engine->spinReels();
     game->engine->setOutcome(outcomeOf({{"reel_stops", List<int>{5, 0, 0, 2, 3}}, {"linked_reels", List<int>{1, 2}},
-        {"anticipation_info", JsonFields{{"reels_landed", List<int>{1}}, {"triggers", JsonFields{{"4", JsonFields{{"reel", 5}}}}}}}}));
+        {"anticipation_info",
+            JsonFields{{"reels_landed", List<int>{1}}, {"triggers", JsonFields{{"4", JsonFields{{"reel", 5}}}}}}}}));
 
     const auto root = game->engine->getReelRootsAt(4);
     ASSERT_TRUE(runUntil([&] { return !!root->find("Reel Anticipation(Clone)"); }));
@@ -203,7 +208,8 @@ TEST_F(SlotEngineTest, ARespinWaitsForTheGameAndLeavesStaticReelsAlone)
     buildPlainMachine(Names(2, addStrip(SIX_SYMBOLS)));
     spinTo({{"reel_stops", List<int>{2, 2}}});
 
-    game->engine->spinReevaluatedReels(outcomeOf({{"reevaluated_stops", List<int>{5, 5}}, {"static_reels", List<int>{0}}}));
+    game->engine->spinReevaluatedReels(
+        outcomeOf({{"reevaluated_stops", List<int>{5, 5}}, {"static_reels", List<int>{0}}}));
     seconds(3);
     EXPECT_TRUE(game->engine->getSlotReelAt(1)->isSpinning());
     game->engine->stopReels();
@@ -217,7 +223,8 @@ TEST_F(SlotEngineTest, ReplacementStripsLastOneSpinAndMapsAndOverridesApply)
 {
     buildPlainMachine({addStrip(SIX_SYMBOLS)});
     const JsonFields maps{{"normal_symbols", JsonFields{{"RP1", "M2"}}}};
-    spinTo({{"reel_stops", List<int>{2}}, {"reel_strips", JsonFields{{"1", addStrip({"RP1", "WD", "RP1"})}}}, {"replace_symbols", maps}});
+    spinTo({{"reel_stops", List<int>{2}}, {"reel_strips", JsonFields{{"1", addStrip({"RP1", "WD", "RP1"})}}},
+        {"replace_symbols", maps}});
     EXPECT_EQ(shown(0), (Names{"M2", "WD", "M2"}));
 
     game->engine->getSlotReelAt(0)->setWildMutations("WD", {1});
@@ -238,7 +245,8 @@ TEST_F(SlotEngineTest, BrokenOutcomesAreLoggedAndTheReelsStillStop)
     buildPlainMachine(Names(7, addStrip(SIX_SYMBOLS)));
     game->engine->setReelSetData(nullptr, {});
     spinTo({});
-    spinTo({{"reel_stops", List<int>(7, 8)}, {"reel_strips", JsonFields{{"2", "lost"}, {"3", addStrip(Names(9, "Q9"))}}}});
+    spinTo(
+        {{"reel_stops", List<int>(7, 8)}, {"reel_strips", JsonFields{{"2", "lost"}, {"3", addStrip(Names(9, "Q9"))}}}});
     EXPECT_EQ(shown(6), (Names{"M1", "M2", "F5"}));
 }
 

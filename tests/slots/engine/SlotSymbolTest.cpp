@@ -34,7 +34,10 @@ TEST(SymbolNames, AreTakenApart)
 
 class SlotSymbolTest : public ReelEngineTest {
 public:
-    SlotSymbolTest() { buildPlainMachine({addStrip({"M1-3A", "M1-3B", "M1-3C", "F5"}), addStrip({"M2", "F5:BN", "F6"})}); }
+    SlotSymbolTest()
+    {
+        buildPlainMachine({addStrip({"M1-3A", "M1-3B", "M1-3C", "F5"}), addStrip({"M2", "F5:BN", "F6"})});
+    }
 
     Shared<SlotSymbol> cell(int reel, int rowFromTop) { return game->engine->getVisibleSymbolsAt(reel)[rowFromTop]; }
 

@@ -7,7 +7,9 @@ namespace casino {
 
 void ExpandingReelData::describe(Description<ExpandingReelData>& type)
 {
-    type.field("reelExpansionAnimator", &ExpandingReelData::reelExpansionAnimator).field("reelStripKeyName", &ExpandingReelData::reelStripKeyName).field("reelExpansionAnimations", &ExpandingReelData::reelExpansionAnimations);
+    type.field("reelExpansionAnimator", &ExpandingReelData::reelExpansionAnimator)
+        .field("reelStripKeyName", &ExpandingReelData::reelStripKeyName)
+        .field("reelExpansionAnimations", &ExpandingReelData::reelExpansionAnimations);
 }
 
 } // namespace casino

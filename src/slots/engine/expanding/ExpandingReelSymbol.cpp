@@ -43,7 +43,8 @@ CellMetrics metricsOf(ReelGame& game)
 
 List<Vec2> cornersOf(Rect area)
 {
-    return {{area.xMin(), area.yMin()}, {area.xMax(), area.yMin()}, {area.xMin(), area.yMax()}, {area.xMax(), area.yMax()}};
+    return {
+        {area.xMin(), area.yMin()}, {area.xMax(), area.yMin()}, {area.xMin(), area.yMax()}, {area.xMax(), area.yMax()}};
 }
 
 } // namespace
@@ -57,12 +58,18 @@ void ExpandingReelSymbol::AnchorData::describe(Description<AnchorData>& type)
 
 void ExpandingReelSymbol::SizingData::describe(Description<SizingData>& type)
 {
-    type.field("sprite", &SizingData::sprite).field("scale", &SizingData::scale).field("pixelPerfectWidth", &SizingData::pixelPerfectWidth).field("pixelPerfectHeight", &SizingData::pixelPerfectHeight).field("isVertical", &SizingData::isVertical);
+    type.field("sprite", &SizingData::sprite)
+        .field("scale", &SizingData::scale)
+        .field("pixelPerfectWidth", &SizingData::pixelPerfectWidth)
+        .field("pixelPerfectHeight", &SizingData::pixelPerfectHeight)
+        .field("isVertical", &SizingData::isVertical);
 }
 
 void ExpandingReelSymbol::SpriteSwapData::describe(Description<SpriteSwapData>& type)
 {
-    type.field("sprite", &SpriteSwapData::sprite).field("spriteName", &SpriteSwapData::spriteName).field("makePixelPerfect", &SpriteSwapData::makePixelPerfect);
+    type.field("sprite", &SpriteSwapData::sprite)
+        .field("spriteName", &SpriteSwapData::spriteName)
+        .field("makePixelPerfect", &SpriteSwapData::makePixelPerfect);
 }
 
 void ExpandingReelSymbol::ScaleData::describe(Description<ScaleData>& type)
@@ -72,12 +79,20 @@ void ExpandingReelSymbol::ScaleData::describe(Description<ScaleData>& type)
 
 void ExpandingReelSymbol::ConfigurationData::describe(Description<ConfigurationData>& type)
 {
-    type.field("cellsWide", &ConfigurationData::cellsWide).field("cellsHigh", &ConfigurationData::cellsHigh).field("backgroundUV", &ConfigurationData::backgroundUV).field("sizes", &ConfigurationData::sizes).field("scales", &ConfigurationData::scales).field("spriteSwaps", &ConfigurationData::spriteSwaps);
+    type.field("cellsWide", &ConfigurationData::cellsWide)
+        .field("cellsHigh", &ConfigurationData::cellsHigh)
+        .field("backgroundUV", &ConfigurationData::backgroundUV)
+        .field("sizes", &ConfigurationData::sizes)
+        .field("scales", &ConfigurationData::scales)
+        .field("spriteSwaps", &ConfigurationData::spriteSwaps);
 }
 
 void ExpandingReelSymbol::describe(Description<ExpandingReelSymbol>& type)
 {
-    type.field("backgroundFilter", &ExpandingReelSymbol::backgroundFilter).field("anchoredPieces", &ExpandingReelSymbol::anchoredPieces).field("widgets", &ExpandingReelSymbol::widgets).field("symbolData", &ExpandingReelSymbol::symbolData);
+    type.field("backgroundFilter", &ExpandingReelSymbol::backgroundFilter)
+        .field("anchoredPieces", &ExpandingReelSymbol::anchoredPieces)
+        .field("widgets", &ExpandingReelSymbol::widgets)
+        .field("symbolData", &ExpandingReelSymbol::symbolData);
 }
 
 void ExpandingReelSymbol::init()
@@ -196,7 +211,8 @@ void ExpandingReelSymbol::resize(const SizingData& sizing) const
     if (sizing.sprite->type() == Sprite::Type::Filled)
         sizing.sprite->setFillAmount(size.x / natural.x);
     else
-        sizing.sprite->transform()->setLocalScale({sizing.pixelPerfectWidth ? natural.x : size.x, sizing.pixelPerfectHeight ? natural.y : size.y, 0});
+        sizing.sprite->transform()->setLocalScale(
+            {sizing.pixelPerfectWidth ? natural.x : size.x, sizing.pixelPerfectHeight ? natural.y : size.y, 0});
 }
 
 List<ExpandingReelSymbolBase::SupportedSize> ExpandingReelSymbol::getSupportedSizeList() const

@@ -10,7 +10,9 @@ REGISTER_COMPONENT(PreBuiltExpandingReelSymbol, ExpandingReelSymbolBase);
 
 void PreBuiltExpandingReelSymbol::SupportedSizesData::describe(Description<SupportedSizesData>& type)
 {
-    type.field("cellsWide", &SupportedSizesData::cellsWide).field("cellsHigh", &SupportedSizesData::cellsHigh).field("symbolObject", &SupportedSizesData::symbolObject);
+    type.field("cellsWide", &SupportedSizesData::cellsWide)
+        .field("cellsHigh", &SupportedSizesData::cellsHigh)
+        .field("symbolObject", &SupportedSizesData::symbolObject);
 }
 
 void PreBuiltExpandingReelSymbol::describe(Description<PreBuiltExpandingReelSymbol>& type)

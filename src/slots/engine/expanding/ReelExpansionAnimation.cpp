@@ -6,7 +6,10 @@ namespace casino {
 
 void ReelExpansionAnimation::describe(Description<ReelExpansionAnimation>& type)
 {
-    type.field("fromHeightValue", &ReelExpansionAnimation::fromHeightValue).field("toHeightValue", &ReelExpansionAnimation::toHeightValue).field("preExpansionAnimationInfo", &ReelExpansionAnimation::preExpansionAnimationInfo).field("animationInfo", &ReelExpansionAnimation::animationInfo);
+    type.field("fromHeightValue", &ReelExpansionAnimation::fromHeightValue)
+        .field("toHeightValue", &ReelExpansionAnimation::toHeightValue)
+        .field("preExpansionAnimationInfo", &ReelExpansionAnimation::preExpansionAnimationInfo)
+        .field("animationInfo", &ReelExpansionAnimation::animationInfo);
 }
 
 } // namespace casino

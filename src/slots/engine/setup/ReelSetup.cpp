@@ -28,17 +28,23 @@ REGISTER_COMPONENT(ReelSetup, RuxoCoroutineBehaviour);
 
 void ReelSetup::PayBoxInformation::describe(Description<PayBoxInformation>& type)
 {
-    type.field("payBoxScript", &PayBoxInformation::payBoxScript).field("showPayboxes", &PayBoxInformation::showPayboxes).field("reelSizes", &PayBoxInformation::reelSizes);
+    type.field("payBoxScript", &PayBoxInformation::payBoxScript)
+        .field("showPayboxes", &PayBoxInformation::showPayboxes)
+        .field("reelSizes", &PayBoxInformation::reelSizes);
 }
 
 void ReelSetup::LayerInformation::describe(Description<LayerInformation>& type)
 {
-    type.field("reelRows", &LayerInformation::reelRows).field("independentReelVisibleSymbolSizes", &LayerInformation::independentReelVisibleSymbolSizes).field("layer", &LayerInformation::layer).field("payBoxInfo", &LayerInformation::payBoxInfo);
+    type.field("reelRows", &LayerInformation::reelRows)
+        .field("independentReelVisibleSymbolSizes", &LayerInformation::independentReelVisibleSymbolSizes)
+        .field("layer", &LayerInformation::layer)
+        .field("payBoxInfo", &LayerInformation::payBoxInfo);
 }
 
 void ReelSetup::describe(Description<ReelSetup>& type)
 {
-    type.field("createPreviewSymbols", &ReelSetup::createPreviewSymbols).field("layerInformation", &ReelSetup::layerInformation);
+    type.field("createPreviewSymbols", &ReelSetup::createPreviewSymbols)
+        .field("layerInformation", &ReelSetup::layerInformation);
 }
 
 void ReelSetup::onCreate()
@@ -93,9 +99,11 @@ ReelSetup::Layout ReelSetup::currentLayout() const
     const List<Shared<ReelLayer>> layers = layersOf(reelGame());
     for (int i = 0; i < layers.count(); ++i) {
         if (layers[i])
-            addLayer(layers[i]->reelRoots, "ReelSetup.addLayerReelRootsToPrevReelRootInfo() - layerIndex = " + toText(i) + "; ");
+            addLayer(layers[i]->reelRoots,
+                "ReelSetup.addLayerReelRootsToPrevReelRootInfo() - layerIndex = " + toText(i) + "; ");
         else
-            logError("ReelSetup.addLayerReelRootsToPrevReelRootInfo() - reelLayers should not contain nulls, please fix this!");
+            logError("ReelSetup.addLayerReelRootsToPrevReelRootInfo() - reelLayers should not contain nulls, please "
+                     "fix this!");
     }
     return layout;
 }
@@ -109,7 +117,8 @@ void ReelSetup::redrawMovedPayBoxes()
 
     for (const LayerInformation& entry : layerInformation) {
         if (hasMoved && entry.payBoxInfo.showPayboxes && entry.payBoxInfo.payBoxScript) {
-            entry.payBoxInfo.payBoxScript->component<EditorPayBoxScript>()->init(Color{1, 0, 0, 1}, reelGame(), entry.layer);
+            entry.payBoxInfo.payBoxScript->component<EditorPayBoxScript>()->init(
+                Color{1, 0, 0, 1}, reelGame(), entry.layer);
             prevReelRootsByLayer = layout;
         }
     }
@@ -131,12 +140,15 @@ void ReelSetup::addPreviewSymbol(const LayerInformation& entry, const std::strin
 
     const bool isInCell = isIndpendentReelGame && cellHeights.contains(reel);
     const int rowOnRoot = isInCell ? getIndependentReelCenterPositionOffset(reel, row, cellHeights) : row;
-    symbol->transform()->setLocalPosition({0, static_cast<float>(rowOnRoot) * game->getSymbolVerticalSpacingAt(reel, entry.layer), 0});
-    SlotReel::adjustDepthOfSymbolAnimatorAtSymbolIndex(symbol, game->findBaseSymbolInfo(name), rowFromTop, reel, game->isLayeringSymbolsByDepth, game->isLayeringSymbolsByReel);
+    symbol->transform()->setLocalPosition(
+        {0, static_cast<float>(rowOnRoot) * game->getSymbolVerticalSpacingAt(reel, entry.layer), 0});
+    SlotReel::adjustDepthOfSymbolAnimatorAtSymbolIndex(symbol, game->findBaseSymbolInfo(name), rowFromTop, reel,
+        game->isLayeringSymbolsByDepth, game->isLayeringSymbolsByReel);
     symbols.push_back(symbol->sceneObject());
 }
 
-int ReelSetup::getIndependentReelCenterPositionOffset(int reelIndex, int boxIndex, const CellHeights& independentReelVisibleSymbolSizes)
+int ReelSetup::getIndependentReelCenterPositionOffset(
+    int reelIndex, int boxIndex, const CellHeights& independentReelVisibleSymbolSizes)
 {
     const List<int> heights = independentReelVisibleSymbolSizes.valueOr(reelIndex);
     for (int cell = heights.count() - 1; cell >= 0; --cell) {

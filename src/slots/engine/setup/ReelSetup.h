@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/collections/SerializableDictionary.h"
 #include "core/Prelude.h"
+#include "core/collections/SerializableDictionary.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
@@ -36,7 +36,8 @@ public:
     static void describe(Description<ReelSetup>& type);
 
     /// The row, counted from the bottom of its reel, as a row of the cell that holds it.
-    static int getIndependentReelCenterPositionOffset(int reelIndex, int boxIndex, const CellHeights& independentReelVisibleSymbolSizes);
+    static int getIndependentReelCenterPositionOffset(
+        int reelIndex, int boxIndex, const CellHeights& independentReelVisibleSymbolSizes);
 
     Ref<ReelGame> reelGame() const;
     /// A layout tool calls this after each change.

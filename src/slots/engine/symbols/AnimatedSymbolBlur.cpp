@@ -8,7 +8,8 @@ REGISTER_COMPONENT(AnimatedSymbolBlur, RuxoCoroutineBehaviour);
 
 void AnimatedSymbolBlur::describe(Description<AnimatedSymbolBlur>& type)
 {
-    type.field("standardObjects", &AnimatedSymbolBlur::standardObjects).field("blurredObjects", &AnimatedSymbolBlur::blurredObjects);
+    type.field("standardObjects", &AnimatedSymbolBlur::standardObjects)
+        .field("blurredObjects", &AnimatedSymbolBlur::blurredObjects);
 }
 
 } // namespace casino

@@ -25,7 +25,10 @@ REGISTER_COMPONENT(HarvestiaSymbolAnimator, SymbolAnimator3d);
 
 void HarvestiaSymbolAnimator::describe(Description<HarvestiaSymbolAnimator>& type)
 {
-    type.field("symbolAnimation", &HarvestiaSymbolAnimator::symbolAnimation).field("neck", &HarvestiaSymbolAnimator::neck).field("eye", &HarvestiaSymbolAnimator::eye).field("animalGeo", &HarvestiaSymbolAnimator::animalGeo);
+    type.field("symbolAnimation", &HarvestiaSymbolAnimator::symbolAnimation)
+        .field("neck", &HarvestiaSymbolAnimator::neck)
+        .field("eye", &HarvestiaSymbolAnimator::eye)
+        .field("animalGeo", &HarvestiaSymbolAnimator::animalGeo);
 }
 
 void HarvestiaSymbolAnimator::activate(bool isFlattenedSymbol)
@@ -71,7 +74,8 @@ Routine HarvestiaSymbolAnimator::turnToCamera(int steps)
         const Vec3 toCamera = (camera->transform()->position() - from).withY(0);
 
         const Ref<Transform> body = animalGeo->transform();
-        body->setLocalRotation(body->localRotation() * Quat::angleAxis(angleBetween(facing, toCamera), cross(facing, toCamera)));
+        body->setLocalRotation(
+            body->localRotation() * Quat::angleAxis(angleBetween(facing, toCamera), cross(facing, toCamera)));
         co_yield nextFrame;
     }
     if (hasPlopped)
@@ -114,7 +118,8 @@ List<Shared<ClipState>> HarvestiaSymbolAnimator::clipsNamed(const List<std::stri
 {
     List<Shared<ClipState>> clips = symbolAnimation->states();
     std::erase_if(clips, [&](const auto& clip) {
-        return std::ranges::none_of(nameParts, [&](const std::string& part) { return containsText(clip->name(), part); });
+        return std::ranges::none_of(
+            nameParts, [&](const std::string& part) { return containsText(clip->name(), part); });
     });
     return clips;
 }
@@ -143,7 +148,8 @@ Routine HarvestiaSymbolAnimator::idle()
         lastPlayedFidget = 0;
 
     float seconds = 1;
-    for (const auto& clip : fidgets ? clipsNamed({ANIM_NAME_FIDGET, ANIM_NAME_PECKING}) : clipsNamed({ANIM_NAME_IDLE})) {
+    for (const auto& clip :
+        fidgets ? clipsNamed({ANIM_NAME_FIDGET, ANIM_NAME_PECKING}) : clipsNamed({ANIM_NAME_IDLE})) {
         symbolAnimation->play(clip->name());
         seconds = clip->length();
     }

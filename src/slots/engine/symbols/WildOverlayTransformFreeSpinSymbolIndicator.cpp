@@ -7,9 +7,17 @@ namespace casino {
 
 REGISTER_COMPONENT(WildOverlayTransformFreeSpinSymbolIndicator, RuxoCoroutineBehaviour);
 
-void WildOverlayTransformFreeSpinSymbolIndicator::describe(Description<WildOverlayTransformFreeSpinSymbolIndicator>& type)
+void WildOverlayTransformFreeSpinSymbolIndicator::describe(
+    Description<WildOverlayTransformFreeSpinSymbolIndicator>& type)
 {
-    type.field("shouldHideSymbolDurningTween", &WildOverlayTransformFreeSpinSymbolIndicator::shouldHideSymbolDurningTween).field("idleAnimator", &WildOverlayTransformFreeSpinSymbolIndicator::idleAnimator).field("symbols", &WildOverlayTransformFreeSpinSymbolIndicator::symbols).field("particleTrail", &WildOverlayTransformFreeSpinSymbolIndicator::particleTrail).field("SYMBOL_IDLE_ANIM_NAME", &WildOverlayTransformFreeSpinSymbolIndicator::SYMBOL_IDLE_ANIM_NAME).field("M1_IDLE_ANIM_NAME", &WildOverlayTransformFreeSpinSymbolIndicator::M1_IDLE_ANIM_NAME).field("symbolIdleAnimOverrides", &WildOverlayTransformFreeSpinSymbolIndicator::symbolIdleAnimOverrides);
+    type.field(
+            "shouldHideSymbolDurningTween", &WildOverlayTransformFreeSpinSymbolIndicator::shouldHideSymbolDurningTween)
+        .field("idleAnimator", &WildOverlayTransformFreeSpinSymbolIndicator::idleAnimator)
+        .field("symbols", &WildOverlayTransformFreeSpinSymbolIndicator::symbols)
+        .field("particleTrail", &WildOverlayTransformFreeSpinSymbolIndicator::particleTrail)
+        .field("SYMBOL_IDLE_ANIM_NAME", &WildOverlayTransformFreeSpinSymbolIndicator::SYMBOL_IDLE_ANIM_NAME)
+        .field("M1_IDLE_ANIM_NAME", &WildOverlayTransformFreeSpinSymbolIndicator::M1_IDLE_ANIM_NAME)
+        .field("symbolIdleAnimOverrides", &WildOverlayTransformFreeSpinSymbolIndicator::symbolIdleAnimOverrides);
 }
 
 void WildOverlayTransformFreeSpinSymbolIndicator::setParticleTrailVisible(bool isVisible)
