@@ -1,0 +1,80 @@
+#include "services/experiments/ExperimentManager.h"
+
+#include "app/startup/InitializationManager.h"
+#include "core/json/JSON.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_RESET(ExperimentManager);
+
+static OrderedMap<std::string, int> playerExperiments;
+static OrderedMap<std::string, Shared<IrkaExperiment>> irkaExperiments;
+
+Shared<ExperimentManager> ExperimentManager::Instance()
+{
+    static const auto instance = makeShared<ExperimentManager>();
+    return instance;
+}
+
+void ExperimentManager::populateAll(const Shared<JSON>& data)
+{
+    playerExperiments.clear();
+    if (!data)
+        return;
+    for (const std::string& name : data->getKeyList()) {
+        if (playerExperiments.set(name, data->getInt(name + ".variant", unreadableVariant)) == unreadableVariant)
+            logError("Error parsing experiment variant. Backend implementation may have changed! Experiment Name: " + name);
+    }
+}
+
+void ExperimentManager::populateIrka(const Shared<JSON>& data)
+{
+    if (!data)
+        return logWarning("IRKA data is null");
+    for (const std::string& name : data->getKeyList())
+        irkaExperiments.set(name, makeShared<IrkaExperiment>(data->getStringStringDict(name)));
+}
+
+int ExperimentManager::GetVariant(std::string_view experimentID)
+{
+    return playerExperiments.valueOr(experimentID, absentVariant);
+}
+
+Shared<IrkaExperiment> ExperimentManager::GetIrkaExperiment(std::string_view irkaExperimentName)
+{
+    return irkaExperiments.valueOr(irkaExperimentName);
+}
+
+const OrderedMap<std::string, Shared<IrkaExperiment>>& ExperimentManager::IrkaExperiments()
+{
+    return irkaExperiments;
+}
+
+OrderedMap<std::string, int> ExperimentManager::getExperimentDictionary(bool active, bool inactive)
+{
+    List<std::string> names = playerExperiments.keys();
+    std::ranges::sort(names);
+
+    OrderedMap<std::string, int> listing;
+    for (const std::string& name : names) {
+        const int variant = playerExperiments.at(name);
+        if (variant != 0 ? active : inactive)
+            listing.set(name, variant);
+    }
+    return listing;
+}
+
+void ExperimentManager::resetStaticClassData()
+{
+    playerExperiments.clear();
+    irkaExperiments.clear();
+}
+
+void ExperimentManager::Initialize(InitializationManager& mgr)
+{
+    mgr.InitializationComplete(this);
+}
+
+} // namespace casino
