@@ -10,6 +10,7 @@ class GameExperience;
 class LobbyGame : public Counted {
 public:
     // TODO(lobby): fill the catalogue. Until then these members answer as an inactive feature would.
+    static inline Shared<LobbyGame> vipEarlyAccessGame;
     enum class LaunchResult { NO_LAUNCH, ASK_INITIAL_BET, LAUNCHED };
     static Shared<LobbyGame> find(const std::string& keyName) { return nullptr; }
     bool isUnlocked() const { return false; }

@@ -23,7 +23,7 @@ struct RegexMatch {
 class Regex {
 public:
     enum class Case { Exact, Ignore };
-    static constexpr std::size_t maxTextSize = 4096;
+    static constexpr std::size_t maxTextSize = 512;
 
     explicit Regex(std::string_view pattern, Case letterCase = Case::Exact);
 

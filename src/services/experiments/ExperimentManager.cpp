@@ -25,7 +25,8 @@ void ExperimentManager::populateAll(const Shared<JSON>& data)
         return;
     for (const std::string& name : data->getKeyList()) {
         if (playerExperiments.set(name, data->getInt(name + ".variant", unreadableVariant)) == unreadableVariant)
-            logError("Error parsing experiment variant. Backend implementation may have changed! Experiment Name: " + name);
+            logError(
+                "Error parsing experiment variant. Backend implementation may have changed! Experiment Name: " + name);
     }
 }
 

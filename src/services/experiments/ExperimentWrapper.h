@@ -61,7 +61,7 @@ public:
         static int startTimeInSecs();
         static int endTimeInSecs();
 
-        private:
+    private:
         static int windowEnd(const char* variable);
     };
 
@@ -226,7 +226,8 @@ public:
     static void resetStaticClassData();
 
 private:
-    static void displayLegacyExperiments(bool active, bool inactive, bool showLobbies, bool isHiRes, const std::string& filter);
+    static void displayLegacyExperiments(
+        bool active, bool inactive, bool showLobbies, bool isHiRes, const std::string& filter);
     static void displayVariant(const std::string& experimentName, int variant, bool isHiRes);
     static void displayIrkaExperiments(bool isHiRes, const std::string& filter);
 };

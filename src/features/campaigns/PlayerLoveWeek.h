@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The weekly social event.
+class PlayerLoveWeek {
+public:
+    // TODO(campaigns): read the event's length from live data.
+    static int eventLength() { return 0; }
+};
+
+} // namespace casino

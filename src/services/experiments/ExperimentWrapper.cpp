@@ -1,0 +1,232 @@
+#include "services/experiments/ExperimentWrapper.h"
+
+#include "app/player/SlotsPlayer.h"
+#include "core/Common.h"
+#include "core/data/CustomPlayerData.h"
+#include "core/data/Data.h"
+#include "core/data/LiveData.h"
+#include "core/time/GameTimer.h"
+#include "features/campaigns/PlayerLoveWeek.h"
+#include "features/campaigns/VOZCampaign.h"
+#include "features/friends/SocialMember.h"
+#include "features/promotions/MOTDDialogData.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/gui/Gui.h"
+#include "services/experiments/ExperimentManager.h"
+#include "store/purchases/PurchasablePackage.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_RESET(ExperimentWrapper);
+
+namespace {
+
+bool hasMissedStarterPack = false;
+
+struct {
+    Vec2 variantListScroll;
+    OrderedMap<std::string, int> activeExperiments;
+    bool prevActive = false;
+    bool prevInactive = false;
+} page;
+
+Gui::Look cell(float width, bool isHiRes, Color color)
+{
+    return {.width = isHiRes ? 2 * width : width, .color = color};
+}
+
+bool isLobbyExperiment(const std::string& name)
+{
+    return name.starts_with("mvlm_ios_game_") || name.starts_with("mvlm_android_game_")
+        || name.starts_with("mvlm_kindle_game_");
+}
+
+} // namespace
+
+int ExperimentWrapper::BuyPageBooster::startTimeInSecs()
+{
+    return windowEnd("buy_page_event_start_time");
+}
+
+int ExperimentWrapper::BuyPageBooster::endTimeInSecs()
+{
+    return windowEnd("buy_page_event_end_time");
+}
+
+int ExperimentWrapper::BuyPageBooster::windowEnd(const char* variable)
+{
+    if (lookup().text("buy_page_event_start_time").empty() || lookup().text("buy_page_event_end_time").empty())
+        return 0;
+    return GameTimer::convertDateTimeStringToSecondsFromNow(lookup().text(variable)) + GameTimer::currentTime();
+}
+
+bool ExperimentWrapper::BuyUpsellRebuy::isInExperiment()
+{
+    return lookup().isEnabled() && !PurchaseMultiplier::isInExperiment();
+}
+
+ExperimentWrapper::Ftue::FtueMode ExperimentWrapper::Ftue::currentMode()
+{
+    const std::string experience = lookup().text("experience");
+    if (experience == "direct")
+        return FtueMode::AUTO_SELECT;
+    if (experience == "select")
+        return FtueMode::ON_LOAD_SELECT;
+    return experience == "play_then_select" ? FtueMode::PLAY_THEN_SELECT : FtueMode::NONE;
+}
+
+int64_t ExperimentWrapper::IncentivizedInviteLite::getIncentiveAmountForNextInstall(int numInvites)
+{
+    if (numInvites <= 0 || rewardSchedule() <= 0 || installsUntilNextEscalation() <= 0)
+        return baseIncentiveAmount();
+    int64_t steps = (numInvites - 1) / installsUntilNextEscalation();
+    if (maxEscalations() > 0)
+        steps = std::min<int64_t>(steps, maxEscalations());
+    return baseIncentiveAmount() + steps * rewardSchedule();
+}
+
+List<std::string> ExperimentWrapper::PlayerLoveWeek::eventImages()
+{
+    List<std::string> images;
+    for (int day = 0; day < casino::PlayerLoveWeek::eventLength(); ++day)
+        images.push_back(lookup().text(formatText("day{0}_event_image", day)));
+    return images;
+}
+
+bool ExperimentWrapper::RainyDay::shouldShowMaintenance()
+{
+    constexpr int lowestLevel = 8;
+    return isMaintenanceEnabled() && SlotsPlayer::instance()->socialMember->experienceLevel >= lowestLevel
+        && !CustomPlayerData::getBool("rainy_day_maintenance_has_showed", true);
+}
+
+int ExperimentWrapper::SegmentedDynamicMOTD::uniqueId()
+{
+    return experimentData() ? experimentData()->getHashCode() : 0;
+}
+
+void ExperimentWrapper::SegmentedDynamicMOTD::setDialogData(MOTDDialogData& dialogData)
+{
+    ExperimentLookup& variables = lookup();
+    dialogData.keyName = variables.text("key_name");
+    dialogData.sortIndex = variables.number("sort_index", 99999);
+    dialogData.appearance = variables.text("appearance");
+    dialogData.locTitle = variables.text("loc_key_title");
+    dialogData.locBodyText = variables.text("loc_key_body_text");
+    dialogData.imageBackground = variables.text("background_image");
+    dialogData.locAction1 = variables.text("loc_key_action_1_text");
+    dialogData.commandAction1 = variables.text("loc_key_action_1_string");
+    dialogData.locAction2 = variables.text("loc_key_action_2_text");
+    dialogData.commandAction2 = variables.text("loc_key_action_2_string");
+    dialogData.shouldShowAppEntry = variables.flag("show_location_entry");
+    dialogData.shouldShowVip = variables.flag("show_location_vip");
+    dialogData.shouldShowRTL = variables.flag("show_location_rtl");
+    dialogData.maxViews = variables.number("max_views");
+    dialogData.statName = variables.text("stat_name", "dynamic_motd");
+    dialogData.cooldown = variables.number("show_cooldown") * Common::SECONDS_PER_HOUR;
+}
+
+bool ExperimentWrapper::SneakPreview::isInExperiment()
+{
+    return lookup().isEnabled()
+        && SlotsPlayer::instance()->vipNewLevel >= Data::liveData->getInt("SNEAK_PREVIEW_VIP_REQUIREMENT", 100);
+}
+
+bool ExperimentWrapper::StarterPackIrka::isInExperiment()
+{
+    if (!experimentData() && !std::exchange(hasMissedStarterPack, true))
+        logWarning("_experimentData is null");
+    return lookup().isEnabled() && !SlotsPlayer::instance()->isPayerMobile && creditPackage();
+}
+
+Shared<PurchasablePackage> ExperimentWrapper::StarterPackIrka::creditPackage()
+{
+    return experimentData() ? PurchasablePackage::find(creditPackageName()) : nullptr;
+}
+
+List<float> ExperimentWrapper::Tournaments::prizePlaceMultipliers()
+{
+    List<float> shares(3, 0.0f);
+    const List<std::string> percents = split(lookup().text("winner_distribution"), ',');
+    for (int place = 0; shares.hasIndex(place) && percents.hasIndex(place); ++place)
+        shares[place] = static_cast<float>(tryParseInt(percents[place]).value_or(0)) * 0.01f;
+    return shares;
+}
+
+bool ExperimentWrapper::VOZChallenges::isInExperiment()
+{
+    if (experimentData())
+        VOZCampaign::unlockLevel = levelLock();
+    return lookup().isEnabled();
+}
+
+bool ExperimentWrapper::WatchToEarn::isInExperiment()
+{
+    return Data::liveData->getBool("W2E_USE_IRKA_AS_SOURCE") ? lookup().isEnabled() : WatchToEarnOld::isInExperiment();
+}
+
+bool ExperimentWrapper::LobbyGames::isGameEarlyAccess(const std::string& gameKey)
+{
+    return LobbyGame::vipEarlyAccessGame && LobbyGame::vipEarlyAccessGame->keyName == gameKey;
+}
+
+std::string ExperimentWrapper::LobbyGames::getGameExperimentName(const std::string& gameKey)
+{
+    return formatText("mvlm_{0}_game_{1}", PLATFORM, gameKey);
+}
+
+void ExperimentWrapper::displayVariants(
+    bool active, bool inactive, bool showLobbies, bool isHiRes, const std::string& filter)
+{
+    const Gui::ScrollView scrollView(page.variantListScroll);
+    const Gui::Column column;
+    displayLegacyExperiments(active, inactive, showLobbies, isHiRes, filter);
+    displayIrkaExperiments(isHiRes, filter);
+}
+
+void ExperimentWrapper::displayLegacyExperiments(
+    bool active, bool inactive, bool showLobbies, bool isHiRes, const std::string& filter)
+{
+    if (active != page.prevActive || inactive != page.prevInactive) {
+        page.activeExperiments = ExperimentManager::getExperimentDictionary(active, inactive);
+        page.prevActive = active;
+        page.prevInactive = inactive;
+    }
+    for (const auto& [name, variant] : page.activeExperiments) {
+        if (containsText(name, filter) && (showLobbies || !isLobbyExperiment(name)))
+            displayVariant(name, variant, isHiRes);
+    }
+}
+
+void ExperimentWrapper::displayVariant(const std::string& experimentName, int variant, bool isHiRes)
+{
+    const Gui::Row row;
+    Gui::label(experimentName, cell(200, isHiRes, Color::black()));
+    Gui::label(std::to_string(variant), cell(50, isHiRes, Color::blue()));
+}
+
+void ExperimentWrapper::displayIrkaExperiments(bool isHiRes, const std::string& filter)
+{
+    for (const auto& [name, experiment] : ExperimentManager::IrkaExperiments()) {
+        if (!containsText(name, filter))
+            continue;
+        const Gui::Row row;
+        Gui::label(name, cell(200, isHiRes, Color::black()));
+        for (const std::string& variable : experiment->getVarList()) {
+            Gui::label(variable, cell(100, isHiRes, Color::blue()));
+            Gui::label(experiment->getIrkaVarWithDefault(variable, ""), cell(100, isHiRes, Color::green()));
+        }
+    }
+}
+
+void ExperimentWrapper::resetStaticClassData()
+{
+    page.activeExperiments.clear();
+    hasMissedStarterPack = false;
+}
+
+} // namespace casino
