@@ -1,0 +1,116 @@
+#include "slots/games/ReelGame.h"
+
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/routines/RoutineRunner.h"
+#include "devtools/DevGUIMenuTools.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/ChallengeCampaign.h"
+#include "features/campaigns/DailyChallenge.h"
+#include "features/campaigns/DailyChallengeOver.h"
+#include "features/quests/RaceToRiches.h"
+#include "features/quests/RaceToRichesMapDialog.h"
+#include "platform/engine/Time.h"
+#include "services/experiments/ExperimentWrapper.h"
+#include "slots/display/ProgressiveJackpot.h"
+#include "store/charms/Charm.h"
+#include "store/charms/CharmWonDialog.h"
+#include "store/charms/CharmsMeterInGame.h"
+#include "store/rewards/MysteryGift.h"
+
+namespace casino {
+
+namespace {
+
+bool isDialogShowing()
+{
+    return Dialog::instance() && Dialog::instance()->isShowing();
+}
+
+bool isDialogDownloading()
+{
+    return Dialog::instance() && Dialog::instance()->isDownloadingTexture();
+}
+
+bool hasRaceMilestoneToShow()
+{
+    return Quest::milestone && Quest::activeQuest.is<RaceToRiches>() && !DevGUIMenuTools::disablePTRAutoSurfacing;
+}
+
+bool isCharmRedeemedLater()
+{
+    return ExperimentWrapper::DelayedCharmRedemption::isInExperiment() && !SlotsPlayer::instance()->delayedCharms.empty();
+}
+
+bool hasThisGamesChallengeExpired()
+{
+    const Shared<DailyChallenge> challenge = Quest::activeQuest.as<DailyChallenge>();
+    return challenge && GameState::game() && challenge->gameKey == GameState::gameKey() && challenge->checkExpired();
+}
+
+} // namespace
+
+Routine ReelGame::doSpecialWins(SpecialWinSurfacing surfaceTime)
+{
+    isSpecialWinActive = true;
+
+    // Showing a jackpot or a gift takes it off its list, so each is handed over as a copy.
+    while (surfaceTime == Glb::SURFACING_PROGRESSIVE_WIN && !ProgressiveJackpot::winEvents.empty()) {
+        const Shared<JSON> win = ProgressiveJackpot::winEvents.front();
+        ProgressiveJackpot::showWin(win);
+        co_yield StartCoroutine(waitForSpecialWinDialog());
+    }
+    while (surfaceTime == Glb::SURFACING_MYSTERY_GIFT_WIN && !MysteryGift::outcomes.empty()) {
+        const Shared<JSON> gift = MysteryGift::outcomes.front();
+        MysteryGift::showGift(gift);
+        co_yield StartCoroutine(waitForSpecialWinDialog());
+    }
+
+    if (surfaceTime == Glb::SURFACING_QUEST_RACE_TO_RICHES_WIN && hasRaceMilestoneToShow()) {
+        RaceToRichesMapDialog::showDialog(Quest::milestone, false, "");
+        Quest::milestone = nullptr;
+        co_yield StartCoroutine(waitForSpecialWinDialog());
+    }
+
+    if (surfaceTime == Glb::SURFACING_CHARM_WIN && Charm::winData && CharmsMeterInGame::instance()) {
+        CharmsMeterInGame::instance()->updateCharmMeter(true);
+        if (!isCharmRedeemedLater()) {
+            CharmWonDialog::showDialog();
+            co_yield StartCoroutine(waitForSpecialWinDialog());
+        }
+    }
+
+    if (surfaceTime == SpecialWinSurfacing::POST_NORMAL_OUTCOMES) {
+        if (hasThisGamesChallengeExpired()) {
+            DailyChallengeOver::showDialog();
+            co_yield StartCoroutine(waitForSpecialWinDialog());
+        }
+        for (const Shared<ChallengeCampaign>& campaign : CampaignDirector::campaigns.values()) {
+            if (!campaign->shouldProcess())
+                continue;
+            co_yield RoutineRunner::instance()->StartCoroutine(campaign->startProcessCompletionInQueue());
+            if (campaign->shouldShowDialog())
+                co_yield StartCoroutine(waitForSpecialWinDialog());
+        }
+    }
+
+    isSpecialWinActive = false;
+    idleTimer = Time::gameTime();
+}
+
+Routine ReelGame::waitForSpecialWinDialog()
+{
+    while (!isDialogShowing() || isDialogDownloading()) {
+        // A dialog that failed to load must not hold the spin.
+        if (!isDialogDownloading() && !ToDoList::hasTask())
+            co_return;
+        co_yield nextFrame;
+    }
+    while (isDialogShowing())
+        co_yield nextFrame;
+}
+
+} // namespace casino

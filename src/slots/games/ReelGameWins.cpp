@@ -1,0 +1,120 @@
+#include "slots/games/ReelGame.h"
+
+#include "app/Glb.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/BonusSpinPanel.h"
+#include "core/text/CommonText.h"
+#include "platform/base/Rounding.h"
+#include "platform/engine/Random.h"
+#include "platform/text/RichText.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/SlotUtils.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/SlotBaseGame.h"
+#include "slots/games/SlotModule.h"
+#include "store/CreditsEconomy.h"
+
+namespace casino {
+
+Routine ReelGame::onPaylineDisplayed(Shared<SlotOutcome> win, PayTable::LineWin lineWin, Color paylineColor)
+{
+    for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnPaylineDisplay))
+        co_yield StartCoroutine(module->executeOnPaylineDisplay(win, lineWin, paylineColor));
+}
+
+Routine ReelGame::onPaylineHidden()
+{
+    for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnPaylineHide))
+        co_yield StartCoroutine(module->executeOnPaylineHide());
+}
+
+void ReelGame::doModulesOnPaylines(bool winsShown, const Shared<RuxoCoroutine>& rollupCoroutine)
+{
+    for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnPaylines))
+        module->executeOnPaylinesCallback(winsShown, rollupCoroutine);
+}
+
+Routine ReelGame::checkModulesAtBonusPoolCoroutineStop()
+{
+    for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnStartPayoutRollupEnd))
+        co_yield StartCoroutine(module->executeOnStartPayoutRollupEnd());
+}
+
+Routine ReelGame::waitForModulesAfterPaylines(bool winsShown)
+{
+    for (const auto& module : modulesThat(&SlotModule::needsToExecuteAfterPaylines))
+        co_yield StartCoroutine(module->executeAfterPaylinesCallback(winsShown));
+}
+
+bool ReelGame::isModuleCurrentlySpinBlocking() const
+{
+    return modulesThat(&SlotModule::isCurrentlySpinBlocking).any();
+}
+
+void ReelGame::onPayoutRollup(int64_t payoutValue)
+{
+    if (hasFreespinGameStarted) {
+        const int64_t total = payoutValue + runningPayoutRollupValue;
+        BonusGamePresenter::instance()->currentPayout = total;
+        if (const auto panel = BonusSpinPanel::instance())
+            panel->winningsAmountLabel->setText(CreditsEconomy::convertCredits(total));
+    } else if (const auto panel = SpinPanel::instance(); panel && panel->winningsAmountLabel) {
+        panel->winningsAmountLabel->setText(CreditsEconomy::convertCredits(payoutValue));
+    }
+    lastPayoutRollupValue = payoutValue;
+}
+
+Routine ReelGame::onEndRollup(bool)
+{
+    co_yield nextFrame;
+}
+
+bool ReelGame::isOverBigWinThreshold(int64_t payout) const
+{
+    return payout + payoutCarriedOver >= Glb::BIG_WIN_THRESHOLD * betAmount();
+}
+
+Routine ReelGame::forceTriggerBigWin(int64_t payout, float specificRollupTime)
+{
+    if (modulesThat(&SlotModule::shouldDelayBigWin).any())
+        co_return;
+
+    lastPayoutRollupValue = 0;
+    runningPayoutRollupValue = 0;
+    onBigWinNotification(payout);
+
+    const RollupDelegate showPayout{activeGame(), &ReelGame::onPayoutRollup};
+    co_yield StartCoroutine(SlotUtils::rollup(0, payout, showPayout, true, specificRollupTime));
+    co_yield StartCoroutine(activeGame()->onEndRollup(true));
+}
+
+int64_t ReelGame::getCreditBonusValue() const
+{
+    return outcome && outcome->isCredit ? outcome->winAmount * relativeMultiplier() : 0;
+}
+
+int64_t ReelGame::getCreditMadeupValue() const
+{
+    if (!outcome || !outcome->isBonus())
+        return 0;
+    if (outcome->isCredit)
+        return getCreditBonusValue();
+
+    // One to five steps. The product of two draws makes the small amounts the likely ones.
+    constexpr int64_t BETS_PER_STEP = 5;
+    const float firstDraw = Random::value();
+    const int steps = roundToInt(firstDraw * 4 * Random::value() + 1);
+    return BETS_PER_STEP * steps * SlotBaseGame::instance()->betAmount();
+}
+
+std::string ReelGame::getCreditBonusValueText(bool isVertical) const
+{
+    if (!outcome || !outcome->isBonus())
+        return {};
+    const int64_t amount = getCreditMadeupValue();
+    if (isVertical)
+        return CommonText::makeVertical(CreditsEconomy::convertCredits(amount, false));
+    return CreditsEconomy::convertCredits(amount);
+}
+
+} // namespace casino
