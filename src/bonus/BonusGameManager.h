@@ -6,6 +6,7 @@
 
 namespace casino {
 
+class ReelGame;
 class BaseBonusGameOutcome;
 class SlotOutcome;
 
@@ -27,6 +28,9 @@ public:
     std::string challengeProgressEventId;
     int64_t betMultiplierOverride = -1;
     bool isGiftable = false;
+    Ref<ReelGame> currentBaseGame;
+    Shared<PayTable> currentBonusPaytable;
+    int64_t currentMultiplier = 1;
 };
 
 } // namespace casino

@@ -9,6 +9,7 @@ class DevGUIMenuTools {
 public:
     // TODO(devtools): build the page. Until then these members answer as an inactive feature would.
     static inline bool customLogEditor = false;
+    static inline bool disablePTRAutoSurfacing = false;
 };
 
 } // namespace casino

@@ -12,6 +12,7 @@ public:
     static bool isShowing() { return false; }
     static Held<Dialog> instance() { return nullptr; }
     static std::string currentTypeKey() { return {}; }
+    bool isDownloadingTexture() const { return false; }
 };
 
 } // namespace casino

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/OrderedMap.h"
 
 namespace casino {
+
+class ChallengeCampaign;
 
 /// Runs the challenge campaigns.
 class CampaignDirector {
 public:
     // TODO(campaigns): there is no progress to drop yet.
     static void invalidateCachedProgress() {}
+    static inline OrderedMap<std::string, Shared<ChallengeCampaign>> campaigns;
 };
 
 } // namespace casino

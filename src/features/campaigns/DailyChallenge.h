@@ -16,6 +16,8 @@ public:
     static inline bool didWin = false;
     static inline int lastSeenAnnouncementDialog = 0;
     static inline int lastSeenOverDialog = 0;
+    bool checkExpired() { return false; }
+    std::string gameKey;
 };
 
 } // namespace casino

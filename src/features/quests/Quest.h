@@ -4,6 +4,8 @@
 
 namespace casino {
 
+class JSON;
+
 /// The base of the quests.
 class Quest {
 public:
@@ -14,6 +16,7 @@ public:
     static inline Shared<Quest> activeQuest;
     static inline std::string baseUrl;
     static inline int resetCounter = 0;
+    static inline Shared<JSON> milestone;
 };
 
 } // namespace casino

@@ -5,6 +5,7 @@
 
 namespace casino {
 
+class PayTable;
 class SlotOutcome;
 class SlotSymbol;
 
@@ -13,6 +14,12 @@ class OutcomeDisplayController : public RuxoCoroutineBehaviour {
 public:
     // TODO(win display): show the wins. Until then these members answer as an inactive feature would.
     List<Shared<SlotSymbol>> getSetOfWinningSymbols(const Shared<SlotOutcome>& outcome) { return {}; }
+    void displayOutcome(const Shared<SlotOutcome>& outcome, bool autoSpinMode) {}
+    void clearOutcome() {}
+    bool isSpinBlocked() { return false; }
+    Shared<PayTable> payTable;
+    int64_t multiplier = 1;
+    bool isPlayingOutcomeAnimSoundsThisSpin = true;
 };
 
 } // namespace casino

@@ -4,11 +4,15 @@
 
 namespace casino {
 
+class JSON;
+
 /// A progressive jackpot shown on machines.
 class ProgressiveJackpot {
 public:
     // TODO(jackpots): keep the jackpots. Until then these members answer as an inactive feature would.
     static inline List<std::string> blacklist;
+    static void showWin(const Shared<JSON>& data) { winEvents.remove(data); }
+    static inline List<Shared<JSON>> winEvents;
 };
 
 } // namespace casino

@@ -74,7 +74,8 @@ void ReelGame::flattenSymbolsIfWanted()
         createFlattenedSymbolTemplates();
 }
 
-Shared<SymbolInfo> ReelGame::createFlattenedSymbolInfoForSymbol(const Ref<SceneObject>& storage, const Shared<SymbolInfo>& info)
+Shared<SymbolInfo> ReelGame::createFlattenedSymbolInfoForSymbol(
+    const Ref<SceneObject>& storage, const Shared<SymbolInfo>& info)
 {
     if (!SymbolFlattener::canFlatten(info->symbolTemplate))
         return nullptr;

@@ -150,8 +150,8 @@ void ReelGame::setReelStopOrder()
 
 int ReelGame::getReelStopTimingIndex(int reelID, int row, int layer) const
 {
-    const int step = firstStepWith(
-        stopOrder, [&](const StopInfo& cell) { return cell.reelID == reelID && cell.row == row && cell.layer == layer; });
+    const int step = firstStepWith(stopOrder,
+        [&](const StopInfo& cell) { return cell.reelID == reelID && cell.row == row && cell.layer == layer; });
     if (step < 0) {
         logWarning(formatText("ReelGame.getReelStopTimingIndex() - reelID = {0}; row = {1}; layer = {2}; couldn't "
                               "find matching stop index!",

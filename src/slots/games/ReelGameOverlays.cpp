@@ -6,7 +6,7 @@
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/engine/SlotEngine.h"
-#include "slots/engine/symbols/ExpandingReelSymbolBase.h"
+#include "slots/engine/expanding/ExpandingReelSymbolBase.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/engine/symbols/SymbolName.h"

@@ -158,13 +158,16 @@ void ReelGame::addStickyOverlay(const Shared<SlotSymbol>& symbol, const std::str
         return;
     }
 
-    if (overlay->material)
+    if (overlay->material) {
         overlay->material->setShader(SymbolAnimator::defaultShader(STICKY_SHADER));
-    else
+        // Lent out again, it would spin by in front of the other overlays.
+        overlay->skipSymbolCaching = true;
+    } else {
         overlay->addRenderQueue(STICKY_RENDER_QUEUE_STEP);
+    }
 
     // It hangs on the reel's root, which stands still while the symbols spin.
-    overlay->transform()->setParent(symbol->reel->getReelSceneObject()->transform(), Keep::Local);
+    overlay->attachTo(symbol->reel->getReelSceneObject());
     overlay->setScaling(Vec3::one());
     overlay->setPositioning({0, static_cast<float>(row) * symbolVerticalSpacing, 0});
     overlay->sceneObject()->setName("sticky_" + name);

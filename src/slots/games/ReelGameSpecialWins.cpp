@@ -25,11 +25,6 @@ namespace casino {
 
 namespace {
 
-bool isDialogShowing()
-{
-    return Dialog::instance() && Dialog::instance()->isShowing();
-}
-
 bool isDialogDownloading()
 {
     return Dialog::instance() && Dialog::instance()->isDownloadingTexture();
@@ -42,7 +37,8 @@ bool hasRaceMilestoneToShow()
 
 bool isCharmRedeemedLater()
 {
-    return ExperimentWrapper::DelayedCharmRedemption::isInExperiment() && !SlotsPlayer::instance()->delayedCharms.empty();
+    return ExperimentWrapper::DelayedCharmRedemption::isInExperiment()
+        && !SlotsPlayer::instance()->delayedCharms.empty();
 }
 
 bool hasThisGamesChallengeExpired()
@@ -103,13 +99,13 @@ Routine ReelGame::doSpecialWins(SpecialWinSurfacing surfaceTime)
 
 Routine ReelGame::waitForSpecialWinDialog()
 {
-    while (!isDialogShowing() || isDialogDownloading()) {
+    while (!Dialog::isShowing() || isDialogDownloading()) {
         // A dialog that failed to load must not hold the spin.
         if (!isDialogDownloading() && !ToDoList::hasTask())
             co_return;
         co_yield nextFrame;
     }
-    while (isDialogShowing())
+    while (Dialog::isShowing())
         co_yield nextFrame;
 }
 

@@ -15,7 +15,8 @@ Routine ReelGame::executeGameStartModules()
     const auto needsPlainStart = [this](SlotModule& module) {
         return module.needsToExecuteOnSlotGameStartedNoCoroutine(reelSetDataJson);
     };
-    const auto needsStart = [this](SlotModule& module) { return module.needsToExecuteOnSlotGameStarted(reelSetDataJson); };
+    const auto needsStart = [this](
+                                SlotModule& module) { return module.needsToExecuteOnSlotGameStarted(reelSetDataJson); };
 
     for (const auto& module : modulesThat(needsPlainStart))
         module->executeOnSlotGameStartedNoCoroutine(reelSetDataJson);

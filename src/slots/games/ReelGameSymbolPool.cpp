@@ -38,7 +38,8 @@ void ReelGame::validateSymbolPool()
 
     for (const Shared<SymbolInfo>& info : symbolTemplates) {
         if (_symbolMap.contains(info->name)) {
-            logError(formatText("Duplicate symbol {0} found in symbol template for game {1}!", info->name, currentGameKey()));
+            logError(formatText(
+                "Duplicate symbol {0} found in symbol template for game {1}!", info->name, currentGameKey()));
             continue;
         }
         addPoolKey(info->name, info);

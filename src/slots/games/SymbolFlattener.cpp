@@ -14,7 +14,8 @@ namespace casino {
 
 bool SymbolFlattener::canFlatten(const Ref<SceneObject>& art)
 {
-    return !art->componentInChildren<Widget>(Include::Inactive) && !art->componentInChildren<RichText>(Include::Inactive);
+    return !art->componentInChildren<Widget>(Include::Inactive)
+        && !art->componentInChildren<RichText>(Include::Inactive);
 }
 
 SymbolFlattener::SymbolFlattener(const Ref<SceneObject>& art)
@@ -35,7 +36,8 @@ SymbolFlattener::SymbolFlattener(const Ref<SceneObject>& art)
 void SymbolFlattener::addPart(const Ref<MeshRenderer>& renderer)
 {
     const Shared<Material> material = renderer->sharedMaterial();
-    const bool isClear = CommonMaterial::canAlphaMaterial(material) && CommonMaterial::getAlphaOnMaterial(material) <= 0;
+    const bool isClear =
+        CommonMaterial::canAlphaMaterial(material) && CommonMaterial::getAlphaOnMaterial(material) <= 0;
     if (!isClear && renderer->sharedMesh())
         parts.push_back({renderer->bounds(), renderer->transform(), renderer->sharedMesh(), material});
 }

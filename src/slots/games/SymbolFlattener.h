@@ -7,7 +7,7 @@ namespace platform {
 class Material;
 class Mesh;
 class MeshRenderer;
-}
+} // namespace platform
 
 namespace casino {
 

@@ -19,6 +19,7 @@ public:
     void setRenewTime(int timestamp) {}
     static inline bool isClientEnabled = false;
     std::string keyName;
+    static inline Shared<JSON> winData;
 };
 
 } // namespace casino

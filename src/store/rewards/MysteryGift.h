@@ -13,6 +13,7 @@ public:
     static void init() {}
 
     static inline List<Shared<JSON>> outcomes;
+    static void showGift(const Shared<JSON>& outcome) { outcomes.remove(outcome); }
 };
 
 } // namespace casino

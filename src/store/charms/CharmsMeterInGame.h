@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+/// The charm meter beside the reels.
+class CharmsMeterInGame : public RuxoCoroutineBehaviour {
+public:
+    // TODO(charms): show the meter. Until then these members answer as an inactive feature would.
+    static Held<CharmsMeterInGame> instance() { return nullptr; }
+    void updateCharmMeter(bool isWin) {}
+};
+
+} // namespace casino
