@@ -21,6 +21,7 @@ constexpr const char* firstScene = "startup";
 struct CommandLine {
     std::string server;
     std::string dataFolder;
+    std::string link;
     PixelSize size = Screen::defaultSize;
 };
 
@@ -47,6 +48,7 @@ PixelSize parseSize(const std::string& text)
 void describeOptions(CLI::App& app, CommandLine& given)
 {
     app.add_option("--server", given.server, "Play on this server instead of the built-in one")->type_name("URL");
+    app.add_option("--link", given.link, "Start as if opened from this link")->type_name("URL");
     app.add_option("--data-dir", given.dataFolder, "Keep settings, caches and accounts here")
         ->type_name("DIR")
         ->default_val(defaultDataFolder());
@@ -88,9 +90,9 @@ void play(const CommandLine& given)
         .width = Screen::width(),
         .height = Screen::height(),
         .serverUrl = standIn ? standIn->url() : given.server,
+        .launchUrl = given.link,
     });
-    if (Resources::exists(std::string("scenes/") + firstScene))
-        Scenes::load(firstScene);
+    Scenes::load(firstScene);
     runFrames(window, engine);
 }
 

@@ -9,6 +9,7 @@ class DevGUIMenu {
 public:
     // TODO(devtools): nothing is sent.
     static void sendDebugEmail(const std::string& subject, const std::string& body) {}
+    static void populateAll() {}
 };
 
 } // namespace casino

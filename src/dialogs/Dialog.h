@@ -5,6 +5,8 @@
 
 namespace casino {
 
+class ShroudScript;
+
 /// The stack of open dialogs.
 class Dialog : public RuxoCoroutineBehaviour {
 public:
@@ -13,6 +15,10 @@ public:
     static Held<Dialog> instance() { return nullptr; }
     static std::string currentTypeKey() { return {}; }
     bool isDownloadingTexture() const { return false; }
+    void resolutionChangeHandler() {}
+    Ref<ShroudScript> shroud;
+    bool isOpening = false;
+    bool isClosing = false;
 };
 
 } // namespace casino

@@ -9,6 +9,7 @@ class ToDoList {
 public:
     // TODO(dialogs): keep the queue. Until then these members answer as an inactive feature would.
     static bool hasTask() { return false; }
+    static void checkForNothingHappening() {}
 };
 
 } // namespace casino

@@ -11,6 +11,9 @@ class LobbyLoader : public RuxoCoroutineBehaviour {
 public:
     // TODO(lobby): build the lobby. Until then these members answer as an inactive feature would.
     static inline LobbyGame::LaunchResult autoLaunchGameResult = LobbyGame::LaunchResult::NO_LAUNCH;
+
+private:
+    void onStart() override;
 };
 
 } // namespace casino

@@ -14,6 +14,8 @@ public:
     void cleanupBeforeDestroy() {}
     static inline bool isFirstTime = true;
     static inline bool didLaunchGameSinceLastLobby = false;
+    void pauseHandler(bool isPaused) {}
+    Routine resolutionChangeHandler() { return {}; }
 };
 
 } // namespace casino

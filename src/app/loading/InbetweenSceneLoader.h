@@ -5,11 +5,15 @@
 
 namespace casino {
 
-/// Loads the next scene from the in-between one.
+/// Frees memory between two scenes, so that the old one's assets can go before the new one's arrive.
 class InbetweenSceneLoader : public RuxoCoroutineBehaviour {
 public:
-    // TODO(loading): load the next scene. Until then these members answer as an inactive feature would.
+    /// Emptied when it is used.
     static inline std::string nextScene;
+
+private:
+    void onCreate() override;
+    void onStart() override;
 };
 
 } // namespace casino

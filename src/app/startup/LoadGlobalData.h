@@ -6,12 +6,21 @@ namespace casino {
 
 class JSON;
 
-/// Fetches the global data.
+/// Fetches the global data: the large tables that are the same for every player.
 class LoadGlobalData {
 public:
-    // TODO(startup): derive the address and the version. Until then these members answer as an inactive feature would.
-    static void setGlobalDataURL(const Shared<JSON>& data) {}
-    static std::string getGlobalDataVersion() { return {}; }
+    static constexpr const char* RESPONSE_KEY = "LoadGlobalData";
+    static constexpr const char* RESPONSE_CACHE_FILE = "global_data";
+
+    /// The basic data names the text form; this derives the address of the binary one, and its version.
+    static void setGlobalDataURL(const Shared<JSON>& basicDataJSON);
+    static std::string getGlobalDataVersion() { return globalDataVersion; }
+    static Routine getGlobalData();
+
+    static inline std::string globalUrl;
+
+private:
+    static inline std::string globalDataVersion;
 };
 
 } // namespace casino

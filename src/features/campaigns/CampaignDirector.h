@@ -5,6 +5,7 @@
 
 namespace casino {
 
+class JSON;
 class ChallengeCampaign;
 
 /// Runs the challenge campaigns.
@@ -13,6 +14,8 @@ public:
     // TODO(campaigns): there is no progress to drop yet.
     static void invalidateCachedProgress() {}
     static inline OrderedMap<std::string, Shared<ChallengeCampaign>> campaigns;
+    static void populateAll(const std::optional<List<Shared<JSON>>>& data) {}
+    static void getProgress(GenericDelegate callback) {}
 };
 
 } // namespace casino

@@ -9,6 +9,7 @@ class PlayerLoveWeek {
 public:
     // TODO(campaigns): read the event's length from live data.
     static int eventLength() { return 0; }
+    static void init() {}
 };
 
 } // namespace casino

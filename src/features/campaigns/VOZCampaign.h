@@ -4,11 +4,15 @@
 
 namespace casino {
 
+class LoLaLobby;
+
 /// The campaign of the themed lobby.
 class VOZCampaign {
 public:
     // TODO(campaigns): the campaign itself.
     static inline int unlockLevel = 0;
+    static bool hasActiveInstance() { return false; }
+    static void validateLobby(const Shared<LoLaLobby>& lobby) {}
 };
 
 } // namespace casino

@@ -13,6 +13,7 @@ public:
     static void showDialog(const Shared<JSON>& data) {}
     static void setBonusData(const Shared<JSON>& data) {}
     static void setTheme(const std::string& theme) {}
+    static void preloadDialogTexture() {}
 };
 
 } // namespace casino

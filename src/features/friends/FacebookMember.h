@@ -5,11 +5,14 @@
 
 namespace casino {
 
+class JSON;
+
 /// A guest, or a player who is known through the social network.
 class FacebookMember : public SocialMember {
 public:
     // TODO(friends): read the whole profile. Until then these members answer as an inactive feature would.
     static void createPlayerFacebookMember();
+    static void populateAll(Shared<JSON> data) {}
 };
 
 } // namespace casino

@@ -23,6 +23,7 @@ public:
     std::string id;
     std::string firstName;
     std::string qId;
+    static inline bool isFriendsPopulated = false;
 };
 
 } // namespace casino

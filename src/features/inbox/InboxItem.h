@@ -11,6 +11,9 @@ public:
     std::string slotsGameKey;
     std::string bonusGameKey;
     std::string bonusGameType;
+    static void registerEventDelegates() {}
+    static inline List<Shared<InboxItem>> all;
+    std::string type;
 };
 
 } // namespace casino

@@ -9,6 +9,7 @@ class ExperienceLevelData {
 public:
     // TODO(levelup): the table, from which this is taken.
     static inline int maxLevel = 0;
+    static void populateStartup() {}
 };
 
 } // namespace casino

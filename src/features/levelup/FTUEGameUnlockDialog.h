@@ -16,6 +16,7 @@ public:
     static void setupFtueGameList(const List<std::string>& gameKeys) {}
     static void setupForcedUnlockList(const List<std::string>& gameKeys) {}
     static inline std::string pinnedUnlockedGame;
+    static void setupGameList() {}
 };
 
 } // namespace casino

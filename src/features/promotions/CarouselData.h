@@ -13,6 +13,7 @@ public:
     void activate(bool doPrepareData) {}
     void deactivate() {}
     static inline std::string versionUrl;
+    static void loginInit() {}
 };
 
 } // namespace casino

@@ -28,6 +28,7 @@ public:
     bool shouldShowAppEntry = false;
     bool shouldShowVip = false;
     bool shouldShowRTL = false;
+    static void checkForDynamicMotd() {}
 };
 
 } // namespace casino

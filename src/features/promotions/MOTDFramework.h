@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/scene/Routine.h"
 
 namespace casino {
 
+class JSON;
 class LiveData;
 
 /// Chooses the messages of the day.
@@ -11,6 +13,8 @@ class MOTDFramework {
 public:
     // TODO(promotions): choose the messages. Until then these members answer as an inactive feature would.
     static void init(const Shared<LiveData>& liveData) {}
+    static Routine showPreLobbyDialog(std::string message) { return {}; }
+    static void processMotdQueue(const List<Shared<JSON>>& data) {}
 };
 
 } // namespace casino

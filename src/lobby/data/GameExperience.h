@@ -4,6 +4,8 @@
 
 namespace casino {
 
+class JSON;
+
 /// The player's standing with one machine.
 class GameExperience : public Counted {
 public:
@@ -11,6 +13,7 @@ public:
     static inline bool uaWrapperFTUEComplete = false;
     bool isPermanentUnlock = false;
     bool isPendingPlayerUnlock = false;
+    static void populateAll(const List<Shared<JSON>>& data) {}
 };
 
 } // namespace casino

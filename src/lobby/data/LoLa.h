@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/scene/Routine.h"
 
 namespace casino {
 
@@ -12,6 +13,7 @@ public:
     // TODO(lobby): fetch the layout. Until then these members answer as an inactive feature would.
     static inline std::string versionUrl;
     static inline Shared<GameTimerRange> sneakPreviewTimeRange;
+    static Routine getDataFromS3() { return {}; }
 };
 
 } // namespace casino

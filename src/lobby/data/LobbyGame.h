@@ -18,6 +18,11 @@ public:
     std::string keyName;
     std::string name;
     Shared<GameExperience> xp;
+    static void bindGameExperience() {}
+    static void setAllLobbyFeatures() {}
+    static void removeUnknownMysteryGiftGames() {}
+    static void checkSkuGameUnlock(bool isStartup) {}
+    List<std::string> info;
 };
 
 } // namespace casino

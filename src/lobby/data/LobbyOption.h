@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/OrderedMap.h"
 
 namespace casino {
 
+class SlotResourceData;
 class LobbyGame;
 
 /// One tile of a lobby.
@@ -15,6 +17,7 @@ public:
     static inline std::string freePreviewLocalizationKey;
     static inline int minSpinCountSorting = 0;
     Shared<LobbyGame> game;
+    static void populateAll(const OrderedMap<std::string, Shared<SlotResourceData>>& resources) {}
 };
 
 } // namespace casino

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/templates/Templates.h"
 
 namespace casino {
 
@@ -20,6 +21,7 @@ public:
     // TODO(lobby): build the overlay. Until then these members answer as an inactive feature would.
     Ref<OverlayTopMVL> topMVL;
     Ref<OverlayJackpotMystery> jackpotMystery;
+    static Ref<SceneObject> overlayTemplate() { return Templates::load("Templates/Overlay/Overlay"); }
 };
 
 } // namespace casino

@@ -13,6 +13,9 @@ public:
     void updateCredits(bool playCreditsRollupSound) {}
 
     Ref<XPUI> xpUI;
+    void adjustForResolution() {}
+    void resolutionChangeHandler() {}
+    void updateInboxCount() {}
 };
 
 } // namespace casino

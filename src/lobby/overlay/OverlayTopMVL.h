@@ -10,6 +10,7 @@ class OverlayTopMVL : public OverlayTop {
 public:
     // TODO(lobby): build the overlay. Until then these members answer as an inactive feature would.
     void setButtonsVisibility() {}
+    void setRainyDayVisibility() {}
 };
 
 } // namespace casino

@@ -22,6 +22,8 @@ public:
     {
         return {};
     }
+    static bool isTextureCached(const std::string& path) { return false; }
+    static void cleanupSessionCache() {}
 };
 
 } // namespace casino

@@ -27,6 +27,8 @@ public:
 
     // TODO(bundles): download the bundle.
     static void cache(const std::string& bundleName, bool keepLoaded = false) {}
+    static float loadProgress(const std::string& bundleName) { return 1; }
+    static void cancelDownloadsOnClick(const List<std::string>& bundleNames) {}
 };
 
 } // namespace casino

@@ -139,8 +139,11 @@ List<TouchHit> TouchArea::hitsAt(const Camera& camera, Vec2 screenPoint, int lay
 {
     if (!camera.pixelRect().contains(screenPoint))
         return {};
-    const int layers = layerMask & camera.cullingMask & ~(1 << SceneObject::hiddenLayer);
-    return hitsAlong(camera.screenPointToRay(screenPoint), layers, camera.farClipPlane - camera.nearDistance());
+    const int layers = layerMask & (camera.cullingMask | camera.ownLayers) & ~(1 << SceneObject::hiddenLayer);
+    List<TouchHit> hits =
+        hitsAlong(camera.screenPointToRay(screenPoint), layers, camera.farClipPlane - camera.nearDistance());
+    std::erase_if(hits, [&](const TouchHit& hit) { return !camera.draws(*hit.area->sceneObject()); });
+    return hits;
 }
 
 std::optional<float> TouchArea::distanceAlong(const Ray& ray) const

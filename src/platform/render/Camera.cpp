@@ -34,6 +34,7 @@ void Camera::describe(Description<Camera>& type)
         .field("far", &Camera::farClipPlane)
         .field("depth", &Camera::depth)
         .field("layers", &Camera::cullingMask)
+        .field("ownLayers", &Camera::ownLayers)
         .field("viewport", &Camera::viewport)
         .field("background", &Camera::backgroundColor)
         .field("main", &Camera::isMain);
@@ -72,6 +73,24 @@ Ref<Camera> Camera::main()
             return camera;
     }
     return cameras.empty() ? nullptr : cameras.front();
+}
+
+Ref<Camera> Camera::ownerOf(const SceneObject& object)
+{
+    Ref<Camera> nearest;
+    for (const Ref<Camera>& camera : all()) {
+        if (!camera->ownLayers.contains(object.layer()) || !object.transform()->isWithin(camera->transform()))
+            continue;
+        if (!nearest || camera->transform()->isWithin(nearest->transform()))
+            nearest = camera;
+    }
+    return nearest;
+}
+
+bool Camera::draws(const SceneObject& object) const
+{
+    const Ref<Camera> owner = ownerOf(object);
+    return owner ? owner.get() == this : shows(object.layer());
 }
 
 Rect Camera::pixelRect() const

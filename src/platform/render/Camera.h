@@ -25,6 +25,10 @@ public:
     static Ref<Camera> main();
 
     bool shows(int layer) const { return layer != SceneObject::hiddenLayer && cullingMask.contains(layer); }
+    /// The nearest camera above the object that has the object's layer among its `ownLayers`, if any.
+    static Ref<Camera> ownerOf(const SceneObject& object);
+    /// Whether this is the object's owner, or the object has none and is on a layer of the mask.
+    bool draws(const SceneObject& object) const;
 
     /// The viewport in pixels. It may reach beyond the screen.
     Rect pixelRect() const;
@@ -58,6 +62,8 @@ public:
     float farClipPlane = 1000;
     float depth = 0;
     LayerMask cullingMask = ~0;
+    /// What lies under this camera on these layers is seen by it, and by no other.
+    LayerMask ownLayers;
     /// In fractions of the screen.
     Rect viewport{0, 0, 1, 1};
     /// Fills the viewport first, unless it is clear.

@@ -69,6 +69,7 @@ void DrawList::addItem(const DrawStyle& style, int firstIndex)
         .tint = style.tint,
         .clip = style.clip,
         .layer = m_layer,
+        .owner = m_owner,
         .sortingOrder = style.sortingOrder,
         .sortPoint = style.sortPoint.value_or(style.toWorld.transformPoint({})),
         .depth = style.depth,

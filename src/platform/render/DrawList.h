@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Camera;
 class Material;
 class Texture;
 
@@ -59,6 +60,8 @@ public:
         Vec2 uvOffset;
         std::optional<Rect> clip;
         int layer = 0;
+        /// The one camera that draws it; without one, any that shows its layer.
+        const Camera* owner = nullptr;
         int sortingOrder = 0;
         int renderQueue = Shader::transparentQueue;
         Vec3 sortPoint;
@@ -73,6 +76,7 @@ public:
 
     /// The layer of what is added from now on.
     void setLayer(int layer) { m_layer = layer; }
+    void setOwner(const Camera* owner) { m_owner = owner; }
     void clear();
 
     const List<Item>& items() const { return m_items; }
@@ -86,6 +90,7 @@ private:
     void addPass(Item item, float opacity);
 
     int m_layer = 0;
+    const Camera* m_owner = nullptr;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     List<Item> m_items;

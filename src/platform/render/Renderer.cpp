@@ -104,7 +104,7 @@ bool Renderer::isVisible() const
     if (!isActiveAndEnabled())
         return false;
     for (const Ref<Camera>& camera : Camera::all()) {
-        if (camera->shows(sceneObject()->layer()) && isInView(*camera, bounds()))
+        if (camera->draws(*sceneObject()) && isInView(*camera, bounds()))
             return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
+#include "platform/templates/Blueprint.h"
 #include "platform/templates/Description.h"
 
 namespace platform {
@@ -95,9 +96,7 @@ LayerMask LayerMask::fromData(const FieldSource& source)
 
     unsigned bits = 0;
     for (const FieldSource& item : source.items()) {
-        if (item.asInteger() < 0 || item.asInteger() >= SceneObject::layerCount)
-            item.fail("there is no such layer");
-        bits |= 1u << item.asInteger();
+        bits |= 1u << readLayer(item);
     }
     return static_cast<int>(bits);
 }

@@ -29,15 +29,6 @@ float readNumber(const FieldSource& source, float fallback)
     return source.isNull() ? fallback : static_cast<float>(source.asNumber());
 }
 
-int readLayer(const FieldSource& source)
-{
-    const Shared<const DataNode> names = Resources::data("layers");
-    const int64_t layer = source.isString() && names ? names->get(source.asString()).asInt(-1) : source.asInteger();
-    if (layer < 0 || layer >= SceneObject::layerCount)
-        source.fail("unknown layer");
-    return static_cast<int>(layer);
-}
-
 Shared<const DataNode> readParameter(const Passage& passage)
 {
     const FieldSource source = passage.source();
@@ -103,6 +94,15 @@ struct RepeatLayout {
 };
 
 } // namespace
+
+int readLayer(const FieldSource& source)
+{
+    const Shared<const DataNode> names = Resources::data("layers");
+    const int64_t layer = source.isString() && names ? names->get(source.asString()).asInt(-1) : source.asInteger();
+    if (layer < 0 || layer >= SceneObject::layerCount)
+        source.fail("unknown layer");
+    return static_cast<int>(layer);
+}
 
 Passage Passage::operator[](const std::string& key) const
 {

@@ -80,4 +80,7 @@ private:
     Blueprint& child(const std::string& path, const Passage& passage);
 };
 
+/// A layer given by its number, or by its name in content/layers.json.
+int readLayer(const FieldSource& source);
+
 } // namespace platform

@@ -70,7 +70,7 @@ Ref<Camera> UiCamera::cameraShowing(const SceneObject& object)
 {
     Ref<Camera> topmost;
     for (const Ref<Camera>& camera : Camera::all()) {
-        if (!camera->shows(object.layer()))
+        if (!camera->draws(object))
             continue;
         if (object.transform()->isWithin(camera->transform()))
             return camera;

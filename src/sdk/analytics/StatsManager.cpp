@@ -1,6 +1,7 @@
 #include "sdk/analytics/StatsManager.h"
 
 #include "sdk/util/ClientId.h"
+#include "app/startup/InitializationManager.h"
 
 namespace casino {
 
@@ -120,7 +121,10 @@ int StatsManager::getTime(bool total)
 }
 
 // TODO(stats): not built.
-void StatsManager::Initialize(InitializationManager& mgr) {}
+void StatsManager::Initialize(InitializationManager& mgr)
+{
+    mgr.InitializationComplete(this);
+}
 
 List<std::string> StatsManager::GetDependencies() const
 {

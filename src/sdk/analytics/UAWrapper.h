@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "app/startup/InitializationManager.h"
 
 namespace casino {
 
 /// Reports installs and milestones for attribution.
-class UAWrapper : public Counted {
+class UAWrapper : public Counted, public IDependencyInitializer {
 public:
     // TODO(attribution): report these. Until then these members answer as an inactive feature would.
     static Shared<UAWrapper> Instance()
@@ -15,6 +16,10 @@ public:
     }
     void OnRegistration() {}
     void OnGameUpdated() {}
+    List<std::string> GetDependencies() const override { return {"QdkManager", "BasicInfoLoader", "AuthManager"}; }
+    void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
+    std::string description() const override { return "UAWrapper"; }
+    void PauseHandler(bool isPaused) {}
 };
 
 } // namespace casino

@@ -16,6 +16,7 @@ public:
     sdk::Snid Snid{};
     std::string Snuid;
     std::string Token;
+    std::string Password;
 };
 
 } // namespace sdk

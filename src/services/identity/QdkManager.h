@@ -2,11 +2,12 @@
 
 #include "core/Prelude.h"
 #include "sdk/services/ServiceSession.h"
+#include "app/startup/InitializationManager.h"
 
 namespace casino {
 
 /// Holds the device's SDK session.
-class QdkManager : public Counted {
+class QdkManager : public Counted, public IDependencyInitializer {
 public:
     // TODO(identity): log in. Until then these members answer as an inactive feature would.
     static Shared<QdkManager> Instance()
@@ -16,6 +17,9 @@ public:
     }
     Shared<sdk::ServiceSession> Qsession() const { return session; }
     void setQsession(Shared<sdk::ServiceSession> value) { session = std::move(value); }
+    List<std::string> GetDependencies() const override { return {"ClientVersionCheck"}; }
+    void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
+    std::string description() const override { return "QdkManager"; }
 
 private:
     Shared<sdk::ServiceSession> session;

@@ -13,6 +13,10 @@ public:
     static inline List<std::string> blacklist;
     static void showWin(const Shared<JSON>& data) { winEvents.remove(data); }
     static inline List<Shared<JSON>> winEvents;
+    static void update() {}
+    static void populateAll(const List<Shared<JSON>>& data) {}
+    static void removeUnknownGames() {}
+    static void registerEventDelegates() {}
 };
 
 } // namespace casino

@@ -23,6 +23,7 @@ public:
     bool isBigWinAnimating() const { return false; }
     int lastSpinXPMultiplier = 0;
     bool testGUI = false;
+    static void registerEventDelegates() {}
 };
 
 } // namespace casino

@@ -11,6 +11,8 @@ class Buff {
 public:
     // TODO(buffs): apply them. Until then these members answer as an inactive feature would.
     static void init(const List<Shared<JSON>>& data) {}
+    static void registerEventDelegates() {}
+    static inline bool isPlayerBuffsApplied = true;
 };
 
 } // namespace casino

@@ -12,6 +12,7 @@ public:
     static inline bool isConnected = false;
     static inline bool isPending = false;
     static inline int64_t incentiveCredits = 0;
+    static void registerEventDelegates() {}
 };
 
 } // namespace casino

@@ -11,6 +11,10 @@ class VIPLevel {
 public:
     // TODO(vip): fill the registry. Until then these members answer as an inactive feature would.
     static void populateAll(const List<Shared<JSON>>& data) {}
+    static Shared<VIPLevel> find(int level) { return nullptr; }
+    static void setMaxLevel() {}
+    static void defineAvailableGames() {}
+    std::string trackingName;
 };
 
 } // namespace casino

@@ -83,7 +83,8 @@ List<const DrawList::Item*> CameraPass::sortedItems(const DrawList& list) const
     std::vector<std::tuple<int, int, float, int, const DrawList::Item*>> keys;
     for (const DrawList::Item& item : list.items()) {
         const float distance = std::round(m_worldToView.transformPoint(item.sortPoint).z / distanceStep);
-        if (m_camera.shows(item.layer) && std::isfinite(distance))
+        const bool isSeen = item.owner ? item.owner == &m_camera : m_camera.shows(item.layer);
+        if (isSeen && std::isfinite(distance))
             keys.emplace_back(item.sortingOrder, item.renderQueue, -distance, item.depth, &item);
     }
     std::ranges::sort(keys);

@@ -24,8 +24,10 @@ void collect(const SceneObject& object, LayerMask shownLayers, DrawList& list)
         for (int i = 1; i < object.allComponents().count(); ++i) {
             Component& component = *object.allComponents()[i];
             Drawable* drawable = component.isActiveAndEnabled() ? dynamic_cast<Drawable*>(&component) : nullptr;
-            if (drawable)
-                guarded("drawing", [&] { drawable->draw(list); });
+            if (!drawable)
+                continue;
+            list.setOwner(Camera::ownerOf(object).get());
+            guarded("drawing", [&] { drawable->draw(list); });
         }
     }
 
@@ -38,7 +40,7 @@ LayerMask layersShownBy(const List<Ref<Camera>>& cameras)
 {
     int bits = 0;
     for (const Ref<Camera>& camera : cameras)
-        bits |= camera->cullingMask;
+        bits |= camera->cullingMask | camera->ownLayers;
     return bits & ~(1 << SceneObject::hiddenLayer);
 }
 

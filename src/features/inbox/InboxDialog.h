@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The inbox of gifts and requests.
+class InboxDialog {
+public:
+    // TODO(inbox): not built yet; these members answer as an inactive feature would.
+    enum class Tab { NONE };
+    static void showDialog(Tab tab) {}
+};
+
+} // namespace casino

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// Opens the feature that a call to action names.
+class DoSomething {
+public:
+    // TODO(promotions): not built yet; these members answer as an inactive feature would.
+    static void now(const std::string& action) {}
+};
+
+} // namespace casino

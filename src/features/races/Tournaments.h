@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The tournaments.
+class Tournaments {
+public:
+    // TODO(tournaments): not built yet; these members answer as an inactive feature would.
+    static void registerEventDelegates() {}
+};
+
+} // namespace casino

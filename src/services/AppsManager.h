@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// Reports which of our other apps are installed.
+class AppsManager {
+public:
+    // TODO(services): not built yet; these members answer as an inactive feature would.
+    static void logAppsInstalled() {}
+};
+
+} // namespace casino

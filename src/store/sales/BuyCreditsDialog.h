@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The page on which credits are bought.
+class BuyCreditsDialog {
+public:
+    // TODO(buy page): not built yet; these members answer as an inactive feature would.
+    static void preloadDialogTextures() {}
+};
+
+} // namespace casino

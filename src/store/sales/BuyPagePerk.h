@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The perk that comes with a purchase.
+class BuyPagePerk {
+public:
+    // TODO(buy page): not built yet; these members answer as an inactive feature would.
+    static void init() {}
+};
+
+} // namespace casino

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The rainy-day fund.
+class RainyDay {
+public:
+    // TODO(rainy day): not built yet; these members answer as an inactive feature would.
+    static void registerEventDelegates() {}
+    static bool isActive() { return false; }
+};
+
+} // namespace casino

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// Asks a VIP for their phone number.
+class VIPPhoneCollectDialog {
+public:
+    // TODO(vip): not built yet; these members answer as an inactive feature would.
+    static void registerEventDelegates() {}
+};
+
+} // namespace casino

@@ -1,0 +1,150 @@
+#include "tests/support/GameTest.h"
+
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "dialogs/Dialog.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
+#include "platform/base/Format.h"
+
+namespace casino {
+
+namespace {
+
+constexpr const char* guestButton = "Login Panel/Guest";
+constexpr int mostDialogsInARow = 30;
+/// Long enough for one dialog to close and the next to open.
+constexpr double dialogChangeSeconds = 1;
+
+Ref<SceneObject> findBelow(const List<Ref<SceneObject>>& objects, const List<std::string>& names, int level)
+{
+    for (const Ref<SceneObject>& object : objects) {
+        if (!object->isActive())
+            continue;
+        const bool matches = object->name() == names[level] || object->name() == names[level] + "(Clone)";
+        if (matches && level + 1 == names.count())
+            return object;
+        if (const Ref<SceneObject> found = findBelow(object->children(), names, matches ? level + 1 : level))
+            return found;
+    }
+    return nullptr;
+}
+
+List<std::string> textsBelow(const Ref<SceneObject>& object)
+{
+    List<std::string> texts;
+    for (const Ref<RichText>& text : object->componentsInChildren<RichText>())
+        texts.push_back(text->text());
+    for (const Ref<Label>& label : object->componentsInChildren<Label>())
+        texts.push_back(label->text());
+    return texts;
+}
+
+bool hasArrivedIn(const char* scene)
+{
+    return Scenes::currentName() == scene && !Loading::isLoading();
+}
+
+} // namespace
+
+void GameTest::launch()
+{
+    Scenes::load("startup");
+    frames();
+}
+
+void GameTest::startToLobby()
+{
+    launch();
+    reachLobby();
+}
+
+void GameTest::reachLobby()
+{
+    const auto isAsked = [this] { return isShown(guestButton) && canTap(find(guestButton)); };
+    waitFor("the login screen or the lobby", [&] { return isAsked() || hasArrivedIn(Glb::LOBBY_SCENE); });
+    if (isAsked())
+        tap(guestButton);
+    waitFor("the lobby", [] { return hasArrivedIn(Glb::LOBBY_SCENE); });
+}
+
+void GameTest::restart()
+{
+    restartEngine();
+    startToLobby();
+}
+
+void GameTest::openMachine(const std::string& key)
+{
+    const Shared<LobbyGame> game = LobbyGame::find(key);
+    if (!game)
+        throw Fault("The lobby has no machine " + key);
+    closeDialogs();
+    GameState::pushGame(game);
+    Loading::show(Loading::LoadingTransactionTarget::GAME);
+    Glb::loadGame();
+    waitFor("the machine " + key, [] { return hasArrivedIn(Glb::GAME_SCENE); });
+}
+
+void GameTest::returnToLobby()
+{
+    GameState::pop();
+    Loading::show(Loading::LoadingTransactionTarget::LOBBY);
+    Glb::loadLobby();
+    reachLobby();
+}
+
+void GameTest::closeDialogs()
+{
+    seconds(dialogChangeSeconds);
+    for (int i = 0; i < mostDialogsInARow && Dialog::isShowing(); ++i) {
+        pressKey(KeyCode::Escape);
+        seconds(dialogChangeSeconds);
+    }
+    if (Dialog::isShowing())
+        throw Fault("A dialog does not close: " + Dialog::currentTypeKey());
+}
+
+void GameTest::waitFor(const std::string& what, const Delegate<bool()>& condition, double timeLimit)
+{
+    if (!runUntil(condition, timeLimit))
+        throw Fault(formatText("Waited in vain for {0}, in the scene {1}", what, Scenes::currentName()));
+}
+
+Ref<SceneObject> GameTest::find(const std::string& path)
+{
+    return findBelow(Scenes::roots(), split(path, '/'), 0);
+}
+
+void GameTest::tap(const std::string& path)
+{
+    waitFor("a chance to tap " + path, [&] { return isShown(path) && canTap(find(path)); });
+    tap(find(path));
+}
+
+std::string GameTest::textOf(const std::string& path)
+{
+    if (!isShown(path))
+        throw Fault("Nothing is shown at " + path);
+    return join(textsBelow(find(path)), "\n");
+}
+
+bool GameTest::showsText(const std::string& text)
+{
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        if (root->isActive() && containsText(join(textsBelow(root), "\n"), text))
+            return true;
+    }
+    return false;
+}
+
+void GameTest::waitForText(const std::string& text, double timeLimit)
+{
+    waitFor("the text " + text, [&] { return showsText(text); }, timeLimit);
+}
+
+} // namespace casino

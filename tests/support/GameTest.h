@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tests/support/SessionTest.h"
+
+namespace casino {
+
+/// The whole game, from its first scene on, played against the stand-in `server` over HTTP.
+///
+/// Nothing runs until launch() or startToLobby(), so a test can first change the server's tables or the device.
+/// A step that does not get where it is going fails the test and throws, which ends it.
+class GameTest : public SessionTest {
+public:
+    /// Loads the first scene, as the program does.
+    void launch();
+    /// Launches, and goes on as reachLobby().
+    void startToLobby();
+    /// Plays as a guest if the game asks, and waits until the lobby shows and the loading screen has gone.
+    void reachLobby();
+    /// Quits, and starts to the lobby again on the same device.
+    void restart();
+
+    /// Goes into a machine, locked or not, and waits until it can be played.
+    void openMachine(const std::string& key);
+    void returnToLobby();
+    /// Closes the open dialogs and those that are queued behind them.
+    void closeDialogs();
+
+    /// Runs frames until the condition holds. `what` says in the failure what did not happen.
+    void waitFor(const std::string& what, const Delegate<bool()>& condition, double timeLimit = 60);
+
+    // A path is names joined by "/", each at any depth below the one before: "Login Panel/Guest". A copy's
+    // "(Clone)" may be left out. Only active objects count.
+
+    /// Empty when there is none.
+    static Ref<SceneObject> find(const std::string& path);
+    static bool isShown(const std::string& path) { return static_cast<bool>(find(path)); }
+    using SessionTest::tap;
+    /// Waits until the object can be tapped, and taps it.
+    void tap(const std::string& path);
+    /// The texts of the labels on and below the object, one to a line.
+    static std::string textOf(const std::string& path);
+    /// Whether any active label contains the text.
+    static bool showsText(const std::string& text);
+    void waitForText(const std::string& text, double timeLimit = 60);
+};
+
+} // namespace casino
