@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "app/startup/InitializationManager.h"
+#include "core/Prelude.h"
 
 namespace casino {
 
@@ -10,7 +10,11 @@ class GameCenterManager : public Counted, public IDependencyInitializer {
 public:
     // TODO(services): leaderboards.
     static void reportPlayerWinnings(int64_t amount) {}
-    static Shared<GameCenterManager> Instance() { static const auto instance = makeShared<GameCenterManager>(); return instance; }
+    static Shared<GameCenterManager> Instance()
+    {
+        static const auto instance = makeShared<GameCenterManager>();
+        return instance;
+    }
     List<std::string> GetDependencies() const override { return {"AuthManager", "SocialManager"}; }
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "GameCenterManager"; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "app/startup/InitializationManager.h"
+#include "core/Prelude.h"
 
 namespace casino {
 
@@ -12,7 +12,11 @@ class NewEconomyManager : public Counted, public IDependencyInitializer {
 public:
     // TODO(purchases): credit the purchase. Until then these members answer as an inactive feature would.
     static void creditPurchase(Shared<JSON> data) {}
-    static Shared<NewEconomyManager> Instance() { static const auto instance = makeShared<NewEconomyManager>(); return instance; }
+    static Shared<NewEconomyManager> Instance()
+    {
+        static const auto instance = makeShared<NewEconomyManager>();
+        return instance;
+    }
     List<std::string> GetDependencies() const override { return {"AuthManager"}; }
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "NewEconomyManager"; }

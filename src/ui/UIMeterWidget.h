@@ -17,7 +17,8 @@ public:
 
     static void describe(Description<UIMeterWidget>& type);
 
-    void setState(int64_t curValue, int64_t maxValue, bool doTween = false, float setMaxTweenDuration = DEFAULT_MAX_TWEEN_DURATION);
+    void setState(int64_t curValue, int64_t maxValue, bool doTween = false,
+        float setMaxTweenDuration = DEFAULT_MAX_TWEEN_DURATION);
     int64_t currentValue() const { return value; }
     void setCurrentValue(int64_t newValue);
     /// Grows with the distance from the present width.

@@ -5,11 +5,11 @@
 #include "app/loading/Loading.h"
 #include "dialogs/Dialog.h"
 #include "lobby/data/LobbyGame.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 

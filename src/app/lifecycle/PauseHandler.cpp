@@ -44,7 +44,8 @@ void forgetQuitting()
 
 void fade(const Ref<ShroudScript>& dimmer, float alpha)
 {
-    Tween::value(dimmer->sceneObject(), dimmer->sprite->alpha(), alpha, {dimmer.get(), &ShroudScript::updateFade}, {.time = fadeSeconds});
+    Tween::value(dimmer->sceneObject(), dimmer->sprite->alpha(), alpha, {dimmer.get(), &ShroudScript::updateFade},
+        {.time = fadeSeconds});
 }
 
 void tellScreens(bool isPaused)

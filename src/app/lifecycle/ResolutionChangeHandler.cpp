@@ -7,18 +7,18 @@
 #include "lobby/MainLobbyBottomOverlayMVL.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "platform/base/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/layout/Anchor.h"
 #include "platform/widgets/layout/Stretch.h"
-#include "ui/layout/AspectRatioScaler.h"
 #include "ui/layout/AspectRatioPositioner.h"
-#include "ui/layout/AspectRatioRelativeStretch.h"
 #include "ui/layout/AspectRatioRelativeAnchor.h"
-#include "ui/layout/SmallDeviceSpriteScaler.h"
+#include "ui/layout/AspectRatioRelativeStretch.h"
+#include "ui/layout/AspectRatioScaler.h"
 #include "ui/layout/OrthoCameraAspectAdjuster.h"
-#include "platform/base/Format.h"
+#include "ui/layout/SmallDeviceSpriteScaler.h"
 
 namespace casino {
 
@@ -61,7 +61,8 @@ void ResolutionChangeHandler::update()
     if ((size.width == 0 && size.height == 0) || (size.width == width && size.height == height))
         return;
 
-    logWarning(formatText("Screen resolution changed from {0}x{1} to {2}x{3}.", width, height, size.width, size.height));
+    logWarning(
+        formatText("Screen resolution changed from {0}x{1} to {2}x{3}.", width, height, size.width, size.height));
     StartCoroutine(callResolutionChangeHandlers());
     width = size.width;
     height = size.height;

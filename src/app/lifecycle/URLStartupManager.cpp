@@ -28,7 +28,8 @@ void forgetUrlManager()
     manager = nullptr;
 }
 
-std::string valueOf(const URLStartupManager::Parameters& parameters, const std::string& key, const std::string& fallback = {})
+std::string valueOf(
+    const URLStartupManager::Parameters& parameters, const std::string& key, const std::string& fallback = {})
 {
     const std::string* value = parameters.find(key);
     return value ? *value : fallback;

@@ -15,6 +15,7 @@
 #include "media/audio/Audio.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
@@ -24,7 +25,6 @@
 #include "ui/ShroudScript.h"
 #include "ui/UIMeterWidget.h"
 #include "ui/WidgetExt.h"
-#include "platform/base/Format.h"
 #include <algorithm>
 #include <utility>
 
@@ -330,7 +330,8 @@ void Loading::cancelDownloadClicked()
 void Loading::beginTransaction(Target target)
 {
     if (isTransactionActive)
-        return logWarning("Loading transaction beginning twice! old: " + enumName(loadingTarget) + " new: " + enumName(target));
+        return logWarning(
+            "Loading transaction beginning twice! old: " + enumName(loadingTarget) + " new: " + enumName(target));
     if (target == Target::NONE)
         return logWarning("Attempt to begin loading transaction with invalid target (NONE)");
 

@@ -6,10 +6,11 @@
 #include "core/data/LiveData.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/scene/CommonMaterial.h"
-#include "lobby/options/LobbyOptionButtonActive.h"
 #include "lobby/data/LobbyGame.h"
+#include "lobby/options/LobbyOptionButtonActive.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -19,7 +20,6 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/TextureWidget.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -180,7 +180,8 @@ std::string LoadingJXT::milestoneMessage() const
     if (!doCustomScreen || !hasLiveValue(liveThemedTextKey) || !Data::liveData->getBool(liveThemedTextKey))
         return Localize::textUpper(plainKey(currentMilestone));
 
-    const std::string themed = Localize::textOrUpper(DEFAULT_LOADING_MSG_LOC_KEY_THEMED_BASE + toText(currentMilestone), "");
+    const std::string themed =
+        Localize::textOrUpper(DEFAULT_LOADING_MSG_LOC_KEY_THEMED_BASE + toText(currentMilestone), "");
     return themed.empty() ? Localize::textUpper(plainKey(currentMilestone + 1)) : themed;
 }
 
@@ -190,7 +191,8 @@ std::string LoadingJXT::getLoadingMessage()
     if (!game)
         return {};
     if (game->info.empty()) {
-        logWarning("GameState.game.info has no elements when trying to get loading message this is set in TWELM in Casino Games/Casino");
+        logWarning("GameState.game.info has no elements when trying to get loading message this is set in TWELM in "
+                   "Casino Games/Casino");
         return {};
     }
     return Localize::toUpper(game->info.front());

@@ -13,7 +13,8 @@ namespace casino {
 
 class Dict;
 
-/// The loading screen of the JXT edition: messages that follow the meter to the lobby, and a game's icon on the way to it.
+/// The loading screen of the JXT edition: messages that follow the meter to the lobby, and a game's icon on the way to
+/// it.
 class LoadingJXT : public Loading {
 public:
     static constexpr const char* GAME_ICON_URL = "loading_screen/jxt_game_icons/{0}.jpg";

@@ -9,6 +9,7 @@
 #include "core/scene/CommonEffects.h"
 #include "core/scene/CommonRenderer.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/engine/Random.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Material.h"
@@ -21,7 +22,6 @@
 #include "sdk/logging/CustomLog.h"
 #include "ui/UIMeterWidget.h"
 #include "ui/WidgetExt.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -111,7 +111,8 @@ void LoadingMVL::update()
         return;
     for (int i = 0; i < floatingSlots.count(); ++i) {
         const float phase = (floatingSlots.count() - i) * pulsePhaseStep;
-        floatingSlots[i]->transform()->setLocalScale(Vec3::one() * CommonEffects::pulsateBetween(1, pulseScale, pulseSpeed, phase));
+        floatingSlots[i]->transform()->setLocalScale(
+            Vec3::one() * CommonEffects::pulsateBetween(1, pulseScale, pulseSpeed, phase));
     }
 }
 

@@ -10,11 +10,11 @@
 #include "media/assets/DisplayAsset.h"
 #include "media/text/Localize.h"
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/Reset.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Settings.h"
 #include "server/transport/FileCache.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -122,14 +122,16 @@ void LoadingScreenData::checkForUpdates()
     if (version == Settings::getInt(storedVersionKey) || !json || !json->isValid())
         return;
 
-    logInfo(formatText("LoadingScreenData -- checkForUpdates -- Loading new loading screen data -- version:{0} from {1}",
-        version, json->ToString()));
+    logInfo(
+        formatText("LoadingScreenData -- checkForUpdates -- Loading new loading screen data -- version:{0} from {1}",
+            version, json->ToString()));
     deleteCache();
     currentData = makeShared<LoadingScreenData>(json);
     if (!currentData->isEnabled)
         return;
 
-    if (!Files::write(localizationPath(), currentData->localizationsAsJson()) || !Files::write(dataPath(), json->ToString())) {
+    if (!Files::write(localizationPath(), currentData->localizationsAsJson())
+        || !Files::write(dataPath(), json->ToString())) {
         logError("Failed to write data to the cache with Exception: cannot write to " + FileCache::path());
         return;
     }
@@ -194,7 +196,8 @@ void LoadingScreenData::request(const std::string& url, Arrival arrival, Shared<
         (this->*arrival)(std::move(texture), std::move(args));
         checkForLoadComplete();
     };
-    RoutineRunner::instance()->StartCoroutine(DisplayAsset::loadTextureFromBundle(url, {this, onLoaded}, std::move(data)));
+    RoutineRunner::instance()->StartCoroutine(
+        DisplayAsset::loadTextureFromBundle(url, {this, onLoaded}, std::move(data)));
 }
 
 void LoadingScreenData::backgroundLoaded(Shared<Texture> texture, Shared<Dict>)

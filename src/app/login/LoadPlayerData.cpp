@@ -13,6 +13,7 @@
 #include "core/routines/RuxoCoroutine.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
@@ -26,7 +27,6 @@
 #include "server/transport/MD5Encode.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialManager.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -58,7 +58,9 @@ std::string moveGoogleAccount(const std::string& googleQid, Server::Fields& fiel
     const Server::Fields record = {{"old_google_qid", googleQid}, {"anonymous_login_qid", anonQid}};
     if (anonQid == googleQid) {
         Server::sendLogInfo(googleUpgradeRecord,
-            "Not performing migration from google+ to anonymous because the migration qid is the same as the login qid.", record);
+            "Not performing migration from google+ to anonymous because the migration qid is the same as the login "
+            "qid.",
+            record);
     } else {
         fields.set("qid_to_upgrade", googleQid);
         Server::sendLogInfo(googleUpgradeRecord, "Starting user migration from google+ to anonymous.", record);
@@ -126,7 +128,8 @@ std::string LoadPlayerData::getAnonQid()
     return session ? toText(session->Qid) : "";
 }
 
-void LoadPlayerData::getLoginData(std::string qid, const sdk::ServiceSession& session, GenericDelegate loginDoneCallback)
+void LoadPlayerData::getLoginData(
+    std::string qid, const sdk::ServiceSession& session, GenericDelegate loginDoneCallback)
 {
     Server::Fields fields;
     if (SocialManager::isInGoogleUpgrade)
@@ -150,7 +153,8 @@ void LoadPlayerData::getLoginData(std::string qid, const sdk::ServiceSession& se
 Routine LoadPlayerData::retrieveMergeCount(GenericDelegate loginDoneCallback, Server::Fields fields)
 {
     const std::string anonQid = getAnonQid();
-    co_yield StartupRoutines::start(Server::attemptRequest(Glb::qidCheckUrl, fields, "", mergeCountKey, true, "", true));
+    co_yield StartupRoutines::start(
+        Server::attemptRequest(Glb::qidCheckUrl, fields, "", mergeCountKey, true, "", true));
     const Shared<JSON> reply = Server::getResponseData(mergeCountKey, true);
     // The server link has told the player of the failure, and the answer resets the game.
     if (!reply)
@@ -183,24 +187,26 @@ void LoadPlayerData::mergeDialogCallback(Shared<Dict> answerArgs)
 
     const std::string anonQid = getAnonQid();
     StatsManager::Instance()->LogCount("dialog", "fb_connect_persistent");
-    logWarning(formatText("Upgrading Anonymous account to facebook, passing: {0} as anonymous qid, {1} as new qid", anonQid,
-        toText(QdkManager::Instance()->Qsession()->Qid)));
+    logWarning(formatText("Upgrading Anonymous account to facebook, passing: {0} as anonymous qid, {1} as new qid",
+        anonQid, toText(QdkManager::Instance()->Qsession()->Qid)));
     StartupRoutines::start(finishLoginRoutine(
         answerArgs->get<Server::Fields>(D::DATA), anonQid, answerArgs->get<GenericDelegate>(D::CUSTOM_INPUT)));
 }
 
-Routine LoadPlayerData::finishLoginRoutine(Server::Fields fields, std::string anonQid, GenericDelegate loginDoneCallback)
+Routine LoadPlayerData::finishLoginRoutine(
+    Server::Fields fields, std::string anonQid, GenericDelegate loginDoneCallback)
 {
     Loading::show(Loading::LoadingTransactionTarget::LOBBY_LOGIN);
-    co_yield StartupRoutines::start(
-        Server::attemptRequest(loginUrl(), fields, "error_failed_to_login", RESPONSE_KEY, false, RESPONSE_CACHE_FILE, false));
+    co_yield StartupRoutines::start(Server::attemptRequest(
+        loginUrl(), fields, "error_failed_to_login", RESPONSE_KEY, false, RESPONSE_CACHE_FILE, false));
 
     const Shared<JSON> reply = Server::getResponseData(RESPONSE_KEY, false);
     if (!reply || !guarded("LoadPlayerData", [&] { Data::setLoginData(reply); }))
         co_return StartupPrompts::failLoading("Failed to get login data, bailing.", "Failed to get login data.");
 
     if (SocialManager::isInGoogleUpgrade)
-        Server::sendLogInfo(googleUpgradeRecord, "Google Plus user finished migration to anonymous.", {{"login_qid", anonQid}});
+        Server::sendLogInfo(
+            googleUpgradeRecord, "Google Plus user finished migration to anonymous.", {{"login_qid", anonQid}});
     recordDeviceAssociation(anonQid);
     Settings::setString(anonQidKey, anonQid);
     loginDoneCallback();

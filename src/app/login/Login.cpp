@@ -8,6 +8,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +26,6 @@
 #include "services/identity/SocialManager.h"
 #include "store/CreditsEconomy.h"
 #include "ui/buttons/ButtonHandler.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 

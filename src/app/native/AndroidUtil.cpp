@@ -5,6 +5,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/base/Reset.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -12,7 +13,6 @@
 #include "sdk/analytics/StatsManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/support/HelpShift.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -40,7 +40,8 @@ bool isBackPressed()
 
 REGISTER_SHUTDOWN(restoreBackButton);
 
-void AndroidUtil::checkBackButton(const GenericDelegate& callback, Text counterName, Text kingdom, Text phylum, Text klass, Text family, Text genus)
+void AndroidUtil::checkBackButton(
+    const GenericDelegate& callback, Text counterName, Text kingdom, Text phylum, Text klass, Text family, Text genus)
 {
     if (!isBackPressed())
         return;
@@ -53,10 +54,12 @@ void AndroidUtil::checkBackButton(const GenericDelegate& callback, Text counterN
     Crittercism::LeaveBreadcrumb(formatText("{0} -- called from: {1} {2}", backBreadcrumb, kingdom, phylum));
 }
 
-void AndroidUtil::checkBackButton(const Delegate<void(Shared<Dict>)>& callback, Text counterName, Text kingdom, Text phylum, Text klass, Text family, Text genus)
+void AndroidUtil::checkBackButton(const Delegate<void(Shared<Dict>)>& callback, Text counterName, Text kingdom,
+    Text phylum, Text klass, Text family, Text genus)
 {
     if (isBackPressed())
-        checkBackButton(GenericDelegate([&] { callback(nullptr); }), counterName, kingdom, phylum, klass, family, genus);
+        checkBackButton(
+            GenericDelegate([&] { callback(nullptr); }), counterName, kingdom, phylum, klass, family, genus);
 }
 
 void AndroidUtil::androidQuit()

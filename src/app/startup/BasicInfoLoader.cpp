@@ -41,7 +41,8 @@ Routine BasicInfoLoader::basicDataLoop()
     if (initManager)
         initManager->InitializationComplete(this);
     else
-        logError("BasicInfoLoader::initManager is NULL. Could not inform IntializationManager of successful initialization.");
+        logError("BasicInfoLoader::initManager is NULL. Could not inform IntializationManager of successful "
+                 "initialization.");
     StatsManager::Instance()->LogLoadTimeEnd("BIL_InitComplete");
 }
 

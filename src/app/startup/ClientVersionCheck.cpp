@@ -6,10 +6,10 @@
 #include "core/collections/Dict.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/net/ExternalLinks.h"
 #include "server/ServerAction.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -57,8 +57,9 @@ void ClientVersionCheck::showUpdateDialog(const Shared<Dict>& answerArgs)
     ServerAction::enableCommunication = false;
     if (!answerArgs) {
         Loading::hide(Loading::LoadingTransactionResult::FAIL);
-        logWarning(formatText("The current client version ('{0}') does not meet the minimum required client version ('{1}').",
-            Glb::clientVersion(), Glb::minClientVersion));
+        logWarning(
+            formatText("The current client version ('{0}') does not meet the minimum required client version ('{1}').",
+                Glb::clientVersion(), Glb::minClientVersion));
     }
 
     const Delegate<void(Shared<Dict>)> onAnswer = &goToStore;

@@ -12,6 +12,7 @@
 #include "dialogs/GenericDialog.h"
 #include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/ExternalLinks.h"
@@ -19,7 +20,6 @@
 #include "sdk/services/ServiceSession.h"
 #include "services/identity/QdkManager.h"
 #include "ui/MobileUIUtil.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -35,8 +35,8 @@ void leaveBlockedGame(Shared<Dict> answerArgs)
 void showAccessDenied()
 {
     logWarning("Player is prohibited from playing. Will quit.");
-    const std::string reason = Localize::textOr("access_denied_locked_cs",
-        "This account is currently blocked from playing. Please contact customer support.");
+    const std::string reason = Localize::textOr(
+        "access_denied_locked_cs", "This account is currently blocked from playing. Please contact customer support.");
 
     const Shared<Dict> args = Dict::create(D::TITLE, Localize::textOr("access_denied", "Access Denied"));
     args->merge(D::MESSAGE, reason + "\n\nQID " + SlotsPlayer::instance()->socialMember->qId);

@@ -1,14 +1,14 @@
-#include "app/startup/GameLoader.h"
 #include "app/Glb.h"
 #include "app/lifecycle/ResolutionChangeHandler.h"
 #include "app/player/SlotsPlayer.h"
+#include "app/startup/GameLoader.h"
 #include "app/startup/StartupPrompts.h"
 #include "app/startup/StartupRoutines.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/routines/RuxoCoroutine.h"
+#include "core/routines/RuxoWaits.h"
 #include "dialogs/GenericDialog.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/PlayerLoveWeek.h"
@@ -30,6 +30,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopMVL.h"
 #include "media/audio/Audio.h"
+#include "platform/base/Format.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
@@ -41,17 +42,16 @@
 #include "slots/data/SlotResourceMap.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "store/NewEconomyManager.h"
-#include "store/purchases/PurchasablePackage.h"
 #include "store/buffs/Buff.h"
 #include "store/buffs/BuffDef.h"
 #include "store/buffs/ModifyXpMultiplierBuff.h"
+#include "store/purchases/PurchasablePackage.h"
 #include "store/sales/BRAQAction.h"
 #include "store/sales/BuyCreditsDialog.h"
 #include "store/sales/BuyPagePerk.h"
 #include "store/sales/RainyDay.h"
 #include "store/vip/VIPLevel.h"
 #include "ui/WidgetExt.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -98,7 +98,8 @@ void reportSessionStart()
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const Shared<VIPLevel> vipLevel = VIPLevel::find(player->vipNewLevel);
     stats->LogStartUpStep("DataComplete");
-    stats->LogCount("start_session", "vip_status", vipLevel ? vipLevel->trackingName : "", "", "", "", player->vipPoints);
+    stats->LogCount(
+        "start_session", "vip_status", vipLevel ? vipLevel->trackingName : "", "", "", "", player->vipPoints);
     stats->LogCount("start_session", "sound", Audio::muteSound() ? "off" : "on");
     GameCenterManager::checkAndAuth();
     NotificationManager::ShowPushNotifSoftPrompt(true);
@@ -163,8 +164,10 @@ void checkEnvironment()
     if (previousUrl.empty() || previousUrl == Data::basicDataUrl)
         return rememberEnvironment();
 
-    const std::string message = formatText("We have detected you are upgrading across environments. Your Old Version is {0} and New Version is {1}. If you experience any issues, please uninstall and reinstall the application.",
-        Settings::getString(previousVersionKey), Glb::clientVersion());
+    const std::string message =
+        formatText("We have detected you are upgrading across environments. Your Old Version is {0} and New Version is "
+                   "{1}. If you experience any issues, please uninstall and reinstall the application.",
+            Settings::getString(previousVersionKey), Glb::clientVersion());
     const Delegate<void(Shared<Dict>)> onAnswer = [](Shared<Dict>) { rememberEnvironment(); };
     GenericDialog::showDialog(
         Dict::create(D::TITLE, "Environment Changing", D::MESSAGE, message, D::CALLBACK, onAnswer), true);

@@ -1,10 +1,10 @@
 #include "app/startup/InitializationManager.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Reset.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Time.h"
 #include "sdk/analytics/StatsManager.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 

@@ -7,13 +7,13 @@
 #include "core/routines/RuxoCoroutine.h"
 #include "features/promotions/MOTDFramework.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/QorvexConstantsGame.h"
 #include "server/Server.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -55,7 +55,8 @@ Routine LoadBasicData::getBasicGameData()
     stats->LogLoadTimeEnd("BIL_BasicDataPrep");
 
     stats->LogLoadTimeStart("BIL_BasicDataRequest");
-    co_yield StartupRoutines::start(Server::attemptRequest(Data::basicDataUrl, fields, "", RESPONSE_KEY, false, "", true));
+    co_yield StartupRoutines::start(
+        Server::attemptRequest(Data::basicDataUrl, fields, "", RESPONSE_KEY, false, "", true));
     const Shared<JSON> reply = Server::getResponseData(RESPONSE_KEY, true);
     stats->LogLoadTimeEnd("BIL_BasicDataRequest");
     if (!reply || !reply->isValid())

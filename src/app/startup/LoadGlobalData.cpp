@@ -4,10 +4,10 @@
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoCoroutine.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
@@ -41,8 +41,8 @@ Routine LoadGlobalData::getGlobalData()
 {
     const Shared<StatsManager> stats = StatsManager::Instance();
     stats->LogLoadTimeStart("BIL_GlobalDataRequest");
-    co_yield StartupRoutines::start(
-        Server::attemptRequest(globalUrl, {}, "error_failed_to_load_data", RESPONSE_KEY, false, RESPONSE_CACHE_FILE, true));
+    co_yield StartupRoutines::start(Server::attemptRequest(
+        globalUrl, {}, "error_failed_to_load_data", RESPONSE_KEY, false, RESPONSE_CACHE_FILE, true));
     stats->LogLoadTimeEnd("BIL_GlobalDataRequest");
 
     const Shared<JSON> reply = Server::getResponseData(RESPONSE_KEY, true);

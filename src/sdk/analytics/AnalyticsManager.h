@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "app/startup/InitializationManager.h"
+#include "core/Prelude.h"
 
 namespace casino {
 
@@ -9,7 +9,11 @@ namespace casino {
 class AnalyticsManager : public Counted, public IDependencyInitializer {
 public:
     // TODO(analytics): not built yet; these members answer as an inactive feature would.
-    static Shared<AnalyticsManager> Instance() { static const auto instance = makeShared<AnalyticsManager>(); return instance; }
+    static Shared<AnalyticsManager> Instance()
+    {
+        static const auto instance = makeShared<AnalyticsManager>();
+        return instance;
+    }
     List<std::string> GetDependencies() const override { return {"QdkManager", "AuthManager", "SocialManager"}; }
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "AnalyticsManager"; }

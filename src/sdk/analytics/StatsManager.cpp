@@ -1,7 +1,7 @@
 #include "sdk/analytics/StatsManager.h"
 
-#include "sdk/util/ClientId.h"
 #include "app/startup/InitializationManager.h"
+#include "sdk/util/ClientId.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "app/startup/InitializationManager.h"
+#include "core/Prelude.h"
 
 namespace casino {
 
@@ -9,7 +9,11 @@ namespace casino {
 class AuthManager : public Counted, public IDependencyInitializer {
 public:
     // TODO(identity): not built yet; these members answer as an inactive feature would.
-    static Shared<AuthManager> Instance() { static const auto instance = makeShared<AuthManager>(); return instance; }
+    static Shared<AuthManager> Instance()
+    {
+        static const auto instance = makeShared<AuthManager>();
+        return instance;
+    }
     List<std::string> GetDependencies() const override { return {"QdkManager"}; }
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "AuthManager"; }

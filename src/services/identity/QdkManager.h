@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/startup/InitializationManager.h"
 #include "core/Prelude.h"
 #include "sdk/services/ServiceSession.h"
-#include "app/startup/InitializationManager.h"
 
 namespace casino {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Prelude.h"
-#include "app/startup/InitializationManager.h"
 #include "app/loading/Loading.h"
 #include "app/login/Login.h"
+#include "app/startup/InitializationManager.h"
+#include "core/Prelude.h"
 #include "platform/storage/Settings.h"
 #include "sdk/services/ServiceSession.h"
 
@@ -23,10 +23,13 @@ public:
     }
     void Logout(bool shouldQuit) {}
     List<std::string> GetDependencies() const override { return {"AuthManager", "ExperimentManager"}; }
-    void Initialize(InitializationManager& mgr) override { 
-        if (Settings::getInt(kLoginPreference) != 0) return passCompleteToManager();
+    void Initialize(InitializationManager& mgr) override
+    {
+        if (Settings::getInt(kLoginPreference) != 0)
+            return passCompleteToManager();
         Loading::hide(Loading::LoadingTransactionResult::SUCCESS);
-        Login::instance()->show(); }
+        Login::instance()->show();
+    }
     std::string description() const override { return "SocialManager"; }
     static constexpr const char* kLoginPreference = "PlayerPrefs.LoginPref";
     static constexpr const char* kUpgradeQid = "PlayerPrefs.UpgradeQid";
@@ -37,7 +40,10 @@ public:
     void FacebookLogin(Completion completion) { completion(false); }
     void setPreferences(SocialLoginPreference preference) {}
     void statsCallbackAfterLogin(sdk::Snid snid, const Shared<sdk::ServiceSession>& session) {}
-    void SocialLoginFailed(Delegate<void(Completion)> retryLogin, Completion completion) { Loading::hide(Loading::LoadingTransactionResult::FAIL); }
+    void SocialLoginFailed(Delegate<void(Completion)> retryLogin, Completion completion)
+    {
+        Loading::hide(Loading::LoadingTransactionResult::FAIL);
+    }
 };
 
 } // namespace casino

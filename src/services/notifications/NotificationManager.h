@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "app/startup/InitializationManager.h"
+#include "core/Prelude.h"
 
 namespace casino {
 
@@ -12,7 +12,11 @@ public:
     static void DeRegisterFromPN() {}
     static inline bool RegisteredForPushNotifications = false;
     static inline bool RegisterPNAttempted = false;
-    static Shared<NotificationManager> Instance() { static const auto instance = makeShared<NotificationManager>(); return instance; }
+    static Shared<NotificationManager> Instance()
+    {
+        static const auto instance = makeShared<NotificationManager>();
+        return instance;
+    }
     List<std::string> GetDependencies() const override { return {"AuthManager", "SocialManager"}; }
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "NotificationManager"; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "app/startup/InitializationManager.h"
+#include "core/Prelude.h"
 
 namespace casino {
 
@@ -11,8 +11,15 @@ public:
     // TODO(support): tell the desk. Until then these members answer as an inactive feature would.
     static void login() {}
     static void logout() {}
-    static Shared<HelpShift> Instance() { static const auto instance = makeShared<HelpShift>(); return instance; }
-    List<std::string> GetDependencies() const override { return {"BasicInfoLoader", "QdkManager", "SocialManager", "NotificationManager", "GameLoader", "UAWrapper"}; }
+    static Shared<HelpShift> Instance()
+    {
+        static const auto instance = makeShared<HelpShift>();
+        return instance;
+    }
+    List<std::string> GetDependencies() const override
+    {
+        return {"BasicInfoLoader", "QdkManager", "SocialManager", "NotificationManager", "GameLoader", "UAWrapper"};
+    }
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "HelpShift"; }
     static void onApplicationQuit() {}

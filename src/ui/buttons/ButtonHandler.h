@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "platform/scene/Component.h"
 #include "platform/base/Event.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class RichText;
