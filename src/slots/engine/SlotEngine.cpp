@@ -227,7 +227,8 @@ void SlotEngine::installReplacementStrips(const Reels& reels) const
 {
     const OrderedMap<int, std::string> strips = outcome->getReelStrips();
     for (const auto& reel : reels) {
-        const std::string* key = strips.find(reel->getRawReelID() + 1);
+        // A reel that sits out a respin would carry the strip into the next spin.
+        const std::string* key = reel->isStopped() ? nullptr : strips.find(reel->getRawReelID() + 1);
         if (const Shared<ReelStrip> strip = key ? ReelStrip::find(*key) : nullptr)
             reel->setReplacementStrip(strip);
     }

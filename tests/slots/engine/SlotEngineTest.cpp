@@ -7,6 +7,7 @@
 #include "slots/engine/layers/SlidingLayer.h"
 #include "slots/engine/reels/TumbleReel.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/SlotModule.h"
 #include "tests/slots/engine/ReelEngineTest.h"
 
 namespace casino {
@@ -217,6 +218,40 @@ TEST_F(SlotEngineTest, ARespinWaitsForTheGameAndLeavesStaticReelsAlone)
 
     EXPECT_EQ(shown(0), (Names{"M1", "M2", "F5"}));
     EXPECT_EQ(shown(1), (Names{"F6", "WD", "BN"}));
+}
+
+TEST_F(SlotEngineTest, AStaticReelDoesNotKeepTheStripOfARespin)
+{
+    buildPlainMachine(Names(2, addStrip(SIX_SYMBOLS)));
+    const JsonFields strips{{"1", addStrip(Names(6, "WD"))}};
+    game->engine->spinReevaluatedReels(
+        outcomeOf({{"reevaluated_stops", List<int>{5, 5}}, {"static_reels", List<int>{0}}, {"reel_strips", strips}}));
+    game->engine->stopReels();
+    awaitStop();
+
+    spinTo({{"reel_stops", List<int>{2, 2}}});
+    EXPECT_EQ(shown(0), (Names{"M1", "M2", "F5"}));
+}
+
+class HesitantModule : public SlotModule {
+public:
+    bool needsToExecuteOnBeginRollback(const Shared<SlotReel>& reel) override { return reel->reelID == 2; }
+    Routine executeOnBeginRollback(Shared<SlotReel>) override { co_yield RuxoWaitForSeconds(1); }
+    float getDelaySpecificReelStop(const Shared<SlotReel>& reel) override { return reel->reelID == 2 ? 0.5f : 0; }
+    bool shouldReplaceDelaySpecificReelStop(const Shared<SlotReel>& reel) override { return reel->reelID == 3; }
+    float getReplaceDelaySpecificReelStop(const Shared<SlotReel>&) override { return 2; }
+};
+
+TEST_F(SlotEngineTest, ModulesHoldTheWindUpAndChangeTheWaits)
+{
+    game->sceneObject()->addComponent<HesitantModule>();
+    game->cacheAttachedSlotModules();
+    buildPlainMachine(Names(3, addStrip(SIX_SYMBOLS)));
+    spinTo({{"reel_stops", List<int>(3, 2)}});
+
+    EXPECT_GT(game->stopTimes.at(1), 1);
+    EXPECT_NEAR(game->stopTimes.at(2) - game->stopTimes.at(1), 0.76, 0.02);
+    EXPECT_NEAR(game->stopTimes.at(3) - game->stopTimes.at(2), 2, 0.02);
 }
 
 TEST_F(SlotEngineTest, ReplacementStripsLastOneSpinAndMapsAndOverridesApply)
