@@ -39,6 +39,13 @@ void CommonTransform::setZ(Target transform, float z, Space space)
     setPositionAlong(&Vec3::z, *transform, z, space);
 }
 
+void CommonTransform::resetLocal(Target transform)
+{
+    transform->setLocalPosition({});
+    transform->setLocalRotation({});
+    transform->setLocalScale(Vec3::one());
+}
+
 void CommonTransform::setWidth(Target transform, float value)
 {
     transform->setLocalScale(transform->localScale().withX(value));

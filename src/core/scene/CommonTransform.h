@@ -16,6 +16,9 @@ public:
     static void setY(Target transform, float y, Space space = Space::Local);
     static void setZ(Target transform, float z, Space space = Space::Local);
 
+    /// Puts it at its parent's origin, unturned and at scale one.
+    static void resetLocal(Target transform);
+
     /// The x, y and z of the local scale.
     static void setWidth(Target transform, float value);
     static void setHeight(Target transform, float value);
