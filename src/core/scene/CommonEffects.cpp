@@ -12,11 +12,11 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
-#include "ui/effects/OscillateParticleColor.h"
-#include "ui/effects/OscillateSpriteColor.h"
-#include "ui/effects/OscillateTextColor.h"
 #include "ui/effects/ToGrey.h"
 #include "ui/effects/UIPanelReduceAlpha.h"
+#include "ui/effects/colors/OscillateParticleColor.h"
+#include "ui/effects/colors/OscillateSpriteColor.h"
+#include "ui/effects/colors/OscillateTextColor.h"
 
 #include <algorithm>
 #include <cmath>

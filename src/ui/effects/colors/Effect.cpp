@@ -1,0 +1,27 @@
+#include "ui/effects/colors/Effect.h"
+
+#include "platform/base/Log.h"
+#include "platform/templates/Description.h"
+
+#include <cmath>
+
+namespace casino {
+
+REGISTER_COMPONENT(Effect, RuxoCoroutineBehaviour);
+
+void Effect::update()
+{
+    if (readyToUpdate)
+        updateEffect();
+}
+
+float Effect::usableRate(float speed)
+{
+    if (speed != 0)
+        return std::abs(speed);
+    logWarning("WARNING: Specified transition velocity is 0, resulting in a lock! Setting a large value to have the "
+               "effect be instantaneous and break the lock.");
+    return 1;
+}
+
+} // namespace casino

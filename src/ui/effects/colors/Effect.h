@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+/// The base of the effects that code adds to an object, sets up once, and then leaves to run.
+class Effect : public RuxoCoroutineBehaviour {
+public:
+    virtual bool isFinished() const { return !sceneObject(); }
+
+    std::string effectName;
+
+protected:
+    virtual void updateEffect() {}
+
+    void update() override;
+
+    /// The speed without its sign. At 0 the effect would stand still for ever, so that becomes 1.
+    static float usableRate(float speed);
+
+    bool readyToUpdate = false;
+};
+
+} // namespace casino
