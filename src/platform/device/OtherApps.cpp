@@ -1,0 +1,20 @@
+#include "platform/device/OtherApps.h"
+
+#include "platform/base/Reset.h"
+
+namespace platform {
+
+static void forgetOtherApps()
+{
+    OtherApps::current() = {};
+}
+
+REGISTER_SHUTDOWN(forgetOtherApps);
+
+OtherApps& OtherApps::current()
+{
+    static OtherApps apps;
+    return apps;
+}
+
+} // namespace platform
