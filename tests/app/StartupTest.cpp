@@ -196,7 +196,7 @@ TEST_F(StartupTest, WithoutANetworkThePlayerIsToldAndCanTryAgain)
 
 TEST_F(StartupTest, AnOutdatedClientGetsNoFurtherThanTheUpdateDialog)
 {
-    server.overrideTables(DataNode::parse(R"({"basic": {"min_client_version": "0.0.101"}})"));
+    server.overrideTables(DataNode::parse(R"({"basic": {"min_client": "0.0.101"}, "live_data": {"CLIENT_APPSTORE_URL": "https://store.example/"}})"));
     launch();
     waitForDialog();
     answerDialog();

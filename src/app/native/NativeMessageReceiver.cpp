@@ -1,7 +1,7 @@
 #include "app/native/NativeMessageReceiver.h"
 
 #include "platform/templates/Description.h"
-#include "sdk/logging/Log.h"
+#include "sdk/logging/Logger.h"
 #include "store/iap/InAppPurchasePackage.h"
 
 namespace casino {
