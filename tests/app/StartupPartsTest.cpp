@@ -1,4 +1,3 @@
-#include "tests/support/SceneTest.h"
 #include "app/lifecycle/URLStartupManager.h"
 #include "app/loading/Loading.h"
 #include "app/loading/LoadingMVL.h"
@@ -12,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/OtherApps.h"
 #include "platform/templates/Templates.h"
+#include "tests/support/SceneTest.h"
 #include "ui/MobileUIUtil.h"
 
 namespace casino {
@@ -22,7 +22,12 @@ class StartupPartsTest : public SceneTest {};
 
 class Step : public Counted, public IDependencyInitializer {
 public:
-    Step(std::string name, List<std::string> needs, std::string& started) : name(std::move(name)), needs(std::move(needs)), started(started) {}
+    Step(std::string name, List<std::string> needs, std::string& started)
+        : name(std::move(name))
+        , needs(std::move(needs))
+        , started(started)
+    {
+    }
 
     List<std::string> GetDependencies() const override { return needs; }
     std::string description() const override { return name; }
@@ -43,7 +48,9 @@ TEST_F(StartupPartsTest, ManagersStartOnceWhenAllTheyNeedIsComplete)
 {
     std::string started;
     const Shared<InitializationManager> graph = InitializationManager::Instance();
-    const auto add = [&](const char* name, List<std::string> needs) { graph->AddDependency(makeShared<Step>(name, needs, started)); };
+    const auto add = [&](const char* name, List<std::string> needs) {
+        graph->AddDependency(makeShared<Step>(name, needs, started));
+    };
     expectError("has already been added");
     expectError("would introduce a cycle");
     add("c", {"a"});
@@ -63,7 +70,8 @@ TEST_F(StartupPartsTest, ManagersStartOnceWhenAllTheyNeedIsComplete)
 
 TEST_F(StartupPartsTest, TheGlobalDataIsFetchedInItsBinaryForm)
 {
-    LoadGlobalData::setGlobalDataURL(JSON::parse(R"({"mini_global_data_url": "http://h/data/1234567/global/g.dat?v=1"})"));
+    LoadGlobalData::setGlobalDataURL(
+        JSON::parse(R"({"mini_global_data_url": "http://h/data/1234567/global/g.dat?v=1"})"));
     EXPECT_EQ(LoadGlobalData::globalUrl, "http://h/data_mobile/1234567/g.jsonb.gz");
     EXPECT_EQ(LoadGlobalData::getGlobalDataVersion(), "1234567");
 
@@ -111,8 +119,10 @@ TEST_F(StartupPartsTest, TheDevicesMessagesAndRequestsKeepTheirForms)
 TEST_F(StartupPartsTest, TheOtherEditionsScreenRunsItsMeterToTheEndBeforeItHides)
 {
     const Ref<SceneObject> root = instantiate(Templates::load("kit/ui_root"));
-    instantiate(Templates::load("Templates/WidgetRoot/Loading Panel MVL"), root->findDescendant("Loading Root")->transform())
-        ->component<Loading>()->init();
+    instantiate(
+        Templates::load("Templates/WidgetRoot/Loading Panel MVL"), root->findDescendant("Loading Root")->transform())
+        ->component<Loading>()
+        ->init();
     ASSERT_TRUE(Loading::mvl());
     Loading::show(Loading::LoadingTransactionTarget::LOBBY);
 

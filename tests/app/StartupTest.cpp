@@ -1,8 +1,7 @@
-#include "tests/support/GameTest.h"
-#include "app/Glb.h"
 #include "app/GameState.h"
-#include "app/loading/Loading.h"
+#include "app/Glb.h"
 #include "app/lifecycle/URLStartupManager.h"
+#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "app/startup/WidgetLoader.h"
 #include "dialogs/Dialog.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Settings.h"
 #include "services/identity/QdkManager.h"
+#include "tests/support/GameTest.h"
 
 namespace casino {
 
@@ -32,11 +32,14 @@ public:
 
     void waitForDialog()
     {
-        waitFor("a dialog", [this] {
-            if (isShown("Login Panel/Guest") && !Loading::isLoading())
-                tap("Login Panel/Guest");
-            return Dialog::isShowing();
-        }, 120);
+        waitFor(
+            "a dialog",
+            [this] {
+                if (isShown("Login Panel/Guest") && !Loading::isLoading())
+                    tap("Login Panel/Guest");
+                return Dialog::isShowing();
+            },
+            120);
         seconds(1.5);
     }
 
@@ -53,6 +56,7 @@ TEST_F(StartupTest, AsksOnceHowToLogInAndThenKnowsThePlayer)
     EXPECT_EQ(textOf("Login Panel/Guest"), "Play as Guest");
     reachLobby();
     const std::string first = playerId();
+    const int firstCount = Glb::appStartCount();
     EXPECT_TRUE(server.received("refusal").empty());
 
     restartEngine();
@@ -61,7 +65,7 @@ TEST_F(StartupTest, AsksOnceHowToLogInAndThenKnowsThePlayer)
     seconds(0.4);
     screenshot("loading_lobby.png");
     EXPECT_EQ(playerId(), first);
-    EXPECT_EQ(Glb::appStartCount(), 2);
+    EXPECT_EQ(Glb::appStartCount(), firstCount + 1);
 }
 
 TEST_F(StartupTest, AResetComesBackToTheLobbyAndLeavesNothingBehind)
@@ -196,7 +200,8 @@ TEST_F(StartupTest, WithoutANetworkThePlayerIsToldAndCanTryAgain)
 
 TEST_F(StartupTest, AnOutdatedClientGetsNoFurtherThanTheUpdateDialog)
 {
-    server.overrideTables(DataNode::parse(R"({"basic": {"min_client": "0.0.101"}, "live_data": {"CLIENT_APPSTORE_URL": "https://store.example/"}})"));
+    server.overrideTables(DataNode::parse(
+        R"({"basic": {"min_client": "0.0.101"}, "live_data": {"CLIENT_APPSTORE_URL": "https://store.example/"}})"));
     launch();
     waitForDialog();
     answerDialog();

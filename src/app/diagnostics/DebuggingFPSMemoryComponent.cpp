@@ -12,7 +12,8 @@ REGISTER_COMPONENT(DebuggingFPSMemoryComponent, RuxoCoroutineBehaviour);
 
 void DebuggingFPSMemoryComponent::describe(Description<DebuggingFPSMemoryComponent>& type)
 {
-    type.field("label", &DebuggingFPSMemoryComponent::label).field("framesPerSecond", &DebuggingFPSMemoryComponent::framesPerSecond);
+    type.field("label", &DebuggingFPSMemoryComponent::label)
+        .field("framesPerSecond", &DebuggingFPSMemoryComponent::framesPerSecond);
 }
 
 Ref<DebuggingFPSMemoryComponent> DebuggingFPSMemoryComponent::Singleton()

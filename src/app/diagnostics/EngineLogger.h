@@ -16,7 +16,10 @@ public:
     }
     static EngineLogger& ForType(const std::type_info&) { return Instance(); }
     template <typename T>
-    static EngineLogger& ForType() { return Instance(); }
+    static EngineLogger& ForType()
+    {
+        return Instance();
+    }
 
     bool IsDebugEnabled() const { return false; }
 

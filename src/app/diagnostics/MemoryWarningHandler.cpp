@@ -12,7 +12,8 @@ REGISTER_COMPONENT(MemoryWarningHandler, Component);
 
 void MemoryWarningHandler::describe(Description<MemoryWarningHandler>& type)
 {
-    type.field("cleanupDelayDuration", &MemoryWarningHandler::cleanupDelayDuration).method("onMemoryWarning", &MemoryWarningHandler::onMemoryWarning);
+    type.field("cleanupDelayDuration", &MemoryWarningHandler::cleanupDelayDuration)
+        .method("onMemoryWarning", &MemoryWarningHandler::onMemoryWarning);
 }
 
 void MemoryWarningHandler::onCreate()

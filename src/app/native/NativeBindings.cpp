@@ -6,7 +6,8 @@
 
 namespace casino {
 
-void NativeBindings::ShareContent(const std::string& subject, const std::string& body, const std::string& imagePath, const std::string& url)
+void NativeBindings::ShareContent(
+    const std::string& subject, const std::string& body, const std::string& imagePath, const std::string& url)
 {
     const std::string image = "file://" + Files::joinPath(Device::filesFolder(), imagePath);
     OtherApps::current().requests.push_back({

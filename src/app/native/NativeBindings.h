@@ -8,7 +8,8 @@ namespace casino {
 class NativeBindings {
 public:
     /// Shares a PNG image of the app's own folder, with a text, by whichever app the player chooses.
-    static void ShareContent(const std::string& subject, const std::string& body, const std::string& imagePath, const std::string& url);
+    static void ShareContent(
+        const std::string& subject, const std::string& body, const std::string& imagePath, const std::string& url);
 
     /// This platform has no link to its settings.
     static std::string GetSettingsURL() { return {}; }

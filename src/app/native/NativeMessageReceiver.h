@@ -5,7 +5,8 @@
 
 namespace casino {
 
-/// Passes the answers of the device's store, which come to the scene object "InAppPurchase", on to the purchase library.
+/// Passes the answers of the device's store, which come to the scene object "InAppPurchase", on to the purchase
+/// library.
 class NativeMessageReceiver : public Component {
 public:
     static void describe(Description<NativeMessageReceiver>& type);

@@ -19,7 +19,8 @@ constexpr size_t longestServiceNumber = 6;
 
 std::string bareNumber(std::string number)
 {
-    std::erase_if(number, [](char character) { return std::string_view("()- +").find(character) != std::string_view::npos; });
+    std::erase_if(
+        number, [](char character) { return std::string_view("()- +").find(character) != std::string_view::npos; });
     return number;
 }
 

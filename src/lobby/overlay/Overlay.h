@@ -22,6 +22,9 @@ public:
     Ref<OverlayTopMVL> topMVL;
     Ref<OverlayJackpotMystery> jackpotMystery;
     static Ref<SceneObject> overlayTemplate() { return Templates::load("Templates/Overlay/Overlay"); }
+
+private:
+    void onCreate() override;
 };
 
 } // namespace casino

@@ -47,9 +47,11 @@ Routine CheckQid::checkQid(std::string qid)
         Server::attemptRequest(checkQidUrl(), fields, "error_failed_to_login", RESPONSE_KEY, false, "", true));
 
     if (const Shared<JSON> reply = Server::getResponseData(RESPONSE_KEY, false)) {
-        logInfo(formatText("Checkqid returns: {0} --- {1} FOR qid: {2}", reply->getBool("status", true), reply->getString("message", "nope"), qid));
+        logInfo(formatText("Checkqid returns: {0} --- {1} FOR qid: {2}", reply->getBool("status", true),
+            reply->getString("message", "nope"), qid));
     } else {
-        StartupPrompts::failLoading("We attempted to hit the following checkqid URL, and we could not get login data from it!",
+        StartupPrompts::failLoading(
+            "We attempted to hit the following checkqid URL, and we could not get login data from it!",
             "checkQid() failed to connect");
     }
 }
