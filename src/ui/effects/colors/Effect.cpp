@@ -15,13 +15,14 @@ void Effect::update()
         updateEffect();
 }
 
-float Effect::usableRate(float speed)
+float Effect::usableRate(float speed, const std::string& kind, float instantRate)
 {
     if (speed != 0)
         return std::abs(speed);
-    logWarning("WARNING: Specified transition velocity is 0, resulting in a lock! Setting a large value to have the "
-               "effect be instantaneous and break the lock.");
-    return 1;
+    logWarning("WARNING: Specified " + kind
+        + " velocity is 0, resulting in a lock! Setting a large value to have the "
+          "effect be instantaneous and break the lock.");
+    return instantRate;
 }
 
 } // namespace casino

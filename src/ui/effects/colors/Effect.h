@@ -16,8 +16,8 @@ protected:
 
     void update() override;
 
-    /// The speed without its sign. At 0 the effect would stand still for ever, so that becomes 1.
-    static float usableRate(float speed);
+    /// The speed without its sign. At 0 the effect would stand still for ever, so `instantRate` is taken instead.
+    static float usableRate(float speed, const std::string& kind = "transition", float instantRate = 1);
 
     bool readyToUpdate = false;
 };

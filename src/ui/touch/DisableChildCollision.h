@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+/// Each click switches the touch areas below its object: off the first time, then on, and so on.
+class DisableChildCollision : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<DisableChildCollision>& type);
+
+    void OnClick() { disableColliders(); }
+
+    void disableColliders();
+
+private:
+    bool enableFlag = false;
+};
+
+} // namespace casino
