@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace platform {
+class Camera;
+class RichText;
+} // namespace platform
+
+namespace casino {
+
+/// Underlines the links in a rich text, and runs a link's action when it is tapped.
+class SdfTextHyperLinker : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<SdfTextHyperLinker>& type);
+
+    void parseLinks();
+
+    Ref<RichText> label;
+    List<std::string> linkActions;
+
+protected:
+    void onStart() override;
+    void update() override;
+
+private:
+    std::string lastText;
+    Ref<Camera> linkCamera;
+};
+
+} // namespace casino

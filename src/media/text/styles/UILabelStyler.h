@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace platform {
+class Label;
+} // namespace platform
+
+namespace casino {
+
+class UILabelStyle;
+
+/// Gives a label a style, which code can swap to grey it out or highlight it.
+class UILabelStyler : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<UILabelStyler>& type);
+
+    /// Without a style, applies the current one.
+    void updateStyle(const Ref<UILabelStyle>& newStyle = nullptr);
+
+    Ref<UILabelStyle> style;
+    Ref<Label> label;
+    bool dimIfNotFacebook = false;
+
+protected:
+    void onCreate() override;
+};
+
+} // namespace casino
