@@ -40,12 +40,12 @@ bool usesSocialLogin()
 
 void addIdentity(Server::Fields& form)
 {
-    const Shared<sdk::ServiceSession> session = QdkManager::Instance()->Qsession();
+    const sdk::SessionPtr session = QdkManager::Instance()->Qsession();
     const bool overridesQid = !Data::overrideQid.empty() && Data::overrideQid != Data::NOT_CONFIGURED;
 
     form.set("sc_id", SlotsPlayer::instance()->socialMember->qId);
     form.set("access_key", Server::accessKey);
-    form.set("qid", overridesQid ? Data::overrideQid : toText(session->Qid));
+    form.set("qid", overridesQid ? Data::overrideQid : session->Qid.ToString());
     form.set("sn_id", toText(static_cast<int>(session->Snid)));
     form.set("client_id", toText(static_cast<int>(sdk::QorvexConstants::ClientId())));
     form.set("client_build", Glb::clientVersion());

@@ -11,9 +11,9 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Time.h"
+#include "sdk/identity/UlvassoAnonymousPackage.h"
 #include "sdk/services/Packages.h"
 #include "sdk/services/ServiceSession.h"
-#include "sdk/social/UlvassoPackage.h"
 #include "services/identity/QdkManager.h"
 
 namespace casino {
@@ -54,7 +54,7 @@ std::string describeIdentities()
     std::string text;
     if (const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember)
         text += formatText(" Ident_Player={0}_{1}", member->id, member->qId);
-    if (const Shared<sdk::ServiceSession> session = QdkManager::Instance()->Qsession()) {
+    if (const sdk::SessionPtr session = QdkManager::Instance()->Qsession()) {
         const auto package = sdk::Packages::UlvassoAnonymous.get();
         const auto anonymous = package ? package->Channel()->Session() : nullptr;
         text += formatText(" Ident_QDK={0}_{1}", session->Snid, session->Qid);

@@ -23,6 +23,7 @@ public:
     static int TruvoSKU() { return 0; }
     static bool FirstLoad() { return false; }
     static bool PurchasesEnabled() { return true; }
+    static bool isPurchaseInProgress() { return false; }
 };
 
 } // namespace casino

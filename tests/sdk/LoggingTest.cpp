@@ -8,7 +8,7 @@
 #include "sdk/logging/remote/LogServiceAppender.h"
 #include "sdk/logging/remote/PerformanceMetrics.h"
 #include "sdk/services/IDeviceInfoDetector.h"
-#include "sdk/services/IServiceClient.h"
+#include "sdk/services/ServiceClientCommon.h"
 #include "sdk/services/ServicesSettings.h"
 #include "sdk/tasks/AggregateException.h"
 #include "tests/support/SceneTest.h"
@@ -73,18 +73,20 @@ TEST_F(SdkLoggingTest, LaterRulesOverrideEarlierOnes)
     EXPECT_EQ(recorder->lines.size(), 2u);
 }
 
-struct FakeClient : IServiceClient {
+struct FakeClient : ServiceClientCommon {
     bool HasUserAuth() const override { return isLoggedIn; }
-    std::shared_ptr<ServiceSession> Session() const override { return nullptr; }
 
-    Task<ServiceClientResult<JsonObject>> RequestJson(
-        const std::string& uri, WebMethod, const JsonObject& body) override
+    Task<TextReply> DoRequest(const std::string& uri, WebMethod method, const Body& body, const SessionPtr&) override
     {
-        requests.push_back(uri + " " + Json::Serialize(body));
-        using Reply = ServiceClientResult<JsonObject>;
+        return DoSimpleRequest(uri, method, body, {});
+    }
+
+    Task<TextReply> DoSimpleRequest(const std::string& uri, WebMethod, const Body& body, const StringMap&) override
+    {
+        requests.push_back(uri + " " + *body);
         if (reply.empty())
-            return Tasks::FromResult(Reply(Result<>::Error(nullptr, "down").ErrorInfo(), nullptr));
-        return Tasks::FromResult(Reply(convertTo<JsonObject>(Json::Deserialize(reply))));
+            return Tasks::FromResult(TextReply(TransportError::InternalError, nullptr, nullptr, "down", {}, false));
+        return Tasks::FromResult(TextReply(reply, nullptr, nullptr));
     }
 
     bool isLoggedIn = true;
@@ -94,6 +96,9 @@ struct FakeClient : IServiceClient {
 
 struct FakeDevice : IDeviceInfoDetector {
     sdk::ClientId ClientId() const override { return ClientId::AndroidTablet; }
+    std::string OperatingSystem() const override { return {}; }
+    std::string DeviceModel() const override { return {}; }
+    std::string DeviceUniqueIdentifier() const override { return {}; }
 };
 
 class SdkRemoteLogTest : public SdkLoggingTest {

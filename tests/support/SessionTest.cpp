@@ -70,9 +70,8 @@ void SessionTest::logIn()
     ASSERT_TRUE(runUntil([&] { return registration->isDone(); }));
     const Shared<JSON> account = JSON::parse(registration->text());
 
-    const auto session = makeShared<sdk::ServiceSession>();
-    session->Qid = {account->getString("qid")};
-    session->Snid = sdk::Snid::Anonymous;
+    const auto session = std::make_shared<sdk::ServiceSession>(
+        password, sdk::Qid(account->getString("qid")), sdk::Snid::Anonymous, sdk::Snuid(account->getString("userId")));
     QdkManager::Instance()->setQsession(session);
 
     const Server::Fields credentials = {{"qid", account->getString("qid")},

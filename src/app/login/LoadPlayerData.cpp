@@ -20,10 +20,10 @@
 #include "platform/device/SocialNetwork.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
+#include "sdk/identity/UlvassoAnonymousPackage.h"
 #include "sdk/services/Packages.h"
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/services/ServiceSession.h"
-#include "sdk/social/UlvassoPackage.h"
 #include "server/transport/MD5Encode.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialManager.h"
@@ -106,7 +106,7 @@ void recordDeviceAssociation(const std::string& anonQid)
         return;
 
     if (const auto previous = SocialManager::Instance()->previousSession())
-        Login::logDeviceMapping(static_cast<int64_t>(previous->Snid), tryParseLong(toText(previous->Qid)));
+        Login::logDeviceMapping(static_cast<int64_t>(previous->Snid), tryParseLong(previous->Qid.ToString()));
     else
         Login::logDeviceMapping({}, {});
 }
@@ -125,7 +125,7 @@ std::string LoadPlayerData::loginUrl()
 std::string LoadPlayerData::getAnonQid()
 {
     const auto session = sdk::Packages::UlvassoAnonymous->Channel()->Session();
-    return session ? toText(session->Qid) : "";
+    return session ? session->Qid.ToString() : "";
 }
 
 void LoadPlayerData::getLoginData(

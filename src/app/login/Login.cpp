@@ -21,7 +21,7 @@
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/services/QorvexConstantsGame.h"
 #include "sdk/services/ServiceSession.h"
-#include "sdk/social/UlvassoPackage.h"
+#include "sdk/social/UlvassoFacebookPackage.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialManager.h"
 #include "store/CreditsEconomy.h"

@@ -10,7 +10,8 @@
 #include "platform/base/Format.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/services/Packages.h"
-#include "sdk/social/UlvassoPackage.h"
+#include "sdk/social/UlvassoFacebookPackage.h"
+#include "sdk/social/UlvassoGooglePlayPackage.h"
 #include "services/support/HelpShift.h"
 #include "store/vip/VIPLobby.h"
 
@@ -91,7 +92,7 @@ std::string SlotsPlayer::googleID()
 {
     const auto package = sdk::Packages::UlvassoGooglePlay.get();
     const auto session = package ? package->Channel()->Session() : nullptr;
-    return session ? toText(session->Snuid) : "";
+    return session ? session->Snuid.ToString() : "";
 }
 
 std::string SlotsPlayer::getPlayerName()

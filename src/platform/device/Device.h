@@ -35,6 +35,12 @@ struct DeviceFacts {
     std::string uniqueId;
     /// Empty on a device without an advertising service.
     std::string advertisingId;
+    bool limitsAdTracking = false;
+    std::string carrierName;
+
+    /// The system's numbers for the mobile network's technology, and for a network that is neither mobile nor Wi-Fi.
+    int mobileNetworkType = 0;
+    int otherNetworkType = 0;
     std::string operatingSystem;
     /// The app is built for phones and tablets, whose services the platform stands in for.
     std::string platformName = "Android";

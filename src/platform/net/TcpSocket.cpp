@@ -71,7 +71,8 @@ std::size_t TcpSocket::read(std::span<char> buffer)
 void TcpSocket::write(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t count = untilUninterrupted([&] { return send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
+        const ssize_t count =
+            untilUninterrupted([&] { return send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
         check(count >= 0);
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }

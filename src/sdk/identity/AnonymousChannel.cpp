@@ -23,7 +23,8 @@ using ChannelLog = Log<AnonymousChannel>;
 /// Whether the game server's basic data names the account that this password opens.
 bool serverNamesAccount(const std::string& password)
 {
-    return QorvexConstantsGame::auth_user_hash == platform::md5Hex(password) && !QorvexConstantsGame::auth_user_id.empty() && !QorvexConstantsGame::auth_qid.empty();
+    return QorvexConstantsGame::auth_user_hash == platform::md5Hex(password)
+        && !QorvexConstantsGame::auth_user_id.empty() && !QorvexConstantsGame::auth_qid.empty();
 }
 
 JsonObject toRecord(const ServiceSession& session)
@@ -47,7 +48,8 @@ Id readId(const JsonObject& record, std::string_view key)
 
 SessionPtr fromRecord(const JsonObject& record)
 {
-    const auto session = std::make_shared<ServiceSession>(GetString(record, "userkey"), readId<Qid>(record, "qid"), static_cast<Snid>(GetLong(record, "snid")), readId<Snuid>(record, "userId"));
+    const auto session = std::make_shared<ServiceSession>(GetString(record, "userkey"), readId<Qid>(record, "qid"),
+        static_cast<Snid>(GetLong(record, "snid")), readId<Snuid>(record, "userId"));
     const int64_t expires = GetLong(record, "expires");
     if (!GetObject(record, "token").isNull() && expires != 0)
         session->SetToken(GetString(record, "token"), TimeUtil::TimestampToDateTime(expires));
@@ -58,7 +60,11 @@ SessionPtr fromRecord(const JsonObject& record)
 
 } // namespace
 
-AnonymousChannel::AnonymousChannel(std::shared_ptr<UlvassoAnonymousSettings> settings, std::shared_ptr<UlvassoCommonSettings> commonSettings, std::shared_ptr<IPlayerIdService> playerIdService, std::shared_ptr<IIdentitiesService> identitiesService, std::shared_ptr<IAuthService> authService, std::shared_ptr<ITrackService> trackService, std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector)
+AnonymousChannel::AnonymousChannel(std::shared_ptr<UlvassoAnonymousSettings> settings,
+    std::shared_ptr<UlvassoCommonSettings> commonSettings, std::shared_ptr<IPlayerIdService> playerIdService,
+    std::shared_ptr<IIdentitiesService> identitiesService, std::shared_ptr<IAuthService> authService,
+    std::shared_ptr<ITrackService> trackService, std::shared_ptr<IPreferences> preferences,
+    std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector)
     : ChannelBase(std::move(playerIdService), std::move(identitiesService), std::move(trackService))
     , settings(std::move(settings))
     , commonSettings(std::move(commonSettings))
@@ -114,11 +120,14 @@ Task<ConnectResult> AnonymousChannel::registerDevice(const std::string& password
 {
     const auto adopt = [this, self = shared_from_this(), password](const RegisterDeviceResult& account) {
         if (!account.IsSuccessful())
-            return Tasks::FromResult(ConnectResult(ConnectError::InternalError, Snid(), "RegisterDevice failed.", account.ErrorInfo()));
+            return Tasks::FromResult(
+                ConnectResult(ConnectError::InternalError, Snid(), "RegisterDevice failed.", account.ErrorInfo()));
 
         startSession(password, account.Qid, account.Snuid);
-        const Taxonomy device(commonSettings->GameSkuVersion, deviceInfoDetector->OperatingSystem(), deviceInfoDetector->DeviceModel(), {}, {});
-        ServiceUtils::DiscardErrors(trackService->LogAssociate("snuid_qid_assign", password, device, static_cast<int64_t>(Snid()), 0, account.Snuid.ToString()));
+        const Taxonomy device(commonSettings->GameSkuVersion, deviceInfoDetector->OperatingSystem(),
+            deviceInfoDetector->DeviceModel(), {}, {});
+        ServiceUtils::DiscardErrors(trackService->LogAssociate(
+            "snuid_qid_assign", password, device, static_cast<int64_t>(Snid()), 0, account.Snuid.ToString()));
         return renewToken();
     };
     return authService->RegisterDevice(Snid(), password).CallbackAndForwardErrors(adopt);
@@ -145,7 +154,8 @@ Task<ConnectResult> AnonymousChannel::renewToken()
         }
         return verdict();
     };
-    return authService->IssueToken(Session()->Qid, Session()->Snuid, Session()->Password).CallbackAndForwardErrors(adopt);
+    return authService->IssueToken(Session()->Qid, Session()->Snuid, Session()->Password)
+        .CallbackAndForwardErrors(adopt);
 }
 
 ConnectResult AnonymousChannel::verdict()
@@ -190,12 +200,14 @@ std::string AnonymousChannel::GeneratePassword() const
 
 void AnonymousChannel::UlvassoAnonStoreSession(const std::string& prefKey, const std::string& keychainLabel)
 {
-    ChannelLog::Trace("UlvassoStoreAnonSession would be called with prefKey:{0} and keychainLabel:{1}", prefKey, keychainLabel);
+    ChannelLog::Trace(
+        "UlvassoStoreAnonSession would be called with prefKey:{0} and keychainLabel:{1}", prefKey, keychainLabel);
 }
 
 void AnonymousChannel::UlvassoAnonLoadSession(const std::string& prefKey, const std::string& keychainLabel)
 {
-    ChannelLog::Trace("UlvassoLoadAnonSession would be called with prefKey:{0} and keychainLabel:{1}", prefKey, keychainLabel);
+    ChannelLog::Trace(
+        "UlvassoLoadAnonSession would be called with prefKey:{0} and keychainLabel:{1}", prefKey, keychainLabel);
 }
 
 } // namespace sdk

@@ -15,7 +15,11 @@ public:
     static constexpr const char* AnonEnabledKey = "AnonEnabled";
     static constexpr const char* AnonSessionKey = "anonkey";
 
-    AnonymousChannel(std::shared_ptr<UlvassoAnonymousSettings> settings, std::shared_ptr<UlvassoCommonSettings> commonSettings, std::shared_ptr<IPlayerIdService> playerIdService, std::shared_ptr<IIdentitiesService> identitiesService, std::shared_ptr<IAuthService> authService, std::shared_ptr<ITrackService> trackService, std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector);
+    AnonymousChannel(std::shared_ptr<UlvassoAnonymousSettings> settings,
+        std::shared_ptr<UlvassoCommonSettings> commonSettings, std::shared_ptr<IPlayerIdService> playerIdService,
+        std::shared_ptr<IIdentitiesService> identitiesService, std::shared_ptr<IAuthService> authService,
+        std::shared_ptr<ITrackService> trackService, std::shared_ptr<IPreferences> preferences,
+        std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector);
 
     sdk::Snid Snid() const override { return Snid::Anonymous; }
     bool IsEnabled() const override;

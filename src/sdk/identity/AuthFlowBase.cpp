@@ -29,7 +29,8 @@ AuthFlowBase::AuthFlowBase(ChannelPtr primary, platform::List<ChannelPtr> given)
         channels.insert(channels.begin(), primaryChannel);
     for (const ChannelPtr& channel : channels) {
         channelTasks.set(channel, {});
-        pidListeners.push_back(channel->PidChanged.subscribe([this](const PidChangedEventArgs& args) { HandlePidChanged(args); }));
+        pidListeners.push_back(
+            channel->PidChanged.subscribe([this](const PidChangedEventArgs& args) { HandlePidChanged(args); }));
     }
 }
 
@@ -40,7 +41,9 @@ bool AuthFlowBase::IsChannelLoggedIn(const ChannelPtr& channel) const
 
 bool AuthFlowBase::AllLoggedIn() const
 {
-    const auto isMissing = [this](const ChannelPtr& channel) { return channel->IsEnabled() && !IsChannelLoggedIn(channel); };
+    const auto isMissing = [this](const ChannelPtr& channel) {
+        return channel->IsEnabled() && !IsChannelLoggedIn(channel);
+    };
     return IsChannelLoggedIn(primaryChannel) && std::none_of(channels.begin(), channels.end(), isMissing);
 }
 
@@ -65,7 +68,9 @@ Task<> AuthFlowBase::disconnectNow(const ChannelPtr& channel)
 
     return primaryChannel->Disassociate(channel).CallbackAndForwardErrors([channel](const Result<>& result) {
         if (!result.IsSuccessful()) {
-            logWarning(formatText("Unable to disassociate when disconnecting from channel {0}.  User is still associated with primary channel.  {1}", channel->Snid(), toText(result.ErrorInfo())));
+            logWarning(formatText("Unable to disassociate when disconnecting from channel {0}.  User is still "
+                                  "associated with primary channel.  {1}",
+                channel->Snid(), toText(result.ErrorInfo())));
         }
         return channel->Disconnect();
     });
@@ -101,7 +106,9 @@ void AuthFlowBase::startLogin(const ChannelPtr& channel)
     // Inside a continuation, what Login throws becomes the attempt's fault.
     const Task<ConnectResult> login = Tasks::CompletedTask().Callback([&] { return Login(channel); });
     runningLoginAttempts.set(channel, login);
-    login.Callback([self = shared_from_this(), channel](const Task<ConnectResult>& ended) { return ResultHelper::DropErrors(self->loginEnded(channel, ended)); });
+    login.Callback([self = shared_from_this(), channel](const Task<ConnectResult>& ended) {
+        return ResultHelper::DropErrors(self->loginEnded(channel, ended));
+    });
 }
 
 ConnectResult AuthFlowBase::loginEnded(const ChannelPtr& channel, const Task<ConnectResult>& login)
@@ -161,17 +168,20 @@ Task<ConnectResult> AuthFlowBase::loginPrimary(Logger& log, const std::shared_pt
     const auto connected = channel->Activate().CallbackAndForwardErrors([channel] { return channel->Connect(); });
     return thenIfConnected(connected, [channel, serviceClient] {
         serviceClient->SetSession(channel->Session());
-        return asStep(channel->PopulatePlayerIdWithDefault(Pid::FromQid(channel->Session()->Qid)), channel, "PopulatePlayerIdWithDefault failed.");
+        return asStep(channel->PopulatePlayerIdWithDefault(Pid::FromQid(channel->Session()->Qid)), channel,
+            "PopulatePlayerIdWithDefault failed.");
     });
 }
 
 Task<ConnectResult> AuthFlowBase::associateWithPrimary(const ChannelPtr& channel)
 {
-    const Task<> waited = primaryChannel->WaitForConnect().CallbackWithTimeout([](const Task<>&, bool) {}, primaryWaitSeconds);
+    const Task<> waited =
+        primaryChannel->WaitForConnect().CallbackWithTimeout([](const Task<>&, bool) {}, primaryWaitSeconds);
     return waited.Callback([this, self = shared_from_this(), channel] {
         if (IsChannelLoggedIn(primaryChannel))
             return asStep(primaryChannel->Associate(channel), channel, "Associate failed.");
-        return Tasks::FromResult(ConnectResult(ConnectError::InternalError, channel->Snid(), "Primary channel connect failed, cannot connect to secondary."));
+        return Tasks::FromResult(ConnectResult(ConnectError::InternalError, channel->Snid(),
+            "Primary channel connect failed, cannot connect to secondary."));
     });
 }
 

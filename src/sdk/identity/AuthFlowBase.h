@@ -41,7 +41,9 @@ protected:
     static Task<ConnectResult> asStep(const Task<R>& call, const ChannelPtr& channel, const char* failure)
     {
         return call.CallbackAndForwardErrors([snid = channel->Snid(), failure](const Result<>& result) {
-            return result.IsSuccessful() ? ConnectResult(snid) : ConnectResult(ConnectError::InternalError, snid, failure, result.ErrorInfo());
+            return result.IsSuccessful()
+                ? ConnectResult(snid)
+                : ConnectResult(ConnectError::InternalError, snid, failure, result.ErrorInfo());
         });
     }
 

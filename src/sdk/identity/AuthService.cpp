@@ -34,13 +34,15 @@ IssueTokenResult readToken(const JsonObject& reply)
 Task<RegisterDeviceResult> AuthService::RegisterDevice(Snid snid, const std::string& password)
 {
     const JsonObject body{{"snid", static_cast<int>(snid)}, {"password", password}};
-    return serviceClient->RequestJson("auth/registerDevice", WebMethod::Post, body).CallbackAndForwardErrors(extracting(registerDeviceErrors, readAccount));
+    return serviceClient->RequestJson("auth/registerDevice", WebMethod::Post, body)
+        .CallbackAndForwardErrors(extracting(registerDeviceErrors, readAccount));
 }
 
 Task<IssueTokenResult> AuthService::IssueToken(const Qid& qid, const Snuid& snuid, const std::string& password)
 {
     const JsonObject body{{"appId", settings->QorvexAppId}, {"password", password}, {"userId", snuid}, {"qid", qid}};
-    return serviceClient->RequestJson("auth/issueToken", WebMethod::Post, body).CallbackAndForwardErrors(extracting(issueTokenErrors, readToken));
+    return serviceClient->RequestJson("auth/issueToken", WebMethod::Post, body)
+        .CallbackAndForwardErrors(extracting(issueTokenErrors, readToken));
 }
 
 } // namespace sdk

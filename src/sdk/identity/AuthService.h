@@ -13,8 +13,15 @@ ENUM_NAMES(IssueTokenError, Unknown, InternalError, InvalidPassword);
 
 /// The account that a device was given.
 struct RegisterDeviceResult : Result<RegisterDeviceError> {
-    RegisterDeviceResult(sdk::Qid qid, sdk::Snuid snuid) : Qid(std::move(qid)), Snuid(std::move(snuid)) {}
-    explicit RegisterDeviceResult(TypedErrorInfo errorInfo) : Result(std::move(errorInfo)) {}
+    RegisterDeviceResult(sdk::Qid qid, sdk::Snuid snuid)
+        : Qid(std::move(qid))
+        , Snuid(std::move(snuid))
+    {
+    }
+    explicit RegisterDeviceResult(TypedErrorInfo errorInfo)
+        : Result(std::move(errorInfo))
+    {
+    }
 
     sdk::Qid Qid;
     sdk::Snuid Snuid;
@@ -22,8 +29,15 @@ struct RegisterDeviceResult : Result<RegisterDeviceError> {
 
 /// An access token and its end.
 struct IssueTokenResult : Result<IssueTokenError> {
-    IssueTokenResult(std::string token, platform::DateTime expires) : Token(std::move(token)), Expires(expires) {}
-    explicit IssueTokenResult(TypedErrorInfo errorInfo) : Result(std::move(errorInfo)) {}
+    IssueTokenResult(std::string token, platform::DateTime expires)
+        : Token(std::move(token))
+        , Expires(expires)
+    {
+    }
+    explicit IssueTokenResult(TypedErrorInfo errorInfo)
+        : Result(std::move(errorInfo))
+    {
+    }
 
     std::string Token;
     platform::DateTime Expires;
@@ -40,7 +54,11 @@ public:
 /// The back end's auth service.
 class AuthService : public IAuthService {
 public:
-    AuthService(std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ServicesSettings> settings) : serviceClient(std::move(serviceClient)), settings(std::move(settings)) {}
+    AuthService(std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ServicesSettings> settings)
+        : serviceClient(std::move(serviceClient))
+        , settings(std::move(settings))
+    {
+    }
 
     Task<RegisterDeviceResult> RegisterDevice(Snid snid, const std::string& password) override;
     Task<IssueTokenResult> IssueToken(const Qid& qid, const Snuid& snuid, const std::string& password) override;

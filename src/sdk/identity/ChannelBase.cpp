@@ -21,7 +21,8 @@ SessionPtr requireSession(const IChannel& channel)
 
 } // namespace
 
-ChannelBase::ChannelBase(std::shared_ptr<IPlayerIdService> playerIdService, std::shared_ptr<IIdentitiesService> identitiesService, std::shared_ptr<ITrackService> trackService)
+ChannelBase::ChannelBase(std::shared_ptr<IPlayerIdService> playerIdService,
+    std::shared_ptr<IIdentitiesService> identitiesService, std::shared_ptr<ITrackService> trackService)
     : playerIdService(std::move(playerIdService))
     , identitiesService(std::move(identitiesService))
     , trackService(std::move(trackService))
@@ -56,7 +57,8 @@ Task<Result<>> ChannelBase::PopulatePlayerId()
 
 Task<Result<>> ChannelBase::PopulatePlayerIdWithDefault(const Pid& defaultPid)
 {
-    return PopulatePlayerId().CallbackAndForwardErrors([this, self = shared_from_this(), defaultPid](const Result<>& result) {
+    return PopulatePlayerId().CallbackAndForwardErrors([this, self = shared_from_this(), defaultPid](
+                                                           const Result<>& result) {
         if (!result.IsSuccessful() || session->HasPlayerId)
             return Tasks::FromResult(result.ResetErrorCheck());
         return AssignPlayerId(defaultPid).CallbackAndForwardErrors([](const Result<>& assigned) { return assigned; });
@@ -66,7 +68,8 @@ Task<Result<>> ChannelBase::PopulatePlayerIdWithDefault(const Pid& defaultPid)
 Task<Result<AssignPlayerIdError>> ChannelBase::AssignPlayerId(const Pid& pid)
 {
     if (!session || !session->HasToken)
-        throw Exception("Cannot assign PlayerID to Channel because Channel's session either does not exist or has no token");
+        throw Exception(
+            "Cannot assign PlayerID to Channel because Channel's session either does not exist or has no token");
 
     const std::optional<Pid> oldPid = session->HasPlayerId ? std::optional(session->PlayerId) : std::nullopt;
     const auto adopt = [this, self = shared_from_this(), pid, oldPid](const Result<AssignPlayerIdError>& result) {
@@ -82,8 +85,10 @@ Task<Result<AssignPlayerIdError>> ChannelBase::AssignPlayerId(const Pid& pid)
 
 void ChannelBase::announceSwap(const Pid& oldPid)
 {
-    platform::logInfo(platform::formatText("Pid has changed from {0} to {1} for Channel {2}", oldPid, session->PlayerId, ToString()));
-    ServiceUtils::DiscardErrors(trackService->LogAssociate("snuid_playerid_swap", "", {}, static_cast<int64_t>(Snid::Qorvex), platform::tryParseLong(oldPid.ToString()), {}));
+    platform::logInfo(
+        platform::formatText("Pid has changed from {0} to {1} for Channel {2}", oldPid, session->PlayerId, ToString()));
+    ServiceUtils::DiscardErrors(trackService->LogAssociate("snuid_playerid_swap", "", {},
+        static_cast<int64_t>(Snid::Qorvex), platform::tryParseLong(oldPid.ToString()), {}));
     PidChanged.raise({shared_from_this(), oldPid});
 }
 

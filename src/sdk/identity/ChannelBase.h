@@ -9,7 +9,8 @@ class ITrackService;
 /// What all login channels share: the connected state, the player id and the links between accounts.
 class ChannelBase : public IChannel, public std::enable_shared_from_this<ChannelBase> {
 public:
-    ChannelBase(std::shared_ptr<IPlayerIdService> playerIdService, std::shared_ptr<IIdentitiesService> identitiesService, std::shared_ptr<ITrackService> trackService);
+    ChannelBase(std::shared_ptr<IPlayerIdService> playerIdService,
+        std::shared_ptr<IIdentitiesService> identitiesService, std::shared_ptr<ITrackService> trackService);
 
     SessionPtr Session() const override { return session; }
     bool IsConnected() const override { return isConnected; }

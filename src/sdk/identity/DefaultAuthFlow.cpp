@@ -4,7 +4,8 @@
 
 namespace sdk {
 
-DefaultAuthFlow::DefaultAuthFlow(ChannelPtr primaryChannel, platform::List<ChannelPtr> channels, std::shared_ptr<IServiceClient> serviceClient)
+DefaultAuthFlow::DefaultAuthFlow(
+    ChannelPtr primaryChannel, platform::List<ChannelPtr> channels, std::shared_ptr<IServiceClient> serviceClient)
     : AuthFlowBase(std::move(primaryChannel), std::move(channels))
     , serviceClient(std::move(serviceClient))
 {

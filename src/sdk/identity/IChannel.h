@@ -17,13 +17,18 @@ enum class ConnectError {
     ServiceLoginFailed = -6,
     NotYetImplemented = -7,
 };
-ENUM_NAMES(ConnectError, Unknown, InternalError, NotEnabled, NoToken, ExpiredToken, ServiceLoginFailed, NotYetImplemented);
+ENUM_NAMES(
+    ConnectError, Unknown, InternalError, NotEnabled, NoToken, ExpiredToken, ServiceLoginFailed, NotYetImplemented);
 
 /// The outcome of an attempt to log in to one network.
 struct ConnectResult : Result<ConnectError> {
-    explicit ConnectResult(sdk::Snid snid) : Snid(snid) {}
+    explicit ConnectResult(sdk::Snid snid)
+        : Snid(snid)
+    {
+    }
 
-    ConnectResult(ConnectError error, sdk::Snid snid, ErrorMessage message = {}, ErrorInfoPtr innerError = {}, ExceptionPtr exception = {})
+    ConnectResult(ConnectError error, sdk::Snid snid, ErrorMessage message = {}, ErrorInfoPtr innerError = {},
+        ExceptionPtr exception = {})
         : Result(error, std::move(message), std::move(innerError), std::move(exception))
         , Snid(snid)
     {

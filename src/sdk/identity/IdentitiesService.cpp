@@ -37,11 +37,12 @@ JsonValue proofOf(const ServiceSession& session)
 IdentitiesGet readIdentities(const JsonObject& reply)
 {
     IdentitiesGet::Map identities;
-    SafeForEach<JsonObject>(GetDictionaryOrThrow(reply, "mappings"), [&](const std::string& source, const JsonObject& links) {
-        platform::List<QidInfo>& linked = identities.set(Qid(source), {});
-        for (const std::string& qid : links.keys())
-            linked.push_back({static_cast<Snid>(GetLong(links, qid)), Qid(qid)});
-    });
+    SafeForEach<JsonObject>(
+        GetDictionaryOrThrow(reply, "mappings"), [&](const std::string& source, const JsonObject& links) {
+            platform::List<QidInfo>& linked = identities.set(Qid(source), {});
+            for (const std::string& qid : links.keys())
+                linked.push_back({static_cast<Snid>(GetLong(links, qid)), Qid(qid)});
+        });
     return IdentitiesGet(std::move(identities));
 }
 
@@ -53,20 +54,24 @@ Task<Result<AssociateError>> IdentitiesService::Associate(const SessionPtr& sess
     if (proof.isNull())
         return {};
 
-    const JsonObject token{{"appId", settings->QorvexAppId}, {"snId", toText(static_cast<int>(session->Snid))}, {"userId", session->Qid}, {"session", proof}};
+    const JsonObject token{{"appId", settings->QorvexAppId}, {"snId", toText(static_cast<int>(session->Snid))},
+        {"userId", session->Qid}, {"session", proof}};
     const auto succeed = [](const JsonObject&) { return Result<AssociateError>::Success(); };
-    return serviceClient->RequestJson("identities/associate", WebMethod::Post, JsonObject{{"token", token}}).CallbackAndForwardErrors(extracting(associateErrors, succeed));
+    return serviceClient->RequestJson("identities/associate", WebMethod::Post, JsonObject{{"token", token}})
+        .CallbackAndForwardErrors(extracting(associateErrors, succeed));
 }
 
 Task<Result<>> IdentitiesService::Disassociate(const Qid& qid)
 {
     const auto succeed = [](const JsonObject&) { return Result<>::Success(); };
-    return serviceClient->RequestJson("identities/disassociate", WebMethod::Post, JsonObject{{"qid", qid}}).CallbackAndForwardErrors(extracting(succeed));
+    return serviceClient->RequestJson("identities/disassociate", WebMethod::Post, JsonObject{{"qid", qid}})
+        .CallbackAndForwardErrors(extracting(succeed));
 }
 
 Task<IdentitiesGet> IdentitiesService::Get()
 {
-    return serviceClient->RequestJson("identities/get", WebMethod::Post, JsonObject()).CallbackAndForwardErrors(extracting(readIdentities));
+    return serviceClient->RequestJson("identities/get", WebMethod::Post, JsonObject())
+        .CallbackAndForwardErrors(extracting(readIdentities));
 }
 
 } // namespace sdk

@@ -14,14 +14,21 @@ enum class AssociateError {
     TokenNotIssuedForApp = -5,
     InvalidSessionFormat = -6,
 };
-ENUM_NAMES(AssociateError, Unknown, InternalError, InvalidToken, TokenNotIssuedForUser, TokenNotIssuedForApp, InvalidSessionFormat);
+ENUM_NAMES(AssociateError, Unknown, InternalError, InvalidToken, TokenNotIssuedForUser, TokenNotIssuedForApp,
+    InvalidSessionFormat);
 
 /// Which logins are linked to which.
 struct IdentitiesGet : Result<> {
     using Map = platform::OrderedMap<Qid, platform::List<QidInfo>>;
 
-    explicit IdentitiesGet(Map identities) : Identities(std::move(identities)) {}
-    explicit IdentitiesGet(ErrorInfoPtr errorInfo) : Result(std::move(errorInfo)) {}
+    explicit IdentitiesGet(Map identities)
+        : Identities(std::move(identities))
+    {
+    }
+    explicit IdentitiesGet(ErrorInfoPtr errorInfo)
+        : Result(std::move(errorInfo))
+    {
+    }
 
     Map Identities;
 };
@@ -40,7 +47,11 @@ public:
 /// The back end's identities service.
 class IdentitiesService : public IIdentitiesService {
 public:
-    IdentitiesService(std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ServicesSettings> settings) : settings(std::move(settings)), serviceClient(std::move(serviceClient)) {}
+    IdentitiesService(std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ServicesSettings> settings)
+        : settings(std::move(settings))
+        , serviceClient(std::move(serviceClient))
+    {
+    }
 
     Task<Result<AssociateError>> Associate(const SessionPtr& session) override;
     Task<Result<>> Disassociate(const Qid& qid) override;

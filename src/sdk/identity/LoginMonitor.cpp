@@ -21,7 +21,9 @@ constexpr const char* directChannel = "direct";
 
 } // namespace
 
-LoginMonitor::LoginMonitor(std::shared_ptr<UlvassoCommonSettings> settings, std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ITrackService> trackService, std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector)
+LoginMonitor::LoginMonitor(std::shared_ptr<UlvassoCommonSettings> settings,
+    std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ITrackService> trackService,
+    std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector)
     : serviceClient(std::move(serviceClient))
     , trackService(std::move(trackService))
     , preferences(std::move(preferences))
@@ -100,8 +102,10 @@ void LoginMonitor::announceServices()
     MonitorLog::Info("Services available.");
     servicesAvailable = true;
 
-    const Taxonomy device(settings->GameSkuVersion, deviceInfoDetector->OperatingSystem(), deviceInfoDetector->DeviceModel(), {}, {});
-    ServiceUtils::DiscardErrors(trackService->LogAssociate("device_session", deviceInfoDetector->DeviceUniqueIdentifier(), device, {}, {}, {}));
+    const Taxonomy device(
+        settings->GameSkuVersion, deviceInfoDetector->OperatingSystem(), deviceInfoDetector->DeviceModel(), {}, {});
+    ServiceUtils::DiscardErrors(
+        trackService->LogAssociate("device_session", deviceInfoDetector->DeviceUniqueIdentifier(), device, {}, {}, {}));
     if (preferences->GetInt(InstallFlagKey, 0) == 0) {
         preferences->SetInt(InstallFlagKey, 1);
         ServiceUtils::DiscardErrors(trackService->LogInstall(directChannel, {}, {}, {}));

@@ -34,7 +34,9 @@ class LoginMonitor : public LoginMonitorBase, public std::enable_shared_from_thi
 public:
     static constexpr const char* InstallFlagKey = "qdk.track.logInstallCallMade";
 
-    LoginMonitor(std::shared_ptr<UlvassoCommonSettings> settings, std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ITrackService> trackService, std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector);
+    LoginMonitor(std::shared_ptr<UlvassoCommonSettings> settings, std::shared_ptr<IServiceClient> serviceClient,
+        std::shared_ptr<ITrackService> trackService, std::shared_ptr<IPreferences> preferences,
+        std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector);
 
     std::shared_ptr<IAuthFlow> AuthFlow() const override { return authFlow; }
     void BeginMonitoring(std::shared_ptr<IAuthFlow> flow) override;

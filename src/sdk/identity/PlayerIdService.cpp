@@ -16,13 +16,15 @@ const ErrorTable<AssignPlayerIdError> assignPlayerIdErrors{
 };
 
 const ErrorTable<RemovePlayerIdError> removePlayerIdErrors{
-    {"unauthorized.user|The current user is not authorized to remove this player-id", RemovePlayerIdError::Unauthorized},
+    {"unauthorized.user|The current user is not authorized to remove this player-id",
+        RemovePlayerIdError::Unauthorized},
 };
 
 platform::List<JsonObject> objectsIn(const JsonObject& parent, std::string_view key)
 {
     platform::List<JsonObject> objects;
-    SafeForEach<JsonObject>(GetObjectOrThrow<JsonList>(parent, key), [&](const JsonObject& object) { objects.push_back(object); });
+    SafeForEach<JsonObject>(
+        GetObjectOrThrow<JsonList>(parent, key), [&](const JsonObject& object) { objects.push_back(object); });
     return objects;
 }
 
@@ -72,7 +74,8 @@ Task<GetPidsForPrimaryQidsResult> PlayerIdService::GetPidsForPrimaryQids(const s
 
 Task<GetPrimaryQidsForPidsResult> PlayerIdService::GetPrimaryQidsForPids(const std::vector<Pid>& playerIds)
 {
-    return serviceClient->RequestJson("playerId/getNetworkIds", WebMethod::Post, JsonObject{{"playerId", playerIds}}).CallbackAndForwardErrors(extracting(readLogins));
+    return serviceClient->RequestJson("playerId/getNetworkIds", WebMethod::Post, JsonObject{{"playerId", playerIds}})
+        .CallbackAndForwardErrors(extracting(readLogins));
 }
 
 Task<Result<AssignPlayerIdError>> PlayerIdService::Assign(const Pid& pid, const SessionPtr& contextSession)
@@ -80,7 +83,8 @@ Task<Result<AssignPlayerIdError>> PlayerIdService::Assign(const Pid& pid, const 
     const SessionPtr session = actingSession(contextSession);
     const JsonObject body{{"appId", settings->QorvexAppId}, {"playerId", pid}};
     const auto check = [pid, target = session->Qid](const JsonObject& reply) { return checkEcho(reply, pid, target); };
-    return serviceClient->RequestJson("playerId/assign", WebMethod::Post, body, session).CallbackAndForwardErrors(extracting(assignPlayerIdErrors, check));
+    return serviceClient->RequestJson("playerId/assign", WebMethod::Post, body, session)
+        .CallbackAndForwardErrors(extracting(assignPlayerIdErrors, check));
 }
 
 Task<Result<RemovePlayerIdError>> PlayerIdService::Remove(const SessionPtr& contextSession)
@@ -88,7 +92,8 @@ Task<Result<RemovePlayerIdError>> PlayerIdService::Remove(const SessionPtr& cont
     const SessionPtr session = actingSession(contextSession);
     const JsonObject body{{"appId", settings->QorvexAppId}, {"networkId", session->Qid}};
     const auto succeed = [](const JsonObject&) { return Result<RemovePlayerIdError>::Success(); };
-    return serviceClient->RequestJson("playerId/remove", WebMethod::Post, body, session).CallbackAndForwardErrors(extracting(removePlayerIdErrors, succeed));
+    return serviceClient->RequestJson("playerId/remove", WebMethod::Post, body, session)
+        .CallbackAndForwardErrors(extracting(removePlayerIdErrors, succeed));
 }
 
 SessionPtr PlayerIdService::actingSession(const SessionPtr& contextSession) const

@@ -16,8 +16,14 @@ ENUM_NAMES(RemovePlayerIdError, Unknown, InternalError, Unauthorized);
 struct GetPidsForPrimaryQidsResult : Result<> {
     using Map = platform::OrderedMap<Qid, PidInfo>;
 
-    explicit GetPidsForPrimaryQidsResult(Map qidMappings) : QidMappings(std::move(qidMappings)) {}
-    explicit GetPidsForPrimaryQidsResult(ErrorInfoPtr errorInfo) : Result(std::move(errorInfo)) {}
+    explicit GetPidsForPrimaryQidsResult(Map qidMappings)
+        : QidMappings(std::move(qidMappings))
+    {
+    }
+    explicit GetPidsForPrimaryQidsResult(ErrorInfoPtr errorInfo)
+        : Result(std::move(errorInfo))
+    {
+    }
 
     Map QidMappings;
 };
@@ -26,8 +32,14 @@ struct GetPidsForPrimaryQidsResult : Result<> {
 struct GetPrimaryQidsForPidsResult : Result<> {
     using Map = platform::OrderedMap<Pid, platform::List<QidInfo>>;
 
-    explicit GetPrimaryQidsForPidsResult(Map pidMappings) : PidMappings(std::move(pidMappings)) {}
-    explicit GetPrimaryQidsForPidsResult(ErrorInfoPtr errorInfo) : Result(std::move(errorInfo)) {}
+    explicit GetPrimaryQidsForPidsResult(Map pidMappings)
+        : PidMappings(std::move(pidMappings))
+    {
+    }
+    explicit GetPrimaryQidsForPidsResult(ErrorInfoPtr errorInfo)
+        : Result(std::move(errorInfo))
+    {
+    }
 
     Map PidMappings;
 };
@@ -48,7 +60,11 @@ public:
 /// The back end's player id service.
 class PlayerIdService : public IPlayerIdService {
 public:
-    PlayerIdService(std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ServicesSettings> settings) : serviceClient(std::move(serviceClient)), settings(std::move(settings)) {}
+    PlayerIdService(std::shared_ptr<IServiceClient> serviceClient, std::shared_ptr<ServicesSettings> settings)
+        : serviceClient(std::move(serviceClient))
+        , settings(std::move(settings))
+    {
+    }
 
     Task<GetPidsForPrimaryQidsResult> GetPidsForPrimaryQids(const std::vector<Qid>& qids) override;
     Task<GetPrimaryQidsForPidsResult> GetPrimaryQidsForPids(const std::vector<Pid>& playerIds) override;

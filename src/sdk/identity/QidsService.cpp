@@ -27,7 +27,8 @@ MapQidsResult readQids(const JsonObject& reply)
 Task<MapQidsResult> QidsService::MapSnuidsToQids(Snid fromNetwork, const std::vector<Snuid>& snuids)
 {
     const JsonObject body{{"fromNetwork", static_cast<int>(fromNetwork)}, {"uids", snuids}};
-    return serviceClient->RequestJson("qids/map", WebMethod::Post, body).CallbackAndForwardErrors(ServiceUtils::extracting(mapQidsErrors, readQids));
+    return serviceClient->RequestJson("qids/map", WebMethod::Post, body)
+        .CallbackAndForwardErrors(ServiceUtils::extracting(mapQidsErrors, readQids));
 }
 
 } // namespace sdk

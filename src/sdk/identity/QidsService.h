@@ -11,8 +11,14 @@ ENUM_NAMES(MapQidsError, Unknown, InternalError, InvalidSnuids);
 struct MapQidsResult : Result<MapQidsError> {
     using Map = platform::OrderedMap<Snuid, Qid>;
 
-    explicit MapQidsResult(Map qidMappings) : QidMappings(std::move(qidMappings)) {}
-    explicit MapQidsResult(TypedErrorInfo errorInfo) : Result(std::move(errorInfo)) {}
+    explicit MapQidsResult(Map qidMappings)
+        : QidMappings(std::move(qidMappings))
+    {
+    }
+    explicit MapQidsResult(TypedErrorInfo errorInfo)
+        : Result(std::move(errorInfo))
+    {
+    }
 
     Map QidMappings;
 };
@@ -27,7 +33,10 @@ public:
 /// The back end's qids service.
 class QidsService : public IQidsService {
 public:
-    explicit QidsService(std::shared_ptr<IServiceClient> serviceClient) : serviceClient(std::move(serviceClient)) {}
+    explicit QidsService(std::shared_ptr<IServiceClient> serviceClient)
+        : serviceClient(std::move(serviceClient))
+    {
+    }
 
     Task<MapQidsResult> MapSnuidsToQids(Snid fromNetwork, const std::vector<Snuid>& snuids) override;
 

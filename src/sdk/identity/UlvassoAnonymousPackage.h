@@ -21,7 +21,9 @@ using UlvassoAnonymousPackageBase = IUlvassoAnonymousPackage;
 /// Builds the anonymous channel.
 class UlvassoAnonymousPackage : public UlvassoAnonymousPackageBase {
 public:
-    UlvassoAnonymousPackage(const std::shared_ptr<UlvassoAnonymousSettings>& settings, const IUlvassoCommonPackage& ulvassoCommon, const IAuthPackage& auth, const ITrackPackage& track, std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector);
+    UlvassoAnonymousPackage(const std::shared_ptr<UlvassoAnonymousSettings>& settings,
+        const IUlvassoCommonPackage& ulvassoCommon, const IAuthPackage& auth, const ITrackPackage& track,
+        std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector);
 
     std::shared_ptr<UlvassoAnonymousSettings> Settings() const override { return settings; }
     std::shared_ptr<AnonymousChannel> Channel() const override { return channel; }

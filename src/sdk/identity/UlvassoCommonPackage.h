@@ -18,9 +18,12 @@ using UlvassoCommonPackageBase = IUlvassoCommonPackage;
 /// Builds the login monitor, without starting it.
 class UlvassoCommonPackage : public UlvassoCommonPackageBase {
 public:
-    UlvassoCommonPackage(const std::shared_ptr<UlvassoCommonSettings>& settings, const IServicesCommonPackage& servicesCommon, const ITrackPackage& track, std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector)
+    UlvassoCommonPackage(const std::shared_ptr<UlvassoCommonSettings>& settings,
+        const IServicesCommonPackage& servicesCommon, const ITrackPackage& track,
+        std::shared_ptr<IPreferences> preferences, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector)
         : settings(settings)
-        , loginMonitor(std::make_shared<sdk::LoginMonitor>(settings, servicesCommon.Client(), track.Service(), std::move(preferences), std::move(deviceInfoDetector)))
+        , loginMonitor(std::make_shared<sdk::LoginMonitor>(settings, servicesCommon.Client(), track.Service(),
+              std::move(preferences), std::move(deviceInfoDetector)))
     {
     }
 

@@ -115,4 +115,14 @@ std::string SerializeHumanReadable(const JsonValue& value)
     return Serializer(true).serialize(value);
 }
 
+std::optional<JsonObject> tryDeserializeObject(std::string_view json)
+{
+    try {
+        const JsonValue value = Deserialize(json);
+        return value.as<JsonObject>() ? std::optional(*value.as<JsonObject>()) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace sdk::Json

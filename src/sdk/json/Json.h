@@ -12,6 +12,9 @@ namespace sdk::Json {
 JsonValue Deserialize(std::string_view json);
 JsonValue Deserialize(std::istream& jsonReader);
 
+/// The object that the text holds, or none for anything else. It never throws.
+std::optional<JsonObject> tryDeserializeObject(std::string_view json);
+
 /// Compact text in plain ASCII.
 std::string Serialize(const JsonValue& value);
 

@@ -7,7 +7,8 @@
 
 namespace sdk {
 
-std::shared_ptr<IWebRequest> EngineWebClient::CreateRequest(const std::string& url, const std::optional<StringMap>& parameters)
+std::shared_ptr<IWebRequest> EngineWebClient::CreateRequest(
+    const std::string& url, const std::optional<StringMap>& parameters)
 {
     const std::shared_ptr<IWebRequest> request = CreateRequest(WebMethod::Post, url, std::nullopt);
     if (parameters) {
@@ -20,9 +21,11 @@ std::shared_ptr<IWebRequest> EngineWebClient::CreateRequest(const std::string& u
     return request;
 }
 
-std::shared_ptr<IWebRequest> EngineWebClient::CreateRequest(WebMethod method, const std::string& url, std::optional<std::string> payload)
+std::shared_ptr<IWebRequest> EngineWebClient::CreateRequest(
+    WebMethod method, const std::string& url, std::optional<std::string> payload)
 {
-    Log<EngineWebClient>::Trace("Creating request for url: {0}, method: {1}, payload size: {2}", maskCredentials(url), method, payload ? payload->size() : 0);
+    Log<EngineWebClient>::Trace("Creating request for url: {0}, method: {1}, payload size: {2}", maskCredentials(url),
+        method, payload ? payload->size() : 0);
     const auto request = std::make_shared<EngineWebRequest>(rewriteHook, *settings);
     request->SetMethod(method);
     request->SetUrl(url);

@@ -56,7 +56,8 @@ float EngineWebRequest::UploadProgress() const
 
 std::string EngineWebRequest::ToString() const
 {
-    std::string lines = bytes ? formatText("{0} {1}  Payload: {2}\n", method, maskedUrl(), maskCredentials(*bytes)) : formatText("{0} {1}\n", method, maskedUrl());
+    std::string lines = bytes ? formatText("{0} {1}  Payload: {2}\n", method, maskedUrl(), maskCredentials(*bytes))
+                              : formatText("{0} {1}\n", method, maskedUrl());
     for (const auto& [name, value] : headers)
         lines += formatText("request.header: {0} = {1}\n", name, maskHeader(name, value));
     return lines;
@@ -82,7 +83,8 @@ Task<WebResult> EngineWebRequest::Send()
     OnRequestStarted.raise({std::nullopt, shared_from_this()});
 
     if (!isWebAddress(url)) {
-        const WebResult refusal(shared_from_this(), nullptr, false, WebError::BadRequest, "Invalid URL: " + maskedUrl());
+        const WebResult refusal(
+            shared_from_this(), nullptr, false, WebError::BadRequest, "Invalid URL: " + maskedUrl());
         OnError.raise({refusal, shared_from_this()});
         return Tasks::FromResult(refusal);
     }
@@ -107,11 +109,13 @@ void EngineWebRequest::start(Attempt attempt)
         return;
     }
 
-    request = attempt.isPlainGet ? std::make_shared<LegacyWebRequestWrapper>(url) : std::make_shared<LegacyWebRequestWrapper>(url, bytes.value_or(""), headers);
+    request = attempt.isPlainGet ? std::make_shared<LegacyWebRequestWrapper>(url)
+                                 : std::make_shared<LegacyWebRequestWrapper>(url, bytes.value_or(""), headers);
     request->HoldCompletion = holdCompletion;
     request->ProgressTimeout = progressTimeout;
     attempt.transfer = request;
-    const auto ended = [self = shared_from_this(), attempt](const Task<bool>& run, bool timedOut) { self->attemptEnded(attempt, run, timedOut); };
+    const auto ended = [self = shared_from_this(), attempt](
+                           const Task<bool>& run, bool timedOut) { self->attemptEnded(attempt, run, timedOut); };
     request->Run().CallbackWithTimeout(ended, remaining);
 }
 
@@ -143,7 +147,8 @@ std::optional<WebResult> EngineWebRequest::outcomeOf(const Attempt& attempt, con
     }
     if (!run.Result()) {
         RequestLog::Info("Request made no progress for {0} seconds and timeded out: {1}", progressTimeout, maskedUrl());
-        return retryableFailure(WebError::ProgressTimeout, formatText("Request made no progress for {0} seconds and timed out.", progressTimeout));
+        return retryableFailure(WebError::ProgressTimeout,
+            formatText("Request made no progress for {0} seconds and timed out.", progressTimeout));
     }
     if (IsRetryableLowLevelNetworkError(attempt.transfer->error()))
         return retryOrGiveUp(attempt);

@@ -29,7 +29,8 @@ public:
     static constexpr const char* DnsTimeoutPre = "Resolving host timed out:";
     static constexpr const char* DnsAndroidPre = "java.net.UnknownHostException:";
     static constexpr const char* ConnectionLost = "The network connection was lost.";
-    static constexpr const char* SslHandshakeErrorIos = "An SSL error has occurred and a secure connection to the server cannot be made.";
+    static constexpr const char* SslHandshakeErrorIos =
+        "An SSL error has occurred and a secure connection to the server cannot be made.";
     static constexpr const char* SslHandshakeErrorAndroid1 = "javax.net.ssl.SSLHandshakeException:";
     static constexpr const char* SslHandshakeErrorAndroid2 = "javax.net.ssl.SSLException: SSL handshake";
     static constexpr const char* HttpMethodOverrideHeader = "X-HTTP-Method-Override";

@@ -47,7 +47,8 @@ WebError kindOfCode(NSURLError code)
 bool mayPass(WebError kind, int status)
 {
     using enum WebError;
-    return (status >= badGateway && status <= gatewayTimeout) || kind == NetworkingError || kind == ProgressTimeout || kind == Timeout || kind == NoDns || kind == NoInternet;
+    return (status >= badGateway && status <= gatewayTimeout) || kind == NetworkingError || kind == ProgressTimeout
+        || kind == Timeout || kind == NoDns || kind == NoInternet;
 }
 
 /// The number of a line such as "HTTP/1.1 404 Not Found", or of a bare number.
@@ -65,14 +66,17 @@ std::shared_ptr<IWebResponse> plainResponse(const LegacyWebRequestWrapper& trans
         status = statusOfLine(*line);
     else if (error.size() > statusDigits + 1 && error[statusDigits] == ':')
         status = StringUtil::ParseInt(error.substr(0, statusDigits), 0);
-    return std::make_shared<BasicWebResponse>(status, error.empty() ? transfer.text() : "", std::nullopt, transfer.responseHeaders());
+    return std::make_shared<BasicWebResponse>(
+        status, error.empty() ? transfer.text() : "", std::nullopt, transfer.responseHeaders());
 }
 
 std::shared_ptr<IWebResponse> unwrappedResponse(const JsonObject& envelope)
 {
     using namespace CollectionsUtil;
     const JsonValue data = GetObject(envelope, "data");
-    return std::make_shared<BasicWebResponse>(GetInt(envelope, "statusCode"), data.as<std::string>() ? *data.as<std::string>() : Json::Serialize(data), std::nullopt, GetDictionaryOrDefault<std::string>(envelope, "headers"));
+    return std::make_shared<BasicWebResponse>(GetInt(envelope, "statusCode"),
+        data.as<std::string>() ? *data.as<std::string>() : Json::Serialize(data), std::nullopt,
+        GetDictionaryOrDefault<std::string>(envelope, "headers"));
 }
 
 } // namespace
@@ -114,7 +118,8 @@ WebError EngineWebRequest::GetWebError(std::string_view error)
     if (const NSURLError code{ParseiOSErrorCodeFromErrorString(error)}; code < NSURLErrorUnknown)
         return kindOfCode(code);
 
-    if (error == NoDns || error.starts_with(NoDnsPre) || error.starts_with(DnsTimeoutPre) || error.starts_with(DnsAndroidPre))
+    if (error == NoDns || error.starts_with(NoDnsPre) || error.starts_with(DnsTimeoutPre)
+        || error.starts_with(DnsAndroidPre))
         return WebError::NoDns;
     if (error == NoInternet || error == NoInternet2 || error == NoInternet3 || error.starts_with(NoInternetAndroid))
         return WebError::NoInternet;
@@ -127,7 +132,8 @@ bool EngineWebRequest::IsRetryableLowLevelNetworkError(std::string_view error)
 {
     switch (const NSURLError code{ParseiOSErrorCodeFromErrorString(error)}) {
     case NSURLErrorUnknown:
-        return error == ConnectionLost || error == SslHandshakeErrorIos || error.starts_with(SslHandshakeErrorAndroid1) || error.starts_with(SslHandshakeErrorAndroid2);
+        return error == ConnectionLost || error == SslHandshakeErrorIos || error.starts_with(SslHandshakeErrorAndroid1)
+            || error.starts_with(SslHandshakeErrorAndroid2);
     case NSURLErrorCannotFindHost:
     case NSURLErrorCannotConnectToHost:
     case NSURLErrorNetworkConnectionLost:

@@ -14,8 +14,10 @@ public:
     virtual void SetRewriteHook(Hook hook) = 0;
 
     /// A form post.
-    virtual std::shared_ptr<IWebRequest> CreateRequest(const std::string& url, const std::optional<StringMap>& parameters) = 0;
-    virtual std::shared_ptr<IWebRequest> CreateRequest(WebMethod method, const std::string& url, std::optional<std::string> payload) = 0;
+    virtual std::shared_ptr<IWebRequest> CreateRequest(
+        const std::string& url, const std::optional<StringMap>& parameters) = 0;
+    virtual std::shared_ptr<IWebRequest> CreateRequest(
+        WebMethod method, const std::string& url, std::optional<std::string> payload) = 0;
 
     /// Given to each request as it is created.
     bool HoldCompletion = false;

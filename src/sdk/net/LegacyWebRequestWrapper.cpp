@@ -27,7 +27,9 @@ Task<bool> LegacyWebRequestWrapper::Run()
     const auto source = std::make_shared<TaskCompletionSource<>>();
     taskSource = source;
     const auto self = shared_from_this();
-    return QTaskExtensions::RunEngineCoroutine(watch(self)).CallbackOrForwardErrors(*source, [self, source] { return self->isFinished(); });
+    return QTaskExtensions::RunEngineCoroutine(watch(self)).CallbackOrForwardErrors(*source, [self, source] {
+        return self->isFinished();
+    });
 }
 
 Coroutine LegacyWebRequestWrapper::watch(std::shared_ptr<LegacyWebRequestWrapper> wrapper)

@@ -5,6 +5,10 @@
 #include "sdk/tasks/Task.h"
 #include "sdk/util/IDisposable.h"
 
+namespace platform {
+class WebRequest;
+}
+
 namespace sdk {
 
 class Coroutine;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view mask = "***";
 constexpr size_t npos = std::string::npos;
-constexpr const char* secretKeys[] = {"password", "userkey", "token", "access_token", "accessToken", "session", "secret", "appSecret"};
+constexpr const char* secretKeys[] = {
+    "password", "userkey", "token", "access_token", "accessToken", "session", "secret", "appSecret"};
 constexpr const char* secretHeaders[] = {"authorization", "app-secret", "cookie", "set-cookie"};
 
 /// A shorter text would be found all over what is harmless.

@@ -5,10 +5,12 @@
 
 namespace sdk {
 
-NetPackage::NetPackage(std::shared_ptr<IWebClient> webClient, std::shared_ptr<IThreadDispatcher> threadDispatcher, std::shared_ptr<NetSettings> settings, std::shared_ptr<INetStatus> netStatus)
+NetPackage::NetPackage(std::shared_ptr<IWebClient> webClient, std::shared_ptr<IThreadDispatcher> threadDispatcher,
+    std::shared_ptr<NetSettings> settings, std::shared_ptr<INetStatus> netStatus)
     : webClient(webClient)
     , settings(settings)
-    , netStatus(netStatus ? netStatus : std::make_shared<sdk::NetStatus>(*webClient, std::move(threadDispatcher), settings))
+    , netStatus(
+          netStatus ? netStatus : std::make_shared<sdk::NetStatus>(*webClient, std::move(threadDispatcher), settings))
     , transportFactory(std::make_shared<TcpTransportFactory>())
 {
 }

@@ -22,7 +22,8 @@ public:
 class NetPackage : public INetPackage {
 public:
     /// Without a status it builds one that follows the web client.
-    NetPackage(std::shared_ptr<IWebClient> webClient, std::shared_ptr<IThreadDispatcher> threadDispatcher, std::shared_ptr<NetSettings> settings, std::shared_ptr<INetStatus> netStatus);
+    NetPackage(std::shared_ptr<IWebClient> webClient, std::shared_ptr<IThreadDispatcher> threadDispatcher,
+        std::shared_ptr<NetSettings> settings, std::shared_ptr<INetStatus> netStatus);
 
     std::shared_ptr<IWebClient> WebClient() const override { return webClient; }
     std::shared_ptr<NetSettings> Settings() const override { return settings; }

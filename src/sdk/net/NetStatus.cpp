@@ -9,14 +9,16 @@
 
 namespace sdk {
 
-NetStatus::NetStatus(IWebClient& webClient, std::shared_ptr<IThreadDispatcher> threadDispatcher, std::shared_ptr<NetSettings> settings)
+NetStatus::NetStatus(
+    IWebClient& webClient, std::shared_ptr<IThreadDispatcher> threadDispatcher, std::shared_ptr<NetSettings> settings)
     : NetStatusBase(std::move(settings))
     , threadDispatcher(std::move(threadDispatcher))
 {
     using Args = const WebRequestEventArgs&;
     listeners.push_back(webClient.OnError.subscribe([this](Args args) { requestFailed(*args.Result); }));
     listeners.push_back(webClient.OnSuccess.subscribe([this](Args) { NotifyRequestSuccess(); }));
-    listeners.push_back(webClient.OnRequestStarted.subscribe([this](Args args) { NotifyRequestStarted(args.Request->Timeout()); }));
+    listeners.push_back(
+        webClient.OnRequestStarted.subscribe([this](Args args) { NotifyRequestStarted(args.Request->Timeout()); }));
 }
 
 void NetStatus::Dispose()
@@ -74,7 +76,8 @@ Task<bool> NetStatus::probe(std::function<void()> step) const
     }).detach();
 
     const TaskCompletionSource<> verdict;
-    passed.Task().CallbackWithTimeout([verdict](const Task<bool>&, bool timedOut) { verdict.SetResult(!timedOut); }, settings->ActiveCheckTimeout);
+    passed.Task().CallbackWithTimeout(
+        [verdict](const Task<bool>&, bool timedOut) { verdict.SetResult(!timedOut); }, settings->ActiveCheckTimeout);
     return verdict.Task();
 }
 

@@ -11,7 +11,8 @@ class WebResult;
 /// The default status, which follows the outcomes of a web client's requests and can probe the gateway.
 class NetStatus : public NetStatusBase {
 public:
-    NetStatus(IWebClient& webClient, std::shared_ptr<IThreadDispatcher> threadDispatcher, std::shared_ptr<NetSettings> settings);
+    NetStatus(IWebClient& webClient, std::shared_ptr<IThreadDispatcher> threadDispatcher,
+        std::shared_ptr<NetSettings> settings);
 
     Task<bool> ActiveCheck() override;
     void Dispose() override;

@@ -48,7 +48,8 @@ Task<> NetStatusBase::WaitUntilOnline()
 
 Task<> NetStatusBase::RunWhenOnline(std::function<void(bool)> action, float timeout)
 {
-    return WaitUntilOnline().CallbackWithTimeout([action](const Task<>&, bool timedOut) { action(!timedOut); }, timeout);
+    return WaitUntilOnline().CallbackWithTimeout(
+        [action](const Task<>&, bool timedOut) { action(!timedOut); }, timeout);
 }
 
 Task<> NetStatusBase::WaitForFirstCheck()

@@ -8,7 +8,10 @@ namespace sdk {
 /// The online state, its events and the periodic check. It starts offline. Made with std::make_shared.
 class NetStatusBase : public INetStatus, public std::enable_shared_from_this<NetStatusBase> {
 public:
-    explicit NetStatusBase(std::shared_ptr<NetSettings> settings) : settings(std::move(settings)) {}
+    explicit NetStatusBase(std::shared_ptr<NetSettings> settings)
+        : settings(std::move(settings))
+    {
+    }
 
     bool IsOnline() const override { return online; }
     void SetIsOnline(bool isOnline) override;

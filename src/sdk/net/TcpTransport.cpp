@@ -19,7 +19,8 @@ Task<R> inBackground(std::string failure, Operation operation)
         try {
             return operation();
         } catch (const std::exception&) {
-            const ErrorInfoPtr error = std::make_shared<ErrorInfo<>>(nullptr, failure, nullptr, ExceptionPtr::current());
+            const ErrorInfoPtr error =
+                std::make_shared<ErrorInfo<>>(nullptr, failure, nullptr, ExceptionPtr::current());
             if constexpr (std::is_same_v<R, Result<>>)
                 return R::Error(error);
             else
@@ -47,18 +48,20 @@ Task<TransportReadResult> TcpTransport::Read(const Buffer& readBuffer, int offse
     if (!readBuffer || offset < 0 || size < 0 || int64_t{offset} + size > std::ssize(*readBuffer))
         throw ArgumentOutOfRangeException("The range lies outside the buffer.", "size");
 
-    return inBackground(formatText("Error reading {0} bytes from the input stream.", size), [client = _client, readBuffer, offset, size] {
-        return TransportReadResult(static_cast<int>(client->read(std::span(*readBuffer).subspan(offset, size))));
-    });
+    return inBackground(formatText("Error reading {0} bytes from the input stream.", size),
+        [client = _client, readBuffer, offset, size] {
+            return TransportReadResult(static_cast<int>(client->read(std::span(*readBuffer).subspan(offset, size))));
+        });
 }
 
 Task<Result<>> TcpTransport::Write(const std::string& message)
 {
     requireConnection();
-    return inBackground("Error writing " + maskCredentials(message) + " to the input stream.", [client = _client, message] {
-        client->write(message);
-        return Result<>::Success();
-    });
+    return inBackground(
+        "Error writing " + maskCredentials(message) + " to the input stream.", [client = _client, message] {
+            client->write(message);
+            return Result<>::Success();
+        });
 }
 
 void TcpTransport::requireConnection() const

@@ -8,8 +8,14 @@ namespace sdk {
 
 /// How much a read brought. Nothing, on success, is the end of the stream.
 struct TransportReadResult : Result<> {
-    explicit TransportReadResult(int bytesRead) : BytesRead(bytesRead) {}
-    explicit TransportReadResult(ErrorInfoPtr errorInfo) : Result(std::move(errorInfo)) {}
+    explicit TransportReadResult(int bytesRead)
+        : BytesRead(bytesRead)
+    {
+    }
+    explicit TransportReadResult(ErrorInfoPtr errorInfo)
+        : Result(std::move(errorInfo))
+    {
+    }
 
     int BytesRead = 0;
 };

@@ -17,7 +17,8 @@ WebResult::WebResult(std::shared_ptr<IWebRequest> request, std::shared_ptr<IWebR
 {
 }
 
-WebResult::WebResult(std::shared_ptr<IWebRequest> request, std::shared_ptr<IWebResponse> response, bool isRetryable, WebError error, ErrorMessage message, ErrorInfoPtr innerError, ExceptionPtr exception)
+WebResult::WebResult(std::shared_ptr<IWebRequest> request, std::shared_ptr<IWebResponse> response, bool isRetryable,
+    WebError error, ErrorMessage message, ErrorInfoPtr innerError, ExceptionPtr exception)
     : Result({error, request, response}, std::move(message), std::move(innerError), std::move(exception))
     , Request(std::move(request))
     , Response(std::move(response))
@@ -29,7 +30,8 @@ std::string WebResult::ToString() const
 {
     if (PeekSuccessful())
         return platform::formatText("Success - Request: {0}\nResponse: {1}", toText(Request), toText(Response));
-    return platform::formatText("Error - Error Info: {0}, Retryable: {1}, Request: {2}\nResponse: {3}", toText(peekErrorInfo()), IsRetryable, toText(Request), toText(Response));
+    return platform::formatText("Error - Error Info: {0}, Retryable: {1}, Request: {2}\nResponse: {3}",
+        toText(peekErrorInfo()), IsRetryable, toText(Request), toText(Response));
 }
 
 WebRequestEventArgs::WebRequestEventArgs(std::optional<WebResult> result, std::shared_ptr<IWebRequest> request)
@@ -39,7 +41,8 @@ WebRequestEventArgs::WebRequestEventArgs(std::optional<WebResult> result, std::s
 {
 }
 
-WebRequestEventArgs::WebRequestEventArgs(const std::shared_ptr<IWebRequest>& request, std::shared_ptr<IWebResponse> response)
+WebRequestEventArgs::WebRequestEventArgs(
+    const std::shared_ptr<IWebRequest>& request, std::shared_ptr<IWebResponse> response)
     : WebRequestEventArgs(WebResult(request, std::move(response)), request)
 {
 }

@@ -22,7 +22,8 @@ enum class WebError {
     NetworkingError = -10,
     Canceled = -11,
 };
-ENUM_NAMES(WebError, None, UnknownError, NoInternet, NoDns, Timeout, ConnectionLost, Status, ProgressTimeout, BadRequest, SslError, NetworkingError, Canceled);
+ENUM_NAMES(WebError, None, UnknownError, NoInternet, NoDns, Timeout, ConnectionLost, Status, ProgressTimeout,
+    BadRequest, SslError, NetworkingError, Canceled);
 
 /// The text form of a request, which may be none.
 std::string describeRequest(const std::shared_ptr<IWebRequest>& request);
@@ -36,7 +37,8 @@ struct WebErrorInfo {
 
     std::string ToString() const
     {
-        return platform::formatText("[WebErrorInfo: ErrorType={0}, Request={1}, Response={2}]", ErrorType, describeRequest(Request), toText(Response));
+        return platform::formatText("[WebErrorInfo: ErrorType={0}, Request={1}, Response={2}]", ErrorType,
+            describeRequest(Request), toText(Response));
     }
 };
 
@@ -44,7 +46,8 @@ struct WebErrorInfo {
 class WebResult : public Result<WebErrorInfo<WebError>> {
 public:
     WebResult(std::shared_ptr<IWebRequest> request, std::shared_ptr<IWebResponse> response);
-    WebResult(std::shared_ptr<IWebRequest> request, std::shared_ptr<IWebResponse> response, bool isRetryable, WebError error, ErrorMessage message, ErrorInfoPtr innerError = {}, ExceptionPtr exception = {});
+    WebResult(std::shared_ptr<IWebRequest> request, std::shared_ptr<IWebResponse> response, bool isRetryable,
+        WebError error, ErrorMessage message, ErrorInfoPtr innerError = {}, ExceptionPtr exception = {});
 
     std::string ToString() const;
 

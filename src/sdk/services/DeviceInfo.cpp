@@ -31,7 +31,13 @@ void forget(auto&... values)
 
 const Teardown teardown(Teardown::Stage::Globals, [] {
     using Info = DeviceInfo;
-    forget(cachedDataPath, Info::OverrideIsTablet, Info::OverrideAreRemoteNotificationsEnabled, Info::OverrideAreNotificationsDisplayed, Info::OverrideCarrierName, Info::OverrideConnectionType, Info::OverrideAndroidId, Info::OverrideGoogleAdvertisingId, Info::OverrideLocaleCode, Info::OverrideClientId, Info::OverrideOperatingSystem, Info::OverrideDeviceModel, Info::OverrideDeviceName, Info::OverrideDeviceMemoryMB, Info::OverrideCurrentMemoryMB, Info::OverrideIsAdTrackingEnabled, Info::OverrideIDFA, Info::OverrideIDFV, Info::OverridePlatform, Info::OverrideManufacturer, Info::OverrideDeviceUniqueIdentifier);
+    forget(cachedDataPath, Info::OverrideIsTablet, Info::OverrideAreRemoteNotificationsEnabled,
+        Info::OverrideAreNotificationsDisplayed, Info::OverrideCarrierName, Info::OverrideConnectionType,
+        Info::OverrideAndroidId, Info::OverrideGoogleAdvertisingId, Info::OverrideLocaleCode, Info::OverrideClientId,
+        Info::OverrideOperatingSystem, Info::OverrideDeviceModel, Info::OverrideDeviceName,
+        Info::OverrideDeviceMemoryMB, Info::OverrideCurrentMemoryMB, Info::OverrideIsAdTrackingEnabled,
+        Info::OverrideIDFA, Info::OverrideIDFV, Info::OverridePlatform, Info::OverrideManufacturer,
+        Info::OverrideDeviceUniqueIdentifier);
 });
 
 /// The override if it is set, else what the platform says, else the fallback.
@@ -66,7 +72,8 @@ TriState unsupported(const char* name, std::optional<TriState> overriding)
 
 std::string nameOfMobileNetwork(int subType)
 {
-    constexpr const char* names[] = {"GPRS", "EDGE", "UMTS", "CDMA", "CDMAEVDOREV0", "CDMAEVDOVA", "1xRTT", "HSDPA", "HSUPA", "HSPA", "IDEN", "CDMAEVDOVB", "LTE", "EHRPD", "HSPAP"};
+    constexpr const char* names[] = {"GPRS", "EDGE", "UMTS", "CDMA", "CDMAEVDOREV0", "CDMAEVDOVA", "1xRTT", "HSDPA",
+        "HSUPA", "HSPA", "IDEN", "CDMAEVDOVB", "LTE", "EHRPD", "HSPAP"};
     if (subType < DeviceInfo::NETWORK_TYPE_GPRS || subType > DeviceInfo::NETWORK_TYPE_HSPAP)
         return platform::formatText("{0}-subType={1}", DeviceInfo::UnknownValue, subType);
     return names[subType - DeviceInfo::NETWORK_TYPE_GPRS];
@@ -78,7 +85,8 @@ std::string readConnectionType()
     if (Device::reachability() == Reachability::NotReachable)
         return "NotReachable";
 
-    const int usualType = Device::reachability() == Reachability::CarrierData ? DeviceInfo::TYPE_MOBILE : DeviceInfo::TYPE_WIFI;
+    const int usualType =
+        Device::reachability() == Reachability::CarrierData ? DeviceInfo::TYPE_MOBILE : DeviceInfo::TYPE_WIFI;
     switch (const int type = Device::facts().otherNetworkType ? Device::facts().otherNetworkType : usualType) {
     case DeviceInfo::TYPE_WIFI:
         return "Wifi";
@@ -97,12 +105,14 @@ std::string chooseDataPath()
 
     const std::string internalPath = Device::cacheFolder();
     if (internalPath.empty()) {
-        InfoLog::Warn("getFilesDir().getAbsolutePath() returned nothing. Using the persistent data path ({0}).", enginePath);
+        InfoLog::Warn(
+            "getFilesDir().getAbsolutePath() returned nothing. Using the persistent data path ({0}).", enginePath);
     } else if (DeviceInfo::IsWritable(internalPath)) {
         InfoLog::Info("Using the internal file directory for DeviceInfo.PersistentDataPath: {0}", internalPath);
         return internalPath;
     } else {
-        InfoLog::Warn("The internal files directory cannot be written. Using the persistent data path ({0}).", enginePath);
+        InfoLog::Warn(
+            "The internal files directory cannot be written. Using the persistent data path ({0}).", enginePath);
     }
     return enginePath;
 }
@@ -122,7 +132,8 @@ bool DeviceInfo::IsWritable(const std::string& directory)
     const std::string probe = Files::joinPath(directory, "ec4b297d59178d25616a06de5d8aa5ed.txt");
     if (Files::write(probe, "test") && Files::remove(probe))
         return true;
-    InfoLog::Warn("Writing to {1} failed. The default is the persistent data path ({0}).", Device::filesFolder(), directory);
+    InfoLog::Warn(
+        "Writing to {1} failed. The default is the persistent data path ({0}).", Device::filesFolder(), directory);
     return false;
 }
 
@@ -153,12 +164,14 @@ std::string DeviceInfo::AndroidId()
 
 std::string DeviceInfo::GoogleAdvertisingId()
 {
-    return queryText("GetGoogleAdvertisingId()", OverrideGoogleAdvertisingId, [] { return orUnknown(Device::facts().advertisingId); });
+    return queryText("GetGoogleAdvertisingId()", OverrideGoogleAdvertisingId,
+        [] { return orUnknown(Device::facts().advertisingId); });
 }
 
 TriState DeviceInfo::IsAdTrackingEnabled()
 {
-    return query<TriState>("IsAdTrackingEnabled", {}, TriState::Unknown, [] { return Device::facts().limitsAdTracking ? TriState::False : TriState::True; });
+    return query<TriState>("IsAdTrackingEnabled", {}, TriState::Unknown,
+        [] { return Device::facts().limitsAdTracking ? TriState::False : TriState::True; });
 }
 
 std::string DeviceInfo::LocaleCode()

@@ -27,12 +27,28 @@ public:
     static constexpr const char* ErrorValue = "#ERROR#";
     static constexpr const char* UnknownValue = "Unknown";
     static constexpr const char* ZeroedIDFA = "00000000-0000-0000-0000-000000000000";
-    static constexpr const char* DeviceUniqueIdentifierKey = "Qorvex_Core_EngineUtil_DeviceInfo_DeviceUniqueIdentifierKey";
+    static constexpr const char* DeviceUniqueIdentifierKey =
+        "Qorvex_Core_EngineUtil_DeviceInfo_DeviceUniqueIdentifierKey";
 
     enum NetworkKind { TYPE_MOBILE, TYPE_WIFI };
 
     enum MobileNetwork {
-        NETWORK_TYPE_UNKNOWN, NETWORK_TYPE_GPRS, NETWORK_TYPE_EDGE, NETWORK_TYPE_UMTS, NETWORK_TYPE_CDMA, NETWORK_TYPE_EVDO_0, NETWORK_TYPE_EVDO_A, NETWORK_TYPE_1xRTT, NETWORK_TYPE_HSDPA, NETWORK_TYPE_HSUPA, NETWORK_TYPE_HSPA, NETWORK_TYPE_IDEN, NETWORK_TYPE_EVDO_B, NETWORK_TYPE_LTE, NETWORK_TYPE_EHRPD, NETWORK_TYPE_HSPAP,
+        NETWORK_TYPE_UNKNOWN,
+        NETWORK_TYPE_GPRS,
+        NETWORK_TYPE_EDGE,
+        NETWORK_TYPE_UMTS,
+        NETWORK_TYPE_CDMA,
+        NETWORK_TYPE_EVDO_0,
+        NETWORK_TYPE_EVDO_A,
+        NETWORK_TYPE_1xRTT,
+        NETWORK_TYPE_HSDPA,
+        NETWORK_TYPE_HSUPA,
+        NETWORK_TYPE_HSPA,
+        NETWORK_TYPE_IDEN,
+        NETWORK_TYPE_EVDO_B,
+        NETWORK_TYPE_LTE,
+        NETWORK_TYPE_EHRPD,
+        NETWORK_TYPE_HSPAP,
     };
 
     /// The folder of the SDK's files.

@@ -21,7 +21,8 @@ inline constexpr const char* unexpectedResponse = "Unexpected response.";
 
 /// The error that a failed call's headers name, or else its transport error.
 template <typename E, typename T>
-std::shared_ptr<const ErrorInfo<E>> classifyFailure(const ServiceClientResult<T>& content, const ErrorTable<E>& errors, E unknownError, E internalError)
+std::shared_ptr<const ErrorInfo<E>> classifyFailure(
+    const ServiceClientResult<T>& content, const ErrorTable<E>& errors, E unknownError, E internalError)
 {
     using UtilsLog = Log<ServiceUtilsLog>;
     UtilsLog::Trace("content is not successful for some reason.");
@@ -49,7 +50,8 @@ std::shared_ptr<const ErrorInfo<E>> classifyFailure(const ServiceClientResult<T>
 
 /// `successResult` takes the reply's value and may throw; `errorResult` takes an error info of kind E.
 template <typename E, typename T, typename Success, typename Failure>
-auto ExtractResponse(const ServiceClientResult<T>& content, const ErrorTable<E>& errors, E unknownError, E internalError, Success successResult, Failure errorResult) -> std::invoke_result_t<Success&, const T&>
+auto ExtractResponse(const ServiceClientResult<T>& content, const ErrorTable<E>& errors, E unknownError,
+    E internalError, Success successResult, Failure errorResult) -> std::invoke_result_t<Success&, const T&>
 {
     if (!content.IsSuccessful())
         return errorResult(classifyFailure(content, errors, unknownError, internalError));
@@ -65,7 +67,8 @@ auto ExtractResponse(const ServiceClientResult<T>& content, const ErrorTable<E>&
 
 /// For services without a table. `errorResult` takes an ErrorInfoPtr and, if it likes, whether to retry.
 template <typename T, typename Success, typename Failure>
-auto ExtractResponse(const ServiceClientResult<T>& content, Success successResult, Failure errorResult) -> std::invoke_result_t<Success&, const T&>
+auto ExtractResponse(const ServiceClientResult<T>& content, Success successResult, Failure errorResult)
+    -> std::invoke_result_t<Success&, const T&>
 {
     const auto fail = [&](ErrorInfoPtr error, bool isRetryable) {
         if constexpr (std::is_invocable_v<Failure&, ErrorInfoPtr, bool>)
@@ -78,7 +81,8 @@ auto ExtractResponse(const ServiceClientResult<T>& content, Success successResul
     try {
         return successResult(*content.ResponseValue);
     } catch (const std::exception&) {
-        return fail(std::make_shared<ErrorInfo<>>(nullptr, unexpectedResponse, nullptr, ExceptionPtr::current()), false);
+        return fail(
+            std::make_shared<ErrorInfo<>>(nullptr, unexpectedResponse, nullptr, ExceptionPtr::current()), false);
     }
 }
 
@@ -98,7 +102,8 @@ auto extracting(const ErrorTable<E>& errors, Success successResult)
 {
     using R = std::invoke_result_t<Success&, const JsonObject&>;
     return [errors, successResult](const JsonReply& reply) {
-        return ExtractResponse(reply, errors, E::Unknown, E::InternalError, successResult, failedResult<R, std::shared_ptr<const ErrorInfo<E>>>);
+        return ExtractResponse(reply, errors, E::Unknown, E::InternalError, successResult,
+            failedResult<R, std::shared_ptr<const ErrorInfo<E>>>);
     };
 }
 
@@ -107,7 +112,8 @@ template <typename Success>
 auto extracting(Success successResult)
 {
     using R = std::invoke_result_t<Success&, const JsonObject&>;
-    return [successResult](const JsonReply& reply) { return ExtractResponse(reply, successResult, failedResult<R, ErrorInfoPtr>); };
+    return [successResult](
+               const JsonReply& reply) { return ExtractResponse(reply, successResult, failedResult<R, ErrorInfoPtr>); };
 }
 
 } // namespace sdk::ServiceUtils

@@ -19,9 +19,12 @@ public:
     virtual bool HasUserAuth() const = 0;
     virtual SessionPtr Session() const = 0;
 
-    virtual Task<JsonReply> RequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams, const SessionPtr& overrideSession = nullptr) = 0;
-    virtual Task<JsonReply> RequestJsonWithString(const std::string& uri, WebMethod method, const std::string& request) = 0;
-    virtual Task<TextReply> RequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams, const SessionPtr& overrideSession = nullptr) = 0;
+    virtual Task<JsonReply> RequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams,
+        const SessionPtr& overrideSession = nullptr) = 0;
+    virtual Task<JsonReply> RequestJsonWithString(
+        const std::string& uri, WebMethod method, const std::string& request) = 0;
+    virtual Task<TextReply> RequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams,
+        const SessionPtr& overrideSession = nullptr) = 0;
     virtual Task<TextReply> RequestString(const std::string& uri, WebMethod method, const std::string& request) = 0;
 
     /// Completes once the client has user authentication.
@@ -43,8 +46,10 @@ public:
 /// A service client that can also make calls without authentication.
 class ServiceClientBase : public IServiceClient {
 public:
-    virtual Task<TextReply> SimpleRequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers) = 0;
-    virtual Task<JsonReply> SimpleRequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers) = 0;
+    virtual Task<TextReply> SimpleRequestString(
+        const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers) = 0;
+    virtual Task<JsonReply> SimpleRequestJson(
+        const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers) = 0;
 };
 
 } // namespace sdk

@@ -97,7 +97,9 @@ void reportLocalNotificationLaunch()
     if (!casino::CrittercismInit::logLocalNotifStats)
         return;
     const platform::DateTime now = platform::Time::utcNow().toLocalTime();
-    casino::StatsManager::Instance()->LogMessageClick("null", "local_notif", "", "", "", "Your FREE bonus coins are ready!", "", "", "", "", "", "", now.toString("HH:mm:ss"), now.toString("dd-MM-yyyy"));
+    casino::StatsManager::Instance()->LogMessageClick("null", "local_notif", "", "", "",
+        "Your FREE bonus coins are ready!", "", "", "", "", "", "", now.toString("HH:mm:ss"),
+        now.toString("dd-MM-yyyy"));
     casino::CrittercismInit::logLocalNotifStats = false;
 }
 
@@ -111,7 +113,8 @@ struct Packages::Parts {
     void reportStrayErrors();
 
     std::shared_ptr<NetSettings> netSettings = make_shared<NetSettings>();
-    std::shared_ptr<ServicesSettings> servicesSettings = make_shared<ServicesSettings>(QorvexConstants::AppId, ApiGateway::baseUrl, serviceTimeoutSeconds);
+    std::shared_ptr<ServicesSettings> servicesSettings =
+        make_shared<ServicesSettings>(QorvexConstants::AppId, ApiGateway::baseUrl, serviceTimeoutSeconds);
     std::shared_ptr<EngineThreadDispatcher> dispatcher;
     std::shared_ptr<IHeartBeat> heartBeat;
     std::shared_ptr<CoroutinesPackage> coroutines;
@@ -133,7 +136,8 @@ void Packages::Parts::buildFoundation()
     Net = make_shared<NetPackage>(make_shared<EngineWebClient>(netSettings), dispatcher, netSettings, nullptr);
     ServicesCommon = make_shared<ServicesCommonPackage>(*Net, servicesSettings);
     Auth = make_shared<AuthPackage>(*ServicesCommon);
-    Track = make_shared<TrackPackage>(*ServicesCommon, heartBeat, *Net, device, dispatcher, EnginePrefs.get(), DeviceInfo::PersistentDataPath());
+    Track = make_shared<TrackPackage>(
+        *ServicesCommon, heartBeat, *Net, device, dispatcher, EnginePrefs.get(), DeviceInfo::PersistentDataPath());
 }
 
 void Packages::Parts::buildLogins() const
@@ -145,9 +149,12 @@ void Packages::Parts::buildLogins() const
 
     FacebookWrapper = make_shared<sdk::FacebookWrapper>();
     Email = make_shared<EmailPackage>(*ServicesCommon);
-    UlvassoCommon = make_shared<UlvassoCommonPackage>(ulvassoCommonSettings, *ServicesCommon, *Track, EnginePrefs.get(), device);
-    UlvassoAnonymous = make_shared<UlvassoAnonymousPackage>(anonymousSettings, *UlvassoCommon, *Auth, *Track, EnginePrefs.get(), device);
-    UlvassoFacebook = make_shared<UlvassoFacebookPackage>(facebookSettings, FacebookWrapper.get(), *Auth, *Track, *Email, EnginePrefs.get());
+    UlvassoCommon =
+        make_shared<UlvassoCommonPackage>(ulvassoCommonSettings, *ServicesCommon, *Track, EnginePrefs.get(), device);
+    UlvassoAnonymous = make_shared<UlvassoAnonymousPackage>(
+        anonymousSettings, *UlvassoCommon, *Auth, *Track, EnginePrefs.get(), device);
+    UlvassoFacebook = make_shared<UlvassoFacebookPackage>(
+        facebookSettings, FacebookWrapper.get(), *Auth, *Track, *Email, EnginePrefs.get());
     UlvassoGooglePlay = make_shared<UlvassoGooglePlayPackage>(*Auth, *Track);
     LoginMonitor = UlvassoCommon->LoginMonitor();
 }
@@ -156,9 +163,12 @@ void Packages::Parts::installLogging() const
 {
     using namespace logging;
     const auto sampler = make_shared<LogSampler>(1.0, false);
-    Config::RegisterAppender(remoteLogKey, make_shared<remotelog::LogServiceAppender>(sampler, LogService->Service(), dispatcher));
+    Config::RegisterAppender(
+        remoteLogKey, make_shared<remotelog::LogServiceAppender>(sampler, LogService->Service(), dispatcher));
 
-    const auto rule = [](LogLevel level, const std::string& appender) { return make_shared<LogConfig>(true, level, ".*", std::set{appender}); };
+    const auto rule = [](LogLevel level, const std::string& appender) {
+        return make_shared<LogConfig>(true, level, ".*", std::set{appender});
+    };
     const std::vector<Config::Rule> rules{rule(LogLevel::Info, "console"), rule(LogLevel::Error, remoteLogKey)};
     Config::SetCurrent(make_shared<Config>(rules));
 }
@@ -166,12 +176,14 @@ void Packages::Parts::installLogging() const
 void Packages::Parts::reportStrayErrors()
 {
     // Both can be raised on any thread.
-    unobservedFaults = TaskScheduler::UnobservedTaskException.subscribe([mainThread = dispatcher](const UnobservedTaskExceptionEventArgs& args) {
-        mainThread->Invoke([args] { Log<Packages>::Error(args.Exception, "Unobserved task exception."); });
-    });
-    uncheckedErrors = Result<>::UncheckedError.subscribe([mainThread = dispatcher](const UncheckedErrorEventArgs& args) {
-        mainThread->Invoke([text = args.ToString()] { Log<Packages>::Error("Unchecked error. {0}", text); });
-    });
+    unobservedFaults = TaskScheduler::UnobservedTaskException.subscribe(
+        [mainThread = dispatcher](const UnobservedTaskExceptionEventArgs& args) {
+            mainThread->Invoke([args] { Log<Packages>::Error(args.Exception, "Unobserved task exception."); });
+        });
+    uncheckedErrors =
+        Result<>::UncheckedError.subscribe([mainThread = dispatcher](const UncheckedErrorEventArgs& args) {
+            mainThread->Invoke([text = args.ToString()] { Log<Packages>::Error("Unchecked error. {0}", text); });
+        });
 }
 
 REGISTER_COMPONENT(Packages, platform::Component);
@@ -205,7 +217,8 @@ void Packages::onCreate()
     parts->processManager = ProcessManager::Initialize(Clock());
     parts->velk = VelkClientV2::Initialize(parts->processManager);
     LogService = make_shared<remotelog::LogServicePackage>(*ServicesCommon, *parts->heartBeat, parts->device);
-    InAppPurchasePackage = make_shared<iap::InAppPurchasePackage>(*Net, *ServicesCommon, *Track, *parts->coroutines, parts->servicesSettings, inAppPurchaseSettings, parts->device, EnginePrefs.get());
+    InAppPurchasePackage = make_shared<iap::InAppPurchasePackage>(*Net, *ServicesCommon, *Track, *parts->coroutines,
+        parts->servicesSettings, inAppPurchaseSettings, parts->device, EnginePrefs.get());
 
     parts->installLogging();
     parts->reportStrayErrors();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/OrderedMap.h"
+#include "platform/scene/Component.h"
 #include "sdk/services/PackageSlot.h"
 
 namespace iap {
@@ -13,6 +15,7 @@ class Coroutines;
 class EnginePreferences;
 class FacebookWrapperBase;
 class IAuthPackage;
+class IClock;
 class IEmailPackage;
 class ILoginMonitor;
 class INetPackage;
@@ -21,16 +24,24 @@ class IUlvassoAnonymousPackage;
 class IUlvassoCommonPackage;
 class IUlvassoFacebookPackage;
 class IUlvassoGooglePlayPackage;
+class JsonValue;
 class TrackPackage;
 
 namespace remotelog {
 class LogServicePackage;
 }
 
-/// The slots through which the app reaches the SDK's packages: `Packages::Net->WebClient()`. Main thread only.
-// TODO(sdk services): the composition root, which builds the packages and fills the slots, is missing.
-class Packages {
+/// Builds the SDK's packages, and holds the slots through which the app reaches them: `Packages::Net->WebClient()`.
+/// Main thread only.
+class Packages : public platform::Component {
 public:
+    /// Builds everything, the first time. QorvexConstants::AppId and Data::fbAppId must be set before.
+    static platform::Ref<Packages> Initialize();
+    static platform::Ref<Packages> Initialize(const platform::OrderedMap<std::string, JsonValue>& qdkConfig);
+    static platform::Ref<Packages> Singleton() { return Initialize(); }
+
+    virtual std::shared_ptr<IClock> Clock();
+
     static inline PackageSlot<sdk::Coroutines> Coroutines;
     static inline PackageSlot<INetPackage> Net;
     static inline PackageSlot<IServicesCommonPackage> ServicesCommon;
@@ -48,8 +59,16 @@ public:
     static inline PackageSlot<remotelog::LogServicePackage> LogService;
     static inline PackageSlot<EnginePreferences> EnginePrefs;
 
-    // TODO(sdk services): ask the purchase manager.
-    static bool PaymentsPurchaseInProgress() { return false; }
+    static bool PaymentsManagerEnabled();
+    static bool PaymentsFirstLoad();
+    static bool PaymentsPurchaseInProgress();
+
+protected:
+    void onCreate() override;
+
+private:
+    struct Parts;
+    std::shared_ptr<Parts> parts;
 };
 
 } // namespace sdk

@@ -1,5 +1,6 @@
 #include "sdk/services/QorvexConstants.h"
 
+#include "sdk/net/ApiGateway.h"
 #include "sdk/util/Teardown.h"
 
 namespace sdk {
@@ -24,7 +25,13 @@ void QorvexConstants::restoreDefaults()
     LocaleCode = "en_US";
     FbGraphVersion = TruvoClientReceiptKey = "";
     TruvoIOSClientId = TruvoAndroidClientId = TruvoKindleClientId = TruvoWebClientId = 0;
-    VelkUrl = SeaTradingUrl = StorageUrl = GuildsUrlV2 = DnsPollingHost = PushNotifSenderId = "";
+    const std::string gateway = ApiGateway::baseUrl;
+    VelkUrl = gateway + "velk";
+    SeaTradingUrl = gateway + "trading";
+    StorageUrl = gateway + "storage";
+    GuildsUrlV2 = gateway + "guilds/v2";
+    DnsPollingHost = ApiGateway::host;
+    PushNotifSenderId = "local";
     clientId = ClientId::Unknown;
 }
 

@@ -47,7 +47,7 @@ public:
     static inline int TruvoKindleClientId;
     static inline int TruvoWebClientId;
 
-    /// Deployment settings, empty until the app sets them.
+    /// Deployment settings, which start out pointing at the gateway.
     static inline std::string VelkUrl;
     static inline std::string SeaTradingUrl;
     static inline std::string StorageUrl;

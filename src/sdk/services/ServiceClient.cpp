@@ -41,7 +41,8 @@ struct PendingCall {
             return {result.Response->Text(), request, result.Response};
         }
         ClientLog::Trace("Response failed!");
-        return {TransportError::InternalError, request, result.Response, "Web request error.", result.ErrorInfo(), result.IsRetryable};
+        return {TransportError::InternalError, request, result.Response, "Web request error.", result.ErrorInfo(),
+            result.IsRetryable};
     }
 
     std::string path;
@@ -73,7 +74,8 @@ ServiceClient::ServiceClient(std::shared_ptr<IWebClient> webClient, std::shared_
 {
 }
 
-Task<TextReply> ServiceClient::DoRequest(const std::string& uri, WebMethod method, const Body& jsonStr, const SessionPtr& overrideSession)
+Task<TextReply> ServiceClient::DoRequest(
+    const std::string& uri, WebMethod method, const Body& jsonStr, const SessionPtr& overrideSession)
 {
     StringMap headers;
     if (AppSecret)
@@ -87,7 +89,8 @@ Task<TextReply> ServiceClient::DoRequest(const std::string& uri, WebMethod metho
     return DoSimpleRequest(uri, method, jsonStr, headers);
 }
 
-Task<TextReply> ServiceClient::DoSimpleRequest(const std::string& uri, WebMethod method, const Body& jsonStr, const StringMap& headers)
+Task<TextReply> ServiceClient::DoSimpleRequest(
+    const std::string& uri, WebMethod method, const Body& jsonStr, const StringMap& headers)
 {
     const std::string path = uri.starts_with('/') ? uri.substr(1) : uri;
     const auto request = webClient->CreateRequest(method, settings->QorvexServiceUrl + path, jsonStr);
@@ -99,7 +102,8 @@ Task<TextReply> ServiceClient::DoSimpleRequest(const std::string& uri, WebMethod
     ClientLog::Info("Request #{2} - Service Call to {0}: {1}", path, request, call.number);
     ClientLog::Info("{0}", [&] { return asCommandLine(*request); });
 
-    request->Send().CallbackWithTimeout([call](const Task<WebResult>& web, bool timedOut) { call.finish(web, timedOut); }, settings->ServiceTimeout);
+    request->Send().CallbackWithTimeout(
+        [call](const Task<WebResult>& web, bool timedOut) { call.finish(web, timedOut); }, settings->ServiceTimeout);
     return call.source.Task();
 }
 

@@ -13,8 +13,10 @@ public:
     ServiceClient(std::shared_ptr<IWebClient> webClient, std::shared_ptr<ServicesSettings> settings);
 
 private:
-    Task<TextReply> DoRequest(const std::string& uri, WebMethod method, const Body& jsonStr, const SessionPtr& overrideSession) override;
-    Task<TextReply> DoSimpleRequest(const std::string& uri, WebMethod method, const Body& jsonStr, const StringMap& headers) override;
+    Task<TextReply> DoRequest(
+        const std::string& uri, WebMethod method, const Body& jsonStr, const SessionPtr& overrideSession) override;
+    Task<TextReply> DoSimpleRequest(
+        const std::string& uri, WebMethod method, const Body& jsonStr, const StringMap& headers) override;
 
     std::shared_ptr<IWebClient> webClient;
     std::shared_ptr<ServicesSettings> settings;

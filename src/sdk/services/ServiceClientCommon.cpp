@@ -32,17 +32,20 @@ JsonReply decode(const TextReply& reply)
 
 } // namespace
 
-Task<JsonReply> ServiceClientCommon::RequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams, const SessionPtr& overrideSession)
+Task<JsonReply> ServiceClientCommon::RequestJson(
+    const std::string& uri, WebMethod method, const RequestParams& requestParams, const SessionPtr& overrideSession)
 {
     return RequestString(uri, method, requestParams, overrideSession).CallbackOrForwardErrors(decode);
 }
 
-Task<JsonReply> ServiceClientCommon::RequestJsonWithString(const std::string& uri, WebMethod method, const std::string& request)
+Task<JsonReply> ServiceClientCommon::RequestJsonWithString(
+    const std::string& uri, WebMethod method, const std::string& request)
 {
     return RequestString(uri, method, request).CallbackOrForwardErrors(decode);
 }
 
-Task<TextReply> ServiceClientCommon::RequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams, const SessionPtr& overrideSession)
+Task<TextReply> ServiceClientCommon::RequestString(
+    const std::string& uri, WebMethod method, const RequestParams& requestParams, const SessionPtr& overrideSession)
 {
     const Body body = serialize(requestParams);
     if (body == "") {
@@ -57,13 +60,15 @@ Task<TextReply> ServiceClientCommon::RequestString(const std::string& uri, WebMe
     return DoRequest(uri, method, request, nullptr);
 }
 
-Task<TextReply> ServiceClientCommon::SimpleRequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers)
+Task<TextReply> ServiceClientCommon::SimpleRequestString(
+    const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers)
 {
     const Body body = serialize(requestParams);
     return body == "" ? couldNotSerialize() : DoSimpleRequest(uri, method, body, headers);
 }
 
-Task<JsonReply> ServiceClientCommon::SimpleRequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers)
+Task<JsonReply> ServiceClientCommon::SimpleRequestJson(
+    const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers)
 {
     return SimpleRequestString(uri, method, requestParams, headers).CallbackOrForwardErrors(decode);
 }

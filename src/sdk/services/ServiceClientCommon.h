@@ -10,12 +10,17 @@ public:
     bool HasUserAuth() const override { return session && session->HasToken; }
     SessionPtr Session() const override { return session; }
 
-    Task<JsonReply> RequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams, const SessionPtr& overrideSession = nullptr) override;
-    Task<JsonReply> RequestJsonWithString(const std::string& uri, WebMethod method, const std::string& request) override;
-    Task<TextReply> RequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams, const SessionPtr& overrideSession = nullptr) override;
+    Task<JsonReply> RequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams,
+        const SessionPtr& overrideSession = nullptr) override;
+    Task<JsonReply> RequestJsonWithString(
+        const std::string& uri, WebMethod method, const std::string& request) override;
+    Task<TextReply> RequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams,
+        const SessionPtr& overrideSession = nullptr) override;
     Task<TextReply> RequestString(const std::string& uri, WebMethod method, const std::string& request) override;
-    Task<TextReply> SimpleRequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers) override;
-    Task<JsonReply> SimpleRequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams, const StringMap& headers) override;
+    Task<TextReply> SimpleRequestString(const std::string& uri, WebMethod method, const RequestParams& requestParams,
+        const StringMap& headers) override;
+    Task<JsonReply> SimpleRequestJson(const std::string& uri, WebMethod method, const RequestParams& requestParams,
+        const StringMap& headers) override;
 
     Task<> WaitForReady() const override { return waitForReadySrc.Task(); }
     void SetInternalAuth(std::string appSecret) override { AppSecret = std::move(appSecret); }
@@ -27,8 +32,10 @@ public:
 protected:
     using Body = std::optional<std::string>;
 
-    virtual Task<TextReply> DoRequest(const std::string& uri, WebMethod method, const Body& jsonStr, const SessionPtr& overrideSession) = 0;
-    virtual Task<TextReply> DoSimpleRequest(const std::string& uri, WebMethod method, const Body& jsonStr, const StringMap& headers) = 0;
+    virtual Task<TextReply> DoRequest(
+        const std::string& uri, WebMethod method, const Body& jsonStr, const SessionPtr& overrideSession) = 0;
+    virtual Task<TextReply> DoSimpleRequest(
+        const std::string& uri, WebMethod method, const Body& jsonStr, const StringMap& headers) = 0;
 
     StringMap additionalHeaders;
 

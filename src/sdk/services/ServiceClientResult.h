@@ -13,7 +13,8 @@ enum class TransportError {
     CouldNotDeserializeResponse = -4,
     Timeout = -5,
 };
-ENUM_NAMES(TransportError, None, Unknown, InternalError, CouldNotSerializeRequest, CouldNotDeserializeResponse, Timeout);
+ENUM_NAMES(
+    TransportError, None, Unknown, InternalError, CouldNotSerializeRequest, CouldNotDeserializeResponse, Timeout);
 
 /// The outcome of a service call.
 template <typename T>
@@ -26,7 +27,8 @@ public:
     {
     }
 
-    ServiceClientResult(TransportError error, std::shared_ptr<IWebRequest> request, std::shared_ptr<IWebResponse> response, ErrorMessage errorMessage, ErrorInfoPtr innerError, bool isRetryable)
+    ServiceClientResult(TransportError error, std::shared_ptr<IWebRequest> request,
+        std::shared_ptr<IWebResponse> response, ErrorMessage errorMessage, ErrorInfoPtr innerError, bool isRetryable)
         : Result({error, request, response}, std::move(errorMessage), std::move(innerError))
         , Request(std::move(request))
         , Response(std::move(response))
@@ -34,7 +36,8 @@ public:
     {
     }
 
-    ServiceClientResult(TypedErrorInfo errorInfo, std::shared_ptr<IWebRequest> request, std::shared_ptr<IWebResponse> response, bool isRetryable)
+    ServiceClientResult(TypedErrorInfo errorInfo, std::shared_ptr<IWebRequest> request,
+        std::shared_ptr<IWebResponse> response, bool isRetryable)
         : Result(std::move(errorInfo))
         , Request(std::move(request))
         , Response(std::move(response))
@@ -44,8 +47,11 @@ public:
 
     std::string ToString() const
     {
-        const std::string outcome = PeekSuccessful() ? "Success: ResponseValue=" + maskCredentials(toText(ResponseValue)) : "Error: Info=" + toText(peekErrorInfo());
-        return platform::formatText("{0}, Request={1}, Response={2}, IsRetryable={3}", outcome, describeRequest(Request), toText(Response), IsRetryable);
+        const std::string outcome = PeekSuccessful()
+            ? "Success: ResponseValue=" + maskCredentials(toText(ResponseValue))
+            : "Error: Info=" + toText(peekErrorInfo());
+        return platform::formatText("{0}, Request={1}, Response={2}, IsRetryable={3}", outcome,
+            describeRequest(Request), toText(Response), IsRetryable);
     }
 
     /// Set only on success.

@@ -25,7 +25,8 @@ public:
 class ConnectException : public Exception {
 public:
     ConnectException(WebError error, const std::string& msg, int errorCode)
-        : Exception(platform::formatText("Failed to connect to server: {0}, error code: {1}, message: {2}", error, errorCode, msg))
+        : Exception(platform::formatText(
+              "Failed to connect to server: {0}, error code: {1}, message: {2}", error, errorCode, msg))
     {
     }
 };

@@ -10,7 +10,11 @@ namespace sdk {
 // TODO(social login): goes when the networks have their own channels.
 class InactiveChannel : public ChannelBase {
 public:
-    InactiveChannel(sdk::Snid snid, const IAuthPackage& auth, const ITrackPackage& track) : ChannelBase(auth.PlayerId(), auth.Identities(), track.Service()), snid(snid) {}
+    InactiveChannel(sdk::Snid snid, const IAuthPackage& auth, const ITrackPackage& track)
+        : ChannelBase(auth.PlayerId(), auth.Identities(), track.Service())
+        , snid(snid)
+    {
+    }
 
     sdk::Snid Snid() const override { return snid; }
     bool IsEnabled() const override { return false; }

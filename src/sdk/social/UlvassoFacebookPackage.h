@@ -25,7 +25,12 @@ public:
 // TODO(social login): build the channel, friends, requests and feed.
 class UlvassoFacebookPackage : public IUlvassoFacebookPackage {
 public:
-    UlvassoFacebookPackage(std::shared_ptr<UlvassoFacebookSettings> settings, std::shared_ptr<FacebookWrapperBase> wrapper, const IAuthPackage& auth, const ITrackPackage& track, const IEmailPackage& email, std::shared_ptr<IPreferences> preferences) : channel(std::make_shared<InactiveChannel>(Snid::Facebook, auth, track)) {}
+    UlvassoFacebookPackage(std::shared_ptr<UlvassoFacebookSettings> settings,
+        std::shared_ptr<FacebookWrapperBase> wrapper, const IAuthPackage& auth, const ITrackPackage& track,
+        const IEmailPackage& email, std::shared_ptr<IPreferences> preferences)
+        : channel(std::make_shared<InactiveChannel>(Snid::Facebook, auth, track))
+    {
+    }
 
     std::shared_ptr<ChannelBase> Channel() const override { return channel; }
 

@@ -14,7 +14,10 @@ public:
 // TODO(social login): build the channel.
 class UlvassoGooglePlayPackage : public IUlvassoGooglePlayPackage {
 public:
-    UlvassoGooglePlayPackage(const IAuthPackage& auth, const ITrackPackage& track) : channel(std::make_shared<InactiveChannel>(Snid::GooglePlay, auth, track)) {}
+    UlvassoGooglePlayPackage(const IAuthPackage& auth, const ITrackPackage& track)
+        : channel(std::make_shared<InactiveChannel>(Snid::GooglePlay, auth, track))
+    {
+    }
 
     std::shared_ptr<ChannelBase> Channel() const override { return channel; }
 

@@ -22,7 +22,12 @@ public:
 // TODO(tracking): build the real service, and take batching settings.
 class TrackPackage : public ITrackPackage {
 public:
-    TrackPackage(const IServicesCommonPackage& servicesCommon, std::shared_ptr<IHeartBeat> heartBeat, const INetPackage& net, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<IThreadDispatcher> dispatcher, std::shared_ptr<IPreferences> preferences, const std::string& storagePath) {}
+    TrackPackage(const IServicesCommonPackage& servicesCommon, std::shared_ptr<IHeartBeat> heartBeat,
+        const INetPackage& net, std::shared_ptr<IDeviceInfoDetector> deviceInfoDetector,
+        std::shared_ptr<IThreadDispatcher> dispatcher, std::shared_ptr<IPreferences> preferences,
+        const std::string& storagePath)
+    {
+    }
 
     std::shared_ptr<ITrackService> Service() const override { return service; }
 

@@ -10,7 +10,10 @@ class IClock;
 // TODO(remote calls): it runs nothing yet.
 class ProcessManager {
 public:
-    static std::shared_ptr<ProcessManager> Initialize(std::shared_ptr<IClock> clock) { return std::make_shared<ProcessManager>(); }
+    static std::shared_ptr<ProcessManager> Initialize(std::shared_ptr<IClock> clock)
+    {
+        return std::make_shared<ProcessManager>();
+    }
 };
 
 } // namespace sdk

@@ -15,14 +15,14 @@ public:
         static const auto instance = makeShared<QdkManager>();
         return instance;
     }
-    Shared<sdk::ServiceSession> Qsession() const { return session; }
-    void setQsession(Shared<sdk::ServiceSession> value) { session = std::move(value); }
+    sdk::SessionPtr Qsession() const { return session; }
+    void setQsession(sdk::SessionPtr value) { session = std::move(value); }
     List<std::string> GetDependencies() const override { return {"ClientVersionCheck"}; }
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "QdkManager"; }
 
 private:
-    Shared<sdk::ServiceSession> session;
+    sdk::SessionPtr session;
 };
 
 } // namespace casino

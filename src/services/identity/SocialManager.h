@@ -35,11 +35,11 @@ public:
     static constexpr const char* kUpgradeQid = "PlayerPrefs.UpgradeQid";
     static constexpr const char* kFacebookLoginSaved = "PlayerPrefs.FacebookLoginSaved";
     static inline bool isInGoogleUpgrade = false;
-    Shared<sdk::ServiceSession> previousSession() const { return nullptr; }
+    sdk::SessionPtr previousSession() const { return nullptr; }
     void passCompleteToManager() { InitializationManager::Instance()->InitializationComplete(this); }
     void FacebookLogin(Completion completion) { completion(false); }
     void setPreferences(SocialLoginPreference preference) {}
-    void statsCallbackAfterLogin(sdk::Snid snid, const Shared<sdk::ServiceSession>& session) {}
+    void statsCallbackAfterLogin(sdk::Snid snid, const sdk::SessionPtr& session) {}
     void SocialLoginFailed(Delegate<void(Completion)> retryLogin, Completion completion)
     {
         Loading::hide(Loading::LoadingTransactionResult::FAIL);

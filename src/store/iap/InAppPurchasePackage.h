@@ -1,9 +1,21 @@
 #pragma once
 
+#include "store/iap/InAppPurchaseSettings.h"
+
 #include <memory>
 #include <string>
 
-// TODO(purchases): the purchase library is not built yet, so there is never a package.
+namespace sdk {
+class ICoroutinesPackage;
+class IDeviceInfoDetector;
+class INetPackage;
+class IPreferences;
+class IServicesCommonPackage;
+class ITrackPackage;
+struct ServicesSettings;
+} // namespace sdk
+
+// TODO(purchases): the purchase library is not built yet, so the package offers nothing.
 namespace iap {
 
 /// The bridge to the device's store.
@@ -21,9 +33,13 @@ public:
     std::shared_ptr<IStore> Store() const { return nullptr; }
 };
 
+class IInAppPurchasePackage {};
+
 /// The purchase library's package.
-class InAppPurchasePackage {
+class InAppPurchasePackage : public IInAppPurchasePackage {
 public:
+    InAppPurchasePackage(const sdk::INetPackage& net, const sdk::IServicesCommonPackage& servicesCommon, const sdk::ITrackPackage& track, const sdk::ICoroutinesPackage& coroutines, std::shared_ptr<sdk::ServicesSettings> servicesSettings, std::shared_ptr<InAppPurchaseSettings> settings, std::shared_ptr<sdk::IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<sdk::IPreferences> preferences) {}
+
     static std::shared_ptr<InAppPurchasePackage> instance() { return nullptr; }
     std::shared_ptr<iap::InAppPurchaser> InAppPurchaser() const { return nullptr; }
 };
