@@ -38,7 +38,12 @@ class IInAppPurchasePackage {};
 /// The purchase library's package.
 class InAppPurchasePackage : public IInAppPurchasePackage {
 public:
-    InAppPurchasePackage(const sdk::INetPackage& net, const sdk::IServicesCommonPackage& servicesCommon, const sdk::ITrackPackage& track, const sdk::ICoroutinesPackage& coroutines, std::shared_ptr<sdk::ServicesSettings> servicesSettings, std::shared_ptr<InAppPurchaseSettings> settings, std::shared_ptr<sdk::IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<sdk::IPreferences> preferences) {}
+    InAppPurchasePackage(const sdk::INetPackage& net, const sdk::IServicesCommonPackage& servicesCommon,
+        const sdk::ITrackPackage& track, const sdk::ICoroutinesPackage& coroutines,
+        std::shared_ptr<sdk::ServicesSettings> servicesSettings, std::shared_ptr<InAppPurchaseSettings> settings,
+        std::shared_ptr<sdk::IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<sdk::IPreferences> preferences)
+    {
+    }
 
     static std::shared_ptr<InAppPurchasePackage> instance() { return nullptr; }
     std::shared_ptr<iap::InAppPurchaser> InAppPurchaser() const { return nullptr; }
