@@ -1,22 +1,28 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
-#include "core/Prelude.h"
+#include "app/startup/IDependencyInitializer.h"
 
 namespace casino {
 
-/// Logs the device in anonymously.
+/// Builds the SDK's packages and logs the device in anonymously, which gives the game its first session.
 class AuthManager : public Counted, public IDependencyInitializer {
 public:
-    // TODO(identity): not built yet; these members answer as an inactive feature would.
-    static Shared<AuthManager> Instance()
-    {
-        static const auto instance = makeShared<AuthManager>();
-        return instance;
-    }
+    static Shared<AuthManager> Instance();
+    static void resetStaticClassData();
+
     List<std::string> GetDependencies() const override { return {"QdkManager"}; }
-    void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
+    void Initialize(InitializationManager& mgr) override;
     std::string description() const override { return "AuthManager"; }
+
+    void Authenticate();
+    void InitCompleted();
+
+private:
+    void connectFinished(bool isSuccessful);
+
+    Ref<InitializationManager> initMgr;
+    /// Tells the present login from one that a game reset has left behind.
+    int attempt = 0;
 };
 
 } // namespace casino
