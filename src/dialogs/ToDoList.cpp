@@ -1,0 +1,351 @@
+#include "dialogs/ToDoList.h"
+
+#include "MISSING/AntisocialDialog.h"
+#include "MISSING/BuyCreditsTwiceDialog.h"
+#include "MISSING/InboxDialog.h"
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "dialogs/DialogType.h"
+#include "media/bundles/AssetBundleManager.h"
+#include "media/text/Localize.h"
+#include "platform/base/Format.h"
+#include "platform/base/Reset.h"
+#include "sdk/analytics/Crittercism.h"
+#include "sdk/analytics/StatsManager.h"
+#include "sdk/services/Packages.h"
+#include "services/experiments/ExperimentWrapper.h"
+
+namespace casino {
+
+namespace {
+
+Shared<ToDoList> theQueue;
+
+/// A value of another kind counts as absent.
+template <typename T>
+T argumentOr(const Shared<Dict>& args, D key, T fallback)
+{
+    return args ? args->valueOr(key).valueOr(fallback) : fallback;
+}
+
+bool needsSocialLogin(const std::string& key, const Shared<Dict>& args)
+{
+    if (SlotsPlayer::isFacebookUser())
+        return false;
+    if (key == "inbox")
+        return argumentOr(args, D::TYPE, InboxDialog::Tab::NONE) != InboxDialog::Tab::CHARMS;
+    return key == "send_to_friends" || key == "mfs_enhanced";
+}
+
+bool becomesRebuyOffer(const std::string& key)
+{
+    return key == "buy_credits_confirm" && ExperimentWrapper::BuyUpsellRebuy::isInExperiment() && BuyCreditsTwiceDialog::isPrimed();
+}
+
+/// The arguments of the message that stands in for a purchase dialog; none when purchases can be made.
+Shared<Dict> purchaseRefusal(bool shouldStack)
+{
+    const auto message = [shouldStack](const char* titleKey, const char* messageKey) {
+        return Dict::create(
+            D::TITLE, Localize::text(titleKey), D::MESSAGE, Localize::text(messageKey), D::STACK, shouldStack);
+    };
+
+    if (!Glb::ALLOW_CREDITS_PURCHASE)
+        return message("disallow_credits_dialog_title", "disallow_credits_dialog_message");
+    if (Packages::PaymentsManagerEnabled())
+        return nullptr;
+    StatsManager::Instance()->LogCount("debug", "purchasing", "products_failed");
+    return message("error", "products_failed");
+}
+
+bool mayStart(const ToDoList::Queued& candidate, bool isAnotherInProgress)
+{
+    if (Dialog::isAnimating() || (candidate.dialogType && !Dialog::instance()))
+        return false;
+    if (candidate.showImmediately)
+        return true;
+    if (!isAnotherInProgress)
+        return Glb::isNothingHappening();
+    return candidate.dialogType && !Packages::PaymentsPurchaseInProgress() && argumentOr(candidate.args, D::STACK, true);
+}
+
+} // namespace
+
+REGISTER_RESET(ToDoList);
+
+bool ToDoList::Queued::isRunnableHere() const
+{
+    return !isLobbyOnly || GameState::isMainLobby();
+}
+
+Shared<ToDoList> ToDoList::instance()
+{
+    if (!theQueue)
+        theQueue = makeShared<ToDoList>();
+    return theQueue;
+}
+
+void ToDoList::resetStaticClassData()
+{
+    theQueue = nullptr;
+}
+
+void ToDoList::addDialog(const std::string& dialogTypeKey, Shared<Dict> args, bool showImmediately)
+{
+    addDialog(DialogType::find(dialogTypeKey), std::move(args), showImmediately);
+}
+
+void ToDoList::addDialog(Shared<DialogType> dialogType, Shared<Dict> args, bool showImmediately)
+{
+    if (!dialogType) {
+        logError("ToDoList.addDialog(): null passed in for dialogType.");
+        return;
+    }
+    dialogType->applyTheme(args);
+
+    if (needsSocialLogin(dialogType->keyName(), args)) {
+        AntisocialDialog::showDialog(setStackArgs(args));
+        return;
+    }
+    if (becomesRebuyOffer(dialogType->keyName())) {
+        BuyCreditsTwiceDialog::showDialog(args);
+        return;
+    }
+    if (dialogType->isPurchaseDialog()) {
+        if (const Shared<Dict> refusal = purchaseRefusal(argumentOr(args, D::STACK, true))) {
+            dialogType = DialogType::find("generic");
+            args = refusal;
+        }
+    }
+
+    args = setStackArgs(args);
+    addDialogAfterVipCheck(dialogType, {}, args, false, argumentOr(args, D::SHOW_IMMEDIATELY, showImmediately));
+}
+
+void ToDoList::addDialogAfterVipCheck(
+    const Shared<DialogType>& dialogType, const ToDoListDelegate&, Shared<Dict> args, bool, bool showImmediately)
+{
+    Crittercism::LeaveBreadcrumb("Adding dialog to ToDoList: " + dialogType->keyName());
+    instance()->addToDo(dialogType, {}, std::move(args), showImmediately, showImmediately);
+}
+
+void ToDoList::addFunction(const ToDoListDelegate& func, Shared<Dict> args, bool isTopOfList, const char* funcName)
+{
+    instance()->addToDo(nullptr, func, std::move(args), isTopOfList, false, funcName);
+}
+
+Shared<Dict> ToDoList::setStackArgs(Shared<Dict> args)
+{
+    if (!args)
+        args = Dict::create();
+    if (!args->containsKey(D::STACK))
+        args->set(D::STACK, false);
+    return args;
+}
+
+void ToDoList::addToDo(Shared<DialogType> dialogType, const ToDoListDelegate& func, Shared<Dict> args, bool isTopOfList,
+    bool showImmediately, const char* funcName)
+{
+    // The delegates are held: a function whose object has gone must still run, or it would never remove itself.
+    const auto entry = makeShared<Queued>();
+    entry->dialogType = std::move(dialogType);
+    entry->func = func.held();
+    entry->funcName = funcName;
+    entry->args = args;
+    entry->showImmediately = showImmediately;
+    entry->isLobbyOnly = argumentOr(args, D::IS_LOBBY_ONLY_DIALOG, false);
+    entry->shouldHideLoading = argumentOr(args, D::SHOULD_HIDE_LOADING, true);
+    entry->answerDelegate = argumentOr(args, D::CALLBACK, DialogBase::AnswerDelegate()).held();
+    entry->closeDelegate = argumentOr(args, D::CLOSE, DialogBase::CloseDelegate()).held();
+
+    if (showImmediately && !isTopOfList)
+        logWarning("ToDoList:: addToDo() :: If showImmediately is set to true, isTopOfList must also be set to true");
+
+    queue.insertAt(placeFor(*entry, isTopOfList || showImmediately), entry);
+    startNext();
+}
+
+int ToDoList::placeFor(const Queued& entry, bool isTopOfList) const
+{
+    for (int i = 0; i < queue.count(); ++i) {
+        const Queued& other = *queue[i];
+        const bool overtakesFunction = entry.dialogType && !other.dialogType;
+        if (!other.isStarted && (isTopOfList || overtakesFunction))
+            return i;
+    }
+    return queue.count();
+}
+
+void ToDoList::checkForNothingHappening()
+{
+    instance()->startNext();
+}
+
+void ToDoList::startNext()
+{
+    if (queue.empty()) {
+        logInfo("ToDoList::_checkForNothingHappening - checkForNothingHappening found nothing in the queue to do");
+        return;
+    }
+
+    bool isAnotherInProgress = false;
+    for (const Shared<Queued>& entry : queue) {
+        if (entry->isStarted) {
+            isAnotherInProgress = true;
+        } else if (entry->isRunnableHere()) {
+            if (mayStart(*entry, isAnotherInProgress))
+                start(entry);
+            return;
+        }
+    }
+}
+
+void ToDoList::start(Shared<Queued> entry)
+{
+    entry->isStarted = true;
+
+    const Shared<DialogType> type = entry->dialogType;
+    if (!type) {
+        if (entry->func)
+            entry->func(entry->args);
+        else
+            logError("ToDoList queue item has no dialog type or function specified!");
+        return;
+    }
+
+    const Shared<Dict> data = Dict::create(D::TYPE, entry);
+    if (type->isBundled()) {
+        logInfo(formatText(
+            "ToDoList -- onFirstStarted -- dialogType is bundled, downloading resource path: {0}", type->resourcePath()));
+        AssetBundleManager::load(type->resourcePath(), {this, &ToDoList::dialogBundleDownloadSuccess},
+            {this, &ToDoList::dialogBundleDownloadFailure}, data);
+    } else if (type->dialogTemplate()) {
+        dialogBundleDownloadSuccess(type->resourcePath(), {}, data);
+    } else {
+        dialogBundleDownloadFailure(type->resourcePath(), data);
+    }
+}
+
+void ToDoList::dialogBundleDownloadSuccess(std::string assetPath, Value, Shared<Dict> data)
+{
+    logInfo(formatText("ToDoList -- dialogBundledownloadsuccess -- succeeded in downloading asset: {0}", assetPath));
+
+    const auto entry = argumentOr(data, D::TYPE, Shared<Queued>());
+    if (!entry) {
+        logError("ToDoList -- dialogBundleDownloadSuccess -- somehow passed a null Queued object through the todo "
+                 "list, not starting dialog.");
+        return;
+    }
+
+    const Held<Dialog> stack = Dialog::instance();
+    stack->StartCoroutine(
+        "create", stack->create(entry->dialogType, entry->args, entry->answerDelegate, entry->closeDelegate));
+
+    if (entry->showImmediately && entry->shouldHideLoading && Loading::isLoading())
+        Loading::hide(Loading::LoadingTransactionResult::FAIL);
+}
+
+void ToDoList::dialogBundleDownloadFailure(std::string assetPath, Shared<Dict> data)
+{
+    logError(
+        formatText("ToDoList -- dialogBundleDownloadFailure -- failed to download template at path: {0}", assetPath));
+
+    if (!data)
+        logError(
+            formatText("ToDoList -- dialogBundleDownloadFailure -- callback had null data! at path: {0}", assetPath));
+    else if (const auto entry = argumentOr(data, D::TYPE, Shared<Queued>()))
+        removeItem(entry->dialogType, entry->func, true);
+    else
+        logError(formatText(
+            "ToDoList -- dialogBundleDownloadFailure -- callback had non-Queued data! at path: {0}", assetPath));
+}
+
+void ToDoList::removeDialog(const Shared<DialogType>& dialogType)
+{
+    Crittercism::LeaveBreadcrumb("Removing dialog from ToDoList: " + dialogType->keyName());
+    instance()->removeItem(dialogType, {}, false);
+}
+
+void ToDoList::removeFunction(const ToDoListDelegate& func)
+{
+    instance()->removeItem(nullptr, func, false);
+}
+
+void ToDoList::removeItem(const Shared<DialogType>& dialogType, const ToDoListDelegate& func, bool isForceRemove)
+{
+    if (queue.empty())
+        return;
+
+    for (int i = 0; i < queue.count(); ++i) {
+        const Queued& entry = *queue[i];
+        const bool matches = (entry.dialogType && entry.dialogType == dialogType) || (entry.func && entry.func == func);
+        if (matches && (entry.isStarted || isForceRemove)) {
+            queue.removeAt(i);
+            startNext();
+            break;
+        }
+    }
+    if (queue.empty())
+        logInfo("The ToDoList queue is empty after removing item.");
+}
+
+bool ToDoList::hasTask()
+{
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (entry->isRunnableHere())
+            return true;
+    }
+    return false;
+}
+
+bool ToDoList::hasUnstartedTask()
+{
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (entry->isRunnableHere() && !entry->isStarted)
+            return true;
+    }
+    return false;
+}
+
+bool ToDoList::isDialogQueued(const std::string& key, const std::string& skinName)
+{
+    return DialogType::exists(key) && isDialogQueued(DialogType::find(key, skinName));
+}
+
+bool ToDoList::isDialogQueued(const Shared<DialogType>& dialogType)
+{
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (entry->dialogType && entry->dialogType == dialogType)
+            return true;
+    }
+    return false;
+}
+
+bool ToDoList::isFunctionQueued(const ToDoListDelegate& func)
+{
+    for (const Shared<Queued>& entry : instance()->queue) {
+        if (entry->func && entry->func == func)
+            return true;
+    }
+    return false;
+}
+
+std::string ToDoList::printQueue()
+{
+    std::string dump = "Dumping ToDoList Queue:";
+    int position = 0;
+    for (const Shared<Queued>& entry : instance()->queue) {
+        dump += formatText("\nqueue position: {0}", position++);
+        if (entry->dialogType)
+            dump += formatText(" -- dialogType: {0}", entry->dialogType->keyName());
+        else if (entry->func)
+            dump += formatText(" -- func: {0}", entry->funcName);
+        if (entry->args)
+            dump += formatText(" -- msh: {0}", argumentOr<std::string>(entry->args, D::MESSAGE, "N/A"));
+    }
+    return dump;
+}
+
+} // namespace casino
