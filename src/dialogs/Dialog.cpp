@@ -1,6 +1,5 @@
 #include "dialogs/Dialog.h"
 
-#include "MISSING/ShroudScript.h"
 #include "app/Glb.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
@@ -15,6 +14,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/vip/LinkedVipProgram.h"
 #include "ui/MobileUIUtil.h"
+#include "ui/ShroudScript.h"
 #include "ui/WidgetExt.h"
 
 #include <limits>

@@ -71,8 +71,10 @@ void DialogBase::startFadeIn()
         sizer->setLocalPosition(Dialog::getAnimPos(type->getAnimInPos(), sceneObject()));
         sizer->setLocalScale(Dialog::getAnimScale(type->getAnimInScale()));
 
-        TweenOptions slide{.time = type->getAnimInTime(), .delay = slideInDelay,
-            .ease = Dialog::getAnimEaseType(type->getAnimInEase(), true), .local = true};
+        TweenOptions slide{.time = type->getAnimInTime(),
+            .delay = slideInDelay,
+            .ease = Dialog::getAnimEaseType(type->getAnimInEase(), true),
+            .local = true};
         Tween::scaleTo(sizer->sceneObject(), Vec3::one(), slide);
         slide.onComplete = {this, &DialogBase::doStuffAfterFadeIn};
         Tween::moveTo(sizer->sceneObject(), Vec3(), slide);

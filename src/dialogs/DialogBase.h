@@ -9,7 +9,7 @@ class Renderer;
 class RichText;
 class Texture;
 class TextureWidget;
-}
+} // namespace platform
 
 namespace casino {
 

@@ -32,8 +32,11 @@ void Dialog::showDialogAfterDownloadingTextures(const std::string& typeKey, cons
     const int requestId = delayedDialogId;
     const int count = textureUrls.count();
     textureDialogs.set(requestId,
-        {.type = type, .textureUrls = textureUrls, .args = args ? args : Dict::create(),
-            .textures = DownloadedTextures(count), .textureCountToDownload = count,
+        {.type = type,
+            .textureUrls = textureUrls,
+            .args = args ? args : Dict::create(),
+            .textures = DownloadedTextures(count),
+            .textureCountToDownload = count,
             .shouldAbortOnTextureFail = shouldAbortOnFail});
     totalTexturesDownloading += count;
 

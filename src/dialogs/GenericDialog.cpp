@@ -46,7 +46,7 @@ void GenericDialog::init()
         CommonTransform::setX(optionButton1->transform(), 0);
     }
 
-    CommonTransform::setHeight(background->transform(), background->size().y + messageLabel->bounds().size().y);
+    CommonTransform::setHeight(background->transform(), background->size().y + messageLabel->bounds().size.y);
 
     closeButton->setActive(shouldShowCloseButton);
     if (isWaiting) {

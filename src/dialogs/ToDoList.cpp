@@ -1,13 +1,12 @@
 #include "dialogs/ToDoList.h"
 
-#include "MISSING/AntisocialDialog.h"
-#include "MISSING/BuyCreditsTwiceDialog.h"
-#include "MISSING/InboxDialog.h"
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/DialogType.h"
+#include "features/friends/AntisocialDialog.h"
+#include "features/inbox/InboxDialog.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -16,6 +15,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/Packages.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "store/buypage/BuyCreditsTwiceDialog.h"
 
 namespace casino {
 
@@ -41,7 +41,8 @@ bool needsSocialLogin(const std::string& key, const Shared<Dict>& args)
 
 bool becomesRebuyOffer(const std::string& key)
 {
-    return key == "buy_credits_confirm" && ExperimentWrapper::BuyUpsellRebuy::isInExperiment() && BuyCreditsTwiceDialog::isPrimed();
+    return key == "buy_credits_confirm" && ExperimentWrapper::BuyUpsellRebuy::isInExperiment()
+        && BuyCreditsTwiceDialog::isPrimed();
 }
 
 /// The arguments of the message that stands in for a purchase dialog; none when purchases can be made.
@@ -54,7 +55,7 @@ Shared<Dict> purchaseRefusal(bool shouldStack)
 
     if (!Glb::ALLOW_CREDITS_PURCHASE)
         return message("disallow_credits_dialog_title", "disallow_credits_dialog_message");
-    if (Packages::PaymentsManagerEnabled())
+    if (sdk::Packages::PaymentsManagerEnabled())
         return nullptr;
     StatsManager::Instance()->LogCount("debug", "purchasing", "products_failed");
     return message("error", "products_failed");
@@ -68,7 +69,8 @@ bool mayStart(const ToDoList::Queued& candidate, bool isAnotherInProgress)
         return true;
     if (!isAnotherInProgress)
         return Glb::isNothingHappening();
-    return candidate.dialogType && !Packages::PaymentsPurchaseInProgress() && argumentOr(candidate.args, D::STACK, true);
+    return candidate.dialogType && !sdk::Packages::PaymentsPurchaseInProgress()
+        && argumentOr(candidate.args, D::STACK, true);
 }
 
 } // namespace
@@ -217,8 +219,8 @@ void ToDoList::start(Shared<Queued> entry)
 
     const Shared<Dict> data = Dict::create(D::TYPE, entry);
     if (type->isBundled()) {
-        logInfo(formatText(
-            "ToDoList -- onFirstStarted -- dialogType is bundled, downloading resource path: {0}", type->resourcePath()));
+        logInfo(formatText("ToDoList -- onFirstStarted -- dialogType is bundled, downloading resource path: {0}",
+            type->resourcePath()));
         AssetBundleManager::load(type->resourcePath(), {this, &ToDoList::dialogBundleDownloadSuccess},
             {this, &ToDoList::dialogBundleDownloadFailure}, data);
     } else if (type->dialogTemplate()) {

@@ -29,7 +29,8 @@ bool ProtoToaster::isValid() const
 
 bool ProtoToaster::isProgressiveNotification() const
 {
-    return type == ToasterType::GIANT_PROGRESSIVE || type == ToasterType::PROGRESSIVE_NOTIF || type == ToasterType::VIP_PROGRESSIVE;
+    return type == ToasterType::GIANT_PROGRESSIVE || type == ToasterType::PROGRESSIVE_NOTIF
+        || type == ToasterType::VIP_PROGRESSIVE;
 }
 
 float ProtoToaster::delayTime() const

@@ -40,7 +40,8 @@ void sortByDelay(List<Shared<ProtoToaster>>& queue)
     OrderedMap<Shared<ProtoToaster>, std::pair<float, float>> order;
     for (const Shared<ProtoToaster>& proto : queue)
         order.set(proto, {proto->delayTime(), proto->spawnTime});
-    std::stable_sort(queue.begin(), queue.end(), [&](const auto& a, const auto& b) { return order.at(a) < order.at(b); });
+    std::stable_sort(
+        queue.begin(), queue.end(), [&](const auto& a, const auto& b) { return order.at(a) < order.at(b); });
 }
 
 } // namespace
@@ -81,7 +82,8 @@ void ToasterManager::addToaster(ToasterType type, Shared<Dict> args, Ref<SceneOb
 void ToasterManager::removeOfType(ToasterType type)
 {
     if (theManager)
-        std::erase_if(theManager->queue, [type](const auto& proto) { return type == ToasterType::ALL || proto->type == type; });
+        std::erase_if(
+            theManager->queue, [type](const auto& proto) { return type == ToasterType::ALL || proto->type == type; });
 }
 
 void ToasterManager::toasterClosed(const Ref<Toaster>& toaster)

@@ -12,7 +12,8 @@ public:
     static void describe(Description<ToasterManager>& type);
     static Held<ToasterManager> instance();
 
-    static void addToaster(ToasterType type, Shared<Dict> args = nullptr, Ref<SceneObject> spawner = nullptr, float delayTime = 0);
+    static void addToaster(
+        ToasterType type, Shared<Dict> args = nullptr, Ref<SceneObject> spawner = nullptr, float delayTime = 0);
     /// Toasters that are on screen stay.
     static void removeOfType(ToasterType type);
     static void toasterClosed(const Ref<Toaster>& toaster);

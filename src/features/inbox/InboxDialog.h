@@ -8,7 +8,7 @@ namespace casino {
 class InboxDialog {
 public:
     // TODO(inbox): not built yet; these members answer as an inactive feature would.
-    enum class Tab { NONE };
+    enum class Tab { NONE, CHARMS };
     static void showDialog(Tab tab) {}
 };
 

@@ -4,6 +4,8 @@
 #include "platform/scene/Routine.h"
 
 namespace platform {
+class Material;
+class Renderer;
 class Texture;
 } // namespace platform
 
@@ -24,6 +26,9 @@ public:
     }
     static bool isTextureCached(const std::string& path) { return false; }
     static void cleanupSessionCache() {}
+    static bool wasStreamedNonLobbyOptionTexture(const Shared<Texture>& tex) { return false; }
+    static void releaseTexture(const Shared<Texture>& texture) {}
+    static Shared<Material> getNewRendererMaterial(const Ref<Renderer>& imageRenderer) { return nullptr; }
 };
 
 } // namespace casino

@@ -24,6 +24,7 @@ public:
     int lastSpinXPMultiplier = 0;
     bool testGUI = false;
     static void registerEventDelegates() {}
+    void closedAllDialogs() {}
 };
 
 } // namespace casino

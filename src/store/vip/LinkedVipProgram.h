@@ -13,6 +13,7 @@ public:
     static inline bool isPending = false;
     static inline int64_t incentiveCredits = 0;
     static void registerEventDelegates() {}
+    static bool isEligible() { return false; }
 };
 
 } // namespace casino

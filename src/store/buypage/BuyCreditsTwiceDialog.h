@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class Dict;
+
+/// Offers the package that was just bought once more.
+class BuyCreditsTwiceDialog {
+public:
+    // TODO(buy page): not built yet; these members answer as an inactive feature would.
+    static bool isPrimed() { return false; }
+    static void showDialog(const Shared<Dict>& args) {}
+};
+
+} // namespace casino
