@@ -18,7 +18,7 @@
 #include "ui/layout/AspectRatioRelativeStretch.h"
 #include "ui/layout/AspectRatioScaler.h"
 #include "ui/layout/OrthoCameraAspectAdjuster.h"
-#include "ui/layout/SmallDeviceSpriteScaler.h"
+#include "ui/layout/small/SmallDeviceSpriteScaler.h"
 
 namespace casino {
 

@@ -6,6 +6,8 @@
 
 namespace casino {
 
+class PortalScript;
+
 /// A machine's base game.
 class SlotBaseGame : public ReelGame {
 public:
@@ -15,6 +17,7 @@ public:
     {
         return false;
     }
+    Ref<PortalScript> portal;
     float lastSpinTime = 0;
     /// Set by a cascade game while the steps of one spin play.
     bool currentlyTumbling = false;

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "ui/layout/AspectRatioAdapter.h"
 
 namespace casino {
 
 /// Moves its object with the aspect ratio.
-class AspectRatioPositioner : public RuxoCoroutineBehaviour {
-    // TODO(layout adapters): nothing is adapted yet.
+class AspectRatioPositioner : public AspectRatioAdapter {
+public:
+    static void describe(Description<AspectRatioPositioner>& type);
+
+    Vec2 goalPosition;
+
+protected:
+    void onCreate() override { originalPosition = transform()->localPosition(); }
+    void apply(float progress) override;
+
+private:
+    Vec3 originalPosition;
 };
 
 } // namespace casino

@@ -1,13 +1,31 @@
 #pragma once
 
-#include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "ui/layout/AspectRatioAdapter.h"
+
+namespace platform {
+class Stretch;
+} // namespace platform
 
 namespace casino {
 
-/// Suits a stretch to the aspect ratio.
-class AspectRatioRelativeStretch : public RuxoCoroutineBehaviour {
-    // TODO(layout adapters): nothing is adapted yet.
+/// Suits a stretch's size to the aspect ratio.
+class AspectRatioRelativeStretch : public AspectRatioAdapter {
+public:
+    static void describe(Description<AspectRatioRelativeStretch>& type);
+
+    Direction direction = Direction::BOTH;
+    /// The object's own when not set.
+    Ref<Stretch> stretch;
+    Vec2 goalRelativeSize = Vec2::one();
+    Vec2 goalPixelOffset;
+
+protected:
+    void onCreate() override;
+    void apply(float progress) override;
+
+private:
+    Vec2 originalRelativeSize;
+    Vec2 originalPixelOffset;
 };
 
 } // namespace casino

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "ui/layout/AspectRatioAdapter.h"
 
 namespace casino {
 
 /// Scales its object with the aspect ratio.
-class AspectRatioScaler : public RuxoCoroutineBehaviour {
-    // TODO(layout adapters): nothing is adapted yet.
+class AspectRatioScaler : public AspectRatioAdapter {
+public:
+    static void describe(Description<AspectRatioScaler>& type);
+
+    Vec2 goalScale;
+
+protected:
+    void onCreate() override { originalScale = transform()->localScale(); }
+    void apply(float progress) override;
+
+private:
+    Vec3 originalScale;
 };
 
 } // namespace casino

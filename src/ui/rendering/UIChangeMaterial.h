@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace platform {
+class Material;
+} // namespace platform
+
+namespace casino {
+
+/// Gives the widget on its object another material.
+class UIChangeMaterial : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<UIChangeMaterial>& type);
+
+    Shared<Material> customMaterial;
+
+protected:
+    void onStart() override;
+};
+
+} // namespace casino

@@ -1,0 +1,318 @@
+#include "ui/scrollers/ListScroller.h"
+
+#include "core/input/TouchInput.h"
+#include "core/scene/CommonSceneObject.h"
+#include "core/scene/CommonTransform.h"
+#include "dialogs/DialogBase.h"
+#include "platform/base/Delegate.h"
+#include "platform/engine/Time.h"
+#include "platform/math/Scalar.h"
+#include "platform/templates/Description.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/Sprite.h"
+#include "slots/engine/SwipeArea.h"
+#include "ui/WidgetExt.h"
+#include "ui/scrollers/ListScrollerSpacer.h"
+#include "ui/scrollers/ScrollerInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casino {
+
+REGISTER_COMPONENT(ListScroller, RuxoCoroutineBehaviour);
+
+namespace {
+
+// In viewport sizes from the leading edge.
+constexpr float KEPT_BEHIND = 1.5f;
+constexpr float KEPT_AHEAD = 2;
+constexpr float SEEN_BEHIND = 0.25f;
+constexpr float SEEN_AHEAD = 1;
+
+constexpr float RESTING_PIXELS = 2;
+constexpr float DECAY_INTERVAL = 0.1f;
+constexpr float DECAY_FACTOR = 0.75f;
+
+void showSpacers(const Ref<SceneObject>& panel, bool isMeasuring)
+{
+    for (const auto& spacer : panel->componentsInChildren<ListScrollerSpacer>(Include::Inactive))
+        spacer->sceneObject()->setActive(spacer->doIgnoreForSpacing != isMeasuring);
+}
+
+Vec3 measure(const Ref<SceneObject>& panelTemplate)
+{
+    const Ref<SceneObject> copy = instantiate(panelTemplate);
+    showSpacers(copy, true);
+    const Vec3 size = CommonSceneObject::getObjectBounds(copy).size;
+    destroyNow(copy);
+    return size;
+}
+
+} // namespace
+
+void ListScroller::describe(Description<ListScroller>& type)
+{
+    type.method("updateAnimateScroll", &ListScroller::updateAnimateScroll)
+        .field("itemsPerRowOrColumn", &ListScroller::itemsPerRowOrColumn)
+        .field("isHorizontal", &ListScroller::isHorizontal)
+        .field("swipeArea", &ListScroller::swipeArea)
+        .field("viewportSizer", &ListScroller::viewportSizer)
+        .field("offset", &ListScroller::offset)
+        .field("dialog", &ListScroller::dialog);
+}
+
+void ListScroller::setItemMap(List<Item> items)
+{
+    for (const Item& item : itemMap)
+        destroyItemPanel(item);
+    itemMap = std::move(items);
+    spaceItems();
+}
+
+void ListScroller::removeItem(Item item)
+{
+    destroyItemPanel(item);
+    itemMap.remove(item);
+    spaceItems();
+}
+
+void ListScroller::forEachListItem(const ListScrollerItemDelegateVoid& callback)
+{
+    for (const Item& item : List(itemMap))
+        callback(item);
+}
+
+void ListScroller::spaceItems()
+{
+    OrderedMap<Ref<SceneObject>, Vec3> sizes;
+    const int lanes = std::max(1, itemsPerRowOrColumn);
+    float position = 0;
+    for (int i = 0; i < itemMap.count(); ++i) {
+        ListScrollerItem& item = *itemMap[i];
+        if (!sizes.contains(item.panelTemplate))
+            sizes.add(item.panelTemplate, measure(item.panelTemplate));
+        item.size = sizes.at(item.panelTemplate);
+
+        const int lane = i % lanes;
+        item.x = isHorizontal ? position : item.size.x * lane;
+        item.y = isHorizontal ? -item.size.y * lane : position;
+        item.placePanel();
+        if (lane == lanes - 1 || i == itemMap.count() - 1)
+            position += isHorizontal ? item.size.x : -item.size.y;
+    }
+
+    maxItemPosition = position;
+    setPositionVariables();
+    setScroll(listPosCoord());
+    refreshPanels();
+}
+
+void ListScroller::scrollToTop()
+{
+    setPositionVariables();
+    setScroll(basePos);
+    refreshPanels();
+}
+
+void ListScroller::setScroll(float position)
+{
+    if (!didSetZ) {
+        listPos.z = transform()->localPosition().z;
+        didSetZ = true;
+    }
+    setListPosCoord(clampTo(position, std::min(basePos, maxScroll), std::max(basePos, maxScroll)));
+    if (transform()->localPosition() != listPos)
+        transform()->setLocalPosition(listPos);
+}
+
+void ListScroller::setPositionVariables()
+{
+    const float left = std::floor(viewportWidth() * -0.5f) + offset.x;
+    const float top = std::floor(viewportHeight() * 0.5f) + offset.y;
+    if (isHorizontal) {
+        basePos = left;
+        maxScroll = std::min(basePos - maxItemPosition + viewportWidth(), basePos);
+        listPos.y = top;
+    } else {
+        basePos = top;
+        maxScroll = std::max(basePos - maxItemPosition - viewportHeight(), basePos);
+        listPos.x = left;
+    }
+}
+
+float ListScroller::normalizedScroll()
+{
+    setPositionVariables();
+    return isHorizontal ? unmix(basePos, maxScroll, listPos.x) : unmix(maxScroll, basePos, listPos.y);
+}
+
+void ListScroller::setNormalizedScroll(float value)
+{
+    setPositionVariables();
+    setScroll(isHorizontal ? mix(basePos, maxScroll, value) : mix(maxScroll, basePos, value));
+}
+
+Routine ListScroller::animateScroll(float normalizedScrollTo, float time, GenericDelegate finishedCallback)
+{
+    isAnimatingScroll = true;
+    Tween::value(sceneObject(), normalizedScroll(), normalizedScrollTo, {this, &ListScroller::updateAnimateScroll},
+        {.time = time, .ease = Ease::InOutQuad});
+    co_yield RuxoWaitForSeconds(time);
+    if (finishedCallback)
+        finishedCallback();
+    isAnimatingScroll = false;
+}
+
+void ListScroller::refreshPanels()
+{
+    // Parking comes first, so that a jump in either direction finds its panels in the pool.
+    for (const Item& item : itemMap) {
+        if (item->panel && !isInView(item, KEPT_BEHIND, KEPT_AHEAD))
+            destroyItemPanel(item);
+    }
+    for (int i = 0; i < itemMap.count(); ++i) {
+        if (!itemMap[i]->panel && isInView(itemMap[i], KEPT_BEHIND, KEPT_AHEAD))
+            createItemPanel(itemMap[i]);
+    }
+    refreshPos = listPosCoord();
+}
+
+bool ListScroller::isInView(const Item& item, float startMultiplier, float endMultiplier) const
+{
+    const float ahead = isHorizontal ? listPos.x + item->x - basePos : basePos - listPos.y - item->y;
+    return ahead >= -visibleSize() * startMultiplier && ahead <= visibleSize() * endMultiplier;
+}
+
+void ListScroller::createItemPanel(Item item)
+{
+    List<Ref<SceneObject>>& parked = panelPool[item->panelTemplate];
+    Ref<SceneObject> panel = item->isBusy || parked.empty() ? nullptr : parked.takeAt(0);
+    if (!panel) {
+        panel = instantiate(item->panelTemplate, transform());
+        panel->transform()->setLocalScale(Vec3::one());
+        showSpacers(panel, false);
+    }
+    StartCoroutine(item->setupPanel(panel));
+}
+
+void ListScroller::destroyItemPanel(const Item& item)
+{
+    if (!item->panel)
+        return;
+    if (isHorizontal)
+        CommonTransform::setX(item->panel->transform(), -2 * item->size.x);
+    else
+        CommonTransform::setY(item->panel->transform(), 2 * item->size.y);
+    panelPool[item->panelTemplate].push_back(std::exchange(item->panel, nullptr));
+}
+
+void ListScroller::setPanelsAlpha(float alpha)
+{
+    for (const Item& item : shownItems())
+        item->setPanelAlpha(alpha);
+}
+
+void ListScroller::setPanelsScale(Vec3 scale)
+{
+    for (const Item& item : shownItems())
+        item->setPanelScale(scale);
+}
+
+void ListScroller::fadePanels(float alpha, float time, float delayBetweenEach)
+{
+    int started = 0;
+    for (const Item& item : shownItems()) {
+        if (isInView(item, SEEN_BEHIND, SEEN_AHEAD))
+            item->fadePanel(alpha, time, delayBetweenEach * started++);
+        else
+            item->setPanelAlpha(alpha);
+    }
+}
+
+void ListScroller::scalePanels(Vec3 scale, float time, float delayBetweenEach)
+{
+    int started = 0;
+    for (const Item& item : shownItems()) {
+        if (isInView(item, SEEN_BEHIND, SEEN_AHEAD))
+            item->scalePanel(scale, time, delayBetweenEach * started++);
+        else
+            item->setPanelScale(scale);
+    }
+}
+
+float ListScroller::viewportWidth() const
+{
+    return viewportSizer ? viewportSizer->transform()->localScale().x : 0;
+}
+
+float ListScroller::viewportHeight() const
+{
+    return viewportSizer ? viewportSizer->transform()->localScale().y : 0;
+}
+
+float ListScroller::touchPos() const
+{
+    return isHorizontal ? TouchInput::position.x : TouchInput::position.y;
+}
+
+float ListScroller::dragDistance() const
+{
+    return isHorizontal ? TouchInput::dragDistanceX() : TouchInput::dragDistanceY();
+}
+
+void ListScroller::update()
+{
+    setPositionVariables();
+    noticeDrag();
+    if (isDragging)
+        followDrag();
+    else
+        glide();
+
+    if (std::abs(refreshPos - listPosCoord()) > visibleSize())
+        refreshPanels();
+    beforeLastTouchPos = std::exchange(lastTouchPos, touchPos());
+}
+
+List<ListScroller::Item> ListScroller::shownItems() const
+{
+    List<Item> shown;
+    std::ranges::copy_if(itemMap, std::back_inserter(shown), [](const Item& item) { return bool(item->panel); });
+    return shown;
+}
+
+void ListScroller::noticeDrag()
+{
+    const bool isTouched =
+        TouchInput::isDragging && (!swipeArea || swipeArea == TouchInput::swipeArea) && ScrollerInput::reaches(dialog);
+    if (!isDragging && isTouched)
+        touchScrollPos = scrollPos();
+    if (!isDragging && (isTouched || TouchInput::isTouchDown))
+        momentum = 0;
+    isDragging = isTouched;
+}
+
+void ListScroller::followDrag()
+{
+    // A finger often rests for a frame just before it lifts.
+    const float lastStep = touchPos() - lastTouchPos;
+    momentum = std::abs(lastStep) > RESTING_PIXELS ? lastStep : touchPos() - beforeLastTouchPos;
+    setScroll(dragDistance() / WidgetExt::pixelFactor() + touchScrollPos);
+}
+
+void ListScroller::glide()
+{
+    setScroll(listPosCoord() + momentum);
+    if (momentum == 0)
+        return;
+    if (Time::realTime() - lastMomentumCheck >= DECAY_INTERVAL) {
+        momentum *= DECAY_FACTOR;
+        lastMomentumCheck = Time::realTime();
+    }
+    if (std::abs(momentum) <= 1)
+        momentum = 0;
+}
+
+} // namespace casino
