@@ -3,7 +3,13 @@
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 
+namespace platform {
+class RichText;
+} // namespace platform
+
 namespace casino {
+
+class MainLobbyMVL;
 
 /// The main lobby screen.
 class MainLobby : public RuxoCoroutineBehaviour {
@@ -16,6 +22,10 @@ public:
     static inline bool didLaunchGameSinceLastLobby = false;
     void pauseHandler(bool isPaused) {}
     Routine resolutionChangeHandler() { return {}; }
+    static Held<MainLobbyMVL> mvl() { return nullptr; }
+    void updateFBConnectBonus() {}
+    void refreshEarlyAccessTag() {}
+    Ref<RichText> inboxCountLabel;
 };
 
 } // namespace casino

@@ -14,6 +14,7 @@ public:
     static void setBonusData(const Shared<JSON>& data) {}
     static void setTheme(const std::string& theme) {}
     static void preloadDialogTexture() {}
+    static inline Shared<JSON> baseAmountData;
 };
 
 } // namespace casino

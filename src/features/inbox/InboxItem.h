@@ -14,6 +14,7 @@ public:
     static void registerEventDelegates() {}
     static inline List<Shared<InboxItem>> all;
     std::string type;
+    static int getUnexpiredCount(const List<Shared<InboxItem>>& items) { return 0; }
 };
 
 } // namespace casino

@@ -1,14 +1,72 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class RichText;
+} // namespace platform
 
 namespace casino {
 
-/// Announces a new level.
-class LevelUpDialog {
+class JSON;
+
+/// Takes the server's level-ups, and congratulates the player. A level counts from when it is collected here.
+class LevelUpDialog : public DialogBase {
 public:
-    // TODO(levelup): not built yet; these members answer as an inactive feature would.
-    static void registerEventDelegates() {}
+    static void describe(Description<LevelUpDialog>& type);
+
+    struct Bonuses {
+        int64_t credits = 0;
+        int vipPoints = 0;
+    };
+
+    static constexpr const char* LEVEL_UP_BONUS_BACKGROUND_PATH = "misc_dialogs/JXT/LevelUpDialogBlastBG.png";
+
+    static void registerEventDelegates();
+
+    /// A level that was announced but not collected comes with the next login.
+    static void resetStaticClassData();
+
+    /// With 0, it only lists what passive level-ups have already awarded.
+    static void showDialog(int level);
+
+    /// What the levels after the first, up to the second, award.
+    static Bonuses getLevelUpBonuses(int fromLevel, int toLevel);
+    static void applyLevelUp(int fromLevel, int toLevel, Bonuses awarded);
+    void init() override;
+
+    virtual void collectClicked() = 0;
+
+    virtual void closeClicked();
+
+    /// The level that the experience meter has yet to take up, or 0.
+    static inline int eventNewLevel = 0;
+    static inline int passiveLevelUps = 0;
+    /// Set by the developer panel before it asks for levels.
+    static inline bool isDevLevelUp = false;
+
+protected:
+    void update() override;
+
+    /// Pays once, however often the back key or a button asks.
+    void collect();
+
+    Ref<RichText> levelLabel;
+    bool isPassiveMode = false;
+    int oldLevel = 0;
+    int newLevel = 0;
+
+private:
+    static void levelUpEvent(Shared<JSON> data);
+    static void levelVIPEvent(Shared<JSON> data);
+
+    Ref<RichText> passiveRewardsLabel;
+    Ref<RichText> collectButtonLabel;
+    Ref<RichText> rewardCoinsLabel;
+    Ref<RichText> rewardPointsLabel;
+    Bonuses bonuses;
+    bool isCollected = false;
 };
 
 } // namespace casino

@@ -1,14 +1,46 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "features/levelup/LevelUpDialog.h"
+
+namespace platform {
+class Animator;
+class Grid;
+class Renderer;
+class RichText;
+} // namespace platform
 
 namespace casino {
 
-/// The JXT edition's level-up dialog.
-class LevelUpDialogJXT {
+class VIPNewIcon;
+
+/// The JXT edition's level-up, whose boxes of rewards drop in one after another.
+class LevelUpDialogJXT : public LevelUpDialog {
 public:
-    // TODO(levelup): not built yet; these members answer as an inactive feature would.
-    static void preloadBackgroundTexture() {}
+    static void describe(Description<LevelUpDialogJXT>& type);
+
+    static void preloadBackgroundTexture();
+    void init() override;
+    void collectClicked() override;
+
+private:
+    bool raisesDailyBonus() const;
+    void showLevelUpBonus();
+    Routine playAnimations();
+
+    static constexpr float FULL_BOX_WAIT_TIME = 1;
+    static constexpr float LEVEL_UP_TEXT_BONUS_Y = 100;
+
+    Ref<Grid> panelGrid;
+    Ref<VIPNewIcon> vipNewIcon;
+    Ref<Animator> commonAnimator;
+    Ref<Animator> rewardCoinAnimator;
+    Ref<Animator> rewardVIPAnimator;
+    Ref<Animator> rewardDailyBonusAnimator;
+    Ref<SceneObject> creditsMultiplierBox;
+    Ref<RichText> creditsMultiplierLabel;
+    Ref<Renderer> levelUpBonusBackground;
+    Ref<Transform> levelUpTextPositioner;
+    Ref<SceneObject> blastText;
 };
 
 } // namespace casino

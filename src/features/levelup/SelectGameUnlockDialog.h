@@ -14,6 +14,9 @@ public:
     static void showDialog(const std::string& feature, const std::string& eventId) {}
     static void removeGameFromLists(const Shared<LobbyGame>& game) {}
     static void setupGameList() {}
+    static bool readyToShowDialog() { return false; }
+    static void showQueuedDialog() {}
+    static inline bool isWaitingForLevelUpEvent = false;
 };
 
 } // namespace casino

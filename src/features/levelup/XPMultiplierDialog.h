@@ -9,6 +9,7 @@ class XPMultiplierDialog {
 public:
     // TODO(level-up): show the dialog. Until then these members answer as an inactive feature would.
     static void showDialog() {}
+    static std::string getMultiplierString(int multiplier, bool isShort) { return {}; }
 };
 
 } // namespace casino

@@ -14,6 +14,7 @@ public:
     void deactivate() {}
     static inline std::string versionUrl;
     static void loginInit() {}
+    bool getIsValid() const { return false; }
 };
 
 } // namespace casino

@@ -15,6 +15,7 @@ public:
     static void init(const Shared<LiveData>& liveData) {}
     static Routine showPreLobbyDialog(std::string message) { return {}; }
     static void processMotdQueue(const List<Shared<JSON>>& data) {}
+    static void showMOTD(const std::string& keyName) {}
 };
 
 } // namespace casino

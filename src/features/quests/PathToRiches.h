@@ -5,6 +5,7 @@
 
 namespace casino {
 
+class PTRNodeInfo;
 class JSON;
 
 /// The board-game quest.
@@ -13,6 +14,8 @@ public:
     // TODO(quests): run the quest. Until then these members answer as an inactive feature would.
     PathToRiches(const std::string& keyName, int endDate) {}
     void setConfiguration(const Shared<JSON>& data) {}
+    static bool allChallengesComplete() { return false; }
+    static Shared<PTRNodeInfo> getCurrentNodeInfo() { return nullptr; }
 };
 
 } // namespace casino

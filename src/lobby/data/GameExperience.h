@@ -14,6 +14,7 @@ public:
     bool isPermanentUnlock = false;
     bool isPendingPlayerUnlock = false;
     static void populateAll(const List<Shared<JSON>>& data) {}
+    static inline int totalSpinCount = 0;
 };
 
 } // namespace casino

@@ -2,8 +2,13 @@
 
 #include "core/Prelude.h"
 
+namespace platform {
+class RichText;
+} // namespace platform
+
 namespace casino {
 
+class ProgressiveJackpot;
 class GameExperience;
 
 /// One machine of the lobby's catalogue.
@@ -23,6 +28,14 @@ public:
     static void removeUnknownMysteryGiftGames() {}
     static void checkSkuGameUnlock(bool isStartup) {}
     List<std::string> info;
+    enum class MysteryGiftType { NONE = -1, MYSTERY_GIFT, BIG_SLICE };
+    MysteryGiftType mysteryGiftType = MysteryGiftType::NONE;
+    bool isMultiProgressive() const { return false; }
+    bool isGiantProgressive() const { return false; }
+    int64_t specialGameMinQualifyingAmount = 0;
+    List<Shared<ProgressiveJackpot>> progressiveJackpots;
+    void registerMultiProgressiveLabels(const List<Ref<RichText>>& labels, bool isReversed) {}
+    static void unlockGamesForLevel(int level, bool shouldSuppressDialogs) {}
 };
 
 } // namespace casino

@@ -1,16 +1,145 @@
 #include "lobby/overlay/Overlay.h"
 
-#include "core/data/PersistentObject.h"
+#include "app/edition/SkuResources.h"
+#include "bonus/ChallengeGame.h"
+#include "core/data/DisposableObject.h"
+#include "core/data/RefreshableData.h"
+#include "core/input/TouchInput.h"
+#include "core/scene/AlphaRestoreData.h"
+#include "core/scene/CommonSceneObject.h"
+#include "core/scene/SafeSet.h"
+#include "core/time/GameTimerRange.h"
+#include "dialogs/Dialog.h"
+#include "lobby/overlay/OverlayJackpotMystery.h"
+#include "lobby/overlay/OverlayJackpotMysteryMVL.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "lobby/overlay/OverlayTopJXT.h"
+#include "lobby/overlay/OverlayTopMVL.h"
+#include "media/text/SdfTextFunctions.h"
+#include "platform/engine/Time.h"
+#include "platform/math/Scalar.h"
 #include "platform/templates/Description.h"
+#include "platform/widgets/Widgets.h"
+#include "slots/display/ProgressiveJackpot.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/FreeSpinGame.h"
+#include "store/charms/Charm.h"
+#include "store/sales/CreditSweepstakes.h"
+#include "ui/WidgetExt.h"
 
 namespace casino {
 
 REGISTER_COMPONENT(Overlay, RuxoCoroutineBehaviour);
 
-// TODO(overlay): all it does so far is to go in a game reset.
+REGISTER_RESET(Overlay);
+
+static Held<Overlay> theOverlay;
+
+void Overlay::describe(Description<Overlay>& type)
+{
+    type.field("top", &Overlay::top)
+        .field("jackpotMysteryAnchor", &Overlay::jackpotMysteryAnchor)
+        .field("shroud", &Overlay::shroud)
+        .field("jackpotMysteryTemplate", &Overlay::jackpotMysteryTemplate)
+        .field("spinPanelTemplate", &Overlay::spinPanelTemplate);
+}
+
+Held<Overlay> Overlay::instance()
+{
+    return theOverlay;
+}
+
+Ref<SceneObject> Overlay::overlayTemplate()
+{
+    return SkuResources::loadSkuSpecificResourceTemplate("Templates/Overlay/Overlay Panel");
+}
+
+void Overlay::resetStaticClassData()
+{
+    if (const Held<Overlay> overlay = std::exchange(theOverlay, nullptr))
+        destroy(overlay->sceneObject());
+}
+
+void Overlay::setButtons(bool isEnabled)
+{
+    top->setButtons(isEnabled);
+    if (SpinPanel::instance())
+        SpinPanel::instance()->setButtons(isEnabled);
+    if (jackpotMystery)
+        jackpotMystery->setButtons(isEnabled);
+}
+
+void Overlay::showShroud(GenericDelegate clickDelegate)
+{
+    shroud->setActive(true);
+    shroudDelegate = std::move(clickDelegate);
+}
+
+void Overlay::hideShroud()
+{
+    if (const GenericDelegate dismissed = std::exchange(shroudDelegate, nullptr))
+        dismissed();
+    SafeSet::sceneObjectActive(shroud, false);
+}
+
+void Overlay::createSpinPanel()
+{
+    const Ref<SceneObject> original = SkuResources::loadSkuSpecificResourceTemplate(spinPanelTemplate);
+    const Ref<SceneObject> holder = SceneObject::create("Spin Panel Holder");
+    WidgetExt::attachToAnchor(holder, WidgetExt::SceneAnchor::CENTER);
+    DisposableObject::registerObject(holder);
+    // The panel measures itself as it is created, so it has to be in place by then.
+    instantiate(original, holder->transform());
+}
+
+Routine Overlay::fadeOut(float fadeDur)
+{
+    // A second fade must not record the faded alphas as the ones to come back to.
+    if (!std::exchange(isFaded, true))
+        overlayAlphaRestoreData = CommonSceneObject::getAlphaRestoreDataForSceneObject(sceneObject());
+    for (float elapsed = 0; elapsed < fadeDur;) {
+        elapsed += Time::delta();
+        const float alpha = clamp01(1 - elapsed / fadeDur);
+        CommonSceneObject::alphaSceneObject(sceneObject(), alpha);
+        WidgetExt::fadeSceneObject(sceneObject(), alpha);
+        SdfTextFunctions::fadeSceneObject(sceneObject(), alpha);
+        co_yield nextFrame;
+    }
+}
+
+void Overlay::fadeInNow()
+{
+    if (std::exchange(isFaded, false))
+        CommonSceneObject::fadeSceneObjectToOriginalAlpha(sceneObject(), overlayAlphaRestoreData);
+}
+
 void Overlay::onCreate()
 {
-    PersistentObject::registerObject(sceneObject());
+    theOverlay = this;
+    topJXT = top.as<OverlayTopJXT>();
+    topMVL = top.as<OverlayTopMVL>();
+    jackpotMystery =
+        Widgets::addChild(jackpotMysteryAnchor, jackpotMysteryTemplate)->component<OverlayJackpotMystery>();
+    jackpotMysteryMVL = jackpotMystery.as<OverlayJackpotMysteryMVL>();
+    SafeSet::sceneObjectActive(shroud, false);
+}
+
+void Overlay::update()
+{
+    ProgressiveJackpot::update();
+    Charm::update();
+    RefreshableData::update();
+    CreditSweepstakes::update();
+    GameTimerRange::update();
+    if (ChallengeGame::instance() || FreeSpinGame::instance())
+        return;
+
+    if (top->sceneObject()->isActiveSelf())
+        top->step();
+    if (jackpotMystery->sceneObject()->isActiveSelf())
+        jackpotMystery->step();
+    if (TouchInput::isTouchDown && shroud && shroud->isActiveSelf() && !Dialog::isShowing())
+        hideShroud();
 }
 
 } // namespace casino

@@ -2,29 +2,58 @@
 
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
-#include "platform/templates/Templates.h"
 
 namespace casino {
 
-class OverlayTopMVL;
 class OverlayJackpotMystery;
+class OverlayJackpotMysteryMVL;
 class OverlayTop;
+class OverlayTopJXT;
+class OverlayTopMVL;
+struct AlphaRestoreData;
 
-/// The frame of bars and meters that lies over the lobby and the games.
+/// The layer that stays above the lobby and every machine. Its update is also the heartbeat of the timed services.
 class Overlay : public RuxoCoroutineBehaviour {
 public:
-    // TODO(overlay): there is no overlay yet.
-    static Held<Overlay> instance() { return nullptr; }
+    static void describe(Description<Overlay>& type);
+
+    static Held<Overlay> instance();
+    static Ref<SceneObject> overlayTemplate();
+    static void resetStaticClassData();
+
+    /// Switches the spin panel's buttons too.
+    void setButtons(bool isEnabled);
+
+    /// Dims the screen behind a tooltip. The callback runs when any touch has dismissed it.
+    void showShroud(GenericDelegate clickDelegate);
+    void hideShroud();
+    void createSpinPanel();
+
+    /// The overlay stays clear until fadeInNow().
+    Routine fadeOut(float fadeDur);
+    void fadeInNow();
 
     Ref<OverlayTop> top;
-
-    // TODO(lobby): build the overlay. Until then these members answer as an inactive feature would.
-    Ref<OverlayTopMVL> topMVL;
+    Ref<SceneObject> jackpotMysteryAnchor;
+    Ref<SceneObject> shroud;
+    bool isFaded = false;
     Ref<OverlayJackpotMystery> jackpotMystery;
-    static Ref<SceneObject> overlayTemplate() { return Templates::load("Templates/Overlay/Overlay"); }
+
+    // The same parts as their edition's class, where they are of it.
+    Ref<OverlayTopMVL> topMVL;
+    Ref<OverlayTopJXT> topJXT;
+    Ref<OverlayJackpotMysteryMVL> jackpotMysteryMVL;
+
+protected:
+    void onCreate() override;
+    void update() override;
 
 private:
-    void onCreate() override;
+    Ref<SceneObject> jackpotMysteryTemplate;
+    /// A path, so that the panel is loaded only with the first machine.
+    std::string spinPanelTemplate;
+    GenericDelegate shroudDelegate;
+    Shared<AlphaRestoreData> overlayAlphaRestoreData;
 };
 
 } // namespace casino

@@ -2,15 +2,74 @@
 
 #include "core/Prelude.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "platform/math/Vector.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+class ImageButton;
+class RichText;
+class Sprite;
+class Texture;
+class TextureWidget;
+} // namespace platform
 
 namespace casino {
 
-/// The top bar of the MVL edition.
+class Dict;
+
+/// The top bar with a logo, an inbox, and one place that the offer, charms and VIP buttons share.
 class OverlayTopMVL : public OverlayTop {
 public:
-    // TODO(lobby): build the overlay. Until then these members answer as an inactive feature would.
-    void setButtonsVisibility() {}
-    void setRainyDayVisibility() {}
+    static void describe(Description<OverlayTopMVL>& type);
+
+    static Ref<OverlayTopMVL> instance();
+    void step() override;
+    void adjustForResolution() override;
+
+    void showLobbyButton() override { setHomeShown(true); }
+    void hideLobbyButton() override { setHomeShown(false); }
+    void setupSaleNotification() override { setBuyButtonText(); }
+
+    void setVIPInfo() override;
+    void setButtons(bool isEnabled) override;
+    int updateInboxCount() override;
+    void setRainyDayVisibility();
+    void setButtonsVisibility();
+    void createHyperEconomyIntro();
+
+    /// In viewport coordinates. Charm effects fly towards it.
+    Vec3 getInboxScreenPostion() const;
+    void showGetCharmAnimation();
+    void onSaleTextureLoaded(Shared<Texture> tex, Shared<Dict> data);
+    void vipButtonClicked();
+
+protected:
+    void onStart() override;
+    float scaleAdjust() const override;
+
+private:
+    void setHomeShown(bool isShown);
+    void showCharmsOrVip(bool hasRoom);
+    void setBuyButtonText();
+    void setInBoxEffect(bool isRainyDayJarActive);
+    Routine setRecoverButtons(bool isLiveSpecialOfferButton, bool isRainyDayJarActive);
+
+    Ref<RichText> inboxCountTopSdfText;
+    Ref<ImageButton> giftsButton;
+    Ref<ImageButton> charmsButton;
+    Ref<ImageButton> vipButton;
+    Ref<ImageButton> rainyDayButton;
+    Ref<ImageButton> specialOfferUIButton;
+    Ref<SceneObject> logoButton;
+    Ref<TextureWidget> saleNotificationTexture;
+    Ref<Sprite> saleNotificationSprite;
+    Ref<RichText> buyCreditsButtonLabel;
+    Ref<SceneObject> hyperEconomyIntroTemplate;
+    Ref<SceneObject> fadePanel;
+    Ref<SceneObject> inboxEffect;
+    Ref<Transform> ballSprite;
+    Vec3 inboxViewposition{0.9f, 1, 0};
 };
 
 } // namespace casino

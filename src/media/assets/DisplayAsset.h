@@ -29,6 +29,7 @@ public:
     static bool wasStreamedNonLobbyOptionTexture(const Shared<Texture>& tex) { return false; }
     static void releaseTexture(const Shared<Texture>& texture) {}
     static Shared<Material> getNewRendererMaterial(const Ref<Renderer>& imageRenderer) { return nullptr; }
+    static void preloadTexture(const std::string& path) {}
 };
 
 } // namespace casino

@@ -2,8 +2,13 @@
 
 #include "core/Prelude.h"
 
+namespace platform {
+class RichText;
+} // namespace platform
+
 namespace casino {
 
+class LobbyGame;
 class JSON;
 
 /// A progressive jackpot shown on machines.
@@ -17,6 +22,8 @@ public:
     static void populateAll(const List<Shared<JSON>>& data) {}
     static void removeUnknownGames() {}
     static void registerEventDelegates() {}
+    void registerLabel(const Ref<RichText>& label) {}
+    Shared<LobbyGame> game;
 };
 
 } // namespace casino

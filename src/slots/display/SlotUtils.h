@@ -11,8 +11,8 @@ using RollupDelegate = Delegate<void(int64_t)>;
 class SlotUtils {
 public:
     // TODO(win display): roll the credits up. Until then these members answer as an inactive feature would.
-    static Routine rollup(
-        int64_t start, int64_t end, RollupDelegate callback, bool playSound = true, float specificRollupTime = 0)
+    static Routine rollup(int64_t start, int64_t end, RollupDelegate callback, bool playSound = true,
+        float specificRollupTime = 0, bool shouldSkipOnTouch = true, bool shouldBigWin = true)
     {
         return {};
     }

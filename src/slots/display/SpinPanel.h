@@ -9,6 +9,8 @@ class RichText;
 
 namespace casino {
 
+class TournamentSpinPanel;
+
 /// The bar with the spin and bet buttons.
 class SpinPanel : public RuxoCoroutineBehaviour {
 public:
@@ -19,6 +21,13 @@ public:
     void setAutoCount(int count) {}
     void setSideInfo(int number, const std::string& localizationKey, bool show) {}
     Ref<RichText> winningsAmountLabel;
+    void setButtons(bool isEnabled) {}
+    void updateMaxBet() {}
+    bool isAutoSpinPanelOpen() const { return false; }
+    bool shouldShowJackpot = false;
+    bool shouldShowMysteryGift = false;
+    bool shouldShowBigSlice = false;
+    Ref<TournamentSpinPanel> tournamentPanel;
 };
 
 } // namespace casino

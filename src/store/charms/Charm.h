@@ -20,6 +20,8 @@ public:
     static inline bool isClientEnabled = false;
     std::string keyName;
     static inline Shared<JSON> winData;
+    static void update() {}
+    static int activeCharmModifyBy(const std::string& effect, int fallback) { return fallback; }
 };
 
 } // namespace casino

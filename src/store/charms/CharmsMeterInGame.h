@@ -11,6 +11,7 @@ public:
     // TODO(charms): show the meter. Until then these members answer as an inactive feature would.
     static Held<CharmsMeterInGame> instance() { return nullptr; }
     void updateCharmMeter(bool isWin) {}
+    void setButtonEnabled(bool isEnabled) {}
 };
 
 } // namespace casino

@@ -14,6 +14,8 @@ public:
 
     static inline List<Shared<JSON>> outcomes;
     static void showGift(const Shared<JSON>& outcome) { outcomes.remove(outcome); }
+    static bool isIncreasedBigSliceChance() { return false; }
+    static bool isIncreasedMysteryGiftChance() { return false; }
 };
 
 } // namespace casino

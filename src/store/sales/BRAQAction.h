@@ -4,6 +4,7 @@
 
 namespace casino {
 
+class GameTimerRange;
 class JSON;
 
 /// The table of deals.
@@ -11,6 +12,10 @@ class BRAQAction {
 public:
     // TODO(sales): not built yet; these members answer as an inactive feature would.
     static void populateAll(const Shared<JSON>& data) {}
+    static bool isSaleActive() { return false; }
+    static Shared<BRAQAction> findPopcornSale() { return nullptr; }
+    static Shared<BRAQAction> findTargetedSale() { return nullptr; }
+    Shared<GameTimerRange> timerRange;
 };
 
 } // namespace casino

@@ -9,6 +9,8 @@ class BuyPagePerk {
 public:
     // TODO(buy page): not built yet; these members answer as an inactive feature would.
     static void init() {}
+    static bool isActiveAndBest() { return false; }
+    static bool isInUse() { return false; }
 };
 
 } // namespace casino

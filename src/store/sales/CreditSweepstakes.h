@@ -9,6 +9,7 @@ class CreditSweepstakes {
 public:
     // TODO(sales): run the sweepstakes. Until then these members answer as an inactive feature would.
     static void init() {}
+    static void update() {}
 };
 
 } // namespace casino

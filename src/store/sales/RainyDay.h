@@ -10,6 +10,7 @@ public:
     // TODO(rainy day): not built yet; these members answer as an inactive feature would.
     static void registerEventDelegates() {}
     static bool isActive() { return false; }
+    static bool shouldShow() { return false; }
 };
 
 } // namespace casino

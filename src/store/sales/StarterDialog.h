@@ -11,6 +11,9 @@ class StarterDialog {
 public:
     // TODO(sales): show the offer. Until then these members answer as an inactive feature would.
     static inline Shared<GameTimer> saleTimer;
+    static bool isActive() { return false; }
+    static void showDialog(const std::string& motdKey = {}) {}
+    static std::string phylumName() { return {}; }
 };
 
 } // namespace casino

@@ -4,6 +4,7 @@
 
 namespace casino {
 
+class SubscriptionEvent;
 class JSON;
 
 /// The player's subscription.
@@ -12,6 +13,8 @@ public:
     // TODO(subscriptions): keep the state. Until then these members answer as an inactive feature would.
     static void setSubscriptionState(const Shared<JSON>& data) {}
     static void processAutoclaimOutcome(const Shared<JSON>& data) {}
+    static bool isUserSubscriptionActive() { return false; }
+    static inline List<Shared<SubscriptionEvent>> eventDict;
 };
 
 } // namespace casino

@@ -15,6 +15,8 @@ public:
     static void setMaxLevel() {}
     static void defineAvailableGames() {}
     std::string trackingName;
+    int creditsGiftLimit = 0;
+    int freeSpinLimit = 0;
 };
 
 } // namespace casino

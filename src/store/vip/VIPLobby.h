@@ -11,6 +11,7 @@ public:
     // TODO(vip): show the room. Until then these members answer as an inactive feature would.
     static Held<VIPLobby> instance() { return nullptr; }
     void refreshUI() {}
+    void backClicked() {}
 };
 
 } // namespace casino

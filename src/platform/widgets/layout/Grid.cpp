@@ -1,5 +1,6 @@
 #include "platform/widgets/layout/Grid.h"
 
+#include "platform/math/Bounds.h"
 #include "platform/templates/Description.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ void Grid::describe(Description<Grid>& type)
         .field("cellHeight", &Grid::cellHeight)
         .field("sorted", &Grid::sorted)
         .field("hideInactive", &Grid::hideInactive)
+        .field("centered", &Grid::centered)
         .method("reposition", &Grid::reposition);
 }
 
@@ -41,6 +43,13 @@ void Grid::reposition()
             std::swap(column, row);
         const Ref<Transform>& cell = cells[i]->transform();
         cell->setLocalPosition({column * cellWidth, -row * cellHeight, cell->localPosition().z});
+    }
+    if (centered && !cells.empty()) {
+        Bounds places;
+        for (const Ref<SceneObject>& cell : cells)
+            places.include(cell->transform()->localPosition().withZ(0));
+        for (const Ref<SceneObject>& cell : cells)
+            cell->transform()->setLocalPosition(cell->transform()->localPosition() - places.center);
     }
 }
 

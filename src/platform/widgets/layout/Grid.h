@@ -22,6 +22,8 @@ public:
     /// By name, in place of the order of the tree.
     bool sorted = false;
     bool hideInactive = true;
+    /// Puts the middle of the cells, and not the first, at the origin.
+    bool centered = false;
     /// Asks for a layout in the next frame.
     bool repositionNow = false;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The base of every bonus game.
+class ChallengeGame {
+public:
+    // TODO(bonus games): not built yet; these members answer as an inactive feature would.
+    static Held<ChallengeGame> instance() { return nullptr; }
+};
+
+} // namespace casino

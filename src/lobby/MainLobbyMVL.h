@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The main lobby of the MVL edition.
+class MainLobbyMVL {
+public:
+    // TODO(MVL lobby): not built yet; these members answer as an inactive feature would.
+    void refreshUserPanel() {}
+    bool isOnFirstPage() const { return true; }
+    void scrollToFirstPage() {}
+    void scrollToLastPage() {}
+};
+
+} // namespace casino
