@@ -31,6 +31,8 @@ public:
     Ref<ReelGame> currentBaseGame;
     Shared<PayTable> currentBonusPaytable;
     int64_t currentMultiplier = 1;
+    void create(const std::string& type, const std::string& gameKey = {}) {}
+    void show(const Shared<SlotOutcome>& outcome = nullptr, bool withTransition = false) {}
 };
 
 } // namespace casino

@@ -1,22 +1,27 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
 class RichText;
-}
+} // namespace platform
 
 namespace casino {
 
 /// The panel under the reels during free spins.
 class BonusSpinPanel : public RuxoCoroutineBehaviour {
 public:
-    // TODO(bonus): show the panel. Until then these members answer as an inactive feature would.
-    static Held<BonusSpinPanel> instance() { return nullptr; }
+    static void describe(Description<BonusSpinPanel>& type);
+
+    static Held<BonusSpinPanel> instance();
+
     Ref<RichText> messageLabel;
     Ref<RichText> spinCountLabel;
+    Ref<RichText> spinsRemainingLabel;
     Ref<RichText> winningsAmountLabel;
+
+protected:
+    void onCreate() override;
 };
 
 } // namespace casino

@@ -11,6 +11,8 @@ class LikelyToLapse : public Counted {
 public:
     // TODO(challenges): run the event. Until then these members answer as an inactive feature would.
     explicit LikelyToLapse(const Shared<JSON>& data) {}
+    static bool isActive() { return false; }
+    static Ref<SceneObject> loadInGameIconTemplate(const Ref<SceneObject>& anchor) { return nullptr; }
 };
 
 } // namespace casino

@@ -36,6 +36,8 @@ public:
     List<Shared<ProgressiveJackpot>> progressiveJackpots;
     void registerMultiProgressiveLabels(const List<Ref<RichText>>& labels, bool isReversed) {}
     static void unlockGamesForLevel(int level, bool shouldSuppressDialogs) {}
+    bool isProgressive() const { return false; }
+    bool isVOZGame() const { return false; }
 };
 
 } // namespace casino

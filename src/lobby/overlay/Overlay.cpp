@@ -5,8 +5,6 @@
 #include "core/data/DisposableObject.h"
 #include "core/data/RefreshableData.h"
 #include "core/input/TouchInput.h"
-#include "core/scene/AlphaRestoreData.h"
-#include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
@@ -15,9 +13,6 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "lobby/overlay/OverlayTopJXT.h"
 #include "lobby/overlay/OverlayTopMVL.h"
-#include "media/text/SdfTextFunctions.h"
-#include "platform/engine/Time.h"
-#include "platform/math/Scalar.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Widgets.h"
 #include "slots/display/ProgressiveJackpot.h"
@@ -94,23 +89,12 @@ void Overlay::createSpinPanel()
 
 Routine Overlay::fadeOut(float fadeDur)
 {
-    // A second fade must not record the faded alphas as the ones to come back to.
-    if (!std::exchange(isFaded, true))
-        overlayAlphaRestoreData = CommonSceneObject::getAlphaRestoreDataForSceneObject(sceneObject());
-    for (float elapsed = 0; elapsed < fadeDur;) {
-        elapsed += Time::delta();
-        const float alpha = clamp01(1 - elapsed / fadeDur);
-        CommonSceneObject::alphaSceneObject(sceneObject(), alpha);
-        WidgetExt::fadeSceneObject(sceneObject(), alpha);
-        SdfTextFunctions::fadeSceneObject(sceneObject(), alpha);
-        co_yield nextFrame;
-    }
+    return fade.fadeOut(sceneObject(), fadeDur);
 }
 
 void Overlay::fadeInNow()
 {
-    if (std::exchange(isFaded, false))
-        CommonSceneObject::fadeSceneObjectToOriginalAlpha(sceneObject(), overlayAlphaRestoreData);
+    fade.restore(sceneObject());
 }
 
 void Overlay::onCreate()

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "ui/effects/fades/ReversibleFade.h"
 
 namespace casino {
 
@@ -10,7 +11,6 @@ class OverlayJackpotMysteryMVL;
 class OverlayTop;
 class OverlayTopJXT;
 class OverlayTopMVL;
-struct AlphaRestoreData;
 
 /// The layer that stays above the lobby and every machine. Its update is also the heartbeat of the timed services.
 class Overlay : public RuxoCoroutineBehaviour {
@@ -32,11 +32,11 @@ public:
     /// The overlay stays clear until fadeInNow().
     Routine fadeOut(float fadeDur);
     void fadeInNow();
+    bool isFaded() const { return fade.isFaded(); }
 
     Ref<OverlayTop> top;
     Ref<SceneObject> jackpotMysteryAnchor;
     Ref<SceneObject> shroud;
-    bool isFaded = false;
     Ref<OverlayJackpotMystery> jackpotMystery;
 
     // The same parts as their edition's class, where they are of it.
@@ -53,7 +53,7 @@ private:
     /// A path, so that the panel is loaded only with the first machine.
     std::string spinPanelTemplate;
     GenericDelegate shroudDelegate;
-    Shared<AlphaRestoreData> overlayAlphaRestoreData;
+    ReversibleFade fade;
 };
 
 } // namespace casino

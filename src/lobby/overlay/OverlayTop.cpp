@@ -299,7 +299,7 @@ void OverlayTop::showCount(const Ref<RichText>& label, int count)
 
 bool OverlayTop::canGoBack() const
 {
-    return SpinPanel::instance() && !SpinPanel::instance()->isAutoSpinPanelOpen() && !MainLobby::instance()
+    return SpinPanel::instance() && !SpinPanel::instance()->isAutoSpinPanelActive && !MainLobby::instance()
         && lobbyButton->isClickable() && !FreeSpinGame::instance() && !ChallengeGame::instance()
         && !Dialog::isShowing();
 }

@@ -10,7 +10,8 @@
 #include "features/quests/PTRGameBoardDialog.h"
 #include "features/quests/PathToRiches.h"
 #include "features/quests/PathToRichesUI.h"
-#include "features/tournaments/TournamentSpinPanel.h"
+#include "features/tournaments/SpinPanelTournaments.h"
+#include "slots/display/SpinPanelJXT.h"
 #include "lobby/overlay/XPUI.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -144,8 +145,8 @@ void OverlayTopJXT::setButtons(bool isEnabled)
     OverlayTop::setButtons(isEnabled);
     specialOfferUIButton->setClickable(isEnabled);
     showBuyButtonHighlights(isEnabled);
-    if (SpinPanel::instance() && SpinPanel::instance()->tournamentPanel)
-        SpinPanel::instance()->tournamentPanel->setButtons(isEnabled);
+    if (SpinPanel::jxt() && SpinPanel::jxt()->tournaments)
+        SpinPanel::jxt()->tournaments->setButtons(isEnabled);
 }
 
 void OverlayTopJXT::updateSubscriptionUI(int forcedNotifCount)

@@ -46,6 +46,8 @@ public:
     void onClickPTRUI();
     void clickBuyCreditsRightSide();
 
+    Ref<PathToRichesUI> pathToRichesUI;
+
 protected:
     void onStart() override;
     void onCreate() override;
@@ -62,7 +64,6 @@ private:
     Ref<Anchor> lobbyButtonAnchor;
     Ref<Transform> lobbyButtonBG;
     Ref<ImageButton> specialOfferUIButton;
-    Ref<PathToRichesUI> pathToRichesUI;
     Ref<Anchor> creditMeterAnchor;
 
     Ref<SceneObject> subscriptionObjectsParent;

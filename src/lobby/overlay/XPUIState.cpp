@@ -79,7 +79,7 @@ void XPUIState::step()
         updateTimerLabels();
         timerTextUpdateTimer->startTimer(1);
     }
-    if (state == XPUI::State::LEVEL_UP && levelUpGlow && Overlay::instance() && !Overlay::instance()->isFaded)
+    if (state == XPUI::State::LEVEL_UP && levelUpGlow && Overlay::instance() && !Overlay::instance()->isFaded())
         levelUpGlow->setAlpha(CommonEffects::pulsateBetween(0.25f, 0.75f, 5, 0));
 }
 

@@ -1,33 +1,194 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/base/OrderedMap.h"
+#include "ui/effects/fades/ReversibleFade.h"
 
 namespace platform {
+class Anchor;
+class ImageButton;
+class Particles;
 class RichText;
-}
+class TouchArea;
+class Tween;
+} // namespace platform
 
 namespace casino {
 
-class TournamentSpinPanel;
+class GameTimer;
+class SpinPanelJXT;
 
-/// The bar with the spin and bet buttons.
+/// The controls under the reels: spin, stop, bet and autospin, with the bet, the win and a line of text.
+///
+/// It runs no spin itself. It asks the reel game, which switches the controls off until it is ready for the next.
 class SpinPanel : public RuxoCoroutineBehaviour {
 public:
-    // TODO(spin panel): show the panel. Until then these members answer as an inactive feature would.
-    static Held<SpinPanel> instance() { return nullptr; }
-    static float getNormalizedReelsAreaHeight(bool isFreeSpinGame) { return 1; }
-    static float getNormalizedReelsAreaCenter(bool isFreeSpinGame) { return 0; }
-    void setAutoCount(int count) {}
-    void setSideInfo(int number, const std::string& localizationKey, bool show) {}
+    static void describe(Description<SpinPanel>& type);
+
+    enum class Type { NORMAL, FREE_SPINS };
+    enum class SpinPanelSlideOutDirEnum { Left, Right, Up, Down };
+
+    static Held<SpinPanel> instance();
+    static Ref<SpinPanelJXT> jxt();
+    static void resetStaticClassData();
+    static int64_t betAmount();
+
+    bool isShowingSpecialWinOverlay() const { return shouldShowJackpot || shouldShowMysteryGift || shouldShowBigSlice; }
+
+    virtual void setButtons(bool isEnabled);
+
+    // The bet.
+
+    void setWager(int newWagerIndex);
+
+    /// For after a level-up, which may have unlocked higher bets.
+    void updateMaxBet();
+    virtual void handleWagerChange();
+    void clickBetUp();
+    void clickBetDown();
+    void clickMaxBet();
+
+    // Spinning.
+
+    void clickSpin();
+    void clickStop();
+    void clickPaytable();
+    void toggleTestGUI(bool isChecked);
+    void clickAutoSpin();
+
+    void click10() { clickAutoSpinAmount(10); }
+    void click25() { clickAutoSpinAmount(25); }
+    void click50() { clickAutoSpinAmount(50); }
+    void click100() { clickAutoSpinAmount(100); }
+
+    void clickAutoSpinAmount(int amount);
+    void closeAutoSpinCount();
+
+    void finishCloseAutoSpinCount() { setPickerOpen(false); }
+
+    void setAutoCount(int count);
+    void resetAutoSpinUI();
+
+    // What it shows.
+
+    void setMessageText(const std::string& msg);
+    void modifyBonusGameLabel(const std::string& customText);
+    void showPanel(Type type);
+    void hidePanels();
+
+    virtual void showFeatureUI(bool show) {}
+
+    void showSideInfo(bool doShow);
+    void setSideInfo(int number, const std::string& localizationKey, bool show);
+    void showDualSideInfo(bool doShow);
+    void setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,
+        const std::string& bottomLocalizationKey, bool show);
+    Routine fadeOut(float fadeDur);
+
+    void restoreAlpha() { fade.restore(sceneObject()); }
+    bool isFaded() const { return fade.isFaded(); }
+
+    // Slides. A panel's home is its parent's origin, and its anchors are off while it is away.
+
+    Vec2 getSlidePosition(Type type, SpinPanelSlideOutDirEnum direction, bool isWingsDistance);
+    void setSpinPanelPosition(Type type, SpinPanelSlideOutDirEnum direction, bool isWingsDistance);
+    Routine slideSpinPanelOut(Type type, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance);
+    Routine slideSpinPanelInFrom(Type type, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance);
+    Routine swapSpinPanels(Type swapTo, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance);
+    void restoreSpinPanelPosition(Type type);
+
+    Ref<Transform> getWinningsObjectTransform(Type type) const
+    {
+        return type == Type::FREE_SPINS ? bonusWinningsObjectTransform : normalWinningsObjectTransform;
+    }
+
+    /// The room between this panel and the top bar, in screen heights.
+    static float getNormalizedReelsAreaHeight(bool isFreeSpinGame);
+
+    /// How far the middle of that room lies above the screen's.
+    static float getNormalizedReelsAreaCenter(bool isFreeSpinGame);
+
+    Ref<SceneObject> normalSpinPanel;
+    Ref<SceneObject> bonusSpinPanel;
     Ref<RichText> winningsAmountLabel;
-    void setButtons(bool isEnabled) {}
-    void updateMaxBet() {}
-    bool isAutoSpinPanelOpen() const { return false; }
+    Ref<RichText> totalBetAmountLabel;
+    Ref<RichText> messageLabel;
+    Ref<ImageButton> spinButton;
+    Ref<ImageButton> stopButton;
+
+    bool isButtonsEnabled = true;
+    bool isAutoSpinPanelActive = false;
     bool shouldShowJackpot = false;
     bool shouldShowMysteryGift = false;
     bool shouldShowBigSlice = false;
-    Ref<TournamentSpinPanel> tournamentPanel;
+    List<int64_t> wagerList;
+    int currentWagerIndex = 0;
+
+protected:
+    void onCreate() override;
+    void update() override;
+
+    void onDestroy() override { hidePanels(); }
+
+    virtual Ref<SceneObject> effectiveAutoSpinActive() const { return autoSpinActive; }
+    virtual Ref<RichText> effectiveAutoSpinCountLabel() const { return autoSpinCountLabel; }
+
+    static void setBetButtonEnabled(const Ref<SceneObject>& button, bool isEnabled);
+
+private:
+    void loadWagers();
+
+    /// The bet of the last machine, or else one that suits the player's balance.
+    void chooseInitialBet();
+    void confirmMaxBet();
+
+    bool isAtMaxBet() const { return currentWagerIndex >= wagerList.count() - 1; }
+
+    void refreshBetButtons();
+    void setPickerOpen(bool isOpen);
+    Routine showSideInfoOfGame();
+    void setShown(const Ref<SceneObject>& group, bool isShown);
+
+    Ref<SceneObject> panelOf(Type type) const { return type == Type::FREE_SPINS ? bonusSpinPanel : normalSpinPanel; }
+
+    /// The first record stays until the panel is home again, since a second would find the anchors all off.
+    void releaseAnchors(Type type);
+    Ref<Tween> slide(Type type, Vec2 target, float duration);
+
+    Ref<Transform> backgroundWingsWidth;
+    Ref<Transform> freeSpinsBackgroundWingsWidth;
+    Ref<Transform> topEdge;
+    Ref<Transform> normalWinningsObjectTransform;
+    Ref<Transform> bonusWinningsObjectTransform;
+    Ref<RichText> bonusGameTypeLabel;
+    Ref<RichText> totalBetTitleLabel;
+    Ref<SceneObject> betUpButton;
+    Ref<SceneObject> betDownButton;
+    Ref<SceneObject> maxBetButton;
+    Ref<Particles> maxBetSparkleVFX;
+
+    Ref<ImageButton> autoSpinButton;
+    Ref<SceneObject> autoSpinCountPanel;
+    Ref<TouchArea> autoSpinCountMask;
+    Ref<SceneObject> autoSpinActive;
+    Ref<RichText> autoSpinCountLabel;
+
+    Ref<SceneObject> sideInfoParent;
+    Ref<SceneObject> lowerLeftSideInfoParent;
+    Ref<SceneObject> lowerRightSideInfoParent;
+    Ref<SceneObject> upperLeftSideInfoParent;
+    Ref<SceneObject> upperRightSideInfoParent;
+    List<Ref<RichText>> sideInfoNumber;
+    List<Ref<RichText>> sideInfoText;
+    List<Ref<RichText>> upperSideInfoNumber;
+    List<Ref<RichText>> upperSideInfoText;
+    bool hasDualSideInfo = false;
+
+    /// Counts presses in one direction, which picks their sound.
+    int changeBetIterator = 0;
+    Shared<GameTimer> spinButtonThrobTimer;
+    ReversibleFade fade;
+    OrderedMap<Ref<Anchor>, bool> anchorEnabledMaps[2];
 };
 
 } // namespace casino

@@ -12,6 +12,7 @@ public:
     static Held<FreeSpinGame> instance() { return nullptr; }
 
     bool didInit = false;
+    std::string spinsRemainingLabelLocalizationKey;
 };
 
 } // namespace casino

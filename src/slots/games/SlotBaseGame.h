@@ -28,6 +28,8 @@ public:
     bool testGUI = false;
     static void registerEventDelegates() {}
     void closedAllDialogs() {}
+    void hideGame(const Ref<SceneObject>& bigWinAnimation = nullptr) {}
+    void showGame() {}
 };
 
 } // namespace casino

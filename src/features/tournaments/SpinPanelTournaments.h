@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 
-/// The tournament's part of the spin panel.
-class TournamentSpinPanel {
+/// The tournament's strip on the spin panel.
+class SpinPanelTournaments : public RuxoCoroutineBehaviour {
 public:
     // TODO(tournaments): not built yet; these members answer as an inactive feature would.
     void setButtons(bool isEnabled) {}

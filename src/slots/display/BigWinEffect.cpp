@@ -1,0 +1,129 @@
+#include "slots/display/BigWinEffect.h"
+
+#include "core/scene/CommonEffects.h"
+#include "core/scene/CommonSceneObject.h"
+#include "core/scene/SafeSet.h"
+#include "platform/animation/Animator.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/UiRoot.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Widgets.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
+#include "ui/MobileUIUtil.h"
+#include "ui/WidgetExt.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(BigWinEffect, RuxoCoroutineBehaviour);
+
+void BigWinEffect::describe(Description<BigWinEffect>& type)
+{
+    type.field("amountLabel", &BigWinEffect::amountLabel)
+        .field("amountTMPro", &BigWinEffect::amountTMPro)
+        .field("wingsTemplate", &BigWinEffect::wingsTemplate)
+        .field("skipHideGame", &BigWinEffect::skipHideGame)
+        .field("skipFadeIn", &BigWinEffect::skipFadeIn)
+        .field("introAnims", &BigWinEffect::introAnims)
+        .field("outroAnims", &BigWinEffect::outroAnims)
+        .field("fadingObjectsToIgnore", &BigWinEffect::fadingObjectsToIgnore);
+}
+
+void BigWinEffect::setAmount(int64_t value)
+{
+    const std::string text = CreditsEconomy::convertCredits(value, true);
+    SafeSet::labelText(amountLabel, text);
+    SafeSet::labelText(amountTMPro, text);
+}
+
+Routine BigWinEffect::endBigWin()
+{
+    constexpr float lingerSeconds = 2;
+    while (!didFinishIntro)
+        co_yield nextFrame;
+    co_yield RuxoWaitForSeconds(lingerSeconds);
+    rollupComplete();
+}
+
+void BigWinEffect::rollupComplete()
+{
+    if (!skipHideGame && SlotBaseGame::instance())
+        SlotBaseGame::instance()->showGame();
+    if (outroAnims.Count() > 0) {
+        StartCoroutine(playThen(outroAnims, {this, &BigWinEffect::onOutroComplete}));
+        return;
+    }
+    CommonEffects::stopAllParticleSystemsOnObject(sceneObject());
+    for (const Ref<Animator>& animator : animators)
+        destroy(animator);
+    if (MobileUIUtil::isSlowDevice())
+        onOutroComplete();
+    else
+        Tween::value(sceneObject(), 1.0f, 0.0f, {this, &BigWinEffect::updateFade},
+            {.onComplete = {this, &BigWinEffect::onOutroComplete}});
+}
+
+void BigWinEffect::setupBigWin()
+{
+    constexpr float narrowestAspect = 1.33f;
+    if (wingsTemplate && WidgetExt::aspectRatio() > narrowestAspect && WidgetExt::uiRoot) {
+        wings = Widgets::addChild(WidgetExt::uiRoot->sceneObject(), wingsTemplate);
+        wings->transform()->setPosition({0, 10000, 0});
+    }
+    isAnimating = true;
+    animators = componentsInChildren<Animator>();
+
+    if (introAnims.Count() > 0) {
+        StartCoroutine(playThen(introAnims, {this, &BigWinEffect::fadeInFinished}));
+    } else if (MobileUIUtil::isSlowDevice() || skipFadeIn) {
+        // The base game has yet to take the effect under its wing, and would hide it with the rest.
+        callAfter(0, {this, &BigWinEffect::fadeInFinished});
+    } else {
+        setAnimatorsEnabled(false);
+        updateFade(0);
+        Tween::value(sceneObject(), 0.0f, 1.0f, {this, &BigWinEffect::updateFade},
+            {.onComplete = {this, &BigWinEffect::fadeInFinished}});
+    }
+}
+
+Routine BigWinEffect::playThen(AnimationListController::AnimationInformationList steps, GenericDelegate next)
+{
+    co_yield StartCoroutine(AnimationListController::playListOfAnimationInformation(steps));
+    next();
+}
+
+void BigWinEffect::fadeInFinished()
+{
+    setAnimatorsEnabled(true);
+    didFinishIntro = true;
+    if (!skipHideGame && SlotBaseGame::instance())
+        SlotBaseGame::instance()->hideGame(sceneObject());
+}
+
+void BigWinEffect::setAnimatorsEnabled(bool isEnabled)
+{
+    for (const Ref<Animator>& animator : animators)
+        animator->setEnabled(isEnabled);
+}
+
+void BigWinEffect::updateFade(float value)
+{
+    if (wings)
+        CommonSceneObject::alphaSceneObject(wings, value);
+    CommonSceneObject::alphaSceneObject(sceneObject(), value, fadingObjectsToIgnore);
+    if (amountLabel)
+        amountLabel->setAlpha(value);
+    if (amountTMPro)
+        amountTMPro->setAlpha(value);
+}
+
+void BigWinEffect::onOutroComplete()
+{
+    destroy(wings);
+    isAnimating = false;
+    bigWinEndCallback(payout);
+}
+
+} // namespace casino

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "ui/animation/AnimationListController.h"
+
+namespace platform {
+class Animator;
+class Label;
+class RichText;
+} // namespace platform
+
+namespace casino {
+
+/// Takes over the screen while a big win rolls up.
+class BigWinEffect : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<BigWinEffect>& type);
+
+    using BigWinDelegate = Delegate<void(int64_t payout)>;
+
+    void setAmount(int64_t value);
+
+    /// The base game starts this when the roll-up has ended.
+    virtual Routine endBigWin();
+
+    bool isAnimating = false;
+    BigWinDelegate bigWinEndCallback;
+    int64_t payout = 0;
+
+protected:
+    void onCreate() override { setupBigWin(); }
+
+    virtual void rollupComplete();
+
+private:
+    void setupBigWin();
+    Routine playThen(AnimationListController::AnimationInformationList steps, GenericDelegate next);
+    void fadeInFinished();
+    void setAnimatorsEnabled(bool isEnabled);
+    void updateFade(float value);
+    void onOutroComplete();
+
+    Ref<Label> amountLabel;
+    Ref<RichText> amountTMPro;
+    Ref<SceneObject> wingsTemplate;
+    bool skipHideGame = false;
+    bool skipFadeIn = false;
+    AnimationListController::AnimationInformationList introAnims;
+    AnimationListController::AnimationInformationList outroAnims;
+    List<Ref<SceneObject>> fadingObjectsToIgnore;
+
+    Ref<SceneObject> wings;
+    List<Ref<Animator>> animators;
+    bool didFinishIntro = false;
+};
+
+} // namespace casino

@@ -1,0 +1,566 @@
+#include "slots/display/SpinPanel.h"
+
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/native/AndroidUtil.h"
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusSpinPanel.h"
+#include "core/collections/Dict.h"
+#include "core/data/PlayerResource.h"
+#include "core/input/TouchInput.h"
+#include "core/routines/RuxoAnimationWaits.h"
+#include "core/scene/CommonEffects.h"
+#include "core/scene/CommonSceneObject.h"
+#include "core/scene/CommonTransform.h"
+#include "core/scene/SafeSet.h"
+#include "core/text/CommonText.h"
+#include "core/time/GameTimer.h"
+#include "dialogs/DialogBase.h"
+#include "dialogs/GenericDialog.h"
+#include "dialogs/prompts/PaytablesDialog.h"
+#include "features/friends/SocialMember.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayJackpotMystery.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "media/audio/Audio.h"
+#include "media/text/Localize.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/input/TouchArea.h"
+#include "platform/render/Particles.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "platform/tween/Axes.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/buttons/ImageButton.h"
+#include "platform/widgets/layout/Anchor.h"
+#include "sdk/analytics/StatsManager.h"
+#include "services/experiments/ExperimentWrapper.h"
+#include "slots/data/SlotsWagerSets.h"
+#include "slots/display/SpinPanelJXT.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/ReelGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "slots/games/SlotModule.h"
+#include "store/CreditsEconomy.h"
+#include "ui/WidgetExt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casino {
+
+REGISTER_COMPONENT(SpinPanel, RuxoCoroutineBehaviour);
+
+REGISTER_RESET(SpinPanel);
+
+namespace {
+
+constexpr float SPIN_BUTTON_THROB_DELAY = 15;
+constexpr const char* MAX_BET_0_SOUND = "maxbet0";
+constexpr float foldedScale = 0.01f;
+
+Ref<SpinPanel> thePanel;
+
+/// The next machine starts with the bet that was last chosen.
+int backupWagerIndex = 0;
+
+/// The buttons that come and go with a spin wait far below the screen.
+void setInPlace(const Ref<SceneObject>& button, bool isShown)
+{
+    CommonTransform::setY(button->transform(), isShown ? 0 : -10000);
+}
+
+void setAll(const List<Ref<RichText>>& labels, const std::string& text)
+{
+    for (const Ref<RichText>& label : labels)
+        label->setText(text);
+}
+
+std::string getBetChangeSound(int changeBetIterator, bool isIncreasingBet)
+{
+    static const List<std::string> rising = {
+        "increasebet0", "increasebet2", "increasebet3", "increasebet4", "increasebetMax"};
+    const int step = isIncreasingBet ? changeBetIterator : rising.count() - 1 + changeBetIterator;
+    return rising.hasIndex(step) ? rising[step] : Audio::soundMap("default_button");
+}
+
+void noteActivity()
+{
+    if (SlotBaseGame::instance())
+        SlotBaseGame::instance()->idleTimer = Time::gameTime();
+}
+
+void countAction(const std::string& family)
+{
+    StatsManager::Instance()->LogCount("game_actions", "spin", StatsManager::getGameTheme(),
+        StatsManager::getGameName(), family, "click", SpinPanel::betAmount());
+}
+
+float reelsAreaTop(bool isFreeSpinGame)
+{
+    return isFreeSpinGame ? WidgetExt::effectiveScreenHeight() / 2
+                          : Overlay::instance()->top->bottomEdge->localPosition().y;
+}
+
+} // namespace
+
+void SpinPanel::describe(Description<SpinPanel>& type)
+{
+    type.method("clickBetUp", &SpinPanel::clickBetUp)
+        .method("clickBetDown", &SpinPanel::clickBetDown)
+        .method("clickMaxBet", &SpinPanel::clickMaxBet)
+        .method("clickSpin", &SpinPanel::clickSpin)
+        .method("clickStop", &SpinPanel::clickStop)
+        .method("clickPaytable", &SpinPanel::clickPaytable)
+        .method("toggleTestGUI", &SpinPanel::toggleTestGUI)
+        .method("clickAutoSpin", &SpinPanel::clickAutoSpin)
+        .method("click10", &SpinPanel::click10)
+        .method("click25", &SpinPanel::click25)
+        .method("click50", &SpinPanel::click50)
+        .method("click100", &SpinPanel::click100)
+        .method("closeAutoSpinCount", &SpinPanel::closeAutoSpinCount)
+        .field("normalSpinPanel", &SpinPanel::normalSpinPanel)
+        .field("bonusSpinPanel", &SpinPanel::bonusSpinPanel)
+        .field("winningsAmountLabel", &SpinPanel::winningsAmountLabel)
+        .field("totalBetAmountLabel", &SpinPanel::totalBetAmountLabel)
+        .field("messageLabel", &SpinPanel::messageLabel)
+        .field("spinButton", &SpinPanel::spinButton)
+        .field("stopButton", &SpinPanel::stopButton)
+        .field("backgroundWingsWidth", &SpinPanel::backgroundWingsWidth)
+        .field("freeSpinsBackgroundWingsWidth", &SpinPanel::freeSpinsBackgroundWingsWidth)
+        .field("topEdge", &SpinPanel::topEdge)
+        .field("normalWinningsObjectTransform", &SpinPanel::normalWinningsObjectTransform)
+        .field("bonusWinningsObjectTransform", &SpinPanel::bonusWinningsObjectTransform)
+        .field("bonusGameTypeLabel", &SpinPanel::bonusGameTypeLabel)
+        .field("totalBetTitleLabel", &SpinPanel::totalBetTitleLabel)
+        .field("betUpButton", &SpinPanel::betUpButton)
+        .field("betDownButton", &SpinPanel::betDownButton)
+        .field("maxBetButton", &SpinPanel::maxBetButton)
+        .field("maxBetSparkleVFX", &SpinPanel::maxBetSparkleVFX)
+        .field("autoSpinButton", &SpinPanel::autoSpinButton)
+        .field("autoSpinCountPanel", &SpinPanel::autoSpinCountPanel)
+        .field("autoSpinCountMask", &SpinPanel::autoSpinCountMask)
+        .field("autoSpinActive", &SpinPanel::autoSpinActive)
+        .field("autoSpinCountLabel", &SpinPanel::autoSpinCountLabel)
+        .field("sideInfoParent", &SpinPanel::sideInfoParent)
+        .field("lowerLeftSideInfoParent", &SpinPanel::lowerLeftSideInfoParent)
+        .field("lowerRightSideInfoParent", &SpinPanel::lowerRightSideInfoParent)
+        .field("upperLeftSideInfoParent", &SpinPanel::upperLeftSideInfoParent)
+        .field("upperRightSideInfoParent", &SpinPanel::upperRightSideInfoParent)
+        .field("sideInfoNumber", &SpinPanel::sideInfoNumber)
+        .field("sideInfoText", &SpinPanel::sideInfoText)
+        .field("upperSideInfoNumber", &SpinPanel::upperSideInfoNumber)
+        .field("upperSideInfoText", &SpinPanel::upperSideInfoText);
+}
+
+Held<SpinPanel> SpinPanel::instance()
+{
+    return thePanel;
+}
+
+Ref<SpinPanelJXT> SpinPanel::jxt()
+{
+    return thePanel.as<SpinPanelJXT>();
+}
+
+void SpinPanel::resetStaticClassData()
+{
+    backupWagerIndex = 0;
+}
+
+int64_t SpinPanel::betAmount()
+{
+    return SlotBaseGame::instance() ? SlotBaseGame::instance()->betAmount() : 0;
+}
+
+void SpinPanel::setButtons(bool isEnabled)
+{
+    if (std::exchange(isButtonsEnabled, isEnabled) != isEnabled) {
+        spinButtonThrobTimer = isEnabled ? makeShared<GameTimer>(SPIN_BUTTON_THROB_DELAY) : nullptr;
+        spinButton->transform()->setLocalScale(Vec3::one());
+    }
+    refreshBetButtons();
+    autoSpinButton->setClickable(isEnabled);
+    setInPlace(spinButton->sceneObject(), isEnabled);
+    setInPlace(stopButton->sceneObject(), !isEnabled);
+    stopButton->setClickable(true);
+}
+
+void SpinPanel::setWager(int newWagerIndex)
+{
+    backupWagerIndex = currentWagerIndex = std::max(0, std::min(newWagerIndex, wagerList.count() - 1));
+    handleWagerChange();
+}
+
+void SpinPanel::updateMaxBet()
+{
+    loadWagers();
+    handleWagerChange();
+}
+
+void SpinPanel::handleWagerChange()
+{
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    if (!wagerList.hasIndex(currentWagerIndex) || !game)
+        return;
+    refreshBetButtons();
+    const int64_t wager = wagerList[currentWagerIndex];
+    const int64_t oldWager = std::exchange(game->currentWager, wager);
+    totalBetAmountLabel->setText(CreditsEconomy::convertCredits(wager, true));
+    SafeSet::labelText(totalBetTitleLabel, Localize::textUpper(isAtMaxBet() ? "max_bet" : "total_bet"));
+
+    const int64_t qualifying = GameState::game()->specialGameMinQualifyingAmount;
+    if (isShowingSpecialWinOverlay() && (oldWager >= qualifying) != (wager >= qualifying))
+        Overlay::instance()->jackpotMystery->setQualifiedStatus();
+    game->setMultiplier(SlotsWagerSets::getMultiplierForGameWagerSetValue(GameState::gameKey(), wager));
+    for (const auto& module : game->modulesThat(&SlotModule::needsToExecuteOnWagerChange, wager))
+        module->executeOnWagerChange(wager);
+}
+
+void SpinPanel::clickBetUp()
+{
+    noteActivity();
+    setWager(currentWagerIndex + 1);
+    changeBetIterator = std::max(changeBetIterator, 0);
+    Audio::play(isAtMaxBet() ? MAX_BET_0_SOUND : getBetChangeSound(changeBetIterator, true));
+    ++changeBetIterator;
+}
+
+void SpinPanel::clickBetDown()
+{
+    noteActivity();
+    setWager(currentWagerIndex - 1);
+    changeBetIterator = std::min(changeBetIterator, 0);
+    Audio::play(currentWagerIndex == 0 ? "decreasebet0" : getBetChangeSound(changeBetIterator, false));
+    --changeBetIterator;
+}
+
+void SpinPanel::clickMaxBet()
+{
+    if (!ReelGame::activeGame() || !ReelGame::activeGame()->slotGameData)
+        return;
+    if (wagerList.empty())
+        return logError("Using flat wagers but they aren't setup");
+    if (!ExperimentWrapper::ConfirmMaxBet::isInExperiment())
+        return confirmMaxBet();
+
+    const DialogBase::AnswerDelegate answered{this, [this](Shared<Dict> args) {
+                                                  if (args->getWithDefault(D::ANSWER, "") == "1")
+                                                      confirmMaxBet();
+                                              }};
+    GenericDialog::showDialog(Dict::create(D::TITLE, Localize::text("confirm_max_bet"), D::MESSAGE,
+        Localize::text("confirm_max_bet_of_{0}", CreditsEconomy::convertCredits(wagerList.back(), true)), D::OPTION1,
+        Localize::textUpper("yes"), D::OPTION2, Localize::textUpper("no"), D::CALLBACK, answered));
+}
+
+void SpinPanel::clickSpin()
+{
+    countAction("spin");
+    if (const Ref<SlotBaseGame> game = ReelGame::activeGame().as<SlotBaseGame>())
+        game->validateSpin(false, false, SlotReel::ESpinDirection::Down);
+}
+
+void SpinPanel::clickStop()
+{
+    stopButton->setClickable(false);
+    if (const Ref<ReelGame> game = ReelGame::activeGame())
+        game->stopSpin();
+}
+
+void SpinPanel::clickPaytable()
+{
+    PaytablesDialog::showDialog(false);
+    Audio::play("minimenuclose0");
+}
+
+void SpinPanel::toggleTestGUI(bool isChecked)
+{
+    if (SlotBaseGame::instance())
+        SlotBaseGame::instance()->testGUI = isChecked;
+}
+
+void SpinPanel::clickAutoSpin()
+{
+    setPickerOpen(true);
+    autoSpinCountPanel->transform()->setLocalScale({1, foldedScale, 1});
+    Tween::scaleTo(autoSpinCountPanel, Axes::y(1), {.time = 0.25f, .ease = Ease::OutElastic});
+    Audio::play(Audio::soundMap("autospinopen"));
+}
+
+void SpinPanel::clickAutoSpinAmount(int amount)
+{
+    setInPlace(autoSpinButton->sceneObject(), false);
+    setInPlace(effectiveAutoSpinActive(), true);
+    ReelGame::activeGame()->startAutoSpin(amount);
+    closeAutoSpinCount();
+    StartCoroutine(CommonEffects::throb(effectiveAutoSpinActive(), 1.1f, 0.25f));
+    Audio::play(Audio::soundMap("autospin"));
+}
+
+void SpinPanel::closeAutoSpinCount()
+{
+    Tween::scaleTo(autoSpinCountPanel, Axes::y(foldedScale),
+        {.time = 0.15f, .ease = Ease::Linear, .onComplete = {this, &SpinPanel::finishCloseAutoSpinCount}});
+}
+
+void SpinPanel::setAutoCount(int count)
+{
+    effectiveAutoSpinCountLabel()->setText(formatText("{0} {1}", count, Localize::textUpper("auto")));
+    if (count == 0)
+        resetAutoSpinUI();
+    if (BonusSpinPanel::instance())
+        BonusSpinPanel::instance()->spinCountLabel->setText(std::to_string(count));
+}
+
+void SpinPanel::resetAutoSpinUI()
+{
+    setInPlace(autoSpinButton->sceneObject(), true);
+    setInPlace(effectiveAutoSpinActive(), false);
+}
+
+void SpinPanel::setMessageText(const std::string& msg)
+{
+    messageLabel->setText(msg);
+}
+
+void SpinPanel::modifyBonusGameLabel(const std::string& customText)
+{
+    bonusGameTypeLabel->setText(Localize::textUpper(customText));
+}
+
+void SpinPanel::showPanel(Type type)
+{
+    hidePanels();
+    setShown(panelOf(type), true);
+    if (type == Type::FREE_SPINS && FreeSpinGame::instance())
+        BonusSpinPanel::instance()->spinsRemainingLabel->setText(
+            Localize::textUpper(FreeSpinGame::instance()->spinsRemainingLabelLocalizationKey));
+    if (type == Type::NORMAL && isShowingSpecialWinOverlay())
+        Overlay::instance()->jackpotMystery->show();
+}
+
+void SpinPanel::hidePanels()
+{
+    for (const Ref<SceneObject>& group : {normalSpinPanel, bonusSpinPanel, sideInfoParent})
+        setShown(group, false);
+    if (isShowingSpecialWinOverlay() && Overlay::instance())
+        Overlay::instance()->jackpotMystery->hide();
+}
+
+void SpinPanel::showSideInfo(bool doShow)
+{
+    setShown(sideInfoParent, doShow);
+    StartCoroutine(showSideInfoOfGame());
+}
+
+void SpinPanel::setSideInfo(int number, const std::string& localizationKey, bool show)
+{
+    showSideInfo(show);
+    setAll(sideInfoText, Localize::textUpper(localizationKey));
+    setAll(sideInfoNumber, CommonText::formatNumber(number));
+}
+
+void SpinPanel::showDualSideInfo(bool doShow)
+{
+    constexpr float lowerRowDrop = 260;
+    setShown(sideInfoParent, doShow);
+    SafeSet::sceneObjectListActive({upperLeftSideInfoParent, upperRightSideInfoParent}, doShow);
+    // Once only: the lower row would otherwise sink further with each call.
+    if (std::exchange(hasDualSideInfo, true))
+        return;
+    for (const Ref<SceneObject>& lower : {lowerLeftSideInfoParent, lowerRightSideInfoParent})
+        CommonTransform::setY(lower->transform(), lower->transform()->localPosition().y - lowerRowDrop);
+}
+
+void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,
+    const std::string& bottomLocalizationKey, bool show)
+{
+    showDualSideInfo(show && !GameState::game()->isVOZGame());
+    setAll(upperSideInfoText, Localize::textUpper(topLocalizationKey));
+    setAll(upperSideInfoNumber, CommonText::formatNumber(topNumber));
+    setAll(sideInfoText, Localize::textUpper(bottomLocalizationKey));
+    setAll(sideInfoNumber, CommonText::formatNumber(bottomNumber));
+}
+
+Routine SpinPanel::fadeOut(float fadeDur)
+{
+    return fade.fadeOut(sceneObject(), fadeDur);
+}
+
+Vec2 SpinPanel::getSlidePosition(Type type, SpinPanelSlideOutDirEnum direction, bool isWingsDistance)
+{
+    SafeSet::sceneObjectListActive(
+        {backgroundWingsWidth->sceneObject(), freeSpinsBackgroundWingsWidth->sceneObject()}, isWingsDistance);
+    const float across = isWingsDistance ? backgroundWingsWidth->localScale().x : WidgetExt::effectiveScreenWidth();
+    const float up = WidgetExt::effectiveScreenHeight();
+    const float down = type == Type::FREE_SPINS ? freeSpinsBackgroundWingsWidth->localScale().y : up;
+    const Vec2 positions[] = {{-across, 0}, {across, 0}, {0, up}, {0, -down}};
+    return positions[static_cast<int>(direction)];
+}
+
+void SpinPanel::setSpinPanelPosition(Type type, SpinPanelSlideOutDirEnum direction, bool isWingsDistance)
+{
+    releaseAnchors(type);
+    panelOf(type)->transform()->setLocalPosition(Vec3::from(getSlidePosition(type, direction, isWingsDistance)));
+}
+
+Routine SpinPanel::slideSpinPanelOut(
+    Type type, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance)
+{
+    releaseAnchors(type);
+    co_yield RuxoTweenYieldInstruction(slide(type, getSlidePosition(type, direction, isWingsDistance), duration));
+}
+
+Routine SpinPanel::slideSpinPanelInFrom(
+    Type type, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance)
+{
+    setSpinPanelPosition(type, direction, isWingsDistance);
+    co_yield RuxoTweenYieldInstruction(slide(type, {}, duration));
+    restoreSpinPanelPosition(type);
+}
+
+Routine SpinPanel::swapSpinPanels(Type swapTo, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance)
+{
+    // Opposite directions are neighbours in the enumeration.
+    const auto opposite = static_cast<SpinPanelSlideOutDirEnum>(static_cast<int>(direction) ^ 1);
+    const Type leaving = swapTo == Type::NORMAL ? Type::FREE_SPINS : Type::NORMAL;
+    setShown(normalSpinPanel, true);
+    setShown(bonusSpinPanel, true);
+    releaseAnchors(leaving);
+    setSpinPanelPosition(swapTo, opposite, isWingsDistance);
+    slide(leaving, getSlidePosition(swapTo, direction, isWingsDistance), duration);
+    slide(swapTo, {}, duration);
+    co_yield RuxoWaitForSeconds(duration);
+    showPanel(swapTo);
+}
+
+void SpinPanel::restoreSpinPanelPosition(Type type)
+{
+    panelOf(type)->transform()->setLocalPosition({});
+    CommonSceneObject::restoreUIAnchorActiveMapToSceneObject(
+        panelOf(type), std::exchange(anchorEnabledMaps[static_cast<int>(type)], {}));
+}
+
+float SpinPanel::getNormalizedReelsAreaHeight(bool isFreeSpinGame)
+{
+    return (reelsAreaTop(isFreeSpinGame) - instance()->topEdge->localPosition().y) / WidgetExt::effectiveScreenHeight();
+}
+
+float SpinPanel::getNormalizedReelsAreaCenter(bool isFreeSpinGame)
+{
+    return (std::abs(reelsAreaTop(isFreeSpinGame)) - std::abs(instance()->topEdge->localPosition().y))
+        / WidgetExt::effectiveScreenHeight() / 2;
+}
+
+void SpinPanel::onCreate()
+{
+    thePanel = this;
+    if (const Shared<LobbyGame> game = GameState::game()) {
+        shouldShowJackpot = game->isProgressive();
+        shouldShowMysteryGift = !shouldShowJackpot && game->mysteryGiftType == LobbyGame::MysteryGiftType::MYSTERY_GIFT;
+        shouldShowBigSlice = !shouldShowJackpot && game->mysteryGiftType == LobbyGame::MysteryGiftType::BIG_SLICE;
+    }
+    SafeSet::labelText(totalBetTitleLabel, Localize::textUpper("total_bet"));
+    SafeSet::labelText(winningsAmountLabel, "0");
+    showPanel(Type::NORMAL);
+    if (!GameState::giftedBonus())
+        chooseInitialBet();
+    setButtons(true);
+    spinButtonThrobTimer = makeShared<GameTimer>(0);
+    setPickerOpen(false);
+    resetAutoSpinUI();
+}
+
+void SpinPanel::update()
+{
+    if (isAutoSpinPanelActive)
+        AndroidUtil::checkBackButton(GenericDelegate{this, &SpinPanel::closeAutoSpinCount});
+    else if (spinButtonThrobTimer && spinButtonThrobTimer->isExpired() && !TouchInput::isTouchDown)
+        spinButton->transform()->setLocalScale(Vec3::one() * CommonEffects::pulsateBetween(1, 1.1f, 5, 0));
+}
+
+void SpinPanel::setBetButtonEnabled(const Ref<SceneObject>& button, bool isEnabled)
+{
+    if (!button)
+        return;
+    for (const Ref<ImageButton>& image : button->componentsInChildren<ImageButton>())
+        image->setClickable(isEnabled);
+}
+
+void SpinPanel::loadWagers()
+{
+    wagerList = SlotsWagerSets::getWagersUnlockedAtLevelFromGameWagerSet(
+        GameState::gameKey(), SlotsPlayer::instance()->socialMember->experienceLevel);
+}
+
+void SpinPanel::chooseInitialBet()
+{
+    loadWagers();
+    const int64_t target = SlotsPlayer::instance()->credits->amount * Glb::DEFAULT_BANKROLL_BET_PCT / 100;
+    while (wagerList.hasIndex(currentWagerIndex + 1) && wagerList[currentWagerIndex + 1] <= target)
+        ++currentWagerIndex;
+    setWager(backupWagerIndex >= 1 ? backupWagerIndex : currentWagerIndex);
+    backupWagerIndex = 0;
+}
+
+void SpinPanel::confirmMaxBet()
+{
+    // The answer of a dialog can come after a spin has begun on the old bet.
+    if (!isButtonsEnabled)
+        return;
+    noteActivity();
+    setWager(wagerList.count() - 1);
+    countAction("betmax");
+    changeBetIterator = 0;
+    Audio::play(MAX_BET_0_SOUND);
+    maxBetSparkleVFX->play();
+}
+
+void SpinPanel::refreshBetButtons()
+{
+    setBetButtonEnabled(betUpButton, isButtonsEnabled && !isAtMaxBet());
+    setBetButtonEnabled(maxBetButton, isButtonsEnabled && !isAtMaxBet());
+    setBetButtonEnabled(betDownButton, isButtonsEnabled && currentWagerIndex > 0);
+}
+
+void SpinPanel::setPickerOpen(bool isOpen)
+{
+    autoSpinCountPanel->setActive(isOpen);
+    autoSpinCountMask->setEnabled(isOpen);
+    isAutoSpinPanelActive = isOpen;
+}
+
+Routine SpinPanel::showSideInfoOfGame()
+{
+    while (!ReelGame::activeGame())
+        co_yield nextFrame;
+    if (GameState::game() && GameState::game()->isVOZGame())
+        ReelGame::activeGame()->showSideInfo = false;
+    SafeSet::sceneObjectListActive(
+        {lowerLeftSideInfoParent, lowerRightSideInfoParent}, ReelGame::activeGame()->showSideInfo);
+}
+
+void SpinPanel::setShown(const Ref<SceneObject>& group, bool isShown)
+{
+    CommonSceneObject::setLayerRecursively(group, isShown ? sceneObject()->layer() : SceneObject::hiddenLayer);
+}
+
+void SpinPanel::releaseAnchors(Type type)
+{
+    auto& recorded = anchorEnabledMaps[static_cast<int>(type)];
+    if (recorded.empty())
+        recorded = CommonSceneObject::getUIAnchorEnabledMapForSceneObject(panelOf(type));
+    CommonSceneObject::disableUIAnchorsForSceneObject(panelOf(type));
+}
+
+Ref<Tween> SpinPanel::slide(Type type, Vec2 target, float duration)
+{
+    return Tween::moveTo(panelOf(type), Vec3::from(target), {.time = duration, .ease = Ease::Linear, .local = true});
+}
+
+} // namespace casino

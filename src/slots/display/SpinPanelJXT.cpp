@@ -1,0 +1,59 @@
+#include "slots/display/SpinPanelJXT.h"
+
+#include "core/scene/CommonTransform.h"
+#include "features/campaigns/LTLInGameIcon.h"
+#include "features/campaigns/LikelyToLapse.h"
+#include "features/quests/PathToRichesUI.h"
+#include "features/tournaments/SpinPanelTournaments.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTopJXT.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/Widgets.h"
+#include "services/experiments/ExperimentWrapper.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(SpinPanelJXT, SpinPanel);
+
+void SpinPanelJXT::describe(Description<SpinPanelJXT>& type)
+{
+    type.field("tournamentAnchor", &SpinPanelJXT::tournamentAnchor)
+        .field("tournamentTemplate", &SpinPanelJXT::tournamentTemplate)
+        .field("likelyToLapseAnchor", &SpinPanelJXT::likelyToLapseAnchor);
+}
+
+void SpinPanelJXT::setButtons(bool isEnabled)
+{
+    SpinPanel::setButtons(isEnabled);
+    if (ltlIcon)
+        ltlIcon->setButtonEnabled(isEnabled);
+}
+
+void SpinPanelJXT::deleteLikelyToLapseUI()
+{
+    ltlIcon = nullptr;
+    if (likelyToLapseAnchor->transform()->childCount() > 0)
+        destroy(likelyToLapseAnchor->children().front());
+}
+
+void SpinPanelJXT::onCreate()
+{
+    if (LikelyToLapse::isActive())
+        createLikelyToLapseUI();
+    if (ExperimentWrapper::Tournaments::isInExperiment() && tournamentTemplate)
+        tournaments = Widgets::addChild(tournamentAnchor, tournamentTemplate)->component<SpinPanelTournaments>();
+    SpinPanel::onCreate();
+}
+
+void SpinPanelJXT::createLikelyToLapseUI()
+{
+    const Ref<SceneObject> icon = LikelyToLapse::loadInGameIconTemplate(likelyToLapseAnchor);
+    if (!icon)
+        return;
+    ltlIcon = icon->component<LTLInGameIcon>();
+    const Ref<PathToRichesUI> counter = Overlay::instance()->topJXT->pathToRichesUI;
+    if (counter && counter->sceneObject()->isActiveSelf())
+        CommonTransform::setY(icon->transform(), Y_POSITION_ABOVE_PTR_ICON);
+}
+
+} // namespace casino

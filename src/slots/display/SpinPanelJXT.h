@@ -1,0 +1,34 @@
+#pragma once
+
+#include "slots/display/SpinPanel.h"
+
+namespace casino {
+
+class LTLInGameIcon;
+class SpinPanelTournaments;
+
+/// The JXT edition's spin panel, which also carries the widgets of two live events.
+class SpinPanelJXT : public SpinPanel {
+public:
+    static void describe(Description<SpinPanelJXT>& type);
+
+    void setButtons(bool isEnabled) override;
+    void deleteLikelyToLapseUI();
+
+    Ref<SpinPanelTournaments> tournaments;
+
+protected:
+    void onCreate() override;
+
+private:
+    void createLikelyToLapseUI();
+
+    static constexpr float Y_POSITION_ABOVE_PTR_ICON = 216;
+
+    Ref<SceneObject> tournamentAnchor;
+    Ref<SceneObject> tournamentTemplate;
+    Ref<SceneObject> likelyToLapseAnchor;
+    Ref<LTLInGameIcon> ltlIcon;
+};
+
+} // namespace casino

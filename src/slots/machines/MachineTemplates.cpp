@@ -1,0 +1,107 @@
+// A machine has no templates of its own. Its entry in the resource map and its scenes follow from its record, which
+// the kit's templates get as the shared parameters `machine` and `theme`.
+
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Resources.h"
+
+#include <algorithm>
+
+namespace casino {
+
+using namespace platform;
+
+namespace {
+
+const List<std::string> bigWinSizes = {"big_win", "super_win", "mega_win"};
+
+Shared<const DataNode> recordOf(const std::string& key)
+{
+    return Resources::data("machines/" + key + "/machine");
+}
+
+DataNode resourceMap()
+{
+    DataNode games = DataNode::array();
+    for (const std::string& key : Files::folderNames(Files::joinPath(Resources::folder(), "machines"))) {
+        const std::string folder = "machines/" + key + "/";
+        DataNode& game = games.push(DataNode::object({{"game_key", key}}));
+        for (const auto& [part, className] : recordOf(key)->get("classes").members())
+            game[part] = folder + part;
+        for (const std::string& size : bigWinSizes)
+            game[size] = folder + size;
+    }
+    return DataNode::object({{"games", games}});
+}
+
+/// The grid with the defaults filled in, and `rows` as the height of the tallest reel.
+DataNode gridOf(const DataNode& record)
+{
+    const DataNode& grid = record["grid"];
+    int rows = grid["rows"].asInt(grid["rows"].isArray() ? 0 : 3);
+    for (const DataNode& height : grid["rows"].items())
+        rows = std::max(rows, height.asInt());
+    return DataNode::object({{"reels", grid["reels"].asInt(5)}, {"rows", rows}});
+}
+
+std::string wordOn(const std::string& symbol)
+{
+    static const OrderedMap<std::string, std::string> words
+        = {{"WD", "wild"}, {"TW", "wild"}, {"BN", "bonus"}, {"SC", "scatter"}, {"JP", "jackpot"}};
+    const std::string kind = symbol.substr(0, 2);
+    return words.contains(kind) ? words.at(kind) : "";
+}
+
+DataNode symbolsOf(const DataNode& theme)
+{
+    DataNode symbols = DataNode::array();
+    for (const auto& [name, icon] : theme["symbols"].members()) {
+        const DataNode look = DataNode::object({{"icon", icon}, {"word", wordOn(name)}, {"isMajor", name.starts_with('M')}});
+        symbols.push(DataNode::object({{"name", name}, {"outcomeAnimation", "OUTCOME_01"},
+            {"anticipationAnimation", "ANTICIPATE_01"}, {"mutateFromAnimation", "MUTATE_01_A"},
+            {"mutateToAnimation", "MUTATE_01_B"},
+            {"symbolTemplate", DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"}, {"with", look}})}}));
+    }
+    return symbols;
+}
+
+/// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
+DataNode scene(const DataNode& record, const std::string& part)
+{
+    const DataNode shared = DataNode::object({{"machine", record}, {"theme", record["theme"]}, {"grid", gridOf(record)}});
+    DataNode made = DataNode::object({{"extends", "kit/slots/" + part}, {"share", shared}});
+    if (record["classes"].has(part)) {
+        const DataNode& className = record["classes"][part];
+        made["with"]["class"] = className;
+        if (part == "base_game" || part == "free_spins")
+            made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record["theme"]);
+    }
+    if (part == "base_game") {
+        for (const DataNode& module : record["modules"].items())
+            made["components"][module.asString()] = DataNode::object();
+    }
+    if (record["scenes"].has(part))
+        made.merge(record["scenes"][part]);
+    return made;
+}
+
+std::optional<DataNode> machineResource(const std::string& path)
+{
+    if (path == "Data/slot_resource_map")
+        return resourceMap();
+
+    const List<std::string> steps = split(path, '/');
+    if (steps.count() != 3 || steps[0] != "machines" || steps[2] == "machine")
+        return std::nullopt;
+    const Shared<const DataNode> record = recordOf(steps[1]);
+    if (!record || (!record->get("classes").has(steps[2]) && !bigWinSizes.contains(steps[2])))
+        return std::nullopt;
+    return scene(*record, steps[2]);
+}
+
+} // namespace
+
+REGISTER_RESOURCE_PROVIDER(machineResource);
+
+} // namespace casino
