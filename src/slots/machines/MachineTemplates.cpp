@@ -3,6 +3,7 @@
 
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
 
