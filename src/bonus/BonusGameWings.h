@@ -5,7 +5,6 @@
 
 namespace casino {
 
-
 /// The side panels around a bonus game.
 class BonusGameWings : public RuxoCoroutineBehaviour {
 public:

@@ -48,8 +48,8 @@ DataNode gridOf(const DataNode& record)
 
 std::string wordOn(const std::string& symbol)
 {
-    static const OrderedMap<std::string, std::string> words
-        = {{"WD", "wild"}, {"TW", "wild"}, {"BN", "bonus"}, {"SC", "scatter"}, {"JP", "jackpot"}};
+    static const OrderedMap<std::string, std::string> words = {
+        {"WD", "wild"}, {"TW", "wild"}, {"BN", "bonus"}, {"SC", "scatter"}, {"JP", "jackpot"}};
     const std::string kind = symbol.substr(0, 2);
     return words.contains(kind) ? words.at(kind) : "";
 }
@@ -58,11 +58,13 @@ DataNode symbolsOf(const DataNode& theme)
 {
     DataNode symbols = DataNode::array();
     for (const auto& [name, icon] : theme["symbols"].members()) {
-        const DataNode look = DataNode::object({{"icon", icon}, {"word", wordOn(name)}, {"isMajor", name.starts_with('M')}});
-        symbols.push(DataNode::object({{"name", name}, {"outcomeAnimation", "OUTCOME_01"},
-            {"anticipationAnimation", "ANTICIPATE_01"}, {"mutateFromAnimation", "MUTATE_01_A"},
-            {"mutateToAnimation", "MUTATE_01_B"},
-            {"symbolTemplate", DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"}, {"with", look}})}}));
+        const DataNode look =
+            DataNode::object({{"icon", icon}, {"word", wordOn(name)}, {"isMajor", name.starts_with('M')}});
+        symbols.push(DataNode::object(
+            {{"name", name}, {"outcomeAnimation", "OUTCOME_01"}, {"anticipationAnimation", "ANTICIPATE_01"},
+                {"mutateFromAnimation", "MUTATE_01_A"}, {"mutateToAnimation", "MUTATE_01_B"},
+                {"symbolTemplate",
+                    DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"}, {"with", look}})}}));
     }
     return symbols;
 }
@@ -70,7 +72,8 @@ DataNode symbolsOf(const DataNode& theme)
 /// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
 DataNode scene(const DataNode& record, const std::string& part)
 {
-    const DataNode shared = DataNode::object({{"machine", record}, {"theme", record["theme"]}, {"grid", gridOf(record)}});
+    const DataNode shared =
+        DataNode::object({{"machine", record}, {"theme", record["theme"]}, {"grid", gridOf(record)}});
     DataNode made = DataNode::object({{"extends", "kit/slots/" + part}, {"share", shared}});
     if (record["classes"].has(part)) {
         const DataNode& className = record["classes"][part];
