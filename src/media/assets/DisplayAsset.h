@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "platform/scene/Routine.h"
 
 namespace platform {
 class Material;
@@ -12,24 +11,54 @@ class Texture;
 namespace casino {
 
 class Dict;
+class ImageIndicator;
 
 using TextureDelegate = Delegate<void(Shared<Texture>, Shared<Dict>)>;
 
-/// Loads images from the bundles or the content servers.
+/// Loads the pictures that are no part of a screen's own art, and keeps them for the session.
+///
+/// The callback gets no texture on failure. `D::IMAGE_TRANSFORM` in the data names a widget to show a spinner on.
 class DisplayAsset {
 public:
-    // TODO(streamed images): nothing is loaded, and the callback is not called.
+    static constexpr int MAX_DOWNLOADS = 4;
+    static constexpr float EXCESSIVE_WAIT_TIME = 30;
+    static constexpr float EXCESSIVE_DOWNLOAD_TIME = 60;
+
+    static void resetStaticClassData();
+
+    /// Looks in the bundles first, and then as loadTexture() does.
     static Routine loadTextureFromBundle(std::string primaryPath, TextureDelegate callback, Shared<Dict> data = nullptr,
-        std::string secondaryPath = {}, bool isExplicitPath = false)
-    {
-        return {};
-    }
-    static bool isTextureCached(const std::string& path) { return false; }
-    static void cleanupSessionCache() {}
-    static bool wasStreamedNonLobbyOptionTexture(const Shared<Texture>& tex) { return false; }
-    static void releaseTexture(const Shared<Texture>& texture) {}
-    static Shared<Material> getNewRendererMaterial(const Ref<Renderer>& imageRenderer) { return nullptr; }
-    static void preloadTexture(const std::string& path) {}
+        std::string secondaryPath = {}, bool isExplicitPath = false);
+
+    /// Looks in the built-in resources, the file cache and on the content hosts. An explicit path is a whole address
+    /// or a built-in image.
+    static Routine loadTexture(std::string primaryPath, TextureDelegate callback, Shared<Dict> data = nullptr,
+        std::string secondaryPath = {}, bool isExplicitPath = false);
+
+    /// Gets the image onto the device, so that it shows without a wait later.
+    static void preloadTexture(const std::string& imagePath);
+
+    /// The renderer is black until the image is there.
+    static void loadTextureToRenderer(
+        const Ref<Renderer>& imageRenderer, const std::string& url, const std::string& fallbackUrl = {});
+    static Shared<Material> getNewRendererMaterial(const Ref<Renderer>& imageRenderer);
+    static bool isTextureCached(const std::string& path);
+    static bool wasStreamedNonLobbyOptionTexture(const Shared<Texture>& tex);
+
+    /// The texture is freed once nothing shows it; the next load reads the file cache.
+    static void releaseTexture(const Shared<Texture>& texture);
+
+    /// Spares the loading screens' images, so that the next one shows at once.
+    static void cleanupSessionCache();
+    static std::string findResourcePath(const std::string& path);
+    static List<std::string> findAllImageUrls(const std::string& path);
+    static std::string findCachedUrl(const std::string& path);
+
+private:
+    static void finishAndCallback(const Shared<Texture>& tex, const Shared<Dict>& data, ImageIndicator& indicator,
+        const TextureDelegate& callback);
+    static void preloadCallback(Shared<Texture> tex, Shared<Dict> data);
+    static void loadTextureToRendererCallback(Shared<Texture> tex, Shared<Dict> texData);
 };
 
 } // namespace casino
