@@ -6,6 +6,7 @@
 #include "app/startup/WidgetLoader.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/SocialMember.h"
+#include "media/bundles/AssetBundleManager.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/Device.h"
 #include "platform/net/ExternalLinks.h"
@@ -78,6 +79,8 @@ TEST_F(StartupTest, AResetComesBackToTheLobbyAndLeavesNothingBehind)
         reachLobby();
         closeDialogs();
         seconds(5);
+        // Bundles of the last scene go with the next sweep.
+        seconds(AssetBundleManager::UNUSED_CHECK_TIME);
         return Scenes::objectCount();
     };
 

@@ -26,7 +26,9 @@ namespace {
 
 TEST(BundleNames, AreShortened)
 {
-    EXPECT_EQ(AssetBundleManifest::convertFullBundleNameToBaseBundleName("gen01_jxt_" + std::string(32, 'a') + "_0123abcd.bundlev2"), "gen01");
+    EXPECT_EQ(AssetBundleManifest::convertFullBundleNameToBaseBundleName(
+                  "gen01_jxt_" + std::string(32, 'a') + "_0123abcd.bundlev2"),
+        "gen01");
     const std::pair<const char*, const char*> paths[] = {
         {"Assets/ToBundle/Images/Lobby_Options/Gen01.png", "images/lobby_options/gen01"},
         {"Assets/Data/Games/gen01/Sounds/spin_loop.wav", "sounds/spin_loop"},
@@ -57,7 +59,8 @@ public:
 
     void load(const std::string& path)
     {
-        AssetBundleManager::load(path,
+        AssetBundleManager::load(
+            path,
             [this](std::string, Value asset, Shared<Dict>) { answers.push_back(asset.valueOr<std::string>("other")); },
             [this](std::string, Shared<Dict>) { answers.push_back("failed"); });
     }
@@ -250,7 +253,7 @@ TEST_F(BundleGameTest, RetryFetchesAFailedBundle)
     waitForText("RETRY");
     seconds(1);
     screenshot("bundle_error.png");
-    tap("Generic Dialog/Option1");
+    tap("Generic Dialog/Option 1");
     waitFor("the bundle", hasImage);
 }
 

@@ -4,10 +4,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
-#include "platform/render/Texture.h"
 #include "platform/widgets/UiRoot.h"
 #include "platform/widgets/layout/Anchor.h"
 #include "platform/widgets/layout/Stretch.h"
@@ -32,7 +32,10 @@ public:
     }
 
     template <typename T>
-    Ref<T> part(const char* name) const { return root->find(name)->component<T>(); }
+    Ref<T> part(const char* name) const
+    {
+        return root->find(name)->component<T>();
+    }
     Vec3 positionOf(const char* name) const { return root->find(name)->transform()->localPosition(); }
     Vec3 scaleOf(const char* name) const { return root->find(name)->transform()->localScale(); }
 
@@ -66,7 +69,7 @@ TEST_F(AdapterTest, LayoutHelpersFollowTheirSources)
 {
     Screen::setSize({900, 720});
     start(R"({"children": {
-        "Camera": {"components": {"Camera": {"isMain": true}, "OrthoCameraAspectAdjuster": {"adjustY": false}}},
+        "Camera": {"components": {"Camera": {"main": true}, "OrthoCameraAspectAdjuster": {"adjustY": false}}},
         "Narrowed": {"extends": "kit/image", "components": {"ChildSizeAdjuster": {}}},
         "Side": {"extends": "kit/image", "with": {"size": [200, 50]}},
         "Rest": {"extends": "kit/image", "components": {"TransformRounder": {}, "TouchArea": {},

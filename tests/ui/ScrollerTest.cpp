@@ -1,9 +1,9 @@
+#include "core/input/TouchInput.h"
 #include "dialogs/Dialog.h"
+#include "platform/render/Screen.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/UiRoot.h"
 #include "platform/widgets/buttons/ImageButton.h"
-#include "core/input/TouchInput.h"
-#include "platform/templates/Description.h"
 #include "tests/support/UiTest.h"
 #include "ui/WidgetExt.h"
 #include "ui/scrollers/ListScroller.h"
@@ -91,6 +91,16 @@ public:
         seconds(0.6);
     }
 
+    /// Ends at the usual size.
+    void screenshotSizes(const std::string& name)
+    {
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{854, 480}, PixelSize{1280, 720}}) {
+            Screen::setSize(size);
+            frames(2);
+            screenshot(name + "_" + std::to_string(size.width) + ".png");
+        }
+    }
+
     float stripX() const { return pages->transform()->localPosition().x; }
 
     Ref<SceneObject> root;
@@ -110,11 +120,11 @@ TEST_F(ScrollerTest, ArrowsAndDotsTurnWholePages)
     EXPECT_EQ(stripX(), -1200);
     EXPECT_EQ(pages->pageNumberLabel->text(), "2/5");
     EXPECT_FALSE(pages->pageIndicators[1]->button->isClickable());
-    screenshot("page_scroller.png");
+    screenshotSizes("page_scroller");
 
     tap(pages->pageIndicators[4]->sceneObject());
     EXPECT_EQ(stripX(), -3900);
-    EXPECT_EQ(pages->shownPanels.values(), (List{9, 10, 11, 12}));
+    EXPECT_EQ(pages->shownPanels.values(), (List<int>{9, 10, 11, 12}));
     EXPECT_FALSE(pages->incrementPageButton->isClickable());
 
     pages->scrollToFirstPage();
@@ -157,11 +167,11 @@ TEST_F(ScrollerTest, GroupsRepeatTheirHeaderOnEachPage)
     std::string made;
     pages->onCreateGroupHeaderPanel = [&](Ref<SceneObject>, int group) { made += "H" + std::to_string(group); };
     pages->onCreateGroupPanel = [&](Ref<SceneObject>, int, int index) { made += "i" + std::to_string(index); };
-    List counts{5, 2};
+    List<int> counts{5, 2};
     pages->setGroupPanelCounts(counts);
     pages->setScrollPosImmediate(4);
     EXPECT_EQ(made, "H0i0i1i2H0i3i4H1H1i0i1");
-    EXPECT_EQ(counts, (List{0, 0}));
+    EXPECT_EQ(counts, (List<int>{0, 0}));
     EXPECT_EQ(pages->panels[6]->transform()->localPosition(), (Vec3{300, -350, 0}));
 
     expectError("room for a header");
@@ -184,7 +194,7 @@ TEST_F(ScrollerTest, AThousandRowsShareAFewPanels)
     frames();
     EXPECT_EQ(list->itemMap[501]->panel->componentInChildren<RichText>()->text(), "Row 501");
     EXPECT_FALSE(list->itemMap[501]->panel->find("Room")->isActive());
-    screenshot("list_scroller.png");
+    screenshotSizes("list_scroller");
 }
 
 TEST_F(ScrollerTest, AListFollowsTheFingerAndGlidesToRest)

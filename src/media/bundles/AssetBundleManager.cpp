@@ -1,12 +1,12 @@
 #include "media/bundles/AssetBundleManager.h"
 
-#include "media/bundles/AssetBundleMapping.h"
-#include "media/bundles/AssetBundleDownloader.h"
 #include "app/Glb.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "media/bundles/AssetBundleContainer.h"
+#include "media/bundles/AssetBundleDownloader.h"
 #include "media/bundles/AssetBundleManifest.h"
+#include "media/bundles/AssetBundleMapping.h"
 #include "media/bundles/BuiltInAssets.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -16,7 +16,6 @@
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
-
 
 namespace casino {
 

@@ -13,7 +13,6 @@
 #include "platform/storage/Settings.h"
 #include "server/Server.h"
 
-
 namespace casino {
 
 int AssetBundleManager::getBundleVersion(const std::string& bundleName)

@@ -2,13 +2,13 @@
 
 #include "media/bundles/AssetBundleManager.h"
 
-#include "media/bundles/AssetBundleManifest.h"
-#include "platform/bundles/BundleRequest.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "media/bundles/AssetBundleContainer.h"
 #include "media/bundles/AssetBundleDownloader.h"
+#include "media/bundles/AssetBundleManifest.h"
 #include "platform/base/Format.h"
+#include "platform/bundles/BundleRequest.h"
 #include "platform/scene/Scenes.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "media/bundles/AssetBundleManager.h"
 
-#include "media/bundles/AssetBundleDownloader.h"
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
@@ -11,6 +10,7 @@
 #include "core/data/Data.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
+#include "media/bundles/AssetBundleDownloader.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
