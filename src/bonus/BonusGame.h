@@ -15,6 +15,8 @@ public:
 
     std::string name;
     bool gift = false;
+    std::string description;
+    std::string paytableImage;
 };
 
 } // namespace casino

@@ -160,6 +160,10 @@ void Dialog::open(const Ref<DialogBase>& dialog)
         fadeShroud(SHROUD_FADE_ALPHA, MobileUIUtil::isSlowDevice() ? 0 : shroudFadeInSeconds);
     guarded("DialogBase.init", [&] { dialog->init(); });
 
+    // The slide-in may only start with the next frame, and until then the dialog must not flash up in the middle.
+    if (!MobileUIUtil::isSlowDevice())
+        dialog->sizer->setLocalPosition(getAnimPos(dialog->type->getAnimInPos()));
+
     Crittercism::LeaveBreadcrumb(
         formatText("Dialog::create - Made: {0} Stack Count: {1}", dialog->type->keyName(), dialogStack.count()));
 

@@ -9,6 +9,7 @@ class AppsManager {
 public:
     // TODO(services): not built yet; these members answer as an inactive feature would.
     static void logAppsInstalled() {}
+    static bool isBundleIdInstalled(const std::string& bundleId) { return false; }
 };
 
 } // namespace casino

@@ -103,6 +103,9 @@ void GameTest::closeDialogs()
     seconds(dialogChangeSeconds);
     for (int i = 0; i < mostDialogsInARow && Dialog::isShowing(); ++i) {
         pressKey(KeyCode::Escape);
+        // Some dialogs, such as the age gate, do not heed the back key.
+        if (Dialog::isShowing() && !Dialog::isAnimating())
+            Dialog::close();
         seconds(dialogChangeSeconds);
     }
     if (Dialog::isShowing())

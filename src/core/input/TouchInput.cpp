@@ -3,6 +3,7 @@
 #include "core/data/Data.h"
 #include "core/input/Input.h"
 #include "core/math/CommonMath.h"
+#include "dialogs/Dialog.h"
 #include "devtools/DevGUI.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
@@ -51,9 +52,15 @@ Vector2int fingerPosition()
     return {static_cast<int>(point.x), static_cast<int>(point.y)};
 }
 
+/// An open dialog's areas come before those of the reels or the lobby behind it.
 Ref<SwipeArea> swipeAreaAt(Vector2int point)
 {
-    for (const Ref<SwipeArea>& area : Scenes::findComponents<SwipeArea>()) {
+    List<Ref<SwipeArea>> areas = Scenes::findComponents<SwipeArea>();
+    if (const Ref<DialogBase> dialog = Dialog::current()) {
+        const List<Ref<SwipeArea>> own = dialog->componentsInChildren<SwipeArea>();
+        areas.insert(areas.begin(), own.begin(), own.end());
+    }
+    for (const Ref<SwipeArea>& area : areas) {
         if (area->isEnabled() && CommonMath::rectContainsPoint(area->getScreenRect(), point))
             return area;
     }

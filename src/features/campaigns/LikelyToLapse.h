@@ -13,6 +13,7 @@ public:
     explicit LikelyToLapse(const Shared<JSON>& data) {}
     static bool isActive() { return false; }
     static Ref<SceneObject> loadInGameIconTemplate(const Ref<SceneObject>& anchor) { return nullptr; }
+    static bool isInGameSelectionMode() { return false; }
 };
 
 } // namespace casino

@@ -5,6 +5,8 @@
 
 namespace casino {
 
+class Dict;
+
 class JSON;
 class LiveData;
 
@@ -16,6 +18,9 @@ public:
     static Routine showPreLobbyDialog(std::string message) { return {}; }
     static void processMotdQueue(const List<Shared<JSON>>& data) {}
     static void showMOTD(const std::string& keyName) {}
+    enum class SURFACE_POINT { RTL, APP_ENTRY, VIP };
+    static void showGlobalMOTD(SURFACE_POINT location) {}
+    static void markMotdSeen(const Shared<Dict>& args) {}
 };
 
 } // namespace casino

@@ -8,6 +8,8 @@ class RichText;
 
 namespace casino {
 
+class LobbyGameGroup;
+
 class ProgressiveJackpot;
 class GameExperience;
 
@@ -38,6 +40,8 @@ public:
     static void unlockGamesForLevel(int level, bool shouldSuppressDialogs) {}
     bool isProgressive() const { return false; }
     bool isVOZGame() const { return false; }
+    std::string license;
+    Shared<LobbyGameGroup> groupInfo;
 };
 
 } // namespace casino

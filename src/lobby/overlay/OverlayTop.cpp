@@ -13,7 +13,7 @@
 #include "core/scene/CommonTransform.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
-#include "dialogs/prompts/HelpDialog.h"
+#include "dialogs/help/HelpDialog.h"
 #include "features/campaigns/VOZLobby.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"

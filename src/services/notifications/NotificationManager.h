@@ -23,6 +23,8 @@ public:
     static void ShowPushNotifSoftPrompt(bool isStartup) {}
     static void pauseHandler(bool isPaused) {}
     static inline bool DayZero = false;
+    static void PushNotifSoftPromptAccepted() {}
+    static bool DevicePushNotifsEnabled() { return false; }
 };
 
 } // namespace casino

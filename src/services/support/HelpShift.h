@@ -23,6 +23,8 @@ public:
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "HelpShift"; }
     static void onApplicationQuit() {}
+    static void showFAQ() {}
+    static void showInbox() {}
 };
 
 } // namespace casino

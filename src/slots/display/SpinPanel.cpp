@@ -17,7 +17,7 @@
 #include "core/time/GameTimer.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
-#include "dialogs/prompts/PaytablesDialog.h"
+#include "dialogs/paytables/PaytablesDialog.h"
 #include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/templates/Description.h"
+#include "ui/WidgetExt.h"
 
 #include <cmath>
 
@@ -31,7 +32,9 @@ void SwipeArea::describe(Description<SwipeArea>& type)
 
 Rect SwipeArea::getScreenRect()
 {
-    const Ref<Camera> camera = cameraShowing(sceneObject()->layer());
+    // A UI camera draws what hangs under it, whatever the other cameras' layers are.
+    const Ref<Camera> own = WidgetExt::getObjectCamera(sceneObject());
+    const Ref<Camera> camera = own ? own : cameraShowing(sceneObject()->layer());
     if (!camera)
         return {};
 

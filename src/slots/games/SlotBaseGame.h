@@ -30,6 +30,8 @@ public:
     void closedAllDialogs() {}
     void hideGame(const Ref<SceneObject>& bigWinAnimation = nullptr) {}
     void showGame() {}
+    virtual void resetSymbolsOnPaytableClose() {}
+    virtual Ref<SceneObject> get3dSymbolInstanceForPaytableAtLevel(const std::string& symbolName, int symbolLevel, bool isUsingSymbolCaching) { return nullptr; }
 };
 
 } // namespace casino

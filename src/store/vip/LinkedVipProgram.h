@@ -14,6 +14,7 @@ public:
     static inline int64_t incentiveCredits = 0;
     static void registerEventDelegates() {}
     static bool isEligible() { return false; }
+    static bool shouldPromptForConnect() { return false; }
 };
 
 } // namespace casino

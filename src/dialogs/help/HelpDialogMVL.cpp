@@ -1,0 +1,9 @@
+#include "dialogs/help/HelpDialogMVL.h"
+
+#include "platform/templates/Description.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(HelpDialogMVL, HelpDialog);
+
+} // namespace casino

@@ -1,0 +1,65 @@
+#include "dialogs/paytables/PaytableBonus.h"
+
+#include "bonus/BonusGame.h"
+#include "core/collections/Dict.h"
+#include "dialogs/paytables/PaytableGlyphIndex.h"
+#include "platform/base/Log.h"
+#include "platform/base/Regex.h"
+#include "platform/base/Strings.h"
+#include "platform/render/Texture.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/TextureWidget.h"
+#include "slots/data/SlotResourceMap.h"
+#include "ui/WidgetExt.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(PaytableBonus, RuxoCoroutineBehaviour);
+
+void PaytableBonus::describe(Description<PaytableBonus>& type)
+{
+    type.field("icon", &PaytableBonus::icon)
+        .field("title", &PaytableBonus::title)
+        .field("description", &PaytableBonus::description);
+}
+
+void PaytableBonus::init(const std::string& gameKey, const std::string& bonusGameKey)
+{
+    const Shared<BonusGame> bonus = BonusGame::find(bonusGameKey);
+    if (!bonus) {
+        logError("Could not find BonusGame " + bonusGameKey + " in PaytableBonus.");
+        return;
+    }
+
+    icon->sceneObject()->setActive(false);
+    const std::string fileName = splitAny(bonus->paytableImage, "/\\").back();
+    SlotResourceMap::createPaytableImage(gameKey, split(fileName, '.').front() + PAYTABLE_IMAGE_POSTFIX,
+        {this, &PaytableBonus::gamePicLoaded}, {this, &PaytableBonus::gamePicFailed});
+    title->setText(bonus->name);
+    description->setText(bonus->description);
+}
+
+void PaytableBonus::hide()
+{
+    sceneObject()->setActive(false);
+}
+
+void PaytableBonus::gamePicLoaded(std::string filename, Value texObject, Shared<Dict> data)
+{
+    if (!texObject.is<Shared<Texture>>())
+        return;
+    WidgetExt::applyUITexture(icon, texObject.as<Shared<Texture>>());
+    PaytableGlyphIndex::fadeIn(icon);
+}
+
+void PaytableBonus::gamePicFailed(std::string filename, Shared<Dict> data)
+{
+    if (data)
+        logWarning("Failed to load: " + data->getWithDefault(D::IMAGE_PATH, "") + " and "
+            + data->getWithDefault(D::OPTION1, ""));
+    else
+        logError("Failed to find paytable image.");
+}
+
+} // namespace casino

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+/// The pages of one game's pay table. Its lists run in parallel.
+class PaytableDialogIndex : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<PaytableDialogIndex>& type);
+
+    /// Builds the list for the current game: symbols, a page for each bonus game, and the legal page if it is licensed.
+    void initInfo();
+
+    List<Ref<SceneObject>> pages;
+    List<std::string> titleKeys;
+    /// For a bonus page, the number of its first bonus game.
+    List<int> typeOffset;
+    std::string copyrightTitleLoc;
+    std::string copyrightBodyLoc;
+
+private:
+    void addPage(const std::string& name, const std::string& titleKey, int offset);
+};
+
+} // namespace casino

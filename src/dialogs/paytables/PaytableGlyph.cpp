@@ -1,0 +1,55 @@
+#include "dialogs/paytables/PaytableGlyph.h"
+
+#include "app/GameState.h"
+#include "core/scene/CommonTransform.h"
+#include "core/text/CommonText.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/TextureWidget.h"
+#include "platform/widgets/Widgets.h"
+#include "slots/data/PayTable.h"
+#include "store/CreditsEconomy.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_COMPONENT(PaytableGlyph, RuxoCoroutineBehaviour);
+
+void PaytableGlyph::describe(Description<PaytableGlyph>& type)
+{
+    type.field("keys", &PaytableGlyph::keys)
+        .field("labels", &PaytableGlyph::labels)
+        .field("symbolSlot", &PaytableGlyph::symbolSlot)
+        .field("containerToCenter", &PaytableGlyph::containerToCenter);
+}
+
+void PaytableGlyph::init(const Shared<PayTable>& table, const std::string& symbol)
+{
+    List<PayTable::LineWin> wins = table->lineWins.values();
+    std::erase_if(wins, [&](const auto& win) { return win.symbol != symbol; });
+    std::ranges::stable_sort(wins, std::ranges::greater(), &PayTable::LineWin::symbolMatchCount);
+
+    const int64_t multiplier = GameState::game() ? GameState::baseWagerMultiplier() * GameState::bonusGameMultiplierForLockedWagers() : 1;
+    for (int row = 0; row < keys.count(); ++row) {
+        const bool isUsed = wins.hasIndex(row);
+        keys[row]->sceneObject()->setActive(isUsed);
+        labels[row]->sceneObject()->setActive(isUsed);
+        if (isUsed) {
+            keys[row]->setText(CommonText::formatNumber(wins[row].symbolMatchCount));
+            labels[row]->setText(CreditsEconomy::convertCredits(wins[row].credits * multiplier));
+        }
+    }
+
+    if (containerToCenter) {
+        const Ref<Transform> container = containerToCenter->transform();
+        CommonTransform::setX(container, -Widgets::relativeBounds(container, container).center.x);
+    }
+}
+
+void PaytableGlyph::hide()
+{
+    sceneObject()->setActive(false);
+}
+
+} // namespace casino

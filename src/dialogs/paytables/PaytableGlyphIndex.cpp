@@ -1,0 +1,245 @@
+#include "dialogs/paytables/PaytableGlyphIndex.h"
+
+#include "core/scene/CommonEffects.h"
+#include "core/scene/CommonSceneObject.h"
+#include "core/scene/SafeSet.h"
+#include "dialogs/paytables/PaytableGlyph.h"
+#include "dialogs/paytables/PaytableSpecial.h"
+#include "dialogs/paytables/PaytablesDialog.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/Time.h"
+#include "platform/input/TouchArea.h"
+#include "platform/math/Bounds.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/TextureWidget.h"
+#include "platform/widgets/tweens/AlphaTween.h"
+#include "slots/data/PayTable.h"
+#include "slots/data/SlotGameData.h"
+#include "slots/data/SymbolDisplayInfo.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/engine/symbols/SymbolAnimator3d.h"
+#include "slots/engine/symbols/SymbolInfo.h"
+#include "slots/engine/symbols/SymbolLayerReorganizer.h"
+#include "slots/games/ReelGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "ui/WidgetExt.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_COMPONENT(PaytableGlyphIndex, RuxoCoroutineBehaviour);
+
+namespace {
+
+constexpr float fadeSeconds = 0.5f;
+constexpr int uiLayer = 8;
+constexpr Vec3 modelOffset{0, 10, -10};
+
+struct ModelExtent {
+    Bounds bounds;
+    bool shouldRecenter = false;
+};
+
+/// The area is left switched off, so that it takes no touches from the dialog.
+Bounds boundsOf(const Ref<TouchArea>& area)
+{
+    area->setEnabled(true);
+    const Bounds bounds = area->bounds();
+    area->setEnabled(false);
+    return bounds;
+}
+
+ModelExtent measure(const Ref<SceneObject>& model)
+{
+    const Ref<SymbolAnimator3d> animator = model->component<SymbolAnimator3d>();
+    if (animator && animator->paytableSizer)
+        return {boundsOf(animator->paytableSizer)};
+    if (const Ref<TouchArea> area = model->componentInChildren<TouchArea>())
+        return {boundsOf(area), true};
+    return {CommonSceneObject::getObjectBounds(model)};
+}
+
+Ref<SceneObject> stillCopyOf(const std::string& symbol)
+{
+    Ref<SceneObject> copy;
+    const Shared<SymbolInfo> still = SlotBaseGame::instance()->findSymbolInfo(symbol + "_NoAnimator");
+    if (still && still->symbolTemplate) {
+        copy = instantiate(still->symbolTemplate);
+        CommonEffects::stopAllVisualEffectsOnObject(copy);
+    } else {
+        const Ref<SymbolAnimator> animator = ReelGame::activeGame()->getSymbolInstance(symbol, -1, true);
+        animator->stopAnimation(true);
+        copy = animator->sceneObject();
+    }
+    copy->setActive(true);
+    return copy;
+}
+
+} // namespace
+
+void PaytableGlyphIndex::describe(Description<PaytableGlyphIndex>& type)
+{
+    type.field("isUsingSymbolCaching", &PaytableGlyphIndex::isUsingSymbolCaching)
+        .field("specials", &PaytableGlyphIndex::specials)
+        .field("glyphs", &PaytableGlyphIndex::glyphs)
+        .field("symbolLevel", &PaytableGlyphIndex::symbolLevel);
+}
+
+void PaytableGlyphIndex::ReloadSymbols()
+{
+    if (const Shared<PayTable> table = GetPayTable())
+        fillEntries(table);
+    areSymbolsLoaded = true;
+}
+
+void PaytableGlyphIndex::ReleaseSymbols()
+{
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    for (const auto& [symbol, parent] : displayed3dSymbols) {
+        // Another page may have borrowed it since.
+        if (!game || !symbol || symbol->transform()->parent() != parent)
+            continue;
+        symbol->setActive(false);
+        symbol->transform()->setParent(game->transform());
+    }
+    displayed3dSymbols.clear();
+    areSymbolsLoaded = false;
+}
+
+Shared<PayTable> PaytableGlyphIndex::GetPayTable() const
+{
+    if (!gameData) {
+        logError("gameData is null!");
+        return nullptr;
+    }
+
+    std::string key = gameData->basePayTable;
+    if (symbolLevel > 1) {
+        const int underscore = lastIndexOfText(key, "_");
+        if (underscore >= 0)
+            key = substring(key, 0, underscore + 1) + std::to_string(symbolLevel);
+        else
+            logError("Unexpected name format for symbolLevel = " + std::to_string(symbolLevel));
+    }
+
+    const Shared<PayTable> table = PayTable::find(key);
+    if (!table)
+        logError("Can't find PayTable for game: " + key + " in PaytableGlyphIndex.");
+    return table;
+}
+
+void PaytableGlyphIndex::SetSymbol(const std::string& symbol, const Ref<TextureWidget>& symbolSlot)
+{
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    if (!symbolSlot || !game)
+        return;
+
+    const Shared<SymbolInfo> info = game->findSymbolInfo(symbol, true);
+    if (!info || (!info->getTexture() && !info->symbol3d && !info->symbolTemplate)) {
+        logError("SymbolInfo was null for PayTable symbol: " + symbol);
+        return;
+    }
+    if (info->getTexture()) {
+        WidgetExt::applyUITextureFromSymbol(symbolSlot, info);
+        fadeIn(symbolSlot);
+        return;
+    }
+
+    symbolSlot->sceneObject()->setActive(false);
+    const Ref<SceneObject> model = info->symbol3d
+        ? game->get3dSymbolInstanceForPaytableAtLevel(symbol, symbolLevel, isUsingSymbolCaching)
+        : stillCopyOf(symbol);
+    placeModel(model, symbolSlot, info->name);
+}
+
+void PaytableGlyphIndex::fadeIn(const Ref<TextureWidget>& picture)
+{
+    picture->setAlpha(0);
+    picture->sceneObject()->setActive(true);
+    AlphaTween::begin(picture->sceneObject(), fadeSeconds, 1);
+}
+
+Routine PaytableGlyphIndex::fade3dSymbolInOverTime(Ref<SceneObject> symbol, float duration)
+{
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::delta()) {
+        CommonSceneObject::alphaSceneObject(symbol, elapsed / duration);
+        co_yield nullptr;
+    }
+    CommonSceneObject::alphaSceneObject(symbol, 1);
+}
+
+void PaytableGlyphIndex::onCreate()
+{
+    const std::string gameKey = PaytablesDialog::instance()->gameKey;
+    gameData = SlotGameData::find(gameKey);
+    if (!gameData)
+        logError("Can't find game: " + gameKey + " in PaytableGlyphIndex.");
+}
+
+void PaytableGlyphIndex::onStart()
+{
+    if (!areSymbolsLoaded)
+        ReloadSymbols();
+}
+
+void PaytableGlyphIndex::onDestroy()
+{
+    if (isUsingSymbolCaching)
+        ReleaseSymbols();
+}
+
+void PaytableGlyphIndex::fillEntries(const Shared<PayTable>& table)
+{
+    int specialsUsed = 0;
+    int glyphsUsed = 0;
+    for (const SymbolDisplayInfo& info : gameData->symbolDisplayInfoList) {
+        if (info.isPaytableSpecial && specialsUsed < specials.count()) {
+            const Ref<PaytableSpecial> special = specials[specialsUsed++];
+            special->init(info);
+            SetSymbol(info.keyName, special->symbolSlot);
+        } else if (info.isPaytableSymbol && glyphsUsed < glyphs.count()) {
+            const Ref<PaytableGlyph> glyph = glyphs[glyphsUsed++];
+            glyph->init(table, info.keyName);
+            SetSymbol(info.keyName, glyph->symbolSlot);
+        }
+    }
+
+    for (int i = specialsUsed; i < specials.count(); ++i)
+        specials[i]->hide();
+    for (int i = glyphsUsed; i < glyphs.count(); ++i)
+        glyphs[i]->hide();
+}
+
+void PaytableGlyphIndex::placeModel(
+    const Ref<SceneObject>& model, const Ref<TextureWidget>& slot, const std::string& symbolName)
+{
+    const Ref<Transform> parent = slot->transform()->parent();
+    if (isUsingSymbolCaching)
+        displayed3dSymbols.set(model, parent);
+
+    const Ref<Transform> place = model->transform();
+    place->setParent(parent);
+    place->setLocalPosition(modelOffset);
+    if (const Ref<SymbolLayerReorganizer> reorganizer = model->componentInChildren<SymbolLayerReorganizer>())
+        reorganizer->setEnabled(false);
+    CommonSceneObject::setLayerRecursively(model, uiLayer);
+
+    const Bounds room = CommonSceneObject::getObjectBounds(slot->sceneObject(), true);
+    const ModelExtent extent = measure(model);
+    if (!symbolName.empty())
+        SafeSet::sceneObjectActive(model->findDescendant(symbolName + "_frameGlow"), false);
+
+    if (extent.shouldRecenter)
+        place->setPosition(extent.bounds.center);
+    const Vec3 size = extent.bounds.size;
+    if (size.x > 0 && size.y > 0)
+        place->setLocalScale(place->localScale() * std::min(room.size.x / size.x, room.size.y / size.y));
+
+    const auto alphas = CommonSceneObject::getAlphaValueMapForSceneObject(model);
+    CommonSceneObject::alphaSceneObject(model, 0);
+    StartCoroutine(CommonSceneObject::restoreAlphaValuesToSceneObjectFromMapOverTime(model, alphas, fadeSeconds));
+}
+
+} // namespace casino

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/base/OrderedMap.h"
+
+namespace platform {
+class TextureWidget;
+} // namespace platform
+
+namespace casino {
+
+class PayTable;
+class PaytableGlyph;
+class PaytableSpecial;
+class SlotGameData;
+
+/// A pay-table page of symbols. It takes their pictures and models from the running base game.
+class PaytableGlyphIndex : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<PaytableGlyphIndex>& type);
+
+    void ReloadSymbols();
+
+    /// Hands borrowed models back to the base game.
+    void ReleaseSymbols();
+    Shared<PayTable> GetPayTable() const;
+    void SetSymbol(const std::string& symbol, const Ref<TextureWidget>& symbolSlot);
+    static void fadeIn(const Ref<TextureWidget>& picture);
+    Routine fade3dSymbolInOverTime(Ref<SceneObject> symbol, float duration);
+
+    /// Whether models are borrowed from the base game's cache.
+    bool isUsingSymbolCaching = false;
+    List<Ref<PaytableSpecial>> specials;
+    List<Ref<PaytableGlyph>> glyphs;
+    /// Which level of the game's pay table and models the page shows.
+    int symbolLevel = 1;
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    void fillEntries(const Shared<PayTable>& table);
+    void placeModel(const Ref<SceneObject>& model, const Ref<TextureWidget>& slot, const std::string& symbolName);
+
+    /// Each borrowed model, and the parent that it was given.
+    OrderedMap<Ref<SceneObject>, Ref<Transform>> displayed3dSymbols;
+    Shared<SlotGameData> gameData;
+    bool areSymbolsLoaded = false;
+};
+
+} // namespace casino

@@ -1,0 +1,235 @@
+#include "app/Glb.h"
+#include "core/json/JSON.h"
+#include "dialogs/DialogType.h"
+#include "dialogs/GenericDialog.h"
+#include "dialogs/ToDoList.h"
+#include "dialogs/toasters/ToasterManager.h"
+#include "platform/base/DataNode.h"
+#include "platform/render/Texture.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
+#include "tests/support/GameTest.h"
+#include "ui/ShroudScript.h"
+#include "ui/WidgetExt.h"
+
+namespace casino {
+
+namespace {
+
+class DialogStackTest : public GameTest {
+public:
+    DialogStackTest()
+    {
+        startToLobby();
+        closeDialogs();
+    }
+
+    /// Its answer is noted as "title=answer".
+    Shared<Dict> message(const std::string& title, bool stacks = false)
+    {
+        const DialogBase::AnswerDelegate note = [this](Shared<Dict> args) {
+            answers.push_back(args->getWithDefault(D::TITLE, "") + "=" + args->getWithDefault(D::ANSWER, ""));
+        };
+        return Dict::create(D::TITLE, title, D::OPTION2, "two", D::STACK, stacks, D::CALLBACK, note);
+    }
+
+    Ref<DialogBase> open(const std::string& title)
+    {
+        GenericDialog::showDialog(message(title, true));
+        seconds(0.5);
+        return Dialog::current();
+    }
+
+    static std::string shownTitle() { return Dialog::isShowing() ? Dialog::current()->dialogArgs->getWithDefault(D::TITLE, "") : ""; }
+    static void addType(const char* row) { makeShared<DialogType>(JSON::parse(row)); }
+
+    void expectIdle()
+    {
+        seconds(1);
+        EXPECT_FALSE(Dialog::isShowing() || Dialog::isAnimating() || ToDoList::hasTask());
+        EXPECT_TRUE(WidgetExt::shouldProcessMouse());
+        EXPECT_EQ(Dialog::instance()->shroud->sprite->alpha(), 0);
+    }
+
+    List<std::string> answers;
+};
+
+TEST_F(DialogStackTest, DialogsTakeTurnsAheadOfFunctionsAndAnswer)
+{
+    ToDoList::ToDoListDelegate task;
+    task = [&](Shared<Dict>) {
+        ToDoList::removeFunction(task);
+        answers.push_back("task");
+    };
+    GenericDialog::showDialog(message("a"));
+    ToDoList::addFunction(task);
+    ToDoList::removeFunction(task);
+    GenericDialog::showDialog(message("b"));
+    GenericDialog::showDialog(message("c"));
+
+    tap("Option 2");
+    seconds(1);
+    tap("Option 1");
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    expectIdle();
+    EXPECT_EQ(answers, (List<std::string>{"a=2", "b=1", "c=no", "task"}));
+}
+
+TEST_F(DialogStackTest, AStackedDialogCoversAndOverlappingClosesAreServedInTurn)
+{
+    const auto bottom = open("bottom"), middle = open("middle"), top = open("top");
+    EXPECT_FALSE(canTap(bottom->sceneObject()->find("Sizer/Close")));
+
+    Dialog::close(top);
+    Dialog::close(top);
+    Dialog::close(middle);
+    Dialog::close(middle);
+    seconds(1);
+    EXPECT_EQ(answers, (List<std::string>{"top=", "middle="}));
+    EXPECT_FLOAT_EQ(Dialog::instance()->shroud->sprite->alpha(), Dialog::SHROUD_FADE_ALPHA);
+    tap(bottom->sceneObject()->find("Sizer/Close"));
+    expectIdle();
+}
+
+TEST_F(DialogStackTest, ClosingDuringTheSlideInLeavesNothingStuck)
+{
+    for (const int frameCount : {0, 2, 12}) {
+        GenericDialog::showDialog(message("early"));
+        frames(frameCount);
+        Dialog::close();
+        expectIdle();
+    }
+    EXPECT_EQ(answers.count(), 3);
+}
+
+TEST_F(DialogStackTest, BrokenTemplatesDoNotStallTheQueue)
+{
+    expectError("failed to download template");
+    expectError("attempted to load the template");
+    expectError("does not contain a DialogBase");
+    addType(R"({"key_name": "missing", "template": "Nowhere"})");
+    addType(R"({"key_name": "plain", "template": "Paytables/Games/paytable_dynamic"})");
+
+    open("below");
+    ToDoList::addDialog("missing", message("missing", true));
+    ToDoList::addDialog("plain", message("plain", true));
+    GenericDialog::showDialog(message("next"));
+    tap("Option 1");
+    seconds(1);
+    EXPECT_EQ(answers, (List<std::string>{"plain=failed", "below=1"}));
+    EXPECT_EQ(shownTitle(), "next");
+}
+
+TEST_F(DialogStackTest, AResetDropsDialogsAndDeferredClosesWithoutAnswers)
+{
+    const auto bottom = open("bottom"), top = open("top");
+    GenericDialog::showDialog(message("waiting"));
+    Dialog::close(top);
+    Dialog::close(bottom);
+    Glb::resetGame("test");
+    seconds(1);
+    reachLobby();
+
+    open("after");
+    seconds(1);
+    EXPECT_EQ(shownTitle(), "after");
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(DialogStackTest, APurchaseDialogBecomesAMessageWhenPurchasesAreOff)
+{
+    addType(R"({"key_name": "shop", "template": "Prompts/Rate Me", "is_purchase_dialog": true})");
+    Glb::ALLOW_CREDITS_PURCHASE = false;
+    ToDoList::addDialog("shop", message("shop"));
+    waitForText("STORE CLOSED");
+    tap("Option 1");
+    expectIdle();
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(DialogStackTest, AWaitingNoticeCannotBeDismissed)
+{
+    GenericDialog::showDialog(Dict::create(D::IS_WAITING, true, D::SHOW_CLOSE_BUTTON, true));
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    seconds(1);
+    EXPECT_TRUE(Dialog::isShowing());
+    EXPECT_FALSE(isShown("Option 1") || isShown("Sizer/Close"));
+}
+
+TEST_F(DialogStackTest, ARowsAnimationFallsBackNameByName)
+{
+    addType(R"({"key_name": "own", "template": "Daily/{0}/Bonus", "is_bundled": true,
+                "animation": {"in_position": "left", "in_ease": "Wobbly"}})");
+    const Shared<DialogType> own = DialogType::find("own");
+    EXPECT_EQ(own->getAnimInPos(), Dialog::AnimPos::LEFT);
+    EXPECT_EQ(own->getAnimOutPos(), Dialog::AnimPos::TOP);
+    EXPECT_EQ(DialogType::find("generic")->getAnimOutPos(), Dialog::AnimPos::BOTTOM);
+    EXPECT_EQ(timesLogged("Invalid anim ease text in Dialog Type: WOBBLY"), 1);
+
+    own->setThemePath("gold");
+    own->setThemePath("silver");
+    EXPECT_EQ(own->resourcePath(), "Features/Daily/gold/Bonus");
+}
+
+TEST_F(DialogStackTest, ImagesArriveInOrderAndAFailureAbortsOnlyWhenAsked)
+{
+    expectError("Could not download background texture");
+    expectError("passed empty textureUrl at index 2");
+    allowError("nowhere.png");
+    const List<std::string> paths{"nowhere.png", "xpromo/pqn/DialogBG.png", ""};
+    const Held<Dialog> stack = Dialog::instance();
+
+    stack->showDialogAfterDownloadingTextures("generic", paths, message("aborted"), true);
+    waitFor("the downloads", [&] { return !stack->isDownloadingTexture(); });
+    expectIdle();
+
+    stack->showDialogAfterDownloadingTextures("generic", paths, message("shown"));
+    waitFor("the dialog", [] { return Dialog::isShowing(); });
+    const Shared<Texture> image = Dialog::current()->getDownloadedTexture(1);
+    EXPECT_FALSE(Dialog::current()->getDownloadedTexture(0));
+    ASSERT_TRUE(stack->findStreamedTexture(image));
+    EXPECT_EQ(stack->findStreamedTexture(image)->useCount, 1);
+
+    closeDialogs();
+    EXPECT_FALSE(stack->findStreamedTexture(image));
+}
+
+TEST_F(DialogStackTest, ToastersWaitForDialogsAndFollowOneAnother)
+{
+    const auto spawner = SceneObject::create();
+    open("covering");
+    ToasterManager::addToaster(ToasterType::GENERIC, Dict::create(D::TITLE, "Stale"), spawner);
+    ToasterManager::addToaster(ToasterType::GENERIC, Dict::create(D::TITLE, "Second toast"), nullptr, 5);
+    ToasterManager::addToaster(ToasterType::GENERIC, Dict::create(D::TITLE, "First toast"), nullptr, 1);
+    destroy(spawner);
+    seconds(10);
+    EXPECT_FALSE(isShown("Generic Toaster"));
+
+    closeDialogs();
+    waitFor("a toaster", [] { return isShown("Generic Toaster"); });
+    EXPECT_EQ(textOf("Generic Toaster"), "First toast");
+    seconds(1);
+    screenshot("toaster.png");
+    tap("Generic Toaster");
+    waitForText("Second toast");
+    waitFor("its lifetime to end", [] { return !isShown("Generic Toaster"); });
+    EXPECT_TRUE(ToasterManager::instance()->queue.empty());
+}
+
+TEST_F(DialogStackTest, SwitchingAlertsOffDropsOnlyTheJackpotNotices)
+{
+    ToasterManager::setPaused(true);
+    ToasterManager::addToaster(ToasterType::VIP_PROGRESSIVE);
+    ToasterManager::addToaster(ToasterType::GENERIC, Dict::create(D::TITLE, "Kept"));
+    ToasterManager::setPlayerAlertsOn(false);
+    seconds(10);
+    EXPECT_EQ(ToasterManager::instance()->queue.count(), 1);
+    ToasterManager::setPaused(false);
+    waitForText("Kept");
+}
+
+} // namespace
+
+} // namespace casino

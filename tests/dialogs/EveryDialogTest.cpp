@@ -1,0 +1,74 @@
+#include "core/json/JSON.h"
+#include "dialogs/DialogType.h"
+#include "dialogs/ToDoList.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/storage/Resources.h"
+#include "tests/support/DialogSamples.h"
+#include "ui/WidgetExt.h"
+
+namespace casino {
+
+namespace {
+
+/// Read from the files, since the cases are listed before there is an engine.
+OrderedMap<std::string, DataNode> sampleByType()
+{
+    OrderedMap<std::string, DataNode> samples;
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/dialogs")) {
+        const DataNode table = DataNode::parse(Resources::read("dialogs/" + file).value());
+        for (const DataNode& row : table["dialog_types"].items())
+            samples.set(row["key_name"].asString(), row["sample"]);
+    }
+    return samples;
+}
+
+Value argumentFrom(const DataNode& node)
+{
+    if (node.isObject())
+        return JSON::parse(node.toText());
+    if (node.isBool())
+        return node.asBool();
+    if (node.isInteger())
+        return node.asLong();
+    if (node.isNumber())
+        return node.asDouble();
+    return node.asString();
+}
+
+class EveryDialogTest : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryDialogTest, OpensAndCloses)
+{
+    const std::string key = GetParam();
+    startToLobby();
+    closeDialogs();
+
+    if (const DialogSample open = dialogSamples().valueOr(key)) {
+        open(*this);
+    } else {
+        const DataNode sample = sampleByType().at(key);
+        const Shared<Dict> args = Dict::create();
+        for (const auto& [name, value] : sample.members())
+            args->set(enumFromName<D>(name).value(), argumentFrom(value));
+        // This way in swaps nothing for a login prompt or a refusal.
+        ToDoList::addDialogAfterVipCheck(DialogType::find(key), {}, args, true, true);
+    }
+
+    waitFor("the dialog to open", [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+    const Ref<DialogBase> dialog = Dialog::current();
+    seconds(1);
+    screenshot("dialog_" + key + ".png");
+
+    if (dialog)
+        Dialog::close(dialog);
+    waitFor("the dialog to close", [&] { return !dialog; });
+    closeDialogs();
+    EXPECT_TRUE(WidgetExt::shouldProcessMouse());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryDialogTest, testing::ValuesIn(sampleByType().keys()), [](const auto& info) { return info.param; });
+
+} // namespace
+
+} // namespace casino

@@ -1,0 +1,138 @@
+#include "app/Glb.h"
+#include "core/data/CustomPlayerData.h"
+#include "core/json/JSON.h"
+#include "dialogs/DialogType.h"
+#include "dialogs/ToDoList.h"
+#include "dialogs/age/AgeBox.h"
+#include "dialogs/age/AgeGateDialog.h"
+#include "dialogs/help/HelpDialog.h"
+#include "dialogs/prompts/IntroDialog.h"
+#include "dialogs/prompts/MobileXPromoDialog.h"
+#include "dialogs/prompts/RateMeDialog.h"
+#include "dialogs/prompts/SoftPromptDialog.h"
+#include "dialogs/prompts/SoftwareUpdateDialog.h"
+#include "dialogs/prompts/XPromoPQNSlotsUnlockDialog.h"
+#include "dialogs/prompts/XPromoPQNSlotsUnlockedDialog.h"
+#include "dialogs/toasters/ToasterManager.h"
+#include "media/audio/Audio.h"
+#include "platform/net/ExternalLinks.h"
+#include "platform/storage/Settings.h"
+#include "tests/support/DialogSamples.h"
+
+namespace casino {
+
+namespace {
+
+REGISTER_DIALOG_SAMPLE("intro_welcome", [](GameTest&) { IntroDialog::showDialog(); });
+REGISTER_DIALOG_SAMPLE("ios_soft_prompt", [](GameTest&) { SoftPromptDialog::showDialog(); });
+REGISTER_DIALOG_SAMPLE("mobile_xpromo", [](GameTest&) { MobileXPromoDialog::showDialog("pqn"); });
+REGISTER_DIALOG_SAMPLE("software_update", [](GameTest&) { SoftwareUpdateDialog::showDialog(); });
+REGISTER_DIALOG_SAMPLE("xpromo_pqn_slots_unlock", [](GameTest&) { XPromoPQNSlotsUnlockDialog::showDialog(); });
+REGISTER_DIALOG_SAMPLE("xpromo_pqn_slots_unlocked", [](GameTest&) { XPromoPQNSlotsUnlockedDialog::showDialog(); });
+
+class PromptsTest : public GameTest {
+public:
+    PromptsTest()
+    {
+        startToLobby();
+        closeDialogs();
+    }
+
+    static Ref<SceneObject> ageBox(int age)
+    {
+        return find("Age Gate/Grid")->children()[age - AgeGateDialog::MIN_AGE + 1];
+    }
+
+    void confirmAge(int age)
+    {
+        seconds(2);
+        tap(ageBox(age));
+        tap("Age Gate/Ok");
+        seconds(1);
+    }
+};
+
+TEST_F(PromptsTest, TheAgeGateSelectsWhereADragEndsAndPassesAtTwentyOne)
+{
+    AgeGateDialog::showDialog();
+    seconds(2);
+    EXPECT_EQ(find("Age Gate/Grid")->children().count(), 70);
+    EXPECT_TRUE(showsText("80+"));
+    EXPECT_FALSE(canTap(find("Age Gate/Ok")));
+
+    drag(screenPointOf(ageBox(19)), screenPointOf(ageBox(17)), 60);
+    ASSERT_TRUE(AgeGateDialog::instance()->ageSelection);
+    EXPECT_EQ(AgeGateDialog::instance()->ageSelection->age(), 20);
+    seconds(1);
+    screenshot("age_selected.png");
+
+    confirmAge(21);
+    EXPECT_FALSE(Dialog::isShowing());
+    EXPECT_EQ(CustomPlayerData::getInt("show_age_gate", 1), 0);
+}
+
+TEST_F(PromptsTest, AnUnderAgePlayerMayPickAgainOrMustQuit)
+{
+    AgeGateDialog::showDialog();
+    confirmAge(20);
+    tap("Too Young/Over");
+    seconds(1);
+    EXPECT_FALSE(AgeGateDialog::instance()->ageSelection);
+
+    confirmAge(20);
+    tap("Too Young/Under");
+    waitForText("SORRY");
+    EXPECT_FALSE(engine().isQuitRequested());
+    tap("Option 1");
+    waitFor("the app to quit", [this] { return engine().isQuitRequested(); });
+    EXPECT_EQ(CustomPlayerData::getInt("show_age_gate", 1), 1);
+}
+
+TEST_F(PromptsTest, SettingsSwitchByTapAndBySwipe)
+{
+    Glb::HELP_LINK_TERMS = "https://example.com/terms";
+    HelpDialog::showDialog();
+    tap("Help/Music/On");
+    EXPECT_TRUE(Audio::muteMusic());
+    EXPECT_FALSE(isShown("Help/Paytable"));
+
+    const Vec2 row = screenPointOf(find("Help/Alerts"));
+    drag(row, row - Vec2{150, 0}, 5);
+    EXPECT_FALSE(ToasterManager::isPlayerAlertsOn());
+    drag(row - Vec2{150, 0}, row, 5);
+    EXPECT_TRUE(ToasterManager::isPlayerAlertsOn());
+
+    tap("Help/Perf/Off");
+    EXPECT_EQ(Settings::getInt("playerPerformanceMode"), 1);
+    tap("Help/Terms");
+    EXPECT_EQ(ExternalLinks::opened(), List<std::string>{"https://example.com/terms"});
+    tap("Help/Ok");
+    seconds(1);
+    EXPECT_FALSE(Dialog::isShowing());
+}
+
+TEST_F(PromptsTest, TheRatingPromptAnswers)
+{
+    for (const auto& [button, answer] : {std::pair{"Rate Me/Ok", "yes"}, {"Rate Me/No", "no"}}) {
+        const Shared<Dict> args = Dict::create();
+        RateMeDialog::showDialog(args);
+        tap(button);
+        seconds(1);
+        EXPECT_EQ(args->getWithDefault(D::ANSWER, ""), answer);
+    }
+}
+
+TEST_F(PromptsTest, TheOtherEditionsVariantsOpenAndClose)
+{
+    for (const std::string name : {"Age/Age Gate MVL", "Help/Help MVL", "Prompts/Soft Prompt MVL"}) {
+        const auto row = JSON::createJsonString("", JsonFields{{"key_name", name}, {"template", name}});
+        ToDoList::addDialog(makeShared<DialogType>(JSON::parse(row)));
+        seconds(1);
+        EXPECT_EQ(Dialog::currentTypeKey(), name);
+        closeDialogs();
+    }
+}
+
+} // namespace
+
+} // namespace casino
