@@ -40,7 +40,10 @@ public:
         return Dialog::current();
     }
 
-    static std::string shownTitle() { return Dialog::isShowing() ? Dialog::current()->dialogArgs->getWithDefault(D::TITLE, "") : ""; }
+    static std::string shownTitle()
+    {
+        return Dialog::isShowing() ? Dialog::current()->dialogArgs->getWithDefault(D::TITLE, "") : "";
+    }
     static void addType(const char* row) { makeShared<DialogType>(JSON::parse(row)); }
 
     void expectIdle()

@@ -67,7 +67,8 @@ TEST_P(EveryDialogTest, OpensAndCloses)
     EXPECT_TRUE(WidgetExt::shouldProcessMouse());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, EveryDialogTest, testing::ValuesIn(sampleByType().keys()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Types, EveryDialogTest, testing::ValuesIn(sampleByType().keys()), [](const auto& info) { return info.param; });
 
 } // namespace
 

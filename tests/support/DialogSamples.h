@@ -16,6 +16,7 @@ inline OrderedMap<std::string, DialogSample>& dialogSamples()
     return samples;
 }
 
-#define REGISTER_DIALOG_SAMPLE(key, ...) [[maybe_unused]] static const bool PLATFORM_UNIQUE(dialogSample) = ::casino::dialogSamples().add(key, __VA_ARGS__)
+#define REGISTER_DIALOG_SAMPLE(key, ...)                                                                               \
+    [[maybe_unused]] static const bool PLATFORM_UNIQUE(dialogSample) = ::casino::dialogSamples().add(key, __VA_ARGS__)
 
 } // namespace casino

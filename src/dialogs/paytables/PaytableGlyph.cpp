@@ -30,7 +30,8 @@ void PaytableGlyph::init(const Shared<PayTable>& table, const std::string& symbo
     std::erase_if(wins, [&](const auto& win) { return win.symbol != symbol; });
     std::ranges::stable_sort(wins, std::ranges::greater(), &PayTable::LineWin::symbolMatchCount);
 
-    const int64_t multiplier = GameState::game() ? GameState::baseWagerMultiplier() * GameState::bonusGameMultiplierForLockedWagers() : 1;
+    const int64_t multiplier =
+        GameState::game() ? GameState::baseWagerMultiplier() * GameState::bonusGameMultiplierForLockedWagers() : 1;
     for (int row = 0; row < keys.count(); ++row) {
         const bool isUsed = wins.hasIndex(row);
         keys[row]->sceneObject()->setActive(isUsed);

@@ -14,8 +14,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Description.h"
-#include "sdk/services/QorvexConstantsGame.h"
 #include "platform/text/RichText.h"
+#include "sdk/services/QorvexConstantsGame.h"
 #include "services/AppsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
 

@@ -31,7 +31,11 @@ public:
     void hideGame(const Ref<SceneObject>& bigWinAnimation = nullptr) {}
     void showGame() {}
     virtual void resetSymbolsOnPaytableClose() {}
-    virtual Ref<SceneObject> get3dSymbolInstanceForPaytableAtLevel(const std::string& symbolName, int symbolLevel, bool isUsingSymbolCaching) { return nullptr; }
+    virtual Ref<SceneObject> get3dSymbolInstanceForPaytableAtLevel(
+        const std::string& symbolName, int symbolLevel, bool isUsingSymbolCaching)
+    {
+        return nullptr;
+    }
 };
 
 } // namespace casino
