@@ -14,6 +14,8 @@ class SlotOutcome;
 class BonusGameManager : public RuxoCoroutineBehaviour {
 public:
     // TODO(bonus): run the bonuses. Until then these members answer as an inactive feature would.
+    int64_t multiBonusGamePayout = 0;
+    int64_t finalPayout = 0;
     static Held<BonusGameManager> instance() { return nullptr; }
     static bool isBonusGameActive() { return false; }
 

@@ -8,6 +8,7 @@ namespace casino {
 class DailyRace {
 public:
     // TODO(races): not built yet; these members answer as an inactive feature would.
+    static void getUpdatedRaceInfo() {}
     static void registerEventDelegates() {}
 };
 

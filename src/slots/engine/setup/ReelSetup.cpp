@@ -3,7 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/templates/Description.h"
-#include "slots/display/EditorPayBoxScript.h"
+#include "slots/display/outlines/EditorPayBoxScript.h"
 #include "slots/engine/layers/ReelLayer.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/layered/IndependentReelBaseGame.h"
@@ -118,7 +118,7 @@ void ReelSetup::redrawMovedPayBoxes()
     for (const LayerInformation& entry : layerInformation) {
         if (hasMoved && entry.payBoxInfo.showPayboxes && entry.payBoxInfo.payBoxScript) {
             entry.payBoxInfo.payBoxScript->component<EditorPayBoxScript>()->init(
-                Color{1, 0, 0, 1}, reelGame(), entry.layer);
+                Color::red(), reelGame(), entry);
             prevReelRootsByLayer = layout;
         }
     }

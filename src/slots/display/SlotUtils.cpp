@@ -1,0 +1,213 @@
+#include "slots/display/SlotUtils.h"
+
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "bonus/ChallengeGame.h"
+#include "core/input/TouchInput.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "core/text/CommonText.h"
+#include "features/inbox/InboxItem.h"
+#include "media/audio/Audio.h"
+#include "media/audio/PlayingAudio.h"
+#include "media/text/LabelWrapper.h"
+#include "media/text/LabelWrapperComponent.h"
+#include "platform/base/Format.h"
+#include "platform/engine/Time.h"
+#include "platform/math/Scalar.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
+#include "slots/data/SlotGameData.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/ReelGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casino {
+
+namespace {
+
+constexpr int HELD_TOUCH_SPEED = 20;
+constexpr float SHORTEST_PLAYED_ROLLUP = 1;
+constexpr float LOBBY_ROLLUP_TIME = 1;
+
+struct RollupPlan {
+    std::string soundKey = "rollup_default_loop";
+    std::string endSoundKey = "rollup_default_end";
+    float specificTime = 0;
+    float desiredTime = 0;
+};
+
+int64_t currentBetAmount()
+{
+    if (const auto baseGame = SlotBaseGame::instance(); baseGame && baseGame->betAmount() > 0)
+        return baseGame->betAmount();
+
+    const auto gift = GameState::giftedBonus();
+    if (!gift)
+        return 0;
+    const auto gameData = SlotGameData::find(gift->slotsGameKey);
+    if (!gameData) {
+        logError("Could not find SlotGameData for " + gift->slotsGameKey);
+        return 0;
+    }
+    const auto freeSpins = FreeSpinGame::instance();
+    return freeSpins ? gameData->baseWager * freeSpins->multiplier() : 0;
+}
+
+/// None for a rollup without any sound: one that has no bet, outside the lobby.
+std::optional<RollupPlan> planRollup(int64_t payout, float specificTime, bool shouldBigWin,
+    const std::string& loopOverride, const std::string& endOverride)
+{
+    RollupPlan plan{.specificTime = specificTime};
+    const int64_t betAmount = currentBetAmount();
+    if (betAmount <= 0) {
+        if (!GameState::isMainLobby())
+            return std::nullopt;
+        plan.desiredTime = LOBBY_ROLLUP_TIME;
+        if (!loopOverride.empty()) {
+            plan.soundKey = loopOverride;
+            plan.endSoundKey = endOverride;
+        }
+        return plan;
+    }
+
+    const auto betsWon = static_cast<float>(static_cast<double>(payout) / static_cast<double>(betAmount));
+    plan.desiredTime = std::ceil(betsWon) * Glb::ROLLUP_MULTIPLIER;
+
+    const auto bonusGame = ChallengeGame::instance();
+    const auto reelGame = ReelGame::activeGame();
+    if (!loopOverride.empty())
+        plan.soundKey = loopOverride;
+    else if (bonusGame)
+        plan.soundKey = bonusGame->getRollupSound();
+    else if (reelGame)
+        plan.soundKey = reelGame->getRollupSound(payout, shouldBigWin);
+
+    if (specificTime == 0 && reelGame)
+        plan.specificTime = std::max(0.0f, reelGame->getSpecificRollupTime(plan.soundKey));
+
+    if (!endOverride.empty())
+        plan.endSoundKey = endOverride;
+    else if (bonusGame)
+        plan.endSoundKey = bonusGame->getRollupTermSound();
+    else if (reelGame)
+        plan.endSoundKey = reelGame->getRollupTermSound(payout, shouldBigWin);
+    return plan;
+}
+
+void showValue(int64_t value, const Shared<LabelWrapper>& label, const RollupDelegate& callback, bool isCredit)
+{
+    if (label)
+        label->setText(isCredit ? CreditsEconomy::convertCredits(value) : CommonText::formatNumber(value));
+    if (callback)
+        callback(value);
+}
+
+Routine onRunner(Routine routine)
+{
+    co_yield RoutineRunner::instance()->StartCoroutine(std::move(routine));
+}
+
+} // namespace
+
+Routine SlotUtils::rollup(int64_t start, int64_t end, Shared<LabelWrapper> label, RollupDelegate callback,
+    bool playSound, float specificRollupTime, bool shouldSkipOnTouch, bool shouldBigWin,
+    std::string rollupOverrideSound, std::string rollupTermOverrideSound, bool isCredit)
+{
+    const int64_t payout = end - start;
+    if (payout < 0)
+        logError(formatText(
+            "Doing Rollup with an end value that is lower than the start value... Start: {0}, End: {1}", start, end));
+    if (payout <= 0)
+        co_return;
+
+    playSound = playSound && !Audio::muteSound();
+    const auto plan =
+        planRollup(payout, specificRollupTime, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound);
+    Ref<PlayingAudio> rollupSound;
+    const float rollupTime = plan
+        ? handleRollupSound(playSound, plan->soundKey, plan->specificTime, plan->desiredTime, rollupSound)
+        : specificRollupTime;
+    const int playCount = rollupSound ? rollupSound->playCount() : 0;
+
+    for (float age = 0; age < rollupTime;) {
+        const int timeMultiplier = TouchInput::isTouchDown ? HELD_TOUCH_SPEED : 1;
+        age += Time::delta() * timeMultiplier;
+        co_yield nextFrame;
+
+        if (TouchInput::didTap && shouldSkipOnTouch)
+            age = rollupTime;
+        // Single precision can round a large payout upwards, and the count must never pass its end.
+        const auto counted = static_cast<int64_t>(clamp01(age / rollupTime) * static_cast<float>(payout));
+        showValue(start + std::min(counted, payout), label, callback, isCredit);
+    }
+    showValue(end, label, callback, isCredit);
+
+    if (!rollupSound)
+        co_return;
+    // Another sound may have aborted the loop and been given its player.
+    const bool isStillOurLoop = rollupSound->isPlaying() && rollupSound->playCount() == playCount;
+    if (!plan->endSoundKey.empty())
+        Audio::play(plan->endSoundKey);
+    if (isStillOurLoop && rollupSound->playCount() == playCount)
+        Audio::stopSound(rollupSound);
+}
+
+Routine SlotUtils::rollup(int64_t start, int64_t end, RollupDelegate callback, bool playSound, float specificRollupTime,
+    bool shouldSkipOnTouch, bool shouldBigWin, std::string rollupOverrideSound, std::string rollupTermOverrideSound,
+    bool isCredit)
+{
+    return onRunner(rollup(start, end, Shared<LabelWrapper>(), callback, playSound, specificRollupTime,
+        shouldSkipOnTouch, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound, isCredit));
+}
+
+Routine SlotUtils::rollup(int64_t start, int64_t end, Ref<Label> label, bool playSound, float specificRollupTime,
+    bool shouldSkipOnTouch, bool shouldBigWin, std::string rollupOverrideSound, std::string rollupTermOverrideSound,
+    bool isCredit)
+{
+    return onRunner(rollup(start, end, makeShared<LabelWrapper>(label), RollupDelegate(), playSound, specificRollupTime,
+        shouldSkipOnTouch, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound, isCredit));
+}
+
+Routine SlotUtils::rollup(int64_t start, int64_t end, Ref<RichText> label, bool playSound, float specificRollupTime,
+    bool shouldSkipOnTouch, bool shouldBigWin, std::string rollupOverrideSound, std::string rollupTermOverrideSound,
+    bool isCredit)
+{
+    return onRunner(rollup(start, end, makeShared<LabelWrapper>(label), RollupDelegate(), playSound, specificRollupTime,
+        shouldSkipOnTouch, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound, isCredit));
+}
+
+Routine SlotUtils::rollup(int64_t start, int64_t end, Ref<LabelWrapperComponent> label, bool playSound,
+    float specificRollupTime, bool shouldSkipOnTouch, bool shouldBigWin, std::string rollupOverrideSound,
+    std::string rollupTermOverrideSound, bool isCredit)
+{
+    return onRunner(rollup(start, end, label ? label->labelWrapper() : nullptr, RollupDelegate(), playSound,
+        specificRollupTime, shouldSkipOnTouch, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound, isCredit));
+}
+
+float SlotUtils::handleRollupSound(bool playSound, const std::string& soundKey, float specificRollupTime,
+    float desiredRollupTime, Ref<PlayingAudio>& rollupSound)
+{
+    rollupSound = nullptr;
+    if (!playSound && specificRollupTime > 0)
+        return specificRollupTime;
+
+    const float time = specificRollupTime > 0 ? specificRollupTime : desiredRollupTime;
+    if (!playSound) {
+        const float timeOnBeat = Audio::getBeatDelay(soundKey, time);
+        return timeOnBeat == 0 ? time : timeOnBeat;
+    }
+    rollupSound = Audio::play(soundKey);
+    return rollupSound ? std::max(SHORTEST_PLAYED_ROLLUP, Audio::getBeatDelay(rollupSound->audioInfo(), time)) : time;
+}
+
+std::string SlotUtils::getBaseSymbolName(const std::string& symbolName)
+{
+    return symbolName.substr(0, symbolName.find('-'));
+}
+
+} // namespace casino

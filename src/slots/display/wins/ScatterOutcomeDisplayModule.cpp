@@ -1,0 +1,77 @@
+#include "slots/display/wins/ScatterOutcomeDisplayModule.h"
+
+#include "platform/templates/Description.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/OutcomeDisplayController.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/FreeSpinGame.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(ScatterOutcomeDisplayModule, OutcomeDisplayBaseModule);
+
+void ScatterOutcomeDisplayModule::playOutcome(const Shared<SlotOutcome>& outcome, bool isPlayingSound)
+{
+    OutcomeDisplayBaseModule::playOutcome(outcome, isPlayingSound);
+    animPlayingCounter = 0;
+    if (const PayTable::ScatterWin* win = scatterWinOf(outcome)) {
+        if (const auto freeSpins = FreeSpinGame::instance(); freeSpins && win->freeSpins != 0)
+            StartCoroutine(freeSpins->showUpdatedSpins(win->freeSpins));
+        animateSymbolsNamed(win->symbols);
+    }
+    StartCoroutine(waitToFinish());
+}
+
+Routine ScatterOutcomeDisplayModule::displayFinish()
+{
+    if (!_outcome)
+        co_return;
+    co_yield nextFrame;
+    handleOutcomeComplete();
+}
+
+Symbols ScatterOutcomeDisplayModule::getSetOfWinningSymbols(const Shared<SlotOutcome>& outcome)
+{
+    const List<std::string> names = getWinningSymbolNames(outcome);
+    Symbols winning;
+    for (const auto& symbol : visibleSymbols()) {
+        if (names.contains(symbol->serverName()))
+            addOnce(winning, symbol);
+    }
+    return winning;
+}
+
+List<std::string> ScatterOutcomeDisplayModule::getWinningSymbolNames(const Shared<SlotOutcome>& outcome) const
+{
+    const PayTable::ScatterWin* win = scatterWinOf(outcome);
+    return win ? win->symbols : List<std::string>();
+}
+
+const PayTable::ScatterWin* ScatterOutcomeDisplayModule::scatterWinOf(const Shared<SlotOutcome>& outcome) const
+{
+    return _controller->payTable ? _controller->payTable->scatterWins.find(outcome->getWinId()) : nullptr;
+}
+
+Symbols ScatterOutcomeDisplayModule::visibleSymbols() const
+{
+    Symbols symbols;
+    for (const auto& reel : _controller->slotEngine->getReelArray())
+        symbols.append(reel->visibleSymbols);
+    return symbols;
+}
+
+void ScatterOutcomeDisplayModule::animateSymbolsNamed(const List<std::string>& names)
+{
+    List<Vec2> animated;
+    for (const auto& symbol : visibleSymbols()) {
+        if (!names.contains(symbol->name) || symbol->isBonusSymbol())
+            continue;
+        if (!symbol->hasAnimator() || symbol->isAnimatorDoingSomething()
+            || animated.contains(symbol->getSymbolPositionId().xy()))
+            continue;
+        animateAndWait(symbol);
+        animated.push_back(symbol->getSymbolPositionId().xy());
+    }
+}
+
+} // namespace casino

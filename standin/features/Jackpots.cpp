@@ -1,0 +1,95 @@
+#include "standin/core/Registry.h"
+#include "standin/features/SpinReport.h"
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+// The shared progressive jackpots of the global table "progressive_jackpots".
+
+namespace standin {
+
+namespace {
+
+const List<DataNode>& jackpotsOf(const World& world)
+{
+    return world.content.table("global")["progressive_jackpots"].items();
+}
+
+/// A jackpot's own setting, or else that of all jackpots.
+int64_t ruleOf(const World& world, const DataNode& jackpot, const std::string& name)
+{
+    const DataNode& rules = world.content.setting("jackpots");
+    return rules[jackpot["key_name"].asText()][name].asLong(rules[name].asLong());
+}
+
+DataNode& stateOf(World& world, const DataNode& jackpot)
+{
+    return world.store.open("jackpots")[jackpot["key_name"].asText()];
+}
+
+void restart(World& world, const DataNode& jackpot)
+{
+    stateOf(world, jackpot) = DataNode::object({{"since", world.now()}, {"contributed", 0}});
+}
+
+int64_t totalOf(World& world, const DataNode& jackpot)
+{
+    if (stateOf(world, jackpot).isNull())
+        restart(world, jackpot);
+
+    // Growth with time stands in for the spins of all the other players.
+    const DataNode& state = stateOf(world, jackpot);
+    const int64_t grown = std::max<int64_t>(0, world.now() - state["since"].asLong()) * ruleOf(world, jackpot, "growth_per_second");
+    const int64_t total = jackpot["reset_value"].asLong() + grown + state["contributed"].asLong();
+    const int64_t ceiling = jackpot["max_jackpot"].asLong();
+    return ceiling > 0 ? std::min(total, ceiling) : total;
+}
+
+bool isCarriedBy(const DataNode& jackpot, const std::string& gameKey)
+{
+    return std::ranges::any_of(jackpot["games"].items(), [&](const DataNode& game) { return game.asText() == gameKey; });
+}
+
+void sendInfo(Player& player, const DataNode&)
+{
+    DataNode pools = DataNode::array();
+    for (const DataNode& jackpot : jackpotsOf(player.world))
+        pools.push(DataNode::object({{"key", jackpot["key_name"]}, {"total", totalOf(player.world, jackpot)}}));
+    player.raise("progressive_jackpot_info", DataNode::object({{"pool_data", pools}}));
+}
+
+void resetAll(Player& player, const DataNode&)
+{
+    for (const DataNode& jackpot : jackpotsOf(player.world))
+        restart(player.world, jackpot);
+}
+
+void playForJackpots(Player& player, SpinReport& spin)
+{
+    World& world = player.world;
+    for (const DataNode& jackpot : jackpotsOf(world)) {
+        if (!isCarriedBy(jackpot, spin.machine.key()) || spin.wager < ruleOf(world, jackpot, "min_wager"))
+            continue;
+
+        const int64_t total = totalOf(world, jackpot);
+        if (world.dice.oneIn(static_cast<double>(ruleOf(world, jackpot, "every")))) {
+            player.addCredits(total);
+            player.raise("progressive_jackpot_won", DataNode::object({{"jackpot_key", jackpot["key_name"]}, {"credits", total}}));
+            restart(world, jackpot);
+        } else {
+            DataNode& contributed = stateOf(world, jackpot)["contributed"];
+            contributed = contributed.asLong() + spin.wager * ruleOf(world, jackpot, "contribute_percent") / 100;
+        }
+    }
+}
+
+} // namespace
+
+STANDIN_FEATURE(Jackpots)
+{
+    registry.action("get_progressive_jackpot_info", sendInfo);
+    registry.action("reset_progressive_jackpots", resetAll);
+    registry.afterSpin.push_back(playForJackpots);
+}
+
+} // namespace standin
