@@ -8,6 +8,7 @@ class RichText;
 
 namespace casino {
 
+class VIPLevel;
 class LobbyGameGroup;
 
 class ProgressiveJackpot;
@@ -17,6 +18,8 @@ class GameExperience;
 class LobbyGame : public Counted {
 public:
     // TODO(lobby): fill the catalogue. Until then these members answer as an inactive feature would.
+    bool isEnabledForLobby() const { return false; }
+    Shared<VIPLevel> vipLevel;
     static inline Shared<LobbyGame> vipEarlyAccessGame;
     enum class LaunchResult { NO_LAUNCH, ASK_INITIAL_BET, LAUNCHED };
     static Shared<LobbyGame> find(const std::string& keyName) { return nullptr; }
