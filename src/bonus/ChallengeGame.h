@@ -8,6 +8,8 @@ namespace casino {
 class ChallengeGame {
 public:
     // TODO(bonus games): not built yet; these members answer as an inactive feature would.
+    std::string getRollupSound() { return {}; }
+    std::string getRollupTermSound() { return {}; }
     static Held<ChallengeGame> instance() { return nullptr; }
 };
 

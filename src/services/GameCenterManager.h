@@ -8,7 +8,8 @@ namespace casino {
 /// The link to the device's game services.
 class GameCenterManager : public Counted, public IDependencyInitializer {
 public:
-    // TODO(services): leaderboards.
+    // TODO(services): achievements and leaderboards.
+    static void reportProgress(const std::string& achievementId, double percent) {}
     static void reportPlayerWinnings(int64_t amount) {}
     static Shared<GameCenterManager> Instance()
     {

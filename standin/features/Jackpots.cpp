@@ -19,12 +19,12 @@ const List<DataNode>& jackpotsOf(const World& world)
 int64_t ruleOf(const World& world, const DataNode& jackpot, const std::string& name)
 {
     const DataNode& rules = world.content.setting("jackpots");
-    return rules[jackpot["key_name"].asText()][name].asLong(rules[name].asLong());
+    return rules[jackpot["key_name"].asString()][name].asLong(rules[name].asLong());
 }
 
 DataNode& stateOf(World& world, const DataNode& jackpot)
 {
-    return world.store.open("jackpots")[jackpot["key_name"].asText()];
+    return world.store.open("jackpots")[jackpot["key_name"].asString()];
 }
 
 void restart(World& world, const DataNode& jackpot)
@@ -39,7 +39,8 @@ int64_t totalOf(World& world, const DataNode& jackpot)
 
     // Growth with time stands in for the spins of all the other players.
     const DataNode& state = stateOf(world, jackpot);
-    const int64_t grown = std::max<int64_t>(0, world.now() - state["since"].asLong()) * ruleOf(world, jackpot, "growth_per_second");
+    const int64_t grown =
+        std::max<int64_t>(0, world.now() - state["since"].asLong()) * ruleOf(world, jackpot, "growth_per_second");
     const int64_t total = jackpot["reset_value"].asLong() + grown + state["contributed"].asLong();
     const int64_t ceiling = jackpot["max_jackpot"].asLong();
     return ceiling > 0 ? std::min(total, ceiling) : total;
@@ -47,7 +48,8 @@ int64_t totalOf(World& world, const DataNode& jackpot)
 
 bool isCarriedBy(const DataNode& jackpot, const std::string& gameKey)
 {
-    return std::ranges::any_of(jackpot["games"].items(), [&](const DataNode& game) { return game.asText() == gameKey; });
+    return std::ranges::any_of(
+        jackpot["games"].items(), [&](const DataNode& game) { return game.asString() == gameKey; });
 }
 
 void sendInfo(Player& player, const DataNode&)
@@ -74,7 +76,8 @@ void playForJackpots(Player& player, SpinReport& spin)
         const int64_t total = totalOf(world, jackpot);
         if (world.dice.oneIn(static_cast<double>(ruleOf(world, jackpot, "every")))) {
             player.addCredits(total);
-            player.raise("progressive_jackpot_won", DataNode::object({{"jackpot_key", jackpot["key_name"]}, {"credits", total}}));
+            player.raise("progressive_jackpot_won",
+                DataNode::object({{"jackpot_key", jackpot["key_name"]}, {"credits", total}}));
             restart(world, jackpot);
         } else {
             DataNode& contributed = stateOf(world, jackpot)["contributed"];

@@ -16,8 +16,8 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
-#include "slots/games/tumble/TumbleFreeSpinGame.h"
-#include "slots/games/tumble/TumbleSlotBaseGame.h"
+#include "slots/games/cascade/TumbleFreeSpinGame.h"
+#include "slots/games/cascade/TumbleSlotBaseGame.h"
 
 #include <algorithm>
 #include <utility>

@@ -22,7 +22,7 @@
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/SlotModule.h"
-#include "slots/games/tumble/TumbleSlotBaseGame.h"
+#include "slots/games/cascade/TumbleSlotBaseGame.h"
 
 #include <algorithm>
 #include <utility>
@@ -282,12 +282,11 @@ bool OutcomeDisplayController::isBigWin(int64_t payout)
 
 void OutcomeDisplayController::reportWinAchievements(int64_t payout)
 {
-    const auto panel = SpinPanel::instance();
-    if (!panel || payout <= 0)
+    if (!SpinPanel::instance() || payout <= 0)
         return;
-    if (payout >= BETS_FOR_JACKPOT_ACHIEVEMENT * panel->betAmount)
+    if (payout >= BETS_FOR_JACKPOT_ACHIEVEMENT * SpinPanel::betAmount())
         reportAchievement("achievement_jackpot");
-    else if (payout >= BETS_FOR_BIG_WIN_ACHIEVEMENT * panel->betAmount)
+    else if (payout >= BETS_FOR_BIG_WIN_ACHIEVEMENT * SpinPanel::betAmount())
         reportAchievement("achievement_big_win");
 }
 

@@ -13,7 +13,6 @@
 #include "lobby/data/LobbyOption.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayJackpotMystery.h"
-#include "slots/engine/SlotEngine.h"
 #include "media/text/LabelWrapper.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Value.h"
@@ -25,6 +24,7 @@
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/data/SlotResourceMap.h"
 #include "slots/display/ProgressiveJackpotAction.h"
+#include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "store/sales/BuyCreditsProgressiveWinDialog.h"
@@ -281,7 +281,7 @@ bool ProgressiveJackpot::isValidToShow(Shared<Dict> args)
     if (!jackpot || !played)
         return false;
     if (jackpot == vipJackpot)
-        return played->isProgressive && played->progressiveJackpots.indexOf(jackpot) == 0;
+        return played->isProgressive() && played->progressiveJackpots.indexOf(jackpot) == 0;
     return jackpot->game == played;
 }
 
@@ -307,7 +307,7 @@ bool ProgressiveJackpot::claimSpecialRole()
 
 void ProgressiveJackpot::announceWinner(const Shared<JSON>& data)
 {
-    if (game->isMultiProgressive && game->progressiveJackpots.indexOf(this) != TOP_TIER) {
+    if (game->isMultiProgressive() && game->progressiveJackpots.indexOf(this) != TOP_TIER) {
         const auto overlay = Overlay::instance();
         if (game == GameState::game() && overlay && overlay->jackpotMystery)
             overlay->jackpotMystery->showMultiProgressiveWinner(this, data);
@@ -320,7 +320,7 @@ void ProgressiveJackpot::announceWinner(const Shared<JSON>& data)
         return;
     if (vipJackpot == this)
         ToasterManager::addToaster(ToasterType::VIP_PROGRESSIVE, args);
-    else if (game->isGiantProgressive)
+    else if (game->isGiantProgressive())
         ToasterManager::addToaster(ToasterType::GIANT_PROGRESSIVE, args);
     else
         ToasterManager::addToaster(ToasterType::PROGRESSIVE_NOTIF, args);

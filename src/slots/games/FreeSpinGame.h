@@ -9,6 +9,7 @@ namespace casino {
 class FreeSpinGame : public ReelGame {
 public:
     // TODO(reel games): run the machine. Until then these members answer as an inactive feature would.
+    virtual Routine showUpdatedSpins(int numberOfSpins) { return {}; }
     static Held<FreeSpinGame> instance() { return nullptr; }
 
     bool didInit = false;

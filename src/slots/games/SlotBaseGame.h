@@ -12,6 +12,8 @@ class PortalScript;
 class SlotBaseGame : public ReelGame {
 public:
     // TODO(reel games): run the machine. Until then these members answer as an inactive feature would.
+    bool isExecutingGameStartModules = false;
+    void setIsGameBusy(bool busy) {}
     static Held<SlotBaseGame> instance() { return nullptr; }
     virtual bool validateSpin(bool forcedOutcome, bool isFromSwipe, SlotReel::ESpinDirection direction)
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slots/display/outlines/OutcomeDisplayScript.h"
+
 #include "platform/math/Color.h"
 
 namespace platform {

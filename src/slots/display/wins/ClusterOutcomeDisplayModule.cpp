@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/templates/Description.h"
 #include "platform/templates/Templates.h"
+#include "slots/data/PaylineSet.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/SlotSymbolData.h"
 #include "slots/display/OutcomeDisplayController.h"
@@ -98,7 +99,8 @@ void ClusterOutcomeDisplayModule::clearOutcome()
     OutcomeDisplayBaseModule::clearOutcome();
 }
 
-Symbols ClusterOutcomeDisplayModule::getSetOfWinningSymbols(const Shared<SlotOutcome>& outcome)
+ClusterOutcomeDisplayModule::Symbols ClusterOutcomeDisplayModule::getSetOfWinningSymbols(
+    const Shared<SlotOutcome>& outcome)
 {
     const auto lineWin = lineWinOf(outcome);
     if (!lineWin || !paylineSetOf(outcome) || outcome->getOutcomeType() != SlotOutcome::OUTCOME_TYPE_CLUSTER)
@@ -157,7 +159,7 @@ List<int> ClusterOutcomeDisplayModule::columnsOf(
     return columns;
 }
 
-Symbols ClusterOutcomeDisplayModule::symbolsOf(int column) const
+ClusterOutcomeDisplayModule::Symbols ClusterOutcomeDisplayModule::symbolsOf(int column) const
 {
     const Symbols clone = tumbleCloneOf(activeGame, column);
     return clone.empty() ? _controller->slotEngine->getVisibleSymbolsAt(column) : clone;

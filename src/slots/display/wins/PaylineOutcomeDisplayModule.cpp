@@ -205,7 +205,8 @@ std::optional<PaylineOutcomeDisplayModule::CellGrid> PaylineOutcomeDisplayModule
     return grid;
 }
 
-Symbols PaylineOutcomeDisplayModule::getSetOfWinningSymbols(const Shared<SlotOutcome>& outcome)
+PaylineOutcomeDisplayModule::Symbols PaylineOutcomeDisplayModule::getSetOfWinningSymbols(
+    const Shared<SlotOutcome>& outcome)
 {
     const auto line = outcome->getPayLine().empty() ? nullptr : Payline::find(outcome->getPayLine());
     if (!line)
@@ -220,7 +221,7 @@ Symbols PaylineOutcomeDisplayModule::getSetOfWinningSymbols(const Shared<SlotOut
     return winning;
 }
 
-Symbols PaylineOutcomeDisplayModule::getSymbolsInPayLine(
+PaylineOutcomeDisplayModule::Symbols PaylineOutcomeDisplayModule::getSymbolsInPayLine(
     const Shared<SlotOutcome>& outcome, const Shared<Payline>& line) const
 {
     Symbols symbols;
@@ -283,7 +284,7 @@ List<PaylineOutcomeDisplayModule::Cell> PaylineOutcomeDisplayModule::winningCell
     return cells;
 }
 
-Symbols PaylineOutcomeDisplayModule::columnOf(int reel, int layer) const
+PaylineOutcomeDisplayModule::Symbols PaylineOutcomeDisplayModule::columnOf(int reel, int layer) const
 {
     const auto& engine = _controller->slotEngine;
     const int reelID = _controller->currentGame()->spotlightReelStartIndex + reel;

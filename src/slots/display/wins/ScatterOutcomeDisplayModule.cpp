@@ -30,7 +30,8 @@ Routine ScatterOutcomeDisplayModule::displayFinish()
     handleOutcomeComplete();
 }
 
-Symbols ScatterOutcomeDisplayModule::getSetOfWinningSymbols(const Shared<SlotOutcome>& outcome)
+ScatterOutcomeDisplayModule::Symbols ScatterOutcomeDisplayModule::getSetOfWinningSymbols(
+    const Shared<SlotOutcome>& outcome)
 {
     const List<std::string> names = getWinningSymbolNames(outcome);
     Symbols winning;
@@ -52,7 +53,7 @@ const PayTable::ScatterWin* ScatterOutcomeDisplayModule::scatterWinOf(const Shar
     return _controller->payTable ? _controller->payTable->scatterWins.find(outcome->getWinId()) : nullptr;
 }
 
-Symbols ScatterOutcomeDisplayModule::visibleSymbols() const
+ScatterOutcomeDisplayModule::Symbols ScatterOutcomeDisplayModule::visibleSymbols() const
 {
     Symbols symbols;
     for (const auto& reel : _controller->slotEngine->getReelArray())

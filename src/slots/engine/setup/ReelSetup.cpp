@@ -117,8 +117,7 @@ void ReelSetup::redrawMovedPayBoxes()
 
     for (const LayerInformation& entry : layerInformation) {
         if (hasMoved && entry.payBoxInfo.showPayboxes && entry.payBoxInfo.payBoxScript) {
-            entry.payBoxInfo.payBoxScript->component<EditorPayBoxScript>()->init(
-                Color::red(), reelGame(), entry);
+            entry.payBoxInfo.payBoxScript->component<EditorPayBoxScript>()->init(Color::red(), reelGame(), entry);
             prevReelRootsByLayer = layout;
         }
     }
