@@ -1,22 +1,30 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/OrderedMap.h"
 
 namespace casino {
 
 class JSON;
 
-/// The static data of a bonus game.
-class BonusGame {
+/// The catalogue entry of a bonus game. Entries outlast game resets; a machine's data overwrites its own.
+class BonusGame : public Counted {
 public:
-    // TODO(bonus): fill the registry. Until then these members answer as an inactive feature would.
-    static void populateAll(const List<Shared<JSON>>& data) {}
-    static Shared<BonusGame> find(const std::string& key) { return nullptr; }
+    explicit BonusGame(const Shared<JSON>& data);
+    static void populateAll(const List<Shared<JSON>>& bonusGames);
+    static Shared<BonusGame> find(const std::string& key) { return _all.valueOr(key); }
 
+    std::string keyName;
+    std::string payTableType;
     std::string name;
-    bool gift = false;
     std::string description;
     std::string paytableImage;
+    std::string paytableDescription;
+    bool gift = false;
+    bool challenge = false;
+
+private:
+    static inline OrderedMap<std::string, Shared<BonusGame>> _all;
 };
 
 } // namespace casino

@@ -5,17 +5,70 @@
 
 namespace casino {
 
-/// Shows a bonus game and pays it out.
+class Dict;
+
+/// Sits on the root of a bonus. The bonus adds to `currentPayout` and calls gameEnded(); the presenter does the rest.
 class BonusGamePresenter : public RuxoCoroutineBehaviour {
 public:
-    // TODO(bonus): present the game. Until then these members answer as an inactive feature would.
-    static void AddBonusEventIdentifier(const std::string& identifier, int game) {}
-    static Held<BonusGamePresenter> instance() { return nullptr; }
-    static void setInstance(const Ref<BonusGamePresenter>& presenter) {}
-    virtual void gameEnded() {}
+    static void describe(Description<BonusGamePresenter>& type);
+
+    static Held<BonusGamePresenter> instance() { return current; }
+    static void setInstance(const Ref<BonusGamePresenter>& presenter) { current = presenter; }
+
+    // The bonuses whose summary the server waits to hear of, in the order of their numbers.
+    static void AddBonusEventIdentifier(const std::string& name, int gameNum);
+    static std::string NextBonusGameIdentifier();
+    static bool HasBonusGameIdentifier() { return !bonusEventIdentifiers.empty(); }
+
+    virtual void init();
+    virtual void welcomeButtonClicked();
+    void setGameScreenForFreeSpins();
+    virtual void gameEnded();
+    void summaryClosed();
+    void challengeDialogClosed(Shared<Dict> args);
+    void fbConnectDialogClosed(Shared<Dict> args) { finalCleanup(); }
+    void finalCleanup();
+    /// Ends it without a summary or a payout, for another bonus to follow.
+    void endPortalGame();
+
+    /// What a portal or a wheel has won for the bonus that it leads to.
+    static inline int64_t portalPayout = 0;
     static inline int64_t carryoverMultiplier = 0;
+
+    Ref<SceneObject> gameScreen;
+    /// Whether the payout is multiplied by the bet.
+    bool useMultiplier = true;
+    /// Ends without a summary.
+    bool forceEarlyEnd = false;
+    bool isAutoPlayingInitMusic = true;
+    bool destroyOnEnd = true;
+    bool isHandlingReelOutcomesAfter = true;
+    bool isHidingBaseGame = true;
+    bool useDeactivationFailsafe = false;
+    bool hideNameInBonusSummaryDialog = false;
+    bool isReturningToBaseGameWhenDone = true;
+
     int64_t currentPayout = 0;
-    bool useMultiplier = false;
+    bool isProgressive = false;
+    bool isGameActive = false;
+
+protected:
+    void onCreate() override { current = this; }
+
+private:
+    struct BonusEventIdentifier {
+        std::string eventName;
+        int gameNum = 0;
+    };
+
+    Delegate<void(Shared<Dict>)> answerWith(void (BonusGamePresenter::*step)());
+    void startMusic();
+    bool canBeSentToFriends() const;
+
+    static inline Held<BonusGamePresenter> current;
+    static inline List<BonusEventIdentifier> bonusEventIdentifiers;
+
+    bool canEnd = false;
 };
 
 } // namespace casino

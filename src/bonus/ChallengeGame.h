@@ -1,16 +1,60 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "bonus/summary/BonusSummary.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/base/EnumNames.h"
 
 namespace casino {
 
-/// The base of every bonus game.
-class ChallengeGame {
+/// The base of every bonus screen. init() sets `_didInit` once the screen is ready, and the next frame starts it.
+class ChallengeGame : public RuxoCoroutineBehaviour {
 public:
-    // TODO(bonus games): not built yet; these members answer as an inactive feature would.
-    std::string getRollupSound() { return {}; }
-    std::string getRollupTermSound() { return {}; }
-    static Held<ChallengeGame> instance() { return nullptr; }
+    static void describe(Description<ChallengeGame>& type);
+
+    enum class FanfareEnum { BonusSummary, WheelSummary, FreeSpinSummary };
+
+    static constexpr const char* WHEEL_ROLLUP = "wheel_rollup";
+    static constexpr const char* WHEEL_ROLLUP_END = "wheel_rollup_term";
+    static constexpr const char* ROLLUP_BONUS = "rollup_bonus_loop";
+    static constexpr const char* ROLLUP_BONUS_END = "rollup_bonus_end";
+
+    static Held<ChallengeGame> instance() { return current; }
+    static void clearInstance() { current = nullptr; }
+
+    virtual void init() = 0;
+    virtual void startGame() { _didStart = true; }
+    /// Lets the same screen be played again.
+    void reset() { _didInit = _didStart = false; }
+
+    virtual std::string getRollupSound();
+    virtual std::string getRollupTermSound();
+
+    bool wingsInForeground = false;
+    bool wingsIncludedInBackground = false;
+    FanfareEnum fanfareType = FanfareEnum::BonusSummary;
+    bool isUsingReelGameRollupSounds = false;
+    std::string rollupSoundOverride;
+    std::string rollupTermOverride;
+    bool hasItsOwnLightSet = false;
+    bool shouldAutoPlayBgMusic = true;
+    float delayBonusSummaryVo = 0;
+
+protected:
+    void onCreate() override { current = this; }
+    void update() override;
+
+    /// Wheel games say yes.
+    virtual bool isWheelGame() const { return false; }
+
+    bool _didInit = false;
+    bool _didStart = false;
+
+private:
+    bool hasWheelRollupSounds() const;
+
+    static inline Held<ChallengeGame> current;
 };
+
+ENUM_NAMES(ChallengeGame::FanfareEnum, BonusSummary, WheelSummary, FreeSpinSummary);
 
 } // namespace casino

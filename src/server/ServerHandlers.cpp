@@ -1,6 +1,6 @@
 #include "server/Server.h"
 
-#include "bonus/BonusGameErrorDialog.h"
+#include "bonus/summary/BonusGameErrorDialog.h"
 #include "bonus/BonusGamePresenter.h"
 #include "core/json/JSON.h"
 #include "features/dailybonus/CollectBonusDialog.h"

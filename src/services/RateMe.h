@@ -9,6 +9,8 @@ class RateMe {
 public:
     // TODO(rating): show the prompt. Until then these members answer as an inactive feature would.
     static inline int MIN_PROMPT_LEVEL = 1;
+    enum class RateMeTrigger { BIG_WIN };
+    static void checkAndPrompt(RateMeTrigger trigger, bool isForced = false) {}
 };
 
 } // namespace casino

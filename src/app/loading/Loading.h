@@ -40,6 +40,7 @@ public:
     static void addDownload(const std::string& bundleName);
 
     virtual void init();
+    virtual void setDownloadingStatus(bool downloading, std::string loadingMessage);
     void setStageLabel(const std::string& labelText);
     void resolutionChangeHandler() { adjustForResolution(); }
     void pauseHandler(bool isPaused);
@@ -59,7 +60,6 @@ protected:
     virtual void hideMe(LoadingTransactionResult newResult, GenericDelegate callback);
     virtual Routine displayedProgressFinished();
     virtual void finishHiding();
-    virtual void setDownloadingStatus(bool downloading, std::string loadingMessage);
 
     float alpha() const;
     bool isFullyShown() const { return isShowing && alpha() >= 1; }

@@ -1,18 +1,22 @@
 #pragma once
 
-#include "bonus/outcomes/BaseBonusGameOutcome.h"
+#include "bonus/outcomes/GenericBonusGameOutcome.h"
+#include "core/Prelude.h"
+#include "platform/base/OrderedMap.h"
+#include "slots/data/SlotOutcome.h"
 
 namespace casino {
 
 class JSON;
 
 /// The spins of a free-spin bonus.
-class FreeSpinsOutcome : public BaseBonusGameOutcome {
+class FreeSpinsOutcome : public GenericBonusGameOutcome<SlotOutcome> {
 public:
-    // TODO(bonus): read the outcome.
-    explicit FreeSpinsOutcome(const Shared<SlotOutcome>& baseOutcome) {}
-    Shared<SlotOutcome> getNextEntry() { return nullptr; }
+    explicit FreeSpinsOutcome(const Shared<SlotOutcome>& baseOutcome);
+
     Shared<JSON> paytable;
+    /// The reel set with which each layer begins.
+    OrderedMap<int, std::string> freeSpinInitialReelSet;
     List<Shared<JSON>> reelInfo;
 };
 

@@ -8,7 +8,7 @@ namespace casino {
 class InboxDialog {
 public:
     // TODO(inbox): not built yet; these members answer as an inactive feature would.
-    enum class Tab { NONE, CHARMS };
+    enum class Tab { NONE = -1, CREDITS, SPINS, CHARMS, TAB_COUNT };
     static void showDialog(Tab tab) {}
 };
 

@@ -4,6 +4,8 @@
 
 namespace casino {
 
+class JSON;
+
 /// A gift or request in the inbox.
 class InboxItem : public Counted {
 public:
@@ -15,6 +17,8 @@ public:
     static inline List<Shared<InboxItem>> all;
     std::string type;
     static int getUnexpiredCount(const List<Shared<InboxItem>>& items) { return 0; }
+    std::string eventId;
+    Shared<JSON> outcomeJSON;
 };
 
 } // namespace casino

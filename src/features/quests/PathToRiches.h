@@ -16,6 +16,7 @@ public:
     void setConfiguration(const Shared<JSON>& data) {}
     static bool allChallengesComplete() { return false; }
     static Shared<PTRNodeInfo> getCurrentNodeInfo() { return nullptr; }
+    static void completeMilestoneEvent() {}
 };
 
 } // namespace casino

@@ -10,6 +10,8 @@ class SpinPanelTournaments : public RuxoCoroutineBehaviour {
 public:
     // TODO(tournaments): not built yet; these members answer as an inactive feature would.
     void setButtons(bool isEnabled) {}
+    bool needsRefresh = false;
+    void refreshPlayers() {}
 };
 
 } // namespace casino

@@ -15,6 +15,7 @@ public:
     bool isPendingPlayerUnlock = false;
     static void populateAll(const List<Shared<JSON>>& data) {}
     static inline int totalSpinCount = 0;
+    static void addSpin(const std::string& gameKey) {}
 };
 
 } // namespace casino

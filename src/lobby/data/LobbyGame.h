@@ -45,6 +45,10 @@ public:
     bool isVOZGame() const { return false; }
     std::string license;
     Shared<LobbyGameGroup> groupInfo;
+    bool isHighLimit = false;
+    bool isSneakPreview = false;
+    std::string groupKey;
+    int64_t progressiveMysteryBetAmount = 0;
 };
 
 } // namespace casino

@@ -17,6 +17,8 @@ void ReelGameWings::describe(Description<ReelGameWings>& type)
 
 void ReelGameWings::onCreate()
 {
+    leftMeshFilter->setMesh(BonusGameWings::leftWingMesh());
+    rightMeshFilter->setMesh(BonusGameWings::rightWingMesh());
     if (GameState::game())
         BonusGameWings::loadTextures(leftMeshFilter, rightMeshFilter, isBigWin());
 }

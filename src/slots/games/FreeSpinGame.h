@@ -1,19 +1,89 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "slots/games/ReelGame.h"
 
 namespace casino {
 
-/// A machine's free-spin game.
+/// Plays a bonus of free spins on reels of its own, from the outcomes that came with the spin that won it.
 class FreeSpinGame : public ReelGame {
 public:
-    // TODO(reel games): run the machine. Until then these members answer as an inactive feature would.
-    virtual Routine showUpdatedSpins(int numberOfSpins) { return {}; }
-    static Held<FreeSpinGame> instance() { return nullptr; }
+    static constexpr const char* FREESPIN_INTRO = "freespinintro";
+    static constexpr const char* RETRIGGER_BANNER_SOUND = "retrigger_banner";
+    static constexpr const char* BASE_FREESPIN_REEL_SET_KEY = "free_spin_reel_set";
 
+    static void describe(Description<FreeSpinGame>& type);
+    static Held<FreeSpinGame> instance() { return current; }
+
+    const Shared<FreeSpinsOutcome>& outcomes() const { return freeSpinsOutcomes; }
+    void setNumberOfFreespinsRemaining(int count) override;
+
+    // Coming up, in the order of its steps.
+    void initFreespins() override;
+    virtual void setEngine(const std::string& payTableKey);
+    virtual Routine playGameStartModules();
+    virtual void startGame();
+    Routine startAnimationAndSpin();
+    virtual Routine playIntroAnimation() { return {}; }
+    virtual void beginFreeSpinMusic();
+
+    // The spins.
+    void startNextFreespin() override;
+    virtual void startSpinReels();
+    Shared<SlotOutcome> peekNextOutcome() override;
+    void startNextReevaluationSpin() override;
+    void reevaluationReelStoppedCallback() override;
+    Routine onEndRollup(bool isAllowingContinueWhenReady) override;
+    void onOutcomeSpinBlockRelease() override;
+    /// Presents spins that were won during the game, and adds them unless a module does.
+    virtual Routine showUpdatedSpins(int numberOfSpins);
+
+    // The end.
+    void forceOutcomeClear() { clearOutcome(); }
+
+    /// The template of the effect that announces added spins.
+    Ref<SceneObject> freeSpinAnimation;
+    bool hideFreeSpinPannel = false;
+    bool shouldHideBonusGamePresenterWings = true;
+    std::string spinsRemainingLabelLocalizationKey = "spins_remaining";
+    bool hasLingeringMutations = true;
+    /// The stagger between the starts of the reels, where a machine has one; a negative value means the game data's.
+    float reelDelay = -1;
+    /// Seconds between the start of the game and its intro animation.
+    float reelSpinDelay = 0;
+    bool shouldPlayFreespinIntro = false;
+    bool shouldQueueFreespinAfterFreespinIntro = false;
+    float FREESPIN_INTRO_DELAY = 0;
+    float delayBonusSummaryVo = 0;
+
+    /// Set up, with the modules' start hooks done.
     bool didInit = false;
-    std::string spinsRemainingLabelLocalizationKey;
+    /// A transition has already seen to the music.
+    bool cameFromTransition = false;
+    /// Set by a cascade game while the steps of one spin play.
+    bool currentlyTumbling = false;
+
+protected:
+    void onCreate() override;
+    void update() override;
+
+    /// Stops the count, and shows a dash in its place.
+    void enterEndlessMode();
+
+    int _payTableFreeSpinCount = 0;
+    bool _didStart = false;
+
+private:
+    /// Gives the key of the pay table of the lines.
+    std::string readPaytable();
+    void createOutcomeDisplay();
+    void setUpMultipliers();
+    void findLinkedReelStarts();
+    void playIntroSound();
+    bool isEngineBusy() const;
+    Routine reevaluationReelStoppedCoroutine();
+    Routine playAddedSpinsEffect(int numberOfSpins);
+
+    static inline Held<FreeSpinGame> current;
 };
 
 } // namespace casino

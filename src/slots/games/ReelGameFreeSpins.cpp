@@ -47,7 +47,7 @@ void ReelGame::initFreespins()
 
     const std::string paytableKey = freeSpinsOutcomes->paytable->getString("free_spin_pay_table");
     freespinsPaytable = PayTable::find(paytableKey);
-    manager->currentBaseGame = activeGame();
+    BonusGameManager::currentBaseGame = activeGame();
     manager->currentBonusPaytable = freespinsPaytable;
     clearOutcome();
     engine->setFreespinsPaytableKey(paytableKey);
@@ -90,13 +90,13 @@ Routine ReelGame::continueToBasegameFreespins()
 void ReelGame::startNextFreespin()
 {
     lastPayoutRollupValue = 0;
-    if (!hasFreespinsSpinsRemaining()) {
+    if (endlessMode ? numberOfFreespinsRemaining() == 0 : !hasFreespinsSpinsRemaining()) {
         if (hasFreespinGameStarted)
             gameEnded();
         return;
     }
 
-    if (numberOfFreespinsRemaining() == 1)
+    if (numberOfFreespinsRemaining() == 1 && !endlessMode)
         showMessage(Localize::text("last_spin"));
     else if (additionalInfo.empty())
         showMessage(Localize::text("good_luck"));

@@ -17,6 +17,7 @@ public:
     std::string trackingName;
     int creditsGiftLimit = 0;
     int freeSpinLimit = 0;
+    std::string name;
 };
 
 } // namespace casino

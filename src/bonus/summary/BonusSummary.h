@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class RichText;
+class TextureWidget;
+} // namespace platform
+
+namespace casino {
+
+class Dict;
+
+/// Reveals what a bonus has won: the base win, the bet multiplier and their product.
+class BonusSummary : public DialogBase {
+public:
+    static void describe(Description<BonusSummary>& type);
+
+    static void showDialog(const Shared<Dict>& args);
+    static bool isUsingMultiplier();
+    void init() override;
+    void closeClicked();
+    void collectClicked();
+
+    Ref<SceneObject> baseWinLabel;
+    Ref<RichText> baseWinAmount;
+    Ref<RichText> finalWinAmount;
+    Ref<SceneObject> multiplierLabel;
+    Ref<RichText> multiplierAmount;
+    Ref<SceneObject> collectButton;
+    Ref<SceneObject> closeButton;
+    Ref<SceneObject> bonusWinLabel;
+    Ref<TextureWidget> summaryIcon;
+
+protected:
+    static bool hasGiftedVipMultiplier();
+    void update() override;
+    virtual Routine showResults() = 0;
+    virtual Routine showResultsBase(List<Ref<SceneObject>> objectsToHideWithoutMultiplier);
+
+private:
+    void setAmounts();
+    void showButtons(bool isShown);
+    void loadSummaryIconCallback(std::string asset, Value loaded, Shared<Dict> data);
+};
+
+} // namespace casino

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+#include <optional>
+
+namespace casino {
+
+/// Posts stories to the player's feed.
+class FacebookFeed {
+public:
+    // TODO(friends): not built yet; these members answer as an inactive feature would.
+    static std::optional<std::string> accessToken() { return std::nullopt; }
+    static void postPlayBonus(const std::string& bonusGameName, int64_t payout) {}
+};
+
+} // namespace casino

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/base/Value.h"
+
+namespace casino {
+
+class Dict;
+
+/// Picks the friends to whom something is sent.
+class MFSDialog {
+public:
+    // TODO(friends): not built yet; these members answer as an inactive feature would.
+    enum class Mode { INVITE, CREDITS, SPINS, ASK, CHARMS, MODE_COUNT };
+    static void showDialog(const Shared<Dict>& args, bool showImmediately = false) {}
+    static void badgeLoadCallbackSuccess(std::string assetPath, Value loaded, Shared<Dict> data) {}
+};
+
+} // namespace casino
