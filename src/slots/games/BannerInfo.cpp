@@ -1,5 +1,7 @@
 #include "slots/games/BannerInfo.h"
 
+#include "platform/base/Strings.h"
+
 #include "media/text/LabelWrapper.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "media/text/Localize.h"

@@ -123,7 +123,7 @@ void FreeSpinGame::setEngine(const std::string& payTableKey)
 
 void FreeSpinGame::createOutcomeDisplay()
 {
-    outcomeDisplayController = sceneObject()->addComponent<OutcomeDisplayController>();
+    outcomeDisplayController = sceneObject()->componentOrAdd<OutcomeDisplayController>();
     outcomeDisplayController->init(engine);
     outcomeDisplayController->setSpinBlockReleaseCallback({this, &FreeSpinGame::onOutcomeSpinBlockRelease});
     outcomeDisplayController->setPayoutRollupCallback({this, &FreeSpinGame::onPayoutRollup}, {this, &FreeSpinGame::onEndRollup});

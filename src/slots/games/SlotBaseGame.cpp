@@ -11,6 +11,7 @@
 #include "core/json/JSON.h"
 #include "core/routines/RuxoCoroutine.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/data/Data.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
@@ -21,6 +22,7 @@
 #include "media/audio/Audio.h"
 #include "platform/engine/Time.h"
 #include "platform/templates/Description.h"
+#include "platform/base/Strings.h"
 #include "server/Server.h"
 #include "slots/data/SlotAction.h"
 #include "slots/data/SlotResourceMap.h"
@@ -94,7 +96,7 @@ void SlotBaseGame::setEngine()
 
 void SlotBaseGame::createOutcomeDisplay()
 {
-    outcomeDisplayController = sceneObject()->addComponent<OutcomeDisplayController>();
+    outcomeDisplayController = sceneObject()->componentOrAdd<OutcomeDisplayController>();
     outcomeDisplayController->init(engine);
     outcomeDisplayController->setSpinBlockReleaseCallback({this, &SlotBaseGame::onOutcomeSpinBlockRelease});
     outcomeDisplayController->setPayoutRollupCallback({this, &SlotBaseGame::onPayoutRollup}, {this, &SlotBaseGame::onEndRollup});
@@ -208,7 +210,7 @@ void SlotBaseGame::gameLockedEventCallback(Shared<JSON> data)
 void SlotBaseGame::slotMaintenanceEventCallback(Shared<JSON> data)
 {
     refuseSpin("Spun game is under maintenance.");
-    const std::string message = QRuntime::Instance()->getString("SLOT_MAINTENANCE_MSG", "GAME IS UNDER MAINTENANCE. PLEASE RETURN TO THE LOBBY");
+    const std::string message = Data::qrtn->getString("SLOT_MAINTENANCE_MSG", "GAME IS UNDER MAINTENANCE. PLEASE RETURN TO THE LOBBY");
     GenericDialog::showDialog(Dict::create(D::TITLE, "Game Maintenance", D::MESSAGE, message, D::CALLBACK, DialogBase::AnswerDelegate(leaveForLobby)), true);
     if (current)
         current->setIsGameBusy(false);
@@ -225,7 +227,7 @@ void SlotBaseGame::hideGame(const Ref<SceneObject>& bigWinAnimation)
 {
     hiddenChildren.emplace();
     for (const Ref<SceneObject>& child : CommonSceneObject::findDirectChildren(sceneObject(), true)) {
-        if (child->activeSelf() && child != bigWinAnimation) {
+        if (child->isActiveSelf() && child != bigWinAnimation) {
             child->setActive(false);
             hiddenChildren->push_back(child);
         }

@@ -161,6 +161,7 @@ public:
     bool currentlyTumbling = false;
     bool isGoingIdle = false;
     int lastSpinXPMultiplier = 0;
+    float lastSpinTime = 0;
 
 protected:
     void onCreate() override;

@@ -1,0 +1,124 @@
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/summary/BonusGameErrorDialog.h"
+#include "bonus/summary/BonusSummary.h"
+#include "core/collections/Dict.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/storage/Resources.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/DialogSamples.h"
+
+namespace casino {
+
+namespace {
+
+class MachinePlayTest : public GameTest {
+public:
+    void enter(const std::string& key)
+    {
+        startToLobby();
+        openMachine(key);
+        waitUntilIdle();
+    }
+
+    /// Collects bonuses and level-ups on the way.
+    void waitUntilIdle()
+    {
+        const auto isIdle = [] {
+            const Held<SlotBaseGame> game = SlotBaseGame::instance();
+            return !game->isGameBusy() && !game->isSpinBlocked() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
+        };
+        while (!isIdle() || Dialog::isShowing()) {
+            waitFor("the spin to end", [&] { return isIdle() || Dialog::isShowing(); }, 600);
+            if (Dialog::isShowing())
+                closeDialogs();
+        }
+    }
+
+    void spin()
+    {
+        tap("Go/Spin");
+        waitUntilIdle();
+    }
+
+    void expectCreditsAgree()
+    {
+        exchangeBatch();
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+        for (const auto& change : PlayerResource::changeLog)
+            EXPECT_NE(change.reason, PlayerResource::SERVER_SYNC_REASON) << change.transaction;
+    }
+};
+
+class EveryMachineTest : public MachinePlayTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
+{
+    const std::string key = GetParam();
+    enter(key);
+    screenshot("machine_" + key + ".png");
+    for (int i = 0; i < 8; ++i) {
+        spin();
+        expectCreditsAgree();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest, testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")), [](const auto& info) { return info.param; });
+
+TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
+{
+    enter("orchard01");
+    tap("Bet Up");
+    server.force("orchard01", "orchard01_free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    seconds(9);
+    screenshot("free_spins.png");
+
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    screenshot("free_spins_summary.png");
+    tap("Sizer/Collect");
+    seconds(2);
+    screenshot("free_spins_paid.png");
+    waitUntilIdle();
+    EXPECT_FALSE(FreeSpinGame::instance());
+    expectCreditsAgree();
+    spin();
+}
+
+TEST_F(MachinePlayTest, ALockWithoutAPendingSpinRefundsNothing)
+{
+    enter("orchard01");
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    server.raise("game_locked", DataNode::object());
+    exchangeBatch();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before);
+}
+
+} // namespace
+
+REGISTER_DIALOG_SAMPLE("bonus_summary", [](GameTest& game) {
+    game.openMachine("orchard01");
+    const auto presenter = SceneObject::create("Bonus")->addComponent<BonusGamePresenter>();
+    presenter->currentPayout = 1200;
+    BonusGameManager::instance()->currentMultiplier = 5;
+    BonusGameManager::instance()->finalPayout = 6000;
+    BonusSummary::showDialog(Dict::create());
+});
+
+REGISTER_DIALOG_SAMPLE("bonus_error", [](GameTest& game) {
+    BonusGameErrorDialog::showDialog(JSON::parse(R"({"slots_game_key": "orchard01", "event": "1", "credits": 45000})"));
+});
+
+} // namespace casino
