@@ -1,6 +1,5 @@
 #include "bonus/BonusGameManager.h"
 
-#include "platform/base/Strings.h"
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/Layers.h"
@@ -20,6 +19,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/math/Bounds.h"
 #include "platform/templates/Description.h"
 #include "server/Server.h"

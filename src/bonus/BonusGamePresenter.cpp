@@ -1,6 +1,5 @@
 #include "bonus/BonusGamePresenter.h"
 
-#include "platform/base/Strings.h"
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
@@ -18,6 +17,7 @@
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/base/Strings.h"
 #include "platform/math/Bounds.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/Crittercism.h"

@@ -27,8 +27,8 @@ void Record::describe(Description<Record>& type)
         .field("audioName", &Record::audioName);
 }
 
-AnimationListController::AnimationInformationList
-ChallengeGameMultiplierHelper::getAnimationInfoForMultiplierInList(int multiplier, const Records& targetList)
+AnimationListController::AnimationInformationList ChallengeGameMultiplierHelper::getAnimationInfoForMultiplierInList(
+    int multiplier, const Records& targetList)
 {
     return recordFor(multiplier, targetList).animationInfoList;
 }

@@ -1,7 +1,7 @@
 #include "server/Server.h"
 
-#include "bonus/summary/BonusGameErrorDialog.h"
 #include "bonus/BonusGamePresenter.h"
+#include "bonus/summary/BonusGameErrorDialog.h"
 #include "core/json/JSON.h"
 #include "features/dailybonus/CollectBonusDialog.h"
 #include "features/dailybonus/DailyBonusButton.h"

@@ -37,7 +37,8 @@ public:
     {
         const auto isIdle = [] {
             const Held<SlotBaseGame> game = SlotBaseGame::instance();
-            return !game->isGameBusy() && !game->isSpinBlocked() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
+            return !game->isGameBusy() && !game->isSpinBlocked() && SpinPanel::instance()->isButtonsEnabled
+                && !ToDoList::hasTask();
         };
         while (!isIdle() || Dialog::isShowing()) {
             waitFor("the spin to end", [&] { return isIdle() || Dialog::isShowing(); }, 600);
@@ -74,7 +75,9 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest, testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,
+    testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")),
+    [](const auto& info) { return info.param; });
 
 TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
 {
@@ -82,7 +85,8 @@ TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
     tap("Bet Up");
     server.force("orchard01", "orchard01_free_spins");
     tap("Go/Spin");
-    waitFor("the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
     seconds(9);
     screenshot("free_spins.png");
 

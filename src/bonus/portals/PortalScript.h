@@ -12,7 +12,10 @@ class PortalScript : public RuxoCoroutineBehaviour {
 public:
     // TODO(portals): nothing is revealed.
     virtual void beginPortalReveals(Ref<SceneObject> clickedBanner) {}
-    void beginPortal(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners, const Ref<SceneObject>& bannerTextOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier) {}
+    void beginPortal(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
+        const Ref<SceneObject>& bannerTextOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier)
+    {
+    }
 };
 
 } // namespace casino

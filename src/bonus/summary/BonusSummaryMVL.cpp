@@ -1,6 +1,5 @@
 #include "bonus/summary/BonusSummaryMVL.h"
 
-#include "platform/widgets/TextureWidget.h"
 #include "bonus/BonusGame.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
@@ -15,6 +14,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/TextureWidget.h"
 #include "ui/MobileUIUtil.h"
 
 namespace casino {

@@ -10,7 +10,12 @@ class Dict;
 class BigWinDialog {
 public:
     // TODO(sharing): not built yet; these members answer as an inactive feature would.
-    struct Input { int64_t betAmount = 0; int64_t winAmount = 0; std::string slotsGameKeyName; std::string vipStatusName; };
+    struct Input {
+        int64_t betAmount = 0;
+        int64_t winAmount = 0;
+        std::string slotsGameKeyName;
+        std::string vipStatusName;
+    };
     static void showDialog(const Shared<Dict>& args) {}
 };
 

@@ -126,7 +126,8 @@ void FreeSpinGame::createOutcomeDisplay()
     outcomeDisplayController = sceneObject()->componentOrAdd<OutcomeDisplayController>();
     outcomeDisplayController->init(engine);
     outcomeDisplayController->setSpinBlockReleaseCallback({this, &FreeSpinGame::onOutcomeSpinBlockRelease});
-    outcomeDisplayController->setPayoutRollupCallback({this, &FreeSpinGame::onPayoutRollup}, {this, &FreeSpinGame::onEndRollup});
+    outcomeDisplayController->setPayoutRollupCallback(
+        {this, &FreeSpinGame::onPayoutRollup}, {this, &FreeSpinGame::onEndRollup});
 }
 
 void FreeSpinGame::setUpMultipliers()

@@ -7,11 +7,11 @@
 #include "app/startup/QRuntime.h"
 #include "core/Common.h"
 #include "core/collections/Dict.h"
+#include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoCoroutine.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/data/Data.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
@@ -20,9 +20,9 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayJackpotMystery.h"
 #include "media/audio/Audio.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/templates/Description.h"
-#include "platform/base/Strings.h"
 #include "server/Server.h"
 #include "slots/data/SlotAction.h"
 #include "slots/data/SlotResourceMap.h"
@@ -99,7 +99,8 @@ void SlotBaseGame::createOutcomeDisplay()
     outcomeDisplayController = sceneObject()->componentOrAdd<OutcomeDisplayController>();
     outcomeDisplayController->init(engine);
     outcomeDisplayController->setSpinBlockReleaseCallback({this, &SlotBaseGame::onOutcomeSpinBlockRelease});
-    outcomeDisplayController->setPayoutRollupCallback({this, &SlotBaseGame::onPayoutRollup}, {this, &SlotBaseGame::onEndRollup});
+    outcomeDisplayController->setPayoutRollupCallback(
+        {this, &SlotBaseGame::onPayoutRollup}, {this, &SlotBaseGame::onEndRollup});
     outcomeDisplayController->setBigWinNotificationCallback({this, &SlotBaseGame::onBigWinNotification});
 }
 
@@ -210,8 +211,11 @@ void SlotBaseGame::gameLockedEventCallback(Shared<JSON> data)
 void SlotBaseGame::slotMaintenanceEventCallback(Shared<JSON> data)
 {
     refuseSpin("Spun game is under maintenance.");
-    const std::string message = Data::qrtn->getString("SLOT_MAINTENANCE_MSG", "GAME IS UNDER MAINTENANCE. PLEASE RETURN TO THE LOBBY");
-    GenericDialog::showDialog(Dict::create(D::TITLE, "Game Maintenance", D::MESSAGE, message, D::CALLBACK, DialogBase::AnswerDelegate(leaveForLobby)), true);
+    const std::string message =
+        Data::qrtn->getString("SLOT_MAINTENANCE_MSG", "GAME IS UNDER MAINTENANCE. PLEASE RETURN TO THE LOBBY");
+    GenericDialog::showDialog(Dict::create(D::TITLE, "Game Maintenance", D::MESSAGE, message, D::CALLBACK,
+                                  DialogBase::AnswerDelegate(leaveForLobby)),
+        true);
     if (current)
         current->setIsGameBusy(false);
 }
@@ -256,14 +260,17 @@ void SlotBaseGame::closedAllDialogs()
     startNextAutospin();
 }
 
-Ref<SceneObject> SlotBaseGame::get3dSymbolInstanceForPaytableAtLevel(const std::string& symbolName, int symbolLevel, bool isUsingSymbolCaching)
+Ref<SceneObject> SlotBaseGame::get3dSymbolInstanceForPaytableAtLevel(
+    const std::string& symbolName, int symbolLevel, bool isUsingSymbolCaching)
 {
     if (symbolLevel > 1)
-        logError("Trying to get symbolLevel greater than 1 using the default non-override function.  This isn't going to give you a leveled up symbol, you need to override!");
+        logError("Trying to get symbolLevel greater than 1 using the default non-override function.  This isn't going "
+                 "to give you a leveled up symbol, you need to override!");
 
     const Shared<SymbolInfo> info = findSymbolInfo(symbolName);
     if (!info || !info->symbol3d) {
-        logError((info ? "SymbolInfo doesn't symbol3d for symbol: " : "SymbolInfo was null for PayTable symbol: ") + symbolName);
+        logError((info ? "SymbolInfo doesn't symbol3d for symbol: " : "SymbolInfo was null for PayTable symbol: ")
+            + symbolName);
         return nullptr;
     }
     if (!isUsingSymbolCaching)

@@ -73,7 +73,9 @@ void SlotBaseGame::leaveReelsStoppedBreadcrumb() const
     std::string stops;
     for (const int stop : outcome->getReelStops())
         stops += std::to_string(stop) + " ";
-    Crittercism::LeaveBreadcrumb(formatText("{0}: SlotBaseGame - Inside reelsStoppedCallback. _outcome.isBonus value is: {1} -- reelStops: {2}", GameState::game() ? currentGameKey() : "ERR", textOf(outcome->isBonus()), stops));
+    Crittercism::LeaveBreadcrumb(
+        formatText("{0}: SlotBaseGame - Inside reelsStoppedCallback. _outcome.isBonus value is: {1} -- reelStops: {2}",
+            GameState::game() ? currentGameKey() : "ERR", textOf(outcome->isBonus()), stops));
     if (!GameState::game())
         logError("Inside reelsStoppedCallback, but no game state is defined.");
 }
@@ -112,7 +114,8 @@ Routine SlotBaseGame::prepareBonusThenStop()
 Routine SlotBaseGame::doReelsStopped()
 {
     findLayeredBonusOutcomes();
-    const bool hasWinsToShow = !skipPaylines && (!getCurrentOutcome()->getSubOutcomes().empty() || !outcome->getReevaluationSubOutcomesByLayer().empty());
+    const bool hasWinsToShow = !skipPaylines
+        && (!getCurrentOutcome()->getSubOutcomes().empty() || !outcome->getReevaluationSubOutcomesByLayer().empty());
     if (hasWinsToShow)
         co_yield RoutineRunner::instance()->StartCoroutine(doOverlay());
     else
@@ -186,7 +189,8 @@ Shared<SlotOutcome> SlotBaseGame::getBonusOutcome(bool shouldRemoveLayeredOutcom
 {
     const Shared<SlotOutcome> played = getCurrentOutcome();
     if (!played->isBonus() || (isBaseBonusOutcomeProcessed && !layeredBonusOutcomes.empty())) {
-        logError(formatText("Bonus game processing is broken --- isBonus: {0} --- outcomeProcessed: {1}", textOf(played->isBonus()), textOf(isBaseBonusOutcomeProcessed)));
+        logError(formatText("Bonus game processing is broken --- isBonus: {0} --- outcomeProcessed: {1}",
+            textOf(played->isBonus()), textOf(isBaseBonusOutcomeProcessed)));
         return nullptr;
     }
     isBaseBonusOutcomeProcessed = true;
@@ -272,7 +276,8 @@ void SlotBaseGame::showNonBonusOutcomes()
         endSpinAndEnableButtons();
         return;
     }
-    const bool isAnotherSpinDue = hasAutoSpinsRemaining() || hasReevaluationSpinsRemaining() || (!isRespin && hasFreespinsSpinsRemaining());
+    const bool isAnotherSpinDue =
+        hasAutoSpinsRemaining() || hasReevaluationSpinsRemaining() || (!isRespin && hasFreespinsSpinsRemaining());
     outcomeDisplayController->displayOutcome(played, isAnotherSpinDue);
 }
 
@@ -280,7 +285,8 @@ Routine SlotBaseGame::continueToBasegameFreespins()
 {
     co_yield StartCoroutine(ReelGame::continueToBasegameFreespins());
     co_yield RuxoWaitForSeconds(PANEL_SWAP_DELAY);
-    co_yield StartCoroutine(SpinPanel::instance()->swapSpinPanels(SpinPanel::Type::FREE_SPINS, SpinPanel::SpinPanelSlideOutDirEnum::Left, PANEL_SWAP_TIME, false));
+    co_yield StartCoroutine(SpinPanel::instance()->swapSpinPanels(
+        SpinPanel::Type::FREE_SPINS, SpinPanel::SpinPanelSlideOutDirEnum::Left, PANEL_SWAP_TIME, false));
     playBgMusic();
 }
 

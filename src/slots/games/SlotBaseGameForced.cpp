@@ -32,7 +32,15 @@ struct ForcedKind {
 };
 
 using Tables = ForcedOutcomeTables;
-const List<ForcedKind> kinds = {{'g', &Tables::freeSpinForcedOutcomes}, {'c', &Tables::challengeForcedOutcomes}, {'y', &Tables::otherBonusForcedOutcomes}, {'u', &Tables::scatterBonusForcedOutcomes}, {'i', &Tables::secondaryScatterBonusForcedOutcomes}, {'m', &Tables::mutationForcedOutcomes}, {'w', &Tables::secondaryMutationForcedOutcomes}, {'b', &Tables::bigWinForcedOutcomes}, {'0', &Tables::feature0ForcedOutcomes}, {'1', &Tables::feature1ForcedOutcomes}, {'2', &Tables::feature2ForcedOutcomes}, {'3', &Tables::feature3ForcedOutcomes}, {'4', &Tables::feature4ForcedOutcomes}, {'5', &Tables::feature5ForcedOutcomes}, {'6', &Tables::feature6ForcedOutcomes}, {'7', &Tables::feature7ForcedOutcomes}, {'8', &Tables::feature8ForcedOutcomes}, {'9', &Tables::feature9ForcedOutcomes}};
+const List<ForcedKind> kinds = {{'g', &Tables::freeSpinForcedOutcomes}, {'c', &Tables::challengeForcedOutcomes},
+    {'y', &Tables::otherBonusForcedOutcomes}, {'u', &Tables::scatterBonusForcedOutcomes},
+    {'i', &Tables::secondaryScatterBonusForcedOutcomes}, {'m', &Tables::mutationForcedOutcomes},
+    {'w', &Tables::secondaryMutationForcedOutcomes}, {'b', &Tables::bigWinForcedOutcomes},
+    {'0', &Tables::feature0ForcedOutcomes}, {'1', &Tables::feature1ForcedOutcomes},
+    {'2', &Tables::feature2ForcedOutcomes}, {'3', &Tables::feature3ForcedOutcomes},
+    {'4', &Tables::feature4ForcedOutcomes}, {'5', &Tables::feature5ForcedOutcomes},
+    {'6', &Tables::feature6ForcedOutcomes}, {'7', &Tables::feature7ForcedOutcomes},
+    {'8', &Tables::feature8ForcedOutcomes}, {'9', &Tables::feature9ForcedOutcomes}};
 
 const List<KeyCode> mysteryGiftKeys = {KeyCode::Semicolon, KeyCode::Quote, KeyCode::Comma, KeyCode::Period};
 
@@ -47,7 +55,8 @@ void SlotBaseGame::registerForcedOutcome(const std::string& gameKey, const Share
 {
     const std::string keyInPlay = GameState::game() ? currentGameKey() : editorGameKey;
     if (keyInPlay.empty()) {
-        logError("SlotBaseGame::registerForcedOutcome() - Don't know what game this is, so can't register forced outcomes!  Try fillin in editorGameKey.");
+        logError("SlotBaseGame::registerForcedOutcome() - Don't know what game this is, so can't register forced "
+                 "outcomes!  Try fillin in editorGameKey.");
         return;
     }
     if (gameKey != keyInPlay)
@@ -58,7 +67,8 @@ void SlotBaseGame::registerForcedOutcome(const std::string& gameKey, const Share
         logError(formatText("Unknown type: {0}. Forced outcome NOT added.", kind));
 }
 
-void SlotBaseGame::registerForcedOutcome(const std::string& gameKey, ForcedOutcomeTable& table, const Shared<SerializedForcedOutcomeData>& data)
+void SlotBaseGame::registerForcedOutcome(
+    const std::string& gameKey, ForcedOutcomeTable& table, const Shared<SerializedForcedOutcomeData>& data)
 {
     if (data->forcedOutcome->isUsingSymbolNames)
         data->forcedOutcome->buildForcedOutcomeUsingSymbolNames();
@@ -70,7 +80,8 @@ void SlotBaseGame::registerForcedOutcome(const std::string& gameKey, ForcedOutco
     table[gameKey] = data->forcedOutcome;
 }
 
-Shared<ForcedOutcome> SlotBaseGame::getForcedOutcomeBySymbolNames(const List<std::string>& symbols, const std::string& reelSetName, int tierId) const
+Shared<ForcedOutcome> SlotBaseGame::getForcedOutcomeBySymbolNames(
+    const List<std::string>& symbols, const std::string& reelSetName, int tierId) const
 {
     const Shared<ReelSetData> reelSet = slotGameData->findReelSet(reelSetName);
     if (!reelSet)
@@ -135,7 +146,9 @@ Routine SlotBaseGame::forceOutcomeCoroutine(ForcedOutcomeTable outcomes)
 void SlotBaseGame::sendForcedSpin(const ForcedOutcome& forced)
 {
     const auto send = [&](const auto&... furtherStops) {
-        SlotAction::forceOutcome(slotGameData->keyName, static_cast<int>(_multiplier), static_cast<int>(betAmount()), currentWager, SlotsPlayer::instance()->shouldAwardXPMultiplier, forced.tierId, forced.outcomes, furtherStops..., EventDelegate(this, &SlotBaseGame::slotOutcomeEventCallback));
+        SlotAction::forceOutcome(slotGameData->keyName, static_cast<int>(_multiplier), static_cast<int>(betAmount()),
+            currentWager, SlotsPlayer::instance()->shouldAwardXPMultiplier, forced.tierId, forced.outcomes,
+            furtherStops..., EventDelegate(this, &SlotBaseGame::slotOutcomeEventCallback));
     };
     if (!forced.focedLayerOutcomeInfos.empty())
         send(forced.getLayerToReelToStopDict());

@@ -163,7 +163,8 @@ Routine SlotBaseGame::startSpinCoroutine(bool isFromSwipe, SlotReel::ESpinDirect
     playSpinMusic();
     co_yield StartCoroutine(reelsSpinning());
 
-    SlotAction::spin(slotGameData->keyName, static_cast<int>(_multiplier), static_cast<int>(betAmount()), currentWager, SlotsPlayer::instance()->shouldAwardXPMultiplier, {this, &SlotBaseGame::slotOutcomeEventCallback});
+    SlotAction::spin(slotGameData->keyName, static_cast<int>(_multiplier), static_cast<int>(betAmount()), currentWager,
+        SlotsPlayer::instance()->shouldAwardXPMultiplier, {this, &SlotBaseGame::slotOutcomeEventCallback});
     Crittercism::LeaveBreadcrumb("Start spin in base game was triggered");
 }
 
@@ -198,7 +199,9 @@ void SlotBaseGame::setOutcome(const Shared<SlotOutcome>& nextOutcome)
 {
     ReelGame::setOutcome(nextOutcome);
     if (const int64_t wager = outcome->getWager(); wager != 0 && wager != currentWager)
-        logError(formatText("Wager amount desync detected! The old wager detected was {0} against the bet amount of {1}", wager, currentWager));
+        logError(
+            formatText("Wager amount desync detected! The old wager detected was {0} against the bet amount of {1}",
+                wager, currentWager));
     if (const std::string reelSet = outcome->getReelSet(); !reelSet.empty() && reelSet != currentReelSetName)
         setReelSet(reelSet);
 }
@@ -240,7 +243,9 @@ void SlotBaseGame::resetSlotMessage()
         return;
     }
     const std::string key = currentGameKey();
-    setMessageText(Localize::text("total_high_limit_bet_{0}_{1}", CreditsEconomy::convertCredits(SlotsWagerSets::getMinGameWagerSetValue(key)), CommonText::formatNumber(SlotsWagerSets::getRelativeMultiplierForGame(key, currentWager))));
+    setMessageText(Localize::text("total_high_limit_bet_{0}_{1}",
+        CreditsEconomy::convertCredits(SlotsWagerSets::getMinGameWagerSetValue(key)),
+        CommonText::formatNumber(SlotsWagerSets::getRelativeMultiplierForGame(key, currentWager))));
 }
 
 void SlotBaseGame::setWinningsDisplay(int64_t amount)

@@ -152,7 +152,8 @@ void SlotBaseGame::showBigWinEndDialogs()
         return;
     }
     const Shared<VIPLevel> vipLevel = VIPLevel::find(SlotsPlayer::instance()->vipNewLevel);
-    const BigWinDialog::Input input{SpinPanel::betAmount(), bigWinEndPayout, currentGameKey(), vipLevel ? vipLevel->name : ""};
+    const BigWinDialog::Input input{
+        SpinPanel::betAmount(), bigWinEndPayout, currentGameKey(), vipLevel ? vipLevel->name : ""};
     BigWinDialog::showDialog(Dict::create(D::CUSTOM_INPUT, input));
 }
 
@@ -189,7 +190,8 @@ Routine SlotBaseGame::continueWhenReady()
 Routine SlotBaseGame::finishSpinSequence()
 {
     co_yield StartCoroutine(doSpecialWins(SpecialWinSurfacing::POST_NORMAL_OUTCOMES));
-    if (const Ref<SpinPanelJXT> panel = SpinPanel::jxt(); panel && panel->tournaments && panel->tournaments->needsRefresh)
+    if (const Ref<SpinPanelJXT> panel = SpinPanel::jxt();
+        panel && panel->tournaments && panel->tournaments->needsRefresh)
         panel->tournaments->refreshPlayers();
 
     const bool isAutospinning = hasAutoSpinsRemaining();
@@ -242,7 +244,8 @@ void SlotBaseGame::startNextAutospin()
         _autoSpinReminder = true;
     } else if (hasAutoSpinsRemaining()) {
         Glb::endSpinTransaction();
-        StatsManager::Instance()->LogCount("game_actions", "spin", StatsManager::getGameTheme(), StatsManager::getGameName(), "autospin", "click", betAmount());
+        StatsManager::Instance()->LogCount("game_actions", "spin", StatsManager::getGameTheme(),
+            StatsManager::getGameName(), "autospin", "click", betAmount());
         if (validateSpin() && autoSpins() > 0)
             setAutoSpins(autoSpins() - 1);
     } else if (!bigWinEffect) {

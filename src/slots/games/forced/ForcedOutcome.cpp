@@ -25,27 +25,36 @@ void ForcedLayerOutcomeInfo::describe(Description<ForcedLayerOutcomeInfo>& type)
 
 void ForcedIndependentReelInfo::describe(Description<ForcedIndependentReelInfo>& type)
 {
-    type.field("stop", &ForcedIndependentReelInfo::stop).field("reel", &ForcedIndependentReelInfo::reel).field("position", &ForcedIndependentReelInfo::position);
+    type.field("stop", &ForcedIndependentReelInfo::stop)
+        .field("reel", &ForcedIndependentReelInfo::reel)
+        .field("position", &ForcedIndependentReelInfo::position);
 }
 
 ForcedOutcome::ForcedOutcome(int tierId, List<int> outcomes, List<ForcedLayerOutcomeInfo> layerInfos)
-    : tierId(tierId), outcomes(std::move(outcomes)), focedLayerOutcomeInfos(std::move(layerInfos))
+    : tierId(tierId)
+    , outcomes(std::move(outcomes))
+    , focedLayerOutcomeInfos(std::move(layerInfos))
 {
 }
 
 ForcedOutcome::ForcedOutcome(int tierId, List<std::string> symbolNames, std::string reelSetName)
-    : tierId(tierId), isUsingSymbolNames(true), symbolNames(std::move(symbolNames)), reelSetName(std::move(reelSetName))
+    : tierId(tierId)
+    , isUsingSymbolNames(true)
+    , symbolNames(std::move(symbolNames))
+    , reelSetName(std::move(reelSetName))
 {
     buildForcedOutcomeUsingSymbolNames();
 }
 
 ForcedOutcome::ForcedOutcome(int tierId, List<ForcedLayerOutcomeInfo> layerInfos)
-    : tierId(tierId), focedLayerOutcomeInfos(std::move(layerInfos))
+    : tierId(tierId)
+    , focedLayerOutcomeInfos(std::move(layerInfos))
 {
 }
 
 ForcedOutcome::ForcedOutcome(int tierId, List<ForcedIndependentReelInfo> independentReelInfos)
-    : tierId(tierId), forcedIndependentReelInfos(std::move(independentReelInfos))
+    : tierId(tierId)
+    , forcedIndependentReelInfos(std::move(independentReelInfos))
 {
 }
 
@@ -88,7 +97,8 @@ void ForcedOutcome::buildForcedOutcomeUsingSymbolNames()
         const std::string name = symbolNames.hasIndex(index) ? symbolNames[index] : "";
         stops.push_back(reel->reelStrip->symbols.indexOf(name));
         if (stops.back() < 0) {
-            logError(where + formatText("Couldn't find symbol: {0} for reel: {1} of reelSetName: {2}", name, index, reelSetName));
+            logError(where
+                + formatText("Couldn't find symbol: {0} for reel: {1} of reelSetName: {2}", name, index, reelSetName));
             return;
         }
     }

@@ -6,7 +6,8 @@
 namespace casino {
 
 SerializedForcedOutcomeData::SerializedForcedOutcomeData(ForcedOutcomeTypeEnum type, Shared<ForcedOutcome> outcome)
-    : forcedOutcomeType(type), forcedOutcome(std::move(outcome))
+    : forcedOutcomeType(type)
+    , forcedOutcome(std::move(outcome))
 {
 }
 
