@@ -20,7 +20,6 @@ public:
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "GameCenterManager"; }
     static void checkAndAuth() {}
-    static void reportProgress(const std::string& achievementId, double percent) {}
 };
 
 } // namespace casino
