@@ -1,0 +1,61 @@
+#include "core/input/TouchInput.h"
+#include "core/routines/RoutineRunner.h"
+#include "slots/display/SlotUtils.h"
+#include "tests/support/SceneTest.h"
+
+namespace casino {
+namespace {
+
+class RollupTest : public SceneTest {
+public:
+    ~RollupTest() override { TouchInput::isTouchDown = TouchInput::didTap = false; }
+
+    Shared<RuxoCoroutine> start(int64_t from, int64_t to, float time, bool shouldSkipOnTouch = true)
+    {
+        shown.clear();
+        const RollupDelegate note = [this](int64_t value) { shown.push_back(value); };
+        return RoutineRunner::instance()->StartCoroutine(SlotUtils::rollup(from, to, note, false, time, shouldSkipOnTouch));
+    }
+
+    List<int64_t> shown;
+};
+
+TEST_F(RollupTest, ItRisesOverItsTimeToTheExactEnd)
+{
+    // In single precision this amount rounds upwards.
+    constexpr int64_t end = 16'777'219;
+    const auto rollup = start(0, end, 2);
+    seconds(1);
+    EXPECT_NEAR(shown.back(), end / 2, end / 20);
+    seconds(1.2);
+    EXPECT_TRUE(rollup->isFinished());
+    EXPECT_EQ(shown.back(), end);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}
+
+TEST_F(RollupTest, NothingIsShownWithoutAGain)
+{
+    expectError("lower than the start value... Start: 5, End: 4");
+    for (const int64_t end : {5, 4}) {
+        start(5, end, 1);
+        frames(3);
+        EXPECT_TRUE(shown.empty());
+    }
+}
+
+TEST_F(RollupTest, AHeldTouchHurriesItAndATapEndsIt)
+{
+    TouchInput::isTouchDown = TouchInput::didTap = true;
+    start(0, 100, 10, false);
+    seconds(0.3);
+    EXPECT_LT(shown.back(), 100);
+    seconds(0.3);
+    EXPECT_EQ(shown.back(), 100);
+
+    start(0, 100, 10);
+    frames(2);
+    EXPECT_EQ(shown.front(), 100);
+}
+
+} // namespace
+} // namespace casino
