@@ -19,7 +19,8 @@ using ProgressiveTest = SessionTest;
 
 TEST_F(ProgressiveTest, PoolsGatherWagersAndPayExactly)
 {
-    const auto definitions = itemsOf(R"({"key_name": "own", "reset_value": 16777217, "is_personal": true, "contribute_percent": 2},
+    const auto definitions =
+        itemsOf(R"({"key_name": "own", "reset_value": 16777217, "is_personal": true, "contribute_percent": 2},
         {"key_name": "shared", "reset_value": 10, "contribute_percent": 2})");
     ProgressivePools pools;
     pools.bindStaticData(definitions);
@@ -49,7 +50,8 @@ TEST_F(ProgressiveTest, DuplicateAndBlacklistedJackpotsAreDropped)
 
 TEST_F(ProgressiveTest, ALabelCountsUpToTheServersPool)
 {
-    const std::string jackpots = R"({"key_name": "grand", "reset_value": 1000000}, {"key_name": "mini", "reset_value": 100})";
+    const std::string jackpots =
+        R"({"key_name": "grand", "reset_value": 1000000}, {"key_name": "mini", "reset_value": 100})";
     server.overrideTables(DataNode::parse(R"({"global": {"progressive_jackpots": [)" + jackpots + "]}}"));
     logIn();
     ProgressiveJackpot::populateAll(itemsOf(jackpots));

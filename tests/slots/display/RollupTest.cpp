@@ -14,7 +14,8 @@ public:
     {
         shown.clear();
         const RollupDelegate note = [this](int64_t value) { shown.push_back(value); };
-        return RoutineRunner::instance()->StartCoroutine(SlotUtils::rollup(from, to, note, false, time, shouldSkipOnTouch));
+        return RoutineRunner::instance()->StartCoroutine(
+            SlotUtils::rollup(from, to, note, false, time, shouldSkipOnTouch));
     }
 
     List<int64_t> shown;

@@ -26,8 +26,10 @@ public:
     WinDisplayTest()
     {
         Payline::populateAll(JSON::parse(R"({"all": [{"key_name": "middle", "positions": [1, 1, 1, 1, 1]},
-            {"key_name": "vee", "positions": [2, 1, 0, 1, 2]}, {"key_name": "high", "positions": [7, 7, 7, 7, 7]}]})")->getJsonArray("all"));
-        PaylineSet::populateAll({JSON::parse(R"({"key_name": "lines", "pay_lines": ["middle", "vee", "high"], "pays_from_right": true})")});
+            {"key_name": "vee", "positions": [2, 1, 0, 1, 2]}, {"key_name": "high", "positions": [7, 7, 7, 7, 7]}]})")
+                ->getJsonArray("all"));
+        PaylineSet::populateAll(
+            {JSON::parse(R"({"key_name": "lines", "pay_lines": ["middle", "vee", "high"], "pays_from_right": true})")});
         PayTable::populateAll({JSON::parse(R"({"key_name": "pays", "line_wins": [
             {"id": 1, "credits": 50, "symbol_match_count": 3, "symbol": "M1"},
             {"id": 2, "credits": 5, "symbol_match_count": 4, "symbol": "F5"}],
@@ -60,7 +62,8 @@ public:
     }
 
     const std::string major = R"({"outcome_type": "line", "win_id": 1, "pay_line": "middle", "credits": 50})";
-    const std::string minor = R"({"outcome_type": "line", "win_id": 2, "pay_line": "vee", "credits": 5, "multiplier": 2})";
+    const std::string minor =
+        R"({"outcome_type": "line", "win_id": 2, "pay_line": "vee", "credits": 5, "multiplier": 2})";
     const std::string cluster = R"({"outcome_type": "cluster", "win_id": 2, "multiplier": 3})";
     const std::string scatter = R"({"outcome_type": "scatter", "win_id": 9, "multiplier": 4})";
 
@@ -72,8 +75,9 @@ public:
 TEST_F(WinDisplayTest, EachKindOfWinPaysByItsOwnRule)
 {
     const std::pair<std::string, int64_t> cases[] = {{major, 500}, {minor, 100}, {cluster, 150}, {scatter, 70},
-        {R"({"outcome_type": "symbol_count", "win_id": 1})", 500}, {R"({"outcome_type": "bonus_game", "win_id": 1})", 0},
-        {R"({"outcome_type": "cluster", "win_id": 77})", 0}, {major + "," + scatter, 570}, {"", 0}};
+        {R"({"outcome_type": "symbol_count", "win_id": 1})", 500},
+        {R"({"outcome_type": "bonus_game", "win_id": 1})", 0}, {R"({"outcome_type": "cluster", "win_id": 77})", 0},
+        {major + "," + scatter, 570}, {"", 0}};
     for (const auto& [wins, payout] : cases) {
         display->clearOutcome();
         EXPECT_EQ(display->calculateBasePayout(spinWith(wins)), payout) << wins;
@@ -156,7 +160,8 @@ TEST_F(WinDisplayTest, APreWinThatNeverEndsIsCancelled)
 
 TEST_F(WinDisplayTest, WinningReelsFollowTheSideOfTheWin)
 {
-    const std::pair<std::string, List<int>> cases[] = {{"", {0, 1, 2}}, {R"(, "from_right": true)", {2, 3, 4}}, {R"(, "landed_reels": [4, 1])", {1, 4}}};
+    const std::pair<std::string, List<int>> cases[] = {
+        {"", {0, 1, 2}}, {R"(, "from_right": true)", {2, 3, 4}}, {R"(, "landed_reels": [4, 1])", {1, 4}}};
     for (const auto& [extra, reels] : cases) {
         const auto spin = spinWith(R"({"outcome_type": "line", "win_id": 1, "pay_line": "vee")" + extra + "}");
         EXPECT_EQ(display->getSetOfWinningSymbols(spin).count(), reels.count());
@@ -196,17 +201,6 @@ TEST_F(WinDisplayTest, ARetriggerCountsEachSpinAndBlocksMeanwhile)
     seconds(0.2);
     EXPECT_FALSE(display->isSpinBlocked());
     EXPECT_EQ(counted, (List<int64_t>{0, 1, 2, 3}));
-}
-
-TEST_F(WinDisplayTest, LOOK)
-{
-    spawnJson(R"({"position":[0,0,-50],"components":{"Camera":{"size":4.1,"background":"#fff6dc"}}})");
-    display->displayOutcome(spinWith(minor + "," + major), false);
-    seconds(0.5); screenshot("/tmp/ov_a.png");
-    ASSERT_TRUE(runUntil([&] { return display->getLogText() == "PAYLINE Result Displaying vee\n"; }));
-    seconds(0.5); screenshot("/tmp/ov_b.png");
-    display->clearOutcome(); display->displayOutcome(spinWith(cluster), false);
-    seconds(0.5); screenshot("/tmp/ov_c.png");
 }
 
 } // namespace
