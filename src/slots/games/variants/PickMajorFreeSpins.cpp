@@ -1,0 +1,180 @@
+#include "slots/games/variants/PickMajorFreeSpins.h"
+
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGameWings.h"
+#include "core/collections/CommonDataStructures.h"
+#include "core/routines/RuxoWaits.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/templates/Description.h"
+#include "slots/display/SpinPanel.h"
+
+namespace casino {
+
+namespace {
+
+using enum PickMajorFreeSpins::Stage1Type;
+
+const List<PickMajorFreeSpins::Stage1Type> majors{M1, M2, M3, M4, M5};
+
+} // namespace
+
+REGISTER_COMPONENT(PickMajorFreeSpins, FreeSpinGame);
+
+void PickMajorFreeSpins::describe(Description<PickMajorFreeSpins>& type)
+{
+    type.field("pickemStageObjects", &PickMajorFreeSpins::pickemStageObjects).field("buttonSelections", &PickMajorFreeSpins::buttonSelections).field("spinStageObjects", &PickMajorFreeSpins::spinStageObjects).field("isReelGameVisibleDuringPick", &PickMajorFreeSpins::isReelGameVisibleDuringPick).field("showWingsInForeground", &PickMajorFreeSpins::showWingsInForeground).field("enableInputDelay", &PickMajorFreeSpins::enableInputDelay).field("TIME_BETWEEN_REVEALS", &PickMajorFreeSpins::TIME_BETWEEN_REVEALS).field("TIME_AFTER_REVEALS", &PickMajorFreeSpins::TIME_AFTER_REVEALS).field("MIN_TIME_PICKME", &PickMajorFreeSpins::MIN_TIME_PICKME).field("MAX_TIME_PICKME", &PickMajorFreeSpins::MAX_TIME_PICKME).field("banner", &PickMajorFreeSpins::banner).field("revealSprites", &PickMajorFreeSpins::revealSprites).field("freeSpinText", &PickMajorFreeSpins::freeSpinText).field("megaSymbolText", &PickMajorFreeSpins::megaSymbolText).field("megaSymbolImage", &PickMajorFreeSpins::megaSymbolImage).method("knockerClicked", &PickMajorFreeSpins::knockerClicked);
+}
+
+int PickMajorFreeSpins::convertStage1TypeToInt(Stage1Type type)
+{
+    return majors.indexOf(type);
+}
+
+std::string PickMajorFreeSpins::convertStage1TypeToString(Stage1Type type)
+{
+    if (type == NONE)
+        return "NONE";
+    const int index = convertStage1TypeToInt(type);
+    return index < 0 ? "" : formatText("M{0}", index + 1);
+}
+
+void PickMajorFreeSpins::initFreespins()
+{
+    FreeSpinGame::initFreespins();
+    randomizeStageTypeList();
+
+    inputEnabled = false;
+    pickemStageObjects->setActive(true);
+    if (spinStageObjects)
+        spinStageObjects->setActive(isReelGameVisibleDuringPick);
+
+    const CoroutineRepeater::CoroutineCallback pickMe{this, &PickMajorFreeSpins::pickMeCallback};
+    pickMeController.emplace(MIN_TIME_PICKME, MAX_TIME_PICKME, pickMe);
+    revealWait = makeShared<SkippableWait>();
+
+    BonusGameManager::instance()->wings->forceShowNormalWings(showWingsInForeground);
+    SpinPanel::instance()->showSideInfo(false);
+    setupStage();
+    callAfter(enableInputDelay, {this, [this] { inputEnabled = true; }});
+}
+
+void PickMajorFreeSpins::randomizeStageTypeList()
+{
+    for (int index = 0; index < buttonSelections.count(); ++index) {
+        if (index < majors.count()) {
+            randomizedStageTypeList.push_back(majors[index]);
+        } else {
+            logError(formatText("Could not add button for M{0} in picking round of the freespin game. Check the size "
+                                "of button selections",
+                index + 1));
+        }
+    }
+    CommonDataStructures::shuffleList(randomizedStageTypeList);
+}
+
+void PickMajorFreeSpins::setupStage()
+{
+    const std::string& gameName = BonusGameManager::instance()->bonusGameName;
+    for (const Stage1Type major : majors) {
+        if (containsText(toUpper(gameName), "_" + convertStage1TypeToString(major))) {
+            stageType = major;
+            randomizedStageTypeList.remove(major);
+            return;
+        }
+    }
+
+    stageType = NONE;
+    logError("There was an unexpected format for the name of the PickMajorFreeSpins game, don't know what symbol to "
+             "reveal for " + gameName);
+}
+
+PickMajorFreeSpins::Stage1Type PickMajorFreeSpins::getNextRandomizedStageType()
+{
+    if (randomizedStageTypeList.empty())
+        return NONE;
+    const Stage1Type next = randomizedStageTypeList.back();
+    randomizedStageTypeList.pop_back();
+    return next;
+}
+
+void PickMajorFreeSpins::update()
+{
+    if (!didInit)
+        return;
+    if (!inPickMeStage)
+        FreeSpinGame::update();
+    else if (inputEnabled)
+        pickMeController->update();
+}
+
+Routine PickMajorFreeSpins::pickMeCallback()
+{
+    co_yield nullptr;
+}
+
+void PickMajorFreeSpins::knockerClicked(Ref<SceneObject> clicked)
+{
+    if (!inputEnabled)
+        return;
+    inputEnabled = false;
+    StartCoroutine(knockerClickedCoroutine(clicked));
+}
+
+Routine PickMajorFreeSpins::knockerClickedCoroutine(Ref<SceneObject> button)
+{
+    co_yield StartCoroutine(showPick(button));
+    buttonSelections.remove(button);
+    co_yield StartCoroutine(showReveals());
+    co_yield RuxoWaitForSeconds(TIME_AFTER_REVEALS);
+    co_yield StartCoroutine(transitionIntoStage2());
+}
+
+Routine PickMajorFreeSpins::showPick(Ref<SceneObject> button)
+{
+    button->setActive(false);
+    co_yield nullptr;
+}
+
+Routine PickMajorFreeSpins::showReveals()
+{
+    for (int index = 0; index < buttonSelections.count(); ++index) {
+        StartCoroutine(showReveal(buttonSelections[index]));
+        co_yield StartCoroutine(revealWait->wait(TIME_BETWEEN_REVEALS));
+    }
+}
+
+Routine PickMajorFreeSpins::showReveal(Ref<SceneObject> button)
+{
+    button->setActive(false);
+    co_yield nullptr;
+}
+
+void PickMajorFreeSpins::revealUnpickedKnocker(const Ref<SceneObject>& button)
+{
+    button->setActive(false);
+}
+
+Routine PickMajorFreeSpins::transitionIntoStage2()
+{
+    pickemStageObjects->setActive(false);
+    BonusGameManager::instance()->wings->hide();
+
+    SpinPanel::instance()->showPanel(SpinPanel::Type::FREE_SPINS);
+    if (showSideInfo)
+        SpinPanel::instance()->showSideInfo(true);
+    if (spinStageObjects)
+        spinStageObjects->setActive(true);
+
+    StartCoroutine(moveFreeSpinText());
+    co_yield StartCoroutine(executeGameStartModules());
+    co_yield nullptr;
+    inPickMeStage = false;
+}
+
+Routine PickMajorFreeSpins::moveFreeSpinText()
+{
+    co_yield nullptr;
+}
+
+} // namespace casino

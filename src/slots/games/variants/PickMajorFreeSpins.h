@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/waits/CoroutineRepeater.h"
+#include "core/waits/SkippableWait.h"
+#include "slots/games/FreeSpinGame.h"
+
+namespace casino {
+
+/// Free spins that open with a pick, which reveals the major symbol that the server has chosen for them.
+class PickMajorFreeSpins : public FreeSpinGame {
+public:
+    /// The numbers do not follow the names: convertStage1TypeToInt() gives the order.
+    enum class Stage1Type { NONE = -1, M1 = 0, M2 = 2, M3 = 1, M4 = 3, M5 = 4 };
+
+    static void describe(Description<PickMajorFreeSpins>& type);
+    static std::string convertStage1TypeToString(Stage1Type type);
+    /// The major's number less one.
+    static int convertStage1TypeToInt(Stage1Type type);
+
+    void initFreespins() override;
+    /// Reads the featured major from the name of the bonus game.
+    virtual void setupStage();
+    virtual Routine pickMeCallback();
+
+    // The pick, in the order of its steps.
+    void knockerClicked(Ref<SceneObject> clicked);
+    virtual Routine knockerClickedCoroutine(Ref<SceneObject> button);
+    virtual Routine showPick(Ref<SceneObject> button);
+    virtual Routine showReveals();
+    virtual Routine showReveal(Ref<SceneObject> button);
+    virtual Routine transitionIntoStage2();
+    virtual Routine moveFreeSpinText();
+
+    // For the machines' own sequences.
+    virtual void setupAnimationComponents() {}
+    virtual void revealUnpickedKnocker(const Ref<SceneObject>& button);
+    /// A major for the next object that was not picked; NONE when all have been handed out.
+    Stage1Type getNextRandomizedStageType();
+    std::string stageTypeAsString() const { return convertStage1TypeToString(stageType); }
+    int stageTypeAsInt() const { return convertStage1TypeToInt(stageType); }
+
+    Ref<SceneObject> pickemStageObjects;
+    List<Ref<SceneObject>> buttonSelections;
+    Ref<SceneObject> spinStageObjects;
+    bool isReelGameVisibleDuringPick = false;
+    bool showWingsInForeground = true;
+    float enableInputDelay = 0;
+    float TIME_BETWEEN_REVEALS = 0.5f;
+    float TIME_AFTER_REVEALS = 1;
+    float MIN_TIME_PICKME = 2;
+    float MAX_TIME_PICKME = 7;
+
+    // Only the machines' own sequences use these.
+    Ref<SceneObject> banner;
+    List<Ref<SceneObject>> revealSprites;
+    Ref<SceneObject> freeSpinText;
+    Ref<SceneObject> megaSymbolText;
+    Ref<SceneObject> megaSymbolImage;
+    int revealSpriteIndex = -1;
+
+    Stage1Type stageType = Stage1Type::NONE;
+    bool inputEnabled = true;
+    bool inPickMeStage = true;
+
+protected:
+    void update() override;
+    void randomizeStageTypeList();
+
+    List<Stage1Type> randomizedStageTypeList;
+    std::optional<CoroutineRepeater> pickMeController;
+    Shared<SkippableWait> revealWait;
+};
+
+} // namespace casino

@@ -1,0 +1,208 @@
+#include "slots/games/variants/StickyRespinGame.h"
+
+#include "app/Layers.h"
+#include "bonus/BonusSpinPanel.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/routines/RuxoWaits.h"
+#include "core/scene/CommonSceneObject.h"
+#include "media/audio/Audio.h"
+#include "media/text/Localize.h"
+#include "platform/animation/Animator.h"
+#include "platform/text/RichText.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+
+namespace casino {
+
+namespace {
+
+constexpr float introVoiceDelay = 2.5f;
+constexpr int renderQueueRaise = 100;
+
+std::string respinMessage(int respinsLeft)
+{
+    if (respinsLeft == 0)
+        return Localize::text("last_spin");
+    if (respinsLeft == 1)
+        return Localize::text("1_spin_remaining");
+    return Localize::text("{0}_spins_remaining", respinsLeft);
+}
+
+} // namespace
+
+template <typename Game>
+void StickyRespinGame<Game>::reelsStoppedCallback()
+{
+    RoutineRunner::instance()->StartCoroutine(reelsStoppedCoroutine());
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::reelsStoppedCoroutine()
+{
+    if (triggeredFeature()) {
+        playIntroVoice(introVoiceDelay);
+        if (const Ref<SymbolAnimator> animator = featureSymbol()->getAnimator())
+            animator->addRenderQueue(renderQueueRaise);
+        co_yield this->StartCoroutine(playFeatureTextAnimation(featureText, featureAnimator));
+    }
+    Game::reelsStoppedCallback();
+}
+
+template <typename Game>
+Shared<SlotSymbol> StickyRespinGame<Game>::featureSymbol()
+{
+    return symbolsOfFeatureReel(featureReels[0])[0];
+}
+
+template <typename Game>
+bool StickyRespinGame<Game>::triggeredFeature()
+{
+    const std::string featureName = featureSymbol()->shortName();
+    for (const int reelIndex : featureReels) {
+        for (const Shared<SlotSymbol>& symbol : symbolsOfFeatureReel(reelIndex)) {
+            if (symbol->shortName() != featureName)
+                return false;
+        }
+    }
+    return true;
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::playFeatureTextAnimation(Ref<Label> label, Ref<Animator> animator)
+{
+    showFeatureText(label);
+    if (!animator)
+        co_return;
+
+    Audio::play(Audio::soundMap(BIG_RESPIN_SYMBOL_LOCK));
+    Audio::switchMusicKeyImmediate(Audio::soundMap(RESPIN_BG_MUSIC));
+    if (RESPIN_FEATURE_TEXT_DELAY > 0)
+        co_yield RuxoWaitForSeconds(RESPIN_FEATURE_TEXT_DELAY);
+
+    playStartSound();
+    animator->play(RESPIN_BANNER_ANIM_NAME);
+    while (!animator->isInState(RESPIN_BANNER_ANIM_NAME))
+        co_yield nullptr;
+    while (animator->isInState(RESPIN_BANNER_ANIM_NAME))
+        co_yield nullptr;
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row)
+{
+    hadStickySymbol = true;
+    if (const Ref<SymbolAnimator> overlay = this->getSymbolInstance(stickySymbolName)) {
+        placeStickyOverlay(overlay, symbol, row);
+        overlay->sceneObject()->setName("sticky_" + stickySymbolName);
+        overlay->playOutcome(symbol);
+        this->addStickySymbolAnimator(overlay);
+        if (sheenTemplate)
+            this->StartCoroutine(playSheen(overlay->sceneObject()));
+    }
+    co_yield nullptr;
+}
+
+template <typename Game>
+void StickyRespinGame<Game>::placeStickyOverlay(
+    const Ref<SymbolAnimator>& overlay, const Shared<SlotSymbol>& symbol, int row)
+{
+    const int reelIndex = symbol->reel->reelID - 1;
+    overlay->transform()->setParent(this->getReelRootsAt(reelIndex)->transform());
+    overlay->setScaling(Vec3::one());
+    overlay->setPositioning({0, row * this->getSymbolVerticalSpacingAt(reelIndex), 0});
+    CommonSceneObject::setLayerRecursively(overlay->sceneObject(), Layers::ID_SLOT_REELS_OVERLAY);
+    overlay->addRenderQueue(renderQueueRaise);
+    overlay->transform()->setLocalScale(Vec3::one());
+}
+
+template <typename Game>
+void StickyRespinGame<Game>::preReleaseStickySymbolAnimator(const Ref<SymbolAnimator>& animator)
+{
+    CommonSceneObject::setLayerRecursively(animator->sceneObject(), Layers::ID_SLOT_REELS);
+}
+
+template <typename Game>
+Ref<SceneObject> StickyRespinGame<Game>::takeSheen()
+{
+    // An idle sheen stays under the symbol that it last shone on, and the pool may have destroyed that since.
+    while (!availableSheens.empty()) {
+        const Ref<SceneObject> sheen = availableSheens.back();
+        availableSheens.pop_back();
+        if (sheen)
+            return sheen;
+    }
+    return instantiate(sheenTemplate);
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::playSheen(Ref<SceneObject> parent)
+{
+    if (Audio::canSoundBeMapped(SMALL_RESPIN_SYMBOL_LOCK))
+        Audio::play(Audio::soundMap(SMALL_RESPIN_SYMBOL_LOCK));
+
+    const Ref<SceneObject> sheen = takeSheen();
+    for (const Ref<Animator>& animator : sheen->componentsInChildren<Animator>(Include::Inactive))
+        animator->speed = 1;
+    CommonSceneObject::setLayerRecursively(sheen, sheenTemplate->layer());
+    sheen->setActive(true);
+    sheen->transform()->setParent(parent->transform());
+    sheen->transform()->setLocalPosition({});
+
+    co_yield RuxoWaitForSeconds(TIME_PLAY_SHEEN);
+    if (sheen) {
+        sheen->setActive(false);
+        availableSheens.push_back(sheen);
+    }
+}
+
+template <typename Game>
+void StickyRespinGame<Game>::startNextReevaluationSpin()
+{
+    this->StartCoroutine(startNextReevaluationSpinEumerator());
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::startNextReevaluationSpinEumerator()
+{
+    showRespinMessage(respinMessage(this->reevaluationSpinsRemaining - 1));
+    if (hadStickySymbol) {
+        this->StartCoroutine(playLargeBonusAnimator());
+        co_yield RuxoWaitForSeconds(OUTCOME_ANIMATION_DELAY);
+        hadStickySymbol = false;
+    }
+    Game::startNextReevaluationSpin();
+    co_yield nullptr;
+}
+
+template <typename Game>
+void StickyRespinGame<Game>::showRespinMessage(const std::string& message)
+{
+    if (BonusSpinPanel::instance() && FreeSpinGame::instance())
+        BonusSpinPanel::instance()->messageLabel->setText(message);
+    else if (const auto panel = SpinPanel::instance())
+        panel->setMessageText(message);
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::playLargeBonusAnimator()
+{
+    featureSymbol()->animateOutcome();
+    co_yield RuxoWaitForSeconds(OUTCOME_ANIMATION_DELAY);
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::handleReevaluationReelStop()
+{
+    // Handling the stop may start the next respin, which takes itself off the count.
+    const bool wasLastRespin = !this->hasReevaluationSpinsRemaining();
+    co_yield this->StartCoroutine(Game::handleReevaluationReelStop());
+    if (wasLastRespin)
+        onRespinsEnded();
+}
+
+template class StickyRespinGame<SlotBaseGame>;
+template class StickyRespinGame<FreeSpinGame>;
+
+} // namespace casino

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "slots/games/ReelGame.h"
+
+namespace platform {
+class Animator;
+class Label;
+} // namespace platform
+
+namespace casino {
+
+/// Dresses the respins of a base game or a free-spin game: a banner when the feature reels fill with one symbol, sticky
+/// symbols as overlays with a sheen, and a count of the respins that are left.
+template <typename Game>
+class StickyRespinGame : public Game {
+public:
+    static constexpr const char* BIG_RESPIN_SYMBOL_LOCK = "respin_symbol_lock";
+    static constexpr const char* RESPIN_INIT_VO = "respin_init_vo";
+
+    void reelsStoppedCallback() override;
+    Routine reelsStoppedCoroutine();
+    /// Whether the feature reels show nothing but one symbol.
+    bool triggeredFeature();
+    Routine playFeatureTextAnimation(Ref<Label> label, Ref<Animator> animator);
+
+    Routine changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row) override;
+    void preReleaseStickySymbolAnimator(const Ref<SymbolAnimator>& animator) override;
+    Routine playSheen(Ref<SceneObject> parent);
+
+    void startNextReevaluationSpin() override;
+    Routine startNextReevaluationSpinEumerator();
+    Routine playLargeBonusAnimator();
+    Routine handleReevaluationReelStop() override;
+
+    Ref<Animator> featureAnimator;
+    std::string RESPIN_BANNER_ANIM_NAME = "anim";
+    Ref<SceneObject> sheenTemplate;
+    /// Counted from 0.
+    List<int> featureReels{2, 3};
+
+protected:
+    template <typename T>
+    static void describeRespins(Description<T>& type)
+    {
+        type.field("featureAnimator", &StickyRespinGame::featureAnimator).field("RESPIN_BANNER_ANIM_NAME", &StickyRespinGame::RESPIN_BANNER_ANIM_NAME).field("sheenTemplate", &StickyRespinGame::sheenTemplate).field("featureReels", &StickyRespinGame::featureReels);
+    }
+
+    // Where the two games differ.
+    virtual ReelGame::Symbols symbolsOfFeatureReel(int reelIndex) = 0;
+    virtual void playIntroVoice(float delay) = 0;
+    virtual void showFeatureText(const Ref<Label>& label) {}
+    virtual void playStartSound() = 0;
+    virtual void showRespinMessage(const std::string& message);
+    virtual void onRespinsEnded() = 0;
+
+    Shared<SlotSymbol> featureSymbol();
+
+    // Only the template of a free-spin game can change these.
+    Ref<Label> featureText;
+    std::string SMALL_RESPIN_SYMBOL_LOCK = "respin_symbol_lock_1x1";
+    std::string RESPIN_BG_MUSIC = "respin_music";
+    std::string RESPIN_START_SOUND = "respin_start_animation";
+    float TIME_PLAY_SHEEN = 0.75f;
+    float OUTCOME_ANIMATION_DELAY = 1.5f;
+    float RESPIN_FEATURE_TEXT_DELAY = 1;
+
+    List<Ref<SceneObject>> availableSheens;
+    /// A sticky symbol has been placed since the last respin began.
+    bool hadStickySymbol = false;
+
+private:
+    void placeStickyOverlay(const Ref<SymbolAnimator>& overlay, const Shared<SlotSymbol>& symbol, int row);
+    Ref<SceneObject> takeSheen();
+};
+
+} // namespace casino
