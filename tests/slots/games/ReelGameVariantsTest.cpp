@@ -84,7 +84,7 @@ TEST_F(ReelGameVariantsTest, APickSetsTheSpinsAndItsStickySymbolsComeBack)
 
     stopOn(spins, R"({"mutations": [{"type": "symbol_locking_with_freespins",
         "wheel": [{"value": 5}, {"value": 8, "selected": true}, {"value": 12}],
-        "new_stickies": [{"reel": 2, "position": 1, "to_symbol": "WD"}]}]})");
+        "new_stickies": [{"reel": 1, "position": 0, "to_symbol": "WD"}]}]})");
     seconds(10);
     EXPECT_EQ(spins->usualStops, 1) << "the spin must wait for the pick";
 

@@ -23,7 +23,22 @@ REGISTER_COMPONENT(PickMajorFreeSpins, FreeSpinGame);
 
 void PickMajorFreeSpins::describe(Description<PickMajorFreeSpins>& type)
 {
-    type.field("pickemStageObjects", &PickMajorFreeSpins::pickemStageObjects).field("buttonSelections", &PickMajorFreeSpins::buttonSelections).field("spinStageObjects", &PickMajorFreeSpins::spinStageObjects).field("isReelGameVisibleDuringPick", &PickMajorFreeSpins::isReelGameVisibleDuringPick).field("showWingsInForeground", &PickMajorFreeSpins::showWingsInForeground).field("enableInputDelay", &PickMajorFreeSpins::enableInputDelay).field("TIME_BETWEEN_REVEALS", &PickMajorFreeSpins::TIME_BETWEEN_REVEALS).field("TIME_AFTER_REVEALS", &PickMajorFreeSpins::TIME_AFTER_REVEALS).field("MIN_TIME_PICKME", &PickMajorFreeSpins::MIN_TIME_PICKME).field("MAX_TIME_PICKME", &PickMajorFreeSpins::MAX_TIME_PICKME).field("banner", &PickMajorFreeSpins::banner).field("revealSprites", &PickMajorFreeSpins::revealSprites).field("freeSpinText", &PickMajorFreeSpins::freeSpinText).field("megaSymbolText", &PickMajorFreeSpins::megaSymbolText).field("megaSymbolImage", &PickMajorFreeSpins::megaSymbolImage).method("knockerClicked", &PickMajorFreeSpins::knockerClicked);
+    type.field("pickemStageObjects", &PickMajorFreeSpins::pickemStageObjects)
+        .field("buttonSelections", &PickMajorFreeSpins::buttonSelections)
+        .field("spinStageObjects", &PickMajorFreeSpins::spinStageObjects)
+        .field("isReelGameVisibleDuringPick", &PickMajorFreeSpins::isReelGameVisibleDuringPick)
+        .field("showWingsInForeground", &PickMajorFreeSpins::showWingsInForeground)
+        .field("enableInputDelay", &PickMajorFreeSpins::enableInputDelay)
+        .field("TIME_BETWEEN_REVEALS", &PickMajorFreeSpins::TIME_BETWEEN_REVEALS)
+        .field("TIME_AFTER_REVEALS", &PickMajorFreeSpins::TIME_AFTER_REVEALS)
+        .field("MIN_TIME_PICKME", &PickMajorFreeSpins::MIN_TIME_PICKME)
+        .field("MAX_TIME_PICKME", &PickMajorFreeSpins::MAX_TIME_PICKME)
+        .field("banner", &PickMajorFreeSpins::banner)
+        .field("revealSprites", &PickMajorFreeSpins::revealSprites)
+        .field("freeSpinText", &PickMajorFreeSpins::freeSpinText)
+        .field("megaSymbolText", &PickMajorFreeSpins::megaSymbolText)
+        .field("megaSymbolImage", &PickMajorFreeSpins::megaSymbolImage)
+        .method("knockerClicked", &PickMajorFreeSpins::knockerClicked);
 }
 
 int PickMajorFreeSpins::convertStage1TypeToInt(Stage1Type type)
@@ -86,7 +101,8 @@ void PickMajorFreeSpins::setupStage()
 
     stageType = NONE;
     logError("There was an unexpected format for the name of the PickMajorFreeSpins game, don't know what symbol to "
-             "reveal for " + gameName);
+             "reveal for "
+        + gameName);
 }
 
 PickMajorFreeSpins::Stage1Type PickMajorFreeSpins::getNextRandomizedStageType()

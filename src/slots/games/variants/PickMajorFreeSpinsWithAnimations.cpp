@@ -34,7 +34,27 @@ REGISTER_COMPONENT(PickMajorFreeSpinsWithAnimations, PickMajorFreeSpins);
 void PickMajorFreeSpinsWithAnimations::describe(Description<PickMajorFreeSpinsWithAnimations>& type)
 {
     using Self = PickMajorFreeSpinsWithAnimations;
-    type.field("OBJECT_PICKME_ANIM_NAME", &Self::OBJECT_PICKME_ANIM_NAME).field("OBJECT_REVEAL_MAJOR_ANIM_NAME", &Self::OBJECT_REVEAL_MAJOR_ANIM_NAME).field("OBJECT_UNPICKED_GRAY_ANIM_NAME", &Self::OBJECT_UNPICKED_GRAY_ANIM_NAME).field("BANNER_ANIM_NAME", &Self::BANNER_ANIM_NAME).field("REVEAL_OTHERS_KEY", &Self::REVEAL_OTHERS_KEY).field("playRevealSound", &Self::playRevealSound).field("shouldPlayPrespinIdleLoopOnGameEnd", &Self::shouldPlayPrespinIdleLoopOnGameEnd).field("playFreespinsMusic", &Self::playFreespinsMusic).field("OBJECT_REVEAL_DELAY", &Self::OBJECT_REVEAL_DELAY).field("OBJECT_REVEAL_FANFARE_DELAY", &Self::OBJECT_REVEAL_FANFARE_DELAY).field("OBJECT_REVEAL_VO_DELAY", &Self::OBJECT_REVEAL_VO_DELAY).field("FREESPIN_MINIPICK_INTRO_VO_DELAY", &Self::FREESPIN_MINIPICK_INTRO_VO_DELAY).field("useFreeSpinWingsForMiniPick", &Self::useFreeSpinWingsForMiniPick).field("hideWingsInMiniPick", &Self::hideWingsInMiniPick).field("transitionAnimations", &Self::transitionAnimations).field("transitionAnimator", &Self::transitionAnimator).field("transitionAnimationName", &Self::transitionAnimationName).field("shouldActivateTransitionObject", &Self::shouldActivateTransitionObject).field("shouldDeactivateTransitionObject", &Self::shouldDeactivateTransitionObject).field("SECONDS_TO_WAIT_AFTER_TRANSITION_BEGINS", &Self::SECONDS_TO_WAIT_AFTER_TRANSITION_BEGINS).field("bannerAnimator", &Self::bannerAnimator);
+    type.field("OBJECT_PICKME_ANIM_NAME", &Self::OBJECT_PICKME_ANIM_NAME)
+        .field("OBJECT_REVEAL_MAJOR_ANIM_NAME", &Self::OBJECT_REVEAL_MAJOR_ANIM_NAME)
+        .field("OBJECT_UNPICKED_GRAY_ANIM_NAME", &Self::OBJECT_UNPICKED_GRAY_ANIM_NAME)
+        .field("BANNER_ANIM_NAME", &Self::BANNER_ANIM_NAME)
+        .field("REVEAL_OTHERS_KEY", &Self::REVEAL_OTHERS_KEY)
+        .field("playRevealSound", &Self::playRevealSound)
+        .field("shouldPlayPrespinIdleLoopOnGameEnd", &Self::shouldPlayPrespinIdleLoopOnGameEnd)
+        .field("playFreespinsMusic", &Self::playFreespinsMusic)
+        .field("OBJECT_REVEAL_DELAY", &Self::OBJECT_REVEAL_DELAY)
+        .field("OBJECT_REVEAL_FANFARE_DELAY", &Self::OBJECT_REVEAL_FANFARE_DELAY)
+        .field("OBJECT_REVEAL_VO_DELAY", &Self::OBJECT_REVEAL_VO_DELAY)
+        .field("FREESPIN_MINIPICK_INTRO_VO_DELAY", &Self::FREESPIN_MINIPICK_INTRO_VO_DELAY)
+        .field("useFreeSpinWingsForMiniPick", &Self::useFreeSpinWingsForMiniPick)
+        .field("hideWingsInMiniPick", &Self::hideWingsInMiniPick)
+        .field("transitionAnimations", &Self::transitionAnimations)
+        .field("transitionAnimator", &Self::transitionAnimator)
+        .field("transitionAnimationName", &Self::transitionAnimationName)
+        .field("shouldActivateTransitionObject", &Self::shouldActivateTransitionObject)
+        .field("shouldDeactivateTransitionObject", &Self::shouldDeactivateTransitionObject)
+        .field("SECONDS_TO_WAIT_AFTER_TRANSITION_BEGINS", &Self::SECONDS_TO_WAIT_AFTER_TRANSITION_BEGINS)
+        .field("bannerAnimator", &Self::bannerAnimator);
 }
 
 void PickMajorFreeSpinsWithAnimations::initFreespins()

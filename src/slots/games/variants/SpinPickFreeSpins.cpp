@@ -29,7 +29,16 @@ REGISTER_COMPONENT(SpinPickFreeSpins, FreeSpinGame);
 
 void SpinPickFreeSpins::describe(Description<SpinPickFreeSpins>& type)
 {
-    type.field("pickemObjects", &SpinPickFreeSpins::pickemObjects).field("revealTexts", &SpinPickFreeSpins::revealTexts).field("revealTrail", &SpinPickFreeSpins::revealTrail).field("shroud", &SpinPickFreeSpins::shroud).field("TIME_MOVE_IN_PICKEM_OBJECTS", &SpinPickFreeSpins::TIME_MOVE_IN_PICKEM_OBJECTS).field("REVEAL_TRAVEL_SOUND", &SpinPickFreeSpins::REVEAL_TRAVEL_SOUND).field("REVEAL_AMOUNT_LANDED_SOUND", &SpinPickFreeSpins::REVEAL_AMOUNT_LANDED_SOUND).field("REVEAL_AMOUNT_LANDED_VO", &SpinPickFreeSpins::REVEAL_AMOUNT_LANDED_VO).field("REVEAL_OTHER_SOUND", &SpinPickFreeSpins::REVEAL_OTHER_SOUND).method("pickemClicked", &SpinPickFreeSpins::pickemClicked);
+    type.field("pickemObjects", &SpinPickFreeSpins::pickemObjects)
+        .field("revealTexts", &SpinPickFreeSpins::revealTexts)
+        .field("revealTrail", &SpinPickFreeSpins::revealTrail)
+        .field("shroud", &SpinPickFreeSpins::shroud)
+        .field("TIME_MOVE_IN_PICKEM_OBJECTS", &SpinPickFreeSpins::TIME_MOVE_IN_PICKEM_OBJECTS)
+        .field("REVEAL_TRAVEL_SOUND", &SpinPickFreeSpins::REVEAL_TRAVEL_SOUND)
+        .field("REVEAL_AMOUNT_LANDED_SOUND", &SpinPickFreeSpins::REVEAL_AMOUNT_LANDED_SOUND)
+        .field("REVEAL_AMOUNT_LANDED_VO", &SpinPickFreeSpins::REVEAL_AMOUNT_LANDED_VO)
+        .field("REVEAL_OTHER_SOUND", &SpinPickFreeSpins::REVEAL_OTHER_SOUND)
+        .method("pickemClicked", &SpinPickFreeSpins::pickemClicked);
 }
 
 void SpinPickFreeSpins::initFreespins()

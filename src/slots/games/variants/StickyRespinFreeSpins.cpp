@@ -16,7 +16,19 @@ REGISTER_COMPONENT(StickyRespinFreeSpins, FreeSpinGame);
 void StickyRespinFreeSpins::describe(Description<StickyRespinFreeSpins>& type)
 {
     describeRespins(type);
-    type.field("freespinText", &StickyRespinFreeSpins::freespinText).field("featureText", &StickyRespinFreeSpins::featureText).field("featureWrapperText", &StickyRespinFreeSpins::featureWrapperText).field("isFeatureTextNumberOnly", &StickyRespinFreeSpins::isFeatureTextNumberOnly).field("SMALL_RESPIN_SYMBOL_LOCK", &StickyRespinFreeSpins::SMALL_RESPIN_SYMBOL_LOCK).field("RESPIN_BG_MUSIC", &StickyRespinFreeSpins::RESPIN_BG_MUSIC).field("RESPIN_START_SOUND", &StickyRespinFreeSpins::RESPIN_START_SOUND).field("RESPIN_INIT_VO_PREFIX", &StickyRespinFreeSpins::RESPIN_INIT_VO_PREFIX).field("RESPIN_INIT_VO_POSTFIX", &StickyRespinFreeSpins::RESPIN_INIT_VO_POSTFIX).field("respinVoSymbols", &StickyRespinFreeSpins::respinVoSymbols).field("TIME_PLAY_SHEEN", &StickyRespinFreeSpins::TIME_PLAY_SHEEN).field("OUTCOME_ANIMATION_DELAY", &StickyRespinFreeSpins::OUTCOME_ANIMATION_DELAY).field("RESPIN_FEATURE_TEXT_DELAY", &StickyRespinFreeSpins::RESPIN_FEATURE_TEXT_DELAY);
+    type.field("freespinText", &StickyRespinFreeSpins::freespinText)
+        .field("featureText", &StickyRespinFreeSpins::featureText)
+        .field("featureWrapperText", &StickyRespinFreeSpins::featureWrapperText)
+        .field("isFeatureTextNumberOnly", &StickyRespinFreeSpins::isFeatureTextNumberOnly)
+        .field("SMALL_RESPIN_SYMBOL_LOCK", &StickyRespinFreeSpins::SMALL_RESPIN_SYMBOL_LOCK)
+        .field("RESPIN_BG_MUSIC", &StickyRespinFreeSpins::RESPIN_BG_MUSIC)
+        .field("RESPIN_START_SOUND", &StickyRespinFreeSpins::RESPIN_START_SOUND)
+        .field("RESPIN_INIT_VO_PREFIX", &StickyRespinFreeSpins::RESPIN_INIT_VO_PREFIX)
+        .field("RESPIN_INIT_VO_POSTFIX", &StickyRespinFreeSpins::RESPIN_INIT_VO_POSTFIX)
+        .field("respinVoSymbols", &StickyRespinFreeSpins::respinVoSymbols)
+        .field("TIME_PLAY_SHEEN", &StickyRespinFreeSpins::TIME_PLAY_SHEEN)
+        .field("OUTCOME_ANIMATION_DELAY", &StickyRespinFreeSpins::OUTCOME_ANIMATION_DELAY)
+        .field("RESPIN_FEATURE_TEXT_DELAY", &StickyRespinFreeSpins::RESPIN_FEATURE_TEXT_DELAY);
 }
 
 Routine StickyRespinFreeSpins::prespin()

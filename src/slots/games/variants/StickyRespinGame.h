@@ -42,7 +42,10 @@ protected:
     template <typename T>
     static void describeRespins(Description<T>& type)
     {
-        type.field("featureAnimator", &StickyRespinGame::featureAnimator).field("RESPIN_BANNER_ANIM_NAME", &StickyRespinGame::RESPIN_BANNER_ANIM_NAME).field("sheenTemplate", &StickyRespinGame::sheenTemplate).field("featureReels", &StickyRespinGame::featureReels);
+        type.field("featureAnimator", &StickyRespinGame::featureAnimator)
+            .field("RESPIN_BANNER_ANIM_NAME", &StickyRespinGame::RESPIN_BANNER_ANIM_NAME)
+            .field("sheenTemplate", &StickyRespinGame::sheenTemplate)
+            .field("featureReels", &StickyRespinGame::featureReels);
     }
 
     // Where the two games differ.
