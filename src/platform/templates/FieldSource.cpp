@@ -11,14 +11,18 @@ namespace platform {
 
 namespace {
 
-/// Follows a path of names, "." and "..". A last name that ends in "*" matches every child that begins so.
+/// Follows a path of names, "." and "..". A name that ends in "*" matches every child that begins so.
 List<Ref<SceneObject>> follow(Ref<SceneObject> object, const std::string& path, const FieldSource& source)
 {
-    for (const std::string& step : split(path, '/', EmptyParts::Drop)) {
+    List<std::string> steps = split(path, '/', EmptyParts::Drop);
+    while (!steps.empty()) {
+        const std::string step = steps.takeAt(0);
         if (step.ends_with('*')) {
-            List<Ref<SceneObject>> matches = object->children();
-            const std::string prefix = step.substr(0, step.size() - 1);
-            std::erase_if(matches, [&](const auto& child) { return !child->name().starts_with(prefix); });
+            List<Ref<SceneObject>> matches;
+            for (const Ref<SceneObject>& child : object->children()) {
+                if (child->name().starts_with(step.substr(0, step.size() - 1)))
+                    matches.append(follow(child, join(steps, "/"), source));
+            }
             return matches;
         }
         if (step != ".")

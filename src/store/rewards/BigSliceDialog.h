@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// The dialog with the big-slice wheel.
+class BigSliceDialog {
+public:
+    // TODO(big slice): there is no dialog yet, so it never shows.
+    static inline bool isShowing = false;
+};
+
+} // namespace casino
