@@ -17,7 +17,8 @@ TEST_F(JackpotsTest, AQualifyingSpinWinsTheGrownPoolAndResetsIt)
     };
     const auto spin = [&](int wager) {
         server.force("orchard01", "loss");
-        const DataNode reply = client.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", wager}}));
+        const DataNode reply =
+            client.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", wager}}));
         return eventOf(reply, "progressive_jackpot_won");
     };
     EXPECT_EQ(total(), 50000);
