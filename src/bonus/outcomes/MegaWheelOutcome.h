@@ -1,14 +1,35 @@
 #pragma once
 
-#include "bonus/outcomes/BaseBonusGameOutcome.h"
+#include "bonus/outcomes/GenericBonusGameOutcome.h"
+#include "bonus/outcomes/MegaWheelPick.h"
+#include "core/Prelude.h"
 
 namespace casino {
 
-/// The stops of a wheel whose slices grow.
-class MegaWheelOutcome : public BaseBonusGameOutcome {
+class JSON;
+class SlotOutcome;
+
+/// A round of picks and the wheel's stop. The entries are all the pay table's picks, and are never taken.
+class MegaWheelOutcome : public GenericBonusGameOutcome<MegaWheelPick> {
 public:
-    // TODO(bonus): read the outcome.
-    explicit MegaWheelOutcome(const Shared<SlotOutcome>& baseOutcome) {}
+    explicit MegaWheelOutcome(const Shared<SlotOutcome>& baseOutcome);
+
+    /// The player's picks, then those that are revealed, then nothing.
+    Shared<MegaWheelPick> getNextEntry() override;
+
+    const List<Shared<JSON>>& winningSlices() const { return _winningSlices; }
+    int sliceToStop() const { return _sliceToStop; }
+    /// Of the slices that pay credits, in their order around the wheel.
+    const List<int>& creditValues() const { return _creditValues; }
+
+private:
+    void readSlices(const List<Shared<JSON>>& wins, int stopId);
+
+    List<int> _picks;
+    List<Shared<JSON>> _winningSlices;
+    int _currPick = 0;
+    int _sliceToStop = 0;
+    List<int> _creditValues;
 };
 
 } // namespace casino

@@ -1,14 +1,23 @@
 #pragma once
 
-#include "bonus/outcomes/BaseBonusGameOutcome.h"
+#include "bonus/outcomes/GenericBonusGameOutcome.h"
+#include "bonus/outcomes/ThresholdLadderRound.h"
+#include "core/Prelude.h"
 
 namespace casino {
 
-/// The rounds of a ladder bonus.
-class ThresholdLadderOutcome : public BaseBonusGameOutcome {
+class JSON;
+class SlotOutcome;
+
+/// The rounds of a ladder bonus, and the rung on which it ends.
+class ThresholdLadderOutcome : public GenericBonusGameOutcome<ThresholdLadderRound> {
 public:
-    // TODO(bonus): read the outcome.
-    explicit ThresholdLadderOutcome(const Shared<SlotOutcome>& baseOutcome) {}
+    explicit ThresholdLadderOutcome(const Shared<SlotOutcome>& baseOutcome);
+
+    Shared<JSON> paytable;
+    /// From 0.
+    int winRound = -1;
+    std::string progressivePool;
 };
 
 } // namespace casino

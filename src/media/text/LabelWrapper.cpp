@@ -2,6 +2,7 @@
 
 #include "media/text/SdfTextFontLoader.h"
 #include "platform/base/Strings.h"
+#include "platform/templates/Description.h"
 #include "platform/text/Font.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
@@ -27,6 +28,11 @@ std::string nameOf(Label::Effect effect)
 }
 
 } // namespace
+
+void LabelWrapper::describe(Description<LabelWrapper>& type)
+{
+    type.field("widget", &LabelWrapper::widget).field("sdfText", &LabelWrapper::sdfText);
+}
 
 LabelWrapper::LabelWrapper(Ref<Label> widget)
     : widget(std::move(widget))

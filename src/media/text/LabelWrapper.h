@@ -15,6 +15,8 @@ namespace casino {
 /// One set of properties over either text renderer. Without one it gives defaults and ignores changes.
 class LabelWrapper : public Counted {
 public:
+    static void describe(Description<LabelWrapper>& type);
+
     LabelWrapper() = default;
     explicit LabelWrapper(Ref<Label> widget);
     explicit LabelWrapper(Ref<RichText> sdfText);

@@ -1,5 +1,5 @@
 // A machine has no templates of its own. Its entry in the resource map and its scenes follow from its record, which
-// the kit's templates get as the shared parameters `machine` and `theme`.
+// the kit's templates get as the shared parameters `machine`, `theme`, `grid` and `recipes`.
 
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -46,6 +46,17 @@ DataNode gridOf(const DataNode& record)
     return DataNode::object({{"reels", grid["reels"].asInt(5)}, {"rows", rows}});
 }
 
+/// The first bonus recipe of each type, by type.
+DataNode recipesOf(const DataNode& record)
+{
+    DataNode recipes = DataNode::object();
+    for (const DataNode& recipe : record["bonuses"].items()) {
+        if (const std::string type = recipe["type"].asString(); !recipes.has(type))
+            recipes[type] = recipe;
+    }
+    return recipes;
+}
+
 std::string wordOn(const std::string& symbol)
 {
     static const OrderedMap<std::string, std::string> words = {
@@ -72,8 +83,8 @@ DataNode symbolsOf(const DataNode& theme)
 /// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
 DataNode scene(const DataNode& record, const std::string& part)
 {
-    const DataNode shared =
-        DataNode::object({{"machine", record}, {"theme", record["theme"]}, {"grid", gridOf(record)}});
+    const DataNode shared = DataNode::object(
+        {{"machine", record}, {"theme", record["theme"]}, {"grid", gridOf(record)}, {"recipes", recipesOf(record)}});
     DataNode made = DataNode::object({{"extends", "kit/slots/" + part}, {"share", shared}});
     if (record["classes"].has(part)) {
         const DataNode& className = record["classes"][part];

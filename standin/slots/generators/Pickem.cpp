@@ -1,0 +1,174 @@
+#include "standin/core/Dice.h"
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace standin {
+
+namespace {
+
+constexpr int usualItems = 15;
+constexpr double usualPrizes[] = {2, 3, 4, 2, 5, 3, 6, 2, 4, 10};
+/// Games played to measure what a board pays.
+constexpr int trialGames = 4000;
+
+/// One thing that lies under a button.
+struct Item {
+    /// Its entry in the pay table.
+    DataNode card;
+    /// Relative to the other items until the board is priced, and then in credits.
+    double worth = 0;
+    bool endsGame = false;
+    int addedPicks = 0;
+};
+
+/// The order in which the items turn up, of which the first `picked` are the player's.
+struct Deal {
+    List<const Item*> order;
+    int picked = 0;
+    double win = 0;
+};
+
+/// Two significant digits read well on a button.
+double roundedPrize(double credits)
+{
+    if (credits <= 0)
+        return 0;
+    const double step = std::max(1.0, std::pow(10, std::floor(std::log10(credits)) - 1));
+    return std::max(1.0, std::round(credits / step) * step);
+}
+
+/// A board of hidden items, picked until one ends the game or the picks run out.
+class Pickem : public Bonus {
+public:
+    explicit Pickem(const GeneratorSetup& setup)
+        : Bonus(setup)
+        , itemCount(recipe["items"].asInt(usualItems))
+        , allowedPicks(recipe["picks"].asInt(itemCount))
+        , multiplierStep(recipe["multiplier_step"].asInt())
+    {
+        addGroupItems();
+        addPrizeItems();
+        price();
+        publish("pickem", payTable());
+    }
+
+    void expect(Expectation& expectation, double turns) const override
+    {
+        expectation.otherReturn += turns * meanWin / static_cast<double>(machine.baseWager());
+    }
+
+private:
+    void addGroupItems()
+    {
+        for (const DataNode& group : recipe["groups"].items()) {
+            Item item{.card = DataNode::object({{"group_code", group["code"]}}),
+                .worth = group["worth"].asDouble(),
+                .endsGame = group["ends"].asBool(group["code"].asString() == "BAD"),
+                .addedPicks = group["adds_picks"].asInt()};
+            if (item.endsGame)
+                item.card["game_over"] = true;
+            if (item.addedPicks > 0)
+                item.card["quantity"] = item.addedPicks;
+            if (group.has("card"))
+                item.card.merge(group["card"]);
+            items.insert(items.end(), group["count"].asInt(1), item);
+        }
+        if (items.count() > itemCount)
+            throw Fault(name + " has more items in its groups than on its board");
+    }
+
+    void addPrizeItems()
+    {
+        List<double> prizes;
+        for (const DataNode& prize : recipe["prizes"].items())
+            prizes.push_back(prize.asDouble());
+        if (prizes.empty())
+            prizes.assign(std::begin(usualPrizes), std::end(usualPrizes));
+        for (int i = 0; items.count() < itemCount; ++i)
+            items.push_back({.card = DataNode::object(), .worth = prizes[i % prizes.count()]});
+    }
+
+    void price()
+    {
+        const double unpriced = measureMeanWin();
+        if (unpriced <= 0)
+            throw Fault(name + " pays nothing");
+        const double scale = averageWin() * static_cast<double>(machine.baseWager()) / unpriced;
+        for (int i = 0; i < items.count(); ++i) {
+            items[i].worth = roundedPrize(items[i].worth * scale);
+            items[i].card["id"] = "card" + std::to_string(i + 1);
+            items[i].card["credits"] = std::llround(items[i].worth);
+        }
+        meanWin = measureMeanWin();
+    }
+
+    double measureMeanWin() const
+    {
+        Dice dice = Dice::seededBy(name);
+        double total = 0;
+        for (int game = 0; game < trialGames; ++game)
+            total += deal(dice).win;
+        return total / trialGames;
+    }
+
+    DataNode payTable() const
+    {
+        DataNode table = DataNode::object({{"max_cards_picked", allowedPicks}, {"groups", DataNode::array()}});
+        for (const Item& item : items)
+            table["cards"].push(item.card);
+        for (const DataNode& group : recipe["groups"].items()) {
+            DataNode& entry = table["groups"].push(DataNode::object({{"group_code", group["code"]}}));
+            for (const Item& item : items) {
+                if (item.card["group_code"] == group["code"])
+                    entry["cards"].push(item.card);
+            }
+        }
+        return table;
+    }
+
+    Deal deal(Dice& dice) const
+    {
+        Deal game;
+        for (const Item& item : items)
+            game.order.push_back(&item);
+        dice.shuffle(game.order);
+
+        int multiplier = 1;
+        for (int picks = allowedPicks; game.picked < std::min(picks, itemCount);) {
+            const Item& item = *game.order[game.picked++];
+            if (item.endsGame) {
+                game.win += item.worth;
+                break;
+            }
+            game.win += item.worth * multiplier;
+            multiplier += multiplierStep;
+            picks += item.addedPicks;
+        }
+        return game;
+    }
+
+    void fill(Round& round, BonusResult& result) const override
+    {
+        const Deal game = deal(round.dice);
+        DataNode outcome = DataNode::object(
+            {{"outcome_type", "pickem"}, {"picks", DataNode::array()}, {"reveals", DataNode::array()}});
+        for (int i = 0; i < game.order.count(); ++i)
+            outcome[i < game.picked ? "picks" : "reveals"].push(game.order[i]->card["id"]);
+        result.outcome["outcomes"].push(std::move(outcome));
+        result.credits = std::llround(game.win);
+    }
+
+    const int itemCount;
+    const int allowedPicks;
+    const int multiplierStep;
+    List<Item> items;
+    double meanWin = 0;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(Pickem, "pickem");
+
+} // namespace standin
