@@ -58,7 +58,7 @@ public:
         exchangeBatch();
         EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
         for (const auto& change : PlayerResource::changeLog)
-            EXPECT_NE(change.reason, PlayerResource::SERVER_SYNC_REASON) << change.transaction;
+            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
     }
 };
 
