@@ -3,17 +3,56 @@
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 #include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyInfo.h"
+#include "media/bundles/AssetDelegates.h"
+#include "platform/base/OrderedMap.h"
 
 namespace casino {
 
-/// Builds the lobby when its scene starts.
+class Dict;
+
+/// Loads what the lobby needs and creates the lobby that was shown last, unless a machine opens at once.
 class LobbyLoader : public RuxoCoroutineBehaviour {
 public:
-    // TODO(lobby): build the lobby. Until then these members answer as an inactive feature would.
+    static Held<LobbyLoader> instance() { return current; }
+
+    static void resetStaticClassData() { lastLobby = LobbyInfo::Type::MAIN; }
+
+    static Ref<SceneObject> lobbyMainTemplate();
+    static Ref<SceneObject> lobbyVIPTemplate();
+    void createMainLobby();
+    void createVIPLobby();
+    void createVOZLobby();
+    static void returnToVIPFromDialog(bool shouldForceRefresh = false);
+    static void refreshAndViewVIPAfterDialogCloses(Shared<Dict> args);
+    static void returnToLobbyAfterDialogCloses(Shared<Dict> args);
+
+    static inline LobbyInfo::Type lastLobby = LobbyInfo::Type::MAIN;
     static inline LobbyGame::LaunchResult autoLaunchGameResult = LobbyGame::LaunchResult::NO_LAUNCH;
 
+protected:
+    void onCreate() override;
+
 private:
-    void onStart() override;
+    struct AssetBundlePreload {
+        AssetLoadDelegate successCallback;
+        AssetFailDelegate failCallback;
+    };
+
+    static void autoLaunch();
+    void listDownloads();
+    void addAssetDownload(
+        const std::string& assetPath, AssetLoadDelegate successCallback, AssetFailDelegate failCallback);
+    void assetBundleSuccess(std::string assetPath, Value loaded, Shared<Dict> data);
+    void assetBundleFailure(std::string assetPath, Shared<Dict> data);
+    void finishBundleDownload();
+    void checkForFinishedBundleDownloads();
+    Routine createLobby();
+
+    static inline Held<LobbyLoader> current;
+
+    OrderedMap<std::string, AssetBundlePreload> assetBundlesToDownloadFirst;
+    int finishedBundleDownloads = 0;
 };
 
 } // namespace casino

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "lobby/MainLobby.h"
 
 namespace casino {
 
 /// The main lobby of the MVL edition.
-class MainLobbyMVL {
+class MainLobbyMVL : public MainLobby {
 public:
     // TODO(MVL lobby): not built yet; these members answer as an inactive feature would.
     void refreshUserPanel() {}

@@ -10,6 +10,7 @@ public:
     // TODO(services): not built yet; these members answer as an inactive feature would.
     static void logAppsInstalled() {}
     static bool isBundleIdInstalled(const std::string& bundleId) { return false; }
+    static constexpr const char* PQN_SLOTS_ID = "example.casino.pqn";
 };
 
 } // namespace casino

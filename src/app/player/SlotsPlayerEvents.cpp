@@ -191,7 +191,7 @@ Routine SlotsPlayer::unlockEvent(Shared<JSON> data)
 
 void SlotsPlayer::unlockGame(const std::string& eventName, const std::string& gameKey)
 {
-    if (const auto option = LobbyOption::activeGameOption(gameKey); option && !option->game->isUnlocked())
+    if (const auto option = LobbyOption::activeGameOption(gameKey); option && !option->game->isUnlocked)
         unlockForGood(option->game);
     if (!eventName.empty())
         RequestAction::declineEvent(eventName);

@@ -5,6 +5,7 @@
 
 namespace casino {
 
+class VOZCampaign;
 class JSON;
 class ChallengeCampaign;
 
@@ -16,6 +17,7 @@ public:
     static inline OrderedMap<std::string, Shared<ChallengeCampaign>> campaigns;
     static void populateAll(const std::optional<List<Shared<JSON>>>& data) {}
     static void getProgress(GenericDelegate callback) {}
+    static inline Shared<VOZCampaign> voz;
 };
 
 } // namespace casino

@@ -18,6 +18,7 @@ public:
     static inline int lastSeenOverDialog = 0;
     bool checkExpired() { return false; }
     std::string gameKey;
+    std::string challengeTask;
 };
 
 } // namespace casino

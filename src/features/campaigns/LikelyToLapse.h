@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/base/Value.h"
+#include "platform/scene/SceneObject.h"
 #include "core/Prelude.h"
 
 namespace casino {
 
+class LobbyOptionButtonActive;
+class Dict;
 class JSON;
 
 /// The event for players who are likely to stop playing.
@@ -14,6 +18,19 @@ public:
     static bool isActive() { return false; }
     static Ref<SceneObject> loadInGameIconTemplate(const Ref<SceneObject>& anchor) { return nullptr; }
     static bool isInGameSelectionMode() { return false; }
+    static Shared<LikelyToLapse> instance() { return nullptr; }
+    static bool isGameLTLUnlocked(const std::string& key) { return false; }
+    static std::string getLTLBundleDefaultResourcePath() { return {}; }
+    static void lobbyBundleLoadSuccess(std::string assetPath, Value loaded, Shared<Dict> data) {}
+    static void lobbyBundleLoadFailure(std::string assetPath, Shared<Dict> data) {}
+    void incrementSpinProgress() {}
+    void loadLobbySelectInfoTemplate() {}
+    void deleteMachineSelectTemplate(const Ref<SceneObject>& lobbyOption) {}
+    void addGameSelectToLobbyOption(const Ref<SceneObject>& lobbyOption) {}
+    void addLTLProgressIconToLobbyOption(const Ref<SceneObject>& lobbyOption) {}
+    void enableSelectedStateVisuals(const Ref<LobbyOptionButtonActive>& button, bool doEnable) {}
+    std::string gameKey;
+    bool isSlotGameSelected = false;
 };
 
 } // namespace casino

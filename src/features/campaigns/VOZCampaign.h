@@ -13,6 +13,7 @@ public:
     static inline int unlockLevel = 0;
     static bool hasActiveInstance() { return false; }
     static void validateLobby(const Shared<LoLaLobby>& lobby) {}
+    bool isGameUnlocked(const std::string& gameKey) const { return false; }
 };
 
 } // namespace casino

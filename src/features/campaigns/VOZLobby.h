@@ -4,12 +4,20 @@
 
 namespace casino {
 
+class Dict;
+
 /// The lobby of the themed campaign.
 class VOZLobby {
 public:
     // TODO(campaigns): not built yet; these members answer as an inactive feature would.
     static Held<VOZLobby> instance() { return nullptr; }
     void backClicked() {}
+    bool isTransitioning = false;
+    void playLobbyInstanceMusic() {}
+    static List<std::string> templatePaths() { return {}; }
+    static inline Ref<SceneObject> lobbyTemplate;
+    static void bundleLoadSuccess(std::string assetPath, Value loaded, Shared<Dict> data) {}
+    static void bundleLoadFailure(std::string assetPath, Shared<Dict> data) {}
 };
 
 } // namespace casino

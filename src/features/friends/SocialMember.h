@@ -24,6 +24,8 @@ public:
     std::string firstName;
     std::string qId;
     static inline bool isFriendsPopulated = false;
+    static inline List<Shared<SocialMember>> friendPlayersAndMe;
+    static int sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b) { return 0; }
 };
 
 } // namespace casino

@@ -17,6 +17,7 @@ public:
     static void setupForcedUnlockList(const List<std::string>& gameKeys) {}
     static inline std::string pinnedUnlockedGame;
     static void setupGameList() {}
+    static bool hasFtueWaiting() { return false; }
 };
 
 } // namespace casino

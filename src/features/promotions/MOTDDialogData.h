@@ -4,6 +4,7 @@
 
 namespace casino {
 
+class LobbyGame;
 class JSON;
 
 /// The static data of the messages of the day.
@@ -29,6 +30,10 @@ public:
     bool shouldShowVip = false;
     bool shouldShowRTL = false;
     static void checkForDynamicMotd() {}
+    static inline List<std::string> recentlySeenNewGames;
+    static inline Shared<MOTDDialogData> newGameMotdData;
+    static void setNewGameMOTD(const std::string& gameKey) {}
+    Shared<LobbyGame> action1Game() const { return nullptr; }
 };
 
 } // namespace casino

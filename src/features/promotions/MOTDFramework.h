@@ -5,6 +5,7 @@
 
 namespace casino {
 
+class InboxItem;
 class Dict;
 
 class JSON;
@@ -21,6 +22,8 @@ public:
     enum class SURFACE_POINT { RTL, APP_ENTRY, VIP };
     static void showGlobalMOTD(SURFACE_POINT location) {}
     static void markMotdSeen(const Shared<Dict>& args) {}
+    static void queueCallToActionFunction() {}
+    static inline List<Shared<InboxItem>> callToActionFreeSpins;
 };
 
 } // namespace casino

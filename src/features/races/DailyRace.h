@@ -10,6 +10,10 @@ public:
     // TODO(races): not built yet; these members answer as an inactive feature would.
     static void getUpdatedRaceInfo() {}
     static void registerEventDelegates() {}
+    static inline int currentRaceId = 0;
+    static inline int playerRank = 0;
+    static inline int lastTooltipRaceId = 0;
+    static inline int lastTooltipPlayerRank = 0;
 };
 
 } // namespace casino

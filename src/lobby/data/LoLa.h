@@ -1,19 +1,34 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "platform/scene/Routine.h"
 
 namespace casino {
 
 class GameTimerRange;
+class JSON;
+class LobbyGame;
 
-/// The lobby's layout file.
+/// Fetches the lobby layout file, which says what each lobby shows and in which order.
 class LoLa {
 public:
-    // TODO(lobby): fetch the layout. Until then these members answer as an inactive feature would.
-    static inline std::string versionUrl;
+    static constexpr int MAX_RECENTLY_SEEN_GAMES = 3;
+    static constexpr const char* LOLA_VERSION_EXPERIMENT_NAME = "lola_versioning";
+    static constexpr const char* S3_DATA_RESPONSE_KEY = "lola_data";
+    static constexpr int DEFAULT_EARLY_ACCESS_LEVEL = 4;
+
+    static Routine getDataFromS3();
+    static void markNewGameSeen(const Shared<LobbyGame>& game);
+    static bool isSneakPreviewOpen();
+    static void resetStaticClassData();
+
+    static inline std::string earlyAccessGameKey;
+    static inline int earlyAccessMinLevel = DEFAULT_EARLY_ACCESS_LEVEL;
     static inline Shared<GameTimerRange> sneakPreviewTimeRange;
-    static Routine getDataFromS3() { return {}; }
+    static inline std::string version;
+    static inline std::string versionUrl;
+
+private:
+    static void read(const Shared<JSON>& data);
 };
 
 } // namespace casino

@@ -6,12 +6,20 @@ namespace casino {
 
 class JSON;
 
-/// A family of machines.
-class LobbyGameGroup {
+/// A family of machines, which share a licence and a folder of images.
+class LobbyGameGroup : public Counted {
 public:
-    // TODO(lobby): fill the catalogue. Until then these members answer as an inactive feature would.
-    static void populateAll(const List<Shared<JSON>>& data) {}
+    static void populateAll(const List<Shared<JSON>>& groups);
+    static void createGameGroup(const Shared<JSON>& data);
+
+    static void resetStaticClassData() { blacklist.clear(); }
+
+    static inline List<std::string> blacklist;
+
+    std::string keyName;
     std::string license;
+    bool isActive = false;
+    std::string clickSound;
 };
 
 } // namespace casino

@@ -66,7 +66,7 @@ void OverlayJackpotMystery::show()
     mysteryGiftParent->setActive(panel->shouldShowMysteryGift);
     SafeSet::sceneObjectActive(bigSliceParent, panel->shouldShowBigSlice);
     jackpotMinBetSdfText->setText(Localize::textUpper(
-        "min_bet_{0}", CreditsEconomy::convertCredits(GameState::game()->specialGameMinQualifyingAmount, true)));
+        "min_bet_{0}", CreditsEconomy::convertCredits(GameState::game()->specialGameMinQualifyingAmount(), true)));
     jackpotMysteryQualifiedSdfText->setText(Localize::text(jackpotLocalizationStringEligible));
     jackpotMysteryNonqualifiedSdfText->setText(Localize::text(jackpotLocalizationStringNotEligible));
     registerProgressiveLabels();
@@ -96,7 +96,7 @@ void OverlayJackpotMystery::setQualifiedStatus()
 
     const Shared<LobbyGame> game = GameState::game();
     if (SpinPanel::instance()->shouldShowJackpot) {
-        const bool isMulti = game->isMultiProgressive();
+        const bool isMulti = game->isMultiProgressive;
         multiProgressiveParent->setActive(isMulti);
         singleProgressiveParent->setActive(!isMulti);
         setMultiProgressiveElementsVisibility(isMulti && qualified, isMulti && !qualified);
@@ -118,7 +118,7 @@ void OverlayJackpotMystery::registerProgressiveLabels()
     const Shared<LobbyGame> game = GameState::game();
     if (!SpinPanel::instance()->shouldShowJackpot)
         return;
-    if (!game->isMultiProgressive())
+    if (!game->isMultiProgressive)
         return game->progressiveJackpots[0]->registerLabel(jackpotSdfText);
     game->registerMultiProgressiveLabels(multiProgressiveQualifiedSdfTexts, false);
     game->registerMultiProgressiveLabels(multiProgressiveNonqualifiedSdfTexts, false);
@@ -186,7 +186,7 @@ void OverlayJackpotMystery::onCreate()
 
 bool OverlayJackpotMystery::isQualified()
 {
-    return SlotBaseGame::instance()->currentWager >= GameState::game()->specialGameMinQualifyingAmount;
+    return SlotBaseGame::instance()->currentWager >= GameState::game()->specialGameMinQualifyingAmount();
 }
 
 void OverlayJackpotMystery::setTooltipKeys(const std::string& eligible, const std::string& notEligible)

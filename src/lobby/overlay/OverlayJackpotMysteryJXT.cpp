@@ -48,7 +48,7 @@ void OverlayJackpotMysteryJXT::setQualifiedStatus()
 
 void OverlayJackpotMysteryJXT::setupJackpotString(bool qualified)
 {
-    if (SpinPanel::instance()->shouldShowJackpot && GameState::game()->isMultiProgressive())
+    if (SpinPanel::instance()->shouldShowJackpot && GameState::game()->isMultiProgressive)
         jackpotMysteryQualifiedSdfText->setText(Localize::text("multi_jack_eligible"));
 }
 

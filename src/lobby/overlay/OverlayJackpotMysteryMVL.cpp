@@ -21,7 +21,7 @@ void OverlayJackpotMysteryMVL::describe(Description<OverlayJackpotMysteryMVL>& t
 void OverlayJackpotMysteryMVL::show()
 {
     SafeSet::sceneObjectListActive(
-        {jackpotQualifiedIcon, jackpotNonqualifiedIcon}, !GameState::game()->isGiantProgressive());
+        {jackpotQualifiedIcon, jackpotNonqualifiedIcon}, !GameState::game()->isGiantProgressive);
     const Held<SpinPanel> panel = SpinPanel::instance();
     if (panel->shouldShowJackpot)
         setTooltipKeys("jack_prog_eligible", "jack_prog_not_eligible");
@@ -37,7 +37,7 @@ void OverlayJackpotMysteryMVL::show()
 void OverlayJackpotMysteryMVL::setupJackpotString(bool qualified)
 {
     SafeSet::sceneObjectListActive(
-        {giantJackpotQualifiedIcon, giantJackpotNonqualifiedIcon}, GameState::game()->isGiantProgressive());
+        {giantJackpotQualifiedIcon, giantJackpotNonqualifiedIcon}, GameState::game()->isGiantProgressive);
 }
 
 } // namespace casino

@@ -20,6 +20,7 @@ public:
     void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
     std::string description() const override { return "UAWrapper"; }
     void PauseHandler(bool isPaused) {}
+    void OnFTUECompleted() {}
 };
 
 } // namespace casino

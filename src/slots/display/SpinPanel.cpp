@@ -214,7 +214,7 @@ void SpinPanel::handleWagerChange()
     totalBetAmountLabel->setText(CreditsEconomy::convertCredits(wager, true));
     SafeSet::labelText(totalBetTitleLabel, Localize::textUpper(isAtMaxBet() ? "max_bet" : "total_bet"));
 
-    const int64_t qualifying = GameState::game()->specialGameMinQualifyingAmount;
+    const int64_t qualifying = GameState::game()->specialGameMinQualifyingAmount();
     if (isShowingSpecialWinOverlay() && (oldWager >= qualifying) != (wager >= qualifying))
         Overlay::instance()->jackpotMystery->setQualifiedStatus();
     game->setMultiplier(SlotsWagerSets::getMultiplierForGameWagerSetValue(GameState::gameKey(), wager));
@@ -380,7 +380,7 @@ void SpinPanel::showDualSideInfo(bool doShow)
 void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,
     const std::string& bottomLocalizationKey, bool show)
 {
-    showDualSideInfo(show && !GameState::game()->isVOZGame());
+    showDualSideInfo(show && !GameState::game()->isVOZGame);
     setAll(upperSideInfoText, Localize::textUpper(topLocalizationKey));
     setAll(upperSideInfoNumber, CommonText::formatNumber(topNumber));
     setAll(sideInfoText, Localize::textUpper(bottomLocalizationKey));
@@ -461,7 +461,7 @@ void SpinPanel::onCreate()
 {
     thePanel = this;
     if (const Shared<LobbyGame> game = GameState::game()) {
-        shouldShowJackpot = game->isProgressive();
+        shouldShowJackpot = game->isProgressive;
         shouldShowMysteryGift = !shouldShowJackpot && game->mysteryGiftType == LobbyGame::MysteryGiftType::MYSTERY_GIFT;
         shouldShowBigSlice = !shouldShowJackpot && game->mysteryGiftType == LobbyGame::MysteryGiftType::BIG_SLICE;
     }
@@ -539,7 +539,7 @@ Routine SpinPanel::showSideInfoOfGame()
 {
     while (!ReelGame::activeGame())
         co_yield nextFrame;
-    if (GameState::game() && GameState::game()->isVOZGame())
+    if (GameState::game() && GameState::game()->isVOZGame)
         ReelGame::activeGame()->showSideInfo = false;
     SafeSet::sceneObjectListActive(
         {lowerLeftSideInfoParent, lowerRightSideInfoParent}, ReelGame::activeGame()->showSideInfo);

@@ -22,6 +22,8 @@ public:
     static inline Shared<JSON> winData;
     static void update() {}
     static int activeCharmModifyBy(const std::string& effect, int fallback) { return fallback; }
+    static Shared<Charm> activeCharm() { return nullptr; }
+    std::string baseType;
 };
 
 } // namespace casino

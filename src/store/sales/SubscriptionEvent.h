@@ -11,6 +11,7 @@ public:
     enum class Type { OTHER, FREE_SPINS };
     bool canCollect() const { return false; }
     Type type = Type::OTHER;
+    bool isActive() const { return false; }
 };
 
 } // namespace casino

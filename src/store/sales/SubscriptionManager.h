@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/sales/SubscriptionEvent.h"
 #include "core/Prelude.h"
 
 namespace casino {
@@ -15,6 +16,7 @@ public:
     static void processAutoclaimOutcome(const Shared<JSON>& data) {}
     static bool isUserSubscriptionActive() { return false; }
     static inline List<Shared<SubscriptionEvent>> eventDict;
+    static Shared<SubscriptionEvent> getEventByType(SubscriptionEvent::Type type) { return nullptr; }
 };
 
 } // namespace casino

@@ -12,6 +12,8 @@ public:
     static Held<VIPLobby> instance() { return nullptr; }
     void refreshUI() {}
     void backClicked() {}
+    bool isTransitioning = false;
+    void playLobbyInstanceMusic() {}
 };
 
 } // namespace casino

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/text/RichText.h"
+#include "core/Prelude.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+/// Shows a member's name and picture.
+class FacebookFriendInfo : public RuxoCoroutineBehaviour {
+public:
+    // TODO(friends): not built yet; these members answer as an inactive feature would.
+    Ref<RichText> otherSdfText;
+};
+
+} // namespace casino

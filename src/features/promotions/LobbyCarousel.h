@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+class PageScroller;
+
+/// The lobby's slide show of promotions.
+class LobbyCarousel : public RuxoCoroutineBehaviour {
+public:
+    // TODO(promotions): not built yet; these members answer as an inactive feature would.
+    static Held<LobbyCarousel> instance() { return nullptr; }
+    Ref<PageScroller> pageScroller;
+};
+
+} // namespace casino

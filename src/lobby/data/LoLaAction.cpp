@@ -1,0 +1,22 @@
+#include "lobby/data/LoLaAction.h"
+
+#include "core/json/JSON.h"
+#include "lobby/data/LoLaLobbyDisplay.h"
+#include "platform/base/Strings.h"
+
+namespace casino {
+
+void LoLaAction::populateAll(const Shared<JSON>& data)
+{
+    for (const Shared<JSON>& entry : data->getJsonArray("actions")) {
+        const auto action = makeShared<LoLaAction>();
+        action->action = entry->getString("action");
+        action->imagePath = "lobby_options" + entry->getString("image");
+        if (containsText(action->imagePath, ".."))
+            logError("LoLaAction image leaves the image folder, action skipped: " + action->imagePath);
+        else
+            LoLaLobbyDisplay::addAll(*entry, nullptr, action);
+    }
+}
+
+} // namespace casino
