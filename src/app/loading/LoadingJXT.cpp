@@ -195,7 +195,7 @@ std::string LoadingJXT::getLoadingMessage()
                    "Casino Games/Casino");
         return {};
     }
-    return Localize::toUpper(game->info.front());
+    return Localize::toUpper(game->info.front().info);
 }
 
 void LoadingJXT::setDownloadingStatus(bool downloading, std::string loadingMessage)

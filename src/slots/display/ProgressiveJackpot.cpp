@@ -281,7 +281,7 @@ bool ProgressiveJackpot::isValidToShow(Shared<Dict> args)
     if (!jackpot || !played)
         return false;
     if (jackpot == vipJackpot)
-        return played->isProgressive() && played->progressiveJackpots.indexOf(jackpot) == 0;
+        return played->isProgressive && played->progressiveJackpots.indexOf(jackpot) == 0;
     return jackpot->game == played;
 }
 
@@ -307,7 +307,7 @@ bool ProgressiveJackpot::claimSpecialRole()
 
 void ProgressiveJackpot::announceWinner(const Shared<JSON>& data)
 {
-    if (game->isMultiProgressive() && game->progressiveJackpots.indexOf(this) != TOP_TIER) {
+    if (game->isMultiProgressive && game->progressiveJackpots.indexOf(this) != TOP_TIER) {
         const auto overlay = Overlay::instance();
         if (game == GameState::game() && overlay && overlay->jackpotMystery)
             overlay->jackpotMystery->showMultiProgressiveWinner(this, data);
@@ -320,7 +320,7 @@ void ProgressiveJackpot::announceWinner(const Shared<JSON>& data)
         return;
     if (vipJackpot == this)
         ToasterManager::addToaster(ToasterType::VIP_PROGRESSIVE, args);
-    else if (game->isGiantProgressive())
+    else if (game->isGiantProgressive)
         ToasterManager::addToaster(ToasterType::GIANT_PROGRESSIVE, args);
     else
         ToasterManager::addToaster(ToasterType::PROGRESSIVE_NOTIF, args);

@@ -8,9 +8,9 @@ namespace casino {
 class SubscriptionEvent {
 public:
     // TODO(subscriptions): not built yet; these members answer as an inactive feature would.
-    enum class Type { OTHER, FREE_SPINS };
+    enum class Type { AUTO_COLLECT, COIN_DRIP, GIFT_MULTIPLIER, FREE_SPINS, NONE };
     bool canCollect() const { return false; }
-    Type type = Type::OTHER;
+    Type type = Type::NONE;
     bool isActive() const { return false; }
 };
 

@@ -1,0 +1,172 @@
+#include "lobby/art/MachinePoster.h"
+
+#include "platform/base/DataNode.h"
+#include "platform/base/Regex.h"
+#include "platform/base/Rounding.h"
+#include "platform/base/Strings.h"
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Scalar.h"
+#include "platform/render/Pixel.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Resources.h"
+#include "platform/text/Font.h"
+#include "platform/text/Glyph.h"
+#include "platform/text/Typeface.h"
+
+#include <algorithm>
+
+namespace casino {
+
+namespace {
+
+constexpr std::string_view TALL_SUFFIX = "_1X2_JXT";
+constexpr PixelSize TALL_SIZE{420, 600};
+constexpr PixelSize WIDE_SIZE{468, 338};
+constexpr PixelSize ICON_SIZE{512, 512};
+constexpr int SYMBOL_COUNT = 4;
+constexpr float TITLE_WIDTH = 0.86f;
+constexpr float OUTLINE_WIDTH = 0.014f;
+constexpr Color OUTLINE_COLOR{0.2f, 0.06f, 0.02f, 1};
+constexpr Color LETTER_TOP{1, 1, 0.9f, 1};
+constexpr Color LETTER_BOTTOM{1, 0.72f, 0.13f, 1};
+
+/// Breaks at the space nearest the middle.
+List<std::string> intoTwoLines(const std::string& title)
+{
+    const int middle = static_cast<int>(title.size()) / 2;
+    for (int distance = 0; distance < middle; ++distance) {
+        for (const int place : {middle + distance, middle - distance}) {
+            if (title[place] == ' ')
+                return {title.substr(0, place), title.substr(place + 1)};
+        }
+    }
+    return {title};
+}
+
+Shared<Texture> machinePoster(const std::string& name)
+{
+    return MachinePoster::find(name);
+}
+
+} // namespace
+
+REGISTER_TEXTURE_SOURCE(machinePoster);
+
+MachinePoster::MachinePoster(const DataNode& theme, PixelSize size)
+    : theme(theme)
+    , size(size)
+{
+}
+
+Shared<Texture> MachinePoster::find(const std::string& name)
+{
+    const bool isIcon = name.starts_with("Images/loading_screen/jxt_game_icons/");
+    if (!isIcon && !name.starts_with("Images/lobby_options/"))
+        return nullptr;
+    const std::string file = split(name, '/').back();
+    const bool isTall = file.ends_with(TALL_SUFFIX);
+    const std::string key = file.substr(0, file.size() - (isTall ? TALL_SUFFIX.size() : 0));
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    if (!record)
+        return nullptr;
+
+    const PixelSize size = isIcon ? ICON_SIZE : isTall ? TALL_SIZE : WIDE_SIZE;
+    return Texture::painted(size, [record, size] { return MachinePoster(record->get("theme"), size).paint(); });
+}
+
+Image MachinePoster::paint()
+{
+    const DataNode& palette = theme["palette"];
+    const std::string colors = palette["background"].asString("#3b1678") + palette["accent"].asString("#ff4fa3");
+    canvas = Texture::find("art/poster" + colors)->image().resized(size);
+
+    const List<std::string> symbols = bestSymbols();
+    const bool isTall = size.height > size.width;
+    if (!symbols.empty())
+        drawPicture(symbols[0], 0.5f, isTall ? 0.52f : 0.62f, isTall ? 0.39f : 0.52f);
+    for (int i = 1; i < symbols.count(); ++i) {
+        if (isTall)
+            drawReel(symbols[i], 0.5f + (i - 2) * 0.295f);
+        else if (i < 3)
+            drawPicture(symbols[i], i == 1 ? 0.17f : 0.83f, 0.74f, 0.27f);
+    }
+    drawTitle();
+    return canvas;
+}
+
+List<std::string> MachinePoster::bestSymbols() const
+{
+    List<std::string> symbols;
+    for (const bool wantsMajor : {true, false}) {
+        for (const auto& [name, icon] : theme["symbols"].members()) {
+            if (name.starts_with('M') == wantsMajor && symbols.count() < SYMBOL_COUNT)
+                symbols.push_back(icon.asString());
+        }
+    }
+    return symbols;
+}
+
+void MachinePoster::drawPicture(const std::string& name, float x, float y, float height)
+{
+    const int side = roundToInt(height * size.height);
+    if (const auto picture = Texture::tryFind(name))
+        canvas.draw(picture->image().resized({side, side}), roundToInt(x * size.width) - side / 2,
+            roundToInt(y * size.height) - side / 2);
+}
+
+void MachinePoster::drawReel(const std::string& symbol, float x)
+{
+    drawPicture("art/card" + theme["palette"]["reels"].asString("#fff6dc"), x, 0.85f, 0.2f);
+    drawPicture(symbol, x, 0.845f, 0.145f);
+}
+
+void MachinePoster::drawTitle()
+{
+    const List<std::string> lines = intoTwoLines(toUpper(theme["title"].asString()));
+    const float lineHeight = size.height * (size.height > size.width ? 0.125f : 0.17f);
+    float middle = size.height * 0.05f + lineHeight * (lines.count() == 1 ? 1 : 0.5f);
+    for (const std::string& line : lines) {
+        drawLine(line, middle, lineHeight);
+        middle += lineHeight;
+    }
+}
+
+void MachinePoster::drawLine(const std::string& line, float middle, float largestSize)
+{
+    const Shared<Font> font = Font::find("title");
+    List<const Glyph*> glyphs;
+    float width = 0;
+    for (const char32_t character : toUtf32(line)) {
+        glyphs.push_back(&font->glyph(toUtf8(std::u32string(1, character))));
+        width += glyphs.back()->advance;
+    }
+    const float fontSize = std::min(largestSize, size.width * TITLE_WIDTH / width);
+    const int baseline = roundToInt(middle + font->capHeight() * fontSize / 2);
+
+    // All outlines go first, so that none covers the letter before it.
+    for (const bool isOutline : {true, false}) {
+        float pen = (size.width - width * fontSize) / 2;
+        for (const Glyph* glyph : glyphs) {
+            if (glyph->isVisible())
+                drawLetter(glyph->typeface.draw(*glyph, fontSize), roundToInt(pen), baseline, isOutline);
+            pen += glyph->advance * fontSize;
+        }
+    }
+}
+
+void MachinePoster::drawLetter(GlyphBitmap bitmap, int pen, int baseline, bool isOutline)
+{
+    if (isOutline)
+        bitmap = bitmap.grown(size.width * OUTLINE_WIDTH, 1);
+    Image letter(bitmap.width, bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color ink =
+            isOutline ? OUTLINE_COLOR : mix(LETTER_TOP, LETTER_BOTTOM, static_cast<float>(y) / bitmap.height);
+        for (int x = 0; x < bitmap.width; ++x)
+            letter.at(x, y) = Pixel::from(ink.withAlpha(bitmap.at(x, y)[3] / 255.0f));
+    }
+    canvas.draw(letter, pen + bitmap.left, baseline - bitmap.top);
+}
+
+} // namespace casino

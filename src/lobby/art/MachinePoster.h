@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/render/Image.h"
+#include "platform/text/GlyphBitmap.h"
+
+namespace platform {
+class DataNode;
+class Texture;
+} // namespace platform
+
+namespace casino {
+
+/// Paints a machine's advertisement from its theme: the title, its best symbol and three more on little reels.
+class MachinePoster {
+public:
+    MachinePoster(const DataNode& theme, PixelSize size);
+
+    /// Any lobby image or loading icon that is named after a machine; else none.
+    static Shared<Texture> find(const std::string& name);
+    Image paint();
+
+private:
+    /// The majors first, which say most about the theme.
+    List<std::string> bestSymbols() const;
+
+    /// The place of its middle and its side are in fractions of the poster, from the top left.
+    void drawPicture(const std::string& name, float x, float y, float height);
+    void drawReel(const std::string& symbol, float x);
+    void drawTitle();
+    void drawLine(const std::string& line, float middle, float largestSize);
+    void drawLetter(GlyphBitmap bitmap, int pen, int baseline, bool isOutline);
+
+    const DataNode& theme;
+    PixelSize size;
+    Image canvas;
+};
+
+} // namespace casino

@@ -1,0 +1,178 @@
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "features/friends/SocialMember.h"
+#include "lobby/Lobby3DEnvironmentJXT.h"
+#include "lobby/MainLobbyJXT.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyOption.h"
+#include "lobby/data/Pinned.h"
+#include "lobby/options/LobbyOptionButtonLockable.h"
+#include "platform/base/Format.h"
+#include "platform/render/Screen.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/Settings.h"
+#include "tests/support/GameTest.h"
+#include "ui/scrollers/ListScroller.h"
+
+namespace casino {
+namespace {
+
+/// A lobby of the orchard and copies of it named "copy1" and so on, each of which unlocks at its number.
+class LobbyTest : public GameTest {
+protected:
+    void serveCopies(int count, const std::string& lobbyOverrides = "{}")
+    {
+        const DataNode overrides = DataNode::parse(lobbyOverrides);
+        DataNode games = DataNode::array({Resources::data("Data/slot_resource_map")->get("games")[0]});
+        DataNode tables;
+        for (int number = 1; number <= count; ++number) {
+            const std::string key = formatText("copy{0}", number);
+            DataNode record = *Resources::data("machines/orchard01/machine");
+            record["lobby"]["unlock_level"] = number;
+            if (overrides.has(key))
+                record["lobby"].merge(overrides[key]);
+            tables["machines"][key] = record;
+            Resources::put("machines/" + key + "/machine", record);
+            games.push(DataNode::object({{"game_key", key}, {"base_game", "machines/" + key + "/base_game"}}));
+        }
+        Resources::put("Data/slot_resource_map", DataNode::object({{"games", games}}));
+        server.overrideTables(tables);
+    }
+
+    void enterLobby()
+    {
+        startToLobby();
+        closeDialogs();
+        seconds(1);
+    }
+
+    static Ref<LobbyOptionButtonLockable> tile(const std::string& key)
+    {
+        return LobbyOption::activeGameOption(key)->button.as<LobbyOptionButtonLockable>();
+    }
+
+    static List<std::string> listedKeys()
+    {
+        List<std::string> keys;
+        for (const auto& item : MainLobby::jxt()->scroller->itemMap)
+            keys.push_back(item->data.as<Shared<LobbyOption>>()->name);
+        return keys;
+    }
+
+    void dragListUp()
+    {
+        const float middle = Screen::width() * 0.4f;
+        drag({middle, Screen::height() * 0.3f}, {middle, Screen::height() * 0.8f});
+        seconds(3);
+    }
+};
+
+TEST_F(LobbyTest, ListsMachinesByUnlockLevelWithPinsInPlace)
+{
+    serveCopies(7, R"({"copy6": {"pin_column": 2, "feature": "mystery_gift"}, "copy7": {"pin_column": 40},
+        "copy3": {"unlock_mode": "Sneak_Preview->coming_soon"}, "copy5": {"game": {"is_active": false}}})");
+    enterLobby();
+    screenshot("lobby.png");
+
+    EXPECT_EQ(listedKeys(), (List<std::string>{"copy1", "copy6", "orchard01", "copy2", "copy3", "copy4", "copy7"}));
+    EXPECT_TRUE(tile("copy1")->screenTexture);
+    EXPECT_FALSE(tile("copy1")->unlockLockParent->isActive());
+    EXPECT_TRUE(showsText("LEVEL 2"));
+    EXPECT_TRUE(showsText("COMING SOON"));
+    EXPECT_FALSE(tile("copy3")->unlockLockParent->isActive());
+}
+
+TEST_F(LobbyTest, LockedMachineOpensAtItsLevel)
+{
+    serveCopies(3);
+    enterLobby();
+    tap(tile("copy2")->sceneObject());
+    closeDialogs();
+    EXPECT_TRUE(GameState::isMainLobby());
+    EXPECT_EQ(LobbyGame::getNextUnlocked(1)->keyName, "copy2");
+    EXPECT_FALSE(LobbyGame::getNextUnlocked(3));
+
+    SlotsPlayer::instance()->socialMember->experienceLevel = 2;
+    LobbyGame::unlockGamesForLevel(2, true);
+    EXPECT_FALSE(tile("copy2")->unlockLockParent->isActive());
+    EXPECT_TRUE(tile("copy3")->unlockLockParent->isActive());
+}
+
+TEST_F(LobbyTest, DragScrollsWithoutLaunchingAndThePlaceIsKept)
+{
+    serveCopies(60, R"({"copy2": {"unlock_level": 1}})");
+    enterLobby();
+    dragListUp();
+    dragListUp();
+    EXPECT_TRUE(GameState::isMainLobby());
+    const float place = MainLobby::jxt()->scroller->normalizedScroll();
+    EXPECT_LT(place, 0.9f);
+    screenshot("lobby-scrolled.png");
+
+    MainLobby::jxt()->cleanupBeforeDestroy();
+    MainLobby::isFirstTime = false;
+    MainLobby::refresh(nullptr);
+    reachLobby();
+    EXPECT_NEAR(MainLobby::jxt()->scroller->normalizedScroll(), place, 0.001f);
+}
+
+TEST_F(LobbyTest, TapOpensTheMachine)
+{
+    enterLobby();
+    tap(tile("orchard01")->sceneObject());
+    EXPECT_EQ(GameState::gameKey(), "orchard01");
+    EXPECT_EQ(Settings::getString("lastSlotGame"), "orchard01");
+    seconds(1);
+    screenshot("lobby-launch.png");
+    waitFor("the machine", [] { return !Loading::isLoading(); });
+    EXPECT_FALSE(MainLobby::instance());
+    EXPECT_EQ(server.received("enter_game").size(), 1u);
+}
+
+TEST_F(LobbyTest, VipButtonTravelsThroughTheHall)
+{
+    enterLobby();
+    const Held<MainLobby> lobby = MainLobby::instance();
+    screenshot("lobby-one.png");
+    tap(lobby->sceneObject()->find("Bottom/Bar/VIP"));
+    seconds(1.5);
+    screenshot("lobby-curtain.png");
+    EXPECT_TRUE(Lobby3DEnvironmentJXT::instance()->mainLobbyParent->isActive());
+    seconds(1.2);
+    screenshot("lobby-vip.png");
+    EXPECT_FALSE(Lobby3DEnvironmentJXT::instance()->mainLobbyParent->isActive());
+    waitFor("the end of the lobby", [&] { return !lobby; }, 2);
+}
+
+TEST_F(LobbyTest, ActionImageCannotLeaveItsFolder)
+{
+    server.overrideTables(DataNode::parse(R"({"lobby": {"actions": [
+        {"action": "vip_room", "image": "/../../secret.png", "lobby_display": [{"lobby_key": "mobile_main"}]}]}})"));
+    expectError("leaves the image folder");
+    enterLobby();
+}
+
+TEST_F(LobbyTest, OverlappingPinsMoveOnAndPagesAreFilled)
+{
+    const auto lobby = LobbyInfo::create(LobbyInfo::Type::MAIN);
+    for (int i = 0; i < 3; ++i)
+        lobby->addUnpinnedOption(makeShared<LobbyOption>());
+    for (int i = 0; i < 2; ++i) {
+        const auto option = makeShared<LobbyOption>();
+        option->pinned = makeShared<Pinned>();
+        option->pinned->x = 3;
+        option->pinned->setShape("1x2");
+        lobby->addPinnedOption(option);
+    }
+    lobby->organizeOptions();
+
+    EXPECT_EQ(lobby->pinnedSpots, (List<List<int>>{{3, 7}, {0, 4}}));
+    EXPECT_EQ(lobby->pageStartingIndexes, (List<int>{0, 6}));
+    EXPECT_EQ(lobby->unpinnedOptions.count(), 12);
+    EXPECT_EQ(lobby->unpinnedOptions.back()->type, LobbyOption::Type::COMING_SOON);
+}
+
+} // namespace
+} // namespace casino
