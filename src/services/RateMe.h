@@ -9,8 +9,9 @@ class RateMe {
 public:
     // TODO(rating): show the prompt. Until then these members answer as an inactive feature would.
     static inline int MIN_PROMPT_LEVEL = 1;
-    enum class RateMeTrigger { BIG_WIN };
+    enum class RateMeTrigger { BIG_WIN, PURCHASE };
     static void checkAndPrompt(RateMeTrigger trigger, bool isForced = false) {}
+    static inline bool pendingPurchasePrompt = false;
 };
 
 } // namespace casino

@@ -31,6 +31,7 @@ DataNode describeGame(const MachineRecord& record)
         {"wager_set", record.wagerSet()},
         {"lobby_color", trimStart(record["theme"]["palette"]["accent"].asString("92e0ff"), "#")},
         {"can_redeem_game_unlock_android", true},
+        {"info", DataNode::array({DataNode::object({{"info", "Get ready for " + record.title() + "!"}})})},
     });
     if (record["lobby"].has("game"))
         game.merge(record["lobby"]["game"]);

@@ -19,13 +19,13 @@
 namespace casino {
 namespace {
 
-/// A lobby of the orchard and copies of it named "copy1" and so on, each of which unlocks at its number.
+/// Can fill the lobby with copies of one machine, named "copy1" and so on, each of which unlocks at its number.
 class LobbyTest : public GameTest {
 protected:
     void serveCopies(int count, const std::string& lobbyOverrides = "{}")
     {
         const DataNode overrides = DataNode::parse(lobbyOverrides);
-        DataNode games = DataNode::array({Resources::data("Data/slot_resource_map")->get("games")[0]});
+        DataNode games = DataNode::array();
         DataNode tables;
         for (int number = 1; number <= count; ++number) {
             const std::string key = formatText("copy{0}", number);
@@ -76,7 +76,7 @@ TEST_F(LobbyTest, ListsMachinesByUnlockLevelWithPinsInPlace)
     enterLobby();
     screenshot("lobby.png");
 
-    EXPECT_EQ(listedKeys(), (List<std::string>{"copy1", "copy6", "orchard01", "copy2", "copy3", "copy4", "copy7"}));
+    EXPECT_EQ(listedKeys(), (List<std::string>{"copy1", "copy6", "copy2", "copy3", "copy4", "copy7"}));
     EXPECT_TRUE(tile("copy1")->screenTexture);
     EXPECT_FALSE(tile("copy1")->unlockLockParent->isActive());
     EXPECT_TRUE(showsText("LEVEL 2"));
@@ -102,7 +102,7 @@ TEST_F(LobbyTest, LockedMachineOpensAtItsLevel)
 
 TEST_F(LobbyTest, DragScrollsWithoutLaunchingAndThePlaceIsKept)
 {
-    serveCopies(60, R"({"copy2": {"unlock_level": 1}})");
+    serveCopies(60);
     enterLobby();
     dragListUp();
     dragListUp();

@@ -5,6 +5,7 @@
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyGameGroup.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -48,7 +49,7 @@ void BonusGameErrorDialog::showDialog(const Shared<JSON>& data)
     const Shared<LobbyGame> game = key ? LobbyGame::find(*key) : nullptr;
     if (game) {
         Dialog::instance()->showDialogAfterDownloadingTextures("bonus_error",
-            SlotResourceMap::getLobbyImagePath(game->groupKey, game->keyName),
+            SlotResourceMap::getLobbyImagePath(game->groupInfo->keyName, game->keyName),
             Dict::create(D::CUSTOM_INPUT, data, D::GAME_KEY, game, D::STACK, false));
         return;
     }

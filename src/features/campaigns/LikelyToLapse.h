@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "platform/base/Value.h"
 #include "platform/scene/SceneObject.h"
-#include "core/Prelude.h"
 
 namespace casino {
 

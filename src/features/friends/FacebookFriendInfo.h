@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/text/RichText.h"
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/text/RichText.h"
 
 namespace casino {
 

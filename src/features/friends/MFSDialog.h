@@ -5,6 +5,7 @@
 
 namespace casino {
 
+class SocialMember;
 class Dict;
 
 /// Picks the friends to whom something is sent.
@@ -13,6 +14,7 @@ public:
     // TODO(friends): not built yet; these members answer as an inactive feature would.
     enum class Mode { INVITE, CREDITS, SPINS, ASK, CHARMS, MODE_COUNT };
     static void showDialog(const Shared<Dict>& args, bool showImmediately = false) {}
+    static void showDialog(Mode mode, const Shared<SocialMember>& defaultMember = nullptr) {}
     static void badgeLoadCallbackSuccess(std::string assetPath, Value loaded, Shared<Dict> data) {}
 };
 

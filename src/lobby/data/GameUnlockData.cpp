@@ -1,10 +1,10 @@
 #include "lobby/data/GameUnlockData.h"
 
-#include "platform/base/Strings.h"
 #include "core/json/JSON.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
 #include "platform/base/Regex.h"
+#include "platform/base/Strings.h"
 #include "services/experiments/ExperimentWrapper.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "lobby/data/LobbyGame.h"
 
-#include "platform/base/Strings.h"
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
@@ -15,6 +14,7 @@
 #include "lobby/data/LobbyGameGroup.h"
 #include "platform/base/Format.h"
 #include "platform/base/Regex.h"
+#include "platform/base/Strings.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"

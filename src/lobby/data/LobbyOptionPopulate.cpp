@@ -1,6 +1,5 @@
 #include "lobby/data/LobbyOption.h"
 
-#include "platform/base/Strings.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "features/promotions/DoSomething.h"
@@ -15,6 +14,7 @@
 #include "lobby/data/Pinned.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Regex.h"
+#include "platform/base/Strings.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/data/SlotResourceData.h"
 #include "slots/data/SlotResourceMap.h"

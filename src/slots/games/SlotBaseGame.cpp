@@ -125,12 +125,12 @@ void SlotBaseGame::slotStartedEventCallback(Shared<JSON> data)
 void SlotBaseGame::setUpJackpotPanel()
 {
     const Shared<LobbyGame> game = GameState::game();
-    if (!game->isProgressive() && game->mysteryGiftType == LobbyGame::MysteryGiftType::NONE)
+    if (!game->isProgressive && game->mysteryGiftType == LobbyGame::MysteryGiftType::NONE)
         return;
     setInitialProgressiveMysteryBetAmount(std::exchange(game->progressiveMysteryBetAmount, 0));
 
     const Ref<OverlayJackpotMystery> panel = Overlay::instance()->jackpotMystery;
-    if (!panel || game->isMultiProgressive())
+    if (!panel || game->isMultiProgressive)
         return;
     if (shouldUseJackpotTransformOverride)
         panel->adjustTransform(progressiveLocalX, progressiveLocalScale);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/sales/SubscriptionEvent.h"
 #include "core/Prelude.h"
+#include "store/sales/SubscriptionEvent.h"
 
 namespace casino {
 

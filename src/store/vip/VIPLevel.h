@@ -18,6 +18,7 @@ public:
     int creditsGiftLimit = 0;
     int freeSpinLimit = 0;
     std::string name;
+    int levelNumber = 0;
 };
 
 } // namespace casino
