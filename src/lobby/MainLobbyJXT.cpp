@@ -165,6 +165,8 @@ Routine MainLobbyJXT::transitionToVIPLobby()
     slideObject(top, WidgetExt::effectiveScreenHeight());
     slideObject(bottom, -WidgetExt::effectiveScreenHeight());
     co_yield WaitSeconds(TRANSITION_TIME);
+    // With only its camera off, the list would be drawn by the UI camera above it.
+    viewportCamera->sceneObject()->setActive(false);
     if (environment3DAnim)
         co_yield startRoutine(environment3DAnim->mainToVIP());
 

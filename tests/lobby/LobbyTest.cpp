@@ -9,12 +9,17 @@
 #include "lobby/data/LobbyOption.h"
 #include "lobby/data/Pinned.h"
 #include "lobby/options/LobbyOptionButtonLockable.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "platform/base/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/GameTest.h"
 #include "ui/scrollers/ListScroller.h"
+
+#include <algorithm>
 
 namespace casino {
 namespace {
@@ -118,17 +123,23 @@ TEST_F(LobbyTest, DragScrollsWithoutLaunchingAndThePlaceIsKept)
     EXPECT_NEAR(MainLobby::jxt()->scroller->normalizedScroll(), place, 0.001f);
 }
 
-TEST_F(LobbyTest, TapOpensTheMachine)
+TEST_F(LobbyTest, TapsLeadIntoTheMachineAndBack)
 {
     enterLobby();
-    tap(tile("orchard01")->sceneObject());
-    EXPECT_EQ(GameState::gameKey(), "orchard01");
-    EXPECT_EQ(Settings::getString("lastSlotGame"), "orchard01");
+    const std::string key = listedKeys()[0];
+    tap(tile(key)->sceneObject());
+    EXPECT_EQ(GameState::gameKey(), key);
+    EXPECT_EQ(Settings::getString("lastSlotGame"), key);
     seconds(1);
     screenshot("lobby-launch.png");
     waitFor("the machine", [] { return !Loading::isLoading(); });
     EXPECT_FALSE(MainLobby::instance());
-    EXPECT_EQ(server.received("enter_game").size(), 1u);
+    const auto isEntry = [](const DataNode& action) { return action["type"].asString() == "enter_game"; };
+    EXPECT_EQ(std::ranges::count_if(server.received("action"), isEntry), 1);
+
+    closeDialogs();
+    tap(Overlay::instance()->top->lobbyButton->sceneObject());
+    waitFor("the lobby", [] { return MainLobby::instance() && !Loading::isLoading(); });
 }
 
 TEST_F(LobbyTest, VipButtonTravelsThroughTheHall)
@@ -144,6 +155,20 @@ TEST_F(LobbyTest, VipButtonTravelsThroughTheHall)
     screenshot("lobby-vip.png");
     EXPECT_FALSE(Lobby3DEnvironmentJXT::instance()->mainLobbyParent->isActive());
     waitFor("the end of the lobby", [&] { return !lobby; }, 2);
+}
+
+TEST_F(LobbyTest, GameResetLeavesOneFreshLobby)
+{
+    serveCopies(1);
+    enterLobby();
+    const Held<MainLobby> lobby = MainLobby::instance();
+    const Shared<LobbyGame> game = LobbyGame::find("copy1");
+    Glb::resetGame("test");
+    waitFor("the end of the lobby", [&] { return !lobby; });
+    reachLobby();
+    closeDialogs();
+    EXPECT_NE(LobbyGame::find("copy1"), game);
+    EXPECT_TRUE(canTap(tile("copy1")->sceneObject()));
 }
 
 TEST_F(LobbyTest, ActionImageCannotLeaveItsFolder)
