@@ -11,11 +11,11 @@
 #include "lobby/options/LobbyOptionButtonLockable.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
-#include "platform/widgets/buttons/ImageButton.h"
 #include "platform/base/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "tests/support/GameTest.h"
 #include "ui/scrollers/ListScroller.h"
 
