@@ -1,6 +1,11 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
+#include "core/data/Data.h"
+#include "lobby/data/GameExperience.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "platform/render/Screen.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/summary/BonusGameErrorDialog.h"
 #include "bonus/summary/BonusSummary.h"
@@ -18,6 +23,8 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/DialogSamples.h"
+
+#include <random>
 
 namespace casino {
 
@@ -79,6 +86,87 @@ INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,
     testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")),
     [](const auto& info) { return info.param; });
 
+/// Random bets and stops. CASINO_SPINS asks for a longer run.
+TEST_F(MachinePlayTest, TheBalanceStaysTrueThroughRandomPlay)
+{
+    const char* wanted = std::getenv("CASINO_SPINS");
+    std::mt19937 dice(7);
+    startToLobby();
+    server.setCredits(1'000'000'000);
+    restartEngine();
+    enter("nile01");
+    for (int left = wanted ? std::stoi(wanted) : 25; left > 0 && !HasFailure(); --left) {
+        SpinPanel::instance()->setWager(static_cast<int>(dice() % 4));
+        tap("Go/Spin");
+        if (dice() % 2 == 0) {
+            frames(static_cast<int>(dice() % 40));
+            SpinPanel::instance()->clickStop();
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
+TEST_F(MachinePlayTest, AutospinPlaysItsCountAndGivesTheButtonsBack)
+{
+    enter("orchard01");
+    const int spinsBefore = GameExperience::totalSpinCount;
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    seconds(1);
+    screenshot("autospin.png");
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, ASwipeDownAReelSpins)
+{
+    enter("orchard01");
+    const Vec2 middle(Screen::width() / 2.0f, Screen::height() / 2.0f);
+    drag(middle + Vec2(0, 150), middle - Vec2(0, 150));
+    frames(5);
+    EXPECT_TRUE(SlotBaseGame::instance()->isGameBusy());
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, TheTestersKeyWorksOnlyInDebugMode)
+{
+    enter("orchard01");
+    Data::debugMode = false;
+    pressKey(KeyCode::G);
+    EXPECT_FALSE(SlotBaseGame::instance()->isGameBusy());
+
+    Data::debugMode = true;
+    pressKey(KeyCode::G);
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); });
+}
+
+TEST_F(MachinePlayTest, ABetThatCannotBePaidIsNotTaken)
+{
+    enter("orchard01");
+    SlotsPlayer::instance()->credits->amount = SpinPanel::betAmount() - 1;
+    EXPECT_FALSE(SlotBaseGame::instance()->validateSpin());
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, SpinPanel::betAmount() - 1);
+}
+
+TEST_F(MachinePlayTest, ThePayTableOpensAndTheLobbyIsOneTapAway)
+{
+    enter("nile01");
+    tap("Bar/Paytable");
+    seconds(2);
+    screenshot("paytable.png");
+    EXPECT_TRUE(Dialog::isShowing());
+    closeDialogs();
+    Overlay::instance()->top->clickLobbyButton();
+    reachLobby();
+    seconds(1);
+    screenshot("lobby.png");
+    EXPECT_FALSE(SlotBaseGame::instance());
+}
+
 TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
 {
     enter("orchard01");
@@ -101,10 +189,13 @@ TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
     spin();
 }
 
-TEST_F(MachinePlayTest, ALockWithoutAPendingSpinRefundsNothing)
+TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)
 {
     enter("orchard01");
     const int64_t before = SlotsPlayer::instance()->credits->amount;
+    // A forced spin takes the bet and sends nothing yet.
+    ASSERT_TRUE(SlotBaseGame::instance()->validateSpin(true));
+    server.raise("game_locked", DataNode::object());
     server.raise("game_locked", DataNode::object());
     exchangeBatch();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before);

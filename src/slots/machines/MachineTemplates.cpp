@@ -28,8 +28,11 @@ DataNode resourceMap()
     for (const std::string& key : Files::folderNames(Files::joinPath(Resources::folder(), "machines"))) {
         const std::string folder = "machines/" + key + "/";
         DataNode& game = games.push(DataNode::object({{"game_key", key}}));
-        for (const auto& [part, className] : recordOf(key)->get("classes").members())
+        const Shared<const DataNode> record = recordOf(key);
+        for (const auto& [part, className] : record->get("classes").members())
             game[part] = folder + part;
+        for (const char* bonusType : {"gifting", "challenge", "credit", "scatter"})
+            game["summary_icons"][bonusType] = record->get("theme")["symbols"]["BN"].asString();
         for (const std::string& size : bigWinSizes)
             game[size] = folder + size;
     }
@@ -80,6 +83,25 @@ DataNode symbolsOf(const DataNode& theme)
     return symbols;
 }
 
+/// Puts each bonus that has a `tier` on a tester's key: free spins on G, the first other on C, the rest on digits.
+DataNode forcedOutcomesOf(const DataNode& record)
+{
+    DataNode list = DataNode::array();
+    List<std::string> taken;
+    int nextDigit = 0;
+    for (const DataNode& bonus : record["bonuses"].items()) {
+        if (!bonus.has("tier"))
+            continue;
+        std::string kind = bonus["type"].asString() == "free_spins" ? "FREESPIN" : "CHALLENGE";
+        if (taken.contains(kind))
+            kind = "FEATURE_" + std::to_string(nextDigit++);
+        taken.push_back(kind);
+        list.push(DataNode::object({{"forcedOutcomeType", kind + "_FORCED_OUTCOME"},
+            {"forcedOutcome", DataNode::object({{"tierId", bonus["tier"]}})}}));
+    }
+    return list;
+}
+
 /// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
 DataNode scene(const DataNode& record, const std::string& part)
 {
@@ -93,6 +115,7 @@ DataNode scene(const DataNode& record, const std::string& part)
             made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record["theme"]);
     }
     if (part == "base_game") {
+        made["components"]["ForcedOutcomeRegistrationModule"]["forcedOutcomeList"] = forcedOutcomesOf(record);
         for (const DataNode& module : record["modules"].items())
             made["components"][module.asString()] = DataNode::object();
     }
