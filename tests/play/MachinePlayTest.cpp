@@ -2,6 +2,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
+#include "bonus/picking/PickingGameBase.h"
 #include "bonus/summary/BonusGameErrorDialog.h"
 #include "bonus/summary/BonusSummary.h"
 #include "core/collections/Dict.h"
@@ -79,6 +80,37 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
     for (int i = 0; i < 8; ++i) {
         spin();
         expectCreditsAgree();
+    }
+}
+
+TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
+{
+    const std::string key = GetParam();
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    const auto board = [] { return ChallengeGame::instance().as<PickingGameBase>(); };
+    for (const DataNode& recipe : record->get("bonuses").items()) {
+        if (recipe["type"].asString() != "pickem")
+            continue;
+        if (!SlotBaseGame::instance())
+            enter(key);
+        tap("Bet Up");
+        server.force(key, recipe["name"].asString(key + "_pickem"));
+        tap("Go/Spin");
+        waitFor("the board", [&] { return board() && BonusGamePresenter::instance()->isGameActive; });
+        seconds(1);
+        screenshot("picking_" + key + ".png");
+
+        for (int taps = 0; BonusGamePresenter::instance()->isGameActive; ++taps) {
+            ASSERT_LT(taps, 1000);
+            tap(board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound()));
+            seconds(0.3f);
+            if (taps == 12 || board()->getNumPickMes() == 1)
+                screenshot("picking_" + key + (taps == 12 ? "_under_way.png" : "_revealed.png"));
+        }
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        expectCreditsAgree();
+        spin();
     }
 }
 

@@ -1,0 +1,119 @@
+#include "bonus/transitions/BonusGameFadeInGameNonModule.h"
+
+#include "core/scene/CommonSceneObject.h"
+#include "platform/render/Material.h"
+#include "platform/templates/Description.h"
+#include "slots/display/ReelGameBackground.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/ReelGame.h"
+#include "slots/games/SlotBaseGame.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(BonusGameFadeInGameNonModule, BonusGameTransitionBaseNonModule);
+
+void BonusGameFadeInGameNonModule::describe(Description<BonusGameFadeInGameNonModule>& type)
+{
+    type.method("fadeInObjects", &BonusGameFadeInGameNonModule::fadeInObjects)
+        .method("onFadeComplete", &BonusGameFadeInGameNonModule::onFadeComplete)
+        .field("bonusSceneObjectsToFade", &BonusGameFadeInGameNonModule::bonusSceneObjectsToFade)
+        .field("bonusSceneObjectsToActivate", &BonusGameFadeInGameNonModule::bonusSceneObjectsToActivate)
+        .field("background", &BonusGameFadeInGameNonModule::background)
+        .field("TRANSITION_FADE_TIME", &BonusGameFadeInGameNonModule::TRANSITION_FADE_TIME)
+        .field("PRE_FADE_WAIT_TIME", &BonusGameFadeInGameNonModule::PRE_FADE_WAIT_TIME)
+        .field("includeWingsInFade", &BonusGameFadeInGameNonModule::includeWingsInFade)
+        .field("shouldFadeSymbols", &BonusGameFadeInGameNonModule::shouldFadeSymbols)
+        .field("transitionStartsInOtherModule", &BonusGameFadeInGameNonModule::transitionStartsInOtherModule);
+}
+
+void BonusGameFadeInGameNonModule::doTransition()
+{
+    isTransitionComplete = false;
+    holdFreeSpins(true);
+    StartCoroutine(doFade());
+}
+
+Routine BonusGameFadeInGameNonModule::doFade()
+{
+    co_yield RuxoWaitForSeconds(PRE_FADE_WAIT_TIME);
+    for (int i = 0; i < fadeObjectAlphaMaps.count(); ++i) {
+        if (const Ref<SceneObject> part = bonusSceneObjectsToFade[i]) {
+            StartCoroutine(CommonSceneObject::restoreAlphaValuesToSceneObjectFromMapOverTime(
+                part, fadeObjectAlphaMaps[i], TRANSITION_FADE_TIME));
+        }
+    }
+    co_yield RuxoWaitForSeconds(TRANSITION_FADE_TIME);
+    onFadeComplete();
+}
+
+void BonusGameFadeInGameNonModule::fadeInObjects(float fadeAmount)
+{
+    setPartsAlpha(fadeAmount);
+    setWingsAlpha(fadeAmount);
+}
+
+void BonusGameFadeInGameNonModule::onFadeComplete()
+{
+    isTransitionComplete = true;
+    setAllActive(bonusSceneObjectsToActivate, true);
+    holdFreeSpins(false);
+}
+
+void BonusGameFadeInGameNonModule::onStart()
+{
+    if (SlotBaseGame::instance()) {
+        hideParts();
+    } else {
+        setAllActive(bonusSceneObjectsToActivate, true);
+        setPartsAlpha(1);
+    }
+    setWingsAlpha(0);
+    if (!transitionStartsInOtherModule)
+        doTransition();
+}
+
+void BonusGameFadeInGameNonModule::hideParts()
+{
+    if (shouldFadeSymbols && FreeSpinGame::instance())
+        addSymbolsToFade();
+    setAllActive(bonusSceneObjectsToActivate, false);
+    // All are recorded before any is hidden, since one part may lie within another.
+    for (const Ref<SceneObject>& part : bonusSceneObjectsToFade) {
+        fadeObjectAlphaMaps.push_back(part ? CommonSceneObject::getAlphaValueMapForSceneObject(part) : AlphaMap());
+    }
+    setPartsAlpha(0);
+}
+
+void BonusGameFadeInGameNonModule::addSymbolsToFade()
+{
+    const bool isFlattening = ReelGame::activeGame()->isGameUsingOptimizedFlattenedSymbols();
+    for (const auto& reel : FreeSpinGame::instance()->engine->getAllSlotReels()) {
+        for (const Shared<SlotSymbol>& symbol : reel->symbolList) {
+            if (!symbol->animator())
+                continue;
+            if (isFlattening && !symbol->isFlattenedSymbol())
+                symbol->mutateToFlattenedVersion({}, true, false, false);
+            const Ref<SymbolAnimator> animator = symbol->animator();
+            bonusSceneObjectsToFade.push_back(animator->sceneObject());
+        }
+    }
+}
+
+void BonusGameFadeInGameNonModule::setPartsAlpha(float alpha)
+{
+    for (const Ref<SceneObject>& part : bonusSceneObjectsToFade) {
+        if (part)
+            CommonSceneObject::alphaSceneObject(part, alpha);
+    }
+}
+
+void BonusGameFadeInGameNonModule::setWingsAlpha(float alpha)
+{
+    if (const Ref<SceneObject> wings = wingsOf(background); wings && includeWingsInFade)
+        CommonSceneObject::alphaSceneObject(wings, alpha);
+}
+
+} // namespace casino

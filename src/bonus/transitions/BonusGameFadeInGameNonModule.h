@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bonus/transitions/BonusGameTransitionBaseNonModule.h"
+#include "platform/base/OrderedMap.h"
+
+namespace platform {
+class Material;
+} // namespace platform
+
+namespace casino {
+
+class ReelGameBackground;
+
+/// Fades the parts of a bonus in, each to the alpha that it was made with.
+class BonusGameFadeInGameNonModule : public BonusGameTransitionBaseNonModule {
+public:
+    static void describe(Description<BonusGameFadeInGameNonModule>& type);
+
+    void doTransition() override;
+    Routine doFade();
+    /// For animation events. Nothing else brings hidden wings back.
+    void fadeInObjects(float fadeAmount);
+    void onFadeComplete();
+
+    List<Ref<SceneObject>> bonusSceneObjectsToFade;
+    /// Hidden until the fade has ended.
+    List<Ref<SceneObject>> bonusSceneObjectsToActivate;
+    Ref<ReelGameBackground> background;
+    float TRANSITION_FADE_TIME = 0;
+    float PRE_FADE_WAIT_TIME = 0;
+    bool includeWingsInFade = false;
+    bool shouldFadeSymbols = false;
+    bool transitionStartsInOtherModule = true;
+    bool isTransitionComplete = false;
+
+protected:
+    void onStart() override;
+
+private:
+    void hideParts();
+    void addSymbolsToFade();
+    void setPartsAlpha(float alpha);
+    void setWingsAlpha(float alpha);
+
+    using AlphaMap = OrderedMap<Shared<Material>, float>;
+
+    /// One for each part to fade, at the same index.
+    List<AlphaMap> fadeObjectAlphaMaps;
+};
+
+} // namespace casino

@@ -1,0 +1,105 @@
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/picking/PickGameButton.h"
+#include "bonus/picking/PickemButtonShaker.h"
+#include "bonus/picking/PickemButtonShakerMaster.h"
+#include "bonus/picking/PickingGameUsingPickemOutcome.h"
+#include "bonus/transitions/BonusGameSlideEntireGameNonModule.h"
+#include "platform/animation/Animator.h"
+#include "platform/templates/Description.h"
+#include "tests/support/SessionTest.h"
+
+namespace casino {
+
+namespace {
+
+/// Notes what is picked and revealed.
+class NotingPickingGame : public PickingGameUsingPickemOutcome {
+public:
+    List<std::string> picked;
+    List<std::string> revealed;
+
+protected:
+    Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override
+    {
+        picked.push_back(getPickGameButtonAndRemoveIt(button)->go->name());
+        co_return;
+    }
+
+    void finishRevealingPick(const Shared<PickGameButtonData>& pick) override { revealed.push_back(pick->go->name()); }
+};
+
+REGISTER_COMPONENT(NotingPickingGame, PickingGameUsingPickemOutcome);
+
+using PickingGameTest = SessionTest;
+
+TEST_F(PickingGameTest, AFaultyButtonLeavesTheOthersToBePickedOnceAndRevealedInTurn)
+{
+    const Ref<SceneObject> board = spawnJson(R"({
+        "components": {"NotingPickingGame": {"newPickGameButtonRounds": [{"pickSceneObjects": "Pick*"}]}},
+        "children": {"PickBare": {}, "Pick": {"extends": "kit/slots/pick", "repeat": {"count": 3}}}})");
+    const auto game = board->component<NotingPickingGame>();
+    expectError("Object called: PickBare didn't contain a PickGameButton!");
+    game->init(makeShared<PickemOutcome>());
+    EXPECT_EQ(game->getButtonIndex(board->find("Pick1")), 2);
+    EXPECT_FALSE(game->getPickGameButton(0, 1));
+
+    board->find("Pick1")->sendMessage("OnClick");
+    board->find("Pick1")->sendMessage("OnClick");
+    game->inputEnabled = false;
+    board->find("Pick2")->sendMessage("OnClick");
+    EXPECT_EQ(game->picked, List<std::string>{"Pick1"});
+
+    game->StartCoroutine(game->finishRevealingPicks(0.5f));
+    EXPECT_TRUE(game->getAnimatorUsingIndexAndRound(3)->isInState("button_grayed"));
+    seconds(0.7);
+    EXPECT_EQ(game->revealed, List<std::string>{"Pick0"});
+    seconds(0.5);
+    EXPECT_EQ(game->revealed, (List<std::string>{"Pick0", "Pick2"}));
+}
+
+TEST_F(PickingGameTest, ShakersWaitAfreshAfterBeingSwitchedOff)
+{
+    const Ref<SceneObject> items = spawnJson(R"({
+        "components": {
+            "PickemButtonShaker": {"animator": "A", "animatorShakeAnimationName": "shake",
+                "minTimeBetweenShakes": 2, "maxTimeBetweenShakes": 2},
+            "PickemButtonShakerMaster": {"animators": ["B"], "animatorShakeAnimationName": "shake",
+                "minTimeBetweenShakes": 2, "maxTimeBetweenShakes": 2}},
+        "children": {"A": {"components": {"Animator": {}}}, "B": {"components": {"Animator": {}}}}})");
+    const auto shakingAfter = [&](double wait, bool isDisabled) {
+        items->component<PickemButtonShaker>()->setDisableShaking(isDisabled);
+        items->component<PickemButtonShakerMaster>()->setDisableShaking(isDisabled);
+        seconds(wait);
+        int shaking = 0;
+        for (const Ref<Animator>& animator : items->componentsInChildren<Animator>())
+            shaking += animator->isInState("shake");
+        return shaking;
+    };
+    EXPECT_EQ(shakingAfter(2.2, true), 0);
+    EXPECT_EQ(shakingAfter(0.2, false), 0);
+    EXPECT_EQ(shakingAfter(2.2, false), 2);
+}
+
+TEST_F(PickingGameTest, ABonusSlidesItsPartsInFromTheirOwnDistances)
+{
+    const Ref<SceneObject> bonus = spawnJson(R"({
+        "components": {"BonusGameSlideEntireGameNonModule": {"freeSpinObjectsToSlide": "Part*",
+            "cameraPanDistance": [2000, 1500], "TRANSITION_SLIDE_TIME": 1,
+            "freeSpinObjectsToActivate": ["Late"], "activateObjectsAfterTransition": true}},
+        "children": {"Part": {"repeat": {"count": 3}}, "Late": {"active": false}}})");
+    const auto slide = bonus->component<BonusGameSlideEntireGameNonModule>();
+    slide->slideGames(0.5f);
+    EXPECT_EQ(bonus->find("Part0")->transform()->position().x, 1000);
+    EXPECT_EQ(bonus->find("Part2")->transform()->position().x, 750);
+
+    slide->doTransition();
+    seconds(0.5);
+    EXPECT_FALSE(bonus->find("Late")->isActive());
+    seconds(0.6);
+    EXPECT_TRUE(slide->isTransitionComplete && bonus->find("Late")->isActive());
+    EXPECT_EQ(bonus->find("Part0")->transform()->position().x, 0);
+}
+
+} // namespace
+
+} // namespace casino
