@@ -17,6 +17,8 @@ WheelPick::WheelPick(const Shared<JSON>& possibleWin)
     extraData = possibleWin->getString("extra_data");
     canContinue = possibleWin->getBool("continue");
     bonusGame = possibleWin->getString("bonus_game");
+    if (bonusGame.empty())
+        return;
     if (const Shared<JSON> pickem = BonusGamePaytable::findPaytable(BonusGamePaytable::PICKEM_PAYTABLE, bonusGame))
         additionalPicks = pickem->getInt("max_cards_picked");
 }

@@ -34,6 +34,8 @@
 
 namespace casino {
 
+REGISTER_COMPONENT(PickingGameBase, ChallengeGame);
+
 namespace {
 
 constexpr float PAUSE_AFTER_ROLLUP = 0.1f;
