@@ -111,6 +111,9 @@ void Bonus::publish(const std::string& payTableType, DataNode payTable)
         payTable["key_name"] = payTableKey();
         itemKeyed(gameData["bonus_game_pay_tables"], payTableType)["pay_tables"].push(std::move(payTable));
     }
+    // The client looks for a pick'em behind every slice that names a bonus, and takes a missing type for an error.
+    if (payTableType == "wheel")
+        itemKeyed(gameData["bonus_game_pay_tables"], "pickem");
     if (recipe.has("rule"))
         gameData["bonus_rules"].push(recipe["rule"])["bonus_game"] = name;
 }

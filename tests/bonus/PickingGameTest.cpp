@@ -1,12 +1,20 @@
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/picking/PickGameButton.h"
 #include "bonus/picking/PickemButtonShaker.h"
 #include "bonus/picking/PickemButtonShakerMaster.h"
+#include "bonus/picking/PickemGameStagesUsingWheelPicks.h"
 #include "bonus/picking/PickingGameUsingPickemOutcome.h"
+#include "bonus/transitions/BonusGameFadeInGameNonModule.h"
 #include "bonus/transitions/BonusGameSlideEntireGameNonModule.h"
+#include "core/json/JSON.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/templates/Description.h"
-#include "tests/support/SessionTest.h"
+#include "slots/data/SlotOutcome.h"
+#include "tests/support/GameTest.h"
 
 namespace casino {
 
@@ -30,7 +38,7 @@ protected:
 
 REGISTER_COMPONENT(NotingPickingGame, PickingGameUsingPickemOutcome);
 
-using PickingGameTest = SessionTest;
+using PickingGameTest = GameTest;
 
 TEST_F(PickingGameTest, AFaultyButtonLeavesTheOthersToBePickedOnceAndRevealedInTurn)
 {
@@ -55,6 +63,56 @@ TEST_F(PickingGameTest, AFaultyButtonLeavesTheOthersToBePickedOnceAndRevealedInT
     EXPECT_EQ(game->revealed, List<std::string>{"Pick0"});
     seconds(0.5);
     EXPECT_EQ(game->revealed, (List<std::string>{"Pick0", "Pick2"}));
+}
+
+TEST_F(PickingGameTest, TheKitsButtonAnswersToTheGamesOwnStateNames)
+{
+    const Ref<SceneObject> button =
+        spawnJson(R"({"extends": "kit/slots/pick", "with": {"states": {"revealEnd": "boom"}}})");
+    button->component<Animator>()->play("boom");
+    seconds(1.5);
+    EXPECT_TRUE(button->find("Ender")->isActive());
+}
+
+TEST_F(PickingGameTest, EachSpinOfAWheelOutcomeIsOnePick)
+{
+    startToLobby();
+    openMachine("orchard01");
+    BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "t",
+        "rounds": [{"wins": [{"id": 1, "credits": 100}]}, {"wins": [{"id": 2, "credits": 250}]}]}]})")});
+    BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
+        makeShared<WheelOutcome>(makeShared<SlotOutcome>(JSON::parse(
+            R"({"bonus_game_pay_table": "t", "outcomes": [{"outcome_type": "wheel", "win_id": 1}, {"win_id": 2}]})")));
+    const Ref<SceneObject> board = spawnJson(R"({"extends": "kit/slots/challenge", "components": {
+        "PickemGameStagesUsingWheelPicks": {"winAmountLabel": "Screen/Win/Amount", "winBox": "Screen/Win"}}})");
+    const auto game = board->component<PickemGameStagesUsingWheelPicks>();
+    game->init();
+
+    for (const int64_t total : {100, 350}) {
+        waitFor("the input", [&] { return game->inputEnabled; });
+        tap("Picks/Pick0");
+        tap("Picks/Pick1");
+        waitFor("the win", [&] { return BonusGamePresenter::instance()->currentPayout == total; });
+    }
+    EXPECT_EQ(game->picksRemaining, 1);
+}
+
+TEST_F(PickingGameTest, ABonusFadesItsPartsInToTheirOwnAlpha)
+{
+    startToLobby();
+    openMachine("orchard01");
+    const Ref<SceneObject> bonus = spawnJson(R"({
+        "components": {"BonusGameFadeInGameNonModule": {"bonusSceneObjectsToFade": [null, "Part"],
+            "bonusSceneObjectsToActivate": ["Late"], "PRE_FADE_WAIT_TIME": 0.5, "TRANSITION_FADE_TIME": 1,
+            "transitionStartsInOtherModule": false}},
+        "children": {"Part": {"components": {"MeshRenderer": {"color": "#ffffff80"}}}, "Late": {}}})");
+    const auto alpha = [&] { return bonus->componentInChildren<MeshRenderer>()->material()->color().a; };
+    seconds(0.4);
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_FALSE(bonus->find("Late")->isActive());
+    seconds(1.3);
+    EXPECT_NEAR(alpha(), 0.5, 0.01);
+    EXPECT_TRUE(bonus->find("Late")->isActive());
 }
 
 TEST_F(PickingGameTest, ShakersWaitAfreshAfterBeingSwitchedOff)

@@ -40,7 +40,32 @@ public:
         waitUntilIdle();
     }
 
-    /// Collects bonuses and level-ups on the way.
+    /// The picking bonus that is being played, if any.
+    static Ref<PickingGameBase> board()
+    {
+        const bool isPlaying = BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive;
+        return isPlaying ? ChallengeGame::instance().as<PickingGameBase>() : nullptr;
+    }
+
+    /// Taps button after button, whether the game is ready for it or not.
+    void playBoard()
+    {
+        const std::string picture = "picking_" + GameState::gameKey();
+        seconds(1);
+        screenshot(picture + ".png");
+        for (int taps = 0; board(); ++taps) {
+            if (taps == 1000)
+                throw Fault("The picking bonus does not end");
+            if (taps == 16)
+                screenshot(picture + "_under_way.png");
+            if (!board()->anyButtonsAvailableToSelect())
+                screenshot(picture + "_revealed.png");
+            tap(board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound()));
+            seconds(0.3);
+        }
+    }
+
+    /// Plays and collects bonuses and level-ups on the way.
     void waitUntilIdle()
     {
         const auto isIdle = [] {
@@ -49,7 +74,9 @@ public:
                 && !ToDoList::hasTask();
         };
         while (!isIdle() || Dialog::isShowing()) {
-            waitFor("the spin to end", [&] { return isIdle() || Dialog::isShowing(); }, 600);
+            waitFor("the spin to end", [&] { return isIdle() || Dialog::isShowing() || board(); }, 600);
+            if (board())
+                playBoard();
             if (Dialog::isShowing())
                 closeDialogs();
         }
@@ -87,7 +114,6 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
 {
     const std::string key = GetParam();
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-    const auto board = [] { return ChallengeGame::instance().as<PickingGameBase>(); };
     for (const DataNode& recipe : record->get("bonuses").items()) {
         if (recipe["type"].asString() != "pickem")
             continue;
@@ -96,17 +122,8 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
         tap("Bet Up");
         server.force(key, recipe["name"].asString(key + "_pickem"));
         tap("Go/Spin");
-        waitFor("the board", [&] { return board() && BonusGamePresenter::instance()->isGameActive; });
-        seconds(1);
-        screenshot("picking_" + key + ".png");
-
-        for (int taps = 0; BonusGamePresenter::instance()->isGameActive; ++taps) {
-            ASSERT_LT(taps, 1000);
-            tap(board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound()));
-            seconds(0.3f);
-            if (taps == 12 || board()->getNumPickMes() == 1)
-                screenshot("picking_" + key + (taps == 12 ? "_under_way.png" : "_revealed.png"));
-        }
+        waitFor("the board", [] { return static_cast<bool>(board()); });
+        playBoard();
         tap("Sizer/Collect");
         waitUntilIdle();
         expectCreditsAgree();

@@ -160,7 +160,7 @@ List<std::string> FieldSource::keys() const
         fail("expected an object");
     List<std::string> names;
     for (const auto& [key, value] : m_node->members())
-        names.push_back(key);
+        names.push_back(containsText(key, "${") ? inner(DataNode(key), key).asString() : key);
     return names;
 }
 
@@ -171,6 +171,11 @@ bool FieldSource::has(std::string_view key) const
 
 FieldSource FieldSource::operator[](std::string_view key) const
 {
+    if (m_node->isObject() && !m_node->has(key)) {
+        // It may have been written with an expression.
+        if (const int index = keys().indexOf(key); index >= 0)
+            return inner(std::next(m_node->members().begin(), index)->second, std::string(key));
+    }
     return inner(m_node->get(key), std::string(key));
 }
 
