@@ -9,7 +9,7 @@
 #include "dialogs/GenericDialog.h"
 #include "dialogs/prompts/IntroDialog.h"
 #include "features/levelup/FTUEGameUnlockDialog.h"
-#include "features/levelup/GameUnlockedDialog.h"
+#include "features/unlocks/GameUnlockedDialog.h"
 #include "features/levelup/LapsedGameUnlockMotd.h"
 #include "features/levelup/SelectGameUnlockDialog.h"
 #include "features/levelup/XPMultiplierDialog.h"

@@ -6,11 +6,14 @@
 
 namespace casino {
 
+class SocialMember;
+
 /// Shows a member's name and picture.
 class FacebookFriendInfo : public RuxoCoroutineBehaviour {
 public:
     // TODO(friends): not built yet; these members answer as an inactive feature would.
     Ref<RichText> otherSdfText;
+    void setMember(const Shared<SocialMember>& member) {}
 };
 
 } // namespace casino

@@ -1,15 +1,29 @@
 #pragma once
 
-#include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace platform {
+class Particles;
+} // namespace platform
 
 namespace casino {
 
-/// The flare over the experience meter.
+/// Stars that fly together and burst over the experience meter, for a level-up without a dialog.
 class PassiveLevelUpFX : public RuxoCoroutineBehaviour {
 public:
-    // TODO(passive level-up): not built yet; these members answer as an inactive feature would.
-    Routine doEffect() { return {}; }
+    static void describe(Description<PassiveLevelUpFX>& type);
+
+    Routine doEffect();
+
+protected:
+    void update() override;
+
+private:
+    void updateStarAlpha(float alpha);
+
+    List<Ref<SceneObject>> stars;
+    Ref<Particles> sparkleBurst;
+    bool _didBurst = false;
 };
 
 } // namespace casino

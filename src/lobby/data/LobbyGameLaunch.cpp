@@ -8,7 +8,7 @@
 #include "dialogs/ToDoList.h"
 #include "features/campaigns/LikelyToLapse.h"
 #include "features/dailybonus/ProgressiveSelectBetDialog.h"
-#include "features/levelup/LockedGameDialog.h"
+#include "features/unlocks/LockedGameDialog.h"
 #include "features/promotions/MOTDFramework.h"
 #include "features/races/Tournaments.h"
 #include "lobby/MainLobby.h"

@@ -3,7 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/VOZCampaign.h"
-#include "features/levelup/GameUnlockedDialog.h"
+#include "features/unlocks/GameUnlockedDialog.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/GameUnlockData.h"
 #include "lobby/data/LoLa.h"

@@ -15,7 +15,7 @@
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
-#include "features/levelup/PreviewExpiredDialog.h"
+#include "features/unlocks/PreviewExpiredDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayJackpotMystery.h"
