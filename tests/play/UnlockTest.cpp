@@ -4,8 +4,8 @@
 #include "features/unlocks/GameUnlockedSimpleDialog.h"
 #include "features/unlocks/PreviewExpiredDialog.h"
 #include "lobby/data/LobbyGame.h"
-#include "tests/support/DialogSamples.h"
 #include "platform/base/DataNode.h"
+#include "tests/support/DialogSamples.h"
 
 namespace casino {
 
@@ -46,8 +46,10 @@ REGISTER_DIALOG_SAMPLE("preview_expired", [](GameTest& game) {
     PreviewExpiredDialog::showDialog();
 });
 
-REGISTER_DIALOG_SAMPLE("game_unlocked", [](GameTest&) { GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), nullptr); });
+REGISTER_DIALOG_SAMPLE(
+    "game_unlocked", [](GameTest&) { GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), nullptr); });
 
-REGISTER_DIALOG_SAMPLE("game_unlocked_simple_zizu", [](GameTest&) { GameUnlockedSimpleDialog::showDialog(LobbyGame::find("reef01"), "ZIZU"); });
+REGISTER_DIALOG_SAMPLE("game_unlocked_simple_zizu",
+    [](GameTest&) { GameUnlockedSimpleDialog::showDialog(LobbyGame::find("reef01"), "ZIZU"); });
 
 } // namespace casino

@@ -9,7 +9,11 @@ class Sharing {
 public:
     // TODO(sharing): not built yet; these members answer as an inactive feature would.
     static bool isAvailable() { return false; }
-    static void shareGameEventWithScreenShot(const std::string& subjectKey, const std::string& eventName, const std::string& body, const std::string& bodyKey, const std::string& statsFamily, const std::string& sourceGame) {}
+    static void shareGameEventWithScreenShot(const std::string& subjectKey, const std::string& eventName,
+        const std::string& body, const std::string& bodyKey, const std::string& statsFamily,
+        const std::string& sourceGame)
+    {
+    }
 };
 
 } // namespace casino
