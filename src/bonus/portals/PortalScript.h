@@ -1,21 +1,130 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/base/OrderedMap.h"
+#include "slots/games/BannerInfo.h"
+
+#include <array>
 
 namespace casino {
 
+class BannerTextInfo;
+class LabelWrapper;
 class SlotOutcome;
-struct BannerInfo;
 
-/// Lays banners over the reels, from which the player picks the bonus to play.
+/// Lays banners over the reels for the player to pick from. Whichever is picked hides the bonus that the spin has won.
 class PortalScript : public RuxoCoroutineBehaviour {
 public:
-    // TODO(portals): nothing is revealed.
-    virtual void beginPortalReveals(Ref<SceneObject> clickedBanner) {}
-    void beginPortal(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
-        const Ref<SceneObject>& bannerTextOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier)
-    {
-    }
+    static void describe(Description<PortalScript>& type);
+
+    using BannerType = BannerInfo::BannerTypeEnum;
+    using Text = const Shared<LabelWrapper>&;
+    using RevealDelegate = Delegate<Routine(Ref<SceneObject>)>;
+
+    /// The texts over one banner.
+    struct BannerLabels {
+        Shared<LabelWrapper> header;
+        Shared<LabelWrapper> center;
+        Shared<LabelWrapper> footer;
+    };
+
+    static constexpr const char* CHALLENGE_REVEAL_AUDIO_KEY = "portal_reveal_pick_bonus_vo";
+    static constexpr const char* FREESPIN_REVEAL_AUDIO_KEY = "portal_reveal_freespin_vo";
+
+    /// The overlay has a child for each root, and each of those has the labels "Header", "Text" and "Footer".
+    virtual void beginPortal(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
+        const Ref<SceneObject>& bannerOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier);
+    virtual void beginPortalReveals(Ref<SceneObject> objClicked);
+
+protected:
+    virtual void setupClickMeBanners();
+    BannerType getClickMeBannerType(int clickMeIndex) const;
+
+    /// Removes the hint once it has played out or, when forced, at once.
+    virtual void stopPickMeAnimation(bool force);
+    virtual Routine playPickMeAnimation();
+    virtual void disableAllBannerClicks();
+    virtual Routine doBeginPortalReveals(Ref<SceneObject> objClicked, RevealDelegate revealDelegate);
+
+    /// Reveals one of the banners that were not picked, and sees to what follows.
+    virtual void revealBanners();
+    virtual Ref<SceneObject> createRevealBanner(BannerType bannerName, const Ref<SceneObject>& parentBanner);
+    virtual void AnimateBannerFlyout(const Ref<SceneObject>& banner);
+    virtual Routine doAnimateBannerOnly(Ref<SceneObject> banner);
+    virtual Routine doAnimateBannerAndFlyout(Ref<SceneObject> banner);
+    virtual void beginBonus();
+
+    virtual Routine fadePortalBanners() { return {}; }
+
+    Routine waitToDestroyPortalBanners();
+    virtual void destroyPortalBanners();
+    void playChallengeRevealAudio();
+    void playFreespinRevealAudio();
+
+    /// A label that is missing ignores what is written on it.
+    static BannerLabels getBannerLabels(const Ref<SceneObject>& textObject);
+    void setAllBannerTextInfo(BannerType bannerType, Text headerLabel, Text centerLabel, Text footerLabel,
+        const std::string& textOverride = {});
+
+    /// Moves the label on from where it is, so resetBannerPositions() comes first.
+    virtual void setCorrectLabel(const Shared<BannerTextInfo>& banner, Text header, Text center, Text footer);
+    virtual std::string getBannerText(const Shared<BannerTextInfo>& banner);
+    virtual void resetBannerPositions(
+        int index, const Ref<SceneObject>& top, const Ref<SceneObject>& middle, const Ref<SceneObject>& bottom);
+    std::string getCreditsBannerText(bool ignoreBannerMap);
+    virtual void processCreditsBannerText(
+        const Ref<SceneObject>& bannerTextObject, Text header, Text center, Text footer);
+
+    float BEGIN_BONUS_DELAY_TIME = 1.5f;
+    float WAIT_TO_DESTROY_PORTAL_BANNERS_DUR = 0;
+
+    Shared<SlotOutcome> _outcome;
+    int64_t _multiplier = 0;
+    List<Ref<SceneObject>> _bannerRoots;
+    List<Shared<BannerInfo>> _banners;
+    OrderedMap<BannerType, Shared<BannerInfo>> _bannerMap;
+    Ref<SceneObject> _revealVfx;
+    Vec3 bannerAdjustment;
+
+    /// The banners to pick from. One that has been revealed leaves an empty place.
+    List<Ref<SceneObject>> bannerObjects;
+    List<Ref<SceneObject>> revealedObjects;
+    Ref<SceneObject> _bannerTextOverlay;
+    List<Ref<SceneObject>> bannerTextObjects;
+    /// Where each banner's header, center and footer began.
+    List<std::array<Vec3, 3>> orginalBannerPositions;
+
+    int _revealedIndex = -1;
+    /// Whether a banner that was not picked shows the free spins, and the challenge.
+    bool spinsAdded = false;
+    bool bonusAdded = false;
+    bool playingPickMeAnimation = false;
+
+private:
+    Ref<SceneObject> createBanner(BannerType type, const Ref<Transform>& root) const;
+    void setupBannerTexts();
+    Ref<SceneObject> textObjectOf(int index) const;
+
+    /// Empties a banner's labels and puts them back in their places.
+    BannerLabels blankLabelsOf(int index);
+    Ref<SceneObject> pickMeTemplateOf(int index) const;
+
+    bool hasPickMeHints() const { return pickMeTemplateOf(0) || pickMeTemplateOf(1) || pickMeTemplateOf(2); }
+
+    void showPickMeHint(int index);
+    bool isPartOfBanner(const Ref<SceneObject>& object, int index) const;
+
+    /// What stands beside the challenge and the free spins.
+    std::optional<BannerType> thirdPrize() const;
+    std::optional<BannerType> nextMissedBonus();
+    Ref<SceneObject> reveal(int index, std::optional<BannerType> type);
+    void revealWonBonus(int index);
+    void revealMissedBonus(int index);
+    void startWonBonus();
+
+    float portalVOSoundDelay = 0.6f;
+    bool fadeBannersBeforeDestroy = false;
 };
 
 } // namespace casino
