@@ -5,6 +5,7 @@
 #include "bonus/picking/PickingGameBase.h"
 #include "bonus/summary/BonusGameErrorDialog.h"
 #include "bonus/summary/BonusSummary.h"
+#include "bonus/ChallengeGame.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
@@ -18,11 +19,19 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/render/Screen.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/input/TouchArea.h"
+#include "platform/math/Scalar.h"
+#include "platform/engine/Time.h"
 #include "platform/storage/Resources.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
 
 #include <random>
@@ -65,7 +74,23 @@ public:
         }
     }
 
-    /// Plays and collects bonuses and level-ups on the way.
+    /// Something that a portal or a bonus screen offers to be tapped, if there is one.
+    Ref<SceneObject> bonusButton()
+    {
+        List<Ref<SceneObject>> places = SlotBaseGame::instance()->bannerRoots;
+        if (ChallengeGame::instance())
+            places.push_back(ChallengeGame::instance()->sceneObject());
+        List<Ref<SceneObject>> buttons;
+        for (const Ref<SceneObject>& place : places) {
+            for (const Ref<TouchArea>& area : place->componentsInChildren<TouchArea>()) {
+                if (canTap(area->sceneObject()))
+                    buttons.push_back(area->sceneObject());
+            }
+        }
+        return buttons.empty() ? nullptr : buttons[Time::frameCount() % buttons.count()];
+    }
+
+    /// Plays and collects bonuses, and closes level-ups, on the way.
     void waitUntilIdle()
     {
         const auto isIdle = [] {
@@ -73,12 +98,16 @@ public:
             return !game->isGameBusy() && !game->isSpinBlocked() && SpinPanel::instance()->isButtonsEnabled
                 && !ToDoList::hasTask();
         };
+        int rounds = 0;
         while (!isIdle() || Dialog::isShowing()) {
-            waitFor("the spin to end", [&] { return isIdle() || Dialog::isShowing() || board(); }, 600);
+            waitFor("the spin to end", [&] { return isIdle() || Dialog::isShowing() || board() || bonusButton(); }, 600);
             if (board())
                 playBoard();
             if (Dialog::isShowing())
                 closeDialogs();
+            else if (const Ref<SceneObject> button = bonusButton())
+                tap(button);
+            ASSERT_LT(++rounds, 10'000) << "The bonus does not end.";
         }
     }
 
@@ -129,6 +158,20 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
         expectCreditsAgree();
         spin();
     }
+}
+
+TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
+{
+    const std::string key = GetParam();
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    enter(key);
+    tap("Bet Up");
+    for (const DataNode& recipe : record->get("bonuses").items()) {
+        server.force(key, recipe["name"].asString(recipe["type"].asString()));
+        spin();
+        expectCreditsAgree();
+    }
+    spin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,
@@ -236,6 +279,105 @@ TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
     EXPECT_FALSE(FreeSpinGame::instance());
     expectCreditsAgree();
     spin();
+}
+
+class WheelPlayTest : public MachinePlayTest {
+public:
+    void winWheel(const std::string& key)
+    {
+        enter(key);
+        tap("Bet Up");
+        server.force(key, "wheel");
+        tap("Go/Spin");
+    }
+
+    void swipe(const Ref<SceneObject>& wheel, float sense)
+    {
+        const Vec2 hub = screenPointOf(wheel);
+        drag(hub + Vec2{140 * sense, 110}, hub + Vec2{-140 * sense, 110}, 6);
+    }
+
+    /// What is written on the slice that stands under a pointer, which is so many degrees clockwise from the top.
+    static int64_t amountUnder(const Ref<SceneObject>& wheel, float pointerDegrees = 0)
+    {
+        for (const Ref<Label>& label : wheel->componentsInChildren<Label>()) {
+            if (std::abs(deltaAngle(label->transform()->eulerAngles().z, -pointerDegrees)) < 1)
+                return parseLong(replaceAll(label->text(), "\n", ""));
+        }
+        return -1;
+    }
+
+    static int64_t shownPayout()
+    {
+        return CreditsEconomy::multipliedCredits(BonusGamePresenter::instance()->currentPayout);
+    }
+
+    void collect(const std::string& picture)
+    {
+        waitFor("the end", [] { return !BonusGamePresenter::instance()->isGameActive; });
+        screenshot(picture);
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+};
+
+TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
+{
+    winWheel("carnival01");
+    waitFor("the portal", [] { return isShown("Root1/Pick Me"); });
+    seconds(1);
+    screenshot("portal.png");
+    tap("Root1/Pick Me");
+    EXPECT_FALSE(canTap(find("Root0/Pick Me")));
+    seconds(2.4);
+    screenshot("portal_revealed.png");
+
+    tap("Stage/Spin");
+    const Ref<SceneObject> wheel = find("Stage/Wheel");
+    waitFor("the first prize", [] { return shownPayout() > 0; });
+    const int64_t first = shownPayout();
+    EXPECT_EQ(amountUnder(wheel), first);
+
+    waitFor("the second spin", [this] { return canTap(find("Stage/Spin")); });
+    screenshot("wheel.png");
+    swipe(wheel, 1);
+    waitFor("the second prize", [&] { return shownPayout() > first; });
+    EXPECT_EQ(amountUnder(wheel), shownPayout() - first);
+    collect("wheel_won.png");
+}
+
+TEST_F(WheelPlayTest, AWheelWithWideSlicesStopsInTheMiddleOfItsPrize)
+{
+    winWheel("million01");
+    waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
+    seconds(1);
+    swipe(find("Stage/Wheel"), -1);
+    waitFor("the prize", [] { return shownPayout() > 0; });
+    EXPECT_EQ(amountUnder(find("Stage/Wheel")), shownPayout());
+    seconds(1.2);
+    screenshot("wheel_million.png");
+    collect("wheel_million_won.png");
+}
+
+TEST_F(WheelPlayTest, EachLitPointerWinsTheSliceUnderIt)
+{
+    winWheel("wow01");
+    tap("Stage/Pick4");
+    seconds(0.4);
+    screenshot("wheel_wow01_pick.png");
+    waitFor("the wheel", [] { return isShown("Spin Frame/Spin"); });
+    const Ref<SceneObject> wheel = find("Panel/Wheel");
+    swipe(wheel, 1);
+    waitFor("the rollup", [] { return textOf("Stage/Win/Amount").find_first_of("123456789") != std::string::npos; });
+
+    int64_t sum = 0;
+    for (int pin = 0; pin < 3; ++pin) {
+        if (find("Panel/Pin" + toText(pin))->componentInChildren<Sprite>()->color() == Color::white())
+            sum += amountUnder(wheel, 36.0f * (pin - 1));
+    }
+    EXPECT_EQ(sum, shownPayout());
+    collect("wheel_wow01_won.png");
 }
 
 TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)
