@@ -340,6 +340,7 @@ TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
     EXPECT_EQ(amountUnder(wheel), first);
 
     waitFor("the second spin", [this] { return canTap(find("Stage/Spin")); });
+    seconds(0.5);
     screenshot("wheel.png");
     swipe(wheel, 1);
     waitFor("the second prize", [&] { return shownPayout() > first; });

@@ -6,7 +6,9 @@
 #include "platform/math/Scalar.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/widgets/UiRoot.h"
 #include "tests/support/UiTest.h"
+#include "ui/WidgetExt.h"
 
 #include <cmath>
 
@@ -23,6 +25,7 @@ class WheelSpinnerTest : public UiTest {
 public:
     WheelSpinnerTest()
     {
+        WidgetExt::uiRoot = uiRoot->component<UiRoot>();
         TouchInput::init();
         spawn<FingerTracker>();
     }
