@@ -60,7 +60,10 @@ private:
     static int idOf(int slice) { return slice + 1; }
     int allPointers() const { return (1 << pointers) - 1; }
     int sliceUnder(int pointer, int stop) const { return (stop + pointer) % slices.count(); }
-    double inBets(int64_t credits) const { return static_cast<double>(credits) / static_cast<double>(machine.baseWager()); }
+    double inBets(int64_t credits) const
+    {
+        return static_cast<double>(credits) / static_cast<double>(machine.baseWager());
+    }
 
     Slice readSlice(const DataNode& data)
     {

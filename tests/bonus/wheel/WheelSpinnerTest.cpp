@@ -1,6 +1,6 @@
+#include "bonus/wheel/WheelSpinner.h"
 #include "bonus/wheel/SwipeableWheel.h"
 #include "bonus/wheel/SwipeableWheel3d.h"
-#include "bonus/wheel/WheelSpinner.h"
 #include "bonus/wheel/WheelSpinner3d.h"
 #include "core/input/TouchInput.h"
 #include "platform/math/Scalar.h"
