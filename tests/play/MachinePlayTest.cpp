@@ -100,7 +100,8 @@ public:
         };
         int rounds = 0;
         while (!isIdle() || Dialog::isShowing()) {
-            waitFor("the spin to end", [&] { return isIdle() || Dialog::isShowing() || board() || bonusButton(); }, 600);
+            waitFor(
+                "the spin to end", [&] { return isIdle() || Dialog::isShowing() || board() || bonusButton(); }, 600);
             if (board())
                 playBoard();
             if (Dialog::isShowing())
