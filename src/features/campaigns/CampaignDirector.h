@@ -8,6 +8,7 @@ namespace casino {
 class VOZCampaign;
 class JSON;
 class ChallengeCampaign;
+class RobustCampaign;
 
 /// Runs the challenge campaigns.
 class CampaignDirector {
@@ -15,6 +16,7 @@ public:
     // TODO(campaigns): there is no progress to drop yet.
     static void invalidateCachedProgress() {}
     static inline OrderedMap<std::string, Shared<ChallengeCampaign>> campaigns;
+    static inline Shared<RobustCampaign> robust;
     static void populateAll(const std::optional<List<Shared<JSON>>>& data) {}
     static void getProgress(GenericDelegate callback) {}
     static inline Shared<VOZCampaign> voz;

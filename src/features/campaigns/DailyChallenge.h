@@ -17,7 +17,8 @@ public:
     static inline int lastSeenAnnouncementDialog = 0;
     static inline int lastSeenOverDialog = 0;
     bool checkExpired() { return false; }
-    std::string gameKey;
+    static bool isActive() { return false; }
+    static inline std::string gameKey;
     std::string challengeTask;
 };
 

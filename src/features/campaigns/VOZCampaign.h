@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "features/campaigns/ChallengeCampaign.h"
 
 namespace casino {
 
 class LoLaLobby;
 
 /// The campaign of the themed lobby.
-class VOZCampaign {
+class VOZCampaign : public ChallengeCampaign {
 public:
     // TODO(campaigns): the campaign itself.
     static inline int unlockLevel = 0;

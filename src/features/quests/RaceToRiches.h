@@ -10,6 +10,8 @@ class RaceToRiches : public Quest {
 public:
     // TODO(quests): run the quest. Until then these members answer as an inactive feature would.
     RaceToRiches(const std::string& keyName, int endDate) {}
+    static bool isActive() { return false; }
+    static inline std::string themeName;
 };
 
 } // namespace casino

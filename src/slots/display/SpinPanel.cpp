@@ -6,6 +6,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusSpinPanel.h"
 #include "core/collections/Dict.h"
+#include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/input/TouchInput.h"
 #include "core/routines/RuxoAnimationWaits.h"
@@ -39,8 +40,10 @@
 #include "platform/widgets/layout/Anchor.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "slots/data/SlotGameData.h"
 #include "slots/data/SlotsWagerSets.h"
 #include "slots/display/SpinPanelJXT.h"
+#include "slots/display/SpinPanelMVL.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/ReelGame.h"
@@ -61,7 +64,12 @@ REGISTER_RESET(SpinPanel);
 namespace {
 
 constexpr float SPIN_BUTTON_THROB_DELAY = 15;
+const std::string INCREASE_BET_SOUND_PREFIX = "increasebet";
+constexpr const char* INCREASE_BET_MAX_SOUND = "increasebetMax";
+constexpr const char* DEFAULT_BUTTON_SOUND_KEY = "default_button";
 constexpr const char* MAX_BET_0_SOUND = "maxbet0";
+constexpr const char* MAX_BET_LOC_KEY = "max_bet";
+constexpr const char* TOTAL_BET_LOC_KEY = "total_bet";
 constexpr float foldedScale = 0.01f;
 
 Ref<SpinPanel> thePanel;
@@ -83,10 +91,10 @@ void setAll(const List<Ref<RichText>>& labels, const std::string& text)
 
 std::string getBetChangeSound(int changeBetIterator, bool isIncreasingBet)
 {
-    static const List<std::string> rising = {
-        "increasebet0", "increasebet2", "increasebet3", "increasebet4", "increasebetMax"};
+    static const List<std::string> rising = {INCREASE_BET_SOUND_PREFIX + "0", INCREASE_BET_SOUND_PREFIX + "2",
+        INCREASE_BET_SOUND_PREFIX + "3", INCREASE_BET_SOUND_PREFIX + "4", INCREASE_BET_MAX_SOUND};
     const int step = isIncreasingBet ? changeBetIterator : rising.count() - 1 + changeBetIterator;
-    return rising.hasIndex(step) ? rising[step] : Audio::soundMap("default_button");
+    return rising.hasIndex(step) ? rising[step] : Audio::soundMap(DEFAULT_BUTTON_SOUND_KEY);
 }
 
 void noteActivity()
@@ -168,6 +176,11 @@ Ref<SpinPanelJXT> SpinPanel::jxt()
     return thePanel.as<SpinPanelJXT>();
 }
 
+Ref<SpinPanelMVL> SpinPanel::mvl()
+{
+    return thePanel.as<SpinPanelMVL>();
+}
+
 void SpinPanel::resetStaticClassData()
 {
     backupWagerIndex = 0;
@@ -184,7 +197,7 @@ void SpinPanel::setButtons(bool isEnabled)
         spinButtonThrobTimer = isEnabled ? makeShared<GameTimer>(SPIN_BUTTON_THROB_DELAY) : nullptr;
         spinButton->transform()->setLocalScale(Vec3::one());
     }
-    refreshBetButtons();
+    refreshBetButtons(currentWagerIndex, wagerList.count());
     autoSpinButton->setClickable(isEnabled);
     setInPlace(spinButton->sceneObject(), isEnabled);
     setInPlace(stopButton->sceneObject(), !isEnabled);
@@ -208,15 +221,11 @@ void SpinPanel::handleWagerChange()
     const Ref<ReelGame> game = ReelGame::activeGame();
     if (!wagerList.hasIndex(currentWagerIndex) || !game)
         return;
-    refreshBetButtons();
+    showBetChoice(currentWagerIndex, wagerList.count());
     const int64_t wager = wagerList[currentWagerIndex];
     const int64_t oldWager = std::exchange(game->currentWager, wager);
     totalBetAmountLabel->setText(CreditsEconomy::convertCredits(wager, true));
-    SafeSet::labelText(totalBetTitleLabel, Localize::textUpper(isAtMaxBet() ? "max_bet" : "total_bet"));
-
-    const int64_t qualifying = GameState::game()->specialGameMinQualifyingAmount();
-    if (isShowingSpecialWinOverlay() && (oldWager >= qualifying) != (wager >= qualifying))
-        Overlay::instance()->jackpotMystery->setQualifiedStatus();
+    refreshQualifiedStatus(oldWager, wager);
     game->setMultiplier(SlotsWagerSets::getMultiplierForGameWagerSetValue(GameState::gameKey(), wager));
     for (const auto& module : game->modulesThat(&SlotModule::needsToExecuteOnWagerChange, wager))
         module->executeOnWagerChange(wager);
@@ -256,6 +265,42 @@ void SpinPanel::clickMaxBet()
     GenericDialog::showDialog(Dict::create(D::TITLE, Localize::text("confirm_max_bet"), D::MESSAGE,
         Localize::text("confirm_max_bet_of_{0}", CreditsEconomy::convertCredits(wagerList.back(), true)), D::OPTION1,
         Localize::textUpper("yes"), D::OPTION2, Localize::textUpper("no"), D::CALLBACK, answered));
+}
+
+void SpinPanel::setMultiplier(int newIndex)
+{
+    currentMultiplier = std::max(0, std::min(newIndex, multiplierList.count() - 1));
+    handleMultiplierChange();
+}
+
+void SpinPanel::handleMultiplierChange()
+{
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    if (!multiplierList.hasIndex(currentMultiplier) || !game)
+        return;
+    showBetChoice(currentMultiplier, multiplierList.count());
+    const int64_t oldMultiplier = game->multiplier();
+    const int64_t multiplier = multiplierList[currentMultiplier];
+    if (multiplier != oldMultiplier)
+        game->setMultiplier(multiplier);
+    refreshQualifiedStatus(oldMultiplier, multiplier);
+}
+
+void SpinPanel::capMultiplierList()
+{
+    if (Glb::MAX_BET_AMOUNT < 0)
+        return;
+    if (multiplierList.empty()) {
+        Data::showIssue(
+            "No multipliers are defined for game " + GameState::gameKey() + ". This means the game won't work right.",
+            true);
+        return;
+    }
+    const auto gameData = ReelGame::activeGame()->slotGameData;
+    int kept = 1;
+    while (multiplierList.hasIndex(kept) && gameData->getBetAmount(multiplierList[kept]) <= Glb::MAX_BET_AMOUNT)
+        ++kept;
+    multiplierList.resize(kept);
 }
 
 void SpinPanel::clickSpin()
@@ -465,7 +510,7 @@ void SpinPanel::onCreate()
         shouldShowMysteryGift = !shouldShowJackpot && game->mysteryGiftType == LobbyGame::MysteryGiftType::MYSTERY_GIFT;
         shouldShowBigSlice = !shouldShowJackpot && game->mysteryGiftType == LobbyGame::MysteryGiftType::BIG_SLICE;
     }
-    SafeSet::labelText(totalBetTitleLabel, Localize::textUpper("total_bet"));
+    SafeSet::labelText(totalBetTitleLabel, Localize::textUpper(TOTAL_BET_LOC_KEY));
     SafeSet::labelText(winningsAmountLabel, "0");
     showPanel(Type::NORMAL);
     if (!GameState::giftedBonus())
@@ -521,11 +566,28 @@ void SpinPanel::confirmMaxBet()
     maxBetSparkleVFX->play();
 }
 
-void SpinPanel::refreshBetButtons()
+void SpinPanel::refreshBetButtons(int index, int count)
 {
-    setBetButtonEnabled(betUpButton, isButtonsEnabled && !isAtMaxBet());
-    setBetButtonEnabled(maxBetButton, isButtonsEnabled && !isAtMaxBet());
-    setBetButtonEnabled(betDownButton, isButtonsEnabled && currentWagerIndex > 0);
+    const bool canRaise = isButtonsEnabled && index < count - 1;
+    setBetButtonEnabled(betUpButton, canRaise);
+    setBetButtonEnabled(maxBetButton, canRaise);
+    setBetButtonEnabled(betDownButton, isButtonsEnabled && index > 0);
+}
+
+void SpinPanel::showBetChoice(int index, int count)
+{
+    refreshBetButtons(index, count);
+    SafeSet::labelText(
+        totalBetTitleLabel, Localize::textUpper(index == count - 1 ? MAX_BET_LOC_KEY : TOTAL_BET_LOC_KEY));
+}
+
+void SpinPanel::refreshQualifiedStatus(int64_t oldBet, int64_t newBet)
+{
+    if (!isShowingSpecialWinOverlay())
+        return;
+    const int64_t qualifying = GameState::game()->specialGameMinQualifyingAmount();
+    if ((oldBet >= qualifying) != (newBet >= qualifying))
+        Overlay::instance()->jackpotMystery->setQualifiedStatus();
 }
 
 void SpinPanel::setPickerOpen(bool isOpen)

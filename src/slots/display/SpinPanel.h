@@ -17,6 +17,7 @@ namespace casino {
 
 class GameTimer;
 class SpinPanelJXT;
+class SpinPanelMVL;
 
 /// The controls under the reels: spin, stop, bet and autospin, with the bet, the win and a line of text.
 ///
@@ -30,6 +31,7 @@ public:
 
     static Held<SpinPanel> instance();
     static Ref<SpinPanelJXT> jxt();
+    static Ref<SpinPanelMVL> mvl();
     static void resetStaticClassData();
     static int64_t betAmount();
 
@@ -47,6 +49,14 @@ public:
     void clickBetUp();
     void clickBetDown();
     void clickMaxBet();
+
+    // The bet as a multiplier, for a machine that has a list of those in place of wagers.
+
+    void setMultiplier(int newIndex);
+    virtual void handleMultiplierChange();
+
+    /// Drops the multipliers whose bet would pass the limit. The first always stays.
+    void capMultiplierList();
 
     // Spinning.
 
@@ -123,6 +133,8 @@ public:
     bool shouldShowBigSlice = false;
     List<int64_t> wagerList;
     int currentWagerIndex = 0;
+    List<int64_t> multiplierList;
+    int currentMultiplier = 0;
 
 protected:
     void onCreate() override;
@@ -135,6 +147,9 @@ protected:
 
     static void setBetButtonEnabled(const Ref<SceneObject>& button, bool isEnabled);
 
+    Ref<SceneObject> autoSpinActive;
+    Ref<RichText> autoSpinCountLabel;
+
 private:
     void loadWagers();
 
@@ -144,7 +159,9 @@ private:
 
     bool isAtMaxBet() const { return currentWagerIndex >= wagerList.count() - 1; }
 
-    void refreshBetButtons();
+    void refreshBetButtons(int index, int count);
+    void showBetChoice(int index, int count);
+    void refreshQualifiedStatus(int64_t oldBet, int64_t newBet);
     void setPickerOpen(bool isOpen);
     Routine showSideInfoOfGame();
     void setShown(const Ref<SceneObject>& group, bool isShown);
@@ -170,8 +187,6 @@ private:
     Ref<ImageButton> autoSpinButton;
     Ref<SceneObject> autoSpinCountPanel;
     Ref<TouchArea> autoSpinCountMask;
-    Ref<SceneObject> autoSpinActive;
-    Ref<RichText> autoSpinCountLabel;
 
     Ref<SceneObject> sideInfoParent;
     Ref<SceneObject> lowerLeftSideInfoParent;

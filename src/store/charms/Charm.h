@@ -17,6 +17,7 @@ public:
     void createInboxItem(bool shouldRefresh, int count, const std::string& eventId) {}
     void reactivate(const std::string& endTimestamp) {}
     void setRenewTime(int timestamp) {}
+    static bool shouldShowTooltip() { return false; }
     static inline bool isClientEnabled = false;
     std::string keyName;
     static inline Shared<JSON> winData;

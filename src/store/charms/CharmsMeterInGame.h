@@ -3,6 +3,10 @@
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 
+namespace platform {
+class TouchArea;
+} // namespace platform
+
 namespace casino {
 
 /// The charm meter beside the reels.
@@ -12,6 +16,8 @@ public:
     static Held<CharmsMeterInGame> instance() { return nullptr; }
     void updateCharmMeter(bool isWin) {}
     void setButtonEnabled(bool isEnabled) {}
+    Ref<SceneObject> tooltip;
+    Ref<TouchArea> buttonCollider;
 };
 
 } // namespace casino

@@ -12,6 +12,9 @@ public:
     bool isClickable() const;
     void setClickable(bool clickable);
 
+    /// Looks clickable at once, whether or not it is, until its state next changes.
+    void showEnabledColor() { tintTo(Color::white(), 0); }
+
     /// A button is switched with setClickable(); the component's own flag would leave it taking clicks.
     bool isEnabled() const = delete;
     void setEnabled(bool) = delete;
