@@ -23,6 +23,8 @@
 #include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/math/Scalar.h"
+#include "app/Layers.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
@@ -212,6 +214,28 @@ TEST_F(MachinePlayTest, AutospinPlaysItsCountAndGivesTheButtonsBack)
     waitUntilIdle();
     EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
     expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, TheViewportFitLeavesOmittedLayersAlone)
+{
+    enter("orchard01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const Ref<Camera> sky = find("Background Camera")->component<Camera>();
+    const Ref<Camera> frame = find("Frame Camera")->component<Camera>();
+    const float spacing = game->symbolVerticalSpacingWorld;
+    game->gameScaler = SceneObject::create("Game Scaler", game->transform());
+    game->layersToOmitNewCenteringOn = 1 << Layers::ID_SLOT_BACKGROUND;
+    sky->sceneObject()->setLayer(Layers::ID_SLOT_BACKGROUND);
+
+    for (int i = 0; i < 2; ++i) {
+        game->StartCoroutine(game->fitViewport());
+        frames(2);
+    }
+    EXPECT_FLOAT_EQ(game->symbolVerticalSpacingWorld, spacing * ReelGame::FULL_HEIGHT_SCALE);
+    EXPECT_FLOAT_EQ(sky->transform()->worldScale().y, 1);
+    EXPECT_EQ(sky->viewport.height, 1);
+    EXPECT_LT(frame->viewport.height, 0.9f);
+    EXPECT_GT(frame->viewport.height, 0.6f);
 }
 
 TEST_F(MachinePlayTest, ASwipeDownAReelSpins)

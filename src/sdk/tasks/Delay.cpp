@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <utility>
 
 namespace sdk {
 
@@ -37,17 +38,18 @@ using RaceEnd = std::function<void(const TaskBase& task, bool timedOut)>;
 void race(const TaskBase& task, const TaskBase& delay, const CancellationTokenSource& delayCancel, RaceEnd decide)
 {
     // Only the delay's side holds the task, so a task that never completes does not keep itself alive.
+    // Nor does the loser keep what `decide` holds.
     const auto isDecided = std::make_shared<std::atomic<bool>>(false);
     const auto shared = std::make_shared<RaceEnd>(std::move(decide));
     TaskCore::whenCompleted(task, [=](const TaskBase& completed) {
         if (isDecided->exchange(true))
             return;
         delayCancel.Cancel();
-        (*shared)(completed, false);
+        std::exchange(*shared, nullptr)(completed, false);
     });
     TaskCore::whenCompleted(delay, [=](const TaskBase&) {
         if (!isDecided->exchange(true))
-            (*shared)(task, true);
+            std::exchange(*shared, nullptr)(task, true);
     });
 }
 

@@ -1,4 +1,3 @@
-#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -250,25 +249,6 @@ TEST_F(ReelGameTest, ASpecialWinDialogThatNeverComesDoesNotHoldTheSpin)
     const auto wait = game->StartCoroutine(game->waitForSpecialWinDialog());
     frames(2);
     EXPECT_TRUE(wait->isFinished());
-}
-
-TEST_F(ReelGameTest, TheViewportFitLeavesOmittedLayersAlone)
-{
-    constexpr int OMITTED = 9;
-    game->gameScaler = SceneObject::create("Game Scaler", game->transform());
-    game->reelRoots = addRoots(1);
-    game->layersToOmitNewCenteringOn = 1 << OMITTED;
-    const auto camera = SceneObject::create("Camera", game->reelRoots[0]->transform())->addComponent<Camera>();
-    camera->sceneObject()->setLayer(OMITTED);
-    camera->viewport.height = 0.5f;
-
-    game->StartCoroutine(game->fitViewport());
-    frames();
-    game->StartCoroutine(game->fitViewport());
-    frames(3);
-    EXPECT_FLOAT_EQ(game->symbolVerticalSpacingWorld, 1.8f * ReelGame::FULL_HEIGHT_SCALE);
-    EXPECT_FLOAT_EQ(camera->transform()->worldScale().y, 1);
-    EXPECT_EQ(camera->viewport.height, 0.5f);
 }
 
 } // namespace
