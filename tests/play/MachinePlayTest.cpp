@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/Layers.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
