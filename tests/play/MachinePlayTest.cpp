@@ -24,7 +24,6 @@
 #include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/math/Scalar.h"
-#include "app/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
