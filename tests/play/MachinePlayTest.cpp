@@ -29,6 +29,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "slots/data/SlotResourceMap.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
@@ -404,6 +405,19 @@ TEST_F(WheelPlayTest, EachLitPointerWinsTheSliceUnderIt)
     }
     EXPECT_EQ(sum, shownPayout());
     collect("wheel_wow01_won.png");
+}
+
+TEST_F(MachinePlayTest, ABonusThatCannotBeLoadedDoesNotHoldTheMachine)
+{
+    enter("orchard01");
+    SlotResourceMap::getData("orchard01")->freeSpinTemplatePath = "machines/orchard01/lost";
+    for (const char* error : {"Failed to instantiate", "We failed to load bonus game", "Failed to show bonus game", "desync"})
+        expectError(error);
+    server.force("orchard01", "free_spins");
+    spin();
+    spin();
+    exchangeBatch();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
 TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)
