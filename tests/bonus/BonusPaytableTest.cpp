@@ -13,7 +13,8 @@ TEST_F(BonusPaytableTest, FindsBaseCreditsAndKeepsTheFirstTableOfAName)
     BonusGamePaytable::populateAll(JSON::parse(R"({"all": [
         {"key_name": "pickem", "pay_tables": [{"key_name": "hunt", "groups": [{"group_code": "GOLD", "credits": 5000000000}]}]},
         {"key_name": "wheel", "pay_tables": [{"key_name": "spin", "rounds": [{"wins": [{"id": "7", "credits": 70}, {"id": "8", "credits": 80}]}]}]},
-        {"key_name": "pickem", "pay_tables": [{"key_name": "hunt", "groups": []}]}]})")->getJsonArray("all"));
+        {"key_name": "pickem", "pay_tables": [{"key_name": "hunt", "groups": []}]}]})")
+            ->getJsonArray("all"));
 
     const auto credits = BonusGamePaytable::getBasePayoutCreditsForPaytable;
     EXPECT_EQ(credits("pickem", "hunt", "GOLD", -1), 5'000'000'000);

@@ -411,7 +411,8 @@ TEST_F(MachinePlayTest, ABonusThatCannotBeLoadedDoesNotHoldTheMachine)
 {
     enter("orchard01");
     SlotResourceMap::getData("orchard01")->freeSpinTemplatePath = "machines/orchard01/lost";
-    for (const char* error : {"Failed to instantiate", "We failed to load bonus game", "Failed to show bonus game", "desync"})
+    for (const char* error :
+        {"Failed to instantiate", "We failed to load bonus game", "Failed to show bonus game", "desync"})
         expectError(error);
     server.force("orchard01", "free_spins");
     spin();
