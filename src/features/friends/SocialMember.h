@@ -26,6 +26,7 @@ public:
     static inline bool isFriendsPopulated = false;
     static inline List<Shared<SocialMember>> friendPlayersAndMe;
     static int sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b) { return 0; }
+    static inline List<Shared<SocialMember>> friendPlayers;
 };
 
 } // namespace casino

@@ -18,6 +18,7 @@ public:
     static inline std::string pinnedUnlockedGame;
     static void setupGameList() {}
     static bool hasFtueWaiting() { return false; }
+    static void showQueuedFtue() {}
 };
 
 } // namespace casino

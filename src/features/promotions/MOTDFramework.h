@@ -24,6 +24,7 @@ public:
     static void markMotdSeen(const Shared<Dict>& args) {}
     static void queueCallToActionFunction() {}
     static inline List<Shared<InboxItem>> callToActionFreeSpins;
+    static inline std::string callToActionGameKey;
 };
 
 } // namespace casino

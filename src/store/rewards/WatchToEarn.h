@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "core/Prelude.h"
 
 namespace casino {
@@ -16,6 +18,9 @@ public:
     static inline bool isServerEnabled = false;
     static inline bool motdSeen = false;
     static inline float samplingThreshold = 0;
+    static bool isEnabled() { return false; }
+    static void watchVideo(const std::string& source, bool shouldLogStats) {}
+    static bool initWatchToEarnUI(const Ref<SceneObject>& offerButton, const Ref<SceneObject>& collectButton, const Ref<RichText>& label, bool isWanted) { offerButton->setActive(false); return false; }
 };
 
 } // namespace casino

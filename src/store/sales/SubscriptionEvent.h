@@ -12,6 +12,7 @@ public:
     bool canCollect() const { return false; }
     Type type = Type::NONE;
     bool isActive() const { return false; }
+    int autoCollectsRemaining = 0;
 };
 
 } // namespace casino

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "store/sales/SubscriptionEvent.h"
+
 #include "core/Prelude.h"
 #include "store/sales/SubscriptionEvent.h"
 
 namespace casino {
 
-class SubscriptionEvent;
+class GameTimerRange;
+class Dict;
+
+
 class JSON;
 
 /// The player's subscription.
@@ -17,6 +22,10 @@ public:
     static bool isUserSubscriptionActive() { return false; }
     static inline List<Shared<SubscriptionEvent>> eventDict;
     static Shared<SubscriptionEvent> getEventByType(SubscriptionEvent::Type type) { return nullptr; }
+    static Shared<SubscriptionEvent> findEvent(SubscriptionEvent::Type type) { return nullptr; }
+    static void setupAutoClaim(Shared<Dict> args = nullptr, Shared<GameTimerRange> parentTimer = nullptr) {}
+    static inline Shared<GameTimerRange> autoCollectTimer;
+    static bool isLapsingSoon() { return false; }
 };
 
 } // namespace casino

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace platform {
+class Animator;
+class Renderer;
+class RichText;
+} // namespace platform
+
+namespace casino {
+
+class CollectBonusDayBox;
+class CollectBonusScoreBox;
+class VIPNewIcon;
+
+/// The parts of one layout of the collect-bonus dialog.
+class CollectBonusVersion : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<CollectBonusVersion>& type);
+
+    Ref<Renderer> backgroundRenderer;
+    Ref<Animator> anim;
+    Ref<Animator> topBarAnim;
+    Ref<Animator> superStreakAnim;
+    Ref<Transform> slider;
+    Ref<SceneObject> fillObject;
+    List<Ref<CollectBonusDayBox>> dayBoxes;
+    Ref<CollectBonusScoreBox> levelBox;
+    Ref<CollectBonusScoreBox> vipBox;
+    Ref<CollectBonusScoreBox> friendBox;
+    Ref<CollectBonusScoreBox> streakBox;
+    Ref<VIPNewIcon> vipIcon;
+    Ref<SceneObject> friendIcon;
+    Ref<SceneObject> facebookConnectButton;
+    Ref<SceneObject> collectButton;
+    Ref<SceneObject> watchToEarnButton;
+    Ref<SceneObject> sevenDaysPlusFX;
+    Ref<RichText> connectButtonLabel;
+    Ref<RichText> noVIPText;
+    Ref<RichText> noFriendsText;
+    Ref<RichText> streakMultiplierText;
+    Ref<RichText> streakMultiplierTextActive;
+    Ref<RichText> streakMultiplierTextGlow;
+    Ref<RichText> finalScore;
+    Ref<RichText> watchToEarnLabel;
+};
+
+} // namespace casino

@@ -1,0 +1,65 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "features/dailybonus/DailyBonusGameTimer.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+constexpr int secondsPerDay = 86400;
+
+class DailyBonusPlayTest : public GameTest {
+public:
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    void openBonus()
+    {
+        closeDialogs();
+        waitFor("the bonus to be ready", [] { return isShown("Daily Bonus/Ready"); });
+        tap("Daily Bonus/Ready/Collect");
+        waitFor("the dialog", [] { return Dialog::isShowing() && !Dialog::isAnimating(); });
+    }
+
+    void waitUntilPaid()
+    {
+        waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
+        EXPECT_EQ(credits(), server().credits());
+    }
+};
+
+TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
+{
+    startToLobby();
+    const int64_t before = credits();
+    openBonus();
+    EXPECT_FALSE(isShown("Classic/Collect")) << "The first bonus collects itself.";
+    waitUntilPaid();
+    EXPECT_EQ(credits(), before + 22'000);
+    EXPECT_FALSE(isShown("Daily Bonus/Ready"));
+    const std::string countdown = textOf("Daily Bonus/Waiting/Timer");
+    waitFor("the countdown to move", [&] { return textOf("Daily Bonus/Waiting/Timer") != countdown; }, 2);
+
+    restart();
+    EXPECT_FALSE(DailyBonusGameTimer::current()->isExpired());
+
+    server().advanceClock(secondsPerDay);
+    restart();
+    EXPECT_EQ(DailyBonusGameTimer::current()->day(), 2);
+    screenshot("/tmp/daily_lobby.png");
+    openBonus();
+    waitForText("24,000");
+    screenshot("/tmp/daily_dialog.png");
+    tap("Classic/Collect");
+    waitUntilPaid();
+    EXPECT_EQ(credits(), before + 46'000);
+
+    server().advanceClock(3 * secondsPerDay);
+    restart();
+    EXPECT_EQ(DailyBonusGameTimer::current()->day(), 1);
+}
+
+} // namespace
+
+} // namespace casino
