@@ -25,7 +25,7 @@ public:
     void waitUntilPaid()
     {
         waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
-        EXPECT_EQ(credits(), server().credits());
+        EXPECT_EQ(credits(), server.credits());
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
     restart();
     EXPECT_FALSE(DailyBonusGameTimer::current()->isExpired());
 
-    server().advanceClock(secondsPerDay);
+    server.advanceClock(secondsPerDay);
     restart();
     EXPECT_EQ(DailyBonusGameTimer::current()->day(), 2);
     screenshot("/tmp/daily_lobby.png");
@@ -55,7 +55,7 @@ TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
     waitUntilPaid();
     EXPECT_EQ(credits(), before + 46'000);
 
-    server().advanceClock(3 * secondsPerDay);
+    server.advanceClock(3 * secondsPerDay);
     restart();
     EXPECT_EQ(DailyBonusGameTimer::current()->day(), 1);
 }

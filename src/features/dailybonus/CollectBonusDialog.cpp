@@ -233,7 +233,7 @@ void CollectBonusDialog::markToday(int day)
     }
 
     const Ref<Transform> fill = layout->fillObject->transform();
-    if (const Ref<Stretch> stretch = layout->fillObject->getComponent<Stretch>())
+    if (const Ref<Stretch> stretch = layout->fillObject->component<Stretch>())
         destroy(stretch);
     CommonTransform::setWidth(fill, std::min(day, DAY_LIMIT) * (fill->localScale().x / DAY_LIMIT) * FILL_OFFSET);
 }

@@ -52,7 +52,7 @@ void DailyBonusButton::resetStaticClassData()
 
 bool DailyBonusButton::isCollectNow() const
 {
-    return collectNowParent->activeSelf();
+    return collectNowParent->isActiveSelf();
 }
 
 void DailyBonusButton::setActive(bool isActive)

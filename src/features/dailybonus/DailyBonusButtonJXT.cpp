@@ -1,6 +1,7 @@
 #include "features/dailybonus/DailyBonusButtonJXT.h"
 
 #include "app/Glb.h"
+#include "core/time/GameTimerRange.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/scene/colors/CommonColor.h"
@@ -82,7 +83,7 @@ void DailyBonusButtonJXT::update()
         return;
     if (timer->isExpired() && !isCollectNow())
         setActive(true);
-    if (readyInParent->activeSelf())
+    if (readyInParent->isActiveSelf())
         timerLabel->setText(timer->timeRemainingFormatted());
 
     followReducedTimeEvent();
@@ -169,7 +170,7 @@ Routine DailyBonusButtonJXT::watchToEarnCycler()
     co_yield RuxoWaitForSeconds(W2E_IN_ANIMATION_DELAY);
     while (watchToEarnRoutineActive) {
         const bool mayShow = WatchToEarn::isEnabled()
-            && ExperimentWrapper::WatchToEarn::shouldShowDailyBonusLobbyButton() && !ftueDailyBonusButton->activeSelf();
+            && ExperimentWrapper::WatchToEarn::shouldShowDailyBonusLobbyButton() && !ftueDailyBonusButton->isActiveSelf();
         if (mayShow != isUsingWatchToEarnButton)
             showWatchToEarn(mayShow);
         co_yield RuxoWaitForSeconds(W2E_POLL_RATE);

@@ -42,7 +42,7 @@ void DailyBonusButtonMVL::update()
 
 bool DailyBonusButtonMVL::switchTo(const Ref<SceneObject>& wanted, bool isHyper)
 {
-    if (wanted->activeSelf())
+    if (wanted->isActiveSelf())
         return false;
     for (const Ref<SceneObject>& group : {readyInParent, collectNowParent, hyperReadyInParent, hyperCollectNowParent})
         group->setActive(group == wanted);

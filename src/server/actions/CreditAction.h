@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/ServerAction.h"
 #include "core/Prelude.h"
 
 namespace casino {
