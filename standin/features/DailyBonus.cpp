@@ -102,7 +102,8 @@ void collect(Player& player, const DataNode& action)
 
     const DataNode& rules = player.world.content.setting("daily_bonus");
     const int64_t base = baseAmountAt(player.world, Levels::levelOf(player));
-    const double streakPercent = rules["streak_bonus_pct"][std::to_string(std::min(streak.day(), daysInRow))].asDouble();
+    const double streakPercent =
+        rules["streak_bonus_pct"][std::to_string(std::min(streak.day(), daysInRow))].asDouble();
     const double vipPercent = vipPercentOf(player);
     const auto share = [base](double percent) { return std::llround(static_cast<double>(base) * percent / 100); };
     const int64_t credits = base + share(streakPercent) + share(vipPercent);

@@ -47,10 +47,8 @@ TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
     server.advanceClock(secondsPerDay);
     restart();
     EXPECT_EQ(DailyBonusGameTimer::current()->day(), 2);
-    screenshot("/tmp/daily_lobby.png");
     openBonus();
     waitForText("24,000");
-    screenshot("/tmp/daily_dialog.png");
     tap("Classic/Collect");
     waitUntilPaid();
     EXPECT_EQ(credits(), before + 46'000);

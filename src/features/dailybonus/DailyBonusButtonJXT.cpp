@@ -1,10 +1,10 @@
 #include "features/dailybonus/DailyBonusButtonJXT.h"
 
 #include "app/Glb.h"
-#include "core/time/GameTimerRange.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/scene/colors/CommonColor.h"
+#include "core/time/GameTimerRange.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/DailyBonusReducedTimeEvent.h"
 #include "features/levelup/FTUEGameUnlockDialog.h"
@@ -170,7 +170,8 @@ Routine DailyBonusButtonJXT::watchToEarnCycler()
     co_yield RuxoWaitForSeconds(W2E_IN_ANIMATION_DELAY);
     while (watchToEarnRoutineActive) {
         const bool mayShow = WatchToEarn::isEnabled()
-            && ExperimentWrapper::WatchToEarn::shouldShowDailyBonusLobbyButton() && !ftueDailyBonusButton->isActiveSelf();
+            && ExperimentWrapper::WatchToEarn::shouldShowDailyBonusLobbyButton()
+            && !ftueDailyBonusButton->isActiveSelf();
         if (mayShow != isUsingWatchToEarnButton)
             showWatchToEarn(mayShow);
         co_yield RuxoWaitForSeconds(W2E_POLL_RATE);

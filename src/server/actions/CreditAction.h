@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/ServerAction.h"
 #include "core/Prelude.h"
+#include "server/ServerAction.h"
 
 namespace casino {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/RichText.h"
-#include "core/Prelude.h"
 
 namespace casino {
 
@@ -20,7 +20,12 @@ public:
     static inline float samplingThreshold = 0;
     static bool isEnabled() { return false; }
     static void watchVideo(const std::string& source, bool shouldLogStats) {}
-    static bool initWatchToEarnUI(const Ref<SceneObject>& offerButton, const Ref<SceneObject>& collectButton, const Ref<RichText>& label, bool isWanted) { offerButton->setActive(false); return false; }
+    static bool initWatchToEarnUI(const Ref<SceneObject>& offerButton, const Ref<SceneObject>& collectButton,
+        const Ref<RichText>& label, bool isWanted)
+    {
+        offerButton->setActive(false);
+        return false;
+    }
 };
 
 } // namespace casino

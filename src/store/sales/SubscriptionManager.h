@@ -10,7 +10,6 @@ namespace casino {
 class GameTimerRange;
 class Dict;
 
-
 class JSON;
 
 /// The player's subscription.
