@@ -421,6 +421,26 @@ TEST_F(MachinePlayTest, ABonusThatCannotBeLoadedDoesNotHoldTheMachine)
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
+TEST_F(MachinePlayTest, LockedWildsStayOverTheSpinningReels)
+{
+    enter("hive01");
+    server.force("hive01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the last free spin", [] {
+        const Held<FreeSpinGame> game = FreeSpinGame::instance();
+        return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+    }, 300);
+    seconds(0.4);
+    screenshot("sticky_wilds.png");
+    const int locked = find("Sticky Symbols")->children().count();
+    EXPECT_GT(locked, 0);
+
+    waitFor("the reels to take over", [] { return !isShown("Sticky Symbols"); });
+    EXPECT_GE(FreeSpinGame::instance()->engine->getSymbolCount("WD"), locked);
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)
 {
     enter("orchard01");
