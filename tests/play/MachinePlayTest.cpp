@@ -426,10 +426,13 @@ TEST_F(MachinePlayTest, LockedWildsStayOverTheSpinningReels)
     enter("hive01");
     server.force("hive01", "free_spins");
     tap("Go/Spin");
-    waitFor("the last free spin", [] {
-        const Held<FreeSpinGame> game = FreeSpinGame::instance();
-        return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
-    }, 300);
+    waitFor(
+        "the last free spin",
+        [] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+        },
+        300);
     seconds(0.4);
     screenshot("sticky_wilds.png");
     const int locked = find("Sticky Symbols")->children().count();

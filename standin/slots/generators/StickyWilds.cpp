@@ -15,7 +15,8 @@ public:
         DataNode& locked = spin.memory[name];
         DataNode newlyLocked = DataNode::array();
         for (const Cell cell : comesUp(spin, 1) ? spin.landed.cellsShowing(wild->name) : List<Cell>()) {
-            const DataNode entry = DataNode::object({{"reel", cell.reel}, {"position", cell.row}, {"to_symbol", wild->name}});
+            const DataNode entry =
+                DataNode::object({{"reel", cell.reel}, {"position", cell.row}, {"to_symbol", wild->name}});
             if (!locked.items().contains(entry))
                 newlyLocked.push(locked.push(entry));
         }
