@@ -12,6 +12,7 @@ public:
     enum class RateMeTrigger { BIG_WIN, PURCHASE };
     static void checkAndPrompt(RateMeTrigger trigger, bool isForced = false) {}
     static inline bool pendingPurchasePrompt = false;
+    static bool hasPromptBeenAccepted() { return false; }
 };
 
 } // namespace casino

@@ -41,6 +41,7 @@ public:
 
     virtual void init();
     virtual void setDownloadingStatus(bool downloading, std::string loadingMessage);
+    virtual void setAlpha(float alpha);
     void setStageLabel(const std::string& labelText);
     void resolutionChangeHandler() { adjustForResolution(); }
     void pauseHandler(bool isPaused);
@@ -54,7 +55,6 @@ protected:
     virtual void adjustForResolution() {}
     void update() override;
     void lateUpdate() override;
-    virtual void setAlpha(float alpha);
     virtual void cancelDownloadClicked();
     virtual Routine showMe(LoadingTransactionTarget target);
     virtual void hideMe(LoadingTransactionResult newResult, GenericDelegate callback);

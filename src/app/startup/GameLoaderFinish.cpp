@@ -124,7 +124,7 @@ void populateLobby()
     LobbyGame::bindGameExperience();
     VIPLevel::defineAvailableGames();
     LobbyGame::setAllLobbyFeatures();
-    CampaignDirector::getProgress(nullptr);
+    CampaignDirector::getProgress();
     ProgressiveJackpot::removeUnknownGames();
     LobbyGame::removeUnknownMysteryGiftGames();
     LobbyOption::populateAll(SlotResourceMap::map());
@@ -195,7 +195,7 @@ Routine GameLoader::finishLoading()
     co_yield nextFrame;
 
     BuyPagePerk::init();
-    CampaignDirector::populateAll(Data::login->getJsonArray("challenges", true));
+    CampaignDirector::populateAll(Data::login->getJsonArray("challenges"));
     if (!LoLa::versionUrl.empty())
         co_yield StartupRoutines::start(LoLa::getDataFromS3());
     if (VOZCampaign::hasActiveInstance())

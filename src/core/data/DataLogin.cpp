@@ -94,7 +94,7 @@ void startPathToRiches(const std::string& questKey, int endDate)
         return;
     }
     const auto quest = makeShared<PathToRiches>(questKey, endDate);
-    Quest::activeQuest = quest;
+    quest->activate();
     quest->setConfiguration(section);
 }
 
@@ -102,7 +102,7 @@ void startDailyChallenge(const std::string& questKey, int endDate)
 {
     constexpr const char* key = "quests.daily_challenge";
     const Shared<JSON> section = Data::login->getJSON(key);
-    Quest::activeQuest = makeShared<DailyChallenge>(questKey, endDate, section);
+    makeShared<DailyChallenge>(questKey, endDate, section)->activate();
     if (section)
         SlotsPlayer::instance()->questCollectibles = DailyChallenge::GetCollectibleAmountFromJSON(section);
     else
@@ -123,7 +123,7 @@ void startActiveQuest()
             startDailyChallenge(key, endDate());
     } else if (key == "race_to_riches") {
         if (SlotsPlayer::instance()->questCollectibles >= 0 && ExperimentWrapper::RaceToRichesQuest::isInExperiment())
-            Quest::activeQuest = makeShared<RaceToRiches>(key, endDate());
+            makeShared<RaceToRiches>(key, endDate())->activate();
     }
 }
 

@@ -10,6 +10,7 @@ public:
     // TODO(campaigns): read the event's length from live data.
     static int eventLength() { return 0; }
     static void init() {}
+    static inline std::string favoriteGame;
 };
 
 } // namespace casino

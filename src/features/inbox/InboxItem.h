@@ -19,6 +19,7 @@ public:
     static int getUnexpiredCount(const List<Shared<InboxItem>>& items) { return 0; }
     std::string eventId;
     Shared<JSON> outcomeJSON;
+    void startGame() {}
 };
 
 } // namespace casino

@@ -15,6 +15,8 @@ public:
     static inline std::string versionUrl;
     static void loginInit() {}
     bool getIsValid() const { return false; }
+    std::string actionName;
+    std::string actionParameter;
 };
 
 } // namespace casino

@@ -1,30 +1,67 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "platform/scene/Routine.h"
+#include "platform/base/OrderedMap.h"
 
 namespace casino {
 
-class InboxItem;
 class Dict;
-
+class InboxItem;
 class JSON;
 class LiveData;
+class MOTDDialogData;
 
-/// Chooses the messages of the day.
+/// Decides which messages of the day the player sees and when, and runs what their buttons defer.
 class MOTDFramework {
 public:
-    // TODO(promotions): choose the messages. Until then these members answer as an inactive feature would.
-    static void init(const Shared<LiveData>& liveData) {}
-    static Routine showPreLobbyDialog(std::string message) { return {}; }
-    static void processMotdQueue(const List<Shared<JSON>>& data) {}
-    static void showMOTD(const std::string& keyName) {}
     enum class SURFACE_POINT { RTL, APP_ENTRY, VIP };
-    static void showGlobalMOTD(SURFACE_POINT location) {}
-    static void markMotdSeen(const Shared<Dict>& args) {}
-    static void queueCallToActionFunction() {}
-    static inline List<Shared<InboxItem>> callToActionFreeSpins;
+
+    static constexpr const char* VIP_ROOM_CALL_TO_ACTION = "vip_room";
+    static constexpr const char* VOZ_LOBBY_CALL_TO_ACTION = "voz_lobby";
+
+    static void init(const Shared<LiveData>& liveData);
+    static void processMotdQueue(const List<Shared<JSON>>& items);
+    static void showGlobalMOTD(SURFACE_POINT location);
+
+    /// Without any test or limit.
+    static void showMOTD(const std::string& key);
+    static bool shouldShowDialog(const Shared<MOTDDialogData>& data, SURFACE_POINT location);
+    static int getRemainingDialogs(SURFACE_POINT location);
+    static std::string findNoShowReason(const std::string& motdKey);
+    static void markMotdSeen(const Shared<Dict>& args);
+    static void clearAllSeenDialogs();
+
+    /// Opens a game, the VIP room or the themed lobby once the dialogs queued so far have closed.
+    static void queueCallToAction(const std::string& key);
+    static void queueCallToAction(const Shared<InboxItem>& item);
+    static void queueCallToActionFunction();
+
+    /// The message is "title key:body key:flag", where the flag 0 shows it only once.
+    static Routine showPreLobbyDialog(std::string message);
+    static void resetStaticClassData();
+
+    static inline List<std::string> sortedMOTDQueue;
     static inline std::string callToActionGameKey;
+    static inline List<Shared<InboxItem>> callToActionFreeSpins;
+    static inline int limitSessionSale = 0;
+    static inline int currentSaleCount = 0;
+
+private:
+    static void motdListAction(Shared<JSON> response);
+    static bool motdQueueSorter(const std::string& one, const std::string& two);
+    static void incrementLocationCount(SURFACE_POINT location);
+    static void callToAction(Shared<Dict> args);
+
+    static inline OrderedMap<std::string, int> sortingOrder;
+    static inline List<std::string> blacklist;
+    static inline int limitSessionRtl = 0;
+    static inline int limitPerRtl = 0;
+    static inline int limitSessionVip = 0;
+    static inline int limitPerVip = 0;
+    static inline int limitSessionAppEntry = 0;
+    static inline int currentRtlCount = 0;
+    static inline int currentVipCount = 0;
+    static inline int currentAppEntryCount = 0;
 };
 
 } // namespace casino

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "core/Prelude.h"
 
 namespace casino {
@@ -7,10 +8,12 @@ namespace casino {
 class PTRNodeInfo;
 
 /// Shows how far one challenge of the path has come.
-class PTRChallengeProgressDialog {
+class PTRChallengeProgressDialog : public RuxoCoroutineBehaviour {
 public:
     // TODO(quests): not built yet; these members answer as an inactive feature would.
     static void showDialog(const Shared<PTRNodeInfo>& node, bool isNew, bool isFromButton) {}
+    static Held<PTRChallengeProgressDialog> instance() { return nullptr; }
+    void onClickClose() {}
 };
 
 } // namespace casino

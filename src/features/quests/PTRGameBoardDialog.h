@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "core/Prelude.h"
 
 namespace casino {
@@ -7,10 +8,12 @@ namespace casino {
 class PTRNodeInfo;
 
 /// The board of the path to riches.
-class PTRGameBoardDialog {
+class PTRGameBoardDialog : public RuxoCoroutineBehaviour {
 public:
     // TODO(quests): not built yet; these members answer as an inactive feature would.
     static void showDialog(const Shared<PTRNodeInfo>& completedNode, bool animateToNextNode, bool isFromButton) {}
+    static Held<PTRGameBoardDialog> instance() { return nullptr; }
+    void onClickClose() {}
 };
 
 } // namespace casino

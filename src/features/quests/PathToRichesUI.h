@@ -10,6 +10,7 @@ class PathToRichesUI : public RuxoCoroutineBehaviour {
 public:
     // TODO(quests): not built yet; these members answer as an inactive feature would.
     void updateNodeCount() {}
+    void updateToasterIconVisibility() {}
 };
 
 } // namespace casino

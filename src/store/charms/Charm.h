@@ -4,6 +4,7 @@
 
 namespace casino {
 
+class GameTimer;
 class JSON;
 
 /// A collectable that changes play for a while.
@@ -25,6 +26,9 @@ public:
     static int activeCharmModifyBy(const std::string& effect, int fallback) { return fallback; }
     static Shared<Charm> activeCharm() { return nullptr; }
     std::string baseType;
+    static bool isCharmWithBuyActive() { return false; }
+    static bool isActiveCharmType(const std::string& type) { return false; }
+    Shared<GameTimer> timer;
 };
 
 } // namespace casino

@@ -4,6 +4,7 @@
 
 namespace casino {
 
+class GameTimerRange;
 class JSON;
 
 /// The mystery gifts of some machines.
@@ -16,6 +17,8 @@ public:
     static void showGift(const Shared<JSON>& outcome) { outcomes.remove(outcome); }
     static bool isIncreasedBigSliceChance() { return false; }
     static bool isIncreasedMysteryGiftChance() { return false; }
+    static inline Shared<GameTimerRange> increasedMysteryGiftChanceRange;
+    static inline Shared<GameTimerRange> increasedBigSliceChanceRange;
 };
 
 } // namespace casino

@@ -16,6 +16,10 @@ public:
     static Shared<BRAQAction> findPopcornSale() { return nullptr; }
     static Shared<BRAQAction> findTargetedSale() { return nullptr; }
     Shared<GameTimerRange> timerRange;
+    static Shared<BRAQAction> findBuyCreditsDialog() { return nullptr; }
+    static int findBuyCreditsMultiplier() { return 1; }
+    static int findBuyCreditsSalePercentage() { return 0; }
+    Shared<GameTimerRange> freeCharmTimer;
 };
 
 } // namespace casino

@@ -4,12 +4,18 @@
 
 namespace casino {
 
+class BRAQAction;
+
 /// A targeted sale.
 class BRAQSale {
 public:
     // TODO(sales): not built yet; these members answer as an inactive feature would.
-    enum class SaleType { POPCORN, PAYER_REACTIVATION };
+    enum class SaleType { POPCORN, HAPPY_HOUR, VIP, PAYER_REACTIVATION };
     static Shared<BRAQSale> getActiveSale(SaleType type) { return nullptr; }
+    static Shared<BRAQSale> getSale(SaleType type) { return nullptr; }
+    static Shared<BRAQSale> getSaleByAction(const std::string& actionKey) { return nullptr; }
+    bool isActive() const { return false; }
+    Shared<BRAQAction> action;
 };
 
 } // namespace casino

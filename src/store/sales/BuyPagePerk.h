@@ -4,6 +4,8 @@
 
 namespace casino {
 
+class GameTimerRange;
+
 /// The perk that comes with a purchase.
 class BuyPagePerk {
 public:
@@ -11,6 +13,7 @@ public:
     static void init() {}
     static bool isActiveAndBest() { return false; }
     static bool isInUse() { return false; }
+    static inline Shared<GameTimerRange> timerRange;
 };
 
 } // namespace casino

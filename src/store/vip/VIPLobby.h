@@ -14,6 +14,7 @@ public:
     void backClicked() {}
     bool isTransitioning = false;
     void playLobbyInstanceMusic() {}
+    static inline int highlightGameLevel = -1;
 };
 
 } // namespace casino

@@ -41,7 +41,11 @@ void SdfTextHyperLinker::update()
     if (!TouchInput::didTap)
         return;
     const int index = label->linkAt(Input::mousePosition().xy(), linkCamera);
-    if (linkActions.hasIndex(index) && !linkActions[index].empty())
+    if (!linkActions.hasIndex(index) || linkActions[index].empty())
+        return;
+    if (linkHandler)
+        linkHandler(linkActions[index]);
+    else
         DoSomething::now(linkActions[index]);
 }
 

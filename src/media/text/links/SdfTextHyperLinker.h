@@ -18,6 +18,8 @@ public:
 
     Ref<RichText> label;
     List<std::string> linkActions;
+    /// When set, it gets a tapped link's action, which is then not run.
+    Delegate<void(std::string)> linkHandler;
 
 protected:
     void onStart() override;

@@ -1,0 +1,138 @@
+#include "features/campaigns/CampaignDirector.h"
+
+#include "core/json/JSON.h"
+#include "features/campaigns/ChallengeCampaign.h"
+#include "features/campaigns/RobustCampaign.h"
+#include "features/campaigns/RobustChallengesAction.h"
+#include "features/campaigns/VOZCampaign.h"
+#include "server/Server.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_RESET(CampaignDirector);
+
+namespace {
+
+template <typename Campaign>
+void addIfEnabled(const std::string& name, const JSON& entry, Shared<Campaign>& globalRef)
+{
+    const auto campaign = makeShared<Campaign>();
+    campaign->init(entry);
+    if (!campaign->isEnabled)
+        return;
+    CampaignDirector::campaigns.add(name, campaign);
+    globalRef = campaign;
+}
+
+} // namespace
+
+void CampaignDirector::populateAll(const List<Shared<JSON>>& entries)
+{
+    if (entries.empty())
+        return;
+    addServerHandlers();
+    campaigns.clear();
+    for (const Shared<JSON>& entry : entries) {
+        if (entry)
+            add(*entry);
+    }
+}
+
+Shared<ChallengeCampaign> CampaignDirector::find(const std::string& campaignName)
+{
+    if (!campaigns.contains(campaignName))
+        logWarning("Couldn't find campaign named " + campaignName);
+    return campaigns.valueOr(campaignName);
+}
+
+Shared<ChallengeCampaign> CampaignDirector::findWithGame(const std::string& gameKey)
+{
+    for (const auto& [name, campaign] : campaigns) {
+        if (campaign->findWithGame(gameKey))
+            return campaign;
+    }
+    return nullptr;
+}
+
+void CampaignDirector::getProgress(const std::string& campaignID)
+{
+    if (campaigns.empty())
+        return;
+    if (campaignID.empty()) {
+        for (const auto& [name, campaign] : campaigns)
+            campaign->didUpdateProgress = false;
+    } else if (const Shared<ChallengeCampaign> campaign = find(campaignID)) {
+        campaign->didUpdateProgress = false;
+        if (const Shared<JSON> cached = campaign->cachedProgress) {
+            campaign->onProgressUpdate(cached);
+            return;
+        }
+    }
+    RobustChallengesAction::getRobustChallengesProgressUpdateInfo(campaignID);
+}
+
+void CampaignDirector::invalidateCachedProgress()
+{
+    for (const auto& [name, campaign] : campaigns)
+        campaign->invalidateCachedProgress();
+}
+
+bool CampaignDirector::isActive()
+{
+    return std::ranges::any_of(campaigns.values(), [](const auto& campaign) { return campaign->isActive(); });
+}
+
+void CampaignDirector::addServerHandlers()
+{
+    Server::registerEventDelegate(GET_PROGRESS, &onProgressUpdate, true);
+    Server::registerEventDelegate(OBJECTIVE_COMPLETE, &onObjectiveComplete, true);
+    Server::registerEventDelegate(CAMPAIGN_LOST, &onCampaignLost, true);
+}
+
+void CampaignDirector::removeServerHandlers()
+{
+    for (const char* event : {GET_PROGRESS, OBJECTIVE_COMPLETE, CAMPAIGN_LOST})
+        Server::unregisterEventDelegate(event, true);
+}
+
+void CampaignDirector::resetStaticClassData()
+{
+    voz.reset();
+    robust.reset();
+    campaigns.clear();
+}
+
+void CampaignDirector::add(const JSON& entry)
+{
+    const std::string name = entry.getString("experiment");
+    if (campaigns.contains(name))
+        logWarning("Duplicate challenge data found for " + name);
+    else if (name == ROBUST_CHALLENGES)
+        addIfEnabled(name, entry, robust);
+    else if (name == VOZ_CHALLENGES)
+        addIfEnabled(name, entry, voz);
+    else
+        logWarning("Challenge class not found: " + name);
+}
+
+void CampaignDirector::onProgressUpdate(Shared<JSON> event)
+{
+    if (const auto campaign = find(event->getString("experiment")))
+        campaign->onProgressUpdate(event);
+}
+
+void CampaignDirector::onObjectiveComplete(Shared<JSON> event)
+{
+    if (const auto campaign = find(event->getString("experiment")))
+        campaign->addTypeCompleteDataToQueue(event);
+}
+
+void CampaignDirector::onCampaignLost(Shared<JSON> event)
+{
+    if (const auto campaign = find(event->getString("experiment")))
+        campaign->onCampaignLost(event);
+}
+
+} // namespace casino

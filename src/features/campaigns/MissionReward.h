@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+class JSON;
+
+/// One prize of a mission.
+class MissionReward {
+public:
+    static constexpr const char* GAME_UNLOCK = "game_unlock";
+    static constexpr const char* CHARMS = "charms";
+
+    explicit MissionReward(const JSON& data);
+
+    /// Grants on the client what the server has paid. Unlocks, levels and charms come as events of their own.
+    void collect(const std::string& campaignReason) const;
+
+    std::string type;
+    std::string value;
+    std::string game;
+    std::string charm;
+};
+
+} // namespace casino

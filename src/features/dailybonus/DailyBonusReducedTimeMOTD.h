@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace casino {
+
+/// Announces that the daily bonus comes round sooner.
+class DailyBonusReducedTimeMOTD {
+public:
+    // TODO(daily bonus): not built yet; these members answer as an inactive feature would.
+    static void showDialog(const std::string& motdKey = {}) {}
+};
+
+} // namespace casino

@@ -1,0 +1,94 @@
+#include "standin/core/Registry.h"
+#include "standin/features/SpinReport.h"
+#include "standin/slots/Machine.h"
+
+namespace standin::Campaigns {
+
+namespace {
+
+const DataNode& campaignsOf(const Player& player)
+{
+    return player.world.content.table("login")["challenges"];
+}
+
+DataNode& stateOf(Player& player, const DataNode& campaign)
+{
+    return player.state("campaigns")[campaign["experiment"].asString()];
+}
+
+void sendProgress(Player& player, const DataNode& action)
+{
+    const std::string wanted = action["experiment"].asString();
+    for (const DataNode& campaign : campaignsOf(player).items()) {
+        if (!wanted.empty() && wanted != campaign["experiment"].asString())
+            continue;
+        const DataNode& state = stateOf(player, campaign);
+        player.raise("challenge_campaign_progress",
+            DataNode::object({
+                {"experiment", campaign["experiment"]},
+                {"event_index", state["mission"].asInt()},
+                {"types", state["amounts"].isArray() ? state["amounts"] : DataNode::array()},
+            }));
+    }
+}
+
+// TODO(campaigns): count objectives other than spins, and pay the rewards once the client collects them.
+bool counts(const DataNode& objective, const SpinReport& spin)
+{
+    const std::string game = objective["games"].asString();
+    return objective["definition"].asString() == "spin" && spin.wager >= objective["min_wager"].asLong()
+        && (game.empty() || game == spin.machine.key());
+}
+
+void advance(Player& player, const DataNode& campaign, const SpinReport& spin)
+{
+    DataNode& state = stateOf(player, campaign);
+    const int mission = state.get("mission").asInt();
+    if (mission >= campaign["events"].count())
+        return;
+
+    const DataNode& objectives = campaign["events"][mission]["types"];
+    List<int> amounts;
+    List<int> justDone;
+    bool isAllDone = true;
+    for (int i = 0; i < objectives.count(); ++i) {
+        const int needed = objectives[i]["count"].asInt();
+        int amount = state.get("amounts")[i].asInt();
+        if (amount < needed && counts(objectives[i], spin) && ++amount == needed)
+            justDone.push_back(i);
+        isAllDone = isAllDone && amount >= needed;
+        amounts.push_back(amount);
+    }
+    state["amounts"] = isAllDone ? DataNode::array() : DataNode(amounts);
+    state["mission"] = isAllDone ? mission + 1 : mission;
+    if (justDone.empty())
+        return;
+
+    const char* ending = mission + 1 == campaign["events"].count() ? "campaign_complete" : "event_complete";
+    player.raise("challenge_type_complete",
+        DataNode::object({
+            {"experiment", campaign["experiment"]},
+            {"completion_type", isAllDone ? ending : "type_complete"},
+            {"event_index", mission + 1},
+            {"types", justDone},
+        }));
+}
+
+void countSpin(Player& player, SpinReport& spin)
+{
+    const int64_t now = player.world.now();
+    for (const DataNode& campaign : campaignsOf(player).items()) {
+        if (campaign["enabled"].asBool() && campaign["start_time"].asLong() <= now && now < campaign["end_time"].asLong())
+            advance(player, campaign, spin);
+    }
+}
+
+} // namespace
+
+STANDIN_FEATURE(Campaigns)
+{
+    registry.action("challenge_campaign_progress", sendProgress);
+    registry.afterSpin.push_back(countSpin);
+}
+
+} // namespace standin::Campaigns

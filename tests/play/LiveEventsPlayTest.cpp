@@ -1,0 +1,130 @@
+#include "app/GameState.h"
+#include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/Mission.h"
+#include "features/campaigns/Objective.h"
+#include "features/campaigns/RobustCampaign.h"
+#include "features/promotions/DoSomething.h"
+#include "features/promotions/MOTDDialogData.h"
+#include "features/promotions/MOTDFramework.h"
+#include "features/promotions/motd/MOTDTokens.h"
+#include "features/quests/PathToRiches.h"
+#include "platform/base/DataNode.h"
+#include "server/Server.h"
+#include "server/ServerAction.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/DialogSamples.h"
+
+namespace casino {
+
+REGISTER_DIALOG_SAMPLE("motd", [](GameTest&) {
+    MOTDDialogData::setNewGameMOTD("orchard01");
+    MOTDFramework::showMOTD("new_game_orchard01");
+});
+
+namespace {
+
+class LiveEventsPlayTest : public GameTest {
+public:
+    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
+
+    void spinOnce()
+    {
+        const auto isIdle = [] {
+            const Held<SlotBaseGame> game = SlotBaseGame::instance();
+            return !game->isGameBusy() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
+        };
+        waitFor("the machine", isIdle);
+        server.force("orchard01", "loss");
+        tap(SpinPanel::instance()->spinButton->sceneObject());
+        seconds(1);
+        waitFor("the spin to end", isIdle);
+    }
+
+    static void receive(const std::string& event) { Server::dispatchEvents({JSON::parse(event)}); }
+};
+
+TEST_F(LiveEventsPlayTest, ANewGameMessageOpensItsGameAndStaysSeen)
+{
+    serve(R"({"settings": {"levels": {"max_level": 1}}, "lobby": {"new_game_motd": "orchard01"}})");
+    startToLobby();
+    EXPECT_FALSE(Dialog::isShowing()) << "Nothing surfaces before the first spin.";
+    openMachine("orchard01");
+    spinOnce();
+
+    restart();
+    waitFor("the message", [] { return Dialog::currentTypeKey() == "motd" && !Dialog::isAnimating(); });
+    screenshot("/tmp/daily_motd.png");
+    tap("Option1");
+    waitFor("the machine", [] { return GameState::gameKey() == "orchard01" && SlotBaseGame::instance(); });
+
+    restart();
+    seconds(3);
+    EXPECT_NE(Dialog::currentTypeKey(), "motd");
+}
+
+TEST_F(LiveEventsPlayTest, TokensAndActionStringsAreJudged)
+{
+    startToLobby();
+    for (const char* token : {"-level", "-level[1:5]", "-viplevel0:0", "-idfa0", "-freeplayer", "-timestart2001", "-x"})
+        EXPECT_TRUE(MOTDTokens::passes(token)) << token;
+    for (const char* token : {"-level2:5", "-level1", "-idfa1", "-paidplayer", "-timeend[2001]", "-minversion999999999"})
+        EXPECT_FALSE(MOTDTokens::passes(token)) << token;
+    for (const char* action : {"", "GAME: Orchard01 ", "motd:tos_update", "url:a:b", "xp_multiplier:4"})
+        EXPECT_TRUE(DoSomething::isValidString(action)) << action;
+    for (const char* action : {"nonsense", "motd: ", "motd", "game :orchard01", "game:none", "xp_multiplier:5"})
+        EXPECT_FALSE(DoSomething::isValidString(action)) << action;
+}
+
+TEST_F(LiveEventsPlayTest, ACampaignFollowsTheSpinsAndSurvivesABadEvent)
+{
+    serve(R"({"settings": {"levels": {"max_level": 1}}, "login": {"challenges": [{
+        "experiment": "challenge_campaigns", "enabled": true, "start_time": 1, "end_time": 2000000000,
+        "events": [{"types": [{"definition": "spin", "count": 1}]},
+                   {"types": [{"definition": "spin", "count": 2, "games": "orchard01"}]}]}]}})");
+    startToLobby();
+    openMachine("orchard01");
+    const Shared<RobustCampaign> campaign = CampaignDirector::robust;
+    spinOnce();
+    EXPECT_TRUE(campaign->missions[0]->isComplete);
+    EXPECT_EQ(campaign->currentMission()->objectives[0]->description, "Spin 2 times");
+
+    expectError("Can't find completion type!");
+    receive(R"({"type": "challenge_type_complete", "experiment": "challenge_campaigns"})");
+    spinOnce();
+    EXPECT_EQ(campaign->currentMission()->objectives[0]->currentAmount, 1);
+    EXPECT_TRUE(campaign->isActive());
+    spinOnce();
+    EXPECT_TRUE(campaign->isComplete());
+    EXPECT_FALSE(campaign->isActive());
+}
+
+TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)
+{
+    serve(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1,
+                            "QUESTS_ACTIVE_QUEST_END_DATE": )"
+        + std::to_string(static_cast<int>(unixStart) + 30) + R"(},
+        "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}, "quests": {"path_to_riches": {
+            "quest_path_to_riches": {"nodes": "{\"node_1\": {\"challenge_task\": \"big_win\", \"challenge_amount\": 3}, \"node_2\": {}, \"node_4\": {}}"},
+            "award_multipliers": [2, 3], "has_daily_bonus": false, "inventory": 0, "num_big_wins": 1}}}})");
+    startToLobby();
+    ASSERT_TRUE(PathToRiches::isActive());
+    EXPECT_EQ(PathToRiches::nodeInfos.count(), 2);
+    EXPECT_FALSE(PathToRiches::isCurrentChallengeComplete());
+
+    receive(R"({"type": "quest_milestone_reward"})");
+    EXPECT_TRUE(PathToRiches::isCurrentChallengeComplete());
+    EXPECT_TRUE(PathToRiches::queuedEvent) << "A big win is shown first.";
+    PathToRiches::completeMilestoneEvent();
+    EXPECT_FALSE(PathToRiches::queuedEvent);
+
+    waitFor("the event to end", [] { return PathToRiches::isExpired(); }, 40);
+    EXPECT_FALSE(PathToRiches::isActive());
+}
+
+} // namespace
+
+} // namespace casino
