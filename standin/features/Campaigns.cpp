@@ -44,14 +44,14 @@ void advance(Player& player, const DataNode& campaign, const SpinReport& spin)
 {
     DataNode& state = stateOf(player, campaign);
     const int mission = state.get("mission").asInt();
-    if (mission >= campaign["events"].count())
+    if (mission >= campaign["events"].size())
         return;
 
     const DataNode& objectives = campaign["events"][mission]["types"];
     List<int> amounts;
     List<int> justDone;
     bool isAllDone = true;
-    for (int i = 0; i < objectives.count(); ++i) {
+    for (int i = 0; i < objectives.size(); ++i) {
         const int needed = objectives[i]["count"].asInt();
         int amount = state.get("amounts")[i].asInt();
         if (amount < needed && counts(objectives[i], spin) && ++amount == needed)
@@ -64,7 +64,7 @@ void advance(Player& player, const DataNode& campaign, const SpinReport& spin)
     if (justDone.empty())
         return;
 
-    const char* ending = mission + 1 == campaign["events"].count() ? "campaign_complete" : "event_complete";
+    const char* ending = mission + 1 == campaign["events"].size() ? "campaign_complete" : "event_complete";
     player.raise("challenge_type_complete",
         DataNode::object({
             {"experiment", campaign["experiment"]},

@@ -12,8 +12,8 @@
 #include "features/promotions/motd/MOTDTokens.h"
 #include "features/quests/PathToRiches.h"
 #include "platform/base/DataNode.h"
+#include "platform/storage/Settings.h"
 #include "server/Server.h"
-#include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/DialogSamples.h"
@@ -39,7 +39,7 @@ public:
         };
         waitFor("the machine", isIdle);
         server.force("orchard01", "loss");
-        tap(SpinPanel::instance()->spinButton->sceneObject());
+        tap("Go/Spin");
         seconds(1);
         waitFor("the spin to end", isIdle);
     }
@@ -54,6 +54,8 @@ TEST_F(LiveEventsPlayTest, ANewGameMessageOpensItsGameAndStaysSeen)
     EXPECT_FALSE(Dialog::isShowing()) << "Nothing surfaces before the first spin.";
     openMachine("orchard01");
     spinOnce();
+    // A guest's invitation to log in would take the message's place.
+    Settings::setInt("hasShownLoginDialog", 1);
 
     restart();
     waitFor("the message", [] { return Dialog::currentTypeKey() == "motd" && !Dialog::isAnimating(); });

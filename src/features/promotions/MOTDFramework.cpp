@@ -20,6 +20,7 @@
 #include "server/Server.h"
 #include "server/actions/PlayerAction.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "platform/base/Strings.h"
 
 #include <algorithm>
 

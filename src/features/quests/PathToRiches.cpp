@@ -30,6 +30,7 @@
 #include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/games/SlotBaseGame.h"
+#include "core/data/LiveData.h"
 
 #include <algorithm>
 

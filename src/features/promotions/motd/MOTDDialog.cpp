@@ -26,6 +26,7 @@
 #include "store/CreditsEconomy.h"
 #include "store/rewards/WatchToEarn.h"
 #include "store/vip/VIPNewGameDialog.h"
+#include "platform/base/Strings.h"
 
 namespace casino {
 

@@ -9,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "services/RateMe.h"
+#include "platform/base/Format.h"
 
 namespace casino {
 
