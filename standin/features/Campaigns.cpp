@@ -78,7 +78,8 @@ void countSpin(Player& player, SpinReport& spin)
 {
     const int64_t now = player.world.now();
     for (const DataNode& campaign : campaignsOf(player).items()) {
-        if (campaign["enabled"].asBool() && campaign["start_time"].asLong() <= now && now < campaign["end_time"].asLong())
+        if (campaign["enabled"].asBool() && campaign["start_time"].asLong() <= now
+            && now < campaign["end_time"].asLong())
             advance(player, campaign, spin);
     }
 }

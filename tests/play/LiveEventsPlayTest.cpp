@@ -59,7 +59,6 @@ TEST_F(LiveEventsPlayTest, ANewGameMessageOpensItsGameAndStaysSeen)
 
     restart();
     waitFor("the message", [] { return Dialog::currentTypeKey() == "motd" && !Dialog::isAnimating(); });
-    screenshot("/tmp/daily_motd.png");
     tap("Option1");
     waitFor("the machine", [] { return GameState::gameKey() == "orchard01" && SlotBaseGame::instance(); });
 
@@ -73,7 +72,8 @@ TEST_F(LiveEventsPlayTest, TokensAndActionStringsAreJudged)
     startToLobby();
     for (const char* token : {"-level", "-level[1:5]", "-viplevel0:0", "-idfa0", "-freeplayer", "-timestart2001", "-x"})
         EXPECT_TRUE(MOTDTokens::passes(token)) << token;
-    for (const char* token : {"-level2:5", "-level1", "-idfa1", "-paidplayer", "-timeend[2001]", "-minversion999999999"})
+    for (const char* token :
+        {"-level2:5", "-level1", "-idfa1", "-paidplayer", "-timeend[2001]", "-minversion999999999"})
         EXPECT_FALSE(MOTDTokens::passes(token)) << token;
     for (const char* action : {"", "GAME: Orchard01 ", "motd:tos_update", "url:a:b", "xp_multiplier:4"})
         EXPECT_TRUE(DoSomething::isValidString(action)) << action;

@@ -11,7 +11,10 @@ class JSON;
 class DailyChallenge : public Quest {
 public:
     // TODO(challenges): run the challenge. Until then these members answer as an inactive feature would.
-    DailyChallenge(const std::string& keyName, int endDate, const Shared<JSON>& data) : Quest(keyName, endDate, false) {}
+    DailyChallenge(const std::string& keyName, int endDate, const Shared<JSON>& data)
+        : Quest(keyName, endDate, false)
+    {
+    }
     static int GetCollectibleAmountFromJSON(const Shared<JSON>& data) { return 0; }
     static inline bool didWin = false;
     static inline int lastSeenAnnouncementDialog = 0;

@@ -16,11 +16,11 @@
 #include "lobby/data/LobbyGame.h"
 #include "media/text/Localize.h"
 #include "platform/base/Regex.h"
+#include "platform/base/Strings.h"
 #include "platform/storage/Settings.h"
 #include "server/Server.h"
 #include "server/actions/PlayerAction.h"
 #include "services/experiments/ExperimentWrapper.h"
-#include "platform/base/Strings.h"
 
 #include <algorithm>
 

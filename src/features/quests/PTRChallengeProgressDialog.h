@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "core/Prelude.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

@@ -3,6 +3,7 @@
 #include "core/collections/Dict.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
+#include "core/data/LiveData.h"
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/routines/RuxoWaits.h"
@@ -30,7 +31,6 @@
 #include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/games/SlotBaseGame.h"
-#include "core/data/LiveData.h"
 
 #include <algorithm>
 

@@ -9,7 +9,10 @@ namespace casino {
 class RaceToRiches : public Quest {
 public:
     // TODO(quests): run the quest. Until then these members answer as an inactive feature would.
-    RaceToRiches(const std::string& keyName, int endDate) : Quest(keyName, endDate, false) {}
+    RaceToRiches(const std::string& keyName, int endDate)
+        : Quest(keyName, endDate, false)
+    {
+    }
     static bool isActive() { return false; }
     static inline std::string themeName;
 };

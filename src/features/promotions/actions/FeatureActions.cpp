@@ -31,109 +31,151 @@ namespace {
 
 constexpr int highestXpMultiplier = 4;
 
-int getMultiplierFromParameter(const std::string& text) { const std::optional<int> multiplier = tryParseInt(text); if (!multiplier) logWarning("Invalid parameter for xp_multiplier action: " + text); return multiplier.value_or(1); }
+int getMultiplierFromParameter(const std::string& text)
+{
+    const std::optional<int> multiplier = tryParseInt(text);
+    if (!multiplier)
+        logWarning("Invalid parameter for xp_multiplier action: " + text);
+    return multiplier.value_or(1);
+}
 
-void connectLinkedVip() { if (LinkedVipProgram::isPending) LinkedVipStatusDialog::checkNetworkStateAndShowDialog(); else LinkedVipConnectDialog::showDialog(false); }
+void connectLinkedVip()
+{
+    if (LinkedVipProgram::isPending)
+        LinkedVipStatusDialog::checkNetworkStateAndShowDialog();
+    else
+        LinkedVipConnectDialog::showDialog(false);
+}
 
 class DoSomethingXpMultiplier : public DoSomethingAction {
-void doAction(Parameter) override { XPMultiplierDialog::showDialog(); }
+    void doAction(Parameter) override { XPMultiplierDialog::showDialog(); }
 
-bool getIsValidToSurface(Parameter parameter) override { return SlotsPlayer::instance()->xpMultiplier == getMultiplierFromParameter(parameter); }
+    bool getIsValidToSurface(Parameter parameter) override
+    {
+        return SlotsPlayer::instance()->xpMultiplier == getMultiplierFromParameter(parameter);
+    }
 
-Shared<GameTimer> getTimer(Parameter) override { return SlotsPlayer::instance()->xpMultiplierTimer; }
+    Shared<GameTimer> getTimer(Parameter) override { return SlotsPlayer::instance()->xpMultiplierTimer; }
 
-bool getIsValidParameter(Parameter parameter) override { const int multiplier = getMultiplierFromParameter(parameter); return multiplier >= 1 && multiplier <= highestXpMultiplier; }
+    bool getIsValidParameter(Parameter parameter) override
+    {
+        const int multiplier = getMultiplierFromParameter(parameter);
+        return multiplier >= 1 && multiplier <= highestXpMultiplier;
+    }
 };
 REGISTER_ACTION("xp_multiplier", DoSomethingXpMultiplier);
 
 class DoSomethingPathToRiches : public DoSomethingAction {
-void doAction(Parameter) override { StatsManager::Instance()->LogCount("dialog", "path_to_riches", "gameboard", "carousel_card", "view"); PTRGameBoardDialog::showDialog(nullptr, false, false); }
+    void doAction(Parameter) override
+    {
+        StatsManager::Instance()->LogCount("dialog", "path_to_riches", "gameboard", "carousel_card", "view");
+        PTRGameBoardDialog::showDialog(nullptr, false, false);
+    }
 
-bool getIsValidToSurface(Parameter parameter) override { return ExperimentWrapper::PathToRichesQuest::isInExperiment() && PathToRiches::isActive() && parameter == (PathToRiches::isDefaultTheme() ? "" : toLower(PathToRiches::currentTheme)); }
+    bool getIsValidToSurface(Parameter parameter) override
+    {
+        return ExperimentWrapper::PathToRichesQuest::isInExperiment() && PathToRiches::isActive()
+            && parameter == (PathToRiches::isDefaultTheme() ? "" : toLower(PathToRiches::currentTheme));
+    }
 
-Shared<GameTimer> getTimer(Parameter) override { return endOf(PathToRiches::timerRange); }
+    Shared<GameTimer> getTimer(Parameter) override { return endOf(PathToRiches::timerRange); }
 };
 REGISTER_ACTION("path_to_riches", DoSomethingPathToRiches);
 
 class DoSomethingRaceToRiches : public DoSomethingAction {
-void doAction(Parameter) override { RaceToRichesMapDialog::showDialog(nullptr, false, ""); }
+    void doAction(Parameter) override { RaceToRichesMapDialog::showDialog(nullptr, false, ""); }
 
-bool getIsValidToSurface(Parameter) override { return RaceToRiches::isActive(); }
+    bool getIsValidToSurface(Parameter) override { return RaceToRiches::isActive(); }
 
-Shared<GameTimer> getTimer(Parameter) override { return Quest::activeQuest ? Quest::activeQuest->timer : nullptr; }
+    Shared<GameTimer> getTimer(Parameter) override { return Quest::activeQuest ? Quest::activeQuest->timer : nullptr; }
 };
 REGISTER_ACTION("race_to_riches", DoSomethingRaceToRiches);
 
 // TODO(campaigns): open the daily challenge.
 class DoSomethingDailyChallenge : public DoSomethingAction {
-void doAction(Parameter) override {  }
+    void doAction(Parameter) override {}
 
-bool getIsValidToSurface(Parameter) override { return false; }
+    bool getIsValidToSurface(Parameter) override { return false; }
 };
 REGISTER_ACTION("daily_challenge", DoSomethingDailyChallenge);
 
 // TODO(campaigns): open the campaign's message.
 class DoSomethingRobustChallenges : public DoSomethingAction {
-void doAction(Parameter) override {  }
+    void doAction(Parameter) override {}
 
-bool getIsValidToSurface(Parameter) override { return false; }
+    bool getIsValidToSurface(Parameter) override { return false; }
 };
 REGISTER_ACTION("robust_challenges_motd", DoSomethingRobustChallenges);
 
 class DoSomethingPlayerLoveWeek : public DoSomethingAction {
-void doAction(Parameter) override { PlayerLoveWeekDialog::showDialog(false); }
+    void doAction(Parameter) override { PlayerLoveWeekDialog::showDialog(false); }
 
-bool getIsValidToSurface(Parameter) override { return PlayerLoveWeekDialog::shouldShowDialog(); }
+    bool getIsValidToSurface(Parameter) override { return PlayerLoveWeekDialog::shouldShowDialog(); }
 };
 REGISTER_ACTION("player_love_week", DoSomethingPlayerLoveWeek);
 
 class DoSomethingPlayerLoveWeekHighlights : public DoSomethingAction {
-void doAction(Parameter) override { PlayerLoveWeekHighlightsDialog::showDialog(PlayerLoveWeek::favoriteGame, false); }
+    void doAction(Parameter) override
+    {
+        PlayerLoveWeekHighlightsDialog::showDialog(PlayerLoveWeek::favoriteGame, false);
+    }
 
-bool getIsValidToSurface(Parameter) override { return PlayerLoveWeekHighlightsDialog::shouldShowDialog(); }
+    bool getIsValidToSurface(Parameter) override { return PlayerLoveWeekHighlightsDialog::shouldShowDialog(); }
 };
 REGISTER_ACTION("player_love_week_highlights", DoSomethingPlayerLoveWeekHighlights);
 
 class DoSomethingReactivateFriend : public DoSomethingAction {
-void doAction(Parameter) override { ReactivateFriendSenderOfferDialog::showDialog(ReactivateFriend::offerData); }
+    void doAction(Parameter) override { ReactivateFriendSenderOfferDialog::showDialog(ReactivateFriend::offerData); }
 
-bool getIsValidToSurface(Parameter) override { return ReactivateFriend::isActive(); }
+    bool getIsValidToSurface(Parameter) override { return ReactivateFriend::isActive(); }
 };
 REGISTER_ACTION("reactivate_friend_sender_offer", DoSomethingReactivateFriend);
 
 class DoSomethingFacebookConnect : public DoSomethingAction {
-void doAction(Parameter) override { AntisocialDialog::showDialog(nullptr); }
+    void doAction(Parameter) override { AntisocialDialog::showDialog(nullptr); }
 
-bool getIsValidToSurface(Parameter) override { return !SlotsPlayer::isFacebookUser(); }
+    bool getIsValidToSurface(Parameter) override { return !SlotsPlayer::isFacebookUser(); }
 };
 REGISTER_ACTION("facebook_connect", DoSomethingFacebookConnect);
 
 class DoSomethingInvite : public DoSomethingAction {
-void doAction(Parameter) override { MFSDialog::showDialog(MFSDialog::Mode::INVITE); }
+    void doAction(Parameter) override { MFSDialog::showDialog(MFSDialog::Mode::INVITE); }
 };
 REGISTER_ACTION("invite", DoSomethingInvite);
 
 class DoSomethingGiftChest : public DoSomethingAction {
-void doAction(Parameter parameter) override { using Tab = InboxDialog::Tab; static const OrderedMap<std::string, Tab> tabs{{"charms", Tab::CHARMS}, {"coins", Tab::CREDITS}, {"spins", Tab::SPINS}}; InboxDialog::showDialog(tabs.valueOr(parameter, Tab::NONE)); }
+    void doAction(Parameter parameter) override
+    {
+        using Tab = InboxDialog::Tab;
+        static const OrderedMap<std::string, Tab> tabs{
+            {"charms", Tab::CHARMS}, {"coins", Tab::CREDITS}, {"spins", Tab::SPINS}};
+        InboxDialog::showDialog(tabs.valueOr(parameter, Tab::NONE));
+    }
 };
 REGISTER_ACTION("gift", DoSomethingGiftChest);
 
 class DoSomethingLinkedVipConnectCoins : public DoSomethingAction {
-void doAction(Parameter) override { connectLinkedVip(); }
+    void doAction(Parameter) override { connectLinkedVip(); }
 
-bool getIsValidToSurface(Parameter) override { return LinkedVipProgram::shouldPromptForConnect() && LinkedVipProgram::incentiveCredits > 0; }
+    bool getIsValidToSurface(Parameter) override
+    {
+        return LinkedVipProgram::shouldPromptForConnect() && LinkedVipProgram::incentiveCredits > 0;
+    }
 };
 REGISTER_ACTION("linked_vip_connect_coins", DoSomethingLinkedVipConnectCoins);
 
 class DoSomethingLinkedVipConnectRewards : public DoSomethingAction {
-void doAction(Parameter) override { connectLinkedVip(); }
+    void doAction(Parameter) override { connectLinkedVip(); }
 
-bool getIsValidToSurface(Parameter) override { return LinkedVipProgram::shouldPromptForConnect() && LinkedVipProgram::incentiveCredits <= 0; }
+    bool getIsValidToSurface(Parameter) override
+    {
+        return LinkedVipProgram::shouldPromptForConnect() && LinkedVipProgram::incentiveCredits <= 0;
+    }
 };
 REGISTER_ACTION("linked_vip_connect_rewards", DoSomethingLinkedVipConnectRewards);
 
 class DoSomethingReward : public DoSomethingAction {
-void doAction(Parameter parameter) override { RewardAction::validateReward(parameter); }
+    void doAction(Parameter parameter) override { RewardAction::validateReward(parameter); }
 };
 REGISTER_ACTION("reward", DoSomethingReward);
 

@@ -12,69 +12,77 @@ namespace casino {
 namespace {
 
 class DoSomethingNothing : public DoSomethingAction {
-void doAction(Parameter) override {  }
+    void doAction(Parameter) override {}
 };
 REGISTER_ACTION("", DoSomethingNothing);
 
 class DoSomethingCreditsSweepstakes : public DoSomethingAction {
-void doAction(Parameter) override { ExternalLinks::open(CreditSweepstakes::getSweepstakesLink()); }
+    void doAction(Parameter) override { ExternalLinks::open(CreditSweepstakes::getSweepstakesLink()); }
 };
 REGISTER_ACTION("credits_sweepstakes", DoSomethingCreditsSweepstakes);
 
 class DoSomethingAppstore : public DoSomethingAction {
-void doAction(Parameter) override { ExternalLinks::open(Glb::clientAppstoreURL); }
+    void doAction(Parameter) override { ExternalLinks::open(Glb::clientAppstoreURL); }
 };
 REGISTER_ACTION("appstore", DoSomethingAppstore);
 
 class DoSomethingUrl : public DoSomethingAction {
-void doAction(Parameter parameter) override { if (!parameter.empty()) ExternalLinks::open(parameter); }
+    void doAction(Parameter parameter) override
+    {
+        if (!parameter.empty())
+            ExternalLinks::open(parameter);
+    }
 };
 REGISTER_ACTION("url", DoSomethingUrl);
 
 class DoSomethingUrlForum : public DoSomethingAction {
-void doAction(Parameter) override { ExternalLinks::open(Glb::HELP_LINK_FORUM); }
+    void doAction(Parameter) override { ExternalLinks::open(Glb::HELP_LINK_FORUM); }
 };
 REGISTER_ACTION("url_forum", DoSomethingUrlForum);
 
 class DoSomethingUrlSupport : public DoSomethingAction {
-void doAction(Parameter) override { ExternalLinks::open(Glb::HELP_LINK_SUPPORT); }
+    void doAction(Parameter) override { ExternalLinks::open(Glb::HELP_LINK_SUPPORT); }
 };
 REGISTER_ACTION("url_support", DoSomethingUrlSupport);
 
 class DoSomethingUrlTerms : public DoSomethingAction {
-void doAction(Parameter) override { ExternalLinks::open(Glb::HELP_LINK_TERMS); }
+    void doAction(Parameter) override { ExternalLinks::open(Glb::HELP_LINK_TERMS); }
 };
 REGISTER_ACTION("url_terms", DoSomethingUrlTerms);
 
 class DoSomethingUrlPrivacy : public DoSomethingAction {
-void doAction(Parameter) override { ExternalLinks::open(Glb::HELP_LINK_PRIVACY); }
+    void doAction(Parameter) override { ExternalLinks::open(Glb::HELP_LINK_PRIVACY); }
 };
 REGISTER_ACTION("url_privacy", DoSomethingUrlPrivacy);
 
 class DoSomethingXpromo : public DoSomethingAction {
-void doAction(Parameter parameter) override { StatsManager::Instance()->LogCount("lobby", "xpromo", "click", "xpromo_creative"); MobileXPromoDialog::showDialog(parameter); }
+    void doAction(Parameter parameter) override
+    {
+        StatsManager::Instance()->LogCount("lobby", "xpromo", "click", "xpromo_creative");
+        MobileXPromoDialog::showDialog(parameter);
+    }
 
-bool getIsValidToSurface(Parameter parameter) override { return MobileXPromoDialog::isEnabled(parameter); }
+    bool getIsValidToSurface(Parameter parameter) override { return MobileXPromoDialog::isEnabled(parameter); }
 };
 REGISTER_ACTION("xpromo", DoSomethingXpromo);
 
 class DoSomethingXpromoPqn : public DoSomethingAction {
-void doAction(Parameter) override { XPromoPQNSlotsUnlockDialog::checkPromo(true); }
+    void doAction(Parameter) override { XPromoPQNSlotsUnlockDialog::checkPromo(true); }
 
-bool getIsValidToSurface(Parameter) override { return XPromoPQNSlotsUnlockDialog::shouldShowPromo(); }
+    bool getIsValidToSurface(Parameter) override { return XPromoPQNSlotsUnlockDialog::shouldShowPromo(); }
 };
 REGISTER_ACTION("xpromo_pqn", DoSomethingXpromoPqn);
 
 class DoSomethingQade : public DoSomethingAction {
-void doAction(Parameter) override { StatsManager::Instance()->LogCount("dialog", "xPromo"); }
+    void doAction(Parameter) override { StatsManager::Instance()->LogCount("dialog", "xPromo"); }
 
-bool getIsValidToSurface(Parameter) override { return false; }
+    bool getIsValidToSurface(Parameter) override { return false; }
 };
 REGISTER_ACTION("qade", DoSomethingQade);
 
 /// The slide is only there to be looked at.
 class DoSomethingQadeXpromoCarousel : public DoSomethingAction {
-void doAction(Parameter) override {  }
+    void doAction(Parameter) override {}
 };
 REGISTER_ACTION("qade_xpromo_carousel", DoSomethingQadeXpromoCarousel);
 

@@ -18,6 +18,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Regex.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
@@ -26,7 +27,6 @@
 #include "store/CreditsEconomy.h"
 #include "store/rewards/WatchToEarn.h"
 #include "store/vip/VIPNewGameDialog.h"
-#include "platform/base/Strings.h"
 
 namespace casino {
 

@@ -5,11 +5,11 @@
 #include "features/friends/SocialMember.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Format.h"
 #include "platform/base/Regex.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "services/RateMe.h"
-#include "platform/base/Format.h"
 
 namespace casino {
 
