@@ -81,7 +81,12 @@ Coroutine Tasks::DelayCoroutine(int milliseconds, std::function<void(bool)> call
         if (!callbackCalled->exchange(true))
             callback(hasPassed);
     };
-    token.Register([callOnce] { callOnce(false); });
+    // What the callback holds may hold the token, so the token must not own the callback.
+    const auto onCancel = std::make_shared<Action>([callOnce] { callOnce(false); });
+    token.Register([weak = std::weak_ptr(onCancel)] {
+        if (const auto action = weak.lock())
+            (*action)();
+    });
 
     const Coroutine poll = TaskExtensions::DelayCoroutine(milliseconds, callOnce, token);
     while (!*callbackCalled && poll.step())
