@@ -2,6 +2,7 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
+#include "lobby/data/GameExperience.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -56,6 +57,25 @@ TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
     server.advanceClock(3 * secondsPerDay);
     restart();
     EXPECT_EQ(DailyBonusGameTimer::current()->day(), 1);
+}
+
+TEST_F(DailyBonusPlayTest, TheGuideLeadsANewPlayerToTheBonusWhichPaysOnlyOnce)
+{
+    startToLobby();
+    GameExperience::totalSpinCount = 1;
+    waitFor("the guide", [] { return isShown("Daily Bonus/Guide"); });
+    seconds(1);
+    // As on any later collection, the dialog then has its button.
+    DailyBonusGameTimer::current()->dateLastCollected = "earlier";
+    tap("Daily Bonus/Guide/Button");
+    waitFor("the dialog", [] { return Dialog::isShowing() && !Dialog::isAnimating(); });
+
+    const Vec2 collect = screenPointOf(find("Classic/Collect"));
+    tapAt(collect);
+    tapAt(collect);
+    waitUntilPaid();
+    EXPECT_FALSE(isShown("Daily Bonus/Guide"));
+    EXPECT_TRUE(canTap(find("Bar/Inbox")));
 }
 
 } // namespace

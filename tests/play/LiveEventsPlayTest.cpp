@@ -67,6 +67,27 @@ TEST_F(LiveEventsPlayTest, ANewGameMessageOpensItsGameAndStaysSeen)
     EXPECT_NE(Dialog::currentTypeKey(), "motd");
 }
 
+TEST_F(LiveEventsPlayTest, MessagesKeepToTheirOrderAndLimitAndTheServerDropsOneThatWasSeen)
+{
+    struct Eligible : MOTDDialogData {
+        bool shouldShow() const override { return true; }
+        void show() override { markSeen(); }
+    };
+    serve(R"({"global": {"new_game_dialogues": [
+        {"key_name": "c", "sort_index": 3}, {"key_name": "a", "sort_index": 1}, {"key_name": "b", "sort_index": 2}]}})");
+    startToLobby();
+    for (const char* key : {"a", "b", "c"}) {
+        const auto message = makeShared<Eligible>();
+        message->keyName = key;
+        message->shouldShowAppEntry = true;
+        MOTDDialogData::addMotdData(key, message);
+    }
+    MOTDFramework::showGlobalMOTD(MOTDFramework::SURFACE_POINT::APP_ENTRY);
+    seconds(3);
+    restart();
+    EXPECT_EQ(MOTDFramework::sortedMOTDQueue, List<std::string>{"c"});
+}
+
 TEST_F(LiveEventsPlayTest, TokensAndActionStringsAreJudged)
 {
     startToLobby();
@@ -108,13 +129,21 @@ TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)
 {
     serve(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1,
                             "QUESTS_ACTIVE_QUEST_END_DATE": )"
-        + std::to_string(static_cast<int>(unixStart) + 30) + R"(},
+        + std::to_string(static_cast<int>(unixStart) + 60) + R"(},
         "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}, "quests": {"path_to_riches": {
-            "quest_path_to_riches": {"nodes": "{\"node_1\": {\"challenge_task\": \"big_win\", \"challenge_amount\": 3}, \"node_2\": {}, \"node_4\": {}}"},
+            "quest_path_to_riches": {"nodes": "{\"node_1\": {\"challenge_task\": \"spin\", \"challenge_amount\": 1}, \"node_2\": {\"challenge_task\": \"big_win\", \"challenge_amount\": 3}, \"node_4\": {}}"},
             "award_multipliers": [2, 3], "has_daily_bonus": false, "inventory": 0, "num_big_wins": 1}}}})");
     startToLobby();
     ASSERT_TRUE(PathToRiches::isActive());
     EXPECT_EQ(PathToRiches::nodeInfos.count(), 2);
+    EXPECT_FALSE(PathToRiches::isCurrentChallengeComplete());
+
+    openMachine("orchard01");
+    spinOnce();
+    EXPECT_TRUE(PathToRiches::isCurrentChallengeComplete());
+    PathToRiches::getPTRSpinResult();
+    waitFor("the wheel's result", [] { return PathToRiches::_totalBets > 0; });
+    PathToRiches::goToNextChallenge();
     EXPECT_FALSE(PathToRiches::isCurrentChallengeComplete());
 
     receive(R"({"type": "quest_milestone_reward"})");
@@ -123,7 +152,7 @@ TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)
     PathToRiches::completeMilestoneEvent();
     EXPECT_FALSE(PathToRiches::queuedEvent);
 
-    waitFor("the event to end", [] { return PathToRiches::isExpired(); }, 40);
+    waitFor("the event to end", [] { return PathToRiches::isExpired(); }, 70);
     EXPECT_FALSE(PathToRiches::isActive());
 }
 
