@@ -27,7 +27,8 @@ bool isRunning(const Player& player)
     const DataNode& live = player.world.content.table("live_data");
     const int64_t now = player.world.now();
     return live["QUESTS_CURRENT_ACTIVE_QUEST"].asString() == questKey
-        && live["QUESTS_ACTIVE_QUEST_START_DATE"].asLong() <= now && now < live["QUESTS_ACTIVE_QUEST_END_DATE"].asLong();
+        && live["QUESTS_ACTIVE_QUEST_START_DATE"].asLong() <= now
+        && now < live["QUESTS_ACTIVE_QUEST_END_DATE"].asLong();
 }
 
 void clearCounts(DataNode& state)
