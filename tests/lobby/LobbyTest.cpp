@@ -5,6 +5,7 @@
 #include "features/friends/SocialMember.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
 #include "lobby/MainLobbyJXT.h"
+#include "lobby/MainLobbyMVL.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/data/Pinned.h"
@@ -15,9 +16,11 @@
 #include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
+#include "platform/templates/Templates.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "tests/support/GameTest.h"
 #include "ui/scrollers/ListScroller.h"
+#include "ui/scrollers/PageScroller.h"
 
 #include <algorithm>
 
@@ -73,6 +76,31 @@ protected:
         seconds(3);
     }
 };
+
+TEST_F(LobbyTest, TheMVLLobbyPagesThroughItsMachinesAndOpensOne)
+{
+    serveCopies(18);
+    enterLobby();
+    destroy(MainLobby::instance()->sceneObject());
+    seconds(0.1);
+    instantiate(Templates::load("Templates/Lobby/Lobby Main Panel MVL"));
+    const Ref<PageScroller> pages = MainLobby::mvl()->pageScroller;
+    EXPECT_EQ(pages->page(), 1);
+    closeDialogs();
+    seconds(2);
+    EXPECT_EQ(pages->page(), 0);
+    screenshot("lobby_mvl.png");
+
+    tap("Arrows/Right");
+    seconds(1);
+    EXPECT_EQ(MainLobby::pageBeforeGame, 1);
+    tap("Arrows/Left");
+    seconds(1);
+
+    tap(tile("copy1")->sceneObject());
+    seconds(5);
+    EXPECT_FALSE(GameState::isMainLobby());
+}
 
 TEST_F(LobbyTest, ListsMachinesByUnlockLevelWithPinsInPlace)
 {

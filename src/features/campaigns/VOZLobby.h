@@ -10,6 +10,7 @@ class Dict;
 class VOZLobby {
 public:
     // TODO(campaigns): not built yet; these members answer as an inactive feature would.
+    static inline Ref<SceneObject> optionTemplatePortal;
     static Held<VOZLobby> instance() { return nullptr; }
     void backClicked() {}
     bool isTransitioning = false;

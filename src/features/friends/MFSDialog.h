@@ -12,6 +12,7 @@ class Dict;
 class MFSDialog {
 public:
     // TODO(friends): not built yet; these members answer as an inactive feature would.
+    static bool shouldSurfaceAskForCredits() { return false; }
     enum class Mode { INVITE, CREDITS, SPINS, ASK, CHARMS, MODE_COUNT };
     static void showDialog(const Shared<Dict>& args, bool showImmediately = false) {}
     static void showDialog(Mode mode, const Shared<SocialMember>& defaultMember = nullptr) {}

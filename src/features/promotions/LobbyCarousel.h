@@ -11,6 +11,9 @@ class PageScroller;
 class LobbyCarousel : public RuxoCoroutineBehaviour {
 public:
     // TODO(promotions): not built yet; these members answer as an inactive feature would.
+    void qadeReset() {}
+    void startAutoSlideTimer() {}
+    void stopCarousel() {}
     static Held<LobbyCarousel> instance() { return nullptr; }
     Ref<PageScroller> pageScroller;
 };
