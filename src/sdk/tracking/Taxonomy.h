@@ -1,20 +1,21 @@
 #pragma once
 
+
 #include <optional>
 #include <string>
 
 namespace sdk {
 
 /// The five-level classification of a tracking call.
-// TODO(tracking): its hash and its text form are missing.
 struct Taxonomy {
-    using Level = std::optional<std::string>;
+using Level = std::optional<std::string>;
 
-    Level Kingdom;
-    Level Phylum;
-    Level Class;
-    Level Family;
-    Level Genus;
+/// Leaves out the levels that are not set.
+std::string ToString() const;
+size_t GetHashCode() const;
+bool operator==(const Taxonomy&) const = default;
+
+Level Kingdom; Level Phylum; Level Class; Level Family; Level Genus;
 };
 
 } // namespace sdk
