@@ -2,16 +2,28 @@
 
 #include "core/Prelude.h"
 
+#include <exception>
+
 namespace casino {
 
-/// The crash reporter.
+/// Tells the crash reporter who is playing and what they did last.
 class Crittercism {
 public:
-    // TODO(crash reports): pass these on. Until then these members answer as an inactive feature would.
-    static void LeaveBreadcrumb(const std::string& breadcrumb) {}
-    static void BeginTransaction(const std::string& name) {}
-    static void EndTransaction(const std::string& name) {}
-    static void FailTransaction(const std::string& name) {}
+    static void SetUsername(const std::string& username);
+    static void SetValue(const std::string& key, const std::string& val);
+
+    /// Support sees the same trail.
+    static void LeaveBreadcrumb(const std::string& breadcrumb);
+    static void LogHandledException(const std::exception& e);
+    static void LogHandledException(const std::string& name, const std::string& reason, const std::string& stack);
+    static void LogUnhandledException(const std::string& name, const std::string& reason, const std::string& stack);
+
+    static void BeginTransaction(const std::string& name);
+    static void EndTransaction(const std::string& name);
+    static void FailTransaction(const std::string& name);
+    static void CancelTransaction(const std::string& name);
+    static int GetTransactionValue(const std::string& name);
+    static void SetTransactionValue(const std::string& name, int i);
 };
 
 } // namespace casino

@@ -2,7 +2,6 @@
 
 #include "sdk/tracking/ITrackCallFactory.h"
 
-
 namespace sdk::TrackCallLine {
 
 /// The stored form of a call: its members, a comma and its type.

@@ -1,12 +1,24 @@
 #pragma once
 
-
 namespace sdk {
 
 enum class Gender { Male, Female, Unknown };
 enum class NumFriendsMetric { NumNeighbor, NumSnFriends, NumFriendsWithApp, NumNonFriendNeighbors };
 enum class PerfMetric { Api, Fps, Bandwidth, MemUsage, Transition, Request, Load, Error, Timing };
-enum class Provider { Android, Att, FbCredits, GameCard, GlobalCollect, Itunes, Offerpal, Paymentech, PaypalEco, Sprint, Tmobile, Windows };
+enum class Provider {
+    Android,
+    Att,
+    FbCredits,
+    GameCard,
+    GlobalCollect,
+    Itunes,
+    Offerpal,
+    Paymentech,
+    PaypalEco,
+    Sprint,
+    Tmobile,
+    Windows
+};
 enum class GoodsType { Consumable, Durable };
 enum class GoodsSubtype { Perpetual, Null };
 

@@ -172,7 +172,9 @@ inline constexpr const char* BatchKeyError = "_setTrackCallsToMC: Invalid batchK
 inline constexpr const char* QTRACK_SAVE_CATEGORY = "qtrackCallsToBeSavedOffline";
 inline constexpr const char* QTRACK_TEMP_SAVE_CATEGORY = "qtrackCallsToBeTempSavedOffline";
 
-inline constexpr std::array<const char*, 8> StringNames{"string1", "string2", "string3", "string4", "string5", "string6", "string7", "string8"};
-inline constexpr std::array<const char*, 8> NumberNames{"number1", "number2", "number3", "number4", "number5", "number6", "number7", "number8"};
+inline constexpr std::array<const char*, 8> StringNames{
+    "string1", "string2", "string3", "string4", "string5", "string6", "string7", "string8"};
+inline constexpr std::array<const char*, 8> NumberNames{
+    "number1", "number2", "number3", "number4", "number5", "number6", "number7", "number8"};
 
 } // namespace sdk::TrackServiceConstants

@@ -11,6 +11,7 @@ public:
     // TODO(support): tell the desk. Until then these members answer as an inactive feature would.
     static void login() {}
     static void logout() {}
+    static void leaveBreadcrumb(const std::string& breadcrumb) {}
     static Shared<HelpShift> Instance()
     {
         static const auto instance = makeShared<HelpShift>();
