@@ -47,6 +47,8 @@
 #include "store/HyperEconomyIntroBuy.h"
 #include "store/sales/BRAQSale.h"
 #include "store/sales/BRAQSaleDialog.h"
+#include "store/sales/RainyDayEvent.h"
+#include "store/sales/RainyDayJarOverlayButton.h"
 #include "store/vip/LinkedVipProgram.h"
 #include "store/vip/LinkedVipProgramDialog.h"
 #include "ui/WidgetExt.h"
@@ -223,7 +225,8 @@ void MainLobbyMVL::postAwake()
         startRoutine(queueSlideToPageOne());
     }
     updateFBConnectBonus();
-    // TODO(sales): on a later visit, show the rainy-day button's tooltip while that event runs.
+    if (const auto jar = RainyDayJarOverlayButton::instance(); jar && !isFirstTime && RainyDayEvent::isActive())
+        jar->showEventTooltip();
     MainLobby::postAwake();
     if (HyperEconomyIntroBuy::shouldShow())
         Overlay::instance()->topMVL->createHyperEconomyIntro();

@@ -2,6 +2,7 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/json/JSON.h"
 #include "features/friends/SocialMember.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
 #include "lobby/MainLobbyJXT.h"
@@ -10,6 +11,9 @@
 #include "lobby/data/LobbyOption.h"
 #include "lobby/data/Pinned.h"
 #include "lobby/options/LobbyOptionButtonLockable.h"
+#include "lobby/options/LobbyOptionButtonMultiProgressiveJXT.h"
+#include "platform/text/RichText.h"
+#include "slots/display/ProgressiveJackpot.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/Format.h"
@@ -76,6 +80,29 @@ protected:
         seconds(3);
     }
 };
+
+TEST_F(LobbyTest, AMultiProgressiveTileFlipsThroughItsThreeJackpots)
+{
+    enterLobby();
+    const Shared<LobbyOption> option = LobbyOption::activeGameOption("orchard01");
+    option->game->progressiveJackpots.clear();
+    for (int count = 0; count < 3; ++count)
+        option->game->progressiveJackpots.push_back(makeShared<ProgressiveJackpot>(makeShared<JSON>(formatText("{{\"key_name\": \"tier{0}\"}}", count))));
+    const auto sign = instantiate(Templates::load("lobby/cabinet_multi_progressive"), MainLobby::jxt()->transform())
+        ->component<LobbyOptionButtonMultiProgressiveJXT>();
+    sign->setup(option);
+    seconds(0.6);
+
+    int side = 0;
+    for (const std::string word : {"MEDIUM", "LARGE", "GRAND", "MEDIUM"}) {
+        EXPECT_EQ(sign->headerLabels[side]->text(), word);
+        EXPECT_TRUE(sign->headerLabels[side]->sceneObject()->isActiveSelf());
+        side = 1 - side;
+        EXPECT_FALSE(sign->headerLabels[side]->sceneObject()->isActiveSelf());
+        seconds(2);
+    }
+    screenshot("lobby_multi_progressive.png");
+}
 
 TEST_F(LobbyTest, TheMVLLobbyPagesThroughItsMachinesAndOpensOne)
 {

@@ -10,6 +10,7 @@ class RainyDayJarOverlayButton : public RuxoCoroutineBehaviour {
 public:
     // TODO(sales): show the button. Until then these members answer as an inactive feature would.
     static Held<RainyDayJarOverlayButton> instance() { return nullptr; }
+    void showEventTooltip() {}
     Ref<SceneObject> tooltip;
 };
 
