@@ -12,8 +12,6 @@
 #include "lobby/data/Pinned.h"
 #include "lobby/options/LobbyOptionButtonLockable.h"
 #include "lobby/options/LobbyOptionButtonMultiProgressiveJXT.h"
-#include "platform/text/RichText.h"
-#include "slots/display/ProgressiveJackpot.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/Format.h"
@@ -21,7 +19,9 @@
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Templates.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/buttons/ImageButton.h"
+#include "slots/display/ProgressiveJackpot.h"
 #include "tests/support/GameTest.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/PageScroller.h"
@@ -87,9 +87,10 @@ TEST_F(LobbyTest, AMultiProgressiveTileFlipsThroughItsThreeJackpots)
     const Shared<LobbyOption> option = LobbyOption::activeGameOption("orchard01");
     option->game->progressiveJackpots.clear();
     for (int count = 0; count < 3; ++count)
-        option->game->progressiveJackpots.push_back(makeShared<ProgressiveJackpot>(makeShared<JSON>(formatText("{{\"key_name\": \"tier{0}\"}}", count))));
+        option->game->progressiveJackpots.push_back(
+            makeShared<ProgressiveJackpot>(makeShared<JSON>(formatText("{{\"key_name\": \"tier{0}\"}}", count))));
     const auto sign = instantiate(Templates::load("lobby/cabinet_multi_progressive"), MainLobby::jxt()->transform())
-        ->component<LobbyOptionButtonMultiProgressiveJXT>();
+                          ->component<LobbyOptionButtonMultiProgressiveJXT>();
     sign->setup(option);
     seconds(0.6);
 
