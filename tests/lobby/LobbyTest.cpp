@@ -3,8 +3,10 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/json/JSON.h"
+#include "core/routines/RoutineRunner.h"
 #include "features/friends/SocialMember.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
+#include "lobby/LobbyCurtainsTransition.h"
 #include "lobby/MainLobbyJXT.h"
 #include "lobby/MainLobbyMVL.h"
 #include "lobby/data/LobbyGame.h"
@@ -80,6 +82,22 @@ protected:
         seconds(3);
     }
 };
+
+TEST_F(LobbyTest, CurtainsMeetInTheMiddleAndGoOnceOpen)
+{
+    enterLobby();
+    const Ref<SceneObject> object = instantiate(Templates::load("lobby/mvl/curtains"));
+    const auto curtains = object->component<LobbyCurtainsTransition>();
+    RoutineRunner::instance()->startRoutine(curtains->closeCurtains());
+    seconds(1);
+    for (const Ref<SceneObject>& side : object->children())
+        EXPECT_NEAR(side->children()[0]->transform()->position().x, object->transform()->position().x, 0.001);
+    screenshot("lobby_curtains.png");
+
+    RoutineRunner::instance()->startRoutine(curtains->openCurtains());
+    seconds(1);
+    EXPECT_FALSE(object);
+}
 
 TEST_F(LobbyTest, AMultiProgressiveTileFlipsThroughItsThreeJackpots)
 {
