@@ -9,6 +9,9 @@ class DevGUIMenuTools {
 public:
     // TODO(devtools): build the page. Until then these members answer as an inactive feature would.
     static inline bool customLogEditor = false;
+    static inline bool customLogErrors = false;
+    static inline bool customLogWarnings = false;
+    static inline bool customLogLogs = false;
     static inline bool disablePTRAutoSurfacing = false;
 };
 

@@ -1,25 +1,77 @@
+#include "platform/device/Device.h"
 #include "sdk/analytics/StatsManager.h"
+#include "sdk/net/NetPackage.h"
+#include "sdk/services/DeviceInfo.h"
+#include "sdk/services/Packages.h"
+#include "sdk/tracking/BatchedTrackSettings.h"
+#include "sdk/tracking/TrackPackage.h"
 #include "tests/support/GameTest.h"
+
+#include <fstream>
 
 namespace casino {
 
-using TrackingTest = GameTest;
-
-TEST_F(TrackingTest, ACounterQueuedBeforeQuittingIsDeliveredOnceAfterTheNextStart)
-{
-    const auto timesDelivered = [&] {
+class TrackingTest : public GameTest {
+public:
+    int timesDelivered(const std::string& text)
+    {
         int times = 0;
         for (const auto& call : server.received("track"))
-            times += call.toText().find("last_words") != std::string::npos;
+            times += call.toText().find(text) != std::string::npos;
         return times;
-    };
-    startToLobby();
-    StatsManager::Instance()->LogCount("debug", "last_words");
-    EXPECT_EQ(timesDelivered(), 0);
+    }
+};
 
+TEST_F(TrackingTest, OfflineCallsOutlastTheRunAndADamagedFileLosesOnlyItsDamagedLines)
+{
+    startToLobby();
+    seconds(6);
+    sdk::Packages::Net->NetStatus()->SetIsOnline(false);
+    sdk::Packages::Track->BatchedTrackSettings->NormalPrioritySettings->MaxBatchSize = 10;
+    constexpr int moreThanABatch = 30;
+    for (int i = 0; i < moreThanABatch; ++i)
+        StatsManager::Instance()->LogCount("debug", "offline_words");
+    frames(70);
+    EXPECT_EQ(timesDelivered("offline_words"), 0);
+    EXPECT_EQ(timesLogged("to avoid flooding"), 0);
+
+    std::ofstream(sdk::DeviceInfo::PersistentDataPath() + "/trackCallsNormal/trackCalls/TrackCalls7.txt")
+        << R"("counter":"cut_short","value":1)" << "\n"
+        << R"("counter":"open,count)" << "\n"
+        << R"("counter":"intact_line",count)" << "\n";
+    expectError("skipping line");
+    expectError("does not end in a track type");
+    expectError("members are malformed");
     restart();
     seconds(12);
-    EXPECT_EQ(timesDelivered(), 1);
+    EXPECT_EQ(timesDelivered("offline_words"), moreThanABatch);
+    EXPECT_EQ(timesDelivered("intact_line"), 1);
+    EXPECT_EQ(timesDelivered("cut_short"), 0);
+}
+
+TEST_F(TrackingTest, ACallThatAwaitsItsRetryIsStillStored)
+{
+    startToLobby();
+    seconds(6);
+    server.disturb({.path = "logMulti", .times = 2});
+    StatsManager::Instance()->LogMileStone("refused_once", 1);
+    seconds(6);
+    ASSERT_EQ(timesDelivered("refused_once"), 0);
+
+    restart();
+    seconds(18);
+    EXPECT_EQ(timesDelivered("refused_once"), 1);
+}
+
+TEST_F(TrackingTest, LoggedErrorsAreCountedUpToTheLimit)
+{
+    startToLobby();
+    expectError("noisy_fault");
+    for (int i = 0; i < 150; ++i)
+        logError("noisy_fault");
+    seconds(12);
+    EXPECT_GT(timesDelivered("noisy_fault"), 0);
+    EXPECT_LE(timesDelivered("noisy_fault"), 100);
 }
 
 } // namespace casino
