@@ -2,6 +2,7 @@
 #include "devtools/DevGUIMenuTools.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/KeyCode.h"
+#include "platform/storage/Settings.h"
 #include "platform/templates/Templates.h"
 #include "tests/support/SessionTest.h"
 
@@ -20,6 +21,7 @@ TEST_F(DebugEchoTest, ShowsTheExchangeButNotTheAccessKey)
     logIn();
     Data::debugMode = true;
     DevGUIMenuTools::customLogEditor = true;
+    Settings::setInt("debugOptionalLogs", 1);
     server.raise("greeting", DataNode::object({{"access_key", Server::accessKey}}));
     exchangeBatch();
     DevGUIMenuTools::customLogEditor = false;
@@ -30,6 +32,7 @@ TEST_F(DebugEchoTest, ShowsTheExchangeButNotTheAccessKey)
     std::string shown;
     for (const Gui::ShownControl& control : Gui::shownControls())
         shown += control.text + '\n';
+    EXPECT_THAT(shown, HasSubstr("access_key=***"));
     EXPECT_THAT(shown, HasSubstr("greeting"));
     EXPECT_THAT(shown, Not(HasSubstr(Server::accessKey)));
 }

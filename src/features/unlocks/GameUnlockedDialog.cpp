@@ -15,7 +15,7 @@
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/Sharing.h"
 #include "features/friends/SocialMember.h"
-#include "features/promotions/MOTDDialog.h"
+#include "features/promotions/motd/MOTDDialog.h"
 #include "features/unlocks/GameUnlockedSimpleDialog.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/MainLobby.h"
