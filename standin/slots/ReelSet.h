@@ -21,6 +21,8 @@ struct ReelSet {
     List<int> stopsOfCells(const DataNode& cells) const;
     /// Refuses stops that do not fit.
     Grid show(const List<int>& stops) const;
+    /// The symbol that lies so many rows above a stop.
+    const Symbol* above(int reel, int stop, int rows) const;
 
     /// The chance that a reel shows at least one such symbol.
     double chanceOfAny(int reel, const SymbolTest& test) const;
@@ -37,7 +39,6 @@ private:
     int firstStopOf(int reel) const;
     int stopsOn(int reel) const { return shape.isIndependent ? shape.rows[reel] : 1; }
     int rowsPerStop(int reel) const { return shape.isIndependent ? 1 : shape.rows[reel]; }
-    const Symbol* above(int reel, int stop, int rows) const;
 };
 
 } // namespace standin

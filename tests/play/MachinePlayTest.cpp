@@ -29,11 +29,13 @@
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/data/SlotResourceMap.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "slots/games/cascade/TumbleSlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
 
@@ -442,6 +444,26 @@ TEST_F(MachinePlayTest, LockedWildsStayOverTheSpinningReels)
     EXPECT_GE(FreeSpinGame::instance()->engine->getSymbolCount("WD"), locked);
     waitUntilIdle();
     expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, WinnersTumbleAwayAndEveryStepIsPaid)
+{
+    enter("quarry01");
+    const auto game = SlotBaseGame::instance().as<TumbleSlotBaseGame>();
+    for (int i = 0; i < 15; ++i) {
+        server.force("quarry01", "quarry01_tumble");
+        tap("Go/Spin");
+        waitFor("the wins", [&] { return game->currentlyTumbling || FreeSpinGame::instance(); });
+        if (i == 0) {
+            screenshot("tumble_won.png");
+            waitFor("the refill", [&] { return game->outcome->getTumbleOutcomes().empty(); });
+            screenshot("tumble_gaps.png");
+            waitFor("the last step", [&] { return !game->currentlyTumbling; });
+            screenshot("tumble_refilled.png");
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
 }
 
 TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)

@@ -1,16 +1,62 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "slots/games/SlotBaseGame.h"
+#include "slots/games/cascade/TumbleGame.h"
+
+namespace platform {
+class Camera;
+} // namespace platform
 
 namespace casino {
 
-/// The base game of the machines whose symbols tumble.
-class TumbleSlotBaseGame : public SlotBaseGame {
+class JSON;
+class SlotOutcome;
+class SlotSymbol;
+
+/// The base game of the machines whose winning symbols vanish, so that others tumble into their places.
+// TODO(cascades): big wins and the bonus-acquired effects are still those of an ordinary machine.
+class TumbleSlotBaseGame : public TumbleGame<SlotBaseGame> {
 public:
-    // TODO(cascades): not built yet; these members answer as an inactive feature would.
+    using SlotBaseGame::setOutcome;
+
+    static void describe(Description<TumbleSlotBaseGame>& type);
+
+    /// Cascade machines are not spun by swiping.
+    void setSwipeableReels() override {}
+    void slotStartedEventCallback(Shared<JSON> data) override;
+    Routine prespin() override;
+    void reelsStoppedCallback() override;
+    void setOutcome(const Shared<SlotOutcome>& nextOutcome) override;
+    void startNextAutospin() override;
+    void doSpecialOnBonusGameStart() override;
+    void doSpecialOnBonusGameEnd() override;
+    float getBaseRollUpTime(int64_t rollupStart, int64_t rollupEnd) const;
+
+    Ref<Camera> paylineCamera;
     bool playRollupSoundsWithBigWinAnimation = false;
-    void isReadyForSymbolAnimations() {}
-    float getBaseRollUpTime(int64_t start, int64_t end) const { return 0; }
+    bool disableStopButtonOnPreSpin = false;
+    bool shouldTumblePlayAnticipation = true;
+    bool isBigWinWaitAtEndForSound = false;
+    float BIG_WIN_WAIT_AT_END = -1;
+    float BIG_WIN_ROLLUP_TIME = -1;
+
+protected:
+    void onCreate() override;
+    virtual Routine tumbleAfterRollup(List<Shared<JSON>> steps, int64_t basePayout, int64_t bonusPayout,
+        RollupDelegate rollupDelegate, bool doBigWin, BigWinDelegate bigWinDelegate, int64_t rollupStart,
+        int64_t rollupEnd);
+    virtual Routine plopSymbols(bool firstTime);
+    List<std::string> scatterWinningNames() const override;
+    void onSymbolDropped(const Shared<SlotSymbol>& symbol) override;
+    float dropHeight() const override;
+
+private:
+    static constexpr float TIME_EXTRA_WAIT_ON_SPIN = 0.8f;
+    static constexpr float USUAL_BIG_WIN_ROLLUP_TIME = 1;
+
+    bool needsToSetRootOutcome = true;
+    Shared<SlotOutcome> rootOutcome;
 };
 
 } // namespace casino
