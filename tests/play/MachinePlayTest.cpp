@@ -31,8 +31,11 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/SlotResourceMap.h"
+#include "slots/data/mutations/MutationManager.h"
+#include "slots/data/mutations/StandardMutation.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/cascade/TumbleSlotBaseGame.h"
@@ -464,6 +467,23 @@ TEST_F(MachinePlayTest, WinnersTumbleAwayAndEveryStepIsPaid)
         waitUntilIdle();
         expectCreditsAgree();
     }
+}
+
+TEST_F(MachinePlayTest, AReplacedReelTurnsWildFromTopToBottom)
+{
+    enter("storm01");
+    server.force("storm01", "storm01_wild_reels");
+    spin();
+    seconds(1);
+    screenshot("wild_reels.png");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const List<int> reels = game->mutationManager->mutations[0].as<StandardMutation>()->reels;
+    ASSERT_FALSE(reels.empty());
+    for (const int reel : reels) {
+        for (const auto& symbol : game->engine->getReelArray()[reel]->visibleSymbols)
+            EXPECT_EQ(symbol->serverName(), "WD");
+    }
+    expectCreditsAgree();
 }
 
 TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)
