@@ -1,4 +1,5 @@
 #include "standin/core/Registry.h"
+#include "standin/features/AccountMerge.h"
 #include "standin/protocol/Credentials.h"
 #include "standin/protocol/Gateway.h"
 
@@ -135,7 +136,7 @@ DataNode removePlayerId(World& world, const Request& request, const DataNode& bo
 
 DataNode mapUserIds(World& world, const Request& request, const DataNode& body)
 {
-    Gateway::callerIfAny(world, request);
+    std::optional<Player> caller = Gateway::callerIfAny(world, request);
     if (!body["uids"].isArray())
         throw Refusal("Invalid input for mapping", Refusal::badRequest, "plugin.argumentException");
 
@@ -143,8 +144,11 @@ DataNode mapUserIds(World& world, const Request& request, const DataNode& body)
     const DataNode& users = world.store.open("network_users").get(std::to_string(body["fromNetwork"].asInt()));
     DataNode reply = DataNode::object();
     for (const DataNode& userId : body["uids"].items()) {
-        if (users.has(userId.asString()))
-            reply[userId.asString()][ownNetwork] = users[userId.asString()];
+        if (!users.has(userId.asString()))
+            continue;
+        reply[userId.asString()][ownNetwork] = users[userId.asString()];
+        if (caller && body["uids"].size() == 1)
+            AccountMerge::allow(*caller, users[userId.asString()].asString());
     }
     return reply;
 }

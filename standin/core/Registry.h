@@ -26,6 +26,8 @@ public:
     // A path that ends in "*" stands for all that begin so.
     /// A GET, whose refusal is an HTTP status.
     void get(const std::string& path, RouteHandler handler);
+    /// A POST whose body the handler reads itself.
+    void post(const std::string& path, RouteHandler handler) { addRoute("POST " + path, std::move(handler)); }
     /// A signed form POST to the game server, whose refusal is an error block.
     void gameCall(const std::string& path, CallHandler handler);
     /// A call to the service back end. The path is taken from the gateway on.

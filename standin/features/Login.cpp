@@ -1,4 +1,5 @@
 #include "standin/core/Registry.h"
+#include "standin/features/AccountMerge.h"
 #include "standin/protocol/Credentials.h"
 
 namespace standin {
@@ -24,6 +25,7 @@ DataNode logIn(World& world, const Request& request, const DataNode& form)
 {
     Player player = authenticate(world, form);
     world.latestPlayerId = player.id();
+    AccountMerge::atLogin(player, form);
 
     DataNode login = world.content.table("login");
     login["session"]["access_key"] = Credentials::startSession(player);
@@ -42,8 +44,11 @@ DataNode logIn(World& world, const Request& request, const DataNode& form)
 
 DataNode checkQid(World& world, const Request& request, const DataNode& form)
 {
-    const bool isKnown = Player::find(world, form["qid"].asString()).has_value();
-    return DataNode::object({{"status", isKnown}, {"message", isKnown ? "known" : "unknown"}});
+    std::optional<Player> player = Player::find(world, form["qid"].asString());
+    DataNode reply = DataNode::object({{"status", player.has_value()}, {"message", player ? "known" : "unknown"}});
+    if (player)
+        AccountMerge::describe(*player, reply);
+    return reply;
 }
 
 } // namespace

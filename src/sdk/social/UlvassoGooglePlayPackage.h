@@ -1,28 +1,29 @@
 #pragma once
 
-#include "sdk/social/InactiveChannel.h"
+#include "platform/animation/Track.h"
+#include "sdk/social/GooglePlayChannel.h"
 
 namespace sdk {
+
+class IAuthPackage;
+class ITrackPackage;
 
 /// The package that offers the game services' login.
 class IUlvassoGooglePlayPackage {
 public:
     virtual ~IUlvassoGooglePlayPackage() = default;
-    virtual std::shared_ptr<ChannelBase> Channel() const = 0;
+    virtual std::shared_ptr<GooglePlayChannel> Channel() const = 0;
 };
 
-// TODO(social login): build the channel.
+/// Activates the game services and builds their channel.
 class UlvassoGooglePlayPackage : public IUlvassoGooglePlayPackage {
 public:
-    UlvassoGooglePlayPackage(const IAuthPackage& auth, const ITrackPackage& track)
-        : channel(std::make_shared<InactiveChannel>(Snid::GooglePlay, auth, track))
-    {
-    }
+    UlvassoGooglePlayPackage(const IAuthPackage& auth, const ITrackPackage& track);
 
-    std::shared_ptr<ChannelBase> Channel() const override { return channel; }
+    std::shared_ptr<GooglePlayChannel> Channel() const override { return channel; }
 
 private:
-    std::shared_ptr<ChannelBase> channel;
+    std::shared_ptr<GooglePlayChannel> channel;
 };
 
 } // namespace sdk

@@ -65,7 +65,7 @@ void AuthManager::connectFinished(bool isSuccessful)
 
     Packages::ServicesCommon->Client()->SetSession(session);
     QdkManager::Instance()->setQsession(session);
-    sdk::VelkClientV2::Instance()->SetToUserContext(session);
+    sdk::VelkClientV2::Singleton()->SetToUserContext(session);
     logInfo("loginAnonymously = QDK session is set!!");
     InitCompleted();
 }

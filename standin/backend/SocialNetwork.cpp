@@ -1,0 +1,201 @@
+// The outside networks that the device's local services talk to. Everybody has the same made-up friends.
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Format.h"
+#include "platform/base/Hashes.h"
+#include "platform/base/Strings.h"
+#include "standin/backend/NetworkUsers.h"
+#include "standin/core/Registry.h"
+#include "standin/protocol/Credentials.h"
+#include "standin/protocol/GameWire.h"
+#include "standin/protocol/Gateway.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+using NetworkUsers::socialNetwork;
+
+constexpr int64_t firstUserId = 200'000'000;
+constexpr int64_t firstFriendId = 100'000'001;
+constexpr size_t shortestSecret = 16;
+constexpr int requestsKept = 50;
+
+const DataNode& settingsOf(World& world)
+{
+    return world.content.setting("social");
+}
+
+std::string firstNameOf(const std::string& name)
+{
+    return name.substr(0, name.find(' '));
+}
+
+/// Those who play the game, or those who do not.
+List<DataNode> friendsWho(World& world, bool play)
+{
+    List<DataNode> chosen;
+    int64_t nextId = firstFriendId;
+    for (DataNode person : settingsOf(world)["friends"].items()) {
+        person["id"] = std::to_string(nextId++);
+        person["first_name"] = firstNameOf(person["name"].asString());
+        if (person["installed"].asBool() == play)
+            chosen.push_back(person);
+    }
+    return chosen;
+}
+
+std::string userIdFor(World& world, const std::string& secret)
+{
+    DataNode& ids = world.store.open("network_secrets");
+    const std::string digest = sha256Hex(secret);
+    if (!ids.has(digest)) {
+        const std::string id = std::to_string(firstUserId + ids.size());
+        ids[digest] = id;
+    }
+    return ids[digest].asString();
+}
+
+DataNode logIn(World& world, const Request& request, const DataNode& body)
+{
+    const int network = body["network"].asInt();
+    const std::string secret = body["secret"].asString();
+    if ((network != socialNetwork && network != NetworkUsers::gameServices) || secret.size() < shortestSecret)
+        throw Refusal("Unknown network or user.", Refusal::unauthorized);
+
+    const std::string userId = userIdFor(world, secret);
+    Player player = NetworkUsers::findOrCreate(world, network, userId, settingsOf(world)["own_name"].asString());
+    for (const DataNode& person : friendsWho(world, true))
+        NetworkUsers::findOrCreate(world, socialNetwork, person["id"].asString(), person["name"].asString());
+
+    const Credentials::Token token = Credentials::issueToken(player);
+    return DataNode::object({{"user_id", userId}, {"access_token", token.text}, {"expires", token.expires}});
+}
+
+Player userOf(World& world, const Request& request)
+{
+    Player caller = Gateway::caller(world, request);
+    if (!NetworkUsers::isOn(caller, socialNetwork))
+        throw Refusal("The token is not one of this network.", Refusal::unauthorized);
+    return caller;
+}
+
+DataNode profileOf(Player& user)
+{
+    const std::string id = NetworkUsers::userIdOf(user);
+    const std::string name = NetworkUsers::nameOf(user);
+    return DataNode::object(
+        {{"id", id}, {"name", name}, {"first_name", firstNameOf(name)}, {"email", id + "@players.example"}});
+}
+
+DataNode pageOf(World& world, const List<DataNode>& people, const std::string& path, const DataNode& query)
+{
+    const int first = std::clamp(tryParseInt(query["offset"].asString()).value_or(0), 0, people.count());
+    const int end = std::min(first + settingsOf(world)["friends_per_page"].asInt(), people.count());
+    DataNode page = DataNode::object({{"data", DataNode::array()}});
+    for (int i = first; i < end; ++i)
+        page["data"].push(people[i]);
+    if (end < people.count())
+        page["paging"]["next"] = formatText("{0}?offset={1}", path, end);
+    return page;
+}
+
+DataNode deleteRequest(Player& user, const std::string& id)
+{
+    const auto isMeant = [&](const DataNode& received) { return received["id"].asString() == id; };
+    return DataNode::object({{"success", std::erase_if(user.state("network_requests").items(), isMeant) > 0}});
+}
+
+DataNode answerQuery(World& world, const Request& request, const DataNode& body)
+{
+    Player user = userOf(world, request);
+    const List<std::string> address = split(body["path"].asString(), '?');
+    const std::string path = trimStart(address[0], "/");
+    const DataNode query = address.count() == 2 ? GameWire::readForm(address[1]) : body["form"];
+
+    if (body["method"].asString() == "DELETE")
+        return deleteRequest(user, path);
+    if (path == "me")
+        return profileOf(user);
+    if (path == "me/friends" || path == "me/invitable_friends")
+        return pageOf(world, friendsWho(world, path == "me/friends"), path, query);
+    if (path == "me/apprequests")
+        return DataNode::object({{"data", user.state("network_requests").items()}});
+    throw Refusal("Unknown path.", Refusal::notFound);
+}
+
+std::string nextObjectId(World& world)
+{
+    DataNode& lastId = world.store.open("network_objects")["last_id"];
+    lastId = lastId.asLong() + 1;
+    return lastId.toText();
+}
+
+/// A request that names nobody goes to the friends who do not play yet.
+DataNode recipientsOf(World& world, const DataNode& body)
+{
+    if (body["to"].size() > 0)
+        return body["to"];
+    DataNode chosen = DataNode::array();
+    for (const DataNode& person : friendsWho(world, false)) {
+        const bool hasRoom = !body.has("max_recipients") || chosen.size() < body["max_recipients"].asInt();
+        if (hasRoom && !body["excluded"].items().contains(person["id"]))
+            chosen.push(person["id"]);
+    }
+    return chosen;
+}
+
+DataNode sendRequest(World& world, const Request& request, const DataNode& body)
+{
+    Player sender = userOf(world, request);
+    const std::string requestId = nextObjectId(world);
+    const DataNode recipients = recipientsOf(world, body);
+    const DateTime now = DateTime::fromUnixSeconds(static_cast<double>(world.now()));
+
+    for (const DataNode& userId : recipients.items()) {
+        std::optional<Player> recipient = NetworkUsers::find(world, socialNetwork, userId.asString());
+        if (!recipient)
+            continue;
+        DataNode& received = recipient->state("network_requests");
+        if (received.size() == requestsKept)
+            received.items().removeAt(0);
+        received.push(DataNode::object({
+            {"id", requestId + "_" + userId.asString()},
+            {"created_time", now.toString("yyyy-MM-dd'T'HH:mm:ss") + "+0000"},
+            {"message", body["message"]},
+            {"data", body["data"]},
+            {"to", DataNode::object({{"id", userId}})},
+            {"from", DataNode::object({{"id", NetworkUsers::userIdOf(sender)}, {"name", NetworkUsers::nameOf(sender)}})},
+        }));
+    }
+    world.note("network_request", body);
+    return DataNode::object({{"request", requestId}, {"to", recipients}});
+}
+
+DataNode share(World& world, const Request& request, const DataNode& body)
+{
+    userOf(world, request);
+    world.note("network_post", body);
+    return DataNode::object({{"post_id", nextObjectId(world)}});
+}
+
+void addUserId(Player& player, DataNode& login)
+{
+    if (NetworkUsers::isOn(player, socialNetwork))
+        login["init"]["fb_id"] = NetworkUsers::userIdOf(player);
+}
+
+} // namespace
+
+STANDIN_FEATURE(SocialNetwork)
+{
+    registry.service("network/login", logIn);
+    registry.service("network/graph", answerQuery);
+    registry.service("network/request", sendRequest);
+    registry.service("network/share", share);
+    registry.loginData.push_back(addUserId);
+}
+
+} // namespace standin

@@ -1,0 +1,73 @@
+#include "standin/features/AccountMerge.h"
+
+#include "standin/backend/NetworkUsers.h"
+#include "standin/core/World.h"
+
+namespace standin::AccountMerge {
+
+namespace {
+
+/// These stay with an account when its progress moves.
+constexpr const char* loginFeatures[] = {"identity", "contacts", "network_requests"};
+
+int mergeCount(const Player& player)
+{
+    return player.record.get("merge_count").asInt();
+}
+
+int mergeMax(const Player& player)
+{
+    return player.world.content.setting("social")["merge_max"].asInt();
+}
+
+bool hasPlayed(const Player& player)
+{
+    return player.record.has("logged_in_at");
+}
+
+void swapProgress(Player& a, Player& b)
+{
+    std::swap(a.record["features"], b.record["features"]);
+    std::swap(a.record["credits"], b.record["credits"]);
+    for (const char* feature : loginFeatures)
+        std::swap(a.state(feature), b.state(feature));
+}
+
+/// A new account takes the guest's place. One that has played keeps its own progress, and gains the guest's credits.
+void merge(Player& guest, Player& player)
+{
+    if (hasPlayed(player)) {
+        player.addCredits(guest.credits());
+        guest.spendCredits(guest.credits());
+    } else {
+        swapProgress(guest, player);
+        player.record["created_at"] = guest.createdAt();
+    }
+    guest.record.remove("may_merge_into");
+    player.record["merge_count"] = mergeCount(player) + 1;
+}
+
+} // namespace
+
+void allow(Player& guest, const std::string& qid)
+{
+    if (NetworkUsers::userIdOf(guest).empty())
+        guest.record["may_merge_into"] = qid;
+}
+
+void atLogin(Player& player, const DataNode& form)
+{
+    std::optional<Player> guest = Player::find(player.world, form["qid_to_upgrade"].asString());
+    if (guest && guest->record.get("may_merge_into").asString() == player.id() && mergeCount(player) < mergeMax(player))
+        merge(*guest, player);
+    if (!hasPlayed(player) && NetworkUsers::isOn(player, NetworkUsers::socialNetwork))
+        player.addCredits(player.world.content.table("basic")["merge_bonus"].asLong());
+}
+
+void describe(Player& player, DataNode& reply)
+{
+    reply["merge_count"] = mergeCount(player);
+    reply["merge_max"] = mergeMax(player);
+}
+
+} // namespace standin::AccountMerge

@@ -1,0 +1,142 @@
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "dialogs/Dialog.h"
+#include "features/friends/SocialMember.h"
+#include "platform/device/Device.h"
+#include "platform/device/GameServices.h"
+#include "platform/device/SocialNetwork.h"
+#include "platform/storage/Settings.h"
+#include "services/GameCenterManager.h"
+#include "services/identity/SocialManager.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+class SocialLoginTest : public GameTest {
+public:
+    static std::string playerId() { return SlotsPlayer::instance()->socialMember->qId; }
+
+    void waitForLoginScreen()
+    {
+        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
+    }
+
+    void answer(const std::string& question, const std::string& button)
+    {
+        waitForText(question);
+        seconds(1.5);
+        screenshot("social_question.png");
+        tap(button);
+        waitFor("the dialog to close", [&] { return !showsText(question); });
+    }
+
+    void expectFailedLogins()
+    {
+        expectError("what to do?");
+        expectError("SocialLoginFailed");
+    }
+};
+
+TEST_F(SocialLoginTest, LogsInAfterACancelledTryAndStaysLoggedInUntilLogout)
+{
+    expectFailedLogins();
+    launch();
+    waitForLoginScreen();
+    SocialNetwork::current().account.outcome = ServiceOutcome::Cancel;
+    tap("Login Panel/Connect");
+    waitForText("Retry?");
+    SocialNetwork::current().account.outcome = ServiceOutcome::Succeed;
+    answer("Retry?", FIRST);
+    reachLobby();
+    ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+    EXPECT_EQ(server.received("email").count(), 1);
+    const std::string account = playerId();
+    EXPECT_EQ(timesLogged(SocialNetwork::current().account.token->text), 0);
+
+    restart();
+    EXPECT_TRUE(SlotsPlayer::isFacebookUser());
+    EXPECT_EQ(playerId(), account);
+
+    SlotsPlayer::facebookLogout();
+    waitForLoginScreen();
+    reachLobby();
+    EXPECT_TRUE(SlotsPlayer::isAnonymous());
+    EXPECT_NE(playerId(), account);
+    EXPECT_TRUE(server.received("refusal").empty());
+}
+
+TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
+{
+    server.overrideTables(DataNode::parse(R"({"global": {"constants": {"initial_credits": 777000}}})"));
+    startToLobby();
+    const std::string guest = playerId();
+    const int64_t credits = server.credits();
+    server.overrideTables(DataNode::parse(R"({"global": {"constants": {"initial_credits": 1000}}})"));
+
+    SlotsPlayer::facebookLogin();
+    answer("will be merged", SECOND);
+    seconds(1);
+    reachLobby();
+    EXPECT_EQ(playerId(), guest);
+    EXPECT_EQ(server.credits(), credits);
+
+    SlotsPlayer::facebookLogin();
+    answer("will be merged", FIRST);
+    reachLobby();
+    screenshot("social_merged.png");
+    EXPECT_NE(playerId(), guest);
+    EXPECT_EQ(server.credits(), credits + 50'000);
+    EXPECT_EQ(SlotsPlayer::instance()->socialMember->credits, server.credits());
+}
+
+TEST_F(SocialLoginTest, TheThirdFailureOffersAReset)
+{
+    expectFailedLogins();
+    Settings::setInt(SocialManager::kLoginPreference, 2);
+    SocialNetwork::current().account.outcome = ServiceOutcome::Fail;
+    launch();
+    answer("Retry?", FIRST);
+    answer("Retry?", FIRST);
+    answer("repeatedly failed", SECOND);
+    waitForLoginScreen();
+}
+
+TEST_F(SocialLoginTest, ADeclinedGameServicesLoginFallsBackToTheGuest)
+{
+    Settings::setInt(SocialManager::kLoginPreference, 3);
+    startToLobby();
+    EXPECT_TRUE(SlotsPlayer::isGoogleUser());
+
+    restartEngine();
+    expectError("Error to authenticate to social platform");
+    GameServices::current().account.outcome = ServiceOutcome::Cancel;
+    startToLobby();
+    EXPECT_TRUE(SlotsPlayer::isAnonymous());
+    EXPECT_EQ(Settings::getInt(SocialManager::kLoginPreference), 1);
+}
+
+TEST_F(SocialLoginTest, ScoresAndAchievementsAddUpOnlyWhereTheServicesAreOffered)
+{
+    GameServices& services = GameServices::current();
+    GameCenterManager::authOrLoginUI();
+    waitFor("the sign-in", [&] { return services.isSignedIn(); });
+    services.leaderboards["mvl_lifetime_winnings"].push_back({services.userId(), 100});
+    for (const char* platformName : {"Android", "IPhonePlayer", "IPhonePlayer"}) {
+        Device::facts().platformName = platformName;
+        GameCenterManager::reportPlayerWinnings(5);
+        GameCenterManager::addAchievementsProgress({{"a", 10}, {"b", 50}});
+        frames(5);
+    }
+    GameCenterManager::loadAchievements();
+    frames(2);
+    EXPECT_EQ(services.leaderboards["mvl_lifetime_winnings"][0].value, 110);
+    EXPECT_FALSE(GameCenterManager::isAchievementComplete("a"));
+    EXPECT_TRUE(GameCenterManager::isAchievementComplete("b"));
+}
+
+} // namespace
+
+} // namespace casino
