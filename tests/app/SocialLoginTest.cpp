@@ -49,7 +49,7 @@ TEST_F(SocialLoginTest, LogsInAfterACancelledTryAndStaysLoggedInUntilLogout)
     tap("Login Panel/Connect");
     waitForText("Retry?");
     SocialNetwork::current().account.outcome = ServiceOutcome::Succeed;
-    answer("Retry?", FIRST);
+    answer("Retry?", "Option 1");
     reachLobby();
     ASSERT_TRUE(SlotsPlayer::isFacebookUser());
     EXPECT_EQ(server.received("email").count(), 1);
@@ -77,14 +77,14 @@ TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
     server.overrideTables(DataNode::parse(R"({"global": {"constants": {"initial_credits": 1000}}})"));
 
     SlotsPlayer::facebookLogin();
-    answer("will be merged", SECOND);
+    answer("will be merged", "Option 2");
     seconds(1);
     reachLobby();
     EXPECT_EQ(playerId(), guest);
     EXPECT_EQ(server.credits(), credits);
 
     SlotsPlayer::facebookLogin();
-    answer("will be merged", FIRST);
+    answer("will be merged", "Option 1");
     reachLobby();
     screenshot("social_merged.png");
     EXPECT_NE(playerId(), guest);
@@ -98,9 +98,9 @@ TEST_F(SocialLoginTest, TheThirdFailureOffersAReset)
     Settings::setInt(SocialManager::kLoginPreference, 2);
     SocialNetwork::current().account.outcome = ServiceOutcome::Fail;
     launch();
-    answer("Retry?", FIRST);
-    answer("Retry?", FIRST);
-    answer("repeatedly failed", SECOND);
+    answer("Retry?", "Option 1");
+    answer("Retry?", "Option 1");
+    answer("repeatedly failed", "Option 2");
     waitForLoginScreen();
 }
 
