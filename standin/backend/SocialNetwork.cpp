@@ -167,7 +167,8 @@ DataNode sendRequest(World& world, const Request& request, const DataNode& body)
             {"message", body["message"]},
             {"data", body["data"]},
             {"to", DataNode::object({{"id", userId}})},
-            {"from", DataNode::object({{"id", NetworkUsers::userIdOf(sender)}, {"name", NetworkUsers::nameOf(sender)}})},
+            {"from",
+                DataNode::object({{"id", NetworkUsers::userIdOf(sender)}, {"name", NetworkUsers::nameOf(sender)}})},
         }));
     }
     world.note("network_request", body);

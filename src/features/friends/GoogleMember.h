@@ -9,7 +9,7 @@ namespace casino {
 class GoogleMember : public SocialMember {
 public:
     // TODO(friends): read the profile. Until then these members answer as an inactive feature would.
-    static void createPlayerGoogleMember() {}
+    static void createPlayerGoogleMember();
 };
 
 } // namespace casino
