@@ -36,6 +36,7 @@ public:
                 refill(spin, grid, reel, wins, taken[reel]);
             wins = step < mostSteps ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
             addStep(spin, wins);
+            spin.round.markPlayed(*this);
         }
     }
 
