@@ -45,8 +45,9 @@ TEST_F(TrackingTest, OfflineCallsOutlastTheRunAndADamagedFileLosesOnlyItsDamaged
     restart();
     seconds(12);
     EXPECT_EQ(timesDelivered("offline_words"), moreThanABatch);
-    EXPECT_EQ(timesDelivered("intact_line"), 1);
-    EXPECT_EQ(timesDelivered("cut_short"), 0);
+    // The report of the error quotes the damaged line, so only a counter of that name counts.
+    EXPECT_EQ(timesDelivered(R"("counter":"intact_line")"), 1);
+    EXPECT_EQ(timesDelivered(R"("counter":"cut_short")"), 0);
 }
 
 TEST_F(TrackingTest, ACallThatAwaitsItsRetryIsStillStored)
