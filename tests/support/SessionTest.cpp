@@ -52,9 +52,6 @@ Shared<JSON> SessionTest::request(
 
 void SessionTest::logIn()
 {
-    // TODO(machines): remove once the resource map is made from the machine records.
-    if (constexpr const char* map = "Data/slot_resource_map"; !Resources::exists(map))
-        Resources::put(map, DataNode::object({{"games", DataNode::array()}}));
 
     spawn<GameState>();
     Data::loadConfig();
