@@ -1,9 +1,11 @@
 #pragma once
 
+#include "store/iap/IInAppPurchase.h"
 #include "store/iap/InAppPurchaseSettings.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace sdk {
 class ICoroutinesPackage;
@@ -33,7 +35,14 @@ public:
     std::shared_ptr<IStore> Store() const { return nullptr; }
 };
 
-class IInAppPurchasePackage {};
+/// What the SDK bootstrap publishes: the facade that the game buys through, and the settings it was built with.
+class IInAppPurchasePackage {
+public:
+    virtual ~IInAppPurchasePackage() = default;
+
+    virtual std::shared_ptr<IInAppPurchase> InAppPurchase() const = 0;
+    virtual std::shared_ptr<InAppPurchaseSettings> Settings() const = 0;
+};
 
 /// The purchase library's package.
 class InAppPurchasePackage : public IInAppPurchasePackage {
@@ -42,11 +51,18 @@ public:
         const sdk::ITrackPackage& track, const sdk::ICoroutinesPackage& coroutines,
         std::shared_ptr<sdk::ServicesSettings> servicesSettings, std::shared_ptr<InAppPurchaseSettings> settings,
         std::shared_ptr<sdk::IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<sdk::IPreferences> preferences)
+        : settings(std::move(settings))
     {
     }
 
+    std::shared_ptr<IInAppPurchase> InAppPurchase() const override { return nullptr; }
+    std::shared_ptr<InAppPurchaseSettings> Settings() const override { return settings; }
+
     static std::shared_ptr<InAppPurchasePackage> instance() { return nullptr; }
     std::shared_ptr<iap::InAppPurchaser> InAppPurchaser() const { return nullptr; }
+
+private:
+    std::shared_ptr<InAppPurchaseSettings> settings;
 };
 
 } // namespace iap
