@@ -11,15 +11,15 @@
 
 namespace iap {
 
-class GetProductsEventArgs;
-class GetTransactionHistoryEventArgs;
-class OnReadyEventArgs;
 class PurchasableItem;
 class PurchaseRequest;
-class PurchaseRestoredEventArgs;
 class Transaction;
-class TransactionEventArgs;
-class TransactionHistoryRequest;
+struct GetProductsEventArgs;
+struct GetTransactionHistoryEventArgs;
+struct OnReadyEventArgs;
+struct PurchaseRestoredEventArgs;
+struct TransactionEventArgs;
+struct TransactionHistoryRequest;
 
 /// The catalog in the catalog's order, and the same items looked up by item id or by store product id. Each is
 /// replaced whole when the catalog changes, so a copy stays a consistent snapshot.
@@ -85,7 +85,7 @@ public:
     virtual sdk::Coroutine Purchase(std::shared_ptr<PurchasableItem> item) = 0;
     virtual sdk::Coroutine Purchase(std::shared_ptr<PurchaseRequest> request) = 0;
     /// Raises OnGetTransactionHistory.
-    virtual sdk::Coroutine GetTransactionHistory(std::shared_ptr<TransactionHistoryRequest> request) = 0;
+    virtual sdk::Coroutine GetTransactionHistory(TransactionHistoryRequest request) = 0;
     /// The store reports what the player owns again, as ordinary purchases.
     virtual sdk::Coroutine RestorePurchases() = 0;
     /// Acknowledges a completed purchase to the store once its goods are granted, and forgets its request.
