@@ -1,6 +1,8 @@
 #include "store/iap/InAppPurchaseSettings.h"
 #include "sdk/services/DeviceInfo.h"
 #include "sdk/util/Exception.h"
+#include "store/iap/InAppPurchaseEvents.h"
+#include "store/iap/InAppPurchaseResults.h"
 #include "tests/support/LogRecorder.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +69,24 @@ TEST(InAppPurchaseSettingsTest, StartsWithTheLibraryDefaults)
     EXPECT_EQ(settings.StoreInitMaxRetryDelay, platform::TimeSpan::fromMinutes(5));
     EXPECT_EQ(settings.TransactionMaxRetries, 100);
     EXPECT_TRUE(settings.CachedCatalogFilePath.ends_with("/IAP/cachedCatalog.json"));
+}
+
+TEST(InAppPurchaseSettingsTest, ResultsCarryTheirPayloadOnBothPaths)
+{
+    const FetchProductsResult found({std::make_shared<PurchasableItem>("p")});
+    EXPECT_TRUE(found.IsSuccessful());
+    EXPECT_TRUE(found.InvalidProductIds.empty());
+
+    const InitializationResult failed(InitializationError::FetchProductsFailed,
+        FetchProductsResult(FetchProductsError::FetchCatalogFailed, "no catalog"));
+    ASSERT_FALSE(failed.IsSuccessful());
+    EXPECT_EQ(failed.ErrorInfo()->Error, InitializationError::FetchProductsFailed);
+    EXPECT_EQ(failed.FetchProductsResult.ErrorInfo()->Message, "no catalog");
+
+    const auto ready = OnReadyEventArgs::CreateFailure(InAppPurchaseStatus::InitializationError, "down", "retry");
+    EXPECT_EQ(ready.Status, InAppPurchaseStatus::InitializationError);
+    EXPECT_EQ(OnReadyEventArgs::CreateSuccess().Status, InAppPurchaseStatus::Success);
+    EXPECT_EQ(static_cast<int>(InAppPurchaseStatus::PurchaseError), -5000);
 }
 
 } // namespace
