@@ -80,6 +80,8 @@ std::shared_ptr<iap::InAppPurchaseSettings> purchaseSettings()
     settings->CallbackSceneObjectName = purchaseReceiverName;
     settings->GameCode = "jxt";
     settings->ClientSharedKey = config ? config->getString("purchase_client_key") : "";
+    if (config)
+        settings->CatalogUrlFormat = config->getString("purchase_catalog_url", settings->CatalogUrlFormat);
     settings->GameVersion = "1.0.0";
     settings->Locale = "en_US";
     settings->Currency = "USD";
