@@ -32,7 +32,17 @@ public:
 /// Carries purchases out.
 class InAppPurchaser {
 public:
+    virtual ~InAppPurchaser() = default;
     std::shared_ptr<IStore> Store() const { return nullptr; }
+
+    // TODO(purchases): the purchaser's catalog and its outcome events are not built; it offers nothing and hears
+    // nothing yet.
+    virtual PurchasableItemMap PurchasableItemsByProductId() const { return {}; }
+    virtual void OnPurchaseCompletedEvent(const std::shared_ptr<Transaction>& transaction) {}
+    virtual void OnPurchaseFailedEvent(const std::shared_ptr<Transaction>& transaction) {}
+    virtual void OnPurchaseCancelledEvent(const std::shared_ptr<Transaction>& transaction) {}
+    virtual void OnPurchasePendingApprovalEvent(const std::shared_ptr<Transaction>& transaction) {}
+    virtual void OnPurchaseWarningEvent(const std::shared_ptr<Transaction>& transaction, const std::string& message) {}
 };
 
 /// What the SDK bootstrap publishes: the facade that the game buys through, and the settings it was built with.
