@@ -15,6 +15,9 @@ public:
     static void registerEventDelegates() {}
     static bool isEligible() { return false; }
     static bool shouldPromptForConnect() { return false; }
+    // TODO(vip): the program's branding and the network level are not known yet.
+    static bool shouldSurfaceBranding() { return false; }
+    static inline int previousNetworkLevel = 0;
 };
 
 } // namespace casino

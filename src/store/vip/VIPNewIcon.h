@@ -2,6 +2,10 @@
 
 #include "core/routines/RuxoCoroutineBehaviour.h"
 
+namespace platform {
+class RichText;
+}
+
 namespace casino {
 
 class VIPLevel;
@@ -12,6 +16,8 @@ public:
     // TODO(vip): the badge does not change.
     void setLevel(int level) {}
     void setLevel(const Shared<VIPLevel>& vipLevel) {}
+    // TODO(vip): the level's purchase bonus is never shown on the badge.
+    Ref<RichText> purchasePercentLabel;
 };
 
 } // namespace casino

@@ -1,0 +1,100 @@
+#include "standin/features/Purchases.h"
+
+#include "standin/core/Registry.h"
+#include "standin/features/Vip.h"
+
+#include "platform/base/Strings.h"
+
+#include <algorithm>
+
+namespace standin::Purchases {
+
+namespace {
+
+constexpr int VIP_POINTS_PER_DOLLAR = 100;
+
+/// The most that an offer may add, so that a client cannot name any bonus it likes.
+constexpr int MAX_BONUS_PERCENT = 1000;
+
+/// A percent from the purchase's reference, which the client wrote.
+int percentIn(const DataNode& ref, std::string_view key)
+{
+    return std::clamp(tryParseInt(ref.get(key).asString()).value_or(0), 0, MAX_BONUS_PERCENT);
+}
+
+/// The share of an amount, rounded half away from zero, as the client rounds its offers.
+int64_t percentOf(int64_t amount, int percent)
+{
+    const int64_t product = amount * percent;
+    return (2 * product + (product < 0 ? -100 : 100)) / 200;
+}
+
+/// Remembers what the client says a purchase comes from, so that the grant can give the offer's bonus.
+void prePayment(Player& player, const DataNode& action)
+{
+    const std::string package = action["package_name"].asString();
+    if (package.empty())
+        throw Refusal("A pre-payment names no package.");
+    player.state("purchases")["pre_payments"][package] = action["ref_str"];
+}
+
+void acceptPurchasedItem(Player& player, const DataNode& action)
+{
+    player.state("purchases")["unacknowledged"].remove(action["event"].asString());
+}
+
+} // namespace
+
+bool grant(Player& player, const ValidatedPurchase& purchase)
+{
+    DataNode& state = player.state("purchases");
+    if (purchase.transactionId.empty())
+        throw Refusal("A purchase without a transaction cannot be granted.");
+    if (state.get("granted").has(purchase.transactionId))
+        return false;
+    const DataNode& package = player.world.content.globalItem("popcorn_sale_packages", purchase.packageKey);
+    if (package.isNull())
+        throw Refusal("There is no package " + purchase.packageKey + ".");
+
+    const DataNode ref = state.get("pre_payments").get(purchase.packageKey);
+    const int bonusPercent = percentIn(ref, "bonus_percent");
+    const int saleBonusPercent = percentIn(ref, "buy_page_sale_bonus_pct");
+    const int64_t base = package.get("package_coins").asLong();
+    const int64_t offer = percentOf(base, bonusPercent);
+    const int64_t credits = base + offer + percentOf(base + offer, saleBonusPercent);
+    const int vipPoints = package.get("dollar_cost").asInt() * VIP_POINTS_PER_DOLLAR;
+
+    player.addCredits(credits);
+    Vip::addPoints(player, vipPoints);
+    const std::string eventId = "purchase_" + purchase.transactionId;
+    state["granted"][purchase.transactionId] = eventId;
+    state["unacknowledged"][eventId] = true;
+    state["pre_payments"].remove(purchase.packageKey);
+
+    player.raise("popcorn_purchased",
+        DataNode::object({
+            {"event", eventId},
+            {"credits", credits},
+            {"premium_credits", base},
+            {"vip_points", vipPoints},
+            {"vip_credits", 0},
+            {"player_total_credits", player.credits()},
+            {"popcorn_package_key_name", purchase.packageKey},
+            {"item_key", purchase.packageKey},
+            {"bonus_pct", bonusPercent},
+            {"sale_bonus_pct", saleBonusPercent},
+            {"vip_bonus_pct", 0},
+            {"transaction_id", purchase.transactionId},
+            {"currency", purchase.currency},
+            {"amount", purchase.amount},
+        }));
+    return true;
+}
+
+STANDIN_FEATURE(Purchases)
+{
+    registry.action("pre_payment", prePayment);
+    registry.action("accept_purchased_item", acceptPurchasedItem);
+}
+
+} // namespace standin::Purchases
