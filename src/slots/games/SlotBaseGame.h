@@ -90,6 +90,8 @@ public:
     /// The largest presentation that the payout earns and the machine has.
     Ref<SceneObject> getBigWinTemplate(int64_t payout) const;
     void bigWinEndCallback(int64_t payout);
+    /// All of the big win's end but going on to the next spin, which a cascade leaves to the end of its rollup.
+    void endBigWinEffect(int64_t payout);
     void showBigWinEndDialogs();
     /// This platform has no live tiles.
     void sendWin10BigWinLiveTile(int64_t payout) {}

@@ -130,6 +130,12 @@ void SlotBaseGame::playBigWinSounds()
 
 void SlotBaseGame::bigWinEndCallback(int64_t payout)
 {
+    endBigWinEffect(payout);
+    StartCoroutine(continueWhenReady());
+}
+
+void SlotBaseGame::endBigWinEffect(int64_t payout)
+{
     destroy(bigWinSceneObject);
     bigWinEffect = nullptr;
     switchKeyLight(true);
@@ -141,7 +147,6 @@ void SlotBaseGame::bigWinEndCallback(int64_t payout)
         showBigWinEndDialogs();
     for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnBigWinEnd))
         module->executeOnExecuteOnBigWinEnd();
-    StartCoroutine(continueWhenReady());
 }
 
 void SlotBaseGame::showBigWinEndDialogs()

@@ -160,10 +160,20 @@ Routine TumbleGame<Host>::evaluateStep(float pause)
         this->outcomeDisplayController->rollupsRunning.back() = false;
     this->outcomeDisplayController->rollupRoutine = nullptr;
     co_yield RuxoWaitForSeconds(pause);
-    // The host would take a step without wins for the end of the spin, which the last rollup has yet to bring.
-    if (this->outcome->hasSubOutcomes() || this->outcome->isBonus())
-        co_yield this->StartCoroutine(this->doReelsStopped());
+    co_yield this->StartCoroutine(this->doReelsStopped());
     clearOutHelperDataStructures();
+}
+
+template <typename Host>
+Routine TumbleGame<Host>::doReelsStopped()
+{
+    const bool isWinlessStep =
+        this->currentlyTumbling && !this->getCurrentOutcome()->hasSubOutcomes() && !this->outcome->isBonus();
+    if (!isWinlessStep) {
+        co_yield this->StartCoroutine(Host::doReelsStopped());
+        co_return;
+    }
+    co_yield this->StartCoroutine(this->waitForModulesAfterPaylines(false));
 }
 
 template <typename Host>

@@ -33,6 +33,8 @@ public:
     /// Gives the number of the next fanfare.
     static int playBonusSymbolFanfare(int reel, int bonusHits, float delay, bool always);
 
+    /// A step without wins leaves the end of the spin to the end of the cascade, which rolls the last win up.
+    Routine doReelsStopped() override;
     void isReadyForSymbolAnimations() { isReadyForAnimations = true; }
     virtual void clearOutHelperDataStructures();
     Routine fadeOutSymbols();

@@ -1,20 +1,30 @@
 #include "slots/games/cascade/TumbleSlotBaseGame.h"
 
+#include "app/GameState.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoWaits.h"
 #include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayJackpotMystery.h"
 #include "media/audio/Audio.h"
+#include "platform/engine/Time.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "platform/tween/Tween.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
+#include "slots/display/BigWinEffect.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/SlotModule.h"
 
 namespace casino {
@@ -29,7 +39,12 @@ void TumbleSlotBaseGame::describe(Description<TumbleSlotBaseGame>& type)
         .field("shouldTumblePlayAnticipation", &TumbleSlotBaseGame::shouldTumblePlayAnticipation)
         .field("isBigWinWaitAtEndForSound", &TumbleSlotBaseGame::isBigWinWaitAtEndForSound)
         .field("BIG_WIN_WAIT_AT_END", &TumbleSlotBaseGame::BIG_WIN_WAIT_AT_END)
-        .field("BIG_WIN_ROLLUP_TIME", &TumbleSlotBaseGame::BIG_WIN_ROLLUP_TIME);
+        .field("BIG_WIN_ROLLUP_TIME", &TumbleSlotBaseGame::BIG_WIN_ROLLUP_TIME)
+        .field("playRollupSoundsWithBigWinAnimation", &TumbleSlotBaseGame::playRollupSoundsWithBigWinAnimation)
+        .field("BONUS_SYMBOL_ANIMATE_SOUND_DELAY", &TumbleSlotBaseGame::BONUS_SYMBOL_ANIMATE_SOUND_DELAY)
+        .field("doEngineBonusFx", &TumbleSlotBaseGame::doEngineBonusFx)
+        .field("doBigWinScaling", &TumbleSlotBaseGame::doBigWinScaling)
+        .field("clearHelperStructsOnPreSpin", &TumbleSlotBaseGame::clearHelperStructsOnPreSpin);
 }
 
 void TumbleSlotBaseGame::slotStartedEventCallback(Shared<JSON> data)
@@ -54,6 +69,8 @@ Routine TumbleSlotBaseGame::prespin()
     const auto panel = SpinPanel::instance();
     if (disableStopButtonOnPreSpin && panel && panel->stopButton && autoSpins() == 0)
         panel->stopButton->setClickable(false);
+    if (clearHelperStructsOnPreSpin)
+        clearOutHelperDataStructures();
 }
 
 void TumbleSlotBaseGame::reelsStoppedCallback()
@@ -91,8 +108,125 @@ void TumbleSlotBaseGame::doSpecialOnBonusGameStart()
 
 void TumbleSlotBaseGame::doSpecialOnBonusGameEnd()
 {
-    SlotBaseGame::doSpecialOnBonusGameEnd();
+    playBgMusic();
+    returnSymbolsAfterBonusGame();
     outcomeDisplayController->resumeTumble();
+    for (int reel = 0; reel < visibleSymbolClone.count(); ++reel) {
+        for (const Shared<SlotSymbol>& symbol : visibleSymbolClone[reel]) {
+            if (symbol && symbol->animator())
+                symbol->animator()->stopAnimation(true);
+        }
+    }
+}
+
+void TumbleSlotBaseGame::onBigWinNotification(int64_t)
+{
+    Overlay::instance()->setButtons(false);
+    showJackpotPanel(false);
+    if (!bigWin)
+        logWarning("no big win set for " + GameState::gameKey());
+    setIsGameBusy(true);
+
+    if (bigWin && !bigWinSceneObject) {
+        bigWinSceneObject = instantiate(bigWin, transform());
+        bigWinSceneObject->transform()->setPosition(bigWin->transform()->position());
+        bigWinSceneObject->transform()->setRotation(transform()->rotation());
+        bigWinSceneObject->setActive(true);
+        // The effect counts with the rollup. A cascade ends it itself before the rollup ends; a spin without steps
+        // lets the effect run out as on any machine.
+        bigWinEffect = bigWinSceneObject->component<BigWinEffect>();
+        if (bigWinEffect) {
+            bigWinEffect->bigWinEndCallback = {this, &TumbleSlotBaseGame::bigWinEffectEnded};
+            bigWinEffect->payout = payoutCarriedOver;
+        }
+    } else if (bigWin && doBigWinScaling) {
+        const Vec3 grown = bigWinSceneObject->transform()->localScale() * BIG_WIN_GROWTH;
+        Tween::scaleTo(bigWinSceneObject, grown, {.time = 1, .ease = Ease::Linear});
+    }
+
+    if (const std::string sweetener = Audio::soundMap("bigwin_vo_sweetener"); !sweetener.empty() && !isBigWinShown)
+        Audio::play(sweetener, 1, 0, BIG_WIN_VO_DELAY);
+    if (playRollupSoundsWithBigWinAnimation && !isBigWinShown && !Audio::muteSound()) {
+        Audio::play(Audio::soundMap("rollup_bigwin_loop"));
+        bigWinLoopBeatStartTimestamp = Time::realTime();
+    }
+    isBigWinShown = true;
+}
+
+void TumbleSlotBaseGame::bigWinEffectEnded(int64_t payout)
+{
+    isBigWinShown = false;
+    bigWinEndCallback(payout);
+}
+
+void TumbleSlotBaseGame::handleBigWinEnd()
+{
+    if (bigWinSceneObject) {
+        endBigWinEffect(payoutCarriedOver);
+        showJackpotPanel(true);
+    }
+    isBigWinShown = false;
+}
+
+void TumbleSlotBaseGame::showJackpotPanel(bool isShown) const
+{
+    const auto panel = SpinPanel::instance();
+    const auto overlay = Overlay::instance();
+    if (!panel || !panel->isShowingSpecialWinOverlay() || !overlay || !overlay->jackpotMystery)
+        return;
+    if (isShown)
+        overlay->jackpotMystery->show();
+    else
+        overlay->jackpotMystery->hide();
+}
+
+Routine TumbleSlotBaseGame::playBonusAcquiredEffects()
+{
+    if (doEngineBonusFx) {
+        co_yield StartCoroutine(SlotBaseGame::playBonusAcquiredEffects());
+        co_return;
+    }
+    if (!outcome->isBonus())
+        co_return;
+    Audio::play(Audio::soundMap(BONUS_SYMBOL_MAP_KEY), 1, 0, BONUS_SYMBOL_ANIMATE_SOUND_DELAY);
+    co_yield StartCoroutine(animateAllBonusSymbols());
+    isBonusOutcomePlayed = true;
+}
+
+Routine TumbleSlotBaseGame::animateAllBonusSymbols()
+{
+    auto isAnimatedBonus = [](const Shared<SlotSymbol>& symbol) {
+        return symbol && symbol->animator() && symbol->isBonusSymbol();
+    };
+    for (int reel = 0; reel < visibleSymbolClone.count(); ++reel) {
+        for (int row = 0; row < visibleSymbolClone[reel].count(); ++row) {
+            const Shared<SlotSymbol> symbol = visibleSymbolClone[reel][row];
+            while (isAnimatedBonus(symbol) && symbol->animator()->isDoingSomething())
+                co_yield nextFrame;
+        }
+    }
+
+    float waitSeconds = BONUS_SYMBOLS_WAIT;
+    for (int reel = 0; reel < visibleSymbolClone.count(); ++reel) {
+        for (const Shared<SlotSymbol>& symbol : visibleSymbolClone[reel]) {
+            if (!isAnimatedBonus(symbol))
+                continue;
+            const Shared<SymbolInfo> outcomeLook = findSymbolInfo(symbol->name + "_Outcome", false);
+            if (outcomeLook) {
+                const Vec3 position = symbol->animator()->transform()->localPosition();
+                symbol->mutateTo(outcomeLook->name, {}, true, true, false);
+                symbol->animator()->transform()->setLocalPosition(position);
+                waitSeconds = outcomeLook->customAnimationDurationOverride;
+            }
+            symbol->animateOutcome();
+        }
+    }
+    co_yield RuxoWaitForSeconds(waitSeconds);
+}
+
+Routine TumbleSlotBaseGame::clearSymbolsForBonusGame()
+{
+    co_yield nextFrame;
 }
 
 float TumbleSlotBaseGame::getBaseRollUpTime(int64_t rollupStart, int64_t rollupEnd) const
@@ -127,10 +261,26 @@ Routine TumbleSlotBaseGame::tumbleAfterRollup(List<Shared<JSON>> steps, int64_t 
     }
     currentlyTumbling = false;
 
+    const bool shouldBigWin = isOverBigWinThreshold(0);
+    if (playRollupSoundsWithBigWinAnimation && isBigWinShown && !Audio::muteSound())
+        co_yield StartCoroutine(waitForBigWinLoopBeat());
     const bool hasBigWinWait =
-        isOverBigWinThreshold(0) && BIG_WIN_WAIT_AT_END >= 0 && !(isBigWinWaitAtEndForSound && Audio::muteSound());
+        shouldBigWin && BIG_WIN_WAIT_AT_END >= 0 && !(isBigWinWaitAtEndForSound && Audio::muteSound());
     co_yield RuxoWaitForSeconds(hasBigWinWait ? BIG_WIN_WAIT_AT_END : TIME_TO_WAIT_AT_END);
+    handleBigWinEnd();
     co_yield StartCoroutine(outcomeDisplayController->finalizeRollup());
+}
+
+Routine TumbleSlotBaseGame::waitForBigWinLoopBeat()
+{
+    // The loop ends on its next beat, so that the closing sting does not cut into a bar.
+    const float beat = Audio::getBeat(Audio::soundMap("rollup_bigwin_loop"));
+    if (beat > 0) {
+        const float sinceStart = Time::realTime() - bigWinLoopBeatStartTimestamp;
+        const auto beatsPlayed = static_cast<int64_t>(sinceStart / beat);
+        co_yield RuxoWaitForSeconds(beat - (sinceStart - beat * static_cast<float>(beatsPlayed)));
+    }
+    Audio::play(Audio::soundMap("rollup_bigwin_end"));
 }
 
 Routine TumbleSlotBaseGame::plopSymbols(bool firstTime)

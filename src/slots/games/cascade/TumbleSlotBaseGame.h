@@ -15,7 +15,6 @@ class SlotOutcome;
 class SlotSymbol;
 
 /// The base game of the machines whose winning symbols vanish, so that others tumble into their places.
-// TODO(cascades): big wins and the bonus-acquired effects are still those of an ordinary machine.
 class TumbleSlotBaseGame : public TumbleGame<SlotBaseGame> {
 public:
     using SlotBaseGame::setOutcome;
@@ -33,6 +32,17 @@ public:
     void doSpecialOnBonusGameEnd() override;
     float getBaseRollUpTime(int64_t rollupStart, int64_t rollupEnd) const;
 
+    // A cascade can pass the big-win mark at any of its steps, and the effect stays until the last one has paid.
+    void onBigWinNotification(int64_t payout) override;
+    bool isBigWinAnimating() const override { return isBigWinShown; }
+    virtual void handleBigWinEnd();
+
+    Routine playBonusAcquiredEffects() override;
+    virtual Routine animateAllBonusSymbols();
+    /// For machines that take the symbols off the screen while their bonus plays.
+    virtual Routine clearSymbolsForBonusGame();
+    virtual void returnSymbolsAfterBonusGame() {}
+
     Ref<Camera> paylineCamera;
     bool playRollupSoundsWithBigWinAnimation = false;
     bool disableStopButtonOnPreSpin = false;
@@ -40,6 +50,12 @@ public:
     bool isBigWinWaitAtEndForSound = false;
     float BIG_WIN_WAIT_AT_END = -1;
     float BIG_WIN_ROLLUP_TIME = -1;
+    float BONUS_SYMBOL_ANIMATE_SOUND_DELAY = 0;
+    bool doEngineBonusFx = false;
+    bool doBigWinScaling = true;
+    bool clearHelperStructsOnPreSpin = false;
+    bool isBigWinShown = false;
+    float bigWinLoopBeatStartTimestamp = 0;
 
 protected:
     void onCreate() override;
@@ -54,6 +70,14 @@ protected:
 private:
     static constexpr float TIME_EXTRA_WAIT_ON_SPIN = 0.8f;
     static constexpr float USUAL_BIG_WIN_ROLLUP_TIME = 1;
+    static constexpr float BONUS_SYMBOLS_WAIT = 2;
+    static constexpr float BIG_WIN_GROWTH = 1.2f;
+    static constexpr float BIG_WIN_VO_DELAY = 1.5f;
+    static constexpr const char* BONUS_SYMBOL_MAP_KEY = "bonus_symbol_animate";
+
+    Routine waitForBigWinLoopBeat();
+    void bigWinEffectEnded(int64_t payout);
+    void showJackpotPanel(bool isShown) const;
 
     bool needsToSetRootOutcome = true;
     Shared<SlotOutcome> rootOutcome;
