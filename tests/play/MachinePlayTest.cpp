@@ -33,9 +33,11 @@
 #include "slots/data/SlotResourceMap.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
+#include "slots/display/BigWinEffect.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/cascade/TumbleSlotBaseGame.h"
@@ -467,6 +469,97 @@ TEST_F(MachinePlayTest, WinnersTumbleAwayAndEveryStepIsPaid)
         waitUntilIdle();
         expectCreditsAgree();
     }
+}
+
+TEST_F(MachinePlayTest, ACascadeKeepsOneBigWinUpUntilItsLastStepHasPaid)
+{
+    enter("quarry01");
+    const auto game = SlotBaseGame::instance().as<TumbleSlotBaseGame>();
+    bool sawStepsUnderTheBigWin = false;
+    for (int i = 0; i < 6 && !sawStepsUnderTheBigWin; ++i) {
+        server.force("quarry01", "big_win");
+        tap("Go/Spin");
+        waitFor("the big win", [&] { return game->isBigWinShown || (!game->isGameBusy() && !game->isSpinBlocked()); });
+        while (game->isBigWinShown && !HasFailure()) {
+            if (game->currentlyTumbling && !sawStepsUnderTheBigWin) {
+                sawStepsUnderTheBigWin = true;
+                seconds(0.5);
+                screenshot("tumble_big_win.png");
+            }
+            EXPECT_EQ(game->sceneObject()->componentsInChildren<BigWinEffect>().count(), 1);
+            frames(10);
+        }
+        waitUntilIdle();
+        EXPECT_FALSE(game->bigWinSceneObject);
+        expectCreditsAgree();
+    }
+    EXPECT_TRUE(sawStepsUnderTheBigWin);
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
+{
+    enter("duzurudu01");
+    server.force("duzurudu01", "duzurudu01_free_spins_retrigger");
+    tap("Go/Spin");
+    waitFor("the sweep", [] { return isShown("Drum Sweep"); });
+    seconds(0.9);
+    screenshot("transition_sweep.png");
+
+    waitFor("the opening", [] { return isShown("Drum Roll"); });
+    EXPECT_FALSE(SlotBaseGame::instance()->sceneObject()->isActive());
+    seconds(0.5);
+    screenshot("free_spins_opening.png");
+    int fewest = 1000;
+    bool wereSpinsAdded = false;
+    waitFor(
+        "the spins to be added",
+        [&] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            if (!game || !game->hasFreespinGameStarted)
+                return !game && fewest < 1000;
+            const int left = game->numberOfFreespinsRemaining();
+            wereSpinsAdded = wereSpinsAdded || left > fewest;
+            fewest = std::min(fewest, left);
+            return wereSpinsAdded;
+        },
+        300);
+    EXPECT_TRUE(wereSpinsAdded);
+
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    EXPECT_FALSE(isShown("Drum Sweep"));
+    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getAllVisibleSymbols())
+        EXPECT_TRUE(symbol->animator() && symbol->animator()->sceneObject()->isActive());
+    screenshot("transition_back.png");
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, TheStarfieldSlidesOverTheReelsIntoFreeSpinsAndBackOut)
+{
+    enter("orbit01");
+    const Ref<SceneObject> warp = find("Background/Warp");
+    const float restX = warp->transform()->localPosition().x;
+    server.force("orbit01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the slide", [&] { return warp->transform()->localPosition().x < restX * 0.5f; });
+    screenshot("transition_slide.png");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    EXPECT_FLOAT_EQ(warp->transform()->localPosition().x, 0);
+
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    EXPECT_FLOAT_EQ(warp->transform()->localPosition().x, restX);
+    screenshot("transition_slide_back.png");
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
 }
 
 TEST_F(MachinePlayTest, AReplacedReelTurnsWildFromTopToBottom)
