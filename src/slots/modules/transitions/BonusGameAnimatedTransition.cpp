@@ -99,15 +99,20 @@ void BonusGameAnimatedTransition::onStart()
     if (background)
         originalWingType = background->wingType;
     fadeObjectAlphaMaps.clear();
-    for (const Ref<SceneObject>& object : objectsToFade)
+    fadeObjectWidgetAlphaMaps.clear();
+    for (const Ref<SceneObject>& object : objectsToFade) {
         fadeObjectAlphaMaps.push_back(
             object ? CommonSceneObject::getAlphaValueMapForSceneObject(object) : CommonSceneObject::MaterialAlphaMap());
+        fadeObjectWidgetAlphaMaps.push_back(
+            object ? WidgetExt::getAlphaValueMapForSceneObject(object) : WidgetExt::AlphaMap());
+    }
 }
 
 void BonusGameAnimatedTransition::addObjectToFade(const Ref<SceneObject>& object)
 {
     // The alphas are taken before the object fades, so that the return gives back exactly these.
     fadeObjectAlphaMaps.push_back(CommonSceneObject::getAlphaValueMapForSceneObject(object));
+    fadeObjectWidgetAlphaMaps.push_back(WidgetExt::getAlphaValueMapForSceneObject(object));
     objectsToFade.push_back(object);
 }
 
@@ -115,6 +120,7 @@ void BonusGameAnimatedTransition::trimObjectsToFade()
 {
     objectsToFade.resize(std::min(objectsToFade.count(), startingObjectsToFadeCount));
     fadeObjectAlphaMaps.resize(std::min(fadeObjectAlphaMaps.count(), startingObjectsToFadeCount));
+    fadeObjectWidgetAlphaMaps.resize(std::min(fadeObjectWidgetAlphaMaps.count(), startingObjectsToFadeCount));
 }
 
 void BonusGameAnimatedTransition::setActiveEach(
@@ -139,7 +145,7 @@ void BonusGameAnimatedTransition::fadeSymbolsFromReels(bool isHidden)
             const Ref<SceneObject> shown = symbol->animator()->sceneObject();
             addObjectToFade(shown);
             if (isHidden)
-                CommonSceneObject::alphaSceneObject(shown, 0);
+                setAlphaOf(shown, 0);
         }
     }
 }
@@ -255,13 +261,13 @@ Routine BonusGameAnimatedTransition::fadeOutBackgrounds()
         elapsed += Time::delta();
         for (const Ref<SceneObject>& object : objectsToFade) {
             if (object)
-                CommonSceneObject::alphaSceneObject(object, 1 - std::min(1.0f, elapsed / FADE_TIME));
+                setAlphaOf(object, 1 - std::min(1.0f, elapsed / FADE_TIME));
         }
         co_yield nextFrame;
     }
     for (const Ref<SceneObject>& object : objectsToFade) {
         if (object)
-            CommonSceneObject::alphaSceneObject(object, 0);
+            setAlphaOf(object, 0);
         else
             logError(FADE_ERROR);
     }
@@ -301,9 +307,10 @@ Routine BonusGameAnimatedTransition::tweenWingsUpDuringTransition(float duration
 void BonusGameAnimatedTransition::restoreFadedObjects()
 {
     for (int index = 0; index < objectsToFade.count(); ++index) {
-        if (objectsToFade[index] && fadeObjectAlphaMaps.hasIndex(index))
+        if (objectsToFade[index] && fadeObjectAlphaMaps.hasIndex(index)) {
             CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(objectsToFade[index], fadeObjectAlphaMaps[index]);
-        else
+            WidgetExt::restoreAlphaValuesToSceneObjectFromMap(objectsToFade[index], fadeObjectWidgetAlphaMaps[index]);
+        } else
             logError(FADE_ERROR);
     }
 }
@@ -439,13 +446,22 @@ Routine BonusGameAnimatedTransition::fadeInBackground()
     if (shouldFadeSpinPanel && spinPanel())
         spinPanel()->showPanel(SpinPanel::Type::NORMAL);
     for (int index = 0; index < objectsToFade.count(); ++index) {
-        if (objectsToFade[index] && fadeObjectAlphaMaps.hasIndex(index))
+        if (objectsToFade[index] && fadeObjectAlphaMaps.hasIndex(index)) {
             StartCoroutine(CommonSceneObject::restoreAlphaValuesToSceneObjectFromMapOverTime(
                 objectsToFade[index], fadeObjectAlphaMaps[index], FADE_TIME));
+            StartCoroutine(WidgetExt::restoreAlphaValuesToSceneObjectFromMapOverTime(
+                objectsToFade[index], fadeObjectWidgetAlphaMaps[index], FADE_TIME));
+        }
     }
     co_yield RuxoWaitForSeconds(FADE_TIME);
     if (shouldFadeSymbols)
         trimObjectsToFade();
+}
+
+void BonusGameAnimatedTransition::setAlphaOf(const Ref<SceneObject>& object, float alpha)
+{
+    CommonSceneObject::alphaSceneObject(object, alpha);
+    WidgetExt::fadeSceneObject(object, alpha);
 }
 
 bool BonusGameAnimatedTransition::shouldTransitionBackFromCurrentBonusGame() const

@@ -3,6 +3,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/modules/transitions/BaseTransitionModule.h"
+#include "ui/WidgetExt.h"
 #include "ui/animation/AnimationListController.h"
 
 namespace platform {
@@ -73,6 +74,8 @@ public:
 
     /// The alphas of each entry of objectsToFade, at the same place, as they were before it faded.
     List<CommonSceneObject::MaterialAlphaMap> fadeObjectAlphaMaps;
+    /// The same for the widgets below each entry, which is how the kit draws its art.
+    List<WidgetExt::AlphaMap> fadeObjectWidgetAlphaMaps;
     Ref<Transform> baseGame;
     bool animatedAfterThisBonusGameAlready = false;
     bool cameFromBonusGame = false;
@@ -98,6 +101,7 @@ private:
     void showSymbolsOnReels();
     static void setActiveEach(const List<Ref<SceneObject>>& objects, bool isActive, const char* warning);
     void restoreFadedObjects();
+    static void setAlphaOf(const Ref<SceneObject>& object, float alpha);
 };
 
 ENUM_NAMES(BonusGameAnimatedTransition::TransitionBackBonusType, FREESPINS, PICKEM, BOTH, PORTAL);

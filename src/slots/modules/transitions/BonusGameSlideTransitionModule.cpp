@@ -13,6 +13,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/Widget.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/ReelGameWings.h"
 #include "slots/display/SpinPanel.h"
@@ -102,10 +103,21 @@ Ref<SceneObject> BonusGameSlideTransitionModule::backgroundRoot() const
 
 void BonusGameSlideTransitionModule::setBackgroundAlpha(float alpha, const List<Ref<SceneObject>>& ignored) const
 {
-    if (const Ref<SceneObject> root = backgroundRoot())
-        CommonSceneObject::alphaSceneObject(root, alpha, ignored);
-    if (foregroundReels)
-        CommonSceneObject::alphaSceneObject(foregroundReels, alpha, ignored);
+    const auto isIgnored = [&ignored](const Ref<SceneObject>& object) {
+        for (Ref<Transform> step = object->transform(); step; step = step->parent()) {
+            if (ignored.contains(step->sceneObject()))
+                return true;
+        }
+        return false;
+    };
+    for (const Ref<SceneObject>& faded : {backgroundRoot(), foregroundReels}) {
+        if (!faded)
+            continue;
+        CommonSceneObject::alphaSceneObject(faded, alpha, ignored);
+        List<Ref<Widget>> widgets = faded->componentsInChildren<Widget>();
+        std::erase_if(widgets, [&isIgnored](const Ref<Widget>& widget) { return isIgnored(widget->sceneObject()); });
+        WidgetExt::fadeSceneObject(widgets, alpha);
+    }
 }
 
 Routine BonusGameSlideTransitionModule::doSlideTransition()
@@ -149,10 +161,14 @@ Routine BonusGameSlideTransitionModule::doSlideTransition()
     if (panel)
         panel->showFeatureUI(false);
 
-    if (const Ref<SceneObject> root = backgroundRoot())
+    if (const Ref<SceneObject> root = backgroundRoot()) {
         backgroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(root);
-    if (foregroundReels)
+        backgroundWidgetAlphaMap = WidgetExt::getAlphaValueMapForSceneObject(root);
+    }
+    if (foregroundReels) {
         foregroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(foregroundReels);
+        foregroundWidgetAlphaMap = WidgetExt::getAlphaValueMapForSceneObject(foregroundReels);
+    }
 
     for (const Shared<SlotReel>& reel : reelGame->engine->getAllSlotReels()) {
         for (const Shared<SlotSymbol>& symbol : reel->symbolList) {
@@ -227,10 +243,14 @@ Routine BonusGameSlideTransitionModule::executeOnBonusGameEnded()
         logError("Didn't find the reelbackground.");
     slideBackgrounds(0);
     if (backgroundAlphaMap) {
-        if (const Ref<SceneObject> root = backgroundRoot())
+        if (const Ref<SceneObject> root = backgroundRoot()) {
             CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(root, *backgroundAlphaMap);
-        if (foregroundReels)
+            WidgetExt::restoreAlphaValuesToSceneObjectFromMap(root, backgroundWidgetAlphaMap);
+        }
+        if (foregroundReels) {
             CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(foregroundReels, foregroundAlphaMap);
+            WidgetExt::restoreAlphaValuesToSceneObjectFromMap(foregroundReels, foregroundWidgetAlphaMap);
+        }
     }
 
     using Type = SlideForBonusTypeEnum;

@@ -4,6 +4,7 @@
 #include "platform/base/EnumNames.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/games/SlotModule.h"
+#include "ui/WidgetExt.h"
 
 namespace casino {
 
@@ -45,6 +46,9 @@ public:
     List<Ref<SceneObject>> ObjectsToDeactivate;
     std::optional<CommonSceneObject::MaterialAlphaMap> backgroundAlphaMap;
     CommonSceneObject::MaterialAlphaMap foregroundAlphaMap;
+    /// The kit draws its art as widgets, whose alphas are kept apart from the materials'.
+    WidgetExt::AlphaMap backgroundWidgetAlphaMap;
+    WidgetExt::AlphaMap foregroundWidgetAlphaMap;
     bool isTransitionComplete = false;
 
 protected:
