@@ -412,16 +412,17 @@ int TumbleGame<Host>::calculateNumberOfBonusHits(const SymbolGrid& symbols, cons
 }
 
 template <typename Host>
-int TumbleGame<Host>::playBonusSymbolFanfare(int reel, int bonusHits, float delay, bool always)
+int TumbleGame<Host>::playBonusSymbolFanfare(int reel, int bonusHits, float bonusSymbolFanfareDelay, bool always)
 {
     if (bonusHits != reel + 1 && !always)
         return bonusHits;
     if (GameState::gameKey() == "gen09" && bonusHits == 4)
         return bonusHits + 1;
-    std::string key = formatText("bonus_symbol_fanfare{0}", bonusHits);
-    if (IS_FREE_SPINS && Audio::canSoundBeMapped("freespin_" + key))
-        key = "freespin_" + key;
-    Audio::play(Audio::soundMap(key), 1, 0, static_cast<float>(bonusHits - 1) * delay);
+    const auto activeGame = ReelGame::activeGame();
+    std::string key = formatText("freespin_bonus_symbol_fanfare{0}", bonusHits);
+    if (!activeGame || !activeGame->isFreeSpinGame() || !Audio::canSoundBeMapped(key))
+        key = formatText("bonus_symbol_fanfare{0}", bonusHits);
+    Audio::play(Audio::soundMap(key), 1, 0, static_cast<float>(bonusHits - 1) * bonusSymbolFanfareDelay);
     return bonusHits + 1;
 }
 
@@ -439,7 +440,16 @@ void TumbleGame<Host>::onSymbolTweenFinish(Shared<SlotSymbol> symbol)
         return;
     if (shouldPlayBonusSymbolFanfareWithAntAnim)
         greetBonusSymbol(symbol, symbol->reel->reelID - 1);
-    if (this->isGameUsingOptimizedFlattenedSymbols()) {
+    staticOnSymbolTweenFinish(symbol);
+}
+
+template <typename Host>
+void TumbleGame<Host>::staticOnSymbolTweenFinish(const Shared<SlotSymbol>& symbol)
+{
+    if (!isLive(symbol) || !symbol->isBonusSymbol())
+        return;
+    const auto activeGame = ReelGame::activeGame();
+    if (activeGame && activeGame->isGameUsingOptimizedFlattenedSymbols()) {
         const Vec3 position = symbol->transform()->position();
         symbol->mutateToUnflattenedVersion();
         symbol->transform()->setPosition(position);

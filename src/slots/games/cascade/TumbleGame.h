@@ -31,7 +31,9 @@ public:
     /// One more than the bonus symbols that neither vanish nor fall in the coming refill.
     static int calculateNumberOfBonusHits(const SymbolGrid& symbols, const CellFlags& removed);
     /// Gives the number of the next fanfare.
-    static int playBonusSymbolFanfare(int reel, int bonusHits, float delay, bool always);
+    static int playBonusSymbolFanfare(int reel, int bonusHits, float bonusSymbolFanfareDelay, bool always);
+    /// A bonus symbol that has landed greets the player, in its full look.
+    static void staticOnSymbolTweenFinish(const Shared<SlotSymbol>& symbol);
 
     /// A step without wins leaves the end of the spin to the end of the cascade, which rolls the last win up.
     Routine doReelsStopped() override;
