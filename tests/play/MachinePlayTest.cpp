@@ -498,6 +498,30 @@ TEST_F(MachinePlayTest, ACascadeKeepsOneBigWinUpUntilItsLastStepHasPaid)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, ACascadeIsPaidInFullUnderSlamStopsAndAutospin)
+{
+    enter("quarry01");
+    const auto game = SlotBaseGame::instance().as<TumbleSlotBaseGame>();
+    for (int i = 0; i < 4; ++i) {
+        server.force("quarry01", "quarry01_tumble");
+        tap("Go/Spin");
+        frames(10 + 25 * i);
+        SpinPanel::instance()->clickStop();
+        waitUntilIdle();
+        EXPECT_FALSE(game->currentlyTumbling);
+        expectCreditsAgree();
+    }
+
+    const int spinsBefore = GameExperience::totalSpinCount;
+    server.force("quarry01", "quarry01_tumble");
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
 {
     enter("duzurudu01");
