@@ -155,7 +155,7 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
     const std::string key = GetParam();
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
     for (const DataNode& recipe : record->get("bonuses").items()) {
-        if (recipe["type"].asString() != "pickem")
+        if (const std::string type = recipe["type"].asString(); type != "pickem" && type != "pick_rounds")
             continue;
         if (!SlotBaseGame::instance())
             enter(key);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/base/List.h"
+#include "platform/base/OrderedMap.h"
 #include "sdk/coroutines/Coroutine.h"
 #include "sdk/util/Signal.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace iap {
 
@@ -23,8 +23,8 @@ struct TransactionHistoryRequest;
 
 /// The catalog in the catalog's order, and the same items looked up by item id or by store product id. Each is
 /// replaced whole when the catalog changes, so a copy stays a consistent snapshot.
-using PurchasableItemList = std::vector<std::shared_ptr<PurchasableItem>>;
-using PurchasableItemMap = std::map<std::string, std::shared_ptr<PurchasableItem>>;
+using PurchasableItemList = platform::List<std::shared_ptr<PurchasableItem>>;
+using PurchasableItemMap = platform::OrderedMap<std::string, std::shared_ptr<PurchasableItem>>;
 
 /// How the game drives purchases: it starts the library, buys, finishes what it has granted and listens to the
 /// outcomes. The operations are routines for the SDK's routine runner; what they find out arrives as events.
@@ -67,7 +67,7 @@ public:
     virtual void RemoveOnGetTransactionHistory(sdk::Subscription& subscription) = 0;
 
     /// The store product ids that the last successful Initialize found no product for.
-    virtual std::vector<std::string> InvalidProductIds() const = 0;
+    virtual platform::List<std::string> InvalidProductIds() const = 0;
     virtual PurchasableItemList PurchasableItems() const = 0;
     virtual PurchasableItemMap PurchasableItemsById() const = 0;
     virtual PurchasableItemMap PurchasableItemsByProductId() const = 0;

@@ -117,9 +117,13 @@ TEST_F(DrawingTest, EachMaterialGivesItsColour)
         {R"({"texture": "test/red", "color": "#ffffff80"})", {128, 0, 127}},
         {R"({"texture": "test/red", "shader": "additive"})", {255, 0, 255}},
         {R"({"shader": "tint", "colors": {"_TintColor": [0.5, 0.25, 0, 0.5]}})", {255, 128, 0}},
+        {R"({"shader": "additive tint", "colors": {"_TintColor": [0, 0.5, 0, 0.5]}})", {0, 255, 255}},
         {R"({"texture": "test/red", "shader": "monochrome"})", {76, 76, 76}},
         {R"({"texture": "test/red", "shader": "saturation", "floats": {"_Saturation": -0.5}})", {166, 38, 38}},
         {R"({"shader": "glow", "colors": {"_EmisColor": "#000000"}})", {128, 128, 128}},
+        {R"({"shader": "hue", "floats": {"_Hue": 0}})", {255, 140, 140}},
+        {R"({"texture": "test/red", "shader": "opacity", "floats": {"_Alpha": 0.5}})", {128, 0, 127}},
+        {R"({"shader": "solid"})", white},
         {R"({"shader": "cross-fade", "textures": {"_StartTex": "test/red", "_EndTex": "test/green"}, "floats": {"_Fade": 0.5}})",
             {127, 128, 0}},
         {R"({"texture": "test/quarters"})", red},
@@ -132,6 +136,12 @@ TEST_F(DrawingTest, EachMaterialGivesItsColour)
         EXPECT_TRUE(shows({-10, 10}, expected)) << material;
         destroyNow(object);
     }
+
+    // Only a solid shape hides the faces turned away from the camera.
+    const auto turned = square(R"("shader": "solid")", R"("scale": 40, "rotation": [0, 180, 0])");
+    EXPECT_TRUE(shows({}, blue));
+    turned->component<MeshRenderer>()->material()->setShader(Shader::standard());
+    EXPECT_TRUE(shows({}, white));
 }
 
 TEST_F(DrawingTest, TexturesTurnAndMirrorWithTheirObject)

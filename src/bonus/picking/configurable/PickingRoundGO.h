@@ -1,0 +1,27 @@
+#pragma once
+
+#include "bonus/picking/configurable/PickingRound.h"
+#include "core/routines/RuxoCoroutineBehaviour.h"
+
+namespace casino {
+
+class GenericPickemGameCore;
+class PickGameButtonData;
+
+/// One round of a configurable pick'em game, as a component beside it. Stage types that the game does not play
+/// itself are played by a subclass.
+class PickingRoundGO : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<PickingRoundGO>& type);
+
+    /// At the end of the round's set-up.
+    virtual void initRound() {}
+    virtual Routine pickemButtonPressedCoroutine(Ref<SceneObject> pickButton);
+    virtual void revealRemainingPick(const Shared<PickGameButtonData>& pick) {}
+
+    PickingRound pickingRound;
+    /// Set by the game as it reads its rounds.
+    Ref<GenericPickemGameCore> genericPickemGame;
+};
+
+} // namespace casino

@@ -1,0 +1,155 @@
+#include "platform/device/StoreBilling.h"
+
+#include "platform/base/DataNode.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/SecureRandom.h"
+#include "platform/device/Device.h"
+#include "platform/device/StoreSheet.h"
+#include "platform/engine/Time.h"
+#include "platform/storage/Resources.h"
+
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+std::string purchasesFile()
+{
+    const std::string folder = Device::filesFolder();
+    return folder.empty() ? std::string() : Files::joinPath(folder, "store_purchases.json");
+}
+
+} // namespace
+
+std::string StoreListing::displayPrice() const
+{
+    const int64_t cents = (priceMicros + 5'000) / 10'000;
+    const std::string amount = formatText("{0}.{1}{2}", cents / 100, cents % 100 < 10 ? "0" : "", cents % 100);
+    return currency == "USD" ? "$" + amount : amount + " " + currency;
+}
+
+const StoreListing* StoreBilling::listing(const std::string& productId)
+{
+    load();
+    for (const StoreListing& candidate : listings) {
+        if (candidate.productId == productId)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+void StoreBilling::buy(const std::string& productId, Delegate<void(ServiceOutcome, StorePurchase)> answer)
+{
+    load();
+    if (pendingAnswer) {
+        // The store shows one purchase at a time; a second request while the sheet is up is refused.
+        DeviceBridge::post([answer] { answer(ServiceOutcome::Fail, {}); });
+        return;
+    }
+    pendingProductId = productId;
+    pendingAnswer = std::move(answer);
+    const StoreListing* product = listing(productId);
+    if (asksPlayer && product)
+        StoreSheet::open(*product);
+    else
+        DeviceBridge::post([] { current().finishBuying(current().outcome); });
+}
+
+void StoreBilling::finishBuying(ServiceOutcome result)
+{
+    const auto answer = std::exchange(pendingAnswer, {});
+    if (!answer)
+        return;
+    StorePurchase purchase;
+    if (result == ServiceOutcome::Succeed && listing(pendingProductId)) {
+        purchase.orderId = "LOCAL." + newGuid();
+        purchase.productId = pendingProductId;
+        purchase.token = toHex(secureRandomBytes(16));
+        purchase.timeMillis = static_cast<int64_t>(std::floor(Time::unixSeconds() * 1000));
+        owned.push_back(purchase);
+        save();
+    } else if (result == ServiceOutcome::Succeed) {
+        result = ServiceOutcome::Fail;
+    }
+    DeviceBridge::post([answer, result, purchase] { answer(result, purchase); });
+}
+
+const List<StorePurchase>& StoreBilling::ownedPurchases()
+{
+    load();
+    return owned;
+}
+
+bool StoreBilling::owns(const std::string& productId)
+{
+    for (const StorePurchase& purchase : ownedPurchases()) {
+        if (purchase.productId == productId)
+            return true;
+    }
+    return false;
+}
+
+bool StoreBilling::consume(const std::string& tokenOrOrderId)
+{
+    load();
+    for (int i = 0; i < owned.count(); ++i) {
+        if (owned[i].token == tokenOrOrderId || owned[i].orderId == tokenOrOrderId) {
+            owned.removeAt(i);
+            save();
+            return true;
+        }
+    }
+    return false;
+}
+
+void StoreBilling::load()
+{
+    if (std::exchange(isLoaded, true))
+        return;
+    if (const auto table = Resources::data("device/store_listings")) {
+        for (const DataNode& item : (*table)["products"].items()) {
+            listings.push_back({.productId = item["product_id"].asString(),
+                .title = item["title"].asString(),
+                .description = item["description"].asString(),
+                .priceMicros = item["price_micros"].asLong(),
+                .currency = item["currency"].asString("USD")});
+        }
+    }
+    const std::string path = purchasesFile();
+    const auto text = path.empty() ? std::nullopt : Files::read(path);
+    if (!text)
+        return;
+    try {
+        const DataNode saved = DataNode::parse(*text);
+        for (const DataNode& item : saved["owned"].items()) {
+            owned.push_back({.orderId = item["order_id"].asString(),
+                .productId = item["product_id"].asString(),
+                .token = item["token"].asString(),
+                .timeMillis = item["time"].asLong()});
+        }
+    } catch (const std::exception& error) {
+        logError(formatText("The store's purchases could not be read: {0}", error.what()));
+    }
+}
+
+void StoreBilling::save() const
+{
+    const std::string path = purchasesFile();
+    if (path.empty())
+        return;
+    DataNode list = DataNode::array();
+    for (const StorePurchase& purchase : owned) {
+        list.push(DataNode::object({{"order_id", purchase.orderId}, {"product_id", purchase.productId},
+            {"token", purchase.token}, {"time", purchase.timeMillis}}));
+    }
+    // The file is replaced in one step, so a stop halfway never loses a paid purchase.
+    if (!Files::write(path, DataNode::object({{"owned", list}}).toText()))
+        logError("The store's purchases could not be written");
+}
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/device/StoreSheet.h"
+
+#include "platform/base/Reset.h"
+#include "platform/device/StoreBilling.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/templates/Description.h"
+#include "platform/templates/Templates.h"
+#include "platform/text/RichText.h"
+
+namespace platform {
+
+namespace {
+
+Held<StoreSheet> current;
+
+void forgetSheet()
+{
+    current = nullptr;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(StoreSheet, Component);
+REGISTER_SHUTDOWN(forgetSheet);
+
+void StoreSheet::describe(Description<StoreSheet>& type)
+{
+    type.field("title", &StoreSheet::title)
+        .field("price", &StoreSheet::price)
+        .method("buyClicked", &StoreSheet::buyClicked)
+        .method("cancelClicked", &StoreSheet::cancelClicked);
+}
+
+void StoreSheet::open(const StoreListing& listing)
+{
+    const Ref<SceneObject> sheetTemplate = Templates::load("device/store_sheet");
+    const Ref<StoreSheet> sheet = sheetTemplate ? instantiate(sheetTemplate)->component<StoreSheet>() : nullptr;
+    if (!sheet) {
+        // Without its sheet the store cannot ask, and a purchase that nobody agreed to is no purchase.
+        StoreBilling::current().finishBuying(ServiceOutcome::Fail);
+        return;
+    }
+    if (sheet->title)
+        sheet->title->setText(listing.title.empty() ? listing.productId : listing.title);
+    if (sheet->price)
+        sheet->price->setText(listing.displayPrice());
+    current = sheet;
+}
+
+Ref<StoreSheet> StoreSheet::shown()
+{
+    return current ? Ref<StoreSheet>(current) : Ref<StoreSheet>();
+}
+
+void StoreSheet::buyClicked()
+{
+    close(true);
+}
+
+void StoreSheet::cancelClicked()
+{
+    close(false);
+}
+
+void StoreSheet::onDestroy()
+{
+    // Leaving the sheet in any other way cancels, as the back key does on a real store.
+    if (!isAnswered)
+        StoreBilling::current().finishBuying(ServiceOutcome::Cancel);
+}
+
+void StoreSheet::close(bool bought)
+{
+    if (isAnswered)
+        return;
+    isAnswered = true;
+    StoreBilling::current().finishBuying(bought ? ServiceOutcome::Succeed : ServiceOutcome::Cancel);
+    destroy(sceneObject());
+}
+
+} // namespace platform

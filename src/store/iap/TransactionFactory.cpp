@@ -1,0 +1,37 @@
+#include "store/iap/TransactionFactory.h"
+
+#include "store/iap/InAppPurchasePackage.h"
+#include "store/iap/InAppPurchaseSettings.h"
+#include "store/iap/Transaction.h"
+
+namespace iap {
+
+TransactionFactory::TransactionFactory(std::weak_ptr<InAppPurchaser> inAppPurchaser,
+    std::shared_ptr<TransactionQueueBase> transactionQueue, std::shared_ptr<InAppPurchaseServiceBase> service,
+    std::shared_ptr<PurchaseRequests> purchaseRequests, std::shared_ptr<sdk::remotelog::ILogService> logService,
+    std::shared_ptr<sdk::ITrackService> trackService,
+    std::shared_ptr<const InAppPurchaseSettings> inAppPurchaseSettings)
+    : transactionQueue(std::move(transactionQueue))
+    , inAppPurchaser(std::move(inAppPurchaser))
+    , inAppPurchaseSettings(std::move(inAppPurchaseSettings))
+    , service(std::move(service))
+    , purchaseRequests(std::move(purchaseRequests))
+    , logService(std::move(logService))
+    , trackService(std::move(trackService))
+{
+}
+
+std::shared_ptr<Transaction> TransactionFactory::CreateTransaction() const
+{
+    // The purchaser makes the store that the settings choose, so a running store is Amazon's exactly when they do.
+    const auto purchaser = inAppPurchaser.lock();
+    const bool amazon = purchaser && purchaser->Store() && inAppPurchaseSettings->Store() == Store::Amazon;
+    if (amazon) {
+        return std::make_shared<AmazonTransaction>(
+            transactionQueue, inAppPurchaser, service, trackService, purchaseRequests, logService);
+    }
+    return std::make_shared<GooglePlayTransaction>(
+        transactionQueue, inAppPurchaser, service, trackService, purchaseRequests, logService);
+}
+
+} // namespace iap
