@@ -192,8 +192,8 @@ PurchasableItemPtr PurchaseRequests::ParseOrFindPurchasableItem(
     if (!item && !productId.empty()) {
         if (const auto purchaser = inAppPurchase.lock()) {
             const PurchasableItemMap known = purchaser->PurchasableItemsByProductId();
-            if (const auto found = known.find(productId); found != known.end())
-                item = found->second;
+            if (const PurchasableItemPtr* found = known.find(productId))
+                item = *found;
         }
     }
     if (!item) {
