@@ -4,15 +4,32 @@
 
 #include <algorithm>
 
-// The shared progressive jackpots of the global table "progressive_jackpots".
+// The shared progressive jackpots: those of the global table "progressive_jackpots", and each machine record's own
+// "jackpots", which carry that machine.
 
 namespace standin {
 
 namespace {
 
-const List<DataNode>& jackpotsOf(const World& world)
+List<DataNode> jackpotsOf(const World& world)
 {
-    return world.content.table("global")["progressive_jackpots"].items();
+    List<DataNode> jackpots = world.content.table("global")["progressive_jackpots"].items();
+    for (const auto& [key, record] : world.content.machines().members()) {
+        for (DataNode jackpot : record["jackpots"].items()) {
+            if (!jackpot.has("games"))
+                jackpot["games"] = DataNode::array({DataNode(key)});
+            jackpots.push_back(std::move(jackpot));
+        }
+    }
+    return jackpots;
+}
+
+void addMachinesJackpots(World& world, DataNode& global)
+{
+    DataNode& table = global["progressive_jackpots"];
+    const List<DataNode> all = jackpotsOf(world);
+    for (int i = table.items().count(); i < all.count(); ++i)
+        table.push(all[i]);
 }
 
 /// A jackpot's own setting, or else that of all jackpots.
@@ -90,6 +107,7 @@ void playForJackpots(Player& player, SpinReport& spin)
 
 STANDIN_FEATURE(Jackpots)
 {
+    registry.globalData.push_back(addMachinesJackpots);
     registry.action("get_progressive_jackpot_info", sendInfo);
     registry.action("reset_progressive_jackpots", resetAll);
     registry.afterSpin.push_back(playForJackpots);

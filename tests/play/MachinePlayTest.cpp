@@ -314,6 +314,29 @@ TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
     spin();
 }
 
+TEST_F(MachinePlayTest, AReshuffleDealsTheStoppedSymbolsAgainAndPaysTheNewDeal)
+{
+    enter("saloon01");
+    server.force("saloon01", "reshuffle");
+    tap("Go/Spin");
+    waitFor("the reshuffle",
+        [] { return SlotBaseGame::instance()->outcome && SlotBaseGame::instance()->engine->isStopped(); });
+    const SymbolMatrix dealt =
+        SlotBaseGame::instance()->outcome->getArrayReevaluations()[0]->getStringListList("reevaluated_matrix");
+    seconds(0.3);
+    screenshot("reshuffle_dealing.png");
+    waitUntilIdle();
+    screenshot("reshuffle_dealt.png");
+    const auto& engine = SlotBaseGame::instance()->engine;
+    for (int reel = 0; reel < dealt.count(); ++reel) {
+        const auto shown = engine->getVisibleSymbolsAt(reel);
+        for (int row = 0; row < dealt[reel].count(); ++row)
+            EXPECT_EQ(shown[shown.count() - 1 - row]->name, dealt[reel][row]) << reel << ", " << row;
+    }
+    expectCreditsAgree();
+    spin();
+}
+
 class WheelPlayTest : public MachinePlayTest {
 public:
     void winWheel(const std::string& key)

@@ -13,6 +13,7 @@ public:
     static std::optional<std::string> accessToken() { return std::nullopt; }
     static void postPlayBonus(const std::string& bonusGameName, int64_t payout) {}
     static void postGameUnlocked(const std::string& gameKey, const std::string& message) {}
+    static void postWinJackpot(const std::string& jackpotKey, int64_t credits, const std::string& message) {}
 };
 
 } // namespace casino

@@ -13,6 +13,8 @@ public:
     // TODO(friends): read the whole profile. Until then these members answer as an inactive feature would.
     static void createPlayerFacebookMember();
     static void populateAll(Shared<JSON> data) {}
+    /// The address of a member's picture.
+    static std::string getImageUrl(const std::string& facebookId) { return {}; }
 };
 
 } // namespace casino

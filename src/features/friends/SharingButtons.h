@@ -15,6 +15,7 @@ public:
     void init(Click facebookClick, Click nativeShareClick, Click closeClick = {}) {}
     void shareWithGameName(const std::string& gameName) {}
     std::string userInputMessage() const { return {}; }
+    void nativeShareClick(Shared<Dict> args) {}
 };
 
 } // namespace casino

@@ -17,6 +17,7 @@ public:
     static bool readyToShowDialog() { return false; }
     static void showQueuedDialog() {}
     static inline bool isWaitingForLevelUpEvent = false;
+    static inline bool isWaitingForProgressiveJackpot = false;
     static inline List<Shared<LobbyGame>> gamesToDisplay;
 };
 

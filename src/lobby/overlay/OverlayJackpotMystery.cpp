@@ -72,6 +72,11 @@ void OverlayJackpotMystery::show()
     registerProgressiveLabels();
 }
 
+void OverlayJackpotMystery::setMinBetText(const std::string& text)
+{
+    SafeSet::labelText(jackpotMinBetSdfText, text);
+}
+
 void OverlayJackpotMystery::hide()
 {
     for (const Ref<SceneObject>& part : {jackpotParent, mysteryGiftParent, bigSliceParent})

@@ -28,6 +28,8 @@ public:
     virtual void registerProgressiveLabels();
     void setMultiProgressiveElementsVisibility(bool isQualifiedVisible, bool isNonQualifiedVisible);
     void showMultiProgressiveWinner(const Shared<ProgressiveJackpot>& jp, const Shared<JSON>& jackpotData);
+    /// The bet chooser writes the smallest bet that can win, which stays until the panel is shown again.
+    void setMinBetText(const std::string& text);
 
     /// For a machine with a layout of its own.
     void adjustTransform(float x, float scale);

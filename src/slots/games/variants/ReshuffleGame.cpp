@@ -68,13 +68,19 @@ Routine ReshuffleGame::bonusAfterRollup(Shared<JSON>, int64_t, int64_t, RollupDe
 
 Routine ReshuffleGame::finishReshuffledRollup()
 {
+    const Shared<SlotOutcome> reshuffled = outcome;
     const auto rollups = [this]() -> const auto& { return outcomeDisplayController->rollupsRunning; };
     while (rollups().count() == 1)
         co_yield nullptr;
 
     const int count = rollups().count();
     if (count < 2) {
-        SlotBaseGame::reelsStoppedCallback();
+        // The reshuffled rollup has released the spin, but its handling is still to come: hold the next spin
+        // until that is done, unless a tap has already begun it.
+        if (outcome == reshuffled) {
+            setIsGameBusy(true);
+            SlotBaseGame::reelsStoppedCallback();
+        }
         co_return;
     }
 

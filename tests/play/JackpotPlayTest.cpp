@@ -1,0 +1,161 @@
+#include "app/GameState.h"
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/collections/Dict.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
+#include "features/dailybonus/ProgressiveJackpotDialog.h"
+#include "features/dailybonus/ProgressiveSelectBetDialog.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/base/DataNode.h"
+#include "platform/input/KeyCode.h"
+#include "slots/display/ProgressiveJackpot.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/DialogSamples.h"
+
+namespace casino {
+
+namespace {
+
+constexpr const char* machine = "bullion01";
+constexpr const char* jackpotKey = "bullion01_grand";
+
+class JackpotPlayTest : public GameTest {
+public:
+    /// Every qualifying spin wins the jackpot.
+    void winEverySpin()
+    {
+        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1},
+            "jackpots": {"bullion01_grand": {"every": 1, "growth_per_second": 0}}}})"));
+    }
+
+    void enterAtQualifyingBet()
+    {
+        startToLobby();
+        openMachine(machine);
+        waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
+        for (int index = 0; SpinPanel::betAmount() < 3000; ++index)
+            SpinPanel::instance()->setWager(index);
+    }
+
+    void expectCreditsAgree()
+    {
+        exchangeBatch();
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    }
+
+    static bool isCelebrating() { return isShown("Sizer/Celebration/Amount"); }
+};
+
+TEST_F(JackpotPlayTest, TheLobbyAsksForTheFirstBetAndTheMachineStartsOnIt)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<LobbyGame> game = LobbyGame::find(machine);
+    ASSERT_TRUE(game && game->isProgressive);
+    EXPECT_EQ(game->askInitialBetOrTryLaunch(true), LobbyGame::LaunchResult::ASK_INITIAL_BET);
+    waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
+    seconds(1);
+    screenshot("jackpot_select_bet.png");
+
+    // The lowest, the highest that cannot win the jackpot, the lowest that can, and the highest.
+    EXPECT_EQ(textOf("Sizer/Bets/Bet 0/Label"), "1,000");
+    EXPECT_EQ(textOf("Sizer/Bets/Bet 1/Label"), "2,000");
+    EXPECT_EQ(textOf("Sizer/Bets/Bet 2/Label"), "3,000");
+    EXPECT_EQ(textOf("Sizer/Bets/Bet 3/Label"), "1,000,000");
+    EXPECT_TRUE(showsText("Minimum bet 3,000"));
+    EXPECT_TRUE(isShown("Sizer/Bets/Bet 3/Lock"));
+    EXPECT_TRUE(isShown("Sizer/Bets/Bet 2/Coin"));
+
+    tap("Sizer/Bets/Bet 2");
+    waitFor("the machine", [] { return GameState::gameKey() == machine && !Loading::isLoading(); });
+    waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
+    EXPECT_EQ(SpinPanel::betAmount(), 3000);
+    seconds(2);
+    screenshot("jackpot_machine.png");
+}
+
+TEST_F(JackpotPlayTest, ClosingTheBetChooserLaunchesNothing)
+{
+    startToLobby();
+    closeDialogs();
+    LobbyGame::find(machine)->askInitialBetOrTryLaunch(true);
+    waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    seconds(2);
+    EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey();
+    EXPECT_FALSE(GameState::game());
+}
+
+TEST_F(JackpotPlayTest, AJackpotWonInASpinIsCelebratedOnceTheReelsStopAndPaidInFull)
+{
+    winEverySpin();
+    enterAtQualifyingBet();
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    tap("Go/Spin");
+    waitFor("the celebration", isCelebrating);
+    seconds(2);
+    screenshot("jackpot_won.png");
+
+    // The pool is above what single precision holds exactly, so a cent astray would show.
+    const int64_t won = server.credits() - before + SpinPanel::betAmount();
+    EXPECT_GE(won, 20'000'000);
+    waitFor("the dialog to close by itself", [] { return !Dialog::isShowing(); }, 30);
+    EXPECT_EQ(ProgressiveJackpot::find(jackpotKey)->pool(), 20'000'000);
+    expectCreditsAgree();
+    for (const auto& change : PlayerResource::changeLog)
+        EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+}
+
+TEST_F(JackpotPlayTest, AJackpotDialogLeftAtOnceStillPays)
+{
+    winEverySpin();
+    enterAtQualifyingBet();
+    tap("Go/Spin");
+    waitFor("the celebration", isCelebrating);
+    pressKey(KeyCode::Escape);
+    waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
+    seconds(1);
+    expectCreditsAgree();
+}
+
+TEST_F(JackpotPlayTest, AJackpotTakenByAnotherPlayerIsToastedWithTheirName)
+{
+    startToLobby();
+    closeDialogs();
+    server.raise("progressive_jackpot_taken",
+        DataNode::object({{"jackpot_key", jackpotKey}, {"credits", 21'500'000}, {"fbid", "17"}, {"first_name", "Anna"},
+            {"last_name", "Berg"}}));
+    exchangeBatch();
+    waitForText("ANNA B.", 30);
+    EXPECT_TRUE(showsText("21,500,000"));
+    EXPECT_TRUE(showsText("GOLDEN VAULT"));
+    seconds(0.5);
+    screenshot("jackpot_toaster.png");
+    EXPECT_EQ(ProgressiveJackpot::find(jackpotKey)->pool(), 20'000'000);
+}
+
+TEST_F(JackpotPlayTest, AnUnknownJackpotShowsNothing)
+{
+    startToLobby();
+    closeDialogs();
+    expectError("jackpot_key is invalid");
+    ProgressiveJackpotDialog::showDialog(JSON::parse(R"({"jackpot_key": "nowhere", "credits": 5})"));
+    seconds(1);
+    EXPECT_FALSE(Dialog::isShowing());
+}
+
+} // namespace
+
+REGISTER_DIALOG_SAMPLE("progressive_jackpot_win", [](GameTest&) {
+    ProgressiveJackpotDialog::showDialog(JSON::parse(R"({"jackpot_key": "bullion01_grand", "credits": 31250000})"));
+});
+
+REGISTER_DIALOG_SAMPLE("progressive_jackpot_select_bet",
+    [](GameTest&) { ProgressiveSelectBetDialog::showDialog(Dict::create(D::GAME_KEY, std::string(machine))); });
+
+} // namespace casino
