@@ -31,6 +31,7 @@ DateTime localNow()
 
 void refuse(const std::string& reason)
 {
+    logInfo(reason);
     CustomLog::Log::log(reason);
 }
 
@@ -137,7 +138,7 @@ bool RateMe::hasBeenPromptedThisWeek()
 bool RateMe::shouldPromptDaily()
 {
     const DateTime installed = Glb::installDateTime();
-    return static_cast<int>((Time::utcNow() - installed).totalDays()) < DAILY_TO_WEEKLY_CUT_OFF;
+    return static_cast<int>((localNow() - installed).totalDays()) < DAILY_TO_WEEKLY_CUT_OFF;
 }
 
 bool RateMe::shouldPromptUser()

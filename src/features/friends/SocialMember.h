@@ -23,10 +23,9 @@ public:
     std::string id;
     std::string firstName;
     std::string qId;
-    // TODO(friends): the VIP level, gender and level cap of the member's profile.
+    // TODO(friends): the VIP level and gender of the member's profile.
     int vipLevel = 0;
     bool isFemale = false;
-    bool isMaxLevel() const { return false; }
     static inline bool isFriendsPopulated = false;
     static inline List<Shared<SocialMember>> friendPlayersAndMe;
     static int sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b) { return 0; }

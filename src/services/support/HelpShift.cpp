@@ -328,7 +328,7 @@ sdk::JsonObject HelpShift::collectCustomMetaData()
             metadata.set("xp", player->xp->amount);
         metadata.set("xpMultiplier", player->xpMultiplier);
         if (const Shared<SocialMember>& member = player->socialMember) {
-            metadata.set("isMaxLevel", member->isMaxLevel());
+            metadata.set("isMaxLevel", player->isMaxLevel());
             metadata.set("qID", member->qId);
             metadata.set("socialMember.id", member->id);
             metadata.set("vipLevel", member->vipLevel);
