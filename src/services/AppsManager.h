@@ -4,13 +4,20 @@
 
 namespace casino {
 
-/// Reports which of our other apps are installed.
+/// Tells whether another app is installed, and counts the apps of a built-in watch list as they come and go.
 class AppsManager {
 public:
-    // TODO(services): not built yet; these members answer as an inactive feature would.
-    static void logAppsInstalled() {}
-    static bool isBundleIdInstalled(const std::string& bundleId) { return false; }
-    static constexpr const char* PQN_SLOTS_ID = "example.casino.pqn";
+    static constexpr const char* PQN_SLOTS_ID = "example.luckyreels.pqn";
+    static constexpr const char* PLIMSETT_SLOTS_ID = "example.luckyreels.plimsett";
+    static constexpr const char* MVL_ID = "example.luckyreels.mvl";
+    static constexpr const char* JXT_ID = "example.luckyreels.jxt";
+    static constexpr const char* storedListKey = "google_app_check_list";
+
+    /// An app is installed when the device can launch it.
+    static bool isBundleIdInstalled(const std::string& appBundleID);
+
+    /// Once for each load, for players in the experiment.
+    static void logAppsInstalled();
 };
 
 } // namespace casino

@@ -52,7 +52,8 @@ Shared<JSON> SessionTest::request(
 
 void SessionTest::logIn()
 {
-
+    // Start-up installs the support desk, and these sessions skip it.
+    allowError("Cannot log user into HelpShift because helpshiftSdk is null");
     spawn<GameState>();
     Data::loadConfig();
     const Shared<JSON> basic = request(Data::basicDataUrl, Server::Fields());

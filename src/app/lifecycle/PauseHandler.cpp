@@ -52,7 +52,7 @@ void tellScreens(bool isPaused)
 {
     if (const auto handler = ResolutionChangeHandler::instance())
         handler->StartCoroutine(handler->callResolutionChangeHandlers());
-    NotificationManager::pauseHandler(isPaused);
+    NotificationManager::Instance()->pauseHandler(isPaused);
     if (const auto lobby = MainLobby::instance())
         lobby->pauseHandler(isPaused);
     if (!isPaused && EnablePNPromptDeepLinkedDialog::awaitingPNState)

@@ -78,7 +78,7 @@ void AndroidUtil::quitDialogCallback(Shared<Dict> args)
 
     HelpShift::logout();
     logInfo("HelpShift> logout() complete");
-    NotificationManager::pauseHandler(true);
+    NotificationManager::Instance()->pauseHandler(true);
     HelpShift::onApplicationQuit();
     Engine::current().requestQuit();
 }

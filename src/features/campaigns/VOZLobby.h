@@ -11,6 +11,9 @@ class VOZLobby {
 public:
     // TODO(campaigns): not built yet; these members answer as an inactive feature would.
     static inline Ref<SceneObject> optionTemplatePortal;
+    // TODO(campaigns): the intro and the completion celebration of the themed lobby.
+    static inline bool didFinishIntro = false;
+    static bool doShowCelebration() { return false; }
     static Held<VOZLobby> instance() { return nullptr; }
     void backClicked() {}
     bool isTransitioning = false;

@@ -23,10 +23,22 @@ public:
     std::string id;
     std::string firstName;
     std::string qId;
+    // TODO(friends): the VIP level and gender of the member's profile.
+    int vipLevel = 0;
+    bool isFemale = false;
     static inline bool isFriendsPopulated = false;
     static inline List<Shared<SocialMember>> friendPlayersAndMe;
     static int sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b) { return 0; }
     static inline List<Shared<SocialMember>> friendPlayers;
+    // TODO(friends): look through every member that the game knows, not only the friends who play.
+    static Shared<SocialMember> findByQId(const std::string& qid)
+    {
+        for (const Shared<SocialMember>& member : friendPlayers) {
+            if (member->qId == qid)
+                return member;
+        }
+        return nullptr;
+    }
 };
 
 } // namespace casino

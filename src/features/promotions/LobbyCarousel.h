@@ -15,6 +15,8 @@ public:
     void startAutoSlideTimer() {}
     void stopCarousel() {}
     static Held<LobbyCarousel> instance() { return nullptr; }
+    void checkWatchToEarn() {}
+    void setSwipeEnabled(bool enabled) {}
     Ref<PageScroller> pageScroller;
 };
 

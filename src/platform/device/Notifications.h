@@ -23,6 +23,10 @@ public:
     void registerForPush(const std::string& senderId, const std::string& transport, const std::string& callbackKey,
         std::string objectName, std::string method) const;
 
+    /// The number on the app's icon; clearing it hides it.
+    void setBadge(int count) { badge = count; }
+    void clearBadge() { badge = 0; }
+
     ServiceOutcome outcome = ServiceOutcome::Succeed;
     /// The user's switch in the device's own settings.
     bool areAllowed = true;

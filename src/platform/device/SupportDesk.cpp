@@ -1,6 +1,7 @@
 #include "platform/device/SupportDesk.h"
 
 #include "platform/base/Fault.h"
+#include "platform/net/ExternalLinks.h"
 
 namespace platform {
 
@@ -8,6 +9,7 @@ void SupportDesk::install(
     const std::string& apiKey, const std::string& domain, const std::string& appId, DataNode config)
 {
     isInstalled = !apiKey.empty() && !domain.empty() && !appId.empty();
+    this->domain = domain;
     installConfig = std::move(config);
 }
 
@@ -20,10 +22,14 @@ void SupportDesk::logIn(User newUser)
 
 void SupportDesk::show(View view, DataNode config)
 {
+    if (outcome == ServiceOutcome::Cancel)
+        return;
     shownView = view;
     viewConfig = std::move(config);
     if (view == View::Inbox)
         unreadCount = 0;
+    if (view != View::None && !domain.empty())
+        ExternalLinks::open("https://" + domain + (view == View::Inbox ? "/inbox" : "/questions"));
 }
 
 void SupportDesk::leaveBreadcrumb(std::string text)

@@ -26,8 +26,12 @@ public:
     void logIn(User newUser);
 
     void logOut() { user.reset(); }
+    void clearBreadcrumbs() { breadcrumbs.clear(); }
+    void registerDeviceToken(std::string token) { deviceToken = std::move(token); }
+    void addCampaignProperties(DataNode properties) { campaignProperties = std::move(properties); }
     void quit() { isInstalled = false; }
 
+    /// Nobody answers here, so the desk's web pages stand in for its screens. A cancelled view opens nothing.
     void show(View view, DataNode config);
     void leaveBreadcrumb(std::string text);
     void handlePush(DataNode payload);
@@ -44,6 +48,7 @@ public:
     DataNode viewConfig;
     DataNode campaignProperties;
     DataNode lastPush;
+    std::string domain;
 
 private:
     static constexpr int breadcrumbsKept = 100;

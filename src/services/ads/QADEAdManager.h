@@ -1,22 +1,21 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
+#include "app/startup/IDependencyInitializer.h"
 #include "core/Prelude.h"
 
 namespace casino {
 
-/// Shows the advertisements of our other games.
+class InitializationManager;
+
+/// The advertisements of our other games. Here it only takes its place in the start-up.
 class QADEAdManager : public Counted, public IDependencyInitializer {
 public:
-    // TODO(ads): not built yet; these members answer as an inactive feature would.
-    static Shared<QADEAdManager> Instance()
-    {
-        static const auto instance = makeShared<QADEAdManager>();
-        return instance;
-    }
+    static Shared<QADEAdManager> Instance();
+
     List<std::string> GetDependencies() const override { return {"AuthManager", "ExperimentManager", "GameLoader"}; }
-    void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
-    std::string description() const override { return "QADEAdManager"; }
+    void Initialize(InitializationManager& mgr) override;
+    std::string description() const override { return "AdManager"; }
+    void PerformInit() {}
 };
 
 } // namespace casino

@@ -1,30 +1,117 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
+#include "app/startup/IDependencyInitializer.h"
 #include "core/Prelude.h"
+#include "platform/base/DateTime.h"
+#include "sdk/services/ServiceClientResult.h"
+#include "sdk/util/Snid.h"
+#include "services/notifications/NotificationEvents.h"
+#include "services/notifications/NotificationInfo.h"
+#include "services/notifications/NotificationItem.h"
 
 namespace casino {
 
-/// Registers for push notifications and plans local ones.
+class InitializationManager;
+class SocialMember;
+
+/// Owns the player's notification switches, registers the device for pushes, plans the local notifications each time
+/// the app goes to the background and reports them when it comes back, and sends pushes to friends.
 class NotificationManager : public Counted, public IDependencyInitializer {
 public:
-    // TODO(notifications): register the device. Until then these members answer as an inactive feature would.
-    static void DeRegisterFromPN() {}
-    static inline bool RegisteredForPushNotifications = false;
-    static inline bool RegisterPNAttempted = false;
-    static Shared<NotificationManager> Instance()
-    {
-        static const auto instance = makeShared<NotificationManager>();
-        return instance;
-    }
+    static constexpr int kSecondsPerDay = 86400;
+    static constexpr int kSecondsPerMinute = 60;
+    static constexpr int kSecondsPerHour = 3600;
+    static constexpr int kSecondsPerTwoHours = 7200;
+    static constexpr const char* PushNotifAllowedKey = "CanPushNotif";
+    static constexpr const char* PushNotifPromptedKey = "AskedForPushNotif";
+    static constexpr const char* LocalNotifAllowedKey = "CanLocalNotif";
+    static constexpr int BADGE_COUNT = 1;
+
+    static Shared<NotificationManager> Instance();
+    /// Whether Instance() has made the manager yet.
+    static bool exists() { return created; }
+
     List<std::string> GetDependencies() const override { return {"AuthManager", "SocialManager"}; }
-    void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
+    void Initialize(InitializationManager& mgr) override;
     std::string description() const override { return "NotificationManager"; }
-    static void ShowPushNotifSoftPrompt(bool isStartup) {}
-    static void pauseHandler(bool isPaused) {}
+
+    static bool PushNotifsAllowed();
+    static void setPushNotifsAllowed(bool allowed);
+    static bool LocalNotifsAllowed();
+    static void setLocalNotifsAllowed(bool allowed);
+    static bool PushNotifsAnswered();
+    bool InitialPrompt() const;
+    static bool DevicePushNotifsEnabled() { return true; }
+    bool DeviceBadgesEnabled() const { return true; }
+    bool IsValidFacebookSession() const;
+
+    static void PushNotifSoftPromptAccepted();
+    static void ShowPushNotifSoftPrompt(bool initialGameLoad);
+    void RegisterForPushNotifications();
+    static void DeRegisterFromPN();
+
+    /// Says yes at most once per throttle period, and only after enough triggers.
+    bool canTriggerSoftPrompt();
+    static void settingsPrompt();
+    /// Counts the player's answer to the soft prompt, when one waits to be counted.
+    void logSoftPromptAnswer();
+
+    void pauseHandler(bool pause);
+    static void logWhereResumed();
+    void clearAllNotifications();
+    void processUnpauseNotifications();
+    void setBadgeNumber();
+    void setAndroidBadgeCount(int count);
+
+    static int64_t CurrentUnixSeconds();
+    static void resetStaticClassData();
+
+    // Pushes to other players.
+    void PushNotification(
+        const List<Shared<SocialMember>>& recipients, NotificationEvents notEvent, const std::string& message);
+    void PushNotification(
+        const Shared<SocialMember>& recipient, NotificationEvents notEvent, const std::string& message);
+    void PushNotification(
+        sdk::Snid destsnid, const std::string& destqid, NotificationEvents notEvent, const std::string& message);
+    void PushNotification(sdk::Snid destsnid, const std::string& destqid, int eventType, const std::string& message);
+    void SocialPushNotification(const List<Shared<SocialMember>>& recipients, NotificationEvents notEvent);
+    void SendSocialPushNotification(const std::string& destqid, NotificationEvents notEvent);
+    static void SendPushNotificationToQidCallback(const sdk::JsonReply& result);
+    static void grantIncentiveCoins();
+
+    // Local notifications.
+    void populateNotifications();
+    bool setNotification(const NotificationMessage& notifMess, int64_t triggerTimeSeconds);
+    void addPriorityNotifications();
+    void addSuperStreakBonusNotification();
+    void addReactivationNotifications();
+    void trackLocalNotification(const NotificationItem& item, bool unPause);
+    /// Moves a time out of the night, and refuses one within two hours of another; not used by setNotification.
+    int64_t scheduleTime(int64_t seconds);
+    void testLocalNotifications(int seconds);
+
+    static inline bool RegisterPNAttempted = false;
+    static inline bool AllowEnv3PushNotifs = false;
+    static inline int notifsAdded = 0;
+    static inline bool RegisteredForPushNotifications = false;
+    static inline bool asking = false;
+    static inline int softStep = 0;
     static inline bool DayZero = false;
-    static void PushNotifSoftPromptAccepted() {}
-    static bool DevicePushNotifsEnabled() { return false; }
+
+    bool isInitialized = false;
+    List<NotificationItem> _allSetNotifications;
+    List<DateTime> _allLocalNotifTimes;
+    bool connectionWatcherRunning = false;
+
+private:
+    void init();
+    Routine ConnectionWatcher(int delaySeconds);
+    void CheckConnectionAndRegisterPN();
+    void ProcessPushNotificationRegistration();
+    static void logPN(const std::string& message, bool debugOnly = false);
+
+    static inline bool created = false;
+    static inline bool isCatalogueBuilt = false;
 };
 
 } // namespace casino

@@ -1,31 +1,62 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
+#include "app/startup/IDependencyInitializer.h"
 #include "core/Prelude.h"
+#include "sdk/json/JsonValue.h"
 
 namespace casino {
 
-/// The customer-support desk.
+class InitializationManager;
+
+/// The customer-support desk: its questions, its conversations and its inbox of messages. It knows the player by the
+/// player's qid, and hears the pushes that the device receives.
 class HelpShift : public Counted, public IDependencyInitializer {
 public:
-    // TODO(support): tell the desk. Until then these members answer as an inactive feature would.
-    static void login() {}
-    static void logout() {}
-    static void leaveBreadcrumb(const std::string& breadcrumb) {}
-    static Shared<HelpShift> Instance()
-    {
-        static const auto instance = makeShared<HelpShift>();
-        return instance;
-    }
+    using Config = sdk::JsonObject;
+
+    static Shared<HelpShift> Instance();
+
     List<std::string> GetDependencies() const override
     {
         return {"BasicInfoLoader", "QdkManager", "SocialManager", "NotificationManager", "GameLoader", "UAWrapper"};
     }
-    void Initialize(InitializationManager& mgr) override { mgr.InitializationComplete(this); }
+    void Initialize(InitializationManager& mgr) override;
     std::string description() const override { return "HelpShift"; }
-    static void onApplicationQuit() {}
-    static void showFAQ() {}
-    static void showInbox() {}
+
+    /// Once the login data is stored.
+    static void login();
+    static void logout();
+    static void onApplicationQuit();
+
+    /// The support web page stands in where the desk cannot show itself.
+    static void showFAQ();
+    static void showInbox();
+
+    static void leaveBreadcrumb(const std::string& breadcrumb);
+    static void registerForNotifications(const std::string& deviceToken);
+
+    /// The desk's own pushes go to the desk; the others are counted as clicks, and may carry a reward to claim.
+    void HelpShift_OnPushNotificationReceived(const std::optional<sdk::JsonObject>& payload);
+
+    static Config generateConfigFor_install();
+    static Config generateConfigFor_showFAQs();
+    static Config generateConfigFor_showInbox();
+    static Config generateConfigFor_login();
+    static sdk::JsonObject collectCustomMetaData();
+    static sdk::JsonList collectCustomTagData();
+    static void addMetaData(Config& config, sdk::JsonObject metadata, sdk::JsonList tags);
+
+    static bool isLoggedIn() { return loggedIn; }
+    static bool isInstalled() { return hasSdk; }
+
+private:
+    static void addPushHandler();
+    static void removePushHandler();
+    static Config conversationConfig(bool withSearch);
+
+    static inline bool hasSdk = false;
+    static inline bool loggedIn = false;
+    static inline bool instanceMade = false;
 };
 
 } // namespace casino

@@ -20,6 +20,9 @@ public:
     static inline float samplingThreshold = 0;
     static bool isEnabled() { return false; }
     static void watchVideo(const std::string& source, bool shouldLogStats) {}
+    static inline bool shouldServerLog = false;
+    static void logStat(bool isFailure) {}
+    static void markVideoWatched() {}
     static bool initWatchToEarnUI(const Ref<SceneObject>& offerButton, const Ref<SceneObject>& collectButton,
         const Ref<RichText>& label, bool isWanted)
     {

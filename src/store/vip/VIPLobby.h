@@ -15,6 +15,7 @@ public:
     bool isTransitioning = false;
     void playLobbyInstanceMusic() {}
     static inline int highlightGameLevel = -1;
+    int getTrackedScrollPosition() const { return 0; }
 };
 
 } // namespace casino
