@@ -36,6 +36,7 @@
 #include "slots/display/BigWinEffect.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
@@ -584,6 +585,28 @@ TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
     expectCreditsAgree();
     spin();
     expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, ADrumNearTheStopOfAReelThatMayCompleteTheSetIsAnticipated)
+{
+    enter("duzurudu01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    bool sawAnticipation = false;
+    for (int i = 0; i < 12 && !sawAnticipation; ++i) {
+        tap("Go/Spin");
+        waitFor("the reels to stop", [&] {
+            for (const Shared<SlotReel>& reel : game->engine->getReelArray())
+                sawAnticipation = sawAnticipation || (reel->isAnticipationReel() && !reel->isStopped());
+            return sawAnticipation || game->engine->isStopped();
+        });
+        if (sawAnticipation) {
+            seconds(0.2);
+            screenshot("anticipation_duzurudu01.png");
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_TRUE(sawAnticipation);
 }
 
 TEST_F(MachinePlayTest, TheStarfieldSlidesOverTheReelsIntoFreeSpinsAndBackOut)

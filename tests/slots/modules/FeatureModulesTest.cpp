@@ -1,6 +1,7 @@
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/cascade/TumbleGame.h"
+#include "slots/games/cascade/TumbleSlotBaseGame.h"
 #include "slots/modules/presentation/ForcedReelAnticipationModule.h"
 #include "tests/slots/engine/ReelEngineTest.h"
 
@@ -75,6 +76,14 @@ TEST_F(FeatureModulesTest, BonusFanfaresCountOnlyBonusSymbolsThatArriveInReelOrd
             TumbleGame<SlotBaseGame>::playBonusSymbolFanfare(test.reel, test.bonusHits, 0.15f, test.always), test.next)
             << "reel " << test.reel << ", fanfare " << test.bonusHits;
     }
+}
+
+TEST_F(FeatureModulesTest, TheBigWinLoopOfACascadeEndsOnItsNextBeat)
+{
+    EXPECT_FLOAT_EQ(TumbleSlotBaseGame::secondsTillNextBeat(5.5f, 2), 0.5f);
+    EXPECT_FLOAT_EQ(TumbleSlotBaseGame::secondsTillNextBeat(0.25f, 2), 1.75f);
+    // Right on a beat, it waits for the whole of the next one rather than cutting the loop short.
+    EXPECT_FLOAT_EQ(TumbleSlotBaseGame::secondsTillNextBeat(4, 2), 2);
 }
 
 } // namespace

@@ -271,15 +271,18 @@ Routine TumbleSlotBaseGame::tumbleAfterRollup(List<Shared<JSON>> steps, int64_t 
     co_yield StartCoroutine(outcomeDisplayController->finalizeRollup());
 }
 
+float TumbleSlotBaseGame::secondsTillNextBeat(float secondsSinceStart, float beat)
+{
+    const auto beatsPlayed = static_cast<int64_t>(secondsSinceStart / beat);
+    return beat - (secondsSinceStart - beat * static_cast<float>(beatsPlayed));
+}
+
 Routine TumbleSlotBaseGame::waitForBigWinLoopBeat()
 {
     // The loop ends on its next beat, so that the closing sting does not cut into a bar.
     const float beat = Audio::getBeat(Audio::soundMap("rollup_bigwin_loop"));
-    if (beat > 0) {
-        const float sinceStart = Time::realTime() - bigWinLoopBeatStartTimestamp;
-        const auto beatsPlayed = static_cast<int64_t>(sinceStart / beat);
-        co_yield RuxoWaitForSeconds(beat - (sinceStart - beat * static_cast<float>(beatsPlayed)));
-    }
+    if (beat > 0)
+        co_yield RuxoWaitForSeconds(secondsTillNextBeat(Time::realTime() - bigWinLoopBeatStartTimestamp, beat));
     Audio::play(Audio::soundMap("rollup_bigwin_end"));
 }
 

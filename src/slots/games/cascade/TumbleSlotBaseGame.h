@@ -31,6 +31,8 @@ public:
     void doSpecialOnBonusGameStart() override;
     void doSpecialOnBonusGameEnd() override;
     float getBaseRollUpTime(int64_t rollupStart, int64_t rollupEnd) const;
+    /// How long a loop of that beat, playing for so long, has yet to go before its next beat.
+    static float secondsTillNextBeat(float secondsSinceStart, float beat);
 
     // A cascade can pass the big-win mark at any of its steps, and the effect stays until the last one has paid.
     void onBigWinNotification(int64_t payout) override;

@@ -93,17 +93,12 @@ bool BaseTransitionModule::needsToExecuteForThisOutcome()
     if (!isSubOutcomeBonus && (!played || !played->isBonus()))
         return false;
 
-    const auto manager = BonusGameManager::instance();
-    const auto holds = [&manager](BonusGameType kind) {
-        const auto* entry = manager ? manager->outcomes.find(kind) : nullptr;
-        return entry && *entry;
-    };
     using Type = TransitionBonusType;
     const Type kind = transitionBonusType;
-    if (holds(BonusGameType::GIFTING) && (kind == Type::FREESPINS || kind == Type::BOTH))
+    if (isBonusOfKind(BonusGameType::GIFTING) && (kind == Type::FREESPINS || kind == Type::BOTH))
         return true;
-    if ((holds(BonusGameType::CHALLENGE) && (kind == Type::PICKEM || kind == Type::BOTH))
-        || (holds(BonusGameType::SCATTER) && kind == Type::SCATTER))
+    if ((isBonusOfKind(BonusGameType::CHALLENGE) && (kind == Type::PICKEM || kind == Type::BOTH))
+        || (isBonusOfKind(BonusGameType::SCATTER) && kind == Type::SCATTER))
         return true;
     if (kind != Type::PORTAL)
         return false;
@@ -113,17 +108,29 @@ bool BaseTransitionModule::needsToExecuteForThisOutcome()
     return SlotResourceMap::hasPortalTemplatePath(GameState::gameKey());
 }
 
-Routine BaseTransitionModule::startTransition()
+bool BaseTransitionModule::isBonusOfKind(BonusGameType kind)
 {
-    isTransitionStarted = true;
-    const auto reels = reelGame->engine->getAllSlotReels();
+    const auto manager = BonusGameManager::instance();
+    const auto* entry = manager ? manager->outcomes.find(kind) : nullptr;
+    return entry && *entry;
+}
+
+Routine BaseTransitionModule::waitForReelsToSettle(Ref<ReelGame> game)
+{
+    const auto reels = game->engine->getAllSlotReels();
     for (int index = 0; index < reels.count(); ++index) {
-        // A reel that never reports in holds the transition up by half a second, no more.
+        // The time is added after the test, so a reel that never stops holds things up a frame past the limit.
         for (float waited = 0; !reels[index]->isStopped() && waited <= REEL_STOP_WAIT_TIMEOUT;) {
             waited += Time::delta();
             co_yield nextFrame;
         }
     }
+}
+
+Routine BaseTransitionModule::startTransition()
+{
+    isTransitionStarted = true;
+    co_yield StartCoroutine(waitForReelsToSettle(reelGame));
     if (shouldPlayBonusAquiredEffects) {
         if (const auto baseGame = reelGame.as<SlotBaseGame>())
             co_yield StartCoroutine(baseGame->doPlayBonusAcquiredEffects());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bonus/BonusGameType.h"
 #include "platform/base/EnumNames.h"
 #include "slots/games/SlotModule.h"
 
@@ -34,6 +35,11 @@ public:
 
     bool needsToExecuteForThisOutcome();
 
+    /// Whether the bonus manager holds an outcome of that kind for the coming bonus.
+    static bool isBonusOfKind(BonusGameType kind);
+    /// Waits for each reel in turn, but no longer than half a second for any one that never reports in.
+    static Routine waitForReelsToSettle(Ref<ReelGame> game);
+
     TransitionBonusType transitionBonusType = TransitionBonusType::FREESPINS;
     Ref<ReelGameBackground> background;
     float GAME_TRANSITION_SLIDE_TIME = 0;
@@ -62,6 +68,8 @@ public:
     float viewportRectY = 0;
     float viewportRectH = 0;
 
+    static constexpr float REEL_STOP_WAIT_TIMEOUT = 0.5f;
+
 protected:
     Routine startTransition();
     void playTransitionSounds();
@@ -79,7 +87,6 @@ protected:
     Routine handOverToBonusGame(bool shouldSlideOutOverlay, bool shouldFadeSpinPanel, float postGoIntoBonusDelay);
 
 private:
-    static constexpr float REEL_STOP_WAIT_TIMEOUT = 0.5f;
     static constexpr float WINGS_TWEEN_SECONDS = 1;
     static constexpr float MUSIC_FADEOUT = 2;
 

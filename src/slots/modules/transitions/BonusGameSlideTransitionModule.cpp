@@ -22,6 +22,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/SlotBaseGame.h"
+#include "slots/modules/transitions/BaseTransitionModule.h"
 
 namespace casino {
 
@@ -54,16 +55,12 @@ Routine BonusGameSlideTransitionModule::executeOnPreBonusGameCreated()
 {
     if (!reelGame->outcome || !reelGame->outcome->isBonus())
         co_return;
-    const auto manager = BonusGameManager::instance();
-    const auto holds = [&manager](BonusGameType kind) {
-        const auto* entry = manager ? manager->outcomes.find(kind) : nullptr;
-        return entry && *entry;
-    };
     using Type = SlideForBonusTypeEnum;
     const auto baseGame = SlotBaseGame::instance();
-    const bool isSlide =
-        (holds(BonusGameType::GIFTING) && (slideForType == Type::FREESPINS || slideForType == Type::BOTH))
-        || (holds(BonusGameType::CHALLENGE) && (slideForType == Type::PICKEM || slideForType == Type::BOTH))
+    const bool isSlide = (BaseTransitionModule::isBonusOfKind(BonusGameType::GIFTING)
+                             && (slideForType == Type::FREESPINS || slideForType == Type::BOTH))
+        || (BaseTransitionModule::isBonusOfKind(BonusGameType::CHALLENGE)
+            && (slideForType == Type::PICKEM || slideForType == Type::BOTH))
         || (slideForType == Type::PORTAL && baseGame && baseGame->getBonusOutcome(false)
             && baseGame->getBonusOutcome(false)->isPortal);
     if (isSlide)
@@ -72,13 +69,7 @@ Routine BonusGameSlideTransitionModule::executeOnPreBonusGameCreated()
 
 Routine BonusGameSlideTransitionModule::startTransition()
 {
-    const auto reels = reelGame->engine->getAllSlotReels();
-    for (int index = 0; index < reels.count(); ++index) {
-        for (float waited = 0; !reels[index]->isStopped() && waited <= REEL_STOP_WAIT_TIMEOUT;) {
-            waited += Time::delta();
-            co_yield nextFrame;
-        }
-    }
+    co_yield StartCoroutine(BaseTransitionModule::waitForReelsToSettle(reelGame));
     co_yield StartCoroutine(SlotBaseGame::instance()->doPlayBonusAcquiredEffects());
     const auto panel = SpinPanel::instance();
     if (shouldFadeSpinPanel && panel)

@@ -17,7 +17,6 @@ public:
 
     enum class SlideForBonusTypeEnum { FREESPINS, PICKEM, BOTH, PORTAL };
 
-    static constexpr float REEL_STOP_WAIT_TIMEOUT = 0.5f;
     static constexpr const char* FREESPIN_TRANSITION_SOUND_KEY = "bonus_freespin_wipe_transition";
     static constexpr const char* FREESPIN_MUSIC_SOUND_KEY = "freespin";
 
