@@ -194,11 +194,8 @@ PurchasableItemPtr PurchaseRequests::ParseOrFindPurchasableItem(
 {
     PurchasableItemPtr item = itemMap ? PurchasableItem::FromDictionary(*itemMap) : nullptr;
     if (!item && !productId.empty()) {
-        if (const auto purchaser = inAppPurchase.lock()) {
-            const PurchasableItemMap known = purchaser->PurchasableItemsByProductId();
-            if (const auto found = known.find(productId); found != known.end())
-                item = found->second;
-        }
+        if (const auto purchaser = inAppPurchase.lock())
+            item = purchaser->PurchasableItemsByProductId().valueOr(productId);
     }
     if (!item) {
         Log::Warn("Could not load PurchaseRequest. ProductId={0} no longer exists", productId);
