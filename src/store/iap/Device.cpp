@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
 #include "sdk/services/DeviceInfo.h"
+#include "store/iap/InAppPurchaseSettings.h"
 
 #include <cmath>
 
@@ -94,20 +95,8 @@ Store Device::storeOn(Platform platform, bool isAmazon)
 
 std::string Device::storeName(iap::Store store)
 {
-    switch (store) {
-    case iap::Store::Apple:
-        return "apple";
-    case iap::Store::GooglePlay:
-        return "google_play";
-    case iap::Store::Amazon:
-        return "amazon";
-    case iap::Store::Facebook:
-        return "facebook";
-    case iap::Store::Microsoft:
-        return "microsoft";
-    default:
-        return "Unknown";
-    }
+    // The simulation store is the library's own, and no device's.
+    return store == iap::Store::Simulator ? "Unknown" : InAppPurchaseSettings::storeNameOf(store).value_or("Unknown");
 }
 
 FormFactor Device::formFactorOf(int widthPixels, int heightPixels, float dpi)
