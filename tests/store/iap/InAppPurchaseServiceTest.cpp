@@ -3,6 +3,7 @@
 #include "sdk/services/DeviceInfo.h"
 #include "sdk/services/EngineDeviceInfoDetector.h"
 #include "sdk/services/ServicesSettings.h"
+#include "store/iap/Device.h"
 #include "store/iap/InAppPurchaseSettings.h"
 #include "tests/store/iap/IapTestDoubles.h"
 #include "tests/support/SceneTest.h"
@@ -140,6 +141,19 @@ TEST_F(InAppPurchaseServiceTest, TheRiskQueryCarriesOnlyAddressSafeCharacters)
     EXPECT_EQ(InAppPurchaseService::providerId(sdk::Platform::Amazon), 102);
     EXPECT_EQ(InAppPurchaseService::providerId(sdk::Platform::Android), 27);
     EXPECT_EQ(InAppPurchaseService::providerId(sdk::Platform::Windows), std::nullopt);
+}
+
+TEST(IapDeviceTest, NamesTheStoreAndFormFactorOfTheDevice)
+{
+    using sdk::Platform;
+    EXPECT_EQ(Device::storeOn(Platform::Android, false), Store::GooglePlay);
+    EXPECT_EQ(Device::storeOn(Platform::Android, true), Store::Amazon);
+    EXPECT_EQ(Device::storeOn(Platform::Web, false), Store::Unknown);
+    EXPECT_EQ(Device::osOn(Platform::Editor), OS::IOS);
+    EXPECT_EQ(Device::storeName(Store::Simulator), "Unknown");
+    // 3.6 by 4.8 inches make a diagonal of exactly 6.
+    EXPECT_EQ(Device::formFactorOf(360, 480, 100), FormFactor::Tablet);
+    EXPECT_EQ(Device::formFactorOf(359, 480, 100), FormFactor::Phone);
 }
 
 } // namespace
