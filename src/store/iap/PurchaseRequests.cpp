@@ -7,7 +7,7 @@
 #include "sdk/services/DeviceInfo.h"
 #include "sdk/util/Exception.h"
 #include "sdk/util/TimeUtil.h"
-#include "store/iap/InAppPurchasePackage.h"
+#include "store/iap/InAppPurchaser.h"
 #include "store/iap/RemoteLog.h"
 
 #include <algorithm>
