@@ -23,7 +23,7 @@ constexpr const char* PAY_TABLE = R"({"key_name": "base_bonus", "pay_tables": [{
     {"round_number": 1, "wins": [{"id": 1, "credits": 100}, {"id": 2, "credits": 500, "end_round": true},
         {"id": 3, "credits": 0, "game_over": true}, {"id": 4, "credits": 200}]},
     {"round_number": 2, "wins": [{"id": 5, "credits": 300}, {"id": 6, "credits": 0}, {"id": 7, "credits": 50},
-        {"id": 8, "credits": 0}]}]}]})";
+        {"id": 8, "credits": 0}, {"id": 9, "credits": 40, "end_round": true}]}]}]})";
 
 constexpr const char* BOARD = R"({"extends": "kit/slots/pick_rounds",
     "with": {"rounds": [{"items": 4}, {"items": 4}], "jackpot": true},
@@ -124,6 +124,23 @@ TEST_F(GenericPickemGameTest, ABlankEndsTheGameAndShowsWhatTheOthersHeld)
     EXPECT_EQ(textOf("Screen/Message/Label"), "BONUS WIN");
     EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, atBet(200));
     EXPECT_EQ(game->currentStage, 0);
+}
+
+TEST_F(GenericPickemGameTest, AnAdvanceFromTheLastRoundEndsTheGameAndPaysIt)
+{
+    const Ref<Game> game = play(R"([{"selected": [{"win_id": 2}], "unselected": [{"win_id": 1}, {"win_id": 3},
+        {"win_id": 4}]}, {"selected": [{"win_id": 5}, {"win_id": 9}], "unselected": [{"win_id": 6}, {"win_id": 7}]}])");
+    pick("Stage0/Picks/Pick0");
+    waitFor("the vault", [&] { return game->currentStage == 1 && game->inputEnabled; });
+    pick("Stage1/Picks/Pick0");
+    waitFor("the input", [&] { return game->inputEnabled; });
+    expectError("The pick'em game has no round 2 to move on to.");
+    pick("Stage1/Picks/Pick1");
+    waitFor("the summary", [] { return !BonusGamePresenter::instance()->isGameActive; }, 30);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, atBet(840));
+    EXPECT_EQ(textOf("Stage1/Picks/Pick3/Amount/Label"), "50");
+    seconds(2);
+    EXPECT_EQ(game->currentStage, 1);
 }
 
 struct SoundRuleCase {
