@@ -165,6 +165,7 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
         tap("Go/Spin");
         waitFor("the board", [] { return static_cast<bool>(board()); });
         playBoard();
+        screenshot("summary_" + key + ".png");
         tap("Sizer/Collect");
         waitUntilIdle();
         expectCreditsAgree();
