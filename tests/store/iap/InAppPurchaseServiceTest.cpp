@@ -1,5 +1,6 @@
 #include "store/iap/InAppPurchaseService.h"
 #include "sdk/json/Json.h"
+#include "sdk/net/Masking.h"
 #include "sdk/services/DeviceInfo.h"
 #include "sdk/services/EngineDeviceInfoDetector.h"
 #include "sdk/services/ServicesSettings.h"
@@ -100,6 +101,18 @@ TEST_F(InAppPurchaseServiceTest, ValidationSendsTheItemAndTheStoresOwnFieldsOnly
     ASSERT_TRUE(device);
     EXPECT_EQ(device->at("sdk_version").ToString(), "1.12.1");
     EXPECT_EQ(device->at("store").ToString(), "google_play");
+}
+
+TEST_F(InAppPurchaseServiceTest, ALoggedValidationShowsNoReceipt)
+{
+    const auto google = transaction<GooglePlayTransaction>();
+    google->ReceiptData = R"({"orderId":"GPA.1","purchaseToken":"tok-123456789"})";
+    google->Signature = "c2lnbmF0dXJlLWJ5dGVz";
+    finish(service->Validate(google));
+    const std::string logged = sdk::maskCredentials(sdk::Json::Serialize(client->calls.back().parameters));
+    EXPECT_EQ(logged.find("tok-123456789"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("c2lnbmF0dXJlLWJ5dGVz"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("GPA.1"), std::string::npos);
 }
 
 TEST_F(InAppPurchaseServiceTest, HistoryPagesAreCorrectedBeforeTheyAreSent)
