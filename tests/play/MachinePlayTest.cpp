@@ -91,6 +91,9 @@ public:
         List<Ref<SceneObject>> places = SlotBaseGame::instance()->bannerRoots;
         if (ChallengeGame::instance())
             places.push_back(ChallengeGame::instance()->sceneObject());
+        // Free spins may open with a pick of their own.
+        if (FreeSpinGame::instance() && !FreeSpinGame::instance()->hasFreespinGameStarted)
+            places.push_back(FreeSpinGame::instance()->sceneObject());
         List<Ref<SceneObject>> buttons;
         for (const Ref<SceneObject>& place : places) {
             for (const Ref<TouchArea>& area : place->componentsInChildren<TouchArea>()) {
@@ -165,6 +168,7 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
         tap("Go/Spin");
         waitFor("the board", [] { return static_cast<bool>(board()); });
         playBoard();
+        screenshot("summary_" + key + ".png");
         tap("Sizer/Collect");
         waitUntilIdle();
         expectCreditsAgree();
@@ -336,6 +340,29 @@ TEST_F(MachinePlayTest, AReshuffleDealsTheStoppedSymbolsAgainAndPaysTheNewDeal)
     }
     expectCreditsAgree();
     spin();
+}
+
+TEST_F(MachinePlayTest, AFreeSpinPickRevealsTheServersMajorAndTheOthers)
+{
+    enter("forest01");
+    tap("Bet Up");
+    server.force("forest01", "forest01_free_spins_M2");
+    tap("Go/Spin");
+    waitFor("the pick", [] { return FreeSpinGame::instance() && isShown("Pick/Mushroom0"); });
+    seconds(4);
+    screenshot("pick_major.png");
+    tap("Pick/Mushroom2");
+    seconds(0.6);
+    EXPECT_TRUE(isShown("Pick/Mushroom2/M2"));
+    seconds(2.5);
+    screenshot("pick_major_revealed.png");
+    for (const char* other : {"Mushroom0", "Mushroom1", "Mushroom3"})
+        EXPECT_FALSE(isShown(std::string("Pick/") + other + "/M2")) << other;
+    waitFor("the free spins", [] { return FreeSpinGame::instance()->hasFreespinGameStarted; });
+    seconds(3);
+    screenshot("pick_major_spins.png");
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 class WheelPlayTest : public MachinePlayTest {

@@ -3,6 +3,8 @@
 #include "platform/templates/Description.h"
 #include "sdk/logging/Logger.h"
 #include "store/iap/InAppPurchasePackage.h"
+#include "store/iap/InAppPurchaser.h"
+#include "store/iap/StoreBase.h"
 
 namespace casino {
 
@@ -11,10 +13,10 @@ namespace {
 using Logger = sdk::Log<NativeMessageReceiver>;
 
 /// Null while there is no purchaser, and then the message is dropped.
-std::shared_ptr<iap::IStore> storeFor(const char* name, const std::string& message)
+std::shared_ptr<iap::StoreBase> storeFor(const char* name, const std::string& message)
 {
     const auto package = iap::InAppPurchasePackage::instance();
-    const auto purchaser = package ? package->InAppPurchaser() : nullptr;
+    const auto purchaser = package ? package->Purchaser() : nullptr;
     if (!purchaser) {
         Logger::Error("InAppPurchase is not initialized. Ignoring {0}. message={1}", name, message);
         return nullptr;

@@ -12,8 +12,9 @@ namespace {
 
 constexpr std::string_view mask = "***";
 constexpr size_t npos = std::string::npos;
-constexpr const char* secretKeys[] = {
-    "password", "userkey", "token", "access_token", "accessToken", "session", "secret", "appSecret"};
+/// A purchase's receipt and token would let anyone who reads the log claim it.
+constexpr const char* secretKeys[] = {"password", "userkey", "token", "access_token", "accessToken", "session",
+    "secret", "appSecret", "receipt_data", "receipt_signature", "purchaseToken"};
 constexpr const char* secretHeaders[] = {"authorization", "app-secret", "cookie", "set-cookie"};
 
 /// A shorter text would be found all over what is harmless.

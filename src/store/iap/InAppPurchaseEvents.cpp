@@ -6,48 +6,48 @@ namespace iap {
 
 namespace {
 
-void deprecated(std::string_view call)
+void deprecated(std::string_view notice)
 {
-    sdk::Log<OnReadyEventArgs>::LogOnce(sdk::LogLevel::Warn, "DEPRECATED: " + std::string(call));
+    sdk::Log<OnReadyEventArgs>::LogOnce(sdk::LogLevel::Warn, notice);
 }
 
 } // namespace
 
 OnReadyEventArgs OnReadyEventArgs::CreateSuccess()
 {
-    deprecated("OnReadyEventArgs.CreateSuccess");
+    deprecated("DEPRECATED: OnReadyEventArgs.CreateSuccess");
     return {.Status = InAppPurchaseStatus::Success};
 }
 
 OnReadyEventArgs OnReadyEventArgs::CreateFailure(
     InAppPurchaseStatus status, std::string errorMessage, std::string recoverMessage)
 {
-    deprecated("OnReadyEventArgs.CreateFailure");
+    deprecated("DEPRECATED: OnReadyEventArgs.CreateFailure");
     return {status, std::move(errorMessage), std::move(recoverMessage)};
 }
 
 GetProductsEventArgs GetProductsEventArgs::CreateSuccess(iap::PurchasableItems items)
 {
-    deprecated("GetProductsEventArgs.CreateSuccess");
+    deprecated("DEPRECATED: GetProductsEventArgs.CreateSuccess");
     return {InAppPurchaseStatus::Success, {}, std::move(items)};
 }
 
 GetProductsEventArgs GetProductsEventArgs::CreateFailure(InAppPurchaseStatus status, std::string errorMessage)
 {
-    deprecated("GetProductsEventArgs.CreateFailure");
+    deprecated("DEPRECATED: GetProductsEventArgs.CreateFailure");
     return {status, std::move(errorMessage), {}};
 }
 
 GetTransactionHistoryEventArgs GetTransactionHistoryEventArgs::CreateSuccess(platform::List<TransactionHistory> history)
 {
-    deprecated("GetTransactionHistoryEventArgs.CreateSuccess");
+    deprecated("DEPRECATED: GetTransactionHistoryEventArgs.CreateSuccess");
     return {InAppPurchaseStatus::Success, {}, std::move(history)};
 }
 
 GetTransactionHistoryEventArgs GetTransactionHistoryEventArgs::CreateFailure(
     InAppPurchaseStatus status, std::string errorMessage)
 {
-    deprecated("GetTransactionHistoryEventArgs.CreateFailure");
+    deprecated("DEPRECATED: GetTransactionHistoryEventArgs.CreateFailure");
     return {status, std::move(errorMessage), {}};
 }
 

@@ -4,8 +4,6 @@
 #include "store/iap/InAppPurchaseSettings.h"
 
 #include <memory>
-#include <string>
-#include <utility>
 
 namespace sdk {
 class ICoroutinesPackage;
@@ -15,35 +13,17 @@ class IPreferences;
 class IServicesCommonPackage;
 class ITrackPackage;
 struct ServicesSettings;
+namespace remotelog {
+class ILogService;
+class ILogServicePackage;
+} // namespace remotelog
 } // namespace sdk
 
-// TODO(purchases): the purchase library is not built yet, so the package offers nothing.
 namespace iap {
 
-/// The bridge to the device's store.
-class IStore {
-public:
-    void OnInitializationCallback(const std::string& message) {}
-    void OnGetProductsCallback(const std::string& message) {}
-    void OnPurchaseCallback(const std::string& message) {}
-    void OnRestorePurchaseCallback(const std::string& message) {}
-};
-
-/// Carries purchases out.
-class InAppPurchaser {
-public:
-    virtual ~InAppPurchaser() = default;
-    std::shared_ptr<IStore> Store() const { return nullptr; }
-
-    // TODO(purchases): the purchaser's catalog and its outcome events are not built; it offers nothing and hears
-    // nothing yet.
-    virtual PurchasableItemMap PurchasableItemsByProductId() const { return {}; }
-    virtual void OnPurchaseCompletedEvent(const std::shared_ptr<Transaction>& transaction) {}
-    virtual void OnPurchaseFailedEvent(const std::shared_ptr<Transaction>& transaction) {}
-    virtual void OnPurchaseCancelledEvent(const std::shared_ptr<Transaction>& transaction) {}
-    virtual void OnPurchasePendingApprovalEvent(const std::shared_ptr<Transaction>& transaction) {}
-    virtual void OnPurchaseWarningEvent(const std::shared_ptr<Transaction>& transaction, const std::string& message) {}
-};
+class InAppPurchase;
+class InAppPurchaser;
+class InAppPurchaserBase;
 
 /// What the SDK bootstrap publishes: the facade that the game buys through, and the settings it was built with.
 class IInAppPurchasePackage {
@@ -52,26 +32,55 @@ public:
 
     virtual std::shared_ptr<IInAppPurchase> InAppPurchase() const = 0;
     virtual std::shared_ptr<InAppPurchaseSettings> Settings() const = 0;
+    virtual void Dispose() = 0;
 };
 
-/// The purchase library's package.
-class InAppPurchasePackage : public IInAppPurchasePackage {
+/// The package's parts that a subclass may replace.
+class InAppPurchasePackageBase : public IInAppPurchasePackage {
 public:
+    virtual std::shared_ptr<InAppPurchaserBase> InAppPurchaser() const = 0;
+    virtual void SetInAppPurchaser(std::shared_ptr<InAppPurchaserBase> purchaser) = 0;
+    virtual void SetSettings(std::shared_ptr<InAppPurchaseSettings> settings) = 0;
+};
+
+/// Builds the purchase library once at start-up, in the order its parts need one another: catalog, payments client,
+/// retry queue, catalog cache, purchaser and facade.
+class InAppPurchasePackage : public InAppPurchasePackageBase {
+public:
+    /// The stored settings are not used.
+    InAppPurchasePackage(const sdk::INetPackage& net, const sdk::IServicesCommonPackage& servicesCommon,
+        const sdk::ITrackPackage& track, const sdk::remotelog::ILogServicePackage& logServicePackage,
+        std::shared_ptr<sdk::ServicesSettings> servicesSettings, std::shared_ptr<InAppPurchaseSettings> settings,
+        std::shared_ptr<sdk::IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<sdk::IPreferences> preferences);
+    /// The form the app's bootstrap uses: the package makes its own log service.
     InAppPurchasePackage(const sdk::INetPackage& net, const sdk::IServicesCommonPackage& servicesCommon,
         const sdk::ITrackPackage& track, const sdk::ICoroutinesPackage& coroutines,
         std::shared_ptr<sdk::ServicesSettings> servicesSettings, std::shared_ptr<InAppPurchaseSettings> settings,
-        std::shared_ptr<sdk::IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<sdk::IPreferences> preferences)
-        : settings(std::move(settings))
-    {
-    }
+        std::shared_ptr<sdk::IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<sdk::IPreferences> preferences);
+    InAppPurchasePackage(const sdk::INetPackage& net, const sdk::IServicesCommonPackage& servicesCommon,
+        const sdk::ITrackPackage& track, std::shared_ptr<sdk::remotelog::ILogService> logService,
+        std::shared_ptr<sdk::ServicesSettings> servicesSettings, std::shared_ptr<InAppPurchaseSettings> settings,
+        std::shared_ptr<sdk::IDeviceInfoDetector> deviceInfoDetector, std::shared_ptr<sdk::IPreferences> preferences);
+    ~InAppPurchasePackage() override;
 
-    std::shared_ptr<IInAppPurchase> InAppPurchase() const override { return nullptr; }
+    /// The package built last, until it is disposed of.
+    static InAppPurchasePackage* instance();
+
+    std::shared_ptr<IInAppPurchase> InAppPurchase() const override;
     std::shared_ptr<InAppPurchaseSettings> Settings() const override { return settings; }
+    std::shared_ptr<InAppPurchaserBase> InAppPurchaser() const override;
+    void SetInAppPurchaser(std::shared_ptr<InAppPurchaserBase> purchaser) override;
+    void SetSettings(std::shared_ptr<InAppPurchaseSettings> newSettings) override { settings = std::move(newSettings); }
+    /// Only the static instance is forgotten: the purchaser lives on.
+    void Dispose() override;
 
-    static std::shared_ptr<InAppPurchasePackage> instance() { return nullptr; }
-    std::shared_ptr<iap::InAppPurchaser> InAppPurchaser() const { return nullptr; }
+    /// The purchaser as built here, with its store.
+    std::shared_ptr<iap::InAppPurchaser> Purchaser() const { return purchaser; }
 
 private:
+    std::shared_ptr<iap::InAppPurchase> inAppPurchase;
+    std::shared_ptr<iap::InAppPurchaser> purchaser;
+    std::shared_ptr<InAppPurchaserBase> inAppPurchaser;
     std::shared_ptr<InAppPurchaseSettings> settings;
 };
 

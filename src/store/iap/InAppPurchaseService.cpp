@@ -66,20 +66,25 @@ std::string InAppPurchaseService::ServiceName() const
 
 const sdk::StringMap& InAppPurchaseService::DeviceDict()
 {
-    if (!deviceDict) {
-        deviceDict = sdk::StringMap{
-            {"device_id", DeviceInfo::DeviceUniqueIdentifier()},
-            {"os", inAppPurchaseSettings->GetOS()},
-            {"os_version", DeviceInfo::OperatingSystem()},
-            {"form_factor", platform::enumName(DeviceInfo::FormFactor())},
-            {"manufacturer", platform::toLower(DeviceInfo::Manufacturer())},
-            {"model", DeviceInfo::DeviceModel()},
-            {"game_version", inAppPurchaseSettings->GameVersion},
-            {"sdk_version", std::string(packageInfo.PackageVersion)},
-            {"store", inAppPurchaseSettings->ActiveStoreName()},
-        };
-    }
+    // Later changes of the device are not seen: the back end knows it by what it was first told.
+    if (!deviceDict)
+        deviceDict = GetDevice();
     return *deviceDict;
+}
+
+sdk::StringMap InAppPurchaseService::GetDevice() const
+{
+    return {
+        {"device_id", DeviceInfo::DeviceUniqueIdentifier()},
+        {"os", inAppPurchaseSettings->GetOS()},
+        {"os_version", DeviceInfo::OperatingSystem()},
+        {"form_factor", platform::enumName(DeviceInfo::FormFactor())},
+        {"manufacturer", platform::toLower(DeviceInfo::Manufacturer())},
+        {"model", DeviceInfo::DeviceModel()},
+        {"game_version", inAppPurchaseSettings->GameVersion},
+        {"sdk_version", std::string(packageInfo.PackageVersion)},
+        {"store", inAppPurchaseSettings->ActiveStoreName()},
+    };
 }
 
 std::optional<int> InAppPurchaseService::providerId(sdk::Platform platform)
@@ -126,17 +131,22 @@ sdk::Task<InAppPurchaseServiceResult> InAppPurchaseService::Screen(const std::sh
     Log::Info("Calling risk {0}", address);
     const auto webRequest = webClient->CreateRequest(sdk::WebMethod::Get, address, std::nullopt);
     webRequest->SetTimeout(RiskTimeout);
-    return webRequest->Send().CallbackOrForwardErrors([](const sdk::WebResult& result) {
-        if (!result.IsSuccessful()) {
-            Log::Error("Encountered a ServiceClient error: {0}", result.ErrorInfo());
-            return InAppPurchaseServiceResult(result.ErrorInfo());
-        }
-        const std::string text = result.Response ? result.Response->Text() : "";
-        return InAppPurchaseServiceResult(sdk::Json::tryDeserializeObject(text));
-    });
+    return webRequest->Send().CallbackOrForwardErrors(
+        [](const sdk::WebResult& result) { return ForwardWebResult(result); });
 }
 
-sdk::Task<InAppPurchaseServiceResult> InAppPurchaseService::request(
+InAppPurchaseServiceResult InAppPurchaseService::ForwardWebResult(const sdk::WebResult& result)
+{
+    if (!result.IsSuccessful()) {
+        Log::Error("Encountered a ServiceClient error: {0}", result.ErrorInfo());
+        return InAppPurchaseServiceResult(result.ErrorInfo());
+    }
+    // An answer that is no object still counts as an answer.
+    const std::string text = result.Response ? result.Response->Text() : "";
+    return InAppPurchaseServiceResult(sdk::Json::tryDeserializeObject(text));
+}
+
+sdk::Task<InAppPurchaseServiceResult> InAppPurchaseService::ForwardServiceClientResult(
     const std::string& resource, sdk::WebMethod method, const sdk::JsonObject& parameters)
 {
     return serviceClient->RequestJson(ServiceName() + resource, method, parameters)
@@ -158,8 +168,9 @@ sdk::Task<InAppPurchaseServiceResult> InAppPurchaseService::FetchProducts(const 
         {"currency", inAppPurchaseSettings->Currency},
         {"device", DeviceDict()},
     };
-    return serviceClient->WaitForReady().CallbackOrForwardErrors(
-        [self, parameters] { return self->request(ProductsResource, sdk::WebMethod::Get, parameters); });
+    return serviceClient->WaitForReady().CallbackOrForwardErrors([self, parameters] {
+        return self->ForwardServiceClientResult(ProductsResource, sdk::WebMethod::Get, parameters);
+    });
 }
 
 sdk::Task<InAppPurchaseServiceResult> InAppPurchaseService::Validate(
@@ -185,7 +196,7 @@ sdk::Task<InAppPurchaseServiceResult> InAppPurchaseService::Validate(
         body.set("receipt_user_id", amazon->UserId);
         body.set("sandbox", amazon->Sandbox);
     }
-    return request(TransactionsResource, sdk::WebMethod::Post, body);
+    return ForwardServiceClientResult(TransactionsResource, sdk::WebMethod::Post, body);
 }
 
 sdk::Task<> InAppPurchaseService::Failed(const std::shared_ptr<const Transaction>& transaction)
@@ -203,7 +214,7 @@ sdk::Task<> InAppPurchaseService::Failed(const std::shared_ptr<const Transaction
     body.set("error_message", transaction->ErrorMessage);
     if (const auto* google = dynamic_cast<const GooglePlayTransaction*>(transaction.get()))
         body.set("receipt_signature", google->Signature);
-    return request(FailedTransactionResource, sdk::WebMethod::Post, body);
+    return ForwardServiceClientResult(FailedTransactionResource, sdk::WebMethod::Post, body);
 }
 
 sdk::Task<InAppPurchaseServiceResult> InAppPurchaseService::FetchTransactionHistory(int page, int perPage)
@@ -221,7 +232,8 @@ sdk::Task<InAppPurchaseServiceResult> InAppPurchaseService::FetchTransactionHist
         Log::Warn("PerPage cannot be less than 0 or greater than 100 - changed value to 100");
         perPage = 100;
     }
-    return request(TransactionsResource, sdk::WebMethod::Get, {{"page", page}, {"per_page", perPage}});
+    return ForwardServiceClientResult(
+        TransactionsResource, sdk::WebMethod::Get, {{"page", page}, {"per_page", perPage}});
 }
 
 } // namespace iap

@@ -10,6 +10,7 @@
 
 namespace sdk {
 class IDeviceInfoDetector;
+class WebResult;
 class IServiceClient;
 class IWebClient;
 struct ServicesSettings;
@@ -87,8 +88,10 @@ public:
     const sdk::StringMap& DeviceDict();
 
 private:
-    sdk::Task<InAppPurchaseServiceResult> request(
+    sdk::StringMap GetDevice() const;
+    sdk::Task<InAppPurchaseServiceResult> ForwardServiceClientResult(
         const std::string& resource, sdk::WebMethod method, const sdk::JsonObject& parameters);
+    static InAppPurchaseServiceResult ForwardWebResult(const sdk::WebResult& result);
 
     std::shared_ptr<sdk::IWebClient> webClient;
     std::shared_ptr<sdk::IServiceClient> serviceClient;

@@ -58,9 +58,8 @@ Store InAppPurchaseSettings::StoreOn(sdk::Platform platform) const
     return platform == sdk::Platform::Amazon ? iap::Store::Amazon : iap::Store::GooglePlay;
 }
 
-std::string InAppPurchaseSettings::ActiveStoreNameOn(sdk::Platform platform) const
+std::optional<std::string> InAppPurchaseSettings::storeNameOf(iap::Store store)
 {
-    const iap::Store store = StoreOn(platform);
     switch (store) {
     case iap::Store::Apple:
         return "apple";
@@ -77,6 +76,14 @@ std::string InAppPurchaseSettings::ActiveStoreNameOn(sdk::Platform platform) con
     case iap::Store::Unknown:
         break;
     }
+    return std::nullopt;
+}
+
+std::string InAppPurchaseSettings::ActiveStoreNameOn(sdk::Platform platform) const
+{
+    const iap::Store store = StoreOn(platform);
+    if (std::optional<std::string> name = storeNameOf(store))
+        return *name;
     throw sdk::NotSupportedException("The store " + platform::enumName(store) + " has no name.");
 }
 

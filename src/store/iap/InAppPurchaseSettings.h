@@ -79,6 +79,9 @@ struct InAppPurchaseSettings {
     /// The name of the built-in catalog in the resource folder "IAP".
     std::string CatalogFile() const;
 
+    /// The store's name as the back end knows it; none for Unknown.
+    static std::optional<std::string> storeNameOf(iap::Store store);
+
     /// The same, for a given device.
     iap::Store StoreOn(sdk::Platform platform) const;
     std::string ActiveStoreNameOn(sdk::Platform platform) const;

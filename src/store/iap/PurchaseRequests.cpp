@@ -7,7 +7,7 @@
 #include "sdk/services/DeviceInfo.h"
 #include "sdk/util/Exception.h"
 #include "sdk/util/TimeUtil.h"
-#include "store/iap/InAppPurchasePackage.h"
+#include "store/iap/InAppPurchaser.h"
 #include "store/iap/RemoteLog.h"
 
 #include <algorithm>
@@ -119,19 +119,7 @@ void PurchaseRequests::Load()
             text = *read;
         }
 
-        sdk::JsonValue parsed;
-        try {
-            parsed = sdk::Json::Deserialize(text);
-        } catch (const std::exception& error) {
-            const sdk::ExceptionPtr exception = sdk::ExceptionPtr::current();
-            Log::Error("json is malformed: {0}", exception, text);
-            report("error",
-                {{"exception_type", exception.fullTypeName()}, {"message", error.what()},
-                    {"stacktrace", exception.StackTrace()}, {"data", text}});
-            setAside("malformed");
-            data.clear();
-            return;
-        }
+        const sdk::JsonValue parsed = DeserializeJson(text);
         const auto* entries = parsed.as<sdk::JsonList>();
         if (!entries)
             throw sdk::InvalidCastException("The pending purchases are not a list.");
@@ -148,6 +136,22 @@ void PurchaseRequests::Load()
         report("warn", {{"message", error.what()}, {"stacktrace", exception.StackTrace()}});
         setAside("unreadable");
         data.clear();
+    }
+}
+
+sdk::JsonValue PurchaseRequests::DeserializeJson(const std::string& text)
+{
+    try {
+        return sdk::Json::Deserialize(text);
+    } catch (const std::exception& error) {
+        const sdk::ExceptionPtr exception = sdk::ExceptionPtr::current();
+        Log::Error("json is malformed: {0}", exception, text);
+        report("error",
+            {{"exception_type", exception.fullTypeName()}, {"message", error.what()},
+                {"stacktrace", exception.StackTrace()}, {"data", text}});
+        // The next save would write over it, so it is kept aside first.
+        setAside("malformed");
+        return sdk::JsonList();
     }
 }
 
@@ -190,11 +194,8 @@ PurchasableItemPtr PurchaseRequests::ParseOrFindPurchasableItem(
 {
     PurchasableItemPtr item = itemMap ? PurchasableItem::FromDictionary(*itemMap) : nullptr;
     if (!item && !productId.empty()) {
-        if (const auto purchaser = inAppPurchase.lock()) {
-            const PurchasableItemMap known = purchaser->PurchasableItemsByProductId();
-            if (const PurchasableItemPtr* found = known.find(productId))
-                item = *found;
-        }
+        if (const auto purchaser = inAppPurchase.lock())
+            item = purchaser->PurchasableItemsByProductId().valueOr(productId);
     }
     if (!item) {
         Log::Warn("Could not load PurchaseRequest. ProductId={0} no longer exists", productId);

@@ -46,6 +46,8 @@ public:
     const std::string& path() const { return filePath; }
 
 private:
+    /// The parsed text; an empty list, once reported, when the parser itself fails.
+    sdk::JsonValue DeserializeJson(const std::string& text);
     std::optional<PurchaseRequestPtr> parseEntry(const sdk::JsonValue& element, const std::string& text);
     PurchasableItemPtr ParseOrFindPurchasableItem(const sdk::JsonObject* itemMap, const std::string& productId);
     platform::DateTime ParseStartTime(const std::string& text);

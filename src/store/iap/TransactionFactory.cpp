@@ -1,7 +1,8 @@
 #include "store/iap/TransactionFactory.h"
 
-#include "store/iap/InAppPurchasePackage.h"
+#include "store/iap/AmazonStore.h"
 #include "store/iap/InAppPurchaseSettings.h"
+#include "store/iap/InAppPurchaser.h"
 #include "store/iap/Transaction.h"
 
 namespace iap {
@@ -23,9 +24,8 @@ TransactionFactory::TransactionFactory(std::weak_ptr<InAppPurchaser> inAppPurcha
 
 std::shared_ptr<Transaction> TransactionFactory::CreateTransaction() const
 {
-    // The purchaser makes the store that the settings choose, so a running store is Amazon's exactly when they do.
     const auto purchaser = inAppPurchaser.lock();
-    const bool amazon = purchaser && purchaser->Store() && inAppPurchaseSettings->Store() == Store::Amazon;
+    const bool amazon = purchaser && std::dynamic_pointer_cast<AmazonStore>(purchaser->Store());
     if (amazon) {
         return std::make_shared<AmazonTransaction>(
             transactionQueue, inAppPurchaser, service, trackService, purchaseRequests, logService);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/base/DateTime.h"
+#include "sdk/json/JsonValue.h"
 
+#include <optional>
 #include <string>
 
 namespace iap {
@@ -14,6 +16,12 @@ struct TransactionHistory {
     std::string os;
     /// In UTC; the earliest date when the back end's text did not read.
     platform::DateTime TransactionDate;
+
+    /// One entry of the back end's history: "transaction_identifier", "product_id", "os" and "occurred_at", a UTC
+    /// time written exactly as "yyyy-MM-dd'T'HH:mm:ss'Z'".
+    static TransactionHistory FromHistoryEntry(const sdk::JsonObject& entry);
+    /// None unless the text has exactly that form.
+    static std::optional<platform::DateTime> parseOccurredAt(std::string_view text);
 };
 
 /// One page of the purchase history. The payments client corrects values out of range before it asks.

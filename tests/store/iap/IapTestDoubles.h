@@ -3,8 +3,8 @@
 #include "sdk/logging/remote/ILogService.h"
 #include "sdk/services/IServiceClient.h"
 #include "sdk/util/Exception.h"
-#include "store/iap/InAppPurchasePackage.h"
 #include "store/iap/InAppPurchaseService.h"
+#include "store/iap/InAppPurchaser.h"
 #include "store/iap/Transaction.h"
 
 #include <string>

@@ -1,8 +1,10 @@
 #include "store/iap/InAppPurchaseService.h"
 #include "sdk/json/Json.h"
+#include "sdk/net/Masking.h"
 #include "sdk/services/DeviceInfo.h"
 #include "sdk/services/EngineDeviceInfoDetector.h"
 #include "sdk/services/ServicesSettings.h"
+#include "store/iap/Device.h"
 #include "store/iap/InAppPurchaseSettings.h"
 #include "tests/store/iap/IapTestDoubles.h"
 #include "tests/support/SceneTest.h"
@@ -101,6 +103,18 @@ TEST_F(InAppPurchaseServiceTest, ValidationSendsTheItemAndTheStoresOwnFieldsOnly
     EXPECT_EQ(device->at("store").ToString(), "google_play");
 }
 
+TEST_F(InAppPurchaseServiceTest, ALoggedValidationShowsNoReceipt)
+{
+    const auto google = transaction<GooglePlayTransaction>();
+    google->ReceiptData = R"({"orderId":"GPA.1","purchaseToken":"tok-123456789"})";
+    google->Signature = "c2lnbmF0dXJlLWJ5dGVz";
+    finish(service->Validate(google));
+    const std::string logged = sdk::maskCredentials(sdk::Json::Serialize(client->calls.back().parameters));
+    EXPECT_EQ(logged.find("tok-123456789"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("c2lnbmF0dXJlLWJ5dGVz"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("GPA.1"), std::string::npos);
+}
+
 TEST_F(InAppPurchaseServiceTest, HistoryPagesAreCorrectedBeforeTheyAreSent)
 {
     struct Case {
@@ -140,6 +154,19 @@ TEST_F(InAppPurchaseServiceTest, TheRiskQueryCarriesOnlyAddressSafeCharacters)
     EXPECT_EQ(InAppPurchaseService::providerId(sdk::Platform::Amazon), 102);
     EXPECT_EQ(InAppPurchaseService::providerId(sdk::Platform::Android), 27);
     EXPECT_EQ(InAppPurchaseService::providerId(sdk::Platform::Windows), std::nullopt);
+}
+
+TEST(IapDeviceTest, NamesTheStoreAndFormFactorOfTheDevice)
+{
+    using sdk::Platform;
+    EXPECT_EQ(Device::storeOn(Platform::Android, false), Store::GooglePlay);
+    EXPECT_EQ(Device::storeOn(Platform::Android, true), Store::Amazon);
+    EXPECT_EQ(Device::storeOn(Platform::Web, false), Store::Unknown);
+    EXPECT_EQ(Device::osOn(Platform::Editor), OS::IOS);
+    EXPECT_EQ(Device::storeName(Store::Simulator), "Unknown");
+    // 3.6 by 4.8 inches make a diagonal of exactly 6.
+    EXPECT_EQ(Device::formFactorOf(360, 480, 100), FormFactor::Tablet);
+    EXPECT_EQ(Device::formFactorOf(359, 480, 100), FormFactor::Phone);
 }
 
 } // namespace

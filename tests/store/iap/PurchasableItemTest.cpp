@@ -2,6 +2,7 @@
 #include "sdk/json/Json.h"
 #include "store/iap/CatalogProduct.h"
 #include "store/iap/StoreProduct.h"
+#include "store/iap/TransactionHistory.h"
 #include "tests/support/LogRecorder.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +109,24 @@ TEST(PurchasableItemTest, AStoreProductNeedsItsTextsButNotItsPrice)
     product.DisplayPrice = "$1";
     EXPECT_TRUE(product.IsValid());
     EXPECT_EQ(product.ToString(), "[ ProductId=p, Name=n, Description=d, DisplayPrice=$1, Currency=, PriceAmount=0");
+}
+
+TEST(PurchasableItemTest, AHistoryEntryKeepsItsDateOnlyInTheExactForm)
+{
+    const auto entry = [](const std::string& date) {
+        return object(R"({"transaction_identifier": "GPA.1", "product_id": "p", "os": "android", "occurred_at": ")"
+            + date + R"("})");
+    };
+    const TransactionHistory read = TransactionHistory::FromHistoryEntry(entry("2026-12-28T16:05:09Z"));
+    EXPECT_EQ(read.TransactionId, "GPA.1");
+    EXPECT_EQ(read.os, "android");
+    EXPECT_EQ(read.TransactionDate, platform::DateTime(2026, 12, 28, 16, 5, 9));
+    for (const char* loose : {"2026-12-28 16:05:09", "2026-12-28T16:05:09.5Z", "2026-02-30T00:00:00Z", ""})
+        EXPECT_EQ(TransactionHistory::FromHistoryEntry(entry(loose)).TransactionDate, platform::DateTime()) << loose;
+
+    const TransactionHistoryRequest request;
+    EXPECT_EQ(request.Page, 1);
+    EXPECT_EQ(request.PerPage, 100);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "platform/base/Files.h"
 #include "sdk/json/Json.h"
 #include "sdk/util/TimeUtil.h"
-#include "store/iap/InAppPurchasePackage.h"
+#include "store/iap/InAppPurchaser.h"
 #include "tests/store/iap/IapTestDoubles.h"
 #include "tests/support/SceneTest.h"
 

@@ -397,6 +397,8 @@ Shared<CorePickData> GenericPickemGameCore::getNthReveal(int index) const
 
 void GenericPickemGameCore::initStage(const std::string& outcomeName)
 {
+    if (hasGameEnded)
+        return;
     determineOutcomeType(outcomeName);
     numPicksSoFar = 0;
     const RoundAnimationNames* names = roundEntry(animationNamesByRound);
@@ -657,6 +659,12 @@ void GenericPickemGameCore::continueToNextStage(bool keepShowingCurrentStage)
     if (const PickingRound* round = getPickingRound();
         round && round->nextStageRule == NextStageRule::NextStagePlusCurrentPick)
         target += currentPickIndex;
+    if (!stageObjects.hasIndex(target)) {
+        // A round set up to move on from the last one ends the game rather than stop it.
+        logError("The pick'em game has no round " + std::to_string(target) + " to move on to.");
+        hasGameEnded = true;
+        return;
+    }
     switchToStage(target, keepShowingCurrentStage);
     previousPickIndex = currentPickIndex;
     currentPickIndex = -1;

@@ -221,6 +221,10 @@ protected:
     virtual void singlePickAdvanceWithCreditsOrCollectAllOrBadEndRevealRemainingPick(
         const Shared<PickGameButtonData>& pick);
     Routine activateCurrentMultiplierCell(bool deactivatePrevious);
+    Routine doSpecialFightSequence(Ref<SceneObject> pickButton, bool isGood);
+    void resetFighter();
+    /// Called as the fighter sets off from the picked item towards its first fight location.
+    virtual void doSpecialOnFighterBeforeTween(Ref<SceneObject> fighterParent, Ref<SceneObject> location) {}
     virtual void hackOutcomeForTesting() {}
 
 private:

@@ -71,6 +71,15 @@ Routine GenericPickemGameCore::activateCurrentMultiplierCell(bool deactivatePrev
     co_return;
 }
 
+// TODO(feature): the fighter's flight to the fight locations and what they play (stage type 2).
+Routine GenericPickemGameCore::doSpecialFightSequence(Ref<SceneObject> pickButton, bool isGood)
+{
+    co_return;
+}
+
+// TODO(feature): the fighter's return to where it waits (stage type 2).
+void GenericPickemGameCore::resetFighter() {}
+
 // TODO(feature): find a number of one group to advance (stage type 8).
 Routine GenericPickemGameCore::findToAdvanceWithCreditsAndBadEndButtonPressedCoroutine(Ref<SceneObject> pickButton)
 {
