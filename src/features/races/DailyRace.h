@@ -4,6 +4,9 @@
 
 namespace casino {
 
+class FacebookMember;
+class GameTimer;
+
 /// The daily race.
 class DailyRace {
 public:
@@ -14,6 +17,13 @@ public:
     static inline int playerRank = 0;
     static inline int lastTooltipRaceId = 0;
     static inline int lastTooltipPlayerRank = 0;
+    // TODO(races): the race's players, its winner, its timer and its prize.
+    static inline List<Shared<FacebookMember>> racers;
+    static inline Shared<FacebookMember> ownRacer;
+    static inline Shared<FacebookMember> lastWinner;
+    static inline Shared<GameTimer> raceTimer;
+    static inline bool isUp = false;
+    static int64_t currentPrizeRollupValue() { return 0; }
 };
 
 } // namespace casino
