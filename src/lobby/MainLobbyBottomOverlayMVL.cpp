@@ -496,9 +496,10 @@ Routine MainLobbyBottomOverlayMVL::refreshDailyRacePageScroller()
     scroller->setScrollPosQuietly(isExpanded() ? remembered : dailyRaces.count());
     lastRacerCount = dailyRaces.count();
 
-    const int ownIndex =
-        static_cast<int>(std::find(dailyRaces.begin(), dailyRaces.end(), DailyRace::ownRacer) - dailyRaces.begin());
-    if (DailyRace::ownRacer && ownIndex < dailyRaces.count() && lastRacerCount > 0 && dailyRaceScrollAnchor) {
+    const int ownIndex = static_cast<int>(
+        std::find(dailyRaces.begin(), dailyRaces.end(), DailyRace::cachedRacers.userMember) - dailyRaces.begin());
+    if (DailyRace::cachedRacers.userMember && ownIndex < dailyRaces.count() && lastRacerCount > 0
+        && dailyRaceScrollAnchor) {
         if (pinnedDailyRacePanel)
             destroy(pinnedDailyRacePanel);
         pinnedDailyRacePanel = instantiate(scroller->effectivePanelTemplate(), dailyRaceScrollAnchor->transform());

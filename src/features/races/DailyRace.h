@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "features/friends/FacebookMemberCache.h"
 
 namespace casino {
 
@@ -19,7 +20,7 @@ public:
     static inline int lastTooltipPlayerRank = 0;
     // TODO(races): the race's players, its winner, its timer and its prize.
     static inline List<Shared<FacebookMember>> racers;
-    static inline Shared<FacebookMember> ownRacer;
+    static inline FacebookMemberCache cachedRacers;
     static inline Shared<FacebookMember> lastWinner;
     static inline Shared<GameTimer> raceTimer;
     static inline bool isUp = false;
