@@ -28,6 +28,13 @@ public:
     bool isFemale = false;
     static inline bool isFriendsPopulated = false;
     static inline List<Shared<SocialMember>> friendPlayersAndMe;
+    /// Ascending credits: the richest last.
+    static bool sortCredits(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+    {
+        return a->credits < b->credits;
+    }
+    // TODO(friends): whether the member is the player.
+    bool isUser = false;
     static int sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b) { return 0; }
     static inline List<Shared<SocialMember>> friendPlayers;
     // TODO(friends): look through every member that the game knows, not only the friends who play.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "features/friends/FacebookMemberCache.h"
 
 namespace casino {
+
+class FacebookMember;
+class GameTimer;
 
 /// The daily race.
 class DailyRace {
@@ -14,6 +18,13 @@ public:
     static inline int playerRank = 0;
     static inline int lastTooltipRaceId = 0;
     static inline int lastTooltipPlayerRank = 0;
+    // TODO(races): the race's players, its winner, its timer and its prize.
+    static inline List<Shared<FacebookMember>> racers;
+    static inline FacebookMemberCache cachedRacers;
+    static inline Shared<FacebookMember> lastWinner;
+    static inline Shared<GameTimer> raceTimer;
+    static inline bool isUp = false;
+    static int64_t currentPrizeRollupValue() { return 0; }
 };
 
 } // namespace casino

@@ -74,15 +74,6 @@ void NotificationManager::init()
     QorvexLocalNotifications::CancelAllLocalNotifications();
 }
 
-void NotificationManager::logPN(const std::string& message, bool debugOnly)
-{
-    if (debugOnly && !Data::debugMode)
-        return;
-    logInfo("PN> " + message);
-    if (Glb::serverLogPushNotifications)
-        Server::sendLogInfo("PN", message);
-}
-
 void NotificationManager::Initialize(InitializationManager& mgr)
 {
     if (PushNotifsAllowed()) {
@@ -196,7 +187,11 @@ void NotificationManager::CheckConnectionAndRegisterPN()
 void NotificationManager::ProcessPushNotificationRegistration()
 {
     RegisterPNAttempted = true;
-    logPN("Attempting to register of for Push Notifications", true);
+    if (Data::debugMode) {
+        logInfo("PN> Attempting to register of for Push Notifications");
+        if (Glb::serverLogPushNotifications)
+            Server::sendLogInfo("PN", "Attempting to register of for Push Notifications");
+    }
     QorvexPushNotification::RegisterForRemoteNotifications(
         sdk::QorvexConstants::PushNotifSenderId,
         [](const std::optional<sdk::JsonObject>& data, const std::optional<std::string>& errorMessage) {

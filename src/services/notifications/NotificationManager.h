@@ -108,7 +108,6 @@ private:
     Routine ConnectionWatcher(int delaySeconds);
     void CheckConnectionAndRegisterPN();
     void ProcessPushNotificationRegistration();
-    static void logPN(const std::string& message, bool debugOnly = false);
 
     static inline bool created = false;
     static inline bool isCatalogueBuilt = false;

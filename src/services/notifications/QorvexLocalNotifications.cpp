@@ -8,21 +8,22 @@ namespace casino {
 
 sdk::JsonObject UILocalNotification::ToDictionary() const
 {
+    namespace Keys = LocalNotificationKeys;
     sdk::JsonObject record;
-    record.set("hasAction", hasAction ? "True" : "False");
+    record.set(Keys::hasAction, hasAction ? "True" : "False");
     const auto setIfAny = [&record](const char* key, const std::string& value) {
         if (!value.empty())
             record.set(key, value);
     };
-    setIfAny("firedateunixts", firedateunixts);
-    setIfAny("alertBody", alertBody);
-    setIfAny("alertLaunchImage", alertLaunchImage);
-    setIfAny("soundName", soundName);
+    setIfAny(Keys::firedateunixts, firedateunixts);
+    setIfAny(Keys::alertBody, alertBody);
+    setIfAny(Keys::alertLaunchImage, alertLaunchImage);
+    setIfAny(Keys::soundName, soundName);
     if (!userInfo.empty())
-        record.set("userInfo", userInfo);
-    setIfAny("alertTitle", alertTitle);
-    setIfAny("ticker", ticker);
-    setIfAny("id", id);
+        record.set(Keys::userInfo, userInfo);
+    setIfAny(Keys::alertTitle, alertTitle);
+    setIfAny(Keys::ticker, ticker);
+    setIfAny(Keys::id, id);
     return record;
 }
 

@@ -28,6 +28,24 @@ struct UILocalNotification {
     std::string ToJson() const;
 };
 
+/// The JSON key of each field of a local notification, which is the field's own name.
+namespace LocalNotificationKeys {
+constexpr const char* firedateunixts = "firedateunixts";
+constexpr const char* timezone = "timezone";
+constexpr const char* repeatInterval = "repeatInterval";
+constexpr const char* repeatCalendar = "repeatCalendar";
+constexpr const char* alertBody = "alertBody";
+constexpr const char* alertTitle = "alertTitle";
+constexpr const char* alertAction = "alertAction";
+constexpr const char* hasAction = "hasAction";
+constexpr const char* alertLaunchImage = "alertLaunchImage";
+constexpr const char* applicationIconBadgeNumber = "applicationIconBadgeNumber";
+constexpr const char* soundName = "soundName";
+constexpr const char* ticker = "ticker";
+constexpr const char* userInfo = "userInfo";
+constexpr const char* id = "id";
+} // namespace LocalNotificationKeys
+
 /// Hands planned notifications to the device, and takes them back.
 class QorvexLocalNotifications {
 public:

@@ -100,8 +100,8 @@ void QorvexPushNotification::RegisterForRemoteNotifications(
         const sdk::JsonValue* token = data ? data->find(kDeviceToken) : nullptr;
         const std::string* tokenText = token ? token->as<std::string>() : nullptr;
         if (!tokenText) {
-            logError("PN> The push registration answered without a device token");
-            return callback(data, "The push registration answered without a device token");
+            logError("PN> Failed: Registering for remote notifications with APNS");
+            return;
         }
         const sdk::JsonValue* transportValue = data->find("transport");
         const std::string* transportText = transportValue ? transportValue->as<std::string>() : nullptr;
@@ -141,7 +141,7 @@ void QorvexPushNotification::RegisterDeviceToken(
     const std::string& deviceToken, BFCallback callback, const std::string& transport)
 {
     if (!hasVelkSession()) {
-        logError(std::string("PN> ") + noVelkSession);
+        logError("PN> Failed: Registering for remote notifications, velk/session is null");
         if (callback)
             callback(std::nullopt, noVelkSession);
         return;
