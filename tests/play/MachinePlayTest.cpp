@@ -573,6 +573,28 @@ TEST_F(MachinePlayTest, ACascadeIsPaidInFullUnderSlamStopsAndAutospin)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, FreeSpinsThatFallInMidCascadeHoldItUntilTheyArePaid)
+{
+    enter("quarry01");
+    const auto game = SlotBaseGame::instance().as<TumbleSlotBaseGame>();
+    server.force("quarry01", "quarry01_tumble");
+    server.force("quarry01", "quarry01_free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    EXPECT_TRUE(game->currentlyTumbling);
+    EXPECT_TRUE(game->outcome->isBonus());
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
+    seconds(1);
+    screenshot("tumble_after_bonus.png");
+    waitUntilIdle();
+    EXPECT_FALSE(game->currentlyTumbling);
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
 {
     enter("duzurudu01");
