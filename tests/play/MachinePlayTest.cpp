@@ -29,6 +29,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/Widget.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/SlotResourceMap.h"
 #include "slots/data/mutations/MutationManager.h"
@@ -573,6 +574,28 @@ TEST_F(MachinePlayTest, ACascadeIsPaidInFullUnderSlamStopsAndAutospin)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, FreeSpinsThatFallInMidCascadeHoldItUntilTheyArePaid)
+{
+    enter("quarry01");
+    const auto game = SlotBaseGame::instance().as<TumbleSlotBaseGame>();
+    server.force("quarry01", "quarry01_tumble");
+    server.force("quarry01", "quarry01_free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    EXPECT_TRUE(game->currentlyTumbling);
+    EXPECT_TRUE(game->outcome->isBonus());
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
+    seconds(1);
+    screenshot("tumble_after_bonus.png");
+    waitUntilIdle();
+    EXPECT_FALSE(game->currentlyTumbling);
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
 {
     enter("duzurudu01");
@@ -604,10 +627,16 @@ TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
 
     waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
     tap("Sizer/Collect");
+    waitFor("the sweep back", [] { return isShown("Drum Sweep"); });
+    seconds(0.3);
+    screenshot("transition_sweep_back.png");
     waitUntilIdle();
     EXPECT_FALSE(isShown("Drum Sweep"));
-    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getAllVisibleSymbols())
-        EXPECT_TRUE(symbol->animator() && symbol->animator()->sceneObject()->isActive());
+    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getAllVisibleSymbols()) {
+        ASSERT_TRUE(symbol->animator() && symbol->animator()->sceneObject()->isActive());
+        for (const Ref<Widget>& art : symbol->animator()->sceneObject()->componentsInChildren<Widget>())
+            EXPECT_FLOAT_EQ(art->alpha(), 1) << symbol->name << " is still faded";
+    }
     screenshot("transition_back.png");
     expectCreditsAgree();
     spin();

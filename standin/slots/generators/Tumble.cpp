@@ -1,5 +1,7 @@
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -14,9 +16,16 @@ public:
         if (!spin.round.isForced(*this))
             return;
         spin.round.markPlayed(*this);
-        for (int draw = 0; draw < mostDraws; ++draw) {
+        // With a bonus forced too, the stops are those whose refills bring the bonus symbols in.
+        const bool isBonusWanted = std::ranges::any_of(spin.mode.triggers,
+            [&](const Trigger& trigger) { return isBonusTrigger(trigger) && trigger.isForced(spin); });
+        for (int draw = 0; draw < (isBonusWanted ? mostBonusDraws : mostDraws); ++draw) {
             spin.stops = spin.reelSet->randomStops(spin.round.dice);
-            if (!spin.mode.winsOf(spin.reelSet->show(spin.stops)).empty())
+            const Grid grid = spin.reelSet->show(spin.stops);
+            const List<Win> wins = spin.mode.winsOf(grid);
+            if (wins.empty() || bonusTriggerOf(spin, grid))
+                continue;
+            if (!isBonusWanted || walk(spin, grid, wins, nullptr))
                 return;
         }
     }
@@ -24,26 +33,73 @@ public:
     void afterWins(Spin& spin) const override
     {
         // The symbols that have won a bonus stay where the player saw them land.
-        if (!spin.triggered.empty())
-            return;
-
-        Grid grid = spin.grid;
-        List<int> taken;
-        taken.resize(grid.reelCount());
-        List<Win> wins = spin.wins;
-        for (int step = 1; !wins.empty(); ++step) {
-            for (int reel = 0; reel < grid.reelCount(); ++reel)
-                refill(spin, grid, reel, wins, taken[reel]);
-            wins = step < mostSteps ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
-            addStep(spin, wins);
-            spin.round.markPlayed(*this);
-        }
+        if (spin.triggered.empty())
+            walk(spin, spin.grid, spin.wins, &spin);
     }
 
 private:
     /// Strips that are all wild would tumble for ever.
     static constexpr int mostSteps = 50;
     static constexpr int mostDraws = 200;
+    static constexpr int mostBonusDraws = 20'000;
+
+    static bool isBonusTrigger(const Trigger& trigger)
+    {
+        return std::ranges::any_of(trigger.prizes, [](const Trigger::Prize& prize) { return prize.bonus; });
+    }
+
+    static const Trigger* bonusTriggerOf(const Spin& spin, const Grid& grid)
+    {
+        for (const Trigger& trigger : spin.mode.triggers) {
+            if (isBonusTrigger(trigger) && trigger.isHit(grid))
+                return &trigger;
+        }
+        return nullptr;
+    }
+
+    /// Takes the winners away and refills the gaps until nothing wins. A refill that completes a bonus wins it at that
+    /// step, and its symbols then go with the other winners. With `played`, the steps are added to it. Tells whether a
+    /// bonus fell in.
+    bool walk(const Spin& spin, Grid grid, List<Win> wins, Spin* played) const
+    {
+        List<int> taken;
+        taken.resize(grid.reelCount());
+        bool hasBonusFallen = false;
+        for (int step = 1; !wins.empty(); ++step) {
+            for (int reel = 0; reel < grid.reelCount(); ++reel)
+                refill(spin, grid, reel, wins, taken[reel]);
+            wins = step < mostSteps ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
+            const Trigger* bonus = hasBonusFallen ? nullptr : bonusTriggerOf(spin, grid);
+            hasBonusFallen = hasBonusFallen || bonus;
+            if (!played && bonus)
+                return true;
+            if (!played)
+                continue;
+            if (bonus)
+                wins.append(bonusWins(*played, *bonus, grid));
+            addStep(*played, wins);
+            played->round.markPlayed(*this);
+        }
+        return hasBonusFallen;
+    }
+
+    static List<Win> bonusWins(Spin& spin, const Trigger& trigger, const Grid& grid)
+    {
+        Spin won(spin.round, spin.mode, spin.memory);
+        trigger.pay(won);
+        spin.addedSpins += won.addedSpins;
+        // The client takes every symbol of a scatter win away, as it does the winners of a line.
+        List<Cell> cells;
+        for (int reel = 0; reel < grid.reelCount(); ++reel) {
+            for (int row = 0; row < grid.rowCount(reel); ++row) {
+                if (grid.at({reel, row}).baseName == trigger.symbol)
+                    cells.push_back({reel, row});
+            }
+        }
+        for (Win& win : won.wins)
+            win.cells = cells;
+        return won.wins;
+    }
 
     static bool isWinner(const List<Win>& wins, Cell cell)
     {

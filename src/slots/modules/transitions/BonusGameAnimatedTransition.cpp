@@ -140,8 +140,12 @@ void BonusGameAnimatedTransition::fadeSymbolsFromReels(bool isHidden)
         for (const Shared<SlotSymbol>& symbol : reel->symbolList) {
             if (!symbol->animator())
                 continue;
-            if (reelGame->isGameUsingOptimizedFlattenedSymbols() && !symbol->isFlattenedSymbol())
+            const bool isFlattening = reelGame->isGameUsingOptimizedFlattenedSymbols() && !symbol->isFlattenedSymbol();
+            if (isFlattening)
                 symbol->mutateToFlattenedVersion({}, true, false, false);
+            // On the way back the symbols are still in the list from the way in; only a new look joins it, unseen.
+            if (isHidden && !isFlattening)
+                continue;
             const Ref<SceneObject> shown = symbol->animator()->sceneObject();
             addObjectToFade(shown);
             if (isHidden)
