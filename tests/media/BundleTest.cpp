@@ -12,6 +12,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/net/DownloadCache.h"
 #include "platform/net/WebRequest.h"
 #include "platform/render/Texture.h"
@@ -255,6 +256,45 @@ TEST_F(BundleGameTest, RetryFetchesAFailedBundle)
     screenshot("bundle_error.png");
     tap("Generic Dialog/Option 1");
     waitFor("the bundle", hasImage);
+}
+
+/// The reports of finished download sessions in what the game has sent.
+int completedDownloadSessions(const DataNode& node)
+{
+    int found = 0;
+    if (node.isObject() && node["counter"].asString() == "game_download" && containsText(node.toText(), R"("100")"))
+        ++found;
+    for (const DataNode& item : node.items())
+        found += completedDownloadSessions(item);
+    for (const auto& member : node.members())
+        found += completedDownloadSessions(member.second);
+    return found;
+}
+
+TEST_F(BundleGameTest, ASessionLeftPausedByAnErrorIsNotReportedComplete)
+{
+    const auto timesCompleted = [this] {
+        int times = 0;
+        for (const DataNode& call : server.received("track"))
+            times += completedDownloadSessions(call);
+        return times;
+    };
+    startToLobby();
+    closeDialogs();
+    seconds(12);
+    const int before = timesCompleted();
+    AssetBundleManager::unload(BUNDLE);
+    DownloadCache::clear();
+    server.disturb({.path = "bundlesv2"});
+    AssetBundleManager::cache(BUNDLE);
+    waitForText("RETRY");
+    seconds(12);
+    EXPECT_EQ(timesCompleted(), before);
+
+    tap("Generic Dialog/Option 1");
+    waitFor("the bundle", hasImage);
+    seconds(12);
+    EXPECT_EQ(timesCompleted(), before + 1);
 }
 
 } // namespace

@@ -135,6 +135,47 @@ TEST_F(AdapterTest, APhoneGetsItsOwnSettings)
     EXPECT_EQ(SmallDeviceSceneObject::getGo(root), root->find("Box"));
 }
 
+// The adapters at work on things that a player sees. A device keeps its size, so each screen is a test of its own.
+constexpr const char* ADAPTED_PIECES = R"({"children": {
+            "Backdrop": {"extends": "kit/panel", "with": {"size": [700, 400]}},
+            "Title": {"extends": "kit/title", "position": [0, 130], "with": {"text": "ADAPTERS", "size": 60},
+              "components": {"SmallDeviceSpriteScaler": {"scaleX": 1.3, "scaleY": 1.3}}},
+            "Picture": {"position": [-180, 10], "scale": 140, "components": {"TextureWidget": {},
+              "SmallDeviceTextureSwap": {"gameTexture": ".", "smallDeviceTexture": "art/coin", "largeDeviceTexture": "art/star#ffd040"}}},
+            "Go": {"extends": "kit/button", "position": [140, 10], "with": {"text": "PLAY", "size": [240, 90]},
+              "components": {"SmallDeviceBackgroundSizeEnforcer": {"backgroundImageToEnforce": "Face", "fixedSizeX": 320, "fixedSizeY": 110}}},
+            "Bar": {"extends": "kit/inset", "position": [0, -120], "with": {"size": [300, 40]},
+              "components": {"Stretch": {"style": "Horizontal", "relativeSize": [0.3, 1]},
+                "AspectRatioRelativeStretch": {"goalAspectRatio": 1.78, "goalRelativeSize": [0.45, 1]}}},
+            "Corner": {"extends": "kit/label", "with": {"text": "corner note", "size": 28},
+              "components": {"Anchor": {"side": "BottomLeft", "pixelOffset": [110, 30]},
+                "SmallDeviceAnchorSideChanger": {"newSide": "TopLeft"}, "SmallDeviceAnchorAdjuster": {"newPixelOffsetX": 110, "newPixelOffsetY": -30}}}}})";
+
+struct ScreenKind {
+    PixelSize size;
+    float dpi;
+    const char* name;
+};
+
+class AdaptedPiecesTest : public AdapterTest, public testing::WithParamInterface<ScreenKind> {};
+
+TEST_P(AdaptedPiecesTest, LookRightOnTheirScreen)
+{
+    Screen::setSize(GetParam().size);
+    Screen::setDpi(GetParam().dpi);
+    start(ADAPTED_PIECES);
+    frames(2);
+    screenshot(std::string("adapters_") + GetParam().name + ".png");
+    const bool isPhone = GetParam().dpi > 300;
+    EXPECT_EQ(part<TextureWidget>("Picture")->mainTexture(), Texture::find(isPhone ? "art/coin" : "art/star#ffd040"));
+    EXPECT_EQ(part<Anchor>("Corner")->side, isPhone ? Pivot::TopLeft : Pivot::BottomLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AdaptedPiecesTest,
+    testing::Values(ScreenKind{{1024, 768}, 132, "tablet"}, ScreenKind{{1280, 720}, 110, "wide"},
+        ScreenKind{{854, 480}, 400, "phone"}),
+    [](const testing::TestParamInfo<ScreenKind>& info) { return std::string(info.param.name); });
+
 TEST_F(AdapterTest, ATabletIsLeftAlone)
 {
     Screen::setDpi(100);

@@ -34,7 +34,7 @@ TEST_F(WidgetGalleryTest, EveryKindOfWidgetDrawsInEveryShapeOfScreen)
           "Window": {"extends": "kit/window", "with": {"title": "WIDGETS", "size": [1500, 1040], "close": ""}},
           "Plain": {"extends": "kit/icon", "position": [-560, 300], "with": {"icon": "🍒", "size": 120}},
           "Sliced": {"extends": "kit/card", "position": [-330, 300], "with": {"size": [220, 140]}},
-          "Tiled": {"position": [-100, 300], "scale": [200, 140], "components": {"Sprite": {"image": "art/star", "spriteType": "Tiled"}}},
+          "Tiled": {"position": [-100, 300], "scale": [200, 140], "components": {"Sprite": {"image": "art/star#ffd040", "spriteType": "Tiled"}}},
           "Filled": {"position": [130, 300], "scale": 140, "components": {"Sprite": {"image": "art/disc", "spriteType": "Filled", "fillDirection": "Radial", "fillAmount": 0.7}}},
           "Gradient": {"position": [440, 300], "scale": 60, "components": {"Label": {"text": "GRADIENT LABEL", "lineWidth": 360, "shrinkToFit": true,
             "effect": "Outline", "effectDistance": 2, "colorMode": "Gradient", "endGradientColor": "#ffd040", "gradientSteps": [{"location": 0.5, "color": "#e07000"}]}}},

@@ -65,8 +65,9 @@ void ListScroller::describe(Description<ListScroller>& type)
 
 void ListScroller::setItemMap(List<Item> items)
 {
-    for (const Item& item : itemMap)
+    for (const Item& item : List(itemsGivenPanels))
         destroyItemPanel(item);
+    itemsGivenPanels.clear();
     itemMap = std::move(items);
     spaceItems();
 }
@@ -168,20 +169,28 @@ Routine ListScroller::animateScroll(float normalizedScrollTo, float time, Generi
 void ListScroller::refreshPanels()
 {
     // Parking comes first, so that a jump in either direction finds its panels in the pool.
-    for (const Item& item : itemMap) {
+    for (const Item& item : List(itemsGivenPanels)) {
         if (item->panel && !isInView(item, KEPT_BEHIND, KEPT_AHEAD))
             destroyItemPanel(item);
     }
-    for (int i = 0; i < itemMap.count(); ++i) {
-        if (!itemMap[i]->panel && isInView(itemMap[i], KEPT_BEHIND, KEPT_AHEAD))
-            createItemPanel(itemMap[i]);
+    // The items lie in order along the list, so those in view are one run of them, however long the list is.
+    const float behind = -visibleSize() * KEPT_BEHIND;
+    const auto first = std::ranges::partition_point(itemMap, [&](const Item& item) { return aheadOf(item) < behind; });
+    for (auto next = first; next != itemMap.end() && isInView(*next, KEPT_BEHIND, KEPT_AHEAD); ++next) {
+        if (!(*next)->panel && !itemsGivenPanels.contains(*next))
+            createItemPanel(*next);
     }
     refreshPos = listPosCoord();
 }
 
+float ListScroller::aheadOf(const Item& item) const
+{
+    return isHorizontal ? listPos.x + item->x - basePos : basePos - listPos.y - item->y;
+}
+
 bool ListScroller::isInView(const Item& item, float startMultiplier, float endMultiplier) const
 {
-    const float ahead = isHorizontal ? listPos.x + item->x - basePos : basePos - listPos.y - item->y;
+    const float ahead = aheadOf(item);
     return ahead >= -visibleSize() * startMultiplier && ahead <= visibleSize() * endMultiplier;
 }
 
@@ -194,11 +203,13 @@ void ListScroller::createItemPanel(Item item)
         panel->transform()->setLocalScale(Vec3::one());
         showSpacers(panel, false);
     }
+    itemsGivenPanels.push_back(item);
     StartCoroutine(item->setupPanel(panel));
 }
 
 void ListScroller::destroyItemPanel(const Item& item)
 {
+    itemsGivenPanels.remove(item);
     if (!item->panel)
         return;
     if (isHorizontal)

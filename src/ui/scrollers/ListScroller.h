@@ -90,11 +90,15 @@ protected:
 
 private:
     List<Item> shownItems() const;
+    /// How far the item is past the leading edge; it grows along the list.
+    float aheadOf(const Item& item) const;
     void noticeDrag();
     void followDrag();
     void glide();
 
     OrderedMap<Ref<SceneObject>, List<Ref<SceneObject>>> panelPool;
+    /// The items given a panel that has not been parked since, so that a refresh need not walk the whole list.
+    List<Item> itemsGivenPanels;
     Vec3 listPos;
     bool didSetZ = false;
     float refreshPos = 0;

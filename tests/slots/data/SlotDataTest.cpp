@@ -145,6 +145,30 @@ TEST_F(SlotDataTest, MutationsKeepTheirOwnIndexBases)
     EXPECT_EQ(word->wordMultipliers[0].reelID, 1);
 }
 
+TEST_F(SlotDataTest, EveryMutationTypeParsesWithOnlyTheCommonKeys)
+{
+    const char* types[] = {"multi_reel_replacement", "symbol_expansion", "symbol_expansion_reel_replacement",
+        "nudging_wild", "spotlight_reel_effect", "multi_reel_advanced_replacement", "replacement_cell_wild",
+        "matrix_cell_replacement", "matrix_block_replacement", "progressive_vertical_wilds", "trigger_replace_multi",
+        "trigger_replace_multi_prob", "symbol_rise_and_fall", "left_right_trigger_replace", "linking_wilds",
+        "symbol_replace_multi", "symbol_random_reel_expander", "contract_on_checkpoint",
+        "free_spin_trigger_wild_locking", "symbol_locking_with_freespins", "symbol_locking_with_scatter_wins",
+        "symbol_locking_with_mutating_symbols", "sliding_sticky_symbols", "free_spin_wild_picks",
+        "free_spins_award_mutator", "multi_reel_paper_fold_wild_transfer", "multi_reel_expanding_wild_transfer",
+        "jackpot_multiplier", "free_spin_battle_multiplier", "word_freespin", "expanding_sticky",
+        "free_spin_battle_mode"};
+    for (const char* type : types) {
+        const auto mutation = mutationOf<MutationBase>(
+            std::string(R"({"type": ")") + type + R"(", "reels": [0, 2], "symbol": "WD", "replace_symbol": "M1"})");
+        ASSERT_TRUE(mutation) << type;
+        EXPECT_EQ(mutation->type, type);
+        if (const auto standard = mutation.as<StandardMutation>()) {
+            EXPECT_EQ(standard->reels, (List<int>{0, 2})) << type;
+            EXPECT_EQ(standard->symbol + standard->replaceSymbol, "WDM1") << type;
+        }
+    }
+}
+
 TEST_F(SlotDataTest, AReevaluationMayNotNameAStickyCellTwice)
 {
     EXPECT_EQ(ReevaluationSpinData(JSON::parse(R"({"new_stickies": [{"reel": 2}, {"reel": 2, "position": 3}]})"))
