@@ -91,7 +91,12 @@ DataNode validate(Player& player, const DataNode& body)
     if (!signed_ || !secretsEqual(*signed_, signature(HashKind::Sha256, key, receipt)))
         return DataNode::object({{"status", false}, {"reason", "invalid_signature"}});
 
-    const DataNode record = DataNode::parse(receipt);
+    DataNode record;
+    try {
+        record = DataNode::parse(receipt);
+    } catch (const Fault&) {
+        return DataNode::object({{"status", false}, {"reason", "unknown_product"}});
+    }
     const std::string orderId = record.get("orderId").asString();
     const std::string productId = record.get("productId").asString();
     const DataNode entry = catalogEntry(world, productId);

@@ -21,7 +21,7 @@ Transaction::Transaction(std::shared_ptr<TransactionQueueBase> transactionQueue,
     : InAppPurchaser(std::move(inAppPurchaser))
     , InAppPurchaseService(std::move(inAppPurchaseService))
     , PurchaseRequests(std::move(purchaseRequests))
-    , transactionQueue(std::move(transactionQueue))
+    , transactionQueue(transactionQueue)
     , logService(std::move(logService))
     , trackService(std::move(trackService))
 {
@@ -64,8 +64,8 @@ void Transaction::handleValidation(const sdk::JsonObject* response, bool success
                 {"transaction_id", TransactionId}});
         if (const auto purchaser = InAppPurchaser.lock())
             purchaser->OnPurchaseWarningEvent(shared_from_this(), "Empty validation response.");
-        if (transactionQueue)
-            transactionQueue->Enqueue(shared_from_this());
+        if (const auto queue = transactionQueue.lock())
+            queue->Enqueue(shared_from_this());
         return;
     }
     if (!sdk::CollectionsUtil::GetBool(*response, "status")) {

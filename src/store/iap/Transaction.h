@@ -84,7 +84,8 @@ public:
 private:
     void handleValidation(const sdk::JsonObject* response, bool successful);
 
-    std::shared_ptr<TransactionQueueBase> transactionQueue;
+    /// Weak, since the queue holds the transactions that wait in it.
+    std::weak_ptr<TransactionQueueBase> transactionQueue;
     std::shared_ptr<sdk::remotelog::ILogService> logService;
     std::shared_ptr<sdk::ITrackService> trackService;
 };

@@ -5,6 +5,7 @@
 #include "platform/storage/Resources.h"
 #include "sdk/json/Json.h"
 #include "sdk/net/EngineWebClient.h"
+#include "sdk/net/IWebRequest.h"
 #include "sdk/util/TimeUtil.h"
 #include "store/iap/FileCatalogSerializer.h"
 #include "store/iap/InAppPurchaseSettings.h"
@@ -136,6 +137,140 @@ TEST_F(CatalogServiceTest, TheCacheKeepsItemsAndTheTimeToTheSecond)
     platform::Files::write(path, R"({"catalog":[]})");
     EXPECT_EQ(cache.Load().ErrorInfo()->Message, "Exception while loading the catalog.");
     platform::Files::removeFolder(folder);
+}
+
+/// A web client whose requests end as a script says, one outcome per request in turn.
+class ScriptedWebClient : public sdk::IWebClient {
+public:
+    enum class Outcome { TimeOut, ServerError, Catalog };
+
+    class Request : public sdk::IWebRequest {
+    public:
+        Request(ScriptedWebClient& client, std::string url)
+            : client(client)
+            , url(std::move(url))
+        {
+        }
+        void Dispose() override {}
+        std::string Url() const override { return url; }
+        void SetUrl(std::string newUrl) override { url = std::move(newUrl); }
+        sdk::WebMethod Method() const override { return sdk::WebMethod::Get; }
+        void SetMethod(sdk::WebMethod) override {}
+        sdk::StringMap& Headers() override { return headers; }
+        float Age() const override { return 0; }
+        float Timeout() const override { return timeout; }
+        void SetTimeout(float seconds) override { timeout = seconds; }
+        float ProgressTimeout() const override { return 0; }
+        void SetProgressTimeout(float) override {}
+        std::optional<std::string> Bytes() const override { return {}; }
+        void SetBytes(std::optional<std::string>) override {}
+        bool HoldCompletion() const override { return false; }
+        void SetHoldCompletion(bool) override {}
+        sdk::Task<sdk::WebResult> Send() override { return client.answer(*this); }
+        bool HasSent() const override { return true; }
+        float Progress() const override { return 1; }
+        float UploadProgress() const override { return 1; }
+        std::string ToString() const override { return "GET " + url; }
+
+        ScriptedWebClient& client;
+        std::string url;
+        sdk::StringMap headers;
+        float timeout = 0;
+    };
+
+    struct Body : sdk::IWebResponse {
+        explicit Body(std::string text)
+            : text(std::move(text))
+        {
+        }
+        std::string Text() const override { return text; }
+        std::string Bytes() const override { return text; }
+        int Status() const override { return 200; }
+        const sdk::StringMap& Headers() const override { return headers; }
+        std::optional<std::string> GetHeader(std::string_view) const override { return {}; }
+        std::string ToString() const override { return text; }
+        std::string text;
+        sdk::StringMap headers;
+    };
+
+    void Dispose() override {}
+    Hook RewriteHook() const override { return {}; }
+    void SetRewriteHook(Hook) override {}
+    std::shared_ptr<sdk::IWebRequest> CreateRequest(
+        const std::string& url, const std::optional<sdk::StringMap>&) override
+    {
+        return std::make_shared<Request>(*this, url);
+    }
+    std::shared_ptr<sdk::IWebRequest> CreateRequest(
+        sdk::WebMethod, const std::string& url, std::optional<std::string>) override
+    {
+        return std::make_shared<Request>(*this, url);
+    }
+
+    sdk::Task<sdk::WebResult> answer(const Request& request)
+    {
+        sent.push_back(sdk::TimeUtil::wallClock());
+        const Outcome outcome = script.empty() ? Outcome::ServerError : script.front();
+        if (!script.empty())
+            script.erase(script.begin());
+        if (outcome == Outcome::Catalog)
+            return sdk::Tasks::FromResult(sdk::WebResult(nullptr, std::make_shared<Body>(catalog)));
+        const sdk::WebError error = outcome == Outcome::TimeOut ? sdk::WebError::Timeout : sdk::WebError::Status;
+        return sdk::Tasks::FromResult(sdk::WebResult(nullptr, nullptr, false, error, "scripted"));
+    }
+
+    std::vector<Outcome> script;
+    std::string catalog;
+    std::vector<platform::DateTime> sent;
+};
+
+class CatalogRetryTest : public casino::SceneTest {
+public:
+    FetchCatalogProductsResult fetch(CatalogRetryHelper mode, std::vector<ScriptedWebClient::Outcome> script)
+    {
+        web->script = std::move(script);
+        web->catalog = CatalogServiceTest::signedCatalog(R"([{"id":"a","product_id":"p"}])");
+        settings->CatalogRetryHelperState = mode;
+        const auto service = std::make_shared<CatalogService>(
+            web, "http://game.localhost/catalog/x.json", platform::TimeSpan::fromSeconds(10), key, nullptr, settings);
+        const auto task = service->FetchProducts();
+        EXPECT_TRUE(runUntil([&] { return task.IsCompleted(); }, 60));
+        return task.Result();
+    }
+
+    std::shared_ptr<ScriptedWebClient> web = std::make_shared<ScriptedWebClient>();
+    std::shared_ptr<InAppPurchaseSettings> settings = std::make_shared<InAppPurchaseSettings>();
+};
+
+TEST_F(CatalogRetryTest, WithoutDelayOnlyTimeOutsAreTriedAgainAndAtMostThreeTimes)
+{
+    using enum ScriptedWebClient::Outcome;
+    EXPECT_TRUE(fetch(CatalogRetryHelper::RetryThreeTimesWithNoDelay, {TimeOut, Catalog}).IsSuccessful());
+    EXPECT_EQ(web->sent.size(), 2u);
+
+    expectError("Error loading S3 catalog");
+    web->sent.clear();
+    EXPECT_EQ(fetch(CatalogRetryHelper::RetryThreeTimesWithNoDelay, {TimeOut, TimeOut, TimeOut, TimeOut, Catalog})
+                  .ErrorInfo()
+                  ->Error,
+        Error::RequestFailed);
+    EXPECT_EQ(web->sent.size(), 4u);
+
+    web->sent.clear();
+    EXPECT_FALSE(fetch(CatalogRetryHelper::RetryThreeTimesWithNoDelay, {ServerError, Catalog}).IsSuccessful());
+    EXPECT_EQ(web->sent.size(), 1u);
+}
+
+TEST_F(CatalogRetryTest, WithDelayEveryFailureIsTriedAgainAfterAGrowingWait)
+{
+    using enum ScriptedWebClient::Outcome;
+    EXPECT_TRUE(fetch(CatalogRetryHelper::IndefiniteRetriesWithDelay, {ServerError, TimeOut, ServerError, Catalog})
+            .IsSuccessful());
+    ASSERT_EQ(web->sent.size(), 4u);
+    std::vector<long> waits;
+    for (size_t i = 1; i < web->sent.size(); ++i)
+        waits.push_back(std::lround((web->sent[i] - web->sent[i - 1]).totalSeconds()));
+    EXPECT_THAT(waits, ElementsAre(1, 2, 4));
 }
 
 class CatalogDownloadTest : public casino::SessionTest {
