@@ -2,6 +2,8 @@
 
 #include "platform/base/Reset.h"
 #include "platform/device/StoreBilling.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/RawInput.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/templates/Templates.h"
@@ -62,10 +64,17 @@ void StoreSheet::cancelClicked()
     close(false);
 }
 
+void StoreSheet::update()
+{
+    if (RawInput::keyDown(KeyCode::Escape))
+        cancelClicked();
+}
+
 void StoreSheet::onDestroy()
 {
-    // Leaving the sheet in any other way cancels, as the back key does on a real store.
-    if (!isAnswered)
+    // Leaving the sheet in any other way cancels too. When the app stops, nothing was bought and nobody is left to
+    // tell.
+    if (!isAnswered && !Engine::current().isShuttingDown())
         StoreBilling::current().finishBuying(ServiceOutcome::Cancel);
 }
 

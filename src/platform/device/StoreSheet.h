@@ -24,6 +24,8 @@ public:
     Ref<RichText> price;
 
 protected:
+    /// The back key leaves the sheet, as it leaves a real store's.
+    void update() override;
     void onDestroy() override;
 
 private:

@@ -149,15 +149,7 @@ FetchStoreProductsResult AmazonStore::ConvertProducts() const
         product->Description = CollectionsUtil::GetString(*item, "description");
         product->DisplayPrice = CollectionsUtil::GetString(*item, "price");
         product->ProductId = CollectionsUtil::GetString(*item, "product_id");
-        if (product->IsValid()) {
-            valid.push_back(product);
-        } else {
-            Log::Error("StoreProducts is not valid. ProductId={0}", product->ProductId);
-            sendRemoteLog(logService, "error",
-                {{"code", "amazon_get_products_failure"}, {"message", "store_product_not_valid"},
-                    {"product_id", product->ProductId}});
-            invalid.push_back(product);
-        }
+        sortProduct(product, valid, invalid, Log::Instance(), logService, "amazon_get_products_failure");
     }
     return FetchStoreProductsResult(std::move(valid), std::move(invalid));
 }
@@ -228,21 +220,7 @@ void AmazonStore::handlePurchase(
         }
     }
 
-    const std::weak_ptr<InAppPurchaser> owner = inAppPurchaser;
-    const auto queue = transactionQueue;
-    const auto log = logService;
-    transaction->Save().Callback([transaction, owner, queue, log](const sdk::Task<>& saved) {
-        if (!saved.IsFaulted())
-            return;
-        const sdk::ExceptionPtr error = sdk::firstInnerError(saved);
-        Log::Warn("Error saving transaction", error);
-        sendRemoteLog(log, "warn",
-            {{"code", "amazon_save_txn_failed"}, {"exception_type", error.fullTypeName()}, {"message", error.Message()},
-                {"stacktrace", error.StackTrace()}});
-        if (const auto purchaser = owner.lock())
-            purchaser->OnPurchaseWarningEvent(transaction, error.Message());
-        queue->Enqueue(transaction);
-    });
+    save(transaction, inAppPurchaser, transactionQueue, logService, "amazon_save_txn_failed");
 }
 
 void AmazonStore::FinishPurchase(std::shared_ptr<Transaction> transaction)

@@ -167,15 +167,7 @@ FetchStoreProductsResult GooglePlayStore::ConvertProducts(const std::optional<st
         product->Currency = CollectionsUtil::GetString(*item, "price_currency_code");
         product->DisplayPrice = CollectionsUtil::GetString(*item, "price");
         product->PriceAmount = fromMicros(microsText(*item));
-        if (product->IsValid()) {
-            valid.push_back(product);
-        } else {
-            Log::Error("StoreProducts is not valid. ProductId={0}", product->ProductId);
-            sendRemoteLog(logService, "error",
-                {{"code", "google_play_get_products_failure"}, {"message", "store_product_not_valid"},
-                    {"product_id", product->ProductId}});
-            invalid.push_back(product);
-        }
+        sortProduct(product, valid, invalid, Log::Instance(), logService, "google_play_get_products_failure");
     }
     return FetchStoreProductsResult(std::move(valid), std::move(invalid));
 }
@@ -251,21 +243,7 @@ void GooglePlayStore::OnPurchaseCallback(const std::string& response)
             transaction->ErrorMessage = GetErrorCodeMessage(callback.ErrorCode, callback.ErrorMessage);
     }
 
-    const std::weak_ptr<InAppPurchaser> owner = inAppPurchaser;
-    const auto queue = transactionQueue;
-    const auto log = logService;
-    transaction->Save().Callback([transaction, owner, queue, log](const sdk::Task<>& saved) {
-        if (!saved.IsFaulted())
-            return;
-        const sdk::ExceptionPtr error = sdk::firstInnerError(saved);
-        Log::Warn("Error saving transaction", error);
-        sendRemoteLog(log, "warn",
-            {{"code", "google_play_save_transaction_failure"}, {"exception_type", error.fullTypeName()},
-                {"message", error.Message()}, {"stacktrace", error.StackTrace()}});
-        if (const auto purchaser = owner.lock())
-            purchaser->OnPurchaseWarningEvent(transaction, error.Message());
-        queue->Enqueue(transaction);
-    });
+    save(transaction, inAppPurchaser, transactionQueue, logService, "google_play_save_transaction_failure");
 }
 
 void GooglePlayStore::FinishPurchase(std::shared_ptr<Transaction> transaction)

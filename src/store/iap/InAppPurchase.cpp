@@ -15,9 +15,9 @@ namespace {
 
 using Log = sdk::Log<InAppPurchase>;
 
-void deprecated(const std::string& call)
+void deprecated(const std::string& notice)
 {
-    Log::LogOnce(sdk::LogLevel::Warn, "DEPRECATED: InAppPurchase" + call);
+    Log::LogOnce(sdk::LogLevel::Warn, notice);
 }
 
 /// Ends the routine with the task's fault: a failed result is an event, but a fault is not the library's to hide.
@@ -41,14 +41,14 @@ InAppPurchase::InAppPurchase(std::shared_ptr<InAppPurchaserBase> inAppPurchaser,
     , logService(std::move(logService))
     , inAppPurchaser(std::move(inAppPurchaser))
 {
-    deprecated("()");
+    deprecated("DEPRECATED: InAppPurchase()");
 }
 
 template <typename Args>
 sdk::Subscription InAppPurchase::forward(const char* event, sdk::Signal<const Args&>& (*signalOf)(InAppPurchaserBase&),
     std::function<void(const Args&)> handler)
 {
-    deprecated(std::string(".") + event + ".Add");
+    deprecated(std::string("DEPRECATED: InAppPurchase.") + event + ".Add");
     if (!inAppPurchaser) {
         Log::Error("Cannot subscribe to event when InAppPurchaser is null.");
         return {};
@@ -58,7 +58,7 @@ sdk::Subscription InAppPurchase::forward(const char* event, sdk::Signal<const Ar
 
 void InAppPurchase::unsubscribe(const char* event, sdk::Subscription& subscription)
 {
-    deprecated(std::string(".") + event + ".Remove");
+    deprecated(std::string("DEPRECATED: InAppPurchase.") + event + ".Remove");
     if (!inAppPurchaser) {
         Log::Error("Cannot unsubscribe to event when InAppPurchaser is null.");
         return;
@@ -179,7 +179,7 @@ bool InAppPurchase::IsInitialized() const
 
 sdk::Coroutine InAppPurchase::Initialize()
 {
-    deprecated(".Initialize");
+    deprecated("DEPRECATED: InAppPurchase.Initialize");
     const sdk::Task<InitializationResult> task = inAppPurchaser->Initialize();
     co_yield task;
     rethrowFault(task);
@@ -218,7 +218,7 @@ sdk::Coroutine InAppPurchase::Initialize()
 
 sdk::Coroutine InAppPurchase::GetProducts()
 {
-    deprecated(".GetProducts");
+    deprecated("DEPRECATED: InAppPurchase.GetProducts");
     const sdk::Task<FetchProductsResult> task = inAppPurchaser->FetchProducts();
     co_yield task;
     rethrowFault(task);
@@ -255,7 +255,7 @@ sdk::Coroutine InAppPurchase::GetProducts()
 
 sdk::Coroutine InAppPurchase::Purchase(std::shared_ptr<PurchasableItem> item)
 {
-    deprecated(".Purchase(PurchasableItem)");
+    deprecated("DEPRECATED: InAppPurchase.Purchase(PurchasableItem)");
     const sdk::Task<> task = inAppPurchaser->Purchase(std::move(item));
     co_yield task;
     rethrowFault(task);
@@ -263,7 +263,7 @@ sdk::Coroutine InAppPurchase::Purchase(std::shared_ptr<PurchasableItem> item)
 
 sdk::Coroutine InAppPurchase::Purchase(std::shared_ptr<PurchaseRequest> request)
 {
-    deprecated(".Purchase(PurchaseRequest)");
+    deprecated("DEPRECATED: InAppPurchase.Purchase(PurchaseRequest)");
     const sdk::Task<> task = inAppPurchaser->Purchase(std::move(request));
     co_yield task;
     rethrowFault(task);
@@ -271,7 +271,7 @@ sdk::Coroutine InAppPurchase::Purchase(std::shared_ptr<PurchaseRequest> request)
 
 sdk::Coroutine InAppPurchase::GetTransactionHistory(TransactionHistoryRequest request)
 {
-    deprecated(".GetTransactionHistory");
+    deprecated("DEPRECATED: InAppPurchase.GetTransactionHistory");
     const sdk::Task<FetchTransactionHistoryResult> task = inAppPurchaser->FetchTransactionHistory(request);
     co_yield task;
     rethrowFault(task);
@@ -288,34 +288,34 @@ sdk::Coroutine InAppPurchase::GetTransactionHistory(TransactionHistoryRequest re
 
 sdk::Coroutine InAppPurchase::OnResume()
 {
-    deprecated(".OnResume");
+    deprecated("DEPRECATED: InAppPurchase.OnResume");
     inAppPurchaser->OnResume();
     co_return;
 }
 
 sdk::Coroutine InAppPurchase::OnPause()
 {
-    deprecated(".OnPause");
+    deprecated("DEPRECATED: InAppPurchase.OnPause");
     co_return;
 }
 
 sdk::Coroutine InAppPurchase::Destroy()
 {
-    deprecated(".Destroy");
+    deprecated("DEPRECATED: InAppPurchase.Destroy");
     inAppPurchaser->Dispose();
     co_return;
 }
 
 sdk::Coroutine InAppPurchase::RestorePurchases()
 {
-    deprecated(".RestorePurchases");
+    deprecated("DEPRECATED: InAppPurchase.RestorePurchases");
     inAppPurchaser->RestorePurchases();
     co_return;
 }
 
 sdk::Coroutine InAppPurchase::FinishTransaction(std::shared_ptr<Transaction> transaction)
 {
-    deprecated(".FinishTransaction");
+    deprecated("DEPRECATED: InAppPurchase.FinishTransaction");
     inAppPurchaser->FinishTransaction(std::move(transaction));
     co_return;
 }

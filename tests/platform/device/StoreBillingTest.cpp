@@ -223,5 +223,28 @@ TEST_F(StoreBillingTest, ThePlayerDecidesOnTheSheetWhichSaysThatNothingIsCharged
     EXPECT_TRUE(store().owns("coins_10"));
 }
 
+TEST_F(StoreBillingTest, TheBackKeyLeavesTheSheet)
+{
+    store().asksPlayer = true;
+    plugin()->call("purchase", {R"({"product_id": "coins_5", "developer_payload": ""})"});
+    frames(3);
+    ASSERT_TRUE(StoreSheet::shown());
+    pressKey(KeyCode::Escape);
+    EXPECT_EQ(nextReply()["RESPONSE_CODE"].asInt(), 1);
+    EXPECT_TRUE(store().ownedPurchases().empty());
+}
+
+TEST_F(StoreBillingTest, AnAppStoppedOnTheSheetBoughtNothing)
+{
+    store().asksPlayer = true;
+    plugin()->call("purchase", {R"({"product_id": "coins_5", "developer_payload": ""})"});
+    frames(3);
+    ASSERT_TRUE(StoreSheet::shown());
+    restartEngine();
+    EXPECT_FALSE(StoreSheet::shown());
+    EXPECT_FALSE(store().isBuying());
+    EXPECT_TRUE(store().ownedPurchases().empty());
+}
+
 } // namespace
 } // namespace casino

@@ -85,6 +85,18 @@ TEST_F(GooglePlayStoreTest, EachReplyEndsAsTheStoreMeantIt)
     EXPECT_THAT(StoreBilling::current().calls, ElementsAre("getPurchases"));
 }
 
+TEST_F(GooglePlayStoreTest, APurchaseWhoseSaveFaultsWaitsInTheRetryQueue)
+{
+    payments->fault = true;
+    allowError("the line is down");
+    store->OnPurchaseCallback(reply(-1, 0, record("order-9")));
+    ASSERT_TRUE(runUntil([&] { return !queue->queued.empty(); }));
+    EXPECT_EQ(queue->queued[0]->TransactionId, "order-9");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(log->sent.back().entry.valueOr("code"), "google_play_save_transaction_failure");
+    EXPECT_EQ(track->startingWith("purchase/warning").size(), 1u);
+}
+
 TEST_F(GooglePlayStoreTest, ErrorCodesHaveTheirOwnTexts)
 {
     EXPECT_EQ(GooglePlayStore::GetErrorCodeMessage(10003, "whatever"),
