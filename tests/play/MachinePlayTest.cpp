@@ -365,6 +365,23 @@ TEST_F(MachinePlayTest, AFreeSpinPickRevealsTheServersMajorAndTheOthers)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, StickyRespinsHoldTheFeatureSymbolAndPayEachRespin)
+{
+    enter("temple01");
+    server.force("temple01", "sticky_respins");
+    tap("Go/Spin");
+    waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
+    ASSERT_EQ(SlotBaseGame::instance()->outcome->getReevaluationSpins().count(), 3);
+    seconds(4);
+    screenshot("sticky_respins.png");
+    waitUntilIdle();
+    screenshot("sticky_respins_paid.png");
+    expectCreditsAgree();
+    EXPECT_FALSE(SlotBaseGame::instance()->hasReevaluationSpinsRemaining());
+    spin();
+    expectCreditsAgree();
+}
+
 class WheelPlayTest : public MachinePlayTest {
 public:
     void winWheel(const std::string& key)
