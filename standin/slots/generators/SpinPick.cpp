@@ -17,6 +17,7 @@ public:
         const Symbol* wild = machine.symbols.named(recipe["symbol"].asString("WD"));
         DataNode& locked = spin.memory[name];
         if (spin.index == 0) {
+            spin.round.markPlayed(*this);
             locked = DataNode::array();
             for (const Cell cell : chooseCells(spin))
                 locked.push(DataNode::object({{"reel", cell.reel}, {"position", cell.row}, {"to_symbol", wild->name}}));
