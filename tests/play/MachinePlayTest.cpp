@@ -92,6 +92,9 @@ public:
         List<Ref<SceneObject>> places = SlotBaseGame::instance()->bannerRoots;
         if (ChallengeGame::instance())
             places.push_back(ChallengeGame::instance()->sceneObject());
+        // Free spins may hold picks of their own.
+        if (FreeSpinGame::instance())
+            places.push_back(FreeSpinGame::instance()->sceneObject());
         // Free spins may open with a pick of their own.
         if (FreeSpinGame::instance() && !FreeSpinGame::instance()->hasFreespinGameStarted)
             places.push_back(FreeSpinGame::instance()->sceneObject());
@@ -362,6 +365,44 @@ TEST_F(MachinePlayTest, AFreeSpinPickRevealsTheServersMajorAndTheOthers)
     waitFor("the free spins", [] { return FreeSpinGame::instance()->hasFreespinGameStarted; });
     seconds(3);
     screenshot("pick_major_spins.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, StickyRespinsHoldTheFeatureSymbolAndPayEachRespin)
+{
+    enter("temple01");
+    server.force("temple01", "sticky_respins");
+    tap("Go/Spin");
+    waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
+    ASSERT_EQ(SlotBaseGame::instance()->outcome->getReevaluationSpins().count(), 3);
+    seconds(4);
+    screenshot("sticky_respins.png");
+    waitUntilIdle();
+    screenshot("sticky_respins_paid.png");
+    expectCreditsAgree();
+    EXPECT_FALSE(SlotBaseGame::instance()->hasReevaluationSpinsRemaining());
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, AFreeSpinPickSetsHowManySpinsAreLeft)
+{
+    enter("viking01");
+    server.force("viking01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the stones", [] { return FreeSpinGame::instance() && isShown("Pick/Holder3/Stone"); }, 120);
+    seconds(1);
+    screenshot("spin_pick.png");
+    EXPECT_TRUE(FreeSpinGame::instance()->endlessMode);
+    tap("Pick/Holder1/Stone");
+    seconds(1.2);
+    EXPECT_EQ(textOf("Pick/Holder1/Value"), "8 FREE SPINS");
+    EXPECT_FALSE(FreeSpinGame::instance()->endlessMode);
+    seconds(2);
+    screenshot("spin_pick_revealed.png");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
     waitUntilIdle();
     expectCreditsAgree();
 }
