@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
@@ -677,6 +678,8 @@ TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
         ASSERT_TRUE(symbol->animator() && symbol->animator()->sceneObject()->isActive());
         for (const Ref<Widget>& art : symbol->animator()->sceneObject()->componentsInChildren<Widget>())
             EXPECT_FLOAT_EQ(art->alpha(), 1) << symbol->name << " is still faded";
+        for (const Ref<RichText>& word : symbol->animator()->sceneObject()->componentsInChildren<RichText>())
+            EXPECT_FLOAT_EQ(word->alpha(), 1) << symbol->name << "'s word is still faded";
     }
     screenshot("transition_back.png");
     expectCreditsAgree();

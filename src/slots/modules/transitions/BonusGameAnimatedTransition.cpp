@@ -99,12 +99,11 @@ void BonusGameAnimatedTransition::onStart()
     if (background)
         originalWingType = background->wingType;
     fadeObjectAlphaMaps.clear();
-    fadeObjectWidgetAlphaMaps.clear();
+    fadeObjectArtAlphaMaps.clear();
     for (const Ref<SceneObject>& object : objectsToFade) {
         fadeObjectAlphaMaps.push_back(
             object ? CommonSceneObject::getAlphaValueMapForSceneObject(object) : CommonSceneObject::MaterialAlphaMap());
-        fadeObjectWidgetAlphaMaps.push_back(
-            object ? WidgetExt::getAlphaValueMapForSceneObject(object) : WidgetExt::AlphaMap());
+        fadeObjectArtAlphaMaps.push_back(object ? artAlphasOf(object) : ArtAlphas());
     }
 }
 
@@ -112,7 +111,7 @@ void BonusGameAnimatedTransition::addObjectToFade(const Ref<SceneObject>& object
 {
     // The alphas are taken before the object fades, so that the return gives back exactly these.
     fadeObjectAlphaMaps.push_back(CommonSceneObject::getAlphaValueMapForSceneObject(object));
-    fadeObjectWidgetAlphaMaps.push_back(WidgetExt::getAlphaValueMapForSceneObject(object));
+    fadeObjectArtAlphaMaps.push_back(artAlphasOf(object));
     objectsToFade.push_back(object);
 }
 
@@ -120,7 +119,7 @@ void BonusGameAnimatedTransition::trimObjectsToFade()
 {
     objectsToFade.resize(std::min(objectsToFade.count(), startingObjectsToFadeCount));
     fadeObjectAlphaMaps.resize(std::min(fadeObjectAlphaMaps.count(), startingObjectsToFadeCount));
-    fadeObjectWidgetAlphaMaps.resize(std::min(fadeObjectWidgetAlphaMaps.count(), startingObjectsToFadeCount));
+    fadeObjectArtAlphaMaps.resize(std::min(fadeObjectArtAlphaMaps.count(), startingObjectsToFadeCount));
 }
 
 void BonusGameAnimatedTransition::setActiveEach(
@@ -313,7 +312,7 @@ void BonusGameAnimatedTransition::restoreFadedObjects()
     for (int index = 0; index < objectsToFade.count(); ++index) {
         if (objectsToFade[index] && fadeObjectAlphaMaps.hasIndex(index)) {
             CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(objectsToFade[index], fadeObjectAlphaMaps[index]);
-            WidgetExt::restoreAlphaValuesToSceneObjectFromMap(objectsToFade[index], fadeObjectWidgetAlphaMaps[index]);
+            restoreArtAlphas(objectsToFade[index], fadeObjectArtAlphaMaps[index]);
         } else
             logError(FADE_ERROR);
     }
@@ -453,8 +452,7 @@ Routine BonusGameAnimatedTransition::fadeInBackground()
         if (objectsToFade[index] && fadeObjectAlphaMaps.hasIndex(index)) {
             StartCoroutine(CommonSceneObject::restoreAlphaValuesToSceneObjectFromMapOverTime(
                 objectsToFade[index], fadeObjectAlphaMaps[index], FADE_TIME));
-            StartCoroutine(WidgetExt::restoreAlphaValuesToSceneObjectFromMapOverTime(
-                objectsToFade[index], fadeObjectWidgetAlphaMaps[index], FADE_TIME));
+            StartCoroutine(restoreArtAlphasOverTime(objectsToFade[index], fadeObjectArtAlphaMaps[index], FADE_TIME));
         }
     }
     co_yield RuxoWaitForSeconds(FADE_TIME);
@@ -466,6 +464,26 @@ void BonusGameAnimatedTransition::setAlphaOf(const Ref<SceneObject>& object, flo
 {
     CommonSceneObject::alphaSceneObject(object, alpha);
     WidgetExt::fadeSceneObject(object, alpha);
+    SdfTextFunctions::fadeSceneObject(object, alpha);
+}
+
+BonusGameAnimatedTransition::ArtAlphas BonusGameAnimatedTransition::artAlphasOf(const Ref<SceneObject>& object)
+{
+    return {
+        WidgetExt::getAlphaValueMapForSceneObject(object), SdfTextFunctions::getAlphaValueMapForSceneObject(object)};
+}
+
+void BonusGameAnimatedTransition::restoreArtAlphas(const Ref<SceneObject>& object, const ArtAlphas& alphas)
+{
+    WidgetExt::restoreAlphaValuesToSceneObjectFromMap(object, alphas.widgets);
+    SdfTextFunctions::restoreAlphaValuesToSceneObjectFromMap(object, alphas.labels);
+}
+
+Routine BonusGameAnimatedTransition::restoreArtAlphasOverTime(Ref<SceneObject> object, ArtAlphas alphas, float duration)
+{
+    StartCoroutine(SdfTextFunctions::restoreAlphaValuesToSceneObjectFromMapOverTime(object, alphas.labels, duration));
+    co_yield StartCoroutine(
+        WidgetExt::restoreAlphaValuesToSceneObjectFromMapOverTime(object, alphas.widgets, duration));
 }
 
 bool BonusGameAnimatedTransition::shouldTransitionBackFromCurrentBonusGame() const

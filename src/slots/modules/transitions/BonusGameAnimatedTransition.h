@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/CommonSceneObject.h"
+#include "media/text/SdfTextFunctions.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/modules/transitions/BaseTransitionModule.h"
 #include "ui/WidgetExt.h"
@@ -74,8 +75,13 @@ public:
 
     /// The alphas of each entry of objectsToFade, at the same place, as they were before it faded.
     List<CommonSceneObject::MaterialAlphaMap> fadeObjectAlphaMaps;
-    /// The same for the widgets below each entry, which is how the kit draws its art.
-    List<WidgetExt::AlphaMap> fadeObjectWidgetAlphaMaps;
+    /// The kit draws its art with widgets and labels, whose alphas are kept apart from the materials'.
+    struct ArtAlphas {
+        WidgetExt::AlphaMap widgets;
+        SdfTextFunctions::AlphaMap labels;
+    };
+    /// The same for the widgets and labels below each entry.
+    List<ArtAlphas> fadeObjectArtAlphaMaps;
     Ref<Transform> baseGame;
     bool animatedAfterThisBonusGameAlready = false;
     bool cameFromBonusGame = false;
@@ -102,6 +108,9 @@ private:
     static void setActiveEach(const List<Ref<SceneObject>>& objects, bool isActive, const char* warning);
     void restoreFadedObjects();
     static void setAlphaOf(const Ref<SceneObject>& object, float alpha);
+    static ArtAlphas artAlphasOf(const Ref<SceneObject>& object);
+    static void restoreArtAlphas(const Ref<SceneObject>& object, const ArtAlphas& alphas);
+    Routine restoreArtAlphasOverTime(Ref<SceneObject> object, ArtAlphas alphas, float duration);
 };
 
 ENUM_NAMES(BonusGameAnimatedTransition::TransitionBackBonusType, FREESPINS, PICKEM, BOTH, PORTAL);
