@@ -210,24 +210,29 @@ TEST_F(FarmAnimalTest, AHappyAnimalFinishesItsClipAndGoesBackToIdling)
     EXPECT_EQ(animal->animationState, State::HAPPY);
 }
 
-TEST_F(FarmAnimalTest, ItFidgetsOnlyAfterPlainIdles)
+TEST_F(FarmAnimalTest, ItFidgetsNowAndThenButOnlyAfterPlainIdles)
 {
     animal->updateState(State::IDLE);
-    int fidgets = 0;
-    int idlesSinceFidget = 0;
+    // The plain idles that began before each fidget began.
+    List<int> idlesBeforeEachFidget;
+    int idles = 0;
+    float lastIdleTime = -1;
     bool wasFidgeting = false;
-    for (int frame = 0; frame < 3000; ++frame) {
+    for (int frame = 0; frame < 6000; ++frame) {
         frames();
+        const bool isIdling = clips->isPlaying("idle_1");
+        const float idleTime = isIdling ? clips->state("idle_1")->time : -1;
+        idles += isIdling && (lastIdleTime < 0 || idleTime < lastIdleTime);
+        lastIdleTime = idleTime;
         const bool isFidgeting = clips->isPlaying("fidget_A");
-        if (isFidgeting && !wasFidgeting) {
-            ++fidgets;
-            EXPECT_GE(animal->lastPlayedFidget, 0);
-        }
+        if (isFidgeting && !wasFidgeting)
+            idlesBeforeEachFidget.push_back(std::exchange(idles, 0));
         wasFidgeting = isFidgeting;
-        idlesSinceFidget = animal->lastPlayedFidget;
     }
-    EXPECT_GT(fidgets, 0);
-    EXPECT_LE(idlesSinceFidget, 60);
+    ASSERT_GE(idlesBeforeEachFidget.count(), 2);
+    EXPECT_GE(idlesBeforeEachFidget.front(), 5) << "a new animal idles five times before its first fidget";
+    for (int i = 1; i < idlesBeforeEachFidget.count(); ++i)
+        EXPECT_GE(idlesBeforeEachFidget[i], 2);
 }
 
 TEST_F(FarmAnimalTest, ALandedAnimalTurnsToTheCameraOnceMore)
