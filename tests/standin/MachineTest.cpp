@@ -150,6 +150,65 @@ TEST_F(MachineTest, TheBalanceFollowsThePublishedPayTables)
     }
 }
 
+/// The first object at any depth whose key has that value.
+const DataNode* findWith(const DataNode& node, std::string_view key, const DataNode& value)
+{
+    if (node.isObject() && node.has(key) && node[key] == value)
+        return &node;
+    for (const auto& [name, child] : node.members()) {
+        if (const DataNode* found = findWith(child, key, value))
+            return found;
+    }
+    for (const DataNode& child : node.items()) {
+        if (const DataNode* found = findWith(child, key, value))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
+{
+    variant(R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "rounds": [
+        {"items": 6, "jackpot": true, "groups": [{"code": "KEY", "worth": 9, "advances": true}, {"code": "BAD"}]},
+        {"items": 5, "picks": 3, "groups": [{"code": "DUD", "count": 2, "ends": false}]}]}]})");
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
+    const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
+    for (int game = 0; game < 6; ++game) {
+        const int64_t before = server.credits();
+        server.force(key(), "rounds");
+        const DataNode reply =
+            client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}}));
+        const DataNode outcome = eventOf(reply, "slots_outcome");
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        int64_t picked = 0;
+        for (int round = 0; round < (*bonus)["rounds"].size(); ++round) {
+            const DataNode& played = (*bonus)["rounds"][round];
+            const int count = played["selected"].size();
+            EXPECT_EQ(count + played["unselected"].size(), round == 0 ? 6 : 5);
+            for (int pick = 0; pick < count; ++pick) {
+                const DataNode& win = itemWith(rounds[round]["wins"], "id", played["selected"][pick]["win_id"]);
+                picked += win["credits"].asLong();
+                // Only the last pick of a round may end it or the game.
+                EXPECT_TRUE(pick == count - 1 || (!win["end_round"].asBool() && !win["game_over"].asBool()));
+                EXPECT_TRUE(round == 0 || !win["game_over"].asBool());
+            }
+            if (round == 1)
+                EXPECT_EQ(count, 3);
+        }
+        EXPECT_EQ(server.credits() - before, 3 * picked - 3000) << reply.toText();
+    }
+}
+
+TEST_F(MachineTest, AJackpotRoundMustLeadOnWithItsBestItem)
+{
+    EXPECT_THROW(variant(R"({"bonuses": [{"type": "pick_rounds", "rounds": [{"items": 4, "jackpot": true,
+        "prizes": [50], "groups": [{"code": "KEY", "worth": 1, "advances": true}]}]}]})"),
+        Fault);
+}
+
 TEST_F(MachineTest, EveryMachineBuildsAndPlaysAllThatCanBeForced)
 {
     for (const std::string& machineKey : server.machineKeys()) {

@@ -157,6 +157,7 @@ TEST_P(SoundRuleTest, FiresOnTheEventsItsCountersAndFiltersAllow)
         {"soundDefinitionsByRound": [{"sounds": [)")
         + GetParam().rule + "]}]}}}");
     const Ref<Game> game = object->component<Game>();
+    game->initStage();
     std::string plays;
     for (int event = 0; event < 8; ++event) {
         ++game->numPicksSoFar;

@@ -9,18 +9,26 @@ namespace casino {
 
 namespace {
 
-// The registry names a class by its spelling, and a macro argument cannot hold the comma of two template arguments.
 using PickemOutcomeGameBase = PickingGame<PickemOutcome, GenericPickemGameCore>;
 using WheelOutcomeGameBase = PickingGame<WheelOutcome, GenericPickemGameCore>;
 using RoundsOutcomeGameBase = PickingGame<NewBaseBonusGameOutcome, GenericPickemGameCore>;
 using AnyOutcomeGameBase = PickingGame<BaseBonusGameOutcome, GenericPickemGameCore>;
 
+// The macro would split the comma between the two template arguments.
+[[maybe_unused]] const bool pickemOutcomeGameBase =
+    platform::registerComponent<PickemOutcomeGameBase, GenericPickemGameCore>(
+        "PickingGame<PickemOutcome, GenericPickemGameCore>");
+[[maybe_unused]] const bool wheelOutcomeGameBase =
+    platform::registerComponent<WheelOutcomeGameBase, GenericPickemGameCore>(
+        "PickingGame<WheelOutcome, GenericPickemGameCore>");
+[[maybe_unused]] const bool roundsOutcomeGameBase =
+    platform::registerComponent<RoundsOutcomeGameBase, GenericPickemGameCore>(
+        "PickingGame<NewBaseBonusGameOutcome, GenericPickemGameCore>");
+[[maybe_unused]] const bool anyOutcomeGameBase = platform::registerComponent<AnyOutcomeGameBase, GenericPickemGameCore>(
+    "PickingGame<BaseBonusGameOutcome, GenericPickemGameCore>");
+
 } // namespace
 
-REGISTER_COMPONENT(PickemOutcomeGameBase, GenericPickemGameCore);
-REGISTER_COMPONENT(WheelOutcomeGameBase, GenericPickemGameCore);
-REGISTER_COMPONENT(RoundsOutcomeGameBase, GenericPickemGameCore);
-REGISTER_COMPONENT(AnyOutcomeGameBase, GenericPickemGameCore);
 REGISTER_COMPONENT(GenericPickemGame<PickemOutcome>, PickemOutcomeGameBase);
 REGISTER_COMPONENT(GenericPickemGame<WheelOutcome>, WheelOutcomeGameBase);
 REGISTER_COMPONENT(GenericPickemGame<NewBaseBonusGameOutcome>, RoundsOutcomeGameBase);

@@ -9,6 +9,7 @@
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/picking/PickGameButton.h"
 #include "bonus/picking/PickGameButtonData.h"
+#include "bonus/picking/configurable/GenericPickemGame.h"
 #include "bonus/picking/configurable/PickingRoundGO.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoWaits.h"
@@ -114,7 +115,8 @@ void GenericPickemGameCore::initPickingRounds()
     if (!pickingRoundGos.empty()) {
         pickingRounds.clear();
         for (const Ref<PickingRoundGO>& component : pickingRoundGos) {
-            component->genericPickemGame = this;
+            // Only the variant over any outcome is known to round components.
+            component->genericPickemGame = Ref<GenericPickemGameCore>(this).as<GenericPickemGameGO>();
             pickingRounds.push_back(component->pickingRound);
         }
     }
@@ -466,8 +468,10 @@ void GenericPickemGameCore::initStage(const std::string& outcomeName)
     }
     if (const PickItemStartBehavior* behavior = roundEntry(pickItemStartBehaviorByRound))
         initializePickItemBehavior(*behavior);
-    for (const Ref<Label>& label : currentWinAmountTexts)
-        writeCredits(label, BonusGamePresenter::instance()->currentPayout);
+    for (const Ref<Label>& label : currentWinAmountTexts) {
+        if (label)
+            writeCredits(label, BonusGamePresenter::instance()->currentPayout);
+    }
     if (currentNumPicksText)
         currentNumPicksText->setText(CommonText::formatNumber(currentNumPicks));
     if (LabelsToLocalize2* labels = roundEntry(labelsToLocalizeByRound)) {

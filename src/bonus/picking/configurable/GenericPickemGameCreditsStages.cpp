@@ -69,8 +69,11 @@ Routine GenericPickemGameCore::waitAfterReveal(Ref<Animator> animator)
 Routine GenericPickemGameCore::creditsWithJackpotAdvanceAndBadEndButtonPressedCoroutine(Ref<SceneObject> pickButton)
 {
     const Shared<PickGameButtonData> pick = takePick(pickButton);
-    if (!pick || !pickData)
+    if (!pick || !pickData || pickData->credits < 0) {
+        // Nothing can be shown for it, so the player picks on, or the round ends for want of entries.
+        inputEnabled = true;
         co_return;
+    }
     const int64_t credits = pickData->credits;
     const std::string bonusGame = pickData->bonusGame;
     const RoundAnimationNames names =
@@ -178,8 +181,10 @@ void GenericPickemGameCore::creditsWithJackpotAdvanceAndBadEndRevealRemainingPic
 Routine GenericPickemGameCore::creditsWithAdvanceAndBadEndButtonPressedCoroutine(Ref<SceneObject> pickButton)
 {
     const Shared<PickGameButtonData> pick = takePick(pickButton);
-    if (!pick || !pickData)
+    if (!pick || !pickData) {
+        inputEnabled = true;
         co_return;
+    }
     const Shared<CorePickData> entry = pickData;
     const int64_t credits = entry->credits;
     const PickKind kind = kindOf(entry);
@@ -255,6 +260,7 @@ Routine GenericPickemGameCore::creditsWithAdvanceAndBadEndButtonPressedCoroutine
         co_return;
     } else if (!kind.canAdvance) {
         logError("Don't know how to handle this data");
+        inputEnabled = true;
         co_return;
     }
 

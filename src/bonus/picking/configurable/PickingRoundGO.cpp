@@ -1,7 +1,7 @@
 #include "bonus/picking/configurable/PickingRoundGO.h"
 
 #include "bonus/picking/PickGameButtonData.h"
-#include "bonus/picking/configurable/GenericPickemGameCore.h"
+#include "bonus/picking/configurable/GenericPickemGame.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

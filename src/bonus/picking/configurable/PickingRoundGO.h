@@ -5,7 +5,7 @@
 
 namespace casino {
 
-class GenericPickemGameCore;
+class GenericPickemGameGO;
 class PickGameButtonData;
 
 /// One round of a configurable pick'em game, as a component beside it. Stage types that the game does not play
@@ -21,7 +21,7 @@ public:
 
     PickingRound pickingRound;
     /// Set by the game as it reads its rounds.
-    Ref<GenericPickemGameCore> genericPickemGame;
+    Ref<GenericPickemGameGO> genericPickemGame;
 };
 
 } // namespace casino
