@@ -3,6 +3,7 @@
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 
@@ -90,6 +91,14 @@ double Bonus::averageWin() const
 void Bonus::expect(Expectation& expectation, double turns) const
 {
     expectation.otherReturn += turns * averageWin();
+}
+
+double Bonus::roundedPrize(double credits)
+{
+    if (credits <= 0)
+        return 0;
+    const double step = std::max(1.0, std::pow(10, std::floor(std::log10(credits)) - 1));
+    return std::max(1.0, std::round(credits / step) * step);
 }
 
 std::string Bonus::payTableKey() const

@@ -96,6 +96,8 @@ protected:
     void publish(const std::string& payTableType, DataNode payTable);
     /// The client keeps all machines' bonus pay tables in one registry, so this names the machine too.
     std::string payTableKey() const;
+    /// A prize of two significant digits, which reads well on a button; at least 1 unless there is none.
+    static double roundedPrize(double credits);
 };
 
 } // namespace standin

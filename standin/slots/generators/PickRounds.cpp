@@ -42,14 +42,6 @@ struct Deal {
     double win = 0;
 };
 
-double roundedPrize(double credits)
-{
-    if (credits <= 0)
-        return 0;
-    const double step = std::max(1.0, std::pow(10, std::floor(std::log10(credits)) - 1));
-    return std::max(1.0, std::round(credits / step) * step);
-}
-
 /// Rounds of hidden items, one board after another. In each round the player picks until an item ends the game, an
 /// item advances to the next round, or the round's picks run out, which also moves on while there is a next round.
 class PickRounds : public Bonus {

@@ -30,15 +30,6 @@ struct Deal {
     double win = 0;
 };
 
-/// Two significant digits read well on a button.
-double roundedPrize(double credits)
-{
-    if (credits <= 0)
-        return 0;
-    const double step = std::max(1.0, std::pow(10, std::floor(std::log10(credits)) - 1));
-    return std::max(1.0, std::round(credits / step) * step);
-}
-
 /// A board of hidden items, picked until one ends the game or the picks run out.
 class Pickem : public Bonus {
 public:

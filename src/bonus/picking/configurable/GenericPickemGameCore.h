@@ -239,6 +239,13 @@ private:
     {
         return const_cast<T*>(std::as_const(*this).roundEntry(table, round));
     }
+    /// A copy of the round's entry, which a routine keeps across its waits, or the record's defaults.
+    template <typename T>
+    T roundRecord(const List<T>& table) const
+    {
+        const T* entry = roundEntry(table);
+        return entry ? *entry : T{};
+    }
     PickemStageType stageType() const;
     Ref<PickingRoundGO> roundComponent() const;
     /// The shared first steps of a pick: input off, the button out of play, and the next entry.

@@ -76,12 +76,9 @@ Routine GenericPickemGameCore::creditsWithJackpotAdvanceAndBadEndButtonPressedCo
     }
     const int64_t credits = pickData->credits;
     const std::string bonusGame = pickData->bonusGame;
-    const RoundAnimationNames names =
-        roundEntry(animationNamesByRound) ? *roundEntry(animationNamesByRound) : RoundAnimationNames{};
-    const SoundDelaysDefinition delays =
-        roundEntry(soundDelaysByRound) ? *roundEntry(soundDelaysByRound) : SoundDelaysDefinition{};
-    const RevealDelaysDefintion waits =
-        roundEntry(revealDelaysByRound) ? *roundEntry(revealDelaysByRound) : RevealDelaysDefintion{};
+    const RoundAnimationNames names = roundRecord(animationNamesByRound);
+    const SoundDelaysDefinition delays = roundRecord(soundDelaysByRound);
+    const RevealDelaysDefintion waits = roundRecord(revealDelaysByRound);
     const PickSoundOverrides* overrides = roundEntry(soundOverridesByRound);
 
     if (credits > 0 && credits != jackpotCredits) {
@@ -188,12 +185,9 @@ Routine GenericPickemGameCore::creditsWithAdvanceAndBadEndButtonPressedCoroutine
     const Shared<CorePickData> entry = pickData;
     const int64_t credits = entry->credits;
     const PickKind kind = kindOf(entry);
-    const RoundAnimationNames names =
-        roundEntry(animationNamesByRound) ? *roundEntry(animationNamesByRound) : RoundAnimationNames{};
-    const SoundDelaysDefinition delays =
-        roundEntry(soundDelaysByRound) ? *roundEntry(soundDelaysByRound) : SoundDelaysDefinition{};
-    const RevealDelaysDefintion waits =
-        roundEntry(revealDelaysByRound) ? *roundEntry(revealDelaysByRound) : RevealDelaysDefintion{};
+    const RoundAnimationNames names = roundRecord(animationNamesByRound);
+    const SoundDelaysDefinition delays = roundRecord(soundDelaysByRound);
+    const RevealDelaysDefintion waits = roundRecord(revealDelaysByRound);
     const PickSoundOverrides* overrides = roundEntry(soundOverridesByRound);
     const auto playSpecial1 = [&] {
         playRevealSound(PICKEM_PICK_SPECIAL_1_MAPPING_PREFIX, delays.REVEAL_SPECIAL1_SOUND_DELAY,
