@@ -57,6 +57,7 @@ TEST_F(AppPromptsTest, TheRatingPromptKeepsToItsLimits)
 
     RateMe::checkAndPrompt(RateMe::RateMeTrigger::MISC, true);
     waitFor("the forced prompt", [] { return Dialog::isShowing() && !Dialog::isAnimating(); });
+    screenshot("prompts/rate_me.png");
     EXPECT_EQ(RateMe::versionViewCount(), 4);
     tap("Rate Me/Ok");
     waitFor("the prompt to close", [] { return !Dialog::isShowing(); });
