@@ -38,6 +38,23 @@ void prePayment(Player& player, const DataNode& action)
     player.state("purchases")["pre_payments"][package] = action["ref_str"];
 }
 
+/// A purchase that the client has not acknowledged is announced again at each login, since the client may have
+/// stopped before it showed it. The client brings its balance to the announced total, so it is credited once.
+void announceUnacknowledged(Player& player, DataNode& login)
+{
+    for (const auto& [eventId, announced] : player.state("purchases").get("unacknowledged").members()) {
+        const auto& queued = player.record.get("events").items();
+        const bool isQueued = std::any_of(queued.begin(), queued.end(),
+            [&](const DataNode& event) { return event.get("event").asString() == eventId; });
+        if (isQueued)
+            continue;
+        // The balance has moved on since the grant, and already holds it.
+        DataNode event = announced;
+        event["player_total_credits"] = player.credits();
+        player.raise("popcorn_purchased", std::move(event));
+    }
+}
+
 void acceptPurchasedItem(Player& player, const DataNode& action)
 {
     player.state("purchases")["unacknowledged"].remove(action["event"].asString());
@@ -68,26 +85,26 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
     Vip::addPoints(player, vipPoints);
     const std::string eventId = "purchase_" + purchase.transactionId;
     state["granted"][purchase.transactionId] = eventId;
-    state["unacknowledged"][eventId] = true;
     state["pre_payments"].remove(purchase.packageKey);
 
-    player.raise("popcorn_purchased",
-        DataNode::object({
-            {"event", eventId},
-            {"credits", credits},
-            {"premium_credits", base},
-            {"vip_points", vipPoints},
-            {"vip_credits", 0},
-            {"player_total_credits", player.credits()},
-            {"popcorn_package_key_name", purchase.packageKey},
-            {"item_key", purchase.packageKey},
-            {"bonus_pct", bonusPercent},
-            {"sale_bonus_pct", saleBonusPercent},
-            {"vip_bonus_pct", 0},
-            {"transaction_id", purchase.transactionId},
-            {"currency", purchase.currency},
-            {"amount", purchase.amount},
-        }));
+    DataNode event = DataNode::object({
+        {"event", eventId},
+        {"credits", credits},
+        {"premium_credits", base},
+        {"vip_points", vipPoints},
+        {"vip_credits", 0},
+        {"player_total_credits", player.credits()},
+        {"popcorn_package_key_name", purchase.packageKey},
+        {"item_key", purchase.packageKey},
+        {"bonus_pct", bonusPercent},
+        {"sale_bonus_pct", saleBonusPercent},
+        {"vip_bonus_pct", 0},
+        {"transaction_id", purchase.transactionId},
+        {"currency", purchase.currency},
+        {"amount", purchase.amount},
+    });
+    state["unacknowledged"][eventId] = event;
+    player.raise("popcorn_purchased", std::move(event));
     return true;
 }
 
@@ -95,6 +112,7 @@ STANDIN_FEATURE(Purchases)
 {
     registry.action("pre_payment", prePayment);
     registry.action("accept_purchased_item", acceptPurchasedItem);
+    registry.loginData.push_back(announceUnacknowledged);
 }
 
 } // namespace standin::Purchases

@@ -21,6 +21,11 @@ public:
     std::string description() const override { return "UAWrapper"; }
     void PauseHandler(bool isPaused) {}
     void OnFTUECompleted() {}
+    // TODO(attribution): report the purchase's revenue.
+    void TrackPurchase(float amount, const std::string& currency, const std::string& transactionId,
+        const std::string& receiptId, const std::string& receiptSignature)
+    {
+    }
 };
 
 } // namespace casino

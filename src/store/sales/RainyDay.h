@@ -4,9 +4,13 @@
 
 namespace casino {
 
+class PurchasablePackage;
+
 /// The rainy-day fund.
 class RainyDay {
 public:
+    // TODO(rainy day): the fund's package is never read from the server.
+    static inline Shared<PurchasablePackage> package;
     // TODO(rainy day): not built yet; these members answer as an inactive feature would.
     static void registerEventDelegates() {}
     static bool isActive() { return false; }

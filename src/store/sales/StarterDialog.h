@@ -14,6 +14,8 @@ public:
     static bool isActive() { return false; }
     static void showDialog(const std::string& motdKey = {}) {}
     static std::string phylumName() { return {}; }
+    /// Set once the player has bought something this session.
+    static inline bool didPurchase = false;
 };
 
 } // namespace casino

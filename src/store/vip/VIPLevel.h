@@ -19,6 +19,8 @@ public:
     int freeSpinLimit = 0;
     std::string name;
     int levelNumber = 0;
+    // TODO(vip): the extra percent of credits that this level adds to a purchase, never read yet.
+    int purchaseBonusPct = 0;
 };
 
 } // namespace casino

@@ -1,0 +1,141 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "platform/device/StoreBilling.h"
+#include "store/NewEconomyManager.h"
+#include "store/purchases/PurchasablePackage.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+namespace {
+
+constexpr int64_t PACKAGE_CREDITS = 120'000;
+
+/// The whole game buying through the purchase library, the device's store sheet and the stand-in's payments back end.
+class RealStorePurchaseTest : public GameTest {
+public:
+    RealStorePurchaseTest()
+    {
+        startToLobby();
+        closeDialogs();
+        before = server.credits();
+    }
+
+    void buy()
+    {
+        ASSERT_TRUE(NewEconomyManager::PurchasesEnabled());
+        PurchasablePackage::find("coins_5")->makePurchase();
+    }
+
+    void buyOnTheSheet()
+    {
+        buy();
+        tap("Sheet/Buy");
+    }
+
+    void waitForConfirmation()
+    {
+        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    }
+
+    static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
+
+    /// Waits until the purchase has ended for the game and its notice has gone.
+    void waitForTheEnd()
+    {
+        waitFor(
+            "the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress() && !Dialog::isShowing(); });
+        seconds(5);
+    }
+
+    int64_t before = 0;
+};
+
+TEST_F(RealStorePurchaseTest, APackageBoughtOnTheStoreSheetCreditsTheServersBalance)
+{
+    buy();
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    screenshot("store_sheet.png");
+    tap("Sheet/Buy");
+    waitForConfirmation();
+    EXPECT_EQ(server.credits(), before + PACKAGE_CREDITS);
+    EXPECT_EQ(clientCredits(), server.credits());
+    tap("Sizer/Ok");
+    waitForTheEnd();
+    EXPECT_EQ(clientCredits(), before + PACKAGE_CREDITS);
+    EXPECT_TRUE(platform::StoreBilling::current().ownedPurchases().empty());
+}
+
+TEST_F(RealStorePurchaseTest, ACancelAStoreErrorOrAFailedValidationCreditsNothing)
+{
+    enum class Way { Cancel, StoreError, FailedValidation };
+    for (const Way way : {Way::Cancel, Way::StoreError, Way::FailedValidation}) {
+        platform::StoreBilling& store = platform::StoreBilling::current();
+        store.asksPlayer = way == Way::Cancel;
+        store.outcome = way == Way::StoreError ? platform::ServiceOutcome::Fail : platform::ServiceOutcome::Succeed;
+        server.overrideTables(DataNode::parse(way == Way::FailedValidation
+                ? R"({"settings": {"payments": {"store_key": "someone else's key"}}})"
+                : R"({"settings": {"payments": {"store_key": "local-store-7f3a9c51e2b84d06"}}})"));
+        allowError("OnPurchaseError");
+        allowError("receipt validation failed");
+
+        buy();
+        if (way == Way::Cancel)
+            tap("Sheet/Cancel");
+        waitForTheEnd();
+        EXPECT_EQ(server.credits(), before) << static_cast<int>(way);
+        EXPECT_EQ(clientCredits(), before) << static_cast<int>(way);
+    }
+}
+
+TEST_F(RealStorePurchaseTest, ASheetLeftOpenTimesOutAndAPurchaseMadeLaterStillCredits)
+{
+    expectError("Purchase timed out.");
+    buy();
+    waitFor("the time-out", [] { return showsText("taking a long time"); }, 90);
+    seconds(1);
+    screenshot("purchase_timeout.png");
+    EXPECT_EQ(clientCredits(), before);
+
+    tap("Sheet/Buy");
+    waitForConfirmation();
+    EXPECT_EQ(clientCredits(), before + PACKAGE_CREDITS);
+    EXPECT_EQ(server.credits(), before + PACKAGE_CREDITS);
+}
+
+TEST_F(RealStorePurchaseTest, APurchaseStoppedAtEachStepIsCreditedOnceAfterARestart)
+{
+    enum class Step { OnTheSheet, PaidButNotValidated, ValidatedButNotAnnounced };
+    int64_t expected = before;
+    for (const Step step : {Step::OnTheSheet, Step::PaidButNotValidated, Step::ValidatedButNotAnnounced}) {
+        if (step == Step::PaidButNotValidated)
+            server.disturb({.path = "iap/v3/transactions", .times = standin::Disturbance::always});
+        if (step == Step::ValidatedButNotAnnounced)
+            server.disturb({.kind = standin::Disturbance::Kind::LoseReply,
+                .path = "game.php",
+                .action = {},
+                .times = standin::Disturbance::always});
+        allowError("Encountered a ServiceClient error");
+        allowError("Server receipt validation could not be completed");
+        allowError("The network connection was lost.");
+        allowError("found a total mismatch after adding credits to the user.");
+        buy();
+        if (step == Step::OnTheSheet) {
+            waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+        } else {
+            tap("Sheet/Buy");
+            seconds(5);
+            expected += PACKAGE_CREDITS;
+        }
+        server.calm();
+        restart();
+        waitFor("the credits", [&] { return clientCredits() == expected; });
+        closeDialogs();
+        seconds(5);
+        EXPECT_EQ(server.credits(), expected);
+        EXPECT_EQ(clientCredits(), expected);
+    }
+}
+
+} // namespace
+} // namespace casino
