@@ -4,6 +4,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "bonus/outcomes/NewBaseBonusGameOutcome.h"
+#include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/picking/configurable/JackpotLabel.h"
 #include "core/json/JSON.h"
 #include "platform/animation/Animator.h"
@@ -141,6 +142,73 @@ TEST_F(GenericPickemGameTest, AnAdvanceFromTheLastRoundEndsTheGameAndPaysIt)
     EXPECT_EQ(textOf("Stage1/Picks/Pick3/Amount/Label"), "50");
     seconds(2);
     EXPECT_EQ(game->currentStage, 1);
+}
+
+TEST_F(GenericPickemGameTest, APickemOutcomeIsPlayedByTheSameRoundsAndEndsOnABlank)
+{
+    startToLobby();
+    openMachine("orchard01");
+    BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "p",
+        "cards": [{"id": "a", "credits": 100}, {"id": "b", "credits": 0, "game_over": true}, {"id": "c", "credits": 50}]}]})")});
+    BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
+        makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": "p",
+            "outcomes": [{"outcome_type": "pickem", "picks": ["a", "b"], "reveals": ["c"]}]})")));
+    board = spawnJson(R"({"extends": "kit/slots/pick_rounds", "with": {"class": "GenericPickemOutcomePickemGame",
+        "rounds": [{"items": 3}]}, "components": {"GenericPickemOutcomePickemGame": {"pickingRounds": [
+            {"stageObject": "Screen/Stage0", "pickemGos": "Screen/Stage0/Picks/Pick*", "nextStageRule": "LastStage",
+             "animationNames": {"REVEAL_PICKED_END_ANIM_NAME": "reveal_end", "REVEAL_UNPICKED_CREDITS_ANIM_NAME": "reveal_gray"}}]}}})");
+    BonusGamePresenter::instance()->init();
+    const auto game = board->component<GenericPickemOutcomePickemGame>();
+    game->init();
+    EXPECT_EQ(game->outcomeType, BonusOutcomeTypeEnum::PickemOutcomeType);
+
+    pick("Stage0/Picks/Pick1");
+    waitFor("the input", [&] { return game->inputEnabled; });
+    pick("Stage0/Picks/Pick2");
+    waitFor("the summary", [] { return !BonusGamePresenter::instance()->isGameActive; }, 30);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, atBet(100));
+    EXPECT_TRUE(shows("Stage0/Picks/Pick2", "Ender"));
+    EXPECT_EQ(textOf("Stage0/Picks/Pick0/Amount/Label"), "50");
+}
+
+TEST_F(GenericPickemGameTest, APickThatAddsPicksSendsATrailToTheCountAndTheLastBlankEndsTheGame)
+{
+    startToLobby();
+    openMachine("orchard01");
+    BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "base_bonus", "pay_tables": [{"key_name": "more",
+        "rounds": [{"round_number": 1, "wins": [{"id": 1, "credits": 100, "add_wins": 1}, {"id": 2, "credits": 30},
+            {"id": 3, "credits": 0}, {"id": 4, "credits": 70}]}]}]})")});
+    BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
+        makeShared<NewBaseBonusGameOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": "more",
+            "rounds": [{"selected": [{"win_id": 1}, {"win_id": 2}, {"win_id": 3}], "unselected": [{"win_id": 4}]}]})")));
+    board = spawnJson(R"({"extends": "kit/slots/pick_rounds", "with": {"rounds": [{"items": 4}], "jackpot": true},
+        "components": {"GenericNewBaseBonusGameOutcomePickemGame": {
+            "currentNumPicks": 2, "currentNumPicksText": "Screen/Jackpot/Amount", "pickingRounds": [
+            {"PICKEM_STAGE_TYPE": "CreditsWithAdvanceAndBadEnd", "nextStageRule": "LastStage",
+             "stageObject": "Screen/Stage0", "pickemGos": "Screen/Stage0/Picks/Pick*",
+             "sparkleTrailDefinition": {"instancedSparkleTrailByRound": "Screen/Trail", "endPos": "Screen/Jackpot",
+                "SPARKLE_TRAIL_DUR": 0.5},
+             "animationNames": {"REVEAL_PICKED_SPECIAL2_ANIM_NAME": "reveal_special", "REVEAL_PICKED_CREDITS_ANIM_NAME": "reveal",
+                "REVEAL_PICKED_END_ANIM_NAME": "reveal_end", "REVEAL_UNPICKED_CREDITS_ANIM_NAME": "reveal_gray"}}]}}})");
+    BonusGamePresenter::instance()->init();
+    const Ref<Game> game = board->component<Game>();
+    game->init();
+    EXPECT_EQ(textOf("Screen/Jackpot/Amount"), "2");
+
+    pick("Stage0/Picks/Pick0");
+    EXPECT_EQ(textOf("Screen/Jackpot/Amount"), "1");
+    waitFor("the trail", [&] { return board->find("Screen/Trail")->isActive(); });
+    waitFor("the input", [&] { return game->inputEnabled; });
+    EXPECT_EQ(textOf("Screen/Jackpot/Amount"), "2");
+    EXPECT_FALSE(board->find("Screen/Trail")->isActive());
+    EXPECT_TRUE(shows("Stage0/Picks/Pick0", "Special"));
+
+    pick("Stage0/Picks/Pick1");
+    waitFor("the input", [&] { return game->inputEnabled; });
+    pick("Stage0/Picks/Pick2");
+    waitFor("the summary", [] { return !BonusGamePresenter::instance()->isGameActive; }, 30);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, atBet(130));
+    EXPECT_EQ(textOf("Stage0/Picks/Pick3/Amount/Label"), "70");
 }
 
 struct SoundRuleCase {
