@@ -3,12 +3,14 @@
 #include "core/json/JSON.h"
 #include "platform/base/Files.h"
 #include "platform/storage/Resources.h"
+#include "sdk/engine/EnginePreferences.h"
 #include "sdk/json/Json.h"
 #include "sdk/net/EngineWebClient.h"
 #include "sdk/net/IWebRequest.h"
 #include "sdk/util/TimeUtil.h"
 #include "store/iap/FileCatalogSerializer.h"
 #include "store/iap/InAppPurchaseSettings.h"
+#include "store/iap/PrefsCatalogSerializer.h"
 #include "tests/store/iap/IapTestDoubles.h"
 #include "tests/support/SessionTest.h"
 
@@ -137,6 +139,19 @@ TEST_F(CatalogServiceTest, TheCacheKeepsItemsAndTheTimeToTheSecond)
     platform::Files::write(path, R"({"catalog":[]})");
     EXPECT_EQ(cache.Load().ErrorInfo()->Message, "Exception while loading the catalog.");
     platform::Files::removeFolder(folder);
+}
+
+TEST_F(CatalogServiceTest, TheStoredSettingsCanKeepTheCacheToo)
+{
+    const auto prefs = std::make_shared<sdk::EnginePreferences>();
+    PrefsCatalogSerializer cache(prefs, InAppPurchaseSettings().CachedCatalogPreferencesKey);
+    EXPECT_EQ(cache.Load().ErrorInfo()->Error, CatalogSerializerError::NoCacheFound);
+    const CachedCatalog saved{{std::make_shared<PurchasableItem>(CatalogProduct{.Id = "a", .ProductId = "p"}, nullptr)},
+        platform::DateTime::fromUnixSeconds(1700000000)};
+    ASSERT_TRUE(cache.Save(saved).IsSuccessful());
+    EXPECT_TRUE(prefs->HasKey("IAPCatalogCache"));
+    EXPECT_EQ(cache.Load().SuccessValue().Items[0]->Id, "a");
+    prefs->DeleteKey("IAPCatalogCache");
 }
 
 /// A web client whose requests end as a script says, one outcome per request in turn.
