@@ -409,6 +409,31 @@ TEST_F(MachinePlayTest, AFreeSpinPickSetsHowManySpinsAreLeft)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, ASpinALineWinAndABigWinAreShownAsTheyPay)
+{
+    enter("temple01");
+    tap("Go/Spin");
+    frames(20);
+    screenshot("spinning.png");
+    waitUntilIdle();
+
+    server.force("temple01", "win");
+    tap("Go/Spin");
+    waitFor("the win", [] { return SpinPanel::betAmount() > 0 && SlotBaseGame::instance()->isSpinBlocked(); });
+    seconds(2);
+    screenshot("line_win.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+
+    server.force("temple01", "big_win");
+    tap("Go/Spin");
+    waitFor("the big win", [] { return SlotBaseGame::instance()->isBigWinAnimating(); }, 120);
+    seconds(2.5);
+    screenshot("big_win.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 class WheelPlayTest : public MachinePlayTest {
 public:
     void winWheel(const std::string& key)
