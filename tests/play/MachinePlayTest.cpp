@@ -199,15 +199,16 @@ INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,
     testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")),
     [](const auto& info) { return info.param; });
 
-/// Random bets and stops. CASINO_SPINS asks for a longer run.
+/// Random bets and stops. CASINO_SPINS asks for a longer run, and CASINO_SPIN_MACHINE for another machine.
 TEST_F(MachinePlayTest, TheBalanceStaysTrueThroughRandomPlay)
 {
     const char* wanted = std::getenv("CASINO_SPINS");
+    const char* machine = std::getenv("CASINO_SPIN_MACHINE");
     std::mt19937 dice(7);
     startToLobby();
     server.setCredits(1'000'000'000);
     restartEngine();
-    enter("nile01");
+    enter(machine ? machine : "nile01");
     for (int left = wanted ? std::stoi(wanted) : 25; left > 0 && !HasFailure(); --left) {
         SpinPanel::instance()->setWager(static_cast<int>(dice() % 4));
         tap("Go/Spin");
@@ -404,6 +405,31 @@ TEST_F(MachinePlayTest, AFreeSpinPickSetsHowManySpinsAreLeft)
     screenshot("spin_pick_revealed.png");
     waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
     tap("Sizer/Collect");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, ASpinALineWinAndABigWinAreShownAsTheyPay)
+{
+    enter("temple01");
+    tap("Go/Spin");
+    frames(20);
+    screenshot("spinning.png");
+    waitUntilIdle();
+
+    server.force("temple01", "win");
+    tap("Go/Spin");
+    waitFor("the win", [] { return SpinPanel::betAmount() > 0 && SlotBaseGame::instance()->isSpinBlocked(); });
+    seconds(2);
+    screenshot("line_win.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+
+    server.force("temple01", "big_win");
+    tap("Go/Spin");
+    waitFor("the big win", [] { return SlotBaseGame::instance()->isBigWinAnimating(); }, 120);
+    seconds(2.5);
+    screenshot("big_win.png");
     waitUntilIdle();
     expectCreditsAgree();
 }
