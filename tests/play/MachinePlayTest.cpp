@@ -17,6 +17,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
@@ -193,6 +194,27 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
         expectCreditsAgree();
     }
     spin();
+}
+
+TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
+{
+    const std::string key = GetParam();
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    if (record->get("features").items().empty())
+        return;
+    enter(key);
+    for (const DataNode& recipe : record->get("features").items()) {
+        const std::string type = recipe["type"].asString();
+        server.force(key, recipe["name"].asString(type));
+        tap("Go/Spin");
+        seconds(3);
+        screenshot("feature_" + key + "_" + type + ".png");
+        waitUntilIdle();
+        screenshot("feature_" + key + "_" + type + "_paid.png");
+        expectCreditsAgree();
+    }
+    spin();
+    expectCreditsAgree();
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,
@@ -774,6 +796,126 @@ TEST_F(MachinePlayTest, AReplacedReelTurnsWildFromTopToBottom)
     }
     expectCreditsAgree();
 }
+
+TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
+{
+    enter("lagoon01");
+    for (const bool isSlammed : {false, true}) {
+        server.force("lagoon01", "amassing_respins");
+        tap("Go/Spin");
+        waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
+        const List<Shared<SlotOutcome>> respins = SlotBaseGame::instance()->outcome->getReevaluationSpins();
+        ASSERT_EQ(respins.count(), 3);
+        const std::string major = respins[0]->getNormalReplacementSymbols()["SC"];
+        StickySymbolMap stuck = respins[0]->getStickySCSymbols();
+        for (const Shared<SlotOutcome>& respin : respins) {
+            for (const auto& [reel, rows] : respin->getStickySymbols()) {
+                for (const auto& [row, name] : rows)
+                    stuck[reel][row] = name;
+            }
+        }
+        if (isSlammed) {
+            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+            SpinPanel::instance()->clickStop();
+        } else {
+            seconds(2.2);
+            screenshot("amassing_respins_cycle.png");
+            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+            seconds(1.5);
+            screenshot("amassing_respins.png");
+        }
+        waitUntilIdle();
+        if (!isSlammed)
+            screenshot("amassing_respins_paid.png");
+
+        const auto& engine = SlotBaseGame::instance()->engine;
+        for (int reel = 0; reel < engine->getReelArray().count(); ++reel) {
+            const auto shown = engine->getVisibleSymbolsBottomUpAt(reel);
+            for (int row = 0; row < shown.count(); ++row) {
+                EXPECT_NE(shown[row]->serverName(), "SC") << reel << ", " << row;
+                if (const auto* rows = stuck.find(reel); rows && rows->find(row))
+                    EXPECT_EQ(shown[row]->serverName(), major) << reel << ", " << row;
+            }
+        }
+        expectCreditsAgree();
+    }
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, DynamiteTurnsTheTriggerAndTheNamedCellsWildBeforeTheWinsAreShown)
+{
+    enter("rir03");
+    server.force("rir03", "trigger_wilds");
+    tap("Go/Spin");
+    waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
+    waitFor("the reels", [] { return SlotBaseGame::instance()->engine->isStopped(); });
+    const auto mutation = SlotBaseGame::instance()->mutationManager->mutations.at(0).as<StandardMutation>();
+    seconds(2.4);
+    screenshot("dynamite_wilds.png");
+    waitUntilIdle();
+    screenshot("dynamite_wilds_paid.png");
+
+    const auto& engine = SlotBaseGame::instance()->engine;
+    int named = 0;
+    for (int reel = 0; reel < engine->getReelArray().count(); ++reel) {
+        const auto shown = engine->getVisibleSymbolsBottomUpAt(reel);
+        for (int row = 0; row < shown.count(); ++row) {
+            EXPECT_NE(shown[row]->serverName(), "TW") << reel << ", " << row;
+            if (!mutation->triggerSymbolNames[reel][row].empty()) {
+                ++named;
+                EXPECT_EQ(shown[row]->serverName(), "WD3") << reel << ", " << row;
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
+    expectCreditsAgree();
+
+    // A rocket takes the player into the free spins, and the black that it leaves is lifted on the way back.
+    server.force("rir03", "rir03_free_spins");
+    tap("Go/Spin");
+    waitFor("the rocket", [] { return isShown("Rocket Ride/Stage/Rocket"); });
+    seconds(1.2);
+    screenshot("rocket_transition.png");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    seconds(2);
+    screenshot("rocket_free_spins.png");
+    waitUntilIdle();
+    seconds(1);
+    screenshot("rocket_back.png");
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
+/// A machine and the animator state of its respins banner.
+class LockingRespinTest : public MachinePlayTest,
+                          public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LockingRespinTest, AnnouncesItsRespinsAndLocksEachNewSymbol)
+{
+    const auto [key, banner] = GetParam();
+    enter(key);
+    server.force(key, "sticky_respins");
+    tap("Go/Spin");
+    waitFor("the banner", [&] { return find("Respin Banner")->component<Animator>()->isInState(banner); });
+    seconds(0.6);
+    screenshot(std::string("locking_respins_banner_") + key + ".png");
+    waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+    seconds(1.5);
+    screenshot(std::string("locking_respins_") + key + ".png");
+    waitUntilIdle();
+    screenshot(std::string("locking_respins_paid_") + key + ".png");
+    EXPECT_FALSE(SlotBaseGame::instance()->reevalStickySymbolAnimators.empty());
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LockingRespinTest,
+    testing::Values(std::pair{"bbh01", "BBH01_Reel_Reel respins banner"}, std::pair{"bev02", "respin_banner"}),
+    [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)
 {

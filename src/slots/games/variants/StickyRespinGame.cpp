@@ -21,7 +21,10 @@ namespace {
 constexpr float introVoiceDelay = 2.5f;
 constexpr int renderQueueRaise = 100;
 
-std::string respinMessage(int respinsLeft)
+} // namespace
+
+template <typename Game>
+std::string StickyRespinGame<Game>::respinMessage(int respinsLeft)
 {
     if (respinsLeft == 0)
         return Localize::text("last_spin");
@@ -29,8 +32,6 @@ std::string respinMessage(int respinsLeft)
         return Localize::text("1_spin_remaining");
     return Localize::text("{0}_spins_remaining", respinsLeft);
 }
-
-} // namespace
 
 template <typename Game>
 void StickyRespinGame<Game>::reelsStoppedCallback()

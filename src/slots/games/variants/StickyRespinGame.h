@@ -57,6 +57,8 @@ protected:
     virtual void onRespinsEnded() = 0;
 
     Shared<SlotSymbol> featureSymbol();
+    /// The spin panel's line once a respin has started and left this many.
+    static std::string respinMessage(int respinsLeft);
 
     // Only the template of a free-spin game can change these.
     Ref<Label> featureText;

@@ -1,0 +1,117 @@
+#include "games/bbh01/Bbh01.h"
+
+#include "app/Layers.h"
+#include "core/scene/CommonSceneObject.h"
+#include "media/audio/Audio.h"
+#include "platform/animation/Animator.h"
+#include "platform/templates/Description.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(Bbh01, StickyRespinBaseGame);
+
+namespace {
+
+constexpr int renderQueueRaise = 100;
+
+} // namespace
+
+void Bbh01::describe(Description<Bbh01>&) {}
+
+Bbh01::Bbh01()
+{
+    RESPIN_BANNER_ANIM_NAME = BANNER_ANIM_NAME;
+}
+
+void Bbh01::reelsStoppedCallback()
+{
+    if (hasReevaluationSpinsRemaining()) {
+        Audio::play(SYMBOL_MAJOR_INIT_SOUND, 1);
+        baseMusicKey = Audio::defaultMusicKey();
+        Audio::switchMusicKeyImmediate(RESPIN_MUSIC, RESPIN_MUSIC_FADEOUT);
+    }
+    if (!triggeredFeature()) {
+        SlotBaseGame::reelsStoppedCallback();
+        return;
+    }
+
+    Audio::play(PREWIN_BASE, 1);
+    const Shared<SlotSymbol> symbol = featureSymbol();
+    if (const Ref<SymbolAnimator> animator = symbol->getAnimator())
+        animator->addRenderQueue(renderQueueRaise);
+    symbol->animateOutcome({this, &Bbh01::onRespinSymbolAnimFinished});
+}
+
+void Bbh01::onRespinSymbolAnimFinished(Shared<SlotSymbol>)
+{
+    StartCoroutine(doRespinFeature());
+}
+
+Routine Bbh01::doRespinFeature()
+{
+    co_yield StartCoroutine(playBanner());
+    SlotBaseGame::reelsStoppedCallback();
+}
+
+Routine Bbh01::playBanner()
+{
+    if (!featureAnimator)
+        co_return;
+    featureAnimator->play(RESPIN_BANNER_ANIM_NAME);
+    while (featureAnimator && !featureAnimator->isInState(RESPIN_BANNER_ANIM_NAME))
+        co_yield nextFrame;
+    while (featureAnimator && featureAnimator->isInState(RESPIN_BANNER_ANIM_NAME))
+        co_yield nextFrame;
+}
+
+Routine Bbh01::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row)
+{
+    Audio::play(SYMBOL_LOCK_SOUND, 1);
+    co_yield StartCoroutine(lockSymbol(symbol, stickySymbolName, row));
+}
+
+Routine Bbh01::lockSymbol(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row)
+{
+    if (symbol->serverName() != stickySymbolName)
+        symbol->mutateTo(stickySymbolName, {}, true, false, false);
+
+    if (const Ref<SymbolAnimator> overlay = getSymbolInstance(stickySymbolName, -1, false)) {
+        const int reelIndex = symbol->reel->reelID - 1;
+        if (const Ref<SceneObject> reelObject = symbol->reel->getReelSceneObject())
+            overlay->transform()->setParent(reelObject->transform());
+        overlay->setScaling(Vec3::one());
+        overlay->setPositioning({0, row * getSymbolVerticalSpacingAt(reelIndex, 0), 0});
+        CommonSceneObject::setLayerRecursively(overlay->sceneObject(), Layers::ID_SLOT_REELS_OVERLAY, -1);
+        overlay->addRenderQueue(renderQueueRaise);
+        overlay->sceneObject()->setName("sticky_" + stickySymbolName);
+        addStickySymbolAnimator(overlay);
+        if (sheenTemplate)
+            StartCoroutine(playSheen(overlay->sceneObject()));
+    }
+    co_yield nextFrame;
+}
+
+void Bbh01::startNextReevaluationSpin()
+{
+    StartCoroutine(startRespin());
+}
+
+Routine Bbh01::startRespin()
+{
+    showRespinMessage(respinMessage(reevaluationSpinsRemaining - 1));
+    SlotBaseGame::startNextReevaluationSpin();
+    co_yield nextFrame;
+}
+
+Routine Bbh01::handleReevaluationReelStop()
+{
+    if (!hasReevaluationSpinsRemaining())
+        Audio::switchMusicKeyImmediate(baseMusicKey, 0);
+    co_yield StartCoroutine(ReelGame::handleReevaluationReelStop());
+}
+
+} // namespace casino

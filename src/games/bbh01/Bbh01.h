@@ -1,0 +1,40 @@
+#pragma once
+
+#include "slots/games/variants/StickyRespinBaseGame.h"
+
+namespace casino {
+
+/// The base game of a machine whose two middle reels, filled by one large symbol, lock it for a few respins: the
+/// symbol plays its win, a banner announces the respins, and every symbol that locks gets a sheen and its own music.
+class Bbh01 : public StickyRespinBaseGame {
+public:
+    static void describe(Description<Bbh01>& type);
+
+    Bbh01();
+
+    static constexpr const char* SYMBOL_LOCK_SOUND = "LockSymbolBBH01";
+    static constexpr const char* SYMBOL_MAJOR_INIT_SOUND = "MajorSymbolInitBBH01";
+    static constexpr const char* PREWIN_BASE = "PrewinBaseBBH01";
+    static constexpr const char* RESPIN_MUSIC = "RespinBgBBH01";
+    static constexpr const char* BANNER_ANIM_NAME = "BBH01_Reel_Reel respins banner";
+    static constexpr float RESPIN_MUSIC_FADEOUT = 2;
+
+    void reelsStoppedCallback() override;
+    Routine changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row) override;
+    void startNextReevaluationSpin() override;
+    Routine handleReevaluationReelStop() override;
+
+    const std::string& musicToReturnTo() const { return baseMusicKey; }
+
+protected:
+    void onRespinSymbolAnimFinished(Shared<SlotSymbol> sender);
+    Routine doRespinFeature();
+    Routine playBanner();
+    virtual Routine startRespin();
+    /// Changes the symbol to its sticky name and lays a copy with a sheen over it.
+    Routine lockSymbol(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row);
+
+    std::string baseMusicKey;
+};
+
+} // namespace casino

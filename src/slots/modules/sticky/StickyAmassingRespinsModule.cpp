@@ -1,0 +1,245 @@
+#include "slots/modules/sticky/StickyAmassingRespinsModule.h"
+
+#include "core/routines/RuxoWaits.h"
+#include "media/audio/Audio.h"
+#include "media/text/Localize.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/Random.h"
+#include "platform/templates/Description.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/engine/symbols/SymbolName.h"
+#include "slots/games/SlotBaseGame.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(StickyAmassingRespinsModule, SlotModule);
+
+namespace {
+
+constexpr const char* SC_SYMBOL = "SC";
+
+} // namespace
+
+void StickyAmassingRespinsModule::describe(Description<StickyAmassingRespinsModule>& type)
+{
+    type.field("shouldFadeSymbols", &StickyAmassingRespinsModule::shouldFadeSymbols)
+        .field("SYMBOL_CYCLE_SOUND", &StickyAmassingRespinsModule::SYMBOL_CYCLE_SOUND)
+        .field("SYMBOL_SELECTED_SOUND", &StickyAmassingRespinsModule::SYMBOL_SELECTED_SOUND)
+        .field("SC_SYMBOL_POSIBILITIES", &StickyAmassingRespinsModule::SC_SYMBOL_POSIBILITIES);
+}
+
+void StickyAmassingRespinsModule::onCreate()
+{
+    SlotModule::onCreate();
+    symbolsOnReels.clear();
+}
+
+Routine StickyAmassingRespinsModule::executeOnPreSpin()
+{
+    alreadyPlayedFeature = false;
+    reelGame->skipPaylines = false;
+    co_return;
+}
+
+bool StickyAmassingRespinsModule::needsToExecuteOnReelsStoppedCallback()
+{
+    if (!findSCSymbol(false))
+        return false;
+    setMessageText();
+    return !alreadyPlayedFeature;
+}
+
+Routine StickyAmassingRespinsModule::executeOnReelsStoppedCallback()
+{
+    reelGame->skipPaylines = true;
+    // A spin that showed an SC without any respin never got to the restore, and its lists would be read as this one's.
+    symbolsOnReels.clear();
+    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
+    for (int reel = 0; reel < reels.count(); ++reel) {
+        List<std::string> names;
+        for (const Shared<SlotSymbol>& symbol : reelGame->engine->getSlotReelAt(reel, -1, 0)->symbolList)
+            names.push_back(symbol->name);
+        symbolsOnReels.push_back(std::move(names));
+    }
+    co_return;
+}
+
+bool StickyAmassingRespinsModule::needsToExecuteAfterPaylines()
+{
+    return !alreadyPlayedFeature && findSCSymbol(false);
+}
+
+Routine StickyAmassingRespinsModule::executeAfterPaylinesCallback(bool)
+{
+    alreadyPlayedFeature = true;
+    const Shared<SlotSymbol> scSymbol = findSCSymbol(true);
+
+    if (shouldFadeSymbols) {
+        for (const Shared<SlotSymbol>& symbol : visibleSymbols()) {
+            const std::string plainName = symbol->serverName() + SymbolName::NO_ANIMATOR_MARKER;
+            if (reelGame->findSymbolInfo(plainName))
+                symbol->mutateTo(plainName);
+        }
+        co_yield StartCoroutine(fadeOutAllBut(scSymbol));
+    }
+
+    if (!scSymbol) {
+        logError("There wasn't an SC symbol in this outcome, but event was triggered.");
+        co_return;
+    }
+
+    chooseTransformSymbol();
+    co_yield StartCoroutine(playSCSymbolEffect(scSymbol));
+    co_yield StartCoroutine(changeSymbolTo(scSymbol, transformSymbol));
+}
+
+bool StickyAmassingRespinsModule::needsToExecuteOnReevaluationReelsStoppedCallback()
+{
+    setMessageText();
+    return true;
+}
+
+Routine StickyAmassingRespinsModule::executeOnReevaluationReelsStoppedCallback()
+{
+    if (!reelGame->hasReevaluationSpinsRemaining()) {
+        co_yield StartCoroutine(restoreSymbols());
+        reelGame->skipPaylines = false;
+    }
+    co_yield nextFrame;
+}
+
+void StickyAmassingRespinsModule::executeOnReleaseSymbolInstance(const Ref<SymbolAnimator>& animator)
+{
+    // A faded symbol must go back to the pool opaque, or the next spin would draw it invisible.
+    if (shouldFadeSymbols && animator->hasSceneObjectAlphaMap())
+        animator->StartCoroutine(animator->fadeSymbolInOverTime(0));
+}
+
+Routine StickyAmassingRespinsModule::playSCSymbolEffect(Shared<SlotSymbol> symbol)
+{
+    const int switches = Random::range(MIN_NUMBER_SWITCHES, MAX_NUMBER_SWITCHES);
+    for (int step = 0; step < switches; ++step) {
+        if (!SYMBOL_CYCLE_SOUND.empty())
+            Audio::play(SYMBOL_CYCLE_SOUND, 1);
+        if (!SC_SYMBOL_POSIBILITIES.empty())
+            symbol->mutateTo(SC_SYMBOL_POSIBILITIES[Random::range(0, SC_SYMBOL_POSIBILITIES.count())]);
+        co_yield RuxoWaitForSeconds(TIME_BETWEEN_SELECTIONS);
+    }
+    if (!SYMBOL_SELECTED_SOUND.empty())
+        Audio::play(SYMBOL_SELECTED_SOUND, 1);
+}
+
+Routine StickyAmassingRespinsModule::changeSymbolTo(Shared<SlotSymbol> symbol, std::string)
+{
+    symbol->mutateTo(transformSymbol, {}, true, false, false);
+    co_return;
+}
+
+void StickyAmassingRespinsModule::setMessageText()
+{
+    const auto baseGame = reelGame.as<SlotBaseGame>();
+    if (!baseGame)
+        return;
+    const int left = reelGame->reevaluationSpinsRemaining;
+    baseGame->setMessageText(
+        left < 2 ? Localize::text("good_luck_last_spin") : Localize::text("{0}_spins_remaining", left));
+}
+
+Routine StickyAmassingRespinsModule::restoreSymbols()
+{
+    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
+    for (int reel = 0; reel < reels.count() && reel < symbolsOnReels.count(); ++reel) {
+        const List<Shared<SlotSymbol>>& symbols = reelGame->engine->getSlotReelAt(reel, -1, 0)->symbolList;
+        for (int index = 0; index < symbols.count() && index < symbolsOnReels[reel].count(); ++index) {
+            const std::string recorded = replaceAll(symbolsOnReels[reel][index], SymbolName::NO_ANIMATOR_MARKER, "");
+            if (symbols[index]->serverName() != recorded)
+                symbols[index]->mutateTo(recorded);
+        }
+    }
+    symbolsOnReels.clear();
+
+    // The server paid the last respin with what the run amassed, so the cells that it made sticky show that.
+    for (const auto& [reel, rows] : reelGame->prevHandledReevalStickySymbols) {
+        const List<Shared<SlotSymbol>> bottomUp =
+            reels.hasIndex(reel) ? reels[reel]->visibleSymbolsBottomUp() : List<Shared<SlotSymbol>>{};
+        for (const auto& [row, name] : rows) {
+            if (bottomUp.hasIndex(row) && !name.empty() && bottomUp[row]->serverName() != name)
+                bottomUp[row]->mutateTo(name);
+        }
+    }
+
+    if (shouldFadeSymbols) {
+        for (const Shared<SlotSymbol>& symbol : visibleSymbols())
+            StartCoroutine(symbol->fadeOutSymbolCoroutine(0));
+        co_yield nextFrame;
+        for (const Shared<SlotSymbol>& symbol : visibleSymbols())
+            StartCoroutine(symbol->fadeInSymbolCoroutine(TIME_FADE_SYMBOLS));
+        co_yield RuxoWaitForSeconds(TIME_FADE_SYMBOLS);
+    }
+}
+
+Shared<SlotSymbol> StickyAmassingRespinsModule::findSCSymbol(bool isLoggingExtras) const
+{
+    Shared<SlotSymbol> found;
+    for (const Shared<SlotSymbol>& symbol : visibleSymbols()) {
+        if (symbol->shortServerName() != SC_SYMBOL)
+            continue;
+        if (!isLoggingExtras && !found)
+            return symbol;
+        if (found)
+            logError("There is more than one SC symbol in this outcome! No sure how to handle this.");
+        found = symbol;
+    }
+    return found;
+}
+
+List<Shared<SlotSymbol>> StickyAmassingRespinsModule::visibleSymbols() const
+{
+    List<Shared<SlotSymbol>> symbols;
+    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
+    for (const Shared<SlotReel>& reel : reels)
+        symbols.append(reel->visibleSymbols);
+    return symbols;
+}
+
+List<Shared<SlotSymbol>> StickyAmassingRespinsModule::allReelSymbols() const
+{
+    List<Shared<SlotSymbol>> symbols;
+    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
+    for (const Shared<SlotReel>& reel : reels)
+        symbols.append(reel->symbolList);
+    return symbols;
+}
+
+void StickyAmassingRespinsModule::chooseTransformSymbol()
+{
+    const List<Shared<SlotOutcome>> respins = reelGame->outcome->getReevaluationSpins();
+    if (respins.empty()) {
+        logError("No reevaluations set for this outcome, can't figure out what to make the SC symbol into.");
+        return;
+    }
+    for (const ReplacementMap& map :
+        {respins[0]->getNormalReplacementSymbols(), respins[0]->getMegaReplacementSymbols()}) {
+        if (const std::string* name = map.find(SC_SYMBOL)) {
+            transformSymbol = *name;
+            return;
+        }
+    }
+    logError("No Replacement symbol found in reevaluation outcomes!");
+}
+
+Routine StickyAmassingRespinsModule::fadeOutAllBut(Shared<SlotSymbol> keep)
+{
+    for (const Shared<SlotSymbol>& symbol : allReelSymbols()) {
+        if (symbol != keep)
+            StartCoroutine(symbol->fadeOutSymbolCoroutine(TIME_FADE_SYMBOLS));
+    }
+    co_yield RuxoWaitForSeconds(TIME_FADE_SYMBOLS);
+}
+
+} // namespace casino

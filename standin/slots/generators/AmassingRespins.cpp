@@ -1,0 +1,135 @@
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr double usualEvery = 30;
+constexpr int usualRespins = 3;
+/// Redraws of a reel before it gives up looking for a stop without the trigger symbol.
+constexpr int mostRedraws = 50;
+
+/// A trigger symbol starts respins that collect one major: the trigger turns into it and sticks, and whatever lands as
+/// that major in a respin sticks too. When the respins are over, the reels go back to where the spin stopped, around
+/// what has stuck, and the last respin pays that picture. The spin and the respins before the last pay nothing of
+/// their own, since the client shows no wins until the end.
+class AmassingRespins : public SpinFeature {
+public:
+    explicit AmassingRespins(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , trigger(recipe["symbol"].asString("SC"))
+    {
+        for (const int reel : triggerReels(setup.mode->lineSet.shape.reelCount()))
+            setup.mode->stripPlan.scatter(trigger, reel, 1);
+        for (const DataNode& name : recipe["symbols"].items())
+            majors.push_back(machine.symbols.named(name.asString()));
+        if (majors.empty()) {
+            for (const char* name : {"M1", "M2", "M3"})
+                majors.push_back(machine.symbols.named(name));
+        }
+    }
+
+    void adjustStops(Spin& spin) const override
+    {
+        // The client starts the feature on any trigger symbol in view, so one shows only when the feature plays, and
+        // never beside a bonus, which the respins would leave unplayed.
+        clearTrigger(spin);
+        if (!comesUp(spin, usualEvery) || bonusComes(spin))
+            return;
+        const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
+        spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
+    }
+
+    void afterWins(Spin& spin) const override
+    {
+        const List<Cell> triggers = spin.grid.cellsShowing(trigger);
+        if (triggers.empty() || !spin.triggered.empty())
+            return;
+        spin.round.markPlayed(*this);
+        spin.wins.clear();
+
+        const Symbol* major = spin.round.dice.pick(majors);
+        Grid picture = spin.grid;
+        for (const Cell cell : triggers)
+            picture.set(cell, major);
+        List<Cell> sticky = triggers;
+
+        const int respins = std::max(1, recipe["respins"].asInt(usualRespins));
+        for (int respin = 0; respin < respins; ++respin) {
+            const List<int> stops = spin.reelSet->randomStops(spin.round.dice);
+            const Grid landed = spin.reelSet->show(stops);
+            List<Cell> added;
+            for (const Cell cell : landed.cellsShowing(major->baseName)) {
+                if (!sticky.contains(cell))
+                    added.push_back(cell);
+            }
+            for (const Cell cell : added)
+                picture.set(cell, major);
+            sticky.append(added);
+
+            DataNode entry = DataNode::object({
+                {"reel_set", spin.reelSet->key},
+                {"pay_table", spin.mode.key},
+                {"reevaluated_stops", stops},
+                {"replace_symbols", DataNode::object({{"normal_symbols", DataNode::object({{trigger, major->name}})}})},
+                {"new_stickies", describe(added, *major)},
+                {"outcomes", DataNode::array()},
+            });
+            if (respin == 0)
+                entry["scatter_stickies"] = describe(triggers, *major);
+            if (respin == respins - 1) {
+                for (const Win& win : spin.mode.winsOf(picture, spin.winMultiplier)) {
+                    entry["outcomes"].push(win.toOutcome());
+                    spin.extraCredits += win.total();
+                }
+            }
+            spin.extras["reevaluations"].push(std::move(entry));
+        }
+    }
+
+private:
+    List<int> triggerReels(int reelCount) const
+    {
+        List<int> reels;
+        for (const DataNode& reel : recipe["reels"].items())
+            reels.push_back(reel.asInt() - 1);
+        if (reels.empty())
+            reels = {1, 2, 3};
+        std::erase_if(reels, [&](int reel) { return reel < 0 || reel >= reelCount; });
+        return reels;
+    }
+
+    void clearTrigger(Spin& spin) const
+    {
+        for (const int reel : triggerReels(spin.reelSet->shape.reelCount())) {
+            for (int draw = 0; draw < mostRedraws && spin.reelSet->show(spin.stops).shows(reel, trigger); ++draw)
+                spin.stops[reel] = spin.round.dice.below(spin.reelSet->strips[reel].count());
+        }
+    }
+
+    static bool bonusComes(const Spin& spin)
+    {
+        const Grid grid = spin.reelSet->show(spin.stops);
+        return std::ranges::any_of(
+            spin.mode.triggers, [&](const Trigger& bonus) { return bonus.isForced(spin) || bonus.isHit(grid); });
+    }
+
+    static DataNode describe(const List<Cell>& cells, const Symbol& symbol)
+    {
+        DataNode list = DataNode::array();
+        for (const Cell cell : cells)
+            list.push(DataNode::object({{"reel", cell.reel}, {"position", cell.row}, {"to_symbol", symbol.name}}));
+        return list;
+    }
+
+    const std::string trigger;
+    List<const Symbol*> majors;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(AmassingRespins, "amassing_respins");
+
+} // namespace standin

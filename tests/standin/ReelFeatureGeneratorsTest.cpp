@@ -1,0 +1,102 @@
+#include "standin/core/World.h"
+#include "standin/slots/Machine.h"
+#include "tests/standin/WireClient.h"
+
+namespace standin {
+
+/// The generators of features that change the picture on the reels, each played forced on a record of its own.
+class ReelFeatureGeneratorsTest : public StandInTest {
+protected:
+    Spin playForced(const std::string& key, const std::string& feature)
+    {
+        const Machine& machine = world.machine(key);
+        Round round{.dice = world.dice, .memory = memory};
+        machine.force(round, feature);
+        Spin spin = machine.play(round);
+        EXPECT_TRUE(round.played.contains(feature) || round.played.contains(key + "_" + feature));
+        return spin;
+    }
+
+    World world{options().contentFolder, "", 1, options().clock};
+    DataNode memory;
+};
+
+TEST_F(ReelFeatureGeneratorsTest, AmassingRespinsPayOnlyThePictureThatTheLastRespinLeaves)
+{
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("lagoon01", "amassing_respins");
+        const DataNode outcome = spin.toOutcome();
+        const List<Cell> triggers = spin.grid.cellsShowing("SC");
+        ASSERT_EQ(triggers.count(), 1);
+        EXPECT_EQ(outcome["outcomes"].items().count(), 0);
+
+        const List<DataNode>& respins = outcome["reevaluations"].items();
+        ASSERT_EQ(respins.count(), 3);
+        const std::string major = respins[0]["replace_symbols"]["normal_symbols"]["SC"].asString();
+        ASSERT_FALSE(major.empty());
+        EXPECT_EQ(respins[0]["scatter_stickies"][0]["reel"].asInt(), triggers[0].reel);
+        EXPECT_EQ(respins[0]["scatter_stickies"][0]["to_symbol"].asString(), major);
+
+        // The picture is where the spin stopped, with every cell that stuck turned into the major.
+        Grid picture = spin.grid;
+        const Symbol* majorSymbol = world.machine("lagoon01").symbols.named(major);
+        picture.set(triggers[0], majorSymbol);
+        List<Cell> stuck = triggers;
+        for (const DataNode& respin : respins) {
+            EXPECT_EQ(respin["reevaluated_stops"].items().count(), spin.stops.count());
+            for (const DataNode& sticky : respin["new_stickies"].items()) {
+                const Cell cell{sticky["reel"].asInt(), sticky["position"].asInt()};
+                EXPECT_FALSE(stuck.contains(cell)) << "a cell sticks twice";
+                stuck.push_back(cell);
+                picture.set(cell, majorSymbol);
+            }
+        }
+        for (int index = 0; index + 1 < respins.count(); ++index)
+            EXPECT_EQ(respins[index]["outcomes"].items().count(), 0);
+
+        int64_t paid = 0;
+        for (const Win& win : spin.mode.winsOf(picture, 1))
+            paid += win.total();
+        EXPECT_EQ(respins.back()["outcomes"].items().count(), spin.mode.winsOf(picture, 1).count());
+        EXPECT_EQ(spin.credits(), paid);
+    }
+}
+
+TEST_F(ReelFeatureGeneratorsTest, TheTriggerSymbolOnlyShowsWhenItsRespinsFollow)
+{
+    const Machine& machine = world.machine("lagoon01");
+    for (int run = 0; run < 400; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = machine.play(round);
+        const bool showsTrigger = !spin.landed.cellsShowing("SC").empty();
+        EXPECT_EQ(showsTrigger, spin.toOutcome().has("reevaluations"));
+        EXPECT_FALSE(showsTrigger && !spin.triggered.empty()) << "the respins would leave the bonus unplayed";
+    }
+}
+
+TEST_F(ReelFeatureGeneratorsTest, TriggerWildsNameTheCellsThatThePaidGridShowsAsWilds)
+{
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("rir03", "trigger_wilds");
+        const DataNode mutation = spin.toOutcome()["mutations"][0];
+        EXPECT_EQ(mutation["type"].asString(), "trigger_replace_multi");
+
+        int named = 0;
+        for (const auto& [key, value] : mutation.members()) {
+            if (key.find("reel") == std::string::npos)
+                continue;
+            ++named;
+            const int reel = std::stoi(key.substr(5, key.find('_', 5) - 5));
+            const int row = std::stoi(key.substr(key.rfind('_') + 1));
+            EXPECT_EQ(spin.landed.at({reel, row}).baseName != "TW", true);
+            EXPECT_EQ(spin.grid.at({reel, row}).baseName, value.asString());
+        }
+        EXPECT_GE(named, 2);
+        EXPECT_LE(named, 5);
+        for (const Cell cell : spin.landed.cellsShowing("TW"))
+            EXPECT_EQ(spin.grid.at(cell).baseName, "WD");
+        EXPECT_TRUE(spin.grid.cellsShowing("TW").empty());
+    }
+}
+
+} // namespace standin
