@@ -851,7 +851,7 @@ TEST_F(MachinePlayTest, DynamiteTurnsTheTriggerAndTheNamedCellsWildBeforeTheWins
     waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
     waitFor("the reels", [] { return SlotBaseGame::instance()->engine->isStopped(); });
     const auto mutation = SlotBaseGame::instance()->mutationManager->mutations.at(0).as<StandardMutation>();
-    seconds(2.4);
+    seconds(2.1);
     screenshot("dynamite_wilds.png");
     waitUntilIdle();
     screenshot("dynamite_wilds_paid.png");
