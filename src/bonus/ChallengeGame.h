@@ -42,6 +42,8 @@ public:
 protected:
     void onCreate() override { current = this; }
     void update() override;
+    /// For a screen that is played again after another has been shown.
+    void becomeInstance() { current = this; }
 
     /// Wheel games say yes.
     virtual bool isWheelGame() const { return false; }

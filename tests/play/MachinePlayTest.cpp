@@ -4,6 +4,9 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
+#include "bonus/modular/ModularChallengeGame.h"
+#include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/picking/PickingGameBase.h"
 #include "bonus/summary/BonusGameErrorDialog.h"
 #include "bonus/summary/BonusSummary.h"
@@ -70,20 +73,38 @@ public:
         return isPlaying ? ChallengeGame::instance().as<PickingGameBase>() : nullptr;
     }
 
+    /// The picking round of the modular bonus that is being played, if any.
+    static Ref<ModularPickingGameVariant> modularRound()
+    {
+        const bool isPlaying = BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive;
+        const auto game = isPlaying ? ChallengeGame::instance().as<ModularChallengeGame>() : nullptr;
+        ModularChallengeGameRound* round = game ? game->getCurrentRound() : nullptr;
+        return round ? round->getCurrentVariant().as<ModularPickingGameVariant>() : nullptr;
+    }
+
+    static bool isBoardShown() { return board() || modularRound(); }
+
     /// Taps button after button, whether the game is ready for it or not.
     void playBoard()
     {
         const std::string picture = "picking_" + GameState::gameKey();
         seconds(1);
         screenshot(picture + ".png");
-        for (int taps = 0; board(); ++taps) {
+        for (int taps = 0; isBoardShown(); ++taps) {
             if (taps == 1000)
                 throw Fault("The picking bonus does not end");
             if (taps == 16)
                 screenshot(picture + "_under_way.png");
-            if (!board()->anyButtonsAvailableToSelect())
-                screenshot(picture + "_revealed.png");
-            tap(board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound()));
+            if (board()) {
+                if (!board()->anyButtonsAvailableToSelect())
+                    screenshot(picture + "_revealed.png");
+                tap(board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound()));
+            } else if (const Ref<ModularPickingGameVariant> round = modularRound(); !round->itemList.empty()) {
+                if (round->getLeftoverList().empty())
+                    screenshot(picture + "_revealed.png");
+                // A revealed item no longer takes taps, so this taps the screen where it lies.
+                tapAt(screenPointOf(round->itemList[taps % round->itemList.count()]->sceneObject()));
+            }
             seconds(0.3);
         }
     }
@@ -121,8 +142,9 @@ public:
         int rounds = 0;
         while (!isIdle() || Dialog::isShowing()) {
             waitFor(
-                "the spin to end", [&] { return isIdle() || Dialog::isShowing() || board() || bonusButton(); }, 600);
-            if (board())
+                "the spin to end", [&] { return isIdle() || Dialog::isShowing() || isBoardShown() || bonusButton(); },
+                600);
+            if (isBoardShown())
                 playBoard();
             if (Dialog::isShowing())
                 closeDialogs();
@@ -172,7 +194,7 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
         tap("Bet Up");
         server.force(key, recipe["name"].asString(key + "_pickem"));
         tap("Go/Spin");
-        waitFor("the board", [] { return static_cast<bool>(board()); });
+        waitFor("the board", [] { return isBoardShown(); });
         playBoard();
         screenshot("summary_" + key + ".png");
         tap("Sizer/Collect");
