@@ -1,0 +1,7 @@
+#include "store/buffs/ModifyDailyBonusReducedTimerBuff.h"
+
+namespace casino {
+
+REGISTER_BUFF(ModifyDailyBonusReducedTimerBuff);
+
+} // namespace casino

@@ -1,0 +1,7 @@
+#include "store/buffs/ModifyLevelupBonusMultiplierBuff.h"
+
+namespace casino {
+
+REGISTER_BUFF(ModifyLevelupBonusMultiplierBuff);
+
+} // namespace casino

@@ -1,0 +1,7 @@
+#include "store/buffs/ModifyXpMultiplierBuff.h"
+
+namespace casino {
+
+REGISTER_BUFF(ModifyXpMultiplierBuff);
+
+} // namespace casino
