@@ -126,14 +126,16 @@ public:
     std::string vipStatus = "Inactive";
     bool playedInTheLast30Days = false;
 
+    /// Puts a charm's held copies into the inbox and restores its activation; a won charm also uses these.
+    static void AddCharmList(const Shared<Charm>& charm, const Shared<JSON>& charmData, const std::string& eventId);
+    static Shared<Charm> FindCharm(const List<Shared<Charm>>& charms, const std::string& key);
+
 private:
     void readRecord(const Shared<JSON>& player);
     void readAccess(const Shared<JSON>& player);
     void readSupportFacts(const Shared<JSON>& player);
     void readQuests(const Shared<JSON>& login);
     static void uaWrapperInit(bool isNewPlayer);
-    static void AddCharmList(const Shared<Charm>& charm, const Shared<JSON>& charmData, const std::string& eventId);
-    static Shared<Charm> FindCharm(const List<Shared<Charm>>& charms, const std::string& key);
     void startXpMultiplierPeriod(const Shared<JSON>& data);
 
     static void googleToFacebookLoginConfirmCallback(Shared<Dict> answerArgs);

@@ -4,6 +4,7 @@
 
 namespace casino {
 
+class Charm;
 class JSON;
 
 /// A gift or request in the inbox.
@@ -20,6 +21,8 @@ public:
     std::string eventId;
     Shared<JSON> outcomeJSON;
     void startGame() {}
+    std::string message;
+    Shared<Charm> charm;
 };
 
 } // namespace casino

@@ -20,6 +20,7 @@ public:
     static int findBuyCreditsMultiplier() { return 1; }
     static int findBuyCreditsSalePercentage() { return 0; }
     Shared<GameTimerRange> freeCharmTimer;
+    bool isFreeCharmsActive() const { return false; }
 };
 
 } // namespace casino

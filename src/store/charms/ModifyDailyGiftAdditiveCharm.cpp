@@ -1,0 +1,7 @@
+#include "store/charms/ModifyDailyGiftAdditiveCharm.h"
+
+namespace casino {
+
+REGISTER_CHARM(ModifyDailyGiftAdditiveCharm);
+
+} // namespace casino

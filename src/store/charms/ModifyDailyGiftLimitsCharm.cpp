@@ -1,0 +1,7 @@
+#include "store/charms/ModifyDailyGiftLimitsCharm.h"
+
+namespace casino {
+
+REGISTER_CHARM(ModifyDailyGiftLimitsCharm);
+
+} // namespace casino

@@ -1,0 +1,7 @@
+#include "store/charms/ModifyMysteryGiftChanceCharm.h"
+
+namespace casino {
+
+REGISTER_CHARM(ModifyMysteryGiftChanceCharm);
+
+} // namespace casino

@@ -1,0 +1,7 @@
+#include "store/charms/ModifyVIPPointsCharm.h"
+
+namespace casino {
+
+REGISTER_CHARM(ModifyVIPPointsCharm);
+
+} // namespace casino

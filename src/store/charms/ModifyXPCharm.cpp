@@ -1,0 +1,7 @@
+#include "store/charms/ModifyXPCharm.h"
+
+namespace casino {
+
+REGISTER_CHARM(ModifyXPCharm);
+
+} // namespace casino

@@ -1,0 +1,7 @@
+#include "store/charms/UnlockAllGamesCharm.h"
+
+namespace casino {
+
+REGISTER_CHARM(UnlockAllGamesCharm);
+
+} // namespace casino
