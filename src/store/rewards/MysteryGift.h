@@ -7,16 +7,21 @@ namespace casino {
 class GameTimerRange;
 class JSON;
 
-/// The mystery gifts of some machines.
+/// The mystery gifts that spins brought and that wait to be shown, and the windows of the events that raise their
+/// chance. The server decides every gift; this only queues them and picks the dialog of the machine's kind.
 class MysteryGift {
 public:
-    // TODO(rewards): give the gifts. Until then these members answer as an inactive feature would.
-    static void init() {}
+    /// Builds both windows from the live data, replacing those held.
+    static void init();
+    static bool canHaveIncreasedMysteryGiftChance();
+    static bool isIncreasedMysteryGiftChance();
+    static bool isIncreasedBigSliceChance();
+    /// Takes the outcome off the queue and opens it in the current machine's dialog, if it has one.
+    static void showGift(const Shared<JSON>& outcome);
+    static void resetStaticClassData();
 
+    /// Oldest first, each a bonus-game outcome as the server sent it.
     static inline List<Shared<JSON>> outcomes;
-    static void showGift(const Shared<JSON>& outcome) { outcomes.remove(outcome); }
-    static bool isIncreasedBigSliceChance() { return false; }
-    static bool isIncreasedMysteryGiftChance() { return false; }
     static inline Shared<GameTimerRange> increasedMysteryGiftChanceRange;
     static inline Shared<GameTimerRange> increasedBigSliceChanceRange;
 };
