@@ -13,6 +13,7 @@ public:
     enum class SaleType { POPCORN, HAPPY_HOUR, VIP, PAYER_REACTIVATION };
     static Shared<BRAQSale> getActiveSale(SaleType type) { return nullptr; }
     static Shared<BRAQSale> getSale(SaleType type) { return nullptr; }
+    static bool isSaleActive(SaleType type) { return false; }
     static Shared<BRAQSale> getSaleByAction(const std::string& actionKey) { return nullptr; }
     bool isActive() const { return false; }
     Shared<BRAQAction> action;

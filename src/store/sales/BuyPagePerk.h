@@ -12,6 +12,7 @@ public:
     // TODO(buy page): not built yet; these members answer as an inactive feature would.
     static void init() {}
     static bool isActiveAndBest() { return false; }
+    static bool isActive() { return false; }
     static bool isInUse() { return false; }
     static inline Shared<GameTimerRange> timerRange;
 };

@@ -12,6 +12,7 @@ public:
     // TODO(sales): show the offer. Until then these members answer as an inactive feature would.
     static inline Shared<GameTimer> saleTimer;
     static bool isActive() { return false; }
+    static std::string notActiveReason() { return {}; }
     static void showDialog(const std::string& motdKey = {}) {}
     static std::string phylumName() { return {}; }
     /// Set once the player has bought something this session.

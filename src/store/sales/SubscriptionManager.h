@@ -25,6 +25,8 @@ public:
     static void setupAutoClaim(Shared<Dict> args = nullptr, Shared<GameTimerRange> parentTimer = nullptr) {}
     static inline Shared<GameTimerRange> autoCollectTimer;
     static bool isLapsingSoon() { return false; }
+    static bool hasLapsedRecently() { return false; }
+    static bool isSubscriber() { return false; }
 };
 
 } // namespace casino

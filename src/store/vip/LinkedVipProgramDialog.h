@@ -11,6 +11,7 @@ class LinkedVipProgramDialog {
 public:
     // TODO(VIP): not built yet; these members answer as an inactive feature would.
     static void onUnpauseCheck(Shared<JSON> data) {}
+    static void showDialog(const std::string& motdKey) {}
 };
 
 } // namespace casino
