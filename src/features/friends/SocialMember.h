@@ -37,6 +37,18 @@ public:
     bool isUser = false;
     static int sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b) { return 0; }
     static inline List<Shared<SocialMember>> friendPlayers;
+    // TODO(friends): what the player may still send this member today, and every member that the game knows.
+    bool canSendCredits = true;
+    bool canSendBonus = true;
+    bool canAskForCredits = true;
+    static Shared<SocialMember> find(const std::string& id)
+    {
+        for (const Shared<SocialMember>& member : friendPlayers) {
+            if (member->id == id)
+                return member;
+        }
+        return nullptr;
+    }
     // TODO(friends): look through every member that the game knows, not only the friends who play.
     static Shared<SocialMember> findByQId(const std::string& qid)
     {

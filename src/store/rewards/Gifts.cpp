@@ -1,0 +1,245 @@
+#include "store/rewards/Gifts.h"
+
+#include "app/Glb.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "features/friends/SocialMember.h"
+#include "lobby/MainLobbyBottomOverlayMVL.h"
+#include "platform/storage/Settings.h"
+#include "sdk/analytics/StatsManager.h"
+#include "sdk/services/Qid.h"
+#include "services/identity/SocialManager.h"
+#include "store/rewards/Gift.h"
+#include "store/rewards/SendGiftAction.h"
+
+namespace casino {
+
+namespace {
+
+std::string argumentOf(const Shared<Gift>& gift, const char* key)
+{
+    return gift->args.valueOr(key, "");
+}
+
+std::string joined(const List<std::string>& texts)
+{
+    std::string text;
+    for (const std::string& each : texts)
+        text += (text.empty() ? "" : ",") + each;
+    return text;
+}
+
+} // namespace
+
+REGISTER_RESET(Gifts);
+
+void Gifts::returnSendCredits(const std::string& reason)
+{
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    if (player->creditSendLimit < 1)
+        return;
+    player->credits->add(Glb::CREDIT_SEND_RETURN_AMOUNT, reason, true, true);
+    --player->creditSendLimit;
+}
+
+void Gifts::sendCredits(const List<Shared<SocialMember>>& recipients, const std::string& message, bool acceptAndThank,
+    const std::string& qtrackSource, bool isInboxInvite)
+{
+    returnSendCredits("send credits gift");
+    const bool isNeighbor = qtrackSource == "neighbor";
+    Args args;
+    args.set("type", RequestType::SEND_CREDITS);
+    args.set("message", message);
+    args.set("gift_credit_type", acceptAndThank ? "thank_you_credits" : "gifting_credits");
+    args.set("channel", "request");
+    args.set("category", isNeighbor ? "neighbor" : "gift_coin");
+    args.set("subcategory", isNeighbor ? "all_friends" : qtrackSource);
+    addSendGift(
+        recipients, std::move(args), isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP);
+}
+
+void Gifts::answerWithCredits(const List<Shared<SocialMember>>& recipients, const std::string& message,
+    const std::string& qtrackSource, const std::string& eventId)
+{
+    returnSendCredits("answer credits gift");
+    Args args;
+    args.set("type", RequestType::SEND_CREDITS);
+    args.set("message", message);
+    args.set("event", eventId);
+    args.set("channel", "request");
+    if (qtrackSource == "neighbor") {
+        args.set("category", "neighbor");
+    } else {
+        args.set("category", "gift_coin");
+        args.set("subcategory", qtrackSource);
+    }
+    addSendGift(recipients, std::move(args), InboxDialog::PanelType::ASK_FOR_CREDITS);
+}
+
+void Gifts::sendSpinsBonus(const List<Shared<SocialMember>>& recipients, const std::string& message,
+    const std::string& bonusGame, const std::string& slotsGame, const std::string& paytableSet)
+{
+    Args args;
+    args.set("type", RequestType::SEND_GIFT_BONUS);
+    args.set("message", message);
+    args.set("bonus_game", bonusGame);
+    args.set("slots_game", slotsGame);
+    args.set("pay_table_set", paytableSet);
+    args.set("channel", "request");
+    args.set("category", "gift_bonus_spin");
+    addSendGift(recipients, std::move(args), InboxDialog::PanelType::NONE);
+}
+
+void Gifts::sendCharm(
+    const List<Shared<SocialMember>>& recipients, const std::string& message, const std::string& charmType)
+{
+    Args args;
+    args.set("type", RequestType::SEND_CHARM);
+    args.set("message", message);
+    args.set("charm_type", charmType);
+    args.set("channel", "request");
+    args.set("category", "gift_charm");
+    addSendGift(recipients, std::move(args), InboxDialog::PanelType::NONE);
+}
+
+void Gifts::askForCredits(
+    const List<Shared<SocialMember>>& recipients, const std::string& message, const std::string& tabName)
+{
+    Args args;
+    args.set("type", RequestType::ASK_FOR_CREDITS);
+    args.set("message", message);
+    args.set("inbox", "true");
+    args.set("channel", "request");
+    args.set("category", "ask_for_credits");
+    args.set("subcategory", tabName);
+    args.set("creative", "bottom_nav");
+    addSendGift(recipients, std::move(args), InboxDialog::PanelType::NONE);
+}
+
+void Gifts::addSendGift(const List<Shared<SocialMember>>& recipients, Args args, InboxDialog::PanelType inboxPanelType)
+{
+    if (recipients.empty()) {
+        logWarning("Tried to send a gift without any recipients.");
+        return;
+    }
+    const auto gift = makeShared<Gift>();
+    gift->inboxPanelType = inboxPanelType;
+    gift->args = std::move(args);
+    gift->setRecipients(recipients);
+    gifts.push_back(gift);
+    sendNextGiftRequest();
+}
+
+void Gifts::sendNextGiftRequest()
+{
+    if (gifts.empty() || isRequestPending)
+        return;
+    const Shared<Gift> gift = gifts.front();
+    isRequestPending = true;
+    if (!gift->args.contains("sendkey"))
+        gift->args.set("sendkey", "");
+
+    const std::string data = JSON::createJsonString("", JsonValue(gift->args));
+    if (const int excess = static_cast<int>(data.size()) - MAX_REQUEST_DATA_LENGTH; excess >= 1) {
+        std::string& message = gift->args["message"];
+        if (static_cast<int>(message.size()) < excess) {
+            logWarning("Gift request data is too long, and message is too long to truncate to make it fit: " + data);
+            // It can never be sent, so it leaves the queue as a failed request would, and the next one may go.
+            gifts.removeAt(0);
+            isRequestPending = false;
+            sendNextGiftRequest();
+            return;
+        }
+        message.resize(message.size() - excess);
+    }
+
+    List<sdk::Snuid> ids;
+    for (const std::string& id : gift->fbIds)
+        ids.push_back(sdk::Snuid(id));
+    SocialManager::Instance()->SendRequestToFriends(ids, gift->args, gift->args.valueOr("message", ""),
+        Delegate<void(List<std::string>)>(&giftRequestCompleteCallback),
+        Delegate<void()>([] { requestErrorCallback("Could not SendRequestToFriends"); }));
+}
+
+void Gifts::giftRequestCompleteCallback(List<std::string> successIds)
+{
+    if (gifts.empty()) {
+        logWarning("No Gift was found in the queue to process in the Facebook callback!");
+        return;
+    }
+    const Shared<Gift> gift = gifts.front();
+    gift->setSuccessfulRecipients(successIds);
+    logInfo("Gift reached " + joined(successIds) + " of " + joined(gift->fbIds) + ", players "
+        + joined(gift->successQidsStr));
+
+    SendGiftAction::sendGift(gift, "");
+    Settings::setString("requestResultURL", "");
+    gifts.removeAt(0);
+    isRequestPending = false;
+
+    StatsManager::Instance()->LogMessage(argumentOf(gift, "channel"), "", gift->successQids,
+        argumentOf(gift, "category"), argumentOf(gift, "subcategory"), argumentOf(gift, "creative"), "", "");
+    sendNextGiftRequest();
+}
+
+void Gifts::requestErrorCallback(const std::string& errorMsg)
+{
+    logInfo("Gift Request error: " + errorMsg);
+    if (!gifts.empty()) {
+        const Shared<Gift> gift = gifts.front();
+        if (gift->inboxPanelType == InboxDialog::PanelType::INVITE) {
+            if (InboxDialog::isOpen())
+                InboxDialog::inviteErrorCallback(gift->fbIds);
+        } else {
+            const std::string type = argumentOf(gift, "type");
+            for (const std::string& id : gift->fbIds) {
+                const Shared<SocialMember> member = SocialMember::find(id);
+                if (!member)
+                    continue;
+                if (type == RequestType::SEND_CREDITS)
+                    member->canSendCredits = true;
+                else if (type == RequestType::SEND_GIFT_BONUS)
+                    member->canSendBonus = true;
+                else if (type == RequestType::ASK_FOR_CREDITS)
+                    member->canAskForCredits = true;
+            }
+        }
+        gifts.removeAt(0);
+    }
+    if (const auto bottom = MainLobbyBottomOverlayMVL::instance())
+        bottom->resetAllGiftNotifications();
+    isRequestPending = false;
+}
+
+List<std::string> Gifts::getCallbackFbIds(const OrderedMap<std::string, List<Args>>& args)
+{
+    List<std::string> ids;
+    for (const auto& [key, list] : args) {
+        for (const Args& entry : list)
+            ids.push_back(entry.valueOr("snUid", ""));
+    }
+    return ids;
+}
+
+std::string Gifts::getCallbackRequestId(const std::string& requestURL)
+{
+    logInfo("Request URL:" + requestURL);
+    const std::size_t start = requestURL.find("request=");
+    if (start == std::string::npos)
+        return "ERROR";
+    // Without a following parameter the id runs to the end of the address.
+    const std::size_t end = requestURL.find('&', start);
+    const std::string parameter = requestURL.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::size_t equals = parameter.find('=');
+    const std::string id = parameter.substr(equals + 1);
+    return id.empty() ? "ERROR" : id;
+}
+
+void Gifts::resetStaticClassData()
+{
+    gifts = {};
+    isRequestPending = false;
+}
+
+} // namespace casino

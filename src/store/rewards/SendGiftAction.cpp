@@ -1,0 +1,56 @@
+#include "store/rewards/SendGiftAction.h"
+
+#include "core/text/CommonText.h"
+#include "server/ActionPriority.h"
+#include "store/rewards/Gift.h"
+
+namespace casino {
+
+namespace {
+
+std::optional<std::string> argument(const Shared<Gift>& gift, const char* key)
+{
+    const std::string* value = gift->args.find(key);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+} // namespace
+
+void SendGiftAction::sendGift(const Shared<Gift>& gift, const std::string& requestId)
+{
+    const auto action = makeShared<SendGiftAction>(ActionPriority::IMMEDIATE, SEND_GIFT);
+    action->giftType = argument(gift, "type");
+    action->qIds = gift->successQids;
+    action->message = argument(gift, "message");
+    action->bonusGame = argument(gift, "bonus_game");
+    action->slotsGame = argument(gift, "slots_game");
+    action->paytableSet = argument(gift, "pay_table_set");
+    action->score = argument(gift, "score");
+    action->eventId = argument(gift, "event");
+    action->charmKey = argument(gift, "charm_type");
+    action->requestId = requestId;
+}
+
+void SendGiftAction::appendSpecificJSON(std::string& builder) const
+{
+    static const PropertyTable propertiesLookup = {
+        {SEND_GIFT,
+            {"gift_type", "message", "to", "request_id", "bonus_game", "slots_game", "pay_table_set", "score", "event",
+                "charm_type"}},
+    };
+    appendListedProperties(builder, propertiesLookup,
+        {
+            {"gift_type", giftType},
+            {"message", message},
+            {"to", CommonText::joinLongs(",", qIds)},
+            {"request_id", requestId},
+            {"bonus_game", bonusGame},
+            {"slots_game", slotsGame},
+            {"pay_table_set", paytableSet},
+            {"score", score},
+            {"event", eventId},
+            {"charm_type", charmKey},
+        });
+}
+
+} // namespace casino

@@ -1,0 +1,90 @@
+#include "standin/core/Registry.h"
+
+#include <sstream>
+
+namespace standin::Gifts {
+
+namespace {
+
+/// Each day the first few credit gifts that a player sends pay the sender back.
+constexpr int64_t secondsPerDay = 86400;
+
+DataNode& sendsToday(Player& player)
+{
+    DataNode& state = player.state("gifts");
+    const int64_t day = player.world.now() / secondsPerDay;
+    if (state.get("day").asLong(-1) != day) {
+        state["day"] = day;
+        state["credit_sends_left"] = player.world.content.setting("gifts")["credit_sends_per_day"].asInt();
+    }
+    return state["credit_sends_left"];
+}
+
+void addToLogin(Player& player, DataNode& login)
+{
+    login["player"]["request_limits"]["send_credits_sends"] = sendsToday(player).asInt();
+}
+
+List<std::string> recipientsOf(const DataNode& action)
+{
+    List<std::string> ids;
+    std::stringstream list(action["to"].asString());
+    for (std::string id; std::getline(list, id, ',');) {
+        if (!id.empty())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+/// The type of the inbox entry that a request of each type becomes for its recipient.
+std::string inboxTypeOf(const std::string& giftType)
+{
+    if (giftType == "send_credits")
+        return "gift_credits";
+    if (giftType == "send_gift_bonus")
+        return "gift_bonus";
+    if (giftType == "send_charm")
+        return "gift_charm";
+    return giftType;
+}
+
+void sendGift(Player& player, const DataNode& action)
+{
+    const std::string giftType = action["gift_type"].asString();
+    if (giftType == "send_credits") {
+        DataNode& left = sendsToday(player);
+        if (left.asInt() > 0) {
+            left = left.asInt() - 1;
+            player.addCredits(player.world.content.table("global")["constants"]["credit_send_return_amount"].asLong());
+        }
+    }
+
+    DataNode& sent = player.state("gifts")["next_event"];
+    for (const std::string& qid : recipientsOf(action)) {
+        std::optional<Player> recipient = Player::find(player.world, qid);
+        if (!recipient || recipient->id() == player.id())
+            continue;
+        sent = sent.asLong() + 1;
+        DataNode gift = DataNode::object({
+            {"event", player.id() + "_" + sent.toText()},
+            {"from", player.id()},
+            {"message", action["message"].asString()},
+            {"credits", player.world.content.setting("gifts")["credits_per_gift"].asLong()},
+        });
+        for (const char* key : {"bonus_game", "slots_game", "charm_type"}) {
+            if (action.has(key))
+                gift[key] = action[key];
+        }
+        recipient->raise(inboxTypeOf(giftType), std::move(gift));
+    }
+}
+
+} // namespace
+
+STANDIN_FEATURE(Gifts)
+{
+    registry.loginData.push_back(addToLogin);
+    registry.action("send_gift", sendGift);
+}
+
+} // namespace standin::Gifts
