@@ -1,0 +1,83 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/time/GameTimer.h"
+#include "features/inbox/InboxItem.h"
+#include "platform/base/DataNode.h"
+#include "server/Server.h"
+#include "store/buffs/Buff.h"
+#include "store/buffs/BuffDef.h"
+#include "store/buffs/BuffType.h"
+#include "store/charms/Charm.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+class BuffsAndCharmsPlayTest : public GameTest {
+public:
+    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
+
+    static Shared<InboxItem> heldCharm(const std::string& key)
+    {
+        for (const Shared<InboxItem>& item : InboxItem::all) {
+            if (item->charm && item->charm->keyName == key)
+                return item;
+        }
+        return nullptr;
+    }
+
+    void expectCreditsAgree() { EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits()); }
+};
+
+TEST_F(BuffsAndCharmsPlayTest, LoadingWaitsForTheCatalogueAndAppliesTheLoginsBuffs)
+{
+    serve(R"({"login": {"buffs": [{"key_name": "xp_multiplier_2_8h", "end_ts": 1900000000}]}})");
+    startToLobby();
+    EXPECT_TRUE(BuffDef::isStaticBuffDataValid);
+    EXPECT_TRUE(Buff::isPlayerBuffsApplied);
+    const Shared<Buff> xp = Buff::find(BuffType::find(BuffType::XP_MULTIPLIER));
+    ASSERT_TRUE(xp);
+    EXPECT_EQ(xp->value(), 2);
+
+    Server::dispatchEvents({JSON::parse(R"({"type": "buff_applied", "buff": {"key_name": "xp_multiplier_3_1h",
+        "base_type": "xp_multiplier", "end_ts": 1900000000}})")});
+    EXPECT_EQ(xp->value(), 3);
+    expectCreditsAgree();
+}
+
+TEST_F(BuffsAndCharmsPlayTest, AHeldCharmIsActivatedWithTheServerAndRunsOutOnItsClock)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 2}}}})");
+    startToLobby();
+    ASSERT_TRUE(Charm::isClientEnabled);
+    const Shared<InboxItem> item = heldCharm("xp_boost_2x");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(InboxItem::all.count(), 2);
+
+    Charm::activatingInboxItem = item;
+    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    EXPECT_EQ(InboxItem::all.count(), 1);
+    EXPECT_EQ(Charm::activeCharmModifyBy(Charm::BASE_TYPE_MODIFY_XP, 1), 2);
+    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+
+    // A second one is refused while the first runs, and stays in the inbox.
+    EXPECT_FALSE(heldCharm("xp_boost_2x")->charm->canActivate());
+
+    restart();
+    ASSERT_TRUE(Charm::activeCharm());
+    EXPECT_NEAR(Charm::activeCharm()->timer->timeRemaining(), 3600, 120);
+
+    server.advanceClock(3600);
+    restart();
+    EXPECT_FALSE(Charm::activeCharm());
+    EXPECT_TRUE(heldCharm("xp_boost_2x")->charm->isTimeRestricted());
+    expectCreditsAgree();
+}
+
+} // namespace
+
+} // namespace casino
