@@ -1,0 +1,94 @@
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "features/friends/SocialMember.h"
+#include "platform/base/DataNode.h"
+#include "server/ServerAction.h"
+#include "standin/backend/NetworkUsers.h"
+#include "store/rewards/Gifts.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+/// The first of the player's friends on the local network who plays the game.
+constexpr const char* friendNetworkId = "100000001";
+
+class FriendGiftPlayTest : public GameTest {
+public:
+    void logInThroughTheNetwork()
+    {
+        launch();
+        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
+        tap("Login Panel/Connect");
+        reachLobby();
+        ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+    }
+
+    Shared<SocialMember> networkFriend()
+    {
+        const auto member = makeShared<SocialMember>();
+        member->id = friendNetworkId;
+        server.withPlayer([&](standin::Player& player) {
+            member->qId =
+                standin::NetworkUsers::find(player.world, standin::NetworkUsers::socialNetwork, friendNetworkId)->id();
+        });
+        return member;
+    }
+
+    List<DataNode> eventsOf(const std::string& playerId)
+    {
+        List<DataNode> events;
+        server.withPlayer([&](standin::Player& player) { events = player.record.get("events").items(); }, playerId);
+        return events;
+    }
+
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+};
+
+TEST_F(FriendGiftPlayTest, ACreditGiftReachesTheFriendAndPaysTheSenderBackOncePerSend)
+{
+    logInThroughTheNetwork();
+    const Shared<SocialMember> member = networkFriend();
+    const int64_t before = credits();
+    ASSERT_EQ(SlotsPlayer::instance()->creditSendLimit, 5);
+
+    // A member named twice gets the request twice but is named once to the server.
+    Gifts::sendCredits({member, member}, "Have some coins!", true, "dialog", false);
+    Gifts::sendCredits({member}, "And some more.", true, "dialog", false);
+    EXPECT_EQ(credits(), before + 2 * 500);
+    waitFor("both gifts", [] { return Gifts::gifts.empty() && !Gifts::isRequestPending; });
+    waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+    seconds(2);
+
+    int sends = 0;
+    for (const DataNode& action : server.received("action")) {
+        if (action["type"].asString() != "send_gift")
+            continue;
+        ++sends;
+        EXPECT_EQ(action["to"].asString(), member->qId);
+        EXPECT_EQ(action["gift_type"].asString(), "send_credits");
+    }
+    EXPECT_EQ(sends, 2);
+    EXPECT_EQ(SlotsPlayer::instance()->creditSendLimit, 3);
+    EXPECT_EQ(credits(), server.credits());
+
+    int received = 0;
+    for (const DataNode& event : eventsOf(member->qId))
+        received += event["type"].asString() == "gift_credits" ? 1 : 0;
+    EXPECT_EQ(received, 2);
+}
+
+TEST_F(FriendGiftPlayTest, AGiftWithoutRecipientsIsNotSent)
+{
+    logInThroughTheNetwork();
+    Gifts::sendSpinsBonus({}, "Spins!", "free_spins", "orchard01", "");
+    EXPECT_EQ(timesLogged("Tried to send a gift without any recipients."), 1);
+    EXPECT_TRUE(Gifts::gifts.empty());
+    EXPECT_FALSE(Gifts::isRequestPending);
+}
+
+} // namespace
+
+} // namespace casino
