@@ -53,6 +53,9 @@ std::string pascalCase(const std::string& key)
     return name;
 }
 
+/// The developer log's channel for buffs.
+const CustomLog::Tag logTag{"buffs", platform::Color::cyan()};
+
 int compareInts(int first, int second)
 {
     return first > second ? 1 : first < second ? -1 : 0;
@@ -185,12 +188,12 @@ void Buff::removeDeactivateDelegate(const onDeactivateDelegate& function)
 
 void Buff::writeLog(const std::string& text, platform::Color color)
 {
-    CustomLog::Log::log(text, color, "buffs");
+    CustomLog::Log::log(text, color, logTag.tag);
 }
 
 platform::Color Buff::logColorValue()
 {
-    return platform::Color::cyan();
+    return logTag.color;
 }
 
 void Buff::resetStaticClassData()

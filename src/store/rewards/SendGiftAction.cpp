@@ -35,21 +35,20 @@ void SendGiftAction::appendSpecificJSON(std::string& builder) const
 {
     static const PropertyTable propertiesLookup = {
         {SEND_GIFT,
-            {"gift_type", "message", "to", "request_id", "bonus_game", "slots_game", "pay_table_set", "score", "event",
-                "charm_type"}},
+            {GIFT_TYPE, MESSAGE, TO, REQUEST_ID, BONUS_GAME, SLOTS_GAME, PAY_TABLE_SET, SCORE, EVENT_ID, CHARM_KEY}},
     };
     appendListedProperties(builder, propertiesLookup,
         {
-            {"gift_type", giftType},
-            {"message", message},
-            {"to", CommonText::joinLongs(",", qIds)},
-            {"request_id", requestId},
-            {"bonus_game", bonusGame},
-            {"slots_game", slotsGame},
-            {"pay_table_set", paytableSet},
-            {"score", score},
-            {"event", eventId},
-            {"charm_type", charmKey},
+            {GIFT_TYPE, giftType},
+            {MESSAGE, message},
+            {TO, CommonText::joinLongs(",", qIds)},
+            {REQUEST_ID, requestId},
+            {BONUS_GAME, bonusGame},
+            {SLOTS_GAME, slotsGame},
+            {PAY_TABLE_SET, paytableSet},
+            {SCORE, score},
+            {EVENT_ID, eventId},
+            {CHARM_KEY, charmKey},
         });
 }
 

@@ -13,6 +13,16 @@ public:
     using ServerAction::ServerAction;
 
     static constexpr const char* SEND_GIFT = "send_gift";
+    static constexpr const char* GIFT_TYPE = "gift_type";
+    static constexpr const char* MESSAGE = "message";
+    static constexpr const char* TO = "to";
+    static constexpr const char* REQUEST_ID = "request_id";
+    static constexpr const char* BONUS_GAME = "bonus_game";
+    static constexpr const char* SLOTS_GAME = "slots_game";
+    static constexpr const char* PAY_TABLE_SET = "pay_table_set";
+    static constexpr const char* SCORE = "score";
+    static constexpr const char* EVENT_ID = "event";
+    static constexpr const char* CHARM_KEY = "charm_type";
 
     static void sendGift(const Shared<Gift>& gift, const std::string& requestId);
 
