@@ -57,8 +57,8 @@ TEST_F(FriendGiftPlayTest, ACreditGiftReachesTheFriendAndPaysTheSenderBackOncePe
     // A member named twice gets the request twice but is named once to the server.
     Gifts::sendCredits({member, member}, "Have some coins!", true, "dialog", false);
     Gifts::sendCredits({member}, "And some more.", true, "dialog", false);
-    EXPECT_EQ(credits(), before + 2 * 500);
     waitFor("both gifts", [] { return Gifts::gifts.empty() && !Gifts::isRequestPending; });
+    EXPECT_EQ(credits(), before + 2 * 500);
     waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
     seconds(2);
 
@@ -87,6 +87,46 @@ TEST_F(FriendGiftPlayTest, AGiftWithoutRecipientsIsNotSent)
     EXPECT_EQ(timesLogged("Tried to send a gift without any recipients."), 1);
     EXPECT_TRUE(Gifts::gifts.empty());
     EXPECT_FALSE(Gifts::isRequestPending);
+}
+
+TEST_F(FriendGiftPlayTest, AMessageTooLongForTheRequestIsShortenedToFit)
+{
+    logInThroughTheNetwork();
+    Gifts::sendCharm({networkFriend()}, std::string(400, 'x'), "xp_boost_2x");
+    waitFor("the gift", [] { return Gifts::gifts.empty() && !Gifts::isRequestPending; });
+    waitFor("the server", [this] {
+        for (const DataNode& action : server.received("action")) {
+            if (action["type"].asString() == "send_gift")
+                return true;
+        }
+        return false;
+    });
+    for (const DataNode& action : server.received("action")) {
+        if (action["type"].asString() == "send_gift") {
+            EXPECT_EQ(action["charm_type"].asString(), "xp_boost_2x");
+            EXPECT_LT(action["message"].asString().size(), 255u);
+        }
+    }
+}
+
+TEST_F(FriendGiftPlayTest, AFailedRequestGivesBackTheFriendAndTheDaysSend)
+{
+    // A guest has no session on the social network, so its requests fail.
+    startToLobby();
+    const auto member = makeShared<SocialMember>();
+    member->id = friendNetworkId;
+    member->qId = "42";
+    member->canSendCredits = false;
+    SocialMember::friendPlayers.push_back(member);
+    allowError("SendRequest");
+
+    Gifts::sendCredits({member}, "Coins!", false, "dialog", false);
+    waitFor("the answer", [] { return !Gifts::isRequestPending; });
+    EXPECT_TRUE(member->canSendCredits);
+    EXPECT_TRUE(Gifts::gifts.empty());
+    EXPECT_EQ(SlotsPlayer::instance()->creditSendLimit, 5) << "The failed send gives its turn back.";
+    EXPECT_EQ(credits(), server.credits());
+    SocialMember::friendPlayers = {};
 }
 
 } // namespace

@@ -20,6 +20,8 @@ public:
     List<int64_t> successQids;
     List<std::string> successQidsStr;
     OrderedMap<std::string, std::string> args;
+    /// For a credit gift that pays the sender back, the reason of the credits; they are paid once the server hears.
+    std::string returnCreditsReason;
 
 private:
     /// Network id to maker id, for the recipients whose maker id is a whole number.

@@ -34,19 +34,9 @@ std::string joined(const List<std::string>& texts)
 
 REGISTER_RESET(Gifts);
 
-void Gifts::returnSendCredits(const std::string& reason)
-{
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-    if (player->creditSendLimit < 1)
-        return;
-    player->credits->add(Glb::CREDIT_SEND_RETURN_AMOUNT, reason, true, true);
-    --player->creditSendLimit;
-}
-
 void Gifts::sendCredits(const List<Shared<SocialMember>>& recipients, const std::string& message, bool acceptAndThank,
     const std::string& qtrackSource, bool isInboxInvite)
 {
-    returnSendCredits("send credits gift");
     const bool isNeighbor = qtrackSource == "neighbor";
     Args args;
     args.set("type", RequestType::SEND_CREDITS);
@@ -55,14 +45,13 @@ void Gifts::sendCredits(const List<Shared<SocialMember>>& recipients, const std:
     args.set("channel", "request");
     args.set("category", isNeighbor ? "neighbor" : "gift_coin");
     args.set("subcategory", isNeighbor ? "all_friends" : qtrackSource);
-    addSendGift(
-        recipients, std::move(args), isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP);
+    queueGift(recipients, std::move(args),
+        isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP, "send credits gift");
 }
 
 void Gifts::answerWithCredits(const List<Shared<SocialMember>>& recipients, const std::string& message,
     const std::string& qtrackSource, const std::string& eventId)
 {
-    returnSendCredits("answer credits gift");
     Args args;
     args.set("type", RequestType::SEND_CREDITS);
     args.set("message", message);
@@ -74,7 +63,7 @@ void Gifts::answerWithCredits(const List<Shared<SocialMember>>& recipients, cons
         args.set("category", "gift_coin");
         args.set("subcategory", qtrackSource);
     }
-    addSendGift(recipients, std::move(args), InboxDialog::PanelType::ASK_FOR_CREDITS);
+    queueGift(recipients, std::move(args), InboxDialog::PanelType::ASK_FOR_CREDITS, "answer credits gift");
 }
 
 void Gifts::sendSpinsBonus(const List<Shared<SocialMember>>& recipients, const std::string& message,
@@ -119,6 +108,12 @@ void Gifts::askForCredits(
 
 void Gifts::addSendGift(const List<Shared<SocialMember>>& recipients, Args args, InboxDialog::PanelType inboxPanelType)
 {
+    queueGift(recipients, std::move(args), inboxPanelType, "");
+}
+
+void Gifts::queueGift(const List<Shared<SocialMember>>& recipients, Args args, InboxDialog::PanelType inboxPanelType,
+    const std::string& returnCreditsReason)
+{
     if (recipients.empty()) {
         logWarning("Tried to send a gift without any recipients.");
         return;
@@ -126,6 +121,13 @@ void Gifts::addSendGift(const List<Shared<SocialMember>>& recipients, Args args,
     const auto gift = makeShared<Gift>();
     gift->inboxPanelType = inboxPanelType;
     gift->args = std::move(args);
+    // Each credit send pays the sender back while the day's allowance lasts. The server pays only for a send that it
+    // hears of, so the credits wait for that, and a send that fails gives its turn back.
+    if (const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+        !returnCreditsReason.empty() && player->creditSendLimit >= 1) {
+        --player->creditSendLimit;
+        gift->returnCreditsReason = returnCreditsReason;
+    }
     gift->setRecipients(recipients);
     gifts.push_back(gift);
     sendNextGiftRequest();
@@ -146,6 +148,8 @@ void Gifts::sendNextGiftRequest()
         if (static_cast<int>(message.size()) < excess) {
             logWarning("Gift request data is too long, and message is too long to truncate to make it fit: " + data);
             // It can never be sent, so it leaves the queue as a failed request would, and the next one may go.
+            if (!gift->returnCreditsReason.empty())
+                ++SlotsPlayer::instance()->creditSendLimit;
             gifts.removeAt(0);
             isRequestPending = false;
             sendNextGiftRequest();
@@ -174,6 +178,8 @@ void Gifts::giftRequestCompleteCallback(List<std::string> successIds)
         + joined(gift->successQidsStr));
 
     SendGiftAction::sendGift(gift, "");
+    if (!gift->returnCreditsReason.empty())
+        SlotsPlayer::instance()->credits->add(Glb::CREDIT_SEND_RETURN_AMOUNT, gift->returnCreditsReason, true, true);
     Settings::setString("requestResultURL", "");
     gifts.removeAt(0);
     isRequestPending = false;
@@ -188,6 +194,8 @@ void Gifts::requestErrorCallback(const std::string& errorMsg)
     logInfo("Gift Request error: " + errorMsg);
     if (!gifts.empty()) {
         const Shared<Gift> gift = gifts.front();
+        if (!gift->returnCreditsReason.empty())
+            ++SlotsPlayer::instance()->creditSendLimit;
         if (gift->inboxPanelType == InboxDialog::PanelType::INVITE) {
             if (InboxDialog::isOpen())
                 InboxDialog::inviteErrorCallback(gift->fbIds);

@@ -50,8 +50,8 @@ public:
     static constexpr int MAX_REQUEST_DATA_LENGTH = 255;
 
 private:
-    /// A credit send pays the sender back while the day's allowance lasts.
-    static void returnSendCredits(const std::string& reason);
+    static void queueGift(const List<Shared<SocialMember>>& recipients, Args args,
+        InboxDialog::PanelType inboxPanelType, const std::string& returnCreditsReason);
 };
 
 } // namespace casino
