@@ -1,0 +1,177 @@
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/modular/ModularChallengeGame.h"
+#include "bonus/modular/ModularChallengeGameOutcome.h"
+#include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
+#include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/modular/PickingGameBasePickItem.h"
+#include "bonus/modular/PickingGameModule.h"
+#include "bonus/outcomes/BasePick.h"
+#include "bonus/outcomes/NewBaseBonusGameOutcome.h"
+#include "bonus/outcomes/RoundPicks.h"
+#include "platform/templates/Description.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+/// Notes the phases in which its variant calls it.
+class NotingModule : public PickingGameModule {
+public:
+    static void describe(Description<NotingModule>& type) {}
+
+    bool needsToExecuteOnRoundStart() override { return true; }
+    Routine executeOnRoundStart() override { co_yield note("start"); }
+    bool needsToExecuteOnItemClick(Shared<ModularChallengeGameOutcomeEntry> pickData) override
+    {
+        notes.push_back(pickData ? "click " + std::to_string(pickData->credits()) : "click nothing");
+        return false;
+    }
+    bool needsToExecuteOnAdvancePick() override { return true; }
+    Routine executeOnAdvancePick() override { co_yield note("advance"); }
+    bool needsToExecuteOnRoundEnd(bool isEndOfGame) override { return true; }
+    Routine executeOnRoundEnd(bool isEndOfGame) override { co_yield note(isEndOfGame ? "end of game" : "end"); }
+
+    inline static List<std::string> notes;
+
+private:
+    std::nullptr_t note(std::string what)
+    {
+        notes.push_back(std::move(what));
+        return nullptr;
+    }
+};
+
+REGISTER_COMPONENT(NotingModule, PickingGameModule);
+
+/// Notes that it has ended, in place of a presenter's summary.
+class NotingModularGame : public ModularChallengeGame {
+public:
+    static void describe(Description<NotingModularGame>& type) {}
+
+    void endGame() override
+    {
+        ++timesEnded;
+        ModularChallengeGame::endGame();
+    }
+
+    int timesEnded = 0;
+};
+
+REGISTER_COMPONENT(NotingModularGame, ModularChallengeGame);
+
+class ModularPickingGameTest : public GameTest {
+public:
+    ModularPickingGameTest()
+    {
+        startToLobby();
+        NotingModule::notes.clear();
+    }
+
+    static List<Shared<BasePick>> picks(const List<int64_t>& credits)
+    {
+        List<Shared<BasePick>> made;
+        for (const int64_t amount : credits) {
+            made.push_back(makeShared<BasePick>());
+            made.back()->credits = amount;
+        }
+        return made;
+    }
+
+    /// A bonus of two rounds: two picks on a board of four, then one on a board of two.
+    static Shared<ModularChallengeGameOutcome> twoRounds()
+    {
+        const auto rounds = makeShared<NewBaseBonusGameOutcome>();
+        rounds->roundPicks.add(0, makeShared<RoundPicks>(picks({100, 200}), picks({50, 70})));
+        rounds->roundPicks.add(1, makeShared<RoundPicks>(picks({300}), picks({40})));
+        return makeShared<ModularChallengeGameOutcome>(rounds);
+    }
+
+    Ref<NotingModularGame> spawnGame()
+    {
+        const Ref<SceneObject> screen = spawnJson(R"({
+            "components": {
+                "BonusGamePresenter": {},
+                "NotingModularGame": {"pickingRounds": [{"roundVariants": ["Round0"]}, {"roundVariants": ["Round1"]}]}
+            },
+            "children": {
+                "Round": {
+                    "extends": "kit/slots/modular_pick_round", "with": {"items": "${i == 0 ? 4 : 2}"},
+                    "components": {"NotingModule": {}}, "repeat": {"count": 2}
+                }
+            }})");
+        const auto game = screen->component<NotingModularGame>();
+        for (int round = 0; round < 2; ++round)
+            game->addVariantOutcomeOverrideToListForRound(round, twoRounds());
+        return game;
+    }
+
+    static Ref<SceneObject> item(const Ref<NotingModularGame>& game, int round, int index)
+    {
+        return game->pickingRounds[round]
+            .getCurrentVariant()
+            .as<ModularPickingGameVariant>()
+            ->itemList[index]
+            ->sceneObject();
+    }
+};
+
+TEST_F(ModularPickingGameTest, EachTapTakesTheNextPickOnceAndTheRoundsPayWhatTheyHold)
+{
+    const Ref<NotingModularGame> game = spawnGame();
+    game->init();
+    EXPECT_EQ(game->getDisplayedPicksRemaining(), 3);
+    frames(2);
+    const auto first = game->pickingRounds[0].getCurrentVariant().as<ModularPickingGameVariant>();
+    ASSERT_TRUE(first->inputEnabled());
+
+    // A second tap, on the same item or another, during the reveal takes nothing.
+    item(game, 0, 2)->sendMessage("OnClick");
+    item(game, 0, 2)->sendMessage("OnClick");
+    item(game, 0, 3)->sendMessage("OnClick");
+    EXPECT_EQ(game->getTotalPicksMade(), 1);
+    EXPECT_TRUE(game->isPicksDecreasing());
+    seconds(4);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 100);
+    EXPECT_TRUE(item(game, 0, 2)->component<PickingGameBasePickItem>()->isRevealed);
+
+    item(game, 0, 0)->sendMessage("OnClick");
+    seconds(12);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 300);
+    EXPECT_EQ(game->roundIndex, 1);
+    EXPECT_FALSE(first->sceneObject()->isActive());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(item(game, 0, i)->component<PickingGameBasePickItem>()->isRevealed) << i;
+
+    item(game, 1, 1)->sendMessage("OnClick");
+    seconds(12);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 600);
+    EXPECT_EQ(game->getDisplayedPicksRemaining(), 0);
+    EXPECT_EQ(game->timesEnded, 1);
+    EXPECT_TRUE(game->pickingRounds[1].getCurrentVariant()->sceneObject()->isActive());
+    EXPECT_EQ(NotingModule::notes,
+        (List<std::string>{"start", "click 100", "advance", "click 200", "advance", "end", "start", "click 300",
+            "advance", "end of game"}));
+}
+
+TEST_F(ModularPickingGameTest, AnOverrideListForARoundIsKeptAndARoundWithoutOneIsSkipped)
+{
+    const Ref<NotingModularGame> game = spawnGame();
+    game->addVariantOutcomeOverrideListForRound(0, makeShared<ModularChallengeGame::Outcomes>());
+    EXPECT_EQ(timesLogged("Trying to add a list for a round that already has a list!"), 1);
+
+    game->roundVariantOutcomeOverrides.remove(0);
+    game->addVariantOutcomeOverrideListForRound(0, makeShared<ModularChallengeGame::Outcomes>());
+    game->init();
+    EXPECT_EQ(game->pickingRounds[0].variantIndex, -1);
+    EXPECT_EQ(game->pickingRounds[1].variantIndex, 0);
+    frames(2);
+    // The first round has no outcome, so the second plays at once.
+    EXPECT_EQ(game->roundIndex, 1);
+    EXPECT_TRUE(game->pickingRounds[1].getCurrentVariant()->sceneObject()->isActive());
+    EXPECT_EQ(game->timesEnded, 0);
+}
+
+} // namespace
+
+} // namespace casino
