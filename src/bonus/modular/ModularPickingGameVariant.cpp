@@ -45,6 +45,7 @@ void ModularPickingGameVariant::init(
 {
     _inputEnabled = false;
     isInputEnabledToggling = false;
+    isPickInProgress = false;
     pickIndex = 0;
     leftoverIndex = 0;
     itemList.clear();
@@ -163,6 +164,11 @@ void ModularPickingGameVariant::pickItemPressed(Ref<SceneObject> pickObject)
         return;
     const Ref<PickingGameBasePickItem> item = pickObject->component<PickingGameBasePickItem>();
     const Shared<ModularChallengeGameOutcomeEntry> entry = getCurrentPickOutcome();
+    // Without blocking input, a tap before the last pick has moved on would take its entry again, and one after the
+    // round's picks would take a pick that the server never gave.
+    if (isPickInProgress || !entry)
+        return;
+    isPickInProgress = true;
     pickmeItemList.remove(item);
     if (blockInputOnReveal)
         setInputEnabled(false);
@@ -198,6 +204,7 @@ Routine ModularPickingGameVariant::itemClicked(
     }
 
     StartCoroutine(advancePick());
+    isPickInProgress = false;
     updatePicksRemainingLabel();
     if (getCurrentPickOutcome()) {
         if (blockInputOnReveal)

@@ -154,6 +154,27 @@ TEST_F(ModularPickingGameTest, EachTapTakesTheNextPickOnceAndTheRoundsPayWhatThe
             "advance", "end of game"}));
 }
 
+TEST_F(ModularPickingGameTest, WithoutBlockingInputATapNeverTakesAPickTwiceOrOneTooMany)
+{
+    const Ref<NotingModularGame> game = spawnGame();
+    game->init();
+    const auto first = game->pickingRounds[0].getCurrentVariant().as<ModularPickingGameVariant>();
+    first->blockInputOnReveal = false;
+    frames(2);
+
+    item(game, 0, 0)->sendMessage("OnClick");
+    item(game, 0, 1)->sendMessage("OnClick");
+    EXPECT_EQ(game->getTotalPicksMade(), 1);
+    seconds(4);
+    item(game, 0, 1)->sendMessage("OnClick");
+    seconds(0.5);
+    item(game, 0, 3)->sendMessage("OnClick");
+    seconds(4);
+    EXPECT_EQ(game->getTotalPicksMade(), 2);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 300);
+    EXPECT_EQ(timesLogged("didn't have any modules triggered"), 0);
+}
+
 TEST_F(ModularPickingGameTest, AnOverrideListForARoundIsKeptAndARoundWithoutOneIsSkipped)
 {
     const Ref<NotingModularGame> game = spawnGame();
