@@ -5,9 +5,11 @@
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/PickingGameModule.h"
+#include "bonus/modular/modules/PickingGameCreditPickItem.h"
 #include "bonus/outcomes/BasePick.h"
 #include "bonus/outcomes/NewBaseBonusGameOutcome.h"
 #include "bonus/outcomes/RoundPicks.h"
+#include "media/text/LabelWrapperComponent.h"
 #include "platform/templates/Description.h"
 #include "tests/support/GameTest.h"
 
@@ -191,6 +193,32 @@ TEST_F(ModularPickingGameTest, AnOverrideListForARoundIsKeptAndARoundWithoutOneI
     EXPECT_EQ(game->roundIndex, 1);
     EXPECT_TRUE(game->pickingRounds[1].getCurrentVariant()->sceneObject()->isActive());
     EXPECT_EQ(game->timesEnded, 0);
+}
+
+TEST_F(ModularPickingGameTest, ACreditRevealFindsTheItemsLabelsOfItsTypeOrElseTheDefaultOnes)
+{
+    using Type = PickingGameCreditPickItem::CreditsPickItemType;
+    const Ref<SceneObject> pick = spawnJson(R"({
+        "components": {
+            "PickingGameBasePickItem": {},
+            "PickingGameCreditPickItem": {"creditLabel": "Amount", "isVerticalText": true},
+            "PickingGameCreditPickItem#advance": {"creditsPickItemType": "Advance", "creditLabel": "Other"}
+        },
+        "children": {
+            "Amount": {"extends": "kit/label", "components": {"LabelWrapperComponent": {}}},
+            "Other": {"extends": "kit/label", "components": {"LabelWrapperComponent": {}}}
+        }})");
+    const auto byDefault = PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(pick, Type::Bad);
+    ASSERT_TRUE(byDefault);
+    EXPECT_EQ(byDefault->creditsPickItemType, Type::Default);
+    EXPECT_EQ(PickingGameCreditPickItem::getPickingGameCreditsPickItemForType(pick, Type::Advance)->creditsPickItemType,
+        Type::Advance);
+    EXPECT_EQ(byDefault->basePickItem, pick->component<PickingGameBasePickItem>());
+
+    byDefault->setCreditLabels(1500);
+    EXPECT_EQ(pick->find("Amount")->component<LabelWrapperComponent>()->text(), "1\n5\n0\n0");
+    EXPECT_EQ(byDefault->currentCreditsValue, 1500);
+    EXPECT_EQ(pick->find("Other")->component<LabelWrapperComponent>()->text(), "");
 }
 
 } // namespace
