@@ -5,6 +5,7 @@
 #include "bonus/modular/ModularChallengeGameOutcomeRound.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/PickingGameRevealModule.h"
+#include "bonus/portals/ModularPickPortal.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/collections/CommonDataStructures.h"
 #include "core/routines/RuxoCoroutine.h"
@@ -138,7 +139,8 @@ std::string ModularPickingGameVariant::pickMeSoundKey() const
 {
     if (!pickmeAnimSoundOverride.empty())
         return pickmeAnimSoundOverride;
-    // TODO(feature): a modular pick portal plays BONUS_PORTAL_PICKME_ANIM_SOUND_KEY once it is built.
+    if (gameParent.as<ModularPickPortal>())
+        return BONUS_PORTAL_PICKME_ANIM_SOUND_KEY;
     if (useRoundIndexForPickmeAnimSoundKey && roundIndex != 0)
         return PICKME_ANIM_SOUND_KEY + std::to_string(roundIndex + 1);
     return PICKME_ANIM_SOUND_KEY;
