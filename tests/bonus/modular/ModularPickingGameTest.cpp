@@ -10,6 +10,7 @@
 #include "bonus/outcomes/NewBaseBonusGameOutcome.h"
 #include "bonus/outcomes/RoundPicks.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "platform/input/TouchArea.h"
 #include "platform/templates/Description.h"
 #include "tests/support/GameTest.h"
 
@@ -219,6 +220,25 @@ TEST_F(ModularPickingGameTest, ACreditRevealFindsTheItemsLabelsOfItsTypeOrElseTh
     EXPECT_EQ(pick->find("Amount")->component<LabelWrapperComponent>()->text(), "1\n5\n0\n0");
     EXPECT_EQ(byDefault->currentCreditsValue, 1500);
     EXPECT_EQ(pick->find("Other")->component<LabelWrapperComponent>()->text(), "");
+}
+
+TEST_F(ModularPickingGameTest, AnItemWithoutATouchAreaGetsOneTheSizeOfWhatItShowsOnce)
+{
+    const Ref<SceneObject> pick = spawnJson(R"({"components": {"PickingGameBasePickItem": {}},
+        "children": {"Face": {"extends": "kit/icon", "with": {"icon": "art/coin", "size": 100}, "position": [30, 0]}}})");
+    const auto item = pick->component<PickingGameBasePickItem>();
+    expectError("No component of type [Animator]");
+    expectError("No component of type [TouchArea]");
+    item->init(pick);
+    item->isRevealed = true;
+    item->init(pick);
+
+    ASSERT_EQ(pick->components<TouchArea>().count(), 1);
+    const Ref<TouchArea> area = item->buttonCollider;
+    EXPECT_NEAR(area->size.x, 100, 1);
+    EXPECT_NEAR(area->center.x, 30, 1);
+    EXPECT_TRUE(area->isEnabled());
+    EXPECT_FALSE(item->isRevealed);
 }
 
 } // namespace
