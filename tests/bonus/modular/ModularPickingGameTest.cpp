@@ -6,6 +6,7 @@
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/PickingGameModule.h"
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
+#include "bonus/modular/modules/PickingGameCreditsModule.h"
 #include "bonus/outcomes/BasePick.h"
 #include "bonus/outcomes/NewBaseBonusGameOutcome.h"
 #include "bonus/outcomes/RoundPicks.h"
@@ -239,6 +240,34 @@ TEST_F(ModularPickingGameTest, AnItemWithoutATouchAreaGetsOneTheSizeOfWhatItShow
     EXPECT_NEAR(area->center.x, 30, 1);
     EXPECT_TRUE(area->isEnabled());
     EXPECT_FALSE(item->isRevealed);
+}
+
+TEST_F(ModularPickingGameTest, TheCreditRevealClaimsOnlyPicksThatPayAndEndTheGameWhereThatIsDue)
+{
+    const Ref<NotingModularGame> game = spawnGame();
+    game->init();
+    const auto claims = [&](int round, const Shared<BasePick>& pick) {
+        const auto module = game->pickingRounds[round].getCurrentVariant()->component<PickingGameCreditsModule>();
+        return module->shouldHandleOutcomeEntry(pick ? makeShared<ModularChallengeGameOutcomeEntry>(pick) : nullptr);
+    };
+    const auto pick = [](int64_t credits, void (*change)(BasePick&)) {
+        const auto made = makeShared<BasePick>();
+        made->credits = credits;
+        change(*made);
+        return made;
+    };
+    const auto endsGame = pick(100, [](BasePick& p) { p.isGameOver = true; });
+
+    EXPECT_TRUE(claims(0, pick(100, [](BasePick&) {})));
+    EXPECT_FALSE(claims(0, pick(0, [](BasePick&) {})));
+    EXPECT_FALSE(claims(0, nullptr));
+    EXPECT_FALSE(claims(0, pick(100, [](BasePick& p) { p.canAdvance = true; })));
+    EXPECT_FALSE(claims(0, pick(100, [](BasePick& p) { p.additionalPicks = 2; })));
+    EXPECT_TRUE(claims(0, endsGame));
+    // More picks made than the outcome holds: a game-over pick is claimed only in the last round.
+    game->consumePicks(5);
+    EXPECT_FALSE(claims(0, endsGame));
+    EXPECT_TRUE(claims(1, endsGame));
 }
 
 } // namespace
