@@ -5,6 +5,7 @@
 #include "bonus/modular/ModularChallengeGameOutcomeRound.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/PickingGameRevealModule.h"
+#include "bonus/portals/ModularPickPortal.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/collections/CommonDataStructures.h"
 #include "core/routines/RuxoCoroutine.h"
@@ -45,6 +46,7 @@ void ModularPickingGameVariant::init(
 {
     _inputEnabled = false;
     isInputEnabledToggling = false;
+    isPickInProgress = false;
     pickIndex = 0;
     leftoverIndex = 0;
     itemList.clear();
@@ -137,7 +139,8 @@ std::string ModularPickingGameVariant::pickMeSoundKey() const
 {
     if (!pickmeAnimSoundOverride.empty())
         return pickmeAnimSoundOverride;
-    // TODO(feature): a modular pick portal plays BONUS_PORTAL_PICKME_ANIM_SOUND_KEY once it is built.
+    if (gameParent.as<ModularPickPortal>())
+        return BONUS_PORTAL_PICKME_ANIM_SOUND_KEY;
     if (useRoundIndexForPickmeAnimSoundKey && roundIndex != 0)
         return PICKME_ANIM_SOUND_KEY + std::to_string(roundIndex + 1);
     return PICKME_ANIM_SOUND_KEY;
@@ -163,6 +166,11 @@ void ModularPickingGameVariant::pickItemPressed(Ref<SceneObject> pickObject)
         return;
     const Ref<PickingGameBasePickItem> item = pickObject->component<PickingGameBasePickItem>();
     const Shared<ModularChallengeGameOutcomeEntry> entry = getCurrentPickOutcome();
+    // Without blocking input, a tap before the last pick has moved on would take its entry again, and one after the
+    // round's picks would take a pick that the server never gave.
+    if (isPickInProgress || !entry)
+        return;
+    isPickInProgress = true;
     pickmeItemList.remove(item);
     if (blockInputOnReveal)
         setInputEnabled(false);
@@ -198,6 +206,7 @@ Routine ModularPickingGameVariant::itemClicked(
     }
 
     StartCoroutine(advancePick());
+    isPickInProgress = false;
     updatePicksRemainingLabel();
     if (getCurrentPickOutcome()) {
         if (blockInputOnReveal)

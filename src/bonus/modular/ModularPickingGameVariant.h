@@ -76,6 +76,8 @@ public:
     const Shared<SkippableWait> revealLeftoverWait = makeShared<SkippableWait>();
     bool _inputEnabled = false;
     bool isInputEnabledToggling = false;
+    /// From a tap until its pick has moved on to the next entry.
+    bool isPickInProgress = false;
 
 protected:
     void update() override;

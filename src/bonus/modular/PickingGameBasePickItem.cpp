@@ -1,8 +1,10 @@
 #include "bonus/modular/PickingGameBasePickItem.h"
 
 #include "core/animation/CommonAnimation.h"
+#include "core/scene/CommonSceneObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/TouchArea.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/buttons/ClickMessage.h"
@@ -49,9 +51,17 @@ void PickingGameBasePickItem::init(Ref<SceneObject> target)
             buttonMessage->functionName = "pickItemPressed";
             buttonMessage->target = roundTarget;
         }
+        if (!buttonCollider)
+            buttonCollider = pickButton->component<TouchArea>();
         if (!buttonCollider) {
-            // The kit's items come with their touch area, sized to their tile.
-            buttonCollider = pickButton->componentOrAdd<TouchArea>();
+            logError("No component of type [TouchArea] was found on object [" + pickButton->path() + "]");
+            buttonCollider = pickButton->addComponent<TouchArea>();
+            if (!pickButton->component<Renderer>()) {
+                // Fits the box to what is drawn of the button, in the item's own space.
+                const Bounds bounds = CommonSceneObject::getObjectBounds(pickButton);
+                buttonCollider->center = transform()->toLocal(bounds.center);
+                buttonCollider->size = transform()->toLocal(bounds.max()) - transform()->toLocal(bounds.min());
+            }
         }
         didInit = true;
     }

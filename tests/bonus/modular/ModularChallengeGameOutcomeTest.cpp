@@ -1,8 +1,11 @@
 #include "bonus/modular/ModularChallengeGameOutcome.h"
 #include "app/GameState.h"
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularChallengeGameOutcomeRound.h"
+#include "bonus/outcomes/BasePick.h"
 #include "bonus/outcomes/PickemPick.h"
 #include "core/json/JSON.h"
 #include "lobby/data/LobbyGame.h"
@@ -83,6 +86,26 @@ TEST_F(ModularChallengeGameOutcomeTest, EachKindOfPickAnswersAlike)
     EXPECT_TRUE(entry.isGameOver());
     EXPECT_FALSE(entry.isBad());
     EXPECT_EQ(entry.wheelWinIndex(), -1);
+}
+
+TEST_F(ModularChallengeGameOutcomeTest, AnOverriddenBetRescalesCreditsAndLeavesThePayoutUnmultiplied)
+{
+    openMachine("lantern01");
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    ASSERT_TRUE(manager);
+    const Ref<BonusGamePresenter> presenter =
+        spawnJson(R"({"components": {"BonusGamePresenter": {}}})")->component<BonusGamePresenter>();
+    const auto pick = makeShared<BasePick>();
+    pick->credits = 1001;
+    const ModularChallengeGameOutcomeEntry entry(pick);
+
+    EXPECT_EQ(entry.credits(), 1001);
+    EXPECT_TRUE(presenter->useMultiplier);
+    manager->betMultiplierOverride = 3;
+    // Credits for the bet that won are brought to the overriding bet, and the presenter must not multiply them again.
+    EXPECT_EQ(entry.credits(), 3003);
+    EXPECT_FALSE(presenter->useMultiplier);
+    manager->betMultiplierOverride = -1;
 }
 
 } // namespace
