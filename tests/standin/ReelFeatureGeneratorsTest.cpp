@@ -78,6 +78,7 @@ TEST_F(ReelFeatureGeneratorsTest, TriggerWildsNameTheCellsThatThePaidGridShowsAs
 {
     for (int run = 0; run < 20; ++run) {
         const Spin spin = playForced("rir03", "trigger_wilds");
+        ASSERT_TRUE(spin.toOutcome().has("mutations"));
         const DataNode mutation = spin.toOutcome()["mutations"][0];
         EXPECT_EQ(mutation["type"].asString(), "trigger_replace_multi");
 

@@ -1,14 +1,18 @@
 #include "games/bbh01/Bbh01.h"
 
 #include "app/Layers.h"
+#include "core/data/Data.h"
 #include "core/scene/CommonSceneObject.h"
+#include "devtools/DevGUI.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/KeyCode.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/forced/ForcedOutcome.h"
 
 namespace casino {
 
@@ -25,6 +29,31 @@ void Bbh01::describe(Description<Bbh01>&) {}
 Bbh01::Bbh01()
 {
     RESPIN_BANNER_ANIM_NAME = BANNER_ANIM_NAME;
+}
+
+void Bbh01::onCreate()
+{
+    StickyRespinBaseGame::onCreate();
+    const auto [gameKey, firstTier] = forcedMajors();
+    // The feature reels' stops differ for M1 alone.
+    const List<List<int>> stops = {
+        {1, 1, 86, 86, 1, 1}, {1, 1, 87, 87, 1, 1}, {1, 1, 87, 87, 1, 1}, {1, 1, 87, 87, 1, 1}};
+    ForcedOutcomeTable* tables[] = {&M1, &M2, &M3, &M4};
+    for (int major = 0; major < 4; ++major)
+        (*tables[major])[gameKey] = makeShared<ForcedOutcome>(firstTier + major, stops[major]);
+}
+
+void Bbh01::touchKey(KeyCode keyCode)
+{
+    StickyRespinBaseGame::touchKey(keyCode);
+    if (!Data::debugMode)
+        return;
+    const ForcedOutcomeTable* tables[] = {&M1, &M2, &M3, &M4};
+    const int major = static_cast<int>(keyCode) - static_cast<int>(KeyCode::Alpha1);
+    if (major < 0 || major >= 4)
+        return;
+    forceOutcome(*tables[major]);
+    DevGUI::setIsActive(false);
 }
 
 void Bbh01::reelsStoppedCallback()

@@ -23,10 +23,15 @@ public:
     Routine changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row) override;
     void startNextReevaluationSpin() override;
     Routine handleReevaluationReelStop() override;
+    void touchKey(KeyCode keyCode) override;
 
     const std::string& musicToReturnTo() const { return baseMusicKey; }
 
 protected:
+    /// The game key and the tier of "M1" that its testers' keys ask for; the other majors follow it.
+    virtual std::pair<std::string, int> forcedMajors() const { return {"bbh01", 681}; }
+
+    void onCreate() override;
     void onRespinSymbolAnimFinished(Shared<SlotSymbol> sender);
     Routine doRespinFeature();
     Routine playBanner();
@@ -35,6 +40,11 @@ protected:
     Routine lockSymbol(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row);
 
     std::string baseMusicKey;
+    // What keys 1 to 4 force: the feature reels filled with M1 to M4.
+    ForcedOutcomeTable M1;
+    ForcedOutcomeTable M2;
+    ForcedOutcomeTable M3;
+    ForcedOutcomeTable M4;
 };
 
 } // namespace casino

@@ -22,6 +22,7 @@ public:
     Routine handleReevaluationReelStop() override;
 
 protected:
+    std::pair<std::string, int> forcedMajors() const override { return {"bev02", 726}; }
     Routine reelsStoppedCoroutine();
     Routine startRespin() override;
     Routine playBannerWithCount();

@@ -36,7 +36,7 @@ public:
         // The client starts the feature on any trigger symbol in view, so one shows only when the feature plays, and
         // never beside a bonus, which the respins would leave unplayed.
         clearTrigger(spin);
-        if (!comesUp(spin, usualEvery) || bonusComes(spin))
+        if (!cameUp(spin) || bonusComes(spin))
             return;
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
         spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
@@ -90,6 +90,9 @@ public:
     }
 
 private:
+    /// A redraw asks again, and a forced feature that has already come up this spin is no longer forced.
+    bool cameUp(Spin& spin) const { return spin.round.played.contains(name) || comesUp(spin, usualEvery); }
+
     List<int> triggerReels(int reelCount) const
     {
         List<int> reels;

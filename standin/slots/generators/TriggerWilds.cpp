@@ -5,6 +5,8 @@ namespace standin {
 namespace {
 
 constexpr double usualEvery = 15;
+/// Redraws of a reel before it gives up looking for a stop without the trigger symbol.
+constexpr int mostRedraws = 50;
 
 /// A trigger symbol that lands turns wild, and sets off wilds in a few other cells. The client learns the cells from a
 /// trigger grid: one key for each cell, "reel_<reel>_position_<row>", whose value is the symbol that it becomes.
@@ -21,7 +23,12 @@ public:
 
     void adjustStops(Spin& spin) const override
     {
-        if (!comesUp(spin, usualEvery) || spin.reelSet->show(spin.stops).cellsShowing(trigger).count() > 0)
+        // The trigger shows only as often as the recipe says, since every one that lands goes off.
+        for (const int reel : triggerReels(spin.reelSet->shape.reelCount())) {
+            for (int draw = 0; draw < mostRedraws && spin.reelSet->show(spin.stops).shows(reel, trigger); ++draw)
+                spin.stops[reel] = spin.round.dice.below(spin.reelSet->strips[reel].count());
+        }
+        if (!cameUp(spin))
             return;
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
         spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
@@ -45,6 +52,9 @@ public:
     }
 
 private:
+    /// A redraw asks again, and a forced feature that has already come up this spin is no longer forced.
+    bool cameUp(Spin& spin) const { return spin.round.played.contains(name) || comesUp(spin, usualEvery); }
+
     List<int> triggerReels(int reelCount) const
     {
         List<int> reels;
