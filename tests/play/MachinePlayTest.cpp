@@ -911,6 +911,29 @@ TEST_F(MachinePlayTest, DynamiteTurnsTheTriggerAndTheNamedCellsWildBeforeTheWins
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, FreeSpinsOnTheBaseGamesOwnReelsArePaidInFull)
+{
+    enter("canyon01");
+    tap("Bet Up");
+    // The free spins win more of themselves, which the base game must add to its count.
+    server.force("canyon01", "canyon01_free_spins_retrigger");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return SlotBaseGame::instance()->hasFreespinGameStarted; }, 300);
+    EXPECT_FALSE(FreeSpinGame::instance());
+    seconds(6);
+    screenshot("base_game_free_spins.png");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+    screenshot("base_game_free_spins_summary.png");
+    tap("Sizer/Collect");
+    seconds(3);
+    screenshot("base_game_free_spins_paid.png");
+    waitUntilIdle();
+    EXPECT_FALSE(SlotBaseGame::instance()->hasFreespinGameStarted);
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
 /// A machine and the animator state of its respins banner.
 class LockingRespinTest : public MachinePlayTest,
                           public testing::WithParamInterface<std::pair<const char*, const char*>> {};
