@@ -934,6 +934,24 @@ TEST_F(MachinePlayTest, FreeSpinsOnTheBaseGamesOwnReelsArePaidInFull)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, ReelsTurnedToOneSymbolFromTheFirstGrowIntoOneLargeSymbol)
+{
+    enter("bazaar01");
+    server.force("bazaar01", "bazaar01_wild_reels");
+    tap("Go/Spin");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    waitFor("the outcome", [&] { return !game->mutationManager->mutations.empty(); });
+    const auto mutation = game->mutationManager->mutations[0].as<StandardMutation>();
+    ASSERT_GE(mutation->reels.count(), 2);
+    const std::string block = formatText("overlay_{0}-3A-{1}A", mutation->symbol, mutation->reels.count());
+    waitFor("the large symbol", [&] { return isShown(block); });
+    seconds(0.6);
+    screenshot("expanding_symbol.png");
+    waitUntilIdle();
+    EXPECT_FALSE(isShown(block));
+    expectCreditsAgree();
+}
+
 /// A machine and the animator state of its respins banner.
 class LockingRespinTest : public MachinePlayTest,
                           public testing::WithParamInterface<std::pair<const char*, const char*>> {};
