@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/Glb.h"
 #include "app/Layers.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
@@ -476,6 +477,34 @@ TEST_F(MachinePlayTest, ASpinALineWinAndABigWinAreShownAsTheyPay)
     screenshot("big_win.png");
     waitUntilIdle();
     expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, EachSizeOfBigWinHasItsOwnCelebration)
+{
+    enter("canyon01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    struct Size {
+        int superFrom;
+        int megaFrom;
+        Ref<SceneObject> shown;
+        const char* picture;
+    };
+    // A forced big win pays at least the big-win mark, so moving the other marks down to it chooses the size.
+    for (const Size& size : {Size{1'000'000, 1'000'000, game->bigWin, "big_win_big.png"},
+             Size{Glb::BIG_WIN_THRESHOLD, 1'000'000, game->superWin, "big_win_super.png"},
+             Size{Glb::BIG_WIN_THRESHOLD, Glb::BIG_WIN_THRESHOLD, game->megaWin, "big_win_mega.png"}}) {
+        Glb::SUPER_WIN_THRESHOLD = size.superFrom;
+        Glb::MEGA_WIN_THRESHOLD = size.megaFrom;
+        server.force("canyon01", "big_win");
+        tap("Go/Spin");
+        waitFor("the big win", [&] { return game->isBigWinAnimating(); }, 120);
+        seconds(2.5);
+        screenshot(size.picture);
+        ASSERT_TRUE(size.shown);
+        EXPECT_EQ(game->bigWinSceneObject->name(), size.shown->name() + "(Clone)");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
 }
 
 class WheelPlayTest : public MachinePlayTest {
