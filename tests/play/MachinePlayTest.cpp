@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/Glb.h"
 #include "app/Layers.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
@@ -478,6 +479,34 @@ TEST_F(MachinePlayTest, ASpinALineWinAndABigWinAreShownAsTheyPay)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, EachSizeOfBigWinHasItsOwnCelebration)
+{
+    enter("canyon01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    struct Size {
+        int superFrom;
+        int megaFrom;
+        Ref<SceneObject> shown;
+        const char* picture;
+    };
+    // A forced big win pays at least the big-win mark, so moving the other marks down to it chooses the size.
+    for (const Size& size : {Size{1'000'000, 1'000'000, game->bigWin, "big_win_big.png"},
+             Size{Glb::BIG_WIN_THRESHOLD, 1'000'000, game->superWin, "big_win_super.png"},
+             Size{Glb::BIG_WIN_THRESHOLD, Glb::BIG_WIN_THRESHOLD, game->megaWin, "big_win_mega.png"}}) {
+        Glb::SUPER_WIN_THRESHOLD = size.superFrom;
+        Glb::MEGA_WIN_THRESHOLD = size.megaFrom;
+        server.force("canyon01", "big_win");
+        tap("Go/Spin");
+        waitFor("the big win", [&] { return game->isBigWinAnimating(); }, 120);
+        seconds(2.5);
+        screenshot(size.picture);
+        ASSERT_TRUE(size.shown);
+        EXPECT_EQ(game->bigWinSceneObject->name(), size.shown->name() + "(Clone)");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
 class WheelPlayTest : public MachinePlayTest {
 public:
     void winWheel(const std::string& key)
@@ -908,6 +937,47 @@ TEST_F(MachinePlayTest, DynamiteTurnsTheTriggerAndTheNamedCellsWildBeforeTheWins
     screenshot("rocket_back.png");
     expectCreditsAgree();
     spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, FreeSpinsOnTheBaseGamesOwnReelsArePaidInFull)
+{
+    enter("canyon01");
+    tap("Bet Up");
+    // The free spins win more of themselves, which the base game must add to its count.
+    server.force("canyon01", "canyon01_free_spins_retrigger");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return SlotBaseGame::instance()->hasFreespinGameStarted; }, 300);
+    EXPECT_FALSE(FreeSpinGame::instance());
+    seconds(6);
+    screenshot("base_game_free_spins.png");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+    screenshot("base_game_free_spins_summary.png");
+    tap("Sizer/Collect");
+    seconds(3);
+    screenshot("base_game_free_spins_paid.png");
+    waitUntilIdle();
+    EXPECT_FALSE(SlotBaseGame::instance()->hasFreespinGameStarted);
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, ReelsTurnedToOneSymbolFromTheFirstGrowIntoOneLargeSymbol)
+{
+    enter("bazaar01");
+    server.force("bazaar01", "bazaar01_wild_reels");
+    tap("Go/Spin");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    waitFor("the outcome", [&] { return !game->mutationManager->mutations.empty(); });
+    const auto mutation = game->mutationManager->mutations[0].as<StandardMutation>();
+    ASSERT_GE(mutation->reels.count(), 2);
+    const std::string block = formatText("overlay_{0}-3A-{1}A", mutation->symbol, mutation->reels.count());
+    waitFor("the large symbol", [&] { return isShown(block); });
+    seconds(0.6);
+    screenshot("expanding_symbol.png");
+    waitUntilIdle();
+    EXPECT_FALSE(isShown(block));
     expectCreditsAgree();
 }
 

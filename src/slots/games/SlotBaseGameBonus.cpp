@@ -310,6 +310,9 @@ void SlotBaseGame::basegameFreespinsSummaryClosed()
     isFirstSpin = true;
     const int64_t payout = std::exchange(manager->finalPayout, 0);
     SlotsPlayer::instance()->credits->add(payout, "bonus game payout", false);
+    // The free-spins panel slid the base game's own away, and nothing else brings it back.
+    SpinPanel::instance()->restoreSpinPanelPosition(SpinPanel::Type::NORMAL);
+    SpinPanel::instance()->showPanel(SpinPanel::Type::NORMAL);
     setWinningsDisplay(payout);
 
     clearOutcome();

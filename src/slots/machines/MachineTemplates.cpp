@@ -3,6 +3,7 @@
 
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
@@ -68,17 +69,49 @@ std::string wordOn(const std::string& symbol)
     return words.contains(kind) ? words.at(kind) : "";
 }
 
-DataNode symbolsOf(const DataNode& theme)
+DataNode symbolEntry(const std::string& name, DataNode look)
 {
+    return DataNode::object({{"name", name}, {"outcomeAnimation", "OUTCOME_01"},
+        {"anticipationAnimation", "ANTICIPATE_01"}, {"mutateFromAnimation", "MUTATE_01_A"},
+        {"mutateToAnimation", "MUTATE_01_B"},
+        {"symbolTemplate", DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"}, {"with", look}})}});
+}
+
+/// The symbols that `expanding` grows over whole reels from the first: the majors, unless it names others.
+List<std::string> expandingSymbolsOf(const DataNode& record)
+{
+    List<std::string> names;
+    for (const DataNode& name : record["expanding"]["symbols"].items())
+        names.push_back(name.asString());
+    for (const auto& [name, icon] : record["theme"]["symbols"].members()) {
+        if (!record["expanding"].has("symbols") && name.starts_with('M'))
+            names.push_back(name);
+    }
+    return names;
+}
+
+/// One template for each theme symbol and, for an expanding machine, one for each block that a symbol can grow into.
+/// A block is named by its top left part, as in "M1-3A-2A", and the kit spreads it from that cell over the rest.
+DataNode symbolsOf(const DataNode& record)
+{
+    const DataNode& theme = record["theme"];
     DataNode symbols = DataNode::array();
     for (const auto& [name, icon] : theme["symbols"].members()) {
         const DataNode look =
             DataNode::object({{"icon", icon}, {"word", wordOn(name)}, {"isMajor", name.starts_with('M')}});
-        symbols.push(DataNode::object(
-            {{"name", name}, {"outcomeAnimation", "OUTCOME_01"}, {"anticipationAnimation", "ANTICIPATE_01"},
-                {"mutateFromAnimation", "MUTATE_01_A"}, {"mutateToAnimation", "MUTATE_01_B"},
-                {"symbolTemplate",
-                    DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"}, {"with", look}})}}));
+        symbols.push(symbolEntry(name, look));
+    }
+    if (!record.has("expanding"))
+        return symbols;
+
+    const DataNode grid = gridOf(record);
+    const int rows = grid["rows"].asInt();
+    for (const std::string& name : expandingSymbolsOf(record)) {
+        for (int width = 2; width <= grid["reels"].asInt(); ++width) {
+            const DataNode look = DataNode::object({{"icon", theme["symbols"][name]}, {"word", wordOn(name)},
+                {"isMajor", true}, {"wide", width}, {"high", rows}});
+            symbols.push(symbolEntry(formatText("{0}-{1}A-{2}A", name, rows, width), look));
+        }
     }
     return symbols;
 }
@@ -112,7 +145,9 @@ DataNode scene(const DataNode& record, const std::string& part)
         const DataNode& className = record["classes"][part];
         made["with"]["class"] = className;
         if (part == "base_game" || part == "free_spins")
-            made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record["theme"]);
+            made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record);
+        if (record.has("expanding"))
+            made["components"][className.asString()]["hasExpandingSymbols"] = true;
     }
     if (part == "base_game") {
         made["components"]["ForcedOutcomeRegistrationModule"]["forcedOutcomeList"] = forcedOutcomesOf(record);

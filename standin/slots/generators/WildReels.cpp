@@ -8,7 +8,8 @@ namespace {
 
 constexpr double usualEvery = 25;
 
-/// Covers whole reels with one symbol. It serves every mutation that has only "reels" and "symbol".
+/// Covers whole reels with one symbol. It serves every mutation that has only "reels" and "symbol". With `from_first`
+/// the reels are a run from the first, which a machine with `expanding` grows into one large symbol.
 class WildReels : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
@@ -21,7 +22,7 @@ public:
             return;
 
         const List<int> reels = chooseReels(spin);
-        const Symbol* symbol = machine.symbols.named(recipe["symbol"].asString("WD"));
+        const Symbol* symbol = machine.symbols.named(chooseSymbol(spin));
         for (const int reel : reels)
             std::ranges::fill(spin.grid.reels[reel], symbol);
         spin.addMutation(DataNode::object({
@@ -32,16 +33,33 @@ public:
     }
 
 private:
+    std::string chooseSymbol(Spin& spin) const
+    {
+        const List<DataNode>& symbols = recipe["symbols"].items();
+        if (symbols.empty())
+            return recipe["symbol"].asString("WD");
+        return symbols[spin.round.dice.below(symbols.count())].asString();
+    }
+
     List<int> chooseReels(Spin& spin) const
     {
+        Dice& dice = spin.round.dice;
+        const int fewest = recipe["fewest"].asInt(1);
+        if (recipe["from_first"].asBool()) {
+            List<int> run;
+            const int most = std::min(recipe["most"].asInt(spin.grid.reelCount()), spin.grid.reelCount());
+            const int count = dice.between(fewest, most);
+            for (int reel = 0; reel < count; ++reel)
+                run.push_back(reel);
+            return run;
+        }
+
         List<int> reels;
         for (const DataNode& reel : recipe["reels"].items())
             reels.push_back(reel.asInt() - 1);
         for (int reel = 1; !recipe.has("reels") && reel < spin.grid.reelCount(); ++reel)
             reels.push_back(reel);
 
-        Dice& dice = spin.round.dice;
-        const int fewest = recipe["fewest"].asInt(1);
         dice.shuffle(reels);
         reels.resize(std::min(dice.between(fewest, recipe["most"].asInt(fewest)), reels.count()));
         std::ranges::sort(reels);

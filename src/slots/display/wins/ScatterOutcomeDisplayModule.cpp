@@ -5,6 +5,7 @@
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
 
 namespace casino {
 
@@ -15,11 +16,24 @@ void ScatterOutcomeDisplayModule::playOutcome(const Shared<SlotOutcome>& outcome
     OutcomeDisplayBaseModule::playOutcome(outcome, isPlayingSound);
     animPlayingCounter = 0;
     if (const PayTable::ScatterWin* win = scatterWinOf(outcome)) {
-        if (const auto freeSpins = FreeSpinGame::instance(); freeSpins && win->freeSpins != 0)
-            StartCoroutine(freeSpins->showUpdatedSpins(win->freeSpins));
+        if (win->freeSpins != 0)
+            addFreeSpins(win->freeSpins);
         animateSymbolsNamed(win->symbols);
     }
     StartCoroutine(waitToFinish());
+}
+
+void ScatterOutcomeDisplayModule::addFreeSpins(int count)
+{
+    if (const auto freeSpins = FreeSpinGame::instance()) {
+        StartCoroutine(freeSpins->showUpdatedSpins(count));
+        return;
+    }
+    // Free spins played on the base game's own reels have no game of their own to count them, and the server has
+    // played the added spins already: losing them would lose their wins.
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    if (game && game->playFreespinsInBasegame && game->hasFreespinGameStarted)
+        game->setNumberOfFreespinsRemaining(game->numberOfFreespinsRemaining() + count);
 }
 
 Routine ScatterOutcomeDisplayModule::displayFinish()

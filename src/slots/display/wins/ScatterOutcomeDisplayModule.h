@@ -18,6 +18,7 @@ public:
     std::string getLogText() const { return _outcome ? "SCATTER Result Animating\n" : ""; }
 
 private:
+    void addFreeSpins(int count);
     const PayTable::ScatterWin* scatterWinOf(const Shared<SlotOutcome>& outcome) const;
     Symbols visibleSymbols() const;
     void animateSymbolsNamed(const List<std::string>& names);

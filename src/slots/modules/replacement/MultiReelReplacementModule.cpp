@@ -34,13 +34,18 @@ Routine MultiReelReplacementModule::executeOnReelsStoppedCallback()
         logError("Trying to execute module on invalid data.");
         co_return;
     }
+    // The wins, and a block that the replaced reels may grow into, go by the new names, which a symbol takes only
+    // when its change has played.
+    const Shared<int> changing = makeShared<int>(0);
     if (featureMutation->type != GROUPED_TYPE) {
-        replaceReels(featureMutation->reels, featureMutation->symbol);
-        co_return;
+        replaceReels(featureMutation->reels, featureMutation->symbol, changing);
+    } else {
+        const int groups = std::min(featureMutation->mutatedReels.count(), featureMutation->mutatedSymbols.count());
+        for (int group = 0; group < groups; ++group)
+            replaceReels(featureMutation->mutatedReels[group], featureMutation->mutatedSymbols[group], changing);
     }
-    const int groups = std::min(featureMutation->mutatedReels.count(), featureMutation->mutatedSymbols.count());
-    for (int group = 0; group < groups; ++group)
-        replaceReels(featureMutation->mutatedReels[group], featureMutation->mutatedSymbols[group]);
+    while (*changing > 0)
+        co_yield nextFrame;
 }
 
 bool MultiReelReplacementModule::findMutation()
@@ -59,12 +64,15 @@ bool MultiReelReplacementModule::findMutation()
     return false;
 }
 
-void MultiReelReplacementModule::replaceReels(const List<int>& reels, const std::string& symbolName)
+void MultiReelReplacementModule::replaceReels(
+    const List<int>& reels, const std::string& symbolName, const Shared<int>& changing)
 {
     for (const int reel : reels) {
         for (const Shared<SlotSymbol>& symbol : reelGame->engine->getVisibleSymbolsAt(reel)) {
-            if (symbol->name != symbolName)
-                symbol->mutateTo(symbolName);
+            if (symbol->name == symbolName)
+                continue;
+            ++*changing;
+            symbol->mutateTo(symbolName, [changing](Shared<SlotSymbol>) { --*changing; });
         }
     }
 }

@@ -24,7 +24,7 @@ protected:
 
 private:
     bool findMutation();
-    void replaceReels(const List<int>& reels, const std::string& symbolName);
+    void replaceReels(const List<int>& reels, const std::string& symbolName, const Shared<int>& changing);
 };
 
 } // namespace casino
