@@ -22,6 +22,13 @@ constexpr double day = 86400;
 
 class AppPromptsTest : public GameTest {
 public:
+    AppPromptsTest()
+    {
+        // Weeks pass here, and the starter pack's button leaving the top bar would lay out the XP meter again over
+        // the experience level that these tests set by hand.
+        server.overrideTables(DataNode::parse(R"({"settings": {"starter_pack": {"offer_seconds": 0}}})"));
+    }
+
     /// The rating prompt, answered as the player taps.
     bool promptAndAnswer(const std::string& button = "Rate Me/No")
     {

@@ -22,6 +22,8 @@ public:
     Routine setPicOnRenderer(Ref<Renderer> renderer) { return {}; }
     std::string id;
     std::string firstName;
+    /// Where the member's picture is, when it is known apart from the profile.
+    std::string pictureUrl;
     std::string qId;
     // TODO(friends): the VIP level and gender of the member's profile.
     int vipLevel = 0;

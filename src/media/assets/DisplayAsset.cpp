@@ -270,8 +270,9 @@ std::string DisplayAsset::findResourcePath(const std::string& path)
 
 List<std::string> DisplayAsset::findAllImageUrls(const std::string& path)
 {
-    return Server::findAllStaticUrls(formatText(
-        "{0}Images/{1}?version={2}", Glb::mobileStreamingAssetsUrl, path, Glb::mobileStreamingAssetsVersion));
+    // Some art is named with spaces, which an address cannot hold as they stand.
+    return Server::findAllStaticUrls(formatText("{0}Images/{1}?version={2}", Glb::mobileStreamingAssetsUrl,
+        replaceAll(path, " ", "%20"), Glb::mobileStreamingAssetsVersion));
 }
 
 std::string DisplayAsset::findCachedUrl(const std::string& path)

@@ -150,6 +150,11 @@ Shared<PurchasablePackage> PurchasablePackage::findByPriceTier(int priceTier)
     return nullptr;
 }
 
+List<Shared<PurchasablePackage>> PurchasablePackage::getAll()
+{
+    return all.values();
+}
+
 Shared<PurchasablePackage> PurchasablePackage::findByID(int id)
 {
     return checkInitialized() ? allById.valueOr(id) : nullptr;

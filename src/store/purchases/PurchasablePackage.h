@@ -31,6 +31,8 @@ public:
     /// The first package with that tier that the store sells.
     static Shared<PurchasablePackage> findByPriceTier(int priceTier);
     static Shared<PurchasablePackage> findByID(int id);
+    /// In the order of the server's table.
+    static List<Shared<PurchasablePackage>> getAll();
     /// The price of the first package of exactly these credits that the store sells; 0 when there is none.
     static float findUSDByAmount(int credits);
     static Shared<PurchasablePackage> getBySku(const std::string& sku);

@@ -1,22 +1,64 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class Renderer;
+class RichText;
+} // namespace platform
 
 namespace casino {
 
 class GameTimer;
+class PurchasablePackage;
 
-/// Offers the starter pack.
-class StarterDialog {
+/// The one-time offer of a credit package at a bonus, for players who have not paid on this device yet. An
+/// experiment names the package, its bonus and the price shown crossed out; the login data starts its countdown.
+class StarterDialog : public DialogBase {
 public:
-    // TODO(sales): show the offer. Until then these members answer as an inactive feature would.
-    static inline Shared<GameTimer> saleTimer;
-    static bool isActive() { return false; }
-    static std::string notActiveReason() { return {}; }
-    static void showDialog(const std::string& motdKey = {}) {}
+    static constexpr const char* DIALOG_TYPE = "starter_pack";
+    static constexpr const char* KINGDOM = "starter_pack";
+    static constexpr const char* IMAGE_PATH = "misc_dialogs/starter_pack/special_offer_bg.png";
+
+    static void describe(Description<StarterDialog>& type);
+    static void resetStaticClassData();
+
+    static bool isActive();
+    /// Every reason why the offer is not shown, a line each, for the developer tools.
+    static std::string notActiveReason();
     static std::string phylumName() { return {}; }
+    static std::string imagePath() { return IMAGE_PATH; }
+    static void preloadDialogTextures();
+    static void showDialog(const std::string& motdKey = {});
+
+    void init() override;
+    void close() override {}
+
+    virtual void setCreditPackageData();
+    void clickOption1();
+    void clickClose();
+
+    static inline Shared<GameTimer> saleTimer;
     /// Set once the player has bought something this session.
     static inline bool didPurchase = false;
+
+    Ref<RichText> priceOldLabel;
+    Ref<RichText> priceNewLabel;
+    Ref<RichText> packCreditsLabel;
+    Ref<RichText> timerLabel;
+    Ref<SceneObject> crossoutLine;
+    Ref<Renderer> backgroundRenderer;
+    Ref<RichText> packVIPLabel;
+    Ref<RichText> packLoyaltyLabel;
+    Shared<PurchasablePackage> creditPackage;
+    Shared<PurchasablePackage> oldPricePackage;
+
+protected:
+    void update() override;
+
+private:
+    void showTimeLeft();
+    void countButton();
 };
 
 } // namespace casino

@@ -4,20 +4,40 @@
 
 namespace casino {
 
-/// The VIP program that is shared between games.
-class LinkedVipProgram {
+class JSON;
+
+/// The VIP program that is shared between the maker's games. A connected player's VIP points and level are the
+/// network's; anyone else keeps those of this game's own account. The server tells which, and the client keeps it.
+class LinkedVipProgram : public Counted {
 public:
-    // TODO(vip): run the program. Until then these members answer as an inactive feature would.
-    static void init() {}
+    static void init();
+    static void registerEventDelegates();
+    static void setLinkedProgramData(Shared<JSON> data);
+    static void linkedVipIncentiveEvent(Shared<JSON> incentiveData);
+
+    static bool isEligible();
+    static bool shouldSurfaceBranding();
+    static bool shouldPromptForConnect();
+    static bool isHelpShiftActive() { return !helpShiftURL.empty(); }
+    static void openHelpUrl();
+    static const Shared<LinkedVipProgram>& instance();
+    static void resetStaticClassData();
+
+    static inline int networkPoints = 0;
+    /// The network level before the last status arrived, which a purchase compares the new level with.
+    static inline int previousNetworkLevel = 0;
+    static inline int networkLevel = 0;
+    static inline int skuPoints = 0;
+    static inline int skuLevel = 0;
+    static inline int accountPoints = 0;
+    static inline int accountLevel = 0;
+    static inline int accountGameLevel = 0;
+    static inline std::string errorCode;
     static inline bool isConnected = false;
     static inline bool isPending = false;
+    /// 0 or less is no incentive.
     static inline int64_t incentiveCredits = 0;
-    static void registerEventDelegates() {}
-    static bool isEligible() { return false; }
-    static bool shouldPromptForConnect() { return false; }
-    // TODO(vip): the program's branding and the network level are not known yet.
-    static bool shouldSurfaceBranding() { return false; }
-    static inline int previousNetworkLevel = 0;
+    static inline std::string helpShiftURL;
 };
 
 } // namespace casino

@@ -1,0 +1,82 @@
+#include "store/sales/StarterDialog.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "platform/base/Strings.h"
+#include "platform/text/RichText.h"
+#include "store/purchases/PurchasablePackage.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+namespace {
+
+/// The stand-in offers 120,000 credits of "coins_5" at a bonus of 100 percent, against the price of "coins_10".
+class StarterDialogTest : public GameTest {
+public:
+    void openOffer()
+    {
+        tap("Offer");
+        waitFor("the starter pack", [] { return Dialog::currentTypeKey() == StarterDialog::DIALOG_TYPE; });
+        seconds(1);
+    }
+
+    static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
+};
+
+TEST_F(StarterDialogTest, TheOfferOpensFromTheTopBarAndBuysItsPackageOnce)
+{
+    startToLobby();
+    closeDialogs();
+    ASSERT_TRUE(StarterDialog::isActive()) << StarterDialog::notActiveReason();
+    const int64_t before = server.credits();
+
+    openOffer();
+    screenshot("starter_pack.png");
+    EXPECT_EQ(textOf("Sizer/Prices/New"), "NOW\u00a0$4.99");
+    EXPECT_EQ(textOf("Sizer/Prices/Old"), "WAS\u00a0$9.99");
+    EXPECT_EQ(textOf("Sizer/Coins/Amount"), "240,000");
+    EXPECT_TRUE(showsText("Includes 500 VIP points"));
+
+    tap("Sizer/Buy");
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    EXPECT_EQ(server.credits(), before + 240'000);
+    EXPECT_EQ(clientCredits(), server.credits());
+    EXPECT_FALSE(StarterDialog::isActive());
+    EXPECT_TRUE(containsText(StarterDialog::notActiveReason(), "Already purchased.\n"));
+    closeDialogs();
+    seconds(1);
+    EXPECT_FALSE(isShown("Offer"));
+
+    // The server ends the offer for good once the player has paid.
+    restart();
+    EXPECT_FALSE(StarterDialog::isActive());
+}
+
+TEST_F(StarterDialogTest, AFormerPriceThatReadsAsTheNewOneIsNotCrossedOut)
+{
+    // No package costs 3 dollars, so the former price is that of the next dearer one, the offered package itself.
+    server.overrideTables(DataNode::parse(
+        R"({"login": {"irka": {"starter_pack_increase": {"starter_pack_strikethrough_amount": "3"}}}})"));
+    startToLobby();
+    closeDialogs();
+    openOffer();
+    EXPECT_FALSE(isShown("Sizer/Prices/Old"));
+    EXPECT_FALSE(isShown("Sizer/Prices/Line"));
+    EXPECT_TRUE(isShown("Sizer/Prices/New"));
+    tap("Sizer/Close");
+}
+
+TEST_F(StarterDialogTest, TheOfferEndsWithItsCountdown)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"starter_pack": {"offer_seconds": 0}}})"));
+    startToLobby();
+    closeDialogs();
+    EXPECT_FALSE(StarterDialog::isActive());
+    EXPECT_TRUE(containsText(StarterDialog::notActiveReason(), "Not within sale timeframe.\n"));
+    EXPECT_FALSE(containsText(StarterDialog::notActiveReason(), "Already purchased."));
+    EXPECT_FALSE(isShown("Offer"));
+}
+
+} // namespace
+} // namespace casino
