@@ -30,6 +30,13 @@ std::string setting(const char* key)
     return config ? config->getString(key) : std::string();
 }
 
+/// Before start-up has started the library, and after a reset, there is no one to report to: the game's events are
+/// dropped there instead of each logging the library's refusal.
+bool isReporting()
+{
+    return Tracker::IsInitialized();
+}
+
 /// Like the default text form of a double: up to 15 significant digits, with the fraction.
 std::string timestampText(double seconds)
 {
@@ -111,6 +118,8 @@ std::string UAWrapper::DetermineOsVersion() const
 
 void UAWrapper::OnRegistration()
 {
+    if (!isReporting())
+        return;
     if (SlotsPlayer::isFacebookUser())
         Tracker::OnRegistration(RegistrationMethod::Facebook);
     else if (SlotsPlayer::isGoogleUser())
@@ -121,16 +130,22 @@ void UAWrapper::OnRegistration()
 
 void UAWrapper::OnFTUECompleted()
 {
+    if (!isReporting())
+        return;
     Tracker::OnFTUECompleted();
 }
 
 void UAWrapper::OnGameUpdated()
 {
+    if (!isReporting())
+        return;
     Tracker::OnGameUpdated();
 }
 
 void UAWrapper::PauseHandler(bool isPaused)
 {
+    if (!isReporting())
+        return;
     if (isPaused)
         Tracker::OnApplicationPaused();
     else
@@ -140,6 +155,8 @@ void UAWrapper::PauseHandler(bool isPaused)
 void UAWrapper::TrackPurchase(float paidAmount, const std::string& paidCurrency, const std::string& transactionId,
     const std::string& receiptId, const std::string& receiptSig)
 {
+    if (!isReporting())
+        return;
     std::optional<TransactionInfo> info;
     if (!transactionId.empty())
         info.emplace(transactionId, receiptId, receiptSig);
@@ -155,6 +172,8 @@ void UAWrapper::TrackPurchase(float paidAmount, const std::string& paidCurrency,
 void UAWrapper::TrackPurchase(const std::string& currencyCode, double revenue, const std::string& transactionIdentifier,
     const std::string& receiptData, const std::string& receiptSignature)
 {
+    if (!isReporting())
+        return;
     const TransactionInfo info(transactionIdentifier, receiptData, receiptSignature);
     Tracker::TrackPurchase(currencyCode, revenue, &info);
 }
