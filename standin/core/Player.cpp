@@ -10,7 +10,8 @@ namespace standin {
 
 namespace {
 
-constexpr int64_t idBeforeFirst = 10'000'000'000;
+// Real qids are eleven digits whose first digit tells their range; attribution refuses others.
+constexpr int64_t idBeforeFirst = 30'000'000'000;
 constexpr size_t idLength = 11;
 
 DataNode& openRecord(World& world, const std::string& id)

@@ -2,14 +2,19 @@
 #include "platform/device/GameServices.h"
 #include "platform/device/SocialNetwork.h"
 #include "sdk/engine/EngineClock.h"
+#include "sdk/engine/EnginePreferences.h"
+#include "sdk/identity/AuthPackage.h"
 #include "sdk/services/IServicesCommonPackage.h"
 #include "sdk/services/Packages.h"
 #include "sdk/services/TaskFactory.h"
+#include "sdk/social/EmailService.h"
+#include "sdk/social/FacebookChannel.h"
 #include "sdk/social/FacebookFeedStream.h"
 #include "sdk/social/FacebookRequestStream.h"
 #include "sdk/social/FriendFinder.h"
 #include "sdk/social/UlvassoFacebookPackage.h"
 #include "sdk/social/UlvassoGooglePlayPackage.h"
+#include "sdk/tracking/TrackPackage.h"
 #include "sdk/velk/ProcessManager.h"
 #include "sdk/velk/VelkClientV2.h"
 #include "tests/support/SessionTest.h"
@@ -48,6 +53,28 @@ public:
         return response.value();
     }
 };
+
+/// Refuses every address.
+class RefusingEmailService : public IEmailService {
+public:
+    Task<Result<AddContactError>> AddContact(const SessionPtr&, const std::string&) override
+    {
+        return Tasks::FromResult(Result<AddContactError>::Error(AddContactError::StatusFalse));
+    }
+};
+
+TEST_F(SdkSocialTest, TheAccountsAddressCountsAsRecordedOnlyWhenTheServiceTookIt)
+{
+    const auto& facebook = *Packages::UlvassoFacebook;
+    connect(facebook.Channel());
+    EXPECT_TRUE(await(facebook.Channel()->RegisterEmail()));
+
+    const auto refused = std::make_shared<FacebookChannel>(facebook.Settings(), facebook.FB(),
+        Packages::Auth->PlayerId(), Packages::Auth->Identities(), Packages::Auth->Qids(), Packages::Track->Service(),
+        std::make_shared<RefusingEmailService>(), Packages::EnginePrefs.get());
+    connect(refused);
+    EXPECT_FALSE(await(refused->RegisterEmail()));
+}
 
 TEST_F(SdkSocialTest, FriendsComeFromEveryPageUpToTheLimit)
 {

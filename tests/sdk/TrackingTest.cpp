@@ -1,4 +1,5 @@
 #include "platform/device/Device.h"
+#include "sdk/analytics/CrittercismInit.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/net/NetPackage.h"
 #include "sdk/services/DeviceInfo.h"
@@ -73,6 +74,16 @@ TEST_F(TrackingTest, LoggedErrorsAreCountedUpToTheLimit)
     seconds(12);
     EXPECT_GT(timesDelivered("noisy_fault"), 0);
     EXPECT_LE(timesDelivered("noisy_fault"), 100);
+}
+
+TEST_F(TrackingTest, AnUncaughtExceptionIsCountedUnderItsTypeOrAsUnknown)
+{
+    startToLobby();
+    CrittercismInit::exceptionHandler(std::make_exception_ptr(std::out_of_range("past the end")));
+    CrittercismInit::exceptionHandler(std::make_exception_ptr(42));
+    seconds(12);
+    EXPECT_EQ(timesDelivered("out_of_range"), 1);
+    EXPECT_EQ(timesDelivered("unknown unhandled exception"), 1);
 }
 
 } // namespace casino

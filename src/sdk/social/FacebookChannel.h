@@ -37,15 +37,15 @@ public:
     Task<ConnectResult> Connect() override;
     Task<> Disconnect() override;
 
+    /// Tells whether the account's address was recorded.
+    Task<bool> RegisterEmail();
+
 private:
     Task<bool> InitFacebook();
     Task<> activateNow();
     Task<> showLogin();
     Task<ConnectResult> connectCurrentUser();
     ConnectResult startSession(const FacebookAccessToken& token, const MapQidsResult& mapping);
-
-    /// Tells whether the account's address was recorded.
-    Task<bool> RegisterEmail();
 
     std::shared_ptr<UlvassoFacebookSettings> settings;
     std::shared_ptr<IQidsService> qidsService;
