@@ -71,6 +71,17 @@ bool SpinFeature::comesUp(Spin& spin, double usualEvery) const
     return true;
 }
 
+List<int> SpinFeature::recipeReels(int reelCount, List<int> usual) const
+{
+    List<int> reels;
+    for (const DataNode& reel : recipe["reels"].items())
+        reels.push_back(reel.asInt() - 1);
+    if (reels.empty())
+        reels = std::move(usual);
+    std::erase_if(reels, [&](int reel) { return reel < 0 || reel >= reelCount; });
+    return reels;
+}
+
 BonusResult Bonus::play(Round& round) const
 {
     round.markPlayed(*this);

@@ -68,6 +68,8 @@ public:
 protected:
     /// Rolls for the feature: once in the recipe's "every" spins, and always when forced. Ask once a spin.
     bool comesUp(Spin& spin, double usualEvery) const;
+    /// The recipe's "reels", counted from 1 there and from 0 here, or these when it names none.
+    List<int> recipeReels(int reelCount, List<int> usual) const;
 };
 
 struct BonusResult {

@@ -52,6 +52,26 @@ void ReelSet::stopOn(List<int>& stops, int reel, const std::string& baseName, Di
     stops[firstStopOf(reel) + dice.below(stopsOn(reel))] = stop;
 }
 
+void ReelSet::stopOff(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const
+{
+    const auto shows = [&](int stop) {
+        for (int row = 0; row < rowsPerStop(reel); ++row) {
+            if (above(reel, stop, row)->baseName == baseName)
+                return true;
+        }
+        return false;
+    };
+    List<int> places;
+    for (int stop = 0; stop < strips[reel].count(); ++stop) {
+        if (!shows(stop))
+            places.push_back(stop);
+    }
+    for (int index = firstStopOf(reel); index < firstStopOf(reel) + stopsOn(reel); ++index) {
+        if (shows(stops[index]) && !places.empty())
+            stops[index] = dice.pick(places);
+    }
+}
+
 List<int> ReelSet::stopsOfCells(const DataNode& cells) const
 {
     List<int> stops(stopCount());

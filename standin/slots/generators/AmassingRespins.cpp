@@ -8,8 +8,6 @@ namespace {
 
 constexpr double usualEvery = 30;
 constexpr int usualRespins = 3;
-/// Redraws of a reel before it gives up looking for a stop without the trigger symbol.
-constexpr int mostRedraws = 50;
 
 /// A trigger symbol starts respins that collect one major: the trigger turns into it and sticks, and whatever lands as
 /// that major in a respin sticks too. When the respins are over, the reels go back to where the spin stopped, around
@@ -35,7 +33,7 @@ public:
     {
         // The client starts the feature on any trigger symbol in view, so one shows only when the feature plays, and
         // never beside a bonus, which the respins would leave unplayed.
-        clearTrigger(spin);
+        clearTrigger(spin, spin.stops);
         if (!cameUp(spin) || bonusComes(spin))
             return;
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
@@ -58,7 +56,9 @@ public:
 
         const int respins = std::max(1, recipe["respins"].asInt(usualRespins));
         for (int respin = 0; respin < respins; ++respin) {
-            const List<int> stops = spin.reelSet->randomStops(spin.round.dice);
+            // A trigger landing in a respin would show as the major without being paid as one.
+            List<int> stops = spin.reelSet->randomStops(spin.round.dice);
+            clearTrigger(spin, stops);
             const Grid landed = spin.reelSet->show(stops);
             List<Cell> added;
             for (const Cell cell : landed.cellsShowing(major->baseName)) {
@@ -93,23 +93,12 @@ private:
     /// A redraw asks again, and a forced feature that has already come up this spin is no longer forced.
     bool cameUp(Spin& spin) const { return spin.round.played.contains(name) || comesUp(spin, usualEvery); }
 
-    List<int> triggerReels(int reelCount) const
-    {
-        List<int> reels;
-        for (const DataNode& reel : recipe["reels"].items())
-            reels.push_back(reel.asInt() - 1);
-        if (reels.empty())
-            reels = {1, 2, 3};
-        std::erase_if(reels, [&](int reel) { return reel < 0 || reel >= reelCount; });
-        return reels;
-    }
+    List<int> triggerReels(int reelCount) const { return recipeReels(reelCount, {1, 2, 3}); }
 
-    void clearTrigger(Spin& spin) const
+    void clearTrigger(Spin& spin, List<int>& stops) const
     {
-        for (const int reel : triggerReels(spin.reelSet->shape.reelCount())) {
-            for (int draw = 0; draw < mostRedraws && spin.reelSet->show(spin.stops).shows(reel, trigger); ++draw)
-                spin.stops[reel] = spin.round.dice.below(spin.reelSet->strips[reel].count());
-        }
+        for (const int reel : triggerReels(spin.reelSet->shape.reelCount()))
+            spin.reelSet->stopOff(stops, reel, trigger, spin.round.dice);
     }
 
     static bool bonusComes(const Spin& spin)

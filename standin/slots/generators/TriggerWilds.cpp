@@ -5,8 +5,6 @@ namespace standin {
 namespace {
 
 constexpr double usualEvery = 15;
-/// Redraws of a reel before it gives up looking for a stop without the trigger symbol.
-constexpr int mostRedraws = 50;
 
 /// A trigger symbol that lands turns wild, and sets off wilds in a few other cells. The client learns the cells from a
 /// trigger grid: one key for each cell, "reel_<reel>_position_<row>", whose value is the symbol that it becomes.
@@ -24,10 +22,8 @@ public:
     void adjustStops(Spin& spin) const override
     {
         // The trigger shows only as often as the recipe says, since every one that lands goes off.
-        for (const int reel : triggerReels(spin.reelSet->shape.reelCount())) {
-            for (int draw = 0; draw < mostRedraws && spin.reelSet->show(spin.stops).shows(reel, trigger); ++draw)
-                spin.stops[reel] = spin.round.dice.below(spin.reelSet->strips[reel].count());
-        }
+        for (const int reel : triggerReels(spin.reelSet->shape.reelCount()))
+            spin.reelSet->stopOff(spin.stops, reel, trigger, spin.round.dice);
         if (!cameUp(spin))
             return;
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
@@ -55,16 +51,7 @@ private:
     /// A redraw asks again, and a forced feature that has already come up this spin is no longer forced.
     bool cameUp(Spin& spin) const { return spin.round.played.contains(name) || comesUp(spin, usualEvery); }
 
-    List<int> triggerReels(int reelCount) const
-    {
-        List<int> reels;
-        for (const DataNode& reel : recipe["reels"].items())
-            reels.push_back(reel.asInt() - 1);
-        if (reels.empty())
-            reels = {1, 2, 3};
-        std::erase_if(reels, [&](int reel) { return reel < 0 || reel >= reelCount; });
-        return reels;
-    }
+    List<int> triggerReels(int reelCount) const { return recipeReels(reelCount, {1, 2, 3}); }
 
     /// Cells that show a paying symbol, so that the trigger and any bonus symbol stay as they landed.
     List<Cell> chooseCells(Spin& spin) const
