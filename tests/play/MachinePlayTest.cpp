@@ -266,6 +266,27 @@ TEST_F(MachinePlayTest, TheBalanceStaysTrueThroughRandomPlay)
     }
 }
 
+TEST_F(MachinePlayTest, TheBetButtonsAndTheStopButtonWorkByTaps)
+{
+    enter("canyon01");
+    const int64_t first = SpinPanel::betAmount();
+    tap("Bar/Bet Up");
+    EXPECT_GT(SpinPanel::betAmount(), first);
+    tap("Bar/Bet Down");
+    EXPECT_EQ(SpinPanel::betAmount(), first);
+    tap("Bar/Max Bet");
+    const int64_t most = SpinPanel::betAmount();
+    EXPECT_GT(most, first);
+    EXPECT_FALSE(canTap(find("Bar/Bet Up")));
+    tap("Bar/Bet Down");
+    ASSERT_LT(SpinPanel::betAmount(), most);
+
+    tap("Go/Spin");
+    tap("Go/Stop");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, AutospinPlaysItsCountAndGivesTheButtonsBack)
 {
     enter("orchard01");
