@@ -266,6 +266,27 @@ TEST_F(MachinePlayTest, TheBalanceStaysTrueThroughRandomPlay)
     }
 }
 
+TEST_F(MachinePlayTest, TheBetButtonsAndTheStopButtonWorkByTaps)
+{
+    enter("canyon01");
+    const int64_t first = SpinPanel::betAmount();
+    tap("Bar/Bet Up");
+    EXPECT_GT(SpinPanel::betAmount(), first);
+    tap("Bar/Bet Down");
+    EXPECT_EQ(SpinPanel::betAmount(), first);
+    tap("Bar/Max Bet");
+    const int64_t most = SpinPanel::betAmount();
+    EXPECT_GT(most, first);
+    EXPECT_FALSE(canTap(find("Bar/Bet Up")));
+    tap("Bar/Bet Down");
+    ASSERT_LT(SpinPanel::betAmount(), most);
+
+    tap("Go/Spin");
+    tap("Go/Stop");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, AutospinPlaysItsCountAndGivesTheButtonsBack)
 {
     enter("orchard01");
@@ -940,27 +961,47 @@ TEST_F(MachinePlayTest, DynamiteTurnsTheTriggerAndTheNamedCellsWildBeforeTheWins
     expectCreditsAgree();
 }
 
-TEST_F(MachinePlayTest, FreeSpinsOnTheBaseGamesOwnReelsArePaidInFull)
+class BaseGameFreeSpinsTest : public MachinePlayTest {
+public:
+    /// Wins the free spins and plays them to their summary. Whether the spin that won them paid lines of its own.
+    bool playFreeSpins(const std::string& forced)
+    {
+        const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
+        server.force("canyon01", forced);
+        tap("Go/Spin");
+        waitFor("the free spins", [] { return SlotBaseGame::instance()->hasFreespinGameStarted; }, 300);
+        const bool hasPaidLines = SlotsPlayer::instance()->credits->amount > before;
+        EXPECT_FALSE(FreeSpinGame::instance());
+        seconds(6);
+        screenshot("base_game_free_spins.png");
+        waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+        screenshot("base_game_free_spins_summary.png");
+        tap("Sizer/Collect");
+        seconds(3);
+        screenshot("base_game_free_spins_paid.png");
+        waitUntilIdle();
+        EXPECT_FALSE(SlotBaseGame::instance()->hasFreespinGameStarted);
+        expectCreditsAgree();
+        return hasPaidLines;
+    }
+};
+
+TEST_F(BaseGameFreeSpinsTest, TheSpinsThatTheyWinAgainAreCountedAndPaid)
 {
     enter("canyon01");
     tap("Bet Up");
-    // The free spins win more of themselves, which the base game must add to its count.
-    server.force("canyon01", "canyon01_free_spins_retrigger");
-    tap("Go/Spin");
-    waitFor("the free spins", [] { return SlotBaseGame::instance()->hasFreespinGameStarted; }, 300);
-    EXPECT_FALSE(FreeSpinGame::instance());
-    seconds(6);
-    screenshot("base_game_free_spins.png");
-    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
-    screenshot("base_game_free_spins_summary.png");
-    tap("Sizer/Collect");
-    seconds(3);
-    screenshot("base_game_free_spins_paid.png");
-    waitUntilIdle();
-    EXPECT_FALSE(SlotBaseGame::instance()->hasFreespinGameStarted);
-    expectCreditsAgree();
+    playFreeSpins("canyon01_free_spins_retrigger");
     spin();
     expectCreditsAgree();
+}
+
+TEST_F(BaseGameFreeSpinsTest, TheLinesOfTheSpinThatWonThemArePaidOnce)
+{
+    enter("canyon01");
+    bool hasPaidLines = false;
+    for (int tries = 0; tries < 12 && !hasPaidLines && !HasFailure(); ++tries)
+        hasPaidLines = playFreeSpins("canyon01_free_spins");
+    EXPECT_TRUE(hasPaidLines) << "No spin that won the free spins paid lines as well.";
 }
 
 TEST_F(MachinePlayTest, ReelsTurnedToOneSymbolFromTheFirstGrowIntoOneLargeSymbol)

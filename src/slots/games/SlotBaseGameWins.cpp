@@ -172,6 +172,8 @@ Routine SlotBaseGame::continueWhenReady()
         showFreespinsEndDialog();
     } else if (!hasFreespinGameStarted && isBasegameFreespinsOutcome()) {
         hasFreespinGameStarted = true;
+        // The spin that won them has paid its lines already, and the summary pays what the free spins add up to.
+        lastPayoutRollupValue = runningPayoutRollupValue = 0;
         initFreespins();
     }
 
