@@ -113,6 +113,16 @@ double shareOf(const Strip& strip, int rank, bool isMultiplied)
     return cells / strip.count();
 }
 
+/// The share of a strip that pays as the symbol and as a better one too, as a wild does.
+double sharedShareOf(const Strip& strip, int rank)
+{
+    const uint32_t better = (1u << rank) - 1;
+    double cells = 0;
+    for (const Symbol* symbol : strip)
+        cells += symbol->paysAs(rank) && (symbol->payMask & better) != 0 ? symbol->multiplier : 0;
+    return cells / strip.count();
+}
+
 double chanceOfStopping(const ReelSet& reelSet, int reel, int rank)
 {
     if (reelSet.shape.lineCount > 0)
@@ -160,12 +170,15 @@ void expectWins(Expectation& expectation, const ReelSet& reelSet, int symbolCoun
     for (const Direction& direction : directionsOf(shape)) {
         for (int rank = 0; rank < symbolCount; ++rank) {
             double runs = spins * (hasLines ? shape.lineCount : 1);
+            // A line of wilds alone is one win, of the best symbol they stand for, and not one of every symbol.
+            double sharedRuns = hasLines ? runs : 0;
             for (int run = 1; run <= shape.reelCount() && direction.pays(run); ++run) {
                 const int reel = direction.reelAt(run - 1);
                 runs *= shareOf(reelSet.strips[reel], rank, true) * (hasLines ? 1 : shape.rows[reel]);
+                sharedRuns *= sharedShareOf(reelSet.strips[reel], rank);
                 const bool isFull = run == shape.reelCount();
                 expectation.hits[{rank, run}] +=
-                    runs * (isFull ? 1 : chanceOfStopping(reelSet, direction.reelAt(run), rank));
+                    (runs - sharedRuns) * (isFull ? 1 : chanceOfStopping(reelSet, direction.reelAt(run), rank));
             }
         }
     }

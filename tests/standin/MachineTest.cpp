@@ -75,6 +75,14 @@ TEST_F(MachineTest, PaysAreScaledToAnyGrid)
     }
 }
 
+TEST_F(MachineTest, LinesThatPayFromTheRightReturnAsMuchAsFromTheLeft)
+{
+    // The last reel carries wilds where the first has none, so a run from the right can be wilds alone, and the free
+    // spins' reels carry more of them still.
+    for (const char* changes : {R"({"grid": {"pays_from": "right"}})", R"({"grid": {"pays_from": "both"}})"})
+        EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 150'000).returned, 0.94, 0.04) << changes;
+}
+
 TEST_F(MachineTest, FindsTheWinsOfAGrid)
 {
     struct Case {
