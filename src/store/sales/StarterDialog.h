@@ -15,6 +15,8 @@ public:
     static std::string notActiveReason() { return {}; }
     static void showDialog(const std::string& motdKey = {}) {}
     static std::string phylumName() { return {}; }
+    // TODO(sales): fetch the offer's art ahead of time.
+    static void preloadDialogTextures() {}
     /// Set once the player has bought something this session.
     static inline bool didPurchase = false;
 };
