@@ -270,8 +270,12 @@ std::string DisplayAsset::findResourcePath(const std::string& path)
 
 List<std::string> DisplayAsset::findAllImageUrls(const std::string& path)
 {
+    // Art names may hold spaces, which an address cannot carry as they are.
+    std::string escaped;
+    for (const char c : path)
+        escaped += c == ' ' ? std::string("%20") : std::string(1, c);
     return Server::findAllStaticUrls(formatText(
-        "{0}Images/{1}?version={2}", Glb::mobileStreamingAssetsUrl, path, Glb::mobileStreamingAssetsVersion));
+        "{0}Images/{1}?version={2}", Glb::mobileStreamingAssetsUrl, escaped, Glb::mobileStreamingAssetsVersion));
 }
 
 std::string DisplayAsset::findCachedUrl(const std::string& path)
