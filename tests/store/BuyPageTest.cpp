@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "platform/device/StoreBilling.h"
@@ -10,6 +11,8 @@
 #include "store/NewEconomyManager.h"
 #include "store/sales/BRAQAction.h"
 #include "store/sales/BuyCreditsDialog.h"
+#include "store/sales/BuyPagePerk.h"
+#include "store/sales/BuyPagePerkMOTD.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -195,6 +198,29 @@ TEST_F(BuyPageTest, ARiskRejectionOnThePageShowsItsDialogAndCreditsNothing)
     EXPECT_FALSE(platform::StoreBilling::current().isBuying()) << "A rejected player never reaches the store.";
     EXPECT_EQ(server.credits(), before);
     EXPECT_EQ(clientCredits(), before);
+}
+
+TEST_F(BuyPageTest, ThePerkMessageLeadsToTheBuyPageOnlyWhileThePerkLasts)
+{
+    startToLobby();
+    closeDialogs();
+    BuyPagePerk::timerRange = GameTimerRange::createWithTimeRemaining(3600);
+    BuyPagePerkMOTD::showDialog(false, "");
+    waitFor("the announcement", [] { return Dialog::currentTypeKey() == "buy_page_perk" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Sizer/Title"), "BONUS PERKS ARE HERE");
+    screenshots("buy_page_perk");
+    tap("Sizer/BuyNow");
+    waitFor("the buy page", [] { return Dialog::currentTypeKey() == "buy_credits"; });
+    closeDialogs();
+
+    BuyPagePerk::timerRange = makeShared<GameTimerRange>(1, 2);
+    BuyPagePerkMOTD::showDialog(true, "");
+    waitFor("the expiry form", [] { return Dialog::currentTypeKey() == "buy_page_perk" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Sizer/Title"), "GET ANOTHER PERK");
+    tap("Sizer/BuyNow");
+    waitFor("the message to close", [] { return !Dialog::isShowing(); });
+    seconds(1);
+    EXPECT_FALSE(Dialog::isShowing()) << "Once the perk is over the button only closes the message.";
 }
 
 } // namespace
