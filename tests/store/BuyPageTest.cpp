@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
@@ -10,9 +11,12 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/NewEconomyManager.h"
 #include "store/sales/BRAQAction.h"
+#include "store/sales/BRAQSale.h"
+#include "store/sales/BRAQSaleDialog.h"
 #include "store/sales/BuyCreditsDialog.h"
 #include "store/sales/BuyPagePerk.h"
 #include "store/sales/BuyPagePerkMOTD.h"
+#include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -223,5 +227,53 @@ TEST_F(BuyPageTest, ThePerkMessageLeadsToTheBuyPageOnlyWhileThePerkLasts)
     EXPECT_FALSE(Dialog::isShowing()) << "Once the perk is over the button only closes the message.";
 }
 
+TEST_F(BuyPageTest, APopcornSaleOffersItsPackagesAndBuysOneWithItsSale)
+{
+    serve(R"({"login": {"braq": {"1": {"61": {"enabled": true}}}}})");
+    startToLobby();
+    closeDialogs();
+    const Shared<BRAQSale> sale = BRAQSale::getTopSale();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->saleType, BRAQSale::SaleType::POPCORN);
+    EXPECT_EQ(sale->saleName, "spring");
+    const int64_t before = server.credits();
+    BRAQSaleDialog::showDialog(sale);
+    waitFor("the sale", [] { return Dialog::currentTypeKey() == "popcorn_sale" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Options/Two/Sale/Percent"), "100%");
+    EXPECT_EQ(textOf("Options/Two/Old"), "$19.98");
+    EXPECT_EQ(textOf("Options/Two/Price/Label"), "$9.99");
+    screenshots("popcorn_sale");
+
+    tap("Options/Two");
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    // 260,000 coins and the row's 10 percent, doubled by the sale.
+    EXPECT_EQ(server.credits(), before + 572'000);
+    tap("Sizer/Ok");
+    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    seconds(2);
+    EXPECT_EQ(clientCredits(), server.credits());
+}
+
+/// Opens a sale dialog of this type over the built-in popcorn deal.
+void showSampleSale(const std::string& dialogType)
+{
+    BRAQAction::populateAll(JSON::parse(R"({"1": {"61": {"enabled": true, "parameters": {
+        "folder_name": "braq/popcorn_sales/JXT/spring", "popcorn_sale_start_date": 1, "popcorn_sale_end_date": 2000000000,
+        "group1_popcorn_sale_package_1": "coins_5", "group1_popcorn_sale_package_1_sale_bonus_pct": 50,
+        "group1_popcorn_sale_package_2": "coins_10", "group1_popcorn_sale_package_2_sale_bonus_pct": 100,
+        "group1_popcorn_sale_package_3": "coins_20", "group1_popcorn_sale_package_3_sale_bonus_pct": 150}}}})"));
+    const auto sale = makeShared<BRAQSale>(BRAQSale::SaleType::POPCORN);
+    sale->dialogTypeKey = dialogType;
+    BRAQSaleDialog::showDialog(sale);
+}
+
 } // namespace
+
+REGISTER_DIALOG_SAMPLE("popcorn_sale", [](GameTest&) { showSampleSale("popcorn_sale"); });
+REGISTER_DIALOG_SAMPLE("happy_hour_sale", [](GameTest&) { showSampleSale("happy_hour_sale"); });
+REGISTER_DIALOG_SAMPLE("vip_sale", [](GameTest&) { showSampleSale("vip_sale"); });
+REGISTER_DIALOG_SAMPLE("payer_reactivation_sale", [](GameTest&) { showSampleSale("payer_reactivation_sale"); });
+
 } // namespace casino
