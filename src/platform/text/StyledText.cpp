@@ -62,6 +62,9 @@ public:
         OpenTag opened{toLower(tag.substr(0, equals))};
         if (equals != tag.npos)
             opened.value = trim(tag.substr(equals + 1), " \"");
+        // "<#rrggbb>" is short for a colour tag, and "</color>" closes it.
+        if (tag.starts_with('#'))
+            opened = OpenTag{"color", std::string(tag)};
         opened.link = links.count();
         if (!apply(opened))
             return false;

@@ -20,6 +20,19 @@ namespace casino {
 
 using sdk::Packages;
 
+namespace {
+
+void populatePlayerId(const sdk::ChannelPtr& channel)
+{
+    channel->PopulatePlayerIdWithDefault(sdk::Pid::FromQid(channel->Session()->Qid))
+        .Callback([](const sdk::Task<sdk::Result<>>& task) {
+            if (task.IsFaulted() || task.IsCanceled() || !task.Result().IsSuccessful())
+                logWarning("The player's id could not be found, so purchases go unscreened for risk.");
+        });
+}
+
+} // namespace
+
 REGISTER_RESET(AuthManager);
 
 Shared<AuthManager> AuthManager::Instance()
@@ -67,6 +80,9 @@ void AuthManager::connectFinished(bool isSuccessful)
     QdkManager::Instance()->setQsession(session);
     sdk::VelkClientV2::Singleton()->SetToUserContext(session);
     logInfo("loginAnonymously = QDK session is set!!");
+    // The purchase screen names the player by this id. It is looked up on the side: nothing waits for it.
+    if (!session->HasPlayerId)
+        populatePlayerId(Packages::UlvassoAnonymous->Channel());
     InitCompleted();
 }
 

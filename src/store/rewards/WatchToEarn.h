@@ -12,6 +12,8 @@ public:
     // TODO(rewards): offering and rewarding the videos.
     static inline int inventory = 0;
     static inline int64_t rewardAmount = 0;
+    /// Set when the server's deals switch the videos on.
+    static inline bool isBraqEnabled = false;
 
     // TODO(rewards): offer the videos. Until then these members answer as an inactive feature would.
     static void initializeAdAgencies() {}

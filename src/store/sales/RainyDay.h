@@ -15,6 +15,8 @@ public:
     static void registerEventDelegates() {}
     static bool isActive() { return false; }
     static bool shouldShow() { return false; }
+    /// Set when the server's deals place the player in the fund's audience.
+    static inline bool isInBraqPersona = false;
 };
 
 } // namespace casino

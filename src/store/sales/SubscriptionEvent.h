@@ -13,6 +13,8 @@ public:
     Type type = Type::NONE;
     bool isActive() const { return false; }
     int autoCollectsRemaining = 0;
+    // TODO(subscriptions): the credits that the benefit brings, never read from the server yet.
+    int64_t creditReward = 0;
 };
 
 } // namespace casino

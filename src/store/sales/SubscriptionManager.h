@@ -27,6 +27,8 @@ public:
     static bool isLapsingSoon() { return false; }
     static bool hasLapsedRecently() { return false; }
     static bool isSubscriber() { return false; }
+    // TODO(subscriptions): the key of the package that the subscription sells, never read from the server yet.
+    static inline std::string subscriptionCoinPackage;
 };
 
 } // namespace casino

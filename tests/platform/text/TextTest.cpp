@@ -49,6 +49,8 @@ TEST_F(TextTest, WhatIsNoTagStaysAsText)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>a</b><color=#ff0000>b</color>", "ab"},
+        {"+<#FFFFFF>500</color> points", "+500 points"},
+        {"<#nothex>a", "<#nothex>a"},
         {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
         {"<<u>a", "<a"},
         {"<nope>a</nope>", "<nope>a</nope>"},

@@ -1,0 +1,48 @@
+#include "store/buypage/BuyCreditsOptionVIP.h"
+
+#include "app/Glb.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
+#include "store/purchases/PurchasablePackage.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(BuyCreditsOptionVIP, RuxoCoroutineBehaviour);
+
+void BuyCreditsOptionVIP::describe(Description<BuyCreditsOptionVIP>& type)
+{
+    type.field("totalCredits", &BuyCreditsOptionVIP::totalCredits)
+        .field("cost", &BuyCreditsOptionVIP::cost)
+        .field("vipBonus", &BuyCreditsOptionVIP::vipBonus)
+        .field("background", &BuyCreditsOptionVIP::background);
+}
+
+Shared<BRAQAction::BRAQCreditPackage> BuyCreditsOptionVIP::findPackage(const std::string& rowName) const
+{
+    const Shared<BRAQAction> action = BRAQAction::findBuyCreditsDialog();
+    if (action && static_cast<int>(action->newCreditPackages.size()) > index)
+        return action->newCreditPackages[index];
+
+    logError(rowName + " -- BRAQAction for New Buy Page is not setup correct, defaulting to fallback QRTN values...");
+    const List<std::string>& keys = Glb::BUY_PAGE_DEFAULT_PACKAGES;
+    if (index < 0 || index >= static_cast<int>(keys.size())) {
+        logError(rowName + " -- The default Buy Page Packages are not set up properly, this is super duper bad...");
+        return nullptr;
+    }
+    return makeShared<BRAQAction::BRAQCreditPackage>(PurchasablePackage::find(keys[index]), 0, false);
+}
+
+int BuyCreditsOptionVIP::salePercent() const
+{
+    return creditPackage && BRAQAction::isSaleActive() ? creditPackage->saleBonusPercent : 0;
+}
+
+int64_t BuyCreditsOptionVIP::totalAmount() const
+{
+    if (!creditPackage || !creditPackage->package)
+        return 0;
+    return creditPackage->package->totalCredits(creditPackage->bonus, true, salePercent());
+}
+
+} // namespace casino

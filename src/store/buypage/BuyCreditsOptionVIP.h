@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "store/sales/BRAQAction.h"
+
+namespace platform {
+class RichText;
+class Sprite;
+} // namespace platform
+
+namespace casino {
+
+class BuyCreditsDialog;
+
+/// One row of the buy page: a package with its credits, price and VIP points, which a click buys. Each edition's row
+/// is a subclass.
+class BuyCreditsOptionVIP : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<BuyCreditsOptionVIP>& type);
+
+    /// Binds the row to its place on the page, and with it to a package of the buy page's deal.
+    virtual void setIndex(int newIndex, const Ref<BuyCreditsDialog>& dialog, bool buyTwice) {}
+
+    int index = 0;
+    Ref<RichText> totalCredits;
+    Ref<RichText> cost;
+    Ref<RichText> vipBonus;
+    Ref<Sprite> background;
+    Shared<BRAQAction::BRAQCreditPackage> creditPackage;
+
+protected:
+    /// The deal's package at `index`, or else the fallback package of that place; null when neither exists.
+    /// `rowName` names the row's class in the errors.
+    Shared<BRAQAction::BRAQCreditPackage> findPackage(const std::string& rowName) const;
+    /// The sale percent that applies to the row now.
+    int salePercent() const;
+    /// What the row's package brings, with every bonus.
+    int64_t totalAmount() const;
+};
+
+} // namespace casino

@@ -1,0 +1,279 @@
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/time/GameTimerRange.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "platform/device/StoreBilling.h"
+#include "platform/render/Screen.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/NewEconomyManager.h"
+#include "store/sales/BRAQAction.h"
+#include "store/sales/BRAQSale.h"
+#include "store/sales/BRAQSaleDialog.h"
+#include "store/sales/BuyCreditsDialog.h"
+#include "store/sales/BuyPagePerk.h"
+#include "store/sales/BuyPagePerkMOTD.h"
+#include "tests/support/DialogSamples.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+namespace {
+
+/// The buy page of the real game, from the lobby's buy button through the device's store sheet to the server's
+/// balance, and the offer that a player gets who cannot pay for a spin.
+class BuyPageTest : public GameTest {
+public:
+    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
+
+    /// Puts the buy page's second package on a sale of this many percent.
+    void serveSale(int percent)
+    {
+        serve(R"({"login": {"braq": {"1": {"57": {"parameters": {"group1_popcorn_sale_package_2_sale_bonus_pct": )"
+            + std::to_string(percent) + "}}}}}}");
+    }
+
+    void openBuyPage()
+    {
+        tap("Middle/Buy");
+        waitFor("the buy page", [] {
+            return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating() && isShown("1 Buy Option");
+        });
+    }
+
+    /// Taps the row, buys on the store's sheet and takes the confirmation.
+    void buyOnTheSheet(const std::string& row)
+    {
+        tap(row);
+        waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+        tap("Sheet/Buy");
+        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+        tap("Sizer/Ok");
+        waitFor("the purchase to end", [] {
+            return !NewEconomyManager::isPurchaseInProgress() && Dialog::currentTypeKey() != "buy_credits_confirm";
+        });
+        seconds(2);
+    }
+
+    /// Pictures what is on screen at 16:9 and at 4:3.
+    void screenshots(const std::string& name)
+    {
+        screenshot(name + "_16x9.png");
+        Screen::setSize({1024, 768});
+        seconds(1);
+        screenshot(name + "_4x3.png");
+        Screen::setSize({1280, 720});
+        seconds(1);
+    }
+
+    static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
+
+    static bool isIdle()
+    {
+        const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        return game && !game->isGameBusy() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask()
+            && !Dialog::isShowing();
+    }
+
+    void expectNoCorrection()
+    {
+        for (const auto& change : PlayerResource::changeLog)
+            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+    }
+};
+
+TEST_F(BuyPageTest, TheBuyButtonOpensThePageWithEveryPackageItsPriceAndBonus)
+{
+    startToLobby();
+    closeDialogs();
+    openBuyPage();
+    screenshots("buy_page");
+
+    EXPECT_EQ(textOf("6 Buy Option/Price/Label"), "$1.99");
+    EXPECT_EQ(textOf("6 Buy Option/Base"), "40,000");
+    EXPECT_EQ(textOf("1 Buy Option/Price/Label"), "$99.99");
+    EXPECT_EQ(textOf("1 Buy Option/Vip/Points"), "+10,000 VIP POINTS");
+    EXPECT_TRUE(isShown("1 Buy Option/BestValue")) << "The dearest package is the best value.";
+    EXPECT_TRUE(isShown("3 Buy Option/MostPopular"));
+    EXPECT_FALSE(isShown("5 Buy Option/Sale")) << "Without a sale no row shows a sale badge.";
+    EXPECT_FALSE(BRAQAction::isSaleActive());
+
+    tap("Sizer/Close");
+    waitFor("the page to close", [] { return !Dialog::isShowing(); });
+}
+
+TEST_F(BuyPageTest, APackageBoughtFromThePageCreditsTheServersBalanceWithItsBonusAndThePlayerSpinsOn)
+{
+    startToLobby();
+    closeDialogs();
+    const int64_t before = server.credits();
+    openBuyPage();
+    buyOnTheSheet("5 Buy Option");
+    // 120,000 coins and the package's 5 percent.
+    EXPECT_EQ(server.credits(), before + 126'000);
+    EXPECT_EQ(clientCredits(), server.credits());
+
+    openMachine("orchard01");
+    waitFor("the machine", isIdle);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    seconds(1);
+    waitFor("the spin to end", isIdle);
+    EXPECT_EQ(clientCredits(), server.credits());
+    EXPECT_LT(server.credits(), before + 126'000);
+    expectNoCorrection();
+}
+
+TEST_F(BuyPageTest, DuringASaleThePageShowsTheSaleAndThePurchaseBringsIt)
+{
+    serveSale(100);
+    startToLobby();
+    closeDialogs();
+    ASSERT_TRUE(BRAQAction::isSaleActive());
+    EXPECT_EQ(BRAQAction::findBuyCreditsSalePercentage(), 100);
+    const int64_t before = server.credits();
+    openBuyPage();
+    EXPECT_TRUE(isShown("5 Buy Option/Sale"));
+    EXPECT_EQ(textOf("5 Buy Option/Sale/Percent"), "100%");
+    EXPECT_FALSE(isShown("4 Buy Option/Sale")) << "Only the package on sale has the badge.";
+    screenshots("buy_page_sale");
+
+    buyOnTheSheet("5 Buy Option");
+    // The sale doubles the package with its bonus.
+    EXPECT_EQ(server.credits(), before + 252'000);
+    EXPECT_EQ(clientCredits(), server.credits());
+    expectNoCorrection();
+}
+
+TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)
+{
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitFor("the machine", isIdle);
+    server.setCredits(0);
+    restart();
+    waitFor("the machine or the lobby", [] { return GameState::isMainLobby() || SlotBaseGame::instance(); });
+    closeDialogs();
+    if (!SlotBaseGame::instance())
+        openMachine("orchard01");
+    waitFor("the machine", isIdle);
+    ASSERT_EQ(clientCredits(), 0);
+
+    tap("Go/Spin");
+    waitFor("the offer", [] { return Dialog::currentTypeKey() == "need_credits_braq" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Sizer/Offer/Prices/New"), "$4.99");
+    EXPECT_EQ(textOf("Sizer/Offer/Prices/Old"), "$10.47")
+        << "The struck-out price is raised by the bonus and a hundred percent more.";
+    screenshots("out_of_credits");
+
+    tap("Sizer/Buy");
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    // 120,000 coins and the offer's 10 percent.
+    EXPECT_EQ(server.credits(), 132'000);
+    tap("Sizer/Ok");
+    waitFor("the machine", isIdle);
+    EXPECT_EQ(clientCredits(), 132'000);
+
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    seconds(1);
+    waitFor("the spin to end", isIdle);
+    EXPECT_LT(server.credits(), 132'000);
+    EXPECT_EQ(clientCredits(), server.credits());
+}
+
+TEST_F(BuyPageTest, ARiskRejectionOnThePageShowsItsDialogAndCreditsNothing)
+{
+    serve(R"({"settings": {"payments": {"risk_action": "reject"}}})");
+    startToLobby();
+    closeDialogs();
+    const int64_t before = server.credits();
+    openBuyPage();
+    allowError("Risk rejected transactions");
+    tap("5 Buy Option");
+    waitFor("the refusal", [] { return Dialog::currentTypeKey() != "buy_credits" && Dialog::isShowing(); });
+    seconds(2);
+    screenshots("risk_rejected");
+    EXPECT_FALSE(platform::StoreBilling::current().isBuying()) << "A rejected player never reaches the store.";
+    EXPECT_EQ(server.credits(), before);
+    EXPECT_EQ(clientCredits(), before);
+}
+
+TEST_F(BuyPageTest, ThePerkMessageLeadsToTheBuyPageOnlyWhileThePerkLasts)
+{
+    startToLobby();
+    closeDialogs();
+    BuyPagePerk::timerRange = GameTimerRange::createWithTimeRemaining(3600);
+    BuyPagePerkMOTD::showDialog(false, "");
+    waitFor("the announcement", [] { return Dialog::currentTypeKey() == "buy_page_perk" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Sizer/Title"), "BONUS PERKS ARE HERE");
+    screenshots("buy_page_perk");
+    tap("Sizer/BuyNow");
+    waitFor("the buy page", [] { return Dialog::currentTypeKey() == "buy_credits"; });
+    closeDialogs();
+
+    BuyPagePerk::timerRange = makeShared<GameTimerRange>(1, 2);
+    BuyPagePerkMOTD::showDialog(true, "");
+    waitFor("the expiry form", [] { return Dialog::currentTypeKey() == "buy_page_perk" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Sizer/Title"), "GET ANOTHER PERK");
+    tap("Sizer/BuyNow");
+    waitFor("the message to close", [] { return !Dialog::isShowing(); });
+    seconds(1);
+    EXPECT_FALSE(Dialog::isShowing()) << "Once the perk is over the button only closes the message.";
+}
+
+TEST_F(BuyPageTest, APopcornSaleOffersItsPackagesAndBuysOneWithItsSale)
+{
+    serve(R"({"login": {"braq": {"1": {"61": {"enabled": true}}}}})");
+    startToLobby();
+    closeDialogs();
+    const Shared<BRAQSale> sale = BRAQSale::getTopSale();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->saleType, BRAQSale::SaleType::POPCORN);
+    EXPECT_EQ(sale->saleName, "spring");
+    const int64_t before = server.credits();
+    BRAQSaleDialog::showDialog(sale);
+    waitFor("the sale", [] { return Dialog::currentTypeKey() == "popcorn_sale" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Options/Two/Sale/Percent"), "100%");
+    EXPECT_EQ(textOf("Options/Two/Old"), "$19.98");
+    EXPECT_EQ(textOf("Options/Two/Price/Label"), "$9.99");
+    screenshots("popcorn_sale");
+
+    tap("Options/Two");
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    // 260,000 coins and the row's 10 percent, doubled by the sale.
+    EXPECT_EQ(server.credits(), before + 572'000);
+    tap("Sizer/Ok");
+    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    seconds(2);
+    EXPECT_EQ(clientCredits(), server.credits());
+}
+
+/// Opens a sale dialog of this type over the built-in popcorn deal.
+void showSampleSale(const std::string& dialogType)
+{
+    BRAQAction::populateAll(JSON::parse(R"({"1": {"61": {"enabled": true, "parameters": {
+        "folder_name": "braq/popcorn_sales/JXT/spring", "popcorn_sale_start_date": 1, "popcorn_sale_end_date": 2000000000,
+        "group1_popcorn_sale_package_1": "coins_5", "group1_popcorn_sale_package_1_sale_bonus_pct": 50,
+        "group1_popcorn_sale_package_2": "coins_10", "group1_popcorn_sale_package_2_sale_bonus_pct": 100,
+        "group1_popcorn_sale_package_3": "coins_20", "group1_popcorn_sale_package_3_sale_bonus_pct": 150}}}})"));
+    const auto sale = makeShared<BRAQSale>(BRAQSale::SaleType::POPCORN);
+    sale->dialogTypeKey = dialogType;
+    BRAQSaleDialog::showDialog(sale);
+}
+
+} // namespace
+
+REGISTER_DIALOG_SAMPLE("popcorn_sale", [](GameTest&) { showSampleSale("popcorn_sale"); });
+REGISTER_DIALOG_SAMPLE("happy_hour_sale", [](GameTest&) { showSampleSale("happy_hour_sale"); });
+REGISTER_DIALOG_SAMPLE("vip_sale", [](GameTest&) { showSampleSale("vip_sale"); });
+REGISTER_DIALOG_SAMPLE("payer_reactivation_sale", [](GameTest&) { showSampleSale("payer_reactivation_sale"); });
+
+} // namespace casino
