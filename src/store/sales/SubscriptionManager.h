@@ -27,6 +27,8 @@ public:
     static bool isLapsingSoon() { return false; }
     static bool hasLapsedRecently() { return false; }
     static bool isSubscriber() { return false; }
+    // TODO(subscriptions): whether the inbox's gift-multiplier animation waits to be shown.
+    static inline bool inboxAnimationQueued = false;
 };
 
 } // namespace casino
