@@ -77,6 +77,16 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     EXPECT_EQ(server.credits(), credits());
 }
 
+TEST_F(InboxPlayTest, TheFriendsListShowsEachFriendWithTheGiftThatCanBeSent)
+{
+    connectToLobby();
+    tap("Bar/Friends");
+    waitForText("Ada M.");
+    seconds(1);
+    screenshot("friends.png");
+    EXPECT_TRUE(showsText("#8")) << "The player is listed with the seven friends who play.";
+}
+
 TEST_F(InboxPlayTest, AGuestIsAskedToConnectInstead)
 {
     startToLobby();
@@ -93,8 +103,7 @@ TEST_F(InboxPlayTest, AGuestIsAskedToConnectInstead)
 } // namespace
 
 // A guest reaches the inbox only on its charms tab.
-REGISTER_DIALOG_SAMPLE("inbox", [](GameTest&) {
-    ToDoList::addDialog("inbox", Dict::create(D::TYPE, InboxDialog::Tab::CHARMS));
-});
+REGISTER_DIALOG_SAMPLE(
+    "inbox", [](GameTest&) { ToDoList::addDialog("inbox", Dict::create(D::TYPE, InboxDialog::Tab::CHARMS)); });
 
 } // namespace casino
