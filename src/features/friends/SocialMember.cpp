@@ -109,6 +109,30 @@ int SocialMember::sortLastName(const Shared<SocialMember>& a, const Shared<Socia
     return a->lastName.compare(b->lastName);
 }
 
+namespace {
+
+int byRankThenName(int rankA, int rankB, const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return rankA != rankB ? (rankA < rankB ? -1 : 1) : SocialMember::sortLastName(a, b);
+}
+
+} // namespace
+
+int SocialMember::sortAllFriendsRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return byRankThenName(a->mfsAllFriendsSortRank, b->mfsAllFriendsSortRank, a, b);
+}
+
+int SocialMember::sortLikesGamesRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return byRankThenName(a->mfsLikesGamesSortRank, b->mfsLikesGamesSortRank, a, b);
+}
+
+int SocialMember::sortGameFriendsRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return byRankThenName(a->mfsGameFriendsSortRank, b->mfsGameFriendsSortRank, a, b);
+}
+
 bool SocialMember::indexById(const Shared<SocialMember>& member)
 {
     if (allIndexed.contains(member->id))

@@ -39,6 +39,10 @@ public:
     static int sortCreditsDesc(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
     static int sortXpDesc(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
     static int sortLastName(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    // The friend selector's tabs: by the server's rank, then by last name.
+    static int sortAllFriendsRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    static int sortLikesGamesRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    static int sortGameFriendsRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
 
     /// Stores a member under its ids; the first one stored under an id keeps it.
     static bool indexById(const Shared<SocialMember>& member);
