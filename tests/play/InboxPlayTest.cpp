@@ -68,6 +68,12 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     seconds(1);
     screenshot("inbox_after_accept.png");
 
+    // The second row suggests helping a friend: the send goes through the social network and greys the row.
+    tapAt(screenPointOf(rowButton(1)));
+    waitForText("HELPED");
+    seconds(1);
+    screenshot("inbox_helped.png");
+
     tap("Sizer/Close");
     waitFor("the inbox to close", [] { return !Dialog::isShowing(); });
     restart();

@@ -136,6 +136,8 @@ private:
     void collectIncentive(Shared<InboxItem> entry);
     void fillRow(const Ref<InboxListItem>& row, const Shared<InboxItem>& entry);
     Color colorOf(const std::string& key) const;
+    void revealCharm(const Shared<InboxItem>& entry);
+    static Shared<JSON> findDelayedCharm(const std::string& eventKey);
     void markSent(const List<std::string>& successQids, PanelType sentWithPanelType);
     void reopenInvites(const List<std::string>& ids);
 

@@ -2,13 +2,16 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/GenericDialog.h"
 #include "features/friends/SocialMember.h"
+#include "features/inbox/InboxAction.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
 #include "features/inbox/InboxListItem.h"
@@ -17,6 +20,7 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
+#include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
@@ -26,6 +30,12 @@
 #include "server/Server.h"
 #include "server/actions/RequestAction.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/notifications/NotificationAction.h"
+#include "services/notifications/NotificationManager.h"
+#include "store/charms/Charm.h"
+#include "store/charms/CharmMOTDDialog.h"
+#include "store/charms/CharmWonDialog.h"
+#include "store/rewards/Gifts.h"
 #include "store/rewards/InviteRewards.h"
 #include "store/vip/VIPLevel.h"
 #include "ui/WidgetExt.h"
@@ -45,6 +55,21 @@ constexpr int coinLayer = 12;
 void countGiftCenter(const std::string& phylum, const std::string& klass = {}, const std::string& genus = {})
 {
     StatsManager::Instance()->LogCount("dialog", "gift_center", phylum, klass, "", genus, 1);
+}
+
+std::string playerName()
+{
+    return SlotsPlayer::instance()->socialMember->fullName();
+}
+
+std::string creditsMessage()
+{
+    return Localize::text("send_to_friends_credit_message_{0}", playerName());
+}
+
+std::string inviteMessage()
+{
+    return Localize::text("send_invite_{0}", playerName());
 }
 
 void refreshInboxBadge()
@@ -116,8 +141,7 @@ void InboxDialog::acceptItem(Shared<InboxItem> entry, bool doRefresh)
             didLaunchBonusGame = true;
         }
         if (!entry->eventId.empty() && entry->charm) {
-            // TODO(charms): reveal the hidden charm with the charm's win data and the charm-won dialog.
-            logWarning("A hidden charm cannot be revealed yet: " + entry->eventId);
+            revealCharm(entry);
         } else if (tab && tab->func) {
             tab->func(entry);
         }
@@ -144,6 +168,37 @@ void InboxDialog::acceptItem(Shared<InboxItem> entry, bool doRefresh)
     }
 }
 
+void InboxDialog::revealCharm(const Shared<InboxItem>& entry)
+{
+    InboxAction::handleCharm(entry->eventId);
+    const Shared<JSON> winData = findDelayedCharm(entry->eventId);
+    entry->eventId.clear();
+    if (!winData)
+        return;
+    StatsManager::Instance()->LogCount(
+        "gift_chest", "reveal_charm", winData->getString("charm_key"), "", "button", "click", 1);
+    Charm::winData =
+        JSON::parse(DataNode::object({
+                                         {"bonus_game_pay_table", winData->getString("bonus_game_pay_table")},
+                                         {"round_1_stop_id", winData->getString("round_1_stop_id")},
+                                         {"is_test", false},
+                                     })
+                .toText());
+    CharmWonDialog::showDialog();
+}
+
+Shared<JSON> InboxDialog::findDelayedCharm(const std::string& eventKey)
+{
+    if (Charm::winDataNewFeature && Charm::winDataNewFeature->getString("event") == eventKey)
+        return Charm::winDataNewFeature;
+    const Shared<JSON> charms = Data::login ? Data::login->getJSON("charms") : nullptr;
+    for (const Shared<JSON>& delayed : charms ? charms->getJsonArray("delayed") : List<Shared<JSON>>()) {
+        if (delayed->getString("event") == eventKey)
+            return delayed;
+    }
+    return nullptr;
+}
+
 void InboxDialog::acceptCredits(Shared<InboxItem> entry)
 {
     Crittercism::LeaveBreadcrumb("Accepting credits from inbox");
@@ -168,13 +223,15 @@ void InboxDialog::viewCharm(Shared<InboxItem> entry)
 
 void InboxDialog::helpFriend(Shared<InboxItem> entry)
 {
-    // TODO(gifts): send the friend credits through the gift sender, and the push notification.
+    Gifts::sendCredits({entry->member}, creditsMessage(), true, "gift_center", false);
+    NotificationAction::sendCoins({entry->member});
     countGiftCenter("coin");
 }
 
 void InboxDialog::answerWithCredits(Shared<InboxItem> entry)
 {
-    // TODO(gifts): answer the friend's request through the gift sender, and the push notification.
+    Gifts::answerWithCredits({entry->member}, creditsMessage(), "gift_center", entry->eventId);
+    NotificationManager::Instance()->SocialPushNotification({entry->member}, NotificationEvents::RequestCoinsGranted);
     countGiftCenter("coin");
 }
 
@@ -186,7 +243,7 @@ void InboxDialog::thanksForCredits(Shared<InboxItem> entry)
 
 void InboxDialog::inviteFriend(Shared<InboxItem> entry)
 {
-    // TODO(gifts): send the invite through the gift sender.
+    Gifts::sendCredits({entry->member}, inviteMessage(), true, "neighbor", true);
     entry->member->canSendInvite = false;
     entry->isInvitedFriend = true;
     if (const Shared<ListScrollerItem> shown = findInboxListItem(entry))
@@ -283,7 +340,20 @@ void InboxDialog::helpAllClicked()
     if (!tab)
         return;
     Audio::play("BellCelebrate");
-    // TODO(gifts): send credits to the friends of the help rows and answer the requests through the gift sender.
+    List<Shared<SocialMember>> helped;
+    List<Shared<SocialMember>> answered;
+    for (const Shared<InboxItem>& entry : *tab->data) {
+        if (entry->isHelpedFriend)
+            continue;
+        if (entry->panelType == PanelType::ASK_FOR_CREDITS)
+            answered.push_back(entry->member);
+        else if (entry->panelType == PanelType::HELP)
+            helped.push_back(entry->member);
+    }
+    // The rows are greyed once the sender confirms the send.
+    Gifts::sendCredits(helped, creditsMessage(), true, "gift_center", false);
+    NotificationAction::sendCoins(helped);
+    Gifts::answerWithCredits(answered, creditsMessage(), "gift_center", "");
 }
 
 void InboxDialog::inviteAllClicked()
@@ -292,15 +362,17 @@ void InboxDialog::inviteAllClicked()
     if (!tab)
         return;
     Audio::play("BellCelebrate");
+    List<Shared<SocialMember>> recipients;
     for (const Shared<InboxItem>& entry : *tab->data) {
         if (entry->panelType != PanelType::INVITE || entry->isInvitedFriend)
             continue;
+        recipients.push_back(entry->member);
         entry->member->canSendInvite = false;
         entry->isInvitedFriend = true;
         if (const Shared<ListScrollerItem> shown = findInboxListItem(entry))
             disableItem(shown);
     }
-    // TODO(gifts): send the invites through the gift sender.
+    Gifts::sendCredits(recipients, inviteMessage(), true, "neighbor", true);
     setupInviteAllButton();
 }
 
@@ -416,7 +488,7 @@ void InboxDialog::charmsLegendClicked()
 void InboxDialog::charmsLearnMoreClicked()
 {
     Dialog::close();
-    // TODO(charms): show the charm message of the day.
+    CharmMOTDDialog::showDialog("");
 }
 
 void InboxDialog::clickClose()
