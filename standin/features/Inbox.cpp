@@ -133,10 +133,9 @@ int64_t acceptsLeft(Player& player, const std::string& kind)
 
 void addLimits(Player& player, DataNode& login)
 {
-    login["player"]["request_limits"] = DataNode::object({
-        {"send_credits", acceptsLeft(player, "send_credits")},
-        {"send_gift_bonus", acceptsLeft(player, "send_gift_bonus")},
-    });
+    DataNode& limits = login["player"]["request_limits"];
+    limits["send_credits"] = acceptsLeft(player, "send_credits");
+    limits["send_gift_bonus"] = acceptsLeft(player, "send_gift_bonus");
 }
 
 /// A gift is paid once: accepting takes it out of the inbox.
