@@ -195,8 +195,8 @@ void MainLobbyBottomOverlayMVL::refreshUI()
         }
         if (lastWinnerInfo->otherSdfText)
             lastWinnerInfo->otherSdfText->sceneObject()->setActive(!hasWinner);
-        if (lastWinnerInfo->pictureRenderer)
-            CommonRenderer::colorRenderer(lastWinnerInfo->pictureRenderer, hasWinner ? Color::white() : Color::black());
+        if (lastWinnerInfo->image)
+            CommonRenderer::colorRenderer(lastWinnerInfo->image, hasWinner ? Color::white() : Color::black());
     }
     if (dailyRaceBeginsBgStretch) {
         dailyRaceBeginsBgStretch->pixelOffset.x = MobileUIUtil::isSmallMobile()

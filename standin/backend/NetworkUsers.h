@@ -16,4 +16,7 @@ bool isOn(Player& player, int network);
 std::string userIdOf(Player& player);
 std::string nameOf(Player& player);
 
+/// The made-up friends that everybody has, who play the game or do not: "id", "name", "first_name".
+List<DataNode> friendsWho(World& world, bool play);
+
 } // namespace standin::NetworkUsers

@@ -33,8 +33,10 @@ std::string firstNameOf(const std::string& name)
     return name.substr(0, name.find(' '));
 }
 
+} // namespace
+
 /// Those who play the game, or those who do not.
-List<DataNode> friendsWho(World& world, bool play)
+List<DataNode> NetworkUsers::friendsWho(World& world, bool play)
 {
     List<DataNode> chosen;
     int64_t nextId = firstFriendId;
@@ -46,6 +48,10 @@ List<DataNode> friendsWho(World& world, bool play)
     }
     return chosen;
 }
+
+namespace {
+
+using NetworkUsers::friendsWho;
 
 std::string userIdFor(World& world, const std::string& secret)
 {

@@ -118,6 +118,7 @@ TEST_F(FriendGiftPlayTest, AFailedRequestGivesBackTheFriendAndTheDaysSend)
     member->qId = "42";
     member->canSendCredits = false;
     SocialMember::friendPlayers.push_back(member);
+    SocialMember::indexById(member);
     allowError("SendRequest");
 
     Gifts::sendCredits({member}, "Coins!", false, "dialog", false);
@@ -126,7 +127,7 @@ TEST_F(FriendGiftPlayTest, AFailedRequestGivesBackTheFriendAndTheDaysSend)
     EXPECT_TRUE(Gifts::gifts.empty());
     EXPECT_EQ(SlotsPlayer::instance()->creditSendLimit, 5) << "The failed send gives its turn back.";
     EXPECT_EQ(credits(), server.credits());
-    SocialMember::friendPlayers = {};
+    SocialMember::resetStaticClassData();
 }
 
 } // namespace

@@ -1,16 +1,34 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class RichText;
+}
 
 namespace casino {
 
 class Dict;
 
-/// Asks a guest to log in with a social network.
-class AntisocialDialog {
+/// Asks a player who has not connected to the social network to connect, for a bonus, or to skip. It stands in for the
+/// social dialogs until the player connects.
+class AntisocialDialog : public DialogBase {
 public:
-    // TODO(friends): not built yet; these members answer as an inactive feature would.
-    static void showDialog(const Shared<Dict>& args) {}
+    static void describe(Description<AntisocialDialog>& type);
+
+    /// Keeps the arguments meant for the dialog it replaces, and adds the answer callback.
+    static void showDialog(const Shared<Dict>& args);
+
+    void init() override;
+
+    void loginClicked();
+    void skipClicked();
+
+protected:
+    void update() override;
+
+private:
+    Ref<RichText> coinsLabel;
 };
 
 } // namespace casino

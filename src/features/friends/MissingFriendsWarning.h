@@ -4,11 +4,16 @@
 
 namespace casino {
 
-/// Tells the player why some friends are not listed.
+class Dict;
+
+/// Now and then tells a player connected to the social network why some friends are not listed, and offers the
+/// network's application settings where they can be shared.
 class MissingFriendsWarning {
 public:
-    // TODO(friends): not built yet; these members answer as an inactive feature would.
-    static void displayIfNecessary() {}
+    static constexpr int NUMBER_OF_TIMES_TO_SKIP_WARNING = 5;
+
+    static void displayIfNecessary();
+    static void quitDialogCallback(Shared<Dict> args);
 };
 
 } // namespace casino

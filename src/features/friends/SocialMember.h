@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/scene/Routine.h"
 
 namespace platform {
@@ -9,57 +10,82 @@ class Renderer;
 
 namespace casino {
 
-/// The player, or someone whom the player knows.
+/// The player, or someone whom the player knows. Friends live in the static lists for the whole session.
 class SocialMember : public Counted {
 public:
-    // TODO(friends): identity, pictures and the lists of members.
+    virtual ~SocialMember() = default;
+
+    virtual std::string fullName() const { return firstName; }
+    virtual std::string firstNameLastInitial() const { return firstName; }
+    virtual Routine requestName() { return {}; }
+
+    std::string anonymousName() const;
+    /// "Anonymous#1234": the last four characters of the maker id.
+    std::string anonymousNonFriendName() const;
+
+    // TODO(friends): download the picture and put it on the renderer.
+    Routine setPicOnRenderer(Ref<Renderer> renderer) { return {}; }
+
+    static Shared<SocialMember> find(const std::string& id);
+    static Shared<SocialMember> findByQId(const std::string& qid);
+    static List<std::string> getqIds(const List<Shared<SocialMember>>& members);
+    static List<int64_t> getLongqIds(const List<Shared<SocialMember>>& members);
+    /// The friends who play come first, then the others fill the rest.
+    static void getRandomFriends(int numFriends, List<Shared<SocialMember>>& friendList);
+
+    /// Ascending credits: the richest last. A comparator for the standard sorts.
+    static bool sortCredits(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    static int sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    static int sortCreditsDesc(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    static int sortXpDesc(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    static int sortLastName(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    // The friend selector's tabs: by the server's rank, then by last name.
+    static int sortAllFriendsRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    static int sortLikesGamesRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+    static int sortGameFriendsRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b);
+
+    /// Stores a member under its ids; the first one stored under an id keeps it.
+    static bool indexById(const Shared<SocialMember>& member);
+    static bool indexByQId(const Shared<SocialMember>& member);
+
+    static void resetStaticClassData();
+
     int64_t xp = 0;
     int64_t credits = 0;
     int experienceLevel = 1;
-
-    // TODO(friends): the rest of the profile. Until then these members answer as an inactive feature would.
-    std::string fullName() const { return {}; }
-    Routine setPicOnRenderer(Ref<Renderer> renderer) { return {}; }
-    std::string id;
-    std::string firstName;
-    /// Where the member's picture is, when it is known apart from the profile.
-    std::string pictureUrl;
-    std::string qId;
-    // TODO(friends): the VIP level and gender of the member's profile.
     int vipLevel = 0;
-    bool isFemale = false;
-    static inline bool isFriendsPopulated = false;
-    static inline List<Shared<SocialMember>> friendPlayersAndMe;
-    /// Ascending credits: the richest last.
-    static bool sortCredits(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
-    {
-        return a->credits < b->credits;
-    }
-    // TODO(friends): whether the member is the player.
+    int mfsAllFriendsSortRank = 0;
+    int mfsLikesGamesSortRank = 0;
+    int mfsGameFriendsSortRank = 0;
+    std::string id;
+    std::string qId;
+    std::string firstName;
+    std::string lastName;
+    std::string imageURL;
+    std::string playedGame;
     bool isUser = false;
-    static int sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b) { return 0; }
+    bool isChecked = false;
+    /// Nothing sets it: it chooses the default picture of a friend widget.
+    bool isFemale = true;
+    bool likesGames = false;
+    bool canSendCredits = false;
+    bool canSendBonus = false;
+    bool canSendInvite = false;
+    bool canAskForCredits = false;
+    bool canSendCharms = false;
+    bool isGamePlayer = false;
+    int questCollectibles = 0;
+    bool didFailNameRequest = false;
+
+    static inline bool isFriendsPopulated = false;
+    static inline List<Shared<SocialMember>> allFriends;
     static inline List<Shared<SocialMember>> friendPlayers;
-    // TODO(friends): what the player may still send this member today, and every member that the game knows.
-    bool canSendCredits = true;
-    bool canSendBonus = true;
-    bool canAskForCredits = true;
-    static Shared<SocialMember> find(const std::string& id)
-    {
-        for (const Shared<SocialMember>& member : friendPlayers) {
-            if (member->id == id)
-                return member;
-        }
-        return nullptr;
-    }
-    // TODO(friends): look through every member that the game knows, not only the friends who play.
-    static Shared<SocialMember> findByQId(const std::string& qid)
-    {
-        for (const Shared<SocialMember>& member : friendPlayers) {
-            if (member->qId == qid)
-                return member;
-        }
-        return nullptr;
-    }
+    static inline List<Shared<SocialMember>> friendsNonPlayers;
+    static inline List<Shared<SocialMember>> friendPlayersAndMe;
+
+private:
+    static inline OrderedMap<std::string, Shared<SocialMember>> allIndexed;
+    static inline OrderedMap<std::string, Shared<SocialMember>> allIndexedByQId;
 };
 
 } // namespace casino

@@ -15,6 +15,9 @@ public:
     static inline int acceptedIncentiveInvites = 0;
     static inline int incentivizeClaimsAccepted = 0;
     static inline int incentivizeClaimsRemaining = 0;
+    // TODO(rewards): the tier of the invite rewards that applies now, and its credits.
+    static Shared<InviteRewards> getCurrentTier() { return nullptr; }
+    int creditAmount = 0;
 };
 
 } // namespace casino

@@ -49,7 +49,7 @@ void CreditSweepstakesLoser::init()
         display->setActive(true);
         if (const Ref<FacebookFriendInfo> info = display->componentInChildren<FacebookFriendInfo>()) {
             const auto member = makeShared<FacebookMember>();
-            member->pictureUrl = winners[i];
+            member->imageURL = winners[i];
             info->setMember(member);
         }
     }

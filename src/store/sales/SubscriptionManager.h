@@ -29,6 +29,8 @@ public:
     static bool isSubscriber() { return false; }
     // TODO(subscriptions): the key of the package that the subscription sells, never read from the server yet.
     static inline std::string subscriptionCoinPackage;
+    // TODO(subscriptions): whether the inbox's gift-multiplier animation waits to be shown.
+    static inline bool inboxAnimationQueued = false;
 };
 
 } // namespace casino

@@ -1,0 +1,163 @@
+#include "features/friends/SocialMember.h"
+
+#include "app/player/SlotsPlayer.h"
+#include "media/text/Localize.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/Random.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_RESET(SocialMember);
+
+std::string SocialMember::anonymousName() const
+{
+    return Localize::text("player_anonymous_name");
+}
+
+std::string SocialMember::anonymousNonFriendName() const
+{
+    const size_t tail = std::min<size_t>(qId.size(), 4);
+    return Localize::text("anonymous") + "#" + qId.substr(qId.size() - tail);
+}
+
+Shared<SocialMember> SocialMember::find(const std::string& id)
+{
+    if (const Shared<SocialMember>* member = allIndexed.find(id))
+        return *member;
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    if (player && player->socialMember && player->socialMember->id == id)
+        return player->socialMember;
+    return nullptr;
+}
+
+Shared<SocialMember> SocialMember::findByQId(const std::string& qid)
+{
+    const Shared<SocialMember>* member = allIndexedByQId.find(qid);
+    return member ? *member : nullptr;
+}
+
+List<std::string> SocialMember::getqIds(const List<Shared<SocialMember>>& members)
+{
+    List<std::string> ids;
+    for (const Shared<SocialMember>& member : members)
+        ids.push_back(member->qId);
+    return ids;
+}
+
+List<int64_t> SocialMember::getLongqIds(const List<Shared<SocialMember>>& members)
+{
+    List<int64_t> ids;
+    for (const Shared<SocialMember>& member : members) {
+        if (const std::optional<int64_t> id = tryParseLong(member->qId))
+            ids.push_back(*id);
+    }
+    return ids;
+}
+
+void SocialMember::getRandomFriends(int numFriends, List<Shared<SocialMember>>& friendList)
+{
+    int appended = 0;
+    // Drawing is redone until the member is new, so each source is only drawn from while it has one left.
+    const auto drawFrom = [&](const List<Shared<SocialMember>>& source) {
+        const auto unchosen = [&] {
+            return std::ranges::any_of(source, [&](const auto& member) { return !friendList.contains(member); });
+        };
+        while (appended < numFriends && appended < source.count() && unchosen()) {
+            Shared<SocialMember> member;
+            do {
+                member = source[Random::range(0, source.count())];
+            } while (friendList.contains(member));
+            friendList.push_back(member);
+            ++appended;
+        }
+    };
+    drawFrom(friendPlayers);
+    drawFrom(allFriends);
+}
+
+bool SocialMember::sortCredits(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    if (a->credits != b->credits)
+        return a->credits < b->credits;
+    const bool aHasNoId = a->id == "-1";
+    if (aHasNoId != (b->id == "-1"))
+        return aHasNoId;
+    return a->qId < b->qId;
+}
+
+int SocialMember::sortCreditsReverse(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    if (a->credits != b->credits)
+        return a->credits > b->credits ? -1 : 1;
+    return b->qId.compare(a->qId);
+}
+
+int SocialMember::sortCreditsDesc(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return a->credits == b->credits ? 0 : (a->credits > b->credits ? -1 : 1);
+}
+
+int SocialMember::sortXpDesc(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return a->xp == b->xp ? 0 : (a->xp > b->xp ? -1 : 1);
+}
+
+int SocialMember::sortLastName(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return a->lastName.compare(b->lastName);
+}
+
+namespace {
+
+int byRankThenName(int rankA, int rankB, const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return rankA != rankB ? (rankA < rankB ? -1 : 1) : SocialMember::sortLastName(a, b);
+}
+
+} // namespace
+
+int SocialMember::sortAllFriendsRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return byRankThenName(a->mfsAllFriendsSortRank, b->mfsAllFriendsSortRank, a, b);
+}
+
+int SocialMember::sortLikesGamesRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return byRankThenName(a->mfsLikesGamesSortRank, b->mfsLikesGamesSortRank, a, b);
+}
+
+int SocialMember::sortGameFriendsRanking(const Shared<SocialMember>& a, const Shared<SocialMember>& b)
+{
+    return byRankThenName(a->mfsGameFriendsSortRank, b->mfsGameFriendsSortRank, a, b);
+}
+
+bool SocialMember::indexById(const Shared<SocialMember>& member)
+{
+    if (allIndexed.contains(member->id))
+        return false;
+    allIndexed.set(member->id, member);
+    return true;
+}
+
+bool SocialMember::indexByQId(const Shared<SocialMember>& member)
+{
+    if (allIndexedByQId.contains(member->qId))
+        return false;
+    allIndexedByQId.set(member->qId, member);
+    return true;
+}
+
+void SocialMember::resetStaticClassData()
+{
+    allFriends = {};
+    friendPlayers = {};
+    friendsNonPlayers = {};
+    friendPlayersAndMe = {};
+    allIndexed = {};
+    allIndexedByQId = {};
+    isFriendsPopulated = false;
+}
+
+} // namespace casino

@@ -1,0 +1,184 @@
+// The friend list, and the gifts that friends leave in the player's inbox until they are accepted.
+
+#include "standin/backend/NetworkUsers.h"
+#include "standin/core/Registry.h"
+#include "standin/features/Vip.h"
+
+#include <algorithm>
+
+namespace standin::Inbox {
+
+namespace {
+
+constexpr int64_t secondsPerDay = 86400;
+
+const DataNode& rulesOf(World& world)
+{
+    return world.content.setting("inbox");
+}
+
+DataNode activeFriend(World& world, const DataNode& person)
+{
+    Player account = NetworkUsers::findOrCreate(
+        world, NetworkUsers::socialNetwork, person["id"].asString(), person["name"].asString());
+    const std::string name = person["name"].asString();
+    return DataNode::object({
+        {"id", account.id()},
+        {"fb_id", person["id"]},
+        {"first_name", person["first_name"]},
+        {"last_name", name.substr(std::min(name.size(), person["first_name"].asString().size() + 1))},
+        {"can_send_credits", true},
+        {"can_send_gift_bonus", true},
+        {"can_ask_for_credits", true},
+        {"can_send_charm", false},
+        {"experience_level", 1},
+        {"credits", account.credits()},
+    });
+}
+
+DataNode invitableFriend(const DataNode& person)
+{
+    const std::string name = person["name"].asString();
+    return DataNode::object({
+        {"id", person["id"]},
+        {"first_name", person["first_name"]},
+        {"last_name", name.substr(std::min(name.size(), person["first_name"].asString().size() + 1))},
+        {"can_invite", true},
+    });
+}
+
+DataNode& pendingOf(Player& player)
+{
+    DataNode& pending = player.state("inbox")["pending"];
+    if (pending.isNull())
+        pending = DataNode::array();
+    return pending;
+}
+
+std::string nextEventId(Player& player)
+{
+    DataNode& last = player.state("inbox")["last_event"];
+    last = last.asLong() + 1;
+    return "gift_" + last.toText();
+}
+
+/// Each day the first friends who play leave the player some credits.
+void leaveDailyGifts(Player& player, const List<DataNode>& friends)
+{
+    DataNode& state = player.state("inbox");
+    const int64_t today = player.world.now() / secondsPerDay;
+    if (state.has("gifted_day") && state["gifted_day"].asLong() == today)
+        return;
+    state["gifted_day"] = today;
+    const DataNode& rules = rulesOf(player.world);
+    for (int i = 0; i < std::min(friends.count(), rules["daily_gifts"].asInt()); ++i) {
+        pendingOf(player).push(DataNode::object({
+            {"type", "gift_credits"},
+            {"event", nextEventId(player)},
+            {"sender_qid", friends[i]["id"]},
+            {"amount", rules["gift_amount"]},
+            {"message", friends[i]["first_name"].asString() + " sent you free credits!"},
+        }));
+    }
+}
+
+/// A guest is on no social network, and so has no friends.
+void sendFriendList(Player& player, const DataNode&)
+{
+    DataNode active = DataNode::array();
+    DataNode invitable = DataNode::array();
+    List<DataNode> players;
+    if (NetworkUsers::isOn(player, NetworkUsers::socialNetwork)) {
+        for (const DataNode& person : NetworkUsers::friendsWho(player.world, true)) {
+            players.push_back(activeFriend(player.world, person));
+            active.push(players.back());
+        }
+        for (const DataNode& person : NetworkUsers::friendsWho(player.world, false))
+            invitable.push(invitableFriend(person));
+    }
+    player.raise("friend_list", DataNode::object({{"active_friends", active}, {"invitable_friends", invitable}}));
+
+    // The gifts follow the list, since the client keeps only those of senders that it knows.
+    leaveDailyGifts(player, players);
+    for (const DataNode& gift : pendingOf(player).items())
+        player.raise(gift["type"].asString(), gift);
+}
+
+int64_t withVipBonus(Player& player, int64_t credits)
+{
+    for (const DataNode& row : player.world.content.table("global")["vip_new_levels"].items()) {
+        if (row["level_number"].asInt() == Vip::levelOf(player))
+            return credits + credits * row["receive_gift_bonus_pct"].asLong() / 100;
+    }
+    return credits;
+}
+
+/// How many gifts of a kind the player has accepted today.
+DataNode& acceptedToday(Player& player, const std::string& kind)
+{
+    DataNode& state = player.state("inbox");
+    const int64_t today = player.world.now() / secondsPerDay;
+    if (!state.has("accepted_day") || state["accepted_day"].asLong() != today) {
+        state["accepted_day"] = today;
+        state["accepted"] = DataNode::object();
+    }
+    return state["accepted"][kind];
+}
+
+int64_t acceptsLeft(Player& player, const std::string& kind)
+{
+    return std::max<int64_t>(
+        0, rulesOf(player.world)["accept_limits"][kind].asLong() - acceptedToday(player, kind).asLong());
+}
+
+void addLimits(Player& player, DataNode& login)
+{
+    DataNode& limits = login["player"]["request_limits"];
+    limits["send_credits"] = acceptsLeft(player, "send_credits");
+    limits["send_gift_bonus"] = acceptsLeft(player, "send_gift_bonus");
+}
+
+/// A gift is paid once: accepting takes it out of the inbox.
+void acceptCredits(Player& player, const DataNode& action)
+{
+    List<DataNode>& pending = pendingOf(player).items();
+    for (int i = 0; i < pending.count(); ++i) {
+        if (pending[i]["event"].asString() != action["event"].asString())
+            continue;
+        const DataNode gift = pending[i];
+        const bool isCredits = gift["type"].asString() == "gift_credits" || gift["type"].asString() == "sent_credits";
+        if (isCredits && acceptsLeft(player, "send_credits") == 0)
+            throw Refusal("No more credit gifts can be accepted today.");
+        pending.removeAt(i);
+        if (isCredits) {
+            DataNode& accepted = acceptedToday(player, "send_credits");
+            accepted = accepted.asLong() + 1;
+            player.addCredits(withVipBonus(player, gift["amount"].asLong()));
+        }
+        return;
+    }
+    throw Refusal("There is no such gift.");
+}
+
+/// Every friend who plays takes push notifications.
+void answerNotificationsAllowed(Player& player, const DataNode& action)
+{
+    DataNode allowed = DataNode::object();
+    for (const DataNode& qid : action["qids"].items()) {
+        const std::string id = qid.asString(qid.toText());
+        allowed[id] = Player::find(player.world, id).has_value();
+    }
+    player.raise("notif_can_send", DataNode::object({{"can_send_notifs", allowed}}));
+}
+
+} // namespace
+
+STANDIN_FEATURE(Inbox)
+{
+    registry.action("get_friend_list", sendFriendList);
+    registry.action("accept_credits", acceptCredits);
+    registry.action("notif_can_send", answerNotificationsAllowed);
+    registry.loginData.push_back(addLimits);
+}
+
+} // namespace standin::Inbox

@@ -1,0 +1,115 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/collections/Dict.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "features/friends/SocialMember.h"
+#include "features/inbox/InboxDialog.h"
+#include "features/inbox/InboxItem.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "tests/support/DialogSamples.h"
+#include "tests/support/GameTest.h"
+#include "ui/scrollers/ListScroller.h"
+#include "ui/scrollers/ListScrollerItem.h"
+
+namespace casino {
+
+namespace {
+
+class InboxPlayTest : public GameTest {
+public:
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    void connectToLobby()
+    {
+        launch();
+        waitFor("the login screen", [] { return isShown("Login Panel"); });
+        tap("Login Panel/Connect");
+        reachLobby();
+        ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+        waitFor("the friends' gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
+        closeDialogs();
+    }
+
+    void openInbox()
+    {
+        tap("Bar/Inbox");
+        waitFor("the inbox", [] { return InboxDialog::instance && !Dialog::isAnimating(); });
+        waitFor("its rows", [] {
+            const auto& rows = InboxDialog::instance->listScroller->itemMap;
+            return !rows.empty() && rows[0]->panel;
+        });
+    }
+
+    Ref<SceneObject> rowButton(int index)
+    {
+        const Ref<SceneObject> panel = InboxDialog::instance->listScroller->itemMap[index]->panel;
+        return panel->transform()->find("Button")->sceneObject();
+    }
+};
+
+TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer)
+{
+    connectToLobby();
+    ASSERT_EQ(InboxItem::all.count(), 2);
+    EXPECT_EQ(SocialMember::friendPlayers.count(), 7);
+    EXPECT_EQ(SocialMember::friendsNonPlayers.count(), 3);
+    const int64_t before = credits();
+
+    openInbox();
+    seconds(1);
+    screenshot("inbox_credits.png");
+    EXPECT_TRUE(showsText("sent you free credits"));
+    tapAt(screenPointOf(rowButton(0)));
+    waitFor("the gift to be paid", [&] { return credits() == before + 1000; });
+    waitFor("the server to agree", [&] { return server.credits() == credits(); });
+    EXPECT_EQ(InboxItem::all.count(), 1);
+    seconds(1);
+    screenshot("inbox_after_accept.png");
+
+    // The second row suggests helping a friend: the send goes through the social network and greys the row.
+    tapAt(screenPointOf(rowButton(1)));
+    waitForText("HELPED");
+    seconds(1);
+    screenshot("inbox_helped.png");
+
+    tap("Sizer/Close");
+    waitFor("the inbox to close", [] { return !Dialog::isShowing(); });
+    restart();
+    waitFor("the gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
+    seconds(1);
+    EXPECT_EQ(InboxItem::all.count(), 1) << "The accepted gift is gone from the server too.";
+    EXPECT_EQ(server.credits(), credits());
+}
+
+TEST_F(InboxPlayTest, TheFriendsListShowsEachFriendWithTheGiftThatCanBeSent)
+{
+    connectToLobby();
+    tap("Bar/Friends");
+    waitForText("Ada M.");
+    seconds(1);
+    screenshot("friends.png");
+    EXPECT_TRUE(showsText("#8")) << "The player is listed with the seven friends who play.";
+}
+
+TEST_F(InboxPlayTest, AGuestIsAskedToConnectInstead)
+{
+    startToLobby();
+    closeDialogs();
+    tap("Bar/Inbox");
+    waitForText("Connect to see your friends");
+    seconds(1);
+    screenshot("antisocial.png");
+    tap("Sizer/No");
+    waitFor("the prompt to close", [] { return !Dialog::isShowing(); });
+    EXPECT_FALSE(InboxDialog::instance);
+}
+
+} // namespace
+
+// A guest reaches the inbox only on its charms tab.
+REGISTER_DIALOG_SAMPLE(
+    "inbox", [](GameTest&) { ToDoList::addDialog("inbox", Dict::create(D::TYPE, InboxDialog::Tab::CHARMS)); });
+
+} // namespace casino
