@@ -5,6 +5,8 @@
 #include "lobby/MainLobby.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"
 #include "lobby/MainLobbyMVL.h"
+#include "platform/base/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
@@ -32,6 +34,19 @@ public:
         const Ref<Bar> bar = MainLobby::mvl()->bottomOverlay;
         EXPECT_TRUE(bar);
         return bar;
+    }
+
+    /// The bar closed and then open on a screen of the given shape, for the eye.
+    void lookClosedAndOpen(PixelSize size)
+    {
+        Screen::setSize(size);
+        const Ref<Bar> bar = openPagedLobby();
+        const std::string shape = formatText("{0}x{1}", size.width, size.height);
+        screenshot("lobby/bottom_bar_closed_" + shape + ".png");
+        tap("Bottom Bar/Tabs/Race");
+        seconds(1);
+        EXPECT_TRUE(bar->isExpanded());
+        screenshot("lobby/bottom_bar_open_" + shape + ".png");
     }
 
     static float barY(const Ref<Bar>& bar) { return bar->transform()->localPosition().y; }
@@ -73,6 +88,16 @@ TEST_F(BottomBarTest, ATabSlidesTheBarOpenPastItsPlaceAndAnotherTabSwitchesThePa
     EXPECT_TRUE(bar->isCollapsed());
     EXPECT_FALSE(bar->mask->sceneObject()->isActiveSelf());
     screenshot("lobby/bottom_bar_closed.png");
+}
+
+TEST_F(BottomBarTest, OnAWideScreenTheClosedTabsKeepClearOfTheFeatureButtons)
+{
+    lookClosedAndOpen({1280, 720});
+}
+
+TEST_F(BottomBarTest, OnASquarerScreenTheClosedTabsKeepClearOfTheFeatureButtons)
+{
+    lookClosedAndOpen({1024, 768});
 }
 
 TEST_F(BottomBarTest, TheTooltipTellsHowFarTheRankMoved)

@@ -3,14 +3,18 @@
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/VOZCampaign.h"
 #include "features/campaigns/VOZLobby.h"
+#include "lobby/MainLobby.h"
+#include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOption1X1Container.h"
 #include "lobby/options/LobbyOptionButtonComingSoon.h"
+#include "lobby/options/LobbyOptionButtonLearnMore.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "lobby/options/LobbyOptionButtonVOZGame.h"
 #include "lobby/options/LobbyOptionParticleMode.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "tests/support/GameTest.h"
 
@@ -31,7 +35,21 @@ public:
         return slots;
     }
 
-    Ref<SceneObject> spawnTemplate(const std::string& path) { return spawnJson(R"({"extends": ")" + path + R"("})"); }
+    /// A tile as the lobby's list camera shows it, centred on the screen, with the lobby's own tiles put away.
+    /// A camera draws only what hangs under it, so a tile left at the scene's root would never be seen.
+    Ref<SceneObject> spawnTemplate(const std::string& path)
+    {
+        closeDialogs();
+        const Ref<SceneObject> lobby = MainLobby::instance()->sceneObject();
+        CommonSceneObject::findChild(lobby, "Machines")->setActive(false);
+        const Ref<SceneObject> tile =
+            spawnJson(R"({"extends": ")" + path + R"("})", CommonSceneObject::findChildTransform(lobby, "Viewport"));
+        tile->transform()->setLocalPosition({-TILE_WIDTH / 2, TILE_HEIGHT / 2, 0});
+        return tile;
+    }
+
+    static constexpr float TILE_WIDTH = 468;
+    static constexpr float TILE_HEIGHT = 714;
 
     static Shared<LobbyOption> optionOf(LobbyOption::Type type, const std::string& gameKey = {})
     {
@@ -72,6 +90,7 @@ TEST_F(LobbyTileKindsTest, AThemedMachineWaitsForTheIntroAndShowsItsLock)
     button->OnClick();
     frames(2);
     EXPECT_TRUE(isShown("Lobby Main Panel")) << "Before the intro a tap does nothing.";
+    screenshot("lobby/voz_game.png");
 }
 
 TEST_F(LobbyTileKindsTest, TheContainerRemakesOnlyASlotWhoseKindChanges)
@@ -96,6 +115,25 @@ TEST_F(LobbyTileKindsTest, TheContainerRemakesOnlyASlotWhoseKindChanges)
     EXPECT_EQ(remade[0]->sceneObject().get(), top.get()) << "The top slot is kept.";
     EXPECT_FALSE(remade[1]->sceneObject()->component<LobbyOptionButtonComingSoon>());
     screenshot("lobby/container_1x1.png");
+}
+
+TEST_F(LobbyTileKindsTest, TheMVLLobbyGivesAMachineThatAnotherAppUnlocksItsLearnMoreTile)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<LobbyGame> game = LobbyGame::getAll().front();
+    game->xp->isSkuGameUnlock = true;
+    allowError("Could not load texture"); // The other app's picture is not among our content; the tile keeps its own.
+    destroy(MainLobby::instance()->sceneObject());
+    seconds(0.1);
+    instantiate(Templates::load("Templates/Lobby/Lobby Main Panel MVL"));
+    closeDialogs();
+    seconds(2);
+    const auto tiles = MainLobby::instance()->sceneObject()->componentsInChildren<LobbyOptionButtonLearnMore>();
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_EQ(tiles.front()->option->game.get(), game.get());
+    EXPECT_TRUE(tiles.front()->sceneObject()->isActive());
+    screenshot("lobby/mvl_learn_more.png");
 }
 
 TEST_F(LobbyTileKindsTest, TheSparkleTakesItsNormalLookOutsideTheComebackEvent)
