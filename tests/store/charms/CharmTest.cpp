@@ -29,7 +29,7 @@ protected:
             {"key_name": "social", "base_type_class": "Charm", "rarity": 5, "is_social": true},
             {"key_name": "no_class", "base_type_class": ""},
             {"key_name": "unknown", "base_type_class": "NoSuchCharm"}]})")
-                                 ->getJsonArray("charms"));
+                ->getJsonArray("charms"));
     }
     ~CharmTest() override
     {
