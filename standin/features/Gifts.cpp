@@ -1,4 +1,5 @@
 #include "standin/core/Registry.h"
+#include "standin/features/Inbox.h"
 
 #include <sstream>
 
@@ -59,23 +60,22 @@ void sendGift(Player& player, const DataNode& action)
         }
     }
 
-    DataNode& sent = player.state("gifts")["next_event"];
     for (const std::string& qid : recipientsOf(action)) {
         std::optional<Player> recipient = Player::find(player.world, qid);
         if (!recipient || recipient->id() == player.id())
             continue;
-        sent = sent.asLong() + 1;
+        // The gift waits in the friend's inbox, in the form that the inbox reads, until the friend accepts it.
         DataNode gift = DataNode::object({
-            {"event", player.id() + "_" + sent.toText()},
-            {"from", player.id()},
+            {"type", inboxTypeOf(giftType)},
+            {"sender_qid", player.id()},
             {"message", action["message"].asString()},
-            {"credits", player.world.content.setting("gifts")["credits_per_gift"].asLong()},
+            {"amount", player.world.content.setting("gifts")["credits_per_gift"].asLong()},
         });
         for (const char* key : {"bonus_game", "slots_game", "charm_type"}) {
             if (action.has(key))
                 gift[key] = action[key];
         }
-        recipient->raise(inboxTypeOf(giftType), std::move(gift));
+        Inbox::deliver(*recipient, std::move(gift));
     }
 }
 

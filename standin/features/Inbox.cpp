@@ -1,5 +1,7 @@
 // The friend list, and the gifts that friends leave in the player's inbox until they are accepted.
 
+#include "standin/features/Inbox.h"
+
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Vip.h"
@@ -172,6 +174,13 @@ void answerNotificationsAllowed(Player& player, const DataNode& action)
 }
 
 } // namespace
+
+void deliver(Player& recipient, DataNode gift)
+{
+    gift["event"] = nextEventId(recipient);
+    pendingOf(recipient).push(gift);
+    recipient.raise(gift["type"].asString(), std::move(gift));
+}
 
 STANDIN_FEATURE(Inbox)
 {

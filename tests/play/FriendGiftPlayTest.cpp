@@ -75,9 +75,19 @@ TEST_F(FriendGiftPlayTest, ACreditGiftReachesTheFriendAndPaysTheSenderBackOncePe
     EXPECT_EQ(credits(), server.credits());
 
     int received = 0;
-    for (const DataNode& event : eventsOf(member->qId))
-        received += event["type"].asString() == "gift_credits" ? 1 : 0;
+    for (const DataNode& event : eventsOf(member->qId)) {
+        if (event["type"].asString() != "gift_credits")
+            continue;
+        ++received;
+        // The friend's inbox reads these keys.
+        EXPECT_FALSE(event["sender_qid"].asString().empty());
+        EXPECT_GT(event["amount"].asLong(), 0);
+    }
     EXPECT_EQ(received, 2);
+    int waiting = 0;
+    server.withPlayer(
+        [&](standin::Player& player) { waiting = player.state("inbox")["pending"].items().count(); }, member->qId);
+    EXPECT_EQ(waiting, 2) << "The gifts wait in the friend's inbox until they are accepted.";
 }
 
 TEST_F(FriendGiftPlayTest, AGiftWithoutRecipientsIsNotSent)
