@@ -50,7 +50,7 @@ void VIPLevel::populateAll(const List<Shared<JSON>>& data)
 {
     for (const Shared<JSON>& row : data) {
         const auto level = makeShared<VIPLevel>(row);
-        for (const Shared<LobbyGame>& game : level->games)
+        for (const Ref<LobbyGame>& game : level->games)
             game->vipLevel = level;
         if (level->levelNumber == LoLa::earlyAccessMinLevel)
             earlyAccessMinLevel = level;
@@ -92,7 +92,7 @@ void VIPLevel::defineAvailableGames()
         allGames.push_back(nullptr);
     }
     for (const Shared<VIPLevel>& level : all.values()) {
-        for (const Shared<LobbyGame>& game : level->games)
+        for (const Ref<LobbyGame>& game : level->games)
             allGames.push_back(game);
     }
 

@@ -36,7 +36,8 @@ public:
     int levelNumber = 0;
     std::string name;
     std::string trackingName;
-    List<Shared<LobbyGame>> games;
+    /// Each game holds its level, so the level only points at its games.
+    List<Ref<LobbyGame>> games;
     int vipPointsRequired = 0;
     /// The extra percent of a package's base credits that a purchase at this level adds.
     int purchaseBonusPct = 0;
