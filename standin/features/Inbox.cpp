@@ -5,6 +5,7 @@
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Vip.h"
+#include "standin/slots/Machine.h"
 
 #include <algorithm>
 
@@ -82,6 +83,21 @@ void leaveDailyGifts(Player& player, const List<DataNode>& friends)
             {"message", friends[i]["first_name"].asString() + " sent you free credits!"},
         }));
     }
+    // Where the rules name a machine, the first friend also gives its free spins.
+    const std::string game = rules["gift_bonus_game"].asString();
+    if (game.empty() || friends.empty())
+        return;
+    const Bonus* bonus = player.world.machine(game).giftableFreeSpins();
+    if (!bonus)
+        throw Fault(game + " has no free spins to give");
+    pendingOf(player).push(DataNode::object({
+        {"type", "gift_bonus"},
+        {"event", nextEventId(player)},
+        {"sender_qid", friends[0]["id"]},
+        {"slots_game", game},
+        {"bonus_game", bonus->name},
+        {"message", friends[0]["first_name"].asString() + " sent you a bonus game!"},
+    }));
 }
 
 /// A guest is on no social network, and so has no friends.
@@ -162,6 +178,36 @@ void acceptCredits(Player& player, const DataNode& action)
     throw Refusal("There is no such gift.");
 }
 
+/// A gifted bonus is played once, on its own machine at the smallest bet: playing takes it out of the inbox.
+void playGiftedBonus(Player& player, const DataNode& action)
+{
+    List<DataNode>& pending = pendingOf(player).items();
+    const auto found = std::ranges::find_if(pending, [&](const DataNode& gift) {
+        return gift["type"].asString() == "gift_bonus" && gift["event"].asString() == action["event"].asString();
+    });
+    if (found == pending.end())
+        throw Refusal("There is no such bonus game.");
+    const DataNode gift = *found;
+    Machine& machine = player.world.machine(gift["slots_game"].asString());
+    const Bonus* bonus = machine.giftableFreeSpins();
+    if (!bonus)
+        throw Refusal("There is no such bonus game.");
+    pending.erase(found);
+
+    DataNode memory;
+    Round round{.dice = player.world.dice, .memory = memory, .action = action};
+    BonusResult result = bonus->play(round);
+    player.addCredits(result.credits);
+    player.raise("slots_outcome",
+        DataNode::object({
+            {"game", machine.key()},
+            {"event", gift["event"]},
+            {"bonus_game", bonus->name},
+            {"credits", result.credits},
+            {"outcomes", DataNode::array({std::move(result.outcome)})},
+        }));
+}
+
 /// Every friend who plays takes push notifications.
 void answerNotificationsAllowed(Player& player, const DataNode& action)
 {
@@ -186,6 +232,7 @@ STANDIN_FEATURE(Inbox)
 {
     registry.action("get_friend_list", sendFriendList);
     registry.action("accept_credits", acceptCredits);
+    registry.action("play_bonus_game5", playGiftedBonus);
     registry.action("notif_can_send", answerNotificationsAllowed);
     registry.loginData.push_back(addLimits);
 }

@@ -187,4 +187,10 @@ void Machine::forceTier(Round& round, int tier) const
     }
 }
 
+const Bonus* Machine::giftableFreeSpins() const
+{
+    const auto* bonus = dynamic_cast<const Bonus*>(findGenerator("free_spins"));
+    return bonus && bonus->recipe["gift"].asBool() ? bonus : nullptr;
+}
+
 } // namespace standin

@@ -44,6 +44,8 @@ public:
     void force(Round& round, const std::string& name) const;
     /// Forces the recipes that have this "tier", as the developer panel's keys do.
     void forceTier(Round& round, int tier) const;
+    /// The free spins that a friend may give as a present, if the machine has any.
+    const Bonus* giftableFreeSpins() const;
 
     const MachineRecord record;
     Symbols symbols;
