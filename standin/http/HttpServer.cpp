@@ -11,7 +11,9 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 constexpr size_t maxBodyBytes = 1 << 20;
 constexpr int workerCount = 8;
-constexpr int idleSeconds = 1;
+// How long a connection may stay silent before its request. The game sends between frames, so a long frame can
+// fall between connecting and sending; a connection that never speaks still frees its worker in time for a shutdown.
+constexpr int idleSeconds = 5;
 
 bool isPlainHost(const std::string& host)
 {

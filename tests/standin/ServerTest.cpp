@@ -7,10 +7,14 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <future>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace standin {
 
@@ -185,6 +189,25 @@ TEST_F(StandInTest, HoldsASlowRequestWithoutHoldingOthers)
     EXPECT_EQ(held.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
     server.calm();
     EXPECT_EQ(held.get(), 200);
+}
+
+// The game's transfers move only between frames, so a long frame can fall between opening a connection and sending
+// the request on it.
+TEST_F(StandInTest, WaitsForARequestOnAConnectionThatIsSlowToSpeak)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(server.port()))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    const std::string request = "GET /lobby/1.txt HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    std::string reply(64, '\0');
+    const ssize_t got = recv(socket, reply.data(), reply.size(), 0);
+    close(socket);
+    EXPECT_GT(got, 0);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(StandInTest, PaysLevelsAndRemembersTheProfile)
