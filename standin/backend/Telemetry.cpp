@@ -32,6 +32,14 @@ DataNode log(World& world, const Request& request, const DataNode& body)
     const DataNode success = DataNode::object({{"status_code", 0}});
     if (request.path.ends_with("/levels") || request.path.ends_with("/metrics"))
         return DataNode::object({{"data", acceptEach(world, "log", body["data"], success)}});
+    // A single metric is named in its path; the journal names it as a batch's items do.
+    constexpr std::string_view metricStep = "/metric/";
+    if (const size_t at = request.path.rfind(metricStep); at != std::string::npos && body.isObject()) {
+        DataNode entry = body;
+        entry["metric"] = request.path.substr(at + metricStep.size());
+        world.note("log", entry);
+        return success;
+    }
     world.note("log", body);
     return success;
 }

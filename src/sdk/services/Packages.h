@@ -10,7 +10,6 @@ class IInAppPurchasePackage;
 
 namespace sdk {
 
-class AnalyticsPackage;
 class Coroutines;
 class EnginePreferences;
 class FacebookWrapperBase;
@@ -29,6 +28,10 @@ class TrackPackage;
 
 namespace remotelog {
 class LogServicePackage;
+}
+
+namespace analytics {
+class AnalyticsPackage;
 }
 
 /// Builds the SDK's packages, and holds the slots through which the app reaches them: `Packages::Net->WebClient()`.
@@ -55,7 +58,7 @@ public:
     static inline PackageSlot<IEmailPackage> Email;
     static inline PackageSlot<iap::IInAppPurchasePackage> InAppPurchasePackage;
     static inline PackageSlot<ILoginMonitor> LoginMonitor;
-    static inline PackageSlot<AnalyticsPackage> Analytics;
+    static inline PackageSlot<analytics::AnalyticsPackage> Analytics;
     static inline PackageSlot<remotelog::LogServicePackage> LogService;
     static inline PackageSlot<EnginePreferences> EnginePrefs;
 

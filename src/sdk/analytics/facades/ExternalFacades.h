@@ -1,14 +1,38 @@
 #pragma once
 
-#include "sdk/tracking/Taxonomy.h"
 #include "sdk/util/Action.h"
 #include "sdk/util/ClientId.h"
 #include "sdk/util/TimeUtil.h"
+#include <optional>
+#include <string>
 
 namespace sdk::facades {
 
-/// The facades use the track service's own five levels.
-using sdk::Taxonomy;
+/// The five levels of a facade report. Callers name the levels they set:
+/// `Taxonomy(Taxonomy::UseNamedParameters, "started", "cold_start")`, or set the fields.
+struct Taxonomy {
+    enum ParamEnforcer { UseNamedParameters = 0 };
+
+    using Level = std::optional<std::string>;
+
+    explicit Taxonomy(ParamEnforcer = UseNamedParameters, Level kingdom = {}, Level phylum = {}, Level clazz = {},
+        Level family = {}, Level genus = {})
+        : Kingdom(std::move(kingdom))
+        , Phylum(std::move(phylum))
+        , Class(std::move(clazz))
+        , Family(std::move(family))
+        , Genus(std::move(genus))
+    {
+    }
+
+    bool operator==(const Taxonomy&) const = default;
+
+    Level Kingdom;
+    Level Phylum;
+    Level Class;
+    Level Family;
+    Level Genus;
+};
 
 /// What every log entry of the analytics service holds.
 struct LogBuilderBase {
@@ -78,3 +102,8 @@ public:
 };
 
 } // namespace sdk::facades
+
+namespace sdk::analytics {
+/// Declared for a track facade of another kind; nothing derives from it.
+class TrackSoxServiceBase {};
+} // namespace sdk::analytics

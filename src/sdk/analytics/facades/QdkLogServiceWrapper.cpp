@@ -2,50 +2,56 @@
 
 #include "sdk/services/ServiceUtils.h"
 
-namespace sdk::facades {
+namespace sdk::facades::Implementations {
 
-namespace {
-
-struct LogMetricBase : remotelog::IPerformanceMetric {
-    std::string Metric() const override { return mMetricName; }
-    JsonObject ToJson() const override { return mJsonDictionary; }
-
-    std::string mMetricName;
-    JsonObject mJsonDictionary;
-};
-
-JsonObject commonEntries(const LogBuilderBase& builder)
+QdkLogServiceWrapper::LogMetricBase::LogMetricBase(std::string metricName, const LogBuilderBase& builder)
+    : mMetricName(std::move(metricName))
+    , mJsonDictionary{{"category", builder.Category}, {"gamePhase", builder.GamePhase},
+          {"appVersion", builder.AppVersion}, {"memUsageMB", builder.MemoryUsageMB}, {"sessionId", builder.SessionId}}
 {
-    JsonObject entries{{"category", builder.Category}, {"gamePhase", builder.GamePhase},
-        {"appVersion", builder.AppVersion}, {"memUsageMB", builder.MemoryUsageMB}, {"sessionId", builder.SessionId}};
     const auto addIfSet = [&](const char* key, const auto& value) {
         if (value)
-            entries.set(key, JsonValue(*value));
+            mJsonDictionary.set(key, JsonValue(*value));
     };
     addIfSet("deviceModel", builder.DeviceModel);
     addIfSet("clientId", builder.ClientId);
     addIfSet("deviceMemoryMB", builder.DeviceMemoryMB);
     addIfSet("carrierName", builder.CarrierName);
-    return entries;
 }
 
-} // namespace
+QdkLogServiceWrapper::LogPerformanceMetric::LogPerformanceMetric(const LogPerformanceBuilder& builder)
+    : LogMetricBase("analytics_performance", builder)
+{
+    mJsonDictionary.set("frameTime", builder.FrameTime);
+    mJsonDictionary.set("numberOfSamples", builder.NumberOfSamples);
+}
+
+QdkLogServiceWrapper::LogLoadTimeMetric::LogLoadTimeMetric(const LogLoadTimeBuilder& builder)
+    : LogMetricBase("analytics_load_time", builder)
+{
+    mJsonDictionary.set("loadTime", builder.LoadTime);
+}
+
+QdkLogServiceWrapper::LogCrashMetric::LogCrashMetric(const LogCrashBuilder& builder)
+    : LogMetricBase("analytics_crash", builder)
+{
+    mJsonDictionary.set("crashInfo", builder.CrashInfo);
+    mJsonDictionary.set("sessionDuration", builder.SessionDuration);
+}
 
 void QdkLogServiceWrapper::LogPerformance(const LogPerformanceBuilder& builder)
 {
-    LogMetric("analytics_performance", builder,
-        {{"frameTime", builder.FrameTime}, {"numberOfSamples", builder.NumberOfSamples}});
+    LogMetric(std::make_shared<LogPerformanceMetric>(builder));
 }
 
 void QdkLogServiceWrapper::LogLoadTime(const LogLoadTimeBuilder& builder)
 {
-    LogMetric("analytics_load_time", builder, {{"loadTime", builder.LoadTime}});
+    LogMetric(std::make_shared<LogLoadTimeMetric>(builder));
 }
 
 void QdkLogServiceWrapper::LogCrash(const LogCrashBuilder& builder)
 {
-    LogMetric(
-        "analytics_crash", builder, {{"crashInfo", builder.CrashInfo}, {"sessionDuration", builder.SessionDuration}});
+    LogMetric(std::make_shared<LogCrashMetric>(builder));
 }
 
 void QdkLogServiceWrapper::EndBatch()
@@ -55,18 +61,12 @@ void QdkLogServiceWrapper::EndBatch()
         ServiceUtils::DiscardErrors(mLogService->LogPerformance(std::exchange(mPerformanceMetricsList, {})));
 }
 
-void QdkLogServiceWrapper::LogMetric(
-    const std::string& name, const LogBuilderBase& builder, const JsonObject& ownEntries)
+void QdkLogServiceWrapper::LogMetric(remotelog::MetricPtr metric)
 {
-    const auto metric = std::make_shared<LogMetricBase>();
-    metric->mMetricName = name;
-    metric->mJsonDictionary = commonEntries(builder);
-    for (const auto& [key, value] : ownEntries)
-        metric->mJsonDictionary.set(key, value);
     if (mBatchMode)
-        mPerformanceMetricsList.push_back(metric);
+        mPerformanceMetricsList.push_back(std::move(metric));
     else
         ServiceUtils::DiscardErrors(mLogService->LogPerformance(metric));
 }
 
-} // namespace sdk::facades
+} // namespace sdk::facades::Implementations

@@ -3,7 +3,7 @@
 #include "sdk/analytics/facades/ExternalFacades.h"
 #include "sdk/logging/remote/ILogService.h"
 
-namespace sdk::facades {
+namespace sdk::facades::Implementations {
 
 /// Turns each log entry of the analytics service into a performance metric.
 class QdkLogServiceWrapper : public LogServiceBase {
@@ -19,12 +19,40 @@ public:
     void StartBatch() override { mBatchMode = true; }
     void EndBatch() override;
 
+    /// One metric: a copy of the entry's values, made when the entry is logged.
+    class LogMetricBase : public remotelog::IPerformanceMetric {
+    public:
+        std::string Metric() const override { return mMetricName; }
+        JsonObject ToJson() const override { return mJsonDictionary; }
+
+    protected:
+        LogMetricBase(std::string metricName, const LogBuilderBase& builder);
+
+        std::string mMetricName;
+        JsonObject mJsonDictionary;
+    };
+
+    class LogPerformanceMetric : public LogMetricBase {
+    public:
+        explicit LogPerformanceMetric(const LogPerformanceBuilder& builder);
+    };
+
+    class LogLoadTimeMetric : public LogMetricBase {
+    public:
+        explicit LogLoadTimeMetric(const LogLoadTimeBuilder& builder);
+    };
+
+    class LogCrashMetric : public LogMetricBase {
+    public:
+        explicit LogCrashMetric(const LogCrashBuilder& builder);
+    };
+
 private:
-    void LogMetric(const std::string& name, const LogBuilderBase& builder, const JsonObject& ownEntries);
+    void LogMetric(remotelog::MetricPtr metric);
 
     std::shared_ptr<remotelog::ILogService> mLogService;
     bool mBatchMode = false;
     std::vector<remotelog::MetricPtr> mPerformanceMetricsList;
 };
 
-} // namespace sdk::facades
+} // namespace sdk::facades::Implementations

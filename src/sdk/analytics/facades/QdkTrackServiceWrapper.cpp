@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 
-namespace sdk::facades {
+namespace sdk::facades::Implementations {
 
 namespace {
 
@@ -17,25 +17,47 @@ int toWhole(double amount)
 
 void whenSuccessful(const Task<Result<>>& call, const Action& onSuccess)
 {
-    call.Callback([onSuccess](const Result<>& result) {
-        if (result.IsSuccessful() && onSuccess)
-            onSuccess();
-    });
+    call.Callback(QdkTrackServiceWrapper::Callback::GetAction(onSuccess));
 }
 
 } // namespace
 
+const std::shared_ptr<QdkTrackServiceWrapper::Callback> QdkTrackServiceWrapper::Callback::NullCallback =
+    std::make_shared<QdkTrackServiceWrapper::Callback>(nullptr);
+
+QdkTrackServiceWrapper::Callback::Completion QdkTrackServiceWrapper::Callback::GetAction(const Action& onSuccess)
+{
+    const std::shared_ptr<Callback> adapter = onSuccess ? std::make_shared<Callback>(onSuccess) : NullCallback;
+    return [adapter](const Task<Result<>>& task) { adapter->OnCallback(task); };
+}
+
+void QdkTrackServiceWrapper::Callback::OnCallback(const Task<Result<>>& task) const
+{
+    if (task.IsFaulted() || task.IsCanceled())
+        return;
+    // Asking marks the error as seen, so that a failed call is not reported as an unchecked one.
+    if (task.Result().IsSuccessful() && mOnSuccess)
+        mOnSuccess();
+}
+
+sdk::Taxonomy QdkTrackServiceWrapper::ConvertToQdk(const Taxonomy& taxonomy)
+{
+    return sdk::Taxonomy{taxonomy.Kingdom, taxonomy.Phylum, taxonomy.Class, taxonomy.Family, taxonomy.Genus};
+}
+
 void QdkTrackServiceWrapper::LogCount(
     Text counter, int value, const Taxonomy& taxonomy, Text attribute, const Action& onSuccess)
 {
-    whenSuccessful(mQdkTrackService->LogCount(counter, value, taxonomy, attribute, {}, {}, {}), onSuccess);
+    whenSuccessful(
+        mQdkTrackService->LogCount(counter, value, ConvertToQdk(taxonomy), attribute, {}, {}, {}), onSuccess);
 }
 
 void QdkTrackServiceWrapper::LogCount(Text counter, int value, const Taxonomy& taxonomy, DateTime overrideFromTime,
     Text attribute, const Action& onSuccess)
 {
     whenSuccessful(
-        mQdkTrackService->LogCount(counter, value, taxonomy, attribute, {}, {}, overrideFromTime), onSuccess);
+        mQdkTrackService->LogCount(counter, value, ConvertToQdk(taxonomy), attribute, {}, {}, overrideFromTime),
+        onSuccess);
 }
 
 void QdkTrackServiceWrapper::LogLevel(Text level, const Action& onSuccess)
@@ -46,8 +68,8 @@ void QdkTrackServiceWrapper::LogLevel(Text level, const Action& onSuccess)
 void QdkTrackServiceWrapper::LogMessage(Text channel, Text status, std::optional<DateTime> clientDeviceTs,
     const Taxonomy& taxonomy, const Action& onSuccess)
 {
-    whenSuccessful(mQdkTrackService->LogMessage(
-                       recipients(), channel, {}, {}, {}, {}, {}, {}, clientDeviceTs, {}, taxonomy, {}, {}, {}, status),
+    whenSuccessful(mQdkTrackService->LogMessage(recipients(), channel, {}, {}, {}, {}, {}, {}, clientDeviceTs, {},
+                       ConvertToQdk(taxonomy), {}, {}, {}, status),
         onSuccess);
 }
 
@@ -55,7 +77,7 @@ void QdkTrackServiceWrapper::LogMessageClick(
     Text channel, Text clickType, const Taxonomy& taxonomy, const Action& onSuccess)
 {
     whenSuccessful(mQdkTrackService->LogMessageClick(
-                       {}, channel, {}, {}, {}, {}, {}, clickType, {}, {}, taxonomy, {}, {}, {}, {}, {}),
+                       {}, channel, {}, {}, {}, {}, {}, clickType, {}, {}, ConvertToQdk(taxonomy), {}, {}, {}, {}, {}),
         onSuccess);
 }
 
@@ -72,7 +94,7 @@ void QdkTrackServiceWrapper::LogInstall(Text channel, const Action& onSuccess)
 void QdkTrackServiceWrapper::LogLanguage(
     Text language, bool isChanged, const Taxonomy& taxonomy, const Action& onSuccess)
 {
-    whenSuccessful(mQdkTrackService->LogLanguage(language, {}, {}, taxonomy, isChanged), onSuccess);
+    whenSuccessful(mQdkTrackService->LogLanguage(language, {}, {}, ConvertToQdk(taxonomy), isChanged), onSuccess);
 }
 
 void QdkTrackServiceWrapper::LogVisit(Text channel, bool isActive, const Action& onSuccess)
@@ -83,19 +105,21 @@ void QdkTrackServiceWrapper::LogVisit(Text channel, bool isActive, const Action&
 void QdkTrackServiceWrapper::LogSession(DateTime startSession, DateTime endSession, DateTime activeTime,
     const Taxonomy& taxonomy, Text attribute1, const Action& onSuccess)
 {
-    whenSuccessful(mQdkTrackService->LogSession(startSession, endSession, activeTime, taxonomy, attribute1), onSuccess);
+    whenSuccessful(
+        mQdkTrackService->LogSession(startSession, endSession, activeTime, ConvertToQdk(taxonomy), attribute1),
+        onSuccess);
 }
 
 void QdkTrackServiceWrapper::LogAssociate(Text attribute, Text value, const Taxonomy& taxonomy, const Action& onSuccess)
 {
-    whenSuccessful(mQdkTrackService->LogAssociate(attribute, value, taxonomy, {}, {}, {}), onSuccess);
+    whenSuccessful(mQdkTrackService->LogAssociate(attribute, value, ConvertToQdk(taxonomy), {}, {}, {}), onSuccess);
 }
 
 void QdkTrackServiceWrapper::LogEconomy(double amount1, Text currency1, Text currencyFlow, double totalAmount,
     double amount2, double amount3, const Taxonomy& taxonomy, const Action& onSuccess)
 {
-    whenSuccessful(mQdkTrackService->LogEconomy(toWhole(amount1), currency1, taxonomy, {}, {}, {}, currencyFlow,
-                       toWhole(amount2), toWhole(amount3), {}, toWhole(totalAmount)),
+    whenSuccessful(mQdkTrackService->LogEconomy(toWhole(amount1), currency1, ConvertToQdk(taxonomy), {}, {}, {},
+                       currencyFlow, toWhole(amount2), toWhole(amount3), {}, toWhole(totalAmount)),
         onSuccess);
 }
 
@@ -113,4 +137,4 @@ std::vector<Qid> QdkTrackServiceWrapper::recipients() const
     return session ? std::vector{session->Qid} : std::vector<Qid>();
 }
 
-} // namespace sdk::facades
+} // namespace sdk::facades::Implementations

@@ -2,9 +2,11 @@
 
 #include "sdk/analytics/facades/ExternalFacades.h"
 #include "sdk/services/IServiceClient.h"
+#include "sdk/tasks/Task.h"
 #include "sdk/tracking/ITrackService.h"
+#include "sdk/util/Result.h"
 
-namespace sdk::facades {
+namespace sdk::facades::Implementations {
 
 /// Turns each report of the analytics service into one track call.
 class QdkTrackServiceWrapper : public TrackServiceBase {
@@ -35,6 +37,28 @@ public:
     void LogPayment(Text transactionId, Text currency1, double amount1, Text currency2, double amount2,
         const Action& onSuccess) override;
 
+    /// The completion of one track call: runs the caller's action once when the call succeeded.
+    class Callback {
+    public:
+        using Completion = std::function<void(const Task<Result<>>&)>;
+
+        /// Calls without an action share one adapter.
+        static Completion GetAction(const Action& onSuccess);
+        static const std::shared_ptr<Callback> NullCallback;
+
+        explicit Callback(Action onSuccess)
+            : mOnSuccess(std::move(onSuccess))
+        {
+        }
+
+        void OnCallback(const Task<Result<>>& task) const;
+
+    private:
+        Action mOnSuccess;
+    };
+
+    static sdk::Taxonomy ConvertToQdk(const Taxonomy& taxonomy);
+
 private:
     std::vector<Qid> recipients() const;
 
@@ -42,4 +66,4 @@ private:
     std::shared_ptr<ITrackService> mQdkTrackService;
 };
 
-} // namespace sdk::facades
+} // namespace sdk::facades::Implementations

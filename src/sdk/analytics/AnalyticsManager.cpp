@@ -1,0 +1,174 @@
+#include "sdk/analytics/AnalyticsManager.h"
+
+#include "app/GameState.h"
+#include "app/loading/Loading.h"
+#include "bonus/BonusGameManager.h"
+#include "core/data/Data.h"
+#include "core/data/LiveData.h"
+#include "core/routines/RoutineRunner.h"
+#include "dialogs/Dialog.h"
+#include "lobby/MainLobby.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/base/Reset.h"
+#include "platform/device/Process.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Screen.h"
+#include "sdk/analytics/AnalyticsPackage.h"
+#include "sdk/analytics/Crittercism.h"
+#include "sdk/analytics/facades/QdkLogServiceWrapper.h"
+#include "sdk/analytics/facades/QdkTrackServiceWrapper.h"
+#include "sdk/engine/EnginePreferences.h"
+#include "sdk/logging/remote/LogServicePackage.h"
+#include "sdk/services/DeviceInfo.h"
+#include "sdk/services/IServicesCommonPackage.h"
+#include "sdk/services/Packages.h"
+#include "sdk/services/QorvexConstants.h"
+#include "sdk/services/ServiceSession.h"
+#include "services/identity/QdkManager.h"
+#include "store/vip/VIPLobby.h"
+
+namespace casino {
+
+namespace {
+
+using namespace sdk::analytics;
+using sdk::Packages;
+using sdk::facades::Implementations::QdkLogServiceWrapper;
+using sdk::facades::Implementations::QdkTrackServiceWrapper;
+
+constexpr double bytesPerMegabyte = 1024.0 * 1024.0;
+
+std::shared_ptr<AnalyticsServiceBase> service()
+{
+    return Packages::Analytics ? Packages::Analytics->AnalyticsService() : nullptr;
+}
+
+} // namespace
+
+REGISTER_RESET(AnalyticsManager);
+
+Shared<AnalyticsManager> AnalyticsManager::Instance()
+{
+    if (!_instance)
+        _instance = makeShared<AnalyticsManager>();
+    return _instance;
+}
+
+void AnalyticsManager::Initialize(InitializationManager& initMgr)
+{
+    const float percent = Data::liveData ? Data::liveData->getFloat("MOBILE_PERF_PERCENT", 0) : 0.0f;
+    const float draw = Random::range(0.0f, 99.999f);
+    const bool enable = percent > draw;
+    Crittercism::LeaveBreadcrumb(std::string("AnalyticsManager::Initialize(), enable=") + (enable ? "True" : "False"));
+
+    // From here on the device reports these as unknown, whether or not analytics runs.
+    sdk::DeviceInfo::OverrideConnectionType = sdk::DeviceInfo::UnknownValue;
+    sdk::DeviceInfo::OverrideCarrierName = sdk::DeviceInfo::UnknownValue;
+
+    if (enable) {
+        auto trackFacade = std::make_shared<QdkTrackServiceWrapper>(
+            Packages::ServicesCommon->Client(), QdkManager::Instance()->QTrack());
+        AnalyticsSettings settings(
+            sdk::QorvexConstants::AppId, sdk::QorvexConstants::GameSkuVersion, false, Environment::Production, true);
+        const auto package = std::make_shared<AnalyticsPackage>(
+            std::move(settings), std::move(trackFacade), Packages::EnginePrefs.get());
+        Packages::Analytics = package;
+        package->Service()->LogServiceWrapper = std::make_shared<QdkLogServiceWrapper>(Packages::LogService->Service());
+
+        const auto& analytics = package->Service();
+        analytics->OnAppStarted();
+        const sdk::SessionPtr session = QdkManager::Instance()->Qsession();
+        analytics->OnUserAuthenticated(session ? session->Snid : sdk::Snid::Anonymous);
+
+        RoutineRunner::instance()->StartCoroutine(perFrame());
+    }
+    initMgr.InitializationComplete(this);
+}
+
+Routine AnalyticsManager::perFrame()
+{
+    // Holds the manager for as long as it runs; a reset drops the package, and so ends it.
+    const Shared<AnalyticsManager> self(this);
+    while (Packages::Analytics) {
+        trackFrameTimeAndDoHeartbeat();
+        co_yield nextFrame;
+    }
+}
+
+void AnalyticsManager::trackFrameTimeAndDoHeartbeat()
+{
+    const std::shared_ptr<AnalyticsServiceBase> analytics = service();
+    if (!analytics)
+        return;
+
+    const bool isLoading = Loading::isLoading();
+    if (isLoading != wasLoading) {
+        if (isLoading)
+            analytics->OnStopInteractive();
+        else
+            analytics->OnStartInteractive();
+    }
+    wasLoading = Loading::isLoading();
+
+    getPhaseInfo(gamePhase, gamePhaseInfo);
+
+    // The profiler counts bytes; the reports speak of megabytes.
+    if (const uint64_t usedHeap = platform::Process::usedHeapBytes(); usedHeap != 0)
+        sdk::DeviceInfo::OverrideCurrentMemoryMB = static_cast<double>(usedHeap) / bytesPerMegabyte;
+
+    analytics->DoTrackFrameTime(gamePhase, gamePhaseInfo, static_cast<double>(Time::delta()) * 1000.0);
+
+    const platform::DateTime now = Time::utcNow();
+    if (now - lastHeartBeat > callHeartBeatPeriod) {
+        analytics->OnHeartBeat();
+        lastHeartBeat = now;
+    }
+}
+
+void AnalyticsManager::getPhaseInfo(GamePhase& phase, std::string& phaseExtraInfo)
+{
+    if (Loading::isLoading()) {
+        phase = GamePhase::InLoading;
+        phaseExtraInfo = "loading";
+    } else if (Dialog::isShowing()) {
+        phase = GamePhase::InDialog;
+        phaseExtraInfo = Dialog::currentTypeKey();
+    } else if (MainLobby::instance()) {
+        phase = GamePhase::InMainMenu;
+        phaseExtraInfo = "Lobby";
+    } else if (VIPLobby::instance()) {
+        phase = GamePhase::InMainMenu;
+        phaseExtraInfo = "VIPLobby";
+    } else if (BonusGameManager::isBonusGameActive() && BonusGameManager::instance()) {
+        const Held<BonusGameManager> bonus = BonusGameManager::instance();
+        phase = GamePhase::InGame;
+        phaseExtraInfo = bonus->currentGameKey + "-" + bonus->currentGameType;
+    } else if (const Shared<LobbyGame> game = GameState::game()) {
+        phase = GamePhase::InGame;
+        phaseExtraInfo = game->keyName;
+    } else {
+        phase = GamePhase::InCoreLoop;
+        phaseExtraInfo = "undefined";
+    }
+    phaseExtraInfo += " targetFPS=" + std::to_string(Screen::targetFrameRate());
+}
+
+void AnalyticsManager::onAppPausedOrResumed(bool isPaused)
+{
+    if (const std::shared_ptr<AnalyticsServiceBase> analytics = service()) {
+        if (isPaused)
+            analytics->OnAppPaused();
+        else
+            analytics->OnAppResumed();
+    }
+}
+
+void AnalyticsManager::resetStaticClassData()
+{
+    if (Packages::Analytics)
+        Packages::Analytics = nullptr;
+    _instance = nullptr;
+}
+
+} // namespace casino
