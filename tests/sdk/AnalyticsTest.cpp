@@ -714,6 +714,14 @@ TEST_F(AnalyticsGameTest, OnEveryRunTheSessionLoadTimeAndFrameTimesReachTheServe
     seconds(6);
     EXPECT_EQ(tracked("cold_start").size(), 1u);
     EXPECT_EQ(tracked(R"("counter":"device_name")").size(), 2u);
+
+    // A long pause ends the session in the background and a warm one begins.
+    engine().setPaused(true);
+    clock.advance(20 * 60);
+    engine().setPaused(false);
+    seconds(6);
+    EXPECT_EQ(tracked("background").size(), 1u);
+    EXPECT_EQ(tracked("warm_start").size(), 1u);
 }
 
 } // namespace

@@ -88,9 +88,11 @@ void AnalyticsManager::Initialize(InitializationManager& initMgr)
 
 Routine AnalyticsManager::perFrame()
 {
-    // Holds the manager for as long as it runs; a reset drops the package, and so ends it.
+    // Holds the manager for as long as it runs. A reset drops the package, and so ends it, even when a new manager
+    // has built another by then.
     const Shared<AnalyticsManager> self(this);
-    while (Packages::Analytics) {
+    const std::shared_ptr<AnalyticsPackage> package = Packages::Analytics.get();
+    while (Packages::Analytics && Packages::Analytics.get() == package) {
         trackFrameTimeAndDoHeartbeat();
         co_yield nextFrame;
     }
