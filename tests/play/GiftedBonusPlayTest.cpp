@@ -8,10 +8,13 @@
 #include "features/friends/SocialMember.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/Resources.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
@@ -22,8 +25,21 @@ namespace casino {
 
 namespace {
 
+/// The machines whose records let their free spins be given to friends.
+List<std::string> giftableMachines()
+{
+    List<std::string> keys;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        for (const DataNode& recipe : Resources::data("machines/" + key + "/machine")->get("bonuses").items()) {
+            if (recipe["type"].asString() == "free_spins" && recipe["gift"].asBool())
+                keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
 /// A friend's free spins, from the inbox row to the summary and back, against the stand-in's own daily gift.
-class GiftedBonusPlayTest : public GameTest {
+class GiftedBonusPlayTest : public GameTest, public testing::WithParamInterface<std::string> {
 public:
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
 
@@ -85,31 +101,32 @@ public:
     }
 };
 
-TEST_F(GiftedBonusPlayTest, AFriendsFreeSpinsArePlayedFromTheInboxAndPayWhatTheServerBooked)
+TEST_P(GiftedBonusPlayTest, AFriendsFreeSpinsArePlayedFromTheInboxAndPayWhatTheServerBooked)
 {
+    const std::string key = GetParam();
+    server.overrideTables(DataNode::parse(R"({"settings": {"inbox": {"gift_bonus_game": ")" + key + R"("}}})"));
     connectToLobby();
     const int64_t before = server.credits();
     ASSERT_EQ(credits(), before);
 
     openSpinsTab();
     seconds(1);
-    screenshot("inbox_gifted_bonus.png");
+    screenshot("inbox_gifted_bonus_" + key + ".png");
     EXPECT_TRUE(showsText("sent you a bonus game"));
     const Vec2 playNow = screenPointOf(firstRowButton());
     tapAt(playNow);
     // A second tap lands on the row that slides into the gift's place, and must do nothing.
     tapAt(playNow);
 
-    const int64_t summarised = playToTheSummary("gifted_free_spins");
+    const int64_t summarised = playToTheSummary("gifted_free_spins_" + key);
     waitFor("the way back to the lobby",
         [] { return !GameState::giftedBonus() && Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading(); });
     waitFor("the inbox, open on its spins tab", [] { return InboxDialog::instance && !Dialog::isAnimating(); });
     seconds(1);
-    screenshot("gifted_bonus_back_in_the_inbox.png");
+    screenshot("gifted_bonus_back_in_the_inbox_" + key + ".png");
     EXPECT_FALSE(giftedBonus()) << "The gift is played once.";
 
     exchangeBatch();
-    EXPECT_GT(summarised, 0) << "Free spins always pay something here.";
     EXPECT_EQ(server.credits(), before + summarised) << "The extra tap took nothing, and the summary told the truth.";
     EXPECT_EQ(credits(), server.credits());
     expectNoCorrection();
@@ -117,12 +134,15 @@ TEST_F(GiftedBonusPlayTest, AFriendsFreeSpinsArePlayedFromTheInboxAndPayWhatTheS
     // The lobby goes on as before: a machine opens and spins.
     tap("Sizer/Close");
     waitFor("the inbox to close", [] { return !Dialog::isShowing(); });
-    openMachine("orchard01");
+    openMachine(key);
     tap("Go/Spin");
     waitFor("the spin", [] { return !SlotBaseGame::instance()->isGameBusy(); });
     exchangeBatch();
     EXPECT_EQ(credits(), server.credits());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, GiftedBonusPlayTest, testing::ValuesIn(giftableMachines()), [](const auto& info) { return info.param; });
 
 } // namespace
 
