@@ -102,6 +102,11 @@ TEST_F(BuyPageTest, TheBuyButtonOpensThePageWithEveryPackageItsPriceAndBonus)
 
     tap("Sizer/Close");
     waitFor("the page to close", [] { return !Dialog::isShowing(); });
+    // The row template outlives the page, so it opens again.
+    openBuyPage();
+    EXPECT_EQ(textOf("6 Buy Option/Price/Label"), "$1.99");
+    tap("Sizer/Close");
+    waitFor("the page to close", [] { return !Dialog::isShowing(); });
 }
 
 TEST_F(BuyPageTest, APackageBoughtFromThePageCreditsTheServersBalanceWithItsBonusAndThePlayerSpinsOn)
@@ -185,6 +190,88 @@ TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)
     waitFor("the spin to end", isIdle);
     EXPECT_LT(server.credits(), 132'000);
     EXPECT_EQ(clientCredits(), server.credits());
+}
+
+TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThreeOrMoreAndSpinsOn)
+{
+    serve(R"({"login": {"irka": {"out_of_coins": {"enabled": "true"}}}})");
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitFor("the machine", isIdle);
+    server.setCredits(0);
+    restart();
+    waitFor("the machine or the lobby", [] { return GameState::isMainLobby() || SlotBaseGame::instance(); });
+    closeDialogs();
+    if (!SlotBaseGame::instance())
+        openMachine("orchard01");
+    waitFor("the machine", isIdle);
+    ASSERT_EQ(clientCredits(), 0);
+
+    const auto openOffer = [this] {
+        tap("Go/Spin");
+        waitFor("the offer", [] { return Dialog::currentTypeKey() == "need_credits_three" && !Dialog::isAnimating(); });
+    };
+    openOffer();
+    EXPECT_EQ(textOf("Sizer/Options/One/Buy/Label"), "$1.99");
+    EXPECT_EQ(textOf("Sizer/Options/One/Credits"), "40,000");
+    EXPECT_EQ(textOf("Sizer/Options/Two/Credits"), "132,000") << "120,000 coins and the deal's 10 percent.";
+    EXPECT_EQ(textOf("Sizer/Options/Three/Buy/Label"), "$9.99");
+    EXPECT_EQ(textOf("Sizer/Options/Three/Credits"), "312,000");
+    EXPECT_EQ(textOf("Sizer/Options/Three/Vip"), "+1,000 VIP points");
+    EXPECT_FALSE(isShown("Sizer/Options/Video")) << "No video is offered.";
+    screenshots("out_of_credits_three");
+
+    // "More options" leads to the whole buy page.
+    tap("Sizer/More");
+    waitFor("the buy page", [] { return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating(); });
+    tap("Sizer/Close");
+    waitFor("the machine", isIdle);
+
+    openOffer();
+    tap("Sizer/Options/Two/Buy");
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    EXPECT_EQ(server.credits(), 132'000);
+    tap("Sizer/Ok");
+    waitFor("the machine", isIdle);
+    EXPECT_EQ(clientCredits(), 132'000);
+
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    seconds(1);
+    waitFor("the spin to end", isIdle);
+    EXPECT_LT(server.credits(), 132'000);
+    EXPECT_EQ(clientCredits(), server.credits());
+    expectNoCorrection();
+}
+
+TEST_F(BuyPageTest, TheSecondPagesArtStrikesOutTheTotalWithoutTheSaleAndRollsUpToTheSale)
+{
+    serve(R"({"login": {"irka": {"buy_page_v2": {"enabled": "true", "new_art": "true", "new_numbers": "true"}},
+        "braq": {"1": {"57": {"parameters": {"group1_popcorn_sale_package_2_sale_bonus_pct": 100}}}}}})");
+    startToLobby();
+    closeDialogs();
+    const int64_t before = server.credits();
+    openBuyPage();
+    EXPECT_TRUE(isShown("Sizer/PageV2"));
+    EXPECT_FALSE(isShown("Sizer/Page/Grid")) << "The page's own panel gives way to the second art.";
+    EXPECT_TRUE(isShown("5 Buy Option/Crossed"));
+    EXPECT_EQ(textOf("5 Buy Option/Crossed/Base"), "126,000") << "The total without the sale is struck out.";
+    EXPECT_FALSE(isShown("4 Buy Option/Crossed")) << "A row off sale has nothing to strike out.";
+    EXPECT_TRUE(isShown("1 Buy Option/BestValue"));
+    // The second row waits five steps of a quarter of a second and a second and a half, and rolls up for two.
+    seconds(1);
+    EXPECT_EQ(textOf("5 Buy Option/Total"), "126,000");
+    seconds(5);
+    EXPECT_EQ(textOf("5 Buy Option/Total"), "252,000");
+    screenshots("buy_page_v2_sale");
+
+    buyOnTheSheet("5 Buy Option");
+    EXPECT_EQ(server.credits(), before + 252'000);
+    EXPECT_EQ(clientCredits(), server.credits());
+    expectNoCorrection();
 }
 
 TEST_F(BuyPageTest, ARiskRejectionOnThePageShowsItsDialogAndCreditsNothing)
