@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
@@ -6,16 +7,22 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyGameGroup.h"
+#include "platform/base/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/layout/Grid.h"
+#include "slots/data/SlotResourceMap.h"
 #include "store/NewEconomyManager.h"
 #include "store/buypage/BuyCreditsDialogMVL.h"
 #include "store/buypage/BuyCreditsOptionNewMVL.h"
 #include "store/sales/BRAQAction.h"
 #include "store/sales/BRAQSale.h"
+#include "store/sales/BRAQSaleDialog.h"
 #include "store/sales/BRAQSaleOption.h"
+#include "store/sales/NeedCreditsBRAQDialog.h"
 #include "store/sales/StarterDialog.h"
 #include "tests/support/GameTest.h"
 
@@ -28,16 +35,20 @@ class BuyPageEditionsTest : public GameTest {
 public:
     void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
 
-    /// Opens the template as a dialog of its own name.
-    void open(const std::string& templateName, const Shared<Dict>& args = nullptr)
+    /// Opens the template as a dialog of its own name, after downloading its pictures as the game would.
+    void open(const std::string& templateName, Shared<Dict> args = nullptr, const List<std::string>& pictures = {})
     {
-        Shared<DialogType> type = DialogType::exists(templateName) ? DialogType::find(templateName) : nullptr;
-        if (!type) {
+        if (!DialogType::exists(templateName)) {
             const auto row = JSON::createJsonString(
                 "", JsonFields{{"key_name", templateName}, {"template", templateName}, {"is_purchase_dialog", true}});
-            type = makeShared<DialogType>(JSON::parse(row));
+            keptTypes.push_back(makeShared<DialogType>(JSON::parse(row)));
         }
-        ToDoList::addDialog(type, args ? args : Dict::create(D::MOTD_KEY, ""));
+        if (!args)
+            args = Dict::create(D::MOTD_KEY, "");
+        if (pictures.empty())
+            ToDoList::addDialog(DialogType::find(templateName), args);
+        else
+            Dialog::instance()->showDialogAfterDownloadingTextures(templateName, pictures, args);
         waitFor(templateName, [&] { return Dialog::currentTypeKey() == templateName && !Dialog::isAnimating(); });
     }
 
@@ -67,6 +78,8 @@ public:
 
     static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
 
+    List<Shared<DialogType>> keptTypes;
+
     template <typename Page>
     static Ref<Page> page()
     {
@@ -79,7 +92,7 @@ TEST_F(BuyPageEditionsTest, TheClassicPageListsItsRowsAndSidePanelsAndBuysARow)
     startToLobby();
     closeDialogs();
     const int64_t before = server.credits();
-    open("Buy Page/Buy Credits MVL");
+    open("Buy Page/Buy Credits MVL", nullptr, {BuyCreditsDialog::getBannerPath()});
     screenshots("buy_page_mvl");
     EXPECT_EQ(textOf("Sizer/Banner/Label"), "BUY COINS");
     EXPECT_EQ(textOf("Row0/Buy/Label"), "$1.99");
@@ -91,7 +104,7 @@ TEST_F(BuyPageEditionsTest, TheClassicPageListsItsRowsAndSidePanelsAndBuysARow)
     EXPECT_FALSE(isShown("Row1/Sale"));
     EXPECT_EQ(textOf("Sizer/Page/Secure"), "SECURE TRANSACTIONS THROUGH THE APP STORE");
     EXPECT_FALSE(isShown("Sizer/Page/Side/Jackpot")) << "There is no buy-page jackpot.";
-    EXPECT_FALSE(isShown("Sizer/Page/Banner")) << "The banner that never arrived is hidden.";
+    EXPECT_TRUE(isShown("Sizer/Page/Banner"));
     EXPECT_EQ(page<BuyCreditsDialogMVL>()->economyTrackingName, "buy_page");
     EXPECT_FALSE(BuyCreditsDialog::hasSeenSale);
 
@@ -108,6 +121,7 @@ TEST_F(BuyPageEditionsTest, DuringASaleTheClassicPageMakesItsRowsTallerAndMarksT
     closeDialogs();
     const int64_t before = server.credits();
     open("Buy Page/Buy Credits MVL");
+    EXPECT_FALSE(isShown("Sizer/Page/Banner")) << "A banner that never arrived is hidden.";
     screenshots("buy_page_mvl_sale");
     const Ref<BuyCreditsDialogMVL> mvl = page<BuyCreditsDialogMVL>();
     EXPECT_TRUE(BuyCreditsDialog::hasSeenSale);
@@ -133,7 +147,7 @@ TEST_F(BuyPageEditionsTest, TheNewPageBuildsItsRowsShowsEachSaleAsPercentOrMulti
     startToLobby();
     closeDialogs();
     const int64_t before = server.credits();
-    open("Buy Page/Buy Credits New MVL");
+    open("Buy Page/Buy Credits New MVL", nullptr, {BuyCreditsDialog::getBannerPath()});
     const Ref<BuyCreditsDialogNewMVL> newPage = page<BuyCreditsDialogNewMVL>();
     EXPECT_EQ(newPage->dialogStatName, "buy_page_v3");
     EXPECT_TRUE(newPage->isOnSale);
@@ -148,7 +162,7 @@ TEST_F(BuyPageEditionsTest, TheNewPageBuildsItsRowsShowsEachSaleAsPercentOrMulti
     EXPECT_TRUE(isShown("1 Buy Option/Badges/BuyAgain"));
     EXPECT_TRUE(isShown("2 Buy Option/Badges/BuyAgain"));
     EXPECT_FALSE(isShown("3 Buy Option/Badges/BuyAgain"));
-    EXPECT_EQ(find("1 Buy Option/Badges/BuyAgain")->transform()->localPosition(), (Vec3{180, 30, 0}))
+    EXPECT_EQ(find("1 Buy Option/Badges/BuyAgain")->transform()->localPosition(), (Vec3{250, 30, 0}))
         << "The marker takes the first badge place.";
     EXPECT_FALSE(isShown("1 Buy Option/Badges/PlaceOne"));
     EXPECT_TRUE(isShown("1 Buy Option/Badges/PlaceTwo"));
@@ -204,7 +218,8 @@ TEST_F(BuyPageEditionsTest, TheMVLSaleDialogFillsItsRowsWithTheirBonusAndBuysOne
     const Shared<BRAQSale> sale = BRAQSale::getSale(BRAQSale::SaleType::POPCORN);
     ASSERT_TRUE(sale);
     const int64_t before = server.credits();
-    open("Buy Page/Sale MVL", Dict::create(D::SALE, sale, D::MOTD_KEY, ""));
+    open("Buy Page/Sale MVL", Dict::create(D::SALE, sale, D::MOTD_KEY, ""),
+        {formatText(BRAQSaleDialog::BACKGROUND_PATH, sale->action->imageFolderPath)});
     // The MVL rows show the row's own bonus, not the sale's: coins_10 with 10 percent.
     EXPECT_EQ(textOf("Options/Two/Sale/Percent"), "10%");
     EXPECT_EQ(textOf("Options/Two/Credits/Amount"), "286,000");
@@ -223,7 +238,10 @@ TEST_F(BuyPageEditionsTest, TheMVLOutOfCreditsOfferSellsItsPackageInAGame)
     closeDialogs();
     openMachine("orchard01");
     const int64_t before = server.credits();
-    open("Buy Page/Need Credits MVL");
+    const Shared<LobbyGame> game = GameState::game();
+    open("Buy Page/Need Credits MVL", nullptr,
+        {SlotResourceMap::getLobbyImagePath(game->groupInfo->keyName, game->keyName, ""),
+            NeedCreditsBRAQDialog::BACKGROUND_PATH});
     EXPECT_EQ(textOf("Sizer/Offer/Prices/New"), "$4.99");
     EXPECT_EQ(textOf("Sizer/Offer/Credits/Amount"), "132,000");
     EXPECT_FALSE(isShown("Sizer/Offer/Video"));
@@ -239,7 +257,8 @@ TEST_F(BuyPageEditionsTest, TheMVLStarterPackHidesItsCountdownOnceItHasRunOut)
     startToLobby();
     closeDialogs();
     ASSERT_TRUE(StarterDialog::isActive());
-    open("Sales/Starter Pack MVL");
+    // This build serves the JXT offer's art only.
+    open("Sales/Starter Pack MVL", nullptr, {StarterDialogJXT::IMAGE_PATH});
     EXPECT_EQ(textOf("Sizer/Coins/Amount"), "240,000");
     EXPECT_TRUE(isShown("Sizer/Timer/Label"));
     screenshots("starter_pack_mvl");
