@@ -16,6 +16,7 @@
 #include "store/sales/BuyCreditsDialog.h"
 #include "store/sales/BuyPagePerk.h"
 #include "store/sales/BuyPagePerkMOTD.h"
+#include "store/sales/NeedCreditsMultiDialog.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
@@ -245,6 +246,24 @@ TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThr
     EXPECT_LT(server.credits(), 132'000);
     EXPECT_EQ(clientCredits(), server.credits());
     expectNoCorrection();
+}
+
+TEST_F(BuyPageTest, AThreeOptionRowWhosePackageTheStoreLacksSaysSoAndBuysNothing)
+{
+    serve(R"({"login": {"braq": {"1": {"52": {"parameters": {"group1_popcorn_sale_package_1": "coins_none"}}}}}})");
+    startToLobby();
+    closeDialogs();
+    NeedCreditsMultiDialog::showDialog();
+    waitFor("the offer", [] { return Dialog::currentTypeKey() == "need_credits_three" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Sizer/Options/One/Buy/Label"), "UNAVAILABLE");
+    EXPECT_EQ(textOf("Sizer/Options/One/Credits"), "");
+    EXPECT_EQ(textOf("Sizer/Options/Two/Buy/Label"), "$4.99");
+    tap("Sizer/Options/One/Buy");
+    seconds(1);
+    EXPECT_FALSE(NewEconomyManager::isPurchaseInProgress());
+    EXPECT_FALSE(showsText("No money is charged."));
+    tap("Sizer/Close");
+    waitFor("the offer to close", [] { return !Dialog::isShowing(); });
 }
 
 TEST_F(BuyPageTest, TheSecondPagesArtStrikesOutTheTotalWithoutTheSaleAndRollsUpToTheSale)
