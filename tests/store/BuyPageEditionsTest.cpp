@@ -24,17 +24,15 @@
 #include "store/sales/BRAQSaleOption.h"
 #include "store/sales/NeedCreditsBRAQDialog.h"
 #include "store/sales/StarterDialog.h"
-#include "tests/support/GameTest.h"
+#include "tests/store/StoreTest.h"
 
 namespace casino {
 namespace {
 
 /// The other edition's buy pages, rows, sale, offer and starter pack, opened from their templates over the stand-in's
 /// deals, and bought from through the device's store sheet.
-class BuyPageEditionsTest : public GameTest {
+class BuyPageEditionsTest : public StoreTest {
 public:
-    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
-
     /// Opens the template as a dialog of its own name, after downloading its pictures as the game would.
     void open(const std::string& templateName, Shared<Dict> args = nullptr, const List<std::string>& pictures = {})
     {
@@ -51,32 +49,6 @@ public:
             Dialog::instance()->showDialogAfterDownloadingTextures(templateName, pictures, args);
         waitFor(templateName, [&] { return Dialog::currentTypeKey() == templateName && !Dialog::isAnimating(); });
     }
-
-    /// Taps what buys, pays on the store's sheet and takes the confirmation.
-    void buyOnTheSheet(const std::string& path)
-    {
-        tap(path);
-        waitFor("the store's sheet", [] { return showsText("No money is charged."); });
-        tap("Sheet/Buy");
-        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
-        tap("Sizer/Ok");
-        waitFor("the purchase to end", [] {
-            return !NewEconomyManager::isPurchaseInProgress() && Dialog::currentTypeKey() != "buy_credits_confirm";
-        });
-        seconds(2);
-    }
-
-    void screenshots(const std::string& name)
-    {
-        screenshot(name + "_16x9.png");
-        Screen::setSize({1024, 768});
-        seconds(1);
-        screenshot(name + "_4x3.png");
-        Screen::setSize({1280, 720});
-        seconds(1);
-    }
-
-    static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
 
     List<Shared<DialogType>> keptTypes;
 

@@ -17,6 +17,7 @@
 #include "store/sales/BuyPagePerk.h"
 #include "store/sales/BuyPagePerkMOTD.h"
 #include "store/sales/NeedCreditsMultiDialog.h"
+#include "tests/store/StoreTest.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
@@ -25,10 +26,8 @@ namespace {
 
 /// The buy page of the real game, from the lobby's buy button through the device's store sheet to the server's
 /// balance, and the offer that a player gets who cannot pay for a spin.
-class BuyPageTest : public GameTest {
+class BuyPageTest : public StoreTest {
 public:
-    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
-
     /// Puts the buy page's second package on a sale of this many percent.
     void serveSale(int percent)
     {
@@ -44,33 +43,6 @@ public:
         });
     }
 
-    /// Taps the row, buys on the store's sheet and takes the confirmation.
-    void buyOnTheSheet(const std::string& row)
-    {
-        tap(row);
-        waitFor("the store's sheet", [] { return showsText("No money is charged."); });
-        tap("Sheet/Buy");
-        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
-        tap("Sizer/Ok");
-        waitFor("the purchase to end", [] {
-            return !NewEconomyManager::isPurchaseInProgress() && Dialog::currentTypeKey() != "buy_credits_confirm";
-        });
-        seconds(2);
-    }
-
-    /// Pictures what is on screen at 16:9 and at 4:3.
-    void screenshots(const std::string& name)
-    {
-        screenshot(name + "_16x9.png");
-        Screen::setSize({1024, 768});
-        seconds(1);
-        screenshot(name + "_4x3.png");
-        Screen::setSize({1280, 720});
-        seconds(1);
-    }
-
-    static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
-
     static bool isIdle()
     {
         const Held<SlotBaseGame> game = SlotBaseGame::instance();
@@ -78,10 +50,33 @@ public:
             && !Dialog::isShowing();
     }
 
-    void expectNoCorrection()
+    /// Brings the player into a machine with no credits at all.
+    void enterAMachineWithNoCredits()
     {
-        for (const auto& change : PlayerResource::changeLog)
-            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+        startToLobby();
+        closeDialogs();
+        openMachine("orchard01");
+        waitFor("the machine", isIdle);
+        server.setCredits(0);
+        restart();
+        waitFor("the machine or the lobby", [] { return GameState::isMainLobby() || SlotBaseGame::instance(); });
+        closeDialogs();
+        if (!SlotBaseGame::instance())
+            openMachine("orchard01");
+        waitFor("the machine", isIdle);
+        EXPECT_EQ(clientCredits(), 0);
+    }
+
+    /// Spins once more, and sees the client's balance follow the server's.
+    void spinOnWithTheServersBalance(int64_t bought)
+    {
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+        seconds(1);
+        waitFor("the spin to end", isIdle);
+        EXPECT_LT(server.credits(), bought);
+        EXPECT_EQ(clientCredits(), server.credits());
+        expectNoCorrection();
     }
 };
 
@@ -155,18 +150,7 @@ TEST_F(BuyPageTest, DuringASaleThePageShowsTheSaleAndThePurchaseBringsIt)
 
 TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)
 {
-    startToLobby();
-    closeDialogs();
-    openMachine("orchard01");
-    waitFor("the machine", isIdle);
-    server.setCredits(0);
-    restart();
-    waitFor("the machine or the lobby", [] { return GameState::isMainLobby() || SlotBaseGame::instance(); });
-    closeDialogs();
-    if (!SlotBaseGame::instance())
-        openMachine("orchard01");
-    waitFor("the machine", isIdle);
-    ASSERT_EQ(clientCredits(), 0);
+    enterAMachineWithNoCredits();
 
     tap("Go/Spin");
     waitFor("the offer", [] { return Dialog::currentTypeKey() == "need_credits_braq" && !Dialog::isAnimating(); });
@@ -185,29 +169,13 @@ TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)
     waitFor("the machine", isIdle);
     EXPECT_EQ(clientCredits(), 132'000);
 
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
-    seconds(1);
-    waitFor("the spin to end", isIdle);
-    EXPECT_LT(server.credits(), 132'000);
-    EXPECT_EQ(clientCredits(), server.credits());
+    spinOnWithTheServersBalance(132'000);
 }
 
 TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThreeOrMoreAndSpinsOn)
 {
     serve(R"({"login": {"irka": {"out_of_coins": {"enabled": "true"}}}})");
-    startToLobby();
-    closeDialogs();
-    openMachine("orchard01");
-    waitFor("the machine", isIdle);
-    server.setCredits(0);
-    restart();
-    waitFor("the machine or the lobby", [] { return GameState::isMainLobby() || SlotBaseGame::instance(); });
-    closeDialogs();
-    if (!SlotBaseGame::instance())
-        openMachine("orchard01");
-    waitFor("the machine", isIdle);
-    ASSERT_EQ(clientCredits(), 0);
+    enterAMachineWithNoCredits();
 
     const auto openOffer = [this] {
         tap("Go/Spin");
@@ -239,13 +207,7 @@ TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThr
     waitFor("the machine", isIdle);
     EXPECT_EQ(clientCredits(), 132'000);
 
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
-    seconds(1);
-    waitFor("the spin to end", isIdle);
-    EXPECT_LT(server.credits(), 132'000);
-    EXPECT_EQ(clientCredits(), server.credits());
-    expectNoCorrection();
+    spinOnWithTheServersBalance(132'000);
 }
 
 TEST_F(BuyPageTest, AThreeOptionRowWhosePackageTheStoreLacksSaysSoAndBuysNothing)
