@@ -10,11 +10,13 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyGameGroup.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/layout/Grid.h"
 #include "slots/data/SlotResourceMap.h"
+#include "slots/display/ProgressiveJackpot.h"
 #include "store/NewEconomyManager.h"
 #include "store/buypage/BuyCreditsDialogMVL.h"
 #include "store/buypage/BuyCreditsOptionNewMVL.h"
@@ -85,6 +87,31 @@ TEST_F(BuyPageEditionsTest, TheClassicPageListsItsRowsAndSidePanelsAndBuysARow)
     EXPECT_EQ(clientCredits(), server.credits());
 }
 
+TEST_F(BuyPageEditionsTest, TheClassicPageShowsTheBuyPageJackpotOnTheRowsThatQualifyAndExplainsIt)
+{
+    serve(R"({"login": {"irka": {"buypage_progressive": {"enabled": "true"}}, "braq": {"1": {"57": {"parameters": {
+        "group1_popcorn_sale_package_2_qualifies_for_buypage_pjp": "on"}}}}}})");
+    startToLobby();
+    closeDialogs();
+    ProgressiveJackpot::buyCreditsJackpot = makeShared<ProgressiveJackpot>(
+        JSON::parse(R"({"key_name": "buy_page_jackpot", "type_key": "buy", "max_jackpot": 5000000})"));
+    ProgressiveJackpot::buyCreditsJackpot->setPool(1'234'567);
+    open("Buy Page/Buy Credits MVL", nullptr, {BuyCreditsDialog::getBannerPath()});
+    EXPECT_TRUE(isShown("Sizer/Page/Side/Jackpot"));
+    EXPECT_TRUE(isShown("Row1/Info/Jackpot"));
+    EXPECT_FALSE(isShown("Row0/Info/Jackpot")) << "Only a package that qualifies carries the jackpot.";
+
+    tap("Sizer/Page/Side/Jackpot/Info");
+    EXPECT_TRUE(containsText(textOf("Sizer/Page/Side/Jackpot/Tip/Text"), "5,000,000"));
+    seconds(2);
+    EXPECT_NE(textOf("Sizer/Page/Side/Jackpot/Amount"), "") << "The label follows the jackpot's pool.";
+    screenshots("buy_page_mvl_jackpot");
+    tap("Sizer/Page/Side/Jackpot/Info");
+    EXPECT_FALSE(isShown("Sizer/Page/Side/Jackpot/Tip"));
+    tap("Sizer/Close");
+    waitFor("the page to close", [] { return !Dialog::isShowing(); });
+}
+
 TEST_F(BuyPageEditionsTest, DuringASaleTheClassicPageMakesItsRowsTallerAndMarksTheSale)
 {
     serve(
@@ -124,6 +151,11 @@ TEST_F(BuyPageEditionsTest, TheNewPageBuildsItsRowsShowsEachSaleAsPercentOrMulti
     EXPECT_EQ(newPage->dialogStatName, "buy_page_v3");
     EXPECT_TRUE(newPage->isOnSale);
     ASSERT_EQ(newPage->options.count(), 6);
+    // After the fade-in the badges pop in from the last row up, 0.15 s apart: the third row's before the second's.
+    EXPECT_FALSE(isShown("4 Buy Option/Sale"));
+    seconds(0.55);
+    EXPECT_TRUE(isShown("4 Buy Option/Sale"));
+    EXPECT_FALSE(isShown("5 Buy Option/Sale"));
     EXPECT_EQ(newPage->options[0]->sceneObject()->name(), "6 Buy Option");
     EXPECT_EQ(newPage->options[5]->sceneObject()->name(), "1 Buy Option");
 
@@ -139,7 +171,7 @@ TEST_F(BuyPageEditionsTest, TheNewPageBuildsItsRowsShowsEachSaleAsPercentOrMulti
     EXPECT_FALSE(isShown("1 Buy Option/Badges/PlaceOne"));
     EXPECT_TRUE(isShown("1 Buy Option/Badges/PlaceTwo"));
 
-    // The badges pop in from the last row up, 0.15 s apart, and the totals roll up to the sale's.
+    // The totals roll up to the sale's.
     seconds(5);
     // Row 2 of six sits under the name "5"; its 100 percent shows as a multiple, and 150 as a percent.
     EXPECT_EQ(textOf("5 Buy Option/Sale/Multiplier/Label"), "2X");
