@@ -218,7 +218,10 @@ Routine BonusGameManager::showCoroutine(Shared<SlotOutcome> outcome, bool should
     const Held<SlotBaseGame> baseGame = SlotBaseGame::instance();
     if (!bonusSceneObject) {
         logError("Failed to show bonus game. Game object is missing");
-        if (baseGame)
+        // A gifted bonus has no base game to go back to.
+        if (GameState::giftedBonus())
+            abortBonusGame();
+        else if (baseGame)
             baseGame->doShowNonBonusOutcomes();
         co_return;
     }
@@ -242,8 +245,11 @@ Routine BonusGameManager::showCoroutine(Shared<SlotOutcome> outcome, bool should
 
 void BonusGameManager::createBonusFromWelcomeDialog()
 {
-    if (!bringBonusIntoView())
+    // A bonus that cannot be shown must not hold the game: it is given up, and the spin's other wins are shown.
+    if (!bringBonusIntoView()) {
+        abortBonusGame();
         return;
+    }
     const bool isHidingBaseGame = _presenter->isHidingBaseGame;
     if (isHidingBaseGame)
         hideTopBar();
@@ -256,8 +262,10 @@ void BonusGameManager::createBonusFromWelcomeDialog()
 
 void BonusGameManager::createBonusWithEntireGameTransition()
 {
-    if (!bringBonusIntoView())
+    if (!bringBonusIntoView()) {
+        abortBonusGame();
         return;
+    }
     if (const Shared<InboxItem> gift = GameState::giftedBonus()) {
         playGift(gift, nullptr);
         return;

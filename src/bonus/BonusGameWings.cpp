@@ -81,14 +81,16 @@ void BonusGameWings::describe(Description<BonusGameWings>& type)
 
 Shared<Mesh> BonusGameWings::leftWingMesh()
 {
-    static const Shared<Mesh> mesh = buildWingMesh(true);
-    return mesh;
+    if (!_leftWingMesh)
+        _leftWingMesh = buildWingMesh(true);
+    return _leftWingMesh;
 }
 
 Shared<Mesh> BonusGameWings::rightWingMesh()
 {
-    static const Shared<Mesh> mesh = buildWingMesh(false);
-    return mesh;
+    if (!_rightWingMesh)
+        _rightWingMesh = buildWingMesh(false);
+    return _rightWingMesh;
 }
 
 void BonusGameWings::show()

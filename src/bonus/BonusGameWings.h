@@ -68,6 +68,9 @@ private:
     void forceShow(bool inForeground, void (*loadArt)(Quad, Quad));
 
     static inline Held<BonusGameWings> current;
+    // Built on first use, and shared by every pair of wings.
+    static inline Shared<Mesh> _leftWingMesh;
+    static inline Shared<Mesh> _rightWingMesh;
 };
 
 } // namespace casino

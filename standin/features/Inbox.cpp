@@ -198,11 +198,11 @@ void playGiftedBonus(Player& player, const DataNode& action)
     Round round{.dice = player.world.dice, .memory = memory, .action = action};
     BonusResult result = bonus->play(round);
     player.addCredits(result.credits);
+    // Shaped as a spin that won the bonus: a "bonus_game" of its own would make the client take this wrapper for it.
     player.raise("slots_outcome",
         DataNode::object({
             {"game", machine.key()},
             {"event", gift["event"]},
-            {"bonus_game", bonus->name},
             {"credits", result.credits},
             {"outcomes", DataNode::array({std::move(result.outcome)})},
         }));

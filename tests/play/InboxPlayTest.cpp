@@ -52,7 +52,8 @@ public:
 TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer)
 {
     connectToLobby();
-    ASSERT_EQ(InboxItem::all.count(), 2);
+    // Two friends' credits, and the first friend's bonus game.
+    ASSERT_EQ(InboxItem::all.count(), 3);
     EXPECT_EQ(SocialMember::friendPlayers.count(), 7);
     EXPECT_EQ(SocialMember::friendsNonPlayers.count(), 3);
     const int64_t before = credits();
@@ -64,7 +65,7 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     tapAt(screenPointOf(rowButton(0)));
     waitFor("the gift to be paid", [&] { return credits() == before + 1000; });
     waitFor("the server to agree", [&] { return server.credits() == credits(); });
-    EXPECT_EQ(InboxItem::all.count(), 1);
+    EXPECT_EQ(InboxItem::all.count(), 2);
     seconds(1);
     screenshot("inbox_after_accept.png");
 
@@ -79,7 +80,7 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     restart();
     waitFor("the gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
     seconds(1);
-    EXPECT_EQ(InboxItem::all.count(), 1) << "The accepted gift is gone from the server too.";
+    EXPECT_EQ(InboxItem::all.count(), 2) << "The accepted gift is gone from the server too.";
     EXPECT_EQ(server.credits(), credits());
 }
 

@@ -642,6 +642,22 @@ TEST_F(MachinePlayTest, ABonusThatCannotBeLoadedDoesNotHoldTheMachine)
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
+TEST_F(MachinePlayTest, ABonusWithoutAPresenterIsGivenUpAndTheMachineSpinsOn)
+{
+    enter("million01");
+    // Any template will do that is not a bonus.
+    SlotResourceMap::getData("million01")->bonusTemplatePath = "kit/bonus/wheel_hub";
+    for (const char* error : {"does not contain a BonusGamePresenter", "desync"})
+        expectError(error);
+    server.force("million01", "wheel");
+    spin();
+    EXPECT_FALSE(BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive);
+    EXPECT_TRUE(SpinPanel::instance()->isButtonsEnabled);
+    spin();
+    exchangeBatch();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
 TEST_F(MachinePlayTest, LockedWildsStayOverTheSpinningReels)
 {
     enter("hive01");

@@ -15,7 +15,7 @@ TEST_F(GiftedBonusTest, AGiftedBonusPaysItsFreeSpinsOnceAndOnlyForItsOwnEvent)
     client.logIn();
     server.withPlayer([](Player& player) {
         Inbox::deliver(player,
-            DataNode::object({{"type", "gift_bonus"}, {"sender_qid", "friend"}, {"slots_game", "canyon01"},
+            DataNode::object({{"type", "gift_bonus"}, {"sender_qid", "friend"}, {"slots_game", "orchard01"},
                 {"bonus_game", "free_spins"}}));
         Inbox::deliver(player, DataNode::object({{"type", "gift_credits"}, {"sender_qid", "friend"}, {"amount", 10}}));
     });
@@ -31,7 +31,7 @@ TEST_F(GiftedBonusTest, AGiftedBonusPaysItsFreeSpinsOnceAndOnlyForItsOwnEvent)
     const int64_t before = server.credits();
     const DataNode outcome = eventOf(play("gift_1").json(), "slots_outcome");
     ASSERT_FALSE(outcome.isNull());
-    EXPECT_EQ(outcome["game"].asString(), "canyon01");
+    EXPECT_EQ(outcome["game"].asString(), "orchard01");
     const DataNode& bonus = outcome["outcomes"][0];
     EXPECT_EQ(bonus["outcome_type"].asString(), "bonus_game");
     EXPECT_GE(bonus["outcomes"].size(), 10);

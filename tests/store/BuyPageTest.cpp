@@ -16,6 +16,8 @@
 #include "store/sales/BuyCreditsDialog.h"
 #include "store/sales/BuyPagePerk.h"
 #include "store/sales/BuyPagePerkMOTD.h"
+#include "store/sales/NeedCreditsMultiDialog.h"
+#include "tests/store/StoreTest.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
@@ -24,10 +26,8 @@ namespace {
 
 /// The buy page of the real game, from the lobby's buy button through the device's store sheet to the server's
 /// balance, and the offer that a player gets who cannot pay for a spin.
-class BuyPageTest : public GameTest {
+class BuyPageTest : public StoreTest {
 public:
-    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
-
     /// Puts the buy page's second package on a sale of this many percent.
     void serveSale(int percent)
     {
@@ -43,33 +43,6 @@ public:
         });
     }
 
-    /// Taps the row, buys on the store's sheet and takes the confirmation.
-    void buyOnTheSheet(const std::string& row)
-    {
-        tap(row);
-        waitFor("the store's sheet", [] { return showsText("No money is charged."); });
-        tap("Sheet/Buy");
-        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
-        tap("Sizer/Ok");
-        waitFor("the purchase to end", [] {
-            return !NewEconomyManager::isPurchaseInProgress() && Dialog::currentTypeKey() != "buy_credits_confirm";
-        });
-        seconds(2);
-    }
-
-    /// Pictures what is on screen at 16:9 and at 4:3.
-    void screenshots(const std::string& name)
-    {
-        screenshot(name + "_16x9.png");
-        Screen::setSize({1024, 768});
-        seconds(1);
-        screenshot(name + "_4x3.png");
-        Screen::setSize({1280, 720});
-        seconds(1);
-    }
-
-    static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
-
     static bool isIdle()
     {
         const Held<SlotBaseGame> game = SlotBaseGame::instance();
@@ -77,10 +50,33 @@ public:
             && !Dialog::isShowing();
     }
 
-    void expectNoCorrection()
+    /// Brings the player into a machine with no credits at all.
+    void enterAMachineWithNoCredits()
     {
-        for (const auto& change : PlayerResource::changeLog)
-            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+        startToLobby();
+        closeDialogs();
+        openMachine("orchard01");
+        waitFor("the machine", isIdle);
+        server.setCredits(0);
+        restart();
+        waitFor("the machine or the lobby", [] { return GameState::isMainLobby() || SlotBaseGame::instance(); });
+        closeDialogs();
+        if (!SlotBaseGame::instance())
+            openMachine("orchard01");
+        waitFor("the machine", isIdle);
+        EXPECT_EQ(clientCredits(), 0);
+    }
+
+    /// Spins once more, and sees the client's balance follow the server's.
+    void spinOnWithTheServersBalance(int64_t bought)
+    {
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+        seconds(1);
+        waitFor("the spin to end", isIdle);
+        EXPECT_LT(server.credits(), bought);
+        EXPECT_EQ(clientCredits(), server.credits());
+        expectNoCorrection();
     }
 };
 
@@ -100,6 +96,11 @@ TEST_F(BuyPageTest, TheBuyButtonOpensThePageWithEveryPackageItsPriceAndBonus)
     EXPECT_FALSE(isShown("5 Buy Option/Sale")) << "Without a sale no row shows a sale badge.";
     EXPECT_FALSE(BRAQAction::isSaleActive());
 
+    tap("Sizer/Close");
+    waitFor("the page to close", [] { return !Dialog::isShowing(); });
+    // The row template outlives the page, so it opens again.
+    openBuyPage();
+    EXPECT_EQ(textOf("6 Buy Option/Price/Label"), "$1.99");
     tap("Sizer/Close");
     waitFor("the page to close", [] { return !Dialog::isShowing(); });
 }
@@ -149,18 +150,7 @@ TEST_F(BuyPageTest, DuringASaleThePageShowsTheSaleAndThePurchaseBringsIt)
 
 TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)
 {
-    startToLobby();
-    closeDialogs();
-    openMachine("orchard01");
-    waitFor("the machine", isIdle);
-    server.setCredits(0);
-    restart();
-    waitFor("the machine or the lobby", [] { return GameState::isMainLobby() || SlotBaseGame::instance(); });
-    closeDialogs();
-    if (!SlotBaseGame::instance())
-        openMachine("orchard01");
-    waitFor("the machine", isIdle);
-    ASSERT_EQ(clientCredits(), 0);
+    enterAMachineWithNoCredits();
 
     tap("Go/Spin");
     waitFor("the offer", [] { return Dialog::currentTypeKey() == "need_credits_braq" && !Dialog::isAnimating(); });
@@ -179,12 +169,90 @@ TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)
     waitFor("the machine", isIdle);
     EXPECT_EQ(clientCredits(), 132'000);
 
-    server.force("orchard01", "loss");
-    tap("Go/Spin");
+    spinOnWithTheServersBalance(132'000);
+}
+
+TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThreeOrMoreAndSpinsOn)
+{
+    serve(R"({"login": {"irka": {"out_of_coins": {"enabled": "true"}}}})");
+    enterAMachineWithNoCredits();
+
+    const auto openOffer = [this] {
+        tap("Go/Spin");
+        waitFor("the offer", [] { return Dialog::currentTypeKey() == "need_credits_three" && !Dialog::isAnimating(); });
+    };
+    openOffer();
+    EXPECT_EQ(textOf("Sizer/Options/One/Buy/Label"), "$1.99");
+    EXPECT_EQ(textOf("Sizer/Options/One/Credits"), "40,000");
+    EXPECT_EQ(textOf("Sizer/Options/Two/Credits"), "132,000") << "120,000 coins and the deal's 10 percent.";
+    EXPECT_EQ(textOf("Sizer/Options/Three/Buy/Label"), "$9.99");
+    EXPECT_EQ(textOf("Sizer/Options/Three/Credits"), "312,000");
+    EXPECT_EQ(textOf("Sizer/Options/Three/Vip"), "+1,000 VIP points");
+    EXPECT_FALSE(isShown("Sizer/Options/Video")) << "No video is offered.";
+    screenshots("out_of_credits_three");
+
+    // "More options" leads to the whole buy page.
+    tap("Sizer/More");
+    waitFor("the buy page", [] { return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating(); });
+    tap("Sizer/Close");
+    waitFor("the machine", isIdle);
+
+    openOffer();
+    tap("Sizer/Options/Two/Buy");
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    EXPECT_EQ(server.credits(), 132'000);
+    tap("Sizer/Ok");
+    waitFor("the machine", isIdle);
+    EXPECT_EQ(clientCredits(), 132'000);
+
+    spinOnWithTheServersBalance(132'000);
+}
+
+TEST_F(BuyPageTest, AThreeOptionRowWhosePackageTheStoreLacksSaysSoAndBuysNothing)
+{
+    serve(R"({"login": {"braq": {"1": {"52": {"parameters": {"group1_popcorn_sale_package_1": "coins_none"}}}}}})");
+    startToLobby();
+    closeDialogs();
+    NeedCreditsMultiDialog::showDialog();
+    waitFor("the offer", [] { return Dialog::currentTypeKey() == "need_credits_three" && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Sizer/Options/One/Buy/Label"), "UNAVAILABLE");
+    EXPECT_EQ(textOf("Sizer/Options/One/Credits"), "");
+    EXPECT_EQ(textOf("Sizer/Options/Two/Buy/Label"), "$4.99");
+    tap("Sizer/Options/One/Buy");
     seconds(1);
-    waitFor("the spin to end", isIdle);
-    EXPECT_LT(server.credits(), 132'000);
+    EXPECT_FALSE(NewEconomyManager::isPurchaseInProgress());
+    EXPECT_FALSE(showsText("No money is charged."));
+    tap("Sizer/Close");
+    waitFor("the offer to close", [] { return !Dialog::isShowing(); });
+}
+
+TEST_F(BuyPageTest, TheSecondPagesArtStrikesOutTheTotalWithoutTheSaleAndRollsUpToTheSale)
+{
+    serve(R"({"login": {"irka": {"buy_page_v2": {"enabled": "true", "new_art": "true", "new_numbers": "true"}},
+        "braq": {"1": {"57": {"parameters": {"group1_popcorn_sale_package_2_sale_bonus_pct": 100}}}}}})");
+    startToLobby();
+    closeDialogs();
+    const int64_t before = server.credits();
+    openBuyPage();
+    EXPECT_TRUE(isShown("Sizer/PageV2"));
+    EXPECT_FALSE(isShown("Sizer/Page/Grid")) << "The page's own panel gives way to the second art.";
+    EXPECT_TRUE(isShown("5 Buy Option/Crossed"));
+    EXPECT_EQ(textOf("5 Buy Option/Crossed/Base"), "126,000") << "The total without the sale is struck out.";
+    EXPECT_FALSE(isShown("4 Buy Option/Crossed")) << "A row off sale has nothing to strike out.";
+    EXPECT_TRUE(isShown("1 Buy Option/BestValue"));
+    // The second row waits five steps of a quarter of a second and a second and a half, and rolls up for two.
+    seconds(1);
+    EXPECT_EQ(textOf("5 Buy Option/Total"), "126,000");
+    seconds(5);
+    EXPECT_EQ(textOf("5 Buy Option/Total"), "252,000");
+    screenshots("buy_page_v2_sale");
+
+    buyOnTheSheet("5 Buy Option");
+    EXPECT_EQ(server.credits(), before + 252'000);
     EXPECT_EQ(clientCredits(), server.credits());
+    expectNoCorrection();
 }
 
 TEST_F(BuyPageTest, ARiskRejectionOnThePageShowsItsDialogAndCreditsNothing)

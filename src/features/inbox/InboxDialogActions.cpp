@@ -99,7 +99,8 @@ Shared<ListScrollerItem> InboxDialog::findInboxListItem(const Shared<InboxItem>&
 
 void InboxDialog::clickItemAccept(Shared<ListScrollerItem> listScrollerItem)
 {
-    if (!listScrollerItem || !listScrollerItem->panel)
+    // Once a gifted bonus is on its way, a second tap must not act on the row that slides into its place.
+    if (!listScrollerItem || !listScrollerItem->panel || didLaunchBonusGame)
         return;
     const Ref<InboxListItem> row = listScrollerItem->panel->component<InboxListItem>();
     const Shared<InboxItem> entry = row->item;

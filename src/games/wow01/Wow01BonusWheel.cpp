@@ -113,6 +113,7 @@ void Wow01BonusWheel::init()
     wheelOutcome = BonusGameManager::instance()->outcomes.at(BonusGameType::PORTAL).as<WheelOutcome>();
     wheelPick = wheelOutcome->getNextEntry();
     wheelPickValue = wheelOutcome->parameter;
+    wheelPickMask = maskOf(wheelPickValue, wheelPins.count());
     readSlices();
     for (; wheelPick; wheelPick = wheelOutcome->getNextEntry())
         finalResultValue += wheelPick->credits;
@@ -172,11 +173,23 @@ void Wow01BonusWheel::readSlices()
     }
 }
 
+std::string Wow01BonusWheel::maskOf(int value, int pins)
+{
+    std::string mask;
+    for (int bits = value; bits > 0; bits >>= 1)
+        mask.insert(mask.begin(), (bits & 1) ? '1' : '0');
+    if (std::ssize(mask) < pins)
+        mask.insert(0, pins - std::ssize(mask), '0');
+    return mask;
+}
+
 List<int> Wow01BonusWheel::litPins() const
 {
+    // A bit above the last pin has no pointer to light.
     List<int> lit;
-    for (int pin = wheelPins.count() - 1; pin >= 0; --pin) {
-        if (wheelPickValue & (1 << pin))
+    for (int digit = 0; digit < std::ssize(wheelPickMask); ++digit) {
+        const int pin = std::ssize(wheelPickMask) - 1 - digit;
+        if (wheelPickMask[digit] == '1' && pin < wheelPins.count())
             lit.push_back(pin);
     }
     return lit;
@@ -259,9 +272,13 @@ Routine Wow01BonusWheel::endMainBonusGame()
 
 Routine Wow01BonusWheel::highlightWinBoxes()
 {
-    for (const int pin : litPins())
-        createEffect(piePieceHeighlightVFX, "piePieceHeighlightVFX", TOP_LAYER, highlightPos[pin]->transform(),
-            HIGHLIGHT_OFFSET);
+    for (const int pin : litPins()) {
+        _piePieceHeighlightVFX = createEffect(piePieceHeighlightVFX, "piePieceHeighlightVFX", TOP_LAYER,
+            highlightPos[pin]->transform(), HIGHLIGHT_OFFSET);
+        if (_piePieceHeighlightVFX)
+            _piePieceHeighlightVFX->transform()->setLocalRotation(Quat::identity());
+        _piePieceHeighlightVFX = nullptr;
+    }
     co_yield RuxoWaitForSeconds(HIGHLIGHT_TIME);
 }
 
@@ -274,20 +291,21 @@ void Wow01BonusWheel::playSparkleTrailAnimation(const Ref<SceneObject>& clickedS
 
 void Wow01BonusWheel::addSparkleTrail(Vec3 start, Vec3 finish)
 {
-    const Ref<SceneObject> trail = createEffect(sparkleTrailVFX, "sparkleTrailVFX", TOP_LAYER, transform(), start);
-    if (!trail)
+    _sparkleTrailVFX = createEffect(sparkleTrailVFX, "sparkleTrailVFX", TOP_LAYER, transform(), start);
+    if (!_sparkleTrailVFX)
         return;
 
     // Particles fly in the plane of their object, so it is the trail's x axis that looks at the pointer.
     const Vec3 way = finish - start;
-    trail->transform()->setEulerAngles({0, 0, std::atan2(way.y, way.x) * degreesPerRadian});
-    trail->transform()->setLocalScale(Vec3::one());
-    for (const Ref<Particles>& particles : trail->componentsInChildren<Particles>()) {
+    _sparkleTrailVFX->transform()->setEulerAngles({0, 0, std::atan2(way.y, way.x) * degreesPerRadian});
+    _sparkleTrailVFX->transform()->setLocalScale(Vec3::one());
+    for (const Ref<Particles>& particles : _sparkleTrailVFX->componentsInChildren<Particles>()) {
         particles->transform()->setLocalRotation(Quat::identity());
         particles->startColor = pointerColorAt(finish.x);
         if (containsText(particles->sceneObject()->name(), "Sparkle29_A"))
             particles->startSpeed = wholeDistance(start, finish) / TRAIL_UNITS_PER_SPEED;
     }
+    _sparkleTrailVFX = nullptr;
 }
 
 Routine Wow01BonusWheel::explosionEffect(Ref<SceneObject> pinToTarget)
@@ -303,13 +321,13 @@ Routine Wow01BonusWheel::explosionEffect(Ref<SceneObject> pinToTarget)
 
 void Wow01BonusWheel::playLeftWheelExplosion()
 {
-    const Ref<SceneObject> object = createEffect(
+    _whiteWheelExplosionVFX = createEffect(
         whiteWheelExplosionVFX, "whiteWheelExplosionVFX", WHEEL_LAYER, bonusWheel->transform(), Vec3::zero());
-    if (!object)
+    if (!_whiteWheelExplosionVFX)
         return;
-    Ref<VisualEffectComponent> effect = object->component<VisualEffectComponent>();
+    Ref<VisualEffectComponent> effect = _whiteWheelExplosionVFX->component<VisualEffectComponent>();
     if (!effect) {
-        effect = object->addComponent<VisualEffectComponent>();
+        effect = _whiteWheelExplosionVFX->addComponent<VisualEffectComponent>();
         effect->playOnCreate = true;
         effect->durationType = VisualEffectComponent::EffectDuration::ScriptControlled;
     }

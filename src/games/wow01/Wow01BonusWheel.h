@@ -40,7 +40,8 @@ protected:
 private:
     void readSlices();
 
-    /// The places in `wheelPins` of the pointers that are lit, the highest first.
+    static std::string maskOf(int value, int pins);
+    /// The places in `wheelPins` of the pointers that are lit, in the order of the mask.
     List<int> litPins() const;
     void playRevealSound() const;
     Routine displayResultsOfChoice(Ref<SceneObject> clickedSprite);
@@ -86,11 +87,17 @@ private:
     Shared<WheelPick> wheelPick;
     /// A bit for each pointer that is lit.
     int wheelPickValue = 0;
+    /// The same bits as digits, one for each pin, the highest pin first.
+    std::string wheelPickMask = "000";
     float wheelPointerRestingAngle = 0;
     int64_t finalResultValue = 0;
     int playerSelection = 0;
     Shared<WheelSpinner> wheelSpinningObject;
     Shared<SkippableWait> revealWait = makeShared<SkippableWait>();
+    // The effects made last from their templates; a trail and a highlight are left where they were put.
+    Ref<SceneObject> _whiteWheelExplosionVFX;
+    Ref<SceneObject> _sparkleTrailVFX;
+    Ref<SceneObject> _piePieceHeighlightVFX;
 };
 
 } // namespace casino

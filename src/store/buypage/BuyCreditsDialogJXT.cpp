@@ -4,6 +4,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/Dialog.h"
 #include "media/audio/Audio.h"
+#include "media/bundles/AssetBundleManager.h"
 #include "media/text/Localize.h"
 #include "platform/render/Renderer.h"
 #include "platform/templates/Description.h"
@@ -52,6 +53,7 @@ void BuyCreditsDialogJXT::describe(Description<BuyCreditsDialogJXT>& type)
         .field("optionsGrid", &BuyCreditsDialogJXT::optionsGrid)
         .field("optionTemplate", &BuyCreditsDialogJXT::optionTemplate)
         .field("panelParent", &BuyCreditsDialogJXT::panelParent)
+        .field("v2Data", &BuyCreditsDialogJXT::v2Data)
         .field("subscriptionState", &BuyCreditsDialogJXT::subscriptionState)
         .field("subscriptionParentButton", &BuyCreditsDialogJXT::subscriptionParentButton)
         .field("awardDescription", &BuyCreditsDialogJXT::awardDescription)
@@ -60,10 +62,49 @@ void BuyCreditsDialogJXT::describe(Description<BuyCreditsDialogJXT>& type)
         .field("toolTipLabel", &BuyCreditsDialogJXT::toolTipLabel);
 }
 
-void BuyCreditsDialogJXT::init()
+void BuyCreditsDialogJXT::BuyPageVersion::describe(Description<BuyPageVersion>& type)
 {
+    type.field("panelParent", &BuyPageVersion::panelParent)
+        .field("vipBonusParent", &BuyPageVersion::vipBonusParent)
+        .field("backgroundRenderer", &BuyPageVersion::backgroundRenderer)
+        .field("vipNewIcon", &BuyPageVersion::vipNewIcon)
+        .field("vipPercentLabel", &BuyPageVersion::vipPercentLabel)
+        .field("optionsGrid", &BuyPageVersion::optionsGrid)
+        .field("optionTemplate", &BuyPageVersion::optionTemplate);
+}
+
+void BuyCreditsDialogJXT::BuyPageVersion::swap(BuyCreditsDialogJXT& creditDialog) const
+{
+    if (creditDialog.panelParent)
+        creditDialog.panelParent->setActive(false);
+    creditDialog.panelParent = panelParent;
     if (panelParent)
         panelParent->setActive(true);
+    creditDialog.vipBonusParent = vipBonusParent;
+    creditDialog.backgroundRenderer = backgroundRenderer;
+    creditDialog.vipNewIcon = vipNewIcon;
+    creditDialog.vipPercentLabel = vipPercentLabel;
+    creditDialog.optionsGrid = optionsGrid;
+    creditDialog.optionTemplate = optionTemplate;
+}
+
+void BuyCreditsDialogJXT::BuyPageVersion::prepForOriginal(BuyCreditsDialogJXT& creditDialog) const
+{
+    if (creditDialog.panelParent)
+        creditDialog.panelParent->setActive(true);
+    if (panelParent)
+        panelParent->setActive(false);
+}
+
+void BuyCreditsDialogJXT::init()
+{
+    usesV2Art = ExperimentWrapper::BuyPageV2::isInExperiment() && ExperimentWrapper::BuyPageV2::shouldShowNewArt();
+    if (usesV2Art) {
+        AssetBundleManager::cache("buy_page", true);
+        v2Data.swap(*this);
+    } else {
+        v2Data.prepForOriginal(*this);
+    }
     BuyCreditsDialog::init();
 
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
@@ -78,6 +119,8 @@ void BuyCreditsDialogJXT::init()
     if (const Shared<VIPLevel> level = VIPLevel::find(playerLevel); level && level->purchaseBonusPct == 0) {
         if (vipPercentLabel)
             vipPercentLabel->setActive(false);
+        if (usesV2Art && vipBonusParent)
+            vipBonusParent->setActive(false);
     }
     economyTrackingName = BRAQAction::isSaleActive() ? "buy_page_sale" : "buy_page";
     Audio::play(AUDIO_BUY_COINS);
@@ -94,7 +137,7 @@ void BuyCreditsDialogJXT::makeRows()
         options[i] = row->component<BuyCreditsOptionJXT>();
         options[i]->setIndex(i, this, false);
     }
-    destroy(optionTemplate);
+    destroyRowTemplate(optionTemplate);
     optionsGrid->repositionNow = true;
 }
 

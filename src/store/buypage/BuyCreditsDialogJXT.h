@@ -27,6 +27,24 @@ public:
     static constexpr std::array<const char*, 3> BUFF_TYPES_INDEX = {
         "daily_bonus_reduced_timer", "xp_multiplier", "levelup_bonus_multiplier"};
 
+    /// The parts of the second buy page's art, which replace the page's own when its experiment asks for it.
+    struct BuyPageVersion {
+        static void describe(Description<BuyPageVersion>& type);
+
+        /// Hides the page's panel and points the page at these parts.
+        void swap(BuyCreditsDialogJXT& creditDialog) const;
+        /// Keeps the page's own panel and hides this one.
+        void prepForOriginal(BuyCreditsDialogJXT& creditDialog) const;
+
+        Ref<SceneObject> panelParent;
+        Ref<SceneObject> vipBonusParent;
+        Ref<Renderer> backgroundRenderer;
+        Ref<VIPNewIcon> vipNewIcon;
+        Ref<SceneObject> vipPercentLabel;
+        Ref<Grid> optionsGrid;
+        Ref<SceneObject> optionTemplate;
+    };
+
     void init() override;
     void close() override {}
 
@@ -42,6 +60,7 @@ public:
     Ref<Grid> optionsGrid;
     Ref<SceneObject> optionTemplate;
     Ref<SceneObject> panelParent;
+    BuyPageVersion v2Data;
     Ref<SceneObject> subscriptionState;
     Ref<ButtonHandler> subscriptionParentButton;
     Ref<RichText> awardDescription;
@@ -53,6 +72,8 @@ public:
     std::string packageBuffKey;
 
 private:
+    bool usesV2Art = false;
+
     void makeRows();
     void showSubscriptionBanner();
 };

@@ -2,6 +2,10 @@
 
 #include "store/buypage/BuyCreditsOptionVIP.h"
 
+namespace platform {
+class Animator;
+} // namespace platform
+
 namespace casino {
 
 class BuyCreditsDialogJXT;
@@ -24,6 +28,10 @@ public:
     void setBuffIcon(int iconIndex);
     /// Of the coin art, shows only the picture of this place.
     void initCoins(int activeIndex);
+    /// The second buy page's numbers and art: the struck-out total, the tags' and the panel's animations, the sale's
+    /// sounds and a rollup that starts later the lower the row sits.
+    void applyV2(int newIndex, bool shouldHighlight, int64_t creditsAmount);
+    Routine delayedRollup(int64_t baseCreditsAmount, int64_t creditsAmount, float waitBeforeStart);
 
     Ref<RichText> baseCreditsLabel;
     Ref<SceneObject> mostPopular;
@@ -34,6 +42,22 @@ public:
     Ref<SceneObject> backgroundHighlighted;
     List<Ref<SceneObject>> coins;
     List<Ref<SceneObject>> buffIcons;
+    Ref<Animator> panelAnimator;
+    Ref<Animator> tagAnimator;
+    Ref<SceneObject> crossedOutContainer;
+    Ref<SceneObject> glowPanel;
+    List<Ref<SceneObject>> shiftObjects;
+    List<float> xShiftValues;
+
+    // The row's template may change these.
+    float ANIMATION_DELAY = 0.25f;
+    float TAG_ANIMATION_DELAY = 0.15f;
+    float CREDITS_OFFSET = 40;
+    float ROLL_UP_DELAY = 1.5f;
+    float Z_ORDER_OFFSET = -5;
+
+    /// The sale's sound plays once in the life of the process.
+    static inline bool hasSaleAudioPlayed = false;
 
 private:
     Ref<BuyCreditsDialogJXT> dialog;

@@ -18,7 +18,8 @@ void BuyCreditsOptionVIP::describe(Description<BuyCreditsOptionVIP>& type)
         .field("background", &BuyCreditsOptionVIP::background);
 }
 
-Shared<BRAQAction::BRAQCreditPackage> BuyCreditsOptionVIP::findPackage(const std::string& rowName) const
+Shared<BRAQAction::BRAQCreditPackage> BuyCreditsOptionVIP::findPackage(
+    const std::string& rowName, const std::string& fallbackName) const
 {
     const Shared<BRAQAction> action = BRAQAction::findBuyCreditsDialog();
     if (action && static_cast<int>(action->newCreditPackages.size()) > index)
@@ -30,7 +31,13 @@ Shared<BRAQAction::BRAQCreditPackage> BuyCreditsOptionVIP::findPackage(const std
         logError(rowName + " -- The default Buy Page Packages are not set up properly, this is super duper bad...");
         return nullptr;
     }
-    return makeShared<BRAQAction::BRAQCreditPackage>(PurchasablePackage::find(keys[index]), 0, false);
+    const std::string& key = keys[index];
+    if (key.empty())
+        logError(fallbackName + " -- The default package key is empty");
+    Shared<PurchasablePackage> package = PurchasablePackage::find(key);
+    if (!package)
+        logError(fallbackName + " -- The fallback Package " + key + "could not be found");
+    return makeShared<BRAQAction::BRAQCreditPackage>(std::move(package), 0, false);
 }
 
 int BuyCreditsOptionVIP::salePercent() const

@@ -30,8 +30,9 @@ public:
 
 protected:
     /// The deal's package at `index`, or else the fallback package of that place; null when neither exists.
-    /// `rowName` names the row's class in the errors.
-    Shared<BRAQAction::BRAQCreditPackage> findPackage(const std::string& rowName) const;
+    /// `rowName` names the row's class in the errors, and `fallbackName` in those about the fallback's key.
+    Shared<BRAQAction::BRAQCreditPackage> findPackage(
+        const std::string& rowName, const std::string& fallbackName) const;
     /// The sale percent that applies to the row now.
     int salePercent() const;
     /// What the row's package brings, with every bonus.

@@ -22,6 +22,10 @@ public:
     static inline float samplingThreshold = 0;
     static bool isEnabled() { return false; }
     static void watchVideo(const std::string& source, bool shouldLogStats) {}
+    // TODO(rewards): count the click for the surface and start a video through the rewarded-video ads.
+    static void watchVideoClickHandler(const std::string& kingdom, const std::string& klass, const std::string& source)
+    {
+    }
     static inline bool shouldServerLog = false;
     static void logStat(bool isFailure) {}
     static void markVideoWatched() {}

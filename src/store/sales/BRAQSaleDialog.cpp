@@ -24,6 +24,7 @@
 namespace casino {
 
 REGISTER_COMPONENT(BRAQSaleDialog, DialogBase);
+REGISTER_COMPONENT(BRAQSaleDialogMVL, BRAQSaleDialog);
 REGISTER_COMPONENT(BRAQSaleDialogJXT, BRAQSaleDialog);
 
 void BRAQSaleDialog::describe(Description<BRAQSaleDialog>& type)
@@ -150,6 +151,21 @@ void BRAQSaleDialog::close()
 
 void BRAQSaleDialog::rejectButtonClicked()
 {
+    Dialog::close(this);
+}
+
+void BRAQSaleDialogMVL::setPackages(const List<Shared<BRAQAction::BRAQCreditPackage>>& packages)
+{
+    BRAQSaleDialog::setPackages(packages);
+    // This layout counts its view without the packages.
+    creditPackagesLogString.clear();
+}
+
+void BRAQSaleDialogMVL::rejectButtonClicked()
+{
+    const bool isPopcorn = sale && sale->saleType == BRAQSale::SaleType::POPCORN;
+    StatsManager::Instance()->LogCount(TRACK_COUNTER, sale ? sale->kingdom : "", "", isPopcorn ? sale->saleName : "",
+        isPopcorn ? "click" : "no", "click", 1);
     Dialog::close(this);
 }
 

@@ -45,6 +45,13 @@ protected:
     void update() override;
 };
 
+/// The MVL layout of the sale dialog, which counts its close by the kind of sale.
+class BRAQSaleDialogMVL : public BRAQSaleDialog {
+public:
+    void setPackages(const List<Shared<BRAQAction::BRAQCreditPackage>>& packages) override;
+    void rejectButtonClicked() override;
+};
+
 /// The JXT layout of the sale dialog, whose title names the sale.
 class BRAQSaleDialogJXT : public BRAQSaleDialog {
 public:

@@ -15,6 +15,7 @@
 namespace casino {
 
 REGISTER_COMPONENT(BRAQSaleOptionSdfText, RuxoCoroutineBehaviour);
+REGISTER_COMPONENT(BRAQSaleOptionSdfTextMVL, BRAQSaleOptionSdfText);
 REGISTER_COMPONENT(BRAQSaleOptionSdfTextJXT, BRAQSaleOptionSdfText);
 
 void BRAQSaleOptionSdfText::describe(Description<BRAQSaleOptionSdfText>& type)
@@ -79,6 +80,31 @@ void BRAQSaleOptionSdfText::logPurchase()
 {
     StatsManager::Instance()->LogCount(
         DialogBase::TRACK_COUNTER, sale ? sale->kingdom : "", "", "", "offer_" + std::to_string(index + 1), "click", 1);
+}
+
+void BRAQSaleOptionSdfTextMVL::describe(Description<BRAQSaleOptionSdfTextMVL>& type)
+{
+    type.field("linkedVIPLogo", &BRAQSaleOptionSdfTextMVL::linkedVIPLogo);
+}
+
+void BRAQSaleOptionSdfTextMVL::setOption(
+    const Shared<BRAQAction::BRAQCreditPackage>& braqPackage, const Shared<BRAQSale>& newSale)
+{
+    BRAQSaleOptionSdfText::setOption(braqPackage, newSale);
+    if (isPackageValid)
+        setLabels(bonusPercentage, creditPackage->totalCredits(bonusPercentage, false, 0));
+    if (linkedVIPLogo)
+        linkedVIPLogo->setActive(LinkedVipProgram::shouldSurfaceBranding());
+}
+
+void BRAQSaleOptionSdfTextMVL::logPurchase()
+{
+    if (!sale || sale->saleType != BRAQSale::SaleType::POPCORN) {
+        BRAQSaleOptionSdfText::logPurchase();
+        return;
+    }
+    StatsManager::Instance()->LogCount(
+        DialogBase::TRACK_COUNTER, sale->kingdom, creditPackage->keyName, sale->saleName, "buy", "click", 1);
 }
 
 void BRAQSaleOptionSdfTextJXT::describe(Description<BRAQSaleOptionSdfTextJXT>& type)

@@ -41,6 +41,17 @@ private:
     void clicked() { purchasePackage(); }
 };
 
+/// A row of the MVL sale dialog, which shows the row's bonus and the linked VIP program's logo.
+class BRAQSaleOptionSdfTextMVL : public BRAQSaleOptionSdfText {
+public:
+    static void describe(Description<BRAQSaleOptionSdfTextMVL>& type);
+
+    void setOption(const Shared<BRAQAction::BRAQCreditPackage>& braqPackage, const Shared<BRAQSale>& sale) override;
+    void logPurchase() override;
+
+    Ref<SceneObject> linkedVIPLogo;
+};
+
 /// A row of the JXT sale dialog, which applies the row's own sale percent.
 class BRAQSaleOptionSdfTextJXT : public BRAQSaleOptionSdfText {
 public:

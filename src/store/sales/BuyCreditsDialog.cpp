@@ -122,6 +122,18 @@ void BuyCreditsDialog::clickClose()
     Dialog::close();
 }
 
+void BuyCreditsDialog::destroyRowTemplate(const Ref<SceneObject>& rowTemplate)
+{
+    if (!rowTemplate)
+        return;
+    for (Ref<Transform> above = rowTemplate->transform()->parent(); above; above = above->parent()) {
+        if (above == transform()) {
+            destroy(rowTemplate);
+            return;
+        }
+    }
+}
+
 void BuyCreditsDialog::update()
 {
     AndroidUtil::checkBackButton(GenericDelegate{this, &BuyCreditsDialog::clickClose}, TRACK_COUNTER, dialogStatName,

@@ -50,6 +50,9 @@ public:
 
 protected:
     void update() override;
+    /// Destroys a row template that is a part of this page. One that the page's template names from elsewhere is
+    /// shared by every page opened from it, and stays for the next.
+    void destroyRowTemplate(const Ref<SceneObject>& rowTemplate);
 };
 
 } // namespace casino

@@ -26,6 +26,8 @@ namespace casino {
 using StarterPack = ExperimentWrapper::StarterPackIrka;
 
 REGISTER_COMPONENT(StarterDialog, DialogBase);
+REGISTER_COMPONENT(StarterDialogMVL, StarterDialog);
+REGISTER_COMPONENT(StarterDialogJXT, StarterDialog);
 REGISTER_RESET(StarterDialog);
 
 void StarterDialog::describe(Description<StarterDialog>& type)
@@ -36,10 +38,29 @@ void StarterDialog::describe(Description<StarterDialog>& type)
         .field("timerLabel", &StarterDialog::timerLabel)
         .field("crossoutLine", &StarterDialog::crossoutLine)
         .field("backgroundRenderer", &StarterDialog::backgroundRenderer)
-        .field("packVIPLabel", &StarterDialog::packVIPLabel)
-        .field("packLoyaltyLabel", &StarterDialog::packLoyaltyLabel)
         .method("clickOption1", &StarterDialog::clickOption1)
         .method("clickClose", &StarterDialog::clickClose);
+}
+
+void StarterDialogMVL::describe(Description<StarterDialogMVL>& type)
+{
+    type.field("expireWordLabel", &StarterDialogMVL::expireWordLabel);
+}
+
+void StarterDialogJXT::describe(Description<StarterDialogJXT>& type)
+{
+    type.field("packVIPLabel", &StarterDialogJXT::packVIPLabel)
+        .field("packLoyaltyLabel", &StarterDialogJXT::packLoyaltyLabel);
+}
+
+std::string StarterDialog::phylumName()
+{
+    return StarterDialogJXT::PHYLUM_NAME;
+}
+
+std::string StarterDialog::imagePath()
+{
+    return StarterDialogJXT::IMAGE_PATH;
 }
 
 void StarterDialog::resetStaticClassData()
@@ -128,7 +149,31 @@ void StarterDialog::setCreditPackageData()
     }
     packCreditsLabel->setText(
         CreditsEconomy::convertCredits(creditPackage->totalCredits(StarterPack::bonusPercent(), false, 0)));
+}
 
+void StarterDialogMVL::setCreditPackageData()
+{
+    StarterDialog::setCreditPackageData();
+    if (StarterPack::artPackage() == "design2" && packCreditsLabel)
+        packCreditsLabel->setText(Localize::textUpper("purchased_details{0}", packCreditsLabel->text()));
+}
+
+void StarterDialogMVL::update()
+{
+    StarterDialog::update();
+    if (saleTimer && saleTimer->isExpired()) {
+        if (timerLabel)
+            timerLabel->sceneObject()->setActive(false);
+        if (expireWordLabel)
+            expireWordLabel->sceneObject()->setActive(false);
+    }
+}
+
+void StarterDialogJXT::setCreditPackageData()
+{
+    StarterDialog::setCreditPackageData();
+    if (!creditPackage)
+        return;
     const std::string points = CommonText::formatNumber(creditPackage->vipPoints());
     if (packVIPLabel)
         packVIPLabel->setText(Localize::text("beginner_special_{0}_new_vip_points_label", points));

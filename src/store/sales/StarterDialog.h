@@ -18,7 +18,6 @@ class StarterDialog : public DialogBase {
 public:
     static constexpr const char* DIALOG_TYPE = "starter_pack";
     static constexpr const char* KINGDOM = "starter_pack";
-    static constexpr const char* IMAGE_PATH = "misc_dialogs/starter_pack/special_offer_bg.png";
 
     static void describe(Description<StarterDialog>& type);
     static void resetStaticClassData();
@@ -26,8 +25,9 @@ public:
     static bool isActive();
     /// Every reason why the offer is not shown, a line each, for the developer tools.
     static std::string notActiveReason();
-    static std::string phylumName() { return {}; }
-    static std::string imagePath() { return IMAGE_PATH; }
+    /// This edition's: the JXT dialog's.
+    static std::string phylumName();
+    static std::string imagePath();
     static void preloadDialogTextures();
     static void showDialog(const std::string& motdKey = {});
 
@@ -48,8 +48,6 @@ public:
     Ref<RichText> timerLabel;
     Ref<SceneObject> crossoutLine;
     Ref<Renderer> backgroundRenderer;
-    Ref<RichText> packVIPLabel;
-    Ref<RichText> packLoyaltyLabel;
     Shared<PurchasablePackage> creditPackage;
     Shared<PurchasablePackage> oldPricePackage;
 
@@ -59,6 +57,38 @@ protected:
 private:
     void showTimeLeft();
     void countButton();
+};
+
+/// The MVL layout of the offer, whose countdown goes once it has run out.
+class StarterDialogMVL : public StarterDialog {
+public:
+    static void describe(Description<StarterDialogMVL>& type);
+    static void resetStaticClassData() {}
+
+    static constexpr const char* IMAGE_PATH = "starter_pack/StarterPack_BG_{0}.png";
+    static constexpr const char* PHYLUM_NAME = "escalate";
+
+    void setCreditPackageData() override;
+
+    Ref<RichText> expireWordLabel;
+
+protected:
+    void update() override;
+};
+
+/// The JXT layout of the offer, which names the VIP points that the package brings.
+class StarterDialogJXT : public StarterDialog {
+public:
+    static void describe(Description<StarterDialogJXT>& type);
+    static void resetStaticClassData() {}
+
+    static constexpr const char* IMAGE_PATH = "misc_dialogs/starter_pack/special_offer_bg.png";
+    static constexpr const char* PHYLUM_NAME = "";
+
+    void setCreditPackageData() override;
+
+    Ref<RichText> packVIPLabel;
+    Ref<RichText> packLoyaltyLabel;
 };
 
 } // namespace casino

@@ -1,0 +1,149 @@
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGamePresenter.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "features/friends/SocialMember.h"
+#include "features/inbox/InboxDialog.h"
+#include "features/inbox/InboxItem.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
+#include "platform/storage/Resources.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/GameTest.h"
+#include "ui/scrollers/ListScroller.h"
+#include "ui/scrollers/ListScrollerItem.h"
+
+namespace casino {
+
+namespace {
+
+/// The machines whose records let their free spins be given to friends.
+List<std::string> giftableMachines()
+{
+    List<std::string> keys;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        for (const DataNode& recipe : Resources::data("machines/" + key + "/machine")->get("bonuses").items()) {
+            if (recipe["type"].asString() == "free_spins" && recipe["gift"].asBool())
+                keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+/// A friend's free spins, from the inbox row to the summary and back, against the stand-in's own daily gift.
+class GiftedBonusPlayTest : public GameTest, public testing::WithParamInterface<std::string> {
+public:
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    static Shared<InboxItem> giftedBonus()
+    {
+        for (const Shared<InboxItem>& item : InboxItem::all) {
+            if (item->type == "gift_bonus")
+                return item;
+        }
+        return nullptr;
+    }
+
+    void connectToLobby()
+    {
+        launch();
+        waitFor("the login screen", [] { return isShown("Login Panel"); });
+        tap("Login Panel/Connect");
+        reachLobby();
+        waitFor("the friend's bonus game", [] { return SocialMember::isFriendsPopulated && giftedBonus(); });
+        closeDialogs();
+    }
+
+    void openSpinsTab()
+    {
+        tap("Bar/Inbox");
+        waitFor("the inbox", [] { return InboxDialog::instance && !Dialog::isAnimating(); });
+        tap("Sizer/Tabs/Tab1");
+        waitFor("the gifted bonus's row", [] {
+            const auto& rows = InboxDialog::instance->listScroller->itemMap;
+            return !rows.empty() && rows[0]->panel && rows[0]->data.as<Shared<InboxItem>>()->type == "gift_bonus";
+        });
+    }
+
+    Ref<SceneObject> firstRowButton()
+    {
+        const Ref<SceneObject> panel = InboxDialog::instance->listScroller->itemMap[0]->panel;
+        return panel->transform()->find("Button")->sceneObject();
+    }
+
+    /// Plays the free spins to their summary and collects them. Gives the win that the summary showed.
+    int64_t playToTheSummary(const std::string& picture)
+    {
+        waitFor("the free spins",
+            [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+        seconds(6);
+        screenshot(picture + ".png");
+        waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+        seconds(3);
+        screenshot(picture + "_summary.png");
+        const int64_t shown = parseLong(replaceAll(textOf("Sizer/Total/Amount"), ",", ""));
+        tap("Sizer/Collect");
+        return shown;
+    }
+
+    void expectNoCorrection()
+    {
+        for (const auto& change : PlayerResource::changeLog)
+            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+    }
+};
+
+TEST_P(GiftedBonusPlayTest, AFriendsFreeSpinsArePlayedFromTheInboxAndPayWhatTheServerBooked)
+{
+    const std::string key = GetParam();
+    server.overrideTables(DataNode::parse(R"({"settings": {"inbox": {"gift_bonus_game": ")" + key + R"("}}})"));
+    connectToLobby();
+    const int64_t before = server.credits();
+    ASSERT_EQ(credits(), before);
+
+    openSpinsTab();
+    seconds(1);
+    screenshot("inbox_gifted_bonus_" + key + ".png");
+    EXPECT_TRUE(showsText("sent you a bonus game"));
+    const Vec2 playNow = screenPointOf(firstRowButton());
+    tapAt(playNow);
+    // A second tap lands on the row that slides into the gift's place, and must do nothing.
+    tapAt(playNow);
+
+    const int64_t summarised = playToTheSummary("gifted_free_spins_" + key);
+    waitFor("the way back to the lobby",
+        [] { return !GameState::giftedBonus() && Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading(); });
+    waitFor("the inbox, open on its spins tab", [] { return InboxDialog::instance && !Dialog::isAnimating(); });
+    seconds(1);
+    screenshot("gifted_bonus_back_in_the_inbox_" + key + ".png");
+    EXPECT_FALSE(giftedBonus()) << "The gift is played once.";
+
+    exchangeBatch();
+    EXPECT_EQ(server.credits(), before + summarised) << "The extra tap took nothing, and the summary told the truth.";
+    EXPECT_EQ(credits(), server.credits());
+    expectNoCorrection();
+
+    // The lobby goes on as before: a machine opens and spins.
+    tap("Sizer/Close");
+    waitFor("the inbox to close", [] { return !Dialog::isShowing(); });
+    openMachine(key);
+    tap("Go/Spin");
+    waitFor("the spin", [] { return !SlotBaseGame::instance()->isGameBusy(); });
+    exchangeBatch();
+    EXPECT_EQ(credits(), server.credits());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, GiftedBonusPlayTest, testing::ValuesIn(giftableMachines()), [](const auto& info) { return info.param; });
+
+} // namespace
+
+} // namespace casino

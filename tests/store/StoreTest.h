@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "platform/render/Screen.h"
+#include "store/NewEconomyManager.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+/// The steps of the tests that buy through the device's store sheet against the stand-in.
+class StoreTest : public GameTest {
+public:
+    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
+
+    /// Taps what buys, pays on the store's sheet and takes the confirmation.
+    void buyOnTheSheet(const std::string& path)
+    {
+        tap(path);
+        waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+        tap("Sheet/Buy");
+        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+        tap("Sizer/Ok");
+        waitFor("the purchase to end", [] {
+            return !NewEconomyManager::isPurchaseInProgress() && Dialog::currentTypeKey() != "buy_credits_confirm";
+        });
+        seconds(2);
+    }
+
+    /// Pictures what is on screen at 16:9 and at 4:3.
+    void screenshots(const std::string& name)
+    {
+        screenshot(name + "_16x9.png");
+        Screen::setSize({1024, 768});
+        seconds(1);
+        screenshot(name + "_4x3.png");
+        Screen::setSize({1280, 720});
+        seconds(1);
+    }
+
+    static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
+
+    static void expectNoCorrection()
+    {
+        for (const auto& change : PlayerResource::changeLog)
+            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+    }
+};
+
+} // namespace casino
