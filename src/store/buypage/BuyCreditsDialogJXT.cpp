@@ -94,7 +94,9 @@ void BuyCreditsDialogJXT::makeRows()
         options[i] = row->component<BuyCreditsOptionJXT>();
         options[i]->setIndex(i, this, false);
     }
-    destroy(optionTemplate);
+    // A row kept inside the page goes once copied; a shared template must stay for the next page that opens.
+    if (optionTemplate->transform()->isWithin(transform()))
+        destroy(optionTemplate);
     optionsGrid->repositionNow = true;
 }
 
