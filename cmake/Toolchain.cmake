@@ -27,3 +27,9 @@ if(CASINO_SANITIZERS)
     add_compile_options(-fsanitize=${CASINO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CASINO_SANITIZERS})
 endif()
+
+# Coverage for libFuzzer in every object, so that it can find its way into the readers.
+option(CASINO_FUZZ "Instrument everything for guided fuzzing" OFF)
+if(CASINO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

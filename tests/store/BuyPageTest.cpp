@@ -105,6 +105,17 @@ TEST_F(BuyPageTest, TheBuyButtonOpensThePageWithEveryPackageItsPriceAndBonus)
     waitFor("the page to close", [] { return !Dialog::isShowing(); });
 }
 
+TEST_F(BuyPageTest, ThePageOpensAgainWithEveryRowAfterItHasBeenClosed)
+{
+    startToLobby();
+    closeDialogs();
+    for (int i = 0; i < 2; ++i) {
+        openBuyPage();
+        EXPECT_TRUE(isShown("6 Buy Option"));
+        closeDialogs();
+    }
+}
+
 TEST_F(BuyPageTest, APackageBoughtFromThePageCreditsTheServersBalanceWithItsBonusAndThePlayerSpinsOn)
 {
     startToLobby();

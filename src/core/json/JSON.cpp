@@ -20,8 +20,9 @@ JSON::JSON(std::string_view jsonString)
     try {
         document = readJsonText(jsonString);
     } catch (const std::exception& failure) {
+        // Bad text from outside is an error of the sender's, not a fault of the game's.
         logError("Bad JSON string in JSON constructor: " + maskSecrets(jsonString));
-        logException(failure);
+        logError(failure.what());
         return;
     }
 
@@ -52,8 +53,7 @@ Shared<JSON> JSON::fromBinary(std::string_view bytes)
         else
             logError("Invalid JSON byte array");
     } catch (const std::exception& failure) {
-        logError("Bad JSON byte array in JSON constructor");
-        logException(failure);
+        logError(std::string("Bad JSON byte array in JSON constructor: ") + failure.what());
     }
     return makeShared<JSON>(nullptr, nullptr);
 }

@@ -46,15 +46,20 @@ LayerMask layersShownBy(const List<Ref<Camera>>& cameras)
 
 } // namespace
 
+void collectScene(DrawList& list)
+{
+    const LayerMask shownLayers = layersShownBy(Camera::allByDepth());
+    for (const Ref<SceneObject>& root : Scenes::roots())
+        collect(*root, shownLayers, list);
+}
+
 void paintScene(Canvas& canvas)
 {
     // Kept from frame to frame for its memory alone.
     static DrawList list;
 
     const List<Ref<Camera>> cameras = Camera::allByDepth();
-    const LayerMask shownLayers = layersShownBy(cameras);
-    for (const Ref<SceneObject>& root : Scenes::roots())
-        collect(*root, shownLayers, list);
+    collectScene(list);
 
     canvas.beginFrame();
     for (const Ref<Camera>& camera : cameras)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+/// The game played through as a player would, for tests that break it on purpose and see that it recovers.
+///
+/// Errors are expected of a game that is being broken, so any may be logged; a caught fault still fails the test.
+class WholeGameTest : public GameTest {
+public:
+    static constexpr const char* machine = "orchard01";
+
+    WholeGameTest();
+    ~WholeGameTest() override;
+
+    /// Whether `./check fuzz` asked for the long runs.
+    static bool isLongRun();
+
+    /// A new device: a new storage folder, so that the next start is a new player's.
+    void useNewDevice();
+
+    /// One visit: a new player logs in, spins, plays a bonus and buys credits.
+    void playVisit();
+
+    /// Whether the machine would take a spin now.
+    static bool isMachineIdle();
+
+    void spin();
+    /// Plays and collects bonuses, and closes dialogs, until the machine takes a spin again.
+    void waitUntilIdle(double timeLimit = 600);
+    void buyCredits();
+
+    /// Whatever state the game is in, gets to the lobby as a player would: by closing dialogs, logging in again and
+    /// waiting out a reset. Fails the test if the game cannot be left.
+    void getBackToLobby(double timeLimit = 300);
+    /// Goes into the machine, spins, and checks that the balance shown is the server's.
+    void expectPlayableWithServersBalance();
+
+    /// Faults caught and logged so far.
+    int caughtFaults() const { return m_caughtFaults; }
+    const std::string& firstCaughtFault() const { return m_firstCaughtFault; }
+
+private:
+    /// Something that a bonus offers to be tapped, if there is one.
+    Ref<SceneObject> bonusButton();
+    void noteLogged(LogLevel level, const std::string& message);
+
+    LogOutput::Listener m_faults;
+    int m_caughtFaults = 0;
+    std::string m_firstCaughtFault;
+};
+
+} // namespace casino

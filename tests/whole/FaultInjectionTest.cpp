@@ -1,0 +1,139 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/net/WebRequest.h"
+#include "tests/support/WholeGameTest.h"
+
+#include <random>
+
+namespace casino {
+
+namespace {
+
+enum class Breakage { Refused, ReplyLost, Status500, Garbage };
+
+std::string nameOf(Breakage breakage)
+{
+    switch (breakage) {
+    case Breakage::Refused:
+        return "refused";
+    case Breakage::ReplyLost:
+        return "reply lost";
+    case Breakage::Status500:
+        return "status 500";
+    default:
+        return "garbage";
+    }
+}
+
+/// Only what goes to the game server and its back end counts: that is where a visit's requests go.
+bool isToServer(const WebRequest& request, const std::string& serverUrl)
+{
+    return request.url().starts_with(serverUrl) || request.url().starts_with(WebRequest::localServer);
+}
+
+class FaultInjectionTest : public WholeGameTest, public testing::WithParamInterface<Breakage> {
+public:
+    ~FaultInjectionTest() override { WebRequest::setInterceptor(nullptr); }
+
+    /// Counts the visit's requests, and breaks the one numbered `broken` (from 1) in the given way.
+    void watchRequests(int broken, Breakage breakage)
+    {
+        m_seen = 0;
+        WebRequest::setInterceptor([this, broken, breakage](WebRequest& request) {
+            if (!isToServer(request, server.url()) || ++m_seen != broken)
+                return;
+            m_brokenUrl = request.url();
+            breakRequest(request, breakage);
+        });
+    }
+
+    void breakRequest(WebRequest& request, Breakage breakage)
+    {
+        std::string path = request.url();
+        for (const std::string& host : {server.url(), std::string(WebRequest::localServer)}) {
+            if (path.starts_with(host))
+                path = path.substr(host.size());
+        }
+        path = path.substr(0, path.find('?'));
+        switch (breakage) {
+        case Breakage::Refused:
+            request.fail("Couldn't connect to server: Connection refused");
+            return;
+        case Breakage::ReplyLost:
+            server.disturb({.kind = standin::Disturbance::Kind::LoseReply, .path = path});
+            return;
+        case Breakage::Status500:
+            server.disturb({.kind = standin::Disturbance::Kind::Fail, .path = path, .status = 500});
+            return;
+        case Breakage::Garbage:
+            server.disturb({.kind = standin::Disturbance::Kind::Garble, .path = path});
+            return;
+        }
+    }
+
+    /// The visit with nothing broken, to learn how many requests it makes.
+    int countRequests()
+    {
+        watchRequests(0, Breakage::Refused);
+        playVisit();
+        return m_seen;
+    }
+
+    /// Breaks one request of a new player's visit, then plays on as that player would.
+    void breakVisitAt(int broken, Breakage breakage)
+    {
+        SCOPED_TRACE(formatText("request {0} {1}", broken, nameOf(breakage)));
+        useNewDevice();
+        watchRequests(broken, breakage);
+        try {
+            playVisit();
+        } catch (const Fault& stopped) {
+            // The visit was thrown off its road, which is allowed; what matters is that it finds its way back.
+        }
+        server.calm();
+        WebRequest::setInterceptor(nullptr);
+        SCOPED_TRACE("after breaking " + m_brokenUrl);
+        try {
+            expectPlayableWithServersBalance();
+        } catch (const Fault& fault) {
+            ADD_FAILURE() << "No way back to a playable game: " << fault.what();
+        }
+    }
+
+    /// The requests to break: all under `./check fuzz`, else a few chosen by a fixed seed.
+    static List<int> requestsToBreak(int total, Breakage breakage)
+    {
+        List<int> chosen;
+        if (isLongRun()) {
+            for (int i = 1; i <= total; ++i)
+                chosen.push_back(i);
+            return chosen;
+        }
+        std::mt19937 dice(static_cast<unsigned>(breakage) + 11);
+        for (int i = 0; i < 3; ++i)
+            chosen.push_back(1 + static_cast<int>(dice() % total));
+        return chosen;
+    }
+
+private:
+    int m_seen = 0;
+    std::string m_brokenUrl;
+};
+
+TEST_P(FaultInjectionTest, BreakingAnyRequestOfAVisitLeavesAPlayableGameWithTheServersBalance)
+{
+    const int total = countRequests();
+    ASSERT_GT(total, 5);
+    for (int broken : requestsToBreak(total, GetParam())) {
+        breakVisitAt(broken, GetParam());
+        if (HasFailure())
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Whole, FaultInjectionTest,
+    testing::Values(Breakage::Refused, Breakage::ReplyLost, Breakage::Status500, Breakage::Garbage),
+    [](const auto& info) { return replaceAll(nameOf(info.param), " ", "_"); });
+
+} // namespace
+} // namespace casino
