@@ -11,6 +11,15 @@ bool Grid::shows(int reel, const std::string& baseName) const
     return false;
 }
 
+bool Grid::isFull(int reel, const std::string& baseName) const
+{
+    for (const Symbol* symbol : reels[reel]) {
+        if (symbol->baseName != baseName)
+            return false;
+    }
+    return !reels[reel].empty();
+}
+
 List<Cell> Grid::cellsShowing(const std::string& baseName) const
 {
     List<Cell> cells;

@@ -19,6 +19,8 @@ struct Grid {
     void set(Cell cell, const Symbol* symbol) { reels[cell.reel][cell.row] = symbol; }
 
     bool shows(int reel, const std::string& baseName) const;
+    /// Whether every cell of the reel shows the symbol.
+    bool isFull(int reel, const std::string& baseName) const;
     List<Cell> cellsShowing(const std::string& baseName) const;
     /// The names, reel by reel and bottom first.
     DataNode describe() const;

@@ -52,6 +52,22 @@ void ReelSet::stopOn(List<int>& stops, int reel, const std::string& baseName, Di
     stops[firstStopOf(reel) + dice.below(stopsOn(reel))] = stop;
 }
 
+bool ReelSet::stopFull(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const
+{
+    List<int> places;
+    for (int stop = 0; stop < strips[reel].count(); ++stop) {
+        bool isFull = true;
+        for (int row = 0; row < rowsPerStop(reel) && isFull; ++row)
+            isFull = above(reel, stop, row)->baseName == baseName;
+        if (isFull)
+            places.push_back(stop);
+    }
+    if (places.empty() || shape.isIndependent)
+        return false;
+    stops[firstStopOf(reel)] = dice.pick(places);
+    return true;
+}
+
 void ReelSet::stopOff(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const
 {
     const auto shows = [&](int stop) {

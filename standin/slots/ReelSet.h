@@ -17,6 +17,9 @@ struct ReelSet {
     List<int> randomStops(Dice& dice) const;
     /// Moves a reel to a random stop that shows the symbol. Throws a Fault when its strip has none.
     void stopOn(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const;
+    /// Moves a reel to a random stop whose whole window shows the symbol. False, with the stops unchanged, when the
+    /// strip has no such place.
+    bool stopFull(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const;
     /// Moves a reel, where it shows the symbol, to a random stop that does not. Leaves a strip of nothing else alone.
     void stopOff(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const;
     /// Reads a list of "stop", "reel" (from 1) and "position" (from the top).

@@ -100,4 +100,109 @@ TEST_F(ReelFeatureGeneratorsTest, TriggerWildsNameTheCellsThatThePaidGridShowsAs
     }
 }
 
+List<int> intsOf(const DataNode& list)
+{
+    List<int> values;
+    for (const DataNode& value : list.items())
+        values.push_back(value.asInt());
+    return values;
+}
+
+int64_t paidBy(const Spin& spin, const Grid& grid)
+{
+    int64_t paid = 0;
+    for (const Win& win : spin.mode.winsOf(grid, 1))
+        paid += win.total();
+    return paid;
+}
+
+int64_t paidIn(const DataNode& respin)
+{
+    int64_t paid = 0;
+    for (const DataNode& win : respin["outcomes"].items())
+        paid += win["credits"].asLong() * win["multiplier"].asLong(1);
+    return paid;
+}
+
+TEST_F(ReelFeatureGeneratorsTest, SideReelsFullOfAMajorHoldWhileWhatLandsOfItInTheMiddleSticksAsAWild)
+{
+    Machine& machine = world.machine("gen08");
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("gen08", "gen08_lollipop");
+        const DataNode outcome = spin.toOutcome();
+        ASSERT_TRUE(spin.grid.isFull(0, "M1") && spin.grid.isFull(4, "M1"));
+        EXPECT_FALSE(outcome.has("new_stickies")) << "the trigger's own cells stay as they landed";
+
+        const List<DataNode>& respins = outcome["reevaluations"].items();
+        ASSERT_EQ(respins.count(), 3);
+        List<Cell> stuck;
+        int64_t paid = 0;
+        for (const DataNode& respin : respins) {
+            EXPECT_EQ(intsOf(respin["static_reels"]), (List<int>{0, 4}));
+            const List<int> stops = intsOf(respin["reevaluated_stops"]);
+            EXPECT_EQ(stops[0], spin.stops[0]);
+            EXPECT_EQ(stops[4], spin.stops[4]);
+            for (const DataNode& sticky : respin["new_stickies"].items()) {
+                const Cell cell{sticky["reel"].asInt(), sticky["position"].asInt()};
+                EXPECT_NE(cell.reel, 0);
+                EXPECT_NE(cell.reel, 4);
+                EXPECT_EQ(sticky["to_symbol"].asString(), "WD1");
+                stuck.push_back(cell);
+            }
+            Grid picture = spin.reelSet->show(stops);
+            for (const Cell cell : stuck)
+                picture.set(cell, machine.symbols.named("WD1"));
+            EXPECT_EQ(paidIn(respin), paidBy(spin, picture));
+            paid += paidIn(respin);
+        }
+        EXPECT_EQ(spin.extraCredits, paid);
+    }
+}
+
+TEST_F(ReelFeatureGeneratorsTest, SideReelsFullOfAMajorSetOffWildsOnlyBetweenThem)
+{
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("gen08", "gen08_chocolate");
+        ASSERT_TRUE(spin.landed.isFull(0, "M2") && spin.landed.isFull(4, "M2"));
+        const DataNode mutation = spin.toOutcome()["mutations"][0];
+        int named = 0;
+        for (const auto& [key, value] : mutation.members()) {
+            if (!key.starts_with("reel_"))
+                continue;
+            ++named;
+            const int reel = std::stoi(key.substr(5, key.find('_', 5) - 5));
+            const int row = std::stoi(key.substr(key.rfind('_') + 1));
+            EXPECT_TRUE(reel >= 1 && reel <= 3) << key;
+            EXPECT_EQ(value.asString(), "WD2");
+            EXPECT_EQ(spin.grid.at({reel, row}).name, "WD2");
+        }
+        EXPECT_GE(named, 1);
+        EXPECT_LE(named, 3);
+        EXPECT_TRUE(spin.grid.isFull(0, "M2") && spin.grid.isFull(4, "M2"));
+    }
+}
+
+TEST_F(ReelFeatureGeneratorsTest, AMegaWildHoldsTheMiddleReelsWhileTheOthersSpinOnceMore)
+{
+    Machine& machine = world.machine("gen08");
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("gen08", "gen08_frosting");
+        ASSERT_TRUE(spin.grid.isFull(0, "M3") && spin.grid.isFull(4, "M3"));
+        const DataNode outcome = spin.toOutcome();
+        const List<DataNode>& respins = outcome["reevaluations"].items();
+        ASSERT_EQ(respins.count(), 1);
+        EXPECT_EQ(intsOf(respins[0]["static_reels"]), (List<int>{1, 2, 3}));
+
+        const List<int> stops = intsOf(respins[0]["reevaluated_stops"]);
+        Grid picture = spin.reelSet->show(stops);
+        for (int reel = 1; reel <= 3; ++reel) {
+            EXPECT_EQ(stops[reel], spin.stops[reel]);
+            for (int row = 0; row < picture.rowCount(reel); ++row)
+                picture.set({reel, row}, machine.symbols.named("WD"));
+        }
+        EXPECT_EQ(paidIn(respins[0]), paidBy(spin, picture));
+        EXPECT_EQ(spin.extraCredits, paidIn(respins[0]));
+    }
+}
+
 } // namespace standin

@@ -76,6 +76,8 @@ Routine ReelGame::autoStopReevaluatioinSpin()
 
 Routine ReelGame::handleReevaluationReelStop()
 {
+    // As after a spin, what the hooks have begun to change on the reels settles before the wins are read.
+    co_yield StartCoroutine(waitForEngineAnimations());
     co_yield StartCoroutine(waitForModulesAtReevaluationReelsStoppedCallback());
     co_yield StartCoroutine(doReelsStopped());
 }

@@ -7,8 +7,10 @@
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
+#include "slots/engine/symbols/SymbolName.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace casino {
 
@@ -40,14 +42,29 @@ DataNode resourceMap()
     return DataNode::object({{"games", games}});
 }
 
-/// The grid with the defaults filled in, and `rows` as the height of the tallest reel.
-DataNode gridOf(const DataNode& record)
+/// The grid with the defaults filled in, `rows` as the height of the tallest reel and `heights` as each reel's. The
+/// free spins may have a grid of their own, whose reels are as many but maybe not as tall.
+DataNode gridOf(const DataNode& record, const std::string& part = {})
 {
-    const DataNode& grid = record["grid"];
-    int rows = grid["rows"].asInt(grid["rows"].isArray() ? 0 : 3);
-    for (const DataNode& height : grid["rows"].items())
+    DataNode grid = record["grid"];
+    for (const DataNode& recipe : record["bonuses"].items()) {
+        if (part == "free_spins" && recipe["type"].asString() == "free_spins" && recipe["grid"].isObject()) {
+            grid.merge(recipe["grid"]);
+            break;
+        }
+    }
+    const DataNode& rowsOf = std::as_const(grid)["rows"];
+    const int reels = std::as_const(grid)["reels"].asInt(5);
+    int rows = rowsOf.asInt(rowsOf.isArray() ? 0 : 3);
+    for (const DataNode& height : rowsOf.items())
         rows = std::max(rows, height.asInt());
-    return DataNode::object({{"reels", grid["reels"].asInt(5)}, {"rows", rows}});
+    DataNode heights = DataNode::array();
+    for (int reel = 0; reel < reels; ++reel)
+        heights.push(rowsOf.isArray() && reel < rowsOf.items().count() ? rowsOf[reel].asInt(rows) : rows);
+    // Both modes are framed alike, so that the reels keep their place when free spins begin.
+    if (!part.empty())
+        rows = std::max(rows, gridOf(record)["rows"].asInt(0));
+    return DataNode::object({{"reels", reels}, {"rows", rows}, {"heights", heights}});
 }
 
 /// The first bonus recipe of each type, by type.
@@ -97,9 +114,18 @@ DataNode symbolsOf(const DataNode& record)
     const DataNode& theme = record["theme"];
     DataNode symbols = DataNode::array();
     for (const auto& [name, icon] : theme["symbols"].members()) {
-        const DataNode look =
-            DataNode::object({{"icon", icon}, {"word", wordOn(name)}, {"isMajor", name.starts_with('M')}});
-        symbols.push(symbolEntry(name, look));
+        DataNode look = DataNode::object({{"icon", icon}, {"word", wordOn(name)}, {"isMajor", name.starts_with('M')}});
+        // A theme symbol named by its top left part, such as "left_M2-4A", is drawn over all the cells it covers.
+        const SymbolName size(name);
+        if (size.width <= 1 && size.height <= 1) {
+            symbols.push(symbolEntry(name, look));
+            continue;
+        }
+        look["wide"] = size.width;
+        look["high"] = size.height;
+        DataNode entry = symbolEntry(name, look);
+        entry["isSymbolSplitable"] = true;
+        symbols.push(std::move(entry));
     }
     if (!record.has("expanding"))
         return symbols;
@@ -138,8 +164,8 @@ DataNode forcedOutcomesOf(const DataNode& record)
 /// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
 DataNode scene(const DataNode& record, const std::string& part)
 {
-    const DataNode shared = DataNode::object(
-        {{"machine", record}, {"theme", record["theme"]}, {"grid", gridOf(record)}, {"recipes", recipesOf(record)}});
+    const DataNode shared = DataNode::object({{"machine", record}, {"theme", record["theme"]},
+        {"grid", gridOf(record, part)}, {"recipes", recipesOf(record)}});
     DataNode made = DataNode::object({{"extends", "kit/slots/" + part}, {"share", shared}});
     if (record["classes"].has(part)) {
         const DataNode& className = record["classes"][part];

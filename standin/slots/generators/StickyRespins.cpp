@@ -10,6 +10,9 @@ constexpr double usualEvery = 40;
 
 /// When the feature reels all show one symbol, every cell that shows it sticks, and the reels spin again a few times
 /// around those cells. Each respin's new cells of that symbol stick too, and each respin pays what it shows.
+///
+/// Reels that the recipe will `hold` stand still through the respins. A symbol that `becomes` another, such as a wild,
+/// sticks only where it lands in a respin, and turns into that other symbol there.
 class StickyRespins : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
@@ -33,24 +36,31 @@ public:
     {
         // A bonus that the same spin has won goes first, and leaves the reels as they landed.
         const Symbol* symbol = featureSymbol(spin.grid);
-        if (!symbol || !spin.triggered.empty())
+        if (!symbol || !spin.triggered.empty() || !candidatesOf(spin).contains(symbol->baseName))
             return;
         spin.round.markPlayed(*this);
 
-        List<Cell> sticky = spin.grid.cellsShowing(symbol->baseName);
-        spin.extras["new_stickies"] = describe(sticky, *symbol);
+        const List<int> held = heldReels(spin.grid.reelCount());
+        const Symbol* stuck = recipe.has("becomes") ? machine.symbols.named(recipe["becomes"].asString()) : symbol;
+        List<Cell> sticky;
+        if (stuck == symbol) {
+            sticky = unheld(spin.grid.cellsShowing(symbol->baseName), held);
+            spin.extras["new_stickies"] = describe(sticky, *symbol);
+        }
         for (int respin = 0; respin < recipe["respins"].asInt(3); ++respin) {
-            const List<int> stops = spin.reelSet->randomStops(spin.round.dice);
+            List<int> stops = spin.reelSet->randomStops(spin.round.dice);
+            for (const int reel : held)
+                stops[reel] = spin.stops[reel];
             Grid grid = spin.reelSet->show(stops);
             List<Cell> added;
-            for (const Cell cell : grid.cellsShowing(symbol->baseName)) {
+            for (const Cell cell : unheld(grid.cellsShowing(symbol->baseName), held)) {
                 if (!sticky.contains(cell))
                     added.push_back(cell);
             }
-            for (const Cell cell : sticky)
-                grid.set(cell, symbol);
             sticky.append(added);
-            addRespin(spin, stops, grid, describe(added, *symbol));
+            for (const Cell cell : sticky)
+                grid.set(cell, stuck);
+            addRespin(spin, stops, grid, describe(added, *stuck), held);
         }
     }
 
@@ -66,6 +76,22 @@ private:
         return reels;
     }
 
+    List<int> heldReels(int reelCount) const
+    {
+        List<int> reels;
+        for (const DataNode& reel : recipe["hold"].items()) {
+            if (reel.asInt() >= 1 && reel.asInt() <= reelCount)
+                reels.push_back(reel.asInt() - 1);
+        }
+        return reels;
+    }
+
+    static List<Cell> unheld(List<Cell> cells, const List<int>& held)
+    {
+        std::erase_if(cells, [&](Cell cell) { return held.contains(cell.reel); });
+        return cells;
+    }
+
     List<std::string> candidatesOf(const Spin& spin) const
     {
         List<std::string> names;
@@ -75,22 +101,11 @@ private:
     }
 
     /// Moves each feature reel to a place on its strip where the whole window shows the symbol.
-    bool fillFeatureReels(const Spin& spin, List<int>& stops, const std::string& name) const
+    bool fillFeatureReels(Spin& spin, List<int>& stops, const std::string& name) const
     {
         for (const int reel : featureReels(spin.reelSet->shape.reelCount())) {
-            const Strip& strip = spin.reelSet->strips[reel];
-            const int rows = spin.reelSet->shape.rows[reel];
-            List<int> places;
-            for (int stop = 0; stop < strip.count(); ++stop) {
-                bool isFull = true;
-                for (int row = 0; row < rows && isFull; ++row)
-                    isFull = spin.reelSet->above(reel, stop, row)->baseName == name;
-                if (isFull)
-                    places.push_back(stop);
-            }
-            if (places.empty())
+            if (!spin.reelSet->stopFull(stops, reel, name, spin.round.dice))
                 return false;
-            stops[reel] = spin.round.dice.pick(places);
         }
         return true;
     }
@@ -119,7 +134,8 @@ private:
         return list;
     }
 
-    static void addRespin(Spin& spin, const List<int>& stops, const Grid& grid, DataNode stickies)
+    static void addRespin(
+        Spin& spin, const List<int>& stops, const Grid& grid, DataNode stickies, const List<int>& held)
     {
         DataNode respin = DataNode::object({
             {"reel_set", spin.reelSet->key},
@@ -128,6 +144,8 @@ private:
             {"new_stickies", std::move(stickies)},
             {"outcomes", DataNode::array()},
         });
+        if (!held.empty())
+            respin["static_reels"] = held;
         for (const Win& win : spin.mode.winsOf(grid, spin.winMultiplier)) {
             respin["outcomes"].push(win.toOutcome());
             spin.extraCredits += win.total();

@@ -1,5 +1,7 @@
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -8,32 +10,45 @@ constexpr double usualEvery = 15;
 
 /// A trigger symbol that lands turns wild, and sets off wilds in a few other cells. The client learns the cells from a
 /// trigger grid: one key for each cell, "reel_<reel>_position_<row>", whose value is the symbol that it becomes.
+///
+/// With `fill`, the trigger is the symbol filling every one of the `reels` instead, which stay as they are, and a fill
+/// that the reels come to by themselves sets the wilds off too.
 class TriggerWilds : public SpinFeature {
 public:
     explicit TriggerWilds(const GeneratorSetup& setup)
         : SpinFeature(setup)
         , trigger(recipe["symbol"].asString("TW"))
         , wild(machine.symbols.named(recipe["wild"].asString("WD")))
+        , isFill(recipe["fill"].asBool())
     {
+        if (isFill)
+            return;
         for (const int reel : triggerReels(setup.mode->lineSet.shape.reelCount()))
             setup.mode->stripPlan.scatter(trigger, reel, 1);
     }
 
     void adjustStops(Spin& spin) const override
     {
+        const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
+        if (isFill) {
+            List<int> stops = spin.stops;
+            const auto fill = [&](int reel) { return spin.reelSet->stopFull(stops, reel, trigger, spin.round.dice); };
+            if (cameUp(spin) && std::ranges::all_of(reels, fill))
+                spin.stops = stops;
+            return;
+        }
         // The trigger shows only as often as the recipe says, since every one that lands goes off.
-        for (const int reel : triggerReels(spin.reelSet->shape.reelCount()))
+        for (const int reel : reels)
             spin.reelSet->stopOff(spin.stops, reel, trigger, spin.round.dice);
         if (!cameUp(spin))
             return;
-        const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
         spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
     }
 
     void mutate(Spin& spin) const override
     {
-        const List<Cell> triggers = spin.grid.cellsShowing(trigger);
-        if (triggers.empty())
+        const List<Cell> triggers = isFill ? List<Cell>{} : spin.grid.cellsShowing(trigger);
+        if (isFill ? !isFilled(spin.grid) : triggers.empty())
             return;
         spin.round.markPlayed(*this);
 
@@ -53,11 +68,20 @@ private:
 
     List<int> triggerReels(int reelCount) const { return recipeReels(reelCount, {1, 2, 3}); }
 
+    bool isFilled(const Grid& grid) const
+    {
+        const List<int> reels = triggerReels(grid.reelCount());
+        return std::ranges::all_of(reels, [&](int reel) { return grid.isFull(reel, trigger); });
+    }
+
     /// Cells that show a paying symbol, so that the trigger and any bonus symbol stay as they landed.
     List<Cell> chooseCells(Spin& spin) const
     {
+        const List<int> filled = isFill ? triggerReels(spin.grid.reelCount()) : List<int>{};
         List<Cell> cells;
         for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            if (filled.contains(reel))
+                continue;
             for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
                 if (spin.grid.at({reel, row}).payMask != 0 && spin.grid.at({reel, row}).baseName != wild->baseName)
                     cells.push_back({reel, row});
@@ -71,6 +95,7 @@ private:
 
     const std::string trigger;
     const Symbol* wild;
+    const bool isFill;
 };
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr double usualEvery = 60;
+
+/// When the trigger reels all fill with one symbol, a block of reels turns into one large wild, which stays while the
+/// other reels spin again. Each respin pays what it shows with the block wild. The client builds the large wild itself
+/// and learns only which reels stand still.
+class MegaWildRespin : public SpinFeature {
+public:
+    explicit MegaWildRespin(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , symbol(recipe["symbol"].asString("M3"))
+        , wild(machine.symbols.named(recipe["wild"].asString("WD")))
+    {
+    }
+
+    void adjustStops(Spin& spin) const override
+    {
+        if (!comesUp(spin, usualEvery))
+            return;
+        List<int> stops = spin.stops;
+        const auto fill = [&](int reel) { return spin.reelSet->stopFull(stops, reel, symbol, spin.round.dice); };
+        if (std::ranges::all_of(triggerReels(spin.reelSet->shape.reelCount()), fill))
+            spin.stops = stops;
+    }
+
+    void afterWins(Spin& spin) const override
+    {
+        const List<int> triggers = triggerReels(spin.grid.reelCount());
+        const bool isFilled = std::ranges::all_of(triggers, [&](int reel) { return spin.grid.isFull(reel, symbol); });
+        // A bonus that the same spin has won goes first.
+        if (!isFilled || !spin.triggered.empty())
+            return;
+        spin.round.markPlayed(*this);
+
+        const List<int> block = recipeList("block", spin.grid.reelCount(), {1, 2, 3});
+        for (int respin = 0; respin < std::max(1, recipe["respins"].asInt(1)); ++respin) {
+            List<int> stops = spin.reelSet->randomStops(spin.round.dice);
+            for (const int reel : block)
+                stops[reel] = spin.stops[reel];
+            Grid grid = spin.reelSet->show(stops);
+            for (const int reel : block) {
+                for (int row = 0; row < grid.rowCount(reel); ++row)
+                    grid.set({reel, row}, wild);
+            }
+
+            DataNode entry = DataNode::object({
+                {"reel_set", spin.reelSet->key},
+                {"pay_table", spin.mode.key},
+                {"reevaluated_stops", stops},
+                {"static_reels", block},
+                {"outcomes", DataNode::array()},
+            });
+            for (const Win& win : spin.mode.winsOf(grid, spin.winMultiplier)) {
+                entry["outcomes"].push(win.toOutcome());
+                spin.extraCredits += win.total();
+            }
+            spin.extras["reevaluations"].push(std::move(entry));
+        }
+    }
+
+private:
+    List<int> triggerReels(int reelCount) const { return recipeReels(reelCount, {0, reelCount - 1}); }
+
+    List<int> recipeList(const char* key, int reelCount, List<int> usual) const
+    {
+        List<int> reels;
+        for (const DataNode& reel : recipe[key].items()) {
+            if (reel.asInt() >= 1 && reel.asInt() <= reelCount)
+                reels.push_back(reel.asInt() - 1);
+        }
+        return reels.empty() ? usual : reels;
+    }
+
+    const std::string symbol;
+    const Symbol* wild;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(MegaWildRespin, "mega_wild_respin");
+
+} // namespace standin
