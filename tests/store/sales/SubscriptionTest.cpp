@@ -2,6 +2,7 @@
 #include "core/data/PlayerResource.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
+#include "platform/render/Screen.h"
 #include "store/sales/SubscriptionEventCenterDialog.h"
 #include "store/sales/SubscriptionManager.h"
 #include "tests/support/GameTest.h"
@@ -149,6 +150,33 @@ TEST_F(SubscriptionTest, AnActiveAutoCollectCollectsTheDailyBonusWhenItIsReady)
     });
     seconds(2);
     EXPECT_EQ(clientCredits(), server.credits());
+}
+
+} // namespace
+} // namespace casino
+
+namespace casino {
+namespace {
+
+/// The same screens on a squarer display.
+class SubscriptionSquareScreenTest : public GameTest {};
+
+TEST_F(SubscriptionSquareScreenTest, TheCenterFitsAFourByThreeScreen)
+{
+    Screen::setSize({1024, 768});
+    startToLobby();
+    closeDialogs();
+    tap("Right/Club");
+    waitFor("the subscription center", [] { return Dialog::currentTypeKey() == "subscription_center"; });
+    seconds(1);
+    screenshot("subscription_center_offer_1024x768.png");
+    tap("Sizer/NonSubscriber/Buy");
+    tap("Sheet/Buy");
+    waitFor("the thank-you panel", [] { return isShown("Sizer/ThankYou/Continue"); });
+    tap("Sizer/ThankYou/Continue");
+    seconds(5);
+    screenshot("subscription_center_benefits_1024x768.png");
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
 } // namespace
