@@ -66,6 +66,9 @@ DataNode describe(Player& player, const std::string& name)
     } else if (name == "free_spins") {
         benefit["is_active"] = subscribes && used.get("is_active").asBool();
         benefit["pay_table_set"] = rules["free_spins_game"].asString();
+        // Without a machine the surprise never opens.
+        if (rules["free_spins_game"].asString().empty())
+            start = stop = 0;
     }
     benefit["availability_start_time"] = start;
     benefit["availability_end_time"] = stop;

@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/time/GameTimerRange.h"
@@ -150,6 +151,22 @@ TEST_F(SubscriptionTest, AnActiveAutoCollectCollectsTheDailyBonusWhenItIsReady)
     });
     seconds(2);
     EXPECT_EQ(clientCredits(), server.credits());
+}
+
+TEST_F(SubscriptionTest, ASubscriberOpeningTheCenterInTheLobbyIsSurprisedWithFreeSpins)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"subscriptions": {"free_spins_game": "hive01"}}})"));
+    subscribe();
+    tap("Sizer/Close");
+    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    seconds(2);
+    openCenter();
+    EXPECT_FALSE(isShown("Sizer/Close"));
+    EXPECT_FALSE(isShown("Sizer/Rows/CoinDrip"));
+    waitFor("the surprise", [] { return isShown("Sizer/Surprise/Collect"); });
+    seconds(1);
+    screenshot("subscription_surprise.png");
+    EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::FREE_SPINS)->canCollect());
 }
 
 } // namespace
