@@ -50,6 +50,9 @@ public:
     List<void (*)(Player&)> afterBatch;
     /// Called for every paid spin, once it is paid out and before its outcome is sent.
     List<void (*)(Player&, SpinReport&)> afterSpin;
+    /// Called for every granted store purchase, with what the client said that it comes from, before the purchase's
+    /// event is announced. A hook may add to the event.
+    List<void (*)(Player&, const DataNode& ref, DataNode& event)> afterPurchase;
 
 private:
     void addRoute(const std::string& key, RouteHandler handler);

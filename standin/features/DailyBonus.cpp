@@ -1,5 +1,6 @@
 #include "standin/core/Registry.h"
 #include "standin/features/Levels.h"
+#include "standin/features/Subscriptions.h"
 #include "standin/features/Vip.h"
 
 #include <algorithm>
@@ -108,6 +109,8 @@ void collect(Player& player, const DataNode& action)
     const auto share = [base](double percent) { return std::llround(static_cast<double>(base) * percent / 100); };
     const int64_t credits = base + share(streakPercent) + share(vipPercent);
 
+    if (action["auto_collect"].asBool())
+        Subscriptions::recordAutoCollect(player, credits);
     streak.recordCollection(rules["wait_seconds"].asLong());
     player.addCredits(credits);
     player.raise("collect_bonus",

@@ -103,6 +103,8 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
         {"currency", purchase.currency},
         {"amount", purchase.amount},
     });
+    for (const auto hook : Registry::instance().afterPurchase)
+        hook(player, ref, event);
     state["unacknowledged"][eventId] = event;
     player.raise("popcorn_purchased", std::move(event));
     return true;

@@ -90,7 +90,7 @@ Shared<SubscriptionEvent> DailyBonusButton::pendingAutoCollect()
     if (!ExperimentWrapper::Subscriptions::isInExperiment())
         return nullptr;
     const auto event = SubscriptionManager::findEvent(SubscriptionEvent::Type::AUTO_COLLECT);
-    return event && event->autoCollectsRemaining > 0 ? event : nullptr;
+    return event && event->hasAutoCollectsRemaining() ? event : nullptr;
 }
 
 } // namespace casino

@@ -391,8 +391,7 @@ void InboxDialog::updateMessageText()
         messageLabel->setText(Localize::text("inbox_limit_reached"));
         return;
     }
-    const Shared<SubscriptionEvent> boost =
-        SubscriptionManager::getEventByType(SubscriptionEvent::Type::GIFT_MULTIPLIER);
+    const Shared<SubscriptionEvent> boost = SubscriptionManager::findEvent(SubscriptionEvent::Type::GIFT_MULTIPLIER);
     const bool isBoosted = ExperimentWrapper::Subscriptions::isInExperiment() && boost && boost->isActive()
         && !SubscriptionManager::inboxAnimationQueued;
     const std::string limit = std::to_string(tab->limit);

@@ -1,5 +1,7 @@
 #include "lobby/overlay/OverlayTopJXT.h"
 
+#include "platform/animation/Animator.h"
+
 #include "app/GameState.h"
 #include "core/routines/RuxoAnimationWaits.h"
 #include "core/scene/CommonTransform.h"
@@ -88,6 +90,8 @@ void OverlayTopJXT::describe(Description<OverlayTopJXT>& type)
         .field("subscriptionEnabledBackground", &OverlayTopJXT::subscriptionEnabledBackground)
         .field("subscriptionsButton", &OverlayTopJXT::subscriptionsButton)
         .field("subscriptionFlyingCoins", &OverlayTopJXT::subscriptionFlyingCoins)
+        .field("subscriptionFTUEParent", &OverlayTopJXT::subscriptionFTUEParent)
+        .field("subscriptionButtonRevealAnimation", &OverlayTopJXT::subscriptionButtonRevealAnimation)
         .field("buyButtonSprite", &OverlayTopJXT::buyButtonSprite)
         .field("buyButtonLabel", &OverlayTopJXT::buyButtonLabel)
         .field("perkButtonLabel", &OverlayTopJXT::perkButtonLabel)
@@ -235,7 +239,7 @@ void OverlayTopJXT::updateSubscriptionNotif(int forcedNotifCount)
     subscriptionDisabledState->setActive(!isActive);
 
     int count = forcedNotifCount;
-    for (const Shared<SubscriptionEvent>& event : SubscriptionManager::eventDict)
+    for (const auto& [type, event] : SubscriptionManager::eventDict)
         count += event->canCollect() && event->type != SubscriptionEvent::Type::FREE_SPINS;
     StatsManager::Instance()->LogCount("top_nav", std::to_string(count), "subscriptions_button", "", "", "click");
     showCount(subscriptionNotifCount, count);

@@ -8,6 +8,7 @@
 
 namespace platform {
 class Anchor;
+class Animator;
 class ImageButton;
 class RichText;
 class Sprite;
@@ -53,6 +54,9 @@ protected:
     void onCreate() override;
 
 private:
+    // The first-time pointer after a subscription purchase works the bar's subscription objects.
+    friend class SubscriptionManager;
+
     void setupSubscriptionButton();
     void updateSubscriptionNotif(int forcedNotifCount);
     Routine DoCheckPerksUIPeriodically();
@@ -73,6 +77,8 @@ private:
     Ref<SceneObject> subscriptionEnabledBackground;
     Ref<TouchArea> subscriptionsButton;
     Ref<SceneObject> subscriptionFlyingCoins;
+    Ref<SceneObject> subscriptionFTUEParent;
+    Ref<Animator> subscriptionButtonRevealAnimation;
     Vec3 originalCoinsLocation;
 
     Ref<Sprite> buyButtonSprite;

@@ -150,7 +150,7 @@ void BuyCreditsDialogJXT::showSubscriptionBanner()
         subscriptionState->setActive(!SubscriptionManager::isUserSubscriptionActive() && inExperiment);
     if (!inExperiment)
         return;
-    const Shared<SubscriptionEvent> coinDrip = SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP);
+    const Shared<SubscriptionEvent> coinDrip = SubscriptionManager::findEvent(SubscriptionEvent::Type::COIN_DRIP);
     const Shared<PurchasablePackage> package = PurchasablePackage::find(SubscriptionManager::subscriptionCoinPackage);
     const std::string price = package ? package->getLocalizedPrice() : "?";
     if (coinDrip && awardDescription) {

@@ -1,36 +1,59 @@
 #pragma once
 
-#include "store/sales/SubscriptionEvent.h"
-
 #include "core/Prelude.h"
+#include "platform/base/OrderedMap.h"
 #include "store/sales/SubscriptionEvent.h"
 
 namespace casino {
 
-class GameTimerRange;
 class Dict;
-
+class GameTimerRange;
 class JSON;
 
-/// The player's subscription.
+/// The player's subscription and its benefits. The server decides all of it; this keeps the last word it sent.
 class SubscriptionManager {
 public:
-    // TODO(subscriptions): keep the state. Until then these members answer as an inactive feature would.
-    static void setSubscriptionState(const Shared<JSON>& data) {}
-    static void processAutoclaimOutcome(const Shared<JSON>& data) {}
-    static bool isUserSubscriptionActive() { return false; }
-    static inline List<Shared<SubscriptionEvent>> eventDict;
-    static Shared<SubscriptionEvent> getEventByType(SubscriptionEvent::Type type) { return nullptr; }
-    static Shared<SubscriptionEvent> findEvent(SubscriptionEvent::Type type) { return nullptr; }
-    static void setupAutoClaim(Shared<Dict> args = nullptr, Shared<GameTimerRange> parentTimer = nullptr) {}
-    static inline Shared<GameTimerRange> autoCollectTimer;
-    static bool isLapsingSoon() { return false; }
-    static bool hasLapsedRecently() { return false; }
-    static bool isSubscriber() { return false; }
-    // TODO(subscriptions): the key of the package that the subscription sells, never read from the server yet.
-    static inline std::string subscriptionCoinPackage;
-    // TODO(subscriptions): whether the inbox's gift-multiplier animation waits to be shown.
+    static constexpr int SECONDS_PER_DAY = 86'400;
+    static constexpr int DEFAULT_LAPSE_DAYS = 5;
+
+    static void setSubscriptionState(const Shared<JSON>& data);
+    static void onGetSubscriptionStatus(Shared<JSON> response);
+    /// Logs when the player has no benefit of the kind.
+    static Shared<SubscriptionEvent> getEventByType(SubscriptionEvent::Type type);
+    /// The same, for callers that ask every frame and expect none.
+    static Shared<SubscriptionEvent> findEvent(SubscriptionEvent::Type type);
+
+    static bool isSubscriber() { return subscriber; }
+    static bool isUserSubscriptionActive();
+    static bool isLapsingSoon();
+    static bool hasLapsedRecently();
+
+    static void setupAutoClaim(Shared<Dict> args = nullptr, Shared<GameTimerRange> parentTimer = nullptr);
+    static void onAutoClaimBonus(Shared<Dict> args = nullptr, Shared<GameTimerRange> parentTimer = nullptr);
+    static void processAutoclaimOutcome(const Shared<JSON>& data);
+    static void getSubscriptionStatus(Shared<Dict> args = nullptr, Shared<GameTimerRange> parentTimer = nullptr);
+    static void endSubscriptionNow(Shared<Dict> args = nullptr, Shared<GameTimerRange> parentTimer = nullptr);
+    /// For testers: the subscription ends this many days from now.
+    static void setEndDay(int day);
+
+    static void playPostSignupFTUE();
+    static void onHideShroud();
+    static Routine revealEventCenterButton();
+
     static inline bool inboxAnimationQueued = false;
+    static inline Shared<GameTimerRange> autoCollectTimer;
+    static inline int lapseSoonThreshold = DEFAULT_LAPSE_DAYS;
+    static inline int lapseRecentThreshold = DEFAULT_LAPSE_DAYS;
+    static inline bool wasEverSubscriber = false;
+    static inline OrderedMap<SubscriptionEvent::Type, Shared<SubscriptionEvent>> eventDict;
+    static inline std::string subscriptionCoinPackage;
+    static inline Shared<GameTimerRange> subscriptionTime;
+    static inline int subscriptionEndTimeStamp = 0;
+
+private:
+    static void notifyBenefitsChanged();
+
+    static inline bool subscriber = false;
 };
 
 } // namespace casino

@@ -1,0 +1,200 @@
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/time/GameTimerRange.h"
+#include "dialogs/Dialog.h"
+#include "platform/render/Screen.h"
+#include "store/sales/SubscriptionEventCenterDialog.h"
+#include "store/sales/SubscriptionManager.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+namespace {
+
+constexpr int64_t SECONDS_PER_DAY = 86'400;
+constexpr int64_t PACKAGE_CREDITS = 260'000;
+constexpr int64_t COIN_DRIP = 50'000;
+
+/// The stand-in sells a 30-day subscription as its ten-dollar coin package, bought from the subscription center.
+class SubscriptionTest : public GameTest {
+public:
+    SubscriptionTest()
+    {
+        startToLobby();
+        closeDialogs();
+    }
+
+    static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
+
+    void openCenter()
+    {
+        tap("Right/Club");
+        waitFor("the subscription center", [] { return Dialog::currentTypeKey() == "subscription_center"; });
+        seconds(1);
+    }
+
+    /// Subscribes by taps, through the store's sheet, and ends in the center with its benefits revealed.
+    void subscribe()
+    {
+        openCenter();
+        tap("Sizer/NonSubscriber/Buy");
+        tap("Sheet/Buy");
+        waitFor("the thank-you panel", [] { return isShown("Sizer/ThankYou/Continue"); });
+        seconds(2);
+        screenshot("subscription_thank_you.png");
+        tap("Sizer/ThankYou/Continue");
+        seconds(5);
+    }
+
+    /// Moves the game's clock and the server's together.
+    void passTime(int64_t duration)
+    {
+        server.advanceClock(duration);
+        clock.advance(static_cast<double>(duration));
+        seconds(2);
+    }
+};
+
+TEST_F(SubscriptionTest, APlayerWhoDoesNotSubscribeSeesWhatTheSubscriptionBrings)
+{
+    EXPECT_FALSE(SubscriptionManager::isUserSubscriptionActive());
+    EXPECT_EQ(SubscriptionManager::eventDict.count(), 4);
+    EXPECT_EQ(SubscriptionManager::subscriptionCoinPackage, "coins_10");
+    EXPECT_FALSE(SubscriptionManager::hasLapsedRecently());
+    openCenter();
+    screenshot("subscription_center_offer.png");
+    EXPECT_TRUE(showsText("Join for $9.99"));
+    EXPECT_TRUE(showsText("Claim 50,000 coins every day."));
+    EXPECT_FALSE(isShown("CoinDrip/Active/Collect"));
+    tap("Sizer/Close");
+    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+}
+
+TEST_F(SubscriptionTest, ASubscriberClaimsTheDailyCoinsAndTheBalancesAgree)
+{
+    const int64_t before = server.credits();
+    subscribe();
+    EXPECT_TRUE(SubscriptionManager::isUserSubscriptionActive());
+    EXPECT_EQ(server.credits(), before + PACKAGE_CREDITS);
+    EXPECT_EQ(clientCredits(), server.credits());
+    screenshot("subscription_center_benefits.png");
+    EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->canCollect());
+
+    tap("CoinDrip/Active/Collect");
+    waitFor("the claim's reply",
+        [] { return !SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->isAwaitingClaim; });
+    seconds(3);
+    screenshot("subscription_coin_drip_claimed.png");
+    EXPECT_EQ(server.credits(), before + PACKAGE_CREDITS + COIN_DRIP);
+    EXPECT_EQ(clientCredits(), server.credits());
+    EXPECT_FALSE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->canCollect());
+    EXPECT_TRUE(showsText("READY IN"));
+
+    // Closing after the purchase points at the club button behind a shroud, which a tap takes away.
+    tap("Sizer/Close");
+    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    seconds(1);
+    screenshot("subscription_pointer.png");
+    EXPECT_TRUE(isShown("Right/Club/Pointer"));
+
+    // A new day brings the coins again, and a restart keeps the subscription.
+    passTime(SECONDS_PER_DAY + 60);
+    restart();
+    closeDialogs();
+    EXPECT_TRUE(SubscriptionManager::isUserSubscriptionActive());
+    EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->canCollect());
+    EXPECT_EQ(clientCredits(), server.credits());
+}
+
+TEST_F(SubscriptionTest, TheSubscriptionLapsesWithTheClockAndRenewalIsOffered)
+{
+    subscribe();
+    tap("Sizer/Close");
+    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    const int endsAt = SubscriptionManager::subscriptionEndTimeStamp;
+    // A lapsed player has no benefits, and the look-ups that still ask for one say so.
+    allowError("NOT FOUND");
+
+    passTime(26 * SECONDS_PER_DAY);
+    EXPECT_TRUE(SubscriptionManager::isLapsingSoon());
+    passTime(4 * SECONDS_PER_DAY + 60);
+    EXPECT_FALSE(SubscriptionManager::isSubscriber());
+    EXPECT_EQ(SubscriptionManager::subscriptionEndTimeStamp, 0);
+    EXPECT_TRUE(SubscriptionManager::eventDict.empty());
+    EXPECT_TRUE(SubscriptionManager::hasLapsedRecently());
+    EXPECT_EQ(SubscriptionManager::subscriptionTime->endTimestamp, endsAt);
+
+    closeDialogs();
+    openCenter();
+    screenshot("subscription_center_renewal.png");
+    EXPECT_TRUE(showsText("Join for $9.99"));
+    tap("Sizer/Close");
+
+    // The server agrees at the next login, and the lapse is then older than this session.
+    restart();
+    closeDialogs();
+    EXPECT_FALSE(SubscriptionManager::isSubscriber());
+    EXPECT_TRUE(SubscriptionManager::wasEverSubscriber);
+}
+
+TEST_F(SubscriptionTest, AnActiveAutoCollectCollectsTheDailyBonusWhenItIsReady)
+{
+    subscribe();
+    tap("AutoCollect/Active/Collect");
+    waitFor("the auto-collect to run",
+        [] { return SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->isActive(); });
+    tap("Sizer/Close");
+    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    passTime(SECONDS_PER_DAY);
+    waitFor("the automatic collection", [] {
+        return SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->numAutoCollectsUsed >= 1;
+    });
+    seconds(2);
+    EXPECT_EQ(clientCredits(), server.credits());
+}
+
+TEST_F(SubscriptionTest, ASubscriberOpeningTheCenterInTheLobbyIsSurprisedWithFreeSpins)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"subscriptions": {"free_spins_game": "hive01"}}})"));
+    subscribe();
+    tap("Sizer/Close");
+    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    seconds(2);
+    openCenter();
+    EXPECT_FALSE(isShown("Sizer/Close"));
+    EXPECT_FALSE(isShown("Sizer/Rows/CoinDrip"));
+    waitFor("the surprise", [] { return isShown("Sizer/Surprise/Collect"); });
+    seconds(1);
+    screenshot("subscription_surprise.png");
+    EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::FREE_SPINS)->canCollect());
+}
+
+} // namespace
+} // namespace casino
+
+namespace casino {
+namespace {
+
+/// The same screens on a squarer display.
+class SubscriptionSquareScreenTest : public GameTest {};
+
+TEST_F(SubscriptionSquareScreenTest, TheCenterFitsAFourByThreeScreen)
+{
+    Screen::setSize({1024, 768});
+    startToLobby();
+    closeDialogs();
+    tap("Right/Club");
+    waitFor("the subscription center", [] { return Dialog::currentTypeKey() == "subscription_center"; });
+    seconds(1);
+    screenshot("subscription_center_offer_1024x768.png");
+    tap("Sizer/NonSubscriber/Buy");
+    tap("Sheet/Buy");
+    waitFor("the thank-you panel", [] { return isShown("Sizer/ThankYou/Continue"); });
+    tap("Sizer/ThankYou/Continue");
+    seconds(5);
+    screenshot("subscription_center_benefits_1024x768.png");
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+} // namespace
+} // namespace casino
