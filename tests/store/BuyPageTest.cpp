@@ -194,6 +194,11 @@ TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThr
     EXPECT_EQ(textOf("Sizer/Options/Three/Credits"), "312,000");
     EXPECT_EQ(textOf("Sizer/Options/Three/Vip"), "+1,000 VIP points");
     EXPECT_FALSE(isShown("Sizer/Options/Video")) << "No video is offered.";
+    const Ref<NeedCreditsMultiDialog> offer = Dialog::instance()->currentDialog.as<NeedCreditsMultiDialog>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->coinPackagesStatsString, "coins_2,coins_5,coins_10");
+    EXPECT_EQ(offer->gameKey, "orchard01");
+    EXPECT_EQ(offer->packageIndexOffset, 0);
     screenshots("out_of_credits_three");
 
     // "More options" leads to the whole buy page.
