@@ -67,6 +67,20 @@ public:
         EXPECT_EQ(clientCredits(), 0);
     }
 
+    /// Buys on the store's sheet from an offer over a machine, for a player who had nothing, and spins on.
+    void buyInTheMachine(const std::string& button, int64_t bought)
+    {
+        tap(button);
+        waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+        tap("Sheet/Buy");
+        waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+        EXPECT_EQ(server.credits(), bought);
+        tap("Sizer/Ok");
+        waitFor("the machine", isIdle);
+        EXPECT_EQ(clientCredits(), bought);
+        spinOnWithTheServersBalance(bought);
+    }
+
     /// Spins once more, and sees the client's balance follow the server's.
     void spinOnWithTheServersBalance(int64_t bought)
     {
@@ -170,17 +184,8 @@ TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)
         << "The struck-out price is raised by the bonus and a hundred percent more.";
     screenshots("out_of_credits");
 
-    tap("Sizer/Buy");
-    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
-    tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
     // 120,000 coins and the offer's 10 percent.
-    EXPECT_EQ(server.credits(), 132'000);
-    tap("Sizer/Ok");
-    waitFor("the machine", isIdle);
-    EXPECT_EQ(clientCredits(), 132'000);
-
-    spinOnWithTheServersBalance(132'000);
+    buyInTheMachine("Sizer/Buy", 132'000);
 }
 
 TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThreeOrMoreAndSpinsOn)
@@ -200,6 +205,11 @@ TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThr
     EXPECT_EQ(textOf("Sizer/Options/Three/Credits"), "312,000");
     EXPECT_EQ(textOf("Sizer/Options/Three/Vip"), "+1,000 VIP points");
     EXPECT_FALSE(isShown("Sizer/Options/Video")) << "No video is offered.";
+    const Ref<NeedCreditsMultiDialog> offer = Dialog::instance()->currentDialog.as<NeedCreditsMultiDialog>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->coinPackagesStatsString, "coins_2,coins_5,coins_10");
+    EXPECT_EQ(offer->gameKey, "orchard01");
+    EXPECT_EQ(offer->packageIndexOffset, 0);
     screenshots("out_of_credits_three");
 
     // "More options" leads to the whole buy page.
@@ -209,16 +219,7 @@ TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThr
     waitFor("the machine", isIdle);
 
     openOffer();
-    tap("Sizer/Options/Two/Buy");
-    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
-    tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
-    EXPECT_EQ(server.credits(), 132'000);
-    tap("Sizer/Ok");
-    waitFor("the machine", isIdle);
-    EXPECT_EQ(clientCredits(), 132'000);
-
-    spinOnWithTheServersBalance(132'000);
+    buyInTheMachine("Sizer/Options/Two/Buy", 132'000);
 }
 
 TEST_F(BuyPageTest, AThreeOptionRowWhosePackageTheStoreLacksSaysSoAndBuysNothing)
