@@ -46,9 +46,12 @@ void VOZLobbyMVL::postAwake()
     if (backgroundRenderer)
         backgroundRenderer->setMaterial(backgroundRenderer->material());
     didFinishIntro = false;
+    // The game's own refresh reaches only the main lobby's tiles, so these are refreshed here.
     for (const Shared<LobbyOption>& option : options) {
-        if (option->game)
+        if (option->game) {
             option->game->setIsUnlocked();
+            option->refreshButton();
+        }
     }
     startRoutine(finishTransition());
 }

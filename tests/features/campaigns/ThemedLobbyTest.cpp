@@ -109,6 +109,19 @@ TEST_F(ThemedLobbyTest, TheIntroScrollsFromTheJackpotBackToTheCurrentMachineOnly
     EXPECT_NEAR(VOZLobby::mvl()->scroller->normalizedScroll(), 0, 0.01f) << "A later visit plays no intro.";
 }
 
+TEST_F(ThemedLobbyTest, ALaunchLinkOpensTheThemedLobbyWithItsFirstMachineOpen)
+{
+    options.launchUrl = "jaxtrelle://?destination=voz_lobby";
+    restartEngine();
+    startToLobby();
+    waitFor("the themed lobby's intro", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+    EXPECT_FALSE(MainLobby::instance());
+    const Ref<LobbyOptionButtonVOZGame> first = tileOf("candy01");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->lockElements->isActiveSelf()) << "The tile shows the state worked out as the lobby opens.";
+    EXPECT_TRUE(tileOf("cove01")->lockElements->isActiveSelf());
+}
+
 /// Five missions: three of the first tier, one game each, then two that ask five goals of each of two games.
 Shared<JSON> fiveMissions()
 {
