@@ -8,6 +8,7 @@
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "features/campaigns/LikelyToLapse.h"
+#include "features/campaigns/VOZLobby.h"
 #include "features/friends/MFSDialog.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
 #include "lobby/LobbyLoader.h"
@@ -19,6 +20,7 @@
 #include "lobby/options/LobbyOptionButtonGeneric.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopJXT.h"
+#include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Rounding.h"
 #include "platform/render/Camera.h"
@@ -35,6 +37,7 @@
 #include "store/sales/SubscriptionManager.h"
 #include "store/vip/VIPNewIcon.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/fades/BlackFaderScript.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
 
@@ -177,6 +180,24 @@ Routine MainLobbyJXT::transitionToVIPLobby()
     WidgetExt::enableAllMouseInput();
 }
 
+Routine MainLobbyJXT::transitionToVOZLobby()
+{
+    co_yield startRoutine(MainLobby::transitionToVOZLobby());
+    Audio::play("TransitionZIZU");
+    slideObject(top, WidgetExt::effectiveScreenHeight());
+    slideObject(bottom, -WidgetExt::effectiveScreenHeight());
+    if (const auto fader = BlackFaderScript::instance())
+        co_yield startRoutine(fader->fadeTo(1, TRANSITION_TIME));
+    else
+        co_yield WaitSeconds(TRANSITION_TIME);
+    viewportCamera->sceneObject()->setActive(false);
+
+    LobbyLoader::instance()->createVOZLobby();
+    co_yield nextFrame;
+    cleanupBeforeDestroy();
+    destroy(sceneObject());
+}
+
 void MainLobbyJXT::cleanupBeforeDestroy()
 {
     MainLobby::cleanupBeforeDestroy();
@@ -206,6 +227,9 @@ void MainLobbyJXT::preAwake()
         enableLikelyToLapseSelectMode(true);
 
     MainLobby::preAwake();
+    // Coming back from the themed lobby, which left the screen black.
+    if (const auto fader = BlackFaderScript::instance())
+        startRoutine(fader->fadeTo(0, TRANSITION_TIME));
     // A hidden slider never starts, and so would never report a value of its own accord.
     slider->setValue(LIST_TOP);
     viewportCamera->setEnabled(false);
@@ -236,7 +260,7 @@ void MainLobbyJXT::organizeOptions()
         if (const Ref<SceneObject> tile = chooseTemplate(*option))
             items.push_back(makeShared<ListScrollerItem>(
                 tile, ListScrollerItemDelegate{this, &MainLobbyJXT::configureOptionPanel}, option));
-        else
+        else if (!option->isThemedLobbyPortal()) // A portal whose download failed is left out.
             logError("Could not find a condition to choose a lobby option template for JXT.");
     }
     scroller->setItemMap(items);
@@ -269,6 +293,8 @@ Ref<SceneObject> MainLobbyJXT::chooseTemplate(LobbyOption& option) const
         return optionButtonTemplateMysteryGift1X2;
     if (option.isBigSlice1X2())
         return optionButtonTemplateBigSlice1X2;
+    if (option.isThemedLobbyPortal())
+        return VOZLobby::optionTemplatePortal;
     if (!option.game) {
         logWarning("option with no game: " + option.name);
         return nullptr;

@@ -42,6 +42,7 @@ public:
     void updateSubscriptionItems();
     void onSubscriptionStateChange(bool active);
     Routine transitionToVIPLobby() override;
+    Routine transitionToVOZLobby() override;
     void cleanupBeforeDestroy() override;
     void sliderChanged(float val);
 

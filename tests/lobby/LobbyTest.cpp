@@ -52,6 +52,8 @@ protected:
             games.push(DataNode::object({{"game_key", key}, {"base_game", "machines/" + key + "/base_game"}}));
         }
         Resources::put("Data/slot_resource_map", DataNode::object({{"games", games}}));
+        // The themed lobby's portal would take a pin of its own.
+        tables["login"]["irka"]["challenge_voz"]["enabled"] = "false";
         server.overrideTables(tables);
     }
 
@@ -67,11 +69,14 @@ protected:
         return LobbyOption::activeGameOption(key)->button.as<LobbyOptionButtonLockable>();
     }
 
+    /// The machines of the list, in order.
     static List<std::string> listedKeys()
     {
         List<std::string> keys;
-        for (const auto& item : MainLobby::jxt()->scroller->itemMap)
-            keys.push_back(item->data.as<Shared<LobbyOption>>()->name);
+        for (const auto& item : MainLobby::jxt()->scroller->itemMap) {
+            if (const auto option = item->data.as<Shared<LobbyOption>>(); option->game)
+                keys.push_back(option->name);
+        }
         return keys;
     }
 

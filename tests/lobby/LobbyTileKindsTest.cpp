@@ -1,4 +1,5 @@
 #include "app/player/SlotsPlayer.h"
+#include "core/routines/RoutineRunner.h"
 #include "core/scene/CommonSceneObject.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/VOZCampaign.h"
@@ -13,6 +14,7 @@
 #include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "lobby/options/LobbyOptionButtonVOZGame.h"
 #include "lobby/options/LobbyOptionParticleMode.h"
+#include "platform/input/TouchArea.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
@@ -56,6 +58,10 @@ public:
         auto option = makeShared<LobbyOption>();
         option->type = type;
         option->game = gameKey.empty() ? nullptr : LobbyGame::find(gameKey);
+        if (option->game) {
+            option->isNormal = true;
+            option->imageFilename = option->game->lobbyImagePath();
+        }
         return option;
     }
 };
@@ -63,6 +69,7 @@ public:
 TEST_F(LobbyTileKindsTest, ThePortalIgnoresTapsWithoutACampaignAndShowsItsJackpot)
 {
     startToLobby();
+    CampaignDirector::resetStaticClassData();
     const Ref<SceneObject> tile = spawnTemplate("lobby/voz_portal");
     const Ref<LobbyOptionButtonVOZ> portal = tile->component<LobbyOptionButtonVOZ>();
     auto option = optionOf(LobbyOption::Type::ACTION);
@@ -83,7 +90,11 @@ TEST_F(LobbyTileKindsTest, AThemedMachineWaitsForTheIntroAndShowsItsLock)
     const Ref<LobbyOptionButtonVOZGame> button = tile->component<LobbyOptionButtonVOZGame>();
     const std::string key = LobbyGame::getAll().back()->keyName;
     LobbyGame::find(key)->isUnlocked = false;
-    button->setup(optionOf(LobbyOption::Type::GAME, key));
+    const auto option = optionOf(LobbyOption::Type::GAME, key);
+    button->setup(option);
+    RoutineRunner::instance()->StartCoroutine(option->loadImages());
+    seconds(0.5);
+    EXPECT_TRUE(option->bitmap) << "The machine's art is on the tile.";
     EXPECT_TRUE(button->lockElements->isActiveSelf());
     EXPECT_FALSE(button->finishedBox->isActiveSelf());
     VOZLobby::didFinishIntro = false;
@@ -108,7 +119,7 @@ TEST_F(LobbyTileKindsTest, TheContainerRemakesOnlyASlotWhoseKindChanges)
     EXPECT_FLOAT_EQ(buttons[1]->sceneObject()->transform()->localPosition().y, LobbyOption1X1Container::SPACING_Y);
 
     container->setup({optionOf(LobbyOption::Type::GAME, key), optionOf(LobbyOption::Type::GAME, key)});
-    frames(1);
+    seconds(0.5);
     const auto remade = slotsOf(object);
 
     ASSERT_EQ(remade.count(), 2);
@@ -123,6 +134,7 @@ TEST_F(LobbyTileKindsTest, TheMVLLobbyGivesAMachineThatAnotherAppUnlocksItsLearn
     closeDialogs();
     const Shared<LobbyGame> game = LobbyGame::getAll().front();
     game->xp->isSkuGameUnlock = true;
+    game->xp->xpromoTarget = "pqn";
     allowError("Could not load texture"); // The other app's picture is not among our content; the tile keeps its own.
     destroy(MainLobby::instance()->sceneObject());
     seconds(0.1);
@@ -133,6 +145,12 @@ TEST_F(LobbyTileKindsTest, TheMVLLobbyGivesAMachineThatAnotherAppUnlocksItsLearn
     ASSERT_FALSE(tiles.empty());
     EXPECT_EQ(tiles.front()->option->game.get(), game.get());
     EXPECT_TRUE(tiles.front()->sceneObject()->isActive());
+    EXPECT_EQ(
+        CommonSceneObject::findChild(tiles.front()->sceneObject(), "Message")->componentInChildren<RichText>()->text(),
+        "FREE IN OUR OTHER APP")
+        << "Never a raw text key.";
+    EXPECT_FLOAT_EQ(tiles.front()->option->button->sceneObject()->component<TouchArea>()->size.y, 338)
+        << "The tile fits its one-row spot.";
     screenshot("lobby/mvl_learn_more.png");
 }
 

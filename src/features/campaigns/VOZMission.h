@@ -4,11 +4,14 @@
 
 namespace casino {
 
-/// A mission of the themed lobby's campaign.
+/// A mission of the themed lobby's campaign. A first-tier mission is one game's; a later one has five goals a game.
 class VOZMission : public Mission {
 public:
-    // TODO(campaigns): the themed lobby's own missions. Until then no machine's goals count as met.
-    bool isCompleteByGame(const std::string& gameKey) const { return false; }
+    static constexpr int OBJECTIVES_PER_GAME = 5;
+
+    bool isFirstTier() const { return !objectives.empty() && objectives.count() < 6; }
+    /// Whether this mission's part for one game is done.
+    bool isCompleteByGame(const std::string& gameKey) const;
 };
 
 } // namespace casino

@@ -11,7 +11,9 @@ void LoLaAction::populateAll(const Shared<JSON>& data)
     for (const Shared<JSON>& entry : data->getJsonArray("actions")) {
         const auto action = makeShared<LoLaAction>();
         action->action = entry->getString("action");
-        action->imagePath = "lobby_options" + entry->getString("image");
+        // A tile that draws its own face, such as the themed lobby's portal, names no image.
+        const std::string image = entry->getString("image");
+        action->imagePath = image.empty() ? "" : "lobby_options" + image;
         if (containsText(action->imagePath, ".."))
             logError("LoLaAction image leaves the image folder, action skipped: " + action->imagePath);
         else

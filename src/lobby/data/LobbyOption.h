@@ -52,6 +52,8 @@ public:
     bool isGiantProgressive1X2() const;
     bool isMysteryGift1X2() const;
     bool isBigSlice1X2() const;
+    /// The tile that leads to the themed lobby.
+    bool isThemedLobbyPortal() const { return type == Type::ACTION && action == "voz_lobby"; }
 
     /// The same entry, without its place and its images.
     Shared<LobbyOption> copy() const;

@@ -35,8 +35,12 @@ void LobbyOptionButtonPromoted::setup(Shared<LobbyOption> newOption, int newPage
 
 void LobbyOptionButtonPromoted::showMessage(bool isMainSide)
 {
-    const std::string key = formatText(MESSAGE_FORMAT, game()->xp->xpromoTarget, game()->keyName, isMainSide ? 1 : 2);
-    messageSdfText->setText(Localize::textUpper(key));
+    const int side = isMainSide ? 1 : 2;
+    const std::string key = formatText(MESSAGE_FORMAT, game()->xp->xpromoTarget, game()->keyName, side);
+    // A machine whose own messages have not been written yet says what every such machine says.
+    messageSdfText->setText(Localize::keyExists(key)
+            ? Localize::textUpper(key)
+            : Localize::textUpper(formatText("xpromo_game_unlock_message_{0}", side)));
 }
 
 } // namespace casino

@@ -45,7 +45,7 @@ void LobbyOptionButtonVOZ::refresh()
     if (VOZLobby::doShowCelebration() && jackpotAnimator && jackpotLabel)
         jackpotLabel->setText(CreditsEconomy::convertCredits(0, true));
     else if (jackpotLabel)
-        jackpotLabel->setText(CreditsEconomy::convertCredits(campaign ? campaign->currentJackpot() : 0, true));
+        jackpotLabel->setText(CreditsEconomy::convertCredits(VOZCampaign::currentJackpot(), true));
 
     if (option && !option->action.empty()) {
         if (lockElements)

@@ -1,0 +1,188 @@
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "core/data/CustomPlayerData.h"
+#include "core/json/JSON.h"
+#include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/Objective.h"
+#include "features/campaigns/VOZCampaign.h"
+#include "features/campaigns/VOZLobbyMVL.h"
+#include "features/campaigns/VOZMission.h"
+#include "lobby/LobbyLoader.h"
+#include "lobby/MainLobbyJXT.h"
+#include "lobby/data/LoLaLobby.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButtonVOZ.h"
+#include "lobby/options/LobbyOptionButtonVOZGame.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/RichText.h"
+#include "tests/support/GameTest.h"
+#include "ui/scrollers/ListScroller.h"
+
+#include <gtest/gtest.h>
+
+namespace casino {
+namespace {
+
+class ThemedLobbyTest : public GameTest {
+protected:
+    void enterThemedLobby()
+    {
+        startToLobby();
+        closeDialogs();
+        waitFor("the portal tile", [this] {
+            return LobbyOptionButtonVOZ::instance() && canTap(LobbyOptionButtonVOZ::instance()->sceneObject());
+        });
+        tap(LobbyOptionButtonVOZ::instance()->sceneObject());
+        waitFor("the themed lobby's intro", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+    }
+
+    static Ref<LobbyOptionButtonVOZGame> tileOf(const std::string& key)
+    {
+        for (const auto& tile : VOZLobby::mvl()->sceneObject()->componentsInChildren<LobbyOptionButtonVOZGame>()) {
+            if (tile->option && tile->option->game && tile->option->game->keyName == key)
+                return tile;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ThemedLobbyTest, APlayerTapsThroughThePortalIntoAThemedMachineAndBack)
+{
+    enterThemedLobby();
+    const Held<VOZLobbyMVL> lobby = VOZLobby::mvl();
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(LobbyLoader::lastLobby, LobbyInfo::Type::VOZ);
+    ASSERT_EQ(lobby->itemMap.count(), 5) << "Four machines of the campaign, then the jackpot.";
+    EXPECT_TRUE(lobby->jackpotOptionButton || !lobby->itemMap.back()->panel) << "The jackpot ends the row.";
+    EXPECT_TRUE(LobbyGame::find("candy01")->isUnlocked) << "The first mission's machine is open.";
+    EXPECT_FALSE(LobbyGame::find("dragon01")->isUnlocked) << "A later tier's machine waits for its mission.";
+    EXPECT_FALSE(MainLobby::instance()) << "The main lobby gives way.";
+    screenshot("campaigns/themed_lobby.png");
+
+    const Ref<LobbyOptionButtonVOZGame> first = tileOf("candy01");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->lockElements->isActiveSelf());
+    tap(first->sceneObject());
+    waitFor("the themed machine", [] {
+        return Scenes::currentName() == Glb::GAME_SCENE && !Loading::isLoading() && GameState::gameKey() == "candy01";
+    });
+
+    GameState::pop();
+    Loading::show(Loading::LoadingTransactionTarget::LOBBY);
+    Glb::loadLobby();
+    waitFor("the themed lobby again", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+    EXPECT_FALSE(MainLobby::instance()) << "Leaving a themed machine returns to the themed lobby.";
+
+    pressKey(KeyCode::Escape);
+    waitFor("the main lobby", [] { return MainLobby::instance() && !VOZLobby::instance(); });
+    EXPECT_EQ(LobbyLoader::lastLobby, LobbyInfo::Type::MAIN);
+    EXPECT_GE(VOZLobby::pageBeforeGame, 0) << "The row's scroll is kept for the next visit.";
+}
+
+TEST_F(ThemedLobbyTest, TheIntroScrollsFromTheJackpotBackToTheCurrentMachineOnlyOnTheFirstVisit)
+{
+    startToLobby();
+    closeDialogs();
+    waitFor("the portal tile", [] { return static_cast<bool>(LobbyOptionButtonVOZ::instance()); });
+    tap(LobbyOptionButtonVOZ::instance()->sceneObject());
+    waitFor("the themed lobby", [] { return static_cast<bool>(VOZLobby::mvl()); });
+    seconds(0.6);
+    const Ref<ListScroller> list = VOZLobby::mvl()->scroller;
+    EXPECT_FALSE(VOZLobby::didFinishIntro) << "Tiles ignore taps while the intro plays.";
+    EXPECT_GT(list->normalizedScroll(), 0.5f) << "The intro starts at the jackpot.";
+    waitFor("the intro", [] { return VOZLobby::didFinishIntro; });
+    EXPECT_NEAR(list->normalizedScroll(), 0, 0.01f) << "and ends on the first mission's machine.";
+    EXPECT_FALSE(VOZLobby::isFirstTime);
+    EXPECT_TRUE(CustomPlayerData::getBool(CustomPlayerData::VOZ_LOBBY_COMPLETE_SEEN));
+
+    VOZLobby::instance()->backClicked();
+    VOZLobby::instance()->backClicked(); // A second tap during the way back starts nothing more.
+    waitFor("the main lobby", [this] {
+        return MainLobby::instance() && !VOZLobby::instance() && LobbyOptionButtonVOZ::instance()
+            && canTap(LobbyOptionButtonVOZ::instance()->sceneObject());
+    });
+    tap(LobbyOptionButtonVOZ::instance()->sceneObject());
+    waitFor("the themed lobby", [] { return static_cast<bool>(VOZLobby::mvl()); });
+    seconds(0.6);
+    EXPECT_NEAR(VOZLobby::mvl()->scroller->normalizedScroll(), 0, 0.01f) << "A later visit plays no intro.";
+}
+
+TEST_F(ThemedLobbyTest, ALaunchLinkOpensTheThemedLobbyWithItsFirstMachineOpen)
+{
+    options.launchUrl = "jaxtrelle://?destination=voz_lobby";
+    restartEngine();
+    startToLobby();
+    waitFor("the themed lobby's intro", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+    EXPECT_FALSE(MainLobby::instance());
+    const Ref<LobbyOptionButtonVOZGame> first = tileOf("candy01");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->lockElements->isActiveSelf()) << "The tile shows the state worked out as the lobby opens.";
+    EXPECT_TRUE(tileOf("cove01")->lockElements->isActiveSelf());
+}
+
+/// Five missions: three of the first tier, one game each, then two that ask five goals of each of two games.
+Shared<JSON> fiveMissions()
+{
+    std::string events;
+    const auto spins = [](const std::string& game, int count) {
+        std::string goals;
+        for (int i = 0; i < count; ++i)
+            goals +=
+                std::string(goals.empty() ? "" : ",") + R"({"definition":"spin","count":2,"games":")" + game + R"("})";
+        return goals;
+    };
+    const char* games[] = {"candy01", "cove01", "dragon01", "frost01", "candy01"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string goals = i < 3 ? spins(games[i], 1) : spins(games[i], 5) + "," + spins("cove01", 5);
+        events += std::string(events.empty() ? "" : ",") + R"({"rewards":[{"definition":"credits","count":")"
+            + std::to_string((i + 1) * 1000) + R"("}],"types":[)" + goals + "]}";
+    }
+    return JSON::parse(R"({"experiment":"challenge_voz","enabled":true,"start_time":1,"end_time":2000000000,)"
+                       R"("events":[)"
+        + events + "]}");
+}
+
+TEST_F(ThemedLobbyTest, TheTiersFollowTheLastThreeMissionsAndALaterMissionCountsFiveGoalsAGame)
+{
+    startToLobby();
+    CampaignDirector::resetStaticClassData();
+    CampaignDirector::populateAll({fiveMissions()});
+    const Shared<VOZCampaign> campaign = CampaignDirector::voz;
+    ASSERT_TRUE(campaign);
+    EXPECT_EQ(VOZCampaign::tierCredits.valueOr("tier1"), 3000);
+    EXPECT_EQ(VOZCampaign::tierCredits.valueOr("tier3"), 5000);
+    for (const auto& [index, tier] : List<std::pair<int, int>>{{0, 1}, {2, 1}, {3, 2}, {4, 3}}) {
+        campaign->currentEventIndex = index;
+        EXPECT_EQ(campaign->tier(), tier) << "event index " << index;
+        EXPECT_EQ(VOZCampaign::currentJackpot(), (tier + 2) * 1000);
+    }
+
+    const auto later = campaign->missions[3].as<VOZMission>();
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(later->isFirstTier());
+    EXPECT_TRUE(campaign->missions[0].as<VOZMission>()->isFirstTier());
+    for (int i = 0; i < 5; ++i)
+        later->objectives[i]->currentAmount = 2;
+    EXPECT_TRUE(later->isCompleteByGame("frost01"));
+    EXPECT_FALSE(later->isCompleteByGame("cove01"));
+    later->objectives[2]->currentAmount = 1;
+    EXPECT_FALSE(later->isCompleteByGame("frost01"));
+}
+
+TEST_F(ThemedLobbyTest, ALobbyThatLacksAGameOfTheCampaignEndsItUntilTheNextReset)
+{
+    startToLobby();
+    ASSERT_TRUE(CampaignDirector::voz);
+    EXPECT_EQ(VOZCampaign::validatedLobby, 1) << "The served lobby holds every game of the campaign.";
+    VOZCampaign::validatedLobby = -1;
+    auto lobby = makeShared<LoLaLobby>();
+    EXPECT_FALSE(VOZCampaign::validateLobby(lobby));
+    EXPECT_FALSE(CampaignDirector::voz->isActive());
+    EXPECT_TRUE(VOZCampaign::hasActiveInstance()) << "The themed lobby still exists, and says why it is closed.";
+    EXPECT_FALSE(VOZCampaign::validateLobby(LoLaLobby::voz)) << "The check is not made twice.";
+}
+
+} // namespace
+} // namespace casino
