@@ -47,7 +47,10 @@ void awaitSummary(Player& player, SpinReport& report)
 /// The missed-bonus dialog names its event twice, so a summary seen already is let be.
 void markSeen(Player& player, const DataNode& action)
 {
-    unseenOf(player).remove(action["event"].asString());
+    const std::string event = action["event"].asString();
+    unseenOf(player).remove(event);
+    for (const auto listener : Registry::instance().summarySeen)
+        listener(player, event);
 }
 
 /// A client that stopped during a bonus never showed its summary. It was paid on the spin, so this only tells of it.

@@ -72,9 +72,8 @@ void maybeGiveGift(Player& player, SpinReport& report)
 }
 
 /// Pays an unopened gift once. Other bonuses' summaries concern nothing here.
-void summarySeen(Player& player, const DataNode& action)
+void summarySeen(Player& player, const std::string& event)
 {
-    const std::string event = action["event"].asString();
     DataNode& unopened = unopenedOf(player);
     if (!unopened.has(event))
         return;
@@ -88,7 +87,7 @@ STANDIN_FEATURE(MysteryGifts)
 {
     registry.globalData.push_back(addPayTable);
     registry.afterSpin.push_back(maybeGiveGift);
-    registry.action("bonus_game_summary_seen", summarySeen);
+    registry.summarySeen.push_back(summarySeen);
 }
 
 } // namespace standin
