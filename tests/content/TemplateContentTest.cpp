@@ -6,11 +6,29 @@
 #include "tests/support/SceneTest.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace casino {
 namespace {
 
 using TemplateContentTest = SceneTest;
+
+// The texts of all features land in one table, where a later file's value silently replaces an earlier one's.
+TEST_F(TemplateContentTest, EveryTextKeyHasOneMeaning)
+{
+    std::map<std::string, std::pair<std::string, std::string>> first; // key to file and text
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/text")) {
+        const std::optional<std::string> text = Files::read(Resources::folder() + "/text/" + file);
+        ASSERT_TRUE(text) << file;
+        for (const auto& [key, value] : DataNode::parse(*text).members()) {
+            const auto [earlier, isNew] = first.try_emplace(key, file, value.asString());
+            EXPECT_TRUE(isNew || earlier->second.second == value.asString())
+                << key << " is \"" << earlier->second.second << "\" in " << earlier->second.first << " but \""
+                << value.asString() << "\" in " << file;
+        }
+    }
+    EXPECT_GT(first.size(), 1000u);
+}
 
 TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
 {
