@@ -20,7 +20,8 @@ TEST_F(TemplateContentTest, EveryTextKeyHasOneMeaning)
     for (const std::string& file : Files::filesBelow(Resources::folder() + "/text")) {
         const std::optional<std::string> text = Files::read(Resources::folder() + "/text/" + file);
         ASSERT_TRUE(text) << file;
-        for (const auto& [key, value] : DataNode::parse(*text).members()) {
+        const DataNode texts = DataNode::parse(*text);
+        for (const auto& [key, value] : texts.members()) {
             const auto [earlier, isNew] = first.try_emplace(key, file, value.asString());
             EXPECT_TRUE(isNew || earlier->second.second == value.asString())
                 << key << " is \"" << earlier->second.second << "\" in " << earlier->second.first << " but \""
