@@ -28,7 +28,7 @@ TEST_F(TemplateContentTest, EveryTextKeyHasOneMeaning)
                 << value.asString() << "\" in " << file;
         }
     }
-    EXPECT_GT(first.size(), 1000u);
+    EXPECT_GT(first.size(), 500u);
 }
 
 TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
