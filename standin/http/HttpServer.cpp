@@ -11,9 +11,9 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 constexpr size_t maxBodyBytes = 1 << 20;
 constexpr int workerCount = 8;
-// How long a connection may stay silent before its request. The game sends between frames, so a long frame can
-// fall between connecting and sending; a connection that never speaks still frees its worker in time for a shutdown.
-constexpr int idleSeconds = 5;
+// How long a connection may stay silent before its request. The game sends between frames, and a frame that loads a
+// scene on a busy machine can take seconds; a connection that never speaks is closed by its client at a shutdown.
+constexpr int idleSeconds = 30;
 
 bool isPlainHost(const std::string& host)
 {
