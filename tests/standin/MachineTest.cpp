@@ -63,6 +63,15 @@ TEST_F(MachineTest, APlainMachineReturnsMostOfItsBetsOverAMillionSpins)
     EXPECT_NEAR(result.spinsBetween("orchard01_free_spins"), 100, 50);
 }
 
+TEST_F(MachineTest, EveryMachineReturnsASaneShareOfItsBets)
+{
+    // Few spins keep this quick, so the band is wide; a machine that pays far more than it takes still falls out.
+    for (const auto& [key, record] : world.content.machines().members()) {
+        Dice dice = Dice::seededBy(key);
+        EXPECT_NEAR(Simulation::run(world.machine(key), dice, 8'000).returned, 0.95, 0.3) << key;
+    }
+}
+
 TEST_F(MachineTest, PaysAreScaledToAnyGrid)
 {
     for (const char* changes :
