@@ -107,6 +107,11 @@ void BonusGamePresenter::AddBonusEventIdentifier(const std::string& name, int ga
     std::ranges::stable_sort(bonusEventIdentifiers, {}, &BonusEventIdentifier::gameNum);
 }
 
+void BonusGamePresenter::ForgetBonusEventIdentifier(const std::string& name)
+{
+    std::erase_if(bonusEventIdentifiers, [&](const BonusEventIdentifier& queued) { return queued.eventName == name; });
+}
+
 std::string BonusGamePresenter::NextBonusGameIdentifier()
 {
     if (!HasBonusGameIdentifier())

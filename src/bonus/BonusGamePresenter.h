@@ -19,6 +19,8 @@ public:
     static void AddBonusEventIdentifier(const std::string& name, int gameNum);
     static std::string NextBonusGameIdentifier();
     static bool HasBonusGameIdentifier() { return !bonusEventIdentifiers.empty(); }
+    /// For a summary that was shown by its own event, so that no later summary names it again.
+    static void ForgetBonusEventIdentifier(const std::string& name);
 
     virtual void init();
     virtual void welcomeButtonClicked();

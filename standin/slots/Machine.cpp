@@ -187,6 +187,11 @@ void Machine::forceTier(Round& round, int tier) const
     }
 }
 
+const Bonus* Machine::bonusNamed(const std::string& name) const
+{
+    return dynamic_cast<const Bonus*>(findGenerator(name));
+}
+
 const Bonus* Machine::giftableFreeSpins() const
 {
     const auto* bonus = dynamic_cast<const Bonus*>(findGenerator("free_spins"));

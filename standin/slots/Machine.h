@@ -46,6 +46,8 @@ public:
     void forceTier(Round& round, int tier) const;
     /// The free spins that a friend may give as a present, if the machine has any.
     const Bonus* giftableFreeSpins() const;
+    /// None when the name is a feature's, or no generator's.
+    const Bonus* bonusNamed(const std::string& name) const;
 
     const MachineRecord record;
     Symbols symbols;

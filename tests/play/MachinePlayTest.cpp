@@ -658,6 +658,43 @@ TEST_F(MachinePlayTest, ABonusWithoutAPresenterIsGivenUpAndTheMachineSpinsOn)
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
+TEST_F(MachinePlayTest, ABonusLeftBeforeItsSummaryIsToldOfOnceAtTheNextStart)
+{
+    enter("orchard01");
+    server.force("orchard01", "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    const int64_t booked = server.credits();
+
+    // The player quits in the middle of the free spins, which the server has paid already.
+    restart();
+    waitForText("YOU WON A BONUS");
+    seconds(1);
+    screenshot("missed_bonus.png");
+    EXPECT_TRUE(showsText("ORCHARD RICHES"));
+    tap("Sizer/Ok");
+    closeDialogs();
+    exchangeBatch();
+    EXPECT_EQ(server.credits(), booked);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+
+    restart();
+    closeDialogs();
+    seconds(2);
+    EXPECT_FALSE(showsText("YOU WON A BONUS")) << "The summary was seen.";
+
+    // A bonus whose summary is shown is not told of again.
+    openMachine("orchard01");
+    waitUntilIdle();
+    server.force("orchard01", "free_spins");
+    spin();
+    restart();
+    seconds(2);
+    EXPECT_FALSE(showsText("YOU WON A BONUS"));
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
 TEST_F(MachinePlayTest, LockedWildsStayOverTheSpinningReels)
 {
     enter("hive01");

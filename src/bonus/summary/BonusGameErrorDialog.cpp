@@ -1,6 +1,7 @@
 #include "bonus/summary/BonusGameErrorDialog.h"
 
 #include "app/native/AndroidUtil.h"
+#include "bonus/BonusGamePresenter.h"
 #include "core/collections/Dict.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
@@ -64,9 +65,11 @@ void BonusGameErrorDialog::showDialog(const Shared<JSON>& data)
 
 void BonusGameErrorDialog::sendServerAcknowledgement(const Shared<JSON>& data)
 {
-    if (const std::optional<std::string> eventId = data->findString("event"))
+    if (const std::optional<std::string> eventId = data->findString("event")) {
+        // A bonus left unfinished, as when the game was reset, may still wait in the queue under this event.
+        BonusGamePresenter::ForgetBonusEventIdentifier(*eventId);
         SlotAction::seenBonusSummaryScreen(*eventId);
-    else
+    } else
         logWarning("BonusGameErrorDialog dialog: No eventId provided.");
 }
 
