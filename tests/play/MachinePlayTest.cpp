@@ -96,15 +96,24 @@ public:
                 throw Fault("The picking bonus does not end");
             if (taps == 16)
                 screenshot(picture + "_under_way.png");
+            // Every third pick is a double tap, whose second half must take nothing.
+            const bool isDouble = taps % 3 == 0;
             if (board()) {
                 if (!board()->anyButtonsAvailableToSelect())
                     screenshot(picture + "_revealed.png");
-                tap(board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound()));
+                const Ref<SceneObject> button =
+                    board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound());
+                tap(button);
+                if (isDouble && button)
+                    tapAt(screenPointOf(button));
             } else if (const Ref<ModularPickingGameVariant> round = modularRound(); !round->itemList.empty()) {
                 if (round->getLeftoverList().empty())
                     screenshot(picture + "_revealed.png");
                 // A revealed item no longer takes taps, so this taps the screen where it lies.
-                tapAt(screenPointOf(round->itemList[taps % round->itemList.count()]->sceneObject()));
+                const Vec2 place = screenPointOf(round->itemList[taps % round->itemList.count()]->sceneObject());
+                tapAt(place);
+                if (isDouble)
+                    tapAt(place);
             }
             seconds(0.3);
         }
@@ -580,7 +589,11 @@ TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
     seconds(2.4);
     screenshot("portal_revealed.png");
 
-    tap("Stage/Spin");
+    // A double tap spins once: the second spin is still the server's to come.
+    waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
+    const Vec2 spinButton = screenPointOf(find("Stage/Spin"));
+    tapAt(spinButton);
+    tapAt(spinButton);
     const Ref<SceneObject> wheel = find("Stage/Wheel");
     waitFor("the first prize", [] { return shownPayout() > 0; });
     const int64_t first = shownPayout();
