@@ -3,6 +3,7 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/scene/colors/CommonColor.h"
 #include "dialogs/ToDoList.h"
@@ -47,6 +48,9 @@ REGISTER_COMPONENT(InboxDialog, DialogBase);
 REGISTER_RESET(InboxDialog);
 
 namespace {
+
+/// How far a row's message moves aside for the machine's picture.
+constexpr float GAME_PIC_ROOM = 115;
 
 bool holdsMemberOf(const List<Shared<InboxItem>>& list, const Shared<SocialMember>& member)
 {
@@ -478,6 +482,8 @@ void InboxDialog::fillRow(const Ref<InboxListItem>& row, const Shared<InboxItem>
 {
     const Ref<InboxTab> tab = currentTab();
     SafeSet::labelText(row->messageLabel, isHiddenCharm(entry) ? Localize::text("reveal_desc") : entry->message);
+    if (row->gamePicParent && row->gamePicParent->isActiveSelf())
+        moveMessageForGamePic(row, -1);
     SafeSet::sceneObjectActive(row->gamePicParent, false);
     SafeSet::sceneObjectActive(row->charmParent, false);
     row->resetFriendImage();
@@ -585,8 +591,19 @@ void InboxDialog::gamePicLoaded(Shared<Texture> tex, Shared<Dict> data)
 
 void InboxDialog::setGamePic(const Ref<InboxListItem>& row)
 {
-    if (DialogBase::textureToRenderer(row->gamePicRenderer, row->item->texture))
-        SafeSet::sceneObjectActive(row->gamePicParent, true);
+    if (!DialogBase::textureToRenderer(row->gamePicRenderer, row->item->texture))
+        return;
+    if (row->gamePicParent && !row->gamePicParent->isActiveSelf())
+        moveMessageForGamePic(row, 1);
+    SafeSet::sceneObjectActive(row->gamePicParent, true);
+}
+
+void InboxDialog::moveMessageForGamePic(const Ref<InboxListItem>& row, float direction)
+{
+    // The machine's picture stands where the message begins, so the message moves aside while it shows.
+    if (row->messageLabel)
+        CommonTransform::setX(row->messageLabel->transform(),
+            row->messageLabel->transform()->localPosition().x + direction * GAME_PIC_ROOM);
 }
 
 void InboxDialog::limitReachedItem(const Ref<InboxListItem>& row)

@@ -124,6 +124,7 @@ private:
     void checkLimitReachedItem(const Shared<ListScrollerItem>& item);
     void limitReachedItem(const Ref<InboxListItem>& row);
     void setGamePic(const Ref<InboxListItem>& row);
+    static void moveMessageForGamePic(const Ref<InboxListItem>& row, float direction);
     void acceptItem(Shared<InboxItem> entry, bool doRefresh);
     Routine flyingCoin(int64_t amount);
     void acceptCredits(Shared<InboxItem> entry);
