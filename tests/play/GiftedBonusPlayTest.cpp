@@ -141,6 +141,22 @@ TEST_P(GiftedBonusPlayTest, AFriendsFreeSpinsArePlayedFromTheInboxAndPayWhatTheS
     EXPECT_EQ(credits(), server.credits());
 }
 
+TEST_P(GiftedBonusPlayTest, AConnectedPlayersOwnFreeSpinsThatCouldBeSentOnStillEndAndPay)
+{
+    const std::string key = GetParam();
+    connectToLobby();
+    openMachine(key);
+    server.force(key, "free_spins");
+    tap("Go/Spin");
+    playToTheSummary("giftable_free_spins_" + key);
+    waitFor("the free spins to end", [] { return !FreeSpinGame::instance() || Dialog::isShowing(); });
+    closeDialogs();
+    waitFor("the machine to be free again", [] { return !SlotBaseGame::instance()->isGameBusy(); });
+    exchangeBatch();
+    EXPECT_EQ(credits(), server.credits());
+    expectNoCorrection();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Machines, GiftedBonusPlayTest, testing::ValuesIn(giftableMachines()), [](const auto& info) { return info.param; });
 

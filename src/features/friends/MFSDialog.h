@@ -14,7 +14,7 @@ public:
     // TODO(friends): not built yet; these members answer as an inactive feature would.
     static bool shouldSurfaceAskForCredits() { return false; }
     enum class Mode { INVITE, CREDITS, SPINS, ASK, CHARMS, MODE_COUNT };
-    static void showDialog(const Shared<Dict>& args, bool showImmediately = false) {}
+    static void showDialog(const Shared<Dict>& args, bool showImmediately = false);
     static void showDialog(Mode mode, const Shared<SocialMember>& defaultMember = nullptr) {}
     static void badgeLoadCallbackSuccess(std::string assetPath, Value loaded, Shared<Dict> data) {}
 };
