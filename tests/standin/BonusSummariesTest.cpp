@@ -1,0 +1,42 @@
+#include "tests/standin/WireClient.h"
+
+namespace standin {
+namespace {
+
+using BonusSummariesTest = StandInTest;
+
+TEST_F(BonusSummariesTest, ABonusWhoseSummaryWasNotSeenIsToldOfAtEachLoginUntilItIs)
+{
+    client.logIn();
+    const auto spin = [&](const char* game, const char* bonus) {
+        server.force(game, bonus);
+        return client.act("slots_spin15", DataNode::object({{"game", game}, {"flat_wager_amount", 3000}}));
+    };
+    const auto seen = [&](const std::string& event) {
+        return client.act("bonus_game_summary_seen", DataNode::object({{"event", event}}));
+    };
+    const auto missedAtNextLogin = [&] {
+        client.logIn();
+        return eventOf(seen("unknown"), "show_missed_bonus_summary");
+    };
+
+    // A credit bonus shows its prize among the spin's wins, and has no summary to miss.
+    EXPECT_TRUE(eventOf(spin("carnival01", "credits"), "pending_bonus_summary_id").isNull());
+    const int64_t before = server.credits();
+    const DataNode pending = eventOf(spin("orchard01", "free_spins"), "pending_bonus_summary_id");
+    ASSERT_FALSE(pending.isNull());
+    const std::string event = pending["event"].asString();
+
+    for (int login = 0; login < 2; ++login) {
+        const DataNode missed = missedAtNextLogin();
+        EXPECT_EQ(missed["event"].asString(), event);
+        EXPECT_EQ(missed["slots_game_key"].asString(), "orchard01");
+        EXPECT_EQ(missed["credits"].asLong(), server.credits() - before + 3000) << "What the spin paid.";
+    }
+    seen(event);
+    seen(event);
+    EXPECT_TRUE(missedAtNextLogin().isNull());
+}
+
+} // namespace
+} // namespace standin
