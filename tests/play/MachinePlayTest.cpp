@@ -610,35 +610,56 @@ TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
 
 TEST_F(WheelPlayTest, AWheelWithWideSlicesStopsInTheMiddleOfItsPrize)
 {
+    // By swipe, and then by button.
     winWheel("million01");
-    waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
-    seconds(1);
-    swipe(find("Stage/Wheel"), -1);
-    waitFor("the prize", [] { return shownPayout() > 0; });
-    EXPECT_EQ(amountUnder(find("Stage/Wheel")), shownPayout());
-    seconds(1.2);
-    screenshot("wheel_million.png");
-    collect("wheel_million_won.png");
+    for (const bool bySwipe : {true, false}) {
+        waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
+        seconds(1);
+        if (bySwipe)
+            swipe(find("Stage/Wheel"), -1);
+        else
+            tap("Stage/Spin");
+        waitFor("the prize", [] { return shownPayout() > 0; });
+        EXPECT_EQ(amountUnder(find("Stage/Wheel")), shownPayout());
+        seconds(1.2);
+        screenshot(bySwipe ? "wheel_million.png" : "wheel_million_by_button.png");
+        collect("wheel_million_won.png");
+        if (bySwipe) {
+            server.force("million01", "wheel");
+            tap("Go/Spin");
+        }
+    }
 }
 
 TEST_F(WheelPlayTest, EachLitPointerWinsTheSliceUnderIt)
 {
+    // By swipe, and then by button.
     winWheel("wow01");
-    tap("Stage/Pick4");
-    seconds(0.4);
-    screenshot("wheel_wow01_pick.png");
-    waitFor("the wheel", [] { return isShown("Spin Frame/Spin"); });
-    const Ref<SceneObject> wheel = find("Panel/Wheel");
-    swipe(wheel, 1);
-    waitFor("the rollup", [] { return textOf("Stage/Win/Amount").find_first_of("123456789") != std::string::npos; });
+    for (const bool bySwipe : {true, false}) {
+        tap("Stage/Pick4");
+        seconds(0.4);
+        screenshot("wheel_wow01_pick.png");
+        waitFor("the wheel", [] { return isShown("Spin Frame/Spin"); });
+        const Ref<SceneObject> wheel = find("Panel/Wheel");
+        if (bySwipe)
+            swipe(wheel, 1);
+        else
+            tap("Spin Frame/Spin");
+        waitFor(
+            "the rollup", [] { return textOf("Stage/Win/Amount").find_first_of("123456789") != std::string::npos; });
 
-    int64_t sum = 0;
-    for (int pin = 0; pin < 3; ++pin) {
-        if (find("Panel/Pin" + toText(pin))->componentInChildren<Sprite>()->color() == Color::white())
-            sum += amountUnder(wheel, 36.0f * (pin - 1));
+        int64_t sum = 0;
+        for (int pin = 0; pin < 3; ++pin) {
+            if (find("Panel/Pin" + toText(pin))->componentInChildren<Sprite>()->color() == Color::white())
+                sum += amountUnder(wheel, 36.0f * (pin - 1));
+        }
+        EXPECT_EQ(sum, shownPayout());
+        collect("wheel_wow01_won.png");
+        if (bySwipe) {
+            server.force("wow01", "wheel");
+            tap("Go/Spin");
+        }
     }
-    EXPECT_EQ(sum, shownPayout());
-    collect("wheel_wow01_won.png");
 }
 
 TEST_F(MachinePlayTest, ABonusThatCannotBeLoadedDoesNotHoldTheMachine)
