@@ -32,6 +32,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
@@ -912,6 +913,21 @@ TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
             waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
             seconds(1.5);
             screenshot("amassing_respins.png");
+            // What spins by passes behind the cells that have stuck.
+            const Held<SlotBaseGame> game = SlotBaseGame::instance();
+            ASSERT_FALSE(game->reevalStickySymbolAnimators.empty());
+            for (const Ref<SymbolAnimator>& overlay : game->reevalStickySymbolAnimators) {
+                const Ref<Transform> reelRoot = overlay->transform()->parent();
+                for (const Shared<SlotReel>& reel : game->engine->getReelArray()) {
+                    if (reel->getReelSceneObject()->transform() != reelRoot)
+                        continue;
+                    for (const Shared<SlotSymbol>& symbol : reel->symbolList) {
+                        if (symbol->animator())
+                            EXPECT_LT(
+                                overlay->transform()->position().z, symbol->animator()->transform()->position().z);
+                    }
+                }
+            }
         }
         waitUntilIdle();
         if (!isSlammed)
@@ -1182,6 +1198,39 @@ INSTANTIATE_TEST_SUITE_P(Candy, CandyFeatureTest,
     testing::Combine(testing::Values("gen08_lollipop", "gen08_chocolate", "gen08_frosting"),
         testing::Values("look", "slam", "autospin")),
     [](const auto& info) { return std::string(std::get<0>(info.param)).substr(6) + "_" + std::get<1>(info.param); });
+
+TEST_F(MachinePlayTest, CandyFreeSpinsPlayTheSideReelFeaturesAndTheBaseGameComesBackWhole)
+{
+    enter("gen08");
+    // Each feature comes with a run of free spins of its own.
+    for (const char* feature : {"gen08_free_lollipop", "gen08_free_chocolate", "gen08_free_frosting"}) {
+        server.force("gen08", feature);
+        tap("Go/Spin");
+        waitFor("the parade", [] { return isShown("Candy Ride"); });
+        seconds(2);
+        if (feature == std::string("gen08_free_lollipop"))
+            screenshot("candy_transition.png");
+        waitFor("the free spins",
+            [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+        const Ref<FreeSpinGame> freeSpins = FreeSpinGame::instance();
+        waitFor("the feature", [&] {
+            return Gen08::getTriggeredFeature(freeSpins) != Gen08::ReelFeatureEnum::RegularSpin
+                && freeSpins->engine->isStopped();
+        });
+        seconds(4);
+        screenshot(std::string(feature) + ".png");
+        waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        EXPECT_TRUE(isShown("Background/Sky"));
+        EXPECT_FALSE(isShown("Candy Ride"));
+        EXPECT_FLOAT_EQ(Overlay::instance()->top->transform()->localPosition().x, 0);
+        expectCreditsAgree();
+    }
+    screenshot("candy_after_free_spins.png");
+    spin();
+    expectCreditsAgree();
+}
 
 TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)
 {

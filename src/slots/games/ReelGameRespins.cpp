@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* STICKY_SHADER = "Unlit/GUI Texture (+100)";
 constexpr int STICKY_RENDER_QUEUE_STEP = 100;
+/// Art drawn with widgets has no render queue to raise, so the overlay is brought nearer than any spinning symbol.
+constexpr float STICKY_OVERLAY_LIFT = 1;
 
 struct StickyCell {
     int reel;
@@ -171,7 +173,7 @@ void ReelGame::addStickyOverlay(const Shared<SlotSymbol>& symbol, const std::str
     // It hangs on the reel's root, which stands still while the symbols spin.
     overlay->attachTo(symbol->reel->getReelSceneObject());
     overlay->setScaling(Vec3::one());
-    overlay->setPositioning({0, static_cast<float>(row) * symbolVerticalSpacing, 0});
+    overlay->setPositioning({0, static_cast<float>(row) * symbolVerticalSpacing, -STICKY_OVERLAY_LIFT});
     overlay->sceneObject()->setName("sticky_" + name);
     addStickySymbolAnimator(overlay);
 }

@@ -163,16 +163,6 @@ Routine StickyAmassingRespinsModule::restoreSymbols()
     }
     symbolsOnReels.clear();
 
-    // The server paid the last respin with what the run amassed, so the cells that it made sticky show that.
-    for (const auto& [reel, rows] : reelGame->prevHandledReevalStickySymbols) {
-        const List<Shared<SlotSymbol>> bottomUp =
-            reels.hasIndex(reel) ? reels[reel]->visibleSymbolsBottomUp() : List<Shared<SlotSymbol>>{};
-        for (const auto& [row, name] : rows) {
-            if (bottomUp.hasIndex(row) && !name.empty() && bottomUp[row]->serverName() != name)
-                bottomUp[row]->mutateTo(name);
-        }
-    }
-
     if (shouldFadeSymbols) {
         for (const Shared<SlotSymbol>& symbol : visibleSymbols())
             StartCoroutine(symbol->fadeOutSymbolCoroutine(0));
