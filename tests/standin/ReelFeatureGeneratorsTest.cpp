@@ -127,6 +127,7 @@ int64_t paidIn(const DataNode& respin)
 TEST_F(ReelFeatureGeneratorsTest, SideReelsFullOfAMajorHoldWhileWhatLandsOfItInTheMiddleSticksAsAWild)
 {
     Machine& machine = world.machine("gen08");
+    int everStuck = 0;
     for (int run = 0; run < 20; ++run) {
         const Spin spin = playForced("gen08", "gen08_lollipop");
         const DataNode outcome = spin.toOutcome();
@@ -156,7 +157,9 @@ TEST_F(ReelFeatureGeneratorsTest, SideReelsFullOfAMajorHoldWhileWhatLandsOfItInT
             paid += paidIn(respin);
         }
         EXPECT_EQ(spin.extraCredits, paid);
+        everStuck += stuck.count();
     }
+    EXPECT_GT(everStuck, 0);
 }
 
 TEST_F(ReelFeatureGeneratorsTest, SideReelsFullOfAMajorSetOffWildsOnlyBetweenThem)
