@@ -1,18 +1,25 @@
 #include "features/campaigns/VOZCampaign.h"
 
+#include "core/collections/Dict.h"
 #include "core/json/JSON.h"
+#include "dialogs/ToDoList.h"
 #include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/DuvaVuVuAchievementsDialog.h"
 #include "features/campaigns/MissionReward.h"
 #include "features/campaigns/Objective.h"
 #include "features/campaigns/VOZMission.h"
+#include "features/campaigns/VOZObjective.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LoLaLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyInfo.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
+#include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelMVL.h"
 
 #include <cstdlib>
 
@@ -60,6 +67,45 @@ Shared<Mission> VOZCampaign::createMission(const JSON& data)
     const auto mission = makeShared<VOZMission>();
     mission->init(data);
     return mission;
+}
+
+void VOZCampaign::showCampaignComplete(const Shared<JSON>& completion)
+{
+    ChallengeCampaign::showCampaignComplete(completion);
+    showAchievements(completion, true);
+}
+
+void VOZCampaign::showMissionComplete(const Shared<JSON>& completion)
+{
+    ChallengeCampaign::showMissionComplete(completion);
+    // Each of the last three missions ends a tier.
+    showAchievements(completion, completion->getInt("event_index") > missions.count() - NUM_TIERS);
+}
+
+void VOZCampaign::showAchievements(const Shared<JSON>& completion, bool didCompleteAll)
+{
+    const int index = completion->getInt("event_index") - 1;
+    DuvaVuVuAchievementsDialog::showDialog(
+        missions.hasIndex(index) ? missions[index] : nullptr, completion, true, didCompleteAll);
+}
+
+void VOZCampaign::showTypeComplete(const Shared<JSON>& completion)
+{
+    ChallengeCampaign::showTypeComplete(completion);
+    ToDoList::addFunction({this, &VOZCampaign::onTypeComplete});
+}
+
+void VOZCampaign::onTypeComplete(Shared<Dict> args)
+{
+    Audio::play("ObjectiveTickUpZIZU");
+    ToDoList::removeFunction({this, &VOZCampaign::onTypeComplete});
+}
+
+void VOZCampaign::updateUI(Shared<Dict> args)
+{
+    ToDoList::removeFunction({this, &VOZCampaign::updateUI});
+    if (const Ref<SpinPanelMVL> panel = SpinPanel::mvl())
+        panel->updateVOZProgress();
 }
 
 void VOZCampaign::onProgressUpdate(const Shared<JSON>& response)
@@ -187,6 +233,23 @@ void VOZCampaign::resetStaticClassData()
 {
     unlockLevel = 0;
     validatedLobby = -1;
+}
+
+Shared<Objective> VOZMission::createObjective(const JSON& data)
+{
+    const auto objective = makeShared<VOZObjective>();
+    objective->parse(data);
+    return objective;
+}
+
+void VOZMission::refreshLocs()
+{
+    for (const Shared<Objective>& objective : objectives) {
+        if (const auto themed = objective.as<VOZObjective>()) {
+            themed->formatSymbol();
+            themed->buildLocString("robust_challenges_desc_V2_");
+        }
+    }
 }
 
 bool VOZMission::isCompleteByGame(const std::string& gameKey) const

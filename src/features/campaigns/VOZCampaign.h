@@ -42,7 +42,15 @@ public:
 
 protected:
     Shared<Mission> createMission(const JSON& data) override;
+    void showCampaignComplete(const Shared<JSON>& completion) override;
+    void showMissionComplete(const Shared<JSON>& completion) override;
+    void showTypeComplete(const Shared<JSON>& completion) override;
+    void updateUI(Shared<Dict> args) override;
     void unlockChallengeGame() override;
+
+private:
+    void onTypeComplete(Shared<Dict> args);
+    void showAchievements(const Shared<JSON>& completion, bool didCompleteAll);
 };
 
 } // namespace casino

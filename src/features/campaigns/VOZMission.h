@@ -12,6 +12,11 @@ public:
     bool isFirstTier() const { return !objectives.empty() && objectives.count() < 6; }
     /// Whether this mission's part for one game is done.
     bool isCompleteByGame(const std::string& gameKey) const;
+    /// Writes every goal's description again, as after the game's symbol names have arrived.
+    void refreshLocs();
+
+protected:
+    Shared<Objective> createObjective(const JSON& data) override;
 };
 
 } // namespace casino

@@ -8,6 +8,7 @@
 #include "features/campaigns/VOZCampaign.h"
 #include "features/campaigns/VOZLobbyMVL.h"
 #include "features/campaigns/VOZMission.h"
+#include "features/campaigns/VOZObjective.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LoLaLobby.h"
@@ -15,6 +16,7 @@
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "lobby/options/LobbyOptionButtonVOZGame.h"
+#include "media/text/Localize.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "tests/support/GameTest.h"
@@ -169,6 +171,32 @@ TEST_F(ThemedLobbyTest, TheTiersFollowTheLastThreeMissionsAndALaterMissionCounts
     EXPECT_FALSE(later->isCompleteByGame("cove01"));
     later->objectives[2]->currentAmount = 1;
     EXPECT_FALSE(later->isCompleteByGame("frost01"));
+}
+
+TEST_F(ThemedLobbyTest, AGoalOfSymbolsNamesItsKeyPartByPartAndKeepsItsArgumentsInOrder)
+{
+    struct Case {
+        const char* goal;
+        const char* key;
+        const char* text;
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {R"({"definition":"of_a_kind","symbol_match_count":4,"symbol":"M1","count":3,"games":"candy01"})",
+            "robust_challenges_desc_V2_of_a_kind_{0}_symbol_{1}_plural", "4|M1|candy01", "{0}|{1}|{2}"},
+        {R"({"definition":"symbol_collect","symbol":"M2","reels":"1,3","full_stack":1,"min_wager":500,)"
+         R"("count":1,"games":"cove01"})",
+            "robust_challenges_desc_V2_symbol_collect_{0}_full_stack_min_wager_{1}", "M2|1 and 3|500|cove01",
+            "{0}|{1}|{2}|{3}"},
+    };
+    startToLobby();
+    for (const Case& test : cases) {
+        Localize::addText(test.key, test.pattern);
+        VOZObjective objective;
+        objective.parse(*JSON::parse(test.goal));
+        EXPECT_EQ(objective.locString, test.key);
+        EXPECT_EQ(objective.description, test.text);
+    }
 }
 
 TEST_F(ThemedLobbyTest, ALobbyThatLacksAGameOfTheCampaignEndsItUntilTheNextReset)
