@@ -60,11 +60,13 @@ TEST_F(StartupPartsTest, ManagersStartOnceWhenAllTheyNeedIsComplete)
     add("self", {"self"});
     add("slow", {});
     add("d", {"c", "slow"});
+    expectError("Null depType");
+    add("blank", {""}); // A nameless need is reported and waits for nothing.
 
     graph->StartInitialization();
-    EXPECT_EQ(started, "acslow");
+    EXPECT_EQ(started, "acslowblank");
     graph->InitializationComplete(graph->GetDependencyForType("slow").get());
-    EXPECT_EQ(started, "acslowd");
+    EXPECT_EQ(started, "acslowblankd");
     InitializationManager::resetStaticClassData();
 }
 

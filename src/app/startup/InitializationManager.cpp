@@ -105,6 +105,12 @@ bool InitializationManager::DoAnyTypesDependOnType(const List<std::string>& depT
 bool InitializationManager::isBlocked(const InitializationState& state) const
 {
     for (const std::string& type : state.manager->GetDependencies()) {
+        if (type.empty()) {
+            logError(formatText(
+                "InitializationManager.InitializeUnblockedDependencies(): Null depType in depTypes for {0}:{1}",
+                state.manager->description(), "InitializationState"));
+            continue;
+        }
         const int index = indexOfType(type);
         if (index < 0) {
             logError(
