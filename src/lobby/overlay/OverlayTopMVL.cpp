@@ -5,11 +5,13 @@
 #include "core/scene/CommonEffects.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
+#include "core/text/CommonText.h"
 #include "dialogs/toasters/ProtoToaster.h"
 #include "dialogs/toasters/ToasterManager.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/XPUI.h"
 #include "media/text/Localize.h"
+#include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/templates/Description.h"
@@ -45,16 +47,23 @@ void OverlayTopMVL::describe(Description<OverlayTopMVL>& type)
         .field("giftsButton", &OverlayTopMVL::giftsButton)
         .field("charmsButton", &OverlayTopMVL::charmsButton)
         .field("vipButton", &OverlayTopMVL::vipButton)
+        .field("vipButtonIcon", &OverlayTopMVL::vipButtonIcon)
+        .field("buyCreditsAltButtonCollider", &OverlayTopMVL::buyCreditsAltButtonCollider)
         .field("rainyDayButton", &OverlayTopMVL::rainyDayButton)
         .field("specialOfferUIButton", &OverlayTopMVL::specialOfferUIButton)
         .field("logoButton", &OverlayTopMVL::logoButton)
         .field("saleNotificationTexture", &OverlayTopMVL::saleNotificationTexture)
         .field("saleNotificationSprite", &OverlayTopMVL::saleNotificationSprite)
+        .field("saleNotificationMultiplierSdfText", &OverlayTopMVL::saleNotificationMultiplierSdfText)
         .field("buyCreditsButtonLabel", &OverlayTopMVL::buyCreditsButtonLabel)
+        .field("inboxButton", &OverlayTopMVL::inboxButton)
         .field("hyperEconomyIntroTemplate", &OverlayTopMVL::hyperEconomyIntroTemplate)
+        .field("buyButton", &OverlayTopMVL::buyButton)
         .field("fadePanel", &OverlayTopMVL::fadePanel)
         .field("inboxEffect", &OverlayTopMVL::inboxEffect)
         .field("ballSprite", &OverlayTopMVL::ballSprite)
+        .field("ballcountOnOverlay", &OverlayTopMVL::ballcountOnOverlay)
+        .field("inboxBurst", &OverlayTopMVL::inboxBurst)
         .field("inboxViewposition", &OverlayTopMVL::inboxViewposition);
 }
 
@@ -73,7 +82,8 @@ void OverlayTopMVL::step()
     if (BRAQAction::isSaleActive()) {
         const float pulse = CommonEffects::pulsateBetween(SALE_PULSE_MIN, SALE_PULSE_MAX, SALE_PULSE_SPEED, 0);
         saleNotification->transform()->setLocalScale({pulse, pulse, 1});
-        buyCreditsButton->transform()->setLocalScale({pulse, pulse, 1});
+        if (buyButton)
+            buyButton->transform()->setLocalScale({pulse, pulse, 1});
     }
 }
 
@@ -86,7 +96,7 @@ void OverlayTopMVL::adjustForResolution()
 void OverlayTopMVL::setVIPInfo()
 {
     OverlayTop::setVIPInfo();
-    SafeSet::vipIconLevel(vipButton->componentInChildren<VIPNewIcon>(), SlotsPlayer::instance()->vipNewLevel);
+    SafeSet::vipIconLevel(vipButtonIcon, SlotsPlayer::instance()->vipNewLevel);
 }
 
 void OverlayTopMVL::setButtons(bool isEnabled)
@@ -94,19 +104,26 @@ void OverlayTopMVL::setButtons(bool isEnabled)
     OverlayTop::setButtons(isEnabled);
     for (const Ref<ImageButton>& button : {giftsButton, charmsButton, rainyDayButton, vipButton, specialOfferUIButton})
         button->setClickable(isEnabled);
+    if (buyCreditsAltButtonCollider)
+        buyCreditsAltButtonCollider->setEnabled(isEnabled);
 }
 
 int OverlayTopMVL::updateInboxCount()
 {
     const int count = OverlayTop::updateInboxCount();
+    if (!inboxCountTopSdfText || !inboxCountTopSdfText->sceneObject()->parent())
+        return count;
     showCount(inboxCountTopSdfText, count);
+    if (count > 0 && ballcountOnOverlay)
+        ballcountOnOverlay->setText(CommonText::formatNumber(count));
     return count;
 }
 
 void OverlayTopMVL::setRainyDayVisibility()
 {
-    rainyDayButton->sceneObject()->setActive(RainyDay::shouldShow());
-    giftsButton->sceneObject()->setActive(!RainyDay::shouldShow());
+    const bool isJarShown = RainyDay::shouldShow();
+    rainyDayButton->sceneObject()->setActive(isJarShown);
+    inboxButton->setActive(!isJarShown);
 }
 
 void OverlayTopMVL::setButtonsVisibility()
@@ -124,14 +141,16 @@ void OverlayTopMVL::createHyperEconomyIntro()
 Vec3 OverlayTopMVL::getInboxScreenPostion() const
 {
     const Ref<Camera> camera = WidgetExt::getObjectCamera(sceneObject());
-    return camera ? camera->worldToViewportPoint(giftsButton->transform()->position()) : inboxViewposition;
+    return camera ? camera->worldToViewportPoint(inboxButton->transform()->position()) : inboxViewposition;
 }
 
 void OverlayTopMVL::showGetCharmAnimation()
 {
+    if (!fadePanel || !charmsButton || !inboxEffect || !ballSprite || !inboxBurst)
+        return;
     const bool isRainyDayJarActive = rainyDayButton->sceneObject()->isActiveSelf();
     startRoutine(setRecoverButtons(specialOfferButton->sceneObject()->isActiveSelf(), isRainyDayJarActive));
-    setInBoxEffect(isRainyDayJarActive);
+    startRoutine(setInBoxEffect(isRainyDayJarActive));
     if (const auto charms = charmsButton->component<CharmsOverlayButton>())
         startRoutine(charms->setOpenCloseChestEffect(Charm::isClientEnabled, GET_CHARM_EFFECT_TIME));
 }
@@ -164,10 +183,20 @@ float OverlayTopMVL::scaleAdjust() const
     return 1 / logoButton->transform()->localScale().x;
 }
 
-void OverlayTopMVL::setHomeShown(bool isShown)
+void OverlayTopMVL::showLobbyButton()
 {
-    lobbyButton->sceneObject()->setActive(isShown);
-    logoButton->setActive(!isShown);
+    lobbyButton->sceneObject()->parent()->setActive(true);
+    logoButton->setActive(false);
+}
+
+void OverlayTopMVL::hideLobbyButton()
+{
+    const Ref<SceneObject> holder =
+        lobbyButton && lobbyButton->sceneObject() ? lobbyButton->sceneObject()->parent() : nullptr;
+    if (!holder || !logoButton)
+        return;
+    holder->setActive(false);
+    logoButton->setActive(true);
 }
 
 void OverlayTopMVL::showCharmsOrVip(bool hasRoom)
@@ -181,13 +210,14 @@ void OverlayTopMVL::setBuyButtonText()
     buyCreditsButtonLabel->setText(Localize::textUpper(BRAQAction::isSaleActive() ? "sale" : "buy_chips"));
 }
 
-void OverlayTopMVL::setInBoxEffect(bool isRainyDayJarActive)
+Routine OverlayTopMVL::setInBoxEffect(bool isRainyDayJarActive)
 {
     if (isRainyDayJarActive) {
         rainyDayButton->sceneObject()->setActive(false);
         SafeSet::sceneObjectListActive({fadePanel, inboxEffect}, true);
     }
     Tween::scaleTo(ballSprite->sceneObject(), Vec3{0.6f, 0.8f, 1}, {.time = 1.5f, .ease = Ease::OutBounce});
+    co_yield nextFrame;
 }
 
 Routine OverlayTopMVL::setRecoverButtons(bool isLiveSpecialOfferButton, bool isRainyDayJarActive)
@@ -197,10 +227,13 @@ Routine OverlayTopMVL::setRecoverButtons(bool isLiveSpecialOfferButton, bool isR
     co_yield WaitSeconds{GET_CHARM_EFFECT_TIME};
 
     specialOfferButton->sceneObject()->setActive(isLiveSpecialOfferButton);
-    ballSprite->setLocalScale({0.4f, 0.55f, 1});
-    SafeSet::sceneObjectListActive({fadePanel, inboxEffect}, false);
-    if (isRainyDayJarActive)
-        setRainyDayVisibility();
+    if (ballSprite)
+        ballSprite->setLocalScale({0.4f, 0.55f, 1});
+    SafeSet::sceneObjectActive(fadePanel, false);
+    if (isRainyDayJarActive) {
+        rainyDayButton->sceneObject()->setActive(true);
+        inboxButton->setActive(false);
+    }
     ToasterManager::addToaster(ToasterType::GENERIC, Dict::create(D::TITLE, Localize::text("your_charm_saved")));
 }
 

@@ -12,11 +12,13 @@ class RichText;
 class Sprite;
 class Texture;
 class TextureWidget;
+class TouchArea;
 } // namespace platform
 
 namespace casino {
 
 class Dict;
+class VIPNewIcon;
 
 /// The top bar with a logo, an inbox, and one place that the offer, charms and VIP buttons share.
 class OverlayTopMVL : public OverlayTop {
@@ -27,8 +29,8 @@ public:
     void step() override;
     void adjustForResolution() override;
 
-    void showLobbyButton() override { setHomeShown(true); }
-    void hideLobbyButton() override { setHomeShown(false); }
+    void showLobbyButton() override;
+    void hideLobbyButton() override;
     void setupSaleNotification() override { setBuyButtonText(); }
 
     void setVIPInfo() override;
@@ -49,26 +51,36 @@ protected:
     float scaleAdjust() const override;
 
 private:
-    void setHomeShown(bool isShown);
     void showCharmsOrVip(bool hasRoom);
     void setBuyButtonText();
-    void setInBoxEffect(bool isRainyDayJarActive);
+    Routine setInBoxEffect(bool isRainyDayJarActive);
     Routine setRecoverButtons(bool isLiveSpecialOfferButton, bool isRainyDayJarActive);
 
     Ref<RichText> inboxCountTopSdfText;
     Ref<ImageButton> giftsButton;
     Ref<ImageButton> charmsButton;
     Ref<ImageButton> vipButton;
+    Ref<VIPNewIcon> vipButtonIcon;
+    /// A second place to tap for the buy button.
+    Ref<TouchArea> buyCreditsAltButtonCollider;
     Ref<ImageButton> rainyDayButton;
     Ref<ImageButton> specialOfferUIButton;
     Ref<SceneObject> logoButton;
     Ref<TextureWidget> saleNotificationTexture;
     Ref<Sprite> saleNotificationSprite;
+    /// Filled by whoever offers the sale; the bar only carries it.
+    Ref<RichText> saleNotificationMultiplierSdfText;
     Ref<RichText> buyCreditsButtonLabel;
+    /// Gives way to the rainy-day jar while its offer runs.
+    Ref<SceneObject> inboxButton;
     Ref<SceneObject> hyperEconomyIntroTemplate;
+    /// The whole buy button, which pulses with the sale badge. Not every bar has one.
+    Ref<SceneObject> buyButton;
     Ref<SceneObject> fadePanel;
     Ref<SceneObject> inboxEffect;
     Ref<Transform> ballSprite;
+    Ref<RichText> ballcountOnOverlay;
+    Ref<SceneObject> inboxBurst;
     Vec3 inboxViewposition{0.9f, 1, 0};
 };
 
