@@ -52,6 +52,29 @@ TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
     EXPECT_GT(templates, 0);
 }
 
+TEST_F(TemplateContentTest, EveryDialogFitsTheNarrowestScreen)
+{
+    // The interface is 1536 units high on every screen, so a 4:3 screen is the narrowest at 2048 units across.
+    constexpr float halfScreen = 1536 * 4.0f / 3 / 2;
+    // The window's close button sits 35 units in from the corner and is 150 units across.
+    constexpr float closeReach = -35 + 150 / 2.0f;
+
+    int dialogs = 0;
+    for (const std::string& file : Files::filesBelow(Resources::folder())) {
+        if (!file.ends_with(".json"))
+            continue;
+        const std::string path = file.substr(0, file.rfind('.'));
+        const DataNode& data = *Resources::data(path);
+        const DataNode& size = data["with"]["size"];
+        if (data["extends"].asString() != "kit/dialog" || !size.isArray())
+            continue;
+        ++dialogs;
+        const bool hasClose = !data["with"].has("close") || !data["with"]["close"].asString().empty();
+        EXPECT_LE(size[0].asFloat() / 2 + (hasClose ? closeReach : 0), halfScreen) << path;
+    }
+    EXPECT_GT(dialogs, 10);
+}
+
 TEST_F(TemplateContentTest, Preview)
 {
     const char* path = std::getenv("CASINO_PREVIEW");
