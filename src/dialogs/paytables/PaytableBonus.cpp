@@ -33,9 +33,12 @@ void PaytableBonus::init(const std::string& gameKey, const std::string& bonusGam
     }
 
     icon->sceneObject()->setActive(false);
-    const std::string fileName = splitAny(bonus->paytableImage, "/\\").back();
-    SlotResourceMap::createPaytableImage(gameKey, split(fileName, '.').front() + PAYTABLE_IMAGE_POSTFIX,
-        {this, &PaytableBonus::gamePicLoaded}, {this, &PaytableBonus::gamePicFailed});
+    // A bonus without a picture of its own keeps the page's stand-in picture, and there is nothing to look for.
+    if (!bonus->paytableImage.empty()) {
+        const std::string fileName = splitAny(bonus->paytableImage, "/\\").back();
+        SlotResourceMap::createPaytableImage(gameKey, split(fileName, '.').front() + PAYTABLE_IMAGE_POSTFIX,
+            {this, &PaytableBonus::gamePicLoaded}, {this, &PaytableBonus::gamePicFailed});
+    }
     title->setText(bonus->name);
     description->setText(bonus->description);
 }
