@@ -297,7 +297,9 @@ bool BonusGameManager::bringBonusIntoView()
 
     adopt(bonusSceneObject);
     CommonSceneObject::restoreCameraLayerMap(bonusGameCameraLayerMap, bonusSceneObject);
-    DisposableObject::registerObject(bonusSceneObject);
+    // A free-spins game is a reel game on the bonus's own object, and has registered it already.
+    if (!DisposableObject::isRegistered(bonusSceneObject))
+        DisposableObject::registerObject(bonusSceneObject);
     return true;
 }
 

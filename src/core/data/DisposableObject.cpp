@@ -21,6 +21,11 @@ void DisposableObject::registerObject(const Ref<SceneObject>& go)
         registered.push_back(go);
 }
 
+bool DisposableObject::isRegistered(const Ref<SceneObject>& go)
+{
+    return registered.contains(go);
+}
+
 void DisposableObject::sceneCleanup()
 {
     for (const Ref<SceneObject>& object : std::exchange(registered, {}))

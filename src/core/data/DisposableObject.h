@@ -8,6 +8,7 @@ namespace casino {
 class DisposableObject {
 public:
     static void registerObject(const Ref<SceneObject>& go);
+    static bool isRegistered(const Ref<SceneObject>& go);
     static void sceneCleanup();
     static void resetStaticClassData();
 };
