@@ -53,6 +53,7 @@
 #include "slots/games/cascade/TumbleSlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/LogRecorder.h"
 
 #include <random>
 
@@ -368,10 +369,16 @@ TEST_F(MachinePlayTest, ABetThatCannotBePaidIsNotTaken)
 TEST_F(MachinePlayTest, ThePayTableOpensAndTheLobbyIsOneTapAway)
 {
     enter("nile01");
+    LogRecorder log;
     tap("Bar/Paytable");
     seconds(2);
     screenshot("paytable.png");
     EXPECT_TRUE(Dialog::isShowing());
+    tap("Paytables/Next");
+    seconds(1);
+    screenshot("paytable_bonus.png");
+    EXPECT_EQ(log.take().find("Failed to load"), std::string::npos)
+        << "A bonus without a picture of its own looks for none.";
     closeDialogs();
     Overlay::instance()->top->clickLobbyButton();
     reachLobby();
@@ -385,9 +392,11 @@ TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
     enter("orchard01");
     tap("Bet Up");
     server.force("orchard01", "orchard01_free_spins");
+    LogRecorder log;
     tap("Go/Spin");
     waitFor(
         "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    EXPECT_EQ(log.take().find("already registered"), std::string::npos) << "The free spins are cleaned up once.";
     seconds(9);
     screenshot("free_spins.png");
 
