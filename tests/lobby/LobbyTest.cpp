@@ -17,6 +17,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/Format.h"
+#include "platform/input/RawInput.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
@@ -200,6 +201,27 @@ TEST_F(LobbyTest, DragScrollsWithoutLaunchingAndThePlaceIsKept)
     MainLobby::refresh(nullptr);
     reachLobby();
     EXPECT_NEAR(MainLobby::jxt()->scroller->normalizedScroll(), place, 0.001f);
+}
+
+TEST_F(LobbyTest, TheMouseWheelScrollsTheListUnderIt)
+{
+    serveCopies(60);
+    enterLobby();
+    const Ref<ListScroller> scroller = MainLobby::jxt()->scroller;
+    const float top = scroller->normalizedScroll();
+    RawInput::injectTouchMove({Screen::width() * 0.4f, Screen::height() * 0.5f});
+    RawInput::injectScroll({0, -2});
+    frames(3);
+    const float scrolled = scroller->normalizedScroll();
+    EXPECT_LT(scrolled, top) << "Turning the wheel towards the player shows the machines below.";
+
+    RawInput::injectScroll({0, 1});
+    frames(3);
+    EXPECT_GT(scroller->normalizedScroll(), scrolled);
+    RawInput::injectScroll({0, 40});
+    frames(3);
+    EXPECT_NEAR(scroller->normalizedScroll(), top, 0.001f) << "The list stops at its top.";
+    EXPECT_TRUE(GameState::isMainLobby());
 }
 
 TEST_F(LobbyTest, TapsLeadIntoTheMachineAndBack)

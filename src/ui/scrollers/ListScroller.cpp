@@ -6,11 +6,13 @@
 #include "dialogs/DialogBase.h"
 #include "platform/base/Delegate.h"
 #include "platform/engine/Time.h"
+#include "platform/input/RawInput.h"
 #include "platform/math/Scalar.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/UiCamera.h"
 #include "slots/engine/SwipeArea.h"
 #include "ui/WidgetExt.h"
 #include "ui/scrollers/ListScrollerSpacer.h"
@@ -34,6 +36,8 @@ constexpr float SEEN_AHEAD = 1;
 constexpr float RESTING_PIXELS = 2;
 constexpr float DECAY_INTERVAL = 0.1f;
 constexpr float DECAY_FACTOR = 0.75f;
+/// In viewport sizes: how far one notch of a mouse wheel moves the list.
+constexpr float WHEEL_NOTCH = 0.25f;
 
 void showSpacers(const Ref<SceneObject>& panel, bool isMeasuring)
 {
@@ -279,7 +283,7 @@ void ListScroller::update()
     noticeDrag();
     if (isDragging)
         followDrag();
-    else
+    else if (!followWheel())
         glide();
 
     if (std::abs(refreshPos - listPosCoord()) > visibleSize())
@@ -311,6 +315,27 @@ void ListScroller::followDrag()
     const float lastStep = touchPos() - lastTouchPos;
     momentum = std::abs(lastStep) > RESTING_PIXELS ? lastStep : touchPos() - beforeLastTouchPos;
     setScroll(dragDistance() / WidgetExt::pixelFactor() + touchScrollPos);
+}
+
+bool ListScroller::followWheel()
+{
+    const float notches = RawInput::scrollDelta().y;
+    if (notches == 0 || !ScrollerInput::reaches(dialog) || !isUnderMouse())
+        return false;
+    momentum = 0;
+    // A notch towards the player brings up what lies below, or to the right of, the view.
+    setScroll(scrollPos() + (isHorizontal ? notches : -notches) * visibleSize() * WHEEL_NOTCH);
+    return true;
+}
+
+bool ListScroller::isUnderMouse() const
+{
+    for (Ref<SceneObject> object = UiCamera::hitTest(RawInput::mousePosition()).object; object;
+        object = object->parent()) {
+        if (object == sceneObject())
+            return true;
+    }
+    return false;
 }
 
 void ListScroller::glide()

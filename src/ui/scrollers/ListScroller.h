@@ -94,6 +94,9 @@ private:
     float aheadOf(const Item& item) const;
     void noticeDrag();
     void followDrag();
+    /// Scrolls by the mouse wheel when the mouse rests on the list; false when the wheel did nothing.
+    bool followWheel();
+    bool isUnderMouse() const;
     void glide();
 
     OrderedMap<Ref<SceneObject>, List<Ref<SceneObject>>> panelPool;
