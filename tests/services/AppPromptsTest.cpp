@@ -1,7 +1,9 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/collections/Dict.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "features/friends/MissingFriendsWarning.h"
 #include "features/friends/SocialMember.h"
 #include "media/audio/Audio.h"
 #include "platform/device/OtherApps.h"
@@ -157,6 +159,23 @@ TEST_F(AppPromptsTest, InstalledAppsAreCountedAsTheyComeAndGo)
         << "A disabled app is gone; one that stays keeps the id it was first found by.";
     EXPECT_TRUE(AppsManager::isBundleIdInstalled("example.luckyreels.pqn"));
     EXPECT_FALSE(AppsManager::isBundleIdInstalled("example.luckyreels.mvl"));
+}
+
+TEST_F(AppPromptsTest, TheMissingFriendsWarningOpensTheApplicationsPage)
+{
+    startToLobby();
+    Settings::setInt("warningSkipsWhenFriendsMissing", 3);
+    MissingFriendsWarning::quitDialogCallback(Dict::create(D::ANSWER, std::string("no")));
+    EXPECT_TRUE(ExternalLinks::opened().empty());
+    EXPECT_EQ(Settings::getInt("warningSkipsWhenFriendsMissing"), 3) << "Closing the warning keeps the countdown.";
+
+    MissingFriendsWarning::quitDialogCallback(Dict::create(D::ANSWER, std::string("1")));
+    EXPECT_EQ(Settings::getInt("warningSkipsWhenFriendsMissing"), 0);
+    EXPECT_TRUE(ExternalLinks::opened().empty());
+
+    MissingFriendsWarning::quitDialogCallback(Dict::create(D::ANSWER, std::string("2")));
+    ASSERT_EQ(ExternalLinks::opened().size(), 1u);
+    EXPECT_EQ(ExternalLinks::opened().back(), Glb::FACEBOOK_LINK_APPLICATIONS);
 }
 
 } // namespace
