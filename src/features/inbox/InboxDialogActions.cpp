@@ -33,8 +33,10 @@
 #include "services/notifications/NotificationAction.h"
 #include "services/notifications/NotificationManager.h"
 #include "store/charms/Charm.h"
+#include "store/charms/CharmInfoDialog.h"
 #include "store/charms/CharmMOTDDialog.h"
 #include "store/charms/CharmWonDialog.h"
+#include "store/charms/CharmsLegendDialog.h"
 #include "store/rewards/Gifts.h"
 #include "store/rewards/InviteRewards.h"
 #include "store/vip/VIPLevel.h"
@@ -219,7 +221,7 @@ void InboxDialog::acceptFreeSpins(Shared<InboxItem> entry)
 
 void InboxDialog::viewCharm(Shared<InboxItem> entry)
 {
-    // TODO(charms): show the charm's information dialog.
+    CharmInfoDialog::showDialog(entry);
 }
 
 void InboxDialog::helpFriend(Shared<InboxItem> entry)
@@ -483,7 +485,7 @@ void InboxDialog::charmsLegendClicked()
 {
     if (charmsLegendButton)
         charmsLegendButton->setClickable(false);
-    // TODO(charms): show the charms legend, which switches the button back on as it closes.
+    CharmsLegendDialog::showDialog();
 }
 
 void InboxDialog::charmsLearnMoreClicked()
