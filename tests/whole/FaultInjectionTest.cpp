@@ -3,6 +3,7 @@
 #include "platform/net/WebRequest.h"
 #include "tests/support/WholeGameTest.h"
 
+#include <cstdio>
 #include <random>
 
 namespace casino {
@@ -124,6 +125,7 @@ TEST_P(FaultInjectionTest, BreakingAnyRequestOfAVisitLeavesAPlayableGameWithTheS
 {
     const int total = countRequests();
     ASSERT_GT(total, 5);
+    std::printf("A visit makes %d requests.\n", total);
     for (int broken : requestsToBreak(total, GetParam())) {
         breakVisitAt(broken, GetParam());
         if (HasFailure())

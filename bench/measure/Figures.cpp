@@ -1,0 +1,73 @@
+#include "bench/measure/Figures.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace casino::measure {
+
+namespace {
+
+platform::List<Figure>& table()
+{
+    static platform::List<Figure> figures;
+    return figures;
+}
+
+double statusMiB(const char* field)
+{
+    for (const std::string& line : platform::split(platform::Files::read("/proc/self/status").value_or(""), '\n')) {
+        if (line.starts_with(field))
+            return std::atof(line.c_str() + std::string_view(field).size()) / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+void record(Figure figure)
+{
+    std::printf("measured: %s = %.2f %s\n", figure.what.c_str(), figure.value, figure.unit.c_str());
+    table().push_back(std::move(figure));
+}
+
+void printFigures()
+{
+    std::printf("\n%-62s %12s %10s  %s\n", "", "figure", "goal", "");
+    for (const Figure& figure : table()) {
+        const bool isMet = figure.value <= figure.goal;
+        std::printf("%-62s %8.2f %-3s %6.2f %-3s %s%s%s\n", figure.what.c_str(), figure.value, figure.unit.c_str(),
+            figure.goal, figure.unit.c_str(), isMet ? "met" : "MISSED", figure.note.empty() ? "" : "  ",
+            figure.note.c_str());
+    }
+}
+
+double percentile(platform::List<double> samples, double fraction)
+{
+    if (samples.empty())
+        return 0;
+    std::ranges::sort(samples);
+    const auto place = static_cast<int>(fraction * (samples.count() - 1) + 0.5);
+    return samples[std::clamp(place, 0, samples.count() - 1)];
+}
+
+double peakResidentMiB()
+{
+    return statusMiB("VmHWM:");
+}
+
+double residentMiB()
+{
+    return statusMiB("VmRSS:");
+}
+
+double heapInUseMiB()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
+} // namespace casino::measure

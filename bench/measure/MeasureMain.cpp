@@ -1,0 +1,17 @@
+// Measures the game against its goals and prints the table: `./check bench` runs it on the release build.
+#include "bench/measure/Figures.h"
+#include "bench/measure/StartupRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--startup")
+        return casino::measure::runStartup(argv[2]);
+    testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    casino::measure::printFigures();
+    return status;
+}

@@ -1,0 +1,186 @@
+// The figures of play: taps, frames, draw calls and memory, measured on the game's own virtual clock.
+#include "app/player/SlotsPlayer.h"
+#include "bench/measure/Figures.h"
+#include "bench/measure/StartupRun.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButton.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "platform/render/backend/Canvas.h"
+#include "platform/render/backend/ScenePainter.h"
+#include "tests/support/WholeGameTest.h"
+
+#include <chrono>
+#include <thread>
+
+namespace casino::measure {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+class PlayFigures : public WholeGameTest {
+public:
+    /// One frame, as SceneTest runs it, with its parts timed. The wait for the network is not part of a frame.
+    void timedFrame(bool isPainted)
+    {
+        while (engine().isBusy())
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        clock.advance(frameSeconds);
+        const Clock::time_point start = Clock::now();
+        engine().frame();
+        const double update = millisecondsSince(start);
+        const Clock::time_point listed = Clock::now();
+        collectScene(list);
+        list.clear();
+        updateAndList.push_back(update + millisecondsSince(listed));
+        if (!isPainted)
+            return;
+        const Clock::time_point painted = Clock::now();
+        paintScene(canvas);
+        wholeFrame.push_back(update + millisecondsSince(painted));
+        drawCalls.push_back(canvas.batchCount());
+    }
+
+    /// Spins and waits for the machine, timing each frame; dialogs on the way are closed untimed.
+    void timedSpin(bool isPainted)
+    {
+        tap("Go/Spin");
+        while (!isMachineIdle() || Dialog::isShowing()) {
+            if (Dialog::isShowing())
+                closeDialogs();
+            else
+                timedFrame(isPainted);
+        }
+    }
+
+    void noLevelUps() { server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})")); }
+
+    void richPlayer()
+    {
+        startToLobby();
+        server.setCredits(1'000'000'000'000);
+        restartEngine();
+        startToLobby();
+    }
+
+    DrawList list;
+    Canvas canvas{Screen::defaultSize};
+    List<double> updateAndList;
+    List<double> wholeFrame;
+    List<double> drawCalls;
+};
+
+TEST(StartupFigures, FromProcessStartToFirstFrameAndLobby)
+{
+    const std::string folder = Files::makeTemporaryFolder().value();
+    const StartupTimes newPlayer = measureStartup(folder);
+    const StartupTimes returning = measureStartup(folder);
+    Files::removeFolder(folder);
+    record({"process start to first frame", returning.firstFrame, 200, "ms",
+        formatText("new player {0:F0} ms; software canvas, no window", newPlayer.firstFrame)});
+    record({"process start to a lobby that takes taps, returning player", returning.lobby, 2000, "ms",
+        formatText("new player {0:F0} ms; {1} frames, {2:F1} ms each", newPlayer.lobby, returning.frames,
+            (returning.lobby - returning.firstFrame) / std::max(1, returning.frames))});
+    EXPECT_GT(returning.lobby, 0);
+}
+
+TEST_F(PlayFigures, TapOnATileToAMachineThatTakesASpin)
+{
+    startToLobby();
+    closeDialogs();
+    // The first tile on the screen, as a player would tap.
+    Ref<SceneObject> tile;
+    waitFor("a tile on the screen", [&] {
+        for (const std::string& key : server.machineKeys()) {
+            const Shared<LobbyOption> option = LobbyOption::activeGameOption(key);
+            if (option && option->button && canTap(option->button->sceneObject()))
+                tile = option->button->sceneObject();
+        }
+        return static_cast<bool>(tile);
+    });
+    const double virtualStart = clock.elapsedSeconds();
+    const Clock::time_point start = Clock::now();
+    tap(tile);
+    double beyond = 0;
+    while (!isMachineIdle()) {
+        const Clock::time_point frameStart = Clock::now();
+        frames();
+        beyond += std::max(0.0, millisecondsSince(frameStart) - frameSeconds * 1000);
+    }
+    record({"tap on a tile to a machine that takes a spin, beyond the waits", beyond, 150, "ms",
+        formatText("{0:F2} s of described waits; {1:F0} ms in all", clock.elapsedSeconds() - virtualStart,
+            millisecondsSince(start))});
+}
+
+TEST_F(PlayFigures, FramesDuringSpinsAndWins)
+{
+    noLevelUps();
+    richPlayer();
+    openMachine(machine);
+    waitUntilIdle();
+    for (int i = 0; i < 16; ++i) {
+        server.force(machine, i % 4 == 3 ? "big_win" : "win");
+        timedSpin(true);
+    }
+    record({"update and draw list of a frame in spins and wins, median", percentile(updateAndList, 0.5), 1, "ms",
+        formatText("{0} frames", updateAndList.count())});
+    record({"update and draw list of a frame in spins and wins, 99th pct", percentile(updateAndList, 0.99), 4, "ms"});
+    record({"draw calls in a spin, most in a frame", percentile(drawCalls, 1), 40, "",
+        formatText("median {0:F0}", percentile(drawCalls, 0.5))});
+    record({"a whole frame at 1280x720 on the software renderer, median", percentile(wholeFrame, 0.5), 16, "ms",
+        formatText("99th percentile {0:F1} ms", percentile(wholeFrame, 0.99))});
+    record({"peak memory on the software renderer, stand-in included", peakResidentMiB(), 120, "MiB",
+        "the measuring process, after the tests above"});
+}
+
+TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
+{
+    noLevelUps();
+    richPlayer();
+    openMachine(machine);
+    waitUntilIdle();
+    frameSeconds = 1.0 / 20;
+    double atSpin200 = 0;
+    double residentAt200 = 0;
+    for (int spin = 1; spin <= 2000 && !HasFailure(); ++spin) {
+        timedSpin(false);
+        if (spin == 200)
+            atSpin200 = heapInUseMiB(), residentAt200 = residentMiB();
+    }
+    record({"growth of the heap from spin 200 to spin 2,000", (heapInUseMiB() / atSpin200 - 1) * 100, 2, "%",
+        formatText("{0:F1} to {1:F1} MiB; resident {2:F1} to {3:F1} MiB", atSpin200, heapInUseMiB(), residentAt200,
+            residentMiB())});
+}
+
+TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
+{
+    noLevelUps();
+    startToLobby();
+    const auto visit = [this] {
+        openMachine(machine);
+        returnToLobby();
+    };
+    for (int i = 0; i < 5; ++i)
+        visit();
+    const double before = heapInUseMiB();
+    const double residentBefore = residentMiB();
+    for (int i = 0; i < 100 && !HasFailure(); ++i)
+        visit();
+    record({"growth of the heap over 100 visits to machines", (heapInUseMiB() / before - 1) * 100, 2, "%",
+        formatText("{0:F1} to {1:F1} MiB; resident {2:F1} to {3:F1} MiB", before, heapInUseMiB(), residentBefore,
+            residentMiB())});
+}
+
+} // namespace
+} // namespace casino::measure

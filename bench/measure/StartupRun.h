@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace casino::measure {
+
+/// Starts the game as the program does, on a software canvas in place of a window, and prints the steady clock's
+/// time in nanoseconds at its first frame and once its lobby takes taps. Plays as a guest if it is asked.
+int runStartup(const std::string& dataFolder);
+
+/// Runs this program again with runStartup(), and gives the milliseconds from the moment before it was started to
+/// each of the two moments.
+struct StartupTimes {
+    double firstFrame = 0;
+    double lobby = 0;
+    /// Frames drawn on the way to the lobby.
+    int frames = 0;
+};
+StartupTimes measureStartup(const std::string& dataFolder);
+
+} // namespace casino::measure
