@@ -11,6 +11,8 @@
 #include "standin/protocol/Gateway.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 namespace standin {
 
@@ -31,6 +33,12 @@ const DataNode& settingsOf(World& world)
 std::string firstNameOf(const std::string& name)
 {
     return name.substr(0, name.find(' '));
+}
+
+std::string lastNameOf(const std::string& name)
+{
+    const size_t space = name.find(' ');
+    return space == std::string::npos ? std::string() : name.substr(space + 1);
 }
 
 } // namespace
@@ -188,10 +196,76 @@ DataNode share(World& world, const Request& request, const DataNode& body)
     return DataNode::object({{"post_id", nextObjectId(world)}});
 }
 
+/// The player's names come from the network's profile, so that a connected player is not taken for a guest.
 void addUserId(Player& player, DataNode& login)
 {
-    if (NetworkUsers::isOn(player, socialNetwork))
-        login["init"]["fb_id"] = NetworkUsers::userIdOf(player);
+    if (!NetworkUsers::isOn(player, socialNetwork))
+        return;
+    login["init"]["fb_id"] = NetworkUsers::userIdOf(player);
+    const std::string name = NetworkUsers::nameOf(player);
+    login["player"]["first_name"] = firstNameOf(name);
+    login["player"]["last_name"] = lastNameOf(name);
+}
+
+/// The name of anyone whom the network knows, friend or user; empty for a stranger.
+std::string nameOfMember(World& world, const std::string& id)
+{
+    for (const bool play : {true, false}) {
+        for (const DataNode& person : friendsWho(world, play)) {
+            if (person["id"].asString() == id)
+                return person["name"].asString();
+        }
+    }
+    if (std::optional<Player> user = NetworkUsers::find(world, socialNetwork, id))
+        return NetworkUsers::nameOf(*user);
+    return {};
+}
+
+/// A face on a coloured disc, its colours and hair chosen by the id, so that each member keeps one look.
+std::string pictureOf(const std::string& id)
+{
+    static constexpr std::array backgrounds{
+        "#7e57c2", "#26a69a", "#ef6c00", "#1e88e5", "#d81b60", "#43a047", "#8d6e63"};
+    static constexpr std::array skins{"#f6d7b0", "#e8b98a", "#c68c5a", "#8d5a3b", "#f1c6a1"};
+    static constexpr std::array hairs{"#2b1b12", "#6d3b1f", "#d9a441", "#a33b20", "#3b3b3b"};
+    static constexpr std::array hairStyles{
+        "M26 46 C26 22 74 22 74 46 C70 34 30 34 26 46 Z",
+        "M24 50 C20 18 80 18 76 50 C74 40 66 30 50 30 C34 30 26 40 24 50 Z",
+        "M28 44 C30 24 70 24 72 44 L72 62 C70 50 68 40 50 38 C32 40 30 50 28 62 Z",
+        "M30 40 C34 26 66 26 70 40 C60 34 40 34 30 40 Z M44 24 C46 16 56 16 58 24 Z",
+    };
+    const uint32_t hash = crc32Of(id);
+    const auto pick = [&](const auto& choices, int shift) { return choices[(hash >> shift) % choices.size()]; };
+    return formatText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+        R"(<circle cx="50" cy="50" r="50" fill="{0}"/>)"
+        R"(<path d="M18 100 C18 72 82 72 82 100 Z" fill="#ffffff" fill-opacity="0.85"/>)"
+        R"(<circle cx="50" cy="48" r="22" fill="{1}"/>)"
+        R"(<path d="{3}" fill="{2}"/>)"
+        R"(<circle cx="42" cy="50" r="2.6" fill="#2b1b12"/><circle cx="58" cy="50" r="2.6" fill="#2b1b12"/>)"
+        R"(<path d="M42 58 C46 63 54 63 58 58" stroke="#2b1b12" stroke-width="2.4" fill="none"/>)"
+        R"(</svg>)",
+        pick(backgrounds, 0), pick(skins, 5), pick(hairs, 10), pick(hairStyles, 15));
+}
+
+/// "<id>" gives the member's names, "<id>/picture" the picture; a version such as "v12.0/" may come first.
+Response graphObject(World& world, const Request& request)
+{
+    constexpr std::string_view prefix = "/graph/";
+    List<std::string> parts = split(request.path.substr(prefix.size()), '/');
+    if (parts.count() > 1 && parts[0].size() > 1 && parts[0][0] == 'v' && std::isdigit(parts[0][1]))
+        parts.removeAt(0);
+    const std::string id = parts.empty() ? std::string() : parts[0];
+    const bool isUserId = !id.empty() && std::ranges::all_of(id, [](char c) { return std::isdigit(c) != 0; });
+    // As on the real network, every user has a picture, but only friends and players give their names.
+    if (parts.count() == 2 && parts[1] == "picture" && isUserId)
+        return {.body = pictureOf(id), .contentType = "image/svg+xml"};
+    const std::string name = nameOfMember(world, id);
+    if (name.empty() || parts.count() != 1)
+        throw Refusal("Unknown object.", Refusal::notFound);
+    const DataNode names = DataNode::object(
+        {{"id", id}, {"name", name}, {"first_name", firstNameOf(name)}, {"last_name", lastNameOf(name)}});
+    return {.body = names.toText(), .contentType = "application/json"};
 }
 
 } // namespace
@@ -202,6 +276,7 @@ STANDIN_FEATURE(SocialNetwork)
     registry.service("network/graph", answerQuery);
     registry.service("network/request", sendRequest);
     registry.service("network/share", share);
+    registry.get("/graph/*", graphObject);
     registry.loginData.push_back(addUserId);
 }
 

@@ -9,6 +9,7 @@
 #include "core/time/GameTimerRange.h"
 #include "dialogs/prompts/SoftwareUpdateDialog.h"
 #include "features/dailybonus/CollectBonusDialog.h"
+#include "features/friends/FacebookMember.h"
 #include "features/levelup/FTUEGameUnlockDialog.h"
 #include "features/promotions/CarouselData.h"
 #include "features/promotions/MOTDFramework.h"
@@ -67,6 +68,7 @@ void readStaticDataBases(const JSON& data)
     CarouselData::versionUrl = data.getString("mlcs_url", badUrl);
     LoLa::versionUrl = data.getString("lola_url", badUrl);
     SlotGameData::dataVersion = data.getString("data_version", "0");
+    FacebookMember::graphEndpoint = data.getString("social_graph_url");
 }
 
 void readPushPromptLimits(const JSON& data)

@@ -4,14 +4,15 @@
 #include "core/data/PlayerResource.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
-#include "dialogs/DialogBase.h"
 #include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/templates/Description.h"
+#include "platform/text/Font.h"
 #include "platform/text/RichText.h"
+#include "platform/text/Typeface.h"
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 
@@ -67,6 +68,22 @@ std::string FacebookFriendInfo::shortenName(const std::string& name)
             word = word.substr(0, 1) + ".";
     }
     return join(words, " ");
+}
+
+bool FacebookFriendInfo::canDraw(const Ref<RichText>& label, const std::string& text)
+{
+    const Shared<Font> font = label->font();
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t start = position;
+        const char32_t codePoint = nextCodePoint(text, position);
+        // Joiners and variation selectors shape the characters beside them and have no glyph of their own.
+        if (codePoint < 0x20 || codePoint == 0x200D || (codePoint >= 0xFE00 && codePoint <= 0xFE0F))
+            continue;
+        if (!font->glyph(std::string_view(text).substr(start, position - start)).typeface.provides(codePoint))
+            return false;
+    }
+    return true;
 }
 
 std::string FacebookFriendInfo::creditsText() const
@@ -134,7 +151,8 @@ Routine FacebookFriendInfo::showMember(Shared<SocialMember> value)
         }
         if (!didChoose)
             name = nameOf(value);
-        // TODO(friends): empty a name that the label's font cannot draw.
+        if (!canDraw(nameSdfText, name))
+            name.clear();
         if (name.empty()) {
             value->firstName = value->anonymousNonFriendName();
             name = value->firstName;
@@ -146,7 +164,7 @@ Routine FacebookFriendInfo::showMember(Shared<SocialMember> value)
     const std::string previousId = previous ? previous->id : "-1";
     if (image && value->id != previousId) {
         if (const Shared<Texture>& fallback = value->isFemale ? defaultFemale : defaultMale)
-            DialogBase::textureToRenderer(image, fallback);
+            value->applyTextureToRenderer(fallback, image);
         if (value->id != "-1")
             co_yield StartCoroutine(value->setPicOnRenderer(image));
     }

@@ -35,6 +35,8 @@ public:
     static std::string removeLastFromNames(const std::string& names);
     /// A long name has its long words cut to an initial.
     static std::string shortenName(const std::string& name);
+    /// Whether the label's fonts hold every character of the text.
+    static bool canDraw(const Ref<RichText>& label, const std::string& text);
 
     Ref<RichText> nameSdfText;
     NameFormat nameFormat = NameFormat::FIRST_AND_LAST;

@@ -7,7 +7,11 @@
 #include "features/friends/GoogleMember.h"
 #include "lobby/MainLobby.h"
 #include "platform/base/Format.h"
+#include "platform/net/WebRequest.h"
+#include "sdk/analytics/Crittercism.h"
+#include "sdk/analytics/StatsManager.h"
 #include "sdk/services/QorvexConstants.h"
+#include "sdk/services/QorvexConstantsGame.h"
 
 namespace casino {
 
@@ -76,6 +80,28 @@ std::string FacebookMember::firstNameLastInitial() const
     return showsAnonymousName() ? anonymousName() : CommonText::firstNameLastInitial(firstName, lastName);
 }
 
+Routine FacebookMember::requestName()
+{
+    if (didFailNameRequest)
+        co_return;
+    const std::string url = graphEndpoint + sdk::QorvexConstants::FbGraphVersion + id;
+    const Shared<WebRequest> request = WebRequest::get(url);
+    co_yield request;
+    if (request->failed()) {
+        logError("Error requesting facebook info: " + request->error() + "\n" + url);
+        didFailNameRequest = true;
+        co_return;
+    }
+    const Shared<JSON> names = JSON::parse(request->text());
+    if (!names->isValid()) {
+        logError("Invalid facebook json: " + request->text());
+        didFailNameRequest = true;
+        co_return;
+    }
+    firstName = names->getString("first_name");
+    lastName = names->getString("last_name");
+}
+
 std::string FacebookMember::getImageUrl(const std::string& facebookId)
 {
     if (graphEndpoint.empty())
@@ -103,7 +129,12 @@ void FacebookMember::createPlayerFacebookMember()
         logWarning("Player " + describe() + " already indexed!");
     if (!indexByQId(member))
         logWarning("Player " + describe() + " already indexed by qid!");
-    // TODO(friends): report the association and the crash reporter's user name for a network id.
+    if (!member->id.empty() && member->id != "0") {
+        StatsManager::Instance()->LogAssociate(
+            "fb_connect", sdk::QorvexConstantsGame::deviceAdvertisingID(), member->id);
+        Crittercism::SetUsername(member->id);
+        Crittercism::SetValue("FacebookId", member->id);
+    }
     logInfo(
         formatText("Created player fb member: {0}, {1}, {2}", member->firstName, member->lastName, member->credits));
 }

@@ -20,6 +20,8 @@ public:
 
     std::string fullName() const override;
     std::string firstNameLastInitial() const override;
+    /// Asks the social network for the names; a failed request is not tried again.
+    Routine requestName() override;
 
     static void createPlayerFacebookMember();
     /// Stores the server's friend list.

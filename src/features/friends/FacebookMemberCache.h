@@ -1,15 +1,21 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/OrderedMap.h"
 
 namespace casino {
 
 class FacebookMember;
 
-/// Members as last fetched, with the player's own member among them.
+/// The members of a leaderboard by their maker ids, with the player's own row among them.
 class FacebookMemberCache {
 public:
-    // TODO(friends): fill the cache from the server's members. Until then it holds nobody.
+    /// Made on first sight; names are replaced only by names that are not empty, the score always.
+    Shared<FacebookMember> getPlayer(const std::string& qId, const std::string& fbId, const std::string& firstName,
+        const std::string& lastName, int64_t score);
+    void reset();
+
+    OrderedMap<std::string, Shared<FacebookMember>> players;
     Shared<FacebookMember> userMember;
 };
 

@@ -1,9 +1,15 @@
 #include "features/friends/SocialMember.h"
 
 #include "app/player/SlotsPlayer.h"
+#include "core/routines/RoutineRunner.h"
+#include "media/assets/DisplayAsset.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
+#include "platform/net/WebRequest.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 
 #include <algorithm>
 
@@ -22,9 +28,35 @@ std::string SocialMember::anonymousNonFriendName() const
     return Localize::text("anonymous") + "#" + qId.substr(qId.size() - tail);
 }
 
+Routine SocialMember::requestPic()
+{
+    if (isImageReady() || imageURL.empty())
+        co_return;
+    const Shared<WebRequest> request = WebRequest::get(imageURL);
+    co_yield request;
+    if (request->failed())
+        co_return;
+    _image = Texture::tryFromBytes(request->text(), imageURL);
+}
+
+Routine SocialMember::setPicOnRenderer(Ref<Renderer> renderer)
+{
+    if (!isImageReady())
+        co_yield RoutineRunner::instance()->StartCoroutine(requestPic());
+    if (isImageReady() && renderer)
+        applyTextureToRenderer(_image, renderer);
+}
+
+void SocialMember::applyTextureToRenderer(const Shared<Texture>& tex, const Ref<Renderer>& renderer) const
+{
+    const Shared<Material> material = DisplayAsset::getNewRendererMaterial(renderer);
+    renderer->setMaterial(material);
+    material->setMainTexture(tex);
+}
+
 Shared<SocialMember> SocialMember::find(const std::string& id)
 {
-    if (const Shared<SocialMember>* member = allIndexed.find(id))
+    if (const Shared<SocialMember>* member = _allIndexed.find(id))
         return *member;
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (player && player->socialMember && player->socialMember->id == id)
@@ -34,7 +66,7 @@ Shared<SocialMember> SocialMember::find(const std::string& id)
 
 Shared<SocialMember> SocialMember::findByQId(const std::string& qid)
 {
-    const Shared<SocialMember>* member = allIndexedByQId.find(qid);
+    const Shared<SocialMember>* member = _allIndexedByQId.find(qid);
     return member ? *member : nullptr;
 }
 
@@ -135,17 +167,17 @@ int SocialMember::sortGameFriendsRanking(const Shared<SocialMember>& a, const Sh
 
 bool SocialMember::indexById(const Shared<SocialMember>& member)
 {
-    if (allIndexed.contains(member->id))
+    if (_allIndexed.contains(member->id))
         return false;
-    allIndexed.set(member->id, member);
+    _allIndexed.set(member->id, member);
     return true;
 }
 
 bool SocialMember::indexByQId(const Shared<SocialMember>& member)
 {
-    if (allIndexedByQId.contains(member->qId))
+    if (_allIndexedByQId.contains(member->qId))
         return false;
-    allIndexedByQId.set(member->qId, member);
+    _allIndexedByQId.set(member->qId, member);
     return true;
 }
 
@@ -155,8 +187,8 @@ void SocialMember::resetStaticClassData()
     friendPlayers = {};
     friendsNonPlayers = {};
     friendPlayersAndMe = {};
-    allIndexed = {};
-    allIndexedByQId = {};
+    _allIndexed = {};
+    _allIndexedByQId = {};
     isFriendsPopulated = false;
 }
 

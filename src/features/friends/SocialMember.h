@@ -6,7 +6,8 @@
 
 namespace platform {
 class Renderer;
-}
+class Texture;
+} // namespace platform
 
 namespace casino {
 
@@ -23,8 +24,15 @@ public:
     /// "Anonymous#1234": the last four characters of the maker id.
     std::string anonymousNonFriendName() const;
 
-    // TODO(friends): download the picture and put it on the renderer.
-    Routine setPicOnRenderer(Ref<Renderer> renderer) { return {}; }
+    /// None until the picture has been downloaded.
+    Shared<Texture> image() const { return isImageReady() ? _image : nullptr; }
+    bool isImageReady() const { return static_cast<bool>(_image); }
+    /// Downloads the picture once; a failed download is tried again at the next request.
+    Routine requestPic();
+    /// Downloads the picture first where needed, on the shared runner, so that it completes for the next widget.
+    Routine setPicOnRenderer(Ref<Renderer> renderer);
+    /// Each renderer gets a material of its own, so that those that shared one no longer do.
+    void applyTextureToRenderer(const Shared<Texture>& tex, const Ref<Renderer>& renderer) const;
 
     static Shared<SocialMember> find(const std::string& id);
     static Shared<SocialMember> findByQId(const std::string& qid);
@@ -76,6 +84,7 @@ public:
     bool isGamePlayer = false;
     int questCollectibles = 0;
     bool didFailNameRequest = false;
+    Shared<Texture> _image;
 
     static inline bool isFriendsPopulated = false;
     static inline List<Shared<SocialMember>> allFriends;
@@ -84,8 +93,8 @@ public:
     static inline List<Shared<SocialMember>> friendPlayersAndMe;
 
 private:
-    static inline OrderedMap<std::string, Shared<SocialMember>> allIndexed;
-    static inline OrderedMap<std::string, Shared<SocialMember>> allIndexedByQId;
+    static inline OrderedMap<std::string, Shared<SocialMember>> _allIndexed;
+    static inline OrderedMap<std::string, Shared<SocialMember>> _allIndexedByQId;
 };
 
 } // namespace casino

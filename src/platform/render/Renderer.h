@@ -36,7 +36,8 @@ public:
 
 protected:
     virtual Shared<Material> defaultMaterial() const;
-    DrawStyle styleFor(Shared<Material> material) const;
+    /// Where and how the material is drawn; a subclass may fade or clip it.
+    virtual DrawStyle styleFor(Shared<Material> material) const;
 
 private:
     Shared<Material> materialFromTemplate() const;
