@@ -6,10 +6,14 @@
 #include "features/inbox/InboxItem.h"
 #include "platform/base/DataNode.h"
 #include "server/Server.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
 #include "store/buffs/Buff.h"
 #include "store/buffs/BuffDef.h"
 #include "store/buffs/BuffType.h"
 #include "store/charms/Charm.h"
+#include "store/rewards/MysteryGift.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -42,9 +46,14 @@ TEST_F(BuffsAndCharmsPlayTest, LoadingWaitsForTheCatalogueAndAppliesTheLoginsBuf
     ASSERT_TRUE(xp);
     EXPECT_EQ(xp->value(), 2);
 
+    // A better window takes over at once, and hands back to the longer one when the server's clock ends it.
+    const int64_t soon = static_cast<int64_t>(unixStart + clock.elapsedSeconds()) + 30;
     Server::dispatchEvents({JSON::parse(R"({"type": "buff_applied", "buff": {"key_name": "xp_multiplier_3_1h",
-        "base_type": "xp_multiplier", "end_ts": 1900000000}})")});
+        "base_type": "xp_multiplier", "end_ts": )"
+        + std::to_string(soon) + "}}")});
     EXPECT_EQ(xp->value(), 3);
+    waitFor("the better window to end", [&] { return xp->value() == 2; }, 60);
+    EXPECT_TRUE(xp->isActivated());
     expectCreditsAgree();
 }
 
@@ -76,6 +85,29 @@ TEST_F(BuffsAndCharmsPlayTest, AHeldCharmIsActivatedWithTheServerAndRunsOutOnIts
     EXPECT_FALSE(Charm::activeCharm());
     EXPECT_TRUE(heldCharm("xp_boost_2x")->charm->isTimeRestricted());
     expectCreditsAgree();
+}
+
+TEST_F(BuffsAndCharmsPlayTest, TheMysteryGiftQueueTakesTheServersGiftsAndAnUnopenedOnePaysNothing)
+{
+    serve(R"({"settings": {"mystery_gifts": {"enabled": true, "every": 1}}})");
+    startToLobby();
+    openMachine("orchard01");
+    const auto isIdle = [] {
+        return !SlotBaseGame::instance()->isGameBusy() && SpinPanel::instance()->isButtonsEnabled;
+    };
+    for (int spin = 1; spin <= 2; ++spin) {
+        waitFor("the machine", isIdle);
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+        waitFor("the gift", [] { return !MysteryGift::outcomes.empty(); });
+        const Shared<JSON> gift = MysteryGift::outcomes.front();
+        EXPECT_EQ(gift->getString("event"), "mystery_gift_" + std::to_string(spin));
+        EXPECT_EQ(gift->getString("bonus_game_pay_table"), "mystery_gift_presents");
+        // The machine has no gift dialog, so the gift leaves the queue without holding up the spin.
+        waitFor("the spin to end", [&] { return isIdle() && MysteryGift::outcomes.empty(); });
+        expectCreditsAgree();
+    }
+    server.withPlayer([](standin::Player& player) { EXPECT_EQ(player.state("mystery_gifts")["unopened"].size(), 2); });
 }
 
 } // namespace
