@@ -57,7 +57,7 @@ TEST_F(FriendGiftPlayTest, ACreditGiftReachesTheFriendAndPaysTheSenderBackOncePe
     // A member named twice gets the request twice but is named once to the server.
     Gifts::sendCredits({member, member}, "Have some coins!", true, "dialog", false);
     Gifts::sendCredits({member}, "And some more.", true, "dialog", false);
-    waitFor("both gifts", [] { return Gifts::gifts.empty() && !Gifts::isRequestPending; });
+    waitFor("both gifts", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
     EXPECT_EQ(credits(), before + 2 * 500);
     waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
     seconds(2);
@@ -96,14 +96,14 @@ TEST_F(FriendGiftPlayTest, AGiftWithoutRecipientsIsNotSent)
     Gifts::sendSpinsBonus({}, "Spins!", "free_spins", "orchard01", "");
     EXPECT_EQ(timesLogged("Tried to send a gift without any recipients."), 1);
     EXPECT_TRUE(Gifts::gifts.empty());
-    EXPECT_FALSE(Gifts::isRequestPending);
+    EXPECT_FALSE(Gifts::_isRequestPending);
 }
 
 TEST_F(FriendGiftPlayTest, AMessageTooLongForTheRequestIsShortenedToFit)
 {
     logInThroughTheNetwork();
     Gifts::sendCharm({networkFriend()}, std::string(400, 'x'), "xp_boost_2x");
-    waitFor("the gift", [] { return Gifts::gifts.empty() && !Gifts::isRequestPending; });
+    waitFor("the gift", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
     waitFor("the server", [this] {
         for (const DataNode& action : server.received("action")) {
             if (action["type"].asString() == "send_gift")
@@ -132,7 +132,7 @@ TEST_F(FriendGiftPlayTest, AFailedRequestGivesBackTheFriendAndTheDaysSend)
     allowError("SendRequest");
 
     Gifts::sendCredits({member}, "Coins!", false, "dialog", false);
-    waitFor("the answer", [] { return !Gifts::isRequestPending; });
+    waitFor("the answer", [] { return !Gifts::_isRequestPending; });
     EXPECT_TRUE(member->canSendCredits);
     EXPECT_TRUE(Gifts::gifts.empty());
     EXPECT_EQ(SlotsPlayer::instance()->creditSendLimit, 5) << "The failed send gives its turn back.";

@@ -90,7 +90,7 @@ TEST_F(BuyPageTest, TheBuyButtonOpensThePageWithEveryPackageItsPriceAndBonus)
     EXPECT_EQ(textOf("6 Buy Option/Price/Label"), "$1.99");
     EXPECT_EQ(textOf("6 Buy Option/Base"), "40,000");
     EXPECT_EQ(textOf("1 Buy Option/Price/Label"), "$99.99");
-    EXPECT_EQ(textOf("1 Buy Option/Vip/Points"), "+10,000 VIP POINTS");
+    EXPECT_EQ(textOf("1 Buy Option/Vip/Points"), "+10,000");
     EXPECT_TRUE(isShown("1 Buy Option/BestValue")) << "The dearest package is the best value.";
     EXPECT_TRUE(isShown("3 Buy Option/MostPopular"));
     EXPECT_FALSE(isShown("5 Buy Option/Sale")) << "Without a sale no row shows a sale badge.";

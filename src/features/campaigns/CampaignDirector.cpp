@@ -15,18 +15,32 @@ REGISTER_RESET(CampaignDirector);
 
 namespace {
 
-template <typename Campaign>
-void addIfEnabled(const std::string& name, const JSON& entry, Shared<Campaign>& globalRef)
+/// The campaign classes by their names.
+Shared<ChallengeCampaign> createCampaign(const std::string& className)
 {
-    const auto campaign = makeShared<Campaign>();
-    campaign->init(entry);
-    if (!campaign->isEnabled)
-        return;
-    CampaignDirector::campaigns.add(name, campaign);
-    globalRef = campaign;
+    if (className == "RobustCampaign")
+        return makeShared<RobustCampaign>();
+    if (className == "VOZCampaign")
+        return makeShared<VOZCampaign>();
+    return nullptr;
 }
 
 } // namespace
+
+const OrderedMap<std::string, std::string>& CampaignDirector::CAMPAIGN_CLASSES()
+{
+    static const OrderedMap<std::string, std::string> classes{
+        {ROBUST_CHALLENGES, "RobustCampaign"}, {VOZ_CHALLENGES, "VOZCampaign"}};
+    return classes;
+}
+
+void CampaignDirector::setGlobalRef(const Shared<ChallengeCampaign>& campaign)
+{
+    if (const auto themed = campaign.as<VOZCampaign>())
+        voz = themed;
+    else
+        robust = campaign.as<RobustCampaign>();
+}
 
 void CampaignDirector::populateAll(const List<Shared<JSON>>& entries)
 {
@@ -107,14 +121,21 @@ void CampaignDirector::resetStaticClassData()
 void CampaignDirector::add(const JSON& entry)
 {
     const std::string name = entry.getString("experiment");
-    if (campaigns.contains(name))
+    if (campaigns.contains(name)) {
         logWarning("Duplicate challenge data found for " + name);
-    else if (name == ROBUST_CHALLENGES)
-        addIfEnabled(name, entry, robust);
-    else if (name == VOZ_CHALLENGES)
-        addIfEnabled(name, entry, voz);
-    else
-        logWarning("Challenge class not found: " + name);
+        return;
+    }
+    const std::string className = CAMPAIGN_CLASSES().valueOr(name);
+    const Shared<ChallengeCampaign> campaign = createCampaign(className);
+    if (!campaign) {
+        logWarning("Challenge class not found: " + className);
+        return;
+    }
+    campaign->init(entry);
+    if (!campaign->isEnabled)
+        return;
+    campaigns.add(name, campaign);
+    setGlobalRef(campaign);
 }
 
 void CampaignDirector::onProgressUpdate(Shared<JSON> event)

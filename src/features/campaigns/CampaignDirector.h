@@ -19,6 +19,9 @@ public:
     static constexpr const char* OBJECTIVE_COMPLETE = "challenge_type_complete";
     static constexpr const char* CAMPAIGN_LOST = "challenge_campaign_lost";
 
+    /// Experiment name to the name of its campaign's class.
+    static const OrderedMap<std::string, std::string>& CAMPAIGN_CLASSES();
+
     static void populateAll(const List<Shared<JSON>>& entries);
     static Shared<ChallengeCampaign> find(const std::string& campaignName);
     static Shared<ChallengeCampaign> findWithGame(const std::string& gameKey);
@@ -30,6 +33,8 @@ public:
     static void addServerHandlers();
     static void removeServerHandlers();
     static void resetStaticClassData();
+    /// Keeps the typed handles of the two kinds of campaign.
+    static void setGlobalRef(const Shared<ChallengeCampaign>& campaign);
 
     static inline OrderedMap<std::string, Shared<ChallengeCampaign>> campaigns;
     static inline Shared<RobustCampaign> robust;

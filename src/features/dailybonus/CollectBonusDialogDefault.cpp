@@ -16,18 +16,10 @@ void CollectBonusDialogDefault::describe(Description<CollectBonusDialogDefault>&
 
 void CollectBonusDialogDefault::init()
 {
-    versionCheck(ExperimentWrapper::SuperStreak::isInExperiment());
+    versionData->versionCheck(this, ExperimentWrapper::SuperStreak::isInExperiment());
     CollectBonusDialog::init();
     if (!downloadedTextureToRenderer(layout->backgroundRenderer, 0))
         layout->backgroundRenderer->sceneObject()->setActive(false);
-}
-
-void CollectBonusDialogDefault::versionCheck(bool isNewVersion)
-{
-    layout->sceneObject()->setActive(!isNewVersion);
-    versionData->sceneObject()->setActive(isNewVersion);
-    if (isNewVersion)
-        layout = versionData;
 }
 
 } // namespace casino

@@ -14,7 +14,7 @@ public:
     void init() override;
 
 private:
-    void versionCheck(bool isNewVersion);
+    friend class CollectBonusVersion;
 
     Ref<CollectBonusVersion> versionData;
 };

@@ -1,6 +1,7 @@
 #include "features/dailybonus/CollectBonusVersion.h"
 
 #include "features/dailybonus/CollectBonusDayBox.h"
+#include "features/dailybonus/CollectBonusDialogDefault.h"
 #include "features/dailybonus/CollectBonusScoreBox.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Renderer.h"
@@ -39,6 +40,28 @@ void CollectBonusVersion::describe(Description<CollectBonusVersion>& type)
         .field("streakMultiplierTextGlow", &CollectBonusVersion::streakMultiplierTextGlow)
         .field("finalScore", &CollectBonusVersion::finalScore)
         .field("watchToEarnLabel", &CollectBonusVersion::watchToEarnLabel);
+}
+
+void CollectBonusVersion::versionCheck(const Ref<CollectBonusDialogDefault>& dialog, bool isNewVersion)
+{
+    if (isNewVersion)
+        swap(dialog);
+    else
+        prepForOriginal(dialog);
+}
+
+// The dialog reads all of its parts through its layout, so handing it this record replaces every one of them.
+void CollectBonusVersion::swap(const Ref<CollectBonusDialogDefault>& dialog)
+{
+    dialog->layout->sceneObject()->setActive(false);
+    dialog->layout = this;
+    sceneObject()->setActive(true);
+}
+
+void CollectBonusVersion::prepForOriginal(const Ref<CollectBonusDialogDefault>& dialog)
+{
+    dialog->layout->sceneObject()->setActive(true);
+    sceneObject()->setActive(false);
 }
 
 } // namespace casino

@@ -11,6 +11,7 @@ class RichText;
 namespace casino {
 
 class CollectBonusDayBox;
+class CollectBonusDialogDefault;
 class CollectBonusScoreBox;
 class VIPNewIcon;
 
@@ -18,6 +19,11 @@ class VIPNewIcon;
 class CollectBonusVersion : public RuxoCoroutineBehaviour {
 public:
     static void describe(Description<CollectBonusVersion>& type);
+
+    /// The super streak's layout takes the place of the dialog's own; otherwise it stays hidden.
+    void versionCheck(const Ref<CollectBonusDialogDefault>& dialog, bool isNewVersion);
+    void swap(const Ref<CollectBonusDialogDefault>& dialog);
+    void prepForOriginal(const Ref<CollectBonusDialogDefault>& dialog);
 
     Ref<Renderer> backgroundRenderer;
     Ref<Animator> anim;

@@ -6,6 +6,7 @@
 #include "dialogs/GenericDialog.h"
 #include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
+#include "platform/net/ExternalLinks.h"
 #include "platform/storage/Settings.h"
 
 namespace casino {
@@ -40,8 +41,7 @@ void MissingFriendsWarning::quitDialogCallback(Shared<Dict> args)
         Settings::setInt(SKIPS_KEY, 0);
         Settings::save();
     } else if (answer == "2") {
-        // TODO(platform): open the address in the device's browser.
-        logInfo("Opening " + Glb::FACEBOOK_LINK_APPLICATIONS);
+        ExternalLinks::open(Glb::FACEBOOK_LINK_APPLICATIONS);
     }
 }
 

@@ -116,15 +116,17 @@ void LevelUpDialog::init()
 {
     const int playerLevel = SlotsPlayer::instance()->socialMember->experienceLevel;
     const int announced = dialogArgs->getWithDefault(D::NEW_LEVEL, 0);
-    isPassiveMode = announced == 0;
+    _isPassiveMode = announced == 0;
     newLevel = std::max(announced, playerLevel);
-    oldLevel = playerLevel - (isPassiveMode ? passiveLevelUps : 0);
-    bonuses = getLevelUpBonuses(oldLevel, newLevel);
+    oldLevel = playerLevel - (_isPassiveMode ? passiveLevelUps : 0);
+    const Bonuses bonuses = getLevelUpBonuses(oldLevel, newLevel);
+    bonusCreditsForLevel = bonuses.credits;
+    bonusVipForLevel = bonuses.vipPoints;
 
-    rewardCoinsLabel->setText(CreditsEconomy::convertCredits(bonuses.credits, true));
-    rewardPointsLabel->setText(CommonText::formatNumber(bonuses.vipPoints));
-    collectButtonLabel->setText(Localize::textUpper(isPassiveMode ? "ok" : "collect"));
-    passiveRewardsLabel->sceneObject()->setActive(isPassiveMode);
+    rewardCoinsLabel->setText(CreditsEconomy::convertCredits(bonusCreditsForLevel, true));
+    rewardPointsLabel->setText(CommonText::formatNumber(bonusVipForLevel));
+    collectButtonLabel->setText(Localize::textUpper(_isPassiveMode ? "ok" : "collect"));
+    passiveRewardsLabel->sceneObject()->setActive(_isPassiveMode);
     passiveRewardsLabel->setText(Localize::text(
         passiveLevelUps > 1 ? "passive_rewards_dialog_header_{0}" : "passive_rewards_dialog_header", passiveLevelUps));
     StatsManager::Instance()->LogCount("dialog", "level_up", "", "", "collect", "view", newLevel);
@@ -134,7 +136,7 @@ void LevelUpDialog::closeClicked()
 {
     cancelAutoClose();
     countDialog("level_up", "close", "click");
-    if (isPassiveMode)
+    if (_isPassiveMode)
         passiveLevelUps = 0;
     else
         collect();
@@ -152,7 +154,7 @@ void LevelUpDialog::update()
 void LevelUpDialog::collect()
 {
     if (!std::exchange(isCollected, true))
-        applyLevelUp(oldLevel, newLevel, bonuses);
+        applyLevelUp(oldLevel, newLevel, {bonusCreditsForLevel, bonusVipForLevel});
 }
 
 void LevelUpDialog::levelUpEvent(Shared<JSON> data)

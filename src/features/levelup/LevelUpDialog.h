@@ -53,7 +53,9 @@ protected:
     void collect();
 
     Ref<RichText> levelLabel;
-    bool isPassiveMode = false;
+    bool _isPassiveMode = false;
+    int64_t bonusCreditsForLevel = 0;
+    int bonusVipForLevel = 0;
     int oldLevel = 0;
     int newLevel = 0;
 
@@ -65,7 +67,6 @@ private:
     Ref<RichText> collectButtonLabel;
     Ref<RichText> rewardCoinsLabel;
     Ref<RichText> rewardPointsLabel;
-    Bonuses bonuses;
     bool isCollected = false;
 };
 

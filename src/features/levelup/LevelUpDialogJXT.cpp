@@ -18,6 +18,8 @@
 #include "platform/widgets/layout/Grid.h"
 #include "store/vip/VIPNewIcon.h"
 
+#include <algorithm>
+
 namespace casino {
 
 REGISTER_COMPONENT(LevelUpDialogJXT, LevelUpDialog);
@@ -30,6 +32,7 @@ void LevelUpDialogJXT::describe(Description<LevelUpDialogJXT>& type)
         .field("rewardCoinAnimator", &LevelUpDialogJXT::rewardCoinAnimator)
         .field("rewardVIPAnimator", &LevelUpDialogJXT::rewardVIPAnimator)
         .field("rewardDailyBonusAnimator", &LevelUpDialogJXT::rewardDailyBonusAnimator)
+        .field("rewardBonusCoinsContainer", &LevelUpDialogJXT::rewardBonusCoinsContainer)
         .field("creditsMultiplierBox", &LevelUpDialogJXT::creditsMultiplierBox)
         .field("creditsMultiplierLabel", &LevelUpDialogJXT::creditsMultiplierLabel)
         .field("levelUpBonusBackground", &LevelUpDialogJXT::levelUpBonusBackground)
@@ -48,8 +51,8 @@ void LevelUpDialogJXT::init()
     LevelUpDialog::init();
     SafeSet::vipIconLevel(vipNewIcon, SlotsPlayer::instance()->vipNewLevel);
     levelLabel->setText(Localize::textUpper("level_{0}_rewards", newLevel));
-    levelLabel->sceneObject()->setActive(!isPassiveMode);
-    rewardDailyBonusAnimator->sceneObject()->setActive(raisesDailyBonus());
+    levelLabel->sceneObject()->setActive(!_isPassiveMode);
+    rewardBonusCoinsContainer->setActive(raisesDailyBonus());
     panelGrid->reposition();
     showLevelUpBonus();
     Audio::play("LevelUpLoop");
@@ -65,7 +68,7 @@ void LevelUpDialogJXT::collectClicked()
 bool LevelUpDialogJXT::raisesDailyBonus() const
 {
     const Shared<JSON> amounts = CollectBonusDialog::baseAmountData;
-    for (int level = isPassiveMode ? oldLevel + 1 : newLevel; amounts && level <= newLevel; ++level) {
+    for (int level = _isPassiveMode ? oldLevel + 1 : newLevel; amounts && level <= newLevel; ++level) {
         if (amounts->getLong(std::to_string(level)) != 0)
             return true;
     }
@@ -87,8 +90,9 @@ void LevelUpDialogJXT::showLevelUpBonus()
 
 Routine LevelUpDialogJXT::playAnimations()
 {
-    List<Ref<Animator>> boxes = {rewardCoinAnimator, rewardVIPAnimator, rewardDailyBonusAnimator};
-    std::erase_if(boxes, [](const Ref<Animator>& box) { return !box->sceneObject()->isActiveSelf(); });
+    const List<Ref<Animator>> boxes = {rewardCoinAnimator, rewardVIPAnimator, rewardDailyBonusAnimator};
+    const auto shown =
+        std::ranges::count_if(boxes, [](const Ref<Animator>& box) { return box->sceneObject()->isActiveSelf(); });
 
     commonAnimator->play("intro");
     Audio::play("LevelUpStart");
@@ -98,12 +102,20 @@ Routine LevelUpDialogJXT::playAnimations()
     Audio::playWithDelay("LevelUpCollectButtonLanding", 3.5f);
     co_yield RuxoWaitForSeconds(2);
 
-    for (int boxSound = 1; boxSound <= boxes.count(); ++boxSound) {
-        Audio::play(formatText("LevelUpPanePre{0}Landing", boxSound));
-        boxes[boxSound - 1]->play("intro");
-        Audio::playWithDelay(formatText("LevelUpPane{0}Landing", boxSound), 0.58f);
-        co_yield RuxoWaitForSeconds(FULL_BOX_WAIT_TIME / static_cast<float>(boxes.count()));
-    }
+    const float waitTime = shown > 0 ? FULL_BOX_WAIT_TIME / static_cast<float>(shown) : 0;
+    for (int i = 0; i < boxes.count(); ++i)
+        co_yield StartCoroutine(playBoxAnimation(boxes[i], waitTime));
+}
+
+Routine LevelUpDialogJXT::playBoxAnimation(Ref<Animator> boxAnimator, float waitTime)
+{
+    if (!boxAnimator->sceneObject()->isActiveSelf())
+        co_return;
+    ++boxSound;
+    Audio::play(formatText("LevelUpPanePre{0}Landing", boxSound));
+    boxAnimator->play("intro");
+    Audio::playWithDelay(formatText("LevelUpPane{0}Landing", boxSound), 0.58f);
+    co_yield RuxoWaitForSeconds(waitTime);
 }
 
 } // namespace casino

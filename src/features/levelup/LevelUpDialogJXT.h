@@ -26,6 +26,7 @@ private:
     bool raisesDailyBonus() const;
     void showLevelUpBonus();
     Routine playAnimations();
+    Routine playBoxAnimation(Ref<Animator> boxAnimator, float waitTime);
 
     static constexpr float FULL_BOX_WAIT_TIME = 1;
     static constexpr float LEVEL_UP_TEXT_BONUS_Y = 100;
@@ -36,11 +37,14 @@ private:
     Ref<Animator> rewardCoinAnimator;
     Ref<Animator> rewardVIPAnimator;
     Ref<Animator> rewardDailyBonusAnimator;
+    /// The daily bonus's box, shown when one of the levels gained raises the daily bonus.
+    Ref<SceneObject> rewardBonusCoinsContainer;
     Ref<SceneObject> creditsMultiplierBox;
     Ref<RichText> creditsMultiplierLabel;
     Ref<Renderer> levelUpBonusBackground;
     Ref<Transform> levelUpTextPositioner;
     Ref<SceneObject> blastText;
+    int boxSound = 0;
 };
 
 } // namespace casino

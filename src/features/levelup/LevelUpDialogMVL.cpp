@@ -30,7 +30,7 @@ void LevelUpDialogMVL::describe(Description<LevelUpDialogMVL>& type)
 void LevelUpDialogMVL::init()
 {
     LevelUpDialog::init();
-    creditsMeterParent->setActive(!isPassiveMode);
+    creditsMeterParent->setActive(!_isPassiveMode);
     levelLabel->setText(std::to_string(newLevel));
     showWallet(SlotsPlayer::instance()->credits->amount);
     levelStar->transform()->setLocalScale({});
@@ -42,7 +42,7 @@ void LevelUpDialogMVL::init()
 void LevelUpDialogMVL::collectClicked()
 {
     cancelAutoClose();
-    if (isPassiveMode)
+    if (_isPassiveMode)
         return closeClicked();
     if (!buttonsParent->isActiveSelf())
         return;

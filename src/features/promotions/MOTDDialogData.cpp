@@ -168,7 +168,10 @@ void MOTDDialogData::markSeen()
 Shared<LobbyGame> MOTDDialogData::action1Game() const
 {
     constexpr std::string_view prefix = "game:";
-    return commandAction1.starts_with(prefix) ? LobbyGame::find(commandAction1.substr(prefix.size())) : nullptr;
+    // An unknown key is not remembered, so that a game that comes later is still found.
+    if (!_action1Game && commandAction1.starts_with(prefix))
+        _action1Game = LobbyGame::find(commandAction1.substr(prefix.size()));
+    return _action1Game;
 }
 
 void MOTDDialogData::readTexts(const JSON& item)

@@ -73,6 +73,8 @@ private:
     void readTexts(const JSON& item);
     bool checkForValidTokens(const List<std::string>& tokens);
 
+    mutable Shared<LobbyGame> _action1Game;
+
     static inline std::optional<OrderedMap<std::string, Shared<MOTDDialogData>>> all;
 };
 

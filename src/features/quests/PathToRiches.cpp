@@ -57,7 +57,7 @@ Ref<PathToRichesUI> nodeCounter()
 
 bool failConfiguration(const char* problem, const JSON& json)
 {
-    logError("PathToRiches SetConfiguration Error: " + formatText(problem, json.toString()));
+    logError(formatText(problem, json.toString()));
     return false;
 }
 
@@ -294,9 +294,10 @@ bool PathToRiches::readNodes(const JSON& section)
 {
     const Shared<JSON> configuration = section.getJSON("quest_path_to_riches");
     if (!configuration)
-        return failConfiguration("quest_path_to_riches JSON can't be found! {0}", section);
+        return failConfiguration(
+            "PathToRiches SetConfiguration Error: quest_path_to_riches JSON can't be found! {0}", section);
     if (!configuration->hasKey("nodes"))
-        return failConfiguration("nodes field is missing! {0}", section);
+        return failConfiguration("PathToRiches SetConfiguration Error: nodes field is missing! {0}", section);
 
     const Shared<JSON> nodes = JSON::parse(configuration->getString("nodes"));
     nodeInfos.clear();
@@ -305,14 +306,16 @@ bool PathToRiches::readNodes(const JSON& section)
     if (!nodeInfos.empty())
         return true;
     activeQuest.reset();
-    return failConfiguration("no nodes were found in nodes JSON: {0}", *nodes);
+    return failConfiguration("PathToRiches SetConfiguration Error: no nodes were found in nodes JSON: {0}", *nodes);
 }
 
 bool PathToRiches::readMultipliers(const JSON& section)
 {
     if (!section.hasKey("award_multipliers"))
         return failConfiguration(
-            "award_multipliers array is missing from player blob quests.quest_path_to_riches: {0}", section);
+            "PathToRiches SetConfiguration Error: award_multipliers array is missing from player blob "
+            "quests.quest_path_to_riches: {0}",
+            section);
     const List<int> multipliers = section.getIntArray("award_multipliers");
     if (multipliers.count() != nodeInfos.count()) {
         logError(formatText("PathToRiches SetConfiguration Error: award_multipliers array length: {0} doesnt match "

@@ -126,12 +126,12 @@ int Quest::GetQuestProgressFromChallengeType(const std::string& challengeType, c
     return progress;
 }
 
-std::string Quest::GetLocalizedTextFromChallengeType(const std::string& challengeType, bool isForProgressBar)
+std::string Quest::GetLocalizedTextFromChallengeType(const std::string& challengeType, bool bForProgressBarText)
 {
     const ChallengeKind* kind = findKind(challengeType);
     if (!kind)
         return logged(formatText("unknown challengeType: '{0}'", challengeType));
-    const Caption& caption = isForProgressBar ? kind->progressBarText : kind->text;
+    const Caption& caption = bForProgressBarText ? kind->progressBarText : kind->text;
     return caption.isKey ? Localize::text(caption.text) : caption.text;
 }
 
@@ -147,9 +147,13 @@ std::string Quest::GetLocalizedRewardTextFromRewardType(const std::string& rewar
         return Localize::textUpper("cooldown_timer");
     if (rewardType == "big_win" && ExperimentWrapper::DailyChallengeQuest2::isInExperiment())
         return ExperimentWrapper::DailyChallengeQuest2::bigWinMotdText();
-    if (rewardType == "big_win" || rewardType == "bonus_game") {
-        logError(rewardType + " award type not supported");
-        return rewardType + " unsupported award type";
+    if (rewardType == "big_win") {
+        logError("big_win award type not supported");
+        return "big_win unsupported award type";
+    }
+    if (rewardType == "bonus_game") {
+        logError("bonus_game award type not supported");
+        return "bonus_game unsupported award type";
     }
     return logged(formatText("unknown rewardType: '{0}'", rewardType));
 }

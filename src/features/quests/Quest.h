@@ -33,7 +33,7 @@ public:
 
     /// -1 when the progress cannot be read.
     static int GetQuestProgressFromChallengeType(const std::string& challengeType, const JSON& playerJson);
-    static std::string GetLocalizedTextFromChallengeType(const std::string& challengeType, bool isForProgressBar);
+    static std::string GetLocalizedTextFromChallengeType(const std::string& challengeType, bool bForProgressBarText);
     static std::string GetLocalizedRewardTextFromRewardType(const std::string& rewardType, int64_t rewardAmount);
     static void SetProgressMeterState(const Ref<UIMeterWidget>& meter, const Ref<RichText>& label,
         const std::string& challengeType, int64_t progress, int64_t target);

@@ -135,10 +135,10 @@ void Gifts::queueGift(const List<Shared<SocialMember>>& recipients, Args args, I
 
 void Gifts::sendNextGiftRequest()
 {
-    if (gifts.empty() || isRequestPending)
+    if (gifts.empty() || _isRequestPending)
         return;
     const Shared<Gift> gift = gifts.front();
-    isRequestPending = true;
+    _isRequestPending = true;
     if (!gift->args.contains("sendkey"))
         gift->args.set("sendkey", "");
 
@@ -151,7 +151,7 @@ void Gifts::sendNextGiftRequest()
             if (!gift->returnCreditsReason.empty())
                 ++SlotsPlayer::instance()->creditSendLimit;
             gifts.removeAt(0);
-            isRequestPending = false;
+            _isRequestPending = false;
             sendNextGiftRequest();
             return;
         }
@@ -182,7 +182,7 @@ void Gifts::giftRequestCompleteCallback(List<std::string> successIds)
         SlotsPlayer::instance()->credits->add(Glb::CREDIT_SEND_RETURN_AMOUNT, gift->returnCreditsReason, true, true);
     Settings::setString("requestResultURL", "");
     gifts.removeAt(0);
-    isRequestPending = false;
+    _isRequestPending = false;
 
     StatsManager::Instance()->LogMessage(argumentOf(gift, "channel"), "", gift->successQids,
         argumentOf(gift, "category"), argumentOf(gift, "subcategory"), argumentOf(gift, "creative"), "", "");
@@ -217,7 +217,7 @@ void Gifts::requestErrorCallback(const std::string& errorMsg)
     }
     if (const auto bottom = MainLobbyBottomOverlayMVL::instance())
         bottom->resetAllGiftNotifications();
-    isRequestPending = false;
+    _isRequestPending = false;
 }
 
 List<std::string> Gifts::getCallbackFbIds(const OrderedMap<std::string, List<Args>>& args)
@@ -247,7 +247,7 @@ std::string Gifts::getCallbackRequestId(const std::string& requestURL)
 void Gifts::resetStaticClassData()
 {
     gifts = {};
-    isRequestPending = false;
+    _isRequestPending = false;
 }
 
 } // namespace casino

@@ -44,7 +44,7 @@ public:
     static void resetStaticClassData();
 
     static inline List<Shared<Gift>> gifts;
-    static inline bool isRequestPending = false;
+    static inline bool _isRequestPending = false;
 
     /// The longest request data that the network takes.
     static constexpr int MAX_REQUEST_DATA_LENGTH = 255;

@@ -39,14 +39,6 @@ int getMultiplierFromParameter(const std::string& text)
     return multiplier.value_or(1);
 }
 
-void connectLinkedVip()
-{
-    if (LinkedVipProgram::isPending)
-        LinkedVipStatusDialog::checkNetworkStateAndShowDialog();
-    else
-        LinkedVipConnectDialog::showDialog(false);
-}
-
 class DoSomethingXpMultiplier : public DoSomethingAction {
     void doAction(Parameter) override { XPMultiplierDialog::showDialog(); }
 
@@ -155,7 +147,18 @@ class DoSomethingGiftChest : public DoSomethingAction {
 REGISTER_ACTION("gift", DoSomethingGiftChest);
 
 class DoSomethingLinkedVipConnectCoins : public DoSomethingAction {
-    void doAction(Parameter) override { connectLinkedVip(); }
+public:
+    /// Both connect actions lead here: to the pending connection's status, or else to the offer to connect.
+    static void commonAction()
+    {
+        if (LinkedVipProgram::isPending)
+            LinkedVipStatusDialog::checkNetworkStateAndShowDialog();
+        else
+            LinkedVipConnectDialog::showDialog(false);
+    }
+
+private:
+    void doAction(Parameter) override { commonAction(); }
 
     bool getIsValidToSurface(Parameter) override
     {
@@ -165,7 +168,7 @@ class DoSomethingLinkedVipConnectCoins : public DoSomethingAction {
 REGISTER_ACTION("linked_vip_connect_coins", DoSomethingLinkedVipConnectCoins);
 
 class DoSomethingLinkedVipConnectRewards : public DoSomethingAction {
-    void doAction(Parameter) override { connectLinkedVip(); }
+    void doAction(Parameter) override { DoSomethingLinkedVipConnectCoins::commonAction(); }
 
     bool getIsValidToSurface(Parameter) override
     {

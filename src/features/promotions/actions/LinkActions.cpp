@@ -1,6 +1,7 @@
 #include "app/Glb.h"
 #include "dialogs/prompts/MobileXPromoDialog.h"
 #include "dialogs/prompts/XPromoPQNSlotsUnlockDialog.h"
+#include "features/promotions/CarouselPanelQade.h"
 #include "features/promotions/DoSomething.h"
 #include "features/promotions/actions/DoSomethingAction.h"
 #include "platform/net/ExternalLinks.h"
@@ -80,9 +81,8 @@ class DoSomethingQade : public DoSomethingAction {
 };
 REGISTER_ACTION("qade", DoSomethingQade);
 
-/// The slide is only there to be looked at.
 class DoSomethingQadeXpromoCarousel : public DoSomethingAction {
-    void doAction(Parameter) override {}
+    void doAction(Parameter) override { CarouselPanelQade::carouselClicked(); }
 };
 REGISTER_ACTION("qade_xpromo_carousel", DoSomethingQadeXpromoCarousel);
 

@@ -1,0 +1,48 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "features/friends/SocialMember.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/base/DataNode.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+using LevelUpPlayTest = GameTest;
+
+TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedMachine)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})"));
+    startToLobby();
+    const Shared<LobbyGame> locked = LobbyGame::find("forest01");
+    ASSERT_FALSE(locked->isUnlocked);
+    openMachine("orchard01");
+    const auto isIdle = [] {
+        return !SlotBaseGame::instance()->isGameBusy() && SpinPanel::instance()->isButtonsEnabled
+            && !ToDoList::hasTask();
+    };
+    waitFor("the machine", isIdle);
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the level-up", [] { return Dialog::isShowing() && Dialog::currentTypeKey() == "level_up"; });
+    seconds(4);
+    screenshot("level_up.png");
+    tap("Sizer/Collect");
+    waitFor("the dialog to close", [] { return Dialog::currentTypeKey() != "level_up"; });
+    closeDialogs();
+    EXPECT_GE(SlotsPlayer::instance()->socialMember->experienceLevel, 2);
+    EXPECT_GT(SlotsPlayer::instance()->credits->amount, before - SpinPanel::betAmount()) << "The level paid.";
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    EXPECT_TRUE(locked->isUnlocked);
+}
+
+} // namespace
+
+} // namespace casino
