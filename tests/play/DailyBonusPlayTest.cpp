@@ -50,6 +50,8 @@ TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
     EXPECT_EQ(DailyBonusGameTimer::current()->day(), 2);
     openBonus();
     waitForText("24,000");
+    seconds(6);
+    screenshot("daily_bonus_day2.png");
     tap("Classic/Collect");
     waitUntilPaid();
     EXPECT_EQ(credits(), before + 46'000);

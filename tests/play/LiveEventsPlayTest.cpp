@@ -59,6 +59,8 @@ TEST_F(LiveEventsPlayTest, ANewGameMessageOpensItsGameAndStaysSeen)
 
     restart();
     waitFor("the message", [] { return Dialog::currentTypeKey() == "motd" && !Dialog::isAnimating(); });
+    seconds(1);
+    screenshot("motd_new_game.png");
     tap("Option1");
     waitFor("the machine", [] { return GameState::gameKey() == "orchard01" && SlotBaseGame::instance(); });
 
@@ -123,6 +125,20 @@ TEST_F(LiveEventsPlayTest, ACampaignFollowsTheSpinsAndSurvivesABadEvent)
     spinOnce();
     EXPECT_TRUE(campaign->isComplete());
     EXPECT_FALSE(campaign->isActive());
+}
+
+TEST_F(LiveEventsPlayTest, ACampaignEndsOnTheServersClock)
+{
+    serve(R"({"login": {"challenges": [{"experiment": "challenge_campaigns", "enabled": true, "start_time": 1,
+        "end_time": )"
+        + std::to_string(static_cast<int>(unixStart) + 60)
+        + R"(, "events": [{"types": [{"definition": "spin", "count": 5}]}]}]}})");
+    startToLobby();
+    const Shared<RobustCampaign> campaign = CampaignDirector::robust;
+    ASSERT_TRUE(campaign);
+    EXPECT_TRUE(campaign->isActive());
+    waitFor("the campaign to end", [&] { return !campaign->isActive(); }, 70);
+    EXPECT_FALSE(CampaignDirector::isActive());
 }
 
 TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)
