@@ -8,8 +8,12 @@ namespace casino {
 /// A player who is known through the game services.
 class GoogleMember : public SocialMember {
 public:
-    // TODO(friends): read the profile. Until then these members answer as an inactive feature would.
+    // TODO(friends): the game services do not yet tell the signed-in user's name and picture, so the names stay empty.
+    std::string fullName() const override { return firstName; }
+    std::string firstNameLastInitial() const override { return fullName(); }
+
     static void createPlayerGoogleMember();
+    static void resetStaticClassData() {}
 };
 
 } // namespace casino
