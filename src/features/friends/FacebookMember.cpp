@@ -120,15 +120,7 @@ void FacebookMember::createPlayerFacebookMember()
     member->xp = Data::login->getLong("player.experience");
     member->experienceLevel = Data::login->getInt("player.experience_level", 1);
     member->credits = Data::login->getLong("player.credits");
-    friendPlayersAndMe.push_back(member);
-
-    const auto describe = [&] {
-        return formatText("{0} {1} FBID:{2} QID:{3}", member->firstName, member->lastName, member->id, member->qId);
-    };
-    if (!indexById(member))
-        logWarning("Player " + describe() + " already indexed!");
-    if (!indexByQId(member))
-        logWarning("Player " + describe() + " already indexed by qid!");
+    addPlayer(member, "FBID");
     if (!member->id.empty() && member->id != "0") {
         StatsManager::Instance()->LogAssociate(
             "fb_connect", sdk::QorvexConstantsGame::deviceAdvertisingID(), member->id);

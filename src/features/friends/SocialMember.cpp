@@ -4,6 +4,7 @@
 #include "core/routines/RoutineRunner.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
 #include "platform/net/WebRequest.h"
@@ -179,6 +180,19 @@ bool SocialMember::indexByQId(const Shared<SocialMember>& member)
         return false;
     _allIndexedByQId.set(member->qId, member);
     return true;
+}
+
+void SocialMember::addPlayer(const Shared<SocialMember>& member, const std::string& idLabel)
+{
+    friendPlayersAndMe.push_back(member);
+    const auto describe = [&] {
+        return formatText(
+            "{0} {1} {2}:{3} QID:{4}", member->firstName, member->lastName, idLabel, member->id, member->qId);
+    };
+    if (!indexById(member))
+        logWarning("Player " + describe() + " already indexed!");
+    if (!indexByQId(member))
+        logWarning("Player " + describe() + " already indexed by qid!");
 }
 
 void SocialMember::resetStaticClassData()

@@ -55,6 +55,8 @@ public:
     /// Stores a member under its ids; the first one stored under an id keeps it.
     static bool indexById(const Shared<SocialMember>& member);
     static bool indexByQId(const Shared<SocialMember>& member);
+    /// Lists the player's own member first among the friends who play, and indexes it; `idLabel` names its network.
+    static void addPlayer(const Shared<SocialMember>& member, const std::string& idLabel);
 
     static void resetStaticClassData();
 
