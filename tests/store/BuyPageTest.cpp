@@ -198,7 +198,7 @@ TEST_F(BuyPageTest, InTheThreeOptionExperimentAPlayerOutOfCreditsChoosesAmongThr
     EXPECT_EQ(textOf("Sizer/Options/Two/Credits"), "132,000") << "120,000 coins and the deal's 10 percent.";
     EXPECT_EQ(textOf("Sizer/Options/Three/Buy/Label"), "$9.99");
     EXPECT_EQ(textOf("Sizer/Options/Three/Credits"), "312,000");
-    EXPECT_EQ(textOf("Sizer/Options/Three/Vip"), "+1,000 VIP points");
+    EXPECT_EQ(textOf("Sizer/Options/Three/Vip"), "+1,000");
     EXPECT_FALSE(isShown("Sizer/Options/Video")) << "No video is offered.";
     screenshots("out_of_credits_three");
 
