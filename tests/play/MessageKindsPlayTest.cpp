@@ -77,8 +77,8 @@ TEST_F(MessageKindsPlayTest, EachKindAnswersFromItsFeaturesState)
     EXPECT_TRUE(kind("motd_daily_race")->shouldShow());
     EXPECT_FALSE(kind("software_update")->shouldShow());
     for (const char* key : {"increase_mystery_gift_chance", "level_up_bonus_coins", "reduced_daily_bonus_time",
-             "motd_charms", "happy_hour_sale", "subscriptions_motd", "motd_big_slice", "motd_new_voz",
-             "motd_multiprogressive_jackpot", "tos_update", "motd_doublespinvip"})
+             "motd_charms", "happy_hour_sale", "motd_big_slice", "motd_new_voz", "motd_multiprogressive_jackpot",
+             "tos_update", "motd_doublespinvip"})
         EXPECT_FALSE(kind(key)->shouldShow()) << key;
 
     EXPECT_NE(kind("increase_mystery_gift_chance")
@@ -88,7 +88,9 @@ TEST_F(MessageKindsPlayTest, EachKindAnswersFromItsFeaturesState)
     EXPECT_NE(kind("motd_new_voz")->noShowReason().find("No land of oz currently running."), std::string::npos);
     EXPECT_NE(kind("motd_multiprogressive_jackpot")->noShowReason().find("No LiveData value for CURRENT_MULTI_GAME"),
         std::string::npos);
-    EXPECT_NE(kind("subscriptions_lapsed_motd")->noShowReason().find("Subscriptions not in experiment.\n"),
+    // The stand-in offers the subscription to everybody who does not have it.
+    EXPECT_TRUE(kind("subscriptions_motd")->shouldShow());
+    EXPECT_NE(kind("subscriptions_lapsed_motd")->noShowReason().find("Subscription hasn't lapsed recently.\n"),
         std::string::npos);
 
     // With no room for sales in the session, no sale kind may show.

@@ -46,7 +46,29 @@ void count(const char* phylum, const char* family, const char* genus)
     StatsManager::Instance()->LogCount("dialog", "subscriptions", phylum, "", family, genus, 1);
 }
 
+/// A game reset keeps the subscription until the next login replaces it; a restart of the app does not.
+void forgetSubscription()
+{
+    SubscriptionManager::forget();
+}
+
 } // namespace
+
+REGISTER_SHUTDOWN(forgetSubscription);
+
+void SubscriptionManager::forget()
+{
+    inboxAnimationQueued = false;
+    autoCollectTimer.reset();
+    lapseSoonThreshold = DEFAULT_LAPSE_DAYS;
+    lapseRecentThreshold = DEFAULT_LAPSE_DAYS;
+    wasEverSubscriber = false;
+    eventDict = {};
+    subscriptionCoinPackage.clear();
+    subscriptionTime.reset();
+    subscriptionEndTimeStamp = 0;
+    subscriber = false;
+}
 
 void SubscriptionManager::setSubscriptionState(const Shared<JSON>& data)
 {

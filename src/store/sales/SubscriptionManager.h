@@ -36,6 +36,9 @@ public:
     /// For testers: the subscription ends this many days from now.
     static void setEndDay(int day);
 
+    /// Drops all of it, as when the app quits.
+    static void forget();
+
     static void playPostSignupFTUE();
     static void onHideShroud();
     static Routine revealEventCenterButton();
