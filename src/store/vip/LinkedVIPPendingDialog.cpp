@@ -20,16 +20,6 @@ namespace casino {
 
 REGISTER_COMPONENT(LinkedVIPPendingDialog, DialogBase);
 
-namespace {
-
-void playFeatureMusic()
-{
-    Audio::playMusic("FeatureBgUD", 2, 0, false);
-    Audio::switchMusicKey("FeatureBgUD", -1);
-}
-
-} // namespace
-
 void LinkedVIPPendingDialog::describe(Description<LinkedVIPPendingDialog>& type)
 {
     type.field("emailToCheck", &LinkedVIPPendingDialog::emailToCheck)
@@ -61,7 +51,7 @@ void LinkedVIPPendingDialog::init()
         incentive > 0 ? Localize::text("click_link_linked_VIP_{0}", CreditsEconomy::convertCredits(incentive, true))
                       : Localize::text("click_link_linked_VIP_rewards"));
     StatsManager::Instance()->LogCount(TRACK_COUNTER, KINGDOM, PHYLUM, "", "", "view", 1);
-    playFeatureMusic();
+    LinkedVipProgram::playFeatureMusic();
     Audio::play("AlmostDoneFlourishUD");
 }
 

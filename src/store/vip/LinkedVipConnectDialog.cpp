@@ -36,12 +36,6 @@ void count(const char* family, const char* genus)
         LinkedVipConnectDialog::PHYLUM, "", family, genus, 1);
 }
 
-void playFeatureMusic()
-{
-    Audio::playMusic("FeatureBgUD", 2, 0, false);
-    Audio::switchMusicKey("FeatureBgUD", -1);
-}
-
 std::string lowerTextOf(const Ref<TextInput>& input)
 {
     return input ? toLower(input->text()) : std::string();
@@ -80,7 +74,7 @@ void LinkedVipConnectDialog::init()
     initialInputText = lowerTextOf(emailInput);
     initialConfirmationText = lowerTextOf(confirmEmailInput);
     count("sign_up_now", "view");
-    playFeatureMusic();
+    LinkedVipProgram::playFeatureMusic();
     Audio::play("EnterEmailFlourishUD");
 }
 

@@ -7,6 +7,7 @@
 #include "core/json/JSON.h"
 #include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyInfo.h"
+#include "media/audio/Audio.h"
 #include "platform/net/ExternalLinks.h"
 #include "server/Server.h"
 #include "server/actions/NetworkAction.h"
@@ -82,6 +83,12 @@ bool LinkedVipProgram::shouldSurfaceBranding()
 bool LinkedVipProgram::shouldPromptForConnect()
 {
     return isEligible() && !isConnected && !isPending;
+}
+
+void LinkedVipProgram::playFeatureMusic()
+{
+    Audio::playMusic("FeatureBgUD", 2, 0, false);
+    Audio::switchMusicKey("FeatureBgUD", -1);
 }
 
 void LinkedVipProgram::openHelpUrl()

@@ -20,6 +20,8 @@ public:
     static bool shouldPromptForConnect();
     static bool isHelpShiftActive() { return !helpShiftURL.empty(); }
     static void openHelpUrl();
+    /// The music that the program's dialogs play while they are open.
+    static void playFeatureMusic();
     static const Shared<LinkedVipProgram>& instance();
     static void resetStaticClassData();
 
