@@ -4,6 +4,7 @@
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "platform/render/Screen.h"
+#include "standin/core/Player.h"
 #include "store/sales/SubscriptionEventCenterDialog.h"
 #include "store/sales/SubscriptionManager.h"
 #include "tests/support/GameTest.h"
@@ -77,6 +78,11 @@ TEST_F(SubscriptionTest, ASubscriberClaimsTheDailyCoinsAndTheBalancesAgree)
     EXPECT_TRUE(SubscriptionManager::isUserSubscriptionActive());
     EXPECT_EQ(server.credits(), before + PACKAGE_CREDITS);
     EXPECT_EQ(clientCredits(), server.credits());
+    // The purchase's VIP points are added once, as the server adds them.
+    int serverPoints = 0;
+    server.withPlayer([&](standin::Player& player) { serverPoints = player.record.get("vip_points").asInt(); });
+    EXPECT_EQ(serverPoints, 1000);
+    EXPECT_EQ(SlotsPlayer::instance()->vipPoints, serverPoints);
     screenshot("subscription_center_benefits.png");
     EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->canCollect());
 
@@ -103,6 +109,48 @@ TEST_F(SubscriptionTest, ASubscriberClaimsTheDailyCoinsAndTheBalancesAgree)
     closeDialogs();
     EXPECT_TRUE(SubscriptionManager::isUserSubscriptionActive());
     EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->canCollect());
+    EXPECT_EQ(clientCredits(), server.credits());
+}
+
+TEST_F(SubscriptionTest, TwoClaimsSentTogetherEachGetTheirReply)
+{
+    subscribe();
+    const int64_t before = server.credits();
+    tap("AutoCollect/Active/Collect");
+    tap("CoinDrip/Active/Collect");
+    const auto awaiting = [] {
+        for (const auto& [type, event] : SubscriptionManager::eventDict) {
+            if (event->isAwaitingClaim)
+                return true;
+        }
+        return false;
+    };
+    waitFor("both replies", [&] { return !awaiting(); });
+    seconds(3);
+    EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->isActive());
+    // The daily bonus was ready, so starting the auto-collect collected it at once.
+    EXPECT_EQ(SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->numAutoCollectsUsed, 1);
+    EXPECT_GT(server.credits(), before + COIN_DRIP);
+    EXPECT_EQ(clientCredits(), server.credits());
+
+    // On the wire a claim names its benefit and nothing else.
+    const List<DataNode> actions = server.received("action");
+    const auto claim = std::find_if(actions.begin(), actions.end(),
+        [](const DataNode& action) { return action["type"].asString() == "subscriptions_benefit_activate"; });
+    ASSERT_NE(claim, actions.end());
+    EXPECT_EQ(claim->size(), 3) << claim->toText();
+    EXPECT_EQ((*claim)["benefit_type"].asString(), "auto_collect");
+}
+
+TEST_F(SubscriptionTest, DailyCoinsWhoseReplyComesAfterTheCenterClosedAreStillCredited)
+{
+    subscribe();
+    const int64_t before = server.credits();
+    tap("Sizer/Close");
+    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->claimItem();
+    seconds(3);
+    EXPECT_EQ(server.credits(), before + COIN_DRIP);
     EXPECT_EQ(clientCredits(), server.credits());
 }
 
