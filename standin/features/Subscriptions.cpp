@@ -153,6 +153,7 @@ void activate(Player& player, const DataNode& action)
         player.raise("slots_outcome",
             DataNode::object({
                 {"game", machine.key()},
+                {"event", "subscription_free_spins_" + std::to_string(stateOf(player).get("start_ts").asLong())},
                 {"bonus_game", bonus->name},
                 {"credits", result.credits},
                 {"outcomes", DataNode::array({std::move(result.outcome)})},

@@ -123,6 +123,9 @@ void SubscriptionEvent::outcomeCallback(Shared<JSON> data)
     active = true;
     const auto item = makeShared<InboxItem>();
     item->slotsGameKey = gameKey;
+    // The free-spin game finds its pay table by the bonus that the outcome names.
+    item->bonusGameKey = data ? data->getString("bonus_game") : std::string();
+    item->eventId = data ? data->getString("event") : std::string();
     item->bonusGameType = "gifting";
     item->outcomeJSON = data;
     item->startGame();
