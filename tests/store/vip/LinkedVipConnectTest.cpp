@@ -2,6 +2,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/SocialMember.h"
+#include "platform/render/Screen.h"
 #include "store/vip/LinkedVipActionButton.h"
 #include "store/vip/LinkedVipProgram.h"
 #include "tests/support/GameTest.h"
@@ -12,7 +13,7 @@ namespace {
 /// The linked VIP program switched on: the stand-in keeps a linked address pending until the player confirms it.
 class LinkedVipConnectTest : public GameTest {
 public:
-    LinkedVipConnectTest()
+    void start()
     {
         server.overrideTables(DataNode::parse(R"({"login": {"irka": {"linked_vip": {"enabled": "true"}}}})"));
         startToLobby();
@@ -44,6 +45,7 @@ public:
 
 TEST_F(LinkedVipConnectTest, AnAddressEnteredTwiceIsSentAndThePendingNoticeAsksToConfirmIt)
 {
+    start();
     ASSERT_TRUE(LinkedVipProgram::shouldPromptForConnect());
     tap("Right/Settings");
     waitForDialog("help");
@@ -68,6 +70,23 @@ TEST_F(LinkedVipConnectTest, AnAddressEnteredTwiceIsSentAndThePendingNoticeAsksT
     EXPECT_TRUE(LinkedVipProgram::isConnected);
     tap("Sizer/Ok");
     waitFor("the notice to close", [] { return !Dialog::isShowing(); });
+}
+
+TEST_F(LinkedVipConnectTest, TheConnectAndPendingDialogsFitAFourByThreeScreen)
+{
+    Screen::setSize({1024, 768});
+    start();
+    tap("Right/Settings");
+    waitForDialog("help");
+    tap("Sizer/VIP/Button");
+    waitForDialog("linked_vip_connect");
+    enter("Sizer/Email/Field", "player@example.com");
+    enter("Sizer/Confirm/Field", "player@example.com");
+    screenshot("linked_vip_connect_1024x768.png");
+    tap("Sizer/Send/Sizer/Button");
+    waitForDialog("linked_vip_program_pending");
+    screenshot("linked_vip_pending_1024x768.png");
+    EXPECT_TRUE(showsText("player@example.com"));
 }
 
 } // namespace
