@@ -70,8 +70,7 @@ TEST_F(MessageKindsPlayTest, TheTermsMessageShowsWhileTheyAreNotAcceptedAndOnlyA
 
 TEST_F(MessageKindsPlayTest, EachKindAnswersFromItsFeaturesState)
 {
-    serve(R"({"settings": {"levels": {"max_level": 1}},
-              "login": {"irka": {"challenge_voz": {"enabled": "false"}, "subscriptions": {"enabled": "false"}}}})");
+    serve(R"({"settings": {"levels": {"max_level": 1}}, "login": {"irka": {"challenge_voz": {"enabled": "false"}}}})");
     startToLobby();
     // Always eligible, so only the server's list and the limits decide.
     EXPECT_TRUE(kind("motd_daily_race")->shouldShow());
