@@ -150,11 +150,11 @@ void activate(Player& player, const DataNode& action)
         Round round{.dice = player.world.dice, .memory = memory, .action = action};
         BonusResult result = bonus->play(round);
         player.addCredits(result.credits);
+        // Shaped as a spin that won the bonus, as a friend's gifted spins are: the client looks for the bonus inside.
         player.raise("slots_outcome",
             DataNode::object({
                 {"game", machine.key()},
                 {"event", "subscription_free_spins_" + std::to_string(stateOf(player).get("start_ts").asLong())},
-                {"bonus_game", bonus->name},
                 {"credits", result.credits},
                 {"outcomes", DataNode::array({std::move(result.outcome)})},
             }));

@@ -68,14 +68,17 @@ TEST_F(SubscriptionsTest, OnlyTheCentersPurchaseSubscribesAndABenefitIsClaimedOn
 
 TEST_F(SubscriptionsTest, TheSurpriseFreeSpinsPlayOnceOnTheirMachine)
 {
-    server.overrideTables(DataNode::parse(R"({"settings": {"subscriptions": {"free_spins_game": "hive01"}}})"));
     client.logIn();
     server.withPlayer([](Player& player) { buyPackage(player, "t1", true); });
     const int64_t before = server.credits();
     const DataNode reply =
         client.act("subscriptions_benefit_activate", DataNode::object({{"benefit_type", "free_spins"}}));
     const DataNode outcome = eventOf(reply, "slots_outcome");
-    EXPECT_EQ(outcome["game"].asString(), "hive01");
+    EXPECT_EQ(outcome["game"].asString(), "orchard01");
+    // Shaped as a spin that won the bonus: the bonus is the one outcome inside, and the wrapper names none.
+    EXPECT_FALSE(outcome.has("bonus_game")) << outcome.toText();
+    ASSERT_EQ(outcome["outcomes"].size(), 1);
+    EXPECT_FALSE(outcome["outcomes"][0]["bonus_game"].asString().empty());
     EXPECT_EQ(server.credits(), before + outcome["credits"].asLong());
     EXPECT_TRUE(eventOf(reply, "subscriptions_status")["benefits"][3]["is_active"].asBool());
     EXPECT_THAT(

@@ -123,8 +123,9 @@ void SubscriptionEvent::outcomeCallback(Shared<JSON> data)
     active = true;
     const auto item = makeShared<InboxItem>();
     item->slotsGameKey = gameKey;
-    // The free-spin game finds its pay table by the bonus that the outcome names.
-    item->bonusGameKey = data ? data->getString("bonus_game") : std::string();
+    // The outcome is shaped as a spin that won the bonus; the bonus itself, with its name, is among its outcomes.
+    const List<Shared<JSON>> outcomes = data ? data->getJsonArray("outcomes") : List<Shared<JSON>>();
+    item->bonusGameKey = outcomes.empty() || !outcomes[0] ? std::string() : outcomes[0]->getString("bonus_game");
     item->eventId = data ? data->getString("event") : std::string();
     item->bonusGameType = "gifting";
     item->outcomeJSON = data;

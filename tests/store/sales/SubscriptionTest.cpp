@@ -1,9 +1,16 @@
 #include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
+#include "features/inbox/InboxItem.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "store/sales/SubscriptionEventCenterDialog.h"
 #include "store/sales/SubscriptionManager.h"
@@ -201,9 +208,8 @@ TEST_F(SubscriptionTest, AnActiveAutoCollectCollectsTheDailyBonusWhenItIsReady)
     EXPECT_EQ(clientCredits(), server.credits());
 }
 
-TEST_F(SubscriptionTest, ASubscriberOpeningTheCenterInTheLobbyIsSurprisedWithFreeSpins)
+TEST_F(SubscriptionTest, ASubscriberOpeningTheCenterInTheLobbyIsSurprisedWithFreeSpinsAndPlaysThem)
 {
-    server.overrideTables(DataNode::parse(R"({"settings": {"subscriptions": {"free_spins_game": "hive01"}}})"));
     subscribe();
     tap("Sizer/Close");
     waitFor("the center to close", [] { return !Dialog::isShowing(); });
@@ -214,7 +220,43 @@ TEST_F(SubscriptionTest, ASubscriberOpeningTheCenterInTheLobbyIsSurprisedWithFre
     waitFor("the surprise", [] { return isShown("Sizer/Surprise/Collect"); });
     seconds(1);
     screenshot("subscription_surprise.png");
-    EXPECT_TRUE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::FREE_SPINS)->canCollect());
+    const Shared<SubscriptionEvent> surprise = SubscriptionManager::getEventByType(SubscriptionEvent::Type::FREE_SPINS);
+    EXPECT_TRUE(surprise->canCollect());
+    EXPECT_EQ(surprise->gameKey, "orchard01");
+
+    const int64_t before = server.credits();
+    ASSERT_EQ(clientCredits(), before);
+    tap("Sizer/Surprise/Collect");
+    waitFor("the surprise's free spins",
+        [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    EXPECT_TRUE(surprise->isActive());
+    EXPECT_EQ(GameState::giftedBonus()->slotsGameKey, "orchard01");
+    seconds(6);
+    screenshot("subscription_surprise_free_spins.png");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    seconds(3);
+    screenshot("subscription_surprise_summary.png");
+    const int64_t summarised = parseLong(replaceAll(textOf("Sizer/Total/Amount"), ",", ""));
+    tap("Sizer/Collect");
+
+    waitFor("the way back to the lobby",
+        [] { return !GameState::giftedBonus() && Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading(); });
+    exchangeBatch();
+    EXPECT_EQ(server.credits(), before + summarised) << "The summary shows what the server paid.";
+    EXPECT_EQ(clientCredits(), server.credits());
+    for (const auto& change : PlayerResource::changeLog)
+        EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+
+    // The spins are had once, and the lobby goes on as before: a machine opens and spins.
+    closeDialogs();
+    seconds(1);
+    screenshot("subscription_surprise_back_in_the_lobby.png");
+    EXPECT_FALSE(SubscriptionManager::getEventByType(SubscriptionEvent::Type::FREE_SPINS)->canCollect());
+    openMachine("orchard01");
+    tap("Go/Spin");
+    waitFor("the spin", [] { return !SlotBaseGame::instance()->isGameBusy(); });
+    exchangeBatch();
+    EXPECT_EQ(clientCredits(), server.credits());
 }
 
 } // namespace
