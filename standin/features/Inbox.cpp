@@ -178,6 +178,17 @@ void acceptCredits(Player& player, const DataNode& action)
     throw Refusal("There is no such gift.");
 }
 
+/// Declining takes a gift out of the inbox unpaid. The client also declines events that never went into the inbox,
+/// such as an offer that it has dealt with, and those leave nothing to forget.
+void declineEvent(Player& player, const DataNode& action)
+{
+    List<DataNode>& pending = pendingOf(player).items();
+    const auto found = std::ranges::find_if(
+        pending, [&](const DataNode& gift) { return gift["event"].asString() == action["event"].asString(); });
+    if (found != pending.end())
+        pending.erase(found);
+}
+
 /// A gifted bonus is played once, on its own machine at the smallest bet: playing takes it out of the inbox.
 void playGiftedBonus(Player& player, const DataNode& action)
 {
@@ -232,6 +243,7 @@ STANDIN_FEATURE(Inbox)
 {
     registry.action("get_friend_list", sendFriendList);
     registry.action("accept_credits", acceptCredits);
+    registry.action("decline_event", declineEvent);
     registry.action("play_bonus_game5", playGiftedBonus);
     registry.action("notif_can_send", answerNotificationsAllowed);
     registry.loginData.push_back(addLimits);
