@@ -39,6 +39,12 @@ void cancelPending(Player& player, const DataNode&)
     answer(player, "network_cancel_pending_authorization");
 }
 
+void disconnect(Player& player, const DataNode&)
+{
+    player.state("linked_vip") = DataNode::object();
+    answer(player, "network_disconnect");
+}
+
 void addToLogin(Player& player, DataNode& login)
 {
     login["player"]["network_state"] = networkState(player);
@@ -54,6 +60,7 @@ STANDIN_FEATURE(LinkedVip)
     registry.action(
         "network_resend_authorization", [](Player& player, const DataNode&) { answer(player, "network_connect"); });
     registry.action("network_cancel_pending_authorization", cancelPending);
+    registry.action("network_disconnect", disconnect);
 }
 
 } // namespace standin::LinkedVip
