@@ -52,11 +52,8 @@ void BuyCreditsOptionMVL::setIndex(int newIndex, const Ref<BuyCreditsDialog>& pa
 {
     dialog = page.as<BuyCreditsDialogMVL>();
     index = newIndex;
-    if (WatchToEarn::isEnabled()) {
-        if (index == 0)
-            return setupWatchToEarnState();
-        --index;
-    }
+    if (isWatchToEarnRow())
+        return setupWatchToEarnState();
     creditPackage = findPackage("BuyCreditsOptionMVL", "BuyCreditsOptionMVL");
     if (!creditPackage)
         return;

@@ -85,11 +85,8 @@ void BuyCreditsOptionNewMVL::setIndex(int newIndex, const Ref<BuyCreditsDialog>&
     show(freeCharmIcon, false);
     show(buyAgainButton, false);
     show(jackpotIcon, false);
-    if (WatchToEarn::isEnabled()) {
-        if (index == 0)
-            return setupWatchToEarnState();
-        --index;
-    }
+    if (isWatchToEarnRow())
+        return setupWatchToEarnState();
     // The same texts as the classic page's rows.
     creditPackage = findPackage("BuyCreditsOptionMVL", "BuyCreditsOptionMVL");
     if (!creditPackage)

@@ -5,6 +5,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "store/purchases/PurchasablePackage.h"
+#include "store/rewards/WatchToEarn.h"
 
 namespace casino {
 
@@ -16,6 +17,16 @@ void BuyCreditsOptionVIP::describe(Description<BuyCreditsOptionVIP>& type)
         .field("cost", &BuyCreditsOptionVIP::cost)
         .field("vipBonus", &BuyCreditsOptionVIP::vipBonus)
         .field("background", &BuyCreditsOptionVIP::background);
+}
+
+bool BuyCreditsOptionVIP::isWatchToEarnRow()
+{
+    if (!WatchToEarn::isEnabled())
+        return false;
+    if (index == 0)
+        return true;
+    --index;
+    return false;
 }
 
 Shared<BRAQAction::BRAQCreditPackage> BuyCreditsOptionVIP::findPackage(

@@ -33,6 +33,9 @@ protected:
     /// `rowName` names the row's class in the errors, and `fallbackName` in those about the fallback's key.
     Shared<BRAQAction::BRAQCreditPackage> findPackage(
         const std::string& rowName, const std::string& fallbackName) const;
+    /// With videos on, the first row offers one and the packages begin at the second. True for that row; for any
+    /// other, `index` is moved back to count packages only.
+    bool isWatchToEarnRow();
     /// The sale percent that applies to the row now.
     int salePercent() const;
     /// What the row's package brings, with every bonus.
