@@ -200,23 +200,8 @@ void playGiftedBonus(Player& player, const DataNode& action)
         throw Refusal("There is no such bonus game.");
     const DataNode gift = *found;
     Machine& machine = player.world.machine(gift["slots_game"].asString());
-    const Bonus* bonus = machine.giftableFreeSpins();
-    if (!bonus)
-        throw Refusal("There is no such bonus game.");
     pending.erase(found);
-
-    DataNode memory;
-    Round round{.dice = player.world.dice, .memory = memory, .action = action};
-    BonusResult result = bonus->play(round);
-    player.addCredits(result.credits);
-    // Shaped as a spin that won the bonus: a "bonus_game" of its own would make the client take this wrapper for it.
-    player.raise("slots_outcome",
-        DataNode::object({
-            {"game", machine.key()},
-            {"event", gift["event"]},
-            {"credits", result.credits},
-            {"outcomes", DataNode::array({std::move(result.outcome)})},
-        }));
+    playGiftedFreeSpins(player, machine, action, gift["event"], "There is no such bonus game.");
 }
 
 /// Every friend who plays takes push notifications.
@@ -237,6 +222,25 @@ void deliver(Player& recipient, DataNode gift)
     gift["event"] = nextEventId(recipient);
     pendingOf(recipient).push(gift);
     recipient.raise(gift["type"].asString(), std::move(gift));
+}
+
+void playGiftedFreeSpins(
+    Player& player, Machine& machine, const DataNode& action, DataNode event, const std::string& noSpins)
+{
+    const Bonus* bonus = machine.giftableFreeSpins();
+    if (!bonus)
+        throw Refusal(noSpins);
+    DataNode memory;
+    Round round{.dice = player.world.dice, .memory = memory, .action = action};
+    BonusResult result = bonus->play(round);
+    player.addCredits(result.credits);
+    player.raise("slots_outcome",
+        DataNode::object({
+            {"game", machine.key()},
+            {"event", std::move(event)},
+            {"credits", result.credits},
+            {"outcomes", DataNode::array({std::move(result.outcome)})},
+        }));
 }
 
 STANDIN_FEATURE(Inbox)

@@ -3,13 +3,20 @@
 #include "standin/core/Prelude.h"
 
 namespace standin {
+class Machine;
 class Player;
-}
+} // namespace standin
 
 namespace standin::Inbox {
 
 /// Leaves a gift in the player's inbox, where it waits until it is accepted, and tells the player's next reply of it.
 /// The gift names its "type", "sender_qid" and "amount"; the inbox gives it its event id.
 void deliver(Player& recipient, DataNode gift);
+
+/// Plays the machine's free spins that can be given, pays them, and sends their outcome under the event id, shaped as
+/// a spin that won the bonus (a "bonus_game" of its own would make the client take the wrapper for the bonus).
+/// Refuses with `noSpins` when the machine gives none.
+void playGiftedFreeSpins(
+    Player& player, Machine& machine, const DataNode& action, DataNode event, const std::string& noSpins);
 
 } // namespace standin::Inbox

@@ -3,6 +3,7 @@
 #include "standin/features/Subscriptions.h"
 
 #include "standin/core/Registry.h"
+#include "standin/features/Inbox.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -142,22 +143,10 @@ void activate(Player& player, const DataNode& action)
         used["next_at"] = now + secondsPerDay;
     } else if (name == "free_spins") {
         Machine& machine = player.world.machine(benefit.get("pay_table_set").asString());
-        const Bonus* bonus = machine.giftableFreeSpins();
-        if (!bonus)
-            throw Refusal("That machine gives no free spins.");
         used["is_active"] = true;
-        DataNode memory;
-        Round round{.dice = player.world.dice, .memory = memory, .action = action};
-        BonusResult result = bonus->play(round);
-        player.addCredits(result.credits);
-        // Shaped as a spin that won the bonus, as a friend's gifted spins are: the client looks for the bonus inside.
-        player.raise("slots_outcome",
-            DataNode::object({
-                {"game", machine.key()},
-                {"event", "subscription_free_spins_" + std::to_string(stateOf(player).get("start_ts").asLong())},
-                {"credits", result.credits},
-                {"outcomes", DataNode::array({std::move(result.outcome)})},
-            }));
+        Inbox::playGiftedFreeSpins(player, machine, action,
+            "subscription_free_spins_" + std::to_string(stateOf(player).get("start_ts").asLong()),
+            "That machine gives no free spins.");
     } else if (name == "auto_collect" || name == "gift_multiplier") {
         used["is_active"] = true;
     } else {

@@ -144,16 +144,7 @@ void BuyCreditsOptionMVL::OnClick()
     }
     if (!creditPackage || !creditPackage->package)
         return;
-    const Shared<BRAQAction> action = BRAQAction::findBuyCreditsDialog();
-    const std::string packageClass = action && action->isFreeCharmsActive() && creditPackage->isFreeCharmEligible
-        ? "PopcornSalePackageWithCharms"
-        : "";
-    const Shared<PurchasablePackage> package = creditPackage->package;
-    package->makePurchase(creditPackage->bonus, 0, false, index, packageClass, salePercent(), {});
-    if (!package->keyName.empty()) {
-        StatsManager::Instance()->LogCount(DialogBase::TRACK_COUNTER, "buy_page", package->keyName,
-            StatsManager::getGameTheme(), StatsManager::getGameName(""), "click", 1);
-    }
+    buyRowPackage("buy_page");
 }
 
 } // namespace casino

@@ -264,16 +264,7 @@ void BuyCreditsOptionNewMVL::OnClick()
         logError("BuyCreditsOptionNewMVL -- the row's package is not sold by the store");
         return;
     }
-    const Shared<BRAQAction> action = BRAQAction::findBuyCreditsDialog();
-    const std::string packageClass = action && action->isFreeCharmsActive() && creditPackage->isFreeCharmEligible
-        ? "PopcornSalePackageWithCharms"
-        : "";
-    const Shared<PurchasablePackage> package = creditPackage->package;
-    package->makePurchase(creditPackage->bonus, 0, false, index, packageClass, salePercent(), {});
-    if (!package->keyName.empty()) {
-        StatsManager::Instance()->LogCount(DialogBase::TRACK_COUNTER, kingdom, package->keyName,
-            StatsManager::getGameTheme(), StatsManager::getGameName(""), "click", 1);
-    }
+    buyRowPackage(kingdom);
     if (dialog)
         dialog->didPressPurchase = true;
 }

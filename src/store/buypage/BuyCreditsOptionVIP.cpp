@@ -1,9 +1,11 @@
 #include "store/buypage/BuyCreditsOptionVIP.h"
 
 #include "app/Glb.h"
+#include "dialogs/Dialog.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "sdk/analytics/StatsManager.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "store/rewards/WatchToEarn.h"
 
@@ -17,6 +19,20 @@ void BuyCreditsOptionVIP::describe(Description<BuyCreditsOptionVIP>& type)
         .field("cost", &BuyCreditsOptionVIP::cost)
         .field("vipBonus", &BuyCreditsOptionVIP::vipBonus)
         .field("background", &BuyCreditsOptionVIP::background);
+}
+
+void BuyCreditsOptionVIP::buyRowPackage(const std::string& kingdom)
+{
+    const Shared<BRAQAction> action = BRAQAction::findBuyCreditsDialog();
+    const std::string packageClass = action && action->isFreeCharmsActive() && creditPackage->isFreeCharmEligible
+        ? "PopcornSalePackageWithCharms"
+        : "";
+    const Shared<PurchasablePackage> package = creditPackage->package;
+    package->makePurchase(creditPackage->bonus, 0, false, index, packageClass, salePercent(), {});
+    if (!package->keyName.empty()) {
+        StatsManager::Instance()->LogCount(DialogBase::TRACK_COUNTER, kingdom, package->keyName,
+            StatsManager::getGameTheme(), StatsManager::getGameName(""), "click", 1);
+    }
 }
 
 bool BuyCreditsOptionVIP::isWatchToEarnRow()

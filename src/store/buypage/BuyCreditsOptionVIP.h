@@ -36,6 +36,8 @@ protected:
     /// With videos on, the first row offers one and the packages begin at the second. True for that row; for any
     /// other, `index` is moved back to count packages only.
     bool isWatchToEarnRow();
+    /// Buys the row's package, with the free charms when the deal gives them, and counts the tap under `kingdom`.
+    void buyRowPackage(const std::string& kingdom);
     /// The sale percent that applies to the row now.
     int salePercent() const;
     /// What the row's package brings, with every bonus.
