@@ -3,6 +3,7 @@
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "lobby/data/GameExperience.h"
+#include "platform/engine/Time.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -59,6 +60,25 @@ TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
     server.advanceClock(3 * secondsPerDay);
     restart();
     EXPECT_EQ(DailyBonusGameTimer::current()->day(), 1);
+}
+
+TEST_F(DailyBonusPlayTest, OnSlowFramesTheFirstBonusStillShowsItsTotalBeforeItCollectsItself)
+{
+    startToLobby();
+    const int64_t before = credits();
+    // A loaded machine draws a few frames a second, and every step of the dialog's presentation takes one.
+    frameSeconds = 1.0 / 3;
+    openBonus();
+    const std::string total = "22,000";
+    double totalShownFor = 0;
+    while (credits() == before) {
+        ASSERT_TRUE(Dialog::isShowing()) << "The dialog closed without paying.";
+        ASSERT_LT(platform::Time::gameTime(), 60) << "The dialog never collected itself.";
+        totalShownFor = textOf("Classic/Total") == total ? totalShownFor + frameSeconds : 0;
+        frames(1);
+    }
+    EXPECT_GE(totalShownFor, 1.5) << "The player had no time to read the total.";
+    waitUntilPaid();
 }
 
 TEST_F(DailyBonusPlayTest, TheGuideLeadsANewPlayerToTheBonusWhichPaysOnlyOnce)

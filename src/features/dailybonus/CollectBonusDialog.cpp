@@ -26,6 +26,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
+#include "platform/engine/Time.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/layout/Stretch.h"
@@ -51,6 +52,8 @@ constexpr float introSeconds = 0.5f;
 constexpr float paneSoundDelay = 1.5f;
 constexpr float totalRollupSeconds = 2;
 constexpr float firstCollectionSeconds = 8;
+/// How long a total that finished rolling late stays on screen before the first collection closes itself.
+constexpr float totalReadingSeconds = 2;
 
 } // namespace
 
@@ -157,14 +160,23 @@ Routine CollectBonusDialog::playAnimations()
 
     const List<Share> all = shares();
     for (int i = 0; i < all.count(); ++i) {
-        if (didSkipAnimation())
+        if (didSkipAnimation()) {
+            noteTotalShown();
             co_return;
+        }
         Audio::play(formatText("DBFeaturePane{0}", i + 1));
         co_yield StartCoroutine(all[i].box->rollup(all[i].credits, all[i].box == layout->streakBox));
     }
     if (!didSkipAnimation())
         co_yield StartCoroutine(SlotUtils::rollup(0, totalCredts, layout->finalScore, true, totalRollupSeconds, false,
             false, "DBTallyLoop", "DBDayStreakDayTotal"));
+    noteTotalShown();
+}
+
+void CollectBonusDialog::noteTotalShown()
+{
+    hasShownTotal = true;
+    totalShownAt = Time::gameTime();
 }
 
 bool CollectBonusDialog::didSkipAnimation()
@@ -286,6 +298,12 @@ void CollectBonusDialog::initWatchToEarn()
 Routine CollectBonusDialog::waitToClose()
 {
     co_yield RuxoWaitForSeconds(firstCollectionSeconds);
+    // Every step of the presentation takes at least a frame, so on slow frames it outlasts the wait: the player
+    // must still see the total before it is paid. A presentation that never ends holds the dialog no longer.
+    for (float waited = 0; !hasShownTotal && waited < firstCollectionSeconds; waited += Time::delta())
+        co_yield nextFrame;
+    while (hasShownTotal && Time::gameTime() - totalShownAt < totalReadingSeconds)
+        co_yield nextFrame;
     clickClose();
 }
 

@@ -70,6 +70,7 @@ private:
     void fillSocialTexts();
     void initWatchToEarn();
     Routine waitToClose();
+    void noteTotalShown();
     void clickClose();
     void watchToEarnClick();
     void connectToFacebook();
@@ -84,6 +85,8 @@ private:
     int64_t friendsCredits = 0;
     bool didTapToSkip = false;
     bool didPay = false;
+    bool hasShownTotal = false;
+    float totalShownAt = 0;
     std::string w2eFamilyStr;
 };
 
