@@ -38,14 +38,15 @@ DataNode describeGame(const MachineRecord& record)
     return game;
 }
 
-void addGroups(const List<MachineRecord>& records, DataNode& global)
+/// Every machine is our own, so every group names the one licence whose legal page the pay table shows.
+void addGroups(const List<MachineRecord>& records, const std::string& license, DataNode& global)
 {
     DataNode gamesByGroup;
     for (const MachineRecord& record : records)
         gamesByGroup[record.group()].push(describeGame(record));
     for (const auto& [group, games] : gamesByGroup.members()) {
         global["slots_game_groups"].push(
-            DataNode::object({{"key_name", group}, {"is_active", true}, {"slots_games", games}}));
+            DataNode::object({{"key_name", group}, {"is_active", true}, {"license", license}, {"slots_games", games}}));
     }
 }
 
@@ -77,7 +78,7 @@ void addVipGames(const List<MachineRecord>& records, DataNode& global)
 void addToGlobalData(World& world, DataNode& global)
 {
     const List<MachineRecord> records = recordsOf(world);
-    addGroups(records, global);
+    addGroups(records, world.content.setting("catalogue")["license"].asString(), global);
     addUnlockLevels(records, global);
     addVipGames(records, global);
 }

@@ -377,8 +377,15 @@ TEST_F(MachinePlayTest, ThePayTableOpensAndTheLobbyIsOneTapAway)
     tap("Paytables/Next");
     seconds(1);
     screenshot("paytable_bonus.png");
-    EXPECT_EQ(log.take().find("Failed to load"), std::string::npos)
+    tap("Paytables/Next");
+    seconds(1);
+    EXPECT_EQ(textOf("Paytables/Subhead"), "Legal");
+    EXPECT_EQ(textOf("PageCopyright/Title"), "Lucky Reels Originals");
+    screenshot("paytable_legal.png");
+    const std::string logged = log.take();
+    EXPECT_EQ(logged.find("Failed to load"), std::string::npos)
         << "A bonus without a picture of its own looks for none.";
+    EXPECT_EQ(logged.find("license"), std::string::npos) << "Every machine names its licence.";
     closeDialogs();
     Overlay::instance()->top->clickLobbyButton();
     reachLobby();
