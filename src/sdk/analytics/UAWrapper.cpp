@@ -62,8 +62,10 @@ void UAWrapper::Initialize(InitializationManager& mgr)
 void UAWrapper::Initialize()
 {
     const sdk::SessionPtr session = QdkManager::Instance()->Qsession();
+    // The library's own update check and install stat need the app's version; without it each start warns.
     InitializationOptions options(session ? session->Qid.ToString() : std::string(), Data::qAppId,
-        Data::IsSandbox ? TrackerEnvironment::Sandbox : TrackerEnvironment::Production);
+        Data::IsSandbox ? TrackerEnvironment::Sandbox : TrackerEnvironment::Production,
+        sdk::QorvexConstants::GameSkuVersion);
     if (Data::IsSandbox)
         options.LogLevel = TrackerLogLevel::Verbose;
 
