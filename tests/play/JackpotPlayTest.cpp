@@ -10,6 +10,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/Screen.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
@@ -69,6 +70,20 @@ TEST_F(JackpotPlayTest, TheLobbyAsksForTheFirstBetAndTheMachineStartsOnIt)
     EXPECT_TRUE(showsText("Minimum bet 3,000"));
     EXPECT_TRUE(isShown("Sizer/Bets/Bet 3/Lock"));
     EXPECT_TRUE(isShown("Sizer/Bets/Bet 2/Coin"));
+
+    // The machine's own picture shows on its cabinet, in front of the dialog.
+    const Ref<SceneObject> art = find("Sizer/Cabinet/Single/Body/Art");
+    ASSERT_TRUE(art);
+    const Vec2 middle = screenPointOf(art);
+    const auto drawnAtArt = [middle] {
+        const Image picture = Screen::capture();
+        return picture.at(static_cast<int>(middle.x), picture.height() - 1 - static_cast<int>(middle.y));
+    };
+    const Pixel withArt = drawnAtArt();
+    art->setActive(false);
+    const Pixel withoutArt = drawnAtArt();
+    art->setActive(true);
+    EXPECT_NE(std::tie(withArt.r, withArt.g, withArt.b), std::tie(withoutArt.r, withoutArt.g, withoutArt.b));
 
     tap("Sizer/Bets/Bet 2");
     waitFor("the machine", [] { return GameState::gameKey() == machine && !Loading::isLoading(); });
