@@ -77,7 +77,7 @@ TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
     server.overrideTables(DataNode::parse(R"({"global": {"constants": {"initial_credits": 1000}}})"));
 
     SlotsPlayer::facebookLogin();
-    answer("will be merged", "Option 2");
+    answer("merged into your Lucky Friends account", "Option 2");
     seconds(1);
     reachLobby();
     EXPECT_EQ(playerId(), guest);

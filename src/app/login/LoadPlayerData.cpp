@@ -166,7 +166,7 @@ Routine LoadPlayerData::retrieveMergeCount(GenericDelegate loginDoneCallback, Se
     }
 
     const Shared<Dict> args = Dict::create(D::TITLE, Localize::text("alert"));
-    args->merge(D::MESSAGE, Localize::text("merge_warning_mobile_{0}", "Facebook"));
+    args->merge(D::MESSAGE, Localize::text("merge_warning_mobile_{0}", Localize::text("social_network_friends")));
     args->merge(D::OPTION1, Localize::textUpper("yes"), D::OPTION2, Localize::textUpper("no"));
     args->merge(D::CALLBACK, Delegate<void(Shared<Dict>)>(&mergeDialogCallback));
     args->merge(D::DATA, fields, D::CUSTOM_INPUT, loginDoneCallback);

@@ -24,9 +24,11 @@ struct Question {
     const char* declineKey;
 };
 
-Question switchQuestion(const char* to, const char* from)
+/// The networks are named to the player by texts of their own, never by a vendor's name.
+Question switchQuestion(const char* toKey, const char* fromKey)
 {
-    return {Localize::text("switch_social_message_{0}_{1}", to, from), "yes", "no"};
+    return {
+        Localize::text("switch_social_message_{0}_{1}", Localize::text(toKey), Localize::text(fromKey)), "yes", "no"};
 }
 
 void ask(const Question& question, const AnswerDelegate& originatorCallback, const AnswerDelegate& onAnswer)
@@ -69,7 +71,8 @@ void logOut()
 void SlotsPlayer::facebookLogin(AnswerDelegate originatorCallback)
 {
     if (isGoogleUser()) {
-        ask(switchQuestion("Facebook", "Google"), originatorCallback, &googleToFacebookLoginConfirmCallback);
+        ask(switchQuestion("social_network_friends", "social_network_games"), originatorCallback,
+            &googleToFacebookLoginConfirmCallback);
     } else if (isAnonymous()) {
         NotificationManager::DeRegisterFromPN();
         prepareUpgrade(LoginPreference::Facebook);
@@ -84,7 +87,8 @@ void SlotsPlayer::facebookLogin(AnswerDelegate originatorCallback)
 void SlotsPlayer::googleLogin(AnswerDelegate originatorCallback)
 {
     if (isFacebookUser()) {
-        ask(switchQuestion("Google", "Facebook"), originatorCallback, &facebookToGoogleLoginConfirmCallback);
+        ask(switchQuestion("social_network_games", "social_network_friends"), originatorCallback,
+            &facebookToGoogleLoginConfirmCallback);
     } else if (isAnonymous()) {
         const Question question = {Localize::text("generic_account_merge_body"), "ok", "cancel"};
         ask(question, originatorCallback, &guestToGoogleLoginConfirmCallback);
