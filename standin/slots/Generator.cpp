@@ -1,5 +1,6 @@
 #include "standin/slots/Generator.h"
 
+#include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -110,6 +111,16 @@ double Bonus::roundedPrize(double credits)
         return 0;
     const double step = std::max(1.0, std::pow(10, std::floor(std::log10(credits)) - 1));
     return std::max(1.0, std::round(credits / step) * step);
+}
+
+double Bonus::meanWinOverTrials(const std::function<double(Dice&)>& play) const
+{
+    constexpr int trialGames = 4000;
+    Dice dice = Dice::seededBy(name);
+    double total = 0;
+    for (int game = 0; game < trialGames; ++game)
+        total += play(dice);
+    return total / trialGames;
 }
 
 std::string Bonus::payTableKey() const

@@ -2,10 +2,12 @@
 
 #include "standin/core/Prelude.h"
 
+#include <functional>
 #include <memory>
 
 namespace standin {
 
+class Dice;
 class Generator;
 class Machine;
 class ReelMode;
@@ -100,6 +102,9 @@ protected:
     std::string payTableKey() const;
     /// A prize of two significant digits, which reads well on a button; at least 1 unless there is none.
     static double roundedPrize(double credits);
+    /// The mean of what `play` wins over some thousands of games, dealt from dice seeded by the bonus's name, so that
+    /// a board is priced alike on every run.
+    double meanWinOverTrials(const std::function<double(Dice&)>& play) const;
 };
 
 } // namespace standin

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int usualItems = 12;
 constexpr double usualPrizes[] = {2, 3, 4, 2, 5, 3, 6, 2, 4};
-/// Games played to measure what the rounds pay.
-constexpr int trialGames = 4000;
 
 /// One thing that lies under a button of a round.
 struct Item {
@@ -120,11 +118,7 @@ private:
 
     double measureMeanWin() const
     {
-        Dice dice = Dice::seededBy(name);
-        double total = 0;
-        for (int game = 0; game < trialGames; ++game)
-            total += deal(dice).win;
-        return total / trialGames;
+        return meanWinOverTrials([this](Dice& dice) { return deal(dice).win; });
     }
 
     DataNode payTable() const

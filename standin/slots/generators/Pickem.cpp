@@ -10,8 +10,6 @@ namespace {
 
 constexpr int usualItems = 15;
 constexpr double usualPrizes[] = {2, 3, 4, 2, 5, 3, 6, 2, 4, 10};
-/// Games played to measure what a board pays.
-constexpr int trialGames = 4000;
 
 /// One thing that lies under a button.
 struct Item {
@@ -97,11 +95,7 @@ private:
 
     double measureMeanWin() const
     {
-        Dice dice = Dice::seededBy(name);
-        double total = 0;
-        for (int game = 0; game < trialGames; ++game)
-            total += deal(dice).win;
-        return total / trialGames;
+        return meanWinOverTrials([this](Dice& dice) { return deal(dice).win; });
     }
 
     DataNode payTable() const
