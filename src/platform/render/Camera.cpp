@@ -77,14 +77,17 @@ Ref<Camera> Camera::main()
 
 Ref<Camera> Camera::ownerOf(const SceneObject& object)
 {
-    Ref<Camera> nearest;
-    for (const Ref<Camera>& camera : all()) {
-        if (!camera->ownLayers.contains(object.layer()) || !object.transform()->isWithin(camera->transform()))
+    // Asked for every text and every drawn object of every frame, so the list is walked in place rather than copied.
+    const Ref<Camera>* nearest = nullptr;
+    const Transform& transform = *object.transform();
+    for (const Ref<Camera>& handle : enabledCameras) {
+        const Camera* camera = handle.get();
+        if (!camera || !camera->ownLayers.contains(object.layer()) || !transform.isWithin(camera->transform()))
             continue;
-        if (!nearest || camera->transform()->isWithin(nearest->transform()))
-            nearest = camera;
+        if (!nearest || camera->transform()->isWithin((*nearest)->transform()))
+            nearest = &handle;
     }
-    return nearest;
+    return nearest ? *nearest : nullptr;
 }
 
 bool Camera::draws(const SceneObject& object) const

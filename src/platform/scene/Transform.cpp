@@ -65,7 +65,13 @@ Ref<Transform> Transform::root()
 
 bool Transform::isWithin(const Ref<Transform>& ancestor) const
 {
-    return ancestor == this || (m_parent && m_parent->isWithin(ancestor));
+    // Drawing asks this of nearly every object each frame, so the chain is climbed without checked handles.
+    const Transform* target = ancestor.get();
+    for (const Transform* link = this; link; link = link->m_parent.get()) {
+        if (link == target)
+            return true;
+    }
+    return false;
 }
 
 Ref<Transform> Transform::find(std::string_view path) const

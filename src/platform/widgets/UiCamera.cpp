@@ -68,9 +68,12 @@ Ref<Camera> UiCamera::cameraOf(const Ref<Transform>& transform)
 
 Ref<Camera> UiCamera::cameraShowing(const SceneObject& object)
 {
+    // A camera that owns the object is the only one that draws it, and it lies within that camera.
+    if (const Ref<Camera> owner = Camera::ownerOf(object))
+        return owner;
     Ref<Camera> topmost;
     for (const Ref<Camera>& camera : Camera::all()) {
-        if (!camera->draws(object))
+        if (!camera->shows(object.layer()))
             continue;
         if (object.transform()->isWithin(camera->transform()))
             return camera;

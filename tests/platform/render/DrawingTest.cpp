@@ -7,7 +7,10 @@
 #include "platform/render/Texture.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
+#include "platform/widgets/UiCamera.h"
 #include "tests/support/SceneTest.h"
+
+#include <set>
 
 namespace casino {
 namespace {
@@ -41,6 +44,15 @@ REGISTER_TEXTURE_SOURCE(testTexture);
 /// Draws a clipped square of side 100.
 class ClippedSquare : public Component, public Drawable {
     void draw(DrawList& list) override { list.addRectangle({.clip = Rect{0, 0, 20, 80}}, {-50, -50, 100, 100}); }
+};
+
+/// A square like the one above, but with another base first, so that its drawing side lies elsewhere in it.
+struct Ballast {
+    virtual ~Ballast() = default;
+    double weights[3] = {};
+};
+class BallastedSquare : public Component, public Ballast, public Drawable {
+    void draw(DrawList& list) override { list.addRectangle({.sortingOrder = 7}, {-10, -10, 20, 20}); }
 };
 
 /// A screen of 200 by 100 pixels on which a world unit is a pixel and the origin is in the middle.
@@ -93,6 +105,68 @@ TEST_F(DrawingTest, MasksHideLayersAndNoCameraShowsTheLast)
     EXPECT_TRUE(shows({}, black));
     object->setLayer(SceneObject::hiddenLayer);
     EXPECT_TRUE(shows({}, black));
+}
+
+TEST_F(DrawingTest, EveryEnabledDrawableOfEachClassIsListedOnce)
+{
+    const auto clipped = spawn<ClippedSquare>();
+    const auto ballasted = spawn<BallastedSquare>();
+    clipped->sceneObject()->addComponent<BallastedSquare>();
+    spawn<Component>();
+
+    const auto sortingOrders = [] {
+        DrawList list;
+        collectScene(list);
+        std::multiset<int> orders;
+        for (const DrawList::Item& item : list.items())
+            orders.insert(item.sortingOrder);
+        return orders;
+    };
+    // Twice, since how a class is drawn is worked out when it is first met.
+    EXPECT_EQ(sortingOrders(), (std::multiset<int>{0, 7, 7}));
+    EXPECT_EQ(sortingOrders(), (std::multiset<int>{0, 7, 7}));
+    ballasted->setEnabled(false);
+    clipped->sceneObject()->setActive(false);
+    EXPECT_EQ(sortingOrders(), std::multiset<int>{});
+}
+
+TEST_F(DrawingTest, TheNearestCameraThatOwnsALayerAloneDrawsWhatLiesWithinIt)
+{
+    constexpr int owned = 8;
+    const auto outer = spawn<Camera>();
+    outer->ownLayers = 1 << owned | 1 << (owned + 1);
+    outer->depth = 2;
+    const auto inner = spawnJson("{}", outer->transform())->addComponent<Camera>();
+    inner->ownLayers = 1 << owned;
+    inner->depth = 1;
+    const auto deep = spawnJson(R"({"layer": 8, "children": {"Leaf": {"layer": 9}}})", inner->transform());
+    const auto leaf = deep->find("Leaf");
+    const auto loose = spawnJson(R"({"layer": 8})");
+
+    EXPECT_EQ(Camera::ownerOf(*deep), inner);
+    EXPECT_EQ(Camera::ownerOf(*leaf), outer);
+    EXPECT_EQ(Camera::ownerOf(*loose), nullptr);
+    EXPECT_EQ(Camera::ownerOf(*outer->sceneObject()), nullptr);
+    EXPECT_EQ(UiCamera::cameraShowing(*deep), inner);
+    EXPECT_EQ(UiCamera::cameraShowing(*leaf), outer);
+    EXPECT_TRUE(inner->draws(*deep) && !outer->draws(*deep) && !camera->draws(*deep));
+
+    // Without an owner, the deepest camera that shows the layer and holds the object, or else the topmost.
+    camera->depth = 5;
+    EXPECT_EQ(UiCamera::cameraShowing(*loose), camera);
+    inner->ownLayers = 0;
+    EXPECT_EQ(Camera::ownerOf(*deep), outer);
+    inner->setEnabled(false);
+    outer->ownLayers = 0;
+    EXPECT_EQ(UiCamera::cameraShowing(*deep), outer);
+
+    // What is drawn carries its owner.
+    outer->ownLayers = 1 << owned;
+    deep->addComponent<ClippedSquare>();
+    DrawList list;
+    collectScene(list);
+    ASSERT_EQ(list.items().count(), 1);
+    EXPECT_EQ(list.items()[0].owner, outer.get());
 }
 
 TEST_F(DrawingTest, ClipRectanglesAndViewportsCutWhatIsDrawn)

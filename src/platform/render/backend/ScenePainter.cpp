@@ -9,9 +9,26 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 
+#include <optional>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace platform {
 
 namespace {
+
+/// The drawing side of a component, or null. The whole scene is walked every frame, so rather than cast each
+/// component, where the side lies within a class is worked out once for each class.
+Drawable* drawableOf(Component& component)
+{
+    static std::unordered_map<const std::type_info*, std::optional<std::ptrdiff_t>> offsets;
+    const auto [found, isNew] = offsets.try_emplace(&typeid(component));
+    if (isNew) {
+        if (Drawable* drawable = dynamic_cast<Drawable*>(&component))
+            found->second = reinterpret_cast<char*>(drawable) - reinterpret_cast<char*>(&component);
+    }
+    return found->second ? reinterpret_cast<Drawable*>(reinterpret_cast<char*>(&component) + *found->second) : nullptr;
+}
 
 void collect(const SceneObject& object, LayerMask shownLayers, DrawList& list)
 {
@@ -19,14 +36,18 @@ void collect(const SceneObject& object, LayerMask shownLayers, DrawList& list)
         return;
 
     if (shownLayers.contains(object.layer())) {
-        list.setLayer(object.layer());
+        bool isListed = false;
+        const List<Shared<Component>>& components = object.allComponents();
         // The first component is the transform.
-        for (int i = 1; i < object.allComponents().count(); ++i) {
-            Component& component = *object.allComponents()[i];
-            Drawable* drawable = component.isActiveAndEnabled() ? dynamic_cast<Drawable*>(&component) : nullptr;
+        for (int i = 1; i < components.count(); ++i) {
+            Component& component = *components[i];
+            Drawable* drawable = component.isActiveAndEnabled() ? drawableOf(component) : nullptr;
             if (!drawable)
                 continue;
-            list.setOwner(Camera::ownerOf(object).get());
+            if (!std::exchange(isListed, true)) {
+                list.setLayer(object.layer());
+                list.setOwner(Camera::ownerOf(object).get());
+            }
             guarded("drawing", [&] { drawable->draw(list); });
         }
     }
