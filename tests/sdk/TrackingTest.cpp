@@ -1,4 +1,6 @@
+#include "platform/base/Format.h"
 #include "platform/device/Device.h"
+#include "platform/device/Process.h"
 #include "sdk/analytics/CrittercismInit.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/net/NetPackage.h"
@@ -84,6 +86,21 @@ TEST_F(TrackingTest, AnUncaughtExceptionIsCountedUnderItsTypeOrAsUnknown)
     seconds(12);
     EXPECT_EQ(timesDelivered("out_of_range"), 1);
     EXPECT_EQ(timesDelivered("unknown unhandled exception"), 1);
+}
+
+TEST_F(TrackingTest, LoadTimesTakenAfterTheirLogWentOutAreNotKept)
+{
+    // The lobby sends the load-time log once it shows; every request after that is still timed.
+    startToLobby();
+    if (Process::usedHeapBytes() == 0)
+        GTEST_SKIP() << "The allocator does not tell what is in use";
+    const auto heapBefore = static_cast<int64_t>(Process::usedHeapBytes());
+    for (int request = 0; request < 20'000; ++request) {
+        const std::string key = formatText("Req{0}_WWWReq", request);
+        StatsManager::Instance()->LogLoadTimeStart(key);
+        StatsManager::Instance()->LogLoadTimeEnd(key);
+    }
+    EXPECT_LT(static_cast<int64_t>(Process::usedHeapBytes()) - heapBefore, 64 * 1024);
 }
 
 } // namespace casino

@@ -280,6 +280,10 @@ void StatsManager::LogLoadTimeEnd(Text key)
 
 void StatsManager::LogLoadTimeExplicit(Text key, float time)
 {
+    // The log goes out once. Every request is timed under a key of its own, so keeping what comes after would grow
+    // with every spin for the rest of the run, and nothing would ever read it.
+    if (run.hasFlushedLoadTimeLog)
+        return;
     run.loadTimeEvents.set(key, fmt::format("{:.2f}", time));
 }
 
