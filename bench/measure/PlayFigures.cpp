@@ -31,12 +31,19 @@ double millisecondsSince(Clock::time_point start)
 
 class PlayFigures : public WholeGameTest {
 public:
-    /// One frame, as SceneTest runs it, with its parts timed. The wait for the network is not part of a frame.
-    void timedFrame(bool isPainted)
+    /// One frame, as SceneTest runs it, with its parts timed and painted. The wait for the network is not part of a
+    /// frame. An untimed frame is listed for drawing as the game's are, and keeps no samples, which would grow.
+    void timedFrame(bool isTimed)
     {
         while (engine().isBusy())
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         clock.advance(frameSeconds);
+        if (!isTimed) {
+            engine().frame();
+            collectScene(list);
+            list.clear();
+            return;
+        }
         const Clock::time_point start = Clock::now();
         engine().frame();
         const double update = millisecondsSince(start);
@@ -44,24 +51,29 @@ public:
         collectScene(list);
         list.clear();
         updateAndList.push_back(update + millisecondsSince(listed));
-        if (!isPainted)
-            return;
         const Clock::time_point painted = Clock::now();
         paintScene(canvas);
         wholeFrame.push_back(update + millisecondsSince(painted));
         drawCalls.push_back(canvas.batchCount());
     }
 
-    /// Spins and waits for the machine, timing each frame; dialogs on the way are closed untimed.
-    void timedSpin(bool isPainted)
+    /// Spins and waits for the machine, timing each frame if asked; dialogs on the way are closed untimed.
+    void timedSpin(bool isTimed)
     {
         tap("Go/Spin");
         while (!isMachineIdle() || Dialog::isShowing()) {
             if (Dialog::isShowing())
                 closeDialogs();
             else
-                timedFrame(isPainted);
+                timedFrame(isTimed);
         }
+    }
+
+    /// What the game and the stand-in have taken from the heap: the messages that the harness keeps are let go first.
+    double gameHeapMiB()
+    {
+        forgetLoggedMessages();
+        return heapInUseMiB();
     }
 
     void noLevelUps() { server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})")); }
@@ -156,10 +168,11 @@ TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
     for (int spin = 1; spin <= 2000 && !HasFailure(); ++spin) {
         timedSpin(false);
         if (spin == 200)
-            atSpin200 = heapInUseMiB(), residentAt200 = residentMiB();
+            atSpin200 = gameHeapMiB(), residentAt200 = residentMiB();
     }
-    record({"growth of the heap from spin 200 to spin 2,000", (heapInUseMiB() / atSpin200 - 1) * 100, 2, "%",
-        formatText("{0:F1} to {1:F1} MiB; resident {2:F1} to {3:F1} MiB", atSpin200, heapInUseMiB(), residentAt200,
+    const double atSpin2000 = gameHeapMiB();
+    record({"growth of the heap from spin 200 to spin 2,000", (atSpin2000 / atSpin200 - 1) * 100, 2, "%",
+        formatText("{0:F1} to {1:F1} MiB; resident {2:F1} to {3:F1} MiB", atSpin200, atSpin2000, residentAt200,
             residentMiB())});
 }
 
@@ -173,13 +186,14 @@ TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
     };
     for (int i = 0; i < 5; ++i)
         visit();
-    const double before = heapInUseMiB();
+    const double before = gameHeapMiB();
     const double residentBefore = residentMiB();
     for (int i = 0; i < 100 && !HasFailure(); ++i)
         visit();
-    record({"growth of the heap over 100 visits to machines", (heapInUseMiB() / before - 1) * 100, 2, "%",
-        formatText("{0:F1} to {1:F1} MiB; resident {2:F1} to {3:F1} MiB", before, heapInUseMiB(), residentBefore,
-            residentMiB())});
+    const double after = gameHeapMiB();
+    record({"growth of the heap over 100 visits to machines", (after / before - 1) * 100, 2, "%",
+        formatText(
+            "{0:F1} to {1:F1} MiB; resident {2:F1} to {3:F1} MiB", before, after, residentBefore, residentMiB())});
 }
 
 } // namespace
