@@ -1,6 +1,7 @@
 #include "platform/text/GlyphCache.h"
 
 #include "platform/base/Reset.h"
+#include "platform/engine/Time.h"
 #include "platform/text/Typeface.h"
 
 #include <algorithm>
@@ -12,7 +13,10 @@ namespace platform::GlyphCache {
 namespace {
 
 constexpr int pageSide = 1024;
-/// With more, the cache starts afresh: most of what it holds by then is from screens long gone.
+/// A page that no text has drawn from for this long is let go: what it holds is from screens and celebrations that
+/// are over, and drawing one of its glyphs again rasterises it on the newest page.
+constexpr int framesBeforeRelease = 600;
+/// With more, all in use at once, the cache starts afresh.
 constexpr int mostPages = 12;
 /// Larger text is drawn enlarged.
 constexpr float largestPixelSize = 320;
@@ -36,13 +40,19 @@ struct KeyHash {
     }
 };
 
+struct Page {
+    Shared<Texture> texture;
+    int lastDrawnFrame = 0;
+};
+
 struct Pages {
     std::unordered_map<Key, CachedGlyph, KeyHash> glyphs;
-    Shared<Texture> current;
-    int count = 0;
+    /// The last one is filled.
+    List<Page> pages;
     int x = 0;
     int y = 0;
     int rowHeight = 0;
+    int checkedFrame = -1;
 };
 
 Pages pages;
@@ -52,6 +62,33 @@ void forgetGlyphs()
     pages = {};
 }
 REGISTER_SHUTDOWN(forgetGlyphs);
+
+void noteDrawn(const CachedGlyph& glyph)
+{
+    for (Page& page : pages.pages) {
+        if (page.texture == glyph.texture)
+            page.lastDrawnFrame = Time::frameCount();
+    }
+}
+
+/// Once a frame, lets go of the pages that nothing has drawn from for a while, the one being filled too. Quads of this
+/// frame that point at a dropped page keep it alive by their own handles.
+void releaseIdlePages()
+{
+    const int frame = Time::frameCount();
+    if (std::exchange(pages.checkedFrame, frame) == frame)
+        return;
+    const auto isIdle = [frame](const Page& page) { return frame - page.lastDrawnFrame > framesBeforeRelease; };
+    if (!std::ranges::any_of(pages.pages, isIdle))
+        return;
+    if (!pages.pages.empty() && isIdle(pages.pages.back()))
+        pages.x = pages.y = pages.rowHeight = pageSide;
+    std::erase_if(pages.glyphs, [&](const auto& entry) {
+        const auto page = std::ranges::find(pages.pages, entry.second.texture, &Page::texture);
+        return page != pages.pages.end() && isIdle(*page);
+    });
+    std::erase_if(pages.pages, isIdle);
+}
 
 int toSteps(float pixels)
 {
@@ -65,24 +102,24 @@ float toPixels(int steps)
 
 void startPage()
 {
-    // Quads of this frame that point at a dropped page keep it alive by their own handles.
-    if (pages.count == mostPages)
+    if (pages.pages.count() == mostPages)
         forgetGlyphs();
-    pages.current = Texture::fromImage(Image(pageSide, pageSide, {255, 255, 255, 0}));
-    pages.current->name = "Glyphs";
-    pages.current->repeats = false;
+    const Shared<Texture> texture = Texture::fromImage(Image(pageSide, pageSide, {255, 255, 255, 0}));
+    texture->name = "Glyphs";
+    texture->repeats = false;
+    pages.pages.push_back({texture, Time::frameCount()});
     pages.x = pages.y = pages.rowHeight = 0;
-    ++pages.count;
 }
 
-void makeRoom(int width, int height)
+Texture& makeRoom(int width, int height)
 {
     if (pages.x + width > pageSide) {
         pages.y += pages.rowHeight;
         pages.x = pages.rowHeight = 0;
     }
-    if (!pages.current || pages.y + height > pageSide)
+    if (pages.pages.empty() || pages.y + height > pageSide)
         startPage();
+    return *pages.pages.back().texture;
 }
 
 CachedGlyph rasterise(const Key& key)
@@ -97,14 +134,14 @@ CachedGlyph rasterise(const Key& key)
     // A clear pixel all round keeps neighbours apart and lets a turned or scaled edge fade out.
     const int width = bitmap.width + 2;
     const int height = bitmap.height + 2;
-    makeRoom(width, height);
-    bitmap.copyTo(pages.current->edit(), pages.x + 1, pages.y + 1);
+    Texture& page = makeRoom(width, height);
+    bitmap.copyTo(page.edit(), pages.x + 1, pages.y + 1);
 
     const auto scaled = [](int x, int y, int width, int height, float unit) {
         return Rect{x / unit, y / unit, width / unit, height / unit};
     };
     CachedGlyph cached{
-        .texture = pages.current,
+        .texture = pages.pages.back().texture,
         .uvArea = scaled(pages.x, pageSide - pages.y - height, width, height, pageSide),
         .area = scaled(bitmap.left - 1, bitmap.top + 1 - height, width, height, pixelSize),
     };
@@ -123,16 +160,20 @@ CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect)
     const Key key{&glyph, toSteps(pixelSize), toSteps(std::clamp(effect.growth, 0.0f, largestEffect) * pixelSize),
         toSteps(std::clamp(effect.softness, 0.0f, largestEffect) * pixelSize)};
 
-    if (const auto known = pages.glyphs.find(key); known != pages.glyphs.end())
+    releaseIdlePages();
+    if (const auto known = pages.glyphs.find(key); known != pages.glyphs.end()) {
+        noteDrawn(known->second);
         return known->second;
+    }
     CachedGlyph cached = rasterise(key);
+    noteDrawn(cached);
     pages.glyphs.emplace(key, cached);
     return cached;
 }
 
 int pageCount()
 {
-    return pages.count;
+    return pages.pages.count();
 }
 
 } // namespace platform::GlyphCache

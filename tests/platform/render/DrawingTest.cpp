@@ -1,3 +1,4 @@
+#include "platform/device/Process.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -284,6 +285,25 @@ TEST_F(DrawingTest, SpritesOfOneTextureGoOutAsOneBatchAndAreRasterisedOnlyThen)
     Canvas canvas(Screen::size());
     paintScene(canvas);
     EXPECT_EQ(canvas.batchCount(), 1);
+}
+
+TEST_F(DrawingTest, TheUploadOfATextureThatIsGoneIsFreedAtTheEndOfTheFrame)
+{
+    if (Process::usedHeapBytes() == 0)
+        GTEST_SKIP() << "The allocator does not tell what is in use";
+    Canvas canvas({64, 64});
+    const auto paint = [&canvas](const Texture& texture) {
+        canvas.beginFrame();
+        canvas.setBrush({.texture = &texture, .clip = {0, 0, 64, 64}});
+        canvas.addTriangle({0, 0, white, 0, 0}, {64, 0, white, 1, 0}, {0, 64, white, 0, 1});
+        canvas.endFrame();
+    };
+    const Shared<Texture> small = Texture::fromImage(Image(4, 4, white));
+    paint(*small);
+    const auto heapBefore = static_cast<int64_t>(Process::usedHeapBytes());
+    paint(*Texture::fromImage(Image(1024, 1024, red)));
+    paint(*small);
+    EXPECT_LT(static_cast<int64_t>(Process::usedHeapBytes()) - heapBefore, 256 * 1024);
 }
 
 TEST_F(DrawingTest, LinesAreDrawnAtTheirWidth)

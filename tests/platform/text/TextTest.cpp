@@ -177,6 +177,28 @@ TEST_F(TextTest, GlyphsAreRasterisedOnlyForDrawingAndNotForEveryScale)
     EXPECT_EQ(GlyphCache::pageCount(), 1);
 }
 
+TEST_F(TextTest, AGlyphPageIsKeptWhileItIsDrawnFromAndLetGoAfterwards)
+{
+    const Shared<Font> font = Font::standard();
+    const Ref<Texture> page = GlyphCache::find(font->glyph("A"), 40).texture;
+    ASSERT_TRUE(page);
+
+    // Ten seconds of drawing the letter neither drop its page nor rasterise it again.
+    int framesOnAnotherPage = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        frames();
+        framesOnAnotherPage += GlyphCache::find(font->glyph("A"), 40).texture != page;
+    }
+    EXPECT_EQ(framesOnAnotherPage, 0);
+
+    // Ten seconds after the last text that drew from it, the next glyph wanted lets it go and starts a new page.
+    frames(610);
+    const Ref<Texture> next = GlyphCache::find(font->glyph("B"), 40).texture;
+    EXPECT_FALSE(page);
+    EXPECT_TRUE(next);
+    EXPECT_EQ(GlyphCache::pageCount(), 1);
+}
+
 TEST_F(TextTest, AFontThatCannotBeReadIsReportedAndDrawsBoxes)
 {
     expectError("Could not load the font");

@@ -163,17 +163,19 @@ SDL_Texture* Canvas::uploaded(const Texture& texture, bool isGrey)
         if (entry.handle)
             SDL_DestroyTexture(entry.handle);
         entry.handle = isGrey ? upload(m_target, texture.image().greyscale()) : upload(m_target, texture.image());
+        entry.source = &texture;
         entry.revision = texture.revision();
     }
     entry.lastFrame = m_frame;
     return entry.handle;
 }
 
-// Ageing out frees the uploads of textures that are gone without a texture having to know of any canvas.
+// The uploads of textures that are gone are freed at once, and those of textures not drawn for a while age out, so
+// that no texture has to know of any canvas.
 void Canvas::releaseIdleUploads()
 {
     std::erase_if(m_uploads, [this](const auto& entry) {
-        const bool isIdle = m_frame - entry.second.lastFrame > framesBeforeRelease;
+        const bool isIdle = !entry.second.source || m_frame - entry.second.lastFrame > framesBeforeRelease;
         if (isIdle)
             SDL_DestroyTexture(entry.second.handle);
         return isIdle;

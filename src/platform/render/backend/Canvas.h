@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Handles.h"
 #include "platform/render/Image.h"
 #include "platform/render/Shader.h"
 
@@ -74,6 +75,8 @@ public:
 private:
     struct Upload {
         SDL_Texture* handle = nullptr;
+        /// Tests false once the texture is gone, and then its upload is let go at the end of the frame.
+        Ref<const Texture> source;
         int revision = 0;
         long lastFrame = 0;
     };
