@@ -109,6 +109,9 @@ TEST_F(BuyPageTest, TheBuyButtonOpensThePageWithEveryPackageItsPriceAndBonus)
     EXPECT_TRUE(isShown("3 Buy Option/MostPopular"));
     EXPECT_FALSE(isShown("5 Buy Option/Sale")) << "Without a sale no row shows a sale badge.";
     EXPECT_FALSE(BRAQAction::isSaleActive());
+    // The subscription's offer stands right of the middle, over the line on the store rather than across it.
+    ASSERT_TRUE(isShown("Sizer/Page/Subscription/Offer"));
+    EXPECT_GT(screenPointOf(find("Sizer/Page/Subscription/Offer")).y, screenPointOf(find("Sizer/Page/Secure")).y + 20);
 
     tap("Sizer/Close");
     waitFor("the page to close", [] { return !Dialog::isShowing(); });
