@@ -27,8 +27,9 @@ bool hasPlayed(const Player& player)
 
 void swapProgress(Player& a, Player& b)
 {
-    std::swap(a.record["features"], b.record["features"]);
-    std::swap(a.record["credits"], b.record["credits"]);
+    // Everything that the player has earned moves: the merge dialog promises the guest's progress.
+    for (const char* field : {"features", "credits", "experience", "level", "vip_points"})
+        std::swap(a.record[field], b.record[field]);
     for (const char* feature : loginFeatures)
         std::swap(a.state(feature), b.state(feature));
 }

@@ -2,6 +2,7 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "features/friends/SocialMember.h"
 #include "platform/device/Device.h"
 #include "platform/device/GameServices.h"
@@ -9,6 +10,8 @@
 #include "platform/storage/Settings.h"
 #include "services/GameCenterManager.h"
 #include "services/identity/SocialManager.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -31,6 +34,19 @@ public:
         screenshot("social_question.png");
         tap(button);
         waitFor("the dialog to close", [&] { return !showsText(question); });
+    }
+
+    void spinOnce()
+    {
+        const auto isIdle = [] {
+            const Held<SlotBaseGame> game = SlotBaseGame::instance();
+            return game && !game->isGameBusy() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
+        };
+        waitFor("the machine", isIdle);
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+        seconds(1);
+        waitFor("the spin to end", isIdle);
     }
 
     void expectFailedLogins()
@@ -72,8 +88,16 @@ TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
 {
     server.overrideTables(DataNode::parse(R"({"global": {"constants": {"initial_credits": 777000}}})"));
     startToLobby();
+    // A guest who has played, and so has experience of their own.
+    openMachine("orchard01");
+    spinOnce();
+    spinOnce();
+    returnToLobby();
     const std::string guest = playerId();
     const int64_t credits = server.credits();
+    const int level = SlotsPlayer::instance()->socialMember->experienceLevel;
+    const int64_t experience = SlotsPlayer::instance()->socialMember->xp;
+    ASSERT_GT(experience, 0);
     server.overrideTables(DataNode::parse(R"({"global": {"constants": {"initial_credits": 1000}}})"));
 
     SlotsPlayer::facebookLogin();
@@ -90,6 +114,8 @@ TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
     EXPECT_NE(playerId(), guest);
     EXPECT_EQ(server.credits(), credits + 50'000);
     EXPECT_EQ(SlotsPlayer::instance()->socialMember->credits, server.credits());
+    EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, level) << "The guest's level came along.";
+    EXPECT_EQ(SlotsPlayer::instance()->socialMember->xp, experience);
 }
 
 TEST_F(SocialLoginTest, TheThirdFailureOffersAReset)
