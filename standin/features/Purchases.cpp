@@ -22,11 +22,17 @@ int percentIn(const DataNode& ref, std::string_view key)
     return std::clamp(tryParseInt(ref.get(key).asString()).value_or(0), 0, MAX_BONUS_PERCENT);
 }
 
-/// The share of an amount, rounded half away from zero, as the client rounds its offers.
+/// amount × numerator / denominator, rounded half away from zero, as the client rounds its offers.
+int64_t shareOf(int64_t amount, int64_t numerator, int64_t denominator)
+{
+    const int64_t product = amount * numerator;
+    return (2 * product + (product < 0 ? -denominator : denominator)) / (2 * denominator);
+}
+
+/// The share of an amount, in percent.
 int64_t percentOf(int64_t amount, int percent)
 {
-    const int64_t product = amount * percent;
-    return (2 * product + (product < 0 ? -100 : 100)) / 200;
+    return shareOf(amount, percent, 100);
 }
 
 /// Remembers what the client says a purchase comes from, so that the grant can give the offer's bonus.
@@ -78,7 +84,10 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
     const int saleBonusPercent = percentIn(ref, "buy_page_sale_bonus_pct");
     const int64_t base = package.get("package_coins").asLong();
     const int64_t offer = percentOf(base, bonusPercent);
-    const int64_t credits = base + offer + percentOf(base + offer, saleBonusPercent);
+    // The player's VIP level adds its share of the package and of the offer's bonus, at the level the buy page showed.
+    const int vipBonusPercent = Vip::purchaseBonusPercentOf(player);
+    const int64_t vipCredits = shareOf(base, int64_t{vipBonusPercent} * (100 + bonusPercent), 10'000);
+    const int64_t credits = base + offer + vipCredits + percentOf(base + offer + vipCredits, saleBonusPercent);
     const int vipPoints = package.get("dollar_cost").asInt() * VIP_POINTS_PER_DOLLAR;
 
     player.addCredits(credits);
@@ -92,13 +101,13 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
         {"credits", credits},
         {"premium_credits", base},
         {"vip_points", vipPoints},
-        {"vip_credits", 0},
+        {"vip_credits", vipCredits},
         {"player_total_credits", player.credits()},
         {"popcorn_package_key_name", purchase.packageKey},
         {"item_key", purchase.packageKey},
         {"bonus_pct", bonusPercent},
         {"sale_bonus_pct", saleBonusPercent},
-        {"vip_bonus_pct", 0},
+        {"vip_bonus_pct", vipBonusPercent},
         {"transaction_id", purchase.transactionId},
         {"currency", purchase.currency},
         {"amount", purchase.amount},

@@ -41,6 +41,16 @@ int levelOf(const Player& player)
     return level;
 }
 
+int purchaseBonusPercentOf(const Player& player)
+{
+    const int level = levelOf(player);
+    for (const DataNode& row : player.world.content.table("global")["vip_new_levels"].items()) {
+        if (row["level_number"].asInt() == level)
+            return std::max(row["purchase_bonus_pct"].asInt(), 0);
+    }
+    return 0;
+}
+
 void addPoints(Player& player, int points)
 {
     if (points < 0)

@@ -90,6 +90,20 @@ TEST_F(PaymentsTest, TheRiskScreenJudgesOnlyMessagesSignedWithItsKey)
         client.get("/risk/riskservice/riskservice?msg=" + msg + "&sig=" + sig).json()["action"].asString(), "reject");
 }
 
+TEST_F(PaymentsTest, AVipLevelAddsItsShareAsTheBuyPageShowed)
+{
+    // 150 points make a silver member, whose purchases bring a tenth more.
+    client.act("add_vip_points", DataNode::object({{"amount", 150}}));
+    const int64_t before = server.credits();
+    EXPECT_TRUE(validate(client, receipt("GPA.7", "example.luckyreels.coins_5"))["status"].asBool());
+    const DataNode granted = eventOf(events(client), "popcorn_purchased");
+    EXPECT_EQ(granted["premium_credits"].asLong(), 120'000);
+    EXPECT_EQ(granted["vip_bonus_pct"].asInt(), 10);
+    EXPECT_EQ(granted["vip_credits"].asLong(), 12'000);
+    EXPECT_EQ(granted["credits"].asLong(), 132'000);
+    EXPECT_EQ(server.credits(), before + 132'000);
+}
+
 TEST_F(PaymentsTest, FailuresAreNotedAndProductsComeInDollars)
 {
     client.callService(

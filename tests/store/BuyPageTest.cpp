@@ -9,6 +9,7 @@
 #include "platform/render/Screen.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
 #include "store/NewEconomyManager.h"
 #include "store/sales/BRAQAction.h"
 #include "store/sales/BRAQSale.h"
@@ -152,6 +153,35 @@ TEST_F(BuyPageTest, APackageBoughtFromThePageCreditsTheServersBalanceWithItsBonu
     waitFor("the spin to end", isIdle);
     EXPECT_EQ(clientCredits(), server.credits());
     EXPECT_LT(server.credits(), before + 126'000);
+    expectNoCorrection();
+}
+
+TEST_F(BuyPageTest, AVipMemberIsPaidAndShownTheBonusThatTheRowPromises)
+{
+    startToLobby();
+    closeDialogs();
+    // 150 points make a silver member, whose purchases bring a tenth more.
+    server.withPlayer([](standin::Player& player) { player.record["vip_points"] = 150; });
+    restart();
+    closeDialogs();
+    ASSERT_EQ(SlotsPlayer::instance()->vipNewLevel, 1);
+    const int64_t before = server.credits();
+    openBuyPage();
+    EXPECT_EQ(textOf("6 Buy Option/Base"), "40,000");
+    EXPECT_EQ(textOf("6 Buy Option/Total"), "44,000");
+
+    tap("6 Buy Option");
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    seconds(1);
+    screenshot("vip_purchase_confirmation.png");
+    EXPECT_TRUE(showsText("YOU GOT 44,000 COINS"));
+    EXPECT_EQ(server.credits(), before + 44'000);
+    EXPECT_EQ(clientCredits(), server.credits());
+    tap("Sizer/Ok");
+    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress() && !Dialog::isShowing(); });
+    EXPECT_EQ(clientCredits(), before + 44'000);
     expectNoCorrection();
 }
 

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int64_t PACKAGE_CREDITS = 120'000;
 
+/// What the buy page promises for the package at the player's VIP level, which the server must pay.
+int64_t promisedCredits()
+{
+    return PurchasablePackage::find("coins_5")->totalCredits(0, true, 0);
+}
+
 /// The whole game buying through the purchase library, the device's store sheet and the stand-in's payments back end.
 class RealStorePurchaseTest : public GameTest {
 public:
@@ -119,13 +125,16 @@ TEST_F(RealStorePurchaseTest, APurchaseStoppedAtEachStepIsCreditedOnceAfterARest
         allowError("Server receipt validation could not be completed");
         allowError("The network connection was lost.");
         allowError("found a total mismatch after adding credits to the user.");
+        // The first purchase makes a silver member, whose purchases bring a tenth more.
+        const int64_t promised = promisedCredits();
+        EXPECT_EQ(promised, step == Step::ValidatedButNotAnnounced ? PACKAGE_CREDITS * 11 / 10 : PACKAGE_CREDITS);
         buy();
         if (step == Step::OnTheSheet) {
             waitFor("the store's sheet", [] { return showsText("No money is charged."); });
         } else {
             tap("Sheet/Buy");
             seconds(5);
-            expected += PACKAGE_CREDITS;
+            expected += promised;
         }
         server.calm();
         restart();
