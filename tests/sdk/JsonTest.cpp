@@ -28,7 +28,7 @@ TEST(SdkJsonTest, ParsesLeniently)
              {"[1", "null"},
              {"\"open\\", "null"},
              {"{} junk", "{}"},
-             {"[007,-0,1.0e5,0.00001,1.0e15]", "[7,0,100000,1E-05,1E+15]"},
+             {"[007,-0,1.0e5,0.00001,1.0e15]", "[7,0,100000,1.0E-05,1.0E+15]"},
              {R"("a\qb\u00E9\/\ud83d\ude00é")", R"("ab\u00e9/\ud83d\ude00\u00e9")"},
          })
         EXPECT_EQ(Json::Serialize(Json::Deserialize(text)), expected) << text;
@@ -48,6 +48,30 @@ TEST(SdkJsonTest, WritesTrees)
     const JsonCoroutine::Serializer sliced(tree);
     for (const Coroutine slices = sliced.Serialize(); slices.step();) {}
     EXPECT_EQ(sliced.text(), Json::Serialize(tree));
+}
+
+TEST(SdkJsonTest, ReadsBackEveryNumberItWrites)
+{
+    // A number written in E notation keeps a point, since the reader takes one with no point for an integer.
+    for (const auto& [number, text] : std::initializer_list<std::pair<double, std::string>>{
+             {0.00004, "4.0E-05"}, {-2.5e-7, "-2.5E-07"}, {1e15, "1.0E+15"}, {-3e30, "-3.0E+30"}, {0.0001, "0.0001"}}) {
+        EXPECT_EQ(Json::Serialize(number), text);
+        EXPECT_EQ(Json::Deserialize(text).ToString(), JsonValue(number).ToString()) << text;
+        JsonFragment written;
+        written.ArrayBegin();
+        written.Write(number);
+        written.Write(static_cast<float>(number));
+        written.ArrayEnd();
+        EXPECT_EQ(Json::Serialize(Json::Deserialize(written.ToString())), "[" + text + "," + text + "]");
+    }
+}
+
+TEST(SdkJsonTest, ReadsBytesThatAreNotUtf8AsTheReplacementCharacter)
+{
+    // Two keys that differ only in such bytes are one key, the later value winning, as in what is written.
+    const std::string text = Json::Serialize(Json::Deserialize("{\"k\xca\":1,\"v\":\"a\xff\",\"k\x8a\":[2]}"));
+    EXPECT_EQ(text, R"({"k\ufffd":[2],"v":"a\ufffd"})");
+    EXPECT_EQ(Json::Serialize(Json::Deserialize(text)), text);
 }
 
 TEST(SdkJsonTest, TypedReadsConvertOrFallBack)

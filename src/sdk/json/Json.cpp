@@ -35,6 +35,8 @@ private:
             SerializeString(*text);
         else if (const auto* truth = value.as<bool>())
             builder += *truth ? "true" : "false";
+        else if (value.as<double>() || value.as<float>())
+            builder += readableNumber(value.ToString());
         else
             builder += value.ToString();
     }

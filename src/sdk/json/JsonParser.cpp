@@ -45,6 +45,14 @@ Number parseWord(const std::string& word)
 
 } // namespace
 
+std::string readableNumber(std::string generalText)
+{
+    const size_t exponent = generalText.find('E');
+    if (exponent != generalText.npos && generalText.find('.') == generalText.npos)
+        generalText.insert(exponent, ".0");
+    return generalText;
+}
+
 JsonParser::JsonParser(std::streambuf& json, EarlyEnd earlyEnd)
     : json(json)
     , earlyEnd(earlyEnd)
@@ -153,6 +161,10 @@ std::optional<std::string> JsonParser::ParseString()
             append(unescaped(escape));
     }
     append("");
+    // Bytes that are not UTF-8 read as the replacement character, as the writer would write them: kept raw, two
+    // keys that differ only there would be written as one.
+    if (!platform::isValidUtf8(text))
+        return platform::toUtf8(platform::toUtf32(text));
     return text;
 }
 

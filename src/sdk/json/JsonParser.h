@@ -51,4 +51,8 @@ private:
     int depth = 0;
 };
 
+/// A float's general text (as "4E-05") in a form that the parser reads back as the same float ("4.0E-05"): a number
+/// with an exponent must have a point.
+std::string readableNumber(std::string generalText);
+
 } // namespace sdk

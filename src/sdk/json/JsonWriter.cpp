@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "sdk/json/JsonParser.h"
 #include "sdk/json/JsonValidator.h"
 #include "sdk/util/Exception.h"
 
@@ -24,12 +25,12 @@ void JsonWriter::Write(int64_t value)
 
 void JsonWriter::Write(float value)
 {
-    writeToken(platform::toText(value));
+    writeToken(readableNumber(platform::toText(value)));
 }
 
 void JsonWriter::Write(double value)
 {
-    writeToken(platform::toText(value));
+    writeToken(readableNumber(platform::toText(value)));
 }
 
 void JsonWriter::Write(std::string_view text)
