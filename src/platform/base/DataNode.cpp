@@ -42,6 +42,11 @@ void writeReal(std::string& out, double value)
         out += "null";
         return;
     }
+    // A whole number reads back as an integer, which has no negative zero: keep its point so that it stays a real.
+    if (value == 0 && std::signbit(value)) {
+        out += "-0.0";
+        return;
+    }
     char digits[32];
     out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
 }

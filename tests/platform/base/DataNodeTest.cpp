@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using namespace platform;
 
 TEST(DataNode, RoundTripsInOrderAndKeepsTheLaterOfTwoKeys)
@@ -12,6 +14,14 @@ TEST(DataNode, RoundTripsInOrderAndKeepsTheLaterOfTwoKeys)
     EXPECT_EQ(DataNode::parse(node.toText()), node);
     EXPECT_EQ(node["huge"].asLong(), INT64_MAX);
     EXPECT_EQ(node["absent"][0]["deeper"].asInt(7), 7);
+
+    // A real's negative zero keeps its sign; an integer has none.
+    for (const auto& [text, written] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"-0.", "-0.0"}, {"-0e3", "-0.0"}, {"[-0.0,0.0,-0]", "[-0.0,0,0]"}}) {
+        EXPECT_EQ(DataNode::parse(text).toText(), written) << text;
+        EXPECT_EQ(DataNode::parse(written).toText(), written) << text;
+    }
+    EXPECT_TRUE(std::signbit(DataNode::parse(DataNode::parse("-0.").toText()).asDouble()));
 }
 
 TEST(DataNode, MembersStayPutAndANodeTakesItsOwnChild)
