@@ -16,7 +16,6 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
-#include "dialogs/ToDoList.h"
 #include "games/gen08/Gen08.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
@@ -27,8 +26,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
-#include "platform/engine/Time.h"
-#include "platform/input/TouchArea.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -122,57 +119,11 @@ public:
         }
     }
 
-    /// Something that a portal or a bonus screen offers to be tapped, if there is one.
-    Ref<SceneObject> bonusButton()
-    {
-        List<Ref<SceneObject>> places = SlotBaseGame::instance()->bannerRoots;
-        if (ChallengeGame::instance())
-            places.push_back(ChallengeGame::instance()->sceneObject());
-        // Free spins may hold picks of their own.
-        if (FreeSpinGame::instance())
-            places.push_back(FreeSpinGame::instance()->sceneObject());
-        // Free spins may open with a pick of their own.
-        if (FreeSpinGame::instance() && !FreeSpinGame::instance()->hasFreespinGameStarted)
-            places.push_back(FreeSpinGame::instance()->sceneObject());
-        List<Ref<SceneObject>> buttons;
-        for (const Ref<SceneObject>& place : places) {
-            for (const Ref<TouchArea>& area : place->componentsInChildren<TouchArea>()) {
-                if (canTap(area->sceneObject()))
-                    buttons.push_back(area->sceneObject());
-            }
-        }
-        return buttons.empty() ? nullptr : buttons[Time::frameCount() % buttons.count()];
-    }
+protected:
+    bool showsOwnBonus() override { return isBoardShown(); }
+    void playOwnBonus() override { playBoard(); }
 
-    /// Plays and collects bonuses, and closes level-ups, on the way.
-    void waitUntilIdle()
-    {
-        const auto isIdle = [] {
-            const Held<SlotBaseGame> game = SlotBaseGame::instance();
-            return !game->isGameBusy() && !game->isSpinBlocked() && SpinPanel::instance()->isButtonsEnabled
-                && !ToDoList::hasTask();
-        };
-        int rounds = 0;
-        while (!isIdle() || Dialog::isShowing()) {
-            waitFor(
-                "the spin to end", [&] { return isIdle() || Dialog::isShowing() || isBoardShown() || bonusButton(); },
-                600);
-            if (isBoardShown())
-                playBoard();
-            if (Dialog::isShowing())
-                closeDialogs();
-            else if (const Ref<SceneObject> button = bonusButton())
-                tap(button);
-            ASSERT_LT(++rounds, 10'000) << "The bonus does not end.";
-        }
-    }
-
-    void spin()
-    {
-        tap("Go/Spin");
-        waitUntilIdle();
-    }
-
+public:
     void expectCreditsAgree()
     {
         exchangeBatch();

@@ -3,13 +3,20 @@
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
+#include "bonus/ChallengeGame.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Time.h"
+#include "platform/input/TouchArea.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
 
 namespace casino {
 
@@ -19,6 +26,8 @@ constexpr const char* guestButton = "Login Panel/Guest";
 constexpr int mostDialogsInARow = 30;
 /// Long enough for one dialog to close and the next to open.
 constexpr double dialogChangeSeconds = 1;
+/// Bonus steps that one wait for a spin may take before the bonus is taken not to end.
+constexpr int mostBonusSteps = 10'000;
 
 Ref<SceneObject> findBelow(const List<Ref<SceneObject>>& objects, const List<std::string>& names, int level)
 {
@@ -110,6 +119,57 @@ void GameTest::closeDialogs()
     }
     if (Dialog::isShowing())
         throw Fault("A dialog does not close: " + Dialog::currentTypeKey());
+}
+
+bool GameTest::isMachineIdle()
+{
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    return game && !game->isGameBusy() && !game->isSpinBlocked() && SpinPanel::instance()
+        && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
+}
+
+void GameTest::spin()
+{
+    tap("Go/Spin");
+    waitUntilIdle();
+}
+
+void GameTest::waitUntilIdle(double timeLimit)
+{
+    const double deadline = clock.elapsedSeconds() + timeLimit;
+    for (int steps = 0; !isMachineIdle() || Dialog::isShowing(); ++steps) {
+        if (clock.elapsedSeconds() > deadline || steps == mostBonusSteps)
+            throw Fault("The machine does not come back to a spin");
+        waitFor(
+            "the spin to end",
+            [&] { return isMachineIdle() || Dialog::isShowing() || showsOwnBonus() || bonusButton(); }, timeLimit);
+        if (showsOwnBonus())
+            playOwnBonus();
+        if (Dialog::isShowing())
+            closeDialogs();
+        else if (const Ref<SceneObject> button = bonusButton())
+            tap(button);
+    }
+}
+
+Ref<SceneObject> GameTest::bonusButton()
+{
+    List<Ref<SceneObject>> places;
+    if (SlotBaseGame::instance())
+        places.append(SlotBaseGame::instance()->bannerRoots);
+    if (ChallengeGame::instance())
+        places.push_back(ChallengeGame::instance()->sceneObject());
+    // Free spins may hold picks of their own, and may open with one.
+    if (FreeSpinGame::instance())
+        places.push_back(FreeSpinGame::instance()->sceneObject());
+    List<Ref<SceneObject>> buttons;
+    for (const Ref<SceneObject>& place : places) {
+        for (const Ref<TouchArea>& area : place->componentsInChildren<TouchArea>()) {
+            if (canTap(area->sceneObject()))
+                buttons.push_back(area->sceneObject());
+        }
+    }
+    return buttons.empty() ? nullptr : buttons[Time::frameCount() % buttons.count()];
 }
 
 void GameTest::waitFor(const std::string& what, const Delegate<bool()>& condition, double timeLimit)

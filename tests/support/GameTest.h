@@ -25,6 +25,17 @@ public:
     /// Closes the open dialogs and those that are queued behind them.
     void closeDialogs();
 
+    /// Whether the machine would take a spin now.
+    static bool isMachineIdle();
+    /// Taps the spin button, and waits as waitUntilIdle().
+    void spin();
+    /// Plays and collects bonuses, and closes dialogs, until the machine takes a spin again. Fails the test if it
+    /// does not within the time.
+    void waitUntilIdle(double timeLimit = 600);
+    /// Something that a portal, a banner or a bonus screen offers to be tapped, if there is one. Where there are
+    /// several, the frame's count picks one, so that every choice is taken in time.
+    Ref<SceneObject> bonusButton();
+
     /// Runs frames until the condition holds. `what` says in the failure what did not happen.
     void waitFor(const std::string& what, const Delegate<bool()>& condition, double timeLimit = 60);
 
@@ -42,6 +53,12 @@ public:
     /// Whether any active label contains the text.
     static bool showsText(const std::string& text);
     void waitForText(const std::string& text, double timeLimit = 60);
+
+protected:
+    /// A bonus that the test plays in its own way while waitUntilIdle() waits: whether one is shown now, and one
+    /// round of playing it. Without them the bonus is played by tapping bonusButton().
+    virtual bool showsOwnBonus() { return false; }
+    virtual void playOwnBonus() {}
 };
 
 } // namespace casino

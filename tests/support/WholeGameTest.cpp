@@ -3,22 +3,15 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
-#include "bonus/BonusGamePresenter.h"
-#include "bonus/ChallengeGame.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
-#include "dialogs/ToDoList.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/device/StoreSheet.h"
 #include "platform/engine/Time.h"
-#include "platform/input/TouchArea.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
 #include "sdk/tasks/QTaskExtensions.h"
-#include "slots/display/SpinPanel.h"
-#include "slots/games/FreeSpinGame.h"
-#include "slots/games/SlotBaseGame.h"
 #include "store/iap/InAppPurchaseEvents.h"
 #include "store/iap/InAppPurchasePackage.h"
 #include "store/iap/PurchasableItem.h"
@@ -38,13 +31,6 @@ std::shared_ptr<iap::IInAppPurchase> store()
 }
 
 } // namespace
-
-bool WholeGameTest::isMachineIdle()
-{
-    const Held<SlotBaseGame> game = SlotBaseGame::instance();
-    return game && !game->isGameBusy() && !game->isSpinBlocked() && SpinPanel::instance()
-        && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
-}
 
 namespace {
 
@@ -105,45 +91,6 @@ void WholeGameTest::playVisit()
     spin();
     spin();
     buyCredits();
-}
-
-void WholeGameTest::spin()
-{
-    tap("Go/Spin");
-    waitUntilIdle();
-}
-
-Ref<SceneObject> WholeGameTest::bonusButton()
-{
-    List<Ref<SceneObject>> places;
-    if (ChallengeGame::instance())
-        places.push_back(ChallengeGame::instance()->sceneObject());
-    if (FreeSpinGame::instance())
-        places.push_back(FreeSpinGame::instance()->sceneObject());
-    if (SlotBaseGame::instance())
-        places.append(SlotBaseGame::instance()->bannerRoots);
-    for (const Ref<SceneObject>& place : places) {
-        for (const Ref<TouchArea>& area : place->componentsInChildren<TouchArea>()) {
-            if (canTap(area->sceneObject()))
-                return area->sceneObject();
-        }
-    }
-    return nullptr;
-}
-
-void WholeGameTest::waitUntilIdle(double timeLimit)
-{
-    const double deadline = clock.elapsedSeconds() + timeLimit;
-    while (!isMachineIdle() || Dialog::isShowing()) {
-        if (clock.elapsedSeconds() > deadline)
-            throw Fault("The machine does not come back to a spin");
-        waitFor("the spin to end", [&] { return isMachineIdle() || Dialog::isShowing() || bonusButton(); }, timeLimit);
-        if (Dialog::isShowing())
-            closeDialogs();
-        else if (const Ref<SceneObject> button = bonusButton())
-            tap(button);
-        seconds(0.3);
-    }
 }
 
 void WholeGameTest::buyCredits()

@@ -23,12 +23,6 @@ public:
     /// One visit: a new player logs in, spins, plays a bonus and buys credits.
     void playVisit();
 
-    /// Whether the machine would take a spin now.
-    static bool isMachineIdle();
-
-    void spin();
-    /// Plays and collects bonuses, and closes dialogs, until the machine takes a spin again.
-    void waitUntilIdle(double timeLimit = 600);
     void buyCredits();
 
     /// Whatever state the game is in, gets to the lobby as a player would: by closing dialogs, logging in again and
@@ -42,8 +36,6 @@ public:
     const std::string& firstCaughtFault() const { return m_firstCaughtFault; }
 
 private:
-    /// Something that a bonus offers to be tapped, if there is one.
-    Ref<SceneObject> bonusButton();
     void noteLogged(LogLevel level, const std::string& message);
 
     LogOutput::Listener m_faults;
