@@ -99,6 +99,10 @@ public:
         } catch (const Fault& fault) {
             ADD_FAILURE() << "No way back to a playable game: " << fault.what();
         }
+        // The long runs take hours; their log says how far they have got.
+        std::printf("request %d %s (%s): %s\n", broken, nameOf(breakage).c_str(), m_brokenUrl.c_str(),
+            HasFailure() ? "no way back" : "played on");
+        std::fflush(stdout);
     }
 
     /// The requests to break: all under `./check fuzz`, else a few chosen by a fixed seed.

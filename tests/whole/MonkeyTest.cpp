@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -144,6 +145,8 @@ TEST_F(WholeMonkeyTest, WholeGameTakesRandomInputOnEveryScreenAndCanAlwaysBeLeft
         monkey.act();
         if (Time::frameCount() >= nextEscape) {
             getBackToLobby();
+            std::printf("%d frames, back in the lobby\n", Time::frameCount() - start);
+            std::fflush(stdout);
             nextEscape = Time::frameCount() + framesBetweenEscapes;
         }
     }
