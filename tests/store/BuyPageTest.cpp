@@ -167,6 +167,7 @@ TEST_F(BuyPageTest, AVipMemberIsPaidAndShownTheBonusThatTheRowPromises)
     ASSERT_EQ(SlotsPlayer::instance()->vipNewLevel, 1);
     const int64_t before = server.credits();
     openBuyPage();
+    screenshot("buy_page_silver.png");
     EXPECT_EQ(textOf("6 Buy Option/Base"), "40,000");
     EXPECT_EQ(textOf("6 Buy Option/Total"), "44,000");
 
