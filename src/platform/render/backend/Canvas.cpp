@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <SDL.h>
 
@@ -14,6 +15,7 @@ namespace platform {
 namespace {
 
 constexpr long framesBeforeRelease = 1800;
+constexpr int mostPaintingThreads = 8;
 
 static_assert(sizeof(CanvasVertex) == sizeof(SDL_Vertex));
 
@@ -22,11 +24,12 @@ SDL_BlendMode blendMode(Blending blending)
     return blending == Blending::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* upload(SDL_Renderer* renderer, const Image& image)
+// A streaming texture of the software renderer lets its pixels be read in place, for painting in bands.
+SDL_Texture* upload(SDL_Renderer* renderer, const Image& image, bool isStreaming)
 {
     // The software renderer has fast blits for this format only.
-    SDL_Texture* handle =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+        isStreaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!handle)
         return nullptr;
 
@@ -60,7 +63,7 @@ CanvasRect CanvasRect::intersection(const CanvasRect& other) const
     return {left, top, right - left, bottom - top};
 }
 
-Canvas::Canvas(PixelSize size)
+Canvas::Canvas(PixelSize size, bool paintsInBands)
     : m_memory(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888))
     , m_target(m_memory ? SDL_CreateSoftwareRenderer(m_memory) : nullptr)
     , m_isSoftware(true)
@@ -68,6 +71,12 @@ Canvas::Canvas(PixelSize size)
     if (!m_target) {
         SDL_FreeSurface(m_memory);
         throw Fault(std::string("Cannot draw off screen: ") + SDL_GetError());
+    }
+    if (paintsInBands) {
+        const PixelPlane plane{static_cast<uint32_t*>(m_memory->pixels), m_memory->w, m_memory->h,
+            m_memory->pitch / static_cast<int>(sizeof(uint32_t))};
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostPaintingThreads);
+        m_bands = std::make_unique<PixelBands>(plane, threads);
     }
 }
 
@@ -81,6 +90,7 @@ Canvas::Canvas(SDL_Renderer* renderer)
 
 Canvas::~Canvas()
 {
+    m_bands.reset();
     SDL_DestroyRenderer(m_target);
     SDL_FreeSurface(m_memory);
 }
@@ -98,6 +108,12 @@ void Canvas::beginFrame()
     m_batches = 0;
     m_batch.clear();
     SDL_RenderSetClipRect(m_target, nullptr);
+    if (m_bands) {
+        if (m_bands->takeBack())
+            SDL_RenderFlush(m_target);
+        m_bands->add(PixelFill{{0, 0, m_memory->w, m_memory->h}, {0, 0, 0, 255}, Blending::Alpha, true});
+        return;
+    }
     SDL_SetRenderDrawColor(m_target, 0, 0, 0, 255);
     SDL_RenderClear(m_target);
 }
@@ -105,6 +121,12 @@ void Canvas::beginFrame()
 void Canvas::fill(const CanvasRect& area, Pixel color)
 {
     flush();
+    if (m_bands) {
+        if (m_bands->takeBack())
+            SDL_RenderFlush(m_target);
+        m_bands->add(PixelFill{area, {color.r, color.g, color.b, 255}, Blending::Alpha, true});
+        return;
+    }
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(m_target, nullptr);
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
@@ -130,6 +152,8 @@ void Canvas::addTriangle(const CanvasVertex& a, const CanvasVertex& b, const Can
 void Canvas::endFrame()
 {
     flush();
+    if (m_bands)
+        m_bands->finish();
     SDL_RenderFlush(m_target);
     releaseIdleUploads();
 }
@@ -142,12 +166,18 @@ void Canvas::flush()
     const SDL_Rect clip{m_brush.clip.x, m_brush.clip.y, m_brush.clip.width, m_brush.clip.height};
     SDL_RenderSetClipRect(m_target, &clip);
     SDL_SetRenderDrawBlendMode(m_target, blendMode(m_brush.blending));
-    SDL_Texture* texture = m_brush.texture ? uploaded(*m_brush.texture, m_brush.isGrey) : nullptr;
+    const Upload* upload = m_brush.texture ? uploaded(*m_brush.texture, m_brush.isGrey) : nullptr;
+    SDL_Texture* texture = upload ? upload->handle : nullptr;
     if (texture)
         SDL_SetTextureBlendMode(texture, blendMode(m_brush.blending));
 
     if (m_isSoftware) {
-        SoftwarePainter(m_target, texture, m_brush.clip).paint(m_batch);
+        PixelPlane texels;
+        if (upload && upload->texels) {
+            const Image& image = m_brush.texture->image();
+            texels = {upload->texels, image.width(), image.height(), upload->texelPitch};
+        }
+        SoftwarePainter(m_target, {texture, texels, m_brush.clip, m_brush.blending}, m_bands.get()).paint(m_batch);
     } else {
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batch.data());
         SDL_RenderGeometry(m_target, texture, vertices, static_cast<int>(m_batch.size()), nullptr, 0);
@@ -156,18 +186,31 @@ void Canvas::flush()
     ++m_batches;
 }
 
-SDL_Texture* Canvas::uploaded(const Texture& texture, bool isGrey)
+Canvas::Upload* Canvas::uploaded(const Texture& texture, bool isGrey)
 {
     Upload& entry = m_uploads[texture.id() * 2 + (isGrey ? 1 : 0)];
     if (!entry.handle || entry.revision != texture.revision()) {
+        // The old pixels may still be waiting to be painted from.
+        if (m_bands)
+            m_bands->finish();
         if (entry.handle)
             SDL_DestroyTexture(entry.handle);
-        entry.handle = isGrey ? upload(m_target, texture.image().greyscale()) : upload(m_target, texture.image());
+        const bool isStreaming = m_bands != nullptr;
+        entry.handle = isGrey ? upload(m_target, texture.image().greyscale(), isStreaming)
+                              : upload(m_target, texture.image(), isStreaming);
+        entry.texels = nullptr;
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (isStreaming && entry.handle && SDL_LockTexture(entry.handle, nullptr, &pixels, &pitch) == 0) {
+            SDL_UnlockTexture(entry.handle);
+            entry.texels = static_cast<uint32_t*>(pixels);
+            entry.texelPitch = pitch / static_cast<int>(sizeof(uint32_t));
+        }
         entry.source = &texture;
         entry.revision = texture.revision();
     }
     entry.lastFrame = m_frame;
-    return entry.handle;
+    return &entry;
 }
 
 // The uploads of textures that are gone are freed at once, and those of textures not drawn for a while age out, so
@@ -184,6 +227,8 @@ void Canvas::releaseIdleUploads()
 
 Image Canvas::readPixels()
 {
+    if (m_bands)
+        m_bands->finish();
     const PixelSize extent = size();
     Image image(extent.width, extent.height);
     SDL_RenderReadPixels(

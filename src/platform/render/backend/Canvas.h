@@ -4,6 +4,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Shader.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct SDL_Texture;
 
 namespace platform {
 
+class PixelBands;
 class Texture;
 
 /// A corner of a triangle on the canvas. Both the position and the texture point count from the top left.
@@ -51,8 +53,9 @@ struct Brush {
 /// Paints flat triangles into a window or into memory, and keeps the textures that this needs uploaded.
 class Canvas {
 public:
-    /// Paints into memory with the software renderer.
-    explicit Canvas(PixelSize size);
+    /// Paints into memory with the software renderer. In bands, the canvas paints what it can itself, over several
+    /// threads, to the same pixels; otherwise SDL paints it all.
+    explicit Canvas(PixelSize size, bool paintsInBands = true);
     /// Takes over the renderer of a window.
     explicit Canvas(SDL_Renderer* renderer);
     ~Canvas();
@@ -77,17 +80,21 @@ private:
         SDL_Texture* handle = nullptr;
         /// Tests false once the texture is gone, and then its upload is let go at the end of the frame.
         Ref<const Texture> source;
+        /// The handle's own pixels, for painting in bands.
+        uint32_t* texels = nullptr;
+        int texelPitch = 0;
         int revision = 0;
         long lastFrame = 0;
     };
 
     void flush();
-    SDL_Texture* uploaded(const Texture& texture, bool isGrey);
+    Upload* uploaded(const Texture& texture, bool isGrey);
     void releaseIdleUploads();
 
     SDL_Surface* m_memory = nullptr;
     SDL_Renderer* m_target = nullptr;
     bool m_isSoftware = false;
+    std::unique_ptr<PixelBands> m_bands;
     Brush m_brush;
     std::vector<CanvasVertex> m_batch;
     std::unordered_map<uint64_t, Upload> m_uploads;

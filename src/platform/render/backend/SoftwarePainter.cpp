@@ -72,10 +72,14 @@ std::pair<int, int> tileRange(std::initializer_list<float> coordinates, int clip
 
 } // namespace
 
-SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, SDL_Texture* texture, const CanvasRect& clip)
+SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, const Batch& batch, PixelBands* bands)
     : renderer(renderer)
-    , texture(texture)
-    , clip(clip)
+    , texture(batch.texture)
+    , texels(batch.texels)
+    , clip(batch.clip)
+    , blending(batch.blending)
+    , bands(bands)
+    , paintsItself(bands && (!texture || texels.pixels))
 {
     if (texture)
         SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.width, &textureSize.height);
@@ -106,7 +110,12 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
     const Pixel color = topLeft.color;
     if (SDL_RectEmpty(&place))
         return true;
+    if (!texture && paintsItself) {
+        paintItself(PixelFill{CanvasRect{place.x, place.y, place.w, place.h}.intersection(clip), color, blending});
+        return true;
+    }
     if (!texture) {
+        lendPixels();
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(renderer, &place);
         return true;
@@ -129,6 +138,18 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
         isClipped && (place.w > source.w * largestClippedTexel || place.h > source.h * largestClippedTexel);
     const int unturn = turns ? SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL : 0;
 
+    if (paintsItself) {
+        // A turned or mirrored picture is scaled whole, as is one that reaches past the canvas.
+        const PixelPlane& target = bands->target();
+        const bool isPastCanvas =
+            place.x < 0 || place.y < 0 || place.x + place.w > target.width || place.y + place.h > target.height;
+        paintItself(PixelCopy{texels, {source.x, source.y, source.w, source.h}, {place.x, place.y, place.w, place.h},
+            clip, color, blending, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
+            turns || isPastCanvas});
+        return true;
+    }
+
+    lendPixels();
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyEx(
@@ -165,7 +186,50 @@ void SoftwarePainter::paintTriangle(const CanvasVertex& a, const CanvasVertex& b
             {std::clamp(vertex.u, 0.f, lastU), std::clamp(vertex.v, 0.f, lastV)}};
     };
     const SDL_Vertex corners[] = {convert(a), convert(b), convert(c)};
+    if (paintsItself) {
+        // As SDL takes them: truncated to whole pixels and texels, the pixels counted in halves, and no corner on the
+        // texels' far edge.
+        PixelTriangle triangle{{}, texels, clip, blending};
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Vertex& vertex = corners[i];
+            triangle.corners[i] = {static_cast<int>(vertex.position.x) * 2, static_cast<int>(vertex.position.y) * 2,
+                {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                static_cast<int>(vertex.tex_coord.x * textureSize.width),
+                static_cast<int>(vertex.tex_coord.y * textureSize.height)};
+        }
+        if (texture) {
+            const auto pullBack = [&](int PixelTriangle::Corner::* coordinate) {
+                const auto [low, high] = std::minmax({triangle.corners[0].*coordinate, triangle.corners[1].*coordinate,
+                    triangle.corners[2].*coordinate});
+                if (high > low) {
+                    for (PixelTriangle::Corner& corner : triangle.corners)
+                        if (corner.*coordinate == high)
+                            --(corner.*coordinate);
+                }
+            };
+            pullBack(&PixelTriangle::Corner::column);
+            pullBack(&PixelTriangle::Corner::row);
+        }
+        paintItself(triangle);
+        return;
+    }
+    lendPixels();
     SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0);
+}
+
+void SoftwarePainter::lendPixels()
+{
+    if (bands)
+        bands->lend();
+}
+
+template <typename Shape>
+void SoftwarePainter::paintItself(const Shape& shape)
+{
+    // What SDL has queued goes to the pixels first.
+    if (bands->takeBack())
+        SDL_RenderFlush(renderer);
+    bands->add(shape);
 }
 
 } // namespace platform

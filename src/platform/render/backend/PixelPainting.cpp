@@ -1,0 +1,414 @@
+#include "platform/render/backend/PixelPainting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Linear filtering weighs neighbours in 128ths, from positions in 16.16 fixed point.
+constexpr int weightBits = 7;
+constexpr int fullWeight = 1 << weightBits;
+
+uint32_t channel(uint32_t pixel, int shift)
+{
+    return (pixel >> shift) & 0xff;
+}
+
+uint32_t packed(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
+{
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+/// Where a row or column of the scaled picture samples its source: the first of two neighbours and the weight of the
+/// second.
+struct Sample {
+    int index = 0;
+    int weight = 0;
+};
+
+/// The samples of `count` scaled pixels over `sourceCount` texels, as the software renderer steps through them: each
+/// pixel's centre mapped back onto the source, held at its first texel and at its last.
+void sampleSteps(int sourceCount, int count, int first, int last, std::vector<Sample>& samples)
+{
+    const int step = (sourceCount << 16) / count;
+    // Half a step, rounded, less half a texel.
+    const int start = (step + 1) / 2 - (1 << 15);
+    samples.clear();
+    for (int i = first; i < last; ++i) {
+        const int64_t position = start + static_cast<int64_t>(i) * step;
+        if (position < 0)
+            samples.push_back({0, 0});
+        else if ((position >> 16) > sourceCount - 2)
+            samples.push_back({sourceCount - 1, 0});
+        else
+            samples.push_back(
+                {static_cast<int>(position >> 16), static_cast<int>(position >> (16 - weightBits)) & (fullWeight - 1)});
+    }
+}
+
+/// Two texels of a column weighed, each channel kept whole to 15 bits.
+struct ColumnMix {
+    std::array<uint16_t, 4> channels;
+};
+
+ColumnMix mixedColumn(uint32_t upper, uint32_t lower, int lowerWeight)
+{
+    const uint32_t upperWeight = fullWeight - lowerWeight;
+    ColumnMix mix;
+    for (int i = 0; i < 4; ++i)
+        mix.channels[i] =
+            static_cast<uint16_t>(channel(upper, i * 8) * upperWeight + channel(lower, i * 8) * lowerWeight);
+    return mix;
+}
+
+/// Two mixed columns weighed, and only then rounded down to a pixel.
+uint32_t mixedPixel(const ColumnMix& left, const ColumnMix& right, int rightWeight)
+{
+    const uint32_t leftWeight = fullWeight - rightWeight;
+    uint32_t pixel = 0;
+    for (int i = 0; i < 4; ++i)
+        pixel |= ((left.channels[i] * leftWeight + right.channels[i] * rightWeight) >> (2 * weightBits)) << (i * 8);
+    return pixel;
+}
+
+/// What the tint and blending do to one pixel below with one pixel of the picture.
+enum class Mixing { Plain, Tinted, Added };
+
+template <Mixing mixing>
+uint32_t painted(uint32_t below, uint32_t source, Pixel tint)
+{
+    uint32_t alpha = source >> 24;
+    // Clear stays clear whatever the tint, and adds nothing.
+    if (alpha == 0)
+        return below;
+    if constexpr (mixing == Mixing::Plain) {
+        if (alpha == 255)
+            return source;
+        // Without a tint the renderer weighs both sides in 256ths, each rounded down.
+        const uint32_t rest = 255 - alpha;
+        return packed(below >> 24, (channel(source, 16) * alpha >> 8) + (channel(below, 16) * rest >> 8),
+            (channel(source, 8) * alpha >> 8) + (channel(below, 8) * rest >> 8),
+            (channel(source, 0) * alpha >> 8) + (channel(below, 0) * rest >> 8));
+    } else {
+        uint32_t r = channel(source, 16) * tint.r / 255;
+        uint32_t g = channel(source, 8) * tint.g / 255;
+        uint32_t b = channel(source, 0) * tint.b / 255;
+        alpha = alpha * tint.a / 255;
+        if (alpha < 255) {
+            r = r * alpha / 255;
+            g = g * alpha / 255;
+            b = b * alpha / 255;
+        }
+        if constexpr (mixing == Mixing::Added) {
+            return packed(below >> 24, std::min<uint32_t>(255, r + channel(below, 16)),
+                std::min<uint32_t>(255, g + channel(below, 8)), std::min<uint32_t>(255, b + channel(below, 0)));
+        } else {
+            const uint32_t rest = 255 - alpha;
+            return packed(below >> 24, r + rest * channel(below, 16) / 255, g + rest * channel(below, 8) / 255,
+                b + rest * channel(below, 0) / 255);
+        }
+    }
+}
+
+Mixing mixingOf(const PixelCopy& copy)
+{
+    if (copy.blending == Blending::Additive)
+        return Mixing::Added;
+    const Pixel white{255, 255, 255, 255};
+    return copy.tint == white ? Mixing::Plain : Mixing::Tinted;
+}
+
+CanvasRect wholePlane(const PixelPlane& plane)
+{
+    return {0, 0, plane.width, plane.height};
+}
+
+CanvasRect withinRows(const CanvasRect& area, PixelRows rows)
+{
+    return area.intersection({area.x, rows.top, area.width, rows.bottom - rows.top});
+}
+
+/// Paints `area` of the target, each pixel from `pixelAt(x, y)` of the scaled picture whose top left is `origin`.
+template <Mixing mixing, typename PixelAt>
+void paintArea(const PixelPlane& target, const CanvasRect& area, Pixel tint, PixelAt pixelAt)
+{
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+        for (int x = area.x; x < area.x + area.width; ++x)
+            row[x] = painted<mixing>(row[x], pixelAt(x, y), tint);
+    }
+}
+
+template <typename Paint>
+void withMixing(Mixing mixing, Paint paint)
+{
+    switch (mixing) {
+    case Mixing::Plain:
+        return paint.template operator()<Mixing::Plain>();
+    case Mixing::Tinted:
+        return paint.template operator()<Mixing::Tinted>();
+    case Mixing::Added:
+        return paint.template operator()<Mixing::Added>();
+    }
+}
+
+/// Scales `from` of the source to a picture of `size`, and paints its part that falls in `area` with `origin` at the
+/// picture's top left, mirrored if asked.
+void paintScaled(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& from, PixelSize size, int originX,
+    int originY, const CanvasRect& area)
+{
+    if (area.isEmpty() || from.isEmpty() || size.width <= 0 || size.height <= 0)
+        return;
+    // The columns that the area covers, in the picture's own order before mirroring.
+    const auto pictureSpan = [](int start, int length, int origin, int extent, bool mirrors) {
+        const int first = start - origin;
+        return mirrors ? std::pair{extent - first - length, extent - first} : std::pair{first, first + length};
+    };
+    const auto [firstColumn, lastColumn] = pictureSpan(area.x, area.width, originX, size.width, copy.mirrorsX);
+    const auto [firstRow, lastRow] = pictureSpan(area.y, area.height, originY, size.height, copy.mirrorsY);
+    const PixelPlane& source = copy.source;
+    const Mixing mixing = mixingOf(copy);
+
+    // Unscaled, each pixel is a texel.
+    if (from.width == size.width && from.height == size.height) {
+        const auto texelAt = [&](int x, int y) {
+            const int column = copy.mirrorsX ? lastColumn - 1 - (x - area.x) : firstColumn + x - area.x;
+            const int row = copy.mirrorsY ? lastRow - 1 - (y - area.y) : firstRow + y - area.y;
+            return source.pixels[static_cast<ptrdiff_t>(from.y + row) * source.pitch + from.x + column];
+        };
+        return withMixing(mixing, [&]<Mixing kind> { paintArea<kind>(target, area, copy.tint, texelAt); });
+    }
+
+    thread_local std::vector<Sample> columns;
+    thread_local std::vector<Sample> rows;
+    sampleSteps(from.width, size.width, firstColumn, lastColumn, columns);
+    sampleSteps(from.height, size.height, firstRow, lastRow, rows);
+
+    const auto columnAt = [&](int x) { return columns[copy.mirrorsX ? area.x + area.width - 1 - x : x - area.x]; };
+    const auto rowAt = [&](int y) { return rows[copy.mirrorsY ? area.y + area.height - 1 - y : y - area.y]; };
+    int lowColumn = from.width;
+    int highColumn = 0;
+    for (const Sample& column : columns) {
+        lowColumn = std::min(lowColumn, column.index);
+        highColumn = std::max(highColumn, column.weight ? column.index + 1 : column.index);
+    }
+
+    // Mixing two rows first and then two columns is the renderer's order, and across a row of the picture the mixed
+    // rows of the source can be kept, unless the picture is so much smaller than its source that few are used.
+    const bool keepsMixedRows = highColumn - lowColumn < 2 * area.width;
+    thread_local std::vector<ColumnMix> mixedRow;
+    if (keepsMixedRows)
+        mixedRow.resize(highColumn - lowColumn + 1);
+    withMixing(mixing, [&]<Mixing kind> {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            const Sample row = rowAt(y);
+            const uint32_t* upper = source.pixels + static_cast<ptrdiff_t>(from.y + row.index) * source.pitch + from.x;
+            const uint32_t* lower = row.weight ? upper + source.pitch : upper;
+            uint32_t* painting = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+            if (keepsMixedRows) {
+                for (int column = lowColumn; column <= highColumn; ++column)
+                    mixedRow[column - lowColumn] = mixedColumn(upper[column], lower[column], row.weight);
+                const ColumnMix* kept = mixedRow.data() - lowColumn;
+                for (int x = area.x; x < area.x + area.width; ++x) {
+                    const Sample column = columnAt(x);
+                    const ColumnMix& left = kept[column.index];
+                    const ColumnMix& right = column.weight ? kept[column.index + 1] : left;
+                    painting[x] = painted<kind>(painting[x], mixedPixel(left, right, column.weight), copy.tint);
+                }
+                continue;
+            }
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const Sample column = columnAt(x);
+                const int next = column.weight ? column.index + 1 : column.index;
+                const ColumnMix left = mixedColumn(upper[column.index], lower[column.index], row.weight);
+                const ColumnMix right = mixedColumn(upper[next], lower[next], row.weight);
+                painting[x] = painted<kind>(painting[x], mixedPixel(left, right, column.weight), copy.tint);
+            }
+        }
+    });
+}
+
+} // namespace
+
+void paintPixels(const PixelPlane& target, const PixelFill& fill, PixelRows rows)
+{
+    const CanvasRect area = withinRows(fill.area.intersection(wholePlane(target)), rows);
+    if (area.isEmpty())
+        return;
+    const auto [r, g, b, a] = fill.color;
+    const auto paintEach = [&](auto paint) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+            for (int x = area.x; x < area.x + area.width; ++x)
+                row[x] = paint(row[x]);
+        }
+    };
+    if (fill.isOpaque) {
+        const uint32_t color = packed(0, r, g, b);
+        return paintEach([color](uint32_t) { return color; });
+    }
+    const uint32_t red = r * a / 255;
+    const uint32_t green = g * a / 255;
+    const uint32_t blue = b * a / 255;
+    if (fill.blending == Blending::Additive) {
+        return paintEach([&](uint32_t below) {
+            return packed(below >> 24, std::min<uint32_t>(255, channel(below, 16) + red),
+                std::min<uint32_t>(255, channel(below, 8) + green), std::min<uint32_t>(255, channel(below, 0) + blue));
+        });
+    }
+    const uint32_t rest = 255 - a;
+    paintEach([&](uint32_t below) {
+        return packed(below >> 24, rest * channel(below, 16) / 255 + red, rest * channel(below, 8) / 255 + green,
+            rest * channel(below, 0) / 255 + blue);
+    });
+}
+
+void paintPixels(const PixelPlane& target, const PixelCopy& copy, PixelRows rows)
+{
+    const CanvasRect clip = copy.clip.intersection(wholePlane(target));
+    const bool isScaled = copy.from.width != copy.place.width || copy.from.height != copy.place.height;
+    if (!isScaled || copy.isCutAfterScaling || copy.mirrorsX || copy.mirrorsY) {
+        const CanvasRect area = withinRows(copy.place.intersection(clip), rows);
+        return paintScaled(
+            target, copy, copy.from, {copy.place.width, copy.place.height}, copy.place.x, copy.place.y, area);
+    }
+
+    // Cut first: the part of the source that the clip keeps, rounded to whole texels, is scaled onto what it keeps of
+    // the place.
+    const double scaleX = static_cast<double>(copy.place.width) / copy.from.width;
+    const double scaleY = static_cast<double>(copy.place.height) / copy.from.height;
+    double fromLeft = copy.from.x;
+    double fromTop = copy.from.y;
+    double fromRight = copy.from.x + copy.from.width;
+    double fromBottom = copy.from.y + copy.from.height;
+    double left = copy.place.x - clip.x;
+    double top = copy.place.y - clip.y;
+    double right = left + copy.place.width;
+    double bottom = top + copy.place.height;
+    if (left < 0) {
+        fromLeft -= left / scaleX;
+        left = 0;
+    }
+    if (right > clip.width) {
+        fromRight -= (right - clip.width) / scaleX;
+        right = clip.width;
+    }
+    if (top < 0) {
+        fromTop -= top / scaleY;
+        top = 0;
+    }
+    if (bottom > clip.height) {
+        fromBottom -= (bottom - clip.height) / scaleY;
+        bottom = clip.height;
+    }
+    left += clip.x;
+    right += clip.x;
+    top += clip.y;
+    bottom += clip.y;
+
+    // Each start and each length is rounded on its own, and then kept within the texture and the clip.
+    const auto rounded = [](double value) { return static_cast<int>(std::round(value)); };
+    const CanvasRect from =
+        CanvasRect{rounded(fromLeft), rounded(fromTop), rounded(fromRight - fromLeft), rounded(fromBottom - fromTop)}
+            .intersection({0, 0, copy.source.width, copy.source.height});
+    const CanvasRect place =
+        CanvasRect{rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)}.intersection(clip);
+    if (place.isEmpty() || from.isEmpty())
+        return;
+    const CanvasRect area = withinRows(place.intersection(wholePlane(target)), rows);
+    paintScaled(target, copy, from, {place.width, place.height}, place.x, place.y, area);
+}
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+
+using Corner = PixelTriangle::Corner;
+
+int64_t crossProduct(const Corner& a, const Corner& b, int64_t x, int64_t y)
+{
+    return static_cast<int64_t>(b.x - a.x) * (y - a.y) - static_cast<int64_t>(b.y - a.y) * (x - a.x);
+}
+
+/// Whether an edge is a top or a left one, which own the pixels whose centres they pass through.
+bool isTopLeft(const Corner& a, const Corner& b, bool isClockwise)
+{
+    if (isClockwise)
+        return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+} // namespace
+
+void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelRows rows)
+{
+    const auto& [a, b, c] = triangle.corners;
+    int64_t doubleArea = crossProduct(a, b, c.x, c.y);
+    if (doubleArea == 0)
+        return;
+    const auto [left, right] = std::minmax({a.x, b.x, c.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+    const CanvasRect bounds = CanvasRect{left >> 1, top >> 1, (right - left) >> 1, (bottom - top) >> 1}.intersection(
+        triangle.clip.intersection(wholePlane(target)));
+    const CanvasRect area = withinRows(bounds, rows);
+    if (area.isEmpty())
+        return;
+
+    const bool isClockwise = doubleArea > 0;
+    const int64_t sign = isClockwise ? 1 : -1;
+    doubleArea = std::abs(doubleArea);
+    // The corners' weights at the centre of the first pixel, and how they change a pixel along and a row down.
+    const int64_t startX = (int64_t{area.x} << 1) + 1;
+    const int64_t startY = (int64_t{area.y} << 1) + 1;
+    const std::array<int64_t, 3> alongRow{sign * (b.y - c.y) * 2, sign * (c.y - a.y) * 2, sign * (a.y - b.y) * 2};
+    const std::array<int64_t, 3> downRow{sign * (c.x - b.x) * 2, sign * (a.x - c.x) * 2, sign * (b.x - a.x) * 2};
+    std::array<int64_t, 3> rowStart{sign * crossProduct(b, c, startX, startY),
+        sign * crossProduct(c, a, startX, startY), sign * crossProduct(a, b, startX, startY)};
+    const std::array<int64_t, 3> bias{isTopLeft(b, c, isClockwise) ? 0 : -1, isTopLeft(c, a, isClockwise) ? 0 : -1,
+        isTopLeft(a, b, isClockwise) ? 0 : -1};
+
+    const Pixel white{255, 255, 255, 255};
+    const bool isAdded = triangle.blending == Blending::Additive;
+    const bool isTextured = triangle.source.pixels != nullptr;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        std::array<int64_t, 3> weights = rowStart;
+        uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (weights[0] + bias[0] >= 0 && weights[1] + bias[1] >= 0 && weights[2] + bias[2] >= 0) {
+                const auto mix = [&](auto part) {
+                    return (weights[0] * part(a) + weights[1] * part(b) + weights[2] * part(c)) / doubleArea;
+                };
+                const auto channelAt = [&](uint8_t Pixel::* part) {
+                    return static_cast<uint32_t>(mix([part](const Corner& corner) { return corner.color.*part; }));
+                };
+                const Pixel color{static_cast<uint8_t>(channelAt(&Pixel::r)),
+                    static_cast<uint8_t>(channelAt(&Pixel::g)), static_cast<uint8_t>(channelAt(&Pixel::b)),
+                    static_cast<uint8_t>(channelAt(&Pixel::a))};
+                if (isTextured) {
+                    // The texel nearest the weighed texture point, tinted by the weighed colour.
+                    const auto column = mix([](const Corner& corner) { return corner.column; });
+                    const auto texelRow = mix([](const Corner& corner) { return corner.row; });
+                    const uint32_t texel = triangle.source.pixels[texelRow * triangle.source.pitch + column];
+                    row[x] = isAdded ? painted<Mixing::Added>(row[x], texel, color)
+                                     : painted<Mixing::Tinted>(row[x], texel, color);
+                } else {
+                    const uint32_t solid = packed(color.a, color.r, color.g, color.b);
+                    row[x] = isAdded ? painted<Mixing::Added>(row[x], solid, white)
+                                     : painted<Mixing::Plain>(row[x], solid, white);
+                }
+            }
+            for (int i = 0; i < 3; ++i)
+                weights[i] += alongRow[i];
+        }
+        for (int i = 0; i < 3; ++i)
+            rowStart[i] += downRow[i];
+    }
+}
+
+} // namespace platform

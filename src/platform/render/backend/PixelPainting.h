@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/render/Shader.h"
+#include "platform/render/backend/Canvas.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+/// 32-bit pixels, 0xAARRGGBB, with `pitch` pixels from the start of one row to the next.
+struct PixelPlane {
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
+/// The rows from `top` up to but not including `bottom` that one painting thread owns.
+struct PixelRows {
+    int top = 0;
+    int bottom = 0;
+};
+
+/// A rectangle of one colour, already cut to its clip. `isOpaque` replaces what is below without blending.
+struct PixelFill {
+    CanvasRect area;
+    Pixel color;
+    Blending blending = Blending::Alpha;
+    bool isOpaque = false;
+};
+
+/// A rectangle of a texture, scaled with linear filtering to `place`, tinted, and cut to `clip`.
+///
+/// The software renderer cuts a scaled picture in one of two ways, and the result shows which: whole, where the place
+/// is scaled first and then cut (`isCutAfterScaling`), or with its source rounded to whole texels once cut.
+struct PixelCopy {
+    PixelPlane source;
+    CanvasRect from;
+    CanvasRect place;
+    CanvasRect clip;
+    Pixel tint{255, 255, 255, 255};
+    Blending blending = Blending::Alpha;
+    bool mirrorsX = false;
+    bool mirrorsY = false;
+    bool isCutAfterScaling = false;
+};
+
+/// A triangle, each corner in half pixels, with its own colour and, if textured, its texel.
+struct PixelTriangle {
+    struct Corner {
+        int x = 0;
+        int y = 0;
+        Pixel color;
+        int column = 0;
+        int row = 0;
+    };
+
+    std::array<Corner, 3> corners;
+    PixelPlane source;
+    CanvasRect clip;
+    Blending blending = Blending::Alpha;
+};
+
+/// Paints into `target` the rows of `rows` that the shape covers, in the very arithmetic of SDL's software renderer, so
+/// that a frame painted here in bands matches one painted there pixel for pixel.
+void paintPixels(const PixelPlane& target, const PixelFill& fill, PixelRows rows);
+void paintPixels(const PixelPlane& target, const PixelCopy& copy, PixelRows rows);
+void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelRows rows);
+
+} // namespace platform

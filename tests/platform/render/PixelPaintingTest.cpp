@@ -1,0 +1,123 @@
+#include "platform/render/Texture.h"
+#include "platform/render/backend/Canvas.h"
+#include "tests/support/PixelDifference.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace platform {
+namespace {
+
+using casino::largestChannelDifference;
+
+constexpr PixelSize canvasSize{320, 240};
+
+/// Pictures with every kind of alpha: clear, solid and between, in patches and in single texels.
+Shared<Texture> noise(std::mt19937& random, int width, int height)
+{
+    Image image(width, height);
+    const int kind = random() % 3;
+    for (Pixel& pixel : image.pixels()) {
+        const auto byte = [&] { return static_cast<uint8_t>(random()); };
+        const uint8_t alpha = kind == 0 ? 255 : (kind == 1 ? (random() % 2 ? 255 : 0) : byte());
+        pixel = {byte(), byte(), byte(), alpha};
+    }
+    return Texture::fromImage(std::move(image));
+}
+
+/// Two triangles from the top left to the bottom right, as the camera cuts an upright rectangle.
+void addRectangle(Canvas& canvas, CanvasVertex topLeft, CanvasVertex bottomRight)
+{
+    const CanvasVertex topRight{bottomRight.x, topLeft.y, topLeft.color, bottomRight.u, topLeft.v};
+    const CanvasVertex bottomLeft{topLeft.x, bottomRight.y, topLeft.color, topLeft.u, bottomRight.v};
+    canvas.addTriangle(topLeft, topRight, bottomRight);
+    canvas.addTriangle(topLeft, bottomRight, bottomLeft);
+}
+
+/// One frame of random shapes, the same for a seed on any canvas.
+void paintRandomFrame(Canvas& canvas, unsigned seed, const std::vector<Shared<Texture>>& textures)
+{
+    std::mt19937 random(seed);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto byte = [&] { return static_cast<uint8_t>(random()); };
+
+    canvas.beginFrame();
+    canvas.fill({10, 10, 200, 150}, {byte(), byte(), byte(), 255});
+    // A picture under it all, so that blending has something to show.
+    canvas.setBrush({textures[0].get(), false, Blending::Alpha, {0, 0, canvasSize.width, canvasSize.height}});
+    addRectangle(canvas, {0, 0, {255, 255, 255, 255}, 0, 0},
+        {float(canvasSize.width), float(canvasSize.height), {255, 255, 255, 255}, 1, 1});
+
+    for (int shape = 0; shape < 60; ++shape) {
+        const int choice = random() % 10;
+        const Texture* texture = choice == 0 || choice == 8 || (choice == 9 && random() % 2)
+            ? nullptr
+            : textures[random() % textures.size()].get();
+        const CanvasRect clip = random() % 2
+            ? CanvasRect{0, 0, canvasSize.width, canvasSize.height}
+            : CanvasRect{int(random() % 100), int(random() % 80), 60 + int(random() % 200), 40 + int(random() % 150)};
+        canvas.setBrush({texture, random() % 8 == 0, random() % 4 ? Blending::Alpha : Blending::Additive, clip});
+
+        const Pixel tint = random() % 2
+            ? Pixel{255, 255, 255, 255}
+            : Pixel{byte(), byte(), byte(), static_cast<uint8_t>(random() % 2 ? 255 : byte())};
+        const float left = std::round(between(-80, 300));
+        const float top = std::round(between(-60, 220));
+        // Some unscaled, the rest scaled up or down.
+        const bool isUnscaled = texture && random() % 3 == 0;
+        const float width = isUnscaled ? texture->width() : std::round(between(1, 400));
+        const float height = isUnscaled ? texture->height() : std::round(between(1, 300));
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        if (!isUnscaled && random() % 2)
+            u0 = between(0, 0.5f), v0 = between(0, 0.5f), u1 = between(0.5f, 1), v1 = between(0.5f, 1);
+        if (random() % 6 == 0)
+            std::swap(u0, u1);
+        if (random() % 6 == 0)
+            std::swap(v0, v1);
+        if (choice == 9) {
+            // A turned one, which the renderer paints as triangles, between the rectangles; its corners fall between
+            // pixels.
+            const float shift = between(-0.7f, 0.7f);
+            canvas.addTriangle({left + shift, top, tint, u0, v0},
+                {left + width, top + height / 3 + shift, tint, u1, v0},
+                {left + width / 4, top + height - shift, {byte(), byte(), byte(), byte()}, u0, v1});
+            continue;
+        }
+        if (choice == 8) {
+            // A gradient, whose corners differ in colour.
+            const Pixel other{byte(), byte(), byte(), byte()};
+            const CanvasVertex corners[] = {{left, top, tint}, {left + width, top, other},
+                {left + width, top + height, tint}, {left, top + height, other}};
+            canvas.addTriangle(corners[0], corners[1], corners[2]);
+            canvas.addTriangle(corners[0], corners[2], corners[3]);
+            continue;
+        }
+        addRectangle(canvas, {left, top, tint, u0, v0}, {left + width, top + height, tint, u1, v1});
+    }
+    canvas.endFrame();
+}
+
+// Painting in bands must give the very pixels of SDL's software renderer for fills, blits scaled and unscaled, tinted,
+// mirrored, cut by a clip and reaching past the canvas, blended and added, and for untextured triangles and gradients.
+TEST(PixelPaintingTest, BandsPaintWhatTheSoftwareRendererPaints)
+{
+    std::mt19937 random(7);
+    std::vector<Shared<Texture>> textures{noise(random, canvasSize.width, canvasSize.height)};
+    for (PixelSize size :
+        std::initializer_list<PixelSize>{{1, 1}, {1, 7}, {2, 2}, {5, 3}, {16, 16}, {40, 90}, {97, 61}, {256, 128}})
+        textures.push_back(noise(random, size.width, size.height));
+
+    Canvas banded(canvasSize, true);
+    Canvas plain(canvasSize, false);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        paintRandomFrame(banded, seed, textures);
+        paintRandomFrame(plain, seed, textures);
+        ASSERT_EQ(largestChannelDifference(banded.readPixels(), plain.readPixels()), 0) << "frame " << seed;
+    }
+}
+
+} // namespace
+} // namespace platform
