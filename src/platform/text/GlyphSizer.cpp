@@ -69,4 +69,10 @@ Vec2 GlyphSizer::snappedOffset(Vec2 offset) const
     return snaps ? Vec2{wholePixels(offset.x, pixelsPerUnit.x), wholePixels(offset.y, pixelsPerUnit.y)} : offset;
 }
 
+bool GlyphSizer::placesAlike(const GlyphSizer& other) const
+{
+    return pixelsPerUnit == other.pixelsPerUnit && originOffset == other.originOffset && isScaling == other.isScaling
+        && snaps == other.snaps;
+}
+
 } // namespace platform

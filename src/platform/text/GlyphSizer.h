@@ -20,6 +20,9 @@ public:
     /// A displacement in whole pixels, but none only where there was none.
     Vec2 snappedOffset(Vec2 offset) const;
 
+    /// Whether the two would size and snap every glyph alike, whenever they were measured.
+    bool placesAlike(const GlyphSizer& other) const;
+
 private:
     Vec2 pixelsPerUnit = Vec2::one();
     Vec2 originOffset;

@@ -5,6 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/templates/Description.h"
 #include "platform/text/Font.h"
+#include "platform/text/RichTextMesh.h"
 #include "platform/text/RichTextPainter.h"
 #include "platform/text/TextMaterial.h"
 #include "platform/widgets/Panel.h"
@@ -46,15 +47,35 @@ CornerColors letterColors(const RichText& text, const Shared<Material>& material
     return colors;
 }
 
-void paintUnderlay(RichTextPainter& painter, const Material& material, float outlineWidth)
+RichTextLook lookOf(const RichText& text, const Shared<Material>& material)
 {
+    RichTextLook look{
+        .outlineWidth = text.outlineWidth, .outlineColor = text.outlineColor, .letters = letterColors(text, material)};
     using namespace TextMaterial;
-    if (material.getFloat(underlayOn) == 0 || material.getFloat(underlayInner) != 0)
-        return;
-    const auto length = [&](std::string_view property) { return material.getFloat(property) * underlayUnit; };
-    painter.paintSilhouette(material.getColor(underlayColor),
-        {.growth = outlineWidth + length(underlayDilate), .softness = length(underlaySoftness)},
-        {length(underlayOffsetX), length(underlayOffsetY)});
+    if (!material || material->getFloat(underlayOn) == 0 || material->getFloat(underlayInner) != 0)
+        return look;
+    const auto length = [&](std::string_view property) { return material->getFloat(property) * underlayUnit; };
+    look.underlayColor = material->getColor(underlayColor);
+    look.underlay = {.growth = text.outlineWidth + length(underlayDilate), .softness = length(underlaySoftness)};
+    look.underlayOffset = {length(underlayOffsetX), length(underlayOffsetY)};
+    return look;
+}
+
+const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTextLook look)
+{
+    if (mesh.painted && mesh.painted->look == look && mesh.painted->sizer.placesAlike(sizer)
+        && mesh.painted->vertices == mesh.vertices)
+        return mesh.painted->geometry;
+
+    WidgetGeometry geometry;
+    RichTextPainter painter(mesh, sizer, geometry);
+    if (look.underlayColor)
+        painter.paintSilhouette(*look.underlayColor, look.underlay, look.underlayOffset);
+    if (look.outlineWidth > 0)
+        painter.paintSilhouette(look.outlineColor, {.growth = look.outlineWidth});
+    painter.paintLetters(look.letters);
+    mesh.painted = PaintedText{std::move(look), sizer, mesh.vertices, std::move(geometry)};
+    return mesh.painted->geometry;
 }
 
 } // namespace
@@ -235,15 +256,7 @@ void RichText::draw(DrawList& list)
         return;
 
     m_sizer.measure(*sceneObject());
-    const Shared<Material> material = sharedMaterial();
-    WidgetGeometry geometry;
-    RichTextPainter painter(mesh(), m_sizer, geometry);
-    if (material)
-        paintUnderlay(painter, *material, outlineWidth);
-    if (outlineWidth > 0)
-        painter.paintSilhouette(outlineColor, {.growth = outlineWidth});
-    painter.paintLetters(letterColors(*this, material));
-    geometry.submit(list, style);
+    paint(mesh(), m_sizer, lookOf(*this, sharedMaterial())).submit(list, style);
 }
 
 } // namespace platform

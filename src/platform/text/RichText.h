@@ -36,6 +36,8 @@ struct CornerColors {
     static constexpr CornerColors vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
     /// [top, bottom], or all four.
     static CornerColors fromData(const FieldSource& source);
+
+    bool operator==(const CornerColors&) const = default;
 };
 
 /// Where the layout put one character of a rich text.

@@ -5,6 +5,13 @@
 
 namespace platform {
 
+bool RichTextLook::operator==(const RichTextLook& other) const
+{
+    return underlayColor == other.underlayColor && underlay.growth == other.underlay.growth
+        && underlay.softness == other.underlay.softness && underlayOffset == other.underlayOffset
+        && outlineWidth == other.outlineWidth && outlineColor == other.outlineColor && letters == other.letters;
+}
+
 RichTextMesh::RichTextMesh(std::string source, RichTextSettings wanted)
     : text(std::move(source))
     , settings(std::move(wanted))

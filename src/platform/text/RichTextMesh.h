@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/text/GlyphCache.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
+#include "platform/widgets/WidgetGeometry.h"
 
 namespace platform {
 
@@ -17,6 +19,28 @@ struct RichTextSettings {
     bool parsesTags = true;
 
     bool operator==(const RichTextSettings&) const = default;
+};
+
+/// What a rich text's quads are painted with, beside its layout and its place on the screen's pixels.
+struct RichTextLook {
+    /// A silhouette under the letters, moved by `underlayOffset` font sizes; none if its colour is empty.
+    std::optional<Color> underlayColor;
+    GlyphEffect underlay;
+    Vec2 underlayOffset;
+    float outlineWidth = 0;
+    Color outlineColor;
+    CornerColors letters;
+
+    bool operator==(const RichTextLook& other) const;
+};
+
+/// The quads last painted from a layout, with what they were painted from.
+struct PaintedText {
+    RichTextLook look;
+    GlyphSizer sizer;
+    /// The layout's vertices then, which effects may have moved since.
+    List<Vec3> vertices;
+    WidgetGeometry geometry;
 };
 
 /// A rich text as it is laid out, in its own space.
@@ -36,6 +60,8 @@ struct RichTextMesh {
     List<std::string> links;
     List<CharacterInfo> characters;
     List<Vec3> vertices;
+    /// Painting is the most of drawing a text, so its quads are kept while nothing that they come from changes.
+    std::optional<PaintedText> painted;
 
 private:
     StyledText styledText() const;

@@ -1,14 +1,20 @@
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
+#include "platform/render/backend/ScenePainter.h"
 #include "platform/text/Font.h"
 #include "platform/text/GlyphCache.h"
 #include "platform/text/RichText.h"
 #include "platform/text/StyledText.h"
+#include "platform/text/TextMaterial.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetGeometry.h"
 #include "tests/support/UiTest.h"
 #include "ui/text/SdfTextExtensionFunctions.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace casino {
 
@@ -197,6 +203,59 @@ TEST_F(TextTest, AGlyphPageIsKeptWhileItIsDrawnFromAndLetGoAfterwards)
     EXPECT_FALSE(page);
     EXPECT_TRUE(next);
     EXPECT_EQ(GlyphCache::pageCount(), 1);
+}
+
+TEST_F(TextTest, AKeptTextIsPaintedAgainWhenWhatItIsPaintedFromChanges)
+{
+    const Ref<RichText> text = richText(R"("text": "Big Win", "size": 40, "shadow": [0.05, -0.05])");
+    // Each corner as drawn: where, which part of which texture, and in what colour.
+    const auto drawn = [] {
+        DrawList list;
+        collectScene(list);
+        std::vector<std::tuple<float, float, float, float, float, float, float, float, const Texture*>> corners;
+        for (const DrawList::Item& item : list.items()) {
+            for (const int index : list.indicesOf(item)) {
+                const Vertex& corner = list.vertices()[index];
+                corners.emplace_back(corner.position.x, corner.position.y, corner.uv.x, corner.uv.y, corner.color.r,
+                    corner.color.g, corner.color.b, corner.color.a, item.texture.get());
+            }
+        }
+        return corners;
+    };
+    // What a text laid out and painted anew would draw.
+    const auto drawnAfresh = [&] {
+        text->forceUpdate();
+        return drawn();
+    };
+
+    const auto first = drawn();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(drawn(), first);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"outline", [&] { text->outlineWidth = 0.1f; }},
+        {"outline colour", [&] { text->outlineColor = Color::red(); }},
+        {"colour", [&] { text->setColor(Color::blue()); }},
+        {"gradient",
+            [&] {
+                text->setGradient(CornerColors::vertical(Color::red(), Color::green()));
+                text->setIsGradient(true);
+            }},
+        {"shadow colour", [&] { text->sharedMaterial()->setColor(TextMaterial::underlayColor, Color::green()); }},
+        {"shadow offset", [&] { text->sharedMaterial()->setFloat(TextMaterial::underlayOffsetX, 2); }},
+        {"a moved character", [&] { text->vertices()[0] += Vec3{3, 0, 0}; }},
+        {"half a pixel across", [&] { text->transform()->setLocalPosition({0.5f, 0, 0}); }},
+        {"scale", [&] { text->transform()->setLocalScale(Vec3::one() * 1.5f); }},
+        {"text", [&] { text->setText("Huge Win"); }},
+    };
+    auto before = first;
+    for (const auto& [what, change] : changes) {
+        change();
+        const auto kept = drawn();
+        EXPECT_NE(kept, before) << what;
+        if (std::string_view(what) != "a moved character")
+            EXPECT_EQ(kept, drawnAfresh()) << what;
+        before = drawnAfresh();
+    }
 }
 
 TEST_F(TextTest, AFontThatCannotBeReadIsReportedAndDrawsBoxes)
