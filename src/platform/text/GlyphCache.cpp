@@ -63,10 +63,10 @@ void forgetGlyphs()
 }
 REGISTER_SHUTDOWN(forgetGlyphs);
 
-void noteDrawn(const CachedGlyph& glyph)
+void noteDrawn(const Shared<Texture>& texture)
 {
     for (Page& page : pages.pages) {
-        if (page.texture == glyph.texture)
+        if (page.texture == texture)
             page.lastDrawnFrame = Time::frameCount();
     }
 }
@@ -162,13 +162,18 @@ CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect)
 
     releaseIdlePages();
     if (const auto known = pages.glyphs.find(key); known != pages.glyphs.end()) {
-        noteDrawn(known->second);
+        noteDrawn(known->second.texture);
         return known->second;
     }
     CachedGlyph cached = rasterise(key);
-    noteDrawn(cached);
+    noteDrawn(cached.texture);
     pages.glyphs.emplace(key, cached);
     return cached;
+}
+
+void noteDrawnFrom(const Shared<Texture>& texture)
+{
+    noteDrawn(texture);
 }
 
 int pageCount()

@@ -25,6 +25,8 @@ struct CachedGlyph {
 namespace GlyphCache {
 
 CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect = {});
+/// Tells the cache that quads kept from an earlier frame still draw from this texture, so that its page stays.
+void noteDrawnFrom(const Shared<Texture>& texture);
 int pageCount();
 
 } // namespace GlyphCache

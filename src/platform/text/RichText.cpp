@@ -64,8 +64,11 @@ RichTextLook lookOf(const RichText& text, const Shared<Material>& material)
 const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTextLook look)
 {
     if (mesh.painted && mesh.painted->look == look && mesh.painted->sizer.placesAlike(sizer)
-        && mesh.painted->vertices == mesh.vertices)
+        && mesh.painted->vertices == mesh.vertices) {
+        for (const Shared<Texture>& page : mesh.painted->geometry.textures)
+            GlyphCache::noteDrawnFrom(page);
         return mesh.painted->geometry;
+    }
 
     WidgetGeometry geometry;
     RichTextPainter painter(mesh, sizer, geometry);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <tuple>
 
 namespace casino {
@@ -202,6 +203,30 @@ TEST_F(TextTest, AGlyphPageIsKeptWhileItIsDrawnFromAndLetGoAfterwards)
     const Ref<Texture> next = GlyphCache::find(font->glyph("B"), 40).texture;
     EXPECT_FALSE(page);
     EXPECT_TRUE(next);
+    EXPECT_EQ(GlyphCache::pageCount(), 1);
+}
+
+TEST_F(TextTest, AKeptTextKeepsTheGlyphPageItDrawsFrom)
+{
+    richText(R"("text": "Big Win", "size": 40)");
+    const auto pagesDrawn = [] {
+        DrawList list;
+        collectScene(list);
+        std::set<const Texture*> pages;
+        for (const DrawList::Item& item : list.items())
+            pages.insert(item.texture.get());
+        return pages;
+    };
+    const std::set<const Texture*> first = pagesDrawn();
+    ASSERT_EQ(first.size(), 1u);
+
+    // Drawn from its kept quads for longer than an idle page is kept, the text still holds its page in the cache,
+    // so that the next glyph goes onto the same page instead of a new one.
+    for (int frame = 0; frame < 700; ++frame) {
+        frames();
+        EXPECT_EQ(pagesDrawn(), first);
+    }
+    EXPECT_EQ(GlyphCache::find(Font::standard()->glyph("Z"), 40).texture.get(), *first.begin());
     EXPECT_EQ(GlyphCache::pageCount(), 1);
 }
 
