@@ -44,9 +44,17 @@ void Widget::draw(DrawList& list)
     if (alpha() <= 0 || style.tint.a <= 0)
         return;
 
-    WidgetGeometry geometry;
+    // Kept from widget to widget for its memory alone; it is emptied before a fill that may have failed midway, and
+    // after, so as not to hold on to the textures.
+    static WidgetGeometry geometry;
+    const auto empty = [] {
+        geometry.vertices.clear();
+        geometry.textures.clear();
+    };
+    empty();
     fill(geometry);
     geometry.submit(list, style);
+    empty();
 }
 
 } // namespace platform

@@ -1,12 +1,43 @@
 #include "platform/base/DataNode.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/backend/ScenePainter.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/WidgetGeometry.h"
 #include "platform/widgets/tweens/PositionTween.h"
 #include "tests/support/UiTest.h"
 
 namespace casino {
 
 using WidgetsTest = UiTest;
+
+namespace {
+
+/// Gets a quad in, and then fails.
+class FailingWidget : public Widget {
+public:
+    void fill(WidgetGeometry& geometry) override
+    {
+        geometry.addQuad(WidgetGeometry::rectangle({-1, -1, 2, 2}, {0, 0, 1, 1}, Color::red()), Texture::white());
+        throw Fault("Out of paint");
+    }
+};
+
+} // namespace
+
+TEST_F(WidgetsTest, AWidgetThatFailsToFillDrawsNothingAndLeavesTheOthersWhole)
+{
+    expectError("Out of paint");
+    spawnUi(R"({"scale": 100})")->addComponent<FailingWidget>();
+    spawnUi(R"({"scale": 50, "components": {"Sprite": {"image": "White", "color": "#00ff00"}}})");
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawList list;
+        collectScene(list);
+        ASSERT_EQ(list.vertices().size(), 4u);
+        for (const Vertex& corner : list.vertices())
+            EXPECT_EQ(corner.color, Color::green());
+    }
+}
 
 TEST_F(WidgetsTest, PanelsWithinPanelsClipAndFade)
 {
