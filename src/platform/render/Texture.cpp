@@ -155,17 +155,27 @@ const Image& Texture::image() const
     if (m_image)
         return *m_image;
 
-    guarded("painting a texture", [this] { m_image = std::exchange(m_painter, nullptr)(); });
+    // The painter is kept, so that the pixels can be let go once uploaded and painted again when wanted.
+    guarded("painting a texture", [this] { m_image = m_painter(); });
     if (!m_image || m_image->pixels().empty()) {
         reportUnreadable(name);
         m_image = Image::placeholder();
+        m_painter = nullptr;
     }
     return *m_image;
+}
+
+void Texture::releasePixels() const
+{
+    if (m_painter)
+        m_image.reset();
 }
 
 Image& Texture::edit()
 {
     image();
+    // Edited pixels cannot be painted again.
+    m_painter = nullptr;
     ++m_revision;
     return *m_image;
 }

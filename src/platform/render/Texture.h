@@ -46,6 +46,9 @@ public:
     Image& edit();
     void setImage(Image image);
     bool hasPixels() const { return m_image.has_value(); }
+    /// Lets go of the pixels if they can be painted again, as a texture read from a file or painted by a source can,
+    /// so that an uploaded copy is the only one kept. image() paints them again when it is next asked.
+    void releasePixels() const;
 
     /// No two textures of a run have the same id.
     uint64_t id() const { return m_id; }

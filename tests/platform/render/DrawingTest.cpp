@@ -11,6 +11,7 @@
 #include "platform/widgets/UiCamera.h"
 #include "tests/support/SceneTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace casino {
@@ -314,6 +315,23 @@ TEST_F(DrawingTest, SpritesOfOneTextureGoOutAsOneBatchAndAreRasterisedOnlyThen)
     Canvas canvas(Screen::size());
     paintScene(canvas);
     EXPECT_EQ(canvas.batchCount(), 1);
+}
+
+TEST_F(DrawingTest, OnlyTheUploadedCopyOfAPaintedTextureIsKeptAndItsPixelsArePaintedAgainWhenAsked)
+{
+    square(R"("texture": "test/quarters")");
+    square(R"("texture": "test/red")", R"("scale": 40, "position": [60, 0, 0])");
+    Screen::capture();
+    const Shared<Texture> painted = Texture::find("test/quarters");
+    EXPECT_FALSE(painted->hasPixels());
+    EXPECT_TRUE(Texture::find("test/red")->hasPixels());
+    EXPECT_TRUE(std::ranges::equal(painted->image().pixels(), quarters(64).pixels()));
+
+    // Pixels changed in place are all there is of them.
+    painted->edit().draw(Image(8, 8, black), 0, 0);
+    Screen::capture();
+    EXPECT_TRUE(painted->hasPixels());
+    EXPECT_TRUE(shows({-18, 18}, black));
 }
 
 TEST_F(DrawingTest, TheUploadOfATextureThatIsGoneIsFreedAtTheEndOfTheFrame)

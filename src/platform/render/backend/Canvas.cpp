@@ -206,6 +206,8 @@ Canvas::Upload* Canvas::uploaded(const Texture& texture, bool isGrey)
             entry.texels = static_cast<uint32_t*>(pixels);
             entry.texelPitch = pitch / static_cast<int>(sizeof(uint32_t));
         }
+        if (entry.handle)
+            texture.releasePixels();
         entry.source = &texture;
         entry.revision = texture.revision();
     }
