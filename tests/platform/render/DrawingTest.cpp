@@ -370,10 +370,12 @@ TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotPaintedButIsR
     // cameras before it show; the textures of those on the screen are made ready all the same.
     const std::string over = R"("scale": [210, 110], "position": [0, 0, -1])";
     auto cover = square(R"("texture": "test/red")", over);
-    EXPECT_EQ(batchesPainted(), 1);
+    Canvas canvas(Screen::size());
+    paintScene(canvas);
+    EXPECT_EQ(canvas.batchCount(), 1);
     EXPECT_TRUE(shows({}, red));
-    EXPECT_TRUE(Texture::find("test/quarters")->hasPixels());
-    EXPECT_FALSE(Texture::find("test/later")->hasPixels());
+    EXPECT_TRUE(canvas.hasUploaded(*Texture::find("test/quarters")));
+    EXPECT_FALSE(canvas.hasUploaded(*Texture::find("test/later")));
     destroyNow(cover);
     EXPECT_EQ(batchesPainted(), 2);
 

@@ -75,8 +75,12 @@ bool isOpaque(const Texture& texture)
         if (answer.id == texture.id() && answer.revision == texture.revision())
             return answer.isOpaque;
     }
+    // Pixels let go after their upload are painted again to be looked at, and let go again after.
+    const bool wereKept = texture.hasPixels();
     const std::span<const Pixel> pixels = texture.image().pixels();
     const bool isOpaque = std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    if (!wereKept)
+        texture.releasePixels();
     answers[next++ % answers.size()] = {texture.id(), texture.revision(), isOpaque};
     return isOpaque;
 }

@@ -173,10 +173,9 @@ void Canvas::flush()
 
     if (m_isSoftware) {
         PixelPlane texels;
-        if (upload && upload->texels) {
-            const Image& image = m_brush.texture->image();
-            texels = {upload->texels, image.width(), image.height(), upload->texelPitch};
-        }
+        // The texture's own pixels may have been let go once uploaded, so its size is taken from the texture.
+        if (upload && upload->texels)
+            texels = {upload->texels, m_brush.texture->width(), m_brush.texture->height(), upload->texelPitch};
         SoftwarePainter(m_target, {texture, texels, m_brush.clip, m_brush.blending}, m_bands.get()).paint(m_batch);
     } else {
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batch.data());
@@ -184,6 +183,11 @@ void Canvas::flush()
     }
     m_batch.clear();
     ++m_batches;
+}
+
+bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const
+{
+    return m_uploads.contains(texture.id() * 2 + (isGrey ? 1 : 0));
 }
 
 Canvas::Upload* Canvas::uploaded(const Texture& texture, bool isGrey)

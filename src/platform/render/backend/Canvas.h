@@ -72,6 +72,8 @@ public:
     void endFrame();
     /// Uploads a texture as painting with it would, for what is hidden this frame but may show in the next.
     void ready(const Texture& texture, bool isGrey) { uploaded(texture, isGrey); }
+    /// Whether the texture has been uploaded and is kept for painting.
+    bool hasUploaded(const Texture& texture, bool isGrey = false) const;
 
     /// How many batches the last frame took.
     int batchCount() const { return m_batches; }
