@@ -3,10 +3,15 @@
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
+
+extern char** environ;
 
 namespace casino::measure {
 
@@ -68,6 +73,27 @@ double residentMiB()
 double heapInUseMiB()
 {
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
+int runAgain(const platform::List<std::string>& arguments, const std::string& outputFile)
+{
+    const std::string program = "/proc/self/exe";
+    platform::List<std::string> words{program};
+    words.append(arguments);
+    platform::List<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, pointers.data(), environ) == 0)
+        waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
 }
 
 } // namespace casino::measure

@@ -27,4 +27,7 @@ double peakResidentMiB();
 double residentMiB();
 double heapInUseMiB();
 
+/// Runs this program again with the arguments, its output going to a file, and waits for it. Gives its exit status.
+int runAgain(const platform::List<std::string>& arguments, const std::string& outputFile);
+
 } // namespace casino::measure

@@ -16,6 +16,7 @@
 #include "tests/support/WholeGameTest.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -170,8 +171,55 @@ TEST_F(PlayFigures, FramesDuringSpinsAndWins)
         formatText("median {0:F0}", percentile(drawCalls, 0.5))});
     record({"a whole frame at 1280x720 on the software renderer, median", percentile(wholeFrame, 0.5), 16, "ms",
         formatText("99th percentile {0:F1} ms", percentile(wholeFrame, 0.99))});
-    record({"peak memory on the software renderer, stand-in included", peakResidentMiB(), 120, "MiB",
-        "the measuring process, after the tests above"});
+}
+
+/// Set in a process of its own, which plays the visit whose peak is measured and writes it to this file.
+constexpr const char* peakOutputVariable = "CASINO_MEASURE_PEAK_FILE";
+
+TEST(MemoryFigures, PeakOfANewPlayersVisitInAProcessOfItsOwn)
+{
+    const std::string folder = Files::makeTemporaryFolder().value();
+    const std::string output = Files::joinPath(folder, "peak.txt");
+    setenv(peakOutputVariable, output.c_str(), 1);
+    const int status = runAgain({"--gtest_filter=PlayFigures.ANewPlayersVisitPainted"}, Files::joinPath(folder, "log"));
+    unsetenv(peakOutputVariable);
+    const double peak = std::atof(Files::read(output).value_or("0").c_str());
+    Files::removeFolder(folder);
+    EXPECT_EQ(status, 0);
+    record({"peak memory on the software renderer, stand-in included", peak, 120, "MiB",
+        "a new player's visit in a process of its own, every frame painted"});
+}
+
+/// As a player would play: the game and the stand-in in one process, as the program runs them, and every frame
+/// painted. Only the figure above runs it.
+TEST_F(PlayFigures, ANewPlayersVisitPainted)
+{
+    const char* output = std::getenv(peakOutputVariable);
+    if (!output)
+        GTEST_SKIP() << "This visit is measured in a process of its own";
+    const auto paintedFrames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            timedFrame(true);
+    };
+    startToLobby();
+    paintedFrames(60);
+    openMachine(machine);
+    waitUntilIdle();
+    for (const std::string outcome : {"win", "win", "big_win", "win"}) {
+        server.force(machine, outcome);
+        timedSpin(true);
+    }
+    returnToLobby();
+    paintedFrames(60);
+    for (const std::string& key : server.machineKeys()) {
+        if (key != machine) {
+            openMachine(key);
+            break;
+        }
+    }
+    waitUntilIdle();
+    paintedFrames(60);
+    EXPECT_TRUE(Files::write(output, formatText("{0:F2}", peakResidentMiB())));
 }
 
 TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)

@@ -2,6 +2,7 @@
 
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
+#include "bench/measure/Figures.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Engine.h"
@@ -17,14 +18,8 @@
 #include "standin/StandIn.h"
 #include "tests/support/GameTest.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdio>
-
-extern char** environ;
 
 namespace casino::measure {
 
@@ -81,23 +76,10 @@ int runStartup(const std::string& dataFolder)
 
 StartupTimes measureStartup(const std::string& dataFolder)
 {
-    const std::string program = "/proc/self/exe";
-    std::string mode = "--startup";
-    std::string folder = dataFolder;
-    char* const arguments[] = {const_cast<char*>(program.c_str()), mode.data(), folder.data(), nullptr};
     const std::string output = Files::joinPath(dataFolder, "startup.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
     const long long start = nowNanoseconds();
-    pid_t child = 0;
+    runAgain({"--startup", dataFolder}, output);
     StartupTimes times;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
     for (const std::string& line : split(Files::read(output).value_or(""), '\n')) {
         const List<std::string> words = split(line, ' ');
         if (words.count() == 2 && words[0] == "frames")
