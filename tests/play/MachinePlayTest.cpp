@@ -123,6 +123,16 @@ protected:
     bool showsOwnBonus() override { return isBoardShown(); }
     void playOwnBonus() override { playBoard(); }
 
+    /// Names the pictures that showStep() takes; empty takes none.
+    std::string stepPicture;
+    int stepCount = 0;
+
+    void showStep(const std::string& what)
+    {
+        if (!stepPicture.empty() && stepCount < 12)
+            screenshot(stepPicture + "_" + std::to_string(++stepCount) + "_" + what + ".png");
+    }
+
 public:
     void expectCreditsAgree()
     {
@@ -175,8 +185,18 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     enter(key);
     tap("Bet Up");
     for (const DataNode& recipe : record->get("bonuses").items()) {
-        server.force(key, recipe["name"].asString(recipe["type"].asString()));
-        spin();
+        const std::string name = recipe["name"].asString(recipe["type"].asString());
+        server.force(key, name);
+        tap("Go/Spin");
+        stepPicture = "bonus_" + key + "_" + name;
+        stepCount = 0;
+        seconds(5);
+        showStep("started");
+        seconds(5);
+        showStep("playing");
+        waitUntilIdle();
+        showStep("back");
+        stepPicture.clear();
         expectCreditsAgree();
     }
     spin();
@@ -191,16 +211,70 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     enter(key);
     for (const DataNode& recipe : record->get("features").items()) {
         const std::string type = recipe["type"].asString();
+        const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
         server.force(key, recipe["name"].asString(type));
         tap("Go/Spin");
         seconds(3);
         screenshot("feature_" + key + "_" + type + ".png");
         waitUntilIdle();
         screenshot("feature_" + key + "_" + type + "_paid.png");
+        if (const int64_t won = SlotsPlayer::instance()->credits->amount - before; won > 0) {
+            EXPECT_EQ(SpinPanel::instance()->winningsAmountLabel->text(), CreditsEconomy::convertCredits(won))
+                << "The panel shows all that the " << type << " paid.";
+        }
         expectCreditsAgree();
     }
     spin();
     expectCreditsAgree();
+}
+
+TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
+{
+    const std::string key = GetParam();
+    const auto picture = [&](const std::string& step) { screenshot("visit_" + key + "_" + step + ".png"); };
+    startToLobby();
+    openMachine(key);
+    picture("01_arrived");
+    waitUntilIdle();
+    picture("02_idle");
+    tap("Go/Spin");
+    seconds(0.5);
+    picture("03_spinning");
+    waitUntilIdle();
+
+    for (const char* kind : {"win", "big_win"}) {
+        const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
+        server.force(key, kind);
+        tap("Go/Spin");
+        waitFor("the reels", [] { return SlotBaseGame::instance()->engine->isStopped(); });
+        seconds(1.5);
+        picture(std::string("04_") + kind);
+        seconds(3);
+        picture(std::string("05_") + kind + "_later");
+        waitUntilIdle();
+        const int64_t won = SlotsPlayer::instance()->credits->amount - before;
+        EXPECT_GT(won, 0) << kind;
+        EXPECT_EQ(SpinPanel::instance()->winningsAmountLabel->text(), CreditsEconomy::convertCredits(won))
+            << "The panel shows what the " << kind << " paid.";
+        expectCreditsAgree();
+    }
+
+    tap("Bar/Paytable");
+    seconds(2);
+    for (int page = 1; page < 12 && textOf("Paytables/Subhead") != "Legal"; ++page) {
+        picture("06_paytable_" + std::to_string(page));
+        tap("Paytables/Next");
+        seconds(1);
+    }
+    EXPECT_EQ(textOf("Paytables/Subhead"), "Legal") << "The pay table's pages lead to its last.";
+    picture("06_paytable_legal");
+    closeDialogs();
+
+    Overlay::instance()->top->clickLobbyButton();
+    reachLobby();
+    seconds(1);
+    picture("07_lobby");
+    EXPECT_FALSE(SlotBaseGame::instance());
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace casino {
@@ -21,6 +23,14 @@ SceneTest::SceneTest()
     , m_listener([this](LogLevel level, const std::string& message) { noteLogged(level, message); })
 {
     LogOutput::addListener(m_listener);
+    // CASINO_SCREEN_SIZE=1024x768 plays every test on another screen, to look at its pictures there.
+    int width = 0;
+    int height = 0;
+    if (const char* size = std::getenv("CASINO_SCREEN_SIZE");
+        size && std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
+        options.width = width;
+        options.height = height;
+    }
     restartEngine();
 }
 
