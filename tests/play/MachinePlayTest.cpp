@@ -170,6 +170,8 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
         tap("Go/Spin");
         waitFor("the board", [] { return isBoardShown(); });
         playBoard();
+        // The summary brings in its amounts one after another.
+        seconds(4);
         screenshot("summary_" + key + ".png");
         tap("Sizer/Collect");
         waitUntilIdle();
