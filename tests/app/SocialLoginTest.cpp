@@ -2,7 +2,6 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/Dialog.h"
-#include "dialogs/ToDoList.h"
 #include "features/friends/SocialMember.h"
 #include "platform/device/Device.h"
 #include "platform/device/GameServices.h"
@@ -10,8 +9,6 @@
 #include "platform/storage/Settings.h"
 #include "services/GameCenterManager.h"
 #include "services/identity/SocialManager.h"
-#include "slots/display/SpinPanel.h"
-#include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -34,19 +31,6 @@ public:
         screenshot("social_question.png");
         tap(button);
         waitFor("the dialog to close", [&] { return !showsText(question); });
-    }
-
-    void spinOnce()
-    {
-        const auto isIdle = [] {
-            const Held<SlotBaseGame> game = SlotBaseGame::instance();
-            return game && !game->isGameBusy() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
-        };
-        waitFor("the machine", isIdle);
-        server.force("orchard01", "loss");
-        tap("Go/Spin");
-        seconds(1);
-        waitFor("the spin to end", isIdle);
     }
 
     void expectFailedLogins()
@@ -90,8 +74,10 @@ TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
     startToLobby();
     // A guest who has played, and so has experience of their own.
     openMachine("orchard01");
-    spinOnce();
-    spinOnce();
+    for (int round = 0; round < 2; ++round) {
+        server.force("orchard01", "loss");
+        spin();
+    }
     returnToLobby();
     const std::string guest = playerId();
     const int64_t credits = server.credits();

@@ -1,7 +1,3 @@
-#include "dialogs/Dialog.h"
-#include "dialogs/ToDoList.h"
-#include "slots/display/SpinPanel.h"
-#include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 
@@ -11,13 +7,6 @@ namespace {
 
 class QuietVisitTest : public GameTest {
 public:
-    static bool isIdle()
-    {
-        const Held<SlotBaseGame> game = SlotBaseGame::instance();
-        return game && !game->isGameBusy() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask()
-            && !Dialog::isShowing();
-    }
-
     LogRecorder log;
 };
 
@@ -27,13 +16,10 @@ TEST_F(QuietVisitTest, ANewPlayersFirstVisitLogsNoWarning)
     startToLobby();
     closeDialogs();
     openMachine("ani04");
-    for (int spin = 0; spin < 2; ++spin) {
-        waitFor("the machine", isIdle);
+    for (int round = 0; round < 2; ++round) {
         server.force("ani04", "loss");
-        tap("Go/Spin");
-        seconds(1);
+        spin();
     }
-    waitFor("the spins to end", isIdle);
     tap("Bar/Paytable");
     seconds(1);
     while (textOf("Paytables/Subhead") != "Legal") {
