@@ -11,7 +11,7 @@ class PlayingAudio;
 /// The developer panel's log of what the sound system does.
 class DevGUIMenuAudio {
 public:
-    // TODO(developer panel): the page, which switches tracking on and keeps the log that these write to.
+    // TODO(devtools): the page, which switches tracking on and keeps the log that these write to.
     static inline bool trackAudio = false;
 
     static void logAudioNotFound(const std::string& key) {}

@@ -7,7 +7,7 @@ namespace casino {
 /// Announces that the daily bonus comes round sooner.
 class DailyBonusReducedTimeMOTD {
 public:
-    // TODO(daily bonus): not built yet; these members answer as an inactive feature would.
+    // TODO(reduced daily-bonus time): not built yet; these members answer as an inactive feature would.
     static void showDialog(const std::string& motdKey = {}) {}
 };
 

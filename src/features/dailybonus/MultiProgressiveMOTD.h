@@ -7,7 +7,7 @@ namespace casino {
 /// Announces the machine whose jackpots are shared by several games.
 class MultiProgressiveMOTD {
 public:
-    // TODO(dailybonus): show the dialog. Until then it answers as an inactive feature would.
+    // TODO(multi-progressive message): show the dialog. Until then it answers as an inactive feature would.
     static void showDialog(const std::string& motdKey) {}
 };
 

@@ -9,7 +9,7 @@ class JSON;
 /// Pays out the bonus for a long streak.
 class SuperStreakBonusDialog {
 public:
-    // TODO(daily bonus): show the dialog. Until then these members answer as an inactive feature would.
+    // TODO(super streak): show the dialog. Until then these members answer as an inactive feature would.
     static void showDialog(const Shared<JSON>& data) {}
 };
 

@@ -7,7 +7,7 @@ namespace casino {
 /// Introduces the super streak.
 class SuperStreakMotd {
 public:
-    // TODO(daily bonus): not built yet; these members answer as an inactive feature would.
+    // TODO(super streak): not built yet; these members answer as an inactive feature would.
     static void showDialog(const std::string& motdKey = {}) {}
 };
 

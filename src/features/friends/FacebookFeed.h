@@ -9,7 +9,7 @@ namespace casino {
 /// Posts stories to the player's feed.
 class FacebookFeed {
 public:
-    // TODO(friends): not built yet; these members answer as an inactive feature would.
+    // TODO(feed stories): not built yet; these members answer as an inactive feature would.
     static std::optional<std::string> accessToken() { return std::nullopt; }
     static void postPlayBonus(const std::string& bonusGameName, int64_t payout) {}
     static void postGameUnlocked(const std::string& gameKey, const std::string& message) {}

@@ -8,7 +8,8 @@ namespace casino {
 /// A player who is known through the game services.
 class GoogleMember : public SocialMember {
 public:
-    // TODO(friends): the game services do not yet tell the signed-in user's name and picture, so the names stay empty.
+    // TODO(game services): the game services do not yet tell the signed-in user's name and picture, so the names stay
+    // empty.
     std::string fullName() const override { return firstName; }
     std::string firstNameLastInitial() const override { return fullName(); }
 

@@ -7,7 +7,8 @@ namespace casino {
 
 void MFSDialog::showDialog(const Shared<Dict>& args, bool showImmediately)
 {
-    // TODO(friends): the friend selector. Until it is built it closes at once, so that whoever opened it goes on.
+    // TODO(friend selector): the friend selector. Until it is built it closes at once, so that whoever opened it goes
+    // on.
     if (!args)
         return;
     if (const auto answer = args->valueOr(D::CALLBACK).valueOr(DialogBase::AnswerDelegate()))

@@ -11,7 +11,7 @@ class Dict;
 /// Picks the friends to whom something is sent.
 class MFSDialog {
 public:
-    // TODO(friends): not built yet; these members answer as an inactive feature would.
+    // TODO(friend selector): not built yet; these members answer as an inactive feature would.
     static bool shouldSurfaceAskForCredits() { return false; }
     enum class Mode { INVITE, CREDITS, SPINS, ASK, CHARMS, MODE_COUNT };
     static void showDialog(const Shared<Dict>& args, bool showImmediately = false);

@@ -9,7 +9,7 @@ class JSON;
 /// Wins lapsed friends back.
 class ReactivateFriend {
 public:
-    // TODO(friends): not built yet; these members answer as an inactive feature would.
+    // TODO(friend reactivation): not built yet; these members answer as an inactive feature would.
     static void registerReactivateFriendDelegates() {}
     static bool isActive() { return false; }
     static inline Shared<JSON> offerData;

@@ -9,7 +9,7 @@ class JSON;
 /// Offers a reward for bringing a friend back.
 class ReactivateFriendSenderOfferDialog {
 public:
-    // TODO(friends): not built yet; these members answer as an inactive feature would.
+    // TODO(friend reactivation): not built yet; these members answer as an inactive feature would.
     static void showDialog(const Shared<JSON>& offer) {}
 };
 

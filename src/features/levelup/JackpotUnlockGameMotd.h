@@ -7,7 +7,7 @@ namespace casino {
 /// Tells that a jackpot can unlock a machine of the player's choice.
 class JackpotUnlockGameMotd {
 public:
-    // TODO(levelup): show the dialog. Until then it answers as an inactive feature would.
+    // TODO(game unlock): show the dialog. Until then it answers as an inactive feature would.
     static void showDialog(const std::string& motdKey) {}
 };
 

@@ -7,7 +7,7 @@ namespace casino {
 /// Invites the player to a machine that is open for a while before its level.
 class SneakPreviewMOTD {
 public:
-    // TODO(levelup): show the dialog. Until then it answers as an inactive feature would.
+    // TODO(game unlock): show the dialog. Until then it answers as an inactive feature would.
     static void showDialog(const std::string& motdKey) {}
 };
 

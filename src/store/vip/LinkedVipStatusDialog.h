@@ -7,7 +7,7 @@ namespace casino {
 /// Shows the player's standing in the linked VIP program.
 class LinkedVipStatusDialog {
 public:
-    // TODO(vip): build the class. Until then these members answer as an inactive feature would.
+    // TODO(linked VIP): build the class. Until then these members answer as an inactive feature would.
     static void checkNetworkStateAndShowDialog() {}
 };
 
