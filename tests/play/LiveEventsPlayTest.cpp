@@ -1,7 +1,6 @@
 #include "app/GameState.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
-#include "dialogs/ToDoList.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/Mission.h"
 #include "features/campaigns/Objective.h"
@@ -14,7 +13,6 @@
 #include "platform/base/DataNode.h"
 #include "platform/storage/Settings.h"
 #include "server/Server.h"
-#include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/DialogSamples.h"
 
@@ -31,18 +29,7 @@ class LiveEventsPlayTest : public GameTest {
 public:
     void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
 
-    void spinOnce()
-    {
-        const auto isIdle = [] {
-            const Held<SlotBaseGame> game = SlotBaseGame::instance();
-            return !game->isGameBusy() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
-        };
-        waitFor("the machine", isIdle);
-        server.force("orchard01", "loss");
-        tap("Go/Spin");
-        seconds(1);
-        waitFor("the spin to end", isIdle);
-    }
+    void spinOnce() { spinALoss("orchard01"); }
 
     static void receive(const std::string& event) { Server::dispatchEvents({JSON::parse(event)}); }
 };

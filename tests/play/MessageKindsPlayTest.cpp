@@ -1,12 +1,9 @@
 #include "dialogs/Dialog.h"
-#include "dialogs/ToDoList.h"
 #include "features/promotions/MOTDDialogData.h"
 #include "features/promotions/MOTDFramework.h"
 #include "features/promotions/motd/MOTDKinds.h"
 #include "platform/base/DataNode.h"
 #include "platform/storage/Settings.h"
-#include "slots/display/SpinPanel.h"
-#include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -22,15 +19,7 @@ public:
     {
         startToLobby();
         openMachine("orchard01");
-        const auto isIdle = [] {
-            const Held<SlotBaseGame> game = SlotBaseGame::instance();
-            return !game->isGameBusy() && SpinPanel::instance()->isButtonsEnabled && !ToDoList::hasTask();
-        };
-        waitFor("the machine", isIdle);
-        server.force("orchard01", "loss");
-        tap("Go/Spin");
-        seconds(1);
-        waitFor("the spin to end", isIdle);
+        spinALoss("orchard01");
         Settings::setInt("hasShownLoginDialog", 1);
     }
 

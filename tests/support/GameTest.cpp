@@ -134,6 +134,15 @@ void GameTest::spin()
     waitUntilIdle();
 }
 
+void GameTest::spinALoss(const std::string& machine)
+{
+    waitFor("the machine", isMachineIdle);
+    server.force(machine, "loss");
+    tap("Go/Spin");
+    seconds(1);
+    waitFor("the spin to end", isMachineIdle);
+}
+
 void GameTest::waitUntilIdle(double timeLimit)
 {
     const double deadline = clock.elapsedSeconds() + timeLimit;

@@ -29,6 +29,8 @@ public:
     static bool isMachineIdle();
     /// Taps the spin button, and waits as waitUntilIdle().
     void spin();
+    /// Waits until the machine takes a spin, and spins one that the server makes a loss, which brings no bonus.
+    void spinALoss(const std::string& machine);
     /// Plays and collects bonuses, and closes dialogs, until the machine takes a spin again. Fails the test if it
     /// does not within the time.
     void waitUntilIdle(double timeLimit = 600);
