@@ -12,9 +12,32 @@ namespace platform {
 
 namespace {
 
+/// Whether each chunk of the RIFF file lies within its bytes. The decoder takes a chunk's word for its length, and
+/// would reserve that much memory, gigabytes from a damaged header, before it found the bytes missing.
+bool chunksFit(std::string_view bytes)
+{
+    constexpr size_t fileHeaderSize = 12;
+    constexpr size_t chunkHeaderSize = 8;
+    if (bytes.size() < fileHeaderSize)
+        return false;
+    for (size_t at = fileHeaderSize; bytes.size() - at >= chunkHeaderSize;) {
+        uint32_t length = 0;
+        for (int i = 3; i >= 0; --i)
+            length = length << 8 | static_cast<unsigned char>(bytes[at + 4 + i]);
+        if (length > bytes.size() - at - chunkHeaderSize)
+            return false;
+        at += chunkHeaderSize + length + (length & 1);
+        if (at >= bytes.size())
+            break;
+    }
+    return true;
+}
+
 /// Empty if the bytes are no WAV file.
 Samples decodeWave(std::string_view bytes)
 {
+    if (!chunksFit(bytes))
+        return {};
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;

@@ -1,7 +1,11 @@
-// What comes from the server or from a link: replies, spin outcomes and launch links.
+// What comes from the server or from a link: replies, spin outcomes, downloaded bundles and launch links.
 #include "app/lifecycle/URLStartupManager.h"
 #include "core/json/JSON.h"
+#include "platform/base/Compression.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Encoding.h"
 #include "platform/base/Fault.h"
+#include "platform/bundles/AssetBundle.h"
 #include "server/Server.h"
 #include "slots/data/SlotOutcome.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
@@ -56,6 +60,36 @@ FUZZ_TARGET(spin_outcome)
         outcome->getReevaluationSubOutcomesByLayer();
     } catch (const Fault&) {
         // A value of the wrong shape ends the step that reads it, which is how the game treats it too.
+    }
+}
+
+/// The first byte chooses what the rest is: a bundle as it is downloaded, the document that a bundle packs, or one
+/// asset packed alone under a name that reads it as an image, a sound, a template or text. Blind changes to packed
+/// bytes would seldom get past the unpacking.
+FUZZ_TARGET(asset_bundle)
+{
+    using namespace platform;
+    prepareEngine();
+    if (bytes.empty())
+        return;
+    static constexpr const char* assetNames[] = {"a.png", "a.jpg", "a.svg", "a.wav", "a.json", "a.txt"};
+    const std::string_view rest = bytes.substr(1);
+    const unsigned choice = static_cast<unsigned char>(bytes[0]) % (2 + std::size(assetNames));
+    std::string packed;
+    if (choice == 0) {
+        packed = rest;
+    } else if (choice == 1) {
+        packed = compressBytes(rest, Compression::Gzip);
+    } else {
+        const DataNode asset = DataNode::object({{"name", assetNames[choice - 2]}, {"data", toBase64(rest)}});
+        packed = compressBytes(DataNode::object({{"assets", DataNode::array({asset})}}).toText(), Compression::Gzip);
+    }
+    try {
+        const AssetBundle bundle(packed);
+        for (const std::string& name : bundle.assetNames())
+            bundle.assetWithSubAssets(name);
+    } catch (const Fault&) {
+        // A damaged bundle is not used, and its assets come from the built-in resources.
     }
 }
 

@@ -81,6 +81,12 @@ TEST_F(SoundTest, ARecordingIsDecodedAndACorruptOneIsReplaced)
 
     expectError("\"noise\" is not a WAV file");
     EXPECT_GT(SoundClip::fromWave("noise", header.substr(0, 20))->length(), 0);
+
+    // A header that claims gigabytes which are not there is damaged, and nothing is reserved for them.
+    std::string boasting = header + std::string(200, '\x90');
+    boasting.replace(40, 4, "\0\0\0\xd8");
+    expectError("\"boast\" is not a WAV file");
+    EXPECT_GT(SoundClip::fromWave("boast", boasting)->length(), 0);
 }
 
 } // namespace
