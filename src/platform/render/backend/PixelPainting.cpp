@@ -79,7 +79,7 @@ uint32_t mixedPixel(const ColumnMix& left, const ColumnMix& right, int rightWeig
 enum class Mixing { Plain, Tinted, Added };
 
 template <Mixing mixing>
-uint32_t painted(uint32_t below, uint32_t source, Pixel tint)
+[[gnu::always_inline]] inline uint32_t painted(uint32_t below, uint32_t source, Pixel tint)
 {
     uint32_t alpha = source >> 24;
     // Clear stays clear whatever the tint, and adds nothing.
@@ -376,25 +376,38 @@ void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelR
     const Pixel white{255, 255, 255, 255};
     const bool isAdded = triangle.blending == Blending::Additive;
     const bool isTextured = triangle.source.pixels != nullptr;
+    // What each pixel shows is weighed from the corners and divided by the area. Along a row the weighed sums grow by
+    // the same step, so each quotient is stepped with its remainder in place of dividing at every pixel.
+    const std::array<std::array<int64_t, 3>, 6> values{
+        {{a.color.r, b.color.r, c.color.r}, {a.color.g, b.color.g, c.color.g}, {a.color.b, b.color.b, c.color.b},
+            {a.color.a, b.color.a, c.color.a}, {a.column, b.column, c.column}, {a.row, b.row, c.row}}};
+    const auto floorDivided = [&](int64_t sum) {
+        const int64_t quotient = sum / doubleArea;
+        return quotient * doubleArea > sum ? quotient - 1 : quotient;
+    };
     for (int y = area.y; y < area.y + area.height; ++y) {
         std::array<int64_t, 3> weights = rowStart;
+        std::array<int64_t, 6> quotients;
+        std::array<int64_t, 6> remainders;
+        std::array<int64_t, 6> quotientSteps;
+        std::array<int64_t, 6> remainderSteps;
+        for (size_t k = 0; k < values.size(); ++k) {
+            const auto& [first, second, third] = values[k];
+            const int64_t sum = weights[0] * first + weights[1] * second + weights[2] * third;
+            const int64_t step = alongRow[0] * first + alongRow[1] * second + alongRow[2] * third;
+            quotients[k] = floorDivided(sum);
+            remainders[k] = sum - quotients[k] * doubleArea;
+            quotientSteps[k] = floorDivided(step);
+            remainderSteps[k] = step - quotientSteps[k] * doubleArea;
+        }
         uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
         for (int x = area.x; x < area.x + area.width; ++x) {
             if (weights[0] + bias[0] >= 0 && weights[1] + bias[1] >= 0 && weights[2] + bias[2] >= 0) {
-                const auto mix = [&](auto part) {
-                    return (weights[0] * part(a) + weights[1] * part(b) + weights[2] * part(c)) / doubleArea;
-                };
-                const auto channelAt = [&](uint8_t Pixel::* part) {
-                    return static_cast<uint32_t>(mix([part](const Corner& corner) { return corner.color.*part; }));
-                };
-                const Pixel color{static_cast<uint8_t>(channelAt(&Pixel::r)),
-                    static_cast<uint8_t>(channelAt(&Pixel::g)), static_cast<uint8_t>(channelAt(&Pixel::b)),
-                    static_cast<uint8_t>(channelAt(&Pixel::a))};
+                const Pixel color{static_cast<uint8_t>(quotients[0]), static_cast<uint8_t>(quotients[1]),
+                    static_cast<uint8_t>(quotients[2]), static_cast<uint8_t>(quotients[3])};
                 if (isTextured) {
                     // The texel nearest the weighed texture point, tinted by the weighed colour.
-                    const auto column = mix([](const Corner& corner) { return corner.column; });
-                    const auto texelRow = mix([](const Corner& corner) { return corner.row; });
-                    const uint32_t texel = triangle.source.pixels[texelRow * triangle.source.pitch + column];
+                    const uint32_t texel = triangle.source.pixels[quotients[5] * triangle.source.pitch + quotients[4]];
                     row[x] = isAdded ? painted<Mixing::Added>(row[x], texel, color)
                                      : painted<Mixing::Tinted>(row[x], texel, color);
                 } else {
@@ -405,6 +418,14 @@ void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelR
             }
             for (int i = 0; i < 3; ++i)
                 weights[i] += alongRow[i];
+            for (size_t k = 0; k < quotients.size(); ++k) {
+                quotients[k] += quotientSteps[k];
+                remainders[k] += remainderSteps[k];
+                if (remainders[k] >= doubleArea) {
+                    ++quotients[k];
+                    remainders[k] -= doubleArea;
+                }
+            }
         }
         for (int i = 0; i < 3; ++i)
             rowStart[i] += downRow[i];
