@@ -50,29 +50,35 @@ void sampleSteps(int sourceCount, int count, int first, int last, std::vector<Sa
     }
 }
 
-/// Two texels of a column weighed, each channel kept whole to 15 bits.
+/// Two texels of a column weighed, each channel kept whole to 15 bits: red and blue in `even`, alpha and green in
+/// `odd`, each in a 32-bit lane, so that a second weighing fits too.
 struct ColumnMix {
-    std::array<uint16_t, 4> channels;
+    uint64_t even = 0;
+    uint64_t odd = 0;
 };
 
-ColumnMix mixedColumn(uint32_t upper, uint32_t lower, int lowerWeight)
+uint64_t spread(uint32_t twoChannels)
 {
+    return (twoChannels & 0xffff) | static_cast<uint64_t>(twoChannels >> 16) << 32;
+}
+
+ColumnMix mixedColumn(uint32_t upper, uint32_t lower, uint32_t lowerWeight)
+{
+    constexpr uint32_t evenChannels = 0x00ff00ff;
     const uint32_t upperWeight = fullWeight - lowerWeight;
-    ColumnMix mix;
-    for (int i = 0; i < 4; ++i)
-        mix.channels[i] =
-            static_cast<uint16_t>(channel(upper, i * 8) * upperWeight + channel(lower, i * 8) * lowerWeight);
-    return mix;
+    const uint32_t even = (upper & evenChannels) * upperWeight + (lower & evenChannels) * lowerWeight;
+    const uint32_t odd = ((upper >> 8) & evenChannels) * upperWeight + ((lower >> 8) & evenChannels) * lowerWeight;
+    return {spread(even), spread(odd)};
 }
 
 /// Two mixed columns weighed, and only then rounded down to a pixel.
-uint32_t mixedPixel(const ColumnMix& left, const ColumnMix& right, int rightWeight)
+uint32_t mixedPixel(const ColumnMix& left, const ColumnMix& right, uint32_t rightWeight)
 {
-    const uint32_t leftWeight = fullWeight - rightWeight;
-    uint32_t pixel = 0;
-    for (int i = 0; i < 4; ++i)
-        pixel |= ((left.channels[i] * leftWeight + right.channels[i] * rightWeight) >> (2 * weightBits)) << (i * 8);
-    return pixel;
+    const uint64_t leftWeight = fullWeight - rightWeight;
+    const uint64_t even = (left.even * leftWeight + right.even * rightWeight) >> (2 * weightBits);
+    const uint64_t odd = (left.odd * leftWeight + right.odd * rightWeight) >> (2 * weightBits);
+    const auto lanes = [](uint64_t pair) { return static_cast<uint32_t>((pair & 0xff) | ((pair >> 32) & 0xff) << 16); };
+    return lanes(even) | lanes(odd) << 8;
 }
 
 /// What the tint and blending do to one pixel below with one pixel of the picture.
