@@ -40,6 +40,7 @@ TEST_F(PaintingInBandsPlayTest, TheLobbyADialogAndASpinningMachineLookTheSame)
         frames(15);
         expectTheSamePicture("a spin, frame " + std::to_string(frame * 15));
     }
+    screenshot("spin_painted_in_bands.png");
 }
 
 } // namespace
