@@ -131,7 +131,11 @@ float Camera::nearDistance() const
 
 Vec3 Camera::worldToViewportPoint(Vec3 point) const
 {
-    const Vec3 view = worldToView().transformPoint(point);
+    return viewToViewportPoint(worldToView().transformPoint(point));
+}
+
+Vec3 Camera::viewToViewportPoint(Vec3 view) const
+{
     const float height = 2 * halfHeightAt(view.z);
     return {0.5f + ratio(view.x, height * aspect()), 0.5f + ratio(view.y, height), view.z};
 }
@@ -158,6 +162,13 @@ Vec3 Camera::viewportToScreenPoint(Vec3 point) const
 Vec3 Camera::worldToScreenPoint(Vec3 point) const
 {
     return viewportToScreenPoint(worldToViewportPoint(point));
+}
+
+void Camera::worldToScreenPoints(std::span<Vec3> points) const
+{
+    const Mat4 toView = worldToView();
+    for (Vec3& point : points)
+        point = viewportToScreenPoint(viewToViewportPoint(toView.transformPoint(point)));
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 point) const

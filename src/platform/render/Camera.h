@@ -7,6 +7,8 @@
 #include "platform/render/Ray.h"
 #include "platform/scene/Component.h"
 
+#include <span>
+
 namespace platform {
 
 /// Shows the layers of its mask in a rectangle of the screen, looking along its object's z axis. Cameras are drawn in
@@ -38,6 +40,8 @@ public:
     float aspect() const;
 
     Vec3 worldToScreenPoint(Vec3 point) const;
+    /// The same for several points in place, placing the camera once for all of them.
+    void worldToScreenPoints(std::span<Vec3> points) const;
     Vec3 screenToWorldPoint(Vec3 point) const;
     Vec3 worldToViewportPoint(Vec3 point) const;
     Vec3 viewportToWorldPoint(Vec3 point) const;
@@ -73,6 +77,9 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+
+private:
+    Vec3 viewToViewportPoint(Vec3 view) const;
 };
 
 } // namespace platform

@@ -33,9 +33,11 @@ void GlyphSizer::measure(const SceneObject& object)
     constexpr float reach = 64;
     const Transform& transform = *object.transform();
     const float length = camera->orthographic ? reach : 1;
-    const Vec2 origin = camera->worldToScreenPoint(transform.position()).xy();
-    const Vec2 across = (camera->worldToScreenPoint(transform.toWorld({length, 0, 0})).xy() - origin) / length;
-    const Vec2 up = (camera->worldToScreenPoint(transform.toWorld({0, length, 0})).xy() - origin) / length;
+    Vec3 points[] = {transform.position(), transform.toWorld({length, 0, 0}), transform.toWorld({0, length, 0})};
+    camera->worldToScreenPoints(points);
+    const Vec2 origin = points[0].xy();
+    const Vec2 across = (points[1].xy() - origin) / length;
+    const Vec2 up = (points[2].xy() - origin) / length;
     const Vec2 measured{across.length(), up.length()};
 
     const bool wasJustDrawn = measuredFrame >= 0 && Time::frameCount() - measuredFrame == 1;
