@@ -8,13 +8,17 @@ namespace platform {
 
 void DrawList::addTriangles(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const int> indices)
 {
-    const int firstIndex = static_cast<int>(m_indices.size());
-    const int base = addVertices(style.toWorld, vertices);
-    for (const int index : indices.first(indices.size() / 3 * 3)) {
+    const std::span<const int> whole = indices.first(indices.size() / 3 * 3);
+    for (const int index : whole) {
         if (index < 0 || index >= std::ssize(vertices))
             throwIndexFault(index, std::ssize(vertices));
-        m_indices.push_back(base + index);
     }
+    const int firstIndex = static_cast<int>(m_indices.size());
+    const int base = addVertices(style.toWorld, vertices);
+    m_indices.resize(m_indices.size() + whole.size());
+    int* added = m_indices.data() + firstIndex;
+    for (const int index : whole)
+        *added++ = base + index;
     addItem(style, firstIndex);
 }
 
@@ -22,9 +26,12 @@ void DrawList::addQuads(const DrawStyle& style, std::span<const Vertex> vertices
 {
     const int firstIndex = static_cast<int>(m_indices.size());
     const int base = addVertices(style.toWorld, vertices);
-    for (int quad = 0; quad + 4 <= std::ssize(vertices); quad += 4) {
+    const int quadCount = static_cast<int>(vertices.size() / 4);
+    m_indices.resize(m_indices.size() + 6 * quadCount);
+    int* added = m_indices.data() + firstIndex;
+    for (int quad = 0; quad < quadCount; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3})
-            m_indices.push_back(base + quad + corner);
+            *added++ = base + 4 * quad + corner;
     }
     addItem(style, firstIndex);
 }
@@ -54,10 +61,12 @@ std::span<const int> DrawList::indicesOf(const Item& item) const
 
 int DrawList::addVertices(const Mat4& toWorld, std::span<const Vertex> vertices)
 {
-    const int base = static_cast<int>(m_vertices.size());
+    const size_t base = m_vertices.size();
+    m_vertices.resize(base + vertices.size());
+    Vertex* added = m_vertices.data() + base;
     for (const Vertex& vertex : vertices)
-        m_vertices.push_back({toWorld.transformPoint(vertex.position), vertex.uv, vertex.color});
-    return base;
+        *added++ = {toWorld.transformPoint(vertex.position), vertex.uv, vertex.color};
+    return static_cast<int>(base);
 }
 
 void DrawList::addItem(const DrawStyle& style, int firstIndex)

@@ -131,6 +131,28 @@ TEST_F(DrawingTest, EveryEnabledDrawableOfEachClassIsListedOnce)
     EXPECT_EQ(sortingOrders(), std::multiset<int>{});
 }
 
+TEST_F(DrawingTest, TrianglesAndQuadsAreListedInWorldSpaceAndABadIndexAddsNothing)
+{
+    DrawList list;
+    const Vertex corners[] = {{{0, 0}}, {{1, 0}}, {{1, 1}}, {{0, 1}}, {{2, 0}}, {{3, 0}}, {{3, 1}}, {{2, 1}}, {{9, 9}}};
+    const int bad[] = {0, 1, 9};
+    EXPECT_THROW(list.addTriangles({}, corners, bad), Fault);
+    EXPECT_TRUE(list.vertices().empty());
+
+    // A quad short of its corners is left out, and so is a triangle short of its indices.
+    const Mat4 moved = Mat4::compose({10, 20, 0}, Quat::identity(), Vec3::one() * 2);
+    list.addQuads({.toWorld = moved}, corners);
+    const int triangle[] = {8, 0, 4, 1};
+    list.addTriangles({}, corners, triangle);
+    ASSERT_EQ(list.items().count(), 2);
+    const auto indices = list.indicesOf(list.items()[0]);
+    EXPECT_EQ(std::vector(indices.begin(), indices.end()), (std::vector{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+    const auto second = list.indicesOf(list.items()[1]);
+    EXPECT_EQ(std::vector(second.begin(), second.end()), (std::vector{17, 9, 13}));
+    EXPECT_EQ(list.vertices()[6].position, (Vec3{16, 22, 0}));
+    EXPECT_EQ(list.vertices()[17].position, (Vec3{9, 9, 0}));
+}
+
 TEST_F(DrawingTest, TheNearestCameraThatOwnsALayerAloneDrawsWhatLiesWithinIt)
 {
     constexpr int owned = 8;
