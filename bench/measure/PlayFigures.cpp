@@ -16,6 +16,7 @@
 #include "tests/support/WholeGameTest.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace casino::measure {
@@ -27,6 +28,15 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The time that this thread has run, which, unlike the wall clock, leaves out what other processes take of the
+/// machine.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 class PlayFigures : public WholeGameTest {
@@ -44,13 +54,18 @@ public:
             list.clear();
             return;
         }
+        // The thread's clock is read outside the wall clock's spans, so as not to add to them.
+        const double threadStart = threadMilliseconds();
         const Clock::time_point start = Clock::now();
         engine().frame();
         const double update = millisecondsSince(start);
+        const double threadUpdate = threadMilliseconds() - threadStart;
+        const double threadListed = threadMilliseconds();
         const Clock::time_point listed = Clock::now();
         collectScene(list);
         list.clear();
         updateAndList.push_back(update + millisecondsSince(listed));
+        updateAndListRun.push_back(threadUpdate + threadMilliseconds() - threadListed);
         const Clock::time_point painted = Clock::now();
         paintScene(canvas);
         wholeFrame.push_back(update + millisecondsSince(painted));
@@ -89,6 +104,7 @@ public:
     DrawList list;
     Canvas canvas{Screen::defaultSize};
     List<double> updateAndList;
+    List<double> updateAndListRun;
     List<double> wholeFrame;
     List<double> drawCalls;
 };
@@ -146,8 +162,10 @@ TEST_F(PlayFigures, FramesDuringSpinsAndWins)
         timedSpin(true);
     }
     record({"update and draw list of a frame in spins and wins, median", percentile(updateAndList, 0.5), 1, "ms",
-        formatText("{0} frames", updateAndList.count())});
-    record({"update and draw list of a frame in spins and wins, 99th pct", percentile(updateAndList, 0.99), 4, "ms"});
+        formatText("{0} frames; {1:F2} ms of the thread's own time", updateAndList.count(),
+            percentile(updateAndListRun, 0.5))});
+    record({"update and draw list of a frame in spins and wins, 99th pct", percentile(updateAndList, 0.99), 4, "ms",
+        formatText("{0:F2} ms of the thread's own time", percentile(updateAndListRun, 0.99))});
     record({"draw calls in a spin, most in a frame", percentile(drawCalls, 1), 40, "",
         formatText("median {0:F0}", percentile(drawCalls, 0.5))});
     record({"a whole frame at 1280x720 on the software renderer, median", percentile(wholeFrame, 0.5), 16, "ms",
