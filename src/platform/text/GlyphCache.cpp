@@ -171,14 +171,20 @@ CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect)
     return cached;
 }
 
-void noteDrawnFrom(const Shared<Texture>& texture)
-{
-    noteDrawn(texture);
-}
-
 int pageCount()
 {
     return pages.pages.count();
+}
+
+bool redraws(const Shared<Texture>& page)
+{
+    for (Page& kept : pages.pages) {
+        if (kept.texture == page) {
+            kept.lastDrawnFrame = Time::frameCount();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace platform::GlyphCache

@@ -25,9 +25,11 @@ struct CachedGlyph {
 namespace GlyphCache {
 
 CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect = {});
-/// Tells the cache that quads kept from an earlier frame still draw from this texture, so that its page stays.
-void noteDrawnFrom(const Shared<Texture>& texture);
 int pageCount();
+
+/// For quads kept from an earlier find(): notes that the page is drawn from again, or tells that it has been let go,
+/// and so that its glyphs are to be found anew.
+bool redraws(const Shared<Texture>& page);
 
 } // namespace GlyphCache
 

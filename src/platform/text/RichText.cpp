@@ -10,6 +10,8 @@
 #include "platform/text/TextMaterial.h"
 #include "platform/widgets/Panel.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -61,14 +63,20 @@ RichTextLook lookOf(const RichText& text, const Shared<Material>& material)
     return look;
 }
 
+/// Whether the quads kept from the last paint still hold, which keeps their glyph pages too.
+bool isPainted(const RichTextMesh& mesh, const GlyphSizer& sizer, const RichTextLook& look)
+{
+    const std::optional<PaintedText>& painted = mesh.painted;
+    if (!painted || !(painted->look == look) || !painted->sizer.placesAlike(sizer)
+        || painted->vertices != mesh.vertices)
+        return false;
+    return std::ranges::all_of(painted->pages, GlyphCache::redraws);
+}
+
 const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTextLook look)
 {
-    if (mesh.painted && mesh.painted->look == look && mesh.painted->sizer.placesAlike(sizer)
-        && mesh.painted->vertices == mesh.vertices) {
-        for (const Shared<Texture>& page : mesh.painted->geometry.textures)
-            GlyphCache::noteDrawnFrom(page);
+    if (isPainted(mesh, sizer, look))
         return mesh.painted->geometry;
-    }
 
     WidgetGeometry geometry;
     RichTextPainter painter(mesh, sizer, geometry);
@@ -77,7 +85,12 @@ const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTex
     if (look.outlineWidth > 0)
         painter.paintSilhouette(look.outlineColor, {.growth = look.outlineWidth});
     painter.paintLetters(look.letters);
-    mesh.painted = PaintedText{std::move(look), sizer, mesh.vertices, std::move(geometry)};
+    List<Shared<Texture>> pages;
+    for (const Shared<Texture>& texture : geometry.textures) {
+        if (texture != Texture::white() && !pages.contains(texture))
+            pages.push_back(texture);
+    }
+    mesh.painted = PaintedText{std::move(look), sizer, mesh.vertices, std::move(geometry), std::move(pages)};
     return mesh.painted->geometry;
 }
 

@@ -41,6 +41,8 @@ struct PaintedText {
     /// The layout's vertices then, which effects may have moved since.
     List<Vec3> vertices;
     WidgetGeometry geometry;
+    /// The glyph pages that the quads are drawn from.
+    List<Shared<Texture>> pages;
 };
 
 /// A rich text as it is laid out, in its own space.

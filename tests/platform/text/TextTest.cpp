@@ -230,6 +230,28 @@ TEST_F(TextTest, AKeptTextKeepsTheGlyphPageItDrawsFrom)
     EXPECT_EQ(GlyphCache::pageCount(), 1);
 }
 
+TEST_F(TextTest, AKeptTextWhosePageWasLetGoIsPaintedAnew)
+{
+    const Ref<RichText> text = richText(R"("text": "A", "size": 40)");
+    const auto drawnPage = [] {
+        DrawList list;
+        collectScene(list);
+        return list.items().empty() ? nullptr : Ref<Texture>(list.items()[0].texture);
+    };
+    const Ref<Texture> page = drawnPage();
+    ASSERT_TRUE(page);
+
+    // Hidden for longer than an idle page is kept, it comes back drawn from the page that is in the cache now.
+    text->setEnabled(false);
+    frames(610);
+    GlyphCache::find(Font::standard()->glyph("B"), 40);
+    text->setEnabled(true);
+    const Ref<Texture> next = drawnPage();
+    EXPECT_TRUE(next);
+    EXPECT_FALSE(page);
+    EXPECT_EQ(GlyphCache::pageCount(), 1);
+}
+
 TEST_F(TextTest, AKeptTextIsPaintedAgainWhenWhatItIsPaintedFromChanges)
 {
     const Ref<RichText> text = richText(R"("text": "Big Win", "size": 40, "shadow": [0.05, -0.05])");
