@@ -173,9 +173,14 @@ void Canvas::flush()
 
     if (m_isSoftware) {
         PixelPlane texels;
-        // The texture's own pixels may have been let go once uploaded, so its size is taken from the texture.
-        if (upload && upload->texels)
-            texels = {upload->texels, m_brush.texture->width(), m_brush.texture->height(), upload->texelPitch};
+        if (upload && upload->texels) {
+            // The texture's own pixels may have been let go once uploaded, and one that could not be read is
+            // drawn as the placeholder, whose size is not the one that it declared: the upload knows its size.
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+            texels = {upload->texels, width, height, upload->texelPitch};
+        }
         SoftwarePainter(m_target, {texture, texels, m_brush.clip, m_brush.blending}, m_bands.get()).paint(m_batch);
     } else {
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batch.data());
