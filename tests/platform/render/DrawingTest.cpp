@@ -38,6 +38,13 @@ Shared<Texture> testTexture(const std::string& name)
         return Texture::painted({64, 64}, [] { return quarters(64); });
     if (name == "test/red" || name == "test/green")
         return Texture::fromImage(Image(4, 4, name == "test/red" ? red : green));
+    if (name == "test/later")
+        return Texture::painted({8, 8}, [] { return Image(8, 8, green); });
+    if (name == "test/holed") {
+        Image image(4, 4, red);
+        image.pixels().back().a = 254;
+        return Texture::fromImage(image);
+    }
     return nullptr;
 }
 REGISTER_TEXTURE_SOURCE(testTexture);
@@ -304,6 +311,54 @@ TEST_F(DrawingTest, TheUploadOfATextureThatIsGoneIsFreedAtTheEndOfTheFrame)
     paint(*Texture::fromImage(Image(1024, 1024, red)));
     paint(*small);
     EXPECT_LT(static_cast<int64_t>(Process::usedHeapBytes()) - heapBefore, 256 * 1024);
+}
+
+TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotPaintedButIsReady)
+{
+    const auto batchesPainted = [] {
+        Canvas canvas(Screen::size());
+        paintScene(canvas);
+        return canvas.batchCount();
+    };
+    const Ref<SceneObject> beneath[] = {square(R"("texture": "test/quarters")"),
+        square(R"("texture": "test/later")", R"("scale": 40, "position": [300, 0])"),
+        square(R"("color": "#0000ff")", R"("scale": 40, "layer": 4)")};
+    spawnJson(R"({"components": {"Camera": {"size": 50, "depth": -1, "layers": [4]}}})");
+    camera->cullingMask = ~(1 << 4);
+
+    // Beneath an upright, opaque rectangle over the whole screen, neither the camera's own items nor those of the
+    // cameras before it show; the textures of those on the screen are made ready all the same.
+    const std::string over = R"("scale": [210, 110], "position": [0, 0, -1])";
+    auto cover = square(R"("texture": "test/red")", over);
+    EXPECT_EQ(batchesPainted(), 1);
+    EXPECT_TRUE(shows({}, red));
+    EXPECT_TRUE(Texture::find("test/quarters")->hasPixels());
+    EXPECT_FALSE(Texture::find("test/later")->hasPixels());
+    destroyNow(cover);
+    EXPECT_EQ(batchesPainted(), 2);
+
+    // Whatever lets a pixel beneath show through, or may, leaves it painted.
+    const std::pair<std::string, std::string> uncovering[] = {
+        {R"("texture": "test/red", "color": "#fffffffe")", over},
+        {R"("texture": "test/red", "shader": "additive")", over},
+        {R"("texture": "test/holed")", over},
+        {R"("texture": "test/red")", R"("scale": [190, 110], "position": [0, 0, -1])"},
+        {R"("texture": "test/red")", R"("scale": 400, "rotation": 10, "position": [0, 0, -1])"},
+    };
+    const auto batchesBeneath = [&] {
+        const int all = batchesPainted();
+        for (const Ref<SceneObject>& object : beneath)
+            object->setActive(false);
+        const int alone = batchesPainted();
+        for (const Ref<SceneObject>& object : beneath)
+            object->setActive(true);
+        return all - alone;
+    };
+    for (const auto& [renderer, object] : uncovering) {
+        cover = square(renderer, object);
+        EXPECT_EQ(batchesBeneath(), 2) << renderer << object;
+        destroyNow(cover);
+    }
 }
 
 TEST_F(DrawingTest, LinesAreDrawnAtTheirWidth)

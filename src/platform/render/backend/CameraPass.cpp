@@ -6,7 +6,10 @@
 #include "platform/render/backend/Polygon.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 namespace platform {
@@ -28,6 +31,8 @@ constexpr float mostRepeats = 4096;
 /// The canvas maps textures flat, which looks right while a triangle's far end is at most this much farther away.
 constexpr float flatDistanceRatio = 1.04f;
 constexpr int mostSplits = 3;
+/// Pixels closer than this count as one place.
+constexpr float positionTolerance = 0.01f;
 
 Color toGrey(Color color)
 {
@@ -55,26 +60,143 @@ bool isOutside(const CanvasRect& area, const CanvasVertex& a, const CanvasVertex
     return right < area.x || left > area.x + area.width || bottom < area.y || top > area.y + area.height;
 }
 
+/// Whether every pixel of a texture is opaque. Asked of the few pictures that fill a view, so a short memory does.
+bool isOpaque(const Texture& texture)
+{
+    struct Answer {
+        uint64_t id = 0;
+        int revision = -1;
+        bool isOpaque = false;
+    };
+    static std::array<Answer, 8> answers;
+    static size_t next = 0;
+
+    for (const Answer& answer : answers) {
+        if (answer.id == texture.id() && answer.revision == texture.revision())
+            return answer.isOpaque;
+    }
+    const std::span<const Pixel> pixels = texture.image().pixels();
+    const bool isOpaque = std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    answers[next++ % answers.size()] = {texture.id(), texture.revision(), isOpaque};
+    return isOpaque;
+}
+
+/// Whether two triangles make an upright rectangle that contains the area.
+bool coversRectangle(std::span<const CanvasVertex, 6> corners, const CanvasRect& area)
+{
+    const auto [left, right] = std::ranges::minmax(corners, {}, &CanvasVertex::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &CanvasVertex::y);
+    if (left.x > area.x || top.y > area.y || right.x < area.x + area.width || bottom.y < area.y + area.height)
+        return false;
+
+    // Each triangle leaves out one corner, and the two left out must be opposite, or the halves would overlap.
+    int missing[2] = {};
+    for (int triangle = 0; triangle < 2; ++triangle) {
+        int seen = 0;
+        for (const CanvasVertex& vertex : corners.subspan(triangle * 3, 3)) {
+            const bool isLeft = std::abs(vertex.x - left.x) <= positionTolerance;
+            const bool isTop = std::abs(vertex.y - top.y) <= positionTolerance;
+            if (!isLeft && std::abs(vertex.x - right.x) > positionTolerance)
+                return false;
+            if (!isTop && std::abs(vertex.y - bottom.y) > positionTolerance)
+                return false;
+            seen |= 1 << ((isLeft ? 0 : 1) + (isTop ? 0 : 2));
+        }
+        if (std::popcount(static_cast<unsigned>(seen)) != 3)
+            return false;
+        missing[triangle] = 0b1111 & ~seen;
+    }
+    return (missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110;
+}
+
 } // namespace
 
-CameraPass::CameraPass(const Camera& camera, Canvas& canvas)
+CameraPass::CameraPass(const Camera& camera, Canvas& canvas, const DrawList& list)
     : m_camera(camera)
     , m_canvas(canvas)
+    , m_list(list)
     , m_canvasHeight(canvas.size().height)
     , m_worldToView(camera.worldToView())
     , m_pixelRect(camera.pixelRect())
     , m_viewport(toCanvas(m_pixelRect).intersection({0, 0, canvas.size().width, canvas.size().height}))
 {
+    if (m_viewport.isEmpty())
+        return;
+    m_items = sortedItems(list);
+    m_cover = topmostCover();
 }
 
-void CameraPass::paint(const DrawList& list)
+bool CameraPass::coversCanvas() const
+{
+    const PixelSize size = m_canvas.size();
+    return m_cover >= 0 && m_viewport.x == 0 && m_viewport.y == 0 && m_viewport.width == size.width
+        && m_viewport.height == size.height;
+}
+
+void CameraPass::paint()
 {
     if (m_viewport.isEmpty())
         return;
-    if (m_camera.backgroundColor.a > 0)
+    readyTexturesBelow(m_cover);
+    if (m_cover < 0 && m_camera.backgroundColor.a > 0)
         m_canvas.fill(m_viewport, Pixel::from(m_camera.backgroundColor));
-    for (const DrawList::Item* item : sortedItems(list))
-        paintItem(list, *item);
+    for (int i = std::max(m_cover, 0); i < m_items.count(); ++i)
+        paintItem(m_list, *m_items[i]);
+}
+
+void CameraPass::readyTextures()
+{
+    readyTexturesBelow(m_items.count());
+}
+
+// What is covered now shows as soon as its cover goes, and must not make that frame slower. Only what would be
+// painted is readied: a picture off the screen waits until it comes on.
+void CameraPass::readyTexturesBelow(int end)
+{
+    m_isReadying = true;
+    for (int i = 0; i < end; ++i) {
+        if (!m_items[i]->texture)
+            continue;
+        m_isSeen = false;
+        paintItem(m_list, *m_items[i]);
+        if (m_isSeen)
+            m_canvas.ready(*m_items[i]->texture, m_items[i]->isGrey);
+    }
+    m_isReadying = false;
+}
+
+int CameraPass::topmostCover() const
+{
+    for (int i = m_items.count() - 1; i >= 0; --i) {
+        if (isCover(*m_items[i]))
+            return i;
+    }
+    return -1;
+}
+
+// Only a plain rectangle over the whole view counts: two triangles on its four corners, in one colour, within the
+// depth range, blended over what is beneath with nothing of it showing through.
+bool CameraPass::isCover(const DrawList::Item& item) const
+{
+    if (item.blending != Blending::Alpha || item.indexCount != 6 || item.hidesBackFaces)
+        return false;
+    const CanvasRect clip = clipOf(item);
+    if (clip.x != m_viewport.x || clip.y != m_viewport.y || clip.width != m_viewport.width
+        || clip.height != m_viewport.height)
+        return false;
+
+    std::array<CanvasVertex, 6> corners;
+    const std::span<const int> indices = m_list.indicesOf(item);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vertex& vertex = m_list.vertices()[indices[i]];
+        const Vec3 position = m_worldToView.transformPoint(vertex.position);
+        if (position.z < m_camera.nearDistance() || position.z > m_camera.farClipPlane)
+            return false;
+        corners[i] = project({position, {}, vertex.color * item.tint});
+        if (corners[i].color.a != 255 || corners[i].color != corners[0].color)
+            return false;
+    }
+    return coversRectangle(corners, m_viewport) && (!item.texture || isOpaque(*item.texture));
 }
 
 List<const DrawList::Item*> CameraPass::sortedItems(const DrawList& list) const
@@ -101,7 +223,8 @@ void CameraPass::paintItem(const DrawList& list, const DrawList::Item& item)
     if (clip.isEmpty())
         return;
     m_item = &item;
-    m_canvas.setBrush({item.texture.get(), item.isGrey, item.blending, clip});
+    if (!m_isReadying)
+        m_canvas.setBrush({item.texture.get(), item.isGrey, item.blending, clip});
 
     const auto pointAt = [&](int index) {
         const Vertex& vertex = list.vertices()[index];
@@ -174,7 +297,11 @@ void CameraPass::paintFlat(const Point& a, const Point& b, const Point& c)
     const float clockwiseArea = (second.x - first.x) * (third.y - first.y) - (second.y - first.y) * (third.x - first.x);
     if (!std::isfinite(clockwiseArea) || clockwiseArea == 0 || (m_item->hidesBackFaces && clockwiseArea < 0))
         return;
-    if (!isOutside(m_viewport, first, second, third))
+    if (isOutside(m_viewport, first, second, third))
+        return;
+    if (m_isReadying)
+        m_isSeen = true;
+    else
         m_canvas.addTriangle(first, second, third);
 }
 

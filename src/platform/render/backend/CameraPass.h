@@ -7,7 +7,8 @@ namespace platform {
 
 class Camera;
 
-/// Paints what one camera sees of a draw list: sorts it, projects it and cuts it to the view.
+/// Paints what one camera sees of a draw list: sorts it, projects it and cuts it to the view. What lies beneath an
+/// opaque picture that fills the whole view is not painted.
 class CameraPass {
 public:
     /// A vertex in the camera's space.
@@ -17,12 +18,20 @@ public:
         Color color;
     };
 
-    CameraPass(const Camera& camera, Canvas& canvas);
+    CameraPass(const Camera& camera, Canvas& canvas, const DrawList& list);
 
-    void paint(const DrawList& list);
+    /// Whether something opaque of this pass fills the whole canvas, so that nothing painted before it would show.
+    bool coversCanvas() const;
+    void paint();
+    /// Readies the textures of what the pass would paint, for a pass that is covered by a later one.
+    void readyTextures();
 
 private:
     List<const DrawList::Item*> sortedItems(const DrawList& list) const;
+    /// The last item that hides everything before it in this pass, or -1.
+    int topmostCover() const;
+    bool isCover(const DrawList::Item& item) const;
+    void readyTexturesBelow(int end);
     void paintItem(const DrawList& list, const DrawList::Item& item);
     void paintInDepthRange(const Point& a, const Point& b, const Point& c);
     void paintRepeating(const Point& a, const Point& b, const Point& c);
@@ -35,11 +44,17 @@ private:
 
     const Camera& m_camera;
     Canvas& m_canvas;
+    const DrawList& m_list;
     float m_canvasHeight;
     Mat4 m_worldToView;
     Rect m_pixelRect;
     CanvasRect m_viewport;
     const DrawList::Item* m_item = nullptr;
+    List<const DrawList::Item*> m_items;
+    int m_cover = -1;
+    /// Goes through the items as if painting them, and notes whether anything of one would show.
+    bool m_isReadying = false;
+    bool m_isSeen = false;
 };
 
 } // namespace platform

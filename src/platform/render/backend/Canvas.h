@@ -70,6 +70,8 @@ public:
     void setBrush(const Brush& next);
     void addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
     void endFrame();
+    /// Uploads a texture as painting with it would, for what is hidden this frame but may show in the next.
+    void ready(const Texture& texture, bool isGrey) { uploaded(texture, isGrey); }
 
     /// How many batches the last frame took.
     int batchCount() const { return m_batches; }

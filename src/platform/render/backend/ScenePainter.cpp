@@ -83,8 +83,15 @@ void paintScene(Canvas& canvas)
     collectScene(list);
 
     canvas.beginFrame();
+    List<CameraPass> passes;
     for (const Ref<Camera>& camera : cameras)
-        guarded("drawing", [&] { CameraPass(*camera, canvas).paint(list); });
+        guarded("drawing", [&] { passes.emplace_back(*camera, canvas, list); });
+    // A pass that fills the canvas with something opaque hides all those before it.
+    int first = passes.count() - 1;
+    while (first > 0 && !passes[first].coversCanvas())
+        --first;
+    for (int i = 0; i < passes.count(); ++i)
+        guarded("drawing", [&] { i < first ? passes[i].readyTextures() : passes[i].paint(); });
     Engine::system<GuiSystem>().paint(canvas);
     canvas.endFrame();
     list.clear();
