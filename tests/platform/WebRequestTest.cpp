@@ -94,6 +94,19 @@ TEST_F(WebRequestTest, ADroppedRequestNoLongerHoldsTheEngine)
     EXPECT_FALSE(engine().isBusy());
 }
 
+TEST_F(WebRequestTest, ARequestGoesOutWithTheFrameThatAsksForItAndIsAnsweredByTheNext)
+{
+    WebForm form;
+    form.addField("text", "soon");
+    const auto request = WebRequest::post(base + "/echo", form);
+    engine().frame();
+    // The time that painting the frame would take.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine().frame();
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->text(), "soon");
+}
+
 TEST_F(WebRequestTest, AnErrorPageCountsAsAFailedTry)
 {
     const auto enoughTries = makeShared<CommonWebRequest::JSONData>(base + "/third-time");

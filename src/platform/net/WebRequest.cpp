@@ -23,6 +23,8 @@ public:
     }
 
     void beginFrame() override { WebRequest::pollAll(); }
+    // What the frame asked for goes out before the frame is painted, so that the reply can come meanwhile.
+    void endFrame() override { WebRequest::sendAll(); }
 
     bool isBusy() override
     {
@@ -169,6 +171,14 @@ void WebRequest::pollAll(int waitMilliseconds)
             request->poll();
     }
     std::erase_if(openRequests, [](const Ref<WebRequest>& request) { return !request || request->isDone(); });
+}
+
+void WebRequest::sendAll()
+{
+    // A new transfer connects in the first round and sends its request in the second.
+    constexpr int rounds = 2;
+    for (int round = 0; round < rounds && anyInFlight(); ++round)
+        HttpTransfer::performAll(0);
 }
 
 bool WebRequest::anyInFlight()

@@ -61,6 +61,8 @@ public:
 
     /// Moves every request on, waiting at most that long for traffic. The engine does so once a frame.
     static void pollAll(int waitMilliseconds = 0);
+    /// Lets the transfers go as far as they can without waiting, and leaves their results to the next poll.
+    static void sendAll();
     static bool anyInFlight();
     static void abortAll();
 
