@@ -79,6 +79,18 @@ SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, SDL_Texture* texture, c
 {
     if (texture)
         SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.width, &textureSize.height);
+    pageSize = textureSize;
+    area = {0, 0, textureSize.width, textureSize.height};
+}
+
+SoftwarePainter::SoftwarePainter(
+    SDL_Renderer* renderer, SDL_Texture* texture, const CanvasRect& area, const CanvasRect& clip)
+    : SoftwarePainter(renderer, texture, clip)
+{
+    if (texture) {
+        this->area = area;
+        textureSize = {area.width, area.height};
+    }
 }
 
 void SoftwarePainter::paint(std::span<const CanvasVertex> vertices)
@@ -116,8 +128,8 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
     const auto [top, bottom] = std::minmax(topLeft.v, bottomRight.v);
     const auto [width, height] = textureSize;
     SDL_Rect source = roundedRect(left * width, top * height, right * width, bottom * height);
-    source = {
-        std::min(source.x, width - 1), std::min(source.y, height - 1), std::max(source.w, 1), std::max(source.h, 1)};
+    source = {area.x + std::min(source.x, width - 1), area.y + std::min(source.y, height - 1), std::max(source.w, 1),
+        std::max(source.h, 1)};
     const int flip =
         (topLeft.u > bottomRight.u ? SDL_FLIP_HORIZONTAL : 0) | (topLeft.v > bottomRight.v ? SDL_FLIP_VERTICAL : 0);
 
@@ -159,10 +171,17 @@ void SoftwarePainter::paintTriangle(const CanvasVertex& a, const CanvasVertex& b
     // SDL truncates positions, and would sample one texel past the edge at a texture coordinate of 1.
     const float lastU = texture ? 1 - 0.5f / textureSize.width : 0;
     const float lastV = texture ? 1 - 0.5f / textureSize.height : 0;
+    // SDL takes the texel that a texture point falls in, so on a shared texture the point moves to the middle of the
+    // same texel of the picture's area.
+    const bool isShared = texture && (area.width != pageSize.width || area.height != pageSize.height);
+    const auto onPage = [&](float point, int start, int length, int pageLength) {
+        return isShared ? (start + std::floor(point * length) + 0.5f) / pageLength : point;
+    };
     const auto convert = [&](const CanvasVertex& vertex) {
         const Pixel color = vertex.color;
         return SDL_Vertex{{vertex.x + 0.5f, vertex.y + 0.5f}, {color.r, color.g, color.b, color.a},
-            {std::clamp(vertex.u, 0.f, lastU), std::clamp(vertex.v, 0.f, lastV)}};
+            {onPage(std::clamp(vertex.u, 0.f, lastU), area.x, area.width, pageSize.width),
+                onPage(std::clamp(vertex.v, 0.f, lastV), area.y, area.height, pageSize.height)}};
     };
     const SDL_Vertex corners[] = {convert(a), convert(b), convert(c)};
     SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0);

@@ -11,6 +11,8 @@ namespace platform {
 class SoftwarePainter {
 public:
     SoftwarePainter(SDL_Renderer* renderer, SDL_Texture* texture, const CanvasRect& clip);
+    /// For a picture that lies in `area` of a shared texture, to which the batch's texture points are relative.
+    SoftwarePainter(SDL_Renderer* renderer, SDL_Texture* texture, const CanvasRect& area, const CanvasRect& clip);
 
     void paint(std::span<const CanvasVertex> vertices);
 
@@ -22,7 +24,10 @@ private:
     SDL_Renderer* renderer;
     SDL_Texture* texture;
     CanvasRect clip;
+    /// Of the picture.
     PixelSize textureSize;
+    CanvasRect area;
+    PixelSize pageSize;
 };
 
 } // namespace platform
