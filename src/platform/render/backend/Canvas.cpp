@@ -29,7 +29,8 @@ constexpr int largestMiddlingSide = 1024;
 /// Each picture on a page has its edge repeated once all round, so that filtering at its edge takes nothing of its
 /// neighbours.
 constexpr int gutter = 1;
-constexpr int smallPageSide = 4 * (largestSmallSide + 2 * gutter);
+/// A machine's symbols, frame pieces and buttons fit on one small page, so that they go out together.
+constexpr int smallPageSide = 8 * (largestSmallSide + 2 * gutter);
 constexpr int largePageSide = 2 * (largestMiddlingSide + 2 * gutter);
 
 SDL_Texture* makeTexture(SDL_Renderer* renderer, PixelSize size)
