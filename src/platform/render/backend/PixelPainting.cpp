@@ -210,14 +210,19 @@ void paintScaled(const PixelPlane& target, const PixelCopy& copy, const CanvasRe
     if (keepsMixedRows)
         mixedRow.resize(highColumn - lowColumn + 1);
     withMixing(mixing, [&]<Mixing kind> {
+        // A picture scaled up samples the same pair of source rows for several rows in a row: those are mixed once.
+        Sample keptRow{-1, 0};
         for (int y = area.y; y < area.y + area.height; ++y) {
             const Sample row = rowAt(y);
             const uint32_t* upper = source.pixels + static_cast<ptrdiff_t>(from.y + row.index) * source.pitch + from.x;
             const uint32_t* lower = row.weight ? upper + source.pitch : upper;
             uint32_t* painting = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
             if (keepsMixedRows) {
-                for (int column = lowColumn; column <= highColumn; ++column)
-                    mixedRow[column - lowColumn] = mixedColumn(upper[column], lower[column], row.weight);
+                if (row.index != keptRow.index || row.weight != keptRow.weight) {
+                    for (int column = lowColumn; column <= highColumn; ++column)
+                        mixedRow[column - lowColumn] = mixedColumn(upper[column], lower[column], row.weight);
+                    keptRow = row;
+                }
                 const ColumnMix* kept = mixedRow.data() - lowColumn;
                 for (int x = area.x; x < area.x + area.width; ++x) {
                     const Sample column = columnAt(x);
@@ -343,6 +348,12 @@ int64_t crossProduct(const Corner& a, const Corner& b, int64_t x, int64_t y)
 }
 
 /// Whether an edge is a top or a left one, which own the pixels whose centres they pass through.
+/// `dividend / divisor` rounded down, for a positive divisor.
+int64_t floorQuotient(int64_t dividend, int64_t divisor)
+{
+    return dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor);
+}
+
 bool isTopLeft(const Corner& a, const Corner& b, bool isClockwise)
 {
     if (isClockwise)
@@ -391,8 +402,7 @@ void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelR
         const int64_t quotient = sum / doubleArea;
         return quotient * doubleArea > sum ? quotient - 1 : quotient;
     };
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        std::array<int64_t, 3> weights = rowStart;
+    const auto paintRun = [&](int begin, int end, int y, const std::array<int64_t, 3>& weights) {
         std::array<int64_t, 6> quotients;
         std::array<int64_t, 6> remainders;
         std::array<int64_t, 6> quotientSteps;
@@ -407,23 +417,19 @@ void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelR
             remainderSteps[k] = step - quotientSteps[k] * doubleArea;
         }
         uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
-        for (int x = area.x; x < area.x + area.width; ++x) {
-            if (weights[0] + bias[0] >= 0 && weights[1] + bias[1] >= 0 && weights[2] + bias[2] >= 0) {
-                const Pixel color{static_cast<uint8_t>(quotients[0]), static_cast<uint8_t>(quotients[1]),
-                    static_cast<uint8_t>(quotients[2]), static_cast<uint8_t>(quotients[3])};
-                if (isTextured) {
-                    // The texel nearest the weighed texture point, tinted by the weighed colour.
-                    const uint32_t texel = triangle.source.pixels[quotients[5] * triangle.source.pitch + quotients[4]];
-                    row[x] = isAdded ? painted<Mixing::Added>(row[x], texel, color)
-                                     : painted<Mixing::Tinted>(row[x], texel, color);
-                } else {
-                    const uint32_t solid = packed(color.a, color.r, color.g, color.b);
-                    row[x] = isAdded ? painted<Mixing::Added>(row[x], solid, white)
-                                     : painted<Mixing::Plain>(row[x], solid, white);
-                }
+        for (int x = begin; x < end; ++x) {
+            const Pixel color{static_cast<uint8_t>(quotients[0]), static_cast<uint8_t>(quotients[1]),
+                static_cast<uint8_t>(quotients[2]), static_cast<uint8_t>(quotients[3])};
+            if (isTextured) {
+                // The texel nearest the weighed texture point, tinted by the weighed colour.
+                const uint32_t texel = triangle.source.pixels[quotients[5] * triangle.source.pitch + quotients[4]];
+                row[x] = isAdded ? painted<Mixing::Added>(row[x], texel, color)
+                                 : painted<Mixing::Tinted>(row[x], texel, color);
+            } else {
+                const uint32_t solid = packed(color.a, color.r, color.g, color.b);
+                row[x] = isAdded ? painted<Mixing::Added>(row[x], solid, white)
+                                 : painted<Mixing::Plain>(row[x], solid, white);
             }
-            for (int i = 0; i < 3; ++i)
-                weights[i] += alongRow[i];
             for (size_t k = 0; k < quotients.size(); ++k) {
                 quotients[k] += quotientSteps[k];
                 remainders[k] += remainderSteps[k];
@@ -432,6 +438,26 @@ void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelR
                     remainders[k] -= doubleArea;
                 }
             }
+        }
+    };
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        // A triangle crosses each row in one run of pixels: where each edge's weight, less its bias, is not negative.
+        int64_t firstStep = 0;
+        int64_t lastStep = area.width - 1;
+        for (int i = 0; i < 3; ++i) {
+            const int64_t least = -bias[i] - rowStart[i];
+            if (alongRow[i] > 0)
+                firstStep = std::max(firstStep, -floorQuotient(-least, alongRow[i]));
+            else if (alongRow[i] < 0)
+                lastStep = std::min(lastStep, floorQuotient(-least, -alongRow[i]));
+            else if (least > 0)
+                lastStep = -1;
+        }
+        if (firstStep <= lastStep) {
+            std::array<int64_t, 3> weights;
+            for (int i = 0; i < 3; ++i)
+                weights[i] = rowStart[i] + firstStep * alongRow[i];
+            paintRun(static_cast<int>(area.x + firstStep), static_cast<int>(area.x + lastStep + 1), y, weights);
         }
         for (int i = 0; i < 3; ++i)
             rowStart[i] += downRow[i];
