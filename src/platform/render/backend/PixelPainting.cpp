@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -50,39 +54,113 @@ void sampleSteps(int sourceCount, int count, int first, int last, std::vector<Sa
     }
 }
 
-/// Two texels of a column weighed, each channel kept whole to 15 bits: red and blue in `even`, alpha and green in
-/// `odd`, each in a 32-bit lane, so that a second weighing fits too.
+/// Two texels of a column weighed, each channel kept whole to 15 bits, in the order of the pixel's bytes: blue, green,
+/// red, alpha.
 struct ColumnMix {
-    uint64_t even = 0;
-    uint64_t odd = 0;
+    alignas(8) std::array<uint16_t, 4> channels{};
 };
 
-uint64_t spread(uint32_t twoChannels)
+#if defined(__SSE2__)
+
+// On x86-64 the four channels are weighed at once, each product summed in its own 32-bit lane. Every channel and
+// weight fits in a signed 16 bits, and every sum in 23 bits, so the arithmetic is the plain path's to the bit.
+
+__m128i weightPair(uint32_t firstWeight, uint32_t secondWeight)
 {
-    return (twoChannels & 0xffff) | static_cast<uint64_t>(twoChannels >> 16) << 32;
+    return _mm_set1_epi32(static_cast<int>(firstWeight | secondWeight << 16));
 }
 
 ColumnMix mixedColumn(uint32_t upper, uint32_t lower, uint32_t lowerWeight)
 {
-    constexpr uint32_t evenChannels = 0x00ff00ff;
-    const uint32_t upperWeight = fullWeight - lowerWeight;
-    const uint32_t even = (upper & evenChannels) * upperWeight + (lower & evenChannels) * lowerWeight;
-    const uint32_t odd = ((upper >> 8) & evenChannels) * upperWeight + ((lower >> 8) & evenChannels) * lowerWeight;
-    return {spread(even), spread(odd)};
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upperChannels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(upper)), zero);
+    const __m128i lowerChannels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(lower)), zero);
+    const __m128i sums = _mm_madd_epi16(
+        _mm_unpacklo_epi16(upperChannels, lowerChannels), weightPair(fullWeight - lowerWeight, lowerWeight));
+    ColumnMix mix;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(mix.channels.data()), _mm_packs_epi32(sums, sums));
+    return mix;
 }
 
 /// Two mixed columns weighed, and only then rounded down to a pixel.
 uint32_t mixedPixel(const ColumnMix& left, const ColumnMix& right, uint32_t rightWeight)
 {
-    const uint64_t leftWeight = fullWeight - rightWeight;
-    const uint64_t even = (left.even * leftWeight + right.even * rightWeight) >> (2 * weightBits);
-    const uint64_t odd = (left.odd * leftWeight + right.odd * rightWeight) >> (2 * weightBits);
-    const auto lanes = [](uint64_t pair) { return static_cast<uint32_t>((pair & 0xff) | ((pair >> 32) & 0xff) << 16); };
-    return lanes(even) | lanes(odd) << 8;
+    const __m128i leftChannels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(left.channels.data()));
+    const __m128i rightChannels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(right.channels.data()));
+    const __m128i sums = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(leftChannels, rightChannels),
+                                            weightPair(fullWeight - rightWeight, rightWeight)),
+        2 * weightBits);
+    const __m128i words = _mm_packs_epi32(sums, sums);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
+
+#else
+
+ColumnMix mixedColumn(uint32_t upper, uint32_t lower, uint32_t lowerWeight)
+{
+    const uint32_t upperWeight = fullWeight - lowerWeight;
+    ColumnMix mix;
+    for (int i = 0; i < 4; ++i)
+        mix.channels[i] =
+            static_cast<uint16_t>(channel(upper, 8 * i) * upperWeight + channel(lower, 8 * i) * lowerWeight);
+    return mix;
+}
+
+/// Two mixed columns weighed, and only then rounded down to a pixel.
+uint32_t mixedPixel(const ColumnMix& left, const ColumnMix& right, uint32_t rightWeight)
+{
+    const uint32_t leftWeight = fullWeight - rightWeight;
+    uint32_t pixel = 0;
+    for (int i = 0; i < 4; ++i)
+        pixel |= (left.channels[i] * leftWeight + right.channels[i] * rightWeight) >> (2 * weightBits) << (8 * i);
+    return pixel;
+}
+
+#endif
 
 /// What the tint and blending do to one pixel below with one pixel of the picture.
 enum class Mixing { Plain, Tinted, Added };
+
+#if defined(__SSE2__)
+
+/// `x / 255` in each 16-bit lane, exact up to 255 * 255.
+__m128i dividedBy255(__m128i x)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+/// A pixel's four bytes, each in a 16-bit lane.
+__m128i wordsOf(uint32_t pixel)
+{
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_setzero_si128());
+}
+
+/// The tinted pixel of the picture, and then either added to the pixel below or laid over it, with the four channels
+/// weighed at once. An opaque tinted alpha weighs the colour by 255 / 255, which changes nothing, so it needs no
+/// branch.
+template <Mixing mixing>
+[[gnu::always_inline]] inline uint32_t tintedWithWords(uint32_t below, uint32_t source, Pixel tint)
+{
+    const __m128i tintWords = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, 0, 0, 0, 0);
+    const __m128i tinted = dividedBy255(_mm_mullo_epi16(wordsOf(source), tintWords));
+    const __m128i alpha = _mm_shufflelo_epi16(tinted, 0xff);
+    const __m128i colour = dividedBy255(_mm_mullo_epi16(tinted, alpha));
+    // The pixel below keeps its own alpha.
+    const __m128i colourOnly = _mm_setr_epi16(-1, -1, -1, 0, 0, 0, 0, 0);
+    if constexpr (mixing == Mixing::Added) {
+        const __m128i added = _mm_and_si128(colour, colourOnly);
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(
+            _mm_adds_epu8(_mm_packus_epi16(added, added), _mm_cvtsi32_si128(static_cast<int>(below)))));
+    } else {
+        const __m128i belowWords = wordsOf(below);
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        const __m128i over = _mm_add_epi16(colour, dividedBy255(_mm_mullo_epi16(belowWords, rest)));
+        const __m128i laid = _mm_or_si128(_mm_and_si128(over, colourOnly), _mm_andnot_si128(colourOnly, belowWords));
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid)));
+    }
+}
+
+#endif
 
 template <Mixing mixing>
 [[gnu::always_inline]] inline uint32_t painted(uint32_t below, uint32_t source, Pixel tint)
@@ -100,6 +178,9 @@ template <Mixing mixing>
             (channel(source, 8) * alpha >> 8) + (channel(below, 8) * rest >> 8),
             (channel(source, 0) * alpha >> 8) + (channel(below, 0) * rest >> 8));
     } else {
+#if defined(__SSE2__)
+        return tintedWithWords<mixing>(below, source, tint);
+#else
         uint32_t r = channel(source, 16) * tint.r / 255;
         uint32_t g = channel(source, 8) * tint.g / 255;
         uint32_t b = channel(source, 0) * tint.b / 255;
@@ -117,6 +198,7 @@ template <Mixing mixing>
             return packed(below >> 24, r + rest * channel(below, 16) / 255, g + rest * channel(below, 8) / 255,
                 b + rest * channel(below, 0) / 255);
         }
+#endif
     }
 }
 
