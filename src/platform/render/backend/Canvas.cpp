@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -24,22 +25,90 @@ SDL_BlendMode blendMode(Blending blending)
     return blending == Blending::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+/// Small pictures share pages of this side, and middling ones, such as the pages of glyphs, larger pages.
+constexpr int largestSmallSide = 256;
+constexpr int largestMiddlingSide = 1024;
+/// Each picture on a page has its edge repeated once all round, so that filtering at its edge takes nothing of its
+/// neighbours.
+constexpr int gutter = 1;
+/// A machine's symbols, frame pieces and buttons fit on one small page, so that they go out together.
+constexpr int smallPageSide = 8 * (largestSmallSide + 2 * gutter);
+constexpr int largePageSide = 2 * (largestMiddlingSide + 2 * gutter);
+
 // A streaming texture of the software renderer lets its pixels be read in place, for painting in bands.
-SDL_Texture* upload(SDL_Renderer* renderer, const Image& image, bool isStreaming)
+SDL_Texture* makeTexture(SDL_Renderer* renderer, PixelSize size, bool isStreaming, uint32_t*& texels, int& texelPitch)
 {
     // The software renderer has fast blits for this format only.
     SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-        isStreaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+        isStreaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+    texels = nullptr;
+    texelPitch = 0;
     if (!handle)
         return nullptr;
-
-    const int pitch = image.width() * sizeof(Pixel);
-    std::vector<uint32_t> converted(image.pixels().size());
-    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.pixels().data(), pitch,
-        SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
-    SDL_UpdateTexture(handle, nullptr, converted.data(), pitch);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (isStreaming && SDL_LockTexture(handle, nullptr, &pixels, &pitch) == 0) {
+        SDL_UnlockTexture(handle);
+        texels = static_cast<uint32_t*>(pixels);
+        texelPitch = pitch / static_cast<int>(sizeof(uint32_t));
+    }
     return handle;
+}
+
+/// Writes a picture into a texture at (x, y), with its edge repeated `margin` pixels beyond it.
+void write(SDL_Texture* handle, const Image& image, int x, int y, int margin)
+{
+    const int width = image.width() + 2 * margin;
+    const int height = image.height() + 2 * margin;
+    const std::span<const Pixel> pixels = image.pixels();
+    std::vector<Pixel> framed(static_cast<size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        const auto from =
+            pixels.begin() + static_cast<ptrdiff_t>(std::clamp(row - margin, 0, image.height() - 1)) * image.width();
+        const auto to = framed.begin() + static_cast<ptrdiff_t>(row) * width;
+        std::fill(to, to + margin, *from);
+        std::copy(from, from + image.width(), to + margin);
+        std::fill(to + margin + image.width(), to + width, *(from + image.width() - 1));
+    }
+    const int pitch = width * sizeof(Pixel);
+    std::vector<uint32_t> converted(framed.size());
+    SDL_ConvertPixels(
+        width, height, SDL_PIXELFORMAT_RGBA32, framed.data(), pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
+    const SDL_Rect place{x - margin, y - margin, width, height};
+    SDL_UpdateTexture(handle, &place, converted.data(), pitch);
+}
+
+int pageSideFor(PixelSize size)
+{
+    const int side = std::max(size.width, size.height);
+    return side <= largestSmallSide ? smallPageSide : side <= largestMiddlingSide ? largePageSide : 0;
+}
+
+/// The pixels that triangles may change: their bounds, one pixel wider all round for rounding, cut to `within`.
+CanvasRect pixelsTouched(std::span<const CanvasVertex> vertices, const CanvasRect& within)
+{
+    float left = INFINITY;
+    float top = INFINITY;
+    float right = -INFINITY;
+    float bottom = -INFINITY;
+    for (const CanvasVertex& vertex : vertices) {
+        // A corner that is not a number could be anywhere.
+        if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y))
+            return within;
+        left = std::min(left, vertex.x);
+        top = std::min(top, vertex.y);
+        right = std::max(right, vertex.x);
+        bottom = std::max(bottom, vertex.y);
+    }
+    const auto pixel = [](float value, int low, int length) {
+        return static_cast<int>(std::clamp<float>(value, low - 1.0f, static_cast<float>(low + length + 1)));
+    };
+    const int x = pixel(std::floor(left) - 1, within.x, within.width);
+    const int y = pixel(std::floor(top) - 1, within.y, within.height);
+    const int width = pixel(std::ceil(right) + 2, within.x, within.width) - x;
+    const int height = pixel(std::ceil(bottom) + 2, within.y, within.height) - y;
+    return {x, y, width, height};
 }
 
 } // namespace
@@ -60,6 +129,24 @@ CanvasRect CanvasRect::intersection(const CanvasRect& other) const
     const int top = std::max(y, other.y);
     const int right = std::min(x + width, other.x + other.width);
     const int bottom = std::min(y + height, other.y + other.height);
+    return {left, top, right - left, bottom - top};
+}
+
+bool CanvasRect::contains(const CanvasRect& other) const
+{
+    return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height;
+}
+
+CanvasRect CanvasRect::united(const CanvasRect& other) const
+{
+    if (isEmpty())
+        return other;
+    if (other.isEmpty())
+        return *this;
+    const int left = std::min(x, other.x);
+    const int top = std::min(y, other.y);
+    const int right = std::max(x + width, other.x + other.width);
+    const int bottom = std::max(y + height, other.y + other.height);
     return {left, top, right - left, bottom - top};
 }
 
@@ -107,6 +194,7 @@ void Canvas::beginFrame()
     ++m_frame;
     m_batches = 0;
     m_batch.clear();
+    m_batchesWaiting = 0;
     SDL_RenderSetClipRect(m_target, nullptr);
     if (m_bands) {
         if (m_bands->takeBack())
@@ -120,7 +208,8 @@ void Canvas::beginFrame()
 
 void Canvas::fill(const CanvasRect& area, Pixel color)
 {
-    flush();
+    closeBatch();
+    paintBatches();
     if (m_bands) {
         if (m_bands->takeBack())
             SDL_RenderFlush(m_target);
@@ -138,7 +227,7 @@ void Canvas::setBrush(const Brush& next)
 {
     if (next == m_brush)
         return;
-    flush();
+    closeBatch();
     m_brush = next;
 }
 
@@ -151,43 +240,121 @@ void Canvas::addTriangle(const CanvasVertex& a, const CanvasVertex& b, const Can
 
 void Canvas::endFrame()
 {
-    flush();
+    closeBatch();
+    paintBatches();
     if (m_bands)
         m_bands->finish();
     SDL_RenderFlush(m_target);
     releaseIdleUploads();
 }
 
-void Canvas::flush()
+bool Canvas::Batch::paintsLike(const Batch& other) const
+{
+    return placed.handle == other.placed.handle && brush.blending == other.brush.blending
+        && brush.clip == other.brush.clip;
+}
+
+// A run of one brush may be painted earlier, together with the last waiting batch that paints like it, when none of
+// the batches waiting after that one touches its pixels: then no pixel sees a change of order.
+void Canvas::closeBatch()
 {
     if (m_batch.empty())
         return;
 
-    const SDL_Rect clip{m_brush.clip.x, m_brush.clip.y, m_brush.clip.width, m_brush.clip.height};
+    // Bounds a little beyond the clip tell whether it cuts anything off.
+    const CanvasRect whole{0, 0, size().width, size().height};
+    const CanvasRect drawn = pixelsTouched(m_batch, whole);
+    Batch run{.brush = m_brush, .bounds = drawn.intersection(m_brush.clip)};
+    if (run.bounds.isEmpty()) {
+        m_batch.clear();
+        return;
+    }
+    if (m_brush.texture)
+        run.placed = uploaded(*m_brush.texture, m_brush.isGrey);
+    // A clip that cuts nothing off can be that of the whole canvas, which most runs have.
+    if (run.brush.clip.contains(drawn) && whole.contains(run.brush.clip))
+        run.brush.clip = whole;
+
+    const auto append = [&](Batch& batch) {
+        batch.vertices.insert(batch.vertices.end(), m_batch.begin(), m_batch.end());
+        if (!batch.runs.empty() && batch.runs.back().area == run.placed.area)
+            batch.runs.back().end = batch.vertices.size();
+        else
+            batch.runs.push_back({run.placed.area, batch.vertices.size()});
+        m_batch.clear();
+    };
+    for (size_t i = m_batchesWaiting; i-- > 0;) {
+        Batch& earlier = m_waiting[i];
+        if (earlier.paintsLike(run)) {
+            earlier.bounds = earlier.bounds.united(run.bounds);
+            return append(earlier);
+        }
+        if (earlier.bounds.overlaps(run.bounds))
+            break;
+    }
+
+    if (m_batchesWaiting == m_waiting.size())
+        m_waiting.emplace_back();
+    Batch& batch = m_waiting[m_batchesWaiting++];
+    batch.brush = run.brush;
+    batch.placed = run.placed;
+    batch.bounds = run.bounds;
+    batch.vertices.clear();
+    batch.runs.clear();
+    append(batch);
+}
+
+void Canvas::paintBatches()
+{
+    for (size_t i = 0; i < m_batchesWaiting; ++i)
+        paint(m_waiting[i]);
+    m_batches += static_cast<int>(m_batchesWaiting);
+    m_batchesWaiting = 0;
+}
+
+void Canvas::paint(const Batch& batch)
+{
+    const Brush& brush = batch.brush;
+    const SDL_Rect clip{brush.clip.x, brush.clip.y, brush.clip.width, brush.clip.height};
     SDL_RenderSetClipRect(m_target, &clip);
-    SDL_SetRenderDrawBlendMode(m_target, blendMode(m_brush.blending));
-    const Upload* upload = m_brush.texture ? uploaded(*m_brush.texture, m_brush.isGrey) : nullptr;
-    SDL_Texture* texture = upload ? upload->handle : nullptr;
+    SDL_SetRenderDrawBlendMode(m_target, blendMode(brush.blending));
+    SDL_Texture* texture = batch.placed.handle;
     if (texture)
-        SDL_SetTextureBlendMode(texture, blendMode(m_brush.blending));
+        SDL_SetTextureBlendMode(texture, blendMode(brush.blending));
 
     if (m_isSoftware) {
-        PixelPlane texels;
-        if (upload && upload->texels) {
-            // The texture's own pixels may have been let go once uploaded, and one that could not be read is
-            // drawn as the placeholder, whose size is not the one that it declared: the upload knows its size.
-            int width = 0;
-            int height = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-            texels = {upload->texels, width, height, upload->texelPitch};
+        size_t start = 0;
+        for (const Run& run : batch.runs) {
+            // The band painter sees only the picture: its pixels start at its corner, a row of the page apart.
+            PixelPlane texels;
+            if (batch.placed.texels)
+                texels = {
+                    batch.placed.texels + static_cast<ptrdiff_t>(run.area.y) * batch.placed.texelPitch + run.area.x,
+                    run.area.width, run.area.height, batch.placed.texelPitch};
+            SoftwarePainter(m_target, {texture, texels, brush.clip, brush.blending, run.area}, m_bands.get())
+                .paint(std::span(batch.vertices).subspan(start, run.end - start));
+            start = run.end;
         }
-        SoftwarePainter(m_target, {texture, texels, m_brush.clip, m_brush.blending}, m_bands.get()).paint(m_batch);
-    } else {
-        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batch.data());
-        SDL_RenderGeometry(m_target, texture, vertices, static_cast<int>(m_batch.size()), nullptr, 0);
+        return;
     }
-    m_batch.clear();
-    ++m_batches;
+
+    // Texture points count across the picture, and the renderer wants them across the page.
+    std::span<const CanvasVertex> vertices = batch.vertices;
+    if (batch.placed.isShared()) {
+        m_onPages.assign(vertices.begin(), vertices.end());
+        const auto [width, height] = batch.placed.handleSize;
+        size_t start = 0;
+        for (const Run& run : batch.runs) {
+            for (size_t i = start; i < run.end; ++i) {
+                m_onPages[i].u = (run.area.x + m_onPages[i].u * run.area.width) / width;
+                m_onPages[i].v = (run.area.y + m_onPages[i].v * run.area.height) / height;
+            }
+            start = run.end;
+        }
+        vertices = m_onPages;
+    }
+    SDL_RenderGeometry(m_target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+        static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const
@@ -195,33 +362,79 @@ bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const
     return m_uploads.contains(texture.id() * 2 + (isGrey ? 1 : 0));
 }
 
-Canvas::Upload* Canvas::uploaded(const Texture& texture, bool isGrey)
+Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
 {
     Upload& entry = m_uploads[texture.id() * 2 + (isGrey ? 1 : 0)];
-    if (!entry.handle || entry.revision != texture.revision()) {
-        // The old pixels may still be waiting to be painted from.
-        if (m_bands)
-            m_bands->finish();
-        if (entry.handle)
-            SDL_DestroyTexture(entry.handle);
-        const bool isStreaming = m_bands != nullptr;
-        entry.handle = isGrey ? upload(m_target, texture.image().greyscale(), isStreaming)
-                              : upload(m_target, texture.image(), isStreaming);
-        entry.texels = nullptr;
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (isStreaming && entry.handle && SDL_LockTexture(entry.handle, nullptr, &pixels, &pitch) == 0) {
-            SDL_UnlockTexture(entry.handle);
-            entry.texels = static_cast<uint32_t*>(pixels);
-            entry.texelPitch = pitch / static_cast<int>(sizeof(uint32_t));
-        }
-        if (entry.handle)
-            texture.releasePixels();
-        entry.source = &texture;
-        entry.revision = texture.revision();
-    }
     entry.lastFrame = m_frame;
-    return &entry;
+    if (entry.placed.handle && entry.revision == texture.revision())
+        return entry.placed;
+
+    // Batches still waiting may paint from the old pixels, or from the texture that is to go, and so may the bands.
+    if (entry.placed.handle)
+        paintBatches();
+    if (m_bands)
+        m_bands->finish();
+    std::optional<Image> grey;
+    const Image& image = isGrey ? grey.emplace(texture.image().greyscale()) : texture.image();
+    const PixelSize size = image.size();
+    if (entry.placed.handle
+        && (entry.page < 0 || entry.placed.area.width != size.width || entry.placed.area.height != size.height)) {
+        if (entry.page < 0)
+            SDL_DestroyTexture(entry.placed.handle);
+        else
+            --m_pages[entry.page].users;
+        entry.placed = {};
+        entry.page = -1;
+    }
+    if (!entry.placed.handle) {
+        entry.placed = placeOnPage(size, entry.page);
+        if (!entry.placed.handle) {
+            entry.placed.area = {0, 0, size.width, size.height};
+            entry.placed.handleSize = size;
+            entry.placed.handle =
+                makeTexture(m_target, size, m_bands != nullptr, entry.placed.texels, entry.placed.texelPitch);
+        }
+    }
+    if (entry.placed.handle) {
+        write(entry.placed.handle, image, entry.placed.area.x, entry.placed.area.y, entry.page < 0 ? 0 : gutter);
+        texture.releasePixels();
+    }
+    entry.source = &texture;
+    entry.revision = texture.revision();
+    return entry.placed;
+}
+
+// Rows are filled from the top down on the newest page of a size; a page is let go once none of its pictures is used.
+Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
+{
+    const int side = pageSideFor(size);
+    if (side == 0)
+        return {};
+    const int width = size.width + 2 * gutter;
+    const int height = size.height + 2 * gutter;
+
+    const auto isOpen = [side](const Page& each) { return each.handle && each.isOpen && each.side == side; };
+    auto open = std::ranges::find_if(m_pages, isOpen);
+    if (open != m_pages.end() && open->x + width > side)
+        open->y += std::exchange(open->rowHeight, 0), open->x = 0;
+    if (open != m_pages.end() && open->y + height > side)
+        open->isOpen = false, open = m_pages.end();
+    if (open == m_pages.end()) {
+        open = std::ranges::find_if(m_pages, [](const Page& each) { return !each.handle; });
+        if (open == m_pages.end())
+            open = m_pages.insert(m_pages.end(), Page{});
+        *open = {.side = side};
+        open->handle = makeTexture(m_target, {side, side}, m_bands != nullptr, open->texels, open->texelPitch);
+        if (!open->handle)
+            return {};
+    }
+
+    const CanvasRect area{open->x + gutter, open->y + gutter, size.width, size.height};
+    open->x += width;
+    open->rowHeight = std::max(open->rowHeight, height);
+    ++open->users;
+    page = static_cast<int>(open - m_pages.begin());
+    return {open->handle, area, {side, side}, open->texels, open->texelPitch};
 }
 
 // The uploads of textures that are gone are freed at once, and those of textures not drawn for a while age out, so
@@ -229,11 +442,20 @@ Canvas::Upload* Canvas::uploaded(const Texture& texture, bool isGrey)
 void Canvas::releaseIdleUploads()
 {
     std::erase_if(m_uploads, [this](const auto& entry) {
-        const bool isIdle = !entry.second.source || m_frame - entry.second.lastFrame > framesBeforeRelease;
-        if (isIdle)
-            SDL_DestroyTexture(entry.second.handle);
+        const Upload& upload = entry.second;
+        const bool isIdle = !upload.source || m_frame - upload.lastFrame > framesBeforeRelease;
+        if (isIdle && upload.page < 0)
+            SDL_DestroyTexture(upload.placed.handle);
+        else if (isIdle)
+            --m_pages[upload.page].users;
         return isIdle;
     });
+    for (Page& page : m_pages) {
+        if (page.handle && page.users == 0) {
+            SDL_DestroyTexture(page.handle);
+            page = {};
+        }
+    }
 }
 
 Image Canvas::readPixels()

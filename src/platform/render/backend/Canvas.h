@@ -37,10 +37,15 @@ struct CanvasRect {
 
     bool operator==(const CanvasRect&) const = default;
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    bool contains(const CanvasRect& other) const;
+    bool overlaps(const CanvasRect& other) const { return !intersection(other).isEmpty(); }
     CanvasRect intersection(const CanvasRect& other) const;
+    /// The smallest rectangle that holds both; an empty one holds nothing.
+    CanvasRect united(const CanvasRect& other) const;
 };
 
-/// What triangles are painted with. Triangles that follow one another with the same brush go out as one batch.
+/// What triangles are painted with. Triangles of the same brush go out as one batch, also when others come between
+/// them, as long as nothing in between touches the same pixels.
 struct Brush {
     const Texture* texture = nullptr;
     bool isGrey = false;
@@ -80,19 +85,63 @@ public:
     Image readPixels();
 
 private:
-    struct Upload {
+    /// Where the pixels of a texture lie on the renderer: a texture of their own, or a place on a shared page.
+    struct Placed {
         SDL_Texture* handle = nullptr;
-        /// Tests false once the texture is gone, and then its upload is let go at the end of the frame.
-        Ref<const Texture> source;
-        /// The handle's own pixels, for painting in bands.
+        CanvasRect area;
+        PixelSize handleSize;
+        /// The handle's own pixels from its corner, for painting in bands.
         uint32_t* texels = nullptr;
         int texelPitch = 0;
+
+        bool isShared() const { return area != CanvasRect{0, 0, handleSize.width, handleSize.height}; }
+    };
+
+    struct Upload {
+        Placed placed;
+        int page = -1;
+        /// Tests false once the texture is gone, and then its upload is let go at the end of the frame.
+        Ref<const Texture> source;
         int revision = 0;
         long lastFrame = 0;
     };
 
-    void flush();
-    Upload* uploaded(const Texture& texture, bool isGrey);
+    /// A texture on which small pictures that are often drawn together are packed in rows.
+    struct Page {
+        SDL_Texture* handle = nullptr;
+        uint32_t* texels = nullptr;
+        int texelPitch = 0;
+        int side = 0;
+        int x = 0;
+        int y = 0;
+        int rowHeight = 0;
+        int users = 0;
+        /// Whether new pictures of its size go on it.
+        bool isOpen = true;
+    };
+
+    /// Vertices up to `end` take their texture points in `area`.
+    struct Run {
+        CanvasRect area;
+        size_t end = 0;
+    };
+
+    /// Triangles that go out together, and the pixels that they may touch.
+    struct Batch {
+        Brush brush;
+        Placed placed;
+        CanvasRect bounds;
+        std::vector<CanvasVertex> vertices;
+        std::vector<Run> runs;
+
+        bool paintsLike(const Batch& other) const;
+    };
+
+    void closeBatch();
+    void paintBatches();
+    void paint(const Batch& batch);
+    Placed uploaded(const Texture& texture, bool isGrey);
+    Placed placeOnPage(PixelSize size, int& page);
     void releaseIdleUploads();
 
     SDL_Surface* m_memory = nullptr;
@@ -101,6 +150,11 @@ private:
     std::unique_ptr<PixelBands> m_bands;
     Brush m_brush;
     std::vector<CanvasVertex> m_batch;
+    /// Waiting to be painted, in order. Those past `m_batchesWaiting` keep their memory for later frames.
+    std::vector<Batch> m_waiting;
+    size_t m_batchesWaiting = 0;
+    std::vector<Page> m_pages;
+    std::vector<CanvasVertex> m_onPages;
     std::unordered_map<uint64_t, Upload> m_uploads;
     long m_frame = 0;
     int m_batches = 0;

@@ -83,6 +83,12 @@ SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, const Batch& batch, Pix
 {
     if (texture)
         SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.width, &textureSize.height);
+    pageSize = textureSize;
+    area = {0, 0, textureSize.width, textureSize.height};
+    if (texture && !batch.area.isEmpty()) {
+        area = batch.area;
+        textureSize = {area.width, area.height};
+    }
 }
 
 void SoftwarePainter::paint(std::span<const CanvasVertex> vertices)
@@ -149,6 +155,9 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
         return true;
     }
 
+    // SDL reads the picture where it lies on its texture.
+    source.x += area.x;
+    source.y += area.y;
     lendPixels();
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -180,12 +189,18 @@ void SoftwarePainter::paintTriangle(const CanvasVertex& a, const CanvasVertex& b
     // SDL truncates positions, and would sample one texel past the edge at a texture coordinate of 1.
     const float lastU = texture ? 1 - 0.5f / textureSize.width : 0;
     const float lastV = texture ? 1 - 0.5f / textureSize.height : 0;
+    // SDL takes the texel that a texture point falls in, so on a shared texture the point moves to the middle of the
+    // same texel of the picture's area.
+    const bool isShared = texture && (area.width != pageSize.width || area.height != pageSize.height);
+    const auto onPage = [&](float point, int start, int length, int pageLength) {
+        return isShared ? (start + std::floor(point * length) + 0.5f) / pageLength : point;
+    };
     const auto convert = [&](const CanvasVertex& vertex) {
         const Pixel color = vertex.color;
         return SDL_Vertex{{vertex.x + 0.5f, vertex.y + 0.5f}, {color.r, color.g, color.b, color.a},
             {std::clamp(vertex.u, 0.f, lastU), std::clamp(vertex.v, 0.f, lastV)}};
     };
-    const SDL_Vertex corners[] = {convert(a), convert(b), convert(c)};
+    SDL_Vertex corners[] = {convert(a), convert(b), convert(c)};
     if (paintsItself) {
         // As SDL takes them: truncated to whole pixels and texels, the pixels counted in halves, and no corner on the
         // texels' far edge.
@@ -213,6 +228,9 @@ void SoftwarePainter::paintTriangle(const CanvasVertex& a, const CanvasVertex& b
         paintItself(triangle);
         return;
     }
+    for (SDL_Vertex& corner : corners)
+        corner.tex_coord = {onPage(corner.tex_coord.x, area.x, area.width, pageSize.width),
+            onPage(corner.tex_coord.y, area.y, area.height, pageSize.height)};
     lendPixels();
     SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0);
 }

@@ -20,6 +20,9 @@ public:
         PixelPlane texels;
         CanvasRect clip;
         Blending blending = Blending::Alpha;
+        /// Where the picture lies on the texture, to which the texture points are relative; empty for all of it.
+        /// Then `texels` hold the picture's pixels only.
+        CanvasRect area;
     };
 
     SoftwarePainter(SDL_Renderer* renderer, const Batch& batch, PixelBands* bands = nullptr);
@@ -42,7 +45,10 @@ private:
     Blending blending;
     PixelBands* bands;
     bool paintsItself;
+    /// Of the picture.
     PixelSize textureSize;
+    CanvasRect area;
+    PixelSize pageSize;
 };
 
 } // namespace platform

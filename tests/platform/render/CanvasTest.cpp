@@ -1,0 +1,160 @@
+#include "platform/render/backend/Canvas.h"
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+
+/// A canvas of 200 by 100 pixels, on which quads are painted in plain colour or with a white texture.
+class CanvasTest : public testing::Test {
+public:
+    /// A rectangle of the given colour, painted with one of the textures.
+    struct Quad {
+        int texture = 0;
+        CanvasRect area;
+        Pixel color;
+        /// The whole canvas when empty.
+        CanvasRect clip;
+        Blending blending = Blending::Alpha;
+    };
+
+    void paint(std::initializer_list<Quad> quads)
+    {
+        canvas.beginFrame();
+        for (const Quad& quad : quads)
+            add(quad);
+        canvas.endFrame();
+    }
+
+    void add(const Quad& quad)
+    {
+        const CanvasRect whole{0, 0, 200, 100};
+        canvas.setBrush(
+            {quad.texture ? white.get() : nullptr, false, quad.blending, quad.clip.isEmpty() ? whole : quad.clip});
+        const auto corner = [&](int right, int down) {
+            return CanvasVertex{static_cast<float>(quad.area.x + right * quad.area.width),
+                static_cast<float>(quad.area.y + down * quad.area.height), quad.color, static_cast<float>(right),
+                static_cast<float>(down)};
+        };
+        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+    }
+
+    Pixel at(int x, int y) { return canvas.readPixels().at(x, y); }
+
+    Canvas canvas{PixelSize{200, 100}};
+    Shared<Texture> white = Texture::fromImage(Image(4, 4, {255, 255, 255, 255}));
+};
+
+TEST_F(CanvasTest, ABrushComesBackIntoItsEarlierBatchUnlessWhatCameBetweenTouchesIt)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<Quad> quads;
+        int batches;
+    };
+    const Case cases[] = {
+        {"apart", {{0, {0, 0, 20, 20}, red}, {1, {40, 0, 20, 20}, green}, {0, {80, 0, 20, 20}, red}}, 2},
+        {"what came between covers only the earlier batch",
+            {{0, {0, 0, 20, 20}, red}, {1, {10, 0, 20, 20}, green}, {0, {60, 0, 20, 20}, red}}, 2},
+        {"what came between is under the later run",
+            {{0, {0, 0, 20, 20}, red}, {1, {40, 0, 20, 20}, green}, {0, {50, 10, 20, 20}, red}}, 3},
+        // Rounding may spill a pixel beyond a rectangle's edge, so a neighbour that close keeps its place.
+        {"within a pixel", {{0, {0, 0, 20, 20}, red}, {1, {40, 0, 20, 20}, green}, {0, {61, 0, 20, 20}, red}}, 3},
+        {"three pictures taking turns",
+            {{0, {0, 0, 10, 10}, red}, {1, {0, 50, 10, 10}, green}, {0, {20, 0, 10, 10}, red},
+                {1, {20, 50, 10, 10}, green}, {0, {40, 0, 10, 10}, red}, {1, {40, 50, 10, 10}, green}},
+            2},
+        {"another blending is another brush",
+            {{1, {0, 0, 20, 20}, red}, {1, {40, 0, 20, 20}, red, {}, Blending::Additive}, {1, {80, 0, 20, 20}, red}},
+            2},
+    };
+    for (const Case& test : cases) {
+        paint(test.quads);
+        EXPECT_EQ(canvas.batchCount(), test.batches) << test.what;
+    }
+}
+
+TEST_F(CanvasTest, OverlappingTrianglesKeepTheirOrder)
+{
+    paint({{0, {0, 0, 40, 40}, red}, {1, {20, 0, 40, 40}, green}, {0, {40, 0, 40, 40}, red},
+        {1, {100, 0, 20, 20}, green}});
+    EXPECT_EQ(canvas.batchCount(), 3);
+    EXPECT_EQ(at(10, 10), red);
+    EXPECT_EQ(at(30, 10), green);
+    EXPECT_EQ(at(50, 10), red);
+    EXPECT_EQ(at(110, 10), green);
+}
+
+TEST_F(CanvasTest, AClipThatCutsNothingOffDoesNotPartBatches)
+{
+    paint({{0, {0, 0, 20, 20}, red}, {1, {40, 0, 20, 20}, green}, {0, {80, 5, 20, 20}, red, {70, 0, 40, 40}}});
+    EXPECT_EQ(canvas.batchCount(), 2);
+
+    paint({{0, {0, 0, 20, 20}, red}, {1, {40, 0, 20, 20}, green}, {0, {80, 5, 20, 20}, red, {70, 0, 20, 40}}});
+    EXPECT_EQ(canvas.batchCount(), 3);
+    EXPECT_EQ(at(85, 10), red);
+    EXPECT_EQ(at(95, 10), black);
+}
+
+TEST_F(CanvasTest, TrianglesOutsideTheirClipAreNoBatch)
+{
+    paint({{1, {0, 0, 20, 20}, red, {100, 0, 50, 50}}});
+    EXPECT_EQ(canvas.batchCount(), 0);
+    EXPECT_EQ(at(10, 10), black);
+}
+
+TEST_F(CanvasTest, AFillIsPaintedInItsTurn)
+{
+    canvas.beginFrame();
+    add({0, {0, 0, 20, 20}, red});
+    canvas.fill({0, 0, 200, 50}, green);
+    add({0, {40, 0, 20, 20}, red});
+    add({1, {100, 0, 20, 20}, red});
+    add({0, {140, 0, 20, 20}, red});
+    canvas.endFrame();
+    EXPECT_EQ(canvas.batchCount(), 3);
+    EXPECT_EQ(at(10, 10), green);
+    EXPECT_EQ(at(50, 10), red);
+    EXPECT_EQ(at(150, 10), red);
+}
+
+/// Small pictures share pages, and each is still drawn from its own pixels, up to its edges.
+TEST_F(CanvasTest, SmallPicturesShareATexture)
+{
+    const Shared<Texture> pictures[] = {Texture::fromImage(Image(3, 5, red)), Texture::fromImage(Image(7, 2, green)),
+        Texture::fromImage(Image(2048, 8, red))};
+    const Pixel white{255, 255, 255, 255};
+    const auto paintWith = [&](const Texture& picture, float left, float turn) {
+        canvas.setBrush({&picture, false, Blending::Alpha, {0, 0, 200, 100}});
+        // Turned a little, the quad is painted as triangles rather than copied.
+        const auto corner = [&](float u, float v) {
+            return CanvasVertex{left + u * 30 - v * turn, 10 + v * 30 + u * turn, white, u, v};
+        };
+        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+    };
+    for (const float turn : {0.0f, 3.0f}) {
+        canvas.beginFrame();
+        paintWith(*pictures[0], 10, turn);
+        paintWith(*pictures[1], 60, turn);
+        paintWith(*pictures[0], 110, turn);
+        paintWith(*pictures[2], 160, turn);
+        canvas.endFrame();
+        EXPECT_EQ(canvas.batchCount(), 2) << turn;
+        for (const int left : {10, 110})
+            for (const auto [x, y] : {std::pair{2, 2}, {25, 25}, {15, 27}})
+                EXPECT_EQ(at(left + x, 10 + y), red) << turn << " at " << left + x;
+        for (const auto [x, y] : {std::pair{2, 2}, {25, 25}, {15, 27}})
+            EXPECT_EQ(at(60 + x, 10 + y), green) << turn << " at " << 60 + x;
+        EXPECT_EQ(at(175, 25), red);
+    }
+}
+
+} // namespace
+} // namespace platform
