@@ -156,5 +156,31 @@ TEST_F(CanvasTest, SmallPicturesShareATexture)
     }
 }
 
+// A picture that changes within a frame, between two uses that would share a batch, keeps what was painted with it
+// before, also when it grows off its page.
+TEST_F(CanvasTest, APictureChangedWithinAFrameLeavesWhatWasPaintedBefore)
+{
+    for (const int side : {4, 512}) {
+        const Shared<Texture> picture = Texture::fromImage(Image(4, 4, red));
+        canvas.beginFrame();
+        canvas.setBrush({picture.get(), false, Blending::Alpha, {0, 0, 200, 100}});
+        const auto quad = [&](float left) {
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 30, 10 + v * 30, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        };
+        quad(10);
+        canvas.setBrush({});
+        picture->setImage(Image(side, side, green));
+        canvas.setBrush({picture.get(), false, Blending::Alpha, {0, 0, 200, 100}});
+        quad(100);
+        canvas.endFrame();
+        EXPECT_EQ(at(25, 25), red) << side;
+        EXPECT_EQ(at(115, 25), green) << side;
+    }
+}
+
 } // namespace
 } // namespace platform
