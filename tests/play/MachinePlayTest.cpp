@@ -261,21 +261,30 @@ TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
         expectCreditsAgree();
     }
 
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    seconds(1);
+    picture("06_autospin");
+    waitUntilIdle();
+    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0) << "The autospins have all been played.";
+    expectCreditsAgree();
+
     tap("Bar/Paytable");
     seconds(2);
     for (int page = 1; page < 12 && textOf("Paytables/Subhead") != "Legal"; ++page) {
-        picture("06_paytable_" + std::to_string(page));
+        picture("07_paytable_" + std::to_string(page));
         tap("Paytables/Next");
         seconds(1);
     }
     EXPECT_EQ(textOf("Paytables/Subhead"), "Legal") << "The pay table's pages lead to its last.";
-    picture("06_paytable_legal");
+    picture("07_paytable_legal");
     closeDialogs();
 
     Overlay::instance()->top->clickLobbyButton();
     reachLobby();
     seconds(1);
-    picture("07_lobby");
+    picture("08_lobby");
     EXPECT_FALSE(SlotBaseGame::instance());
 }
 
@@ -323,6 +332,21 @@ TEST_F(MachinePlayTest, TheBetButtonsAndTheStopButtonWorkByTaps)
     tap("Go/Spin");
     tap("Go/Stop");
     waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, ASecondStartWhileASpinIsStartingIsRefusedAndNotCharged)
+{
+    enter("bullion01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    // Two starts in one frame, as when an autospin and a held-over reminder to go on meet.
+    ASSERT_TRUE(game->validateSpin());
+    EXPECT_FALSE(game->validateSpin());
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before - SpinPanel::betAmount());
+    waitUntilIdle();
+    expectCreditsAgree();
+    spin();
     expectCreditsAgree();
 }
 

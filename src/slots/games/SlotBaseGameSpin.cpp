@@ -74,7 +74,9 @@ Shared<JSON> readCannedReply(std::string_view text)
 
 bool SlotBaseGame::validateSpin(bool forcedOutcome, bool isFromSwipe, SlotReel::ESpinDirection direction)
 {
-    if (!canStartSpin())
+    // A spin that has been paid for leaves the reels stopped until its start-up is over; a second start in that time
+    // would pay for a spin of its own that the server books along with the first.
+    if (!canStartSpin() || pendingWager > 0)
         return false;
     if (!canAffordBet()) {
         offerCredits();
