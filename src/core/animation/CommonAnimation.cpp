@@ -5,6 +5,7 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace casino {
@@ -26,6 +27,22 @@ bool canPlayState(const Ref<Animator>& animator, const std::string& name, int la
 }
 
 } // namespace
+
+void CommonAnimation::playOnAll(const List<Ref<Animator>>& animators, const std::string& stateName)
+{
+    for (const Ref<Animator>& animator : animators) {
+        if (animator)
+            animator->play(stateName);
+    }
+}
+
+void CommonAnimation::setActiveOnAll(const List<Ref<Animator>>& animators, bool isActive)
+{
+    for (const Ref<Animator>& animator : animators) {
+        if (animator)
+            animator->sceneObject()->setActive(isActive);
+    }
+}
 
 Routine CommonAnimation::playAnimAndWait(
     Ref<Animator> animator, std::string animationName, float startDelay, int stateLayer)

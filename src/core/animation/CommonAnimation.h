@@ -29,6 +29,11 @@ public:
 
     static bool doesAnimatorHaveState(const Ref<Animator>& animator, const std::string& stateName);
 
+    /// Plays a state on each animator of a list, passing over the empty ones (a template may leave some out).
+    static void playOnAll(const List<Ref<Animator>>& animators, const std::string& stateName);
+    /// Shows or hides the object of each animator of a list, passing over the empty ones.
+    static void setActiveOnAll(const List<Ref<Animator>>& animators, bool isActive);
+
     /// Moves an object through the first `numSplineFrames` frames of a spline of world positions, then to its end.
     static Routine splineTo(Shared<Spline> spline, float duration, int numSplineFrames, Ref<SceneObject> spliningObj,
         SplineToCompleteDelegate completeCallback = {});

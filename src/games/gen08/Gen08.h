@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/gen08/Gen08Game.h"
 #include "slots/games/SlotBaseGame.h"
 
 #include <array>
@@ -16,9 +17,9 @@ class SlotSymbol;
 
 /// The base game of the candy machine. When the first and the last reel both stop full of one major symbol, that
 /// symbol's feature plays: sticky lollipop wilds over respins, wilds under chocolate rain, or a frosted mega wild for
-/// one more spin. The free spins play the same features, so their staging is shared here as class-wide operations that
-/// take the calling game and its own scene references.
-class Gen08 : public SlotBaseGame {
+/// one more spin. The free spins play the same features: the road through a spin is Gen08Game's, and the staging is
+/// shared here as class-wide operations that take the calling game and its own scene references.
+class Gen08 : public Gen08Game<SlotBaseGame> {
 public:
     static void describe(Description<Gen08>& type);
 
@@ -30,7 +31,6 @@ public:
     };
     enum class LargeSymbolLocEnum { Left = 0, Right = 1 };
 
-    using Animators = List<Ref<Animator>>;
     using Continuation = Delegate<void()>;
 
     static const std::array<std::string, 3> REEL_FEATURE_SYMBOL_NAMES;
@@ -79,8 +79,6 @@ public:
     static constexpr const char* BACKGROUND_TRANSITION_ANIM_NAME = "transition";
     static constexpr float BACKGROUND_TRANSITION_LENGTH = 4.0f;
     static constexpr float TRANSITION_WAIT_AFTER_SYMBOL_FADE = 1.0f;
-
-    Gen08();
 
     // Recognising the feature from the stopped reels. Reel indexes count from 0.
     static bool doesReelContainAllFeatureSymbol(const Ref<ReelGame>& reelGame, int reelNum, ReelFeatureEnum feature);
@@ -134,40 +132,14 @@ public:
     static List<Ref<SceneObject>> freeLollipopEffects;
     static List<Ref<SceneObject>> usedLollipopEffects;
 
-    void reelsStoppedCallback() override;
-    Routine prespin() override;
-    Routine changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row) override;
-    void preReleaseStickySymbolAnimator(const Ref<SymbolAnimator>& animator) override;
-    std::string getFeatureAnticipationName() override;
-    void startNextReevaluationSpin() override;
-    Routine handleReevaluationReelStop() override;
-    Routine handleSpecificReelStop(Shared<SlotReel> stoppedReel) override;
+    using Gen08Game::getFeatureAnticipationName;
     Routine onBonusGameEndedCorroutine() override;
-
-    /// The scene references that the base game and the free spins both declare.
-    template <class Game>
-    static void describeFeatureScene(Description<Game>& type);
-
-    Animators m1LargeSymbols;
-    Animators m2LargeSymbols;
-    Animators m3LargeSymbols;
-    Animators featureTexts;
-    Ref<SceneObject> m3FeatureAnticipation;
-    Ref<SceneObject> chocolateRainEffectsParent;
-    Animators ambientRainAnimators;
-    Ref<SceneObject> chocolateWildRevealTemplate;
-    Ref<Animator> sugarFrostingRespinStartAnim;
-    Ref<SceneObject> lollipopEffectTemplate;
-    Ref<SceneObject> normalFrame;
-    Ref<SceneObject> cakeFrame;
 
 protected:
     void onDestroy() override;
+    void switchBackToNormalBkgMusic() override;
 
-    Routine reelsStoppedCoroutine();
-    Routine doFreeSpinsTransition();
-    void setCakeFrameActive(bool isActive);
-    void switchBackToNormalBkgMusic();
+    Routine doFreeSpinsTransition() override;
 
     Ref<SceneObject> gameBackground;
     Ref<Animator> freeSpinTransitionAnimator;

@@ -3,6 +3,7 @@
 #include "games/gen08/Gen08.h"
 
 #include "app/Layers.h"
+#include "core/animation/CommonAnimation.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
@@ -10,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 
@@ -63,17 +65,6 @@ void reveal(const Ref<Animator>& overlay, Gen08::ReelFeatureEnum feature)
     overlay->play(statePrefixOf(feature) + Gen08::LARGE_SYMBOL_REVEAL_ANIMATION_NAME);
 }
 
-Shared<SlotReel> reelAt(const Ref<ReelGame>& reelGame, int reelNum)
-{
-    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
-    return reels.hasIndex(reelNum) ? reels[reelNum] : nullptr;
-}
-
-void mutateWithEffects(const Shared<SlotSymbol>& symbol, const std::string& name)
-{
-    symbol->mutateTo(name, {}, true, false, false);
-}
-
 void moveWD1Symbols(const Ref<ReelGame>& reelGame, int layer)
 {
     for (const Shared<SlotReel>& reel : reelGame->engine->getReelArray()) {
@@ -90,7 +81,7 @@ const std::array<std::string, 3> Gen08::REEL_FEATURE_SYMBOL_NAMES = {"M1", "M2",
 
 bool Gen08::doesReelContainAllFeatureSymbol(const Ref<ReelGame>& reelGame, int reelNum, ReelFeatureEnum feature)
 {
-    const Shared<SlotReel> reel = reelAt(reelGame, reelNum);
+    const Shared<SlotReel> reel = ReelHelpers::reelAt(reelGame, reelNum);
     if (!reel || reel->visibleSymbols.empty() || feature == ReelFeatureEnum::RegularSpin)
         return false;
     return std::ranges::all_of(
@@ -182,12 +173,8 @@ Routine Gen08::checkAndPlayReelFeature(Ref<ReelGame> reelGame, Shared<SlotReel> 
 void Gen08::turnOffLargeSymbols(
     const Animators& m1LargeSymbols, const Animators& m2LargeSymbols, const Animators& m3LargeSymbols)
 {
-    for (const Animators* overlays : {&m1LargeSymbols, &m2LargeSymbols, &m3LargeSymbols}) {
-        for (const Ref<Animator>& overlay : *overlays) {
-            if (overlay)
-                overlay->sceneObject()->setActive(false);
-        }
-    }
+    for (const Animators* overlays : {&m1LargeSymbols, &m2LargeSymbols, &m3LargeSymbols})
+        CommonAnimation::setActiveOnAll(*overlays, false);
 }
 
 bool Gen08::areLargeSymbolOverlaysAnimating(
@@ -224,14 +211,14 @@ void Gen08::swapOverlaysForSymbolInstanceOnReel(const Ref<ReelGame>& reelGame, c
 
     const std::string name =
         std::string(reelIndex == FIRST_REEL ? "left_" : "right_") + symbolOf(feature) + (isFreeSpins ? "-3A" : "-4A");
-    mutateWithEffects(reelAt(reelGame, reelIndex)->visibleSymbols[0], name);
+    ReelHelpers::mutateWithEffects(ReelHelpers::reelAt(reelGame, reelIndex)->visibleSymbols[0], name);
     turnOffLargeSymbols(m1LargeSymbols, m2LargeSymbols, m3LargeSymbols);
 }
 
 void Gen08::splitAnyLargeSideSymbols(const Ref<ReelGame>& reelGame)
 {
     for (const int reelIndex : {FIRST_REEL, LAST_REEL}) {
-        const Shared<SlotReel> reel = reelAt(reelGame, reelIndex);
+        const Shared<SlotReel> reel = ReelHelpers::reelAt(reelGame, reelIndex);
         if (!reel || reel->visibleSymbols.empty() || !reel->visibleSymbols[0]->canBeSplit())
             continue;
 
@@ -242,7 +229,7 @@ void Gen08::splitAnyLargeSideSymbols(const Ref<ReelGame>& reelGame)
         if (plain == REEL_FEATURE_SYMBOL_NAMES.end() || topName == *plain)
             continue;
         for (const Shared<SlotSymbol>& symbol : List<Shared<SlotSymbol>>(reel->visibleSymbols))
-            mutateWithEffects(symbol, *plain);
+            ReelHelpers::mutateWithEffects(symbol, *plain);
     }
 }
 

@@ -3,8 +3,10 @@
 
 #include "games/gen08/Gen08.h"
 
+#include "core/animation/CommonAnimation.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/routines/RuxoWaits.h"
+#include "core/scene/pools/ObjectPools.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
@@ -13,6 +15,7 @@
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 
@@ -28,39 +31,6 @@ constexpr const char* M3_OVERLAY_ANIM_NAME = "m3_anim";
 constexpr float LOLLIPOP_DEPTH = -40;
 constexpr float LOLLIPOP_DEPTH_PER_ROW = 3;
 
-/// The last effect of a pool, taken off it, or a new one from the template.
-Ref<SceneObject> takeFromPool(List<Ref<SceneObject>>& pool, const Ref<SceneObject>& effectTemplate)
-{
-    while (!pool.empty()) {
-        const Ref<SceneObject> effect = pool.back();
-        pool.pop_back();
-        if (effect)
-            return effect;
-    }
-    return effectTemplate ? instantiate(effectTemplate) : Ref<SceneObject>();
-}
-
-void mutateWithEffects(const Shared<SlotSymbol>& symbol, const std::string& name, bool canRandomSplit = false)
-{
-    symbol->mutateTo(name, {}, true, false, canRandomSplit);
-}
-
-Shared<SlotSymbol> topVisibleSymbol(const Ref<ReelGame>& reelGame, int reelIndex)
-{
-    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
-    if (!reels.hasIndex(reelIndex) || reels[reelIndex]->visibleSymbols.empty())
-        return nullptr;
-    return reels[reelIndex]->visibleSymbols[0];
-}
-
-void playOnOverlays(const Gen08::Animators& overlays, const std::string& state)
-{
-    for (const Ref<Animator>& overlay : overlays) {
-        if (overlay)
-            overlay->play(state);
-    }
-}
-
 } // namespace
 
 bool Gen08::isRaining = false;
@@ -72,9 +42,9 @@ List<Ref<SceneObject>> Gen08::usedLollipopEffects;
 void Gen08::changeSymbolToLollipop(const Ref<ReelGame>& reelGame, const Shared<SlotSymbol>& symbol,
     const std::string& stickSymbolName, int row, const Ref<SceneObject>& lollipopEffectTemplate)
 {
-    mutateWithEffects(symbol, stickSymbolName);
+    ReelHelpers::mutateWithEffects(symbol, stickSymbolName);
 
-    const Ref<SceneObject> effect = takeFromPool(freeLollipopEffects, lollipopEffectTemplate);
+    const Ref<SceneObject> effect = ObjectPools::takeFromPool(freeLollipopEffects, lollipopEffectTemplate);
     if (!effect || !symbol->reel)
         return;
     const float spacing = reelGame->getSymbolVerticalSpacingAt(symbol->reel->reelID - 1, 0);
@@ -91,12 +61,8 @@ void Gen08::changeSymbolToLollipop(const Ref<ReelGame>& reelGame, const Shared<S
 
 void Gen08::hideAllLollipopOverlays()
 {
-    for (const Ref<SceneObject>& effect : usedLollipopEffects) {
-        if (!effect)
-            continue;
-        effect->setActive(false);
-        freeLollipopEffects.push_back(effect);
-    }
+    for (const Ref<SceneObject>& effect : usedLollipopEffects)
+        ObjectPools::returnToPool(freeLollipopEffects, effect);
     usedLollipopEffects.clear();
 }
 
@@ -153,14 +119,11 @@ Routine Gen08::doChocolateRainWilds(Ref<ReelGame> reelGame, Continuation gameRee
     isRaining = false;
 
     const std::string height = isFreeSpins ? "-3A" : "-4A";
-    if (const Shared<SlotSymbol> left = topVisibleSymbol(reelGame, 0))
-        mutateWithEffects(left, "left_M2" + height);
-    if (const Shared<SlotSymbol> right = topVisibleSymbol(reelGame, 4))
-        mutateWithEffects(right, "right_M2" + height);
-    for (const Ref<Animator>& overlay : m2LargeSymbols) {
-        if (overlay)
-            overlay->sceneObject()->setActive(false);
-    }
+    if (const Shared<SlotSymbol> left = ReelHelpers::topVisibleSymbol(reelGame, 0))
+        ReelHelpers::mutateWithEffects(left, "left_M2" + height);
+    if (const Shared<SlotSymbol> right = ReelHelpers::topVisibleSymbol(reelGame, 4))
+        ReelHelpers::mutateWithEffects(right, "right_M2" + height);
+    CommonAnimation::setActiveOnAll(m2LargeSymbols, false);
     gameReelStoppedCallback();
 }
 
@@ -205,7 +168,8 @@ Routine Gen08::playAmbientRainDropAnim(Ref<Animator> rainDropAnimator, Shared<An
 Routine Gen08::doChocolateWildReplaceSymbol(Ref<SceneObject> chocolateRainEffectsParent,
     Ref<SceneObject> chocolateWildRevealTemplate, Shared<SlotSymbol> symbol)
 {
-    const Ref<SceneObject> effect = takeFromPool(freeChocolateWildRevealEffects, chocolateWildRevealTemplate);
+    const Ref<SceneObject> effect =
+        ObjectPools::takeFromPool(freeChocolateWildRevealEffects, chocolateWildRevealTemplate);
     if (effect) {
         if (chocolateRainEffectsParent)
             effect->transform()->setParent(chocolateRainEffectsParent->transform());
@@ -219,7 +183,7 @@ Routine Gen08::doChocolateWildReplaceSymbol(Ref<SceneObject> chocolateRainEffect
     co_yield RuxoWaitForSeconds(CHOCOLATE_WILD_REVEAL_ANIM_LENGTH / 2);
 
     Audio::play(CHOCOLATE_WILD_TRANSFORM_SOUND);
-    mutateWithEffects(symbol, CHOCOLATE_WILD);
+    ReelHelpers::mutateWithEffects(symbol, CHOCOLATE_WILD);
     co_yield RuxoWaitForSeconds(CHOCOLATE_WILD_REVEAL_ANIM_LENGTH / 2);
 
     if (effect)
@@ -236,17 +200,17 @@ Routine Gen08::doFrostingLinkedReels(Ref<ReelGame> reelGame, Continuation startN
         co_yield RoutineRunner::instance()->StartCoroutine(playFeatureTextAnimation(featureTexts[2]));
 
     Audio::play(SPARKLY_FALLS_CANDY_SOUND);
-    playOnOverlays(m3LargeSymbols, M3_OVERLAY_ANIM_NAME);
+    CommonAnimation::playOnAll(m3LargeSymbols, M3_OVERLAY_ANIM_NAME);
     if (sugarFrostingRespinStartAnim)
         sugarFrostingRespinStartAnim->play(SUGAR_FROSTING_START_ANIM_NAME);
     co_yield RuxoWaitForSeconds(SUGAR_FROSTING_START_ANIM_LENGTH);
 
-    if (const Shared<SlotSymbol> top = topVisibleSymbol(reelGame, 1))
-        mutateWithEffects(top, isFreeSpins ? "WD-4A-3A" : "WD-3A-3A", true);
+    if (const Shared<SlotSymbol> top = ReelHelpers::topVisibleSymbol(reelGame, 1))
+        ReelHelpers::mutateWithEffects(top, isFreeSpins ? "WD-4A-3A" : "WD-3A-3A", true);
     co_yield nextFrame;
 
     Audio::play(CUPCAKE_WILD_TRANSFORM_SOUND);
-    if (const Shared<SlotSymbol> top = topVisibleSymbol(reelGame, 1))
+    if (const Shared<SlotSymbol> top = ReelHelpers::topVisibleSymbol(reelGame, 1))
         top->animateOutcome();
     co_yield RuxoWaitForSeconds(SHOW_CAKE_SYMBOL_TIME);
 

@@ -3,6 +3,7 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/pools/ObjectPools.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
@@ -123,21 +124,10 @@ Routine ZiraRir03::doDynamiteWilds()
     SlotBaseGame::reelsStoppedCallback();
 }
 
-Ref<SceneObject> ZiraRir03::takeExplosion()
-{
-    while (!freeExplosionAnimations.empty()) {
-        const Ref<SceneObject> explosion = freeExplosionAnimations.back();
-        freeExplosionAnimations.pop_back();
-        if (explosion)
-            return explosion;
-    }
-    return explosionTemplate ? instantiate(explosionTemplate) : Ref<SceneObject>();
-}
-
 Routine ZiraRir03::playExplosion(
     Ref<Transform> parentTransform, Vec3 pos, Shared<SlotSymbol> symbol, std::string newSymbolName)
 {
-    const Ref<SceneObject> explosion = takeExplosion();
+    const Ref<SceneObject> explosion = ObjectPools::takeFromPool(freeExplosionAnimations, explosionTemplate);
     if (!explosion || !parentTransform) {
         symbol->mutateTo(newSymbolName);
         co_return;
@@ -152,10 +142,7 @@ Routine ZiraRir03::playExplosion(
     co_yield RuxoWaitForSeconds(EXPLOSION_SYMBOL_SWAP_TIMING);
     symbol->mutateTo(newSymbolName);
     co_yield RuxoWaitForSeconds(EXPLOSION_SYMBOL_SWAP_TIMING);
-    if (explosion) {
-        explosion->setActive(false);
-        freeExplosionAnimations.push_back(explosion);
-    }
+    ObjectPools::returnToPool(freeExplosionAnimations, explosion);
 }
 
 Routine ZiraRir03::doFreeSpinsTransition()

@@ -59,9 +59,6 @@ protected:
     Ref<SceneObject> fireworkTransitionAnimation;
     List<Ref<SceneObject>> freeExplosionAnimations;
     bool isFullyFadedToBlack = false;
-
-private:
-    Ref<SceneObject> takeExplosion();
 };
 
 } // namespace casino

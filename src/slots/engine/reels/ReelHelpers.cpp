@@ -1,0 +1,29 @@
+#include "slots/engine/reels/ReelHelpers.h"
+
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/ReelGame.h"
+
+namespace casino {
+
+Shared<SlotReel> ReelHelpers::reelAt(const Ref<ReelGame>& reelGame, int reelIndex)
+{
+    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
+    return reels.hasIndex(reelIndex) ? reels[reelIndex] : nullptr;
+}
+
+Shared<SlotSymbol> ReelHelpers::topVisibleSymbol(const Ref<ReelGame>& reelGame, int reelIndex)
+{
+    const Shared<SlotReel> reel = reelAt(reelGame, reelIndex);
+    if (!reel || reel->visibleSymbols.empty())
+        return nullptr;
+    return reel->visibleSymbols[0];
+}
+
+void ReelHelpers::mutateWithEffects(const Shared<SlotSymbol>& symbol, const std::string& name, bool canRandomSplit)
+{
+    symbol->mutateTo(name, {}, true, false, canRandomSplit);
+}
+
+} // namespace casino
