@@ -1,5 +1,6 @@
 #include "lobby/art/MachinePoster.h"
 
+#include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Regex.h"
 #include "platform/base/Rounding.h"
@@ -53,8 +54,8 @@ Shared<Texture> machinePoster(const std::string& name)
 
 REGISTER_TEXTURE_SOURCE(machinePoster);
 
-MachinePoster::MachinePoster(const DataNode& theme, PixelSize size)
-    : theme(theme)
+MachinePoster::MachinePoster(const DataNode& theme, const std::string& key, PixelSize size)
+    : theme(SymbolFrame::themed(theme, key))
     , size(size)
 {
 }
@@ -72,7 +73,8 @@ Shared<Texture> MachinePoster::find(const std::string& name)
         return nullptr;
 
     const PixelSize size = isIcon ? ICON_SIZE : isTall ? TALL_SIZE : WIDE_SIZE;
-    return Texture::painted(size, [record, size] { return MachinePoster(record->get("theme"), size).paint(); });
+    return Texture::painted(
+        size, [record, key, size] { return MachinePoster(record->get("theme"), key, size).paint(); });
 }
 
 Image MachinePoster::paint()
@@ -117,7 +119,7 @@ void MachinePoster::drawPicture(const std::string& name, float x, float y, float
 
 void MachinePoster::drawReel(const std::string& symbol, float x)
 {
-    drawPicture("art/card" + theme["palette"]["reels"].asString("#fff6dc"), x, 0.85f, 0.2f);
+    drawPicture(SymbolFrame::textureOf(theme, true), x, 0.85f, 0.2f);
     drawPicture(symbol, x, 0.845f, 0.145f);
 }
 

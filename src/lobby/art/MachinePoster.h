@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/DataNode.h"
 #include "platform/render/Image.h"
 #include "platform/text/GlyphBitmap.h"
 
@@ -14,7 +15,7 @@ namespace casino {
 /// Paints a machine's advertisement from its theme: the title, its best symbol and three more on little reels.
 class MachinePoster {
 public:
-    MachinePoster(const DataNode& theme, PixelSize size);
+    MachinePoster(const DataNode& theme, const std::string& key, PixelSize size);
 
     /// Any lobby image or loading icon that is named after a machine; else none.
     static Shared<Texture> find(const std::string& name);
@@ -31,7 +32,7 @@ private:
     void drawLine(const std::string& line, float middle, float largestSize);
     void drawLetter(GlyphBitmap bitmap, int pen, int baseline, bool isOutline);
 
-    const DataNode& theme;
+    DataNode theme;
     PixelSize size;
     Image canvas;
 };

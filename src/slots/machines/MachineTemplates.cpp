@@ -1,6 +1,7 @@
 // A machine has no templates of its own. Its entry in the resource map and its scenes follow from its record, which
 // the kit's templates get as the shared parameters `machine`, `theme`, `grid` and `recipes`.
 
+#include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
@@ -162,9 +163,9 @@ DataNode forcedOutcomesOf(const DataNode& record)
 }
 
 /// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
-DataNode scene(const DataNode& record, const std::string& part)
+DataNode scene(const std::string& key, const DataNode& record, const std::string& part)
 {
-    const DataNode shared = DataNode::object({{"machine", record}, {"theme", record["theme"]},
+    const DataNode shared = DataNode::object({{"machine", record}, {"theme", SymbolFrame::themed(record["theme"], key)},
         {"grid", gridOf(record, part)}, {"recipes", recipesOf(record)}});
     DataNode made = DataNode::object({{"extends", "kit/slots/" + part}, {"share", shared}});
     if (record["classes"].has(part)) {
@@ -196,7 +197,7 @@ std::optional<DataNode> machineResource(const std::string& path)
     const Shared<const DataNode> record = recordOf(steps[1]);
     if (!record || (!record->get("classes").has(steps[2]) && !bigWinSizes.contains(steps[2])))
         return std::nullopt;
-    return scene(*record, steps[2]);
+    return scene(steps[1], *record, steps[2]);
 }
 
 } // namespace
