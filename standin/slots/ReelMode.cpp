@@ -18,7 +18,8 @@ constexpr int mostRedraws = 100;
 ReelMode::ReelMode(Machine& machine, std::string key, const DataNode& recipe, const Generator* owner)
     : machine(machine)
     , key(std::move(key))
-    , lineSet(GridShape(machine.record.inherited("grid", recipe)))
+    , grid(machine.record.inherited("grid", recipe))
+    , lineSet(GridShape(grid))
     , stripPlan(machine.stripRecipe(recipe), machine.symbols)
     , reelSet{this->key, lineSet.shape}
 {

@@ -33,6 +33,8 @@ public:
 
     Machine& machine;
     const std::string key;
+    /// The recipe's "grid" over the machine's.
+    const DataNode grid;
     const LineSet lineSet;
     StripPlan stripPlan;
     ReelSet reelSet;

@@ -2,6 +2,8 @@
 #include "standin/slots/Machine.h"
 #include "tests/standin/WireClient.h"
 
+#include <map>
+
 namespace standin {
 
 /// The generators of features that change the picture on the reels, each played forced on a record of its own.
@@ -206,6 +208,58 @@ TEST_F(ReelFeatureGeneratorsTest, AMegaWildHoldsTheMiddleReelsWhileTheOthersSpin
         EXPECT_EQ(paidIn(respins[0]), paidBy(spin, picture));
         EXPECT_EQ(spin.extraCredits, paidIn(respins[0]));
     }
+}
+
+TEST_F(ReelFeatureGeneratorsTest, LayersPayWhatTheFrontReelsShowOverTheReelsBehind)
+{
+    const Machine& machine = world.machine("terrace01");
+    const DataNode start = machine.describeStart(memory);
+    ASSERT_EQ(start["reel_info"].items().count(), 4);
+    EXPECT_EQ(start["reel_info"][1]["type"].asString(), "foreground");
+    EXPECT_EQ(start["reel_info"][1]["starting_reel"].asInt(), 1);
+    EXPECT_EQ(start["reel_info"][3]["type"].asString(), "freespin_foreground");
+    const std::string frontKey = start["initial_reel_sets"]["1"].asString();
+    EXPECT_EQ(start["reel_info"][1]["reel_set"].asString(), frontKey);
+
+    std::map<std::string, List<std::string>> strips;
+    for (const DataNode& strip : machine.gameData["reel_strips"].items()) {
+        List<std::string> names;
+        for (const DataNode& name : strip["symbols"].items())
+            names.push_back(name.asString());
+        strips[strip["key_name"].asString()] = names;
+    }
+    int bonuses = 0;
+    for (int run = 0; run < 300; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        if (run % 30 == 0)
+            machine.force(round, "free_spins");
+        const Spin spin = machine.play(round);
+        const DataNode stops = spin.extras["mutations"][0]["foreground_reel_stops"];
+        for (int column = 0; column < 6; ++column) {
+            const bool isCovered = column >= 1 && column <= 4;
+            ASSERT_EQ(stops.has(std::to_string(column)), isCovered);
+            for (int row = 0; row < 3; ++row) {
+                if (!isCovered) {
+                    EXPECT_EQ(&spin.grid.at({column, row}), &spin.landed.at({column, row}));
+                    continue;
+                }
+                const auto& strip = strips.at(frontKey + "_" + std::to_string(column));
+                const int stop = stops[std::to_string(column)].asInt();
+                EXPECT_EQ(spin.grid.at({column, row}).name, strip[(stop + strip.count() - row) % strip.count()]);
+            }
+        }
+        int64_t paid = 0;
+        for (const Win& win : spin.mode.winsOf(spin.grid))
+            paid += win.total();
+        bonuses += !spin.triggered.empty();
+        if (!spin.triggered.empty()) {
+            EXPECT_GE(spin.grid.cellsShowing("BN").count(), 3) << "the bonus is won by what shows";
+        } else {
+            EXPECT_EQ(spin.wins.count(), spin.mode.winsOf(spin.grid).count());
+            EXPECT_EQ(spin.credits(), paid);
+        }
+    }
+    EXPECT_GE(bonuses, 10);
 }
 
 } // namespace standin

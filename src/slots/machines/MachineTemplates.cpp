@@ -45,6 +45,8 @@ DataNode resourceMap()
 
 /// The grid with the defaults filled in, `rows` as the height of the tallest reel and `heights` as each reel's. The
 /// free spins may have a grid of their own, whose reels are as many but maybe not as tall.
+DataNode layersOf(const DataNode& layers, int rows);
+
 DataNode gridOf(const DataNode& record, const std::string& part = {})
 {
     DataNode grid = record["grid"];
@@ -65,7 +67,33 @@ DataNode gridOf(const DataNode& record, const std::string& part = {})
     // Both modes are framed alike, so that the reels keep their place when free spins begin.
     if (!part.empty())
         rows = std::max(rows, gridOf(record)["rows"].asInt(0));
-    return DataNode::object({{"reels", reels}, {"rows", rows}, {"heights", heights}});
+    DataNode shaped = DataNode::object({{"reels", reels}, {"rows", rows}, {"heights", heights}});
+    if (std::as_const(grid)["layers"].isArray())
+        shaped["layers"] = layersOf(std::as_const(grid)["layers"], rows);
+    return shaped;
+}
+
+/// The layers in front of the reels, each with its `reels`, `rows` and `starting_reel` filled in.
+DataNode layersOf(const DataNode& layers, int rows)
+{
+    DataNode shaped = DataNode::array();
+    for (const DataNode& layer : layers.items()) {
+        shaped.push(DataNode::object({{"reels", layer["reels"].asInt(1)}, {"rows", layer["rows"].asInt(rows)},
+            {"starting_reel", layer["starting_reel"].asInt(0)}}));
+    }
+    return shaped;
+}
+
+/// The game's list of layers: the reels themselves, then each layer's roots that the cabinet lays.
+DataNode reelLayersOf(const DataNode& grid)
+{
+    DataNode layers =
+        DataNode::array({DataNode::object({{"parent", "Reels"}, {"reelRoots", "Reels/Reel*"}, {"layer", 0}})});
+    for (int number = 1; number <= grid["layers"].items().count(); ++number) {
+        const std::string path = formatText("Layers/Layer{0}", number - 1);
+        layers.push(DataNode::object({{"parent", path}, {"reelRoots", path + "/Reel*"}, {"layer", number}}));
+    }
+    return layers;
 }
 
 /// The first bonus recipe of each type, by type.
@@ -173,6 +201,9 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
         made["with"]["class"] = className;
         if (part == "base_game" || part == "free_spins")
             made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record);
+        if (const DataNode grid = gridOf(record, part);
+            grid.has("layers") && (part == "base_game" || part == "free_spins"))
+            made["components"][className.asString()]["reelLayers"] = reelLayersOf(grid);
         if (record.has("expanding"))
             made["components"][className.asString()]["hasExpandingSymbols"] = true;
     }

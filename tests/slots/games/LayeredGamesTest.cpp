@@ -1,0 +1,141 @@
+#include "core/json/JSON.h"
+#include "slots/engine/LayeredSlotEngine.h"
+#include "slots/games/layered/LayeredSlotBaseGame.h"
+#include "slots/games/layered/LayeredSlotFreeSpinGame.h"
+#include "tests/slots/engine/ReelEngineTest.h"
+
+namespace casino {
+namespace {
+
+/// A layered game without its start-up.
+template <typename Game>
+class Hosted : public Game {
+protected:
+    void onCreate() override {}
+    void update() override {}
+};
+
+/// Six reels behind, and a layer of four that the reel info puts in front of the middle ones.
+class LayeredGamesTest : public ReelEngineTest {
+public:
+    template <typename Game>
+    Ref<Game> layered()
+    {
+        const auto made = spawn<Hosted<Game>>();
+        const Ref<Game> variant = made;
+        List<JsonFields> back;
+        for (int reel = 0; reel < 6; ++reel)
+            back.push_back({{"reel_strip", addStrip({"F5", "F6", "M1", "M2"})}});
+        List<JsonFields> front;
+        for (int reel = 0; reel < 4; ++reel)
+            front.push_back({{"reel_strip", addStrip({"RP1", "M2", "BN", "WD"})}});
+        const JsonFields data{{"key_name", "test01"},
+            {"reel_sets",
+                List<JsonFields>{{{"key_name", "back"}, {"reels", back}}, {{"key_name", "front"}, {"reels", front}}}}};
+        variant->slotGameData = makeShared<SlotGameData>(JSON::parse(JsonValue(data).text()));
+        variant->symbolTemplates = game->symbolTemplates;
+        variant->symbolCacheSceneObject = game->symbolCacheSceneObject;
+        for (const auto& [number, count] : {std::pair{0, 6}, std::pair{1, 4}}) {
+            const auto layer = makeShared<ReelLayer>();
+            layer->layer = number;
+            layer->parent = SceneObject::create("Layer", variant->transform());
+            layer->reelRoots = addRoots(count);
+            variant->reelLayers.push_back(layer);
+        }
+        return variant;
+    }
+
+    static Shared<JSON> startData(const char* reelInfo)
+    {
+        return JSON::parse(std::string(R"({"base_reel_set": "back", "reel_info": )") + reelInfo + "}");
+    }
+};
+
+TEST_F(LayeredGamesTest, TheFrontReelsTakeTheIdsOfTheColumnsTheyCoverAndStopBetweenTheReelsBehind)
+{
+    const Ref<LayeredSlotBaseGame> layered = this->layered<LayeredSlotBaseGame>();
+    layered->setEngine();
+    layered->setReelStopOrder();
+    expectError("The replacement info should not contain duplicate mappings. Investigate!");
+    layered->setReelSet("back", startData(R"([
+        {"type": "background", "reel_set": "back", "z_index": 0},
+        {"type": "foreground", "reel_set": "front", "z_index": 1, "starting_reel": 1,
+         "replace_symbols": {"mega_symbols": {"RP1": "M1"}, "normal_symbols": {"RP1": "F5"}}},
+        {"type": "freespin_foreground", "reel_set": "back", "z_index": 1},
+        {"type": "foreground", "reel_set": "front", "z_index": 7}])"));
+
+    const auto front = layered->getReelLayerAt(1);
+    ASSERT_TRUE(front);
+    List<int> ids;
+    List<int> steps;
+    for (const auto& reel : front->getReelArray()) {
+        ids.push_back(reel->reelID);
+        steps.push_back(layered->getReelStopIndex(reel));
+    }
+    EXPECT_EQ(ids, (List<int>{2, 3, 4, 5}));
+    EXPECT_EQ(steps, (List<int>{1, 2, 3, 4}));
+    EXPECT_EQ(layered->getReelStopIndex(layered->getReelLayerAt(0)->getReelArray()[0]), 0);
+    EXPECT_EQ(layered->getReelStopIndex(layered->getReelLayerAt(0)->getReelArray()[5]), 9);
+    EXPECT_EQ(timesLogged("duplicate mappings"), 1);
+    EXPECT_EQ(timesLogged("Couldn't find a layer with value 7"), 1) << "the entry for no layer is passed over";
+    EXPECT_EQ(front->reelSetData()->keyName, "front") << "the free spins' entry is not the base game's";
+    Names fronts;
+    for (const auto& reel : front->getReelArray()) {
+        for (const auto& symbol : reel->visibleSymbols)
+            fronts.push_back(symbol->name);
+    }
+    EXPECT_TRUE(fronts.contains("M1")) << "the replacement shows at once, by its mega mapping";
+    EXPECT_FALSE(fronts.contains("RP1") || fronts.contains("F5"));
+
+    // The front layer shows over the columns that it covers.
+    game->engine = layered->engine;
+    layered->engine->setReelsStoppedCallback([stops = stopCount] { ++*stops; });
+    spinTo({{"reel_stops", List<int>(6, 3)},
+        {"mutations",
+            List<JsonFields>{{{"type", "layered_reel_stops"},
+                {"foreground_reel_stops", JsonFields{{"1", 3}, {"2", 3}, {"3", 3}, {"4", 0}}}}}}});
+    EXPECT_EQ(shown(0), (Names{"F6", "M1", "M2"}));
+    EXPECT_EQ(shown(1), (Names{"M2", "BN", "WD"}));
+    EXPECT_EQ(shown(4), (Names{"BN", "WD", "RP1"})) << "a spin's layer stops carry no replacements";
+    EXPECT_EQ(shown(5), (Names{"F6", "M1", "M2"}));
+}
+
+TEST_F(LayeredGamesTest, InitialReelSetsGoToLayersByTheirPlaceInTheList)
+{
+    const Ref<LayeredSlotBaseGame> layered = this->layered<LayeredSlotBaseGame>();
+    layered->setEngine();
+    expectError("Not enough layered reels set, expecting 3 only have 2");
+    layered->setReelSet("back", JSON::parse(R"({"initial_reel_sets": {"1": "front", "2": "front", "x": "back"},
+        "freespin_initial_reel_sets": {"0": "back", "1": "front"}})"));
+    EXPECT_EQ(layered->reelLayers[0]->reelSetData()->keyName, "back");
+    EXPECT_EQ(layered->reelLayers[1]->reelSetData()->keyName, "front");
+    EXPECT_EQ(layered->freeSpinInitialReelSet.count(), 2);
+
+    expectError("Unable to find reel set data for key missing");
+    layered->handleSetReelSet("missing");
+    EXPECT_FALSE(layered->reelSetData);
+    expectError("layer will case an index error!");
+    EXPECT_FALSE(layered->getReelRootsAtWhileApplicationNotRunning(0, 0, 2, {}));
+    EXPECT_EQ(layered->getReelRootsAtWhileApplicationNotRunning(3, 0, 1, {}), layered->reelLayers[1]->reelRoots[3]);
+}
+
+TEST_F(LayeredGamesTest, TheFreeSpinsReadTheirOwnEntriesAndFallBackOnlyWithoutAnyReelInfo)
+{
+    const Ref<LayeredSlotFreeSpinGame> spins = this->layered<LayeredSlotFreeSpinGame>();
+    spins->setEngine("");
+    spins->reelInfo = List<Shared<JSON>>{JSON::parse(R"({"type": "foreground", "reel_set": "back", "z_index": 1})")};
+    spins->handleSetReelSet("back");
+    EXPECT_FALSE(spins->reelLayers[1]->reelSetData()) << "a base game's entry does not serve the free spins";
+
+    spins->reelInfo = List<Shared<JSON>>{
+        JSON::parse(R"({"type": "freespin_foreground", "reel_set": "front", "z_index": 1, "starting_reel": 1})")};
+    spins->handleSetReelSet("back");
+    EXPECT_EQ(spins->reelLayers[1]->getReelArray()[0]->reelID, 2);
+
+    spins->reelInfo.reset();
+    expectError("No initialReelSet!");
+    spins->handleSetReelSet("back");
+}
+
+} // namespace
+} // namespace casino
