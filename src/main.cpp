@@ -1,3 +1,4 @@
+#include "core/data/Data.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Screen.h"
@@ -23,6 +24,7 @@ struct CommandLine {
     std::string dataFolder;
     std::string link;
     PixelSize size = Screen::defaultSize;
+    bool debug = false;
 };
 
 std::string defaultDataFolder()
@@ -56,6 +58,8 @@ void describeOptions(CLI::App& app, CommandLine& given)
            "--size", [&given](const std::string& text) { given.size = parseSize(text); }, "The size of the window")
         ->type_name("WxH")
         ->default_str("1280x720");
+    app.add_flag("--debug", given.debug,
+        "Debug mode: F12 opens and closes the developer panel, as three fingers do on a touch screen");
 }
 
 void runFrames(Window& window, Engine& engine)
@@ -104,6 +108,7 @@ int main(int argc, char** argv)
     CommandLine given;
     describeOptions(app, given);
     CLI11_PARSE(app, argc, argv);
+    casino::Data::isDebugModeForced = given.debug;
 
     try {
         play(given);

@@ -96,7 +96,7 @@ void Data::loadConfig()
     IsSandbox = config->getBool("sandbox");
     sdk::QorvexConstants::UserkeyLabel = config->getString("BUNDLE_ID");
     sdk::QorvexConstants::BundleId = config->getString("BUNDLE_ID");
-    debugMode = config->getBool("debug");
+    debugMode = config->getBool("debug") || isDebugModeForced;
     showNonProductionReadyGames = config->getBool("show_non_production_games");
     setDebugEconomy(config->getBool("debugEconomy") || Settings::getInt(debugEconomyKey) == 1);
 

@@ -64,6 +64,8 @@ public:
     static inline std::string qAppId = NOT_CONFIGURED;
     static inline std::string fbAppId = NOT_CONFIGURED;
     static inline bool debugMode = false;
+    /// Set from the command line: debug mode whatever the configuration says.
+    static inline bool isDebugModeForced = false;
     static inline bool showNonProductionReadyGames = false;
     static inline bool IsSandbox = false;
 };

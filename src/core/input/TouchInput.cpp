@@ -38,9 +38,15 @@ bool areFingersInOppositeCorners()
     return isFirstTopLeft && second.x > width - cornerWidth && second.y > cornerHeight;
 }
 
+/// A desktop has no touch screen, so there a key stands for three fingers, as Escape stands for the back key.
+bool isPanelKeyPressed()
+{
+    return Data::debugMode && Input::GetKeyDown(KeyCode::F12);
+}
+
 void handleDebugGestures()
 {
-    if (isDebugGestureStarting(3))
+    if (isDebugGestureStarting(3) || isPanelKeyPressed())
         DevGUI::setIsActive(!DevGUI::isActive());
     if (isDebugGestureStarting(2) && areFingersInOppositeCorners() && SlotBaseGame::instance())
         SlotBaseGame::instance()->testGUI = !SlotBaseGame::instance()->testGUI;

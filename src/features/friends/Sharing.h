@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/scene/Routine.h"
 
 namespace casino {
 
@@ -14,6 +15,8 @@ public:
         const std::string& sourceGame)
     {
     }
+    // TODO(feature): capture the screen, then share the subject, the body and the picture through the device.
+    static Routine waitForCaptureScreenThenShare(std::string subject, std::string body, std::string url) { return {}; }
 };
 
 } // namespace casino

@@ -36,9 +36,20 @@ void beginGroup(bool isRow)
     gui().groups.push_back({.isRow = isRow});
 }
 
+/// Remembers how much room the controls after a flexible space took, so that the next frame leaves them that much.
+void closeGroup()
+{
+    const GuiSystem::Group& group = gui().groups.back();
+    if (group.flexibleId != 0) {
+        const float end = group.isRow ? ImGui::GetItemRectMax().x : ImGui::GetItemRectMax().y;
+        *ImGui::GetStateStorage()->GetFloatRef(group.flexibleId) = std::max(end - group.flexibleEnd, 0.0f);
+    }
+    gui().groups.pop_back();
+}
+
 void endGroup()
 {
-    gui().groups.pop_back();
+    closeGroup();
     ImGui::EndGroup();
 }
 
@@ -113,7 +124,7 @@ void label(const std::string& text, const Look& look)
     ImGui::TextUnformatted(text.c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPos(start);
-    ImGui::Dummy({look.width, look.height});
+    ImGui::Dummy({std::max(look.width, look.minWidth), look.height});
     ImGui::EndGroup();
 }
 
@@ -129,11 +140,27 @@ void space(float pixels)
     ImGui::Dummy(gui().groups.back().isRow ? ImVec2(pixels, 0) : ImVec2(0, pixels));
 }
 
+void flexibleSpace()
+{
+    advance();
+    GuiSystem::Group& group = gui().groups.back();
+    group.flexibleId = ImGui::GetID(("flexible" + std::to_string(gui().controlCount++)).c_str());
+    // The first frame does not know what follows, and leaves it no room; the next one does.
+    const float rest = ImGui::GetStateStorage()->GetFloat(group.flexibleId);
+    const ImVec2 room = ImGui::GetContentRegionAvail();
+    const float pixels = std::max((group.isRow ? room.x : room.y) - rest, 0.0f);
+    ImGui::Dummy(group.isRow ? ImVec2(pixels, 0) : ImVec2(0, pixels));
+    group.flexibleEnd = group.isRow ? ImGui::GetItemRectMax().x : ImGui::GetItemRectMax().y;
+}
+
 bool button(const std::string& text, const Look& look)
 {
     const Control control(text, look);
+    float width = look.width;
+    if (width <= 0 && look.minWidth > 0)
+        width = std::max(ImGui::CalcTextSize(text.c_str()).x + ImGui::GetStyle().FramePadding.x * 2, look.minWidth);
     // The fixed name keeps a press alive while the text changes.
-    return ImGui::Button((text + "###button").c_str(), {look.width, look.height});
+    return ImGui::Button((text + "###button").c_str(), {width, look.height});
 }
 
 bool button(Rect area, const std::string& text, const Look& look)
@@ -193,7 +220,7 @@ int selectionGrid(int selected, const List<std::string>& choices, int columns, c
     return chosen;
 }
 
-Window::Window(int id, Rect& area, const std::string& title)
+Window::Window(int id, Rect& area, const std::string& title, float scale)
 {
     gui().openFrame();
     // While the pointer is down the window may be being dragged; at other times the caller says where it is.
@@ -202,6 +229,7 @@ Window::Window(int id, Rect& area, const std::string& title)
     ImGui::SetNextWindowSize({area.width, area.height});
     ImGui::Begin(
         (title + "###" + std::to_string(id)).c_str(), nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize);
+    ImGui::SetWindowFontScale(scale);
     area.x = ImGui::GetWindowPos().x;
     area.y = ImGui::GetWindowPos().y;
     gui().groups.emplace_back();
@@ -209,7 +237,7 @@ Window::Window(int id, Rect& area, const std::string& title)
 
 Window::~Window()
 {
-    gui().groups.pop_back();
+    closeGroup();
     ImGui::End();
 }
 
@@ -249,7 +277,7 @@ ScrollView::ScrollView(Vec2& position, const Look& look)
 
 ScrollView::~ScrollView()
 {
-    gui().groups.pop_back();
+    closeGroup();
     ImGui::EndChild();
 }
 

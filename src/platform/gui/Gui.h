@@ -22,11 +22,15 @@ struct Look {
     float width = 0;
     float height = 0;
     std::optional<Color> color;
+    /// A label or a button is at least this wide, however short its text.
+    float minWidth = 0;
 };
 
 void label(const std::string& text, const Look& look = {});
 void label(Rect area, const std::string& text, const Look& look = {});
 void space(float pixels);
+/// In a row, pushes the controls after it to the right edge; in a column, to the bottom.
+void flexibleSpace();
 
 /// True in the frame in which it is clicked.
 bool button(const std::string& text, const Look& look = {});
@@ -50,7 +54,8 @@ protected:
 /// Can be dragged by its title, which moves `area`.
 class Window : Scope {
 public:
-    Window(int id, Rect& area, const std::string& title);
+    /// `scale` enlarges the text inside, for screens with many dots to the inch.
+    Window(int id, Rect& area, const std::string& title, float scale = 1);
     ~Window();
 };
 

@@ -19,6 +19,9 @@ public:
     struct Group {
         bool isRow = false;
         bool isEmpty = true;
+        /// Of a flexible space in the group: its id, and where the controls after it began.
+        unsigned flexibleId = 0;
+        float flexibleEnd = 0;
     };
 
     ~GuiSystem() override;

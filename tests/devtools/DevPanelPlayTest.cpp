@@ -1,0 +1,113 @@
+#include "app/GameState.h"
+#include "core/data/Data.h"
+#include "devtools/DevGUI.h"
+#include "devtools/DevGUIMenu.h"
+#include "devtools/DevGUIMenuAudio.h"
+#include "devtools/DevGUIMenuMain.h"
+#include "dialogs/Dialog.h"
+#include "lobby/MainLobby.h"
+#include "platform/input/RawInput.h"
+#include "tests/devtools/DevPanelTest.h"
+
+namespace casino {
+
+namespace {
+
+void collect(const Shared<DevGUIMenu>& node, List<Shared<DevGUIMenu>>& all)
+{
+    all.push_back(node);
+    for (const Shared<DevGUIMenu>& child : node->children)
+        collect(child, all);
+}
+
+class DevPanelPlayTest : public DevPanelTest {
+public:
+    /// Shows every page of the tree that may be shown here, for a few frames each.
+    void drawEveryPage(const std::string& where)
+    {
+        List<Shared<DevGUIMenu>> all;
+        collect(DevGUIMenu::mainMenu, all);
+        int drawn = 0;
+        for (const Shared<DevGUIMenu>& page : all) {
+            if (!page->shouldBeShown())
+                continue;
+            if (!DevGUI::isActive())
+                DevGUI::setIsActive(true);
+            DevGUIMenu::setMenu(page);
+            frames(3);
+            EXPECT_EQ(DevGUIMenu::currentMenu.get(), page.get()) << page->name << " in " << where;
+            screenshot("devpanel/" + where + "_" + page->name + ".png");
+            ++drawn;
+        }
+        EXPECT_GT(drawn, 1) << where;
+        DevGUI::setIsActive(false);
+        frames();
+    }
+};
+
+TEST_F(DevPanelPlayTest, ThreeFingersOpenAndCloseThePanelWhichReopensOnItsLastPage)
+{
+    startToLobby();
+    ASSERT_TRUE(DevGUIMenu::mainMenu);
+    EXPECT_FALSE(DevGUI::isActive());
+
+    // Fingers that stay down do not toggle it again.
+    for (int finger = 0; finger < 3; ++finger)
+        RawInput::injectTouchDown({300.0f + finger * 100, 300}, finger);
+    frames();
+    EXPECT_TRUE(DevGUI::isActive());
+    frames(10);
+    EXPECT_TRUE(DevGUI::isActive());
+    for (int finger = 0; finger < 3; ++finger)
+        RawInput::injectTouchUp({300.0f + finger * 100, 300}, finger);
+    frames(2);
+    EXPECT_TRUE(DevGUI::isActive());
+    EXPECT_TRUE(showsControl("Main"));
+    EXPECT_TRUE(showsControl("X"));
+    screenshot("devpanel/lobby_open.png");
+
+    tapControl("Audio");
+    frames();
+    EXPECT_TRUE(DevGUIMenu::currentMenu.is<DevGUIMenuAudio>());
+    EXPECT_TRUE(showsControl("Log All Audio"));
+
+    touchWithThreeFingers();
+    EXPECT_FALSE(DevGUI::isActive());
+    pressKey(KeyCode::F12);
+    EXPECT_TRUE(DevGUI::isActive());
+    EXPECT_TRUE(DevGUIMenu::currentMenu.is<DevGUIMenuAudio>()) << "It reopens on the last page.";
+    tapControl("X");
+    EXPECT_FALSE(DevGUI::isActive());
+}
+
+TEST_F(DevPanelPlayTest, WithoutDebugModeNothingOpensThePanel)
+{
+    Data::isDebugModeForced = false;
+    startToLobby();
+    touchWithThreeFingers();
+    pressKey(KeyCode::F12);
+    EXPECT_FALSE(DevGUI::isActive());
+}
+
+TEST_F(DevPanelPlayTest, WhileOpenTheLobbyIgnoresBackAndTouchesUnderThePanelReachNothing)
+{
+    startToLobby();
+    pressKey(KeyCode::F12);
+    ASSERT_TRUE(DevGUI::isActive());
+    pressKey(KeyCode::Escape);
+    frames(10);
+    EXPECT_FALSE(Dialog::isShowing()) << "The back key asks nothing while the panel is open.";
+    ASSERT_TRUE(find("Bar/Inbox"));
+    EXPECT_FALSE(canTap(find("Bar/Inbox"))) << "The panel covers the lobby.";
+}
+
+TEST_F(DevPanelPlayTest, EveryPageDrawsInTheLobbyAndInAMachine)
+{
+    startToLobby();
+    drawEveryPage("lobby");
+    openMachine("nile01");
+    drawEveryPage("nile01");
+}
+
+} // namespace
+} // namespace casino
