@@ -1,18 +1,40 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "devtools/DevGUIMenu.h"
 
 namespace casino {
 
-/// The developer panel's page of tools.
-class DevGUIMenuTools {
+/// The developer panel's page of tools: time scale, collider outlines, server resets, "seen" marks, logs and crashes.
+///
+/// Its switches are read elsewhere whether the panel is open or not: the crash reporter's log handler copies the kinds
+/// of engine messages that they name into the on-screen log, and the reel game leaves the race map alone while
+/// disablePTRAutoSurfacing is on.
+class DevGUIMenuTools : public DevGUIMenu {
 public:
-    // TODO(devtools): build the page. Until then these members answer as an inactive feature would.
-    static inline bool customLogEditor = false;
-    static inline bool customLogErrors = false;
-    static inline bool customLogWarnings = false;
+    std::string dumpActiveTypes() const;
+    [[noreturn]] void forceCrashOnPurpose() const;
+
+    /// The switches and the dump outlast a game reset.
+    static void resetStaticClassData() {}
+
+    static inline std::string dumpCache;
     static inline bool customLogLogs = false;
+    static inline bool customLogWarnings = false;
+    static inline bool customLogErrors = false;
+    static inline bool customLogEditor = false;
     static inline bool disablePTRAutoSurfacing = false;
+
+protected:
+    void drawGuts() override;
+
+private:
+    void drawTimeAndColliders();
+    void drawResets();
+    void drawDiagnostics();
+    void drawLogSwitches();
+    void drawFailures();
+    void drawDevice();
+    void drawServerLogs();
 };
 
 } // namespace casino

@@ -39,8 +39,12 @@ void DevPanelTest::touchWithThreeFingers()
 void DevPanelTest::tapControl(const std::string& text)
 {
     for (const Gui::ShownControl& control : Gui::shownControls()) {
-        if (control.text == text)
-            return tapAt(control.screenPoint);
+        if (control.text == text) {
+            tapAt(control.screenPoint);
+            // The press is taken as the pass draws, so the next pass shows what it changed.
+            frames();
+            return;
+        }
     }
     ADD_FAILURE() << "The panel shows no control " << text;
 }

@@ -12,7 +12,8 @@ public:
 
     /// Three fingers down at once, as a tester opens and closes the panel on a device.
     void touchWithThreeFingers();
-    /// Taps the first control of the panel's last pass that shows this text. Fails the test when there is none.
+    /// Taps the first control of the last pass that shows this text, and draws once more. Fails the test when there is
+    /// none.
     void tapControl(const std::string& text);
     bool showsControl(const std::string& text) const;
     /// Opens the panel if it is closed, and goes to the page with this label on the path from the main page.

@@ -14,6 +14,8 @@ public:
     void deactivate() {}
     static inline std::string versionUrl;
     static void loginInit() {}
+    // TODO(feature): activate every slide that is not active, so that testers see them all.
+    static void activateAll() {}
     bool getIsValid() const { return false; }
     std::string actionName;
     std::string actionParameter;
