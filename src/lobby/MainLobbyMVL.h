@@ -43,6 +43,8 @@ public:
 
     Ref<PageScroller> pageScroller;
     Ref<MainLobbyBottomOverlayMVL> bottomOverlay;
+    /// Scales the buttons below the pages, which copies over them match.
+    Ref<Transform> featureButtonsSizer;
 
 protected:
     void preAwake() override;
@@ -73,7 +75,6 @@ private:
 
     Ref<SceneObject> pageScrollerArrows;
     Ref<Stretch> viewportSizerStretch;
-    Ref<Transform> featureButtonsSizer;
     Ref<SceneObject> transitionTemplate;
     Ref<SceneObject> optionButtonTemplateGeneric;
     Ref<SceneObject> optionButtonTemplateProgressive1X2;

@@ -5,11 +5,14 @@
 
 namespace casino {
 
-/// Shortens the wait for the daily bonus.
+/// Shortens the wait for the daily bonus: while its window is in force, the reduced-time event runs.
 class ModifyDailyBonusReducedTimerBuff : public Buff {
 public:
-    // TODO(buffs): apply it. Until then these members answer as an inactive feature would.
-    static void init() {}
+    /// Turns the live data's window into a global buff, or leaves the event to the live data itself.
+    static void init();
+    static void showCarousel();
+
+    bool addGameTimerAndActivateNext(Shared<BuffDef> buffDef, int newStartTimestamp, int newEndTimestamp) override;
 
     /// A shorter wait is the better buff.
     bool isLowerValueBetter() const override { return true; }

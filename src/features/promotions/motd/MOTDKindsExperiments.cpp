@@ -1,7 +1,7 @@
 #include "features/promotions/motd/MOTDKinds.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "features/dailybonus/SuperStreakMotd.h"
+#include "features/dailybonus/notices/SuperStreakMotd.h"
 #include "features/promotions/motd/MOTDDialog.h"
 #include "features/tournaments/TournamentsMOTD.h"
 #include "sdk/analytics/StatsManager.h"

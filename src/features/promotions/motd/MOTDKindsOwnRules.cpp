@@ -11,7 +11,7 @@
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/DuvaVuVuMOTD.h"
 #include "features/campaigns/VOZCampaign.h"
-#include "features/dailybonus/MultiProgressiveMOTD.h"
+#include "features/dailybonus/notices/MultiProgressiveMOTD.h"
 #include "features/friends/SocialMember.h"
 #include "features/levelup/JackpotUnlockGameMotd.h"
 #include "features/levelup/SelectGameUnlockDialog.h"
