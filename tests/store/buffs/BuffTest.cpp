@@ -30,8 +30,10 @@ protected:
             {"key_name": "xp2", "base_type": "xp_multiplier", "value": 2, "duration": 28800},
             {"key_name": "xp3", "base_type": "xp_multiplier", "value": 3, "duration": 3600},
             {"key_name": "xp3_long", "base_type": "xp_multiplier", "value": 3, "duration": 7200},
-            {"key_name": "quick120", "base_type": "daily_bonus_reduced_timer", "value": 120, "duration": 600},
-            {"key_name": "quick90", "base_type": "daily_bonus_reduced_timer", "value": 90, "duration": 600},
+            {"key_name": "quick120", "base_type": "daily_bonus_reduced_timer", "value": 120, "duration": 600,
+                "applies_to": "global"},
+            {"key_name": "quick90", "base_type": "daily_bonus_reduced_timer", "value": 90, "duration": 600,
+                "applies_to": "global"},
             {"key_name": "odd", "base_type": "glow_stick", "value": 1, "duration": 60}]})")});
     }
     ~BuffTest() override { Buff::removeDeactivateDelegate(noteEnd); }
