@@ -25,6 +25,7 @@ struct CommandLine {
     std::string link;
     PixelSize size = Screen::defaultSize;
     bool debug = false;
+    Window::Renderer renderer = Window::Renderer::Automatic;
 };
 
 std::string defaultDataFolder()
@@ -60,6 +61,18 @@ void describeOptions(CLI::App& app, CommandLine& given)
         ->default_str("1280x720");
     app.add_flag("--debug", given.debug,
         "Debug mode: F12 opens and closes the developer panel, as three fingers do on a touch screen");
+    app.add_option_function<std::string>(
+           "--renderer",
+           [&given](const std::string& name) {
+               const std::optional<Window::Renderer> renderer = Window::rendererNamed(name);
+               if (!renderer)
+                   throw CLI::ValidationError("--renderer", "expected auto, gpu or canvas");
+               given.renderer = *renderer;
+           },
+           "What draws the window: gpu (OpenGL), canvas (the game's own, on the processor), or auto, which takes the "
+           "canvas where OpenGL would only run on the processor too")
+        ->type_name("auto|gpu|canvas")
+        ->default_str("auto");
 }
 
 void runFrames(Window& window, Engine& engine)
@@ -77,7 +90,7 @@ void runFrames(Window& window, Engine& engine)
 
 void play(const CommandLine& given)
 {
-    Window window(title, given.size);
+    Window window(title, given.size, given.renderer);
     if (!Files::makeFolders(given.dataFolder))
         throw Fault("Cannot create the data folder " + given.dataFolder);
 

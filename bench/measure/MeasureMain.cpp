@@ -9,7 +9,9 @@
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string_view(argv[1]) == "--startup")
-        return casino::measure::runStartup(argv[2]);
+        return casino::measure::runStartup(argv[2], false);
+    if (argc == 3 && std::string_view(argv[1]) == "--startup-window")
+        return casino::measure::runStartup(argv[2], true);
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     casino::measure::printFigures();

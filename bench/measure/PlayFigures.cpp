@@ -2,6 +2,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "bench/measure/Figures.h"
 #include "bench/measure/StartupRun.h"
+#include "bench/measure/VirtualScreen.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "lobby/data/LobbyOption.h"
@@ -11,6 +12,7 @@
 #include "platform/base/Format.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Window.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
 #include "tests/support/WholeGameTest.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 namespace casino::measure {
@@ -68,6 +71,11 @@ public:
         updateAndList.push_back(update + millisecondsSince(listed));
         updateAndListRun.push_back(threadUpdate + threadMilliseconds() - threadListed);
         const Clock::time_point painted = Clock::now();
+        if (window) {
+            window->pollEvents();
+            window->showFrame();
+            return;
+        }
         paintScene(canvas);
         wholeFrame.push_back(update + millisecondsSince(painted));
         drawCalls.push_back(canvas.batchCount());
@@ -104,6 +112,8 @@ public:
 
     DrawList list;
     Canvas canvas{Screen::defaultSize};
+    /// Where a visit in a window paints, in place of the canvas.
+    std::optional<Window> window;
     List<double> updateAndList;
     List<double> updateAndListRun;
     List<double> wholeFrame;
@@ -121,6 +131,23 @@ TEST(StartupFigures, FromProcessStartToFirstFrameAndLobby)
     record({"process start to a lobby that takes taps, returning player", returning.lobby, 2000, "ms",
         formatText("new player {0:F0} ms; {1} frames, {2:F1} ms each", newPlayer.lobby, returning.frames,
             (returning.lobby - returning.firstFrame) / std::max(1, returning.frames))});
+    EXPECT_GT(returning.lobby, 0);
+}
+
+// The same start, in a window on a virtual screen, frames paced as the program paces them.
+TEST(StartupFigures, FromProcessStartToLobbyInAWindow)
+{
+    const VirtualScreen screen;
+    if (!screen.isRunning())
+        GTEST_SKIP() << screen.problem();
+    const std::string folder = Files::makeTemporaryFolder().value();
+    const StartupTimes newPlayer = measureStartup(folder, true);
+    const StartupTimes returning = measureStartup(folder, true);
+    Files::removeFolder(folder);
+    record({"process start to a lobby that takes taps, returning player, in a window", returning.lobby, 1000, "ms",
+        formatText("new player {0:F0} ms; first frame {1:F0} ms; {2} frames, {3:F1} ms each; drawn by the {4}",
+            newPlayer.lobby, returning.firstFrame, returning.frames,
+            (returning.lobby - returning.firstFrame) / std::max(1, returning.frames), returning.renderer)});
     EXPECT_GT(returning.lobby, 0);
 }
 
@@ -175,19 +202,39 @@ TEST_F(PlayFigures, FramesDuringSpinsAndWins)
 
 /// Set in a process of its own, which plays the visit whose peak is measured and writes it to this file.
 constexpr const char* peakOutputVariable = "CASINO_MEASURE_PEAK_FILE";
+/// Set when that process plays in a window.
+constexpr const char* inWindowVariable = "CASINO_MEASURE_IN_WINDOW";
 
-TEST(MemoryFigures, PeakOfANewPlayersVisitInAProcessOfItsOwn)
+double peakOfAVisit(bool isInWindow)
 {
     const std::string folder = Files::makeTemporaryFolder().value();
     const std::string output = Files::joinPath(folder, "peak.txt");
     setenv(peakOutputVariable, output.c_str(), 1);
+    if (isInWindow)
+        setenv(inWindowVariable, "1", 1);
     const int status = runAgain({"--gtest_filter=PlayFigures.ANewPlayersVisitPainted"}, Files::joinPath(folder, "log"));
     unsetenv(peakOutputVariable);
+    unsetenv(inWindowVariable);
     const double peak = std::atof(Files::read(output).value_or("0").c_str());
     Files::removeFolder(folder);
     EXPECT_EQ(status, 0);
-    record({"peak memory on the software renderer, stand-in included", peak, 120, "MiB",
+    return peak;
+}
+
+TEST(MemoryFigures, PeakOfANewPlayersVisitInAProcessOfItsOwn)
+{
+    record({"peak memory on the software renderer, stand-in included", peakOfAVisit(false), 120, "MiB",
         "a new player's visit in a process of its own, every frame painted"});
+}
+
+TEST(MemoryFigures, PeakOfANewPlayersVisitInAWindow)
+{
+    const VirtualScreen screen;
+    if (!screen.isRunning())
+        GTEST_SKIP() << screen.problem();
+    record({"peak memory in a window at 1280x720, stand-in included", peakOfAVisit(true), 120, "MiB",
+        formatText("the same visit on a virtual screen, drawn by the {0}",
+            Window::hasOnlySoftwareOpenGl() ? "canvas" : "gpu")});
 }
 
 /// As a player would play: the game and the stand-in in one process, as the program runs them, and every frame
@@ -197,6 +244,8 @@ TEST_F(PlayFigures, ANewPlayersVisitPainted)
     const char* output = std::getenv(peakOutputVariable);
     if (!output)
         GTEST_SKIP() << "This visit is measured in a process of its own";
+    if (std::getenv(inWindowVariable))
+        window.emplace("Lucky Reels", Screen::defaultSize);
     const auto paintedFrames = [this](int count) {
         for (int frame = 0; frame < count; ++frame)
             timedFrame(true);

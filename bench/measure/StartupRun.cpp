@@ -10,6 +10,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Window.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
 #include "platform/scene/Scenes.h"
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace casino::measure {
 
@@ -48,24 +50,41 @@ bool pressGuest(bool isDown)
 
 } // namespace
 
-int runStartup(const std::string& dataFolder)
+int runStartup(const std::string& dataFolder, bool isInWindow)
 {
+    // In a window, in the order in which the program makes them.
+    std::optional<Window> window;
+    if (isInWindow)
+        window.emplace("Lucky Reels", Screen::defaultSize);
     standin::StandIn standIn(
         {.contentFolder = Resources::folder(), .dataFolder = Files::joinPath(dataFolder, "server")});
-    Engine engine({.storageFolder = dataFolder, .headless = true, .serverUrl = standIn.url()});
-    Canvas canvas(Screen::defaultSize);
+    Engine engine({.storageFolder = dataFolder,
+        .headless = !isInWindow,
+        .width = Screen::width(),
+        .height = Screen::height(),
+        .serverUrl = standIn.url()});
+    std::optional<Canvas> canvas;
+    if (!isInWindow)
+        canvas.emplace(Screen::defaultSize);
+    // As the program's own loop runs a frame.
+    const auto frame = [&] {
+        if (window)
+            window->pollEvents();
+        engine.frame();
+        window ? window->showFrame() : paintScene(*canvas);
+    };
     Scenes::load("startup");
-    engine.frame();
-    paintScene(canvas);
+    frame();
     std::printf("first_frame %lld\n", nowNanoseconds());
+    if (window)
+        std::printf("renderer %s\n", window->renderer() == Window::Renderer::Canvas ? "canvas" : "gpu");
 
     const long long deadline = nowNanoseconds() + static_cast<long long>(patienceSeconds * 1e9);
     bool isPressing = false;
-    for (int frame = 1; nowNanoseconds() < deadline; ++frame) {
-        engine.frame();
-        paintScene(canvas);
+    for (int count = 1; nowNanoseconds() < deadline; ++count) {
+        frame();
         if (Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading()) {
-            std::printf("lobby %lld\nframes %d\n", nowNanoseconds(), frame);
+            std::printf("lobby %lld\nframes %d\n", nowNanoseconds(), count);
             return 0;
         }
         isPressing = pressGuest(!isPressing) && !isPressing;
@@ -74,16 +93,18 @@ int runStartup(const std::string& dataFolder)
     return 1;
 }
 
-StartupTimes measureStartup(const std::string& dataFolder)
+StartupTimes measureStartup(const std::string& dataFolder, bool isInWindow)
 {
     const std::string output = Files::joinPath(dataFolder, "startup.txt");
     const long long start = nowNanoseconds();
-    runAgain({"--startup", dataFolder}, output);
+    runAgain({isInWindow ? "--startup-window" : "--startup", dataFolder}, output);
     StartupTimes times;
     for (const std::string& line : split(Files::read(output).value_or(""), '\n')) {
         const List<std::string> words = split(line, ' ');
         if (words.count() == 2 && words[0] == "frames")
             times.frames = std::stoi(words[1]);
+        if (words.count() == 2 && words[0] == "renderer")
+            times.renderer = words[1];
         if (words.count() != 2 || (words[0] != "first_frame" && words[0] != "lobby"))
             continue;
         const double milliseconds = (std::stoll(words[1]) - start) / 1e6;

@@ -4,9 +4,9 @@
 
 namespace casino::measure {
 
-/// Starts the game as the program does, on a software canvas in place of a window, and prints the steady clock's
-/// time in nanoseconds at its first frame and once its lobby takes taps. Plays as a guest if it is asked.
-int runStartup(const std::string& dataFolder);
+/// Starts the game as the program does, in a window or on a software canvas in place of one, and prints the steady
+/// clock's time in nanoseconds at its first frame and once its lobby takes taps. Plays as a guest if it is asked.
+int runStartup(const std::string& dataFolder, bool isInWindow);
 
 /// Runs this program again with runStartup(), and gives the milliseconds from the moment before it was started to
 /// each of the two moments.
@@ -15,7 +15,9 @@ struct StartupTimes {
     double lobby = 0;
     /// Frames drawn on the way to the lobby.
     int frames = 0;
+    /// What painted the window, if there was one.
+    std::string renderer;
 };
-StartupTimes measureStartup(const std::string& dataFolder);
+StartupTimes measureStartup(const std::string& dataFolder, bool isInWindow = false);
 
 } // namespace casino::measure

@@ -9,6 +9,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace platform {
 
 namespace {
@@ -29,6 +32,24 @@ void skipAbsentDisplaySystems()
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value && std::string_view(value) != "0";
+}
+
+/// Every OpenGL that a graphics card runs on this system reaches it through one of these devices.
+bool hasGraphicsDevice()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card"))
+            return true;
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window)
 {
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
@@ -38,7 +59,28 @@ SDL_Renderer* createRenderer(SDL_Window* window)
 
 } // namespace
 
-Window::Window(const std::string& title, PixelSize size)
+std::optional<Window::Renderer> Window::rendererNamed(std::string_view name)
+{
+    if (name == "auto")
+        return Renderer::Automatic;
+    if (name == "gpu")
+        return Renderer::Gpu;
+    if (name == "canvas")
+        return Renderer::Canvas;
+    return std::nullopt;
+}
+
+bool Window::hasOnlySoftwareOpenGl()
+{
+    if (isSet("LIBGL_ALWAYS_SOFTWARE"))
+        return true;
+    const char* driver = std::getenv("GALLIUM_DRIVER");
+    if (driver && (std::string_view(driver) == "llvmpipe" || std::string_view(driver) == "softpipe"))
+        return true;
+    return !hasGraphicsDevice();
+}
+
+Window::Window(const std::string& title, PixelSize size, Renderer renderer)
 {
     skipAbsentDisplaySystems();
     if (!hasDisplay())
@@ -46,13 +88,33 @@ Window::Window(const std::string& title, PixelSize size)
 
     m_window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = m_window ? createRenderer(m_window) : nullptr;
-    if (!renderer)
+    if (!m_window)
         throw Fault(std::string("Cannot open a window: ") + SDL_GetError());
-
     SDL_SetWindowMinimumSize(m_window, smallestSize.width, smallestSize.height);
-    m_canvas = std::make_unique<Canvas>(renderer);
+
+    if (renderer == Renderer::Automatic)
+        renderer = hasOnlySoftwareOpenGl() ? Renderer::Canvas : Renderer::Gpu;
+    m_renderer = renderer;
+    if (renderer == Renderer::Canvas) {
+        // Otherwise SDL shows the window's pixels through a GPU renderer of its own, which is what is to be avoided.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        fitCanvasToWindow();
+    } else {
+        SDL_Renderer* gpu = createRenderer(m_window);
+        if (!gpu)
+            throw Fault(std::string("Cannot open a window: ") + SDL_GetError());
+        m_canvas = std::make_unique<Canvas>(gpu);
+    }
     Screen::setSize(m_canvas->size());
+}
+
+void Window::fitCanvasToWindow()
+{
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(m_window, &size.width, &size.height);
+    size = {std::max(size.width, 1), std::max(size.height, 1)};
+    if (!m_canvas || m_canvas->size() != size)
+        m_canvas = std::make_unique<Canvas>(size);
 }
 
 Window::~Window()
@@ -72,6 +134,8 @@ Window::State Window::pollEvents()
         else
             injectWindowEvent(event);
     }
+    if (m_renderer == Renderer::Canvas)
+        fitCanvasToWindow();
     Screen::setSize(m_canvas->size());
     return m_state;
 }
@@ -88,7 +152,12 @@ void Window::showFrame()
 {
     if (m_state == State::Shown) {
         paintScene(*m_canvas);
-        SDL_RenderPresent(m_canvas->renderer());
+        if (m_renderer == Renderer::Gpu) {
+            SDL_RenderPresent(m_canvas->renderer());
+        } else if (SDL_Surface* shown = SDL_GetWindowSurface(m_window)) {
+            SDL_BlitSurface(m_canvas->surface(), nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(m_window);
+        }
     }
     waitForNextFrame();
 }

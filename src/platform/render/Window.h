@@ -3,6 +3,8 @@
 #include "platform/render/Image.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 struct SDL_Window;
 union SDL_Event;
@@ -16,13 +18,26 @@ class Window {
 public:
     enum class State { Shown, Minimized, Closed };
 
+    /// What paints the window. An OpenGL that the processor runs is slower than the game's own canvas, and its driver
+    /// takes more memory than the whole game, so without a GPU the canvas paints.
+    enum class Renderer { Automatic, Gpu, Canvas };
+
     static constexpr PixelSize smallestSize{320, 240};
 
     /// Throws a Fault with one line for the user when there is no display.
-    Window(const std::string& title, PixelSize size);
+    Window(const std::string& title, PixelSize size, Renderer renderer = Renderer::Automatic);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    /// The renderer of a name that the command line gives: "auto", "gpu" or "canvas".
+    static std::optional<Renderer> rendererNamed(std::string_view name);
+    /// Whether this machine's OpenGL can only be one that runs on the processor: no graphics device is there, or the
+    /// driver is told to draw in software.
+    static bool hasOnlySoftwareOpenGl();
+
+    /// Which of the two paints, once the window is open.
+    Renderer renderer() const { return m_renderer; }
 
     /// Takes in all that the user has done since the last call.
     State pollEvents();
@@ -32,9 +47,12 @@ public:
 private:
     void handleWindowEvent(const SDL_Event& event);
     void waitForNextFrame();
+    /// The canvas follows the window's size; a new one uploads again what it draws.
+    void fitCanvasToWindow();
 
     SDL_Window* m_window = nullptr;
     std::unique_ptr<Canvas> m_canvas;
+    Renderer m_renderer = Renderer::Gpu;
     State m_state = State::Shown;
     double m_frameStart = 0;
 };

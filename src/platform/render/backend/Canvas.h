@@ -69,6 +69,8 @@ public:
 
     PixelSize size() const;
     SDL_Renderer* renderer() const { return m_target; }
+    /// The pixels of a canvas in memory, or null.
+    SDL_Surface* surface() const { return m_memory; }
 
     void beginFrame();
     void fill(const CanvasRect& area, Pixel color);
