@@ -22,6 +22,11 @@ constexpr int mostPages = 12;
 constexpr float largestPixelSize = 320;
 constexpr float largestEffect = 0.3f;
 constexpr int stepsPerPixel = 4;
+/// Up to this size a glyph is rasterised at the size that it is drawn at, to a quarter of a pixel. Beyond it, at the
+/// next of a few sizes, each this much larger than the one before, and drawn a little smaller: a title whose size
+/// pulses or grows then draws from a handful of rasters rather than a new one at every frame.
+constexpr float largestExactSize = 48;
+constexpr int sizesPerOctave = 16;
 
 /// The lengths are in steps.
 struct Key {
@@ -150,13 +155,22 @@ CachedGlyph rasterise(const Key& key)
     return cached;
 }
 
+float rasterSize(float pixelSize)
+{
+    if (pixelSize <= largestExactSize)
+        return pixelSize;
+    // Slightly above a size of the ladder, as floating point may leave it, is that size.
+    const float step = std::ceil(sizesPerOctave * std::log2(pixelSize / largestExactSize) - 1e-3f);
+    return std::min(largestPixelSize, largestExactSize * std::exp2(step / sizesPerOctave));
+}
+
 } // namespace
 
 CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect)
 {
     if (!(pixelSize >= 1))
         return {};
-    pixelSize = std::min(pixelSize, largestPixelSize);
+    pixelSize = rasterSize(std::min(pixelSize, largestPixelSize));
     const Key key{&glyph, toSteps(pixelSize), toSteps(std::clamp(effect.growth, 0.0f, largestEffect) * pixelSize),
         toSteps(std::clamp(effect.softness, 0.0f, largestEffect) * pixelSize)};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -180,6 +182,43 @@ TEST_F(CanvasTest, APictureChangedWithinAFrameLeavesWhatWasPaintedBefore)
         EXPECT_EQ(at(25, 25), red) << side;
         EXPECT_EQ(at(115, 25), green) << side;
     }
+}
+
+// A page takes only the rows that its pictures fill, and grows as more come, also within a frame: what was painted
+// from it before, and the pictures already on it, stay as they were, as on a canvas whose pages are whole from the
+// start.
+TEST_F(CanvasTest, APageGrowsAsItFillsAndKeepsThePicturesOnIt)
+{
+    List<Shared<Texture>> pictures;
+    for (int i = 0; i < 40; ++i)
+        pictures.push_back(Texture::fromImage(Image(200, 200, {static_cast<uint8_t>(6 * i), 80, 200, 255})));
+    const auto paintAll = [&](Canvas& onto) {
+        onto.beginFrame();
+        const auto quad = [&](const Texture& picture, float left, float top) {
+            onto.setBrush({&picture, false, Blending::Alpha, {0, 0, 200, 100}});
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 9, top + v * 9, {255, 255, 255, 255}, u, v};
+            };
+            onto.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            onto.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        };
+        for (int i = 0; i < pictures.count(); ++i)
+            quad(*pictures[i], static_cast<float>(10 * (i % 20)), static_cast<float>(10 * (i / 20)));
+        // From the first row of the page, after it grew twice.
+        quad(*pictures[0], 0, 50);
+        onto.endFrame();
+    };
+    paintAll(canvas);
+    Canvas wholePages(PixelSize{200, 100}, false);
+    paintAll(wholePages);
+    const Image grown = canvas.readPixels();
+    EXPECT_EQ(grown.pixels().size(), wholePages.readPixels().pixels().size());
+    EXPECT_TRUE(std::ranges::equal(grown.pixels(), wholePages.readPixels().pixels()));
+    for (int i = 0; i < pictures.count(); ++i)
+        EXPECT_EQ(grown.at(10 * (i % 20) + 4, 10 * (i / 20) + 4), (Pixel{static_cast<uint8_t>(6 * i), 80, 200, 255}))
+            << i;
+    EXPECT_EQ(grown.at(4, 54), (Pixel{0, 80, 200, 255}));
+    EXPECT_EQ(canvas.batchCount(), wholePages.batchCount());
 }
 
 } // namespace

@@ -184,6 +184,30 @@ TEST_F(TextTest, GlyphsAreRasterisedOnlyForDrawingAndNotForEveryScale)
     EXPECT_EQ(GlyphCache::pageCount(), 1);
 }
 
+// A title whose size pulses between 84 and 93 pixels draws from a few rasters, each a little larger than it is drawn;
+// text up to 48 pixels is rasterised at its own size.
+TEST_F(TextTest, ALargeTextWhoseSizeAnimatesDrawsFromAFewRasters)
+{
+    const Glyph& glyph = Font::standard()->glyph("W");
+    std::set<std::tuple<float, float, float>> rasters;
+    for (float size = 84; size <= 93; size += 0.25f) {
+        const CachedGlyph cached = GlyphCache::find(glyph, size, {0.1f, 0.05f});
+        ASSERT_TRUE(cached.texture);
+        rasters.emplace(cached.uvArea.x, cached.uvArea.y, cached.uvArea.width);
+        // The raster is never drawn larger than it is.
+        const float pixelsAcross = cached.uvArea.width * static_cast<float>(cached.texture->width());
+        EXPECT_GE(pixelsAcross + 0.01f, cached.area.width * size) << size;
+        EXPECT_LE(pixelsAcross, cached.area.width * size * 1.05f) << size;
+    }
+    EXPECT_LE(rasters.size(), 4u);
+
+    std::set<std::tuple<float, float, float>> small;
+    for (const float size : {40.0f, 40.25f, 47.75f})
+        small.emplace(GlyphCache::find(glyph, size).uvArea.x, GlyphCache::find(glyph, size).uvArea.y,
+            GlyphCache::find(glyph, size).uvArea.width);
+    EXPECT_EQ(small.size(), 3u);
+}
+
 TEST_F(TextTest, AGlyphPageIsKeptWhileItIsDrawnFromAndLetGoAfterwards)
 {
     const Shared<Font> font = Font::standard();

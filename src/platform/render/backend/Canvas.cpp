@@ -34,6 +34,8 @@ constexpr int gutter = 1;
 /// A machine's symbols, frame pieces and buttons fit on one small page, so that they go out together.
 constexpr int smallPageSide = 8 * (largestSmallSide + 2 * gutter);
 constexpr int largePageSide = 2 * (largestMiddlingSide + 2 * gutter);
+/// A page whose pixels can be read back starts with this many rows and grows as they fill.
+constexpr int smallestPageHeight = 256;
 
 // A streaming texture of the software renderer lets its pixels be read in place, for painting in bands.
 SDL_Texture* makeTexture(SDL_Renderer* renderer, PixelSize size, bool isStreaming, uint32_t*& texels, int& texelPitch)
@@ -423,18 +425,62 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
         open = std::ranges::find_if(m_pages, [](const Page& each) { return !each.handle; });
         if (open == m_pages.end())
             open = m_pages.insert(m_pages.end(), Page{});
-        *open = {.side = side};
-        open->handle = makeTexture(m_target, {side, side}, m_bands != nullptr, open->texels, open->texelPitch);
+        // Pixels that can be read back can be copied to a taller texture, so such a page takes only the rows in use.
+        const int rows = m_bands ? std::min(side, std::max(smallestPageHeight, height)) : side;
+        *open = {.side = side, .height = rows};
+        open->handle = makeTexture(m_target, {side, rows}, m_bands != nullptr, open->texels, open->texelPitch);
         if (!open->handle)
             return {};
     }
+    const int index = static_cast<int>(open - m_pages.begin());
+    if (open->y + height > open->height && !growPage(index, std::max(open->y + height, 2 * open->height)))
+        return {};
 
     const CanvasRect area{open->x + gutter, open->y + gutter, size.width, size.height};
     open->x += width;
     open->rowHeight = std::max(open->rowHeight, height);
     ++open->users;
-    page = static_cast<int>(open - m_pages.begin());
-    return {open->handle, area, {side, side}, open->texels, open->texelPitch};
+    page = index;
+    return {open->handle, area, {side, open->height}, open->texels, open->texelPitch};
+}
+
+// Every picture on the page moves to the new texture at the same place, and batches that wait to be painted from the
+// old one take the new one in its stead, so they still join what comes. The bands may still be reading the old
+// texture, and are let finish first.
+bool Canvas::growPage(int index, int height)
+{
+    Page& page = m_pages[index];
+    height = std::min(height, page.side);
+    if (!page.texels)
+        return false;
+    if (m_bands)
+        m_bands->finish();
+    uint32_t* texels = nullptr;
+    int texelPitch = 0;
+    SDL_Texture* handle = makeTexture(m_target, {page.side, height}, true, texels, texelPitch);
+    if (!handle || !texels) {
+        SDL_DestroyTexture(handle);
+        return false;
+    }
+    for (int row = 0; row < page.height; ++row)
+        std::copy_n(page.texels + static_cast<ptrdiff_t>(row) * page.texelPitch, page.side,
+            texels + static_cast<ptrdiff_t>(row) * texelPitch);
+    const Placed moved{handle, {}, {page.side, height}, texels, texelPitch};
+    for (size_t i = 0; i < m_batchesWaiting; ++i) {
+        Placed& placed = m_waiting[i].placed;
+        if (placed.handle == page.handle)
+            placed = {handle, placed.area, moved.handleSize, texels, texelPitch};
+    }
+    SDL_DestroyTexture(page.handle);
+    page.handle = handle;
+    page.texels = texels;
+    page.texelPitch = texelPitch;
+    page.height = height;
+    for (auto& [key, upload] : m_uploads) {
+        if (upload.page == index)
+            upload.placed = {handle, upload.placed.area, moved.handleSize, texels, texelPitch};
+    }
+    return true;
 }
 
 // The uploads of textures that are gone are freed at once, and those of textures not drawn for a while age out, so

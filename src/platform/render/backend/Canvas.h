@@ -114,6 +114,9 @@ private:
         uint32_t* texels = nullptr;
         int texelPitch = 0;
         int side = 0;
+        /// Rows that the texture has so far. Where its pixels can be read back, it starts low and grows as rows are
+        /// filled; otherwise it has `side` from the start.
+        int height = 0;
         int x = 0;
         int y = 0;
         int rowHeight = 0;
@@ -144,6 +147,7 @@ private:
     void paint(const Batch& batch);
     Placed uploaded(const Texture& texture, bool isGrey);
     Placed placeOnPage(PixelSize size, int& page);
+    bool growPage(int index, int height);
     void releaseIdleUploads();
 
     SDL_Surface* m_memory = nullptr;
