@@ -8,7 +8,8 @@ namespace {
 
 constexpr double usualEvery = 25;
 
-/// Covers whole reels with one symbol. It serves every mutation that has only "reels" and "symbol". With `from_first`
+/// Covers whole reels with one symbol. It serves every mutation that has only "reels" and "symbol", and the grouped
+/// "multi_reel_advanced_replacement", whose `groups` runs of reels each take a symbol of their own. With `from_first`
 /// the reels are a run from the first, which a machine with `expanding` grows into one large symbol.
 class WildReels : public SpinFeature {
 public:
@@ -22,17 +23,40 @@ public:
             return;
 
         const List<int> reels = chooseReels(spin);
+        const std::string type = recipe["mutation"].asString("multi_reel_replacement");
+        if (type == "multi_reel_advanced_replacement")
+            return mutateInGroups(spin, reels);
+
         const Symbol* symbol = machine.symbols.named(chooseSymbol(spin));
         for (const int reel : reels)
             std::ranges::fill(spin.grid.reels[reel], symbol);
         spin.addMutation(DataNode::object({
-            {"type", recipe["mutation"].asString("multi_reel_replacement")},
+            {"type", type},
             {"reels", reels},
             {"symbol", symbol->name},
         }));
     }
 
 private:
+    /// The grouped form: the reels, from the left, fall into runs that each become one symbol of their own.
+    void mutateInGroups(Spin& spin, const List<int>& reels) const
+    {
+        const int groups = std::max(1, std::min(recipe["groups"].asInt(2), reels.count()));
+        DataNode mutated = DataNode::array();
+        int taken = 0;
+        for (int group = 0; group < groups; ++group) {
+            const int size = (reels.count() - taken) / (groups - group);
+            const Symbol* symbol = machine.symbols.named(chooseSymbol(spin));
+            List<int> run;
+            for (int i = 0; i < size; ++i, ++taken) {
+                run.push_back(reels[taken]);
+                std::ranges::fill(spin.grid.reels[reels[taken]], symbol);
+            }
+            mutated.push(DataNode::object({{"reels", run}, {"symbol", symbol->name}}));
+        }
+        spin.addMutation(DataNode::object({{"type", "multi_reel_advanced_replacement"}, {"mutated_reels", mutated}}));
+    }
+
     std::string chooseSymbol(Spin& spin) const
     {
         const List<DataNode>& symbols = recipe["symbols"].items();

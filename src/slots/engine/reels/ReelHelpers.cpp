@@ -26,4 +26,31 @@ void ReelHelpers::mutateWithEffects(const Shared<SlotSymbol>& symbol, const std:
     symbol->mutateTo(name, {}, true, false, canRandomSplit);
 }
 
+void ReelHelpers::mutateVisibleSymbols(
+    const Ref<ReelGame>& reelGame, int reelIndex, const std::string& name, const Shared<int>& changing)
+{
+    const Shared<SlotReel> reel = reelAt(reelGame, reelIndex);
+    if (!reel)
+        return;
+    for (const Shared<SlotSymbol>& symbol : List<Shared<SlotSymbol>>(reel->visibleSymbols)) {
+        if (symbol->name == name)
+            continue;
+        if (!changing) {
+            mutateWithEffects(symbol, name);
+            continue;
+        }
+        ++*changing;
+        symbol->mutateTo(name, [changing](Shared<SlotSymbol>) { --*changing; });
+    }
+}
+
+Shared<SlotSymbol> ReelHelpers::symbolFromBottom(const Ref<ReelGame>& reelGame, int reelIndex, int row)
+{
+    const Shared<SlotReel> reel = reelAt(reelGame, reelIndex);
+    if (!reel)
+        return nullptr;
+    const List<Shared<SlotSymbol>> cells = reel->visibleSymbolsBottomUp();
+    return cells.hasIndex(row) ? cells[row] : nullptr;
+}
+
 } // namespace casino

@@ -20,6 +20,13 @@ public:
     /// may break up at random only when asked.
     static void mutateWithEffects(
         const Shared<SlotSymbol>& symbol, const std::string& name, bool canRandomSplit = false);
+    /// Every visible symbol of the reel that is not yet `name` becomes it, with effects. `changing`, when given, counts
+    /// the changes that have not finished playing, so that a routine can wait for the new names before the wins.
+    static void mutateVisibleSymbols(
+        const Ref<ReelGame>& reelGame, int reelIndex, const std::string& name, const Shared<int>& changing = {});
+    /// The visible symbol of a cell by its row from the bottom, counted from 0, or nothing when the grid has no such
+    /// cell.
+    static Shared<SlotSymbol> symbolFromBottom(const Ref<ReelGame>& reelGame, int reelIndex, int row);
 };
 
 } // namespace casino

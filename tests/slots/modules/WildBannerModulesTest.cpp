@@ -1,0 +1,197 @@
+#include "core/json/JSON.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Texture.h"
+#include "slots/data/mutations/MutationManager.h"
+#include "slots/data/mutations/StandardMutation.h"
+#include "slots/engine/symbols/SymbolInfo.h"
+#include "slots/modules/banners/MultiReelWildBannerReplacementModule.h"
+#include "slots/modules/banners/MultiReelWildBannerReplacementModuleWith2xBanner.h"
+#include "slots/modules/banners/WildReelWalk.h"
+#include "tests/slots/engine/ReelEngineTest.h"
+
+namespace casino {
+namespace {
+
+/// A bare machine of plain reels whose outcome carries the mutations that a test gives.
+class WildBannerModulesTest : public ReelEngineTest {
+public:
+    void SetUp() override
+    {
+        game->mutationManager = makeShared<MutationManager>(false);
+        for (const char* name : {"BL", "WD-3A", "M2-3A"}) {
+            const auto info = makeShared<SymbolInfo>();
+            info->name = name;
+            info->baseTexture = Texture::find("art/star");
+            game->symbolTemplates.push_back(info);
+        }
+    }
+
+    void buildReels(int count)
+    {
+        const std::string strip = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
+        buildPlainMachine(Names(count, strip));
+    }
+
+    /// Stops the reels and loads the mutations, as the outcome does before the stop.
+    void land(const std::string& mutations)
+    {
+        spinTo({{"reel_stops", List<int>(game->engine->getReelArray().count(), 0)}});
+        game->mutationManager->setMutationsFromOutcome(JSON::parse("{\"mutations\": " + mutations + "}"));
+    }
+
+    void run(Routine routine)
+    {
+        const Shared<RuxoCoroutine> running = game->StartCoroutine(std::move(routine));
+        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    }
+
+    template <typename Module>
+    Ref<Module> addBanners()
+    {
+        const Ref<Module> module = game->sceneObject()->addComponent<Module>();
+        module->INTRO_SOUND_BG.clear();
+        for (int reel = 0; reel < game->engine->getReelArray().count(); ++reel) {
+            const Ref<SceneObject> banner = SceneObject::create("Banner", game->transform());
+            banner->addComponent<Animator>();
+            banner->setActive(false);
+            module->bannerObjects.push_back(banner);
+        }
+        game->cacheAttachedSlotModules();
+        return module;
+    }
+
+    List<bool> shownBanners(const List<Ref<SceneObject>>& banners)
+    {
+        List<bool> shown;
+        for (const Ref<SceneObject>& banner : banners)
+            shown.push_back(banner->isActive());
+        return shown;
+    }
+};
+
+TEST_F(WildBannerModulesTest, TheWalkGivesEachReelOfEachGroupItsOwnSymbol)
+{
+    const auto grouped = makeShared<StandardMutation>(JSON::parse(R"({"type": "multi_reel_advanced_replacement",
+        "mutated_reels": [{"reels": [3, 1], "symbol": "WD"}, {"reels": [4], "symbol": "M2"}]})"));
+    const List<WildReelWalk::Stop> stops = WildReelWalk::of(grouped);
+    ASSERT_EQ(stops.count(), 3);
+    EXPECT_EQ((List<int>{stops[0].reel, stops[1].reel, stops[2].reel}), (List<int>{3, 1, 4}));
+    EXPECT_EQ((Names{stops[0].symbol, stops[1].symbol, stops[2].symbol}), (Names{"WD", "WD", "M2"}));
+    EXPECT_EQ((List<bool>{stops[0].isLast, stops[1].isLast, stops[2].isLast}), (List<bool>{false, false, true}));
+    EXPECT_EQ(stops[2].group, 1);
+
+    const auto plain = makeShared<StandardMutation>(
+        JSON::parse(R"({"type": "multi_reel_replacement", "reels": [2, 0], "symbol": "WD"})"));
+    EXPECT_EQ(WildReelWalk::of(plain).count(), 2);
+    EXPECT_TRUE(WildReelWalk::of(nullptr).empty());
+}
+
+TEST_F(WildBannerModulesTest, TheLastMutationCountsAndEveryGroupOfItChangesAtTheStop)
+{
+    buildReels(5);
+    const auto module = addBanners<MultiReelWildBannerReplacementModule>();
+    land(R"([{"type": "multi_reel_replacement", "reels": [1], "symbol": "WD"},
+        {"type": "multi_reel_advanced_replacement", "mutated_reels": [{"reels": [0, 2], "symbol": "WD"},
+            {"reels": [4], "symbol": "M2"}]}])");
+    run(module->executeOnPreSpin());
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    EXPECT_EQ(module->featureMutation->type, "multi_reel_advanced_replacement");
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(shownBanners(module->bannerObjects), (List<bool>{true, false, true, false, true}));
+
+    ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(shown(0), (Names{"WD", "WD", "WD"}));
+    EXPECT_EQ(shown(1), (Names{"F5", "F6", "M1"})) << "the first mutation is not the one shown";
+    EXPECT_EQ(shown(2), (Names{"WD", "WD", "WD"}));
+    EXPECT_EQ(shown(4), (Names{"M2", "M2", "M2"})) << "the second group is paid as its own symbol";
+
+    run(module->executeOnPreSpin());
+    EXPECT_EQ(shownBanners(module->bannerObjects), List<bool>(5, false));
+}
+
+TEST_F(WildBannerModulesTest, SmallSymbolsShowBlanksUntilTheNextSpinAndTheTallModeOneSymbol)
+{
+    buildReels(3);
+    const auto module = addBanners<MultiReelWildBannerReplacementModule>();
+    module->mutateToSmallSymbolsOnNextSpin = true;
+    land(R"([{"type": "multi_reel_advanced_replacement", "mutated_reels": [{"reels": [0], "symbol": "WD"},
+        {"reels": [2], "symbol": "M2"}]}])");
+    run(module->executeOnPreSpin());
+    module->needsToExecutePreReelsStopSpinning();
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(shown(0), (Names{"BL", "BL", "BL"}));
+    EXPECT_EQ(shown(2), (Names{"M2", "M2", "M2"}));
+    run(module->executeOnPreSpin());
+    EXPECT_EQ(shown(0), (Names{"WD", "WD", "WD"}));
+
+    module->mutateToSmallSymbolsOnNextSpin = false;
+    module->mutateToTallSymbolOnNextSpin = true;
+    land(R"([{"type": "multi_reel_replacement", "reels": [1], "symbol": "WD"}])");
+    module->needsToExecutePreReelsStopSpinning();
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(shown(1).front(), "WD-3A");
+}
+
+TEST_F(WildBannerModulesTest, APaylineAccentsOnlyTheBannersShownAndPassesReelsWithoutOne)
+{
+    buildReels(3);
+    const auto module = addBanners<MultiReelWildBannerReplacementModule>();
+    module->bannerObjects.pop_back();
+    for (int reel = 0; reel < 2; ++reel) {
+        AnimationListController::AnimationInformation step;
+        step.targetAnimator = module->bannerObjects[reel]->component<Animator>();
+        step.ANIMATION_NAME = "payline";
+        module->bannerPaylineAnimationInfo.push_back(step);
+    }
+    module->bannerObjects[0]->setActive(true);
+    PayTable::LineWin line;
+    line.symbolMatchCount = 3;
+    const Shared<RuxoCoroutine> accent =
+        game->StartCoroutine(module->executeOnPaylineDisplay(nullptr, line, Color::white()));
+    frames(2);
+    EXPECT_TRUE(module->bannerObjects[0]->component<Animator>()->isInState("payline"));
+    EXPECT_FALSE(module->bannerObjects[1]->component<Animator>()->isInState("payline"));
+    ASSERT_TRUE(runUntil([&] { return accent->isFinished(); }));
+}
+
+TEST_F(WildBannerModulesTest, TheDoubledBannerWalkVisitsEveryReelOfTheMachine)
+{
+    struct Case {
+        int reels;
+        std::string mutation;
+        List<bool> plain;
+        List<bool> doubled;
+    };
+    const List<Case> cases{
+        {6, R"({"type": "multi_reel_advanced_replacement", "mutated_reels": [{"reels": [5], "symbol": "WD"}]})",
+            {false, false, false, false, false, false}, {false, false, false, false, false, true}},
+        {3, R"({"type": "multi_reel_replacement", "reels": [2, 0], "symbol": "WD"})", {false, false, true},
+            {true, false, false}},
+    };
+    for (const Case& test : cases) {
+        buildReels(test.reels);
+        const auto module = addBanners<MultiReelWildBannerReplacementModuleWith2xBanner>();
+        for (int reel = 0; reel < test.reels; ++reel) {
+            module->doubleBannerObjects.push_back(SceneObject::create("Double", game->transform()));
+            module->doubleBannerObjects.back()->setActive(false);
+            AnimationListController::AnimationInformationList flash;
+            flash.animInfoList.push_back({.targetAnimator = module->bannerObjects[reel]->component<Animator>(),
+                .ANIMATION_NAME = "flash",
+                .isBlockingModule = true});
+            module->prePlaceEffectAnimationInfo.push_back(flash);
+        }
+        land("[" + test.mutation + "]");
+        run(module->executeOnPreSpin());
+        ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+        run(module->executePreReelsStopSpinning());
+        seconds(0.5);
+        EXPECT_EQ(shownBanners(module->bannerObjects), test.plain) << test.mutation;
+        EXPECT_EQ(shownBanners(module->doubleBannerObjects), test.doubled) << test.mutation;
+        destroy(Ref<Component>(module));
+        frames(1);
+    }
+}
+
+} // namespace
+} // namespace casino
