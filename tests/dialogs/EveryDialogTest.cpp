@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "platform/storage/Resources.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/LogRecorder.h"
 #include "ui/WidgetExt.h"
 
 namespace casino {
@@ -36,7 +37,11 @@ Value argumentFrom(const DataNode& node)
     return node.asString();
 }
 
-class EveryDialogTest : public GameTest, public testing::WithParamInterface<std::string> {};
+/// A warning while a dialog opens and closes is a fault of its content or code, so the walk fails on one.
+class EveryDialogTest : public GameTest, public testing::WithParamInterface<std::string> {
+public:
+    LogRecorder log;
+};
 
 TEST_P(EveryDialogTest, OpensAndCloses)
 {
@@ -65,6 +70,8 @@ TEST_P(EveryDialogTest, OpensAndCloses)
     waitFor("the dialog to close", [&] { return !dialog; });
     closeDialogs();
     EXPECT_TRUE(WidgetExt::shouldProcessMouse());
+    const std::string warnings = log.take();
+    EXPECT_TRUE(warnings.empty()) << "The dialog " << key << " logged a warning:\n" << warnings;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "platform/scene/Transform.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LogRecorder.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
 
@@ -87,11 +88,14 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
 TEST_F(InboxPlayTest, TheFriendsListShowsEachFriendWithTheGiftThatCanBeSent)
 {
     connectToLobby();
+    LogRecorder log;
     tap("Bar/Friends");
     waitForText("Ada M.");
     seconds(1);
     screenshot("friends.png");
     EXPECT_TRUE(showsText("#8")) << "The player is listed with the seven friends who play.";
+    // The rows fade and grow in as the list opens.
+    EXPECT_EQ(log.take(), "");
 }
 
 TEST_F(InboxPlayTest, AGuestIsAskedToConnectInstead)

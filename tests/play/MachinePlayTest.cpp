@@ -143,7 +143,19 @@ public:
     }
 };
 
-class EveryMachineTest : public MachinePlayTest, public testing::WithParamInterface<std::string> {};
+/// Walks every machine as a player would. A warning in that walk is a fault of the machine's content or code, so
+/// the walk fails on one and names the machine, for whoever added it.
+class EveryMachineTest : public MachinePlayTest, public testing::WithParamInterface<std::string> {
+public:
+    void TearDown() override
+    {
+        const std::string warnings = log.take();
+        EXPECT_TRUE(warnings.empty()) << "The machine " << GetParam() << " logged a warning in its walk:\n" << warnings;
+        MachinePlayTest::TearDown();
+    }
+
+    LogRecorder log;
+};
 
 TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
 {
@@ -1388,6 +1400,9 @@ REGISTER_DIALOG_SAMPLE("bonus_summary", [](GameTest& game) {
     game.openMachine("orchard01");
     const auto presenter = SceneObject::create("Bonus")->addComponent<BonusGamePresenter>();
     presenter->currentPayout = 1200;
+    // As the free spins leave it for their summary.
+    BonusGameManager::instance()->currentGameKey = "orchard01";
+    BonusGameManager::instance()->currentGameType = "scatter";
     BonusGameManager::instance()->currentMultiplier = 5;
     BonusGameManager::instance()->finalPayout = 6000;
     BonusSummary::showDialog(Dict::create());

@@ -127,6 +127,8 @@ void ModularChallengeGame::initVariant(RoundWalk& walk, int round, int variantIn
         } else {
             if (round == 0 && variantIndex == 0)
                 currentMultiplier = outcome->pickemOutcome ? outcome->initialMultiplier() : 1;
+            // The variant weighs its own prizes while it sets up, so it is its round's current one meanwhile.
+            gameRound.variantIndex = variantIndex;
             variant->init(outcome, round, this);
             walk.lastOutcome = outcome;
             if (!walk.firstOutcome)

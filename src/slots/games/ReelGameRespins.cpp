@@ -150,7 +150,9 @@ Routine ReelGame::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string st
     if (isDoneByModule)
         co_return;
 
-    symbol->mutateTo(stickySymbolName);
+    // A cell that stopped on its sticky symbol already shows it, and only gains the overlay.
+    if (symbol->name != stickySymbolName)
+        symbol->mutateTo(stickySymbolName);
     addStickyOverlay(symbol, stickySymbolName, row);
 }
 

@@ -35,10 +35,12 @@ DataNode resourceMap()
         const Shared<const DataNode> record = recordOf(key);
         for (const auto& [part, className] : record->get("classes").members())
             game[part] = folder + part;
-        for (const char* bonusType : {"gifting", "challenge", "credit", "scatter"})
+        for (const char* bonusType : {"gifting", "challenge", "portal", "credit", "scatter"})
             game["summary_icons"][bonusType] = record->get("theme")["symbols"]["BN"].asString();
         for (const std::string& size : bigWinSizes)
             game[size] = folder + size;
+        if (record->has("resources"))
+            game.merge(record->get("resources"));
     }
     return DataNode::object({{"games", games}});
 }
@@ -148,6 +150,9 @@ DataNode symbolsOf(const DataNode& record)
         const SymbolName size(name);
         if (size.width <= 1 && size.height <= 1) {
             symbols.push(symbolEntry(name, look));
+            // A transition that fades the reels out turns each symbol into its flat look first; the kit's is the same.
+            if (record.has("flattened_looks"))
+                symbols.push(symbolEntry(name + SymbolName::FLATTENED_MARKER, look));
             continue;
         }
         look["wide"] = size.width;
@@ -165,7 +170,10 @@ DataNode symbolsOf(const DataNode& record)
         for (int width = 2; width <= grid["reels"].asInt(); ++width) {
             const DataNode look = DataNode::object({{"icon", theme["symbols"][name]}, {"word", wordOn(name)},
                 {"isMajor", true}, {"wide", width}, {"high", rows}});
-            symbols.push(symbolEntry(formatText("{0}-{1}A-{2}A", name, rows, width), look));
+            // The grown symbol is laid over the reels whole, never dealt onto them, so it has no cells to split into.
+            DataNode entry = symbolEntry(formatText("{0}-{1}A-{2}A", name, rows, width), look);
+            entry["isSymbolSplitable"] = false;
+            symbols.push(std::move(entry));
         }
     }
     return symbols;

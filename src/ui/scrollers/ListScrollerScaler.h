@@ -6,6 +6,9 @@
 namespace casino {
 
 /// Marks the part of a list panel that is scaled in and out.
-class ListScrollerScaler : public Component {};
+class ListScrollerScaler : public Component {
+public:
+    static void describe(Description<ListScrollerScaler>& type);
+};
 
 } // namespace casino

@@ -126,8 +126,12 @@ Routine StickyAmassingRespinsModule::playSCSymbolEffect(Shared<SlotSymbol> symbo
     for (int step = 0; step < switches; ++step) {
         if (!SYMBOL_CYCLE_SOUND.empty())
             Audio::play(SYMBOL_CYCLE_SOUND, 1);
-        if (!SC_SYMBOL_POSIBILITIES.empty())
-            symbol->mutateTo(SC_SYMBOL_POSIBILITIES[Random::range(0, SC_SYMBOL_POSIBILITIES.count())]);
+        // The draw may give the name the symbol already shows, which then simply stays a step longer.
+        if (!SC_SYMBOL_POSIBILITIES.empty()) {
+            if (const std::string& drawn = SC_SYMBOL_POSIBILITIES[Random::range(0, SC_SYMBOL_POSIBILITIES.count())];
+                drawn != symbol->name)
+                symbol->mutateTo(drawn);
+        }
         co_yield RuxoWaitForSeconds(TIME_BETWEEN_SELECTIONS);
     }
     if (!SYMBOL_SELECTED_SOUND.empty())
@@ -136,7 +140,9 @@ Routine StickyAmassingRespinsModule::playSCSymbolEffect(Shared<SlotSymbol> symbo
 
 Routine StickyAmassingRespinsModule::changeSymbolTo(Shared<SlotSymbol> symbol, std::string)
 {
-    symbol->mutateTo(transformSymbol, {}, true, false, false);
+    // The cycle may have stopped on the symbol that it turns into.
+    if (symbol->name != transformSymbol)
+        symbol->mutateTo(transformSymbol, {}, true, false, false);
     co_return;
 }
 

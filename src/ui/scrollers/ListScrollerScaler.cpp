@@ -1,0 +1,11 @@
+#include "ui/scrollers/ListScrollerScaler.h"
+
+#include "platform/templates/Description.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(ListScrollerScaler, Component);
+
+void ListScrollerScaler::describe(Description<ListScrollerScaler>&) {}
+
+} // namespace casino
