@@ -1,9 +1,13 @@
 #include "core/json/JSON.h"
+#include "core/scene/pools/SceneObjectCacher.h"
+#include "games/morwissa01/Morwissa01MultiReelReplacementModule.h"
+#include "games/pb01/Pb01MultiReelReplacementModule.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Texture.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/symbols/SymbolInfo.h"
+#include "slots/modules/banners/DeprecatedWildBannerMultiReelReplacementModule.h"
 #include "slots/modules/banners/MultiReelWildBannerReplacementModule.h"
 #include "slots/modules/banners/MultiReelWildBannerReplacementModuleWith2xBanner.h"
 #include "slots/modules/banners/WildReelWalk.h"
@@ -43,6 +47,18 @@ public:
     {
         const Shared<RuxoCoroutine> running = game->StartCoroutine(std::move(routine));
         ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    }
+
+    /// The module sees its fields when it is created, which waits here until `setUp` has given them.
+    template <typename Module>
+    Ref<Module> addModule(const std::function<void(Module&)>& setUp)
+    {
+        game->sceneObject()->setActive(false);
+        const Ref<Module> module = game->sceneObject()->addComponent<Module>();
+        setUp(*module);
+        game->sceneObject()->setActive(true);
+        game->cacheAttachedSlotModules();
+        return module;
     }
 
     template <typename Module>
@@ -191,6 +207,95 @@ TEST_F(WildBannerModulesTest, TheDoubledBannerWalkVisitsEveryReelOfTheMachine)
         destroy(Ref<Component>(module));
         frames(1);
     }
+}
+
+TEST_F(WildBannerModulesTest, TheOlderBannerPassesOverASymbolWithoutABannerAndTeasesOnlyWhatIsLeft)
+{
+    buildReels(3);
+    const auto module = addModule<DeprecatedWildBannerMultiReelReplacementModule>([&](auto& banners) {
+        banners.presentType = MultiReelReplacementModule::PresentOrderEnum::DuringReelSpin;
+        banners.shouldPlayTeasers = true;
+        banners.bannerSymbolNames = {"WD"};
+        banners.bannerSymbolTemplates = {SceneObject::create("Banner Template", game->transform())};
+        for (int reel = 0; reel < 3; ++reel)
+            banners.wildBannerParents.push_back(SceneObject::create("Parent", game->transform()));
+    });
+
+    land(R"([{"type": "multi_reel_advanced_replacement", "mutated_reels": [{"reels": [0], "symbol": "WD"},
+        {"reels": [2], "symbol": "M2"}]}])");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    expectError("Symbol definition was not found");
+    // Reel 1 is the only one left for a teaser, which two taken away cannot leave.
+    run(module->executePreReelsStopSpinning());
+    seconds(0.5);
+    EXPECT_TRUE(module->wildBanners[0]);
+    EXPECT_FALSE(module->wildBanners[1]);
+    EXPECT_FALSE(module->wildBanners[2]) << "M2 has no banner";
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(shown(0), (Names{"WD", "WD", "WD"}));
+    EXPECT_EQ(shown(2), (Names{"M2", "M2", "M2"}));
+
+    run(module->executeOnPreSpin());
+    EXPECT_FALSE(module->wildBanners[0]);
+}
+
+TEST_F(WildBannerModulesTest, BottlesGoBackUpAfterThePaylinesAndOnlyABannerSpinIsCounted)
+{
+    buildReels(3);
+    const auto module = addModule<Morwissa01MultiReelReplacementModule>([&](auto& bottles) {
+        for (int reel = 0; reel < 3; ++reel) {
+            const Ref<SceneObject> holder = SceneObject::create("Holder", game->transform());
+            holder->transform()->setLocalPosition({static_cast<float>(reel), 2.51f, 3});
+            const Ref<SceneObject> banner = SceneObject::create("Banner", holder->transform());
+            bottles.wdBanners.push_back(banner->addComponent<Animator>());
+        }
+    });
+
+    land(R"([{"type": "multi_reel_replacement", "reels": [2, 0], "symbol": "WD"}])");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->wdBanners[0]->sceneObject()->parent()->transform()->localPosition().y, 1.75f);
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(shown(2), (Names{"WD", "WD", "WD"}));
+    // The bare animators fall back to rest, so the count does not match the two banners of this spin.
+    expectError("We only have 0 wilds showing but we should have 2");
+    run(module->executeAfterPaylinesCallback(true));
+    for (const Ref<Animator>& banner : module->wdBanners) {
+        const Vec3 holder = banner->sceneObject()->parent()->transform()->localPosition();
+        EXPECT_EQ(holder.y, 2.51f);
+        EXPECT_EQ(holder.z, 3);
+    }
+
+    land("[]");
+    EXPECT_FALSE(module->needsToExecutePreReelsStopSpinning());
+    run(module->executeAfterPaylinesCallback(false));
+}
+
+TEST_F(WildBannerModulesTest, TheRatRevealsEachReelAsItPassesAndAReelItNeverPassesStillTurns)
+{
+    buildReels(3);
+    const auto module = addModule<Pb01MultiReelReplacementModule>([&](auto& stones) {
+        stones.rodent = SceneObject::create("Rat", game->transform());
+        stones.rodent->transform()->setLocalPosition({-1.5f, 0, 0});
+        for (int reel = 0; reel < 3; ++reel)
+            stones.wdBanners.push_back(SceneObject::create("Banner", game->transform())->addComponent<Animator>());
+    });
+    EXPECT_EQ(module->rodentEndXPosition, 1.5f);
+
+    // The roots stand at x -2, 0 and 2: the rat, which ends at 1.5, never passes the last.
+    land(R"([{"type": "multi_reel_replacement", "reels": [1, 2], "symbol": "WD"}])");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    const Shared<RuxoCoroutine> sweep = game->StartCoroutine(module->executePreReelsStopSpinning());
+    seconds(1.4);
+    EXPECT_FALSE(module->wdBannersPlaying[1]) << "not reached yet";
+    seconds(0.3);
+    EXPECT_TRUE(module->wdBannersPlaying[1]);
+    ASSERT_TRUE(runUntil([&] { return sweep->isFinished(); }));
+    EXPECT_FALSE(module->wdBannersPlaying[2]);
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(shown(2), (Names{"WD", "WD", "WD"}));
+    expectError("We only have 0 wilds showing but we should have 2");
+    run(module->executeAfterPaylinesCallback(true));
 }
 
 } // namespace
