@@ -123,6 +123,16 @@ double Bonus::meanWinOverTrials(const std::function<double(Dice&)>& play) const
     return total / trialGames;
 }
 
+std::string Bonus::title() const
+{
+    return recipe["title"].asString(usualTitle());
+}
+
+std::string Bonus::description() const
+{
+    return recipe["description"].asString(usualDescription());
+}
+
 std::string Bonus::payTableKey() const
 {
     return name.starts_with(machine.key()) ? name : machine.key() + "_" + name;
@@ -134,8 +144,10 @@ void Bonus::publish(const std::string& payTableType, DataNode payTable)
     gameData["bonus_games_data"].push(DataNode::object({
         {"key_name", name},
         {"pay_table_type", payTableType},
-        {"name", recipe["title"].asString("Bonus")},
-        {"paytable_description", recipe["description"].asString()},
+        {"name", title()},
+        {"paytable_description", description()},
+        // Its picture is painted from the machine's record, under the bonus's own name.
+        {"paytable_image_url", name},
         {"gift", recipe["gift"].asBool() ? 1 : 0},
     }));
     if (!payTableType.empty()) {

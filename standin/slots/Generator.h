@@ -42,6 +42,10 @@ public:
     virtual void expect(Expectation& expectation, double turns) const = 0;
     /// Adds to the "slots_game_started" event from what the account remembers.
     virtual void describeStart(const DataNode& memory, DataNode& event) const {}
+    /// What it does with a symbol, in a sentence for that symbol's entry in the pay table; empty if nothing.
+    virtual std::string symbolRole(const std::string& symbol) const { return {}; }
+    /// What it adds to the spins of its mode, in a sentence for the pay table page of the bonus that it lies in.
+    virtual std::string note() const { return {}; }
 
     Machine& machine;
     const DataNode recipe;
@@ -92,7 +96,15 @@ public:
     double averageWin() const;
     void expect(Expectation& expectation, double turns) const override;
 
+    /// What its pay table page calls it and says of it: the recipe's "title" and "description", or else what its
+    /// kind of bonus usually says, worked out from the recipe.
+    std::string title() const;
+    std::string description() const;
+
 protected:
+    virtual std::string usualTitle() const { return "Bonus"; }
+    virtual std::string usualDescription() const { return {}; }
+
     /// Adds the rounds, picks or spins to an outcome that already names the bonus and its pay table.
     virtual void fill(Round& round, BonusResult& result) const = 0;
 

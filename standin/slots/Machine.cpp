@@ -1,5 +1,6 @@
 #include "standin/slots/Machine.h"
 
+#include "platform/base/Strings.h"
 #include "standin/core/Content.h"
 
 #include <algorithm>
@@ -90,11 +91,45 @@ void Machine::finishGameData()
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
         DataNode& symbol = gameData["symbols"].push(content.setting("special_symbols")[name]);
         symbol["is_paytable_special"] = symbol.isObject();
+        if (symbol.isObject())
+            symbol["description"] = describeSymbol(name, symbol["description"].asString());
         symbol["is_paytable_symbol"] = symbols.paying.contains(name);
         symbol["key_name"] = name;
     }
     if (record["game_data"].isObject())
         gameData.merge(record["game_data"]);
+}
+
+std::string Machine::describeSymbol(const std::string& name, const std::string& usual) const
+{
+    // What this machine's own recipes do with the symbol says more than what such a symbol usually does.
+    List<std::string> roles;
+    const auto add = [&roles](const std::string& role) {
+        if (!role.empty() && !roles.contains(role))
+            roles.push_back(role);
+    };
+    // The base game's reels come first: free spins' modes are made while the base game's is.
+    List<const ReelMode*> inOrder = {base};
+    for (const auto& mode : modes) {
+        if (mode.get() != base)
+            inOrder.push_back(mode.get());
+    }
+    for (const ReelMode* mode : inOrder) {
+        for (const Trigger& trigger : mode->triggers) {
+            if (trigger.symbol != name)
+                continue;
+            const std::string role = trigger.describe();
+            add(mode == base ? role : "In free spins, " + toLower(role.substr(0, 1)) + role.substr(1));
+        }
+    }
+    for (const auto& generator : generators)
+        add(generator->symbolRole(name));
+    if (roles.empty())
+        return usual;
+    // A wild's substitution is worth saying before anything else that it does.
+    if (name == "WD")
+        roles.insert(roles.begin(), usual);
+    return join(roles, " ");
 }
 
 DataNode Machine::describeStart(const DataNode& memory) const

@@ -44,6 +44,20 @@ void ReelMode::addBonus(const DataNode& recipe, const Generator* owner)
     });
 }
 
+List<std::string> ReelMode::notes() const
+{
+    List<std::string> notes;
+    for (const SpinFeature* feature : features) {
+        if (const std::string note = feature->note(); !note.empty())
+            notes.push_back(note);
+    }
+    for (const Trigger& trigger : triggers)
+        notes.push_back(trigger.describe(trigger.symbol == "BN" ? "bonus symbol"
+                : trigger.symbol == "SC"                        ? "scatter"
+                                                                : "trigger symbol"));
+    return notes;
+}
+
 int ReelMode::addScatterWin(DataNode entry)
 {
     const int id = firstScatterWinId + scatterWins.size();

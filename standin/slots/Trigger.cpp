@@ -1,5 +1,6 @@
 #include "standin/slots/Trigger.h"
 
+#include "platform/base/Strings.h"
 #include "standin/slots/Generator.h"
 #include "standin/slots/Odds.h"
 #include "standin/slots/Spin.h"
@@ -22,6 +23,41 @@ Trigger::Trigger(const DataNode& recipe, const GridShape& shape)
     if (reels.empty())
         reels = {0, shape.reelCount() / 2, shape.reelCount() - 1};
     needed = std::clamp(recipe["count"].asInt(usualCount), 1, reels.count());
+    isOnEveryReel = reels.count() == shape.reelCount();
+}
+
+std::string Trigger::describe(const std::string& noun) const
+{
+    const std::string one = noun.empty() ? "" : " " + noun;
+    List<std::string> numbers;
+    for (const int reel : reels)
+        numbers.push_back(std::to_string(reel + 1));
+    const std::string last = numbers.back();
+    numbers.pop_back();
+    const std::string reelList = numbers.empty() ? "reel " + last : "reels " + join(numbers, ", ") + " and " + last;
+    std::string where;
+    if (needed == reels.count() && !isOnEveryReel)
+        where = "Land one" + one + " on each of " + reelList;
+    else
+        where = "Land " + std::to_string(needed) + (one.empty() || needed == 1 ? one : one + "s")
+            + (isOnEveryReel ? " anywhere" : " on " + reelList);
+
+    List<std::string> bonuses;
+    int spins = 0;
+    for (const Prize& prize : prizes) {
+        if (prize.bonus && !bonuses.contains(prize.bonus->title()))
+            bonuses.push_back(prize.bonus->title());
+        spins = std::max(spins, prize.spins);
+    }
+    List<std::string> brought;
+    if (!bonuses.empty()) {
+        const std::string lastBonus = bonuses.back();
+        bonuses.pop_back();
+        brought.push_back("start " + (bonuses.empty() ? lastBonus : join(bonuses, ", ") + " or " + lastBonus));
+    }
+    if (spins > 0)
+        brought.push_back("win " + std::to_string(spins) + " more free spins");
+    return where + " to " + join(brought, " or ") + ".";
 }
 
 double Trigger::totalRate() const

@@ -44,6 +44,9 @@ public:
     void expect(Expectation& expectation, const ReelSet& reelSet, double spins) const;
     /// The free spins that an average spin adds.
     double expectedSpins(const ReelSet& reelSet) const;
+    /// Where it must land and what it brings, in a sentence for a pay table: for its symbol's own entry without a
+    /// noun, or else naming the symbol by the noun, such as "bonus symbol".
+    std::string describe(const std::string& noun = {}) const;
 
     const std::string symbol;
     List<Prize> prizes;
@@ -54,6 +57,7 @@ private:
 
     List<int> reels;
     int needed = 0;
+    bool isOnEveryReel = false;
 };
 
 } // namespace standin

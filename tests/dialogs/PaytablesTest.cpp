@@ -16,6 +16,7 @@ void addFallbackGame()
     SlotGameData::populateGame(JSON::parse(R"({"key_name": "oz00", "base_pay_table": "oz_pays_1", "symbols": [
         {"key_name": "WD", "name": "Wild", "description": "Stands in for any symbol.", "is_paytable_special": true},
         {"key_name": "BN", "name": "Bonus", "description": "Three start a bonus.", "is_paytable_special": true},
+        {"key_name": "SC", "name": "Scatter", "description": "Pays anywhere.", "is_paytable_special": true},
         {"key_name": "M1", "is_paytable_special": true, "is_paytable_symbol": true}]})"));
     PayTable::populateAll({JSON::parse(R"({"key_name": "oz_pays_1", "line_wins": [
             {"id": 1, "symbol": "M1", "symbol_match_count": 3, "credits": 50},
@@ -57,7 +58,7 @@ TEST_F(PaytablesTest, AGamesOwnPagesShowEachLevelAndAreKeptWhileScrolling)
     PaytablesDialog::showDialog();
     seconds(1);
     const Ref<SceneObject> firstPage = find("PageSymbols");
-    // The third special symbol has no special entry left, and so becomes an ordinary one.
+    // The fourth special symbol has no special entry left, and so becomes an ordinary one.
     EXPECT_EQ(textOf("PageSymbols/Glyph0"), "5\n4\n3\n250\n100\n50");
     EXPECT_FALSE(isShown("PageSymbols/Glyph1"));
 

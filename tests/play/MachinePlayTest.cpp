@@ -2,6 +2,7 @@
 #include "app/Glb.h"
 #include "app/Layers.h"
 #include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGame.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
@@ -35,8 +36,10 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
+#include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/SlotResourceMap.h"
+#include "slots/data/SymbolDisplayInfo.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/display/BigWinEffect.h"
@@ -298,6 +301,43 @@ TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
     seconds(1);
     picture("08_lobby");
     EXPECT_FALSE(SlotBaseGame::instance());
+}
+
+// Each page tells of this machine: every special symbol says what it does here, and every bonus has its own name,
+// words and picture, so that no two pages look alike.
+TEST_P(EveryMachineTest, ItsPayTableTellsOfEachOfItsSpecialSymbolsAndBonuses)
+{
+    const std::string key = GetParam();
+    enter(key);
+    LogRecorder log;
+    tap("Bar/Paytable");
+    seconds(1.5);
+    screenshot("paytable_" + key + "_symbols.png");
+    const Shared<SlotGameData> data = SlotGameData::find(key);
+    ASSERT_TRUE(data);
+    for (const SymbolDisplayInfo& symbol : data->symbolDisplayInfoList) {
+        if (symbol.isPaytableSpecial) {
+            EXPECT_TRUE(showsText(symbol.name)) << symbol.keyName;
+            EXPECT_TRUE(showsText(symbol.description)) << symbol.keyName;
+        }
+    }
+    List<std::string> seen;
+    for (const std::string& bonusKey : data->bonusGames) {
+        tap("Paytables/Next");
+        seconds(1);
+        screenshot("paytable_" + key + "_" + bonusKey + ".png");
+        const Shared<BonusGame> bonus = BonusGame::find(bonusKey);
+        ASSERT_TRUE(bonus);
+        EXPECT_TRUE(showsText(bonus->name)) << bonusKey;
+        EXPECT_FALSE(bonus->description.empty()) << bonusKey;
+        EXPECT_TRUE(showsText(bonus->description)) << bonusKey;
+        EXPECT_FALSE(seen.contains(bonus->name + bonus->description)) << bonusKey << " reads as another bonus does";
+        seen.push_back(bonus->name + bonus->description);
+    }
+    const std::string logged = log.take();
+    EXPECT_EQ(logged.find("Failed to load"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Could not find"), std::string::npos) << logged;
+    closeDialogs();
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,

@@ -241,3 +241,42 @@ TEST_F(MachineTest, EveryMachineBuildsAndPlaysAllThatCanBeForced)
 }
 
 } // namespace standin
+
+namespace standin {
+
+// A pay table that says "Bonus" with no text, or leaves out what a symbol starts, leaves the player guessing.
+TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
+{
+    for (const std::string& machineKey : server.machineKeys()) {
+        const DataNode& gameData = world.machine(machineKey).gameData;
+        for (const DataNode& bonus : gameData["bonus_games_data"].items()) {
+            EXPECT_NE(bonus["name"].asString(), "Bonus") << machineKey;
+            EXPECT_FALSE(bonus["paytable_description"].asString().empty()) << bonus["key_name"].asString();
+            EXPECT_EQ(bonus["paytable_image_url"], bonus["key_name"]);
+        }
+        for (const DataNode& symbol : gameData["symbols"].items()) {
+            if (symbol["is_paytable_special"].asBool())
+                EXPECT_FALSE(symbol["description"].asString().empty()) << machineKey << " " << symbol.toText();
+        }
+    }
+
+    const auto textOf = [&](const std::string& machineKey, const std::string& symbol) {
+        return itemWith(world.machine(machineKey).gameData["symbols"], "key_name", DataNode(symbol))["description"]
+            .asString();
+    };
+    EXPECT_EQ(textOf("carnival01", "BN"),
+        "Land one on each of reels 1, 3 and 5 to start Carnival Wheel, Free Spins or Instant Prize.");
+    EXPECT_EQ(textOf("lagoon01", "SC"),
+        "Starts 3 respins: it turns into a major symbol that sticks, and every one of that symbol that lands in the "
+        "respins sticks too.");
+
+    const DataNode& carnival = world.machine("carnival01").gameData["bonus_games_data"];
+    EXPECT_EQ(itemWith(carnival, "name", DataNode("Instant Prize"))["paytable_description"].asString(),
+        "Win 5 to 25 times the bet at once.");
+    const DataNode& lagoon = world.machine("lagoon01").gameData["bonus_games_data"];
+    EXPECT_EQ(itemWith(lagoon, "name", DataNode("Free Spins"))["paytable_description"].asString(),
+        "Play 8 free spins on richer reels. Land one bonus symbol on each of reels 1, 3 and 5 to win 4 more free "
+        "spins.");
+}
+
+} // namespace standin

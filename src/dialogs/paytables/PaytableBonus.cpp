@@ -33,7 +33,7 @@ void PaytableBonus::init(const std::string& gameKey, const std::string& bonusGam
     }
 
     icon->sceneObject()->setActive(false);
-    // A bonus without a picture of its own keeps the page's stand-in picture, and there is nothing to look for.
+    // A bonus without a picture of its own has nothing to look for, and its page shows only its words.
     if (!bonus->paytableImage.empty()) {
         const std::string fileName = splitAny(bonus->paytableImage, "/\\").back();
         SlotResourceMap::createPaytableImage(gameKey, split(fileName, '.').front() + PAYTABLE_IMAGE_POSTFIX,

@@ -1,3 +1,5 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -87,6 +89,15 @@ public:
             }
             spin.extras["reevaluations"].push(std::move(entry));
         }
+    }
+
+    std::string symbolRole(const std::string& symbol) const override
+    {
+        if (symbol != trigger)
+            return {};
+        return formatText("Starts {0} respins: it turns into a major symbol that sticks, and every one of that symbol "
+                          "that lands in the respins sticks too.",
+            std::max(1, recipe["respins"].asInt(usualRespins)));
     }
 
 private:

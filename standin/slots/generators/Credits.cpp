@@ -1,5 +1,7 @@
+#include "platform/base/Format.h"
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace standin {
@@ -26,6 +28,15 @@ public:
     }
 
 private:
+    std::string usualTitle() const override { return "Instant Prize"; }
+    std::string usualDescription() const override
+    {
+        const auto [least, most] = std::ranges::minmax(prizes);
+        if (least == most)
+            return formatText("Win {0} times the bet at once.", least);
+        return formatText("Win {0} to {1} times the bet at once.", least, most);
+    }
+
     void fill(Round& round, BonusResult& result) const override
     {
         result.credits = std::llround(round.dice.pick(prizes) * static_cast<double>(machine.baseWager()));

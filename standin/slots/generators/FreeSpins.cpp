@@ -1,4 +1,5 @@
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -36,13 +37,20 @@ public:
     }
 
 private:
+    std::string usualDescription() const override
+    {
+        List<std::string> sentences = {formatText("Play {0} free spins on richer reels.", spins)};
+        for (const std::string& note : mode.notes())
+            sentences.push_back(note);
+        return join(sentences, " ");
+    }
+
     static GeneratorSetup withDefaults(GeneratorSetup setup)
     {
         const int spins = setup.recipe.get("spins").asInt(usualSpins);
         DataNode recipe = DataNode::object({
             {"spins", spins},
             {"title", "Free Spins"},
-            {"description", formatText("Play {0} free spins on richer reels.", spins)},
             {"gift", true},
         });
         if (setup.machine.record["theme"]["symbols"].has("WD"))

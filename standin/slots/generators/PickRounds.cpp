@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 
@@ -61,6 +62,12 @@ public:
     }
 
 private:
+    std::string usualTitle() const override { return "Pick Bonus"; }
+    std::string usualDescription() const override
+    {
+        return formatText("Pick your way through {0} rounds of hidden prizes.", boards.count());
+    }
+
     Board readBoard(const DataNode& round)
     {
         Board board{.isJackpot = round["jackpot"].asBool()};

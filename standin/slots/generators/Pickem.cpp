@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 
@@ -49,6 +50,17 @@ public:
     }
 
 private:
+    std::string usualTitle() const override { return "Pick Bonus"; }
+    std::string usualDescription() const override
+    {
+        std::string text = allowedPicks < itemCount
+            ? formatText("Pick {0} of {1} hidden prizes.", allowedPicks, itemCount)
+            : formatText("Pick hidden prizes from a board of {0}.", itemCount);
+        if (multiplierStep > 0)
+            text += " Each pick raises the multiplier of the next.";
+        return text;
+    }
+
     void addGroupItems()
     {
         for (const DataNode& group : recipe["groups"].items()) {

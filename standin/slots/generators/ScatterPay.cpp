@@ -1,3 +1,5 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 #include "standin/slots/Odds.h"
 
@@ -58,6 +60,16 @@ public:
             const double credits = winFor(count) ? static_cast<double>(winFor(count)->credits) : 0;
             expectation.otherReturn += turns * chances[count] * credits / static_cast<double>(machine.baseWager());
         }
+    }
+
+    std::string symbolRole(const std::string& shown) const override
+    {
+        if (shown != symbol)
+            return {};
+        List<std::string> pays;
+        for (const auto& [count, win] : winsByCount)
+            pays.push_back(formatText("{0} pay {1} times the bet", count, win.credits / machine.baseWager()));
+        return "Pays wherever it lands: " + join(pays, ", ") + ".";
     }
 
 private:

@@ -32,6 +32,8 @@ public:
             spin.grid.set({entry["reel"].asInt(), entry["position"].asInt()}, wild);
     }
 
+    std::string note() const override { return "The first spin brings a pick of wilds that stay for the whole run."; }
+
 private:
     /// The first spin is the pick's, so the pick is worth the rest of the run.
     int spinsAfterPick() const

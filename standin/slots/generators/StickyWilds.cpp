@@ -24,6 +24,7 @@ public:
             spin.grid.set({entry["reel"].asInt(), entry["position"].asInt()}, wild);
         spin.addMutation(DataNode::object({{"type", "symbol_locking_with_freespins"}, {"new_stickies", newlyLocked}}));
     }
+    std::string note() const override { return "Wilds stay where they land until the last spin."; }
 };
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -60,6 +62,14 @@ public:
         for (const Cell cell : triggers)
             spin.grid.set(cell, wild);
         spin.addMutation(std::move(mutation));
+    }
+
+    std::string symbolRole(const std::string& symbol) const override
+    {
+        if (symbol != trigger)
+            return {};
+        return isFill ? "When it fills its reels, they turn wild with other cells."
+                      : "Turns wild where it lands, and turns other cells wild with it.";
     }
 
 private:

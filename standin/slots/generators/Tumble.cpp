@@ -37,6 +37,8 @@ public:
             walk(spin, spin.grid, spin.wins, &spin);
     }
 
+    std::string note() const override { return "Winning symbols tumble away and new ones fall in their place."; }
+
 private:
     /// Strips that are all wild would tumble for ever.
     static constexpr int mostSteps = 50;

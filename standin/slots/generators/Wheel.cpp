@@ -1,3 +1,5 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -51,6 +53,30 @@ public:
     }
 
 private:
+    std::string usualTitle() const override { return "Prize Wheel"; }
+    std::string usualDescription() const override
+    {
+        double most = 0;
+        List<std::string> leads;
+        for (const Slice& slice : slices) {
+            most = std::max(most, inBets(slice.credits));
+            if (slice.bonus && !leads.contains(slice.bonus->title()))
+                leads.push_back(slice.bonus->title());
+        }
+        std::string text;
+        if (pointers > 1)
+            text =
+                formatText("Spin the wheel: every lit pointer wins the prize under it, up to {0} times the bet.", most);
+        else if (spins > 1)
+            text =
+                formatText("Spin the wheel {0} times and keep every prize, up to {1} times the bet each.", spins, most);
+        else
+            text = formatText("Spin the wheel for a prize of up to {0} times the bet.", most);
+        if (!leads.empty())
+            text += " Some slices lead to " + join(leads, " or ") + ".";
+        return text;
+    }
+
     struct Slice {
         int64_t credits = 0;
         const Bonus* bonus = nullptr;

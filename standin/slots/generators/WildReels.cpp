@@ -1,3 +1,5 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -35,6 +37,14 @@ public:
             {"reels", reels},
             {"symbol", symbol->name},
         }));
+    }
+
+    std::string symbolRole(const std::string& symbol) const override
+    {
+        const List<DataNode>& symbols = recipe["symbols"].items();
+        const bool isIt = symbols.empty() ? symbol == recipe["symbol"].asString("WD")
+                                          : std::ranges::find(symbols, DataNode(symbol)) != symbols.end();
+        return isIt ? "Whole reels can turn into it." : "";
     }
 
 private:

@@ -18,6 +18,7 @@ void Grid::describe(Description<Grid>& type)
         .field("sorted", &Grid::sorted)
         .field("hideInactive", &Grid::hideInactive)
         .field("centered", &Grid::centered)
+        .field("repositionNow", &Grid::repositionNow)
         .method("reposition", &Grid::reposition);
 }
 

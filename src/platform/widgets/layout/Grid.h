@@ -24,7 +24,7 @@ public:
     bool hideInactive = true;
     /// Puts the middle of the cells, and not the first, at the origin.
     bool centered = false;
-    /// Asks for a layout in the next frame.
+    /// Asks for a layout in the next frame. Set in a template, it lays out what the first frame has left shown.
     bool repositionNow = false;
 
 protected:

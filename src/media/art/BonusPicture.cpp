@@ -1,0 +1,149 @@
+// The picture on a bonus's pay table page, painted from its machine's record: a machine asks for
+// "Games/<group>/<key>/Images/<bonus>_paytable", and gets its kind of bonus drawn in its own theme. A wheel shows its
+// slices, free spins the bonus symbol among the majors, a picking game a board of hidden prizes, and a prize coins.
+
+#include "media/art/SymbolFrame.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Rounding.h"
+#include "platform/base/Strings.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Resources.h"
+
+namespace casino {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::string_view SUFFIX = "_paytable";
+constexpr PixelSize SIZE{512, 512};
+
+/// The recipe of the bonus of that name, at any depth: a wheel's slices and free spins may lead to bonuses of their
+/// own, which the server names after the bonus that they lie in.
+const DataNode* bonusNamed(const DataNode& bonuses, const std::string& owner, const std::string& name)
+{
+    for (const DataNode& recipe : bonuses.items()) {
+        const std::string own = recipe["name"].asString(owner + "_" + recipe["type"].asString());
+        if (own == name)
+            return &recipe;
+        if (const DataNode* inner = bonusNamed(recipe["bonuses"], own, name))
+            return inner;
+        for (const DataNode& slice : recipe["slices"].items()) {
+            if (slice["bonus"].isObject()) {
+                const DataNode& led = slice["bonus"];
+                if (led["name"].asString(own + "_" + led["type"].asString()) == name)
+                    return &led;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class BonusPainter {
+public:
+    BonusPainter(const DataNode& theme, const std::string& key)
+        : theme(SymbolFrame::themed(theme, key))
+        , canvas(SIZE.width, SIZE.height)
+    {
+    }
+
+    Image paint(const DataNode& recipe)
+    {
+        const std::string type = recipe["type"].asString();
+        if (type == "wheel")
+            paintWheel(recipe);
+        else if (type == "pickem" || type == "pick_rounds")
+            paintBoard();
+        else if (type == "credits")
+            paintPrize();
+        else
+            paintSpins();
+        return canvas;
+    }
+
+private:
+    std::string color(const char* name) const { return theme["palette"][name].asString("#f2b632"); }
+    std::string symbol(const char* name, const char* fallback) const
+    {
+        return theme["symbols"][name].asString(fallback);
+    }
+
+    /// The middle and the side are in fractions of the picture.
+    void put(const std::string& texture, float x, float y, float side)
+    {
+        const int pixels = roundToInt(side * SIZE.width);
+        if (const Shared<Texture> picture = Texture::tryFind(texture))
+            canvas.draw(picture->image().resized({pixels, pixels}), roundToInt(x * SIZE.width) - pixels / 2,
+                roundToInt(y * SIZE.height) - pixels / 2);
+    }
+
+    void paintWheel(const DataNode& recipe)
+    {
+        const int slices = std::max(2, recipe["slices"].items().count());
+        put("wheel/" + std::to_string(slices) + color("accent") + color("background"), 0.5f, 0.54f, 0.88f);
+        put("art/disc" + color("background"), 0.5f, 0.54f, 0.26f);
+        put(symbol("BN", "🎁"), 0.5f, 0.54f, 0.16f);
+        // The pointer is taller than wide, so it is laid in a square of its height.
+        if (const Shared<Texture> pointer = Texture::tryFind("art/wheel_pointer" + color("frame")))
+            canvas.draw(pointer->image().resized({86, 118}), SIZE.width / 2 - 43, 0);
+    }
+
+    void paintSpins()
+    {
+        const std::string frame = SymbolFrame::textureOf(theme, true);
+        put(frame, 0.17f, 0.64f, 0.32f);
+        put(symbol("M2", "🔔"), 0.17f, 0.64f, 0.21f);
+        put(frame, 0.83f, 0.64f, 0.32f);
+        put(symbol("M3", "🍀"), 0.83f, 0.64f, 0.21f);
+        put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
+        put(symbol("BN", "🎁"), 0.5f, 0.46f, 0.36f);
+    }
+
+    void paintBoard()
+    {
+        const std::string hidden = SymbolFrame::textureOf(theme, false);
+        const std::string shown = SymbolFrame::textureOf(theme, true);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const float x = 0.18f + column * 0.32f;
+                const float y = 0.32f + row * 0.38f;
+                const bool isShown = row == 1 && column == 1;
+                put(isShown ? shown : hidden, x, y, 0.3f);
+                put(isShown ? symbol("M1", "👑") : "❓", x, y, isShown ? 0.2f : 0.15f);
+            }
+        }
+    }
+
+    void paintPrize()
+    {
+        put("art/burst" + color("accent"), 0.5f, 0.5f, 0.8f);
+        put("art/coin", 0.3f, 0.7f, 0.26f);
+        put("art/coin", 0.7f, 0.7f, 0.26f);
+        put("💰", 0.5f, 0.48f, 0.46f);
+    }
+
+    DataNode theme;
+    Image canvas;
+};
+
+Shared<Texture> bonusPicture(const std::string& name)
+{
+    const List<std::string> steps = split(name, '/');
+    if (steps.count() != 5 || steps[0] != "Games" || steps[3] != "Images" || !steps[4].ends_with(SUFFIX))
+        return nullptr;
+    const std::string key = steps[2];
+    const std::string bonus = steps[4].substr(0, steps[4].size() - SUFFIX.size());
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    if (!record || !bonusNamed(record->get("bonuses"), key, bonus))
+        return nullptr;
+    return Texture::painted(SIZE, [record, key, bonus] {
+        return BonusPainter(record->get("theme"), key).paint(*bonusNamed(record->get("bonuses"), key, bonus));
+    });
+}
+
+} // namespace
+
+REGISTER_TEXTURE_SOURCE(bonusPicture);
+
+} // namespace casino
