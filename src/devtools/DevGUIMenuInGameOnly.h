@@ -1,14 +1,35 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "devtools/DevGUIMenu.h"
+#include "platform/input/KeyCode.h"
+
+#include <array>
 
 namespace casino {
 
-/// The developer panel's page for the machine that is being played.
-class DevGUIMenuInGameOnly {
+/// The developer panel's page for the machine being played: the forced-outcome keys, forced mystery gifts, fake
+/// jackpot wins, the reel speed and the text of the last outcome.
+class DevGUIMenuInGameOnly : public DevGUIMenu {
 public:
-    // TODO(devtools): not built yet; these members answer as an inactive feature would.
+    static inline const std::array<std::string, 4> mysteryGiftForcedOutcomeKeyStrings{";", "'", ",", "."};
+    static constexpr std::array<KeyCode, 4> mysteryGiftForcedOutcomeKeyCodes{
+        KeyCode::Semicolon, KeyCode::Quote, KeyCode::Comma, KeyCode::Period};
+
+    /// Written by the base game with every outcome while debug mode is on.
     static inline std::string slotOutcomeString;
+
+    void gameKeyButton(const std::string& character, KeyCode keyCode);
+    void handleEmailClick();
+    static void resetStaticClassData() {}
+
+protected:
+    void drawGuts() override;
+
+private:
+    void drawKeyRows();
+    void drawMysteryGiftRows();
+    void drawJackpotRow();
+    void drawSpeedAndOutcome();
 };
 
 } // namespace casino

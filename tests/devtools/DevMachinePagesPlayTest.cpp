@@ -1,0 +1,117 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "devtools/DevGUI.h"
+#include "devtools/DevGUIMenuInGameOnly.h"
+#include "devtools/DevGUIMenuLobbyOnly.h"
+#include "dialogs/Dialog.h"
+#include "platform/gui/Gui.h"
+#include "slots/data/SlotGameData.h"
+#include "slots/data/SlotsWagerSets.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
+#include "tests/devtools/DevPanelTest.h"
+
+#include <algorithm>
+
+namespace casino {
+
+namespace {
+
+class DevMachinePagesPlayTest : public DevPanelTest {
+public:
+    void expectCreditsAgree()
+    {
+        exchangeBatch();
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    }
+
+    static int machineButtons()
+    {
+        int count = 0;
+        for (const Gui::ShownControl& control : Gui::shownControls())
+            count += control.text.ends_with("01") || control.text.ends_with("02") || control.text.ends_with("08");
+        return count;
+    }
+};
+
+TEST_F(DevMachinePagesPlayTest, TheGKeyPlaysTheFreeSpinsToTheEndAndTheOutcomeShows)
+{
+    startToLobby();
+    openMachine("nile01");
+    EXPECT_TRUE(SlotBaseGame::instance()->checkForcedOutcomes("G")) << "Its free spins have a tier.";
+    EXPECT_FALSE(SlotBaseGame::instance()->checkForcedOutcomes("Y"));
+    openPage({"Game"});
+    EXPECT_TRUE(showsControl("G Key"));
+    EXPECT_TRUE(showsControl("Email Outcome"));
+
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    tapControl("G Key");
+    EXPECT_FALSE(DevGUI::isActive()) << "A handled key closes the panel.";
+    waitUntilIdle();
+    expectCreditsAgree();
+    EXPECT_NE(SlotsPlayer::instance()->credits->amount, before);
+    EXPECT_NE(DevGUIMenuInGameOnly::slotOutcomeString.find("bonus"), std::string::npos)
+        << DevGUIMenuInGameOnly::slotOutcomeString.substr(0, 200);
+
+    openPage({"Game"});
+    EXPECT_TRUE(showsControl(DevGUIMenuInGameOnly::slotOutcomeString));
+    screenshot("devpanel/ingame_after_g.png");
+}
+
+TEST_F(DevMachinePagesPlayTest, AnUnknownJackpotPoolIsReportedAndShowsNothing)
+{
+    startToLobby();
+    openMachine("canyon01");
+    openPage({"Game"});
+    expectError("There is no jackpot pjp_pool_7");
+    tapControl("Progressive Medium Win");
+    EXPECT_FALSE(DevGUI::isActive());
+}
+
+TEST_F(DevMachinePagesPlayTest, TheSpeedSliderSetsTheReelSpeed)
+{
+    startToLobby();
+    openMachine("nile01");
+    const Shared<SlotGameData> data = SlotBaseGame::instance()->slotGameData;
+    openPage({"Game"});
+    const std::string label =
+        "Spin Speed " + std::to_string(static_cast<int>(data->spinMovementNormal * data->symbolHeight));
+    EXPECT_TRUE(showsControl(label)) << label;
+    data->spinMovementNormal = 10000.0f / data->symbolHeight;
+    frames(2);
+    EXPECT_TRUE(showsControl("Spin Speed 10000"));
+    EXPECT_FLOAT_EQ(data->spinMovementNormal * data->symbolHeight, 10000);
+}
+
+TEST_F(DevMachinePagesPlayTest, TheLobbyPageFiltersAndLoadsMachines)
+{
+    startToLobby();
+    openPage({"Lobby"});
+    EXPECT_GT(machineButtons(), 20);
+    const List<Gui::ShownControl>& controls = Gui::shownControls();
+    const auto label = std::ranges::find(controls, "Key Name Filter:", &Gui::ShownControl::text);
+    ASSERT_NE(label, controls.end());
+    tapAt(std::next(label)->screenPoint);
+    typeText(" NILE ");
+    frames();
+    EXPECT_EQ(machineButtons(), 1);
+    tapControl("nile01");
+    EXPECT_FALSE(DevGUI::isActive());
+    waitFor("the machine", [] { return isMachineIdle(); });
+    EXPECT_EQ(SlotBaseGame::instance()->slotGameData->keyName, "nile01");
+}
+
+TEST_F(DevMachinePagesPlayTest, AMachineWithoutAWagerSetIsNotLoaded)
+{
+    startToLobby();
+    openPage({"Lobby"});
+    SlotsWagerSets::resetStaticClassData();
+    expectError("Missing Wager Set for: canyon01");
+    tapControl("canyon01");
+    waitFor("the error", [] { return Dialog::isShowing(); });
+    EXPECT_TRUE(showsText("Missing Wager Set for: canyon01"));
+    screenshot("devpanel/wager_set_error.png");
+}
+
+} // namespace
+} // namespace casino
