@@ -1,0 +1,115 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "devtools/DevGUIMenuPlayer.h"
+#include "dialogs/Dialog.h"
+#include "features/friends/SocialMember.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/gui/Gui.h"
+#include "standin/core/Player.h"
+#include "tests/devtools/DevPanelTest.h"
+
+#include <algorithm>
+
+namespace casino {
+
+namespace {
+
+class DevPlayerPagePlayTest : public DevPanelTest {
+public:
+    int64_t serverValue(const char* key)
+    {
+        int64_t value = 0;
+        server.withPlayer([&](standin::Player& player) { value = player.record.get(key).asLong(); });
+        return value;
+    }
+
+    bool isUnlockedOnTheServer(const std::string& game)
+    {
+        bool isUnlocked = false;
+        server.withPlayer([&](standin::Player& player) {
+            isUnlocked = player.state("slots").get(game).get("is_permanent_unlock").asBool();
+        });
+        return isUnlocked;
+    }
+};
+
+TEST_F(DevPlayerPagePlayTest, GrantsAndALevelJumpAgreeWithTheServer)
+{
+    startToLobby();
+    const Held<SlotsPlayer> player = SlotsPlayer::instance();
+    openPage({"Player"});
+
+    const int64_t credits = player->credits->amount;
+    tapControl("+");
+    tapControl("Add");
+    exchangeBatch();
+    EXPECT_EQ(player->credits->amount, credits + 200);
+    EXPECT_EQ(server.credits(), player->credits->amount);
+
+    const int64_t xp = player->xp->amount;
+    const int vipPoints = player->vipPoints;
+    int buttons = 0;
+    for (const Gui::ShownControl& control : Gui::shownControls()) {
+        if (control.text == "Add" && ++buttons > 1) {
+            tapAt(control.screenPoint);
+            frames();
+        }
+    }
+    exchangeBatch();
+    EXPECT_EQ(player->xp->amount, xp + 100);
+    EXPECT_EQ(serverValue("experience"), player->xp->amount);
+    EXPECT_EQ(player->vipPoints, vipPoints + 100);
+    EXPECT_EQ(serverValue("vip_points"), player->vipPoints);
+
+    const int level = player->socialMember->experienceLevel;
+    ASSERT_TRUE(showsControl("Jump")) << level;
+    tapControl("Jump");
+    exchangeBatch();
+    waitFor("the level-up dialog", [] { return Dialog::isShowing(); });
+    closeDialogs();
+    EXPECT_EQ(player->socialMember->experienceLevel, level + 1);
+    exchangeBatch();
+    EXPECT_EQ(serverValue("level"), level + 1);
+    EXPECT_EQ(serverValue("experience"), player->xp->amount);
+    EXPECT_EQ(server.credits(), player->credits->amount);
+    screenshot("devpanel/player.png");
+}
+
+TEST_F(DevPlayerPagePlayTest, AnUnlockedGameStaysUnlockedAfterARestart)
+{
+    startToLobby();
+    const Shared<LobbyGame> locked = [] {
+        for (const Shared<LobbyGame>& game : LobbyGame::getAll()) {
+            if (!game->isUnlocked && !game->isVIPGame())
+                return game;
+        }
+        return Shared<LobbyGame>();
+    }();
+    ASSERT_TRUE(locked);
+    openPage({"Player"});
+    const List<Gui::ShownControl>& controls = Gui::shownControls();
+    const auto label = std::ranges::find(controls, "Unlock Game", &Gui::ShownControl::text);
+    ASSERT_NE(label, controls.end());
+    tapAt(std::next(label)->screenPoint);
+    typeText(locked->keyName);
+    tapControl("Unlock");
+    exchangeBatch();
+    EXPECT_TRUE(isUnlockedOnTheServer(locked->keyName));
+
+    restart();
+    EXPECT_TRUE(LobbyGame::find(locked->keyName)->isUnlocked);
+}
+
+TEST(DevGUIMenuPlayerTest, TheJumpIsKeptBetweenTheNextLevelAndTheHighest)
+{
+    struct Case {
+        int typed, level, maxLevel, expected;
+    };
+    for (const Case& c :
+        {Case{0, 5, 100, 6}, Case{-3, 5, 100, 6}, Case{50, 5, 100, 50}, Case{500, 5, 100, 100}, Case{5, 5, 100, 6}}) {
+        EXPECT_EQ(DevGUIMenuPlayer::jumpTarget(c.typed, c.level, c.maxLevel), c.expected) << c.typed;
+    }
+}
+
+} // namespace
+} // namespace casino
