@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/Resources.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace platform {
@@ -16,6 +17,13 @@ TexturesByName namedTextures;
 /// Kept so that each missing name is reported once.
 TexturesByName standIns;
 uint64_t lastId = 0;
+
+/// By id, so that reports list them in the order in which they were made. Never freed, as textures may outlive statics.
+std::map<uint64_t, const Texture*>& living()
+{
+    static auto* all = new std::map<uint64_t, const Texture*>;
+    return *all;
+}
 
 void forgetTextures()
 {
@@ -71,6 +79,23 @@ Texture::Texture(PixelSize size, Painter painter)
     , m_id(++lastId)
     , m_painter(std::move(painter))
 {
+    living().emplace(m_id, this);
+}
+
+Texture::~Texture()
+{
+    living().erase(m_id);
+}
+
+List<Texture::Report> Texture::liveTextures()
+{
+    constexpr int64_t bytesPerPixel = 4;
+    List<Report> reports;
+    for (const auto& [id, texture] : living()) {
+        const PixelSize size = texture->size();
+        reports.push_back({texture->name, size, int64_t{size.width} * size.height * bytesPerPixel});
+    }
+    return reports;
 }
 
 Shared<Texture> Texture::painted(PixelSize size, Painter painter)

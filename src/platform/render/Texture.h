@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Delegate.h"
+#include "platform/base/List.h"
 #include "platform/render/Image.h"
 
 namespace platform {
@@ -15,7 +16,19 @@ public:
     /// Makes the texture of a name, or gives an empty handle when the name is not one of its own.
     using Source = Shared<Texture> (*)(const std::string& name);
 
+    /// One live texture, for reports of memory use.
+    struct Report {
+        std::string name;
+        PixelSize size;
+        /// What its pixels take once uploaded.
+        int64_t bytes = 0;
+    };
+
     Texture(PixelSize size, Painter painter);
+    ~Texture() override;
+
+    /// Every texture that exists now, in the order in which they were made.
+    static List<Report> liveTextures();
 
     static Shared<Texture> fromImage(Image image);
     /// From the contents of a PNG, JPEG or SVG file; empty when they are none of these.
