@@ -5,7 +5,7 @@
 #include "core/json/JSON.h"
 #include "features/dailybonus/CollectBonusDialog.h"
 #include "features/dailybonus/DailyBonusButton.h"
-#include "features/dailybonus/SuperStreakBonusDialog.h"
+#include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "sdk/analytics/Crittercism.h"
 #include "store/sales/BuyCreditsMultiplierDialog.h"
 #include "store/sales/SubscriptionManager.h"

@@ -13,6 +13,10 @@ namespace {
 constexpr const char* timerKey = "jxt_bonus";
 constexpr int64_t secondsPerDay = 86400;
 constexpr int daysInRow = 7;
+/// The global timer whose extra coins are the super streak's bonus of each day.
+constexpr const char* dayBonusTimerKey = "bonus";
+constexpr const char* tripleWheel = "daily_triple_wheel";
+constexpr int wheelCount = 3;
 
 /// The streak moves on a day after its current day was first collected, and is lost after two days without collecting.
 class Streak {
@@ -65,8 +69,57 @@ double vipPercentOf(const Player& player)
     return 0;
 }
 
+bool isInExperiment(const World& world, const std::string& name)
+{
+    return world.content.table("login")["irka"][name]["enabled"].asString() == "true";
+}
+
+/// The live data's window of a shorter wait, while it runs.
+bool isReducedTime(const World& world)
+{
+    const DataNode& live = world.content.table("live_data");
+    const int64_t now = world.now();
+    return isInExperiment(world, "reduced_bonus_collection") && live["REDUCED_DAILY_BONUS_TIME_ENABLED"].asBool()
+        && live["REDUCED_DAILY_BONUS_TIME_START_DATE"].asLong() > 0
+        && live["REDUCED_DAILY_BONUS_TIME_START_DATE"].asLong() <= now
+        && now < live["REDUCED_DAILY_BONUS_TIME_END_DATE"].asLong();
+}
+
+int64_t waitOf(const World& world)
+{
+    const DataNode& live = world.content.table("live_data");
+    const int64_t wait = world.content.setting("daily_bonus")["wait_seconds"].asLong();
+    if (!isReducedTime(world))
+        return wait;
+    return std::min<int64_t>(wait, live["REDUCED_DAILY_BONUS_TIME_LENGTH"].asLong(120) * 60);
+}
+
+/// The day's extra coins of the highest level bracket that the player has reached, as the client's day boxes read
+/// them; none for a day that the table leaves out.
+int64_t dayBonusOf(const World& world, int level, int day)
+{
+    int64_t coins = 0;
+    for (const DataNode& bracket : world.content.setting("daily_bonus")["super_streak"]["day_bonus"].items()) {
+        if (bracket["min_level"].asInt() <= level)
+            coins = bracket["coins"].items()[std::min(day, daysInRow) - 1].asLong();
+    }
+    return coins;
+}
+
+DataNode dayBonusTimer(const World& world)
+{
+    DataNode extraCoins = DataNode::array();
+    for (const DataNode& bracket : world.content.setting("daily_bonus")["super_streak"]["day_bonus"].items()) {
+        for (int day = 1; day <= daysInRow; ++day)
+            extraCoins.push(DataNode::object({{"payout_number", day}, {"min_level", bracket["min_level"]},
+                {"coins", bracket["coins"].items()[day - 1]}}));
+    }
+    return DataNode::object({{"key_name", dayBonusTimerKey}, {"extra_coins", extraCoins}});
+}
+
 void addTables(World& world, DataNode& global)
 {
+    global["timers"].push(dayBonusTimer(world));
     DataNode amounts = DataNode::object();
     for (int level = 1; level <= world.content.setting("levels")["max_level"].asInt(); ++level)
         amounts[std::to_string(level)] = baseAmountAt(world, level);
@@ -93,6 +146,62 @@ void addToLogin(Player& player, DataNode& login)
     login["player"]["timers"].push(timer);
 }
 
+/// The rounds of the triple wheel's pay table, one for each wheel.
+const List<DataNode>& tripleWheelRounds(const World& world)
+{
+    for (const DataNode& type : world.content.table("global")["bonus_game_pay_tables"].items()) {
+        if (type["key_name"].asString() != "wheel")
+            continue;
+        for (const DataNode& table : type["pay_tables"].items()) {
+            if (table["key_name"].asString() == tripleWheel)
+                return table["rounds"].items();
+        }
+    }
+    throw Refusal("The triple wheel has no pay table.");
+}
+
+/// The super streak pays through the triple wheel: (left + middle) × the right wheel's multiplier, the day's bonus,
+/// the friends' and the VIP bonus, all multiplied from the seventh day on.
+void collectSuperStreak(Player& player, Streak& streak)
+{
+    World& world = player.world;
+    const List<DataNode>& rounds = tripleWheelRounds(world);
+    if (rounds.count() < wheelCount)
+        throw Refusal("The triple wheel's pay table has too few rounds.");
+    DataNode outcome = DataNode::object({{"bonus_game", tripleWheel}, {"bonus_game_pay_table", tripleWheel}});
+    List<DataNode> stops;
+    for (int round = 0; round < wheelCount; ++round) {
+        const List<DataNode>& wins = rounds[round]["wins"].items();
+        List<double> weights;
+        for (const DataNode& win : wins)
+            weights.push_back(win["weight"].asDouble(1));
+        stops.push_back(wins[world.dice.weighted(weights)]);
+        outcome["round_" + std::to_string(round + 1) + "_stop_id"] = stops.back()["id"];
+    }
+
+    const int day = streak.day();
+    const int level = Levels::levelOf(player);
+    const DataNode& rules = world.content.setting("daily_bonus")["super_streak"];
+    const int64_t wheels =
+        (stops[0]["credits"].asLong() + stops[1]["credits"].asLong()) * (stops[2]["multiplier"].asLong() + 1);
+    const int64_t friends = rules["friend_bonus"].asLong();
+    const int64_t vip = std::llround(static_cast<double>(baseAmountAt(world, level)) * vipPercentOf(player) / 100);
+    int64_t credits = wheels + dayBonusOf(world, level, day) + friends + vip;
+    if (day >= daysInRow)
+        credits *= world.content.table("live_data")["ENGAGEMENT_REWARD_MULTIPLIER"].asLong(1);
+
+    streak.recordCollection(waitOf(world));
+    player.addCredits(credits);
+    player.raise("timer_outcome",
+        DataNode::object({
+            {"payout_id", day},
+            {"next_collect", streak.secondsToBonus()},
+            {"outcomes", DataNode::array({outcome})},
+            {"active_friend_bonus", friends},
+            {"vip_level_bonus", vip},
+        }));
+}
+
 void collect(Player& player, const DataNode& action)
 {
     Streak streak(player);
@@ -100,6 +209,10 @@ void collect(Player& player, const DataNode& action)
         throw Refusal("There is no such bonus.");
     if (streak.secondsToBonus() > 0)
         throw Refusal("The daily bonus is not ready.");
+    if (isInExperiment(player.world, "super_streak") && !action["auto_collect"].asBool()) {
+        collectSuperStreak(player, streak);
+        return;
+    }
 
     const DataNode& rules = player.world.content.setting("daily_bonus");
     const int64_t base = baseAmountAt(player.world, Levels::levelOf(player));
@@ -111,7 +224,7 @@ void collect(Player& player, const DataNode& action)
 
     if (action["auto_collect"].asBool())
         Subscriptions::recordAutoCollect(player, credits);
-    streak.recordCollection(rules["wait_seconds"].asLong());
+    streak.recordCollection(waitOf(player.world));
     player.addCredits(credits);
     player.raise("collect_bonus",
         DataNode::object({

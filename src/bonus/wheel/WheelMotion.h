@@ -35,6 +35,8 @@ public:
 
     float AngularVelocity() const { return angularVelocity; }
     void setAngularVelocity(float velocity) { angularVelocity = velocity; }
+    /// How long the wheel keeps its full speed before it seeks its angle.
+    void setConstantVelocitySeconds(float seconds) { constantVelocitySeconds = seconds; }
     float RotationAngle() const { return rotationAngle; }
     void setRotationAngle(float angle) { rotationAngle = angle; }
     State state() const { return _state; }

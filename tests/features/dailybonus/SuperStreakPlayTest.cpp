@@ -1,0 +1,144 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/text/CommonText.h"
+#include "dialogs/Dialog.h"
+#include "features/dailybonus/DailyBonusButton.h"
+#include "features/dailybonus/DailyBonusGameTimer.h"
+#include "features/dailybonus/superstreak/DbsDayBox.h"
+#include "features/dailybonus/superstreak/DtwText.h"
+#include "features/dailybonus/superstreak/DtwWheel.h"
+#include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
+#include "features/dailybonus/superstreak/SuperStreakTripleWheel.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Format.h"
+#include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
+#include "standin/core/Player.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/GameTest.h"
+
+#include <cmath>
+
+namespace casino {
+
+namespace {
+
+constexpr const char* superStreak = R"({"settings": {"levels": {"max_level": 1}},
+    "login": {"irka": {"super_streak": {"enabled": "true"}}}, "live_data": {"ENGAGEMENT_REWARD_MULTIPLIER": 3}})";
+
+class SuperStreakPlayTest : public GameTest {
+public:
+    SuperStreakPlayTest() { server.overrideTables(DataNode::parse(superStreak)); }
+
+    /// The stand-in's streak stands on that day, ready to collect.
+    void standOnDay(int day)
+    {
+        const int64_t now = server.now();
+        server.withPlayer([now, day](standin::Player& player) {
+            DataNode& state = player.state("daily_bonus");
+            state["day"] = day;
+            state["day_began_at"] = now - 600;
+            state["collected_at"] = now - 600;
+            state["ready_at"] = now - 1;
+        });
+    }
+
+    Ref<SuperStreakBonusDialog> collect()
+    {
+        tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
+        waitFor("the super streak", [] { return Dialog::currentTypeKey() == "super_streak_bonus"; });
+        return Dialog::current().as<SuperStreakBonusDialog>();
+    }
+
+    void waitForBreakdown(const Ref<SuperStreakBonusDialog>& dialog)
+    {
+        waitFor("the breakdown", [dialog] { return dialog->isReadyToClose; }, 120);
+    }
+
+    void continueAndCheckCredits(const Ref<SuperStreakBonusDialog>& dialog)
+    {
+        tap("Sizer/Bottom/Continue");
+        waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    }
+
+    /// The label that rests under the pointer: its turn and its wheel's add up to a whole number of turns.
+    static std::string underPointer(const Ref<SuperStreakTripleWheel>& game, const Ref<DtwWheel>& wheel)
+    {
+        const float wheelAngle = wheel->wheel->transform()->localEulerAngles().z;
+        for (const Ref<DtwText>& text : game->wheelTexts) {
+            if (text->transform()->parent() != wheel->wheel->transform())
+                continue;
+            if (std::abs(std::remainder(wheelAngle + text->transform()->localEulerAngles().z, 360.0f)) < 1)
+                return text->valueLabel->text();
+        }
+        return "nothing";
+    }
+
+    static void expectStopsOnTheServersEntries(const Ref<SuperStreakTripleWheel>& game)
+    {
+        EXPECT_EQ(underPointer(game, game->wheelLeft),
+            CommonText::makeVertical(CreditsEconomy::convertCredits(game->wheel1NumericalOutcome, false)));
+        EXPECT_EQ(underPointer(game, game->wheelMiddle),
+            CommonText::makeVertical(CreditsEconomy::convertCredits(game->wheel2NumericalOutcome, false)));
+        EXPECT_EQ(underPointer(game, game->wheelRight), std::to_string(game->wheel3NumericalOutcome) + "\nX");
+    }
+};
+
+TEST_F(SuperStreakPlayTest, TheWheelsStopOnTheServersEntriesAndTheCreditsAgreeOnEachDay)
+{
+    startToLobby();
+    closeDialogs();
+    for (const int day : {1, 7, 12}) {
+        standOnDay(day);
+        restart();
+        closeDialogs();
+        const Ref<SuperStreakBonusDialog> dialog = collect();
+        ASSERT_TRUE(dialog);
+        const auto game = dialog->_game.as<SuperStreakTripleWheel>();
+        ASSERT_TRUE(game) << day;
+        waitFor("the wheels", [game] { return game->rightComplete; });
+        EXPECT_TRUE(game->leftComplete && game->middleComplete) << "They stop left, middle, right.";
+        expectStopsOnTheServersEntries(game);
+        if (day == 7)
+            screenshot("daily_bonus/super_streak_wheels.png");
+        waitForBreakdown(dialog);
+        EXPECT_EQ(DbsDayBox::today, std::min(day, 8));
+        const int64_t expected = (game->amountWon + dialog->streakCredits + dialog->friendsCredits + dialog->vipCredits)
+            * (day >= 7 ? 3 : 1);
+        EXPECT_EQ(dialog->winScore, expected) << day;
+        if (day == 12)
+            screenshot("daily_bonus/super_streak_breakdown.png");
+        continueAndCheckCredits(dialog);
+    }
+
+    // The streak is the server's, so it outlasts a restart.
+    const int day = DailyBonusGameTimer::current()->day();
+    restart();
+    EXPECT_EQ(DailyBonusGameTimer::current()->day(), day);
+    EXPECT_FALSE(DailyBonusGameTimer::current()->isExpired()) << "The countdown started over from the reply.";
+}
+
+TEST_F(SuperStreakPlayTest, StoppingNowShowsTheResultAtOnceAndPaysItOnce)
+{
+    startToLobby();
+    closeDialogs();
+    const Ref<SuperStreakBonusDialog> dialog = collect();
+    const auto game = dialog->_game.as<SuperStreakTripleWheel>();
+    waitFor("the first wheel", [game] { return game->leftComplete; });
+    tap("Sizer/End Now");
+    frames(2);
+    EXPECT_TRUE(game->isDone());
+    EXPECT_EQ(
+        game->amountWon, (game->wheel1NumericalOutcome + game->wheel2NumericalOutcome) * game->wheel3NumericalOutcome);
+    dialog->clickEndNow();
+    waitForBreakdown(dialog);
+    EXPECT_EQ(
+        game->amountWon, (game->wheel1NumericalOutcome + game->wheel2NumericalOutcome) * game->wheel3NumericalOutcome);
+    continueAndCheckCredits(dialog);
+}
+
+} // namespace
+
+} // namespace casino
