@@ -39,4 +39,27 @@ TEST_F(WildBannerGeneratorsTest, EachGroupOfReelsIsPaidAsItsOwnSymbol)
     }
 }
 
+TEST_F(WildBannerGeneratorsTest, CellsGoOutAsPairsOrByReelAndArePaidAsTheyShow)
+{
+    const Spin matrix = playForced("prism01", "prism01_crystals");
+    const DataNode sent = matrix.toOutcome()["mutations"][0];
+    EXPECT_EQ(sent["type"].asString(), "matrix_cell_replacement");
+    int named = 0;
+    for (const auto& [reel, rows] : sent["cell_positions"].members()) {
+        for (const DataNode& row : rows.items()) {
+            ++named;
+            EXPECT_EQ(matrix.grid.at({std::stoi(reel) - 1, row.asInt() - 1}).baseName, "WD");
+        }
+    }
+    EXPECT_GE(named, 3);
+
+    const Spin pairs = playForced("pellastra01", "pellastra01_note_bombs");
+    const DataNode cells = pairs.toOutcome()["mutations"][0];
+    ASSERT_EQ(cells["cell_positions"].items().count(), cells["replace_symbols"].items().count());
+    for (int i = 0; i < cells["cell_positions"].items().count(); ++i) {
+        const DataNode& at = cells["cell_positions"][i];
+        EXPECT_EQ(pairs.grid.at({at[0].asInt() - 1, at[1].asInt() - 1}).name, cells["replace_symbols"][i].asString());
+    }
+}
+
 } // namespace standin

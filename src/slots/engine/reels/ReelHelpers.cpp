@@ -35,13 +35,17 @@ void ReelHelpers::mutateVisibleSymbols(
     for (const Shared<SlotSymbol>& symbol : List<Shared<SlotSymbol>>(reel->visibleSymbols)) {
         if (symbol->name == name)
             continue;
-        if (!changing) {
+        if (changing)
+            mutateCounted(symbol, name, changing);
+        else
             mutateWithEffects(symbol, name);
-            continue;
-        }
-        ++*changing;
-        symbol->mutateTo(name, [changing](Shared<SlotSymbol>) { --*changing; });
     }
+}
+
+void ReelHelpers::mutateCounted(const Shared<SlotSymbol>& symbol, const std::string& name, const Shared<int>& changing)
+{
+    ++*changing;
+    symbol->mutateTo(name, [changing](Shared<SlotSymbol>) { --*changing; });
 }
 
 Shared<SlotSymbol> ReelHelpers::symbolFromBottom(const Ref<ReelGame>& reelGame, int reelIndex, int row)

@@ -24,6 +24,8 @@ public:
     /// the changes that have not finished playing, so that a routine can wait for the new names before the wins.
     static void mutateVisibleSymbols(
         const Ref<ReelGame>& reelGame, int reelIndex, const std::string& name, const Shared<int>& changing = {});
+    /// As mutateWithEffects(), counting the change in `changing` until it has played.
+    static void mutateCounted(const Shared<SlotSymbol>& symbol, const std::string& name, const Shared<int>& changing);
     /// The visible symbol of a cell by its row from the bottom, counted from 0, or nothing when the grid has no such
     /// cell.
     static Shared<SlotSymbol> symbolFromBottom(const Ref<ReelGame>& reelGame, int reelIndex, int row);

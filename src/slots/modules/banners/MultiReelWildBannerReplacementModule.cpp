@@ -206,8 +206,8 @@ void MultiReelWildBannerReplacementModule::mutateVisibleSymbols(const Shared<int
                 continue;
             const std::string tall =
                 SlotSymbol::constructNameFromDimensions(stop.symbol, 1, reel->visibleSymbols.count(), 1, 1);
-            ++*changing;
-            reel->visibleSymbols.front()->mutateTo(tall, [changing](Shared<SlotSymbol>) { --*changing; });
+            if (reel->visibleSymbols.front()->name != tall)
+                ReelHelpers::mutateCounted(reel->visibleSymbols.front(), tall, changing);
         } else if (!stop.symbol.empty()) {
             ReelHelpers::mutateVisibleSymbols(reelGame, stop.reel, stop.symbol, changing);
         }

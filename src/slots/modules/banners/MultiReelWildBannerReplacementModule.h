@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/EnumNames.h"
 #include "slots/games/SlotModule.h"
 #include "ui/animation/AnimationListController.h"
 
@@ -65,5 +66,7 @@ protected:
 private:
     bool isBannerShown(int reel) const;
 };
+
+ENUM_NAMES(MultiReelWildBannerReplacementModule::PresentationType, DuringReelSpin, OnReelsStop);
 
 } // namespace casino

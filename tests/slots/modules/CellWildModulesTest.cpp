@@ -1,0 +1,117 @@
+#include "games/pellastra01/Pellastra01ReplacementCellWildModule.h"
+#include "slots/modules/cells/MatrixCellReplacementModule.h"
+#include "slots/modules/cells/ReplacementCellStickyWildModule.h"
+#include "slots/modules/cells/ReplacementCellWildModule.h"
+#include "slots/modules/cells/SelectiveSymbolMutationModule.h"
+#include "tests/slots/modules/MutationModuleTest.h"
+
+namespace casino {
+namespace {
+
+class CellWildModulesTest : public MutationModuleTest {
+public:
+    /// From the bottom, as the server counts rows.
+    std::string cell(int reel, int row) { return shown(reel)[shown(reel).count() - 1 - row]; }
+};
+
+TEST_F(CellWildModulesTest, MatrixCellsGetOverlaysBottomUpAndAllChangeAtTheStop)
+{
+    buildReels(4);
+    const Ref<SceneObject> overlay = SceneObject::create("Overlay", game->transform());
+    const auto module = addModule<MatrixCellReplacementModule>([&](auto& matrix) {
+        matrix.mutateSymbolTemplate = overlay;
+        matrix.MUTATING_SYMBOL_NAME = "WD";
+    });
+    land(R"([{"type": "matrix_cell_replacement", "cell_positions": {"1": [1, 3], "4": [2], "7": [1]}}])");
+    const Names before{cell(0, 0), cell(0, 1), cell(0, 2), cell(3, 1)};
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    expectError("MatrixCellReplacementModule - the cell of reel 7 and row 1 is not on the reels.");
+    run(module->executePreReelsStopSpinning());
+    ASSERT_EQ(module->replacements.count(), 3);
+    EXPECT_EQ(module->mutatedSymbols.count(), 3);
+    const auto bottomUp = [&](int reel) { return game->engine->getReelArray()[reel]->visibleSymbolsBottomUp(); };
+    EXPECT_EQ(module->replacements[0], bottomUp(0)[0]);
+    EXPECT_EQ(module->replacements[1], bottomUp(0)[2]);
+    EXPECT_EQ(module->replacements[2], bottomUp(3)[1]);
+
+    ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ((Names{cell(0, 0), cell(0, 1), cell(0, 2), cell(3, 1)}), (Names{"WD", before[1], "WD", "WD"}));
+    EXPECT_TRUE(module->mutatedSymbols.empty());
+}
+
+TEST_F(CellWildModulesTest, SelectedCellsChangeFromTheLeftAndTheBottom)
+{
+    buildReels(3);
+    const auto module = addModule<SelectiveSymbolMutationModule>([](auto&) {});
+    land(R"([{"type": "matrix_cell_replacement", "cell_positions": {"3": [2, 1], "1": [3]}, "replace_symbol": "WD"}])");
+    ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+    EXPECT_FALSE(game->mutationManager->isLingering);
+    List<std::pair<int, int>> order;
+    for (const auto& change : module->cellsInOrder())
+        order.push_back({change.reelIndex, change.symbolIndex});
+    EXPECT_EQ(order, (List<std::pair<int, int>>{{1, 3}, {3, 1}, {3, 2}}));
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ((Names{cell(0, 2), cell(2, 0), cell(2, 1)}), (Names{"WD", "WD", "WD"}));
+}
+
+TEST_F(CellWildModulesTest, ACellWithoutItsOwnEffectGetsNoneAndACellOffTheGridIsSkipped)
+{
+    buildReels(3);
+    const Ref<SceneObject> burst = SceneObject::create("Burst", game->transform());
+    const auto module = addModule<ReplacementCellWildModule>(
+        [&](auto& cells) { cells.mutationEffects = {{.newSymbolName = "WD", .effectTemplate = burst}}; });
+    land(R"([{"type": "replacement_cell_wild", "cell_positions": [[1, 1], [2, 2], [9, 1]],
+        "replace_symbols": ["WD", "M2", "WD"]}])");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    expectError("ReplacementCellWildModule - the cell of reel 8 and row 0 is not on the reels.");
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->replacements.count(), 2);
+    EXPECT_EQ(module->effects.count(), 1) << "M2 has no effect of its own";
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(cell(0, 0), "WD");
+    EXPECT_EQ(cell(1, 1), "M2");
+    EXPECT_TRUE(module->effects.empty());
+}
+
+TEST_F(CellWildModulesTest, NoteBombRevealsCountOneTwoThreeAndAgain)
+{
+    buildReels(3);
+    const auto module = addModule<Pellastra01ReplacementCellWildModule>([&](auto& notes) {
+        notes.W2noteBombTemplates = {SceneObject::create("Note", game->transform())};
+        notes.noteBombTweenTime = 0.1f;
+        notes.WILD_REVEAL_KEY = "basegame_note_reveal";
+    });
+    land(R"([{"type": "replacement_cell_wild", "cell_positions": [[1, 1], [2, 1], [3, 1]], "replace_symbol": "W2"}])");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->wildRevealNumber, 3);
+    land(R"([{"type": "replacement_cell_wild", "cell_positions": [[2, 2]], "replace_symbol": "W2"}])");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->wildRevealNumber, 1);
+}
+
+TEST_F(CellWildModulesTest, StickyCellsTurnWildAgainOnEveryLaterSpinAndAreKeptOnce)
+{
+    buildReels(3);
+    const auto module = addModule<ReplacementCellStickyWildModule>([](auto&) {});
+    land(R"([{"type": "replacement_cell_wild", "cell_positions": [[2, 1], [2, 1]], "replace_symbol": "WD"}])");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->replacements.count(), 1);
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(cell(1, 0), "WD");
+
+    for (int spin = 0; spin < 2; ++spin) {
+        run(module->executeOnPreSpin());
+        land("[]");
+        EXPECT_NE(cell(1, 0), "WD") << "the reels have spun away from it";
+        ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+        run(module->executeOnReelsStoppedCallback());
+        EXPECT_EQ(cell(1, 0), "WD");
+    }
+}
+
+} // namespace
+} // namespace casino
