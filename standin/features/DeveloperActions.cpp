@@ -1,4 +1,5 @@
 #include "standin/core/Registry.h"
+#include "standin/features/Inbox.h"
 
 // What the developer panel asks of the server for testers.
 
@@ -15,11 +16,29 @@ void addGameKey(Player& player, const DataNode& action)
     player.state("slots")[key]["is_permanent_unlock"] = true;
 }
 
+/// Puts a gifted free-spins game into a player's inbox, as a friend's gift would, the tester's own included.
+void sendFakeGift(Player& player, const DataNode& action)
+{
+    const std::string to = action["to"].asString();
+    std::optional<Player> recipient = Player::find(player.world, to);
+    if (!recipient)
+        throw Refusal("There is no player " + to + ".");
+    Inbox::deliver(*recipient,
+        DataNode::object({
+            {"type", action["gift_type"].asString("gift_bonus")},
+            {"sender_qid", player.id()},
+            {"message", action["message"].asString()},
+            {"bonus_game", action["bonus_game"]},
+            {"slots_game", action["slots_game"]},
+        }));
+}
+
 } // namespace
 
 STANDIN_FEATURE(DeveloperActions)
 {
     registry.action("add_game_key", addGameKey);
+    registry.action("send_gift_fake", sendFakeGift);
 }
 
 } // namespace standin

@@ -7,6 +7,7 @@
 #include "dialogs/Dialog.h"
 #include "lobby/MainLobby.h"
 #include "platform/input/RawInput.h"
+#include "platform/render/Screen.h"
 #include "tests/devtools/DevPanelTest.h"
 
 namespace casino {
@@ -99,6 +100,21 @@ TEST_F(DevPanelPlayTest, WhileOpenTheLobbyIgnoresBackAndTouchesUnderThePanelReac
     EXPECT_FALSE(Dialog::isShowing()) << "The back key asks nothing while the panel is open.";
     ASSERT_TRUE(find("Bar/Inbox"));
     EXPECT_FALSE(canTap(find("Bar/Inbox"))) << "The panel covers the lobby.";
+}
+
+TEST_F(DevPanelPlayTest, AScreenOfMoreThan200DotsToTheInchGetsTheLargeLayout)
+{
+    const float dpi = Screen::dpi();
+    Screen::setDpi(200);
+    startToLobby();
+    EXPECT_FALSE(DevGUIMenu::isHiRes) << "200 exactly is the normal layout.";
+    Screen::setDpi(320);
+    DevGUIMenu::populateAll();
+    EXPECT_TRUE(DevGUIMenu::isHiRes);
+    openPage({"Tools"});
+    EXPECT_TRUE(showsControl("Animation Speed"));
+    screenshot("devpanel/hires_tools.png");
+    Screen::setDpi(dpi);
 }
 
 TEST_F(DevPanelPlayTest, EveryPageDrawsInTheLobbyAndInAMachine)

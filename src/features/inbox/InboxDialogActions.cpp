@@ -8,6 +8,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
+#include "devtools/DevGUIMenuIdentities.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/GenericDialog.h"
 #include "features/friends/SocialMember.h"
@@ -164,6 +165,13 @@ void InboxDialog::acceptItem(Shared<InboxItem> entry, bool doRefresh)
     }
     if (tab && type != "friend_invite_incentive")
         --tab->limit;
+    // A tester's switch: one accepted gift uses up the whole allowance.
+    if (Data::debugMode && DevGUIMenuFakeGifts::subtractAllCoinGiftsOnAccept) {
+        if (type == "gift_credits" || type == "send_credits" || type == "sent_credits" || type == "thanks_for_credits")
+            player->creditsAcceptLimit = 0;
+        if (tab && type != "friend_invite_incentive")
+            tab->limit = 0;
+    }
     updateMessageText();
     if (_selectedTab == Tab::CREDITS && doRefresh) {
         refreshList();
