@@ -98,7 +98,7 @@ public:
 
 private:
     mutable bool didSearchForGame = false;
-    mutable Shared<LobbyGame> cachedGameToUse;
+    mutable Shared<LobbyGame> _gameToUse;
 };
 
 /// Tells of a newer version of the app. It never surfaces by itself; an action string may still open it.

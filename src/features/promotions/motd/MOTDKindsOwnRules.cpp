@@ -340,16 +340,16 @@ int32_t MOTDDialogDataDoubleFreeSpins::keyHash(const std::string& key)
 Shared<LobbyGame> MOTDDialogDataDoubleFreeSpins::gameToUse() const
 {
     if (didSearchForGame)
-        return cachedGameToUse;
+        return _gameToUse;
     const int lastSeen = CustomPlayerData::getInt("double_free_spins_last_seen", 0);
     for (const Shared<LobbyGame>& game : LobbyGame::doubleFreeSpinGames) {
         if (keyHash(game->keyName) != lastSeen) {
-            cachedGameToUse = game;
+            _gameToUse = game;
             break;
         }
     }
     didSearchForGame = true;
-    return cachedGameToUse;
+    return _gameToUse;
 }
 
 bool MOTDDialogDataDoubleFreeSpins::shouldShow() const
