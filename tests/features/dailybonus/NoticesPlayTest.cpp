@@ -1,20 +1,26 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
+#include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/DailyBonusButtonJXT.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/DailyBonusReducedTimeEvent.h"
+#include "features/dailybonus/notices/DailyBonusReducedTimeMOTDMVL.h"
 #include "features/dailybonus/notices/MultiProgressiveMOTD.h"
 #include "features/friends/BigWinDialog.h"
 #include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "server/Server.h"
 #include "services/RateMe.h"
 #include "store/buffs/Buff.h"
 #include "store/buffs/BuffDef.h"
@@ -140,6 +146,34 @@ TEST_F(NoticesPlayTest, TheReducedTimeMessageSurfacesAndIsReportedSeen)
     EXPECT_TRUE(showsText("YOUR BONUS COMES SOONER!"));
     screenshot("daily_bonus/reduced_time_motd.png");
     waitFor("the server to hear", [this] { return serverHeard("motd_seen"); });
+    closeWith("Sizer/Ok");
+}
+
+TEST_F(NoticesPlayTest, AGrantedReducedTimePerkAnnouncesItselfAndRunsTheEvent)
+{
+    startToLobby();
+    closeDialogs();
+    ASSERT_FALSE(DailyBonusReducedTimeEvent::isActive());
+    Server::dispatchEvents({JSON::parse(
+        formatText(R"({{"type": "buff_applied", "buff": {{"key_name": "daily_bonus_2h", "end_ts": {0}}}}})",
+            windowStart + 3600))});
+    openAndWait("daily_bonus_reduced_time");
+    EXPECT_TRUE(DailyBonusReducedTimeEvent::isActive());
+    closeWith("Sizer/Ok");
+}
+
+TEST_F(NoticesPlayTest, TheMVLMessageOutsideItsLobbyShowsNoButtonCopy)
+{
+    serve(reducedTime(true));
+    startToLobby();
+    closeDialogs();
+    DialogType::find(DailyBonusReducedTimeMOTD::DIALOG_TYPE)->templatePath = "Daily Bonus/Reduced Time MVL";
+    DailyBonusReducedTimeMOTD::showDialog();
+    openAndWait("daily_bonus_reduced_time");
+    const auto dialog = Dialog::current().as<DailyBonusReducedTimeMOTDMVL>();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->buttonParent->sceneObject()->isActiveSelf());
+    EXPECT_FALSE(dialog->timerLabel->text().empty());
     closeWith("Sizer/Ok");
 }
 

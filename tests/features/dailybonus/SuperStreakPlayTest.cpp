@@ -3,6 +3,7 @@
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogType.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/superstreak/DbsDayBox.h"
@@ -136,6 +137,32 @@ TEST_F(SuperStreakPlayTest, StoppingNowShowsTheResultAtOnceAndPaysItOnce)
     waitForBreakdown(dialog);
     EXPECT_EQ(
         game->amountWon, (game->wheel1NumericalOutcome + game->wheel2NumericalOutcome) * game->wheel3NumericalOutcome);
+    continueAndCheckCredits(dialog);
+}
+
+TEST_F(SuperStreakPlayTest, InTheSwipeLayoutEachWheelTurnsWhenSwipedAndStopsOnTheServersEntry)
+{
+    startToLobby();
+    closeDialogs();
+    DialogType::find(SuperStreakBonusDialog::DIALOG_TYPE)->templatePath = "Daily Bonus/Super Streak Swipe";
+    const Ref<SuperStreakBonusDialog> dialog = collect();
+    const auto game = dialog->_game.as<SuperStreakTripleWheel>();
+    ASSERT_TRUE(game && game->shouldSwipeToSpin);
+    waitFor("the dialog", [] { return !Dialog::isAnimating(); });
+    seconds(2);
+    EXPECT_FALSE(game->leftComplete) << "Nothing turns by itself.";
+    EXPECT_TRUE(game->spinLabel->isActiveSelf());
+    screenshot("daily_bonus/super_streak_swipe.png");
+
+    bool* const completes[] = {&game->leftComplete, &game->middleComplete, &game->rightComplete};
+    const Ref<DtwWheel> wheels[] = {game->wheelLeft, game->wheelMiddle, game->wheelRight};
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 centre = screenPointOf(wheels[i]->wheel);
+        drag(centre + Vec2{60, 60}, centre + Vec2{-60, 60}, 6);
+        waitFor("the wheel to stop", [done = completes[i]] { return *done; }, 30);
+    }
+    expectStopsOnTheServersEntries(game);
+    waitForBreakdown(dialog);
     continueAndCheckCredits(dialog);
 }
 
