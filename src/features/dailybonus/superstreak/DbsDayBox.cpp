@@ -16,6 +16,8 @@ namespace casino {
 
 REGISTER_COMPONENT(DbsDayBox, RuxoCoroutineBehaviour);
 
+REGISTER_RESET(DbsDayBox);
+
 void DbsDayBox::describe(Description<DbsDayBox>& type)
 {
     type.field("backgroundSprite", &DbsDayBox::backgroundSprite)

@@ -22,6 +22,7 @@ public:
     static void setToday();
     /// The streak day itself, uncapped, and 1 at least.
     static int streakDay();
+    static void resetStaticClassData() { today = 1; }
 
     /// `iDay` counts from 0.
     void init(int iDay);
