@@ -18,6 +18,7 @@
 #include "platform/base/Format.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
+#include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "server/Server.h"
@@ -103,10 +104,20 @@ TEST_F(NoticesPlayTest, TheLiveWindowRunsAsAGlobalBuffAndTheButtonFollowsIt)
     EXPECT_EQ(waitingSprite(), DailyBonusButtonJXT::REDUCED_TIME_INACTIVE_SPRITE);
     screenshot("daily_bonus/reduced_time_button.png");
 
+    // The other edition's button, laid beside it.
+    const Ref<SceneObject> jxtButton = DailyBonusButton::instance()->sceneObject();
+    const Ref<SceneObject> mvlButton =
+        instantiate(Templates::load("lobby/mvl/daily_bonus_button"), jxtButton->transform()->parent());
+    frames(2);
+    EXPECT_TRUE(mvlButton->find("Hyper Waiting")->isActiveSelf());
+    EXPECT_FALSE(mvlButton->find("Waiting")->isActiveSelf());
+
     seconds(windowSeconds);
     EXPECT_FALSE(DailyBonusReducedTimeEvent::isActive());
     frames(1);
-    EXPECT_EQ(waitingSprite(), DailyBonusButtonJXT::INACTIVE_SPRITE);
+    EXPECT_EQ(jxtButton->find("Waiting/Face")->component<Sprite>()->spriteName(), DailyBonusButtonJXT::INACTIVE_SPRITE);
+    EXPECT_TRUE(mvlButton->find("Waiting")->isActiveSelf());
+    EXPECT_FALSE(mvlButton->find("Hyper Waiting")->isActiveSelf());
 }
 
 TEST_F(NoticesPlayTest, TheWindowNeedsTheExperimentAndItsSwitchAndAProperRange)
