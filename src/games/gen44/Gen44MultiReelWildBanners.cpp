@@ -37,8 +37,8 @@ void Gen44MultiReelWildBanners::onCreate()
     // The banners stand over the reels from the second; a template that gives fewer than three leaves the rest bare.
     for (int banner = 0; banner < std::min(3, wildBanners.count()); ++banner)
         wildBannerInfoByReelID.set(banner + 1, banner);
-    teaseAnimationController.emplace(minInterval, maxInterval, CoroutineRepeater::CoroutineCallback{this,
-                                                                   &Gen44MultiReelWildBanners::doTeaseAnimation});
+    teaseAnimationController.emplace(minInterval, maxInterval,
+        CoroutineRepeater::CoroutineCallback{this, &Gen44MultiReelWildBanners::doTeaseAnimation});
     SlotModule::onCreate();
 }
 

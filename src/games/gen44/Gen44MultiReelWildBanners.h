@@ -34,7 +34,8 @@ public:
     bool needsToExecuteOnReelsStoppedCallback() override { return static_cast<bool>(featureMutation); }
     Routine executeOnReelsStoppedCallback() override;
     bool needsToExecuteOnPaylineDisplay() override { return true; }
-    Routine executeOnPaylineDisplay(Shared<SlotOutcome> outcome, PayTable::LineWin lineWin, Color paylineColor) override;
+    Routine executeOnPaylineDisplay(
+        Shared<SlotOutcome> outcome, PayTable::LineWin lineWin, Color paylineColor) override;
 
     float minInterval = 0.5f;
     float maxInterval = 1.5f;

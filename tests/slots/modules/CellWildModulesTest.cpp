@@ -1,5 +1,6 @@
 #include "games/pellastra01/Pellastra01ReplacementCellWildModule.h"
 #include "slots/modules/cells/MatrixCellReplacementModule.h"
+#include "slots/modules/cells/ProgressiveVerticalWildsReplacementModule.h"
 #include "slots/modules/cells/ReplacementCellStickyWildModule.h"
 #include "slots/modules/cells/ReplacementCellWildModule.h"
 #include "slots/modules/cells/SelectiveSymbolMutationModule.h"
@@ -111,6 +112,63 @@ TEST_F(CellWildModulesTest, StickyCellsTurnWildAgainOnEveryLaterSpinAndAreKeptOn
         run(module->executeOnReelsStoppedCallback());
         EXPECT_EQ(cell(1, 0), "WD");
     }
+}
+
+TEST_F(CellWildModulesTest, TriggersLightAReelsMarkersSpinBySpinAndItsConvertedReelStaysWild)
+{
+    buildReels(3);
+    List<Ref<SceneObject>> markers;
+    const auto module = addModule<ProgressiveVerticalWildsReplacementModule>([&](auto& wilds) {
+        wilds.sparkleTrail = SceneObject::create("Trail", game->transform());
+        wilds.TRIGGER_SYMBOL_ID = "M1";
+        wilds.mutateSymbolsUnderExpandedReel = true;
+        for (int reel = 0; reel < 3; ++reel) {
+            InspectorSceneObjectArray row;
+            InspectorSceneObjectArray overlays;
+            for (int marker = 0; marker < 3; ++marker) {
+                row.sceneObjectArray.push_back(SceneObject::create("Marker", game->transform()));
+                row.sceneObjectArray.back()->setActive(false);
+                row.sceneObjectArray.back()->addComponent<Animator>();
+            }
+            for (int variant = 0; variant < 2; ++variant) {
+                overlays.sceneObjectArray.push_back(SceneObject::create("Overlay", game->transform()));
+                overlays.sceneObjectArray.back()->setActive(false);
+            }
+            if (reel == 1)
+                markers = row.sceneObjectArray;
+            wilds.reelTriggerEndPositions.sceneObjectArrays.push_back(row);
+            wilds.wildExpands.sceneObjectArrays.push_back(overlays);
+        }
+    });
+    module->executeOnSlotGameStartedNoCoroutine(nullptr);
+
+    // Reel 1 shows one M1 at stop 0.
+    const std::string trigger = R"({"type": "progressive_vertical_wilds", "to_symbol": "WD",
+        "triggers_found": [{"reel": 1, "symbol": "M1"}])";
+    for (int spin = 0; spin < 3; ++spin) {
+        run(module->executeOnPreSpin());
+        land("[" + trigger + (spin == 2 ? R"(, "vertical_replacements": [1]})" : "}") + "]");
+        ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+        run(module->executeOnReelsStoppedCallback());
+        EXPECT_EQ(module->reelTriggerCount[1], spin + 1);
+        EXPECT_TRUE(markers[spin]->isActive());
+    }
+    EXPECT_TRUE(module->reelHasTransformed[1]);
+    EXPECT_TRUE(module->wildExpands[1][0]->isActive());
+    EXPECT_EQ(shown(1).front(), "WD-3A");
+
+    // A later spin that carries the mutation without news keeps the reel wild and starts no second conversion.
+    run(module->executeOnPreSpin());
+    land(R"([{"type": "progressive_vertical_wilds", "to_symbol": "WD", "vertical_replacements": [1]}])");
+    ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(shown(1).front(), "WD-3A");
+    EXPECT_EQ(module->wildOverlayCount, 1);
+    EXPECT_FALSE(module->wildExpands[1][1]->isActive());
+
+    run(module->executeOnPreSpin());
+    land("[]");
+    EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback());
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST_F(WildBannerGamesTest, MiddleBannersUnfoldOverTheirReelsAndOnlyThoseOfTheMa
     ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
     run(module->executePreReelsStopSpinning());
     EXPECT_FALSE(module->isFirstBanner);
-    EXPECT_EQ((List<bool>{module->wildBanners[0].isActive, module->wildBanners[1].isActive,
-                  module->wildBanners[2].isActive}),
+    EXPECT_EQ(
+        (List<bool>{module->wildBanners[0].isActive, module->wildBanners[1].isActive, module->wildBanners[2].isActive}),
         (List<bool>{true, false, true}));
     run(module->executeOnReelsStoppedCallback());
     EXPECT_EQ(shown(1), (Names{"WD", "WD", "WD"}));

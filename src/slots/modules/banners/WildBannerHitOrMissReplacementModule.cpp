@@ -54,7 +54,8 @@ Routine WildBannerHitOrMissReplacementModule::executeOnPreSpin()
     List<Shared<RuxoCoroutine>> setting;
     for (int launcher = 0; launcher < wdLaunchers.count(); ++launcher) {
         if (wdTargets.hasIndex(launcher) && wdTargets[launcher])
-            setting.push_back(StartCoroutine(CommonAnimation::playAnimAndWait(wdTargets[launcher], targetSetupAnimName)));
+            setting.push_back(
+                StartCoroutine(CommonAnimation::playAnimAndWait(wdTargets[launcher], targetSetupAnimName)));
         if (wdLaunchers[launcher])
             setting.push_back(
                 StartCoroutine(CommonAnimation::playAnimAndWait(wdLaunchers[launcher], launcherSetupAnimName)));

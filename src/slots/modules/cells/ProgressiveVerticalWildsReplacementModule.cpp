@@ -176,7 +176,8 @@ Routine ProgressiveVerticalWildsReplacementModule::showSparkleTrail(int reel, Sh
         Audio::tryToPlaySoundMap(TRIGGER_SYMBOL_REEL_EFFECT_SOUND_KEY);
     if (marker) {
         marker->setActive(true);
-        if (const Ref<Animator> animator = marker->component<Animator>())
+        const Ref<Animator> animator = marker->component<Animator>();
+        if (animator && !TRIGGER_ANIM_NAME.empty())
             co_yield StartCoroutine(CommonAnimation::playAnimAndWait(animator, TRIGGER_ANIM_NAME));
     }
     ++reelTriggerCount[reel];
@@ -214,7 +215,8 @@ Routine ProgressiveVerticalWildsReplacementModule::expandWildOn(int reel)
     if (wildExpands[reel].hasIndex(variant) && wildExpands[reel][variant]) {
         const Ref<SceneObject> overlay = wildExpands[reel][variant];
         overlay->setActive(true);
-        if (const Ref<Animator> animator = overlay->component<Animator>())
+        const Ref<Animator> animator = overlay->component<Animator>();
+        if (animator && !WILD_OVERLAY_ANIM_NAME.empty())
             co_yield StartCoroutine(CommonAnimation::playAnimAndWait(animator, WILD_OVERLAY_ANIM_NAME));
     }
     isTransforming[reel] = false;

@@ -1,0 +1,82 @@
+#include "standin/slots/Machine.h"
+
+namespace standin {
+
+namespace {
+
+/// Counts the trigger symbols that land on each reel over a run, and once a reel has `needed` (= 3) converts it: from
+/// then to the end of the run it is paid as a reel of `wild` (= WD). The run's spins tell the client of new triggers
+/// and conversions as "progressive_vertical_wilds", and of the converted reels as long as any stand. Forced, it
+/// converts a reel at once.
+class VerticalWilds : public SpinFeature {
+public:
+    using SpinFeature::SpinFeature;
+
+    void mutate(Spin& spin) const override
+    {
+        const std::string trigger = recipe["symbol"].asString("TR");
+        const Symbol* wild = machine.symbols.named(recipe["wild"].asString("WD"));
+        DataNode& counts = spin.memory[name];
+        if (!counts.isArray())
+            counts = DataNode::array();
+        while (counts.items().count() < spin.grid.reelCount())
+            counts.push(0);
+
+        DataNode found = DataNode::array();
+        List<int> converting;
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            const int count = counts[reel].asInt();
+            int landed = 0;
+            for (int row = 0; row < spin.landed.rowCount(reel); ++row)
+                landed += spin.landed.at({reel, row}).baseName == trigger ? 1 : 0;
+            if (count >= needed() || landed == 0)
+                continue;
+            found.push(DataNode::object({{"reel", reel}, {"symbol", trigger}}));
+            counts[reel] = count + landed;
+            if (count + landed >= needed())
+                converting.push_back(reel);
+        }
+        if (spin.round.isForced(*this) && converting.empty())
+            forceConversion(spin, counts, converting);
+
+        bool isAnyConverted = false;
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            if (counts[reel].asInt() < needed())
+                continue;
+            isAnyConverted = true;
+            std::ranges::fill(spin.grid.reels[reel], wild);
+        }
+        if (!isAnyConverted && found.items().empty())
+            return;
+        DataNode mutation = DataNode::object({{"type", "progressive_vertical_wilds"}, {"to_symbol", wild->name}});
+        if (!found.items().empty())
+            mutation["triggers_found"] = found;
+        if (!converting.empty())
+            mutation["vertical_replacements"] = converting;
+        spin.addMutation(mutation);
+        spin.round.markPlayed(*this);
+    }
+
+private:
+    int needed() const { return recipe["needed"].asInt(3); }
+
+    void forceConversion(Spin& spin, DataNode& counts, List<int>& converting) const
+    {
+        List<int> open;
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            if (counts[reel].asInt() < needed())
+                open.push_back(reel);
+        }
+        if (open.empty())
+            return;
+        const int reel = spin.round.dice.pick(open);
+        counts[reel] = needed();
+        converting.push_back(reel);
+    }
+};
+
+} // namespace
+
+REGISTER_GENERATOR(VerticalWilds, "vertical_wilds");
+
+} // namespace standin
