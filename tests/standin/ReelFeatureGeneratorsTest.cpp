@@ -2,6 +2,8 @@
 #include "standin/slots/Machine.h"
 #include "tests/standin/WireClient.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace standin {
@@ -260,6 +262,62 @@ TEST_F(ReelFeatureGeneratorsTest, LayersPayWhatTheFrontReelsShowOverTheReelsBehi
         }
     }
     EXPECT_GE(bonuses, 10);
+}
+
+TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAsTheClientAddsThemUp)
+{
+    // hive01: a spin for each spin that locks wilds, two at most; half a bet for each new wild; the multiplier
+    // rises by one for every 8 wilds locked; the bears are counted.
+    const int64_t halfBet = std::llround(0.5 * static_cast<double>(world.machine("hive01").baseWager()));
+    int rises = 0;
+    int paidCredits = 0;
+    int bears = 0;
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("hive01", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+
+        int64_t total = 0;
+        int64_t multiplier = 1;
+        int oldTotal = 1;
+        int locked = 0;
+        int added = 0;
+        int collected = 0;
+        const List<DataNode>& spins = bonus->bonus["outcomes"].items();
+        for (const DataNode& freeSpin : spins) {
+            const DataNode& mutation = freeSpin["mutations"][0];
+            ASSERT_EQ(mutation["type"].asString(), "symbol_locking_with_freespins");
+            const int newWilds = mutation["new_stickies"].size();
+            locked += newWilds;
+            EXPECT_EQ(mutation["free_spins_count"].asInt(), newWilds > 0 && added < 2 ? 1 : 0);
+            added += mutation["free_spins_count"].asInt();
+            EXPECT_EQ(mutation["multiply_all"].asInt(), locked / 8);
+            EXPECT_GE(mutation["sc_collected"].asInt(), collected) << "a running count";
+            collected = mutation["sc_collected"].asInt();
+
+            // What the client does at the stop: the rise grows what was won, then the spin pays at the new rate.
+            if (const int value = mutation["multiply_all"].asInt(); value > 0) {
+                const int factor = (value + 1) / oldTotal;
+                total *= factor;
+                multiplier *= factor;
+                rises += factor > 1;
+                oldTotal = value + 1;
+            }
+            int64_t wins = 0;
+            for (const DataNode& win : freeSpin["outcomes"].items())
+                wins += win["credits"].asLong() * win["multiplier"].asLong();
+            const int64_t credits = mutation["credits_awarded"].asLong();
+            EXPECT_EQ(credits, wins > 0 ? halfBet * newWilds : 0) << "the client pays credits only beside a win";
+            total += (wins + credits) * multiplier;
+            paidCredits += credits > 0;
+        }
+        bears += collected > 0;
+        EXPECT_EQ(spins.count(), 8 + added);
+        EXPECT_EQ(bonus->bonusCredits, total);
+    }
+    EXPECT_GT(rises, 0);
+    EXPECT_GT(paidCredits, 0);
+    EXPECT_GT(bears, 0);
 }
 
 } // namespace standin

@@ -163,6 +163,8 @@ void ReelGame::continueWithoutWins()
         if (!isAnimating && !isSpinBlocked()) {
             currentReevaluationSpin = nullptr;
             startNextFreespin();
+        } else if (isAnimating) {
+            _autoSpinReminder = true;
         }
     } else if (numberOfFreespinsRemaining() == 0 && hasFreespinGameStarted) {
         gameEnded();

@@ -73,7 +73,7 @@ private:
             total += spin.addedSpins;
             if (total > longestRun)
                 throw Fault(name + " keeps adding spins");
-            result.credits += spin.credits();
+            result.credits = result.credits * spin.runFactor + spin.credits();
             result.outcome["outcomes"].push(spin.toOutcome())["outcome_type"] = "free_spin";
         }
     }

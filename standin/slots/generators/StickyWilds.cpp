@@ -1,10 +1,20 @@
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace standin {
 
 namespace {
 
-/// Every wild that lands stays for the rest of the free spins.
+/// Every wild that lands stays for the rest of the free spins. The recipe may add to each spin that locks new wilds:
+/// "spins_per_lock" more free spins up to "most_added_spins" in the run, "credits_per_lock" bets for each new wild
+/// (paid only with a win, as the client adds them to the spin's wins), a win multiplier that rises by one
+/// for every "wilds_per_multiplier" wilds locked so far, and a running count of the "collect" symbol.
+///
+/// The client grows what the run has already won by each rise, new total over old in whole numbers, and multiplies
+/// the spin's wins and credits by all the rises so far; so does this, after the wins.
 class StickyWilds : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
@@ -22,7 +32,61 @@ public:
         }
         for (const DataNode& entry : locked.items())
             spin.grid.set({entry["reel"].asInt(), entry["position"].asInt()}, wild);
-        spin.addMutation(DataNode::object({{"type", "symbol_locking_with_freespins"}, {"new_stickies", newlyLocked}}));
+
+        DataNode mutation =
+            DataNode::object({{"type", "symbol_locking_with_freespins"}, {"new_stickies", newlyLocked}});
+        DataNode& run = spin.memory[name + " run"];
+        raiseMultiplier(spin, run, locked.size(), mutation);
+        if (const int newCount = newlyLocked.size(); newCount > 0) {
+            const int most = recipe["most_added_spins"].asInt(std::numeric_limits<int>::max());
+            if (const int spins = std::min(recipe["spins_per_lock"].asInt(), most - run["added"].asInt()); spins > 0) {
+                mutation["free_spins_count"] = spins;
+                run["added"] = run["added"].asInt() + spins;
+                spin.addedSpins += spins;
+            }
+            if (const double bets = recipe["credits_per_lock"].asDouble(); bets > 0)
+                run["pending"] = std::llround(bets * static_cast<double>(machine.baseWager())) * newCount;
+        }
+        if (const std::string collected = recipe["collect"].asString(); !collected.empty()) {
+            run["collected"] = run["collected"].asInt() + spin.grid.cellsShowing(collected).count();
+            mutation["sc_collected"] = run["collected"];
+        }
+        spin.addMutation(mutation);
+    }
+
+    void afterWins(Spin& spin) const override
+    {
+        DataNode& run = spin.memory[name + " run"];
+        const int64_t multiplier = run["multiplier"].asLong(1);
+        // The client multiplies each win's pay by its bet, which the rises have multiplied, leaving a win's own
+        // multiplier as it is sent.
+        for (const Win& win : spin.wins)
+            spin.extraCredits += (multiplier - 1) * win.credits * win.multiplier;
+
+        const int64_t credits = run["pending"].asLong();
+        run.remove("pending");
+        if (credits <= 0 || spin.wins.empty())
+            return;
+        for (DataNode& mutation : spin.extras["mutations"].items()) {
+            if (mutation["type"].asString() == "symbol_locking_with_freespins")
+                mutation["credits_awarded"] = credits;
+        }
+        spin.extraCredits += credits * multiplier;
+    }
+
+private:
+    /// The server's value is one less than the new total.
+    void raiseMultiplier(Spin& spin, DataNode& run, int lockedCount, DataNode& mutation) const
+    {
+        const int wildsPerStep = recipe["wilds_per_multiplier"].asInt();
+        const int value = wildsPerStep > 0 ? lockedCount / wildsPerStep : 0;
+        if (value <= 0)
+            return;
+        mutation["multiply_all"] = value;
+        const int64_t factor = (value + 1) / run["total"].asLong(1);
+        run["total"] = value + 1;
+        run["multiplier"] = run["multiplier"].asLong(1) * factor;
+        spin.runFactor *= factor;
     }
     std::string note() const override { return "Wilds stay where they land until the last spin."; }
 };

@@ -161,17 +161,15 @@ Routine LockingStickySymbolModule::changeSymbolToSticky(int reelID, int position
         co_yield RuxoWaitForSeconds(lockingSymbolRevealAnimationLength - REVEAL_OVERLAP);
     }
 
-    const Shared<SlotSymbol> sticky = createSymbolOver(reelID, position, name + STICKY_SYMBOL_NAME_POSTFIX);
+    const Shared<SlotSymbol> sticky =
+        createSymbolOver(reelID, position, name + STICKY_SYMBOL_NAME_POSTFIX, Layers::ID_SLOT_OVERLAY);
     const Shared<SymbolInfo> beneath = reelGame->engine->getVisibleSymbolsAt(reelID)[position]->info();
     if (const Shared<SymbolInfo> info = sticky->info()) {
         const Vec3 offset = beneath ? beneath->positioning - info->positioning : info->positioning;
         sticky->transform()->setLocalPosition(sticky->transform()->localPosition() - offset);
     }
-    sticky->sceneObject()->setName(formatText("sticky_{0} ({1}, {2})", name, reelID, position));
-    sticky->debugName = name;
-    sticky->transform()->setParent(
-        (attachStickiesToReels ? sticky->reel->getReelSceneObject() : stickySymbolsParent)->transform());
-    currentStickySymbols.push_back({sticky, reelID, position});
+    keepSticky(sticky, name, reelID, position,
+        attachStickiesToReels ? sticky->reel->getReelSceneObject() : stickySymbolsParent);
     co_yield nextFrame;
 }
 
@@ -181,7 +179,7 @@ Routine LockingStickySymbolModule::mutateBaseSymbols()
         std::string name = sticky.symbol->serverName();
         if (!STICKY_SYMBOL_NAME_POSTFIX.empty())
             name = replaceAll(name, STICKY_SYMBOL_NAME_POSTFIX, "");
-        const Shared<SlotSymbol> beneath = reelGame->engine->getVisibleSymbolsAt(sticky.reel)[sticky.row];
+        const Shared<SlotSymbol> beneath = reelGame->engine->getVisibleSymbolsAt(sticky.reel())[sticky.row()];
         if (beneath->name != name)
             beneath->mutateTo(name, {}, false, true);
     }
@@ -209,21 +207,46 @@ Routine LockingStickySymbolModule::playLockingSymbolRevealAnimation(int reelID, 
 {
     if (!STICKY_SYMBOL_LOCKING_SOUND_KEY.empty())
         Audio::playSoundMapOrSoundKey(STICKY_SYMBOL_LOCKING_SOUND_KEY);
-    const Shared<SlotSymbol> reveal = createSymbolOver(reelID, position, name);
+    const Shared<SlotSymbol> reveal = createSymbolOver(reelID, position, name, Layers::ID_SLOT_OVERLAY);
     reveal->animator()->playOutcome(reveal);
     co_yield RuxoWaitForSeconds(lockingSymbolRevealAnimationLength);
     destroy(reveal->sceneObject());
 }
 
-Shared<SlotSymbol> LockingStickySymbolModule::createSymbolOver(int reelID, int row, const std::string& name) const
+Shared<SlotSymbol> LockingStickySymbolModule::createSymbolOver(
+    int reelID, int row, const std::string& name, int layer) const
 {
     const Shared<SlotReel> reel = reelGame->engine->getSlotReelAt(reelID, row);
     const auto symbol = makeShared<SlotSymbol>(reelGame);
     symbol->setupSymbol(name, row + reel->_bufferSymbols, reel, {}, {}, false);
     symbol->transform()->setLocalPosition(
         reelGame->engine->getVisibleSymbolsAt(reelID)[row]->transform()->localPosition());
-    CommonSceneObject::setLayerRecursively(symbol->sceneObject(), Layers::ID_SLOT_OVERLAY);
+    CommonSceneObject::setLayerRecursively(symbol->sceneObject(), layer);
     return symbol;
+}
+
+void LockingStickySymbolModule::keepSticky(
+    const Shared<SlotSymbol>& sticky, const std::string& name, int reelID, int row, const Ref<SceneObject>& parent)
+{
+    sticky->sceneObject()->setName(formatText("sticky_{0} ({1}, {2})", name, reelID, row));
+    sticky->debugName = name;
+    sticky->transform()->setParent(parent->transform());
+    currentStickySymbols.push_back(Sticky(sticky, reelID, row));
+}
+
+LockingStickySymbolModule::Sticky::Sticky(Shared<SlotSymbol> symbol, int reel, int row)
+    : symbol(std::move(symbol))
+    , m_reel(reel)
+    , m_row(row)
+{
+}
+
+void LockingStickySymbolModule::Sticky::moveTo(const Ref<ReelGame>& reelGame, int reel, int row)
+{
+    const Shared<SlotReel> slotReel = reelGame->engine->getSlotReelAt(reel, row);
+    symbol->changeSymbolReel(row + slotReel->_bufferSymbols, slotReel);
+    m_reel = reel;
+    m_row = row;
 }
 
 void LockingStickySymbolModule::showStickies(bool isShown)

@@ -9,6 +9,7 @@ class Animator;
 
 namespace casino {
 
+class ReelGame;
 class SlotSymbol;
 class StandardMutation;
 
@@ -36,11 +37,25 @@ protected:
     virtual Routine loopAnimateAllStickySymbols() { return {}; }
     virtual Routine mutateBaseSymbols();
 
-    struct Sticky {
+    /// A locked symbol and the cell that it covers. The cell changes only through moveTo, which keeps the symbol's own
+    /// reel and slot in step with the record, so a module that moves stickies mutates the right cells beneath.
+    class Sticky {
+    public:
+        Sticky(Shared<SlotSymbol> symbol, int reel, int row);
+
+        /// The reel index, from 0.
+        int reel() const { return m_reel; }
+        /// The visible row, from the top.
+        int row() const { return m_row; }
+        /// Re-indexes the symbol on the reel of that cell (the row from the top). Where it is drawn is left to the
+        /// mover, which glides it there.
+        void moveTo(const Ref<ReelGame>& reelGame, int reel, int row);
+
         Shared<SlotSymbol> symbol;
-        int reel = 0;
-        /// From the top.
-        int row = 0;
+
+    private:
+        int m_reel = 0;
+        int m_row = 0;
     };
 
     bool isStaggeringStickySymbols = true;
@@ -72,11 +87,18 @@ protected:
     int oldCreditsMultiplier = 1;
     bool areFreeSpinGranted = false;
 
-private:
     Routine playRewardAnimations();
+    /// The row is from the top.
     Routine playLockingSymbolRevealAnimation(int reelID, int position, std::string name);
-    Shared<SlotSymbol> createSymbolOver(int reelID, int row, const std::string& name) const;
+    /// A new symbol over a cell (the row from the top), where the reel's own symbol stands, on that render layer with
+    /// all its children.
+    Shared<SlotSymbol> createSymbolOver(int reelID, int row, const std::string& name, int layer) const;
+    /// Names a new sticky after its cell, hangs it under its parent, keeping where it shows, and keeps it.
+    void keepSticky(
+        const Shared<SlotSymbol>& sticky, const std::string& name, int reelID, int row, const Ref<SceneObject>& parent);
     void showStickies(bool isShown);
+
+private:
     /// What has been won so far grows with it.
     void raiseMultiplierTo(int multiplier);
 };
