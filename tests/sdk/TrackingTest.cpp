@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 
 #include <fstream>
+#include <tuple>
 
 namespace casino {
 
@@ -65,6 +66,21 @@ TEST_F(TrackingTest, ACallThatAwaitsItsRetryIsStillStored)
     restart();
     seconds(18);
     EXPECT_EQ(timesDelivered("refused_once"), 1);
+}
+
+TEST_F(TrackingTest, ABatchThatAPassingFailureRefusesIsSentAgainAndArrivesOnce)
+{
+    // The service client hands the transport's retry hint to the batch: a batch refused in passing is kept for another
+    // go rather than counted as sent, while a refusal that is no passing trouble drops it.
+    startToLobby();
+    seconds(6);
+    for (const auto& [status, name, arrives] : {std::tuple{503, "refused_in_passing", 1},
+             std::tuple{504, "timed_out_in_passing", 1}, std::tuple{400, "refused_for_good", 0}}) {
+        server.disturb({.path = "logMulti", .status = status});
+        StatsManager::Instance()->LogMileStone(name, 1);
+        seconds(30);
+        EXPECT_EQ(timesDelivered(name), arrives) << name;
+    }
 }
 
 TEST_F(TrackingTest, LoggedErrorsAreCountedUpToTheLimit)

@@ -60,10 +60,19 @@ Shared<GameTimerRange> activeRangeOf(const Shared<BRAQAction>& sale)
     return sale && sale->timerRange && sale->timerRange->isActive() ? sale->timerRange : nullptr;
 }
 
-void setSpriteName(const std::string& spriteName, const Ref<ImageButton>& button)
+/// Every state of the button shows the sprite, so that a hover, a press or a disabled button keeps the look. The
+/// button goes first, as it sizes its own face to the new picture.
+void setSpriteName(const std::string& spriteName, const Ref<Sprite>& buttonSprite, const Ref<ImageButton>& imageButton)
 {
-    button->normalSprite = spriteName;
-    button->updateImage();
+    if (imageButton) {
+        imageButton->normalSprite = spriteName;
+        imageButton->hoverSprite = spriteName;
+        imageButton->pressedSprite = spriteName;
+        imageButton->disabledSprite = spriteName;
+        imageButton->updateImage();
+    }
+    if (buttonSprite && buttonSprite->spriteName() != spriteName)
+        buttonSprite->setSpriteName(spriteName);
 }
 
 void setCaption(const Ref<RichText>& label, const std::string& textKey, Color bottom)
@@ -218,10 +227,15 @@ void OverlayTopJXT::onStart()
 
 void OverlayTopJXT::onCreate()
 {
-    subscriptionFlyingCoins->setActive(false);
-    originalCoinsLocation = subscriptionFlyingCoins->transform()->localPosition();
+    // The coin burst is optional; the captions are not.
+    if (subscriptionFlyingCoins) {
+        subscriptionFlyingCoins->setActive(false);
+        originalCoinsLocation = subscriptionFlyingCoins->transform()->localPosition();
+    }
     origLabelWidth = buyButtonLabel->boxSize.x;
     origLabelX = buyButtonLabel->transform()->localPosition().x;
+    origPerkLabelWidth = perkButtonLabel->boxSize.x;
+    origPerkLabelX = perkButtonLabel->transform()->localPosition().x;
 }
 
 void OverlayTopJXT::setupSubscriptionButton()
@@ -260,11 +274,16 @@ Routine OverlayTopJXT::DoCheckPerksUIPeriodically()
 Routine OverlayTopJXT::flyCoinsToCredits()
 {
     constexpr float flightSeconds = 1.5f;
+    if (!subscriptionFlyingCoins)
+        co_return;
     subscriptionFlyingCoins->setActive(true);
     Audio::play(FLYING_COINS_SOUND);
     co_yield RuxoTweenYieldInstruction(Tween::moveTo(subscriptionFlyingCoins, creditsSdfText->transform()->position(),
         {.time = flightSeconds, .ease = Ease::InOutQuad}));
     co_yield WaitSeconds{flightSeconds};
+    // The bar may have gone on without its burst meanwhile.
+    if (!subscriptionFlyingCoins)
+        co_return;
     subscriptionFlyingCoins->setActive(false);
     subscriptionFlyingCoins->transform()->setLocalPosition(originalCoinsLocation);
 }
@@ -275,7 +294,7 @@ void OverlayTopJXT::initBuyButtons()
     setSpriteName(isSale ? "Button Coin Sale Stretchy"
             : hasPerk()  ? "Button Coin Sale Perks Stretchy"
                          : "Button Buy Coins Stretchy",
-        buyCreditsButton);
+        buyButtonSprite, buyCreditsButton);
     setCaption(buyButtonLabel, isSale ? "coin_sale_ex" : "buy_coins", isSale ? Color::yellow() : Color::white());
     initSplitButton();
 
@@ -286,25 +305,49 @@ void OverlayTopJXT::initBuyButtons()
 
 void OverlayTopJXT::initSplitButton()
 {
-    buyButtonTimer = activeRangeOf(BRAQAction::findPopcornSale());
+    buyButtonTimer = getActivePopcornSaleTimer();
     timerLocKey = buyButtonTimer ? "sale" : "offer";
     if (!buyButtonTimer)
-        buyButtonTimer = activeRangeOf(BRAQAction::findTargetedSale());
+        buyButtonTimer = getActiveStarterSaleTimer();
 
     const bool isSplit = static_cast<bool>(buyButtonTimer);
     timerTextUpdateTimer = isSplit ? makeShared<GameTimer>(0) : nullptr;
     splitUIElements->setActive(isSplit);
     buyButtonSprite->setEnabled(!isSplit);
-    for (const Ref<RichText>& label : {buyButtonLabel, perkButtonLabel}) {
-        label->boxSize.x = isSplit ? SPLIT_LABEL_WIDTH : origLabelWidth;
-        CommonTransform::setX(label->transform(), isSplit ? SPLIT_LABEL_X : origLabelX);
+    if (isSplit) {
+        setLabelToHalfSize(buyButtonLabel);
+        setLabelToHalfSize(perkButtonLabel);
+    } else {
+        setLabelToOriginalSize(buyButtonLabel, origLabelWidth, origLabelX);
+        setLabelToOriginalSize(perkButtonLabel, origPerkLabelWidth, origPerkLabelX);
     }
     if (!isSplit)
         return;
-    setSpriteName("Buy Button Green Strechy", leftSplitImageButton);
-    setSpriteName("Sale Button Pink Strechy", rightBuyImageButton);
+    setSpriteName("Buy Button Green Strechy", nullptr, leftSplitImageButton);
+    setSpriteName("Sale Button Pink Strechy", nullptr, rightBuyImageButton);
     setCaption(rightBuyButtonLabel, timerLocKey, Color::red());
     rightBuyButtonTimerLabel->setGradient(CornerColors::vertical(Color::white(), Color::red()));
+}
+
+Shared<GameTimerRange> OverlayTopJXT::getActivePopcornSaleTimer()
+{
+    return activeRangeOf(BRAQAction::findPopcornSale());
+}
+
+Shared<GameTimerRange> OverlayTopJXT::getActiveStarterSaleTimer()
+{
+    return activeRangeOf(BRAQAction::findTargetedSale());
+}
+
+void OverlayTopJXT::setLabelToHalfSize(const Ref<RichText>& label)
+{
+    setLabelToOriginalSize(label, SPLIT_LABEL_WIDTH, SPLIT_LABEL_X);
+}
+
+void OverlayTopJXT::setLabelToOriginalSize(const Ref<RichText>& label, float width, float x)
+{
+    label->boxSize.x = width;
+    CommonTransform::setX(label->transform(), x);
 }
 
 void OverlayTopJXT::updateTimerLabels()

@@ -63,6 +63,11 @@ private:
     Routine flyCoinsToCredits();
     void initBuyButtons();
     void initSplitButton();
+    static Shared<GameTimerRange> getActivePopcornSaleTimer();
+    static Shared<GameTimerRange> getActiveStarterSaleTimer();
+    /// The layout of a caption while the button is split.
+    static void setLabelToHalfSize(const Ref<RichText>& label);
+    static void setLabelToOriginalSize(const Ref<RichText>& label, float width, float x);
     void updateTimerLabels();
 
     Ref<Anchor> lobbyButtonAnchor;
@@ -94,6 +99,8 @@ private:
     Ref<RichText> rightBuyButtonTimerLabel;
     float origLabelWidth = 0;
     float origLabelX = 0;
+    float origPerkLabelWidth = 0;
+    float origPerkLabelX = 0;
 
     // These are set while the button is split.
     Shared<GameTimer> timerTextUpdateTimer;

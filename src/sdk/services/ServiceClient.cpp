@@ -41,6 +41,8 @@ struct PendingCall {
             return {result.Response->Text(), request, result.Response};
         }
         ClientLog::Trace("Response failed!");
+        // The transport's hint goes on, as it does for a timeout: a batch that a passing failure refuses is then
+        // sent again rather than dropped, while a refusal for good is not retried.
         return {TransportError::InternalError, request, result.Response, "Web request error.", result.ErrorInfo(),
             result.IsRetryable};
     }

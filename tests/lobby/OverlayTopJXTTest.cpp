@@ -1,0 +1,106 @@
+#include "lobby/overlay/OverlayTopJXT.h"
+
+#include "core/json/JSON.h"
+#include "core/time/GameTimer.h"
+#include "lobby/overlay/Overlay.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/buttons/ImageButton.h"
+#include "store/sales/BRAQAction.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+namespace {
+
+/// The top bar of this edition, as the lobby shows it.
+class OverlayTopJXTTest : public GameTest {
+protected:
+    Ref<OverlayTopJXT> openBar()
+    {
+        startToLobby();
+        closeDialogs();
+        return Overlay::instance()->topJXT;
+    }
+
+    /// Starts or ends a popcorn sale of an hour, which splits the buy button while it runs.
+    static void runPopcornSale(const Ref<OverlayTopJXT>& bar, bool isRunning)
+    {
+        const std::string now = std::to_string(GameTimer::currentTime());
+        const std::string end = std::to_string(GameTimer::currentTime() + 3600);
+        BRAQAction::populateAll(JSON::parse(isRunning
+                ? R"({"g": {"61": {"enabled": true, "parameters": {"group1_popcorn_sale_package_1": "coins_2", )"
+                  R"("group1_popcorn_sale_package_2": "coins_5", "group1_popcorn_sale_package_3": "coins_10", )"
+                  R"("popcorn_sale_start_date": )"
+                    + now + R"(, "popcorn_sale_end_date": )" + end + "}}}}"
+                : "{}"));
+        bar->setupSaleNotification();
+    }
+};
+
+TEST_F(OverlayTopJXTTest, AfterASplitEachCaptionOfTheBuyButtonGoesBackToItsOwnPlace)
+{
+    const Ref<OverlayTopJXT> shown = openBar();
+    ASSERT_TRUE(shown);
+    // A bar whose perks caption stands apart from the buy caption, as a theme may lay it out.
+    const Ref<SceneObject> root = spawnJson(R"({"extends": "overlay/top_bar_jxt", "children": {"Middle/Buy": {
+        "children": {"Perks": {"position": [12, 4], "components": {"RichText": {"box": [360, 98]}}}}}}})",
+        shown->transform()->parent());
+    const Ref<OverlayTopJXT> bar = root->component<OverlayTopJXT>();
+    ASSERT_TRUE(bar);
+    const auto caption = [&](const std::string& path) { return root->find(path)->component<RichText>(); };
+    const Ref<RichText> buy = caption("Middle/Buy/Label");
+    const Ref<RichText> perks = caption("Middle/Buy/Perks");
+    const auto placeOf = [](const Ref<RichText>& label) {
+        return std::pair(label->boxSize.x, label->transform()->localPosition().x);
+    };
+    const auto buyPlace = placeOf(buy);
+    const auto perksPlace = placeOf(perks);
+    ASSERT_EQ(perksPlace, std::pair(360.0f, 12.0f));
+    ASSERT_NE(buyPlace, perksPlace);
+
+    runPopcornSale(bar, true);
+    ASSERT_TRUE(root->find("Middle/Split")->isActive());
+    EXPECT_EQ(placeOf(buy), std::pair(180.0f, -135.0f));
+    EXPECT_EQ(placeOf(perks), std::pair(180.0f, -135.0f));
+    const Ref<ImageButton> right = root->find("Middle/Split/Right")->component<ImageButton>();
+    for (const std::string* state :
+        {&right->normalSprite, &right->hoverSprite, &right->pressedSprite, &right->disabledSprite})
+        EXPECT_EQ(*state, "Sale Button Pink Strechy") << "a press keeps the sale's look";
+
+    runPopcornSale(bar, false);
+    EXPECT_FALSE(root->find("Middle/Split")->isActive());
+    EXPECT_EQ(placeOf(buy), buyPlace);
+    EXPECT_EQ(placeOf(perks), perksPlace) << "the perks caption takes its own place back, not the buy caption's";
+    const Ref<ImageButton> main = root->find("Middle/Buy")->component<ImageButton>();
+    for (const std::string* state : {&main->hoverSprite, &main->pressedSprite, &main->disabledSprite})
+        EXPECT_EQ(*state, main->normalSprite);
+}
+
+TEST_F(OverlayTopJXTTest, TheLobbysBarSplitsForAPopcornSale)
+{
+    const Ref<OverlayTopJXT> bar = openBar();
+    ASSERT_TRUE(bar);
+    runPopcornSale(bar, true);
+    seconds(1.5);
+    EXPECT_TRUE(isShown("Middle/Split"));
+    EXPECT_FALSE(textOf("Middle/Split/Right/Timer").empty()) << "the countdown fills on the next frame";
+    screenshot("overlay_top_jxt_split.png");
+    runPopcornSale(bar, false);
+    EXPECT_FALSE(isShown("Middle/Split"));
+}
+
+TEST_F(OverlayTopJXTTest, ABarWithoutItsCoinBurstCollectsWithoutIt)
+{
+    const Ref<OverlayTopJXT> shown = openBar();
+    ASSERT_TRUE(shown);
+    const Ref<SceneObject> plain = spawnJson(
+        R"({"extends": "overlay/top_bar_jxt", "components": {"OverlayTopJXT": {"subscriptionFlyingCoins": null}}})",
+        shown->transform()->parent());
+    const Ref<OverlayTopJXT> bar = plain->component<OverlayTopJXT>();
+    ASSERT_TRUE(bar);
+    bar->onAutoCollectBonus();
+    seconds(3);
+    EXPECT_TRUE(plain->isActive());
+}
+
+} // namespace
+} // namespace casino
