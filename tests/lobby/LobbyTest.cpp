@@ -209,10 +209,14 @@ TEST_F(LobbyTest, TheMouseWheelScrollsTheListUnderIt)
     enterLobby();
     const Ref<ListScroller> scroller = MainLobby::jxt()->scroller;
     const float top = scroller->normalizedScroll();
-    RawInput::injectTouchMove({Screen::width() * 0.4f, Screen::height() * 0.5f});
+    const float topPlace = scroller->scrollPos();
+    // Over a machine's picture, which takes no touch of its own.
+    RawInput::injectTouchMove({Screen::width() * 0.5f, Screen::height() * 0.42f});
     RawInput::injectScroll({0, -2});
     frames(3);
     const float scrolled = scroller->normalizedScroll();
+    EXPECT_NEAR(scroller->scrollPos() - topPlace, scroller->visibleSize() / 2, 1)
+        << "A notch moves a quarter of the view.";
     EXPECT_LT(scrolled, top) << "Turning the wheel towards the player shows the machines below.";
 
     RawInput::injectScroll({0, 1});

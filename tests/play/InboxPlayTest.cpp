@@ -6,8 +6,11 @@
 #include "features/friends/SocialMember.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "platform/input/RawInput.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/widgets/Sprite.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
@@ -83,6 +86,33 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     seconds(1);
     EXPECT_EQ(InboxItem::all.count(), 2) << "The accepted gift is gone from the server too.";
     EXPECT_EQ(server.credits(), credits());
+}
+
+// The list of gifts follows the mouse wheel wherever the pointer rests on it, as the lobby does, and the tab that is
+// open stands out from the others.
+TEST_F(InboxPlayTest, TheGiftListFollowsTheMouseWheelAndTheOpenTabIsLit)
+{
+    connectToLobby();
+    openInbox();
+    seconds(1);
+    const Ref<ListScroller> list = InboxDialog::instance->listScroller;
+    const float top = list->scrollPos();
+    // Over a row's message, which takes no touch.
+    RawInput::injectTouchMove(screenPointOf(rowButton(1)) - Vec2{Screen::width() * 0.3f, 0});
+    RawInput::injectScroll({0, -1});
+    frames(3);
+    EXPECT_NEAR(list->scrollPos() - top, list->visibleSize() / 4, 1);
+    RawInput::injectScroll({0, 1});
+    frames(3);
+    EXPECT_NEAR(list->scrollPos(), top, 1);
+
+    const auto faceOf = [](const std::string& tab) { return find(tab + "/Face")->component<Sprite>()->spriteName(); };
+    EXPECT_NE(faceOf("Tabs/Tab0"), faceOf("Tabs/Tab1")) << "The credits tab is open, and looks it.";
+    tap("Tabs/Tab1");
+    seconds(0.5);
+    screenshot("inbox_spins_tab.png");
+    EXPECT_EQ(faceOf("Tabs/Tab0"), "art/button#8a4fd8");
+    EXPECT_NE(faceOf("Tabs/Tab1"), "art/button#8a4fd8");
 }
 
 TEST_F(InboxPlayTest, TheFriendsListShowsEachFriendWithTheGiftThatCanBeSent)

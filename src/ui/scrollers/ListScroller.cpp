@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/RawInput.h"
 #include "platform/math/Scalar.h"
+#include "platform/render/Camera.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -330,12 +331,30 @@ bool ListScroller::followWheel()
 
 bool ListScroller::isUnderMouse() const
 {
-    for (Ref<SceneObject> object = UiCamera::hitTest(RawInput::mousePosition()).object; object;
-        object = object->parent()) {
+    const Vec2 mouse = RawInput::mousePosition();
+    const UiCamera::Hit hit = UiCamera::hitTest(mouse);
+    for (Ref<SceneObject> object = hit.object; object; object = object->parent()) {
         if (object == sceneObject())
             return true;
     }
-    return false;
+    if (!viewportSizer)
+        return false;
+    const Ref<Camera> camera = UiCamera::cameraShowing(*viewportSizer->sceneObject());
+    if (!camera)
+        return false;
+
+    // Rows are mostly pictures and words that take no touch, so the mouse may find nothing there, or only what lies
+    // behind the list: what holds it, or, for a list in the dialog on top, its dialog's shade.
+    bool isBehindList = !hit.object || (dialog && hit.camera && hit.camera->sceneObject() == camera->sceneObject());
+    for (Ref<SceneObject> object = sceneObject(); object && !isBehindList; object = object->parent())
+        isBehindList = object == hit.object;
+    if (!isBehindList)
+        return false;
+    const Ref<Transform> view = viewportSizer->transform();
+    const Vec3 corner = camera->worldToScreenPoint(view->toWorld({-0.5f, -0.5f, 0}));
+    const Vec3 opposite = camera->worldToScreenPoint(view->toWorld({0.5f, 0.5f, 0}));
+    return mouse.x >= std::min(corner.x, opposite.x) && mouse.x <= std::max(corner.x, opposite.x)
+        && mouse.y >= std::min(corner.y, opposite.y) && mouse.y <= std::max(corner.y, opposite.y);
 }
 
 void ListScroller::glide()
