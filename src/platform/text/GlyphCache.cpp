@@ -18,6 +18,10 @@ constexpr int pageSide = 1024;
 constexpr int framesBeforeRelease = 600;
 /// With more, all in use at once, the cache starts afresh.
 constexpr int mostPages = 12;
+/// From this many pages on, an older page of which texts draw less than this share in any frame of a second is let go.
+constexpr int pagesBeforeCompaction = 3;
+constexpr int smallestDrawnShare = 4;
+constexpr int framesBetweenCompactions = 60;
 /// Larger text is drawn enlarged.
 constexpr float largestPixelSize = 320;
 constexpr float largestEffect = 0.3f;
@@ -48,6 +52,9 @@ struct KeyHash {
 struct Page {
     Shared<Texture> texture;
     int lastDrawnFrame = 0;
+    /// Pixels of its glyphs that texts drew in this frame, and the most in any frame since the last look.
+    long drawnArea = 0;
+    long mostDrawnArea = 0;
 };
 
 struct Pages {
@@ -68,12 +75,46 @@ void forgetGlyphs()
 }
 REGISTER_SHUTDOWN(forgetGlyphs);
 
-void noteDrawn(const Shared<Texture>& texture)
+void noteDrawn(const Shared<Texture>& texture, long area)
 {
     for (Page& page : pages.pages) {
-        if (page.texture == texture)
+        if (page.texture == texture) {
             page.lastDrawnFrame = Time::frameCount();
+            page.drawnArea += area;
+        }
     }
+}
+
+long areaOf(const CachedGlyph& glyph)
+{
+    return std::lround(glyph.uvArea.width * glyph.uvArea.height * pageSide * pageSide);
+}
+
+void dropPages(const auto& isDropped)
+{
+    std::erase_if(pages.glyphs, [&](const auto& entry) {
+        const auto page = std::ranges::find(pages.pages, entry.second.texture, &Page::texture);
+        return page != pages.pages.end() && isDropped(*page);
+    });
+    std::erase_if(pages.pages, isDropped);
+}
+
+/// An older page of which texts draw only a little is let go, and what they still draw from it is rasterised again on
+/// the newest page; otherwise a few long-lived labels would keep every page that was ever filled.
+void compact(int frame)
+{
+    for (Page& page : pages.pages)
+        page.mostDrawnArea = std::max(page.mostDrawnArea, std::exchange(page.drawnArea, 0));
+    if (frame % framesBetweenCompactions != 0)
+        return;
+    if (pages.pages.count() >= pagesBeforeCompaction) {
+        const Shared<Texture> newest = pages.pages.back().texture;
+        dropPages([&](const Page& page) {
+            return page.texture != newest && page.mostDrawnArea < pageSide * pageSide / smallestDrawnShare;
+        });
+    }
+    for (Page& page : pages.pages)
+        page.mostDrawnArea = 0;
 }
 
 /// Once a frame, lets go of the pages that nothing has drawn from for a while, the one being filled too. Quads of this
@@ -83,16 +124,13 @@ void releaseIdlePages()
     const int frame = Time::frameCount();
     if (std::exchange(pages.checkedFrame, frame) == frame)
         return;
+    compact(frame);
     const auto isIdle = [frame](const Page& page) { return frame - page.lastDrawnFrame > framesBeforeRelease; };
     if (!std::ranges::any_of(pages.pages, isIdle))
         return;
     if (!pages.pages.empty() && isIdle(pages.pages.back()))
         pages.x = pages.y = pages.rowHeight = pageSide;
-    std::erase_if(pages.glyphs, [&](const auto& entry) {
-        const auto page = std::ranges::find(pages.pages, entry.second.texture, &Page::texture);
-        return page != pages.pages.end() && isIdle(*page);
-    });
-    std::erase_if(pages.pages, isIdle);
+    dropPages(isIdle);
 }
 
 int toSteps(float pixels)
@@ -166,7 +204,7 @@ float rasterSize(float pixelSize)
 
 } // namespace
 
-CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect)
+CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect, bool onNewestPage)
 {
     if (!(pixelSize >= 1))
         return {};
@@ -175,13 +213,16 @@ CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect)
         toSteps(std::clamp(effect.softness, 0.0f, largestEffect) * pixelSize)};
 
     releaseIdlePages();
-    if (const auto known = pages.glyphs.find(key); known != pages.glyphs.end()) {
-        noteDrawn(known->second.texture);
+    const auto known = pages.glyphs.find(key);
+    const bool isOnNewest =
+        known != pages.glyphs.end() && (!known->second.texture || known->second.texture == pages.pages.back().texture);
+    if (known != pages.glyphs.end() && (!onNewestPage || isOnNewest)) {
+        noteDrawn(known->second.texture, areaOf(known->second));
         return known->second;
     }
     CachedGlyph cached = rasterise(key);
-    noteDrawn(cached.texture);
-    pages.glyphs.emplace(key, cached);
+    noteDrawn(cached.texture, areaOf(cached));
+    pages.glyphs.insert_or_assign(key, cached);
     return cached;
 }
 
@@ -190,11 +231,13 @@ int pageCount()
     return pages.pages.count();
 }
 
-bool redraws(const Shared<Texture>& page)
+bool redraws(const Shared<Texture>& page, long area)
 {
+    releaseIdlePages();
     for (Page& kept : pages.pages) {
         if (kept.texture == page) {
             kept.lastDrawnFrame = Time::frameCount();
+            kept.drawnArea += area;
             return true;
         }
     }

@@ -24,12 +24,14 @@ struct CachedGlyph {
 /// Keeps the glyphs that have been drawn, packed in rows on a few large textures so that a text is one batch.
 namespace GlyphCache {
 
-CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect = {});
+/// With `onNewestPage`, a glyph that is known only on an older page is rasterised again on the newest, so that a text
+/// whose glyphs came to lie on several pages can gather them on one and be drawn in one batch.
+CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect = {}, bool onNewestPage = false);
 int pageCount();
 
-/// For quads kept from an earlier find(): notes that the page is drawn from again, or tells that it has been let go,
-/// and so that its glyphs are to be found anew.
-bool redraws(const Shared<Texture>& page);
+/// For quads kept from an earlier find(): notes that the page is drawn from again, `area` of its pixels, or tells that
+/// it has been let go, and so that its glyphs are to be found anew.
+bool redraws(const Shared<Texture>& page, long area);
 
 } // namespace GlyphCache
 

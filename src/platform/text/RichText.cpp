@@ -11,6 +11,7 @@
 #include "platform/widgets/Panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -70,7 +71,11 @@ bool isPainted(const RichTextMesh& mesh, const GlyphSizer& sizer, const RichText
     if (!painted || !(painted->look == look) || !painted->sizer.placesAlike(sizer)
         || painted->vertices != mesh.vertices)
         return false;
-    return std::ranges::all_of(painted->pages, GlyphCache::redraws);
+    for (int i = 0; i < painted->pages.count(); ++i) {
+        if (!GlyphCache::redraws(painted->pages[i], painted->pageAreas[i]))
+            return false;
+    }
+    return true;
 }
 
 const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTextLook look)
@@ -78,19 +83,40 @@ const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTex
     if (isPainted(mesh, sizer, look))
         return mesh.painted->geometry;
 
+    const auto paintOnce = [&](bool isGathering, WidgetGeometry& geometry) {
+        RichTextPainter painter(mesh, sizer, geometry);
+        if (isGathering)
+            painter.gatherOnOnePage();
+        if (look.underlayColor)
+            painter.paintSilhouette(*look.underlayColor, look.underlay, look.underlayOffset);
+        if (look.outlineWidth > 0)
+            painter.paintSilhouette(look.outlineColor, {.growth = look.outlineWidth});
+        painter.paintLetters(look.letters);
+        List<Shared<Texture>> pages;
+        for (const Shared<Texture>& texture : geometry.textures) {
+            if (texture != Texture::white() && !pages.contains(texture))
+                pages.push_back(texture);
+        }
+        return pages;
+    };
+    // The underlay, outline and letters of glyphs on two pages overlap, and so could not share batches.
     WidgetGeometry geometry;
-    RichTextPainter painter(mesh, sizer, geometry);
-    if (look.underlayColor)
-        painter.paintSilhouette(*look.underlayColor, look.underlay, look.underlayOffset);
-    if (look.outlineWidth > 0)
-        painter.paintSilhouette(look.outlineColor, {.growth = look.outlineWidth});
-    painter.paintLetters(look.letters);
-    List<Shared<Texture>> pages;
-    for (const Shared<Texture>& texture : geometry.textures) {
-        if (texture != Texture::white() && !pages.contains(texture))
-            pages.push_back(texture);
+    List<Shared<Texture>> pages = paintOnce(false, geometry);
+    if (pages.count() > 1) {
+        geometry = {};
+        pages = paintOnce(true, geometry);
     }
-    mesh.painted = PaintedText{std::move(look), sizer, mesh.vertices, std::move(geometry), std::move(pages)};
+    List<long> areas(pages.count(), 0);
+    for (int i = 0; i < geometry.quadCount(); ++i) {
+        const int page = pages.indexOf(geometry.textures[i]);
+        if (page < 0)
+            continue;
+        const WidgetGeometry::Quad quad = geometry.quad(i);
+        const Vec2 span = quad[2].uv - quad[0].uv;
+        areas[page] += std::lround(std::abs(span.x * span.y) * pages[page]->width() * pages[page]->height());
+    }
+    mesh.painted =
+        PaintedText{std::move(look), sizer, mesh.vertices, std::move(geometry), std::move(pages), std::move(areas)};
     return mesh.painted->geometry;
 }
 

@@ -41,8 +41,9 @@ struct PaintedText {
     /// The layout's vertices then, which effects may have moved since.
     List<Vec3> vertices;
     WidgetGeometry geometry;
-    /// The glyph pages that the quads are drawn from.
+    /// The glyph pages that the quads are drawn from, and how many of each page's pixels they draw.
     List<Shared<Texture>> pages;
+    List<long> pageAreas;
 };
 
 /// A rich text as it is laid out, in its own space.

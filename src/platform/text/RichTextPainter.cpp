@@ -100,7 +100,7 @@ CachedGlyph RichTextPainter::rasterOf(const PlacedCharacter& character, GlyphEff
 {
     if (character.style.bold && !character.glyph->hasOwnColors)
         effect.growth += boldGrowth;
-    return GlyphCache::find(*character.glyph, sizer.pixelSize(character.size), effect);
+    return GlyphCache::find(*character.glyph, sizer.pixelSize(character.size), effect, m_isGathering);
 }
 
 void RichTextPainter::addGlyph(const Frame& frame, const CachedGlyph& raster, const CornerColors& colors)

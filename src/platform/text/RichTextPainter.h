@@ -14,6 +14,8 @@ public:
     /// The whole text in one colour, moved by `offset` font sizes.
     void paintSilhouette(Color color, GlyphEffect effect, Vec2 offset = {});
     void paintLetters(const CornerColors& colors);
+    /// Takes every glyph from the glyph cache's newest page, rasterising again those that lie only on older ones.
+    void gatherOnOnePage() { m_isGathering = true; }
 
 private:
     /// Where a glyph's pen stands, and what one font size to the right and upwards is from there.
@@ -33,6 +35,7 @@ private:
     const GlyphSizer& sizer;
     WidgetGeometry& geometry;
     float capHeight;
+    bool m_isGathering = false;
 };
 
 } // namespace platform

@@ -208,6 +208,54 @@ TEST_F(TextTest, ALargeTextWhoseSizeAnimatesDrawsFromAFewRasters)
     EXPECT_EQ(small.size(), 3u);
 }
 
+// Its underlay, outline and letters would otherwise overlap on two pages and take a batch for each run of each.
+TEST_F(TextTest, ATextWhoseGlyphsCameToLieOnTwoPagesIsDrawnFromOne)
+{
+    const Ref<RichText> text = richText(R"("text": "AB", "size": 60, "outline": 0.1, "shadow": [0.05, 0.05])");
+    Screen::capture();
+    ASSERT_EQ(GlyphCache::pageCount(), 1);
+    const Glyph& filler = Font::standard()->glyph("W");
+    for (float size = 20; size < 48 && GlyphCache::pageCount() < 2; size += 0.25f) {
+        for (float growth = 0; growth < 0.3f; growth += 0.02f)
+            GlyphCache::find(filler, size, {growth, 0});
+    }
+    ASSERT_EQ(GlyphCache::pageCount(), 2);
+
+    text->setText("ABC");
+    Screen::capture();
+    DrawList list;
+    collectScene(list);
+    std::set<const Texture*> pages;
+    for (const DrawList::Item& item : list.items()) {
+        if (item.texture && item.texture != Texture::white())
+            pages.insert(item.texture.get());
+    }
+    EXPECT_EQ(pages.size(), 1u);
+}
+
+// Once there are three pages, an older one of which texts draw only a little is let go within a second, and its text
+// is drawn from the newest page, looking as it did.
+TEST_F(TextTest, AnOlderPageThatTextsDrawLittleOfIsLetGoAndItsTextMoves)
+{
+    const Ref<RichText> text = richText(R"("text": "AB", "size": 60, "outline": 0.1)");
+    Screen::capture();
+    const Glyph& filler = Font::standard()->glyph("W");
+    for (float size = 20; size < 48 && GlyphCache::pageCount() < 3; size += 0.25f) {
+        for (float growth = 0; growth < 0.3f; growth += 0.01f)
+            GlyphCache::find(filler, size, {growth, 0});
+    }
+    ASSERT_EQ(GlyphCache::pageCount(), 3);
+    const Image before = Screen::capture();
+
+    for (int frame = 0; frame < 130; ++frame) {
+        frames();
+        Screen::capture();
+    }
+    EXPECT_EQ(GlyphCache::pageCount(), 1);
+    const Image after = Screen::capture();
+    EXPECT_TRUE(std::ranges::equal(before.pixels(), after.pixels()));
+}
+
 TEST_F(TextTest, AGlyphPageIsKeptWhileItIsDrawnFromAndLetGoAfterwards)
 {
     const Shared<Font> font = Font::standard();
