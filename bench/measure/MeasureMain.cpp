@@ -9,9 +9,9 @@
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string_view(argv[1]) == "--startup")
-        return casino::measure::runStartup(argv[2], false);
-    if (argc == 3 && std::string_view(argv[1]) == "--startup-window")
-        return casino::measure::runStartup(argv[2], true);
+        return casino::measure::runStartup(argv[2], std::nullopt);
+    if (argc == 4 && std::string_view(argv[1]) == "--startup-window")
+        return casino::measure::runStartup(argv[2], platform::Window::rendererNamed(argv[3]).value());
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     casino::measure::printFigures();

@@ -134,20 +134,24 @@ TEST(StartupFigures, FromProcessStartToFirstFrameAndLobby)
     EXPECT_GT(returning.lobby, 0);
 }
 
-// The same start, in a window on a virtual screen, frames paced as the program paces them.
+// The same start, in a window on a virtual screen, frames paced as the program paces them; beside it, the same
+// returning player with the window drawn through OpenGL, which here runs on the processor.
 TEST(StartupFigures, FromProcessStartToLobbyInAWindow)
 {
     const VirtualScreen screen;
     if (!screen.isRunning())
         GTEST_SKIP() << screen.problem();
     const std::string folder = Files::makeTemporaryFolder().value();
-    const StartupTimes newPlayer = measureStartup(folder, true);
-    const StartupTimes returning = measureStartup(folder, true);
+    const StartupTimes newPlayer = measureStartup(folder, "auto");
+    const StartupTimes returning = measureStartup(folder, "auto");
+    const StartupTimes throughOpenGl = measureStartup(folder, "gpu");
     Files::removeFolder(folder);
     record({"process start to a lobby that takes taps, returning player, in a window", returning.lobby, 1000, "ms",
-        formatText("new player {0:F0} ms; first frame {1:F0} ms; {2} frames, {3:F1} ms each; drawn by the {4}",
+        formatText("new player {0:F0} ms; first frame {1:F0} ms; {2} frames, {3:F1} ms each; drawn by the {4}; "
+                   "through OpenGL {5:F0} ms",
             newPlayer.lobby, returning.firstFrame, returning.frames,
-            (returning.lobby - returning.firstFrame) / std::max(1, returning.frames), returning.renderer)});
+            (returning.lobby - returning.firstFrame) / std::max(1, returning.frames), returning.renderer,
+            throughOpenGl.lobby)});
     EXPECT_GT(returning.lobby, 0);
 }
 

@@ -50,12 +50,13 @@ bool pressGuest(bool isDown)
 
 } // namespace
 
-int runStartup(const std::string& dataFolder, bool isInWindow)
+int runStartup(const std::string& dataFolder, std::optional<Window::Renderer> windowRenderer)
 {
     // In a window, in the order in which the program makes them.
+    const bool isInWindow = windowRenderer.has_value();
     std::optional<Window> window;
     if (isInWindow)
-        window.emplace("Lucky Reels", Screen::defaultSize);
+        window.emplace("Lucky Reels", Screen::defaultSize, *windowRenderer);
     standin::StandIn standIn(
         {.contentFolder = Resources::folder(), .dataFolder = Files::joinPath(dataFolder, "server")});
     Engine engine({.storageFolder = dataFolder,
@@ -93,11 +94,14 @@ int runStartup(const std::string& dataFolder, bool isInWindow)
     return 1;
 }
 
-StartupTimes measureStartup(const std::string& dataFolder, bool isInWindow)
+StartupTimes measureStartup(const std::string& dataFolder, std::optional<std::string> windowRenderer)
 {
     const std::string output = Files::joinPath(dataFolder, "startup.txt");
     const long long start = nowNanoseconds();
-    runAgain({isInWindow ? "--startup-window" : "--startup", dataFolder}, output);
+    if (windowRenderer)
+        runAgain({"--startup-window", dataFolder, *windowRenderer}, output);
+    else
+        runAgain({"--startup", dataFolder}, output);
     StartupTimes times;
     for (const std::string& line : split(Files::read(output).value_or(""), '\n')) {
         const List<std::string> words = split(line, ' ');

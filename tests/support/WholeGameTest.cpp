@@ -39,14 +39,14 @@ bool isInLobby()
     return Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading();
 }
 
-std::string firstBonusOf(const std::string& key)
+} // namespace
+
+std::string WholeGameTest::firstBonusOf(const std::string& key)
 {
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
     const DataNode& bonus = record->get("bonuses").items().at(0);
     return bonus["name"].asString(bonus["type"].asString());
 }
-
-} // namespace
 
 WholeGameTest::WholeGameTest()
     : m_faults([this](LogLevel level, const std::string& message) { noteLogged(level, message); })

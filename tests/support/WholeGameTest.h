@@ -16,6 +16,8 @@ public:
 
     /// Whether `./check fuzz` asked for the long runs.
     static bool isLongRun();
+    /// What the server is told to force for the first bonus of the machine's record.
+    static std::string firstBonusOf(const std::string& key);
 
     /// A new device: a new storage folder, so that the next start is a new player's.
     void useNewDevice();
