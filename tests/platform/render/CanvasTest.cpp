@@ -221,5 +221,31 @@ TEST_F(CanvasTest, APageGrowsAsItFillsAndKeepsThePicturesOnIt)
     EXPECT_EQ(canvas.batchCount(), wholePages.batchCount());
 }
 
+// Pictures that come and go, as pages of glyphs do, take the places of those let go before them, on a page that a
+// lasting picture keeps.
+TEST_F(CanvasTest, APictureLetGoLeavesItsPlaceToTheNextOfItsSize)
+{
+    const Shared<Texture> lasting = Texture::fromImage(Image(600, 600, red));
+    const auto quad = [&](const Texture& picture, float left) {
+        canvas.setBrush({&picture, false, Blending::Alpha, {0, 0, 200, 100}});
+        const auto corner = [&](float u, float v) {
+            return CanvasVertex{left + u * 30, 10 + v * 30, {255, 255, 255, 255}, u, v};
+        };
+        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+    };
+    for (int round = 0; round < 12; ++round) {
+        const Pixel color{static_cast<uint8_t>(20 * round), 100, 50, 255};
+        const Shared<Texture> passing = Texture::fromImage(Image(600, 600, color));
+        canvas.beginFrame();
+        quad(*lasting, 10);
+        quad(*passing, 100);
+        canvas.endFrame();
+        EXPECT_EQ(at(25, 25), red) << round;
+        EXPECT_EQ(at(115, 25), color) << round;
+        EXPECT_EQ(canvas.pageCount(), 1) << round;
+    }
+}
+
 } // namespace
 } // namespace platform

@@ -384,7 +384,7 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
         if (entry.page < 0)
             SDL_DestroyTexture(entry.placed.handle);
         else
-            --m_pages[entry.page].users;
+            leavePage(entry.page, entry.placed.area);
         entry.placed = {};
         entry.page = -1;
     }
@@ -414,6 +414,21 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
         return {};
     const int width = size.width + 2 * gutter;
     const int height = size.height + 2 * gutter;
+
+    // The place of a picture let go takes another of its size, as the pages of glyphs, which come and go, are.
+    for (Page& each : m_pages) {
+        if (!each.handle || each.side != side)
+            continue;
+        const auto free = std::ranges::find_if(each.freePlaces,
+            [size](const CanvasRect& place) { return place.width == size.width && place.height == size.height; });
+        if (free == each.freePlaces.end())
+            continue;
+        const CanvasRect area = *free;
+        each.freePlaces.erase(free);
+        ++each.users;
+        page = static_cast<int>(&each - m_pages.data());
+        return {each.handle, area, {side, each.height}, each.texels, each.texelPitch};
+    }
 
     const auto isOpen = [side](const Page& each) { return each.handle && each.isOpen && each.side == side; };
     auto open = std::ranges::find_if(m_pages, isOpen);
@@ -483,6 +498,18 @@ bool Canvas::growPage(int index, int height)
     return true;
 }
 
+int Canvas::pageCount() const
+{
+    return static_cast<int>(std::ranges::count_if(m_pages, [](const Page& page) { return page.handle != nullptr; }));
+}
+
+void Canvas::leavePage(int index, const CanvasRect& area)
+{
+    Page& page = m_pages[index];
+    --page.users;
+    page.freePlaces.push_back(area);
+}
+
 // The uploads of textures that are gone are freed at once, and those of textures not drawn for a while age out, so
 // that no texture has to know of any canvas.
 void Canvas::releaseIdleUploads()
@@ -493,7 +520,7 @@ void Canvas::releaseIdleUploads()
         if (isIdle && upload.page < 0)
             SDL_DestroyTexture(upload.placed.handle);
         else if (isIdle)
-            --m_pages[upload.page].users;
+            leavePage(upload.page, upload.placed.area);
         return isIdle;
     });
     for (Page& page : m_pages) {

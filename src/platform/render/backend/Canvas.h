@@ -84,6 +84,8 @@ public:
 
     /// How many batches the last frame took.
     int batchCount() const { return m_batches; }
+    /// How many shared pages hold pictures.
+    int pageCount() const;
     Image readPixels();
 
 private:
@@ -123,6 +125,8 @@ private:
         int users = 0;
         /// Whether new pictures of its size go on it.
         bool isOpen = true;
+        /// Where pictures that were let go lay.
+        std::vector<CanvasRect> freePlaces;
     };
 
     /// Vertices up to `end` take their texture points in `area`.
@@ -148,6 +152,7 @@ private:
     Placed uploaded(const Texture& texture, bool isGrey);
     Placed placeOnPage(PixelSize size, int& page);
     bool growPage(int index, int height);
+    void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
 
     SDL_Surface* m_memory = nullptr;
