@@ -4,6 +4,7 @@
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "lobby/data/GameExperience.h"
 #include "platform/engine/Time.h"
+#include "platform/input/KeyCode.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -98,6 +99,25 @@ TEST_F(DailyBonusPlayTest, TheGuideLeadsANewPlayerToTheBonusWhichPaysOnlyOnce)
     waitUntilPaid();
     EXPECT_FALSE(isShown("Daily Bonus/Guide"));
     EXPECT_TRUE(canTap(find("Bar/Inbox")));
+}
+
+TEST_F(DailyBonusPlayTest, TheGuideGivesWayToADialogThatOpensOverIt)
+{
+    startToLobby();
+    GameExperience::totalSpinCount = 1;
+    waitFor("the guide", [] { return isShown("Daily Bonus/Guide"); });
+    screenshot("daily_bonus_guide.png");
+    pressKey(KeyCode::Escape);
+    waitForText("Are you sure you want to quit?");
+    seconds(1);
+    screenshot("daily_bonus_guide_under_quit.png");
+    EXPECT_FALSE(isShown("Daily Bonus/Guide")) << "The guide and its shroud would draw over the dialog.";
+    EXPECT_TRUE(canTap(find("Sizer/Options/Option 2"))) << "The dialog takes the taps.";
+    tap("Sizer/Options/Option 2");
+    waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
+    seconds(1);
+    EXPECT_FALSE(isShown("Daily Bonus/Guide")) << "The guide is offered once.";
+    EXPECT_TRUE(isShown("Daily Bonus/Ready")) << "The bar's own button still offers the bonus.";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/scene/colors/CommonColor.h"
 #include "core/time/GameTimerRange.h"
+#include "dialogs/Dialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/DailyBonusReducedTimeEvent.h"
 #include "features/levelup/FTUEGameUnlockDialog.h"
@@ -88,6 +89,10 @@ void DailyBonusButtonJXT::update()
 
     followReducedTimeEvent();
     offerFirstTimeGuides();
+    // The guide and its shroud are drawn over everything, so a dialog that opens meanwhile, such as the one asking
+    // whether to quit, dismisses them as a tap on the shroud would.
+    if (ftueDailyBonusButton->isActiveSelf() && Dialog::isShowing())
+        Overlay::instance()->hideShroud();
     if (!watchToEarnRoutineActive) {
         watchToEarnRoutineActive = true;
         StartCoroutine(watchToEarnCycler());
