@@ -5,6 +5,9 @@
 #include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/storage/Resources.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
@@ -41,6 +44,25 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
     EXPECT_GT(SlotsPlayer::instance()->credits->amount, before - SpinPanel::betAmount()) << "The level paid.";
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
     EXPECT_TRUE(locked->isUnlocked);
+}
+
+// A level-up greets the player with a dialog for each machine of the main lobby that it opens, and each dialog shows
+// the next machine to come, so two machines on one level would bring two dialogs with the same teaser.
+TEST(LevelUpContentTest, EachLevelAboveTheFirstOpensAtMostOneMachineOfTheMainLobby)
+{
+    OrderedMap<int, std::string> openedAt;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const DataNode record = DataNode::parse(Resources::read("machines/" + key + "/machine.json").value());
+        const DataNode& lobby = record["lobby"];
+        const int level = lobby["unlock_level"].asInt(1);
+        if (level <= 1 || lobby.has("room") || lobby.has("vip_level"))
+            continue;
+        if (const std::string* other = openedAt.find(level))
+            ADD_FAILURE() << key << " and " << *other << " both open at level " << level << "; give " << key
+                          << " a level of its own.";
+        else
+            openedAt.set(level, key);
+    }
 }
 
 } // namespace
