@@ -18,6 +18,7 @@
 #include "store/sales/BuyPagePerk.h"
 #include "store/sales/BuyPagePerkMOTD.h"
 #include "store/sales/NeedCreditsMultiDialog.h"
+#include "store/sales/SubscriptionEventCenterDialog.h"
 #include "tests/store/StoreTest.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
@@ -103,19 +104,29 @@ TEST_F(BuyPageTest, TheBuyButtonOpensThePageWithEveryPackageItsPriceAndBonus)
     screenshots("buy_page");
 
     EXPECT_EQ(textOf("6 Buy Option/Price/Label"), "$1.99");
-    EXPECT_EQ(textOf("6 Buy Option/Base"), "40,000");
+    EXPECT_EQ(textOf("6 Buy Option/Total"), "40,000");
+    EXPECT_FALSE(isShown("6 Buy Option/Base")) << "A package without a bonus shows its amount once.";
+    EXPECT_EQ(textOf("5 Buy Option/Base"), "120,000");
+    EXPECT_EQ(textOf("5 Buy Option/Total"), "126,000");
     EXPECT_EQ(textOf("1 Buy Option/Price/Label"), "$99.99");
     EXPECT_EQ(textOf("1 Buy Option/Vip/Points"), "+10,000");
     EXPECT_TRUE(isShown("1 Buy Option/BestValue")) << "The dearest package is the best value.";
     EXPECT_TRUE(isShown("3 Buy Option/MostPopular"));
     EXPECT_FALSE(isShown("5 Buy Option/Sale")) << "Without a sale no row shows a sale badge.";
     EXPECT_FALSE(BRAQAction::isSaleActive());
+    // A player without a VIP bonus is told what VIP points bring.
+    EXPECT_TRUE(isShown("Sizer/Page/Vip/Earn"));
+    EXPECT_FALSE(isShown("Sizer/Page/Vip/Bonus"));
     // The subscription's offer stands right of the middle, over the line on the store rather than across it.
-    ASSERT_TRUE(isShown("Sizer/Page/Subscription/Offer"));
-    EXPECT_GT(screenPointOf(find("Sizer/Page/Subscription/Offer")).y, screenPointOf(find("Sizer/Page/Secure")).y + 20);
+    ASSERT_TRUE(isShown("Sizer/Page/Subscription/Label"));
+    EXPECT_GT(screenPointOf(find("Sizer/Page/Subscription/Label")).y, screenPointOf(find("Sizer/Page/Secure")).y + 20);
+    EXPECT_EQ(textOf("Sizer/Page/Subscription/Label"), "Get 50,000 coins every day for $9.99");
 
-    tap("Sizer/Close");
-    waitFor("the page to close", [] { return !Dialog::isShowing(); });
+    // The offer is a button, which leads to the subscription's page.
+    tap("Sizer/Page/Subscription");
+    waitFor("the subscription's page",
+        [] { return Dialog::currentTypeKey() == SubscriptionEventCenterDialog::DIALOG_TYPE; });
+    closeDialogs();
     // The row template outlives the page, so it opens again.
     openBuyPage();
     EXPECT_EQ(textOf("6 Buy Option/Price/Label"), "$1.99");
@@ -168,6 +179,8 @@ TEST_F(BuyPageTest, AVipMemberIsPaidAndShownTheBonusThatTheRowPromises)
     const int64_t before = server.credits();
     openBuyPage();
     screenshot("buy_page_silver.png");
+    EXPECT_TRUE(isShown("Sizer/Page/Vip/Bonus"));
+    EXPECT_FALSE(isShown("Sizer/Page/Vip/Earn"));
     EXPECT_EQ(textOf("6 Buy Option/Base"), "40,000");
     EXPECT_EQ(textOf("6 Buy Option/Total"), "44,000");
 

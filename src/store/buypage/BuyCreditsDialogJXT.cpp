@@ -50,6 +50,7 @@ void BuyCreditsDialogJXT::describe(Description<BuyCreditsDialogJXT>& type)
     type.field("backgroundRenderer", &BuyCreditsDialogJXT::backgroundRenderer)
         .field("vipNewIcon", &BuyCreditsDialogJXT::vipNewIcon)
         .field("vipPercentLabel", &BuyCreditsDialogJXT::vipPercentLabel)
+        .field("vipEarnLabel", &BuyCreditsDialogJXT::vipEarnLabel)
         .field("optionsGrid", &BuyCreditsDialogJXT::optionsGrid)
         .field("optionTemplate", &BuyCreditsDialogJXT::optionTemplate)
         .field("panelParent", &BuyCreditsDialogJXT::panelParent)
@@ -116,7 +117,11 @@ void BuyCreditsDialogJXT::init()
     if (!downloadedTextureToRenderer(backgroundRenderer, 0) && backgroundRenderer)
         backgroundRenderer->sceneObject()->setActive(false);
 
-    if (const Shared<VIPLevel> level = VIPLevel::find(playerLevel); level && level->purchaseBonusPct == 0) {
+    const Shared<VIPLevel> level = VIPLevel::find(playerLevel);
+    const bool hasNoBonus = level && level->purchaseBonusPct == 0;
+    if (vipEarnLabel)
+        vipEarnLabel->setActive(hasNoBonus && !usesV2Art);
+    if (hasNoBonus) {
         if (vipPercentLabel)
             vipPercentLabel->setActive(false);
         if (usesV2Art && vipBonusParent)

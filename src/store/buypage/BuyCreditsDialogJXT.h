@@ -57,6 +57,8 @@ public:
     Ref<Renderer> backgroundRenderer;
     Ref<VIPNewIcon> vipNewIcon;
     Ref<SceneObject> vipPercentLabel;
+    /// Says what VIP points bring, in the place of the bonus that a player without one does not have.
+    Ref<SceneObject> vipEarnLabel;
     Ref<Grid> optionsGrid;
     Ref<SceneObject> optionTemplate;
     Ref<SceneObject> panelParent;

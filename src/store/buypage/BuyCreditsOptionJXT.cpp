@@ -80,6 +80,9 @@ void BuyCreditsOptionJXT::setIndex(int newIndex, const Ref<BuyCreditsDialog>& pa
         vipBonus->setText("");
     }
     baseCreditsLabel->setText(CreditsEconomy::convertCredits(creditPackage->baseCoins));
+    // Above the total the base amount tells what the bonus adds; a package without a bonus would show its amount twice.
+    if (!ExperimentWrapper::BuyPageV2::isInExperiment())
+        show(baseCreditsLabel->sceneObject(), !package || creditPackage->baseCoins != totalAmount());
 
     if (salePercent() > 0)
         percentageBonusLabel->setText(Localize::textUpper("{0}_percent", salePercent()));

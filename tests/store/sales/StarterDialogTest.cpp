@@ -33,7 +33,8 @@ TEST_F(StarterDialogTest, TheOfferOpensFromTheTopBarAndBuysItsPackageOnce)
     openOffer();
     screenshot("starter_pack.png");
     EXPECT_EQ(textOf("Sizer/Prices/New"), "NOW\u00a0$4.99");
-    EXPECT_EQ(textOf("Sizer/Prices/Old"), "WAS\u00a0$9.99");
+    // The former price, which the stroke crosses, and the word before it, which it leaves whole.
+    EXPECT_EQ(textOf("Sizer/Prices/Old"), "$9.99\nWAS");
     EXPECT_EQ(textOf("Sizer/Coins/Amount"), "240,000");
     EXPECT_TRUE(showsText("Includes 500 VIP points"));
 
