@@ -62,7 +62,12 @@ void atLogin(Player& player, const DataNode& form)
     if (guest && guest->record.get("may_merge_into").asString() == player.id() && mergeCount(player) < mergeMax(player))
         merge(*guest, player);
     if (!hasPlayed(player) && NetworkUsers::isOn(player, NetworkUsers::socialNetwork))
-        player.addCredits(player.world.content.table("basic")["merge_bonus"].asLong());
+        player.addCredits(bonus(player));
+}
+
+int64_t bonus(const Player& player)
+{
+    return player.world.content.table("basic")["merge_bonus"].asLong();
 }
 
 void describe(Player& player, DataNode& reply)

@@ -11,6 +11,9 @@ void allow(Player& guest, const std::string& qid);
 /// Carries out the login form's "qid_to_upgrade", and grants the bonus for a first login with the social network.
 void atLogin(Player& player, const DataNode& form);
 
+/// The credits that a first login with the social network brings, which the client promises on every screen.
+int64_t bonus(const Player& player);
+
 /// Adds "merge_count" and "merge_max".
 void describe(Player& player, DataNode& reply);
 

@@ -120,9 +120,13 @@ DataNode dayBonusTimer(const World& world)
 void addTables(World& world, DataNode& global)
 {
     global["timers"].push(dayBonusTimer(world));
+    // The table names only the levels at which the base amount grows, which the level-up announces as a bigger
+    // daily bonus; the first level gives the amount that a new player starts from.
     DataNode amounts = DataNode::object();
-    for (int level = 1; level <= world.content.setting("levels")["max_level"].asInt(); ++level)
-        amounts[std::to_string(level)] = baseAmountAt(world, level);
+    for (int level = 1; level <= world.content.setting("levels")["max_level"].asInt(); ++level) {
+        if (level == 1 || baseAmountAt(world, level) != baseAmountAt(world, level - 1))
+            amounts[std::to_string(level)] = baseAmountAt(world, level);
+    }
     global["collect_bonus"] = DataNode::array({DataNode::object({
         {"key_name", timerKey},
         {"streak_bonus_pct", world.content.setting("daily_bonus")["streak_bonus_pct"]},

@@ -34,6 +34,8 @@ DataNode logIn(World& world, const Request& request, const DataNode& form)
         {"started_playing_at_timestamp", player.createdAt()},
         {"time_since_last_played", world.now() - player.record.get("logged_in_at").asLong(world.now())},
     }));
+    // The bonus for connecting is told with the player, as it is paid.
+    login["player"]["merge_bonus"] = AccountMerge::bonus(player);
     for (const auto contribute : Registry::instance().loginData)
         contribute(player, login);
     // Last, since a feature may have granted some.

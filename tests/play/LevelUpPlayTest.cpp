@@ -37,6 +37,9 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
     waitFor("the level-up", [] { return Dialog::isShowing() && Dialog::currentTypeKey() == "level_up"; });
     seconds(4);
     screenshot("level_up.png");
+    // The daily bonus grows every fifth level, so the second brings no bigger one.
+    EXPECT_FALSE(isShown("Sizer/Rewards/Daily"));
+    EXPECT_TRUE(isShown("Sizer/Rewards/Coins"));
     tap("Sizer/Collect");
     waitFor("the dialog to close", [] { return Dialog::currentTypeKey() != "level_up"; });
     closeDialogs();

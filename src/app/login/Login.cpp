@@ -6,6 +6,7 @@
 #include "core/collections/Dict.h"
 #include "core/input/TouchInput.h"
 #include "core/routines/RuxoWaits.h"
+#include "core/text/CommonText.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -111,7 +112,11 @@ void Login::hide()
 
 void Login::fillLabels()
 {
-    const std::string bonus = CreditsEconomy::convertCredits(SlotsPlayer::instance()->mergeBonus, true);
+    // Amounts shown before login are usually scaled for the economy that the player will see, but this one is paid
+    // in the player's credits as the server gives it, so it is shown at the edition's own multiplier: the screen then
+    // promises what connecting pays, and what every later screen promises.
+    const int64_t paid = SlotsPlayer::instance()->mergeBonus * CreditsEconomy::economyMultiplier();
+    const std::string bonus = CommonText::formatNumber(paid);
     facebookButton->setText(Localize::text("connect_to_facebook"));
     coinsLabel->setText(Localize::textUpper("facebook_login_credits_message_{0}", bonus));
     legalLabel->setText(Localize::text("login_screen_legal_jxt"));
