@@ -17,12 +17,30 @@ class WildReels : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    /// With `lands`, that symbol lands on the reel `lands_on` (= the last) with each mutation, and only then.
+    void adjustStops(Spin& spin) const override
+    {
+        if (!recipe.has("lands"))
+            return;
+        const std::string lands = recipe["lands"].asString();
+        if (comesUp(spin, usualEvery))
+            spin.reelSet->stopOn(spin.stops, landingReel(spin), lands, spin.round.dice);
+        else
+            spin.reelSet->stopOff(spin.stops, landingReel(spin), lands, spin.round.dice);
+    }
+
     void mutate(Spin& spin) const override
     {
-        // Covering a symbol that has just won a bonus would leave the player wondering.
-        const bool mayCover = spin.triggered.empty() || spin.round.isForced(*this);
-        if (!mayCover || !comesUp(spin, usualEvery))
-            return;
+        if (recipe.has("lands")) {
+            if (!spin.landed.shows(landingReel(spin), recipe["lands"].asString()))
+                return;
+            spin.round.markPlayed(*this);
+        } else {
+            // Covering a symbol that has just won a bonus would leave the player wondering.
+            const bool mayCover = spin.triggered.empty() || spin.round.isForced(*this);
+            if (!mayCover || !comesUp(spin, usualEvery))
+                return;
+        }
 
         const List<int> reels = chooseReels(spin);
         const std::string type = recipe["mutation"].asString("multi_reel_replacement");
@@ -48,6 +66,8 @@ public:
     }
 
 private:
+    int landingReel(const Spin& spin) const { return recipe["lands_on"].asInt(spin.reelSet->shape.reelCount()) - 1; }
+
     /// The grouped form: the reels, from the left, fall into runs that each become one symbol of their own.
     void mutateInGroups(Spin& spin, const List<int>& reels) const
     {
