@@ -33,12 +33,22 @@ void sendFakeGift(Player& player, const DataNode& action)
         }));
 }
 
+/// Starts the account over as a new player's, with the same id and sign-in, so that the next start shows a new game.
+void resetPlayer(Player& player, const DataNode&)
+{
+    for (const char* progress : {"features", "experience", "level", "vip_points"})
+        player.record.remove(progress);
+    player.record["created_at"] = player.world.now();
+    player.record["credits"] = player.world.content.table("global")["constants"]["initial_credits"].asLong();
+}
+
 } // namespace
 
 STANDIN_FEATURE(DeveloperActions)
 {
     registry.action("add_game_key", addGameKey);
     registry.action("send_gift_fake", sendFakeGift);
+    registry.action("reset_player", resetPlayer);
 }
 
 } // namespace standin

@@ -1,3 +1,5 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
 #include "devtools/ColliderVisualizer.h"
 #include "devtools/DevGUI.h"
 #include "devtools/DevGUIMenuAudio.h"
@@ -76,6 +78,20 @@ TEST_F(DevToolsPagesPlayTest, TheToolsPageSetsTheTimeScaleAndRoutesLogLinesAndSu
     tapControl("Throw Exception");
     frames(2);
     EXPECT_TRUE(showsControl("Disable PTR Auto Surfacing: Off")) << "The next pass draws the whole page.";
+}
+
+TEST_F(DevToolsPagesPlayTest, ResetPlayerStartsTheAccountOverOnTheServer)
+{
+    startToLobby();
+    server.setCredits(123'456'789);
+    openPage({"Tools"});
+    tapControl("Reset Player");
+    EXPECT_FALSE(DevGUI::isActive());
+    exchangeBatch();
+    EXPECT_TRUE(server.received("refusal").empty());
+    restart();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    EXPECT_NE(server.credits(), 123'456'789);
 }
 
 TEST_F(DevToolsPagesPlayTest, CollidersAreOutlinedWhileEitherSwitchIsOn)
