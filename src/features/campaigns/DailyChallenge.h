@@ -5,6 +5,8 @@
 
 namespace casino {
 
+class GameTimerRange;
+
 class JSON;
 
 /// The day's challenge.
@@ -22,6 +24,8 @@ public:
     bool checkExpired() { return false; }
     static bool isActive() { return false; }
     static inline std::string gameKey;
+    // TODO(feature): the window of the running challenge, which its dialogs show.
+    static inline Shared<GameTimerRange> timerRange;
     std::string challengeTask;
     static void invalidateCachedProgress() {}
 };

@@ -6,6 +6,7 @@
 namespace casino {
 
 class FacebookMember;
+class JSON;
 class GameTimer;
 
 /// The daily race.
@@ -25,6 +26,8 @@ public:
     static inline Shared<GameTimer> raceTimer;
     static inline bool isUp = false;
     static int64_t currentPrizeRollupValue() { return 0; }
+    // TODO(feature): show the race's winner and pay the prize; until then nothing shows.
+    static void processRaceWinner(const Shared<JSON>& data) {}
 };
 
 } // namespace casino

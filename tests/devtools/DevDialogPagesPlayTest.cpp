@@ -1,0 +1,82 @@
+#include "devtools/DevGUI.h"
+#include "devtools/DevGUIMenuDialogs.h"
+#include "dialogs/Dialog.h"
+#include "platform/gui/Gui.h"
+#include "store/vip/VIPLevel.h"
+#include "tests/devtools/DevPanelTest.h"
+
+namespace casino {
+
+namespace {
+
+class DevDialogPagesPlayTest : public DevPanelTest {
+public:
+    ~DevDialogPagesPlayTest() override
+    {
+        Dialog::animInPos = Dialog::AnimPos::TOP;
+        DevGUIMenuDialogs::testVIPLevel = 0;
+    }
+};
+
+TEST_F(DevDialogPagesPlayTest, EachDialogButtonClosesThePanelAndTheRealOnesShow)
+{
+    startToLobby();
+    allowError("Unlock Game: the catalogue has no machine mtm01 to announce.");
+    struct Case {
+        const char* button;
+        bool shows;
+    };
+    for (const Case& c : {Case{"Welcome", true}, Case{"Need Credits", true}, Case{"Age Gate", true},
+             Case{"Buy Confirm", true}, Case{"Mobile XPromo PQN", true}, Case{"Incentive PN Dialog", true},
+             Case{"Unlock Game", false}, Case{"Charm Announce MOTD", false}, Case{"LTL Intro Dialog", false},
+             Case{"Rainy Day Buy", false}, Case{"Test Purchases Dialog", false}}) {
+        openPage({"Dialogs"});
+        tapControl(c.button);
+        EXPECT_FALSE(DevGUI::isActive()) << c.button;
+        seconds(1);
+        if (c.shows)
+            EXPECT_TRUE(Dialog::isShowing()) << c.button;
+        screenshot(std::string("devpanel/dialog_") + c.button + ".png");
+        closeDialogs();
+    }
+}
+
+TEST_F(DevDialogPagesPlayTest, PathToRichesButtonsOnlyLogWhileNoQuestRuns)
+{
+    startToLobby();
+    openPage({"Dialogs"});
+    expectError("Error: Path to Riches is not active on server, must set QUESTS_CURRENT_ACTIVE_QUEST to "
+                "path_to_riches on server livedata!, current value is");
+    tapControl("PTR Game Board");
+    EXPECT_TRUE(DevGUI::isActive());
+    EXPECT_FALSE(Dialog::isShowing());
+}
+
+TEST_F(DevDialogPagesPlayTest, ACharmThatCannotBeFoundIsReportedAndTheVIPLevelIsKeptInItsRange)
+{
+    startToLobby();
+    openPage({"Dialogs"});
+    allowError("Charm Won: no charm of the pay table charms_sapphire may be shown.");
+    tapControl("Charm Won");
+    EXPECT_FALSE(DevGUI::isActive()) << "It does not hang the panel.";
+
+    openPage({"Dialogs"});
+    DevGUIMenuDialogs::testVIPLevel = 500;
+    frames(2);
+    EXPECT_EQ(DevGUIMenuDialogs::testVIPLevel, VIPLevel::maxLevel ? VIPLevel::maxLevel->levelNumber : 0);
+    DevGUIMenuDialogs::testVIPLevel = -3;
+    frames(2);
+    EXPECT_EQ(DevGUIMenuDialogs::testVIPLevel, 0);
+}
+
+TEST_F(DevDialogPagesPlayTest, TheAnimationPageSetsTheDefaultSlide)
+{
+    startToLobby();
+    openPage({"Dialogs", "Animations"});
+    tapControl("LEFT");
+    EXPECT_EQ(Dialog::animInPos, Dialog::AnimPos::LEFT);
+    screenshot("devpanel/dialog_animations.png");
+}
+
+} // namespace
+} // namespace casino
