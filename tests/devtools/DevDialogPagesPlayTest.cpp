@@ -1,7 +1,13 @@
 #include "devtools/DevGUI.h"
 #include "devtools/DevGUIMenuDialogs.h"
+#include "devtools/TestPurchasePanel.h"
 #include "dialogs/Dialog.h"
 #include "platform/gui/Gui.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/RichText.h"
+#include "store/CreditsEconomy.h"
+#include "store/TestPurchaseDialog.h"
+#include "store/purchases/PurchasablePackage.h"
 #include "store/vip/VIPLevel.h"
 #include "tests/devtools/DevPanelTest.h"
 
@@ -29,7 +35,7 @@ TEST_F(DevDialogPagesPlayTest, EachDialogButtonClosesThePanelAndTheRealOnesShow)
     for (const Case& c : {Case{"Welcome", true}, Case{"Need Credits", true}, Case{"Age Gate", true},
              Case{"Buy Confirm", true}, Case{"Mobile XPromo PQN", true}, Case{"Incentive PN Dialog", true},
              Case{"Unlock Game", false}, Case{"Charm Announce MOTD", false}, Case{"LTL Intro Dialog", false},
-             Case{"Rainy Day Buy", false}, Case{"Test Purchases Dialog", false}}) {
+             Case{"Rainy Day Buy", false}, Case{"Test Purchases Dialog", true}}) {
         openPage({"Dialogs"});
         tapControl(c.button);
         EXPECT_FALSE(DevGUI::isActive()) << c.button;
@@ -39,6 +45,30 @@ TEST_F(DevDialogPagesPlayTest, EachDialogButtonClosesThePanelAndTheRealOnesShow)
         screenshot(std::string("devpanel/dialog_") + c.button + ".png");
         closeDialogs();
     }
+}
+
+TEST_F(DevDialogPagesPlayTest, TheTestPurchaseRowsStepTheirBonusInTensAndListPackagesUpToTier200)
+{
+    startToLobby();
+    openPage({"Dialogs"});
+    tapControl("Test Purchases Dialog");
+    waitFor("the test purchases", [] { return isShown("Test Purchases/Sizer/View/List"); });
+    seconds(1);
+    const List<Ref<TestPurchasePanel>> rows = Scenes::findComponents<TestPurchasePanel>();
+    ASSERT_FALSE(rows.empty());
+    for (const Ref<TestPurchasePanel>& row : rows)
+        EXPECT_LE(row->package->priceTier, TestPurchaseDialog::MAX_PRICE_TIER);
+    const Ref<TestPurchasePanel> row = rows.front();
+    EXPECT_EQ(row->bonus, 0);
+    row->decrementClicked();
+    EXPECT_EQ(row->bonus, 0);
+    for (int i = 0; i < 3; ++i)
+        row->incrementClicked();
+    EXPECT_EQ(row->bonus, 30);
+    EXPECT_EQ(row->bonusLabel->text(), "30%");
+    EXPECT_EQ(row->totalCreditsLabel->text(),
+        "Total Coins " + CreditsEconomy::convertCredits(row->package->totalCredits(30, false, 0), true));
+    screenshot("devpanel/test_purchases.png");
 }
 
 TEST_F(DevDialogPagesPlayTest, PathToRichesButtonsOnlyLogWhileNoQuestRuns)
