@@ -213,27 +213,34 @@ bool DevGUIMenu::drawTop()
 
 int DevGUIMenu::intInputField(const std::string& label, const std::string& stringValue, int increment, int min, int max)
 {
-    int value = tryParseInt(trim(stringValue)).value_or(0);
-    Gui::label(label + ":");
-    if (Gui::button("-", {.width = scaled(16)}))
-        value = std::clamp(value - increment, min, max);
-    if (Gui::button("+", {.width = scaled(16)}))
-        value = std::clamp(value + increment, min, max);
-    const std::string typed = trim(Gui::textField(std::to_string(value), {.width = scaled(60)}));
-    return tryParseInt(typed).value_or(value);
+    const auto parse = [](const std::string& text) { return tryParseInt(text); };
+    return numberField<int>(label, stringValue, increment, min, max, parse);
 }
 
 float DevGUIMenu::floatInputField(
     const std::string& label, const std::string& stringValue, float increment, float min, float max)
 {
-    float value = tryParseFloat(trim(stringValue)).value_or(0);
+    const auto parse = [](const std::string& text) { return tryParseFloat(text); };
+    return numberField<float>(label, stringValue, increment, min, max, parse);
+}
+
+template <typename T, typename Parse>
+T DevGUIMenu::numberField(
+    const std::string& label, const std::string& stringValue, T increment, T min, T max, const Parse& parse)
+{
+    // Stepped in double, so that a step past the largest int is clamped rather than wrapped round.
+    const auto step = [&](T value, double by) {
+        return static_cast<T>(
+            std::clamp(static_cast<double>(value) + by, static_cast<double>(min), static_cast<double>(max)));
+    };
+    T value = parse(trim(stringValue)).value_or(T{});
     Gui::label(label + ":");
     if (Gui::button("-", {.width = scaled(16)}))
-        value = std::clamp(value - increment, min, max);
+        value = step(value, -static_cast<double>(increment));
     if (Gui::button("+", {.width = scaled(16)}))
-        value = std::clamp(value + increment, min, max);
+        value = step(value, static_cast<double>(increment));
     const std::string typed = trim(Gui::textField(formatText("{0}", value), {.width = scaled(60)}));
-    return tryParseFloat(typed).value_or(value);
+    return parse(typed).value_or(value);
 }
 
 DateTime DevGUIMenu::dateInputField(const std::string& label, DateTime dateValue, int dayIncrement)

@@ -75,6 +75,10 @@ protected:
     static float scaled(float width) { return isHiRes ? width * 2 : width; }
 
 private:
+    template <typename T, typename Parse>
+    T numberField(
+        const std::string& label, const std::string& stringValue, T increment, T min, T max, const Parse& parse);
+
     /// The rows of buttons above the page: the main page, the close button and the path. False when this pass shows
     /// no content, since the page has just changed.
     bool drawTop();

@@ -5,6 +5,8 @@
 #include "platform/gui/GuiView.h"
 #include "tests/support/SceneTest.h"
 
+#include <limits>
+
 namespace casino {
 
 namespace {
@@ -31,13 +33,14 @@ public:
         if (isDate)
             date = page.dateInputField("Install Date", date, 1);
         else
-            number = page.intInputField("Count", std::to_string(number), 5, 0, 10);
+            number = page.intInputField("Count", std::to_string(number), 5, 0, most);
     }
 
     DevGUIMenuProbe page;
     Rect area{0, 0, 600, 200};
     bool isDate = false;
     int number = 7;
+    int most = 10;
     DateTime date{2026, 3, 1};
 };
 
@@ -108,6 +111,16 @@ TEST_F(DevGUIMenuTest, TheNumberFieldClampsItsButtonsButNotWhatIsTyped)
     EXPECT_EQ(view->number, 99);
     typeText("x");
     EXPECT_EQ(view->number, 99) << "Text that is no number leaves the value.";
+}
+
+TEST_F(DevGUIMenuTest, AStepPastTheLargestIntStopsThere)
+{
+    const Ref<FieldView> view = spawn<FieldView>();
+    view->most = std::numeric_limits<int>::max();
+    view->number = view->most - 2;
+    frames(2);
+    tapControl("+");
+    EXPECT_EQ(view->number, view->most);
 }
 
 TEST_F(DevGUIMenuTest, TheDateFieldStepsByDaysAndIgnoresTyping)
