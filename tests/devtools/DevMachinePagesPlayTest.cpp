@@ -4,6 +4,7 @@
 #include "devtools/DevGUIMenuInGameOnly.h"
 #include "devtools/DevGUIMenuLobbyOnly.h"
 #include "dialogs/Dialog.h"
+#include "platform/device/OtherApps.h"
 #include "platform/gui/Gui.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SlotsWagerSets.h"
@@ -56,6 +57,11 @@ TEST_F(DevMachinePagesPlayTest, TheGKeyPlaysTheFreeSpinsToTheEndAndTheOutcomeSho
     openPage({"Game"});
     EXPECT_TRUE(showsControl(DevGUIMenuInGameOnly::slotOutcomeString));
     screenshot("devpanel/ingame_after_g.png");
+    tapControl("Email Outcome");
+    ASSERT_FALSE(OtherApps::current().requests.empty());
+    const AppRequest& mail = OtherApps::current().requests.back();
+    EXPECT_TRUE(mail.extras.valueOr("subject").starts_with("Outcome for nile01 Jax trelle Android"));
+    EXPECT_TRUE(mail.extras.valueOr("text").starts_with(DevGUIMenuInGameOnly::slotOutcomeString));
 }
 
 TEST_F(DevMachinePagesPlayTest, AnUnknownJackpotPoolIsReportedAndShowsNothing)

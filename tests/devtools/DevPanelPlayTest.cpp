@@ -122,7 +122,24 @@ TEST_F(DevPanelPlayTest, EveryPageDrawsInTheLobbyAndInAMachine)
     startToLobby();
     drawEveryPage("lobby");
     openMachine("nile01");
+    touchWithThreeFingers();
+    EXPECT_TRUE(DevGUI::isActive()) << "Three fingers open it in a machine too.";
+    touchWithThreeFingers();
+    EXPECT_FALSE(DevGUI::isActive());
     drawEveryPage("nile01");
+
+    DevGUI::setIsActive(true);
+    for (const Shared<DevGUIMenu>& page : DevGUIMenu::mainMenu->children) {
+        if (!page->isInLobby)
+            DevGUIMenu::setMenu(page);
+    }
+    frames(2);
+    ASSERT_FALSE(DevGUIMenu::currentMenu->isInLobby);
+    DevGUI::setIsActive(false);
+    returnToLobby();
+    DevGUI::setIsActive(true);
+    frames(3);
+    EXPECT_EQ(DevGUIMenu::currentMenu.get(), DevGUIMenu::mainMenu.get()) << "A game-only page gives way in the lobby.";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "devtools/DevGUIMenuTools.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/device/OtherApps.h"
 #include "platform/engine/Time.h"
 #include "platform/gui/Gui.h"
 #include "sdk/logging/CustomLog.h"
@@ -128,6 +129,13 @@ TEST_F(DevToolsPagesPlayTest, TheAudioPageLogsATrackedSoundFromPlayToEnd)
     frames();
     EXPECT_TRUE(logHas("Audio menu_click has stopped at "));
     EXPECT_TRUE(logHas("Play Duration : 00:00:0"));
+
+    DevGUIMenuAudio::audioTrackingLog += std::string(40000, '.');
+    tapControl("Email audio log");
+    ASSERT_FALSE(OtherApps::current().requests.empty());
+    const AppRequest& mail = OtherApps::current().requests.back();
+    EXPECT_TRUE(mail.extras.valueOr("subject").starts_with("Audio Log for Jax trelle Android Client Version "));
+    EXPECT_TRUE(mail.extras.valueOr("text").starts_with(DevGUIMenuAudio::audioTrackingLog)) << "The whole log goes.";
 
     Audio::play("other_click");
     EXPECT_FALSE(logHas("other_click")) << "Other sounds are logged only when all are.";
