@@ -82,6 +82,12 @@ void MainLobbyJXT::friendsClicked()
         return AntisocialDialog::showDialog(nullptr);
 
     enableSwiping(false);
+    // The player's own row was drawn when the list was made; it shows the balance of now, as the top bar does.
+    for (const ListScroller::Item& item : friendsList->itemMap) {
+        const auto member = item->data.as<Shared<SocialMember>>();
+        if (item->panel && member && member->isUser)
+            item->panel->component<FriendPanel>()->refresh();
+    }
     friendsList->setPanelsAlpha(0);
     friendsList->setPanelsScale({1, 0, 1});
     friendsListPopout->setActive(true);

@@ -3,14 +3,19 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "features/friends/FacebookFriendInfo.h"
+#include "features/friends/FriendPanel.h"
 #include "features/friends/SocialMember.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "lobby/MainLobbyJXT.h"
 #include "platform/input/RawInput.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
@@ -119,11 +124,27 @@ TEST_F(InboxPlayTest, TheFriendsListShowsEachFriendWithTheGiftThatCanBeSent)
 {
     connectToLobby();
     LogRecorder log;
+    // The list was made at the lobby's start; a gift of credits since then shows on the player's row too.
+    SlotsPlayer::instance()->credits->add(500, "gift");
+    seconds(3);
     tap("Bar/Friends");
     waitForText("Ada M.");
     seconds(1);
     screenshot("friends.png");
     EXPECT_TRUE(showsText("#8")) << "The player is listed with the seven friends who play.";
+    const auto lobby = MainLobby::instance().as<MainLobbyJXT>();
+    ASSERT_TRUE(lobby);
+    int playersRows = 0;
+    for (const ListScroller::Item& row : lobby->friendsList->itemMap) {
+        const auto member = row->data.as<Shared<SocialMember>>();
+        const Ref<FriendPanel> panel = row->panel ? row->panel->component<FriendPanel>() : nullptr;
+        if (panel && member && member->isUser) {
+            ++playersRows;
+            EXPECT_EQ(panel->friendInfo->creditsSdfText->text(), CreditsEconomy::convertCredits(credits()))
+                << "The player's row shows the balance of now, as the top bar does.";
+        }
+    }
+    EXPECT_EQ(playersRows, 1);
     // The rows fade and grow in as the list opens.
     EXPECT_EQ(log.take(), "");
 }

@@ -4,14 +4,17 @@
 #include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/ProgressiveJackpotDialog.h"
 #include "features/dailybonus/ProgressiveSelectBetDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
+#include "platform/engine/Time.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Screen.h"
 #include "slots/display/ProgressiveJackpot.h"
+#include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
@@ -162,6 +165,24 @@ TEST_F(JackpotPlayTest, AnUnknownJackpotShowsNothing)
     ProgressiveJackpotDialog::showDialog(JSON::parse(R"({"jackpot_key": "nowhere", "credits": 5})"));
     seconds(1);
     EXPECT_FALSE(Dialog::isShowing());
+}
+
+// A win is counted up for a time that grows with the bets it is worth, ending on a beat of the roll-up's loop.
+TEST_F(JackpotPlayTest, AWinOfSevenBetsAndAHalfIsCountedUpInEightSecondsOrSo)
+{
+    enterAtQualifyingBet();
+    ASSERT_EQ(SpinPanel::betAmount(), 3000);
+    int64_t shown = 0;
+    const double start = platform::Time::gameTime();
+    RoutineRunner::instance()->StartCoroutine(
+        SlotUtils::rollup(0, 21'500, RollupDelegate([&](int64_t value) { shown = value; })));
+    // Only the end shows the whole amount.
+    waitFor("the count to end", [&] { return shown == 21'500; }, 60);
+    const double took = platform::Time::gameTime() - start;
+    std::printf("rollup took %.2f s\n", took);
+    EXPECT_EQ(shown, 21'500);
+    EXPECT_GE(took, 8);
+    EXPECT_LT(took, 9.5);
 }
 
 } // namespace
