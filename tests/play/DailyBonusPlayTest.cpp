@@ -38,6 +38,8 @@ TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
     const int64_t before = credits();
     openBonus();
     EXPECT_FALSE(isShown("Classic/Collect")) << "The first bonus collects itself.";
+    EXPECT_TRUE(isShown("Classic/First")) << "The place of the button says so.";
+    screenshot("daily_bonus_first.png");
     waitUntilPaid();
     EXPECT_EQ(credits(), before + 22'000);
     EXPECT_FALSE(isShown("Daily Bonus/Ready"));
@@ -54,6 +56,7 @@ TEST_F(DailyBonusPlayTest, PaysOnceAndKeepsTheStreakAcrossRestarts)
     waitForText("24,000");
     seconds(6);
     screenshot("daily_bonus_day2.png");
+    EXPECT_FALSE(isShown("Classic/First"));
     tap("Classic/Collect");
     waitUntilPaid();
     EXPECT_EQ(credits(), before + 46'000);

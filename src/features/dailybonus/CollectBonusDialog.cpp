@@ -120,6 +120,8 @@ void CollectBonusDialog::init()
     if (timer->dateLastCollected == DailyBonusGameTimer::NEVER_COLLECTED) {
         layout->collectButton->setActive(false);
         layout->watchToEarnButton->setActive(false);
+        if (layout->firstCollectionNote)
+            layout->firstCollectionNote->setActive(true);
         StartCoroutine(waitToClose());
     }
     CustomPlayerData::setValue(CustomPlayerData::FTUE_COLLECTED_DAILY_BONUS, true);

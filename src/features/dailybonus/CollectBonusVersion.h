@@ -41,6 +41,8 @@ public:
     Ref<SceneObject> facebookConnectButton;
     Ref<SceneObject> collectButton;
     Ref<SceneObject> watchToEarnButton;
+    /// Stands in the place of the buttons on the first collection, which adds the bonus by itself.
+    Ref<SceneObject> firstCollectionNote;
     Ref<SceneObject> sevenDaysPlusFX;
     Ref<RichText> connectButtonLabel;
     Ref<RichText> noVIPText;
