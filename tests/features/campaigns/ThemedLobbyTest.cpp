@@ -4,6 +4,7 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/json/JSON.h"
 #include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/DuvaVuVuAchievementScript.h"
 #include "features/campaigns/Objective.h"
 #include "features/campaigns/VOZCampaign.h"
 #include "features/campaigns/VOZLobbyMVL.h"
@@ -62,6 +63,17 @@ TEST_F(ThemedLobbyTest, APlayerTapsThroughThePortalIntoAThemedMachineAndBack)
     EXPECT_FALSE(LobbyGame::find("dragon01")->isUnlocked) << "A later tier's machine waits for its mission.";
     EXPECT_FALSE(MainLobby::instance()) << "The main lobby gives way.";
     screenshot("campaigns/themed_lobby.png");
+
+    // Each machine lists its goals below it, with how far the player has come, and a locked one says what opens it.
+    const Ref<LobbyOptionButtonVOZGame> dragon = tileOf("dragon01");
+    ASSERT_TRUE(dragon);
+    EXPECT_TRUE(dragon->sceneObject()->transform()->find("Lock/How")->sceneObject()->isActive());
+    const auto goals = dragon->sceneObject()->componentsInChildren<DuvaVuVuAchievementScript>();
+    ASSERT_EQ(goals.count(), 5);
+    EXPECT_EQ(goals[0]->descriptionLabel->text(), "Spin 5 times");
+    EXPECT_EQ(goals[4]->activeLabel->text(), "0/25");
+    EXPECT_EQ(tileOf("candy01")->sceneObject()->componentsInChildren<DuvaVuVuAchievementScript>().count(), 1)
+        << "A machine with one goal shows one row.";
 
     const Ref<LobbyOptionButtonVOZGame> first = tileOf("candy01");
     ASSERT_TRUE(first);
