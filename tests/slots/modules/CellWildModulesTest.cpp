@@ -1,3 +1,4 @@
+#include "games/bev03/bev03ReplacementCellWildModule.h"
 #include "games/pellastra01/Pellastra01ReplacementCellWildModule.h"
 #include "slots/modules/cells/MatrixCellReplacementModule.h"
 #include "slots/modules/cells/ProgressiveVerticalWildsReplacementModule.h"
@@ -169,6 +170,33 @@ TEST_F(CellWildModulesTest, TriggersLightAReelsMarkersSpinBySpinAndItsConvertedR
     run(module->executeOnPreSpin());
     land("[]");
     EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback());
+}
+
+TEST_F(CellWildModulesTest, ACellThatFindsEveryRocketInFlightIsShownWithoutOne)
+{
+    buildReels(3);
+    const Ref<SceneObject> shroud = SceneObject::create("Shroud", game->transform());
+    const auto module = addModule<bev03ReplacementCellWildModule>([&](auto& fizz) {
+        fizz.rocketTemplate = SceneObject::create("Rocket", game->transform());
+        fizz.shroudTemplate = shroud;
+        fizz.maxRockets = 1;
+        fizz.delayBeforeRocketTween = 0.1f;
+        fizz.rocketTweenTime = 0.2f;
+    });
+    EXPECT_FALSE(shroud->isActive());
+    land(R"([{"type": "replacement_cell_wild", "cell_positions": [[1, 1], [3, 2]], "replace_symbols": ["WD", "W2"]}])");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    const Shared<RuxoCoroutine> presenting = game->StartCoroutine(module->executePreReelsStopSpinning());
+    frames(2);
+    EXPECT_TRUE(shroud->isActive());
+    EXPECT_EQ(module->activeRockets, 1);
+    ASSERT_TRUE(runUntil([&] { return presenting->isFinished(); }));
+    EXPECT_FALSE(shroud->isActive());
+    EXPECT_EQ(module->activeRockets, 0);
+    EXPECT_EQ(module->replacements.count(), 2);
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(cell(0, 0), "WD");
+    EXPECT_EQ(cell(2, 1), "W2");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "slots/modules/expansion/StackedSymbolExpandBannerModule.h"
+#include "slots/modules/expansion/SymbolExpansionModule.h"
 #include "slots/modules/expansion/TWFeatureModule.h"
 #include "tests/slots/modules/MutationModuleTest.h"
 
@@ -59,6 +60,41 @@ TEST_F(ExpansionModulesTest, AReelStackedWithTheSymbolShowsItsBannerAndBecomesOn
     EXPECT_FALSE(banners[1]->isActive());
     EXPECT_EQ(shown(1).front(), "WD-3A");
     EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback());
+}
+
+TEST_F(ExpansionModulesTest, AnExpansionPlaysAsItsReelStopsAndLeavesItsFinalObjectAndATallSymbol)
+{
+    buildReels(3);
+    const Ref<SceneObject> flash = SceneObject::create("Flash", game->transform());
+    const Ref<SceneObject> banner = SceneObject::create("Banner", game->transform());
+    const auto module = addModule<SymbolExpansionModule>([&](auto& expansion) {
+        expansion.presentationType = SymbolExpansionModule::PresentationType::OnSpecificReelStop;
+        for (int reel = 0; reel < 3; ++reel)
+            expansion.reelObjects.push_back(SceneObject::create("Reel", game->transform()));
+        expansion.mutateAnimationSymbolTemplate = flash;
+        expansion.mutateFinalSymbolTemplate = banner;
+        expansion.STATIC_MUTATED_SYMBOL_NAME = "WD";
+        expansion.mutateToTallSymbolOnNextSpin = true;
+        expansion.MUTATE_ANIMATION_LENGTH = 0.3f;
+    });
+    land(R"([{"type": "symbol_expansion", "reels": [1], "symbol": "WD"}])");
+    const auto reels = game->engine->getReelArray();
+    EXPECT_FALSE(module->needsToExecuteOnSpecificReelStop(reels[0]));
+    EXPECT_TRUE(module->featureMutation) << "the mutation is remembered for the stop of its own reel";
+    ASSERT_TRUE(module->needsToExecuteOnSpecificReelStop(reels[1]));
+    run(module->executeOnSpecificReelStop(reels[1]));
+    ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(module->reelsFinishedMutating, 1);
+    ASSERT_EQ(module->activeFinalSymbols.count(), 1);
+    EXPECT_TRUE(module->activeFinalSymbols[0]->isActive());
+    EXPECT_FALSE(module->activeAnimationSymbols[0]->isActive());
+    EXPECT_EQ(shown(1).front(), "WD-3A");
+
+    ASSERT_TRUE(module->needsToExecuteOnPreSpin());
+    run(module->executeOnPreSpin());
+    EXPECT_TRUE(module->activeFinalSymbols.empty());
+    EXPECT_FALSE(module->featureMutation);
 }
 
 } // namespace

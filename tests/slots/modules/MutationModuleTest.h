@@ -17,7 +17,7 @@ public:
     void SetUp() override
     {
         game->mutationManager = makeShared<MutationManager>(false);
-        for (const char* name : {"BL", "WD-3A", "M2-3A", "WD1-4A"}) {
+        for (const char* name : {"BL", "WD-3A", "M2-3A", "WD1-4A", "W2"}) {
             const auto info = makeShared<SymbolInfo>();
             info->name = name;
             info->baseTexture = Texture::find("art/star");
