@@ -320,4 +320,34 @@ TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAs
     EXPECT_GT(bears, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, SlidingReelsShowTheirOwnStripsWhereTheyStandAndPayThere)
+{
+    const Machine& machine = world.machine("gravenna02");
+    std::map<std::string, List<std::string>> strips;
+    for (const DataNode& strip : machine.gameData["reel_strips"].items()) {
+        for (const DataNode& name : strip["symbols"].items())
+            strips[strip["key_name"].asString()].push_back(name.asString());
+    }
+    for (int run = 0; run < 200; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = machine.play(round);
+        const DataNode outcome = spin.toOutcome();
+        const auto& covered = outcome["foreground_reel_strips"].members();
+        ASSERT_EQ(covered.size(), 2u);
+        for (const auto& [reelID, stripKey] : covered) {
+            const int column = std::stoi(reelID) - 1;
+            const auto& strip = strips.at(stripKey.asString());
+            const int stop = outcome["reel_stops"][column].asInt();
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(spin.grid.at({column, row}).name, strip[(stop + strip.count() - row) % strip.count()]);
+        }
+        if (spin.triggered.empty()) {
+            int64_t paid = 0;
+            for (const Win& win : spin.mode.winsOf(spin.grid))
+                paid += win.total();
+            EXPECT_EQ(spin.credits(), paid);
+        }
+    }
+}
+
 } // namespace standin

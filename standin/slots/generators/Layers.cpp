@@ -1,4 +1,4 @@
-#include "standin/core/Dice.h"
+#include "standin/slots/LayerReels.h"
 #include "standin/slots/Machine.h"
 
 namespace standin {
@@ -14,8 +14,15 @@ public:
         , mode(*setup.mode)
     {
         const DataNode& shapes = mode.grid["layers"];
-        for (int index = 0; index < shapes.items().count(); ++index)
-            layers.push_back(buildLayer(shapes[index], index + 1));
+        for (int index = 0; index < shapes.items().count(); ++index) {
+            const DataNode& shape = shapes[index];
+            const int startingReel = shape["starting_reel"].asInt(0);
+            List<int> columns;
+            for (int reel = 0; reel < shape["reels"].asInt(1); ++reel)
+                columns.push_back(startingReel + reel);
+            const std::string key = mode.key + "_layer" + std::to_string(index + 1);
+            layers.push_back({index + 1, startingReel, LayerReels::build(machine, mode, shape, key, columns)});
+        }
         if (layers.empty())
             throw Fault(name + " needs a grid with layers");
     }
@@ -29,8 +36,8 @@ public:
         event["reel_info"].push(
             DataNode::object({{"type", prefix + "background"}, {"reel_set", mode.reelSet.key}, {"z_index", 0}}));
         for (const Layer& layer : layers) {
-            initial[std::to_string(layer.number)] = layer.reelSet.key;
-            event["reel_info"].push(DataNode::object({{"type", prefix + "foreground"}, {"reel_set", layer.reelSet.key},
+            initial[std::to_string(layer.number)] = layer.reels.key;
+            event["reel_info"].push(DataNode::object({{"type", prefix + "foreground"}, {"reel_set", layer.reels.key},
                 {"z_index", layer.number}, {"starting_reel", layer.startingReel}}));
         }
     }
@@ -40,75 +47,25 @@ public:
         spin.round.markPlayed(*this);
         DataNode stops = DataNode::object();
         for (const Layer& layer : layers) {
-            const List<int> layerStops = stopsOf(spin, layer);
-            const Grid front = layer.reelSet.show(layerStops);
+            List<int> layerStops;
+            for (int reel = 0; reel < layer.reels.shape.reelCount(); ++reel)
+                layerStops.push_back(LayerReels::stopInFront(spin, layer.reels, reel, layer.startingReel + reel));
+            const Grid front = layer.reels.show(layerStops);
             for (int reel = 0; reel < front.reelCount(); ++reel) {
                 spin.grid.reels[layer.startingReel + reel] = front.reels[reel];
                 stops[std::to_string(layer.startingReel + reel)] = layerStops[reel];
             }
         }
         spin.addMutation(DataNode::object({{"type", "layered_reel_stops"}, {"foreground_reel_stops", stops}}));
-
-        // A bonus is won by what the player sees.
-        spin.triggered.clear();
-        for (const Trigger& trigger : spin.mode.triggers) {
-            if (trigger.isHit(spin.grid))
-                spin.triggered.push_back(&trigger);
-        }
+        LayerReels::triggerAgain(spin);
     }
 
 private:
     struct Layer {
         int number = 0;
         int startingReel = 0;
-        ReelSet reelSet;
+        ReelSet reels;
     };
-
-    Layer buildLayer(const DataNode& shape, int number) const
-    {
-        DataNode gridOfLayer = mode.grid;
-        gridOfLayer["reels"] = shape["reels"].asInt(1);
-        gridOfLayer["rows"] = shape["rows"].asInt(mode.lineSet.shape.tallestReel());
-        gridOfLayer.remove("layers");
-        Layer layer{number, shape["starting_reel"].asInt(0),
-            ReelSet{mode.key + "_layer" + std::to_string(number), GridShape(gridOfLayer)}};
-        const GridShape& own = layer.reelSet.shape;
-        if (layer.startingReel < 0 || layer.startingReel + own.reelCount() > mode.lineSet.shape.reelCount())
-            throw Fault(name + ": a layer reaches beyond the reels behind it");
-        for (int reel = 0; reel < own.reelCount(); ++reel) {
-            if (own.rows[reel] != mode.lineSet.shape.rows[layer.startingReel + reel])
-                throw Fault(name + ": a layer's reels must be as tall as those behind them");
-        }
-
-        // Made like the strips of the columns that it covers, so that the pays that suit those suit it.
-        StripPlan plan(machine.stripRecipe(shape), machine.symbols);
-        Dice dice = Dice::seededBy(layer.reelSet.key);
-        for (int reel = 0; reel < own.reelCount(); ++reel)
-            layer.reelSet.strips.push_back(plan.build(layer.startingReel + reel, dice));
-        layer.reelSet.publish(machine.gameData);
-        // The layer pays along the lines of the whole machine.
-        machine.gameData["reel_sets"].items().back()["pay_line_set"] = mode.lineSet.shape.lineSetKey();
-        return layer;
-    }
-
-    /// A forced bonus shows where the reels behind were made to show it, and a quiet spin shows none that it did not
-    /// ask for.
-    static List<int> stopsOf(Spin& spin, const Layer& layer)
-    {
-        List<int> stops = layer.reelSet.randomStops(spin.round.dice);
-        for (const Trigger& trigger : spin.mode.triggers) {
-            const bool isForced = trigger.isForced(spin);
-            for (int reel = 0; reel < layer.reelSet.shape.reelCount(); ++reel) {
-                const int column = layer.startingReel + reel;
-                if (isForced && spin.landed.shows(column, trigger.symbol)
-                    && layer.reelSet.chanceOfShowing(reel, trigger.symbol) > 0)
-                    layer.reelSet.stopOn(stops, reel, trigger.symbol, spin.round.dice);
-                else if (!isForced && (spin.isQuiet || !spin.landed.shows(column, trigger.symbol)))
-                    layer.reelSet.stopOff(stops, reel, trigger.symbol, spin.round.dice);
-            }
-        }
-        return stops;
-    }
 
     const ReelMode& mode;
     List<Layer> layers;

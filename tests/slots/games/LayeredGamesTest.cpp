@@ -1,7 +1,11 @@
 #include "core/json/JSON.h"
 #include "slots/engine/LayeredSlotEngine.h"
+#include "slots/engine/SlidingSlotEngine.h"
+#include "slots/engine/layers/SlidingLayer.h"
+#include "slots/games/layered/LayeredReelInfo.h"
 #include "slots/games/layered/LayeredSlotBaseGame.h"
 #include "slots/games/layered/LayeredSlotFreeSpinGame.h"
+#include "slots/games/layered/SlidingSlotBaseGame.h"
 #include "tests/slots/engine/ReelEngineTest.h"
 
 namespace casino {
@@ -29,9 +33,11 @@ public:
         List<JsonFields> front;
         for (int reel = 0; reel < 4; ++reel)
             front.push_back({{"reel_strip", addStrip({"RP1", "M2", "BN", "WD"})}});
+        const List<JsonFields> pair(front.begin(), front.begin() + 2);
         const JsonFields data{{"key_name", "test01"},
             {"reel_sets",
-                List<JsonFields>{{{"key_name", "back"}, {"reels", back}}, {{"key_name", "front"}, {"reels", front}}}}};
+                List<JsonFields>{{{"key_name", "back"}, {"reels", back}}, {{"key_name", "front"}, {"reels", front}},
+                    {{"key_name", "pair"}, {"reels", pair}}}}};
         variant->slotGameData = makeShared<SlotGameData>(JSON::parse(JsonValue(data).text()));
         variant->symbolTemplates = game->symbolTemplates;
         variant->symbolCacheSceneObject = game->symbolCacheSceneObject;
@@ -135,6 +141,38 @@ TEST_F(LayeredGamesTest, TheFreeSpinsReadTheirOwnEntriesAndFallBackOnlyWithoutAn
     spins->reelInfo.reset();
     expectError("No initialReelSet!");
     spins->handleSetReelSet("back");
+}
+
+TEST_F(LayeredGamesTest, SlidingReelsCoverTheColumnsThatTheirStripsNameWhichStopNowhereBehind)
+{
+    const Ref<SlidingSlotBaseGame> sliding = this->layered<SlidingSlotBaseGame>();
+    sliding->reelLayers = LayeredReelInfo::copiesOf<SlidingLayer>(sliding->reelLayers);
+    sliding->reelLayers[1]->reelRoots.resize(2);
+    sliding->setEngine();
+    sliding->setReelStopOrder();
+    sliding->setReelSet("back", startData(R"([{"type": "background", "reel_set": "back", "z_index": 0},
+        {"type": "foreground", "reel_set": "pair", "z_index": 1}])"));
+
+    game->engine = sliding->engine;
+    sliding->engine->setReelsStoppedCallback([stops = stopCount] { ++*stops; });
+    const std::string strip = addStrip({"WD", "BN", "M2", "M1"});
+    spinTo({{"reel_stops", List<int>{0, 3, 0, 0, 2, 0}},
+        {"foreground_reel_strips", JsonFields{{"2", strip}, {"5", strip}}}});
+
+    const auto front = sliding->getReelLayerAt(1);
+    const auto back = sliding->getReelLayerAt(0);
+    List<int> steps;
+    for (const auto& reel : front->getReelArray())
+        steps.push_back(sliding->getReelStopIndex(reel));
+    EXPECT_EQ(front->getReelArray()[0]->reelID, 2);
+    EXPECT_EQ(front->getReelArray()[1]->reelID, 5);
+    EXPECT_EQ(steps, (List<int>{1, 4}));
+    EXPECT_EQ(front->reelRoots[1]->transform()->position().x, back->reelRoots[4]->transform()->position().x);
+    EXPECT_EQ(back->getStopIndexForReel(back->getReelArray()[1]), -1);
+    EXPECT_EQ(back->getStopIndexForReel(back->getReelArray()[4]), -1);
+    EXPECT_EQ(back->getStopIndexForReel(back->getReelArray()[2]), 0);
+    EXPECT_EQ(shown(1), (Names{"BN", "M2", "M1"}));
+    EXPECT_EQ(shown(4), (Names{"WD", "BN", "M2"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/reels/SlotReel.h"
+#include "slots/games/ReelGame.h"
 
 namespace casino {
 
@@ -31,11 +32,22 @@ void SlidingLayer::setReelPosAndStrips(const Shared<SlotOutcome>& outcome)
     for (int i = 0; i < reels.count(); ++i) {
         const auto& [reelID, stripKey] = strips[i];
         reels[i]->reelID = reelID;
+        followColumn(i, reelID);
         if (const Shared<ReelStrip> strip = ReelStrip::find(stripKey))
             reels[i]->setReplacementStrip(strip);
         else
             logError("ReelStrip name " + stripKey + " doesn't exist.");
     }
+}
+
+/// The player sees the reel in front of the column that it now covers.
+void SlidingLayer::followColumn(int index, int reelID)
+{
+    const Ref<SceneObject> column = reelGame ? reelGame->getReelRootsAt(reelID - 1, -1, BASE_LAYER) : nullptr;
+    if (!column || !reelRoots.hasIndex(index))
+        return;
+    const Ref<Transform> root = reelRoots[index]->transform();
+    root->setPosition({column->transform()->position().x, root->position().y, root->position().z});
 }
 
 void SlidingLayer::setReelStops(const Shared<SlotOutcome>& outcome)

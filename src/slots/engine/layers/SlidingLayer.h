@@ -14,6 +14,7 @@ public:
 
 private:
     void setReelPosAndStrips(const Shared<SlotOutcome>& outcome);
+    void followColumn(int index, int reelID);
 };
 
 } // namespace casino

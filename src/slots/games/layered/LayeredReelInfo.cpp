@@ -80,6 +80,14 @@ StopOrder LayeredReelInfo::frontOverMiddleStopOrder()
         {{4, 0, 0}}, {{5, 0, 0}}};
 }
 
+StopOrder LayeredReelInfo::columnStopOrder(int columns)
+{
+    StopOrder order;
+    for (int column = 0; column < columns; ++column)
+        order.push_back({{column, 0, 0}, {column, 0, 1}});
+    return order;
+}
+
 float LayeredReelInfo::spacingAt(const Layers& layers, int reelID, int layer, float gameSpacing)
 {
     for (const Shared<ReelLayer>& each : layers) {

@@ -37,6 +37,17 @@ public:
         ReelGame& game, const Layers& layers, const OrderedMap<int, std::string>& reelSets, const std::string& kind);
     /// The first reel behind, then the four in front, then the other reels behind.
     static StopOrder frontOverMiddleStopOrder();
+    /// The reels of every layer in a column stop together, column by column from the left.
+    static StopOrder columnStopOrder(int columns);
+    /// Each layer made again as a layer of another kind, which takes over all that describes it.
+    template <typename Kind>
+    static Layers copiesOf(const Layers& layers)
+    {
+        Layers copies;
+        for (const Shared<ReelLayer>& layer : layers)
+            copies.push_back(makeShared<Kind>(layer));
+        return copies;
+    }
     /// The layer's own spacing, unless it has none.
     static float spacingAt(const Layers& layers, int reelID, int layer, float gameSpacing);
     /// The layer at an array position, for the reel setup tool. Checks both indexes.

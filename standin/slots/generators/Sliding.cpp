@@ -1,0 +1,89 @@
+#include "standin/core/Dice.h"
+#include "standin/slots/LayerReels.h"
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+/// Moves the reels of the grid's first layer, spin by spin, in front of columns of its choosing. Each covering reel
+/// stops on the strip made for its column, whose key and stop the outcome names; the column behind stops nowhere.
+class Sliding : public SpinFeature {
+public:
+    explicit Sliding(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , mode(*setup.mode)
+        , shape(mode.grid["layers"][0])
+        , count(shape["reels"].asInt(1))
+        , reels(LayerReels::build(machine, mode, shape, mode.key + "_sliding", allColumns()))
+    {
+        if (count < 1 || count > mode.lineSet.shape.reelCount())
+            throw Fault(name + " needs a grid whose first layer has fewer reels than the grid");
+        // The reels start where the layer's starting reel puts them.
+        DataNode starting;
+        for (int reel = 0; reel < count; ++reel) {
+            const int column = std::min(shape["starting_reel"].asInt(0) + reel, mode.lineSet.shape.reelCount() - 1);
+            starting.push(DataNode::object({{"reel_strip", reels.key + "_" + std::to_string(column + 1)},
+                {"visible_symbols", mode.lineSet.shape.rows[column]}, {"reel_id", reel + 1}, {"position", 0}}));
+        }
+        machine.gameData["reel_sets"].push(DataNode::object({{"key_name", startingKey()},
+            {"pay_line_set", mode.lineSet.shape.lineSetKey()}, {"is_independent_reels", false}, {"reels", starting}}));
+    }
+
+    void describeStart(const DataNode&, DataNode& event) const override
+    {
+        const std::string prefix = parent ? "freespin_" : "";
+        DataNode& initial = event[parent ? "freespin_initial_reel_sets" : "initial_reel_sets"];
+        initial["0"] = mode.reelSet.key;
+        initial["1"] = startingKey();
+        event["reel_info"].push(
+            DataNode::object({{"type", prefix + "background"}, {"reel_set", mode.reelSet.key}, {"z_index", 0}}));
+        event["reel_info"].push(
+            DataNode::object({{"type", prefix + "foreground"}, {"reel_set", startingKey()}, {"z_index", 1}}));
+    }
+
+    void mutate(Spin& spin) const override
+    {
+        spin.round.markPlayed(*this);
+        List<int> columns = allColumns();
+        spin.round.dice.shuffle(columns);
+        columns.resize(count);
+        std::ranges::sort(columns);
+
+        DataNode strips = DataNode::object();
+        for (const int column : columns) {
+            const int stop = LayerReels::stopInFront(spin, reels, column, column);
+            List<int> stops = reels.randomStops(spin.round.dice);
+            stops[column] = stop;
+            spin.grid.reels[column] = reels.show(stops).reels[column];
+            spin.stops[column] = stop;
+            strips[std::to_string(column + 1)] = reels.key + "_" + std::to_string(column + 1);
+        }
+        spin.extras["foreground_reel_strips"] = strips;
+        LayerReels::triggerAgain(spin);
+    }
+
+private:
+    List<int> allColumns() const
+    {
+        List<int> columns;
+        for (int column = 0; column < mode.lineSet.shape.reelCount(); ++column)
+            columns.push_back(column);
+        return columns;
+    }
+
+    std::string startingKey() const { return reels.key + "_front"; }
+
+    const ReelMode& mode;
+    const DataNode shape;
+    const int count;
+    const ReelSet reels;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(Sliding, "sliding");
+
+} // namespace standin
