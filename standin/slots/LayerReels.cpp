@@ -5,20 +5,22 @@
 
 namespace standin {
 
-ReelSet LayerReels::build(
-    Machine& machine, const ReelMode& mode, const DataNode& shape, std::string key, const List<int>& columns)
+ReelSet LayerReels::build(Machine& machine, const ReelMode& mode, const DataNode& shape, std::string key,
+    const List<int>& columns, const List<const Trigger*>& triggers)
 {
     DataNode grid = mode.grid;
     grid.remove("layers");
     grid["reels"] = columns.count();
     grid.remove("rows");
     for (const int column : columns) {
-        if (!mode.lineSet.shape.rows.hasIndex(column))
-            throw Fault(key + " lies beyond the reels behind it");
-        grid["rows"].push(mode.lineSet.shape.rows[column]);
+        const auto& behind = mode.lineSet.shape.rows;
+        grid["rows"].push(
+            behind.hasIndex(column) ? behind[column] : shape["rows"].asInt(mode.lineSet.shape.tallestReel()));
     }
     ReelSet reels{std::move(key), GridShape(grid)};
     StripPlan plan(machine.stripRecipe(shape), machine.symbols);
+    for (const Trigger* trigger : triggers)
+        trigger->planStrips(plan, reels.shape);
     Dice dice = Dice::seededBy(reels.key);
     for (const int column : columns)
         reels.strips.push_back(plan.build(column, dice));

@@ -350,4 +350,38 @@ TEST_F(ReelFeatureGeneratorsTest, SlidingReelsShowTheirOwnStripsWhereTheyStandAn
     }
 }
 
+TEST_F(ReelFeatureGeneratorsTest, AMegaBlockShowsTheSymbolOfItsStripAtTheStopOfItsFirstCellInAllItsCells)
+{
+    const Machine& machine = world.machine("gen18");
+    std::map<std::string, List<std::string>> strips;
+    for (const DataNode& strip : machine.gameData["reel_strips"].items()) {
+        for (const DataNode& name : strip["symbols"].items())
+            strips[strip["key_name"].asString()].push_back(name.asString());
+    }
+    for (int run = 0; run < 40; ++run) {
+        const Spin spin = playForced("gen18", "mega_reels");
+        const DataNode outcome = spin.toOutcome();
+        if (!outcome.has("mega_reels"))
+            continue;
+        const DataNode& block = outcome["mega_reels"][0];
+        const int size = block["width"].asInt();
+        ASSERT_EQ(block["height"].asInt(), size);
+        const int column = block["reel_num"].asInt();
+        const int position = block["reel_pos"].asInt();
+        // Each column holds five cells, whose stops run from the bottom.
+        const int anchorStop = outcome["reel_stops"][column * 5 + 4 - position].asInt();
+        const auto& strip = strips.at(block["strip"].asString());
+        for (int reel = column; reel < column + size; ++reel) {
+            for (int place = position; place < position + size; ++place)
+                EXPECT_EQ(spin.grid.at({reel, 4 - place}).name, strip[anchorStop % strip.count()]);
+        }
+        if (spin.triggered.empty()) {
+            int64_t paid = 0;
+            for (const Win& win : spin.mode.winsOf(spin.grid))
+                paid += win.total();
+            EXPECT_EQ(spin.credits(), paid);
+        }
+    }
+}
+
 } // namespace standin

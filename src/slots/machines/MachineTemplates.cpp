@@ -69,9 +69,16 @@ DataNode gridOf(const DataNode& record, const std::string& part = {})
     // Both modes are framed alike, so that the reels keep their place when free spins begin.
     if (!part.empty())
         rows = std::max(rows, gridOf(record)["rows"].asInt(0));
-    DataNode shaped = DataNode::object({{"reels", reels}, {"rows", rows}, {"heights", heights}});
-    if (std::as_const(grid)["layers"].isArray())
+    DataNode shaped = DataNode::object({{"reels", reels}, {"rows", rows}, {"heights", heights}, {"columns", reels},
+        {"independent", std::as_const(grid)["independent"].asBool()}});
+    if (std::as_const(grid)["layers"].isArray()) {
         shaped["layers"] = layersOf(std::as_const(grid)["layers"], rows);
+        // A layer may stand beside the reels, as the games of a multi-game machine do, and the cabinet spans them all.
+        for (const DataNode& layer : shaped["layers"].items()) {
+            const int end = layer["column"].asInt() + layer["reels"].asInt();
+            shaped["columns"] = std::max(shaped["columns"].asInt(), end);
+        }
+    }
     return shaped;
 }
 
@@ -81,7 +88,8 @@ DataNode layersOf(const DataNode& layers, int rows)
     DataNode shaped = DataNode::array();
     for (const DataNode& layer : layers.items()) {
         shaped.push(DataNode::object({{"reels", layer["reels"].asInt(1)}, {"rows", layer["rows"].asInt(rows)},
-            {"starting_reel", layer["starting_reel"].asInt(0)}}));
+            {"starting_reel", layer["starting_reel"].asInt(0)},
+            {"column", layer["column"].asInt(layer["starting_reel"].asInt(0))}}));
     }
     return shaped;
 }
@@ -89,8 +97,8 @@ DataNode layersOf(const DataNode& layers, int rows)
 /// The game's list of layers: the reels themselves, then each layer's roots that the cabinet lays.
 DataNode reelLayersOf(const DataNode& grid)
 {
-    DataNode layers =
-        DataNode::array({DataNode::object({{"parent", "Reels"}, {"reelRoots", "Reels/Reel*"}, {"layer", 0}})});
+    const std::string roots = grid["independent"].asBool() ? "Reels/Cells/Reel*" : "Reels/Reel*";
+    DataNode layers = DataNode::array({DataNode::object({{"parent", "Reels"}, {"reelRoots", roots}, {"layer", 0}})});
     for (int number = 1; number <= grid["layers"].items().count(); ++number) {
         const std::string path = formatText("Layers/Layer{0}", number - 1);
         layers.push(DataNode::object({{"parent", path}, {"reelRoots", path + "/Reel*"}, {"layer", number}}));

@@ -1,10 +1,14 @@
 #include "core/json/JSON.h"
 #include "slots/engine/LayeredSlotEngine.h"
 #include "slots/engine/SlidingSlotEngine.h"
+#include "slots/engine/layers/MultiSlotLayer.h"
 #include "slots/engine/layers/SlidingLayer.h"
+#include "slots/games/layered/DeprecatedMultiSlotBaseGame.h"
+#include "slots/games/layered/IndependentReels.h"
 #include "slots/games/layered/LayeredReelInfo.h"
 #include "slots/games/layered/LayeredSlotBaseGame.h"
 #include "slots/games/layered/LayeredSlotFreeSpinGame.h"
+#include "slots/games/layered/MultiSlotBaseGame.h"
 #include "slots/games/layered/SlidingSlotBaseGame.h"
 #include "tests/slots/engine/ReelEngineTest.h"
 
@@ -173,6 +177,72 @@ TEST_F(LayeredGamesTest, SlidingReelsCoverTheColumnsThatTheirStripsNameWhichStop
     EXPECT_EQ(back->getStopIndexForReel(back->getReelArray()[2]), 0);
     EXPECT_EQ(shown(1), (Names{"BN", "M2", "M1"}));
     EXPECT_EQ(shown(4), (Names{"WD", "BN", "M2"}));
+}
+
+TEST_F(LayeredGamesTest, EachGameOfAMultiGameTakesItsReelSetAndALayerWithoutMapsOfItsOwnTakesThoseForAll)
+{
+    const Ref<MultiSlotBaseGame> multi = this->layered<MultiSlotBaseGame>();
+    std::swap(multi->reelLayers[0], multi->reelLayers[1]);
+    multi->reelLayers = LayeredReelInfo::copiesOf<MultiSlotLayer>(multi->reelLayers);
+    multi->setEngine();
+    multi->setReelSet("front", startData("[]"));
+
+    // A layer is built again when its game changes reel set, and so shows the spin's replacements afresh.
+    const auto spinWith = [&](const char* replaceSymbols, const char* first = "front", const char* second = "pair") {
+        multi->outcome = makeShared<SlotOutcome>(JSON::parse(formatText(R"({{"reevaluations": [{{"games": [
+            {{"reel_set": "{0}", "reel_stops": [0, 0, 0, 0]}}, {{"reel_set": "{1}", "reel_stops": [0, 0, 0, 0]}}]
+            {2}}}]}})",
+            first, second, replaceSymbols)));
+        multi->handleSetReelSet("");
+    };
+    // Each front strip shows its replacement symbol in one place or another.
+    const auto replacementOf = [&](int layer) {
+        for (const auto& symbol : multi->getReelLayerAt(layer)->getReelArray()[0]->symbolList) {
+            if (symbol->name != "M2" && symbol->name != "BN" && symbol->name != "WD")
+                return symbol->name;
+        }
+        return std::string();
+    };
+    spinWith(R"(, "replace_symbols": {"game1": {"RP1": "M1"}, "normal_symbols": {"RP1": "F5"}})");
+    EXPECT_EQ(multi->getReelLayerAt(0)->reelSetData()->keyName, "front") << "by layer number, not place in the list";
+    EXPECT_EQ(multi->getReelLayerAt(1)->reelSetData()->keyName, "pair");
+    EXPECT_EQ(replacementOf(1), "M1");
+    EXPECT_EQ(replacementOf(0), "F5") << "this spin's maps for all, not the last spin's";
+    spinWith(R"(, "replace_symbols": {"normal_symbols": {"RP1": "F6"}})", "pair", "front");
+    EXPECT_EQ(replacementOf(1), "F6");
+    spinWith("");
+    EXPECT_EQ(replacementOf(0), "RP1") << "a spin without replacements clears the last spin's";
+    EXPECT_EQ(replacementOf(1), "RP1");
+
+    expectError("No Reevaluations were found in the outcome for this Multi Slot Game");
+    multi->outcome = makeShared<SlotOutcome>(JSON::parse("{}"));
+    multi->handleSetReelSet("");
+}
+
+TEST_F(LayeredGamesTest, TheOlderTwoGameMachineTakesTheFirstPayTableItIsOffered)
+{
+    const Ref<DeprecatedMultiSlotBaseGame> older = this->layered<DeprecatedMultiSlotBaseGame>();
+    older->setEngine();
+    older->setReelSet("back", startData(R"([{"type": "background", "reel_set": "back", "z_index": 0},
+        {"type": "foreground", "reel_set": "front", "z_index": 1, "pay_table": "F"}])"));
+    EXPECT_EQ(older->foregroundReelPaytableName, "F");
+    EXPECT_EQ(timesLogged("Trying to set foregroundReelPaytableName with F, but it's already been set to F."), 1);
+}
+
+TEST(IndependentReelsTest, CellsStopColumnByColumnAndFindTheirRootsFromTheSizesBeforeThem)
+{
+    const StopOrder order = IndependentReels::cellStopOrder({0, 1});
+    ASSERT_EQ(order.count(), 25);
+    EXPECT_EQ(order[7][0].reelID, 1);
+    EXPECT_EQ(order[7][0].row, 2);
+    EXPECT_EQ(order[7][1].layer, 1);
+    EXPECT_EQ(order[24][0].reelID, 4);
+
+    const OrderedMap<int, List<int>> sizes{{0, {1, 1, 1, 1, 1}}, {1, {2, 1, 1, 1}}};
+    EXPECT_EQ(IndependentReels::rootIndexOf(1, 2, sizes), 8);
+    EXPECT_EQ(IndependentReels::rootIndexOf(0, 0, sizes), 0);
+    EXPECT_FALSE(IndependentReels::rootIndexOf(1, 4, sizes));
+    EXPECT_FALSE(IndependentReels::rootIndexOf(2, 0, sizes));
 }
 
 } // namespace

@@ -4,9 +4,18 @@
 
 namespace casino {
 
-/// The free-spin game of a machine in which every cell is a reel.
+/// The free spins of a machine in which every cell is a reel, on one layer.
 class IndependentReelFreeSpinGame : public FreeSpinGame {
-    // TODO(reel game variants): stop the cells one by one.
+public:
+    static void describe(Description<IndependentReelFreeSpinGame>& type);
+
+    void setReelStopOrder() override;
+    Ref<SceneObject> getReelRootsAtWhileApplicationNotRunning(
+        int reelID, int row, int layer, const OrderedMap<int, List<int>>& independentReelVisibleSymbolSizes) override;
+    void initFreespins() override;
+    void beginFreeSpinMusic() override;
+
+    OrderedMap<std::string, int> symbolCacheDictionary;
 };
 
 } // namespace casino

@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/engine/layers/ReelLayer.h"
+#include "slots/engine/reels/SlotReel.h"
 #include "slots/games/ReelGame.h"
 
 namespace casino {
@@ -98,6 +99,25 @@ float LayeredReelInfo::spacingAt(const Layers& layers, int reelID, int layer, fl
     }
     logWarning("No layer " + toText(layer) + " defined, returning base symbol vertical spacing.");
     return gameSpacing;
+}
+
+Ref<SceneObject> LayeredReelInfo::reelObjectAt(const Layers& layers, int reelIndex, int layerIndex)
+{
+    if (!layers.hasIndex(layerIndex))
+        return nullptr;
+    const auto& reels = layers[layerIndex]->getReelArray();
+    return reels.hasIndex(reelIndex) ? reels[reelIndex]->getReelSceneObject() : nullptr;
+}
+
+Ref<SceneObject> LayeredReelInfo::reelObjectAcross(const Layers& layers, int index)
+{
+    for (const Shared<ReelLayer>& layer : layers) {
+        const auto& reels = layer->getReelArray();
+        if (index < reels.count())
+            return reels[index]->getReelSceneObject();
+        index -= reels.count();
+    }
+    return nullptr;
 }
 
 Ref<SceneObject> LayeredReelInfo::rootAt(const Layers& layers, int reelID, int layer)

@@ -50,6 +50,10 @@ public:
     }
     /// The layer's own spacing, unless it has none.
     static float spacingAt(const Layers& layers, int reelID, int layer, float gameSpacing);
+    /// The object of a reel of the layer at a place in the list.
+    static Ref<SceneObject> reelObjectAt(const Layers& layers, int reelIndex, int layerIndex);
+    /// The object of a reel, counting the reels of all layers in the order of the list.
+    static Ref<SceneObject> reelObjectAcross(const Layers& layers, int index);
     /// The layer at an array position, for the reel setup tool. Checks both indexes.
     static Ref<SceneObject> rootAt(const Layers& layers, int reelID, int layer);
 

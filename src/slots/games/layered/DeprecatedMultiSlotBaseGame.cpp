@@ -1,0 +1,113 @@
+#include "slots/games/layered/DeprecatedMultiSlotBaseGame.h"
+
+#include "core/json/JSON.h"
+#include "platform/templates/Description.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/engine/MultiSlotEngine.h"
+#include "slots/engine/layers/MultiSlotLayer.h"
+#include "slots/games/layered/LayeredReelInfo.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(DeprecatedMultiSlotBaseGame, LayeredSlotBaseGame);
+
+void DeprecatedMultiSlotBaseGame::onCreate()
+{
+    LayeredSlotBaseGame::onCreate();
+    reelLayers = LayeredReelInfo::copiesOf<MultiSlotLayer>(reelLayers);
+}
+
+void DeprecatedMultiSlotBaseGame::setEngine()
+{
+    engine = makeShared<MultiSlotEngine>(Ref<ReelGame>(this));
+}
+
+void DeprecatedMultiSlotBaseGame::handleSetReelSet(const std::string& reelSetKey)
+{
+    if (reelInfo) {
+        for (const Shared<JSON>& entry : *reelInfo) {
+            const std::string type = entry->getString("type");
+            if (type != "foreground" && type != "background")
+                continue;
+            if (entry->getInt("z_index", -1) == 1)
+                offerPaytable(entry);
+            if (type == "foreground")
+                offerPaytable(entry);
+        }
+    }
+    LayeredSlotBaseGame::handleSetReelSet(reelSetKey);
+}
+
+void DeprecatedMultiSlotBaseGame::offerPaytable(const Shared<JSON>& entry)
+{
+    const std::string offered = entry->getString("pay_table", "No Paytable");
+    if (foregroundReelPaytableName.empty()) {
+        foregroundReelPaytableName = offered;
+        return;
+    }
+    logWarning("Trying to set foregroundReelPaytableName with " + offered + ", but it's already been set to "
+        + foregroundReelPaytableName + ".");
+}
+
+void DeprecatedMultiSlotBaseGame::showNonBonusOutcomes()
+{
+    if (layeredBonusOutcomes.empty())
+        LayeredSlotBaseGame::showNonBonusOutcomes();
+    else
+        StartCoroutine(animateBonusSymbolsThenStartBonus());
+}
+
+Shared<SlotOutcome> DeprecatedMultiSlotBaseGame::getBonusOutcome(bool)
+{
+    Shared<SlotOutcome> result;
+    if (outcome->isBonus() && !isBaseBonusOutcomeProcessed) {
+        result = outcome;
+        isBaseBonusOutcomeProcessed = true;
+    } else if (layeredBonusOutcomes.empty()) {
+        logError("Bonus game processing is broken");
+        return nullptr;
+    } else {
+        result = layeredBonusOutcomes.front();
+        if (!isCreatingBonus)
+            layeredBonusOutcomes.removeAt(0);
+    }
+    setupBonusOutcome(result);
+    return result;
+}
+
+void DeprecatedMultiSlotBaseGame::setupBonusOutcome(const Shared<SlotOutcome>& bonusOutcome)
+{
+    bonusOutcome->processBonus();
+}
+
+Routine DeprecatedMultiSlotBaseGame::playBonusAcquiredEffectsByLayer(int layer)
+{
+    co_yield StartCoroutine(engine->playBonusAcquiredEffects(layer));
+}
+
+Routine DeprecatedMultiSlotBaseGame::animateBonusSymbolsThenStartBonus()
+{
+    for (int frame = 0; frame < 3; ++frame)
+        co_yield nextFrame;
+    const Shared<SlotOutcome> bonus = layeredBonusOutcomes.front();
+    co_yield StartCoroutine(playBonusAcquiredEffectsByLayer(bonus->layer));
+    bonus->processBonus();
+    // A bonus that is started without being created is never shown, so it is created first, and its outcome is taken
+    // from the list only when it is shown.
+    isCreatingBonus = true;
+    createBonus();
+    isCreatingBonus = false;
+    startBonus();
+}
+
+Ref<SceneObject> DeprecatedMultiSlotBaseGame::getReelRootAtLayer(int rootIndex, int layerIndex)
+{
+    return LayeredReelInfo::reelObjectAt(engine.as<LayeredSlotEngine>()->reelLayers, rootIndex, layerIndex);
+}
+
+Ref<SceneObject> DeprecatedMultiSlotBaseGame::getReelRootsAtAllLayers(int index)
+{
+    return LayeredReelInfo::reelObjectAcross(engine.as<LayeredSlotEngine>()->reelLayers, index);
+}
+
+} // namespace casino

@@ -1,0 +1,185 @@
+#include "standin/slots/LayerReels.h"
+#include "standin/slots/Machine.h"
+
+#include <list>
+
+namespace standin {
+
+namespace {
+
+/// Plays a game of its own on each layer of the grid beside the mode's reels, as one outcome: every game has its stops,
+/// its wins (unless its layer says it "pays" none but its bonus) and its bonuses, which the recipe's "bonuses" place on
+/// a "layer" each. With "older_form" the outcome takes
+/// the shape that the first two-game machines read.
+class MultiGame : public SpinFeature {
+public:
+    explicit MultiGame(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , mode(*setup.mode)
+        , isOlderForm(recipe["older_form"].asBool())
+    {
+        for (const DataNode& bonusRecipe : recipe["bonuses"].items()) {
+            const Bonus& bonus = machine.add<Bonus>({machine, bonusRecipe, this, setup.mode});
+            const int winId = setup.mode->addScatterWin(DataNode::object(
+                {{"symbols", DataNode::array({Trigger::symbolOf(bonusRecipe)})}, {"bonus_game", bonus.name}}));
+            LayerBonus& added = bonuses.emplace_back(
+                LayerBonus{bonusRecipe["layer"].asInt(0), Trigger(bonusRecipe, mode.lineSet.shape), &bonus});
+            added.trigger.prizes.push_back(
+                {.winId = winId, .rate = 1 / bonusRecipe["every"].asDouble(100), .source = &bonus, .bonus = &bonus});
+        }
+        for (const LayerBonus& bonus : bonuses) {
+            if (bonus.layer == 0)
+                bonus.trigger.planStrips(setup.mode->stripPlan, mode.lineSet.shape);
+        }
+
+        const DataNode& shapes = mode.grid["layers"];
+        for (int index = 0; index < shapes.items().count(); ++index) {
+            const DataNode& shape = shapes[index];
+            // Each game's reels are made like the first game's.
+            List<int> columns;
+            for (int reel = 0; reel < shape["reels"].asInt(1); ++reel)
+                columns.push_back(reel);
+            List<const Trigger*> triggers;
+            for (const LayerBonus& bonus : bonuses) {
+                if (bonus.layer == index + 1)
+                    triggers.push_back(&bonus.trigger);
+            }
+            games.push_back(LayerReels::build(
+                machine, mode, shape, mode.key + "_game" + std::to_string(index + 1), columns, triggers));
+            startingReels.push_back(shape["starting_reel"].asInt(0));
+            paysLines.push_back(shape["pays"].asBool(true));
+            if (games.back().shape.rows != mode.lineSet.shape.rows)
+                throw Fault(name + ": every game must have the reels of the first");
+        }
+        if (games.empty())
+            throw Fault(name + " needs a grid with layers");
+        for (const LayerBonus& bonus : bonuses) {
+            if (bonus.layer < 0 || bonus.layer > games.count())
+                throw Fault(bonus.bonus->name + " names a layer that the grid lacks");
+        }
+    }
+
+    /// Every game pays its lines as the first does, and each bonus as often as its layer's reels bring it.
+    void expect(Expectation& expectation, double turns) const override
+    {
+        for (int index = 0; index < games.count(); ++index) {
+            if (paysLines[index])
+                expectWins(expectation, games[index], machine.symbols.paying.count(), turns);
+        }
+        for (const LayerBonus& bonus : bonuses)
+            bonus.trigger.expect(expectation, bonus.layer == 0 ? mode.reelSet : games[bonus.layer - 1], turns);
+    }
+
+    void describeStart(const DataNode&, DataNode& event) const override
+    {
+        event["initial_reel_sets"]["0"] = mode.reelSet.key;
+        event["reel_info"].push(DataNode::object(
+            {{"type", "background"}, {"reel_set", mode.reelSet.key}, {"z_index", 0}, {"pay_table", mode.key}}));
+        for (int index = 0; index < games.count(); ++index) {
+            event["initial_reel_sets"][std::to_string(index + 1)] = games[index].key;
+            // The older machines take the pay table of a layer numbered 1 from any entry, and would be offered a
+            // foreground entry's twice.
+            event["reel_info"].push(
+                DataNode::object({{"type", isOlderForm ? "background" : "foreground"}, {"reel_set", games[index].key},
+                    {"z_index", index + 1}, {"starting_reel", startingReels[index]}, {"pay_table", mode.key}}));
+        }
+    }
+
+    void adjustStops(Spin& spin) const override
+    {
+        for (int draw = 0; draw < mostDraws; ++draw) {
+            if (isWanted(spin, spin.reelSet->show(spin.stops), 0))
+                return;
+            spin.stops = spin.reelSet->randomStops(spin.round.dice);
+        }
+    }
+
+    void afterWins(Spin& spin) const override
+    {
+        spin.round.markPlayed(*this);
+        DataNode played = DataNode::array();
+        // The first game's wins are its own, like every other game's.
+        played.push(game(spin, *spin.reelSet, spin.stops, spin.grid, std::exchange(spin.wins, {}), 0));
+        for (int index = 0; index < games.count(); ++index) {
+            const ReelSet& reels = games[index];
+            List<int> stops = reels.randomStops(spin.round.dice);
+            for (int draw = 0; draw < mostDraws && !isWanted(spin, reels.show(stops), index + 1); ++draw)
+                stops = reels.randomStops(spin.round.dice);
+            const Grid grid = reels.show(stops);
+            const List<Win> wins = paysLines[index] ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
+            played.push(game(spin, reels, stops, grid, wins, index + 1));
+            // The client looks a reel's stop up by its id, which the starting reel has shifted.
+            List<int> byId(startingReels[index], 0);
+            byId.append(stops);
+            played.items().back()["reel_stops"] = byId;
+        }
+        spin.extras["reevaluations"].push(isOlderForm ? olderForm(played) : DataNode::object({{"games", played}}));
+    }
+
+private:
+    static constexpr int mostDraws = 20'000;
+
+    struct LayerBonus {
+        int layer = 0;
+        Trigger trigger;
+        const Bonus* bonus = nullptr;
+    };
+
+    /// A forced bonus of the layer shows, and no other does on a quiet spin.
+    bool isWanted(Spin& spin, const Grid& grid, int layer) const
+    {
+        for (const LayerBonus& bonus : bonuses) {
+            if (bonus.layer != layer)
+                continue;
+            const bool isForced = bonus.trigger.isForced(spin);
+            if (bonus.trigger.isHit(grid) != isForced && (isForced || spin.isQuiet))
+                return false;
+        }
+        return true;
+    }
+
+    DataNode game(
+        Spin& spin, const ReelSet& reels, const List<int>& stops, const Grid& grid, List<Win> wins, int layer) const
+    {
+        for (const LayerBonus& bonus : bonuses) {
+            if (bonus.layer == layer && bonus.trigger.isHit(grid)) {
+                Spin won(spin.round, spin.mode, spin.memory);
+                won.award(*bonus.bonus, bonus.trigger.prizes.front().winId);
+                wins.append(won.wins);
+            }
+        }
+        DataNode outcomes = DataNode::array();
+        for (const Win& win : wins) {
+            outcomes.push(win.toOutcome());
+            spin.extraCredits += win.total();
+        }
+        return DataNode::object({{"reel_set", reels.key}, {"reel_stops", stops}, {"outcomes", outcomes}});
+    }
+
+    /// The first game stops on the outcome's own "reel_stops", and the others' are keyed by their layer.
+    static DataNode olderForm(const DataNode& played)
+    {
+        DataNode reevaluation = DataNode::object();
+        for (int layer = 0; layer < played.items().count(); ++layer) {
+            if (layer > 0)
+                reevaluation["reel_stops"][std::to_string(layer)] = played[layer]["reel_stops"];
+            reevaluation["games"][std::to_string(layer)]["outcomes"] = played[layer]["outcomes"];
+        }
+        return reevaluation;
+    }
+
+    const ReelMode& mode;
+    const bool isOlderForm;
+    std::list<LayerBonus> bonuses;
+    List<ReelSet> games;
+    /// Added to the ids of a game's reels, as the client's stop order wants them.
+    List<int> startingReels;
+    /// A game may pay nothing but its bonus.
+    List<bool> paysLines;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(MultiGame, "multi_game");
+
+} // namespace standin
