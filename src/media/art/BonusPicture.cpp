@@ -40,6 +40,13 @@ const DataNode* bonusNamed(const DataNode& bonuses, const std::string& owner, co
     return nullptr;
 }
 
+/// A feature may hold bonuses of its own, such as those that a multi-game's layers win.
+const DataNode* recipeOf(const DataNode& record, const std::string& key, const std::string& name)
+{
+    const DataNode* found = bonusNamed(record["bonuses"], key, name);
+    return found ? found : bonusNamed(record["features"], key, name);
+}
+
 class BonusPainter {
 public:
     BonusPainter(const DataNode& theme, const std::string& key)
@@ -135,11 +142,10 @@ Shared<Texture> bonusPicture(const std::string& name)
     const std::string key = steps[2];
     const std::string bonus = steps[4].substr(0, steps[4].size() - SUFFIX.size());
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-    if (!record || !bonusNamed(record->get("bonuses"), key, bonus))
+    if (!record || !recipeOf(*record, key, bonus))
         return nullptr;
-    return Texture::painted(SIZE, [record, key, bonus] {
-        return BonusPainter(record->get("theme"), key).paint(*bonusNamed(record->get("bonuses"), key, bonus));
-    });
+    return Texture::painted(SIZE,
+        [record, key, bonus] { return BonusPainter(record->get("theme"), key).paint(*recipeOf(*record, key, bonus)); });
 }
 
 } // namespace
