@@ -61,7 +61,7 @@ void LayeredReelInfo::readReplacements(
 }
 
 void LayeredReelInfo::applyInitialReelSets(
-    ReelGame& game, const Layers& layers, const OrderedMap<int, std::string>& reelSets, const std::string& kind)
+    ReelGame& game, const Layers& layers, const OrderedMap<int, std::string>& reelSets, const char* missingLayerMessage)
 {
     for (const auto& [position, key] : reelSets) {
         if (position < 0)
@@ -69,8 +69,7 @@ void LayeredReelInfo::applyInitialReelSets(
         if (position < layers.count()) {
             layers[position]->setReelSetData(game.slotGameData->findReelSet(key));
         } else {
-            logError(formatText(
-                "Not enough {0} reels set, expecting {1} only have {2}", kind, position + 1, layers.count()));
+            logError(formatText("{0}{1} only have {2}", missingLayerMessage, position + 1, layers.count()));
         }
     }
 }

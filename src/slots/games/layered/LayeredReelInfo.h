@@ -32,9 +32,9 @@ public:
         ReelGame& game, const Layers& layers, const List<Shared<JSON>>& reelInfo, const Rules& rules);
     static void readReplacements(
         const Shared<JSON>& replaceSymbols, bool allowsDuplicateMappings, ReplacementMap& normal, ReplacementMap& mega);
-    /// Layer position to reel set key. `kind` names the machine in the message about a missing layer.
-    static void applyInitialReelSets(
-        ReelGame& game, const Layers& layers, const OrderedMap<int, std::string>& reelSets, const std::string& kind);
+    /// Layer position to reel set key. The message, which names the kind of machine, is followed by the place wanted.
+    static void applyInitialReelSets(ReelGame& game, const Layers& layers, const OrderedMap<int, std::string>& reelSets,
+        const char* missingLayerMessage);
     /// The first reel behind, then the four in front, then the other reels behind.
     static StopOrder frontOverMiddleStopOrder();
     /// The reels of every layer in a column stop together, column by column from the left.

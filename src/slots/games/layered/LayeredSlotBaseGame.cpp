@@ -40,8 +40,8 @@ void LayeredSlotBaseGame::handleSetReelSet(const std::string& reelSetKey)
         reelLayers.front()->setReelSetData(reelSetData);
 
     if (reelSetDataJson) {
-        LayeredReelInfo::applyInitialReelSets(
-            *this, reelLayers, reelSetDataJson->getIntStringDict("initial_reel_sets"), "layered");
+        LayeredReelInfo::applyInitialReelSets(*this, reelLayers, reelSetDataJson->getIntStringDict("initial_reel_sets"),
+            "Not enough layered reels set, expecting ");
         freeSpinInitialReelSet = reelSetDataJson->getIntStringDict("freespin_initial_reel_sets");
     }
     if (reelInfo) {

@@ -55,7 +55,7 @@ void LayeredSlotFreeSpinGame::handleSetReelSet(const std::string& reelSetKey)
         LayeredReelInfo::applyEntries(
             *this, reelLayers, *reelInfo, {.types = {"freespin_foreground", "freespin_background"}});
     } else if (const auto reelSets = initialReelSets(); !reelSets.empty()) {
-        LayeredReelInfo::applyInitialReelSets(*this, reelLayers, reelSets, "sliding");
+        LayeredReelInfo::applyInitialReelSets(*this, reelLayers, reelSets, "Not enough sliding reels set, expecting ");
     } else {
         logError("No initialReelSet!");
     }
