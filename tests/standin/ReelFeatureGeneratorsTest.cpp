@@ -21,6 +21,17 @@ protected:
         return spin;
     }
 
+    /// The names on each strip of the machine's data file, by the strip's key.
+    static std::map<std::string, List<std::string>> stripsOf(const Machine& machine)
+    {
+        std::map<std::string, List<std::string>> strips;
+        for (const DataNode& strip : machine.gameData["reel_strips"].items()) {
+            for (const DataNode& name : strip["symbols"].items())
+                strips[strip["key_name"].asString()].push_back(name.asString());
+        }
+        return strips;
+    }
+
     World world{options().contentFolder, "", 1, options().clock};
     DataNode memory;
 };
@@ -223,13 +234,7 @@ TEST_F(ReelFeatureGeneratorsTest, LayersPayWhatTheFrontReelsShowOverTheReelsBehi
     const std::string frontKey = start["initial_reel_sets"]["1"].asString();
     EXPECT_EQ(start["reel_info"][1]["reel_set"].asString(), frontKey);
 
-    std::map<std::string, List<std::string>> strips;
-    for (const DataNode& strip : machine.gameData["reel_strips"].items()) {
-        List<std::string> names;
-        for (const DataNode& name : strip["symbols"].items())
-            names.push_back(name.asString());
-        strips[strip["key_name"].asString()] = names;
-    }
+    const auto strips = stripsOf(machine);
     int bonuses = 0;
     for (int run = 0; run < 300; ++run) {
         Round round{.dice = world.dice, .memory = memory};
@@ -323,11 +328,7 @@ TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAs
 TEST_F(ReelFeatureGeneratorsTest, SlidingReelsShowTheirOwnStripsWhereTheyStandAndPayThere)
 {
     const Machine& machine = world.machine("gravenna02");
-    std::map<std::string, List<std::string>> strips;
-    for (const DataNode& strip : machine.gameData["reel_strips"].items()) {
-        for (const DataNode& name : strip["symbols"].items())
-            strips[strip["key_name"].asString()].push_back(name.asString());
-    }
+    const auto strips = stripsOf(machine);
     for (int run = 0; run < 200; ++run) {
         Round round{.dice = world.dice, .memory = memory};
         const Spin spin = machine.play(round);
@@ -353,11 +354,7 @@ TEST_F(ReelFeatureGeneratorsTest, SlidingReelsShowTheirOwnStripsWhereTheyStandAn
 TEST_F(ReelFeatureGeneratorsTest, AMegaBlockShowsTheSymbolOfItsStripAtTheStopOfItsFirstCellInAllItsCells)
 {
     const Machine& machine = world.machine("gen18");
-    std::map<std::string, List<std::string>> strips;
-    for (const DataNode& strip : machine.gameData["reel_strips"].items()) {
-        for (const DataNode& name : strip["symbols"].items())
-            strips[strip["key_name"].asString()].push_back(name.asString());
-    }
+    const auto strips = stripsOf(machine);
     for (int run = 0; run < 40; ++run) {
         const Spin spin = playForced("gen18", "mega_reels");
         const DataNode outcome = spin.toOutcome();

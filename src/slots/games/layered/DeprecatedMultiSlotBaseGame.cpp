@@ -59,19 +59,9 @@ void DeprecatedMultiSlotBaseGame::showNonBonusOutcomes()
 
 Shared<SlotOutcome> DeprecatedMultiSlotBaseGame::getBonusOutcome(bool)
 {
-    Shared<SlotOutcome> result;
-    if (outcome->isBonus() && !isBaseBonusOutcomeProcessed) {
-        result = outcome;
-        isBaseBonusOutcomeProcessed = true;
-    } else if (layeredBonusOutcomes.empty()) {
-        logError("Bonus game processing is broken");
-        return nullptr;
-    } else {
-        result = layeredBonusOutcomes.front();
-        if (!isCreatingBonus)
-            layeredBonusOutcomes.removeAt(0);
-    }
-    setupBonusOutcome(result);
+    const Shared<SlotOutcome> result = LayeredReelInfo::takeBonusOutcome(*this, !isCreatingBonus);
+    if (result)
+        setupBonusOutcome(result);
     return result;
 }
 

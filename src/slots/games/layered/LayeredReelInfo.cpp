@@ -3,9 +3,10 @@
 #include "core/json/JSON.h"
 #include "platform/base/Format.h"
 #include "slots/data/SlotGameData.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/engine/layers/ReelLayer.h"
 #include "slots/engine/reels/SlotReel.h"
-#include "slots/games/ReelGame.h"
+#include "slots/games/SlotBaseGame.h"
 
 namespace casino {
 
@@ -117,6 +118,22 @@ Ref<SceneObject> LayeredReelInfo::reelObjectAcross(const Layers& layers, int ind
         index -= reels.count();
     }
     return nullptr;
+}
+
+Shared<SlotOutcome> LayeredReelInfo::takeBonusOutcome(SlotBaseGame& game, bool shouldRemoveLayeredOutcome)
+{
+    if (game.outcome->isBonus() && !game.isBaseBonusOutcomeProcessed) {
+        game.isBaseBonusOutcomeProcessed = true;
+        return game.outcome;
+    }
+    if (game.layeredBonusOutcomes.empty()) {
+        logError("Bonus game processing is broken");
+        return nullptr;
+    }
+    const Shared<SlotOutcome> first = game.layeredBonusOutcomes.front();
+    if (shouldRemoveLayeredOutcome)
+        game.layeredBonusOutcomes.removeAt(0);
+    return first;
 }
 
 Ref<SceneObject> LayeredReelInfo::rootAt(const Layers& layers, int reelID, int layer)

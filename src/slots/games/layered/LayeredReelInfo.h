@@ -9,6 +9,8 @@ class JSON;
 class ReelGame;
 class ReelLayer;
 class ReelSetData;
+class SlotBaseGame;
+class SlotOutcome;
 
 /// Builds the reel sets of a layered machine's layers from the game's start data. The layered, sliding and multi-game
 /// machines read the same entries, and differ only in the rules below.
@@ -54,6 +56,9 @@ public:
     static Ref<SceneObject> reelObjectAt(const Layers& layers, int reelIndex, int layerIndex);
     /// The object of a reel, counting the reels of all layers in the order of the list.
     static Ref<SceneObject> reelObjectAcross(const Layers& layers, int index);
+    /// The spin's own bonus while it has not been taken, else the first bonus that a layer won, taken from the list
+    /// when asked; none, with an error, when no bonus is left.
+    static Shared<SlotOutcome> takeBonusOutcome(SlotBaseGame& game, bool shouldRemoveLayeredOutcome);
     /// The layer at an array position, for the reel setup tool. Checks both indexes.
     static Ref<SceneObject> rootAt(const Layers& layers, int reelID, int layer);
 

@@ -176,19 +176,12 @@ void MultiSlotBaseGame::showNonBonusOutcomes()
 
 Shared<SlotOutcome> MultiSlotBaseGame::getBonusOutcome(bool shouldRemoveLayeredOutcome)
 {
-    Shared<SlotOutcome> result;
-    if (outcome->isBonus() && !isBaseBonusOutcomeProcessed) {
-        result = outcome;
-        isBaseBonusOutcomeProcessed = true;
-    } else if (layeredBonusOutcomes.empty()) {
-        logError("Bonus game processing is broken");
+    const bool isLayered = !outcome->isBonus() || isBaseBonusOutcomeProcessed;
+    const Shared<SlotOutcome> result = LayeredReelInfo::takeBonusOutcome(*this, shouldRemoveLayeredOutcome);
+    if (!result)
         return nullptr;
-    } else {
-        result = layeredBonusOutcomes.front();
-        if (shouldRemoveLayeredOutcome)
-            layeredBonusOutcomes.removeAt(0);
+    if (isLayered)
         bonusGameOutcomeOverride = result;
-    }
     setupBonusOutcome(result);
     return result;
 }
