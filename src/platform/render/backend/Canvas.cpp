@@ -58,9 +58,36 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, PixelSize size, bool isStreamin
     return handle;
 }
 
-/// Writes a picture into a texture at (x, y), with its edge repeated `margin` pixels beyond it.
-void write(SDL_Texture* handle, const Image& image, int x, int y, int margin)
+/// A texture, and its pixels where they can be reached in place.
+struct CanvasTarget {
+    SDL_Texture* handle = nullptr;
+    uint32_t* texels = nullptr;
+    int texelPitch = 0;
+};
+
+uint32_t toTexel(Pixel pixel)
 {
+    return static_cast<uint32_t>(pixel.a) << 24 | static_cast<uint32_t>(pixel.r) << 16
+        | static_cast<uint32_t>(pixel.g) << 8 | pixel.b;
+}
+
+/// Writes a picture into a texture at (x, y), with its edge repeated `margin` pixels beyond it. Pixels that can be
+/// reached in place are written there, with no copy of the picture on the way.
+void write(const CanvasTarget& target, const Image& image, int x, int y, int margin)
+{
+    if (target.texels) {
+        const std::span<const Pixel> pixels = image.pixels();
+        for (int row = -margin; row < image.height() + margin; ++row) {
+            const Pixel* from =
+                pixels.data() + static_cast<ptrdiff_t>(std::clamp(row, 0, image.height() - 1)) * image.width();
+            uint32_t* to = target.texels + static_cast<ptrdiff_t>(y + row) * target.texelPitch + x;
+            std::fill(to - margin, to, toTexel(from[0]));
+            std::transform(from, from + image.width(), to, toTexel);
+            std::fill(to + image.width(), to + image.width() + margin, toTexel(from[image.width() - 1]));
+        }
+        return;
+    }
+    SDL_Texture* handle = target.handle;
     const int width = image.width() + 2 * margin;
     const int height = image.height() + 2 * margin;
     const std::span<const Pixel> pixels = image.pixels();
@@ -398,7 +425,8 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
         }
     }
     if (entry.placed.handle) {
-        write(entry.placed.handle, image, entry.placed.area.x, entry.placed.area.y, entry.page < 0 ? 0 : gutter);
+        write({entry.placed.handle, entry.placed.texels, entry.placed.texelPitch}, image, entry.placed.area.x,
+            entry.placed.area.y, entry.page < 0 ? 0 : gutter);
         texture.releasePixels();
     }
     entry.source = &texture;
