@@ -41,6 +41,12 @@ public:
     static void resetStaticClassData();
 
     static inline List<std::string> sortedMOTDQueue;
+    /// A key's place in the order of the messages of the day, for the developer panel.
+    static std::optional<int> sortOrderOf(const std::string& key)
+    {
+        const int* place = sortingOrder.find(key);
+        return place ? std::optional(*place) : std::nullopt;
+    }
     static inline std::string callToActionGameKey;
     static inline List<Shared<InboxItem>> callToActionFreeSpins;
     static inline int limitSessionSale = 0;
