@@ -191,7 +191,8 @@ bool DevGUIMenu::drawTop()
     // Walked by index: a press may not change the path while it is drawn, but a page's own code might.
     for (int level = 0; level < stack.count(); ++level) {
         const Held<DevGUIMenu> node = stack[level];
-        const Gui::Row row;
+        // A level with many pages goes on in further lines, so that none is out of reach on a large screen.
+        const Gui::Row row(true);
         for (const Shared<DevGUIMenu>& child : node->children) {
             if (!child->shouldBeShown())
                 continue;

@@ -417,16 +417,12 @@ void DevGUIMenuDialogAnimations::drawGuts()
         Dialog::animInTime = floatInputField("Anim In Time", formatText("{0}", Dialog::animInTime), 0.05f, 0, most);
         Dialog::animOutTime = floatInputField("Anim Out Time", formatText("{0}", Dialog::animOutTime), 0.05f, 0, most);
     }
-    using Pos = Dialog::AnimPos;
-    using Scale = Dialog::AnimScale;
-    using Ease = Dialog::AnimEase;
-    Dialog::animInPos = drawChoiceButtons("Slide In From...", Dialog::animInPos, static_cast<int>(Pos::COUNT));
-    Dialog::animInScale = drawChoiceButtons("Scale In From...", Dialog::animInScale, static_cast<int>(Scale::COUNT));
-    Dialog::animInEase = drawChoiceButtons("Anim In Ease Type...", Dialog::animInEase, static_cast<int>(Ease::COUNT));
-    Dialog::animOutPos = drawChoiceButtons("Slide Out To...", Dialog::animOutPos, static_cast<int>(Pos::COUNT));
-    Dialog::animOutScale = drawChoiceButtons("Scale Out To...", Dialog::animOutScale, static_cast<int>(Scale::COUNT));
-    Dialog::animOutEase =
-        drawChoiceButtons("Anim Out Ease Type...", Dialog::animOutEase, static_cast<int>(Ease::COUNT));
+    Dialog::animInPos = drawPositionButtons("Slide In From...", Dialog::animInPos);
+    Dialog::animInScale = drawScaleButtons("Scale In From...", Dialog::animInScale);
+    Dialog::animInEase = drawEaseButtons("Anim In Ease Type...", Dialog::animInEase);
+    Dialog::animOutPos = drawPositionButtons("Slide Out To...", Dialog::animOutPos);
+    Dialog::animOutScale = drawScaleButtons("Scale Out To...", Dialog::animOutScale);
+    Dialog::animOutEase = drawEaseButtons("Anim Out Ease Type...", Dialog::animOutEase);
 }
 
 void DevGUIMenuDialogAnimations::drawHeader(const std::string& title)
@@ -436,14 +432,29 @@ void DevGUIMenuDialogAnimations::drawHeader(const std::string& title)
     Gui::button(title, {.color = Color{0.5f, 0.5f, 0.5f, 1}});
 }
 
+Dialog::AnimPos DevGUIMenuDialogAnimations::drawPositionButtons(const std::string& title, Dialog::AnimPos current)
+{
+    return drawChoiceButtons(title, current);
+}
+
+Dialog::AnimScale DevGUIMenuDialogAnimations::drawScaleButtons(const std::string& title, Dialog::AnimScale current)
+{
+    return drawChoiceButtons(title, current);
+}
+
+Dialog::AnimEase DevGUIMenuDialogAnimations::drawEaseButtons(const std::string& title, Dialog::AnimEase current)
+{
+    return drawChoiceButtons(title, current);
+}
+
 template <typename E>
-E DevGUIMenuDialogAnimations::drawChoiceButtons(const std::string& title, E current, int count)
+E DevGUIMenuDialogAnimations::drawChoiceButtons(const std::string& title, E current)
 {
     drawHeader(title);
     E chosen = current;
     {
         const Gui::Row row;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < static_cast<int>(E::COUNT); ++i) {
             const auto value = static_cast<E>(i);
             const std::optional<Color> tint = value == current ? std::optional(selectedButtonColor) : std::nullopt;
             if (Gui::button(enumName(value), {.color = tint}))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/DevGUIMenu.h"
+#include "dialogs/Dialog.h"
 
 #include "platform/math/Color.h"
 
@@ -49,9 +50,13 @@ protected:
     void drawGuts() override;
 
 private:
+    static Dialog::AnimPos drawPositionButtons(const std::string& title, Dialog::AnimPos current);
+    static Dialog::AnimScale drawScaleButtons(const std::string& title, Dialog::AnimScale current);
+    static Dialog::AnimEase drawEaseButtons(const std::string& title, Dialog::AnimEase current);
     static void drawHeader(const std::string& title);
+    /// One button for each value below the enumeration's COUNT; the value in force is tinted.
     template <typename E>
-    static E drawChoiceButtons(const std::string& title, E current, int count);
+    static E drawChoiceButtons(const std::string& title, E current);
 };
 
 } // namespace casino

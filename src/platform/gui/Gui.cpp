@@ -21,19 +21,26 @@ GuiSystem& gui()
 }
 
 /// Moves on to the place of the next member of the current row or column.
-void advance()
+/// `width`, when it is known, lets a wrapping row begin a new line rather than pass the window's edge.
+void advance(float width = 0)
 {
     gui().openFrame();
     GuiSystem::Group& group = gui().groups.back();
-    if (!std::exchange(group.isEmpty, false) && group.isRow)
-        ImGui::SameLine();
+    if (std::exchange(group.isEmpty, false) || !group.isRow)
+        return;
+    if (group.wraps && width > 0) {
+        const float right = ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x + width;
+        if (right > ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x)
+            return;
+    }
+    ImGui::SameLine();
 }
 
-void beginGroup(bool isRow)
+void beginGroup(bool isRow, bool wraps = false)
 {
     advance();
     ImGui::BeginGroup();
-    gui().groups.push_back({.isRow = isRow});
+    gui().groups.push_back({.isRow = isRow, .wraps = wraps});
 }
 
 /// Remembers how much room the controls after a flexible space took, so that the next frame leaves them that much.
@@ -63,10 +70,10 @@ float fieldWidth(const Look& look)
 /// Surrounds the making of one control.
 class Control {
 public:
-    Control(std::string text, const Look& look)
+    Control(std::string text, const Look& look, float width = 0)
         : m_text(std::move(text))
     {
-        advance();
+        advance(width);
         ImGui::PushID(gui().controlCount++);
         if (look.color)
             m_colored.emplace(*look.color);
@@ -155,10 +162,12 @@ void flexibleSpace()
 
 bool button(const std::string& text, const Look& look)
 {
-    const Control control(text, look);
+    gui().openFrame();
+    const float natural = ImGui::CalcTextSize(text.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
     float width = look.width;
     if (width <= 0 && look.minWidth > 0)
-        width = std::max(ImGui::CalcTextSize(text.c_str()).x + ImGui::GetStyle().FramePadding.x * 2, look.minWidth);
+        width = std::max(natural, look.minWidth);
+    const Control control(text, look, width > 0 ? width : natural);
     // The fixed name keeps a press alive while the text changes.
     return ImGui::Button((text + "###button").c_str(), {width, look.height});
 }
@@ -244,6 +253,11 @@ Window::~Window()
 Row::Row()
 {
     beginGroup(true);
+}
+
+Row::Row(bool wraps)
+{
+    beginGroup(true, wraps);
 }
 
 Row::~Row()

@@ -62,6 +62,8 @@ public:
 class Row : Scope {
 public:
     Row();
+    /// A wrapping row goes on in a new line where a button would pass the window's edge.
+    explicit Row(bool wraps);
     ~Row();
 };
 

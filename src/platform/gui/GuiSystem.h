@@ -19,6 +19,8 @@ public:
     struct Group {
         bool isRow = false;
         bool isEmpty = true;
+        /// A row that goes on in a new line where a control would pass the window's edge.
+        bool wraps = false;
         /// Of a flexible space in the group: its id, and where the controls after it began.
         unsigned flexibleId = 0;
         float flexibleEnd = 0;
