@@ -21,16 +21,6 @@ public:
         DevGUIMenuFakeGifts::fakeGiftDesignator.clear();
         DevGUIMenuFakeGifts::fakeGiftBonusGame.clear();
     }
-
-    void typeInto(const std::string& label, const std::string& text)
-    {
-        const List<Gui::ShownControl> controls = Gui::shownControls();
-        const auto found = std::ranges::find(controls, label, &Gui::ShownControl::text);
-        ASSERT_NE(found, controls.end()) << label;
-        tapAt(std::next(found)->screenPoint);
-        typeText(text);
-        frames();
-    }
 };
 
 TEST_F(DevIdentityPagesPlayTest, AFakeGiftReachesThePlayersOwnInbox)

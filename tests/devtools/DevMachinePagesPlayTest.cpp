@@ -94,11 +94,7 @@ TEST_F(DevMachinePagesPlayTest, TheLobbyPageFiltersAndLoadsMachines)
     startToLobby();
     openPage({"Lobby"});
     EXPECT_GT(machineButtons(), 20);
-    const List<Gui::ShownControl>& controls = Gui::shownControls();
-    const auto label = std::ranges::find(controls, "Key Name Filter:", &Gui::ShownControl::text);
-    ASSERT_NE(label, controls.end());
-    tapAt(std::next(label)->screenPoint);
-    typeText(" NILE ");
+    typeInto("Key Name Filter:", " NILE ");
     frames();
     EXPECT_EQ(machineButtons(), 1);
     tapControl("nile01");

@@ -55,6 +55,19 @@ bool DevPanelTest::showsControl(const std::string& text) const
         Gui::shownControls(), [&](const Gui::ShownControl& control) { return control.text == text; });
 }
 
+void DevPanelTest::typeInto(const std::string& label, const std::string& text)
+{
+    const List<Gui::ShownControl> controls = Gui::shownControls();
+    const auto found = std::ranges::find(controls, label, &Gui::ShownControl::text);
+    if (found == controls.end() || std::next(found) == controls.end()) {
+        ADD_FAILURE() << "The panel shows no field after " << label;
+        return;
+    }
+    tapAt(std::next(found)->screenPoint);
+    typeText(text);
+    frames();
+}
+
 void DevPanelTest::openPage(const List<std::string>& path)
 {
     if (!DevGUI::isActive())

@@ -16,6 +16,8 @@ public:
     /// none.
     void tapControl(const std::string& text);
     bool showsControl(const std::string& text) const;
+    /// Taps the text field that follows the label, and types into it.
+    void typeInto(const std::string& label, const std::string& text);
     /// Opens the panel if it is closed, and goes to the page with this label on the path from the main page.
     void openPage(const List<std::string>& path);
 };

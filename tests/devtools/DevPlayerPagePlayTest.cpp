@@ -87,11 +87,7 @@ TEST_F(DevPlayerPagePlayTest, AnUnlockedGameStaysUnlockedAfterARestart)
     }();
     ASSERT_TRUE(locked);
     openPage({"Player"});
-    const List<Gui::ShownControl>& controls = Gui::shownControls();
-    const auto label = std::ranges::find(controls, "Unlock Game", &Gui::ShownControl::text);
-    ASSERT_NE(label, controls.end());
-    tapAt(std::next(label)->screenPoint);
-    typeText(locked->keyName);
+    typeInto("Unlock Game", locked->keyName);
     tapControl("Unlock");
     exchangeBatch();
     EXPECT_TRUE(isUnlockedOnTheServer(locked->keyName));

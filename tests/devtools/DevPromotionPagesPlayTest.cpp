@@ -15,16 +15,6 @@ namespace {
 class DevPromotionPagesPlayTest : public DevPanelTest {
 public:
     ~DevPromotionPagesPlayTest() override { DevGUIMenuMOTD::motdKey.clear(); }
-
-    void typeInto(const std::string& label, const std::string& text)
-    {
-        const List<Gui::ShownControl> controls = Gui::shownControls();
-        const auto found = std::ranges::find(controls, label, &Gui::ShownControl::text);
-        ASSERT_NE(found, controls.end()) << label;
-        tapAt(std::next(found)->screenPoint);
-        typeText(text);
-        frames();
-    }
 };
 
 TEST_F(DevPromotionPagesPlayTest, AMessageKeyIsTrimmedAndAnUnknownOneIsSaidSo)
