@@ -15,6 +15,7 @@
 #include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/ReelGame.h"
+#include "slots/modules/banners/StandingBanners.h"
 
 namespace casino {
 
@@ -62,13 +63,8 @@ Routine Morwissa01MultiReelReplacementModule::executePreReelsStopSpinning()
 
 Routine Morwissa01MultiReelReplacementModule::playWildBannerAt(int reelID)
 {
-    if (!wdBanners.hasIndex(reelID)) {
-        List<std::string> names;
-        for (const Ref<Animator>& banner : wdBanners)
-            names.push_back(banner ? banner->sceneObject()->name() : "null");
-        logError("Trying to get banner at " + std::to_string(reelID) + " in" + "[" + join(names, ", ") + "].");
+    if (!StandingBanners::hasEntry(wdBanners, reelID))
         co_return;
-    }
     wdBannersPlaying[reelID] = true;
     if (const Ref<Animator> banner = wdBanners[reelID]) {
         if (shouldBottleMoveDown) {
@@ -139,14 +135,7 @@ Routine Morwissa01MultiReelReplacementModule::executeAfterPaylinesCallback(bool 
 
 void Morwissa01MultiReelReplacementModule::cleanUp()
 {
-    int showing = 0;
-    for (const Ref<Animator>& banner : wdBanners)
-        showing += banner && banner->isInState(WILD_FINAL_NAME) ? 1 : 0;
-    // Only a spin that showed banners has a count to check; later spins keep the old mutation but show none.
-    if (presentedMutation && presentedMutation->reels.count() != showing) {
-        logError("We only have " + std::to_string(showing) + " wilds showing but we should have "
-            + std::to_string(presentedMutation->reels.count()));
-    }
+    StandingBanners::checkShowing(wdBanners, WILD_FINAL_NAME, presentedMutation);
     presentedMutation = nullptr;
     for (const Ref<Animator>& banner : wdBanners) {
         if (!banner)
