@@ -873,6 +873,40 @@ TEST_F(MachinePlayTest, LockedWildsStayOverTheSpinningReels)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, SlidingWildsSwayWhileTheReelsSpinAndLandOnTheServersCells)
+{
+    enter("tide01");
+    server.force("tide01", "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "wilds that stay",
+        [] {
+            const Ref<SceneObject> stickies = find("Sticky Symbols");
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            return stickies && !stickies->children().empty() && game && !game->engine->isStopped();
+        },
+        300);
+    const Ref<SceneObject> stickies = find("Sticky Symbols");
+    const Ref<SceneObject> sticky = stickies->children()[0];
+    const float before = sticky->transform()->localPosition().y;
+    seconds(0.3);
+    screenshot("sliding_wilds_sway.png");
+    EXPECT_NE(sticky->transform()->localPosition().y, before) << "it sways while the reels spin";
+
+    waitFor(
+        "the last free spin",
+        [] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+        },
+        300);
+    waitFor("the reels to take over", [] { return !isShown("Sticky Symbols"); });
+    screenshot("sliding_wilds_landed.png");
+    EXPECT_GE(FreeSpinGame::instance()->engine->getSymbolCount("WD"), stickies->children().count());
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, WinnersTumbleAwayAndEveryStepIsPaid)
 {
     enter("quarry01");

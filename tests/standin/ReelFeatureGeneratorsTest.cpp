@@ -381,4 +381,53 @@ TEST_F(ReelFeatureGeneratorsTest, AMegaBlockShowsTheSymbolOfItsStripAtTheStopOfI
     }
 }
 
+TEST_F(ReelFeatureGeneratorsTest, SlidingWildsEachMoveWithinTheirReelToACellOfTheirOwnAndNewOnesAddASpin)
+{
+    // tide01: each free spin, every stay-wild slides to a row of its reel that no other takes; new ones join on
+    // free cells, and a spin that brings some adds one spin, two at most.
+    int slides = 0;
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("tide01", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+        List<std::pair<int, int>> stuck;
+        int added = 0;
+        const List<DataNode>& spins = bonus->bonus["outcomes"].items();
+        for (const DataNode& freeSpin : spins) {
+            if (freeSpin["mutations"].size() == 0) {
+                EXPECT_TRUE(stuck.empty()) << "a run with stay-wilds tells of them every spin";
+                continue;
+            }
+            const DataNode& mutation = freeSpin["mutations"][0];
+            ASSERT_EQ(mutation["type"].asString(), "sliding_sticky_symbols");
+            List<std::pair<int, int>> from;
+            List<std::pair<int, int>> next;
+            for (const DataNode& move : mutation["old_sliding_wilds"].items()) {
+                from.push_back({move["reel"].asInt(), move["position"].asInt()});
+                const std::pair<int, int> to{move["reel"].asInt(), move["to_position"].asInt()};
+                EXPECT_FALSE(next.contains(to)) << "two wilds on one cell";
+                EXPECT_GE(to.second, 0);
+                EXPECT_LT(to.second, 4);
+                next.push_back(to);
+                slides += to.second != move["position"].asInt();
+            }
+            std::ranges::sort(from);
+            std::ranges::sort(stuck);
+            EXPECT_EQ(from, stuck) << "every wild of the last spin moves, and only those";
+            const int newCount = mutation["new_sliding_wilds"].size();
+            for (const DataNode& fresh : mutation["new_sliding_wilds"].items()) {
+                const std::pair<int, int> cell{fresh["reel"].asInt(), fresh["position"].asInt()};
+                EXPECT_FALSE(next.contains(cell));
+                EXPECT_EQ(fresh["symbol"].asString(), "WD");
+                next.push_back(cell);
+            }
+            EXPECT_EQ(mutation["free_spins_count"].asInt(), newCount > 0 && added < 2 ? 1 : 0);
+            added += mutation["free_spins_count"].asInt();
+            stuck = next;
+        }
+        EXPECT_EQ(spins.count(), 8 + added);
+    }
+    EXPECT_GT(slides, 0);
+}
+
 } // namespace standin
