@@ -4,6 +4,9 @@
 #include "app/loading/LoadingScreenData.h"
 #include "app/native/QorvexEngineCallbacks.h"
 #include "app/native/ZEZidozi.h"
+#include "app/startup/BasicInfoLoader.h"
+#include "app/startup/ClientVersionCheck.h"
+#include "app/startup/GameLoader.h"
 #include "app/startup/InitializationManager.h"
 #include "app/startup/LoadGlobalData.h"
 #include "core/json/JSON.h"
@@ -11,6 +14,18 @@
 #include "platform/device/Device.h"
 #include "platform/device/OtherApps.h"
 #include "platform/templates/Templates.h"
+#include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/StatsManager.h"
+#include "sdk/analytics/UAWrapper.h"
+#include "services/GameCenterManager.h"
+#include "services/ads/QADEAdManager.h"
+#include "services/experiments/ExperimentManager.h"
+#include "services/identity/AuthManager.h"
+#include "services/identity/QdkManager.h"
+#include "services/identity/SocialManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/support/HelpShift.h"
+#include "store/NewEconomyManager.h"
 #include "tests/support/SceneTest.h"
 #include "ui/MobileUIUtil.h"
 
@@ -68,6 +83,22 @@ TEST_F(StartupPartsTest, ManagersStartOnceWhenAllTheyNeedIsComplete)
     graph->InitializationComplete(graph->GetDependencyForType("slow").get());
     EXPECT_EQ(started, "acslowblankd");
     InitializationManager::resetStaticClassData();
+}
+
+TEST_F(StartupPartsTest, EveryManagerIsKnownByItsOwnClassName)
+{
+    // The name is the manager's type in the graph and the key of its load-time statistics.
+    const List<std::pair<Shared<IDependencyInitializer>, std::string>> managers = {
+        {AnalyticsManager::Instance(), "AnalyticsManager"}, {AuthManager::Instance(), "AuthManager"},
+        {BasicInfoLoader::Instance(), "BasicInfoLoader"}, {ClientVersionCheck::Instance(), "ClientVersionCheck"},
+        {NewEconomyManager::Instance(), "NewEconomyManager"}, {ExperimentManager::Instance(), "ExperimentManager"},
+        {GameCenterManager::Instance(), "GameCenterManager"}, {HelpShift::Instance(), "HelpShift"},
+        {GameLoader::Instance(), "GameLoader"}, {NotificationManager::Instance(), "NotificationManager"},
+        {StatsManager::Instance(), "StatsManager"}, {UAWrapper::Instance(), "UAWrapper"},
+        {URLStartupManager::Instance(), "URLStartupManager"}, {QADEAdManager::Instance(), "QADEAdManager"},
+        {QdkManager::Instance(), "QdkManager"}, {SocialManager::Instance(), "SocialManager"}};
+    for (const auto& [manager, className] : managers)
+        EXPECT_EQ(manager->description(), className);
 }
 
 TEST_F(StartupPartsTest, TheGlobalDataIsFetchedInItsBinaryForm)

@@ -14,7 +14,7 @@ public:
 
     List<std::string> GetDependencies() const override { return {"AuthManager", "ExperimentManager", "GameLoader"}; }
     void Initialize(InitializationManager& mgr) override;
-    std::string description() const override { return "AdManager"; }
+    std::string description() const override { return "QADEAdManager"; }
     void PerformInit() {}
 };
 
