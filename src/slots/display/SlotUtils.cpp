@@ -147,12 +147,12 @@ Routine SlotUtils::rollup(int64_t start, int64_t end, Shared<LabelWrapper> label
     }
     showValue(end, label, callback, isCredit);
 
-    if (!rollupSound)
+    // Without an end sound to take over, the loop is left to play on.
+    if (!rollupSound || plan->endSoundKey.empty())
         co_return;
     // Another sound may have aborted the loop and been given its player.
     const bool isStillOurLoop = rollupSound->isPlaying() && rollupSound->playCount() == playCount;
-    if (!plan->endSoundKey.empty())
-        Audio::play(plan->endSoundKey);
+    Audio::play(plan->endSoundKey);
     if (isStillOurLoop && rollupSound->playCount() == playCount)
         Audio::stopSound(rollupSound);
 }

@@ -1,5 +1,14 @@
+#include <algorithm>
+
+#include "app/GameState.h"
 #include "core/input/TouchInput.h"
+#include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
+#include "media/audio/Audio.h"
+#include "media/audio/AudioInfo.h"
+#include "platform/sound/Sounds.h"
+#include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
 #include "slots/display/SlotUtils.h"
 #include "tests/support/SceneTest.h"
 
@@ -56,6 +65,28 @@ TEST_F(RollupTest, AHeldTouchHurriesItAndATapEndsIt)
     start(0, 100, 10);
     frames(2);
     EXPECT_EQ(shown.front(), 100);
+}
+
+TEST_F(RollupTest, TheLoopIsStoppedOnlyWhereAnEndSoundTakesOver)
+{
+    instantiate(Templates::load("kit/audio"));
+    frames(6);
+    AudioInfo::populateAll(JSON::parse(*Resources::read("server/audio"))->getJSON("global")->getJsonArray("audio"));
+    spawn<GameState>(); // the lobby, where the overrides alone choose the keys
+
+    // A loop override without an end override has no end sound, and the loop is left to play on.
+    for (const auto& [endKey, loopGoesOn] : {std::pair{"", true}, {"rollup_default_end", false}}) {
+        SCOPED_TRACE(endKey);
+        Audio::stopAll();
+        Sounds::instance().clearPlayed();
+        const auto rollup = RoutineRunner::instance()->StartCoroutine(
+            SlotUtils::rollup(0, 100, RollupDelegate(), true, 0, true, true, "rollup_default_loop", endKey));
+        seconds(3);
+        EXPECT_TRUE(rollup->isFinished());
+        EXPECT_EQ(Audio::isPlaying("rollup_default_loop"), loopGoesOn);
+        EXPECT_EQ(
+            std::ranges::count(Sounds::instance().played(), std::string("rollup_default_end")), loopGoesOn ? 0 : 1);
+    }
 }
 
 } // namespace
