@@ -62,4 +62,16 @@ TEST_F(WildBannerGeneratorsTest, CellsGoOutAsPairsOrByReelAndArePaidAsTheyShow)
     }
 }
 
+TEST_F(WildBannerGeneratorsTest, TheSpotlightFormNamesItsReelsInsideItsVerticalWild)
+{
+    const Spin spin = playForced("oz05", "oz05_twisters");
+    const DataNode mutation = spin.toOutcome()["mutations"][0];
+    ASSERT_EQ(mutation["type"].asString(), "spotlight_reel_effect");
+    EXPECT_FALSE(mutation.has("reels"));
+    const List<DataNode>& reels = mutation["vertical_wild"]["reels"].items();
+    ASSERT_FALSE(reels.empty());
+    for (const DataNode& reel : reels)
+        EXPECT_TRUE(spin.grid.isFull(reel.asInt(), mutation["vertical_wild"]["symbol"].asString()));
+}
+
 } // namespace standin

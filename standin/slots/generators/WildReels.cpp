@@ -50,6 +50,14 @@ public:
         const Symbol* symbol = machine.symbols.named(chooseSymbol(spin));
         for (const int reel : reels)
             std::ranges::fill(spin.grid.reels[reel], symbol);
+        // The spotlight form names its reels inside "vertical_wild".
+        if (type == "spotlight_reel_effect") {
+            spin.addMutation(DataNode::object({
+                {"type", type},
+                {"vertical_wild", DataNode::object({{"reels", reels}, {"symbol", symbol->name}})},
+            }));
+            return;
+        }
         spin.addMutation(DataNode::object({
             {"type", type},
             {"reels", reels},
