@@ -85,8 +85,12 @@ void addToGlobalData(World& world, DataNode& global)
 
 void addToLayout(World& world, DataNode& layout)
 {
+    // The early-access machine has a place of its own in the VIP room, and no tile in either list.
+    const std::string earlyAccess = layout["early_access"].asString();
     int place = 0;
     for (const MachineRecord& record : recordsOf(world)) {
+        if (record.key() == earlyAccess)
+            continue;
         const DataNode& lobby = record["lobby"];
         const DataNode display = DataNode::object({
             {"lobby_key", lobby["room"].asString(record.vipLevel() ? "mobile_vip" : "mobile_main")},

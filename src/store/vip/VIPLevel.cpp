@@ -9,6 +9,8 @@
 #include "platform/base/Strings.h"
 #include "slots/display/ProgressiveJackpot.h"
 
+#include <algorithm>
+
 namespace casino {
 
 REGISTER_RESET(VIPLevel);
@@ -110,6 +112,25 @@ void VIPLevel::resetStaticClassData()
     allGames = {};
     maxLevel = nullptr;
     earlyAccessMinLevel = nullptr;
+}
+
+double VIPLevel::progressFraction(const VIPLevel& from, const VIPLevel& to, int64_t points)
+{
+    const int64_t span = static_cast<int64_t>(to.vipPointsRequired) - from.vipPointsRequired;
+    if (span <= 0)
+        return 1;
+    const int64_t gained = points - from.vipPointsRequired;
+    return std::clamp(static_cast<double>(gained) / static_cast<double>(span), 0.0, 1.0);
+}
+
+int VIPLevel::progressPercent(const VIPLevel& from, const VIPLevel& to, int64_t points)
+{
+    // In whole numbers, so that 29 of 100 points is 29 percent and not a hair under.
+    const int64_t span = static_cast<int64_t>(to.vipPointsRequired) - from.vipPointsRequired;
+    if (span <= 0)
+        return 100;
+    const int64_t gained = std::clamp<int64_t>(points - from.vipPointsRequired, 0, span);
+    return static_cast<int>(gained * 100 / span);
 }
 
 } // namespace casino

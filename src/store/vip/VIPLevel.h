@@ -24,6 +24,11 @@ public:
     static void setMaxLevel();
     static void defineAvailableGames();
     static void resetStaticClassData();
+    /// How far the points have come from one level's requirement toward the next's, from 0 to 1. Points outside the
+    /// span are held to its ends, and a span of no points counts as covered.
+    static double progressFraction(const VIPLevel& from, const VIPLevel& to, int64_t points);
+    /// That fraction in whole percent, rounded down.
+    static int progressPercent(const VIPLevel& from, const VIPLevel& to, int64_t points);
 
     /// The ladder, in the order of the server's rows.
     static inline OrderedMap<int, Shared<VIPLevel>> all;

@@ -28,6 +28,30 @@ void fillLadder(std::string_view rows)
     VIPLevel::populateAll(JSON::parse(std::string(R"({"rows": )") + std::string(rows) + "}")->getJsonArray("rows"));
 }
 
+// The one rule for every bar and percent of the VIP standing: held between empty and full, rounded down, and a span of
+// no points counts as full rather than dividing by zero.
+TEST_F(VIPLevelTest, ProgressTowardTheNextLevelStaysBetweenNoneAndAll)
+{
+    fillLadder(R"([{"level_number": 1, "vip_points_required": 150}, {"level_number": 2, "vip_points_required": 1000},
+        {"level_number": 3, "vip_points_required": 1000}, {"level_number": 4, "vip_points_required": 1100}])");
+    struct Case {
+        int from;
+        int to;
+        int64_t points;
+        int percent;
+    };
+    for (const Case& c :
+        {Case{1, 2, 150, 0}, Case{1, 2, 575, 50}, Case{1, 2, 396, 28}, Case{1, 2, 999, 99}, Case{1, 2, 1000, 100},
+            Case{1, 2, 5000, 100}, Case{1, 2, 0, 0}, Case{2, 3, 1000, 100}, Case{2, 3, 0, 100}, Case{3, 4, 1029, 29}}) {
+        const Shared<VIPLevel> from = VIPLevel::find(c.from);
+        const Shared<VIPLevel> to = VIPLevel::find(c.to);
+        EXPECT_EQ(VIPLevel::progressPercent(*from, *to, c.points), c.percent) << c.from << " " << c.points;
+        const double fraction = VIPLevel::progressFraction(*from, *to, c.points);
+        EXPECT_GE(fraction, 0);
+        EXPECT_LE(fraction, 1);
+    }
+}
+
 TEST_F(VIPLevelTest, FindsOnlyTheRowsOfTheLadderWithTheirPerks)
 {
     fillLadder(R"([

@@ -1,0 +1,127 @@
+#include "app/player/SlotsPlayer.h"
+#include "lobby/MainLobby.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButtonVIP.h"
+#include "platform/input/TouchArea.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "slots/display/ProgressiveJackpot.h"
+#include "standin/core/Player.h"
+#include "store/vip/VIPLobby.h"
+#include "store/vip/VIPLobbyJXT.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+class VIPRoomPlayTest : public GameTest {
+public:
+    /// From the lobby's bar into the room, once its bars have slid in.
+    Held<VIPLobby> enterRoom()
+    {
+        tap("Bottom/Bar/VIP");
+        waitFor("the VIP room", [] { return static_cast<bool>(VIPLobby::instance()); });
+        seconds(1.5);
+        return VIPLobby::instance();
+    }
+
+    static Ref<LobbyOptionButtonVIP> tileOf(const std::string& key)
+    {
+        for (const Shared<LobbyOption>& option : VIPLobby::instance()->options) {
+            if (option->game && option->game->keyName == key)
+                return option->button.as<LobbyOptionButtonVIP>();
+        }
+        return nullptr;
+    }
+
+    static bool isLocked(const Ref<LobbyOptionButtonVIP>& tile) { return tile->lockedIcon->isActiveSelf(); }
+
+    void becomeSilver(int points)
+    {
+        server.withPlayer([points](standin::Player& player) { player.record["vip_points"] = points; });
+        restart();
+        closeDialogs();
+    }
+};
+
+TEST_F(VIPRoomPlayTest, TheBarsButtonOpensTheRoomWithEarlyAccessFirstThenTheMachinesByLevel)
+{
+    startToLobby();
+    closeDialogs();
+    const Held<VIPLobby> room = enterRoom();
+    ASSERT_TRUE(room.as<VIPLobbyJXT>());
+    EXPECT_FALSE(MainLobby::instance());
+    screenshot("vip/room_bronze.png");
+
+    List<std::string> shown;
+    for (const Shared<LobbyOption>& option : room->options)
+        shown.push_back(option->game ? option->game->keyName : "coming soon");
+    EXPECT_EQ(shown, (List<std::string>{"orbit01", "temple01", "viking01", "coming soon"}));
+    EXPECT_EQ(room->options.back()->type, LobbyOption::Type::VIP_COMING_SOON);
+
+    // A bronze player sees every machine locked, with the members that may play it.
+    ASSERT_TRUE(tileOf("temple01"));
+    EXPECT_TRUE(isLocked(tileOf("temple01")));
+    EXPECT_EQ(textOf("Bottom/Bar/Progress/Meter/Percent"), "0%");
+    EXPECT_TRUE(ProgressiveJackpot::vipJackpot);
+    EXPECT_FALSE(textOf("Bottom/Bar/Jackpot/Amount").empty());
+    EXPECT_EQ(textOf("Bottom/Bar/Details/Label"), "BENEFITS");
+}
+
+TEST_F(VIPRoomPlayTest, ASilverMemberPlaysTheSilverMachineAndSeesHowFarTheNextLevelIs)
+{
+    startToLobby();
+    closeDialogs();
+    // Half-way from silver's 150 points to gold's 1,000.
+    becomeSilver(575);
+    ASSERT_EQ(SlotsPlayer::instance()->vipNewLevel, 1);
+    enterRoom();
+    screenshot("vip/room_silver.png");
+    EXPECT_FALSE(isLocked(tileOf("temple01")));
+    EXPECT_TRUE(isLocked(tileOf("viking01")));
+    EXPECT_EQ(textOf("Bottom/Bar/Progress/Meter/Percent"), "50%");
+}
+
+TEST_F(VIPRoomPlayTest, BackReturnsOnceEvenWhenPressedTwiceInAFrame)
+{
+    startToLobby();
+    closeDialogs();
+    const Held<VIPLobby> room = enterRoom();
+    room->backClicked();
+    room->backClicked();
+    waitFor("the main lobby", [] { return static_cast<bool>(MainLobby::instance()); });
+    seconds(1.5);
+    EXPECT_FALSE(VIPLobby::instance());
+    int lobbies = 0;
+    for (const Ref<SceneObject>& root : Scenes::roots())
+        lobbies += root->componentsInChildren<MainLobby>().count();
+    EXPECT_EQ(lobbies, 1);
+    screenshot("vip/back_in_main.png");
+
+    // A second entry shows the room again, and the top bar's lobby button leads back.
+    enterRoom();
+    tap("Home");
+    waitFor("the main lobby again", [] { return static_cast<bool>(MainLobby::instance()); });
+}
+
+// A level reached while the room is shown opens the machine on its own tile: no lock, taps taken, and its colours back.
+TEST_F(VIPRoomPlayTest, AMachineUnlockedInPlaceLosesItsLockAndTint)
+{
+    startToLobby();
+    closeDialogs();
+    enterRoom();
+    const Ref<LobbyOptionButtonVIP> tile = tileOf("temple01");
+    ASSERT_TRUE(isLocked(tile));
+    tile->imageTint = Color::grey();
+    SlotsPlayer::instance()->vipNewLevel = 1;
+    tile->option->game->setIsUnlocked();
+    EXPECT_FALSE(isLocked(tile));
+    EXPECT_EQ(tile->imageTint, Color::white());
+    EXPECT_TRUE(tile->componentInChildren<TouchArea>()->isEnabled());
+}
+
+} // namespace
+
+} // namespace casino
