@@ -89,8 +89,6 @@ void addToLayout(World& world, DataNode& layout)
     const std::string earlyAccess = layout["early_access"].asString();
     int place = 0;
     for (const MachineRecord& record : recordsOf(world)) {
-        if (record.key() == earlyAccess)
-            continue;
         const DataNode& lobby = record["lobby"];
         const DataNode display = DataNode::object({
             {"lobby_key", lobby["room"].asString(record.vipLevel() ? "mobile_vip" : "mobile_main")},
@@ -101,7 +99,7 @@ void addToLayout(World& world, DataNode& layout)
             {"game_key", record.key()},
             {"unlock_mode", lobby["unlock_mode"].asString("unlock_by_level")},
             {"extra_feature", lobby["feature"].asString("none")},
-            {"lobby_display", DataNode::array({display})},
+            {"lobby_display", record.key() == earlyAccess ? DataNode::array() : DataNode::array({display})},
         }));
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPNewIcon.h"
 
@@ -16,6 +17,7 @@ namespace casino {
 
 REGISTER_COMPONENT(LobbyOptionButtonVIP, LobbyOptionButtonActive);
 REGISTER_COMPONENT(LobbyOptionButtonVIPJXT, LobbyOptionButtonVIP);
+REGISTER_COMPONENT(LobbyOptionButtonVIPMVL, LobbyOptionButtonVIP);
 
 namespace {
 
@@ -120,6 +122,77 @@ void LobbyOptionButtonVIPJXT::setup(Shared<LobbyOption> newOption, int newPage, 
     SafeSet::sceneObjectActive(deluxeTopper, shown && shown->isDeluxe);
     SafeSet::sceneObjectActive(progressiveTopper, false);
     SafeSet::sceneObjectActive(doubleFreeSpinsTopper, shown && shown->isDoubleFreeSpins && !shown->isEarlyAccessGame());
+}
+
+void LobbyOptionButtonVIPMVL::describe(Description<LobbyOptionButtonVIPMVL>& type)
+{
+    type.field("frame", &LobbyOptionButtonVIPMVL::frame)
+        .field("vipEarlyAccess", &LobbyOptionButtonVIPMVL::vipEarlyAccess)
+        .field("vipComingSoon", &LobbyOptionButtonVIPMVL::vipComingSoon)
+        .field("vipDoubleFreeSpins", &LobbyOptionButtonVIPMVL::vipDoubleFreeSpins);
+}
+
+void LobbyOptionButtonVIPMVL::setup(Shared<LobbyOption> newOption, int newPage, float width, float height)
+{
+    if (!newOption) {
+        logError("LobbyOptionButtonVIPMVL.setup: no option, showing a coming-soon tile.");
+        newOption = makeShared<LobbyOption>();
+        newOption->type = LobbyOption::Type::VIP_COMING_SOON;
+    }
+    LobbyOptionButtonVIP::setup(newOption, newPage, width, height);
+    // A reused tile starts from the plain look.
+    SafeSet::sceneObjectActive(image, true);
+    SafeSet::sceneObjectActive(vipEarlyAccess, false);
+    SafeSet::sceneObjectActive(vipDoubleFreeSpins, false);
+    if (frame)
+        frame->setColor(Color::white());
+
+    const Shared<LobbyGame> shown = game();
+    switch (option->type) {
+    case LobbyOption::Type::VIP_EARLY_ACCESS_COMING_SOON:
+        SafeSet::sceneObjectActive(image, false);
+        SafeSet::sceneObjectActive(vipComingSoon, true);
+        SafeSet::sceneObjectActive(vipEarlyAccess, true);
+        if (frame)
+            frame->setColor(Color::grey());
+        break;
+    case LobbyOption::Type::VIP_COMING_SOON:
+        SafeSet::sceneObjectActive(vipComingSoon, true);
+        break;
+    case LobbyOption::Type::GAME:
+        SafeSet::sceneObjectActive(vipComingSoon, false);
+        showLockedLook(isLockedGame());
+        SafeSet::sceneObjectActive(vipEarlyAccess, shown && shown->isEarlyAccessGame());
+        SafeSet::sceneObjectActive(
+            vipDoubleFreeSpins, shown && LobbyGame::doubleFreeSpinGames.contains(shown) && !shown->isEarlyAccessGame());
+        break;
+    default:
+        break;
+    }
+}
+
+void LobbyOptionButtonVIPMVL::refresh()
+{
+    LobbyOptionButtonVIP::refresh();
+    // A machine opened in place takes back its frame and its art.
+    if (option && option->type == LobbyOption::Type::GAME && !isLockedGame())
+        showLockedLook(false);
+}
+
+void LobbyOptionButtonVIPMVL::showLockedLook(bool isLocked)
+{
+    if (frame)
+        frame->setColor(isLocked ? Color::grey() : Color::white());
+    if (!imageRenderer)
+        return;
+    if (isLocked) {
+        imageRenderer->setMaterial(makeShared<Material>(optionShader()));
+        imageRenderer->material()->setColor(Color::black());
+    } else if (const Shared<Material> material = imageRenderer->material()) {
+        material->setColor(imageTint);
+        if (screenTexture)
+            material->setMainTexture(screenTexture);
+    }
 }
 
 } // namespace casino

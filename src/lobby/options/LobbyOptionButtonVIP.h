@@ -4,6 +4,7 @@
 
 namespace platform {
 class RichText;
+class Sprite;
 } // namespace platform
 
 namespace casino {
@@ -30,6 +31,24 @@ protected:
 
 private:
     void tintArt(Color tint);
+};
+
+/// The MVL tile: a frame around the art that greys while the machine is locked, and its badges.
+class LobbyOptionButtonVIPMVL : public LobbyOptionButtonVIP {
+public:
+    static void describe(Description<LobbyOptionButtonVIPMVL>& type);
+
+    using LobbyOptionButton::setup;
+    void setup(Shared<LobbyOption> newOption, int newPage, float width, float height) override;
+    void refresh() override;
+
+    Ref<Sprite> frame;
+    Ref<SceneObject> vipEarlyAccess;
+    Ref<SceneObject> vipComingSoon;
+    Ref<SceneObject> vipDoubleFreeSpins;
+
+private:
+    void showLockedLook(bool isLocked);
 };
 
 /// The JXT cabinet, with its toppers. A locked cabinet keeps its colours.
