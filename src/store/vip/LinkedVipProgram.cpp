@@ -36,8 +36,9 @@ void LinkedVipProgram::setLinkedProgramData(Shared<JSON> data)
     previousNetworkLevel = networkLevel;
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const int levelBefore = player->vipNewLevel;
-    // Only the keys of the player's own side are read; the other side keeps what it had.
-    if (isConnected) {
+    // Only the keys of the player's own side are read; the other side keeps what it had. A link that waits for the
+    // player's e-mail has no network side yet, and its status comes with the account's keys.
+    if (isConnected && !isPending) {
         networkPoints = data->getInt("network_points");
         networkLevel = data->getInt("network_level");
         skuPoints = data->getInt("sku_points");

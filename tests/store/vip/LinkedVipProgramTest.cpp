@@ -44,6 +44,23 @@ TEST_F(LinkedVipProgramTest, TheStatusFillsOnlyTheSideThatThePlayerIsOn)
     LinkedVipProgram::isConnected = false;
 }
 
+// A pending link counts as connected, but until it is confirmed the server still answers with the account's keys;
+// reading network keys there would drop the player to level 0 and lock every VIP machine.
+TEST_F(LinkedVipProgramTest, AStatusThatArrivesWhileTheLinkIsPendingKeepsTheAccountsLevel)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    LinkedVipProgram::isConnected = true;
+    LinkedVipProgram::isPending = true;
+    LinkedVipProgram::setLinkedProgramData(JSON::parse(R"({"account_points": 1200, "account_level": 2})"));
+    EXPECT_EQ(player->vipNewLevel, 2);
+    EXPECT_EQ(player->vipPoints, 1200);
+    EXPECT_EQ(LinkedVipProgram::networkLevel, 0);
+    LinkedVipProgram::isPending = false;
+    LinkedVipProgram::isConnected = false;
+}
+
 TEST_F(LinkedVipProgramTest, AConnectedPlayerBelowTheMinimumLevelStaysEligible)
 {
     server.overrideTables(DataNode::parse(R"({"login": {"irka": {"linked_vip": {"enabled": "true"}}}})"));
