@@ -430,4 +430,29 @@ TEST_F(ReelFeatureGeneratorsTest, SlidingWildsEachMoveWithinTheirReelToACellOfTh
     EXPECT_GT(slides, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, FlamesOnTheLastReelAddTheSpinsThatTheRunPlays)
+{
+    // hot01: each flame on the last reel outside the wilds locked before adds a spin; rows are sent from the top.
+    int added = 0;
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("hot01", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+        int spins = 0;
+        List<std::pair<int, int>> locked;
+        for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
+            const DataNode& mutation = freeSpin["mutations"][0];
+            spins += mutation["free_spins_count"].asInt();
+            for (const DataNode& wild : mutation["new_stickies"].items()) {
+                const std::pair<int, int> cell{wild["reel"].asInt(), wild["position"].asInt()};
+                EXPECT_FALSE(locked.contains(cell)) << "a cell locks once";
+                locked.push_back(cell);
+            }
+        }
+        EXPECT_EQ(bonus->bonus["outcomes"].size(), 8 + spins);
+        added += spins;
+    }
+    EXPECT_GT(added, 0);
+}
+
 } // namespace standin

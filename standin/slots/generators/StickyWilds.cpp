@@ -15,6 +15,9 @@ namespace {
 ///
 /// The client grows what the run has already won by each rise, new total over old in whole numbers, and multiplies
 /// the spin's wins and credits by all the rises so far; so does this, after the wins.
+///
+/// With "spins_per_bonus_on_last_reel", each bonus symbol that lands on the last reel outside the wilds locked before
+/// the spin adds that many spins. With "rows_from_top", the rows sent count from the top, as some clients read them.
 class StickyWilds : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
@@ -23,15 +26,24 @@ public:
     {
         const Symbol* wild = machine.symbols.named(recipe["symbol"].asString("WD"));
         DataNode& locked = spin.memory[name];
+        const bool isFromTop = recipe["rows_from_top"].asBool();
+        const auto sentRow = [&](Cell cell) {
+            return isFromTop ? spin.grid.rowCount(cell.reel) - 1 - cell.row : cell.row;
+        };
+        const int bonusSpins =
+            uncoveredLastReelBonuses(spin, locked, sentRow) * recipe["spins_per_bonus_on_last_reel"].asInt();
         DataNode newlyLocked = DataNode::array();
         for (const Cell cell : comesUp(spin, 1) ? spin.landed.cellsShowing(wild->name) : List<Cell>()) {
             const DataNode entry =
-                DataNode::object({{"reel", cell.reel}, {"position", cell.row}, {"to_symbol", wild->name}});
+                DataNode::object({{"reel", cell.reel}, {"position", sentRow(cell)}, {"to_symbol", wild->name}});
             if (!locked.items().contains(entry))
                 newlyLocked.push(locked.push(entry));
         }
-        for (const DataNode& entry : locked.items())
-            spin.grid.set({entry["reel"].asInt(), entry["position"].asInt()}, wild);
+        for (const DataNode& entry : locked.items()) {
+            const int reel = entry["reel"].asInt();
+            const int row = entry["position"].asInt();
+            spin.grid.set({reel, isFromTop ? spin.grid.rowCount(reel) - 1 - row : row}, wild);
+        }
 
         DataNode mutation =
             DataNode::object({{"type", "symbol_locking_with_freespins"}, {"new_stickies", newlyLocked}});
@@ -50,6 +62,10 @@ public:
         if (const std::string collected = recipe["collect"].asString(); !collected.empty()) {
             run["collected"] = run["collected"].asInt() + spin.grid.cellsShowing(collected).count();
             mutation["sc_collected"] = run["collected"];
+        }
+        if (bonusSpins > 0) {
+            mutation["free_spins_count"] = mutation["free_spins_count"].asInt() + bonusSpins;
+            spin.addedSpins += bonusSpins;
         }
         spin.addMutation(mutation);
     }
@@ -75,6 +91,23 @@ public:
     }
 
 private:
+    /// Those that no wild locked before this spin covers.
+    template <class SentRow>
+    int uncoveredLastReelBonuses(const Spin& spin, const DataNode& locked, const SentRow& sentRow) const
+    {
+        const std::string bonus = recipe["bonus_symbol"].asString("BN");
+        const int lastReel = spin.grid.reelCount() - 1;
+        int count = 0;
+        for (const Cell cell : spin.landed.cellsShowing(bonus)) {
+            bool isCovered = false;
+            for (const DataNode& entry : locked.items())
+                isCovered =
+                    isCovered || (entry["reel"].asInt() == cell.reel && entry["position"].asInt() == sentRow(cell));
+            count += cell.reel == lastReel && !isCovered;
+        }
+        return count;
+    }
+
     /// The server's value is one less than the new total.
     void raiseMultiplier(Spin& spin, DataNode& run, int lockedCount, DataNode& mutation) const
     {
