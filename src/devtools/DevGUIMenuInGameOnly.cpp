@@ -21,20 +21,6 @@ constexpr Color fakeMessageBlue{0, 0.5f, 1};
 constexpr float slowestSpeed = 1;
 constexpr float fastestSpeed = 10000;
 
-struct KeyButton {
-    const char* character;
-    KeyCode code;
-};
-
-constexpr KeyButton keyRows[4][5] = {
-    {{"W", KeyCode::W}, {"Y", KeyCode::Y}, {"U", KeyCode::U}, {"I", KeyCode::I}, {"G", KeyCode::G}},
-    {{"C", KeyCode::C}, {"B", KeyCode::B}, {"N", KeyCode::N}, {"M", KeyCode::M}, {nullptr, KeyCode::None}},
-    {{"1", KeyCode::Alpha1}, {"2", KeyCode::Alpha2}, {"3", KeyCode::Alpha3}, {"4", KeyCode::Alpha4},
-        {"5", KeyCode::Alpha5}},
-    {{"6", KeyCode::Alpha6}, {"7", KeyCode::Alpha7}, {"8", KeyCode::Alpha8}, {"9", KeyCode::Alpha9},
-        {"0", KeyCode::Alpha0}},
-};
-
 /// A winner made up for testers, in the form the server gives.
 Shared<JSON> fakeWinner(const std::string& jackpotKey)
 {

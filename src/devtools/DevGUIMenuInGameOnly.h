@@ -11,6 +11,20 @@ namespace casino {
 /// jackpot wins, the reel speed and the text of the last outcome.
 class DevGUIMenuInGameOnly : public DevGUIMenu {
 public:
+    struct KeyButton {
+        const char* character;
+        KeyCode code;
+    };
+
+    /// The keys that force the machine's outcomes, in the page's rows.
+    static constexpr KeyButton keyRows[4][5] = {
+        {{"W", KeyCode::W}, {"Y", KeyCode::Y}, {"U", KeyCode::U}, {"I", KeyCode::I}, {"G", KeyCode::G}},
+        {{"C", KeyCode::C}, {"B", KeyCode::B}, {"N", KeyCode::N}, {"M", KeyCode::M}, {nullptr, KeyCode::None}},
+        {{"1", KeyCode::Alpha1}, {"2", KeyCode::Alpha2}, {"3", KeyCode::Alpha3}, {"4", KeyCode::Alpha4},
+            {"5", KeyCode::Alpha5}},
+        {{"6", KeyCode::Alpha6}, {"7", KeyCode::Alpha7}, {"8", KeyCode::Alpha8}, {"9", KeyCode::Alpha9},
+            {"0", KeyCode::Alpha0}},
+    };
     static inline const std::array<std::string, 4> mysteryGiftForcedOutcomeKeyStrings{";", "'", ",", "."};
     static constexpr std::array<KeyCode, 4> mysteryGiftForcedOutcomeKeyCodes{
         KeyCode::Semicolon, KeyCode::Quote, KeyCode::Comma, KeyCode::Period};

@@ -2,6 +2,7 @@
 
 #include "platform/base/Strings.h"
 #include "standin/core/Content.h"
+#include "standin/core/Refusal.h"
 
 #include <algorithm>
 
@@ -216,10 +217,18 @@ void Machine::force(Round& round, const std::string& name) const
 
 void Machine::forceTier(Round& round, int tier) const
 {
+    // No tier is an ordinary spin; a tier that no recipe carries cannot be played as asked.
+    if (tier == 0)
+        return;
+    bool isKnown = false;
     for (const auto& generator : generators) {
-        if (generator->recipe["tier"] == DataNode(tier))
+        if (generator->recipe["tier"] == DataNode(tier)) {
             force(round, generator->name);
+            isKnown = true;
+        }
     }
+    if (!isKnown)
+        throw Refusal("No recipe of " + key() + " has the tier " + std::to_string(tier) + ".");
 }
 
 const Bonus* Machine::bonusNamed(const std::string& name) const

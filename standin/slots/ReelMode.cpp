@@ -85,10 +85,16 @@ void ReelMode::play(Spin& spin) const
 {
     for (const SpinFeature* feature : features)
         feature->beforeStops(spin);
-    if (spin.stops.empty())
+    if (spin.stops.empty()) {
         drawStops(spin);
-    else
+    } else {
+        // A tester's stops come with the tier that they are for, and the feature of that tier places its own reels.
+        for (const SpinFeature* feature : features) {
+            if (spin.round.isForced(*feature))
+                feature->adjustStops(spin);
+        }
         land(spin);
+    }
 
     spin.grid = spin.landed;
     for (const SpinFeature* feature : features)

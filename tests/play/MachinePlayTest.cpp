@@ -16,6 +16,7 @@
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "devtools/DevGUIMenuInGameOnly.h"
 #include "dialogs/Dialog.h"
 #include "games/gen08/Gen08.h"
 #include "lobby/data/GameExperience.h"
@@ -43,6 +44,7 @@
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/display/BigWinEffect.h"
+#include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -243,6 +245,39 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     }
     spin();
     expectCreditsAgree();
+}
+
+// Every key of the developer panel, and every outcome that a machine or its modules put on one, must be one that the
+// server can play: the machine's own tiers, at stops that lie on its strips.
+TEST_P(EveryMachineTest, EachOfItsForcedKeysIsPlayedToItsEndAndPaid)
+{
+    const std::string key = GetParam();
+    List<std::pair<std::string, KeyCode>> keys;
+    for (const auto& row : DevGUIMenuInGameOnly::keyRows) {
+        for (const auto& button : row) {
+            if (button.character)
+                keys.push_back({button.character, button.code});
+        }
+    }
+    for (size_t i = 0; i < DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyCodes.size(); ++i) {
+        keys.push_back({DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyStrings[i],
+            DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyCodes[i]});
+    }
+    enter(key);
+    Data::debugMode = true;
+    int forced = 0;
+    for (const auto& [name, code] : keys) {
+        SCOPED_TRACE("the key " + name + " of " + key);
+        pressKey(code);
+        frames(2);
+        if (isMachineIdle())
+            continue;
+        ++forced;
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    Data::debugMode = false;
+    RecordProperty("forced_keys", forced);
 }
 
 TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
@@ -1333,6 +1368,26 @@ TEST_P(LockingRespinTest, AnnouncesItsRespinsAndLocksEachNewSymbol)
     expectCreditsAgree();
     spin();
     expectCreditsAgree();
+}
+
+TEST_P(LockingRespinTest, TheTestersDigitKeysLockEachMajorInTurn)
+{
+    const auto [key, banner] = GetParam();
+    enter(key);
+    Data::debugMode = true;
+    for (int major = 1; major <= 4; ++major) {
+        const std::string name = "M" + std::to_string(major);
+        pressKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + major - 1));
+        waitFor("the respins of " + name, [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+        for (const int reel : {2, 3}) {
+            for (const Shared<SlotSymbol>& symbol :
+                SlotBaseGame::instance()->engine->getReelArray()[reel]->visibleSymbols)
+                EXPECT_EQ(SlotUtils::getBaseSymbolName(symbol->serverName()), name) << "reel " << reel + 1;
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    Data::debugMode = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, LockingRespinTest,
