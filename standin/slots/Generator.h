@@ -63,6 +63,9 @@ public:
     virtual void beforeStops(Spin& spin) const {}
     /// May move stops that have just been drawn, as a forced feature that needs certain symbols must.
     virtual void adjustStops(Spin& spin) const {}
+    /// Whether what the stops show, once the forced bonuses have landed too, suits it; if not, the stops are drawn
+    /// again.
+    virtual bool acceptsStops(const Spin& spin) const { return true; }
     /// May change the grid and the multiplier, before any win is looked for.
     virtual void mutate(Spin& spin) const {}
     /// May add wins, respins, tumbles or spins.

@@ -118,7 +118,8 @@ void ReelMode::drawStops(Spin& spin) const
                 trigger.land(spin);
         }
         land(spin);
-        if (std::ranges::none_of(spin.triggered, isUnwanted))
+        const auto accepts = [&](const SpinFeature* feature) { return feature->acceptsStops(spin); };
+        if (std::ranges::none_of(spin.triggered, isUnwanted) && std::ranges::all_of(features, accepts))
             return;
     }
 }

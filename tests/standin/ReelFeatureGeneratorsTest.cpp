@@ -80,12 +80,17 @@ TEST_F(ReelFeatureGeneratorsTest, AmassingRespinsPayOnlyThePictureThatTheLastRes
 TEST_F(ReelFeatureGeneratorsTest, TheTriggerSymbolOnlyShowsWhenItsRespinsFollow)
 {
     const Machine& machine = world.machine("lagoon01");
-    for (int run = 0; run < 400; ++run) {
-        Round round{.dice = world.dice, .memory = memory};
-        const Spin spin = machine.play(round);
-        const bool showsTrigger = !spin.landed.cellsShowing("SC").empty();
-        EXPECT_EQ(showsTrigger, spin.toOutcome().has("reevaluations"));
-        EXPECT_FALSE(showsTrigger && !spin.triggered.empty()) << "the respins would leave the bonus unplayed";
+    // Whatever the player's spin is steered to, as a big win or a bonus.
+    for (const std::string forced : {"", "big_win", "free_spins"}) {
+        for (int run = 0; run < 400; ++run) {
+            Round round{.dice = world.dice, .memory = memory};
+            if (!forced.empty())
+                machine.force(round, forced);
+            const Spin spin = machine.play(round);
+            const bool showsTrigger = !spin.landed.cellsShowing("SC").empty();
+            EXPECT_EQ(showsTrigger, spin.toOutcome().has("reevaluations")) << forced;
+            EXPECT_FALSE(showsTrigger && !spin.triggered.empty()) << "the respins would leave the bonus unplayed";
+        }
     }
 }
 
@@ -355,7 +360,7 @@ TEST_F(ReelFeatureGeneratorsTest, AMegaBlockShowsTheSymbolOfItsStripAtTheStopOfI
 {
     const Machine& machine = world.machine("gen18");
     const auto strips = stripsOf(machine);
-    for (int run = 0; run < 40; ++run) {
+    for (int run = 0; run < 400; ++run) {
         const Spin spin = playForced("gen18", "mega_reels");
         const DataNode outcome = spin.toOutcome();
         if (!outcome.has("mega_reels"))

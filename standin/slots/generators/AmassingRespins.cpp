@@ -42,6 +42,12 @@ public:
         spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
     }
 
+    /// A forced bonus lands after the stops are adjusted, and may bring a trigger into view beside it.
+    bool acceptsStops(const Spin& spin) const override
+    {
+        return spin.triggered.empty() || spin.landed.cellsShowing(trigger).empty();
+    }
+
     void afterWins(Spin& spin) const override
     {
         const List<Cell> triggers = spin.grid.cellsShowing(trigger);
