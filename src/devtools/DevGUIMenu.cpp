@@ -266,13 +266,13 @@ void DevGUIMenu::drawEmailButtonGuts(const std::string& buttonTitle, const onEma
     shouldIncludeScreenshot = Gui::toggle(shouldIncludeScreenshot, "Include Screenshot");
 }
 
-void DevGUIMenu::drawLog(const std::string& log, std::string& shown, size_t& shownLength)
+void DevGUIMenu::drawLog(const std::string& log, std::string& shown, size_t& shownLength, bool isReadOnly)
 {
     if (log.size() != shownLength) {
         shown = log.size() > DISPLAY_LOG_LENGTH ? log.substr(log.size() - DISPLAY_LOG_LENGTH) : log;
         shownLength = log.size();
     }
-    const Gui::Enabled readOnly(false);
+    const Gui::Enabled readOnly(!isReadOnly);
     Gui::textArea(shown, {.height = scaled(300)});
 }
 

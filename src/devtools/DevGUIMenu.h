@@ -67,9 +67,10 @@ protected:
     DateTime dateInputField(const std::string& label, DateTime dateValue, int dayIncrement);
     void drawEmailButtonGuts(const std::string& buttonTitle, const onEmailClickDelegate& clickHandler);
 
-    /// A read-only text area with the end of `log`. `shown` and `shownLength` belong to the caller, so that the
-    /// shortened copy is made again only when the log has changed.
-    static void drawLog(const std::string& log, std::string& shown, size_t& shownLength);
+    /// A text area with the end of `log`, read-only unless said otherwise; what is typed into it is dropped on the
+    /// next pass. `shown` and `shownLength` belong to the caller, so that the shortened copy is made again only when
+    /// the log has changed.
+    static void drawLog(const std::string& log, std::string& shown, size_t& shownLength, bool isReadOnly = true);
 
     /// A width of the normal layout, doubled on large screens.
     static float scaled(float width) { return isHiRes ? width * 2 : width; }

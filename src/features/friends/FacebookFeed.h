@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/Data.h"
+#include "devtools/DevGUIMenuFacebook.h"
 
 #include <optional>
 
@@ -11,7 +13,13 @@ class FacebookFeed {
 public:
     // TODO(feed stories): not built yet; these members answer as an inactive feature would.
     static std::optional<std::string> accessToken() { return std::nullopt; }
-    static void postPlayBonus(const std::string& bonusGameName, int64_t payout) {}
+    // TODO(feed stories): post the bonus story; until then the panel's log says that none was.
+    static void postPlayBonus(const std::string& bonusGameName, int64_t payout)
+    {
+        if (Data::debugMode)
+            DevGUIMenuFacebook::facebookLog(
+                "Bonus story for " + bonusGameName + " not posted: no feed on this edition.");
+    }
     static void postGameUnlocked(const std::string& gameKey, const std::string& message) {}
     static void postWinJackpot(const std::string& jackpotKey, int64_t credits, const std::string& message) {}
     static void postBigWin(const std::string& gameKey, int64_t winAmount, int64_t betAmount,

@@ -213,7 +213,7 @@ int selectionGrid(int selected, const List<std::string>& choices, int columns, c
     columns = std::max(columns, 1);
     const Column grid;
     const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const Look cell{std::max((fieldWidth(look) + gap) / columns - gap, 1.0f), 0, look.color};
+    const Look cell{std::max({(fieldWidth(look) + gap) / columns - gap, look.minWidth, 1.0f}), 0, look.color};
 
     int chosen = selected;
     for (int first = 0; first < choices.count(); first += columns) {

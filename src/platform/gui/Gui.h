@@ -41,6 +41,7 @@ bool toggle(bool isOn, const std::string& text, const Look& look = {});
 std::string textField(std::string text, const Look& look = {});
 std::string textArea(std::string text, const Look& look = {});
 float slider(float value, float low, float high, const Look& look = {});
+/// Each cell is at least `look.minWidth` wide.
 int selectionGrid(int selected, const List<std::string>& choices, int columns, const Look& look = {});
 
 /// The base of the groups, each of which holds the controls that are made while it is in scope.

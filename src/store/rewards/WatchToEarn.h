@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/Data.h"
+#include "devtools/DevGUIMenuAdServices.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/RichText.h"
 
@@ -29,6 +31,10 @@ public:
     static inline bool shouldServerLog = false;
     static void logStat(bool isFailure) {}
     static void markVideoWatched() {}
+    // TODO(rewards): ask the rewarded-video network; only the panel's test switch answers yet.
+    static bool isInitialized() { return Data::debugMode && DevGUIMenuAdServices::superSonicTestMode; }
+    // TODO(rewards): ask the rewarded-video network for a video; only the panel's test switch answers yet.
+    static bool isAdAvailable() { return Data::debugMode && DevGUIMenuAdServices::superSonicTestMode; }
     static bool initWatchToEarnUI(const Ref<SceneObject>& offerButton, const Ref<SceneObject>& collectButton,
         const Ref<RichText>& label, bool isWanted)
     {
