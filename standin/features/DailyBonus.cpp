@@ -40,6 +40,15 @@ public:
         return state.get("day").asInt() + (secondsToNextDay() <= 0 ? 1 : 0);
     }
 
+    /// As if the day before `day` had been collected a day ago, so that `day` is next and is ready in `wait`.
+    void moveTo(int day, int64_t wait)
+    {
+        state["day"] = day - 1;
+        state["day_began_at"] = now - secondsPerDay;
+        state["collected_at"] = now - 1;
+        state["ready_at"] = now + wait;
+    }
+
     void recordCollection(int64_t wait)
     {
         state["day"] = day();
@@ -242,6 +251,19 @@ void collect(Player& player, const DataNode& action)
         }));
 }
 
+/// The developer panel moves a tester's streak to another day, ready to collect shortly.
+void setTimer(Player& player, const DataNode& action)
+{
+    constexpr int lastDay = 8;
+    if (action["timer"].asString() != timerKey)
+        throw Refusal("There is no such timer.");
+    const int day = action["day"].asInt();
+    if (day < 1 || day > lastDay)
+        throw Refusal("There is no day " + std::to_string(day) + " of the daily bonus.");
+    Streak streak(player);
+    streak.moveTo(day, std::max<int64_t>(0, action["time"].asLong()));
+}
+
 } // namespace
 
 STANDIN_FEATURE(DailyBonus)
@@ -249,6 +271,7 @@ STANDIN_FEATURE(DailyBonus)
     registry.globalData.push_back(addTables);
     registry.loginData.push_back(addToLogin);
     registry.action("collect_bonus", collect);
+    registry.action("set_timer", setTimer);
 }
 
 } // namespace standin::DailyBonus

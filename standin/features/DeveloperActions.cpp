@@ -42,6 +42,20 @@ void resetPlayer(Player& player, const DataNode&)
     player.record["credits"] = player.world.content.table("global")["constants"]["initial_credits"].asLong();
 }
 
+/// Sends the current value of each named field that the server keeps for the client to refresh, and nothing for the
+/// others.
+void refreshData(Player& player, const DataNode& action)
+{
+    const DataNode& values = player.world.content.setting("refreshable_data");
+    DataNode fields = DataNode::object();
+    for (const DataNode& field : action["fields"].items()) {
+        const std::string name = field.asString();
+        if (values.has(name))
+            fields[name] = values[name];
+    }
+    player.raise("refresh_data", DataNode::object({{"field_data", std::move(fields)}}));
+}
+
 } // namespace
 
 STANDIN_FEATURE(DeveloperActions)
@@ -49,6 +63,7 @@ STANDIN_FEATURE(DeveloperActions)
     registry.action("add_game_key", addGameKey);
     registry.action("send_gift_fake", sendFakeGift);
     registry.action("reset_player", resetPlayer);
+    registry.action("refresh_data", refreshData);
 }
 
 } // namespace standin

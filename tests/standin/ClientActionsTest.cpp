@@ -1,4 +1,5 @@
 #include "standin/core/Player.h"
+#include "standin/core/World.h"
 #include "standin/features/Inbox.h"
 #include "tests/standin/WireClient.h"
 
@@ -140,6 +141,37 @@ TEST_F(ClientActionsTest, DisconnectingTheLinkedVipNetworkForgetsTheAddress)
     EXPECT_TRUE(reply["success"].asBool());
     EXPECT_EQ(reply["network_state"]["status"].asString(), "nothing");
     EXPECT_EQ(eventOf(client.act("network_get_state"), "network_state")["network_state"]["email"].asString(), "");
+}
+
+TEST_F(ClientActionsTest, ThePanelsDayChangeMakesThatDayTheNextBonus)
+{
+    client.logIn();
+    EXPECT_EQ(
+        client.act("set_timer", DataNode::parse(R"({"timer": "jxt_bonus", "day": 9})"))["error"]["message"].asString(),
+        "There is no day 9 of the daily bonus.");
+    EXPECT_EQ(
+        client.act("set_timer", DataNode::parse(R"({"timer": "other", "day": 2})"))["error"]["message"].asString(),
+        "There is no such timer.");
+
+    client.act("set_timer", DataNode::parse(R"({"timer": "jxt_bonus", "day": 4, "time": 0})"));
+    const DataNode collected =
+        eventOf(client.act("collect_bonus", DataNode::object({{"bonus", "jxt_bonus"}})), "collect_bonus");
+    double dayFourPercent = 0;
+    server.withPlayer([&dayFourPercent](Player& player) {
+        dayFourPercent = player.world.content.setting("daily_bonus")["streak_bonus_pct"]["4"].asDouble();
+    });
+    EXPECT_GT(dayFourPercent, 0);
+    EXPECT_EQ(collected["streak_bonus_pct"].asDouble(), dayFourPercent);
+}
+
+TEST_F(ClientActionsTest, ARefreshSendsTheKnownFieldsAndLeavesOutTheOthers)
+{
+    client.logIn();
+    const DataNode fields = eventOf(
+        client.act("refresh_data", DataNode::parse(R"({"fields": ["mobile_w2e_inventory_ttl", "no_such_field"]})")),
+        "refresh_data")["field_data"];
+    EXPECT_EQ(fields["mobile_w2e_inventory_ttl"].asInt(), 3600);
+    EXPECT_FALSE(fields.has("no_such_field"));
 }
 
 } // namespace standin
