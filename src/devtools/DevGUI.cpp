@@ -1,6 +1,7 @@
 #include "devtools/DevGUI.h"
 
 #include "app/diagnostics/GUIScript.h"
+#include "core/input/Input.h"
 #include "devtools/DevGUIMenu.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/TouchArea.h"
@@ -27,6 +28,11 @@ float skinScale()
     return (DevGUIMenu::isHiRes ? script->devSkinHi : script->devSkinLow).scale;
 }
 
+bool isTouching()
+{
+    return Input::touchCount() > 0 || Input::GetMouseButton(0);
+}
+
 } // namespace
 
 REGISTER_COMPONENT(DevGUI, Component);
@@ -49,11 +55,18 @@ void DevGUI::setIsActive(bool active)
     if (active == isActive())
         return;
     if (!active) {
-        destroy(instanceObject);
+        // A press that closes the panel must not be finished by what lies under it: while it is held, the closed
+        // panel's object stays as a blocker, and goes once it is let go (see update()).
+        if (isTouching())
+            closing = instanceObject;
+        else
+            destroy(instanceObject);
         instanceObject = nullptr;
         return;
     }
 
+    // The touches that open the panel are let go over it, which must not press what lies there.
+    isOpeningHeld = isTouching();
     const Ref<SceneObject> object = SceneObject::create(objectName);
     object->addComponent<DevGUI>();
     object->addComponent<TouchArea>()->size = blockerSize;
@@ -65,6 +78,8 @@ void DevGUI::setIsActive(bool active)
 void DevGUI::resetStaticClassData()
 {
     instanceObject = nullptr;
+    closing = nullptr;
+    isOpeningHeld = false;
 }
 
 void DevGUI::onStart()
@@ -83,6 +98,13 @@ void DevGUI::update()
 {
     if (sceneObject() == instanceObject)
         return;
+    if (sceneObject() == closing) {
+        if (!isTouching()) {
+            destroy(sceneObject());
+            closing = nullptr;
+        }
+        return;
+    }
     logInfo("The developer panel removed itself, since it was not on the panel's own object.");
     destroy(sceneObject());
 }
@@ -92,7 +114,13 @@ void DevGUI::onGui()
     if (sceneObject() != instanceObject)
         return;
     const Gui::Window window(WINDOW_ID, windowRect, windowTitle, skinScale());
-    DevGUIMenu::drawCurrentMenu(WINDOW_ID);
+    {
+        const Gui::Enabled enabled(!isOpeningHeld);
+        DevGUIMenu::drawCurrentMenu(WINDOW_ID);
+    }
+    // Cleared only after the pass in which the touches went up, so that their release pressed nothing.
+    if (!isTouching())
+        isOpeningHeld = false;
 }
 
 } // namespace casino

@@ -25,6 +25,10 @@ public:
 
     static inline Rect windowRect;
     static inline Ref<SceneObject> instanceObject;
+    /// A closed panel whose closing press is still held, which keeps blocking touches until it is let go.
+    static inline Ref<SceneObject> closing;
+    /// Set while the touches that opened the panel are held.
+    static inline bool isOpeningHeld = false;
 
     std::string windowTitle;
 

@@ -36,7 +36,7 @@ TEST(DevAssetDownloadsTest, TheCacheSizeTakesTheLargestUnitAndOneDecimalAtMost)
 TEST_F(DevServicePagesPlayTest, TheBuffButtonAppliesTheChosenBuffForAMinute)
 {
     startToLobby();
-    openPage({"Buffs"});
+    openPage({"Ads", "Buffs"});
     tapControl("levelup_bonus_multiplier");
     EXPECT_EQ(DevGUIMenuBuffs::optionIndex, 1);
     tapControl("Trigger Buff");
@@ -54,7 +54,7 @@ TEST_F(DevServicePagesPlayTest, ADayButtonMovesTheDailyBonusButTheCurrentDayDoes
     startToLobby();
     const Shared<DailyBonusGameTimer> timer = SlotsPlayer::instance()->dailyBonusTimer;
     const int today = timer->day();
-    openPage({"Daily Bonus"});
+    openPage({"Ads", "Daily Bonus"});
     tapControl("Day " + std::to_string(today));
     EXPECT_TRUE(DevGUI::isActive());
     EXPECT_EQ(timer->day(), today);
@@ -72,7 +72,7 @@ TEST_F(DevServicePagesPlayTest, ADayButtonMovesTheDailyBonusButTheCurrentDayDoes
 TEST_F(DevServicePagesPlayTest, TheTripleWheelButtonShowsTheCollectDialog)
 {
     startToLobby();
-    openPage({"Daily Bonus"});
+    openPage({"Ads", "Daily Bonus"});
     tapControl("Daily Triple Wheel");
     EXPECT_FALSE(DevGUI::isActive());
     waitFor("the collect dialog", [] { return Dialog::isShowing(); });
@@ -106,7 +106,7 @@ TEST_F(DevServicePagesPlayTest, TheFeedLogShowsItsEndAndMailsItWhole)
     FacebookFeed::postPlayBonus("orchard01_freespin", 500);
     EXPECT_NE(DevGUIMenuFacebook::trackingLog.find("orchard01_freespin"), std::string::npos);
     DevGUIMenuFacebook::trackingLog += std::string(40000, 'x') + "end";
-    openPage({"Feed"});
+    openPage({"Ads", "Feed"});
     EXPECT_EQ(DevGUIMenuFacebook::trackingDisplayLog.size(), DevGUIMenu::DISPLAY_LOG_LENGTH);
     EXPECT_TRUE(DevGUIMenuFacebook::trackingDisplayLog.ends_with("end"));
     screenshot("devpanel/feed_log.png");
@@ -116,13 +116,13 @@ TEST_F(DevServicePagesPlayTest, TheFeedLogShowsItsEndAndMailsItWhole)
 TEST_F(DevServicePagesPlayTest, TheExperimentFilterClearsAndTheListingLogsBothFolders)
 {
     startToLobby();
-    openPage({"Experiments"});
+    openPage({"Ads", "Experiments"});
     typeInto("Filter Experiments: ", "w2e");
     EXPECT_TRUE(showsControl("w2e"));
     tapControl("X");
     EXPECT_FALSE(showsControl("w2e"));
 
-    openPage({"Downloads"});
+    openPage({"Ads", "Downloads"});
     tapControl("List Directory Contents");
     EXPECT_TRUE(DevGUI::isActive());
 }
