@@ -311,7 +311,7 @@ TEST_F(CatalogDownloadTest, TheBackEndAndTheAppShipCatalogsSignedWithTheAppsKey)
 {
     const auto served = fetch("android-google_play-phone");
     ASSERT_TRUE(served.IsSuccessful());
-    EXPECT_EQ(served.CatalogProducts.size(), 6u);
+    EXPECT_EQ(served.CatalogProducts.size(), 7u);
     EXPECT_EQ(served.CatalogProducts[0].Metadata.valueOr("qpayments_grant_code").ToString(), "coins_2");
 
     const auto local = std::make_shared<CatalogService>(
@@ -320,7 +320,7 @@ TEST_F(CatalogDownloadTest, TheBackEndAndTheAppShipCatalogsSignedWithTheAppsKey)
         {"android-google_play-phone", "android-google_play-tablet", "android-amazon-phone", "android-amazon-tablet"}) {
         const auto builtIn = local->ParseProducts(*platform::Resources::read(std::string("IAP/") + name));
         ASSERT_TRUE(builtIn.IsSuccessful()) << name;
-        EXPECT_EQ(builtIn.CatalogProducts.size(), 6u);
+        EXPECT_EQ(builtIn.CatalogProducts.size(), 7u);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "platform/base/Strings.h"
+#include "platform/device/StoreSheet.h"
 #include "platform/text/RichText.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "tests/support/GameTest.h"
@@ -10,7 +11,8 @@
 namespace casino {
 namespace {
 
-/// The stand-in offers 120,000 credits of "coins_5" at a bonus of 100 percent, against the price of "coins_10".
+/// The stand-in offers the 120,000 credits of its own "starter_pack" product at a bonus of 100 percent, against the
+/// price of "coins_10".
 class StarterDialogTest : public GameTest {
 public:
     void openOffer()
@@ -39,6 +41,10 @@ TEST_F(StarterDialogTest, TheOfferOpensFromTheTopBarAndBuysItsPackageOnce)
     EXPECT_TRUE(showsText("Includes 500 VIP points"));
 
     tap("Sizer/Buy");
+    // The store's own sheet names what the player buys: the starter pack, not the bag of coins at the same price.
+    waitFor("the store sheet", [] { return StoreSheet::shown() != nullptr; });
+    EXPECT_EQ(StoreSheet::shown()->title->text(), "Starter Pack");
+    EXPECT_EQ(StoreSheet::shown()->price->text(), "$4.99");
     tap("Sheet/Buy");
     waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
     EXPECT_EQ(server.credits(), before + 240'000);
