@@ -87,6 +87,10 @@ TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
     server.overrideTables(DataNode::parse(R"({"global": {"constants": {"initial_credits": 1000}}})"));
 
     SlotsPlayer::facebookLogin();
+    // The question stands over the loading screen, which the connect's reset brought up, rather than over nothing.
+    waitForText("merged into your Lucky Friends account");
+    seconds(1.5);
+    EXPECT_TRUE(Loading::isLoading());
     answer("merged into your Lucky Friends account", "Option 2");
     seconds(1);
     reachLobby();

@@ -170,6 +170,9 @@ Routine LoadPlayerData::retrieveMergeCount(GenericDelegate loginDoneCallback, Se
     args->merge(D::OPTION1, Localize::textUpper("yes"), D::OPTION2, Localize::textUpper("no"));
     args->merge(D::CALLBACK, Delegate<void(Shared<Dict>)>(&mergeDialogCallback));
     args->merge(D::DATA, fields, D::CUSTOM_INPUT, loginDoneCallback);
+    // The reset of the connect has left nothing but the loading screen to stand behind the question, which keeps the
+    // game's own art in view while the player decides; either answer goes on loading.
+    args->merge(D::SHOULD_HIDE_LOADING, false);
     GenericDialog::showDialog(args, true);
 }
 
