@@ -360,7 +360,8 @@ void OutcomeDisplayController::letTumbleGameAnimate()
 {
     const auto freeSpins = FreeSpinGame::instance().as<TumbleFreeSpinGame>();
     const auto baseGame = SlotBaseGame::instance().as<TumbleSlotBaseGame>();
-    if (freeSpins && freeSpins->isTumbleGame)
+    // Plop free spins are no tumble game, yet their steps wait for the signal as a cascade's do.
+    if (freeSpins && (freeSpins->isTumbleGame || freeSpins->isPlopGame))
         freeSpins->isReadyForSymbolAnimations();
     else if (baseGame && baseGame->isTumbleGame)
         baseGame->isReadyForSymbolAnimations();

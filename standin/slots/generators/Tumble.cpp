@@ -9,7 +9,11 @@ namespace {
 /// Takes the winning symbols away, lets the strips slide into the gaps, and pays again until nothing wins.
 class Tumble : public SpinFeature {
 public:
-    using SpinFeature::SpinFeature;
+    explicit Tumble(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , isInPlace(recipe["refill"].asString("fall") == "in_place")
+    {
+    }
 
     void beforeStops(Spin& spin) const override
     {
@@ -37,13 +41,20 @@ public:
             walk(spin, spin.grid, spin.wins, &spin);
     }
 
-    std::string note() const override { return "Winning symbols tumble away and new ones fall in their place."; }
+    std::string note() const override
+    {
+        return isInPlace ? "Winning symbols vanish and new ones plop in where they stood."
+                         : "Winning symbols tumble away and new ones fall in their place.";
+    }
 
 private:
     /// Strips that are all wild would tumble for ever.
     static constexpr int mostSteps = 50;
     static constexpr int mostDraws = 200;
     static constexpr int mostBonusDraws = 20'000;
+
+    /// A plop machine refills each emptied cell where it stands, and takes away only grouped and scatter winners.
+    const bool isInPlace;
 
     static bool isBonusTrigger(const Trigger& trigger)
     {
@@ -67,7 +78,7 @@ private:
         List<int> taken;
         taken.resize(grid.reelCount());
         bool hasBonusFallen = false;
-        for (int step = 1; !wins.empty(); ++step) {
+        for (int step = 1; hasRemovals(wins); ++step) {
             for (int reel = 0; reel < grid.reelCount(); ++reel)
                 refill(spin, grid, reel, wins, taken[reel]);
             wins = step < mostSteps ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
@@ -103,18 +114,33 @@ private:
         return won.wins;
     }
 
-    static bool isWinner(const List<Win>& wins, Cell cell)
+    bool hasRemovals(const List<Win>& wins) const
+    {
+        return std::ranges::any_of(wins, [&](const Win& win) { return !isInPlace || win.kind != Win::Kind::Line; });
+    }
+
+    bool isWinner(const List<Win>& wins, Cell cell) const
     {
         for (const Win& win : wins) {
+            if (isInPlace && win.kind == Win::Kind::Line)
+                continue;
             if (win.cells.contains(cell))
                 return true;
         }
         return false;
     }
 
-    static void refill(const Spin& spin, Grid& grid, int reel, const List<Win>& wins, int& taken)
+    void refill(const Spin& spin, Grid& grid, int reel, const List<Win>& wins, int& taken) const
     {
         const int rows = grid.rowCount(reel);
+        if (isInPlace) {
+            // Top emptied row first, each from the strip above the window.
+            for (int row = rows - 1; row >= 0; --row) {
+                if (isWinner(wins, {reel, row}))
+                    grid.reels[reel][row] = spin.reelSet->above(reel, spin.stops[reel], rows + taken++);
+            }
+            return;
+        }
         List<const Symbol*> column;
         for (int row = 0; row < rows; ++row) {
             if (!isWinner(wins, {reel, row}))

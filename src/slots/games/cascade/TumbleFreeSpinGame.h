@@ -30,6 +30,8 @@ public:
 protected:
     virtual Routine plopSymbols();
     virtual Routine onPloppingFinished(bool useTumbleOutcome);
+    /// For machines that do something with each winner as it goes.
+    virtual void onWinningSymbolRemoved(const Shared<SlotSymbol>& symbolRemoved) {}
     List<std::string> scatterWinningNames() const override;
 
 private:

@@ -78,13 +78,27 @@ void TumbleGame<Host>::markWinner(WinningCells& win, Cell cell)
 }
 
 template <typename Host>
+List<Shared<SlotSymbol>>& TumbleGame<Host>::columnOf(int reel) const
+{
+    if (this->isPlopGame)
+        return this->engine->getReelArray()[reel]->visibleSymbols;
+    return const_cast<List<Shared<SlotSymbol>>&>(visibleSymbolClone[reel]);
+}
+
+template <typename Host>
+int TumbleGame<Host>::columnCount() const
+{
+    return this->isPlopGame ? this->engine->getReelArray().count() : visibleSymbolClone.count();
+}
+
+template <typename Host>
 void TumbleGame<Host>::findClusterWinningSymbols()
 {
     if (this->outcomeDisplayController->getNumClusterWins() == 0)
         return;
     for (const auto& [outcome, cluster] : this->outcomeDisplayController->getClusterDisplayDictionary()) {
         WinningCells win{cluster, {}};
-        for (int reel = 0; reel < visibleSymbolClone.count(); ++reel) {
+        for (int reel = 0; reel < columnCount(); ++reel) {
             const List<int>* heights = cluster.reelSymbols.find(reel);
             for (int row = 0; heights && row < rowsOf(reel); ++row) {
                 for (int below = 0; below < std::min((*heights)[row], row + 1); ++below)

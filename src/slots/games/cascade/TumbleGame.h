@@ -51,6 +51,8 @@ public:
     float TIME_TO_DESTROY_SYMBOL = 0.2f;
     float TUMBLE_SYMBOL_SPEED = 10;
     float TIME_BETWEEN_PLOPS = 0.05f;
+    /// The stagger of a plop machine's removals.
+    float TIME_TO_REMOVE_SYMBOL = 0;
     float TIME_BETWEEN_REMOVALS = 0.1f;
     float BONUS_SYMBOL_FANFARE_DELAY = 0.15f;
     float CASCADE_AUDIO_DELAY = 0;
@@ -90,6 +92,7 @@ protected:
             .field("TUMBLE_SYMBOL_SPEED", &TumbleGame::TUMBLE_SYMBOL_SPEED)
             .field("TIME_BETWEEN_PLOPS", &TumbleGame::TIME_BETWEEN_PLOPS)
             .field("TIME_BETWEEN_REMOVALS", &TumbleGame::TIME_BETWEEN_REMOVALS)
+            .field("TIME_TO_REMOVE_SYMBOL", &TumbleGame::TIME_TO_REMOVE_SYMBOL)
             .field("BONUS_SYMBOL_FANFARE_DELAY", &TumbleGame::BONUS_SYMBOL_FANFARE_DELAY)
             .field("CASCADE_AUDIO_DELAY", &TumbleGame::CASCADE_AUDIO_DELAY)
             .field("SYMBOL_FADE_TIME", &TumbleGame::SYMBOL_FADE_TIME)
@@ -149,8 +152,11 @@ private:
     static constexpr float CALCULATED_TIME_PER_CLUSTER = IS_FREE_SPINS ? 1.65f : 2.3f;
     static constexpr float TIME_EXTRA_WAIT_AFTER_PAYBOXES = 0.1f;
 
-    int rowsOf(int reel) const { return visibleSymbolClone[reel].count(); }
-    Shared<SlotSymbol>& symbolAt(int reel, int row) { return visibleSymbolClone[reel][rowsOf(reel) - 1 - row]; }
+    /// A plop machine keeps no clone: its symbols never leave their cells.
+    List<Shared<SlotSymbol>>& columnOf(int reel) const;
+    int columnCount() const;
+    int rowsOf(int reel) const { return columnOf(reel).count(); }
+    Shared<SlotSymbol>& symbolAt(int reel, int row) { return columnOf(reel)[rowsOf(reel) - 1 - row]; }
     List<Shared<SlotSymbol>> liveSymbols() const;
     void markWinner(WinningCells& win, Cell cell);
     Routine playFirstOutcomes();

@@ -195,20 +195,25 @@ Routine TumbleSlotBaseGame::playBonusAcquiredEffects()
 
 Routine TumbleSlotBaseGame::animateAllBonusSymbols()
 {
+    co_yield StartCoroutine(animateBonusSymbolsOf(visibleSymbolClone));
+}
+
+Routine TumbleSlotBaseGame::animateBonusSymbolsOf(SymbolGrid symbols)
+{
     auto isAnimatedBonus = [](const Shared<SlotSymbol>& symbol) {
         return symbol && symbol->animator() && symbol->isBonusSymbol();
     };
-    for (int reel = 0; reel < visibleSymbolClone.count(); ++reel) {
-        for (int row = 0; row < visibleSymbolClone[reel].count(); ++row) {
-            const Shared<SlotSymbol> symbol = visibleSymbolClone[reel][row];
+    for (int reel = 0; reel < symbols.count(); ++reel) {
+        for (int row = 0; row < symbols[reel].count(); ++row) {
+            const Shared<SlotSymbol> symbol = symbols[reel][row];
             while (isAnimatedBonus(symbol) && symbol->animator()->isDoingSomething())
                 co_yield nextFrame;
         }
     }
 
     float waitSeconds = BONUS_SYMBOLS_WAIT;
-    for (int reel = 0; reel < visibleSymbolClone.count(); ++reel) {
-        for (const Shared<SlotSymbol>& symbol : visibleSymbolClone[reel]) {
+    for (int reel = 0; reel < symbols.count(); ++reel) {
+        for (const Shared<SlotSymbol>& symbol : symbols[reel]) {
             if (!isAnimatedBonus(symbol))
                 continue;
             const Shared<SymbolInfo> outcomeLook = findSymbolInfo(symbol->name + "_Outcome", false);

@@ -41,6 +41,7 @@ public:
 
     Routine playBonusAcquiredEffects() override;
     virtual Routine animateAllBonusSymbols();
+    Routine animateBonusSymbolsOf(SymbolGrid symbols);
     /// For machines that take the symbols off the screen while their bonus plays.
     virtual Routine clearSymbolsForBonusGame();
     virtual void returnSymbolsAfterBonusGame() {}
@@ -81,8 +82,10 @@ private:
     void bigWinEffectEnded(int64_t payout);
     void showJackpotPanel(bool isShown) const;
 
-    bool needsToSetRootOutcome = true;
     Shared<SlotOutcome> rootOutcome;
+
+protected:
+    bool needsToSetRootOutcome = true;
 };
 
 } // namespace casino

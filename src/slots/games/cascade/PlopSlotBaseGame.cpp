@@ -1,0 +1,136 @@
+#include "slots/games/cascade/PlopSlotBaseGame.h"
+
+#include "app/Glb.h"
+#include "core/json/JSON.h"
+#include "core/routines/RuxoWaits.h"
+#include "lobby/overlay/Overlay.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/buttons/ImageButton.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/SlotUtils.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/display/outlines/PlopClusterScript.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(PlopSlotBaseGame, TumbleSlotBaseGame);
+
+void PlopSlotBaseGame::onCreate()
+{
+    TumbleSlotBaseGame::onCreate();
+    isPlopGame = true;
+    useVisibleSymbolsCloneForScatter = false;
+    outcomeDisplayController->setTumbleOutcomeCoroutine({this, &PlopSlotBaseGame::tumbleAfterRollup});
+}
+
+void PlopSlotBaseGame::slotStartedEventCallback(Shared<JSON> data)
+{
+    TumbleSlotBaseGame::slotStartedEventCallback(data);
+    setIsGameBusy(true);
+    Overlay::instance()->setButtons(false);
+}
+
+Routine PlopSlotBaseGame::prespin()
+{
+    // Each spin's first outcome is the root that its steps hang off.
+    needsToSetRootOutcome = true;
+    co_yield StartCoroutine(SlotBaseGame::prespin());
+    co_yield StartCoroutine(removeScreen());
+    const auto panel = SpinPanel::instance();
+    if (panel && panel->stopButton && autoSpins() == 0)
+        panel->stopButton->setClickable(false);
+}
+
+void PlopSlotBaseGame::reelsStoppedCallback()
+{
+    if (outcome->isBonus())
+        createBonus();
+    StartCoroutine(plopSymbols(false));
+}
+
+Routine PlopSlotBaseGame::plopSymbols(bool firstTime)
+{
+    co_yield StartCoroutine(plopScreen());
+    co_yield RuxoWaitForSeconds(TIME_TO_WAIT_AFTER_DROP_IN);
+    if (firstTime) {
+        setIsGameBusy(false);
+        Overlay::instance()->setButtons(true);
+    } else {
+        StartCoroutine(doReelsStopped());
+    }
+}
+
+void PlopSlotBaseGame::doSpecialOnBonusGameEnd()
+{
+    playBgMusic();
+    returnSymbolsAfterBonusGame();
+    outcomeDisplayController->resumeTumble();
+}
+
+Routine PlopSlotBaseGame::animateAllBonusSymbols()
+{
+    SymbolGrid symbols;
+    for (const auto& reel : engine->getReelArray())
+        symbols.push_back(reel->visibleSymbols);
+    co_yield StartCoroutine(animateBonusSymbolsOf(symbols));
+}
+
+Routine PlopSlotBaseGame::tumbleAfterRollup(List<Shared<JSON>> steps, int64_t, int64_t, RollupDelegate rollupDelegate,
+    bool, BigWinDelegate, int64_t rollupStart, int64_t rollupEnd)
+{
+    co_yield RuxoWaitForSeconds(TIME_BEFORE_CASCADE);
+    if (steps.empty()) {
+        logWarning("Done!");
+        co_return;
+    }
+    const bool shouldBigWin = rollupEnd - rollupStart >= int64_t{Glb::BIG_WIN_THRESHOLD} * SpinPanel::betAmount();
+    const float rollupTime = static_cast<float>(outcomeDisplayController->getNumClusterWins())
+        * CALCULATED_TIME_PER_CLUSTER * (shouldBigWin ? 2.0f : 1.0f);
+    const auto firstRollup =
+        StartCoroutine(SlotUtils::rollup(rollupStart, rollupEnd, rollupDelegate, true, rollupTime, true, true));
+    currentlyTumbling = true;
+    for (const Shared<JSON>& step : steps) {
+        findClusterWinningSymbols();
+        findScatterWinningSymbols();
+        co_yield StartCoroutine(displayWinningSymbols());
+        outcomeDisplayController->clearOutcome();
+        co_yield firstRollup;
+        if (const auto rollup = outcomeDisplayController->rollupRoutine)
+            co_yield rollup;
+        co_yield RuxoWaitForSeconds(TIME_ROLLUP_TERMINATING_WAIT);
+        co_yield StartCoroutine(removeWinningSymbols());
+        co_yield RuxoWaitForSeconds(TIME_EXTRA_WAIT_BEAT);
+        co_yield StartCoroutine(doExtraBeforePloppingNewSymbols());
+        co_yield StartCoroutine(plopNewSymbols());
+        setOutcome(makeShared<SlotOutcome>(step));
+        // A bonus that plops in at a step plays from the host's evaluation of the step.
+        if (outcome->isBonus())
+            createBonus();
+        if (!outcomeDisplayController->rollupsRunning.empty())
+            outcomeDisplayController->rollupsRunning.back() = false;
+        co_yield RuxoWaitForSeconds(TIME_EXTRA_WAIT_ON_SPIN);
+        co_yield StartCoroutine(doReelsStopped());
+    }
+    currentlyTumbling = false;
+    co_yield RuxoWaitForSeconds(TIME_TO_WAIT_AT_END);
+    handleBigWinEnd();
+    co_yield StartCoroutine(outcomeDisplayController->finalizeRollup());
+}
+
+Routine PlopSlotBaseGame::doWinMovementAndPaybox(Shared<SlotSymbol>, Cell, Cluster cluster, int, bool hasDoneCluster)
+{
+    const Ref<PlopClusterScript> outline =
+        !hasDoneCluster && cluster.clusterScript ? cluster.clusterScript.as<PlopClusterScript>() : nullptr;
+    if (!outline) {
+        co_yield RuxoWaitForSeconds(TIME_FADE_SHOW_IN + TIME_SHOW_DURATION + TIME_FADE_SHOW_OUT + TIME_POST_SHOW);
+        co_return;
+    }
+    co_yield StartCoroutine(outline->specialShow(TIME_FADE_SHOW_IN, 0, WIN_SYMBOL_RAISE_DISTANCE));
+    co_yield RuxoWaitForSeconds(TIME_SHOW_DURATION);
+    co_yield StartCoroutine(outline->specialHide(TIME_FADE_SHOW_OUT));
+    co_yield RuxoWaitForSeconds(TIME_POST_SHOW);
+}
+
+} // namespace casino
