@@ -82,13 +82,13 @@ TEST_F(DevDialogPagesPlayTest, PathToRichesButtonsOnlyLogWhileNoQuestRuns)
     EXPECT_FALSE(Dialog::isShowing());
 }
 
-TEST_F(DevDialogPagesPlayTest, ACharmThatCannotBeFoundIsReportedAndTheVIPLevelIsKeptInItsRange)
+TEST_F(DevDialogPagesPlayTest, TheCharmWonButtonFindsASapphireCharmAndTheVIPLevelIsKeptInItsRange)
 {
     startToLobby();
     openPage({"Dialogs"});
-    allowError("Charm Won: no charm of the pay table charms_sapphire may be shown.");
+    ASSERT_TRUE(DevGUIMenuDialogs::validCharmKey());
     tapControl("Charm Won");
-    EXPECT_FALSE(DevGUI::isActive()) << "It does not hang the panel.";
+    EXPECT_FALSE(DevGUI::isActive());
 
     openPage({"Dialogs"});
     DevGUIMenuDialogs::testVIPLevel = 500;
