@@ -7,6 +7,16 @@
 #include "slots/modules/cells/SelectiveSymbolMutationModule.h"
 #include "tests/slots/modules/MutationModuleTest.h"
 
+#include "app/GameState.h"
+#include "lobby/data/LobbyGame.h"
+#include "media/audio/AudioInfo.h"
+#include "platform/sound/Sounds.h"
+#include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
+#include "slots/data/SlotGameData.h"
+
+#include <algorithm>
+
 namespace casino {
 namespace {
 
@@ -14,6 +24,24 @@ class CellWildModulesTest : public MutationModuleTest {
 public:
     /// From the bottom, as the server counts rows.
     std::string cell(int reel, int row) { return shown(reel)[shown(reel).count() - 1 - row]; }
+
+    /// A game whose sound map gives the marker sounds clips of their own, so that what played can be told apart.
+    void loadMarkerSounds()
+    {
+        instantiate(Templates::load("kit/audio"));
+        frames(6);
+        AudioInfo::populateAll(JSON::parse(R"({"rows": [
+            {"asset_index_key": "fanfare", "key_name": "marker_lit", "file_name": "marker_lit"},
+            {"asset_index_key": "fanfare", "key_name": "marker_final", "file_name": "marker_final"}]})")
+                ->getJsonArray("rows"));
+        SlotGameData::populateAll(JSON::parse(R"({"rows": [{"key_name": "test01", "sound_map":
+            {"trigger_symbol_effect": "marker_lit", "trigger_symbol_effect_final": "marker_final"}}]})")
+                ->getJsonArray("rows"));
+        const auto lobbyGame = makeShared<LobbyGame>();
+        lobbyGame->keyName = "test01";
+        spawn<GameState>();
+        GameState::pushGame(lobbyGame);
+    }
 };
 
 TEST_F(CellWildModulesTest, MatrixCellsGetOverlaysBottomUpAndAllChangeAtTheStop)
@@ -118,6 +146,7 @@ TEST_F(CellWildModulesTest, StickyCellsTurnWildAgainOnEveryLaterSpinAndAreKeptOn
 TEST_F(CellWildModulesTest, TriggersLightAReelsMarkersSpinBySpinAndItsConvertedReelStaysWild)
 {
     buildReels(3);
+    loadMarkerSounds();
     List<Ref<SceneObject>> markers;
     const auto module = addModule<ProgressiveVerticalWildsReplacementModule>([&](auto& wilds) {
         wilds.sparkleTrail = SceneObject::create("Trail", game->transform());
@@ -148,11 +177,18 @@ TEST_F(CellWildModulesTest, TriggersLightAReelsMarkersSpinBySpinAndItsConvertedR
         "triggers_found": [{"reel": 1, "symbol": "M1"}])";
     for (int spin = 0; spin < 3; ++spin) {
         run(module->executeOnPreSpin());
+        Sounds::instance().clearPlayed();
         land("[" + trigger + (spin == 2 ? R"(, "vertical_replacements": [1]})" : "}") + "]");
         ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
         run(module->executeOnReelsStoppedCallback());
         EXPECT_EQ(module->reelTriggerCount[1], spin + 1);
         EXPECT_TRUE(markers[spin]->isActive());
+        frames(2);
+        const List<std::string>& played = Sounds::instance().played();
+        const bool lit = std::ranges::find(played, std::string("marker_lit")) != played.end();
+        const bool final = std::ranges::find(played, std::string("marker_final")) != played.end();
+        EXPECT_EQ(lit, spin < 2) << "spin " << spin;
+        EXPECT_EQ(final, spin == 2) << "the third marker lights with the final sound; spin " << spin;
     }
     EXPECT_TRUE(module->reelHasTransformed[1]);
     EXPECT_TRUE(module->wildExpands[1][0]->isActive());
