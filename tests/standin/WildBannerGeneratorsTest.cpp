@@ -62,16 +62,27 @@ TEST_F(WildBannerGeneratorsTest, CellsGoOutAsPairsOrByReelAndArePaidAsTheyShow)
     }
 }
 
-TEST_F(WildBannerGeneratorsTest, TheSpotlightFormNamesItsReelsInsideItsVerticalWild)
+TEST_F(WildBannerGeneratorsTest, TheSpotlightFormNamesItsReelsInsideItsVerticalWildAndItsCellsAsNewStickies)
 {
-    const Spin spin = playForced("oz05", "oz05_twisters");
-    const DataNode mutation = spin.toOutcome()["mutations"][0];
-    ASSERT_EQ(mutation["type"].asString(), "spotlight_reel_effect");
-    EXPECT_FALSE(mutation.has("reels"));
-    const List<DataNode>& reels = mutation["vertical_wild"]["reels"].items();
-    ASSERT_FALSE(reels.empty());
-    for (const DataNode& reel : reels)
-        EXPECT_TRUE(spin.grid.isFull(reel.asInt(), mutation["vertical_wild"]["symbol"].asString()));
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("oz05", "oz05_twisters");
+        const DataNode mutation = spin.toOutcome()["mutations"][0];
+        ASSERT_EQ(mutation["type"].asString(), "spotlight_reel_effect");
+        EXPECT_FALSE(mutation.has("reels"));
+        const List<DataNode>& reels = mutation["vertical_wild"]["reels"].items();
+        ASSERT_FALSE(reels.empty());
+        for (const DataNode& reel : reels)
+            EXPECT_TRUE(spin.grid.isFull(reel.asInt(), mutation["vertical_wild"]["symbol"].asString()));
+
+        // The cells lie off the covered reels, rows from the bottom, and show their symbol where the pays are drawn.
+        const List<DataNode>& cells = mutation["new_stickies"].items();
+        ASSERT_FALSE(cells.empty());
+        EXPECT_LE(cells.count(), 3);
+        for (const DataNode& cell : cells) {
+            EXPECT_FALSE(reels.contains(cell["reel"])) << "a cell on a reel the vertical wild already covers";
+            EXPECT_EQ(spin.grid.at({cell["reel"].asInt(), cell["col"].asInt()}).name, cell["symbol"].asString());
+        }
+    }
 }
 
 } // namespace standin

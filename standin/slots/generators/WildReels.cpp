@@ -50,12 +50,15 @@ public:
         const Symbol* symbol = machine.symbols.named(chooseSymbol(spin));
         for (const int reel : reels)
             std::ranges::fill(spin.grid.reels[reel], symbol);
-        // The spotlight form names its reels inside "vertical_wild".
+        // The spotlight form names its reels inside "vertical_wild", and its single cells in "new_stickies".
         if (type == "spotlight_reel_effect") {
-            spin.addMutation(DataNode::object({
+            DataNode mutation = DataNode::object({
                 {"type", type},
                 {"vertical_wild", DataNode::object({{"reels", reels}, {"symbol", symbol->name}})},
-            }));
+            });
+            if (recipe.has("cells"))
+                mutation["new_stickies"] = spotlightCells(spin, reels, *symbol);
+            spin.addMutation(mutation);
             return;
         }
         spin.addMutation(DataNode::object({
@@ -74,6 +77,28 @@ public:
     }
 
 private:
+    /// With `cells`, up to that many single cells off the covered reels also turn into the symbol (at least one).
+    /// Each goes out as its reel, its row from the bottom ("col") and its symbol.
+    DataNode spotlightCells(Spin& spin, const List<int>& covered, const Symbol& symbol) const
+    {
+        List<Cell> open;
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            if (covered.contains(reel))
+                continue;
+            for (int row = 0; row < spin.grid.rowCount(reel); ++row)
+                open.push_back({reel, row});
+        }
+        Dice& dice = spin.round.dice;
+        dice.shuffle(open);
+        open.resize(std::min(dice.between(1, std::max(1, recipe["cells"].asInt())), open.count()));
+        DataNode stickies = DataNode::array();
+        for (const Cell cell : open) {
+            spin.grid.set(cell, &symbol);
+            stickies.push(DataNode::object({{"reel", cell.reel}, {"col", cell.row}, {"symbol", symbol.name}}));
+        }
+        return stickies;
+    }
+
     int landingReel(const Spin& spin) const { return recipe["lands_on"].asInt(spin.reelSet->shape.reelCount()) - 1; }
 
     /// The grouped form: the reels, from the left, fall into runs that each become one symbol of their own.
