@@ -1,9 +1,11 @@
+#include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "devtools/DevGUI.h"
 #include "devtools/DevGUIMenuInGameOnly.h"
 #include "devtools/DevGUIMenuLobbyOnly.h"
 #include "dialogs/Dialog.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/device/OtherApps.h"
 #include "platform/gui/Gui.h"
 #include "slots/data/SlotGameData.h"
@@ -64,8 +66,23 @@ TEST_F(DevMachinePagesPlayTest, TheGKeyPlaysTheFreeSpinsToTheEndAndTheOutcomeSho
     EXPECT_TRUE(mail.extras.valueOr("text").starts_with(DevGUIMenuInGameOnly::slotOutcomeString));
 }
 
+TEST_F(DevMachinePagesPlayTest, TheFakeJackpotWinsShowAWinnerOfTheMultiProgressivePools)
+{
+    startToLobby();
+    openMachine("million01");
+    ASSERT_TRUE(GameState::game()->isMultiProgressive);
+    openPage({"Game"});
+    tapControl("Progressive Medium Win");
+    EXPECT_FALSE(DevGUI::isActive());
+    EXPECT_TRUE(showsText("WON BY"));
+    seconds(1.2);
+    EXPECT_TRUE(showsText("RUDMER T"));
+    screenshot("devpanel/fake_jackpot_win.png");
+}
+
 TEST_F(DevMachinePagesPlayTest, AnUnknownJackpotPoolIsReportedAndShowsNothing)
 {
+    server.overrideTables(DataNode::parse(R"({"machines": {"million01": {"jackpots": []}}})"));
     startToLobby();
     openMachine("canyon01");
     openPage({"Game"});

@@ -50,8 +50,34 @@ TEST_F(DevPromotionPagesPlayTest, TheNotificationTargetIsRememberedAndTheToaster
     tapControl(std::string("Toaster Pause: ") + (paused ? "On" : "Off"));
     EXPECT_NE(ToasterManager::isPaused(), paused);
     tapControl("Prog. Notif. Anon.");
-    EXPECT_FALSE(DevGUI::isActive()) << "An unknown pool changes nothing but closes the panel.";
+    EXPECT_FALSE(DevGUI::isActive());
     ToasterManager::setPaused(paused);
+}
+
+TEST_F(DevPromotionPagesPlayTest, AProgressiveNoticeNamesTheWinnerOfTheGrandPool)
+{
+    startToLobby();
+    closeDialogs();
+    openPage({"Toasters"});
+    tapControl("Prog. Notif. Player");
+    EXPECT_FALSE(DevGUI::isActive());
+    // The top pool of Tycoon's Wheel is announced by a toaster.
+    waitForText("RUDMER T.", 30);
+    EXPECT_TRUE(showsText("TYCOON'S WHEEL"));
+    seconds(0.5);
+    screenshot("devpanel/progressive_notice.png");
+}
+
+TEST_F(DevPromotionPagesPlayTest, ANoticeOfAnUnknownPoolChangesNothingButClosesThePanel)
+{
+    server.overrideTables(DataNode::parse(R"({"machines": {"million01": {"jackpots": []}}})"));
+    startToLobby();
+    closeDialogs();
+    openPage({"Toasters"});
+    tapControl("Prog. Notif. Player");
+    EXPECT_FALSE(DevGUI::isActive());
+    seconds(5);
+    EXPECT_FALSE(showsText("RUDMER"));
 }
 
 } // namespace
