@@ -1,0 +1,137 @@
+#include "store/vip/VIPBenefitsDialog.h"
+
+#include "app/player/SlotsPlayer.h"
+#include "core/scene/CommonTransform.h"
+#include "core/scene/SafeSet.h"
+#include "core/text/CommonText.h"
+#include "dialogs/Dialog.h"
+#include "media/text/Localize.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "platform/tween/Axes.h"
+#include "platform/tween/Tween.h"
+#include "store/vip/LinkedVipOverviewBenefitsDialogJXT.h"
+#include "store/vip/LinkedVipProgram.h"
+#include "store/vip/VIPBenefitsColumn.h"
+#include "store/vip/VIPBenefitsPanel.h"
+#include "store/vip/VIPDialog.h"
+#include "store/vip/VIPLevel.h"
+#include "store/vip/VIPNewIcon.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(VIPBenefitsDialog, DialogBase);
+
+void VIPBenefitsDialog::describe(Description<VIPBenefitsDialog>& type)
+{
+    type.field("benefitsParent", &VIPBenefitsDialog::benefitsParent)
+        .field("overviewParent", &VIPBenefitsDialog::overviewParent)
+        .field("overviewFillObject", &VIPBenefitsDialog::overviewFillObject)
+        .field("benefitsFillObject", &VIPBenefitsDialog::benefitsFillObject)
+        .field("goldSlider", &VIPBenefitsDialog::goldSlider)
+        .field("gemProgressParent", &VIPBenefitsDialog::gemProgressParent)
+        .field("gemMaxLevelParent", &VIPBenefitsDialog::gemMaxLevelParent)
+        .field("gemCurrent", &VIPBenefitsDialog::gemCurrent)
+        .field("gemNext", &VIPBenefitsDialog::gemNext)
+        .field("gemMaxLevel", &VIPBenefitsDialog::gemMaxLevel)
+        .field("vipPercentLabel", &VIPBenefitsDialog::vipPercentLabel)
+        .field("vipBenefitsLevelInfo", &VIPBenefitsDialog::vipBenefitsLevelInfo)
+        .field("currentVIPPoints", &VIPBenefitsDialog::currentVIPPoints)
+        .field("benefitsColumns", &VIPBenefitsDialog::benefitsColumns)
+        .method("backToBenefits", &VIPBenefitsDialog::backToBenefits)
+        .method("backToOverview", &VIPBenefitsDialog::backToOverview)
+        .method("clickClose", &VIPBenefitsDialog::clickClose);
+}
+
+void VIPBenefitsDialog::showDialog(bool shouldGoDirectToStatusMode, bool isIntro)
+{
+    if (LinkedVipProgram::shouldSurfaceBranding())
+        LinkedVipOverviewBenefitsDialogJXT::showDialog(shouldGoDirectToStatusMode);
+    else
+        VIPDialog::showDialog(shouldGoDirectToStatusMode, isIntro);
+}
+
+void VIPBenefitsDialog::init()
+{
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    currentLevel = VIPBenefitsPanel::findLevel(player->vipNewLevel, "VIPBenefitsDialog");
+    const Shared<VIPLevel> max = VIPLevel::maxLevel;
+    const bool isBelowMax = currentLevel && max && currentLevel != max && currentLevel->levelNumber < max->levelNumber;
+    SafeSet::sceneObjectActive(gemProgressParent, isBelowMax);
+    SafeSet::sceneObjectActive(gemMaxLevelParent, currentLevel && currentLevel == max);
+    if (currentLevel && currentLevel == max) {
+        SafeSet::vipIconLevel(gemMaxLevel, currentLevel);
+    } else if (currentLevel) {
+        SafeSet::vipIconLevel(gemCurrent, currentLevel);
+        SafeSet::vipIconLevel(gemNext, player->vipNewLevel + 1);
+    }
+
+    const float fullWidth = overviewFillObject ? overviewFillObject->transform()->localScale().x : 0;
+    if (overviewFillObject)
+        CommonTransform::setWidth(overviewFillObject->transform(), 0);
+    SafeSet::labelText(currentVIPPoints, Localize::text("vip_points_{0}", CommonText::formatNumber(player->vipPoints)));
+    SafeSet::labelText(vipBenefitsLevelInfo, currentLevel ? currentLevel->name : std::string());
+
+    if (!isBelowMax)
+        return;
+    const Shared<VIPLevel> next = VIPBenefitsPanel::findLevel(currentLevel->levelNumber + 1, "VIPBenefitsDialog");
+    if (!next)
+        return;
+    const double fraction = VIPLevel::progressFraction(*currentLevel, *next, player->vipPoints);
+    if (overviewFillObject)
+        Tween::scaleTo(overviewFillObject, Axes::x(static_cast<float>(fullWidth * fraction)),
+            {.time = OVERVIEW_FILL_TIME, .ease = Ease::OutSine});
+    SafeSet::labelText(vipPercentLabel,
+        Localize::text("{0}_percent",
+            CommonText::formatNumber(VIPLevel::progressPercent(*currentLevel, *next, player->vipPoints))));
+}
+
+void VIPBenefitsDialog::backToBenefits()
+{
+    SafeSet::sceneObjectActive(overviewParent, false);
+    SafeSet::sceneObjectActive(benefitsParent, true);
+    if (!benefitsHasInitialized)
+        fillBenefitsColumns();
+}
+
+void VIPBenefitsDialog::fillBenefitsColumns()
+{
+    for (int i = 0; i < benefitsColumns.count(); ++i) {
+        if (benefitsColumns[i])
+            benefitsColumns[i]->init(i);
+    }
+    benefitsHasInitialized = true;
+
+    const int own = SlotsPlayer::instance()->vipNewLevel;
+    const Ref<VIPBenefitsColumn> column =
+        own >= 0 && own < benefitsColumns.count() ? benefitsColumns[own] : Ref<VIPBenefitsColumn>();
+    if (benefitsFillObject) {
+        const Ref<Transform> fill = benefitsFillObject->transform();
+        const float fullScale = fill->localScale().x;
+        const bool isAtMax = currentLevel && currentLevel == VIPLevel::maxLevel;
+        float target = fullScale;
+        if (!isAtMax && column)
+            target = column->transform()->localPosition().x + BENEFITS_FILL_ADJUSTMENT;
+        CommonTransform::setWidth(fill, BENEFITS_FILL_START);
+        Tween::scaleTo(benefitsFillObject, Axes::x(target), {.time = BENEFITS_FILL_TIME, .ease = Ease::OutSine});
+    }
+    if (goldSlider && column) {
+        goldSlider->setParent(column->transform(), Keep::Local);
+        CommonTransform::setX(goldSlider, 0);
+    }
+}
+
+void VIPBenefitsDialog::backToOverview()
+{
+    SafeSet::sceneObjectActive(benefitsParent, false);
+    SafeSet::sceneObjectActive(overviewParent, true);
+}
+
+void VIPBenefitsDialog::clickClose()
+{
+    Dialog::close(this);
+}
+
+} // namespace casino
