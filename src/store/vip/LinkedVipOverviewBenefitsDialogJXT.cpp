@@ -154,8 +154,8 @@ Routine LinkedVipOverviewBenefitsDialogJXT::viewBenefits()
     const float ownPosition = levelListScroller->normalizedScroll();
     levelListScroller->scrollToItem(vipLevelItemMap.back());
     co_yield WaitSeconds{INTRO_SCROLL_PAUSE};
-    co_yield startRoutine(levelListScroller->animateScroll(ownPosition, LEVEL_LIST_INTO_SCROLL_TIME,
-        {this, &LinkedVipOverviewBenefitsDialogJXT::finishIntroScroll}));
+    co_yield startRoutine(levelListScroller->animateScroll(
+        ownPosition, LEVEL_LIST_INTO_SCROLL_TIME, {this, &LinkedVipOverviewBenefitsDialogJXT::finishIntroScroll}));
 }
 
 void LinkedVipOverviewBenefitsDialogJXT::finishIntroScroll()

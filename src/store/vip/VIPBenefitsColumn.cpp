@@ -2,8 +2,8 @@
 
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
-#include "store/vip/VIPNewIcon.h"
 #include "store/vip/VIPBenefitsPanel.h"
+#include "store/vip/VIPNewIcon.h"
 
 namespace casino {
 
@@ -25,9 +25,9 @@ void VIPBenefitsColumn::describe(Description<VIPBenefitsColumn>& type)
 
 void VIPBenefitsColumn::init(int levelNumber)
 {
-    VIPBenefitsPanel::showBenefits({icon, extraPurchaseCoins, extraDailyBonus, extraFromGifts, extraSentToFriends,
-                                       dailyFreeSpinLimit, dailyCreditsGiftLimit, earlyGameAccess,
-                                       accountManagerBullet, invitationsBullet},
+    VIPBenefitsPanel::showBenefits(
+        {icon, extraPurchaseCoins, extraDailyBonus, extraFromGifts, extraSentToFriends, dailyFreeSpinLimit,
+            dailyCreditsGiftLimit, earlyGameAccess, accountManagerBullet, invitationsBullet},
         VIPBenefitsPanel::findLevel(levelNumber, "VIPBenefitsColumn"));
 }
 

@@ -146,8 +146,8 @@ void VIPDialog::placeGames()
         const Ref<SceneObject> panel = instantiate(gamePanelTemplate, grid->transform());
         panel->transform()->setLocalScale({1, 1, 1});
         panel->transform()->setLocalPosition(gamePanelTemplate->transform()->localPosition());
-        panel->setName(formatText("{0} {1}", game && game->vipLevel ? game->vipLevel->levelNumber : 0,
-            game ? game->name : std::string()));
+        panel->setName(formatText(
+            "{0} {1}", game && game->vipLevel ? game->vipLevel->levelNumber : 0, game ? game->name : std::string()));
         panel->setActive(true);
         if (const Ref<VIPDialogGamePanel> gamePanel = panel->component<VIPDialogGamePanel>())
             gamePanel->setGame(game);
