@@ -910,34 +910,41 @@ TEST_F(MachinePlayTest, LockedWildsStayOverTheSpinningReels)
 
 TEST_F(MachinePlayTest, FlamesOnTheLastReelSendSparklesThatAddTheServersSpins)
 {
-    enter("hot01");
-    bool hasSeenSparkle = false;
-    for (int round = 0; round < 3 && !hasSeenSparkle; ++round) {
-        server.force("hot01", "free_spins");
-        tap("Go/Spin");
-        waitFor(
-            "the last free spin",
-            [&] {
-                const Ref<SceneObject> sparkles = find("Sparkles");
-                if (!hasSeenSparkle && sparkles) {
-                    for (const Ref<SceneObject>& row : sparkles->children()) {
-                        if (row->children()[0]->isActive()
-                            && row->children()[0]->transform()->localPosition().length() > 1.2f) {
-                            hasSeenSparkle = true;
-                            screenshot("hot01_sparkle.png");
+    // Moonrise Hollow's moons lock in a look of their own, and its sparkles turn to face the count.
+    startToLobby();
+    for (const std::string key : {"hot01", "qorvex03"}) {
+        SCOPED_TRACE(key);
+        openMachine(key);
+        waitUntilIdle();
+        bool hasSeenSparkle = false;
+        for (int round = 0; round < 3 && !hasSeenSparkle; ++round) {
+            server.force(key, "free_spins");
+            tap("Go/Spin");
+            waitFor(
+                "the last free spin",
+                [&] {
+                    const Ref<SceneObject> sparkles = find("Sparkles");
+                    if (!hasSeenSparkle && sparkles) {
+                        for (const Ref<SceneObject>& row : sparkles->children()) {
+                            if (row->children()[0]->isActive()
+                                && row->children()[0]->transform()->localPosition().length() > 1.2f) {
+                                hasSeenSparkle = true;
+                                screenshot(key + "_sparkle.png");
+                            }
                         }
                     }
-                }
-                const Held<FreeSpinGame> game = FreeSpinGame::instance();
-                return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
-            },
-            400);
-        seconds(0.4);
-        screenshot("hot01_locked.png");
-        waitUntilIdle();
-        expectCreditsAgree();
+                    const Held<FreeSpinGame> game = FreeSpinGame::instance();
+                    return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+                },
+                400);
+            seconds(0.4);
+            screenshot(key + "_locked.png");
+            waitUntilIdle();
+            expectCreditsAgree();
+        }
+        EXPECT_TRUE(hasSeenSparkle);
+        returnToLobby();
     }
-    EXPECT_TRUE(hasSeenSparkle);
 }
 
 TEST_F(MachinePlayTest, SlidingWildsSwayWhileTheReelsSpinAndLandOnTheServersCells)

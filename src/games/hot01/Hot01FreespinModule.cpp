@@ -144,6 +144,16 @@ void Hot01FreespinModule::animate(Ref<SceneObject> sparkleEffect)
         {.time = TIME_MOVE_SPARKLE, .onComplete = [this, sparkleEffect] { onAnimationComplete(sparkleEffect); }});
 }
 
+void Hot01FreespinModule::flyStraightFacingSpinCount(const Ref<SceneObject>& sparkleEffect)
+{
+    const Vec3 target = spinCountPositionFor(sparkleEffect);
+    Tween::moveTo(sparkleEffect, target,
+        {.time = TIME_MOVE_SPARKLE,
+            .ease = Ease::Linear,
+            .onUpdate = [sparkleEffect, target] { sparkleEffect->transform()->lookAt(target); },
+            .onComplete = [this, sparkleEffect] { onAnimationComplete(sparkleEffect); }});
+}
+
 void Hot01FreespinModule::onAnimationComplete(Ref<SceneObject> sparkleEffect)
 {
     sparkleEffect->transform()->setLocalPosition({});

@@ -38,6 +38,8 @@ protected:
     void onAnimationComplete(Ref<SceneObject> sparkleEffect);
     Routine deactivateSpinExplosion();
     void moveSparkleToFreeSpinCount(const Ref<SceneObject>& sparkleEffect);
+    /// The flight at an even speed, the sparkle facing the spin count all the way.
+    void flyStraightFacingSpinCount(const Ref<SceneObject>& sparkleEffect);
     /// Mapped through the game's sounds.
     static void playMapped(const std::string& key);
     Ref<SceneObject> spinCountLabelObject() const;
