@@ -1001,6 +1001,20 @@ TEST_F(MachinePlayTest, WinnersTumbleAwayAndEveryStepIsPaid)
     }
 }
 
+TEST_F(MachinePlayTest, FrostHidesTheWinnersReelByReelAndTheRestBounceDown)
+{
+    enter("glacier01");
+    server.force("glacier01", "glacier01_tumble");
+    tap("Go/Spin");
+    waitFor("the frost over the winners", [] { return isShown("Frost"); });
+    seconds(0.3);
+    screenshot("tumble_frost.png");
+    waitFor("the winners to go", [] { return !isShown("Frost"); });
+    screenshot("tumble_bounce.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, ACascadeKeepsOneBigWinUpUntilItsLastStepHasPaid)
 {
     enter("quarry01");
