@@ -247,5 +247,60 @@ TEST_F(CanvasTest, APictureLetGoLeavesItsPlaceToTheNextOfItsSize)
     }
 }
 
+// The pictures of the next machine take the places that those of the last one left, also where they are smaller, and
+// the places split for them come together again once they go.
+TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)
+{
+    const auto paintAll = [&](const List<Shared<Texture>>& pictures) {
+        canvas.beginFrame();
+        for (int i = 0; i < pictures.count(); ++i) {
+            canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
+            const float left = static_cast<float>(5 * (i % 40));
+            const float top = static_cast<float>(5 * (i / 40));
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 5, top + v * 5, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        }
+        canvas.endFrame();
+    };
+    const auto pictures = [](int count, int side) {
+        List<Shared<Texture>> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(Texture::fromImage(Image(side, side, {static_cast<uint8_t>(7 * i), 90, 30, 255})));
+        return made;
+    };
+    // Holds the page while the others come and go.
+    const List<Shared<Texture>> lasting = pictures(1, 16);
+    const auto withLasting = [&](const List<Shared<Texture>>& others) {
+        List<Shared<Texture>> all = lasting;
+        all.append(others);
+        return all;
+    };
+    List<Shared<Texture>> large = pictures(10, 250);
+    paintAll(withLasting(large));
+    const int64_t bytes = canvas.pageBytes();
+    large.clear();
+    paintAll(lasting);
+    for (int round = 0; round < 2; ++round) {
+        List<Shared<Texture>> small = pictures(36, 120);
+        paintAll(withLasting(small));
+        EXPECT_EQ(canvas.pageCount(), 1) << round;
+        EXPECT_EQ(canvas.pageBytes(), bytes) << round;
+        const Image painted = canvas.readPixels();
+        for (int i = 0; i < small.count(); ++i)
+            EXPECT_EQ(painted.at(5 * ((i + 1) % 40) + 2, 5 * ((i + 1) / 40) + 2),
+                (Pixel{static_cast<uint8_t>(7 * i), 90, 30, 255}))
+                << i;
+        small.clear();
+        paintAll(lasting);
+    }
+    // Joined again, the places take the large pictures back.
+    large = pictures(10, 250);
+    paintAll(withLasting(large));
+    EXPECT_EQ(canvas.pageBytes(), bytes);
+}
+
 } // namespace
 } // namespace platform

@@ -434,7 +434,8 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
     return entry.placed;
 }
 
-// Rows are filled from the top down on the newest page of a size; a page is let go once none of its pictures is used.
+// A picture takes the place on a page of its size that suits it best, and a new page only when none has room. A page is
+// let go once none of its pictures is used.
 Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
 {
     const int side = pageSideFor(size);
@@ -443,48 +444,42 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
     const int width = size.width + 2 * gutter;
     const int height = size.height + 2 * gutter;
 
-    // The place of a picture let go takes another of its size, as the pages of glyphs, which come and go, are.
+    Page* chosen = nullptr;
+    std::optional<PagePlaces::Fit> fit;
     for (Page& each : m_pages) {
         if (!each.handle || each.side != side)
             continue;
-        const auto free = std::ranges::find_if(each.freePlaces,
-            [size](const CanvasRect& place) { return place.width == size.width && place.height == size.height; });
-        if (free == each.freePlaces.end())
-            continue;
-        const CanvasRect area = *free;
-        each.freePlaces.erase(free);
-        ++each.users;
-        page = static_cast<int>(&each - m_pages.data());
-        return {each.handle, area, {side, each.height}, each.texels, each.texelPitch};
+        const std::optional<PagePlaces::Fit> here = each.places.fit(width, height);
+        if (here && (!fit || here->waste < fit->waste))
+            chosen = &each, fit = here;
     }
-
-    const auto isOpen = [side](const Page& each) { return each.handle && each.isOpen && each.side == side; };
-    auto open = std::ranges::find_if(m_pages, isOpen);
-    if (open != m_pages.end() && open->x + width > side)
-        open->y += std::exchange(open->rowHeight, 0), open->x = 0;
-    if (open != m_pages.end() && open->y + height > side)
-        open->isOpen = false, open = m_pages.end();
-    if (open == m_pages.end()) {
-        open = std::ranges::find_if(m_pages, [](const Page& each) { return !each.handle; });
+    if (!chosen) {
+        auto open = std::ranges::find_if(m_pages, [](const Page& each) { return !each.handle; });
         if (open == m_pages.end())
             open = m_pages.insert(m_pages.end(), Page{});
         // Pixels that can be read back can be copied to a taller texture, so such a page takes only the rows in use.
         const int rows = m_bands ? std::min(side, std::max(smallestPageHeight, height)) : side;
-        *open = {.side = side, .height = rows};
+        *open = {.side = side, .height = rows, .places = PagePlaces(side)};
         open->handle = makeTexture(m_target, {side, rows}, m_bands != nullptr, open->texels, open->texelPitch);
         if (!open->handle)
             return {};
+        chosen = &*open;
+        fit = chosen->places.fit(width, height);
+        if (!fit)
+            return {};
     }
-    const int index = static_cast<int>(open - m_pages.begin());
-    if (open->y + height > open->height && !growPage(index, std::max(open->y + height, 2 * open->height)))
+    const int index = static_cast<int>(chosen - m_pages.data());
+    const PagePlaces::Corner corner = chosen->places.take(*fit, width, height);
+    const int rows = chosen->places.rowsInUse();
+    if (rows > m_pages[index].height && !growPage(index, std::max(rows, 2 * m_pages[index].height))) {
+        m_pages[index].places.give(corner.x, corner.y, width);
         return {};
-
-    const CanvasRect area{open->x + gutter, open->y + gutter, size.width, size.height};
-    open->x += width;
-    open->rowHeight = std::max(open->rowHeight, height);
-    ++open->users;
+    }
+    Page& onto = m_pages[index];
+    ++onto.users;
     page = index;
-    return {open->handle, area, {side, open->height}, open->texels, open->texelPitch};
+    return {onto.handle, {corner.x + gutter, corner.y + gutter, size.width, size.height}, {side, onto.height},
+        onto.texels, onto.texelPitch};
 }
 
 // Every picture on the page moves to the new texture at the same place, and batches that wait to be painted from the
@@ -531,11 +526,19 @@ int Canvas::pageCount() const
     return static_cast<int>(std::ranges::count_if(m_pages, [](const Page& page) { return page.handle != nullptr; }));
 }
 
+int64_t Canvas::pageBytes() const
+{
+    int64_t bytes = 0;
+    for (const Page& page : m_pages)
+        bytes += page.handle ? int64_t{page.side} * page.height * static_cast<int64_t>(sizeof(uint32_t)) : 0;
+    return bytes;
+}
+
 void Canvas::leavePage(int index, const CanvasRect& area)
 {
     Page& page = m_pages[index];
     --page.users;
-    page.freePlaces.push_back(area);
+    page.places.give(area.x - gutter, area.y - gutter, area.width + 2 * gutter);
 }
 
 // The uploads of textures that are gone are freed at once, and those of textures not drawn for a while age out, so

@@ -3,6 +3,7 @@
 #include "platform/base/Handles.h"
 #include "platform/render/Image.h"
 #include "platform/render/Shader.h"
+#include "platform/render/backend/PagePlaces.h"
 
 #include <memory>
 #include <unordered_map>
@@ -86,6 +87,8 @@ public:
     int batchCount() const { return m_batches; }
     /// How many shared pages hold pictures.
     int pageCount() const;
+    /// What the shared pages take.
+    int64_t pageBytes() const;
     Image readPixels();
 
 private:
@@ -119,14 +122,8 @@ private:
         /// Rows that the texture has so far. Where its pixels can be read back, it starts low and grows as rows are
         /// filled; otherwise it has `side` from the start.
         int height = 0;
-        int x = 0;
-        int y = 0;
-        int rowHeight = 0;
         int users = 0;
-        /// Whether new pictures of its size go on it.
-        bool isOpen = true;
-        /// Where pictures that were let go lay.
-        std::vector<CanvasRect> freePlaces;
+        PagePlaces places;
     };
 
     /// Vertices up to `end` take their texture points in `area`.
