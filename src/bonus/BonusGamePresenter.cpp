@@ -230,6 +230,12 @@ void BonusGamePresenter::finalCleanup()
     StatsManager::Instance()->LogCount("timing", "BonusGameComplete", "", "", "", "", StatsManager::getTime(false));
 }
 
+void BonusGamePresenter::setPayoutTimesBet(int64_t payout)
+{
+    currentPayout = payout;
+    useMultiplier = false;
+}
+
 void BonusGamePresenter::endPortalGame()
 {
     restoreKeyLight();

@@ -32,6 +32,9 @@ public:
     void finalCleanup();
     /// Ends it without a summary or a payout, for another bonus to follow.
     void endPortalGame();
+    /// For a win that is already times the bet, such as a credit prize that a portal or a scatter bonus reveals: it
+    /// is paid as it stands, not multiplied again.
+    void setPayoutTimesBet(int64_t payout);
 
     /// What a portal or a wheel has won for the bonus that it leads to.
     static inline int64_t portalPayout = 0;

@@ -185,7 +185,12 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
         tap("Bet Up");
         server.force(key, recipe["name"].asString(key + "_pickem"));
         tap("Go/Spin");
-        waitFor("the board", [] { return isBoardShown(); });
+        // Banners over the reels may stand before the board: one of them is picked first.
+        waitFor("the board", [this] { return isBoardShown() || bonusButton(); });
+        if (!isBoardShown()) {
+            tap(bonusButton());
+            waitFor("the board", [] { return isBoardShown(); });
+        }
         playBoard();
         // The summary brings in its amounts one after another.
         seconds(4);
