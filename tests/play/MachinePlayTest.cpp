@@ -584,6 +584,52 @@ TEST_F(MachinePlayTest, AReshuffleDealsTheStoppedSymbolsAgainAndPaysTheNewDeal)
     spin();
 }
 
+/// Plays a forced reshuffle whose symbols whirl about a centre, and checks the cells that it leaves.
+class WhirledReshufflePlayTest : public MachinePlayTest {
+public:
+    void playReshuffle(const std::string& key, const std::string& feature)
+    {
+        enter(key);
+        server.force(key, feature);
+        tap("Go/Spin");
+        waitFor("the reshuffle",
+            [] { return SlotBaseGame::instance()->outcome && SlotBaseGame::instance()->engine->isStopped(); });
+        const SymbolMatrix dealt =
+            SlotBaseGame::instance()->outcome->getArrayReevaluations()[0]->getStringListList("reevaluated_matrix");
+        for (const int step : {1, 2, 3, 4}) {
+            seconds(2);
+            screenshot("whirl_" + key + "_" + std::to_string(step) + ".png");
+        }
+        waitUntilIdle();
+        screenshot("whirl_" + key + "_landed.png");
+
+        // The matrix lists each reel from the bottom; a marked cell pays, and so shows, as the wild.
+        const auto& engine = SlotBaseGame::instance()->engine;
+        for (int reel = 0; reel < dealt.count(); ++reel) {
+            const auto shown = engine->getVisibleSymbolsAt(reel);
+            for (int row = 0; row < dealt[reel].count(); ++row) {
+                const std::string& name = dealt[reel][row];
+                const Shared<SlotSymbol>& symbol = shown[shown.count() - 1 - row];
+                EXPECT_EQ(symbol->name, name.ends_with("-TW") ? std::string("WD") : name) << reel << ", " << row;
+                EXPECT_EQ(symbol->sceneObject()->layer(), Layers::ID_SLOT_REELS) << reel << ", " << row;
+            }
+        }
+        expectCreditsAgree();
+        spin();
+        expectCreditsAgree();
+    }
+};
+
+TEST_F(WhirledReshufflePlayTest, ATornadoLandsEachSymbolInItsCellAndTurnsTheMarkedOnesWild)
+{
+    playReshuffle("twister01", "twister01_twister");
+}
+
+TEST_F(WhirledReshufflePlayTest, AReelRemixLandsEachSymbolInItsCellAndTurnsTheMarkedOnesWild)
+{
+    playReshuffle("larkmoor01", "larkmoor01_remix");
+}
+
 TEST_F(MachinePlayTest, AFreeSpinPickRevealsTheServersMajorAndTheOthers)
 {
     enter("forest01");

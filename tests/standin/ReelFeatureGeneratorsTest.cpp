@@ -460,4 +460,34 @@ TEST_F(ReelFeatureGeneratorsTest, FlamesOnTheLastReelAddTheSpinsThatTheRunPlays)
     EXPECT_GT(added, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, AReshuffleDealsOnlyWhatLandedAndPaysTheMarkedSymbolsAsWilds)
+{
+    Machine& machine = const_cast<Machine&>(world.machine("twister01"));
+    int marked = 0;
+    for (int run = 0; run < 30; ++run) {
+        const Spin spin = playForced("twister01", "twister01_twister");
+        const DataNode reshuffle = spin.toOutcome()["reevaluations"][0];
+        EXPECT_EQ(reshuffle["type"].asString(), "symbol_shuffle");
+
+        // The client is sent each reel from the bottom, with the marked names kept, and pays them as the wild.
+        List<std::string> landed;
+        List<std::string> dealt;
+        Grid paid = spin.grid;
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
+                const std::string name = reshuffle["reevaluated_matrix"][reel][row].asString();
+                landed.push_back(spin.grid.at({reel, row}).name);
+                dealt.push_back(name);
+                marked += name.ends_with("-TW");
+                paid.set({reel, row}, machine.symbols.named(name.ends_with("-TW") ? "WD" : name));
+            }
+        }
+        std::ranges::sort(landed);
+        std::ranges::sort(dealt);
+        EXPECT_EQ(landed, dealt);
+        EXPECT_EQ(paidIn(reshuffle), paidBy(spin, paid));
+    }
+    EXPECT_GT(marked, 0);
+}
+
 } // namespace standin

@@ -8,9 +8,16 @@ constexpr double usualEvery = 12;
 
 /// After the reels stop, deals the symbols that they show into new places and pays the new arrangement too. The
 /// client moves the symbols itself, so it is sent the arrangement as a reevaluation of type "symbol_shuffle".
+///
+/// Strips may carry symbols bound to turn wild, whose names end in "-TW": they pay as themselves where they land, and
+/// as the wild wherever the deal puts them. The arrangement keeps their names, so that the client knows which to turn.
 class Reshuffle : public SpinFeature {
 public:
-    using SpinFeature::SpinFeature;
+    explicit Reshuffle(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , wild(machine.symbols.named(recipe["wild"].asString("WD")))
+    {
+    }
 
     void afterWins(Spin& spin) const override
     {
@@ -19,8 +26,8 @@ public:
             return;
         spin.round.markPlayed(*this);
 
-        Grid grid = deal(spin);
-        const List<Win> wins = spin.mode.winsOf(grid, spin.winMultiplier);
+        const Grid grid = deal(spin);
+        const List<Win> wins = spin.mode.winsOf(paid(grid), spin.winMultiplier);
         DataNode reevaluation = DataNode::object({
             {"type", "symbol_shuffle"},
             {"reel_set", spin.reelSet->key},
@@ -37,12 +44,27 @@ public:
         spin.extras["bonus_pools"] = DataNode::object();
     }
 
+    /// The arrangement as it pays: each symbol bound to turn wild is the wild.
+    Grid paid(const Grid& dealt) const
+    {
+        Grid grid = dealt;
+        for (List<const Symbol*>& reel : grid.reels) {
+            for (const Symbol*& symbol : reel) {
+                if (symbol->name.ends_with(wildMarker))
+                    symbol = wild;
+            }
+        }
+        return grid;
+    }
+
 private:
+    static constexpr std::string_view wildMarker = "-TW";
+
     /// A reshuffle that changes nothing would look broken, and one that wins is what the player hopes for, so a few
     /// deals are tried for a win before the last is taken.
     static constexpr int mostDeals = 8;
 
-    static Grid deal(Spin& spin)
+    Grid deal(Spin& spin) const
     {
         List<const Symbol*> symbols;
         for (const List<const Symbol*>& reel : spin.grid.reels)
@@ -56,11 +78,13 @@ private:
                 for (const Symbol*& symbol : reel)
                     symbol = symbols[next++];
             }
-            if (grid != spin.grid && !spin.mode.winsOf(grid, spin.winMultiplier).empty())
+            if (grid != spin.grid && !spin.mode.winsOf(paid(grid), spin.winMultiplier).empty())
                 break;
         }
         return grid;
     }
+
+    const Symbol* wild;
 };
 
 } // namespace

@@ -4,17 +4,9 @@
 #include "core/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/games/variants/ReshuffleHandOver.h"
 
 namespace casino {
-
-namespace {
-
-SymbolMatrix arrangementOf(const Shared<JSON>& reevaluation)
-{
-    return reevaluation->getStringListList("reevaluated_matrix");
-}
-
-} // namespace
 
 REGISTER_COMPONENT(ReshuffleGame, SlotBaseGame);
 
@@ -39,11 +31,7 @@ void ReshuffleGame::reelsStoppedCallback()
 
 Shared<JSON> ReshuffleGame::findReshuffle() const
 {
-    for (const Shared<JSON>& reevaluation : outcome->getArrayReevaluations()) {
-        if (!arrangementOf(reevaluation).empty())
-            return reevaluation;
-    }
-    return nullptr;
+    return ReshuffleHandOver::findReshuffle(outcome);
 }
 
 Routine ReshuffleGame::startBonusAfterRollupWithDelay(float delay)
@@ -59,7 +47,7 @@ Routine ReshuffleGame::bonusAfterRollup(Shared<JSON>, int64_t, int64_t, RollupDe
         co_return;
 
     outcomeDisplayController->clearOutcome();
-    co_yield StartCoroutine(startReshuffle(arrangementOf(reshuffle)));
+    co_yield StartCoroutine(startReshuffle(ReshuffleHandOver::arrangementOf(reshuffle)));
 
     outcome = makeShared<SlotOutcome>(reshuffle);
     outcomeDisplayController->displayOutcome(outcome, hasAutoSpinsRemaining());
@@ -69,25 +57,15 @@ Routine ReshuffleGame::bonusAfterRollup(Shared<JSON>, int64_t, int64_t, RollupDe
 Routine ReshuffleGame::finishReshuffledRollup()
 {
     const Shared<SlotOutcome> reshuffled = outcome;
-    const auto rollups = [this]() -> const auto& { return outcomeDisplayController->rollupsRunning; };
-    while (rollups().count() == 1)
-        co_yield nullptr;
-
-    const int count = rollups().count();
-    if (count < 2) {
-        // The reshuffled rollup has released the spin, but its handling is still to come: hold the next spin
-        // until that is done, unless a tap has already begun it.
-        if (outcome == reshuffled) {
-            setIsGameBusy(true);
-            SlotBaseGame::reelsStoppedCallback();
-        }
-        co_return;
-    }
-
-    // The spin's own rollup waits for this routine, so the one nested in it must be finalised from here.
-    while (rollups().count() >= count && rollups()[count - 1])
-        co_yield nullptr;
-    co_yield StartCoroutine(outcomeDisplayController->finalizeRollup());
+    // The reshuffled rollup has released the spin, but its handling is still to come: hold the next spin until that
+    // is done, unless a tap has already begun it.
+    co_yield StartCoroutine(ReshuffleHandOver::finishReshuffledRollup(
+        outcomeDisplayController, {this, [this, reshuffled] {
+                                       if (outcome == reshuffled) {
+                                           setIsGameBusy(true);
+                                           SlotBaseGame::reelsStoppedCallback();
+                                       }
+                                   }}));
 }
 
 Routine ReshuffleGame::startReshuffle(SymbolMatrix)
