@@ -10,6 +10,8 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
 
+#include <cctype>
+
 namespace casino {
 
 using namespace platform;
@@ -19,13 +21,21 @@ namespace {
 constexpr std::string_view SUFFIX = "_paytable";
 constexpr PixelSize SIZE{512, 512};
 
+/// A scatter feature wins one bonus for each number of scatters, named after the machine and the number.
+bool isScatterPickOf(const DataNode& recipe, const std::string& owner, const std::string& name)
+{
+    const std::string prefix = owner + "_scatter_";
+    return recipe["type"].asString() == "scatter" && name.starts_with(prefix) && name.size() == prefix.size() + 1
+        && std::isdigit(static_cast<unsigned char>(name.back()));
+}
+
 /// The recipe of the bonus of that name, at any depth: a wheel's slices and free spins may lead to bonuses of their
 /// own, which the server names after the bonus that they lie in.
 const DataNode* bonusNamed(const DataNode& bonuses, const std::string& owner, const std::string& name)
 {
     for (const DataNode& recipe : bonuses.items()) {
         const std::string own = recipe["name"].asString(owner + "_" + recipe["type"].asString());
-        if (own == name)
+        if (own == name || isScatterPickOf(recipe, owner, name))
             return &recipe;
         if (const DataNode* inner = bonusNamed(recipe["bonuses"], own, name))
             return inner;
@@ -64,6 +74,8 @@ public:
             paintBoard();
         else if (type == "credits")
             paintPrize();
+        else if (type == "scatter")
+            paintScatterPick(recipe);
         else
             paintSpins();
         return canvas;
@@ -119,6 +131,21 @@ private:
                 put(isShown ? shown : hidden, x, y, 0.3f);
                 put(isShown ? symbol("M1", "👑") : "❓", x, y, isShown ? 0.2f : 0.15f);
             }
+        }
+    }
+
+    /// Three pick objects under the scatter symbol, the middle one showing the best prize.
+    void paintScatterPick(const DataNode& recipe)
+    {
+        const std::string hidden = SymbolFrame::textureOf(theme, false);
+        const std::string shown = SymbolFrame::textureOf(theme, true);
+        const std::string best = recipe["prizes"][0]["icon"].asString("💰");
+        put("art/burst" + color("accent"), 0.5f, 0.56f, 0.62f);
+        for (int column = 0; column < 3; ++column) {
+            const float x = 0.18f + column * 0.32f;
+            const bool isShown = column == 1;
+            put(isShown ? shown : hidden, x, 0.56f, 0.3f);
+            put(isShown ? best : symbol("SC", "⭐"), x, 0.56f, isShown ? 0.2f : 0.16f);
         }
     }
 

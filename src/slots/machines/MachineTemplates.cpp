@@ -110,9 +110,11 @@ DataNode reelLayersOf(const DataNode& grid)
 DataNode recipesOf(const DataNode& record)
 {
     DataNode recipes = DataNode::object();
-    for (const DataNode& recipe : record["bonuses"].items()) {
-        if (const std::string type = recipe["type"].asString(); !recipes.has(type))
-            recipes[type] = recipe;
+    for (const char* list : {"bonuses", "features"}) {
+        for (const DataNode& recipe : record[list].items()) {
+            if (const std::string type = recipe["type"].asString(); !recipes.has(type))
+                recipes[type] = recipe;
+        }
     }
     return recipes;
 }

@@ -1,0 +1,74 @@
+#include "bonus/scatter/ScatterPrizes.h"
+
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/BonusGameType.h"
+#include "bonus/outcomes/WheelOutcome.h"
+#include "bonus/outcomes/WheelPick.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Label.h"
+#include "slots/data/SlotAction.h"
+#include "store/CreditsEconomy.h"
+
+#include <algorithm>
+
+namespace casino {
+
+ScatterPrizes ScatterPrizes::take()
+{
+    ScatterPrizes prizes;
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    prizes.outcome = manager ? manager->outcomes.valueOr(BonusGameType::SCATTER).as<WheelOutcome>() : nullptr;
+    if (!prizes.outcome) {
+        logError("The scatter bonus has no wheel outcome to show.");
+        return prizes;
+    }
+    prizes.extraInfo = prizes.outcome->extraInfo;
+    prizes.pick = prizes.outcome->getNextEntry();
+    if (!prizes.pick) {
+        logError("The scatter bonus's outcome names no prize.");
+        return prizes;
+    }
+
+    const int64_t multiplier = manager->currentMultiplier;
+    prizes.winIndex = prizes.pick->winIndex;
+    prizes.wonCredits = prizes.pick->credits * multiplier;
+    prizes.wonName = prizes.pick->extraData;
+    for (int i = 0; i < prizes.pick->wins.count(); ++i) {
+        const bool isWon = i == prizes.winIndex;
+        prizes.revealedCredits.push_back(isWon ? 0 : prizes.pick->wins[i]->credits * multiplier);
+        prizes.revealedNames.push_back(isWon ? std::string() : prizes.pick->wins[i]->extraData);
+    }
+    return prizes;
+}
+
+void ScatterPrizes::markSummarySeen()
+{
+    if (BonusGamePresenter::HasBonusGameIdentifier())
+        SlotAction::seenBonusSummaryScreen(BonusGamePresenter::NextBonusGameIdentifier());
+}
+
+float ScatterPrizes::commonTextScale(const Ref<platform::Label>& label, float smallest) const
+{
+    if (!label || !pick)
+        return smallest;
+    const auto measure = [&](int64_t credits) {
+        label->setText(CreditsEconomy::convertCredits(credits));
+        label->fit();
+        smallest = std::min(smallest, label->transform()->localScale().x);
+    };
+    // The pick's own credits stand for the won amount, which is written at the same length.
+    measure(pick->credits);
+    for (const int64_t credits : revealedCredits)
+        measure(credits);
+    return smallest;
+}
+
+int ScatterPrizes::nextRevealIndex()
+{
+    if (revealIndex == winIndex)
+        ++revealIndex;
+    return revealIndex++;
+}
+
+} // namespace casino
