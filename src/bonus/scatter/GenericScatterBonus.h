@@ -62,6 +62,7 @@ public:
     Routine showResults(Ref<SceneObject> clicked);
 
     const List<Ref<ScatterBonusIcon>>& icons() const { return currentBonusIcons; }
+    const ScatterPrizes& shownPrizes() const { return prizes; }
     /// The panel that a number of scatters lays out.
     const List<ScatterObjectPanel>& panelFor(int scatterCount) const;
 

@@ -1,0 +1,106 @@
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/outcomes/WheelPick.h"
+#include "bonus/scatter/GenericScatterBonus.h"
+#include "bonus/scatter/ScatterBonusIcon.h"
+#include "core/data/PlayerResource.h"
+#include "media/text/styles/UILabelStyler.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Label.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/LogRecorder.h"
+
+namespace casino {
+namespace {
+
+/// The scatter bonuses played as a player would: a warning on the way is a fault.
+class ScatterBonusPlayTest : public GameTest {
+public:
+    void TearDown() override
+    {
+        const std::string warnings = log.take();
+        EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
+        GameTest::TearDown();
+    }
+
+    void enter(const std::string& key)
+    {
+        startToLobby();
+        openMachine(key);
+        waitUntilIdle();
+    }
+
+    void expectCreditsAgree()
+    {
+        exchangeBatch();
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+        for (const auto& change : PlayerResource::changeLog)
+            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+    }
+
+    static Ref<GenericScatterBonus> bonus()
+    {
+        const auto game = ChallengeGame::instance().as<GenericScatterBonus>();
+        return game && !game->icons().empty() ? game : nullptr;
+    }
+
+    static std::string amountOn(const Ref<ScatterBonusIcon>& icon) { return icon->winAmountTextStyler->label->text(); }
+
+    LogRecorder log;
+};
+
+TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsThePrizesNotWonInOrder)
+{
+    enter("starfall01");
+    tap("Bet Up");
+    for (const int count : {3, 4, 5}) {
+        SCOPED_TRACE(count);
+        server.force("starfall01", "starfall01_scatter_" + std::to_string(count));
+        tap("Go/Spin");
+        waitFor("the scatter pick", [] { return static_cast<bool>(bonus()); });
+        const Ref<GenericScatterBonus> game = bonus();
+        const List<ScatterObjectPanel>& panel = game->panelFor(count);
+        ASSERT_EQ(game->icons().count(), count);
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE(game->icons()[i]->sceneObject()->transform()->isWithin(panel[i].scatterObject->transform()));
+        seconds(1);
+        screenshot("scatter_" + std::to_string(count) + "_pick.png");
+
+        const int picked = count - 1;
+        tap(game->icons()[picked]->sceneObject());
+        seconds(0.5);
+        const ScatterPrizes& prizes = game->shownPrizes();
+        EXPECT_EQ(amountOn(game->icons()[picked]), CreditsEconomy::convertCredits(prizes.wonCredits));
+        seconds(0.9);
+        screenshot("scatter_" + std::to_string(count) + "_revealed.png");
+        // The objects not picked show, in their order, every prize but the one won.
+        int prize = 0;
+        for (int i = 0; i < count; ++i) {
+            if (i == picked)
+                continue;
+            if (prize == prizes.pick->winIndex)
+                ++prize;
+            EXPECT_EQ(amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[prize++]));
+        }
+
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
+TEST_F(ScatterBonusPlayTest, SixScattersUseTheFiveObjectPanel)
+{
+    enter("starfall01");
+    server.force("starfall01", "starfall01_scatter_3");
+    tap("Go/Spin");
+    waitFor("the scatter pick", [] { return static_cast<bool>(bonus()); });
+    EXPECT_EQ(&bonus()->panelFor(6), &bonus()->panelFor(5));
+    EXPECT_NE(&bonus()->panelFor(4), &bonus()->panelFor(5));
+    EXPECT_NE(&bonus()->panelFor(3), &bonus()->panelFor(4));
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino
