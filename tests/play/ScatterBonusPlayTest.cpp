@@ -1,44 +1,18 @@
-#include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/scatter/GenericScatterBonus.h"
 #include "bonus/scatter/ScatterBonusIcon.h"
-#include "core/data/PlayerResource.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/MachineVisitTest.h"
 
 namespace casino {
 namespace {
 
-/// The scatter bonuses played as a player would: a warning on the way is a fault.
-class ScatterBonusPlayTest : public GameTest {
+class ScatterBonusPlayTest : public MachineVisitTest {
 public:
-    void TearDown() override
-    {
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
-        GameTest::TearDown();
-    }
-
-    void enter(const std::string& key)
-    {
-        startToLobby();
-        openMachine(key);
-        waitUntilIdle();
-    }
-
-    void expectCreditsAgree()
-    {
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        for (const auto& change : PlayerResource::changeLog)
-            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
-    }
-
     static Ref<GenericScatterBonus> bonus()
     {
         const auto game = ChallengeGame::instance().as<GenericScatterBonus>();
@@ -46,8 +20,6 @@ public:
     }
 
     static std::string amountOn(const Ref<ScatterBonusIcon>& icon) { return icon->winAmountTextStyler->label->text(); }
-
-    LogRecorder log;
 };
 
 TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsThePrizesNotWonInOrder)

@@ -135,7 +135,8 @@ void GenericScatterBonus::init()
     }
 
     _didInit = true;
-    pickMeController.emplace(MIN_TIME_PICKME, MAX_TIME_PICKME, Delegate<Routine()>(this, &GenericScatterBonus::pickMeCallback));
+    pickMeController.emplace(
+        MIN_TIME_PICKME, MAX_TIME_PICKME, Delegate<Routine()>(this, &GenericScatterBonus::pickMeCallback));
     WidgetExt::enableAllMouseInput();
     shouldAnimate = true;
 
@@ -228,12 +229,14 @@ Routine GenericScatterBonus::showResults(Ref<SceneObject> clicked)
         const int revealIndex = prizes.nextRevealIndex();
         if (!revealWait->isSkipping)
             playMapped(SCATTER_REVEAL_UNPICKED_SOUND);
-        const std::string name = revealIndex < currentBonusIcons.count() ? currentBonusIcons[revealIndex]->iconName : "";
+        const std::string name =
+            revealIndex < currentBonusIcons.count() ? currentBonusIcons[revealIndex]->iconName : "";
         const std::string grayState = revealStateOf(name) + grayPostfix;
         if (icon->iconAnimator)
             icon->iconAnimator->play(grayState);
         fadeOutAnimations[i] = grayState + fadeOutPostfix;
-        writeRevealedCredits(icon, prizes.revealedCredits.hasIndex(revealIndex) ? prizes.revealedCredits[revealIndex] : 0);
+        writeRevealedCredits(
+            icon, prizes.revealedCredits.hasIndex(revealIndex) ? prizes.revealedCredits[revealIndex] : 0);
         co_yield StartCoroutine(revealWait->wait(REVEAL_WAIT_2));
     }
 
@@ -243,11 +246,11 @@ Routine GenericScatterBonus::showResults(Ref<SceneObject> clicked)
     }
     if (playWinAnimationsAfterReveals) {
         if (specialWin)
-            co_yield StartCoroutine(
-                playWinAnimation(specialWinAnimator, SPECIAL_WIN_ON_ANIMATION_NAME, SPECIAL_WIN_ANIMATION_LENGTH_OVERRIDE));
+            co_yield StartCoroutine(playWinAnimation(
+                specialWinAnimator, SPECIAL_WIN_ON_ANIMATION_NAME, SPECIAL_WIN_ANIMATION_LENGTH_OVERRIDE));
         else
-            co_yield StartCoroutine(
-                playWinAnimation(normalWinAnimator, NORMAL_WIN_ON_ANIMATION_NAME, NORMAL_WIN_ANIMATION_LENGTH_OVERRIDE));
+            co_yield StartCoroutine(playWinAnimation(
+                normalWinAnimator, NORMAL_WIN_ON_ANIMATION_NAME, NORMAL_WIN_ANIMATION_LENGTH_OVERRIDE));
     }
 
     co_yield RuxoWaitForSeconds(PRE_END_GAME_WAIT);

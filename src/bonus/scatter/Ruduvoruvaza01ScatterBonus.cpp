@@ -23,8 +23,8 @@ Routine Ruduvoruvaza01ScatterBonus::doPickedRevealEffects(std::string wonSymbolN
 Routine Ruduvoruvaza01ScatterBonus::playSecondVOsoundWithDelay()
 {
     const float revealsTime = REVEAL_WAIT_2 * static_cast<float>(prizes.extraInfo - 1);
-    co_yield RuxoWaitForSeconds(
-        FADE_OUT_DURATION + PRE_FADE_WAIT + PRE_SHOW_REVEALS_WAIT + SCATTER_WAIT_SECONDS_BEFORE_UNPICKED_REVEAL + revealsTime);
+    co_yield RuxoWaitForSeconds(FADE_OUT_DURATION + PRE_FADE_WAIT + PRE_SHOW_REVEALS_WAIT
+        + SCATTER_WAIT_SECONDS_BEFORE_UNPICKED_REVEAL + revealsTime);
     playMapped(SCATTER_REVEAL_PICKED_BIG_VO);
 }
 

@@ -62,8 +62,8 @@ private:
         int64_t most = 0;
         for (const Prize& prize : prizes)
             most = std::max(most, prize.credits);
-        return formatText("{0} scatters: pick one of {0} prizes, up to {1} times the bet.", count,
-            most / machine.baseWager());
+        return formatText(
+            "{0} scatters: pick one of {0} prizes, up to {1} times the bet.", count, most / machine.baseWager());
     }
 
     static int idOf(int prize) { return prize + 1; }
@@ -72,8 +72,8 @@ private:
     {
         DataNode round;
         for (int i = 0; i < prizes.count(); ++i) {
-            round["wins"].push(DataNode::object(
-                {{"id", idOf(i)}, {"credits", prizes[i].credits}, {"extra_data", prizes[i].name}}));
+            round["wins"].push(
+                DataNode::object({{"id", idOf(i)}, {"credits", prizes[i].credits}, {"extra_data", prizes[i].name}}));
         }
         return DataNode::object({{"rounds", DataNode::array({round})}});
     }
@@ -104,9 +104,9 @@ public:
             setup.mode->stripPlan.scatter(symbol, reel, recipe["per_reel"].asInt(usualPerReel));
         for (int count = fewestScatters; count <= std::min(mostScatters, mode.lineSet.shape.reelCount()); ++count) {
             const std::string pickName = formatText("{0}_scatter_{1}", machine.key(), count);
-            DataNode pick = DataNode::object({{"type", "scatter_pick"}, {"name", pickName}, {"count", count},
-                {"prizes", recipe["prizes"]},
-                {"rule", DataNode::object({{"kind", "scatter"}, {"outcome", "wheel"}, {"extra_info", count}})}});
+            DataNode pick = DataNode::object(
+                {{"type", "scatter_pick"}, {"name", pickName}, {"count", count}, {"prizes", recipe["prizes"]},
+                    {"rule", DataNode::object({{"kind", "scatter"}, {"outcome", "wheel"}, {"extra_info", count}})}});
             if (recipe.has("title"))
                 pick["title"] = recipe["title"];
             const auto& bonus = dynamic_cast<const ScatterPick&>(machine.add<Bonus>({machine, pick, this}));

@@ -62,7 +62,8 @@ TEST_F(BonusPoolTest, AMultiplierWhoseKeyIsNoNumberMultipliesByOne)
 
 TEST_F(BonusPoolTest, TheFirstPoolOfAKeyStaysAndAResetEmptiesTheRegistry)
 {
-    load(R"({"key_name": "p", "items": {"2": "bonus_multiplier"}}, {"key_name": "p", "items": {"4": "bonus_multiplier"}},
+    load(
+        R"({"key_name": "p", "items": {"2": "bonus_multiplier"}}, {"key_name": "p", "items": {"4": "bonus_multiplier"}},
         7, {"key_name": "q"})");
     EXPECT_EQ(timesLogged("Duplicate BonusPool key: p"), 1);
     EXPECT_TRUE(BonusPool::find("p")->findItem("2"));
@@ -79,7 +80,8 @@ TEST_F(BonusPoolTest, AMalformedReevaluationStillMakesAReevaluationItem)
 {
     expectError("Found no data where expected in reevaluations block of bonus_pools");
     expectError("Found no data where expected in reevaluations block of bonus_pools: empty");
-    load(R"({"key_name": "p", "items": {"none": {}, "empty": {"reevaluations": {}}, "plain": {"reevaluations": {"a": 1}},
+    load(
+        R"({"key_name": "p", "items": {"none": {}, "empty": {"reevaluations": {}}, "plain": {"reevaluations": {"a": 1}},
         "blank": {"reevaluations": {"a": {}}}}})");
     const Shared<BonusPool> pool = BonusPool::find("p");
     for (const char* key : {"none", "empty", "plain"}) {
