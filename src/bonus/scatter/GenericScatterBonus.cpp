@@ -255,7 +255,7 @@ Routine GenericScatterBonus::showResults(Ref<SceneObject> clicked)
 
     co_yield RuxoWaitForSeconds(PRE_END_GAME_WAIT);
     Audio::switchMusicKeyImmediate(Audio::soundMap(BASEGAME_BG_KEY));
-    BonusGamePresenter::instance()->currentPayout = prizes.wonCredits;
+    BonusGamePresenter::instance()->setPayoutTimesBet(prizes.wonCredits);
     BonusGamePresenter::instance()->gameEnded();
 }
 
