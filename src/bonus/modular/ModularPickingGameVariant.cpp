@@ -185,18 +185,22 @@ Routine ModularPickingGameVariant::itemClicked(
     Audio::play(Audio::soundMap(REVEAL_AUDIO), 1);
     updatePicksRemainingLabel();
 
+    // Modules that only animate a pick run beside the one that reveals it; only a second reveal is a fault.
     bool isHandled = false;
+    bool isRevealed = false;
     std::string handledBy;
     for (int i = 0; i < cachedAttachedModules.count(); ++i) {
         const auto module = cachedAttachedModules[i].as<PickingGameModule>();
         if (!module || !module->needsToExecuteOnItemClick(pickData))
             continue;
-        if (isHandled) {
+        const bool isReveal = static_cast<bool>(module.as<PickingGameRevealModule>());
+        if (isReveal && isRevealed) {
             logWarning("ModularPickingGameVariant.itemClicked() - " + pickItem->sceneObject()->name()
                 + " is getting revealed by more than one modules, modules so far: " + handledBy);
         }
         co_yield StartCoroutine(module->executeOnItemClick(pickItem));
         isHandled = true;
+        isRevealed |= isReveal;
         handledBy += module->componentType()->name() + ",";
     }
     if (!isHandled) {
