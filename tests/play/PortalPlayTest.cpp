@@ -1,9 +1,26 @@
 #include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/ChallengeGame.h"
+#include "bonus/modular/ModularChallengeGameOutcome.h"
+#include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
+#include "bonus/modular/ModularChallengeGameOutcomeRound.h"
+#include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/modular/PickingGameBasePickItem.h"
+#include "bonus/portals/ModularPickPortal.h"
 #include "core/data/PlayerResource.h"
+#include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
+#include "slots/data/SlotGameData.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
+
+#include <algorithm>
 
 namespace casino {
 namespace {
@@ -110,6 +127,121 @@ TEST_F(BannerPortalPlayTest, LeftAndRightBannersStandOnTheFirstAndLastOfFourRoot
     tap("Root3/Pick Me");
     seconds(1.4);
     screenshot("portal_left_right_revealed.png");
+    finish();
+}
+
+/// A pick portal, a bonus screen of its own: the won bonus behind the button picked, each way it can end.
+class PickPortalPlayTest : public BannerPortalPlayTest,
+                           public testing::WithParamInterface<std::pair<const char*, const char*>> {
+public:
+    static bool buttonIsIn(int button, const std::string& state)
+    {
+        const Ref<SceneObject> object = find("Buttons/Button" + std::to_string(button));
+        return object && object->component<Animator>()->isInState(state);
+    }
+};
+
+TEST_P(PickPortalPlayTest, ThePickShowsTheWonBonusTheOthersTheRestGreyedAndTheWinIsPaidOnce)
+{
+    const auto [bonus, won] = GetParam();
+    startToLobby();
+    openMachine("mapmaker01");
+    waitUntilIdle();
+    // Above the lowest bet, a prize multiplied twice would not agree with the server.
+    tap("Bet Up");
+    server.force("mapmaker01", bonus);
+    tap("Go/Spin");
+    waitFor("the portal", [this] { return isShown("Buttons/Button1") && canTap(find("Buttons/Button1")); }, 30);
+    waitFor("the intro", [] { return ChallengeGame::instance() && BonusGamePresenter::instance()->isGameActive; });
+    seconds(1.5);
+    screenshot(std::string("pick_portal_") + won + ".png");
+    tap("Buttons/Button1");
+    tap(find("Buttons/Button2"));
+    waitFor("the pick", [&] { return buttonIsIn(1, std::string("reveal_") + won); }, 5);
+    waitFor("the others", [] { return buttonIsIn(0, "fade_unpicked") && buttonIsIn(2, "fade_unpicked"); }, 10);
+    screenshot(std::string("pick_portal_") + won + "_revealed.png");
+    finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PickPortalPlayTest,
+    testing::Values(std::pair{"mapmaker01_challenge", "picking"}, std::pair{"mapmaker01_freespin", "freespins"},
+        std::pair{"mapmaker01_credit_bonus", "credits"}));
+
+/// The modular pick portal, whose picking round the portal deals from the spin.
+class ModularPickPortalPlayTest : public BannerPortalPlayTest {
+public:
+    static Ref<ModularPickingGameVariant> round()
+    {
+        const auto portal = ChallengeGame::instance().as<ModularPickPortal>();
+        ModularChallengeGameRound* current = portal ? portal->getCurrentRound() : nullptr;
+        return current ? current->getCurrentVariant().as<ModularPickingGameVariant>() : nullptr;
+    }
+
+    static List<std::string> groupsOf(const std::optional<ModularChallengeGameOutcomeRound::Entries>& entries)
+    {
+        List<std::string> groups;
+        for (const auto& entry : entries.value_or(ModularChallengeGameOutcomeRound::Entries{}))
+            groups.push_back(entry->groupId());
+        return groups;
+    }
+
+    void enterPortal(const std::string& bonus)
+    {
+        startToLobby();
+        openMachine("observatory01");
+        waitUntilIdle();
+        tap("Bet Up");
+        server.force("observatory01", bonus);
+        tap("Go/Spin");
+        waitFor("the portal", [] { return round() && !round()->itemList.empty() && round()->inputEnabled(); }, 30);
+    }
+};
+
+TEST_F(ModularPickPortalPlayTest, WonFreeSpinsAreThePickAndTheTwoOtherKindsTheLeftovers)
+{
+    enterPortal("observatory01_freespin");
+    const Shared<ModularChallengeGameOutcomeRound> dealt = round()->outcome->getRound(0);
+    EXPECT_EQ(groupsOf(dealt->entries), List<std::string>{"freespins"});
+    List<std::string> leftovers = groupsOf(dealt->reveals);
+    std::ranges::sort(leftovers);
+    EXPECT_EQ(leftovers, (List<std::string>{"credits_bonus", "picking"}));
+    seconds(1);
+    screenshot("modular_portal.png");
+    tapAt(screenPointOf(round()->itemList[2]->sceneObject()));
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 30);
+    finish();
+}
+
+TEST_F(ModularPickPortalPlayTest, AKindWithoutASoundOfItsOwnPlaysThePortalsUsualRevealSound)
+{
+    enterPortal("observatory01_challenge");
+    SlotGameData::find("observatory01")->soundMap.set("bonus_portal_reveal_picking", "");
+    const std::string usual = Audio::soundMap("bonus_portal_reveal_bonus");
+    Sounds::instance().clearPlayed();
+    tapAt(screenPointOf(round()->itemList[0]->sceneObject()));
+    seconds(0.5);
+    EXPECT_TRUE(Sounds::instance().played().contains(usual));
+    EXPECT_FALSE(Sounds::instance().played().contains(std::string("bonus_portal_reveal_picking")));
+    seconds(2);
+    screenshot("modular_portal_revealed.png");
+    finish();
+}
+
+TEST_F(ModularPickPortalPlayTest, ASpinWithoutAnyOfItsBonusesEndsThePortalWithoutStartingOne)
+{
+    startToLobby();
+    openMachine("observatory01");
+    waitUntilIdle();
+    spinALoss("observatory01");
+    expectError("terminating the portal");
+    SlotBaseGame::instance()->getCurrentOutcome()->isPortal = true;
+    BonusGameManager::instance()->create("portal");
+    BonusGameManager::instance()->show(SlotBaseGame::instance()->getCurrentOutcome());
+    waitFor("the reels", [] { return !BonusGamePresenter::instance(); }, 10);
+    seconds(2);
+    EXPECT_FALSE(FreeSpinGame::instance());
+    EXPECT_FALSE(ChallengeGame::instance());
+    EXPECT_NE(log.take().find("terminating the portal"), std::string::npos);
     finish();
 }
 
