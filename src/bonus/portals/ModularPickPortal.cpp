@@ -41,8 +41,8 @@ enum class PaytableKind { Pickem, BaseBonus, Crossword, Wheel, FreeSpin };
 const OrderedMap<std::string, PaytableKind>& paytableKinds()
 {
     static const OrderedMap<std::string, PaytableKind> kinds = {{"pickem", PaytableKind::Pickem},
-        {"base_bonus", PaytableKind::BaseBonus}, {"crossword", PaytableKind::Crossword},
-        {"wheel", PaytableKind::Wheel}, {"free_spin", PaytableKind::FreeSpin}};
+        {"base_bonus", PaytableKind::BaseBonus}, {"crossword", PaytableKind::Crossword}, {"wheel", PaytableKind::Wheel},
+        {"free_spin", PaytableKind::FreeSpin}};
     return kinds;
 }
 

@@ -174,8 +174,10 @@ void PickPortal::describe(Description<PickPortal>& type)
         .field("WAIT_FOR_SPLIT_FREE_SPINS_TRANSITION", &P::WAIT_FOR_SPLIT_FREE_SPINS_TRANSITION)
         .field("WAIT_FOR_SPLIT_PICKING_GAME_TRANSITION", &P::WAIT_FOR_SPLIT_PICKING_GAME_TRANSITION)
         .field("WAIT_BEFORE_DESTROYING_TRANSITION_OBJECT", &P::WAIT_BEFORE_DESTROYING_TRANSITION_OBJECT)
-        .field("WAIT_BEFORE_DESTROYING_FREESPIN_TRANSITION_OBJECT", &P::WAIT_BEFORE_DESTROYING_FREESPIN_TRANSITION_OBJECT)
-        .field("WAIT_BEFORE_DESTROYING_CHALLENGE_TRANSITION_OBJECT", &P::WAIT_BEFORE_DESTROYING_CHALLENGE_TRANSITION_OBJECT)
+        .field(
+            "WAIT_BEFORE_DESTROYING_FREESPIN_TRANSITION_OBJECT", &P::WAIT_BEFORE_DESTROYING_FREESPIN_TRANSITION_OBJECT)
+        .field("WAIT_BEFORE_DESTROYING_CHALLENGE_TRANSITION_OBJECT",
+            &P::WAIT_BEFORE_DESTROYING_CHALLENGE_TRANSITION_OBJECT)
         .field("WAIT_BEFORE_DESTROYING_CREDIT_TRANSITION_OBJECT", &P::WAIT_BEFORE_DESTROYING_CREDIT_TRANSITION_OBJECT)
         .field("PLAY_FADE_ANIMATIONS_DELAY", &P::PLAY_FADE_ANIMATIONS_DELAY)
         .field("PORTAL_BG_MUSIC_DELAY_AFTER_TRANSITION", &P::PORTAL_BG_MUSIC_DELAY_AFTER_TRANSITION)
@@ -379,8 +381,8 @@ Routine PickPortal::waitThenSetDidInit()
         if (button->animator)
             button->animator->setEnabled(true);
     }
-    pickMeController.emplace(minPickMeTime, maxPickMeTime, CoroutineRepeater::CoroutineCallback(
-        [self = Ref<PickPortal>(this)] { return self->pickMeAnimCallback(); }));
+    pickMeController.emplace(minPickMeTime, maxPickMeTime,
+        CoroutineRepeater::CoroutineCallback([self = Ref<PickPortal>(this)] { return self->pickMeAnimCallback(); }));
     _didInit = true;
     isInputEnabled = true;
 }
@@ -548,7 +550,8 @@ Routine PickPortal::playEnding(Ref<PickGameButton> picked)
         playIfMapped(POST_REVEAL_FREESPINS_SOUND_KEY, POST_REVEAL_FREESPINS_SOUND_DELAY);
         if (!POST_REVEAL_FREESPINS_ANIM_NAME.empty()) {
             co_yield StartCoroutine(CommonAnimation::playAnimAndWait(animator, POST_REVEAL_FREESPINS_ANIM_NAME));
-            if (const Ref<PlayingAudio> sound = Audio::findPlayingAudio(Audio::soundMap(POST_REVEAL_FREESPINS_SOUND_KEY)))
+            if (const Ref<PlayingAudio> sound =
+                    Audio::findPlayingAudio(Audio::soundMap(POST_REVEAL_FREESPINS_SOUND_KEY)))
                 Audio::stopSound(sound, POST_REVEAL_SOUND_FADEOUT);
         }
         if (shouldPlayFreeSpinIntroSound)

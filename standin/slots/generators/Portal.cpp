@@ -79,8 +79,8 @@ private:
         BonusResult nested = leads[won]->play(round);
         result.credits = nested.credits;
         result.outcome["round_1_stop_id"] = idOf(won);
-        DataNode& win = result.outcome["outcomes"].push(
-            DataNode::object({{"outcome_type", "wheel"}, {"win_id", idOf(won)}}));
+        DataNode& win =
+            result.outcome["outcomes"].push(DataNode::object({{"outcome_type", "wheel"}, {"win_id", idOf(won)}}));
         win["outcomes"].push(std::move(nested.outcome));
     }
 

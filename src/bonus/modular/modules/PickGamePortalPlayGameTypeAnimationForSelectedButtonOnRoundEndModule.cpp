@@ -41,7 +41,8 @@ Routine PortalItemModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickIt
 Routine PortalItemModule::executeOnRoundEnd(bool isEndOfGame)
 {
     const bool hasPick = pickingVariantParent && !pickingVariantParent->getPickOutcomeList().empty();
-    const Shared<ModularChallengeGameOutcomeEntry> selected = hasPick ? pickingVariantParent->getLastPickOutcome() : nullptr;
+    const Shared<ModularChallengeGameOutcomeEntry> selected =
+        hasPick ? pickingVariantParent->getLastPickOutcome() : nullptr;
     if (!selected) {
         logError("PickGamePortalPlayGameTypeAnimationForSelectedButtonOnRoundEndModule.executeOnRoundEnd() - Couldn't "
                  "find a selected item!");

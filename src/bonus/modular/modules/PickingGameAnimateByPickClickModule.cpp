@@ -25,8 +25,8 @@ const AnimationListController::AnimationInformationList* PickingGameAnimateByPic
         if (linked.pickItem == pickItem)
             return &linked.animationList;
     }
-    logWarning("Failed to find a linked pick animation for pickItem: " + pickItem->sceneObject()->path()
-        + " - return null!");
+    logWarning(
+        "Failed to find a linked pick animation for pickItem: " + pickItem->sceneObject()->path() + " - return null!");
     return nullptr;
 }
 

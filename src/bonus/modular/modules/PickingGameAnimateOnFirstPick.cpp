@@ -16,8 +16,9 @@ void PickingGameAnimateOnFirstPick::describe(Description<PickingGameAnimateOnFir
 
 bool PickingGameAnimateOnFirstPick::needsToExecuteOnItemClick(Shared<ModularChallengeGameOutcomeEntry> pickData)
 {
-    const Shared<ModularChallengeGameOutcomeRound> round =
-        pickingVariantParent && pickingVariantParent->outcome ? pickingVariantParent->outcome->getCurrentRound() : nullptr;
+    const Shared<ModularChallengeGameOutcomeRound> round = pickingVariantParent && pickingVariantParent->outcome
+        ? pickingVariantParent->outcome->getCurrentRound()
+        : nullptr;
     return pickData && round && round->entryCount() > 0 && (*round->entries)[0] == pickData;
 }
 
