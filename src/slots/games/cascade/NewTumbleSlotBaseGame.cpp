@@ -20,16 +20,23 @@ void NewTumbleSlotBaseGame::onBigWinNotification(int64_t payout)
 {
     isBigWinBlockingGame = true;
     SlotBaseGame::onBigWinNotification(payout);
+    if (bigWinEffect)
+        bigWinEffect->bigWinEndCallback = {this, &NewTumbleSlotBaseGame::onBigWinEffectEnded};
+}
+
+/// A big win that the cascade's last stop did not take down holds the game until its effect has gone, as any
+/// machine's does, and then goes on.
+void NewTumbleSlotBaseGame::onBigWinEffectEnded(int64_t payout)
+{
+    isBigWinBlockingGame = false;
+    bigWinEndCallback(payout);
 }
 
 Routine NewTumbleSlotBaseGame::doReelsStopped()
 {
     // The big win stays up while steps are still to fall.
-    if (reevaluationSpinsRemaining == 0) {
-        if (bigWinEffect)
-            co_yield StartCoroutine(bigWinEffect->endBigWin());
-        isBigWinBlockingGame = false;
-    }
+    if (reevaluationSpinsRemaining == 0)
+        co_yield StartCoroutine(endCascadeBigWin());
 
     if (!currentReevaluationSpin) {
         // The spin's own stop, a bonus or not, is evaluated as any machine's is.
@@ -78,18 +85,30 @@ Routine NewTumbleSlotBaseGame::onBonusGameEndedCorroutine()
 /// A bonus on the last step leaves no step to go on with.
 Routine NewTumbleSlotBaseGame::endCascade()
 {
-    if (bigWinEffect)
-        co_yield StartCoroutine(bigWinEffect->endBigWin());
+    co_yield StartCoroutine(endCascadeBigWin());
+}
+
+/// The last stop takes the big win down before it is evaluated, and then goes on as after any stop. The effect's own
+/// end would go on once more, into the next spin, so here it only removes the effect, and the stop waits for that.
+Routine NewTumbleSlotBaseGame::endCascadeBigWin()
+{
+    if (const Ref<BigWinEffect> effect = bigWinEffect) {
+        effect->bigWinEndCallback = {this, &NewTumbleSlotBaseGame::endBigWinEffect};
+        co_yield StartCoroutine(effect->endBigWin());
+        while (effect && effect->isAnimating)
+            co_yield nextFrame;
+    }
     isBigWinBlockingGame = false;
 }
 
 Routine NewTumbleSlotBaseGame::onEndRollup(bool isAllowingContinueWhenReady)
 {
-    if (bigWinEffect) {
+    if (bigWinEffect && hasReevaluationSpinsRemaining()) {
         isBigWinBlockingGame = false;
         runningPayoutRollupValue += std::exchange(lastPayoutRollupValue, 0);
-    } else if (isAllowingContinueWhenReady) {
-        co_yield StartCoroutine(SlotBaseGame::onEndRollup(true));
+    } else if (bigWinEffect || isAllowingContinueWhenReady) {
+        // A big win that first shows at the cascade's last stop ends as any machine's does.
+        co_yield StartCoroutine(SlotBaseGame::onEndRollup(isAllowingContinueWhenReady));
     }
 }
 

@@ -20,8 +20,10 @@ public:
     bool isBigWinBlockingGame = false;
 
 private:
+    void onBigWinEffectEnded(int64_t payout);
     Routine createStepBonus();
     Routine endCascade();
+    Routine endCascadeBigWin();
 };
 
 } // namespace casino
