@@ -21,13 +21,20 @@ namespace {
 /// One machine played for a long while as a restless player would: forced bonuses and big wins, runs of autospin, and
 /// stops slammed at any moment, with the balance checked against the server's after every spin. The suite plays a
 /// short run; CASINO_LONG_PLAY_SPINS asks for more.
-class LongMachinePlayTest : public GameTest, public testing::WithParamInterface<std::string> {
+class RestlessPlayTest : public GameTest {
 public:
     void TearDown() override
     {
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << GetParam() << " logged in its long play:\n" << warnings;
+        noteWarnings("the end");
+        EXPECT_TRUE(warnings.empty()) << "Logged in play:\n" << warnings;
         GameTest::TearDown();
+    }
+
+    /// Keeps what was logged, with the play that logged it.
+    void noteWarnings(const std::string& play)
+    {
+        if (const std::string logged = log.take(); !logged.empty())
+            warnings += play + ":\n" + logged;
     }
 
     void expectCreditsAgree(int spin)
@@ -52,7 +59,10 @@ public:
     }
 
     LogRecorder log;
+    std::string warnings;
 };
+
+class LongMachinePlayTest : public RestlessPlayTest, public testing::WithParamInterface<std::string> {};
 
 int spinsAsked()
 {
@@ -89,11 +99,14 @@ TEST_P(LongMachinePlayTest, KeepsTheServersBalanceWithBonusesAutospinAndSlamStop
                 slamAfterAWhile(dice, true);
             waitUntilIdle();
             EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10) << "after spin " << spin;
+            noteWarnings("spin " + std::to_string(spin) + ", autospin");
         } else {
             tap("Go/Spin");
-            if (dice() % 3 == 0)
+            const bool isSlammed = dice() % 3 == 0;
+            if (isSlammed)
                 slamAfterAWhile(dice, false);
             waitUntilIdle();
+            noteWarnings("spin " + std::to_string(spin) + (isSlammed ? ", slammed" : ""));
         }
         expectCreditsAgree(spin);
         if (spin % 250 == 0) {
@@ -106,6 +119,21 @@ TEST_P(LongMachinePlayTest, KeepsTheServersBalanceWithBonusesAutospinAndSlamStop
 INSTANTIATE_TEST_SUITE_P(Machines, LongMachinePlayTest,
     testing::Values("glacier01", "lagoon01", "tide01", "qorvex01", "gen18"),
     [](const auto& info) { return info.param; });
+
+TEST_F(RestlessPlayTest, AmassingRespinsLeaveNoMajorOnTheStripsForTheNextSpins)
+{
+    startToLobby();
+    openMachine("lagoon01");
+    waitUntilIdle();
+    for (int i = 0; i < 4; ++i) {
+        server.force("lagoon01", "amassing_respins");
+        spin();
+        noteWarnings("respins " + std::to_string(i + 1));
+        spin();
+        noteWarnings("the spin after respins " + std::to_string(i + 1));
+        expectCreditsAgree(i);
+    }
+}
 
 } // namespace
 

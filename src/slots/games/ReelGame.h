@@ -360,6 +360,8 @@ protected:
     bool _autoSpinReminder = false;
     /// The engine's callback of ordinary spins, while respins have put in theirs.
     GenericDelegate _oldReelStoppedCallback;
+    /// Each reel's normal and mega replacements of ordinary spins, while respins have put in theirs.
+    List<std::pair<ReplacementMap, ReplacementMap>> _replacementsBeforeRespins;
 
 private:
     void readReplacements(const Shared<JSON>& replaceSymbols, ReplacementMap& normal, ReplacementMap& mega) const;

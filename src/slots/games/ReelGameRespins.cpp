@@ -41,8 +41,12 @@ List<StickyCell> cellsInOrder(const StickySymbolMap& map, const SlotEngine::Reel
 void ReelGame::startNextReevaluationSpin()
 {
     hadRevalsLastSpin = true;
-    if (!_oldReelStoppedCallback)
+    if (!_oldReelStoppedCallback) {
         _oldReelStoppedCallback = engine->getReelsStoppedCallback();
+        _replacementsBeforeRespins.clear();
+        for (const Shared<SlotReel>& reel : engine->getReelArray())
+            _replacementsBeforeRespins.push_back({reel->normalReplacements(), reel->megaReplacements()});
+    }
     setStickyOverlaysVisible(true);
     engine->setReelsStoppedCallback({this, &ReelGame::reevaluationReelStoppedCallback});
 
@@ -100,8 +104,14 @@ void ReelGame::clearReevaluationSpins()
 void ReelGame::resetReevaluationState()
 {
     clearReevaluationSpins();
-    if (std::exchange(hadRevalsLastSpin, false))
-        engine->setReelsStoppedCallback(std::exchange(_oldReelStoppedCallback, nullptr));
+    if (!std::exchange(hadRevalsLastSpin, false))
+        return;
+    engine->setReelsStoppedCallback(std::exchange(_oldReelStoppedCallback, nullptr));
+    // What the respins swapped on the strips lasts only for them: the next trigger must land as itself.
+    const auto reels = engine->getReelArray();
+    for (int i = 0; i < reels.count() && i < _replacementsBeforeRespins.count(); ++i)
+        reels[i]->setReplacementSymbolMap(_replacementsBeforeRespins[i].first, _replacementsBeforeRespins[i].second);
+    _replacementsBeforeRespins.clear();
 }
 
 Routine ReelGame::handleReevaluationStickySymbols(Shared<SlotOutcome> spin)

@@ -52,6 +52,8 @@ public:
 
     // What is shown in place of the strip's symbols.
     void setReplacementSymbolMap(const ReplacementMap& normal, const ReplacementMap& mega);
+    const ReplacementMap& normalReplacements() const { return normalReplacementSymbolMap; }
+    const ReplacementMap& megaReplacements() const { return megaReplacementSymbolMap; }
     /// Also replaces the symbols that are showing.
     void setReplacementSymbols(const ReplacementMap& normal, const ReplacementMap& mega);
     std::string getReplacedSymbolName(const std::string& symbolName) const;

@@ -74,7 +74,9 @@ Routine VerticalMovingStickySymbolModule::executeOnPreSpin()
             if (!visible.hasIndex(cell.symbolIndex) || !visible[cell.symbolIndex])
                 continue;
             const Shared<SlotSymbol>& symbol = visible[cell.symbolIndex];
-            symbol->mutateTo(cell.replaceSymbol, {}, false, true, false);
+            // A wild that landed under a sticky, or one that a sticky left on its cell, shows as it landed already.
+            if (symbol->name != cell.replaceSymbol)
+                symbol->mutateTo(cell.replaceSymbol, {}, false, true, false);
             if (isChangingMutatedStuckSymbolLayers)
                 CommonSceneObject::setLayerRecursively(symbol->sceneObject(), Layers::ID_SLOT_REELS);
         }
