@@ -281,6 +281,7 @@ TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAs
     const int64_t halfBet = std::llround(0.5 * static_cast<double>(world.machine("hive01").baseWager()));
     int rises = 0;
     int paidCredits = 0;
+    int paidWithoutAWin = 0;
     int bears = 0;
     for (int run = 0; run < 20; ++run) {
         const Spin spin = playForced("hive01", "free_spins");
@@ -317,9 +318,10 @@ TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAs
             for (const DataNode& win : freeSpin["outcomes"].items())
                 wins += win["credits"].asLong() * win["multiplier"].asLong();
             const int64_t credits = mutation["credits_awarded"].asLong();
-            EXPECT_EQ(credits, wins > 0 ? halfBet * newWilds : 0) << "the client pays credits only beside a win";
+            EXPECT_EQ(credits, halfBet * newWilds) << "paid with or without a win beside them";
             total += (wins + credits) * multiplier;
             paidCredits += credits > 0;
+            paidWithoutAWin += credits > 0 && wins == 0;
         }
         bears += collected > 0;
         EXPECT_EQ(spins.count(), 8 + added);
@@ -327,6 +329,7 @@ TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAs
     }
     EXPECT_GT(rises, 0);
     EXPECT_GT(paidCredits, 0);
+    EXPECT_GT(paidWithoutAWin, 0);
     EXPECT_GT(bears, 0);
 }
 

@@ -60,7 +60,10 @@ int64_t OutcomeDisplayController::calculateBasePayout(const Shared<SlotOutcome>&
     takeOutcome(rootOutcome);
     lastOutcomeDisplayMultiplier = multiplier;
     _basePayout = 0;
-    if (_subOutcomes.empty() && slotEngine->progressivesHit < slotEngine->progressiveThreshold) {
+    // What a mutation of the shown game awards is paid with or without a win beside it.
+    const int64_t mutationCredits = slotEngine->reelGame ? slotEngine->reelGame->mutationCreditsAwarded : 0;
+    if (_subOutcomes.empty() && slotEngine->progressivesHit < slotEngine->progressiveThreshold
+        && mutationCredits == 0) {
         setState(DisplayState::Off);
         return 0;
     }
@@ -77,8 +80,7 @@ int64_t OutcomeDisplayController::calculateBasePayout(const Shared<SlotOutcome>&
         lastOutcomeDisplayMultiplier = 1;
     if (const auto carriers = gamesThatCarryOver(); !carriers.empty())
         _basePayout += carriers.front()->payoutCarriedOver;
-    if (game)
-        _basePayout += game->mutationCreditsAwarded * multiplier;
+    _basePayout += mutationCredits * multiplier;
 
     basePayoutCached = true;
     return _basePayout;

@@ -149,7 +149,7 @@ Routine ReelGame::doReelsStopped()
     const bool hasJackpot = engine->progressivesHit > engine->progressiveThreshold;
     if (!hasWins && hasReevaluationSpinsRemaining())
         startNextReevaluationSpin();
-    else if (!hasWins && !hasJackpot)
+    else if (!hasWins && !hasJackpot && mutationCreditsAwarded == 0)
         continueWithoutWins();
     else
         outcomeDisplayController->displayOutcome(played, true);

@@ -10,7 +10,7 @@ namespace {
 
 /// Every wild that lands stays for the rest of the free spins. The recipe may add to each spin that locks new wilds:
 /// "spins_per_lock" more free spins up to "most_added_spins" in the run, "credits_per_lock" bets for each new wild
-/// (paid only with a win, as the client adds them to the spin's wins), a win multiplier that rises by one
+/// (paid with or without a win, as the client adds them to the spin's pay), a win multiplier that rises by one
 /// for every "wilds_per_multiplier" wilds locked so far, and a running count of the "collect" symbol.
 ///
 /// The client grows what the run has already won by each rise, new total over old in whole numbers, and multiplies
@@ -81,7 +81,7 @@ public:
 
         const int64_t credits = run["pending"].asLong();
         run.remove("pending");
-        if (credits <= 0 || spin.wins.empty())
+        if (credits <= 0)
             return;
         for (DataNode& mutation : spin.extras["mutations"].items()) {
             if (mutation["type"].asString() == "symbol_locking_with_freespins")

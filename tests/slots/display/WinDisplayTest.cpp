@@ -84,6 +84,17 @@ TEST_F(WinDisplayTest, EachKindOfWinPaysByItsOwnRule)
     }
 }
 
+TEST_F(WinDisplayTest, WhatAMutationAwardsIsPaidWithOrWithoutAWin)
+{
+    game->mutationCreditsAwarded = 25;
+    EXPECT_EQ(display->calculateBasePayout(spinWith(major)), 750);
+    display->clearOutcome();
+    EXPECT_EQ(display->displayOutcome(spinWith(""), true), 250);
+    ASSERT_TRUE(runsOut());
+    EXPECT_EQ(credits(), 250);
+    EXPECT_EQ(meter, 250);
+}
+
 TEST_F(WinDisplayTest, LinesCascadeThenThePreWinPaysThenTheyLoop)
 {
     EXPECT_EQ(display->displayOutcome(spinWith(minor + "," + major), false), 600);
