@@ -30,6 +30,7 @@
 #include "platform/base/Strings.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
@@ -981,6 +982,10 @@ TEST_F(MachinePlayTest, FlamesOnTheLastReelSendSparklesThatAddTheServersSpins)
                                 && row->children()[0]->transform()->localPosition().length() > 1.2f) {
                                 hasSeenSparkle = true;
                                 screenshot(key + "_sparkle.png");
+                                // The sparks are laid out in art units, and must come out about a cell's size.
+                                const Ref<Particles> sparks = row->children()[0]->component<Particles>();
+                                EXPECT_TRUE(sparks && sparks->particleCount() > 0);
+                                EXPECT_LT(sparks ? sparks->bounds().size.x : 0, 2.5f);
                             }
                         }
                     }
