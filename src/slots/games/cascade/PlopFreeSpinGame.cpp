@@ -43,37 +43,7 @@ Routine PlopFreeSpinGame::plopSymbols()
 Routine PlopFreeSpinGame::tumbleAfterRollup(List<Shared<JSON>> steps, int64_t, int64_t, RollupDelegate rollupDelegate,
     bool doBigWin, BigWinDelegate bigWinDelegate, int64_t rollupStart, int64_t rollupEnd)
 {
-    co_yield RuxoWaitForSeconds(TIME_BEFORE_CASCADE);
-    const int64_t bigWinPayout = 0;
-    if (steps.empty())
-        co_return;
-    const float rollupTime =
-        static_cast<float>(outcomeDisplayController->getNumClusterWins()) * CALCULATED_TIME_PER_CLUSTER;
-    const auto firstRollup =
-        StartCoroutine(SlotUtils::rollup(rollupStart, rollupEnd, rollupDelegate, true, rollupTime, true, true));
-    for (const Shared<JSON>& step : steps) {
-        findClusterWinningSymbols();
-        findScatterWinningSymbols();
-        co_yield StartCoroutine(displayWinningSymbols());
-        outcomeDisplayController->clearOutcome();
-        co_yield firstRollup;
-        if (const auto rollup = outcomeDisplayController->rollupRoutine)
-            co_yield rollup;
-        co_yield StartCoroutine(removeWinningSymbols());
-        co_yield RuxoWaitForSeconds(TIME_EXTRA_WAIT_BEAT);
-        co_yield StartCoroutine(doExtraBeforePloppingNewSymbols());
-        co_yield StartCoroutine(plopNewSymbols());
-        setOutcome(makeShared<SlotOutcome>(step));
-        co_yield StartCoroutine(onPloppingFinished(false));
-        if (!outcomeDisplayController->rollupsRunning.empty())
-            outcomeDisplayController->rollupsRunning.back() = false;
-        co_yield RuxoWaitForSeconds(TIME_EXTRA_WAIT_ON_SPIN);
-        co_yield StartCoroutine(doReelsStopped());
-    }
-    if (doBigWin && bigWinDelegate)
-        bigWinDelegate(bigWinPayout);
-    co_yield RuxoWaitForSeconds(TIME_TO_WAIT_AT_END);
-    co_yield StartCoroutine(outcomeDisplayController->finalizeRollup());
+    co_yield StartCoroutine(plopCascade(steps, rollupDelegate, doBigWin, bigWinDelegate, rollupStart, rollupEnd));
 }
 
 } // namespace casino

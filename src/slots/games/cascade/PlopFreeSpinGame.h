@@ -18,9 +18,6 @@ protected:
 
 private:
     static constexpr float TIME_AFTER_DROP_IN = 0.3f;
-    static constexpr float TIME_BEFORE_CASCADE = 0.3f;
-    static constexpr float TIME_EXTRA_WAIT_ON_SPIN = 0.3f;
-    static constexpr float CALCULATED_TIME_PER_CLUSTER = 1.65f;
 
     Routine tumbleAfterRollup(List<Shared<JSON>> steps, int64_t basePayout, int64_t bonusPayout,
         RollupDelegate rollupDelegate, bool doBigWin, BigWinDelegate bigWinDelegate, int64_t rollupStart,

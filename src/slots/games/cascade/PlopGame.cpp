@@ -1,8 +1,14 @@
 #include "slots/games/cascade/PlopGame.h"
 
+#include "app/Glb.h"
+#include "core/json/JSON.h"
+#include "core/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/SlotUtils.h"
+#include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -120,6 +126,66 @@ Routine PlopGame<Base>::plopNewSymbols()
     }
     this->symbolsToRemove.clear();
     co_yield RuxoWaitForSeconds(TIME_TO_PLOP_DOWN - this->TIME_BETWEEN_PLOPS);
+}
+
+template <typename Base>
+Routine PlopGame<Base>::plopCascade(List<Shared<JSON>> steps, RollupDelegate rollupDelegate, bool doBigWin,
+    BigWinDelegate bigWinDelegate, int64_t rollupStart, int64_t rollupEnd)
+{
+    co_yield RuxoWaitForSeconds(TIME_BEFORE_CASCADE);
+    if (steps.empty()) {
+        if constexpr (!IS_FREE_SPINS)
+            logWarning("Done!");
+        co_return;
+    }
+    // Only the base game gives a big first win longer.
+    const bool isBigWin =
+        !IS_FREE_SPINS && rollupEnd - rollupStart >= int64_t{Glb::BIG_WIN_THRESHOLD} * SpinPanel::betAmount();
+    const float rollupTime = static_cast<float>(this->outcomeDisplayController->getNumClusterWins())
+        * CALCULATED_TIME_PER_CLUSTER * (isBigWin ? 2.0f : 1.0f);
+    const auto firstRollup =
+        this->StartCoroutine(SlotUtils::rollup(rollupStart, rollupEnd, rollupDelegate, true, rollupTime, true, true));
+    if constexpr (!IS_FREE_SPINS)
+        this->currentlyTumbling = true;
+
+    for (const Shared<JSON>& step : steps) {
+        this->findClusterWinningSymbols();
+        this->findScatterWinningSymbols();
+        co_yield this->StartCoroutine(this->displayWinningSymbols());
+        this->outcomeDisplayController->clearOutcome();
+        co_yield firstRollup;
+        if (const auto rollup = this->outcomeDisplayController->rollupRoutine)
+            co_yield rollup;
+        if constexpr (!IS_FREE_SPINS)
+            co_yield RuxoWaitForSeconds(this->TIME_ROLLUP_TERMINATING_WAIT);
+        co_yield this->StartCoroutine(this->removeWinningSymbols());
+        co_yield RuxoWaitForSeconds(this->TIME_EXTRA_WAIT_BEAT);
+        co_yield this->StartCoroutine(this->doExtraBeforePloppingNewSymbols());
+        co_yield this->StartCoroutine(plopNewSymbols());
+        this->setOutcome(makeShared<SlotOutcome>(step));
+        if constexpr (IS_FREE_SPINS) {
+            co_yield this->StartCoroutine(this->onPloppingFinished(false));
+        } else if (this->outcome->isBonus()) {
+            // A bonus that plops in at a step plays from the host's evaluation of the step.
+            this->createBonus();
+        }
+        if (!this->outcomeDisplayController->rollupsRunning.empty())
+            this->outcomeDisplayController->rollupsRunning.back() = false;
+        co_yield RuxoWaitForSeconds(TIME_EXTRA_WAIT_ON_SPIN);
+        co_yield this->StartCoroutine(this->doReelsStopped());
+    }
+
+    if constexpr (IS_FREE_SPINS) {
+        // No free-spin win display hands a big win over; this is for one that would.
+        if (doBigWin && bigWinDelegate)
+            bigWinDelegate(0);
+    } else {
+        this->currentlyTumbling = false;
+    }
+    co_yield RuxoWaitForSeconds(this->TIME_TO_WAIT_AT_END);
+    if constexpr (!IS_FREE_SPINS)
+        this->handleBigWinEnd();
+    co_yield this->StartCoroutine(this->outcomeDisplayController->finalizeRollup());
 }
 
 template class PlopGame<TumbleSlotBaseGame>;

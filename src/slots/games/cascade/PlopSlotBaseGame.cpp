@@ -78,45 +78,9 @@ Routine PlopSlotBaseGame::animateAllBonusSymbols()
 }
 
 Routine PlopSlotBaseGame::tumbleAfterRollup(List<Shared<JSON>> steps, int64_t, int64_t, RollupDelegate rollupDelegate,
-    bool, BigWinDelegate, int64_t rollupStart, int64_t rollupEnd)
+    bool doBigWin, BigWinDelegate bigWinDelegate, int64_t rollupStart, int64_t rollupEnd)
 {
-    co_yield RuxoWaitForSeconds(TIME_BEFORE_CASCADE);
-    if (steps.empty()) {
-        logWarning("Done!");
-        co_return;
-    }
-    const bool shouldBigWin = rollupEnd - rollupStart >= int64_t{Glb::BIG_WIN_THRESHOLD} * SpinPanel::betAmount();
-    const float rollupTime = static_cast<float>(outcomeDisplayController->getNumClusterWins())
-        * CALCULATED_TIME_PER_CLUSTER * (shouldBigWin ? 2.0f : 1.0f);
-    const auto firstRollup =
-        StartCoroutine(SlotUtils::rollup(rollupStart, rollupEnd, rollupDelegate, true, rollupTime, true, true));
-    currentlyTumbling = true;
-    for (const Shared<JSON>& step : steps) {
-        findClusterWinningSymbols();
-        findScatterWinningSymbols();
-        co_yield StartCoroutine(displayWinningSymbols());
-        outcomeDisplayController->clearOutcome();
-        co_yield firstRollup;
-        if (const auto rollup = outcomeDisplayController->rollupRoutine)
-            co_yield rollup;
-        co_yield RuxoWaitForSeconds(TIME_ROLLUP_TERMINATING_WAIT);
-        co_yield StartCoroutine(removeWinningSymbols());
-        co_yield RuxoWaitForSeconds(TIME_EXTRA_WAIT_BEAT);
-        co_yield StartCoroutine(doExtraBeforePloppingNewSymbols());
-        co_yield StartCoroutine(plopNewSymbols());
-        setOutcome(makeShared<SlotOutcome>(step));
-        // A bonus that plops in at a step plays from the host's evaluation of the step.
-        if (outcome->isBonus())
-            createBonus();
-        if (!outcomeDisplayController->rollupsRunning.empty())
-            outcomeDisplayController->rollupsRunning.back() = false;
-        co_yield RuxoWaitForSeconds(TIME_EXTRA_WAIT_ON_SPIN);
-        co_yield StartCoroutine(doReelsStopped());
-    }
-    currentlyTumbling = false;
-    co_yield RuxoWaitForSeconds(TIME_TO_WAIT_AT_END);
-    handleBigWinEnd();
-    co_yield StartCoroutine(outcomeDisplayController->finalizeRollup());
+    co_yield StartCoroutine(plopCascade(steps, rollupDelegate, doBigWin, bigWinDelegate, rollupStart, rollupEnd));
 }
 
 Routine PlopSlotBaseGame::doWinMovementAndPaybox(Shared<SlotSymbol>, Cell, Cluster cluster, int, bool hasDoneCluster)

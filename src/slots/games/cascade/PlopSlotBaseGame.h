@@ -19,9 +19,6 @@ public:
     static constexpr float TIME_TO_WAIT_AFTER_DROP_IN = 1.25f;
     static constexpr float TIME_FADE_SHOW_IN = 0.35f;
     static constexpr float TIME_FADE_SHOW_OUT = 0.35f;
-    static constexpr float TIME_EXTRA_WAIT_ON_SPIN = 0.8f;
-    static constexpr float CALCULATED_TIME_PER_CLUSTER = 2.3f;
-    static constexpr float TIME_BEFORE_CASCADE = 0.3f;
 
 protected:
     void onCreate() override;
