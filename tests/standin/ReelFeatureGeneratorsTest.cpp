@@ -1,3 +1,4 @@
+#include "standin/core/Content.h"
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
 #include "tests/standin/WireClient.h"
@@ -331,6 +332,54 @@ TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAs
     EXPECT_GT(paidCredits, 0);
     EXPECT_GT(paidWithoutAWin, 0);
     EXPECT_GT(bears, 0);
+}
+
+TEST_F(ReelFeatureGeneratorsTest, APlopRefillPutsTheStripAboveTheWindowIntoEachEmptiedCellTopRowFirst)
+{
+    // The plop machine as it is, and with reels a row taller, whose refills must come from above the taller window.
+    for (const int rows : {3, 4}) {
+        SCOPED_TRACE(rows);
+        Content content(options().contentFolder);
+        content.overrideTables(DataNode::parse(R"({"machines": {"qorvex01": {"grid": {"reels": 5, "rows": )"
+            + std::to_string(rows) + R"(, "ways": true}}}})"));
+        const Machine machine("qorvex01", content);
+        int stepsSeen = 0;
+        int reelsRefilledTwice = 0;
+        for (int run = 0; run < 30; ++run) {
+            Round round{.dice = world.dice, .memory = memory};
+            machine.force(round, "tumble");
+            const Spin spin = machine.play(round);
+            ASSERT_EQ(spin.grid.rowCount(0), rows);
+            Grid grid = spin.grid;
+            List<Win> wins = spin.mode.winsOf(grid, spin.winMultiplier);
+            List<int> taken(grid.reelCount(), 0);
+            const DataNode outcome = spin.toOutcome();
+            for (const DataNode& step : outcome["tumble_outcomes"].items()) {
+                ++stepsSeen;
+                for (int reel = 0; reel < grid.reelCount(); ++reel) {
+                    const Strip& strip = spin.reelSet->strips[reel];
+                    const int refilledBefore = taken[reel];
+                    for (int row = rows - 1; row >= 0; --row) {
+                        const bool isEmptied = std::ranges::any_of(wins, [&](const Win& win) {
+                            return win.kind != Win::Kind::Line && win.cells.contains(Cell{reel, row});
+                        });
+                        if (!isEmptied)
+                            continue;
+                        const int below = spin.stops[reel] - rows - taken[reel]++;
+                        grid.reels[reel][row] = strip[((below % strip.count()) + strip.count()) % strip.count()];
+                    }
+                    reelsRefilledTwice += taken[reel] - refilledBefore > 1;
+                }
+                wins = spin.mode.winsOf(grid, spin.winMultiplier);
+                List<DataNode> expected;
+                for (const Win& win : wins)
+                    expected.push_back(win.toOutcome());
+                EXPECT_EQ(step["outcomes"].items(), expected) << "the step pays what the refilled cells show";
+            }
+        }
+        EXPECT_GT(stepsSeen, 10);
+        EXPECT_GT(reelsRefilledTwice, 0) << "a reel that loses two cells takes the nearer symbol into the higher cell";
+    }
 }
 
 TEST_F(ReelFeatureGeneratorsTest, SlidingReelsShowTheirOwnStripsWhereTheyStandAndPayThere)
