@@ -1,8 +1,10 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
 #include "lobby/data/GameExperience.h"
 #include "platform/base/DataNode.h"
 #include "platform/storage/Resources.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
@@ -62,7 +64,11 @@ public:
     std::string warnings;
 };
 
-class LongMachinePlayTest : public RestlessPlayTest, public testing::WithParamInterface<std::string> {};
+class LongMachinePlayTest : public RestlessPlayTest, public testing::WithParamInterface<std::string> {
+public:
+    /// One spin or one run of autospins, with what was forced for it.
+    void playOnce(const std::string& key, int spin, bool hasBonus, std::mt19937& dice);
+};
 
 int spinsAsked()
 {
@@ -86,29 +92,14 @@ TEST_P(LongMachinePlayTest, KeepsTheServersBalanceWithBonusesAutospinAndSlamStop
 
     const int spins = spinsAsked();
     for (int spin = 1; spin <= spins && !HasFailure(); ++spin) {
-        if (spin % 8 == 0 && hasBonus)
-            server.force(key, WholeGameTest::firstBonusOf(key));
-        else if (spin % 8 == 3)
-            server.force(key, "big_win");
-        if (spin % 12 == 6) {
-            const int spinsBefore = GameExperience::totalSpinCount;
-            tap("Auto/Auto Spin");
-            seconds(1);
-            tap("Picker/Auto 10");
-            for (int i = 0; i < 6; ++i)
-                slamAfterAWhile(dice, true);
-            waitUntilIdle();
-            EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10) << "after spin " << spin;
-            noteWarnings("spin " + std::to_string(spin) + ", autospin");
-        } else {
-            tap("Go/Spin");
-            const bool isSlammed = dice() % 3 == 0;
-            if (isSlammed)
-                slamAfterAWhile(dice, false);
-            waitUntilIdle();
-            noteWarnings("spin " + std::to_string(spin) + (isSlammed ? ", slammed" : ""));
+        // What fails to end is known by the play that started it.
+        const std::string play = "spin " + std::to_string(spin);
+        try {
+            playOnce(key, spin, hasBonus, dice);
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << play << ": " << fault.what();
+            throw;
         }
-        expectCreditsAgree(spin);
         if (spin % 250 == 0) {
             std::printf("%s: %d spins\n", key.c_str(), spin);
             std::fflush(stdout);
@@ -116,9 +107,77 @@ TEST_P(LongMachinePlayTest, KeepsTheServersBalanceWithBonusesAutospinAndSlamStop
     }
 }
 
+void LongMachinePlayTest::playOnce(const std::string& key, int spin, bool hasBonus, std::mt19937& dice)
+{
+    if (spin % 8 == 0 && hasBonus)
+        server.force(key, WholeGameTest::firstBonusOf(key));
+    else if (spin % 8 == 3)
+        server.force(key, "big_win");
+    if (spin % 12 == 6) {
+        const int spinsBefore = GameExperience::totalSpinCount;
+        tap("Auto/Auto Spin");
+        seconds(1);
+        tap("Picker/Auto 10");
+        for (int i = 0; i < 6; ++i)
+            slamAfterAWhile(dice, true);
+        waitUntilIdle();
+        EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10) << "after spin " << spin;
+        noteWarnings("spin " + std::to_string(spin) + ", autospin");
+    } else {
+        tap("Go/Spin");
+        const bool isSlammed = dice() % 3 == 0;
+        if (isSlammed)
+            slamAfterAWhile(dice, false);
+        waitUntilIdle();
+        noteWarnings("spin " + std::to_string(spin) + (isSlammed ? ", slammed" : ""));
+    }
+    expectCreditsAgree(spin);
+}
+
 INSTANTIATE_TEST_SUITE_P(Machines, LongMachinePlayTest,
     testing::Values("glacier01", "lagoon01", "tide01", "qorvex01", "gen18"),
     [](const auto& info) { return info.param; });
+
+TEST_F(RestlessPlayTest, AnEngineCascadeOfTwoStepsStopsThreeTimesAndOnlyTheThirdEndsItsBigWin)
+{
+    startToLobby();
+    openMachine("glacier01");
+    waitUntilIdle();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    bool isSeen = false;
+    for (int attempt = 0; attempt < 40 && !isSeen && !HasFailure(); ++attempt) {
+        server.force("glacier01", "tumble");
+        server.force("glacier01", "big_win");
+        tap("Go/Spin");
+        waitFor("the outcome", [&] { return game->outcome && !game->engine->isStopped(); });
+        if (game->outcome->getTumbleOutcomes().count() != 2) {
+            waitUntilIdle();
+            continue;
+        }
+        // Each stop is seen as the frame in which the engine comes to rest.
+        List<bool> isBigWinUpAtStop;
+        bool wasStopped = false;
+        const bool isOver = runUntil(
+            [&] {
+                const bool isStopped = game->engine->isStopped();
+                if (isStopped && !wasStopped)
+                    isBigWinUpAtStop.push_back(static_cast<bool>(game->bigWinSceneObject));
+                wasStopped = isStopped;
+                return isMachineIdle() && !Dialog::isShowing();
+            },
+            120);
+        ASSERT_TRUE(isOver);
+        expectCreditsAgree(attempt);
+        ASSERT_EQ(isBigWinUpAtStop.count(), 3) << "the spin's own stop and one for each step";
+        EXPECT_FALSE(game->bigWinSceneObject);
+        if (!isBigWinUpAtStop[1])
+            continue;
+        // Up by the second stop, the big win lasts into the third, whose evaluation takes it down.
+        EXPECT_TRUE(isBigWinUpAtStop[2]);
+        isSeen = true;
+    }
+    EXPECT_TRUE(isSeen) << "no cascade of two steps brought a big win before its last step";
+}
 
 TEST_F(RestlessPlayTest, AmassingRespinsLeaveNoMajorOnTheStripsForTheNextSpins)
 {
