@@ -14,7 +14,7 @@
 #include "devtools/DevGUI.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
-#include "features/promotions/CarouselData.h"
+#include "features/promotions/carousel/CarouselData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/device/GameServices.h"

@@ -15,7 +15,7 @@
 #include "features/friends/MFSDialog.h"
 #include "features/friends/MissingFriendsWarning.h"
 #include "features/friends/SocialMember.h"
-#include "features/promotions/LobbyCarousel.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
 #include "features/races/DailyRace.h"
 #include "features/races/DailyRaceMOTD.h"
 #include "features/races/DailyRacePanel.h"

@@ -11,7 +11,7 @@
 #include "features/friends/MFSDialog.h"
 #include "features/friends/MissingFriendsWarning.h"
 #include "features/friends/SocialMember.h"
-#include "features/promotions/LobbyCarousel.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
 #include "media/text/Localize.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Particles.h"

@@ -13,7 +13,7 @@
 #include "features/campaigns/PlayerLoveWeek.h"
 #include "features/campaigns/VOZLobby.h"
 #include "features/friends/MFSDialog.h"
-#include "features/promotions/LobbyCarousel.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
 #include "lobby/LobbyCurtainsTransition.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"

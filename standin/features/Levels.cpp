@@ -4,6 +4,7 @@
 #include "standin/features/Vip.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace standin::Levels {
@@ -39,6 +40,28 @@ DataNode describeLevel(const DataNode& rules, int level)
     });
 }
 
+/// The extra credits that the live data's level-up bonus pays for reaching a level: none outside its window, below its
+/// minimum level or off its pattern of odd or even levels.
+int64_t levelUpBonusFor(const Player& player, const DataNode& reached)
+{
+    const DataNode& live = player.world.content.table("live_data");
+    if (!live.get("LEVEL_UP_BONUS_COINS_EVENT").asBool())
+        return 0;
+    const int64_t now = player.world.now();
+    const int64_t start = live.get("LEVEL_UP_BONUS_COINS_START_DATE").asLong();
+    const int64_t end = live.get("LEVEL_UP_BONUS_COINS_END_DATE").asLong();
+    if ((start > 0 && now < start) || (end > 0 && now >= end))
+        return 0;
+    const int level = reached["level"].asInt();
+    if (level < live.get("LEVEL_UP_BONUS_COINS_MIN_LEVEL").asInt(11))
+        return 0;
+    std::string pattern = live.get("LEVEL_UP_BONUS_COINS_LEVEL_REQUIRED").asString();
+    std::ranges::transform(pattern, pattern.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool matches = pattern == "odd" ? level % 2 == 1 : pattern == "even" && level % 2 == 0;
+    const int64_t multiplier = live.get("LEVEL_UP_BONUS_COINS_MULTIPLIER").asLong(1);
+    return matches && multiplier > 1 ? reached["bonus_amount"].asLong() * (multiplier - 1) : 0;
+}
+
 void addLevels(Player& player, const DataNode& action)
 {
     const DataNode& rules = rulesOf(player);
@@ -72,15 +95,24 @@ void addExperience(Player& player, int64_t amount)
     const DataNode& rules = rulesOf(player);
     int level = levelOf(player);
     int vipPoints = 0;
+    int64_t bonus = 0;
     while (level < rules["max_level"].asInt() && experienceOf(player) >= requiredExperience(rules, level + 1)) {
         const DataNode reached = describeLevel(rules, ++level);
         player.addCredits(reached["bonus_amount"].asLong());
+        bonus += levelUpBonusFor(player, reached);
         vipPoints += reached["bonus_vip_points"].asInt();
     }
     if (level == levelOf(player))
         return;
     player.record["level"] = level;
-    player.raise("leveled_up", DataNode::object({{"level", level}}));
+    DataNode event = DataNode::object({{"level", level}});
+    if (bonus > 0) {
+        // The client adds the extra to the row of the level reached, so the whole jump's extra rides on it.
+        player.addCredits(bonus);
+        event["level_up_bonus_applied"] = true;
+        event["level_up_bonus_amount"] = bonus;
+    }
+    player.raise("leveled_up", std::move(event));
     Vip::addPoints(player, vipPoints);
 }
 

@@ -12,7 +12,7 @@
 #include "features/levelup/LapsedGameUnlockMotd.h"
 #include "features/levelup/SelectGameUnlockDialog.h"
 #include "features/levelup/XPMultiplierDialog.h"
-#include "features/promotions/CarouselData.h"
+#include "features/promotions/carousel/CarouselData.h"
 #include "features/unlocks/GameUnlockedDialog.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/MainLobby.h"

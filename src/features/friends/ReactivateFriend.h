@@ -13,6 +13,8 @@ public:
     static void registerReactivateFriendDelegates() {}
     static bool isActive() { return false; }
     static inline Shared<JSON> offerData;
+    // TODO(friend reactivation): the credits that the offer pays; none until the offer is built.
+    static inline int64_t rewardAmount = 0;
 };
 
 } // namespace casino

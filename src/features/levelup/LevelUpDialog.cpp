@@ -13,7 +13,7 @@
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/LevelUpBonus.h"
 #include "features/levelup/SelectGameUnlockDialog.h"
-#include "features/promotions/CarouselData.h"
+#include "features/promotions/carousel/CarouselPanelNextUnlock.h"
 #include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
@@ -100,9 +100,7 @@ void LevelUpDialog::applyLevelUp(int fromLevel, int toLevel, Bonuses awarded)
         overlay->top->xpUI->updateXP();
         overlay->top->xpUI->checkEventStates();
     }
-    if (const Shared<CarouselData> slide = CarouselData::findActiveByAction("next_unlock");
-        slide && !slide->getIsValid())
-        slide->deactivate();
+    CarouselPanelNextUnlock::refreshAfterLevelUp();
     if (SpinPanel::instance())
         SpinPanel::instance()->updateMaxBet();
     for (int level = fromLevel + 1; level <= toLevel; ++level)

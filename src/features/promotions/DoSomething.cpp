@@ -1,7 +1,7 @@
 #include "features/promotions/DoSomething.h"
 
 #include "core/time/GameTimer.h"
-#include "features/promotions/CarouselData.h"
+#include "features/promotions/carousel/CarouselData.h"
 #include "platform/base/Strings.h"
 
 #include <map>

@@ -13,7 +13,7 @@
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/DailyBonusReducedTimeEvent.h"
-#include "features/promotions/CarouselData.h"
+#include "features/promotions/carousel/CarouselData.h"
 #include "features/quests/PTRChallengeOverDialog.h"
 #include "features/quests/PTRChallengeProgressDialog.h"
 #include "features/quests/PTRGameBoardDialog.h"

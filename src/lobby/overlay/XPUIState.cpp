@@ -93,6 +93,12 @@ void XPUIState::click() const
         XPMultiplierDialog::showDialog();
 }
 
+void XPUIState::hideBarLabels()
+{
+    for (const Ref<RichText>& label : barLabels)
+        label->setAlpha(0);
+}
+
 List<Ref<Component>> XPUIState::elements() const
 {
     return {xpMeter, levelLabel, xpIcon, xpMeterBG, xpFrame, levelUpGlow};
@@ -110,7 +116,7 @@ void XPUIState::setupLabels()
 {
     countdown = nullptr;
     if (state == XPUI::State::LEVEL_UP_BONUS && hasTwoLabels("LevelUpBonus") && LevelUpBonus::isBonusActive()) {
-        barLabels[0]->setText(Localize::textUpper(LevelUpBonus::patternKey + "_level_bonus"));
+        barLabels[0]->setText(Localize::textUpper(LevelUpBonus::patternKey() + "_level_bonus"));
         countdown = LevelUpBonus::timeRange->endTimer;
     } else if (state == XPUI::State::XP_MULTIPLIER && hasTwoLabels("XPMultiplier")) {
         barLabels[0]->setText(XPMultiplierDialog::getMultiplierString(SlotsPlayer::instance()->xpMultiplier, false));

@@ -30,6 +30,9 @@ public:
     /// Opens the dialog that explains this look, if it has one.
     void click() const;
 
+    /// For a copy that fades its captions in by itself.
+    void hideBarLabels();
+
     XPUI::State state = XPUI::State::DEFAULT;
     Ref<Sprite> xpMeter;
     Ref<RichText> levelLabel;

@@ -4,7 +4,7 @@
 #include "core/data/Data.h"
 #include "devtools/DevGUIMenuAdServices.h"
 #include "features/friends/SocialMember.h"
-#include "features/promotions/LobbyCarousel.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
 #include "media/audio/Audio.h"
 #include "platform/device/RewardedVideo.h"
 #include "platform/math/Color.h"

@@ -6,7 +6,7 @@
 #include "core/time/GameTimerRange.h"
 #include "features/dailybonus/DailyBonusReducedTimeEvent.h"
 #include "features/dailybonus/notices/DailyBonusReducedTimeMOTD.h"
-#include "features/promotions/CarouselData.h"
+#include "features/promotions/carousel/CarouselData.h"
 #include "store/buffs/BuffDef.h"
 #include "store/buffs/BuffType.h"
 

@@ -5,11 +5,16 @@
 
 namespace casino {
 
-/// Multiplies the level-up bonus.
+/// Runs the level-up bonus while it is in force: its applies-to text is the pattern of levels and its value the
+/// multiplier shown to the player.
 class ModifyLevelupBonusMultiplierBuff : public Buff {
 public:
-    // TODO(buffs): apply it. Until then these members answer as an inactive feature would.
-    static void init() {}
+    /// Turns the live data's window into a buff of its own, or leaves the event to the live data itself.
+    static void init();
+    static void showCarousel();
+
+    bool addGameTimerAndActivateNext(Shared<BuffDef> buffDef, int newStartTimestamp, int newEndTimestamp) override;
+    bool deactivate(Shared<GameTimerRange> gameTimerRange) override;
 };
 
 } // namespace casino

@@ -4,7 +4,7 @@
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimerRange.h"
-#include "features/promotions/CarouselData.h"
+#include "features/promotions/carousel/CarouselData.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "server/Server.h"

@@ -1,0 +1,308 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
+#include "features/friends/SocialMember.h"
+#include "features/levelup/LevelUpDialog.h"
+#include "features/promotions/carousel/CarouselData.h"
+#include "features/promotions/carousel/CarouselPanelCustom.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/text/RichText.h"
+#include "store/sales/BRAQAction.h"
+#include "tests/support/GameTest.h"
+#include "ui/scrollers/PageScroller.h"
+#include "ui/text/SdfTextExtensionFunctions.h"
+
+namespace casino {
+
+namespace {
+
+/// A custom slide of the carousel file, with that action, sort index and time.
+std::string slide(const std::string& action, int sortIndex, int seconds = 2)
+{
+    return formatText(R"({{"type": 8, "enable_android": true, "active": true, "action": "{0}", "sort_index": {1},
+        "display_seconds": {2}, "images": [{{"x": 457, "y": 117, "width": 914, "height": 234, "url": "Coins_BG.png"}}]}})",
+        action, sortIndex, seconds);
+}
+
+Shared<JSON> file(const List<std::string>& slides)
+{
+    return JSON::parse(R"({"slides": [)" + join(slides, ",") + "]}");
+}
+
+/// The slides as plain data, outside a game; a logged-in player is what makes a slide valid at all.
+class CarouselDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { SlotsPlayer::isLoggedIn = true; }
+    void TearDown() override
+    {
+        SlotsPlayer::isLoggedIn = false;
+        CarouselData::resetStaticClassData();
+    }
+
+    static List<std::string> loopedActions()
+    {
+        List<std::string> actions;
+        for (const Shared<CarouselData>& each : CarouselData::looped)
+            actions.push_back(each->action() + (each->isDefault ? "*" : ""));
+        return actions;
+    }
+};
+
+TEST_F(CarouselDataTest, AFileWithNothingValidShowsOnlyTheDefaultSlide)
+{
+    CarouselData::populateAll(file({
+        R"({"type": 8, "enable_android": true, "active": false, "action": "buycoins"})",
+        R"({"type": 8, "enable_android": false, "active": true, "action": "buycoins"})",
+        R"({"type": 8, "enable_android": true, "active": true, "action": "Buycoins"})",
+        R"({"type": 8, "enable_android": true, "active": true, "action": "no_such_action"})",
+    }));
+    EXPECT_EQ(loopedActions(), (List<std::string>{"buycoins*"}));
+    EXPECT_EQ(CarouselData::inactive.count(), 4);
+}
+
+TEST_F(CarouselDataTest, SlidesLoopInSortOrderWithACopyAtEachEnd)
+{
+    CarouselData::populateAll(file({slide("vip_room", 2), slide("buycoins", 1)}));
+    EXPECT_EQ(loopedActions(), (List<std::string>{"vip_room", "buycoins", "vip_room", "buycoins"}));
+    CarouselData::populateAll(file({slide("vip_room", 3), slide("buycoins", 1), slide("url_forum", 2)}));
+    EXPECT_EQ(loopedActions(), (List<std::string>{"vip_room", "buycoins", "url_forum", "vip_room", "buycoins"}));
+}
+
+TEST_F(CarouselDataTest, DisplayTimesBelowASecondBecomeThree)
+{
+    CarouselData::populateAll(file({slide("buycoins", 1, 0), slide("vip_room", 2, -4), slide("url_forum", 3, 7),
+        R"({"type": 8, "enable_android": true, "active": true, "action": "url_support", "sort_index": 4})"}));
+    List<int> seconds;
+    for (const Shared<CarouselData>& each : CarouselData::active)
+        seconds.push_back(each->seconds);
+    EXPECT_EQ(seconds, (List<int>{3, 3, 7, 3}));
+}
+
+TEST_F(CarouselDataTest, ActivatingAShownSlideChangesNothing)
+{
+    CarouselData::populateAll(file({slide("buycoins", 1), slide("vip_room", 2)}));
+    const Shared<CarouselData> shown = CarouselData::findActiveByAction("buycoins");
+    shown->activate(true);
+    EXPECT_EQ(CarouselData::active.count(), 2);
+    EXPECT_EQ(CarouselData::looped.count(), 4);
+}
+
+TEST_F(CarouselDataTest, DeactivatingTheLastSlideBringsTheDefaultBackUnlessTestersViewAll)
+{
+    CarouselData::populateAll(file({slide("buycoins", 1)}));
+    CarouselData::findActiveByAction("buycoins")->deactivate();
+    EXPECT_EQ(loopedActions(), (List<std::string>{"buycoins*"}));
+    ASSERT_TRUE(CarouselData::findInactiveByAction("buycoins"));
+
+    CarouselData::isTestViewing = true;
+    CarouselData::findActiveByAction("buycoins")->deactivate();
+    EXPECT_EQ(loopedActions(), (List<std::string>{"buycoins*"})) << "Testers keep every slide in view.";
+}
+
+TEST_F(CarouselDataTest, ATargetedSaleSlideAlwaysRunsTheTargetedSale)
+{
+    CarouselData::populateAll(file({R"({"type": 0, "enable_android": true, "active": true, "action": "buycoins"})"}));
+    ASSERT_EQ(CarouselData::inactive.count(), 1);
+    EXPECT_EQ(CarouselData::inactive[0]->action(), "targeted_sale");
+    EXPECT_EQ(CarouselData::inactive[0]->actionName, "targeted_sale");
+}
+
+TEST_F(CarouselDataTest, AnActionIsKeptWholeAndSplitAtItsColon)
+{
+    CarouselData data;
+    data.setAction("xp_multiplier: 3 ");
+    EXPECT_EQ(data.action(), "xp_multiplier: 3 ");
+    EXPECT_EQ(data.actionName, "xp_multiplier");
+    EXPECT_EQ(data.actionParameter, "3");
+    data.setAction("motd:");
+    EXPECT_EQ(data.actionName, "motd:");
+    EXPECT_EQ(data.actionParameter, "");
+}
+
+TEST(CarouselNamesTest, OnlyRelativeNamesThatStayInTheirFolderBecomePaths)
+{
+    for (const char* name : {"Coins_BG.png", "xpromo/jxt_CarouselBG.jpg", "a..b.png"})
+        EXPECT_TRUE(CarouselData::isSafeResourceName(name)) << name;
+    for (const char* name : {"", "../secret.png", "art/../../secret.png", "/etc/passwd", "\\\\host\\share.png",
+             "https://example.com/x.png", "file:x.png", "c:\\x.png", "a\\..\\b.png"})
+        EXPECT_FALSE(CarouselData::isSafeResourceName(name)) << name;
+}
+
+class CarouselPlayTest : public GameTest {
+protected:
+    static Held<LobbyCarousel> carousel() { return LobbyCarousel::instance(); }
+    static int position() { return carousel()->pageScroller->scrollPos(); }
+    static std::string shownAction() { return CarouselData::looped[position()]->action(); }
+
+    void reachCarousel()
+    {
+        startToLobby();
+        closeDialogs();
+        waitFor("the carousel", [] { return carousel() && isShown("Carousel/Strip"); });
+    }
+};
+
+TEST_F(CarouselPlayTest, TheFileFromTheServerFillsTheCarouselInTheLobby)
+{
+    reachCarousel();
+    waitFor("the file's slides", [] { return CarouselData::active.count() > 1; });
+    seconds(1);
+    screenshot("carousel/lobby.png");
+    EXPECT_FALSE(CarouselData::active[0]->isDefault);
+    EXPECT_TRUE(CarouselData::findInactiveByAction("xp_multiplier:2")) << "Switched on only by its feature.";
+    EXPECT_TRUE(CarouselData::findInactiveByAction("motd:level_up_bonus_coins"));
+    EXPECT_TRUE(CarouselData::findInactiveByAction("watch_to_earn")) << "The videos are not offered yet.";
+}
+
+TEST_F(CarouselPlayTest, SlidesLoopForTheirOwnTimesAndJumpBackSilently)
+{
+    reachCarousel();
+    CarouselData::populateAll(file({slide("buycoins", 1, 2), slide("vip_room", 2, 3), slide("url_forum", 3, 4)}));
+    ASSERT_EQ(CarouselData::looped.count(), 5);
+    EXPECT_EQ(position(), 1);
+    // Each slide stays its own time from the moment the strip starts towards it; after the copy of the first slide
+    // at the end, the strip stands on the first one again.
+    const struct {
+        double after;
+        int position;
+    } steps[] = {{1.8, 1}, {0.7, 2}, {2.3, 2}, {0.5, 3}, {3.5, 3}, {1.0, 1}, {1.0, 1}, {0.5, 2}};
+    for (const auto& step : steps) {
+        seconds(step.after);
+        EXPECT_EQ(position(), step.position) << "after another " << step.after << " s";
+    }
+}
+
+TEST_F(CarouselPlayTest, ATouchStopsTheCarouselAndTheArrowsPauseItForTenSeconds)
+{
+    reachCarousel();
+    CarouselData::populateAll(file({slide("buycoins", 1, 2), slide("vip_room", 2, 2), slide("url_forum", 3, 2)}));
+    tap("Carousel/Right");
+    seconds(1);
+    EXPECT_EQ(position(), 2);
+    seconds(8);
+    EXPECT_EQ(position(), 2) << "The arrows pause the carousel.";
+    seconds(2);
+    EXPECT_EQ(position(), 3);
+
+    carousel()->startTouchingCarousel();
+    seconds(10);
+    EXPECT_EQ(position(), 3) << "A touch holds it where the player left it.";
+}
+
+TEST_F(CarouselPlayTest, ATapRunsTheShownSlidesAction)
+{
+    reachCarousel();
+    CarouselData::populateAll(file({slide("buycoins", 1, 30), slide("vip_room", 2, 30)}));
+    ASSERT_EQ(shownAction(), "buycoins");
+    tap("Carousel/Strip");
+    waitFor("the buy page", [] { return Dialog::isShowing() && !Dialog::isAnimating(); });
+    EXPECT_NE(Dialog::currentTypeKey().find("buy"), std::string::npos) << Dialog::currentTypeKey();
+}
+
+TEST_F(CarouselPlayTest, ASaleSlideLeavesWhenItsSaleEnds)
+{
+    reachCarousel();
+    const Shared<BRAQAction> deal = BRAQAction::findBuyCreditsDialog();
+    ASSERT_TRUE(deal);
+    deal->maxBonusSalePercent = 50;
+    CarouselData::populateAll(file({slide("vip_room", 1, 30), slide("percentage_sale", 2, 30)}));
+    ASSERT_TRUE(CarouselData::findActiveByAction("percentage_sale")) << "The buy page's sale runs.";
+    deal->timerRange = nullptr;
+    seconds(1);
+    EXPECT_FALSE(CarouselData::findActiveByAction("percentage_sale"));
+    EXPECT_TRUE(CarouselData::findInactiveByAction("percentage_sale"));
+}
+
+TEST_F(CarouselPlayTest, AfterALevelUpTheNextUnlockSlideShowsTheMachineThatIsNextNow)
+{
+    reachCarousel();
+    // The level is raised without the experience that it takes.
+    allowError("Level progress is below 0, which should never happen! Figure out the source of the issue!");
+    CarouselData::populateAll(file({slide("buycoins", 1, 30),
+        R"({"type": 5, "enable_android": true, "active": true, "action": "next_unlock", "sort_index": 0,
+            "display_seconds": 30, "image1": "Next_Unlock_BG.png"})"}));
+    const Shared<LobbyGame> first = LobbyGame::getNextUnlocked(1);
+    ASSERT_TRUE(first);
+    waitFor("the slide",
+        [] { return CarouselData::findActiveByAction("game:" + LobbyGame::getNextUnlocked(1)->keyName) != nullptr; });
+
+    LevelUpDialog::applyLevelUp(1, first->unlockLevel(), {});
+    closeDialogs();
+    seconds(1);
+    const Shared<LobbyGame> next = LobbyGame::getNextUnlocked(first->unlockLevel());
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(CarouselData::findActiveByAction("game:" + first->keyName))
+        << "The open machine is no longer offered.";
+    EXPECT_TRUE(CarouselData::findActiveByAction("game:" + next->keyName));
+}
+
+TEST_F(CarouselPlayTest, AnImageNameThatLeavesItsFolderIsRefusedAndTheSlideLeaves)
+{
+    reachCarousel();
+    allowError("Carousel Slide: refused the image name: ../../secret.png");
+    CarouselData::populateAll(file({slide("buycoins", 1, 30),
+        R"({"type": 8, "enable_android": true, "active": true, "action": "vip_room", "sort_index": 2,
+            "images": [{"url": "../../secret.png"}]})"}));
+    seconds(1);
+    EXPECT_FALSE(CarouselData::findActiveByAction("vip_room"));
+    EXPECT_EQ(timesLogged("Carousel Slide: refused the image name: ../../secret.png"), 1);
+}
+
+TEST_F(CarouselPlayTest, LabelDesignsClampTheirScaleAndTurnTheirEffectsOn)
+{
+    reachCarousel();
+    const Ref<RichText> label = spawn<RichText>();
+    const struct {
+        float scaleX, scaleY;
+        Vec3 expected;
+    } scales[] = {{1, 1.5f, {1, 1, 1}}, {3, 1, {2, 1, 1}}, {0.2f, 0.2f, {0.5f, 0.5f, 1}}};
+    for (const auto& each : scales)
+        EXPECT_EQ(CarouselPanelCustom::applyLabelSize(label, each.scaleX, each.scaleY)->localScale(), each.expected);
+
+    using Style = SdfTextExtensionFunctions;
+    const struct {
+        const char* design;
+        bool isOn;
+        Vec2 offset;
+        float dilate;
+    } effects[] = {
+        {R"({"effect": "shadow", "effect_distance": 2})", true, {0, -0.5f}, 0},
+        {R"({"effect": "shadow", "effect_distance": 0.3})", true, {0, 0.3f}, 0},
+        {R"({"effect": "outline", "effect_distance": 4})", true, {0, 0}, 0.35f},
+        {R"({"effect": "outline", "effect_distance": 0.2})", true, {0, 0}, 0.2f},
+        {R"({"effect": "glow", "effect_distance": 1})", false, {}, 0},
+    };
+    for (const auto& each : effects) {
+        CarouselPanelCustom::applyLabelDesignData(label, JSON::parse(each.design));
+        EXPECT_EQ(Style::isUnderlayEnabled(label), each.isOn) << each.design;
+        if (!each.isOn)
+            continue;
+        EXPECT_EQ(Style::getUnderlayOffset(label), each.offset) << each.design;
+        EXPECT_FLOAT_EQ(Style::getUnderlayDilate(label), each.dilate) << each.design;
+    }
+}
+
+TEST_F(CarouselPlayTest, TheSaleBonusReadsAsAMultipleOrAPercentage)
+{
+    reachCarousel();
+    const Shared<BRAQAction> deal = BRAQAction::findBuyCreditsDialog();
+    ASSERT_TRUE(deal);
+    CarouselData::populateAll(file({slide("buycoins", 1, 30)}));
+    const auto panel = find("Carousel/Strip")->componentInChildren<CarouselPanelCustom>();
+    ASSERT_TRUE(panel);
+    const struct {
+        int percent;
+        const char* text;
+    } cases[] = {{100, "2X"}, {0, "1X"}, {50, "50%"}, {250, "250%"}};
+    for (const auto& each : cases) {
+        deal->maxBonusSalePercent = each.percent;
+        EXPECT_EQ(panel->getData("credit_sale_bonus"), each.text) << each.percent;
+    }
+}
+
+} // namespace
+
+} // namespace casino
