@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
+#include "bonus/pools/BaseBonusPoolsComponent.h"
 #include "bonus/ChallengeGame.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
@@ -164,8 +165,13 @@ void GameTest::waitUntilIdle(double timeLimit)
 Ref<SceneObject> GameTest::bonusButton()
 {
     List<Ref<SceneObject>> places;
-    if (SlotBaseGame::instance())
+    if (SlotBaseGame::instance()) {
         places.append(SlotBaseGame::instance()->bannerRoots);
+        // A bonus pool's pick stands over the reels after the spin that won it.
+        for (const Ref<BaseBonusPoolsComponent>& pool :
+            SlotBaseGame::instance()->sceneObject()->componentsInChildren<BaseBonusPoolsComponent>())
+            places.push_back(pool->sceneObject());
+    }
     if (ChallengeGame::instance())
         places.push_back(ChallengeGame::instance()->sceneObject());
     // Free spins may hold picks of their own, and may open with one.

@@ -159,7 +159,16 @@ DataNode symbolsOf(const DataNode& record)
         // A theme symbol named by its top left part, such as "left_M2-4A", is drawn over all the cells it covers.
         const SymbolName size(name);
         if (size.width <= 1 && size.height <= 1) {
-            symbols.push(symbolEntry(name, look));
+            DataNode& entry = symbols.push(symbolEntry(name, look));
+            // A feature that shows a symbol's picture away from the reels finds it on the symbol's template.
+            if (record.has("symbol_pictures"))
+                entry["baseTexture"] = icon;
+            // A feature that turns a symbol wild where it stands shows the wild over it.
+            if (record.has("wild_overlays") && theme["symbols"].has("WD")) {
+                entry["wildOverlaySceneObject"] = DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"},
+                    {"with", DataNode::object({{"icon", theme["symbols"]["WD"]}, {"word", "wild"}})}});
+                entry["wildHidesSymbol"] = true;
+            }
             // A transition that fades the reels out turns each symbol into its flat look first; the kit's is the same.
             if (record.has("flattened_looks"))
                 symbols.push(symbolEntry(name + SymbolName::FLATTENED_MARKER, look));

@@ -1,0 +1,120 @@
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusPool.h"
+#include "bonus/pools/BonusPoolItem.h"
+#include "bonus/pools/GravennaBonusPoolsComponent.h"
+#include "bonus/pools/LuckyElvesBonusPoolsComponent.h"
+#include "core/json/JSON.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/MachineVisitTest.h"
+
+namespace casino {
+namespace {
+
+class BonusPoolPlayTest : public MachineVisitTest {
+public:
+    template <typename Component>
+    static Ref<Component> pick()
+    {
+        return SlotBaseGame::instance()->sceneObject()->componentInChildren<Component>(Include::Inactive);
+    }
+
+    static bool isPickShown() { return isShown("Bonus Pool/Pick2"); }
+
+    /// Forces the pool, picks the last object and lets the result play; the name of the item picked.
+    std::string playForcedPool(const std::string& machine, const std::string& feature, const std::string& picture)
+    {
+        const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
+        server.force(machine, feature);
+        tap("Go/Spin");
+        waitFor("the pool's pick", [] { return isPickShown(); });
+        seconds(0.5);
+        screenshot(picture + "_pick.png");
+        tap("Bonus Pool/Pick2");
+        seconds(2.5);
+        screenshot(picture + "_revealed.png");
+        const Shared<JSON> pools = SlotBaseGame::instance()->outcome->getBonusPools();
+        const std::string picked =
+            pools ? pools->getJSON(pools->getKeyList().front())->getJsonArray("picks").front()->getKeyList().front() : "";
+        seconds(3);
+        screenshot(picture + "_applied.png");
+        waitUntilIdle();
+        const int64_t won = SlotsPlayer::instance()->credits->amount - before;
+        EXPECT_EQ(SpinPanel::instance()->winningsAmountLabel->text(), CreditsEconomy::convertCredits(won))
+            << "The win meter shows all that the spin and its pick paid, with " << picked;
+        expectCreditsAgree();
+        return picked;
+    }
+};
+
+TEST_F(BonusPoolPlayTest, AMultiplierAddsItsDifferenceAndAWildTurnsTheCellsThatTheServerNamed)
+{
+    for (const auto& [machine, feature] :
+        List<std::pair<std::string, std::string>>{{"hol02", "hol02_presents"}, {"gravenna01", "gravenna01_caskets"}}) {
+        SCOPED_TRACE(machine);
+        if (SlotBaseGame::instance()) {
+            returnToLobby();
+            openMachine(machine);
+            waitUntilIdle();
+        } else {
+            enter(machine);
+        }
+        tap("Bet Up");
+        bool sawWild = false;
+        bool sawMultiplier = false;
+        for (int round = 0; round < 12 && !(sawWild && sawMultiplier); ++round) {
+            const std::string picked = playForcedPool(machine, feature, "pool_" + machine + "_" + std::to_string(round));
+            (picked == "wild" ? sawWild : sawMultiplier) = true;
+        }
+        EXPECT_TRUE(sawWild && sawMultiplier);
+    }
+}
+
+TEST_F(BonusPoolPlayTest, ThePickedObjectShowsThePickAndTheOthersTheRevealsInOrder)
+{
+    enter("hol02");
+    const Shared<BonusPool> pool = BonusPool::find("hol02_presents");
+    ASSERT_TRUE(pool);
+    const Ref<LuckyElvesBonusPoolsComponent> presents = pick<LuckyElvesBonusPoolsComponent>();
+    ASSERT_TRUE(presents);
+    presents->StartCoroutine(presents->playBonus(pool->findItem("2"), {pool->findItem("wild"), pool->findItem("4")}, "M1-4A"));
+    frames(2);
+    tap(presents->buttonObjects[2]);
+    seconds(4);
+    screenshot("pool_exact_revealed.png");
+    EXPECT_EQ(presents->userChoice, 2);
+    EXPECT_EQ(presents->presents[2].multiplier->spriteName(), "3x_m");
+    EXPECT_TRUE(presents->presents[2].multiplier->sceneObject()->isActive());
+    EXPECT_TRUE(presents->presents[0].wild->sceneObject()->isActive());
+    EXPECT_FALSE(presents->presents[0].multiplier->sceneObject()->isActive());
+    EXPECT_EQ(presents->presents[1].multiplier->spriteName(), "5x_m");
+    EXPECT_FALSE(presents->presents[1].wild->sceneObject()->isActive());
+    EXPECT_FALSE(presents->sceneObject()->isActive()) << "The pick hides once every object has shown its item.";
+}
+
+TEST_F(BonusPoolPlayTest, AnItemThatThePoolLacksLeavesItsObjectEmpty)
+{
+    enter("gravenna01");
+    const Shared<BonusPool> pool = BonusPool::find("gravenna01_caskets");
+    const Ref<GravennaBonusPoolsComponent> caskets = pick<GravennaBonusPoolsComponent>();
+    ASSERT_TRUE(pool && caskets);
+    expectError("The bonus pool has no item to show on this object.");
+    // The spin named one item that the pool lacks, and gave no more reveals than that.
+    caskets->StartCoroutine(caskets->playBonus(pool->findItem("4"), {nullptr}, "M2"));
+    frames(2);
+    tap(caskets->buttonObjects[0]);
+    seconds(4);
+    EXPECT_TRUE(caskets->caskets[0].multiplier->sceneObject()->isActive());
+    for (const int empty : {1, 2}) {
+        EXPECT_FALSE(caskets->caskets[empty].multiplier->sceneObject()->isActive());
+        EXPECT_FALSE(caskets->caskets[empty].wild->sceneObject()->isActive());
+    }
+    EXPECT_FALSE(caskets->sceneObject()->isActive());
+}
+
+} // namespace
+} // namespace casino
