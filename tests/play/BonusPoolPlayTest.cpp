@@ -84,15 +84,16 @@ TEST_F(BonusPoolPlayTest, ThePickedObjectShowsThePickAndTheOthersTheRevealsInOrd
     presents->StartCoroutine(presents->playBonus(pool->findItem("2"), {pool->findItem("wild"), pool->findItem("4")}, "M1-4A"));
     frames(2);
     tap(presents->buttonObjects[2]);
-    seconds(4);
+    seconds(3.8);
     screenshot("pool_exact_revealed.png");
+    seconds(2);
     EXPECT_EQ(presents->userChoice, 2);
     EXPECT_EQ(presents->presents[2].multiplier->spriteName(), "3x_m");
-    EXPECT_TRUE(presents->presents[2].multiplier->sceneObject()->isActive());
-    EXPECT_TRUE(presents->presents[0].wild->sceneObject()->isActive());
-    EXPECT_FALSE(presents->presents[0].multiplier->sceneObject()->isActive());
+    EXPECT_TRUE(presents->presents[2].multiplier->sceneObject()->isActiveSelf());
+    EXPECT_TRUE(presents->presents[0].wild->sceneObject()->isActiveSelf());
+    EXPECT_FALSE(presents->presents[0].multiplier->sceneObject()->isActiveSelf());
     EXPECT_EQ(presents->presents[1].multiplier->spriteName(), "5x_m");
-    EXPECT_FALSE(presents->presents[1].wild->sceneObject()->isActive());
+    EXPECT_FALSE(presents->presents[1].wild->sceneObject()->isActiveSelf());
     EXPECT_FALSE(presents->sceneObject()->isActive()) << "The pick hides once every object has shown its item.";
 }
 
@@ -107,13 +108,16 @@ TEST_F(BonusPoolPlayTest, AnItemThatThePoolLacksLeavesItsObjectEmpty)
     caskets->StartCoroutine(caskets->playBonus(pool->findItem("4"), {nullptr}, "M2"));
     frames(2);
     tap(caskets->buttonObjects[0]);
-    seconds(4);
-    EXPECT_TRUE(caskets->caskets[0].multiplier->sceneObject()->isActive());
+    seconds(6);
+    EXPECT_TRUE(caskets->caskets[0].multiplier->sceneObject()->isActiveSelf());
     for (const int empty : {1, 2}) {
-        EXPECT_FALSE(caskets->caskets[empty].multiplier->sceneObject()->isActive());
-        EXPECT_FALSE(caskets->caskets[empty].wild->sceneObject()->isActive());
+        EXPECT_FALSE(caskets->caskets[empty].multiplier->sceneObject()->isActiveSelf());
+        EXPECT_FALSE(caskets->caskets[empty].wild->sceneObject()->isActiveSelf());
     }
     EXPECT_FALSE(caskets->sceneObject()->isActive());
+    // Both empty objects said so, and nothing else was logged.
+    const std::string missing = "The bonus pool has no item to show on this object.\n";
+    EXPECT_EQ(log.take(), missing + missing);
 }
 
 } // namespace
