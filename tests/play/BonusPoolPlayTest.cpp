@@ -38,8 +38,9 @@ public:
         seconds(2.5);
         screenshot(picture + "_revealed.png");
         const Shared<JSON> pools = SlotBaseGame::instance()->outcome->getBonusPools();
-        const std::string picked =
-            pools ? pools->getJSON(pools->getKeyList().front())->getJsonArray("picks").front()->getKeyList().front() : "";
+        const std::string picked = pools
+            ? pools->getJSON(pools->getKeyList().front())->getJsonArray("picks").front()->getKeyList().front()
+            : "";
         seconds(3);
         screenshot(picture + "_applied.png");
         waitUntilIdle();
@@ -67,7 +68,8 @@ TEST_F(BonusPoolPlayTest, AMultiplierAddsItsDifferenceAndAWildTurnsTheCellsThatT
         bool sawWild = false;
         bool sawMultiplier = false;
         for (int round = 0; round < 12 && !(sawWild && sawMultiplier); ++round) {
-            const std::string picked = playForcedPool(machine, feature, "pool_" + machine + "_" + std::to_string(round));
+            const std::string picked =
+                playForcedPool(machine, feature, "pool_" + machine + "_" + std::to_string(round));
             (picked == "wild" ? sawWild : sawMultiplier) = true;
         }
         EXPECT_TRUE(sawWild && sawMultiplier);
@@ -81,7 +83,8 @@ TEST_F(BonusPoolPlayTest, ThePickedObjectShowsThePickAndTheOthersTheRevealsInOrd
     ASSERT_TRUE(pool);
     const Ref<LuckyElvesBonusPoolsComponent> presents = pick<LuckyElvesBonusPoolsComponent>();
     ASSERT_TRUE(presents);
-    presents->StartCoroutine(presents->playBonus(pool->findItem("2"), {pool->findItem("wild"), pool->findItem("4")}, "M1-4A"));
+    presents->StartCoroutine(
+        presents->playBonus(pool->findItem("2"), {pool->findItem("wild"), pool->findItem("4")}, "M1-4A"));
     frames(2);
     tap(presents->buttonObjects[2]);
     seconds(3.8);

@@ -4,8 +4,10 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
+#include "platform/base/Format.h"
 #include "platform/render/Texture.h"
 #include "platform/templates/Description.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/TextureWidget.h"
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/SlotBaseGame.h"
@@ -118,6 +120,17 @@ BaseBonusPoolsComponent::Content BaseBonusPoolsComponent::contentOf(const Shared
         return Content::Multiplier;
     logWarning("poolItem doesn't have anything useful.");
     return Content::Nothing;
+}
+
+void BaseBonusPoolsComponent::showMultiplierBadge(
+    const Ref<SceneObject>& figure, const Ref<Sprite>& badge, const std::string& spriteFormat, int multiplier)
+{
+    setShown(figure, true);
+    setShown(badge, true);
+    if (badge) {
+        badge->setSpriteName(formatText(spriteFormat, multiplier));
+        badge->makePixelPerfect();
+    }
 }
 
 void BaseBonusPoolsComponent::tint(const Ref<SceneObject>& object, Color color)

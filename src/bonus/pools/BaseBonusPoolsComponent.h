@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
+class Sprite;
 class TextureWidget;
 } // namespace platform
 
@@ -22,7 +23,8 @@ public:
 
     static constexpr const char* MULTIPLIER_SPRITE_FORMAT = "{0}x_m";
 
-    Routine playBonus(Shared<BonusPoolItem> pickData, List<Shared<BonusPoolItem>> revealsData, std::string fromSymbolData);
+    Routine playBonus(
+        Shared<BonusPoolItem> pickData, List<Shared<BonusPoolItem>> revealsData, std::string fromSymbolData);
     void init(Shared<BonusPoolItem> pickData, List<Shared<BonusPoolItem>> revealsData, std::string fromSymbolData);
     void buttonClicked(Ref<SceneObject> clicked);
 
@@ -57,14 +59,17 @@ protected:
         if (part)
             part->sceneObject()->setActive(isShown);
     }
+    /// The figure that carries a multiplier, and its badge drawn for that multiplier.
+    static void showMultiplierBadge(
+        const Ref<SceneObject>& figure, const Ref<Sprite>& badge, const std::string& spriteFormat, int multiplier);
     /// Tints everything below the object, widgets and renderers alike.
     static void tint(const Ref<SceneObject>& object, Color color);
 
     /// Puts the picture of the wild's source symbol on the widget, as the base game draws it.
     void showSourcePicture(const Ref<TextureWidget>& symbol, const std::string& missingError) const;
     /// The picked object's fanfare, and after a while the voice that names what it holds.
-    static void playPickedSounds(
-        const std::string& revealSound, Content content, const std::string& wildVoice, const std::string& multiplierVoice);
+    static void playPickedSounds(const std::string& revealSound, Content content, const std::string& wildVoice,
+        const std::string& multiplierVoice);
 
     std::string REVEAL_BUTTON_SOUND;
     std::string REVEAL_LEFTOVER_BUTTON_SOUND;

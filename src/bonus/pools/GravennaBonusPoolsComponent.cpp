@@ -57,8 +57,10 @@ void GravennaBonusPoolsComponent::resetBonusButtonElements()
             casket.casketHinge->transform()->setLocalEulerAngles(Vec3::zero());
         if (casket.sizer)
             casket.sizer->transform()->setLocalScale(Vec3::one());
-        for (const Ref<SceneObject>& part : {casket.ghost, casket.multiplier ? casket.multiplier->sceneObject() : nullptr,
-                 casket.wild ? casket.wild->sceneObject() : nullptr, casket.symbol ? casket.symbol->sceneObject() : nullptr})
+        for (const Ref<SceneObject>& part :
+            {casket.ghost, casket.multiplier ? casket.multiplier->sceneObject() : nullptr,
+                casket.wild ? casket.wild->sceneObject() : nullptr,
+                casket.symbol ? casket.symbol->sceneObject() : nullptr})
             tint(part, Color::white());
         if (casket.renderer)
             casket.renderer->material()->setFloat("_Saturation", 0);
@@ -110,12 +112,7 @@ Routine GravennaBonusPoolsComponent::revealButtonObject(int index, Shared<BonusP
 void GravennaBonusPoolsComponent::showMultiplier(int index, std::string spriteFormat, bool selected, int multiplier)
 {
     const CasketElements& casket = caskets[index];
-    setShown(casket.ghost, true);
-    setShown(casket.multiplier, true);
-    if (casket.multiplier) {
-        casket.multiplier->setSpriteName(formatText(spriteFormat, multiplier));
-        casket.multiplier->makePixelPerfect();
-    }
+    showMultiplierBadge(casket.ghost, casket.multiplier, spriteFormat, multiplier);
     if (!selected) {
         tint(casket.ghost, Color::grey());
         tint(casket.multiplier ? casket.multiplier->sceneObject() : nullptr, Color::grey());

@@ -98,12 +98,7 @@ Routine LuckyElvesBonusPoolsComponent::revealButtonObject(int index, Shared<Bonu
 void LuckyElvesBonusPoolsComponent::showMultiplier(int index, std::string spriteFormat, bool selected, int multiplier)
 {
     const PresentElements& present = presents[index];
-    setShown(present.reindeer, true);
-    setShown(present.multiplier, true);
-    if (present.multiplier) {
-        present.multiplier->setSpriteName(formatText(spriteFormat, multiplier));
-        present.multiplier->makePixelPerfect();
-    }
+    showMultiplierBadge(present.reindeer, present.multiplier, spriteFormat, multiplier);
 }
 
 } // namespace casino

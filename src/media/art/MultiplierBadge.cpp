@@ -31,15 +31,31 @@ std::string figurePath(char figure, int left, int top)
     const int bottom = top + figureHeight;
     std::string path;
     for (const char segment : std::string(segmentsOf[figure - '0'])) {
-        const auto line = [&](int x1, int y1, int x2, int y2) { path += formatText("M{0} {1}L{2} {3}", x1, y1, x2, y2); };
+        const auto line = [&](int x1, int y1, int x2, int y2) {
+            path += formatText("M{0} {1}L{2} {3}", x1, y1, x2, y2);
+        };
         switch (segment) {
-        case 'a': line(left, top, right, top); break;
-        case 'b': line(right, top, right, middle); break;
-        case 'c': line(right, middle, right, bottom); break;
-        case 'd': line(left, bottom, right, bottom); break;
-        case 'e': line(left, middle, left, bottom); break;
-        case 'f': line(left, top, left, middle); break;
-        default: line(left, middle, right, middle); break;
+        case 'a':
+            line(left, top, right, top);
+            break;
+        case 'b':
+            line(right, top, right, middle);
+            break;
+        case 'c':
+            line(right, middle, right, bottom);
+            break;
+        case 'd':
+            line(left, bottom, right, bottom);
+            break;
+        case 'e':
+            line(left, middle, left, bottom);
+            break;
+        case 'f':
+            line(left, top, left, middle);
+            break;
+        default:
+            line(left, middle, right, middle);
+            break;
         }
     }
     return path;
@@ -59,7 +75,8 @@ Shared<Texture> multiplierBadge(const std::string& name)
     int left = (pixels * 100 / scale100 - width) / 2;
     const int top = (pixels * 100 / scale100 - figureHeight) / 2;
     const int crossTop = top + figureHeight - crossWidth;
-    std::string path = formatText("M{0} {1}L{2} {3}M{2} {1}L{0} {3}", left, crossTop, left + crossWidth, crossTop + crossWidth);
+    std::string path =
+        formatText("M{0} {1}L{2} {3}M{2} {1}L{0} {3}", left, crossTop, left + crossWidth, crossTop + crossWidth);
     left += crossWidth + gap;
     for (const char figure : figures) {
         path += figurePath(figure, left, top);

@@ -99,10 +99,7 @@ private:
         return keys;
     }
 
-    static std::string valueOf(const std::string& key)
-    {
-        return key == wildItem ? "reevaluation" : "bonus_multiplier";
-    }
+    static std::string valueOf(const std::string& key) { return key == wildItem ? "reevaluation" : "bonus_multiplier"; }
 
     /// What the client multiplies: the spin's own wins, without what any bonus adds.
     static int64_t basePayout(const Spin& spin)
@@ -135,8 +132,7 @@ private:
             {"pay_table", spin.mode.key}, {"outcomes", DataNode::array()}});
         for (const Cell& cell : grid.cellsShowing(source)) {
             grid.set(cell, wild);
-            reevaluation["cell_reevaluation"][std::to_string(cell.reel + 1)][std::to_string(cell.row + 1)] =
-                wild->name;
+            reevaluation["cell_reevaluation"][std::to_string(cell.reel + 1)][std::to_string(cell.row + 1)] = wild->name;
         }
         for (const Win& win : spin.mode.winsOf(grid, spin.winMultiplier)) {
             reevaluation["outcomes"].push(win.toOutcome());
@@ -163,8 +159,8 @@ DataNode bonusPoolDefinition(const std::string& machineKey, const DataNode& reci
     DataNode items = DataNode::object();
     for (const int multiplier : multipliersOf(recipe))
         items[std::to_string(multiplier - 1)] = "bonus_multiplier";
-    items[wildItem] = DataNode::object(
-        {{"reevaluations", DataNode::object({{wildItem, DataNode::object({{"exclude_symbol", join(excludedOf(recipe), ",")}})}})}});
+    items[wildItem] = DataNode::object({{"reevaluations",
+        DataNode::object({{wildItem, DataNode::object({{"exclude_symbol", join(excludedOf(recipe), ",")}})}})}});
     return DataNode::object({{"key_name", bonusPoolKey(machineKey, recipe)}, {"show_reveals", true},
         {"trigger_game", false}, {"items", items}});
 }

@@ -79,8 +79,8 @@ void ReelGameBonusPoolsModule::onCreate()
         reelGame->outcomeDisplayController->setBonusPoolCoroutine({this, &ReelGameBonusPoolsModule::bonusAfterRollup});
 }
 
-Routine ReelGameBonusPoolsModule::bonusAfterRollup(Shared<JSON> bonusPoolsJson, int64_t basePayout,
-    int64_t bonusPayout, RollupDelegate rollupDelegate, bool doBigWin, BigWinDelegate bigWinDelegate)
+Routine ReelGameBonusPoolsModule::bonusAfterRollup(Shared<JSON> bonusPoolsJson, int64_t basePayout, int64_t bonusPayout,
+    RollupDelegate rollupDelegate, bool doBigWin, BigWinDelegate bigWinDelegate)
 {
     const auto [poolKey, result] = firstEntryOf(bonusPoolsJson);
     const Shared<BonusPool> pool = BonusPool::find(poolKey);
@@ -169,9 +169,9 @@ Routine ReelGameBonusPoolsModule::payMultiplier(int multiplier, int64_t basePayo
             bonusMultiplierSprites[1]->setActive(!isSmall);
         }
 
-        const Vec3 destination = panel->winningsAmountLabel
-            ? panelTransform->localToWorld().inverse().transformPoint(panel->winningsAmountLabel->transform()->position())
-            : Vec3::zero();
+        const Vec3 destination = panel->winningsAmountLabel ? panelTransform->localToWorld().inverse().transformPoint(
+                                                                  panel->winningsAmountLabel->transform()->position())
+                                                            : Vec3::zero();
         Tween::moveTo(bonusParent, Vec3{destination.x, destination.y, BADGE_Z},
             {.time = FLIGHT_TIME, .ease = Ease::Linear, .local = true});
         if (bonusCharacter)
