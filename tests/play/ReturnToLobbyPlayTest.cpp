@@ -1,6 +1,9 @@
 #include <vector>
 
 #include "dialogs/Dialog.h"
+#include "platform/base/DataNode.h"
+#include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -46,6 +49,27 @@ TEST_F(ReturnToLobbyPlayTest, AGuestIsAskedToConnectOnceAndNotOnEveryReturn)
     returnToLobby();
     prompts.push_back(connectPromptsWhileClosing());
     EXPECT_EQ(prompts, (std::vector<int>{1, 0, 0, 0}));
+}
+
+// A machine left behind lets go of its templates and of the scenes made from its record, which its next visit makes
+// again; what was put in place by hand stays.
+TEST_F(ReturnToLobbyPlayTest, AMachineLeftLetsGoOfItsTemplatesAndScenes)
+{
+    Resources::put("machines/ani04/kept", DataNode::object({{"kept", true}}));
+    startToLobby();
+    closeDialogs();
+    for (int visit = 0; visit < 2; ++visit) {
+        openMachine("ani04");
+        const Ref<SceneObject> baseGame = Templates::load("machines/ani04/base_game");
+        const Shared<const DataNode> scene = Resources::data("machines/ani04/base_game");
+        ASSERT_TRUE(baseGame);
+        ASSERT_TRUE(scene);
+        spinALoss("ani04");
+        returnToLobby();
+        EXPECT_FALSE(baseGame) << visit;
+        EXPECT_NE(Resources::data("machines/ani04/base_game"), scene) << visit;
+        EXPECT_TRUE(Resources::data("machines/ani04/kept")) << visit;
+    }
 }
 
 } // namespace

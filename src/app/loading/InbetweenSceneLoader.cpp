@@ -3,7 +3,9 @@
 #include "app/Glb.h"
 #include "media/assets/DisplayAsset.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Resources.h"
 #include "platform/templates/Description.h"
+#include "platform/templates/Templates.h"
 #include <utility>
 
 namespace casino {
@@ -14,6 +16,10 @@ void InbetweenSceneLoader::onCreate()
 {
     logInfo("Intermediate loading scene is happening now, next up: " + nextScene);
     DisplayAsset::cleanupSessionCache();
+    // No machine lives between scenes: its templates and the scenes made from its record are built again on its next
+    // visit, so that a player who tries every machine does not keep them all.
+    Templates::unload("machines/");
+    Resources::forget("machines/");
     Glb::memoryCleanup();
 }
 

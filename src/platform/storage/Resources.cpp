@@ -5,6 +5,7 @@
 #include "platform/base/OrderedMap.h"
 
 #include <filesystem>
+#include <set>
 
 namespace platform::Resources {
 
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view dataEnding = ".json";
 
 OrderedMap<std::string, Shared<const DataNode>> documents;
+/// Those that put() gave, which cannot be made again.
+std::set<std::string> given;
 
 List<Provider>& providers()
 {
@@ -55,6 +58,7 @@ std::optional<DataNode> produce(const std::string& path)
 void forgetDocuments()
 {
     documents.clear();
+    given.clear();
 }
 
 } // namespace
@@ -84,7 +88,7 @@ Shared<const DataNode> data(const std::string& path)
 {
     if (!documents.contains(path)) {
         if (std::optional<DataNode> document = produce(path))
-            put(path, std::move(*document));
+            documents.set(path, makeShared<DataNode>(std::move(*document)));
     }
     return documents.valueOr(path);
 }
@@ -107,6 +111,15 @@ List<std::string> listData(const std::string& subfolder)
 void put(const std::string& path, DataNode data)
 {
     documents.set(path, makeShared<DataNode>(std::move(data)));
+    given.insert(path);
+}
+
+void forget(const std::string& pathPrefix)
+{
+    for (const std::string& path : documents.keys()) {
+        if (path.starts_with(pathPrefix) && !given.contains(path))
+            documents.remove(path);
+    }
 }
 
 bool addProvider(Provider provider)

@@ -31,6 +31,9 @@ List<std::string> listData(const std::string& folder);
 
 /// Adds or replaces a JSON resource until the engine ends.
 void put(const std::string& path, DataNode data);
+/// Lets go of the parsed resources whose paths start so, to be read or made again when next asked for; those that
+/// put() gave stay. Handles to them stay valid.
+void forget(const std::string& pathPrefix);
 
 /// Makes JSON resources that have no file, such as a machine's scenes from its record. It gives nothing for a path
 /// that is not its own.
