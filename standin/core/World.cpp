@@ -8,6 +8,8 @@ namespace standin {
 namespace {
 
 constexpr int journalLength = 500;
+/// Machines kept built between requests: a player goes back and forth between a few.
+constexpr int keptMachines = 4;
 
 } // namespace
 
@@ -28,17 +30,23 @@ Machine& World::machine(const std::string& key)
     std::unique_ptr<Machine>& machine = machines[key];
     if (!machine)
         machine = std::make_unique<Machine>(key, content);
+    machinesInUse.remove(key);
+    machinesInUse.push_back(key);
     return *machine;
 }
 
 void World::overrideTables(const DataNode& overlay)
 {
     machines.clear();
+    machinesInUse.clear();
     content.overrideTables(overlay);
 }
 
 void World::transact(const std::function<void()>& work)
 {
+    // Between requests no one holds a machine.
+    while (machinesInUse.count() > keptMachines)
+        machines.erase(machinesInUse.takeAt(0));
     try {
         work();
         store.commit();

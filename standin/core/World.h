@@ -24,7 +24,8 @@ public:
     int64_t now() const { return clock() + clockOffset; }
     void advanceClock(int64_t seconds) { clockOffset += seconds; }
 
-    /// Built from its record on first use. Refuses an unknown key.
+    /// Built from its record on first use. Refuses an unknown key. Only the few used last are kept between requests,
+    /// since a machine is made again from its record alone.
     Machine& machine(const std::string& key);
     void overrideTables(const DataNode& overlay);
 
@@ -47,6 +48,8 @@ private:
     Clock clock;
     int64_t clockOffset = 0;
     std::map<std::string, std::unique_ptr<Machine>> machines;
+    /// Their keys, the one used last at the end.
+    List<std::string> machinesInUse;
     std::map<std::string, List<DataNode>> journal;
 };
 

@@ -72,6 +72,17 @@ TEST_F(MachineTest, EveryMachineReturnsASaneShareOfItsBets)
     }
 }
 
+// Only the machines used last stay built between requests; one let go is made again from its record, alike.
+TEST_F(MachineTest, AMachineLetGoBetweenRequestsIsMadeAgainAlike)
+{
+    const List<std::string> keys = server.machineKeys();
+    std::string first;
+    world.transact([&] { first = world.machine(keys[0]).gameData.toText(); });
+    for (int i = 1; i <= 6; ++i)
+        world.transact([&] { world.machine(keys[i]); });
+    world.transact([&] { EXPECT_EQ(world.machine(keys[0]).gameData.toText(), first); });
+}
+
 TEST_F(MachineTest, PaysAreScaledToAnyGrid)
 {
     for (const char* changes :
