@@ -631,6 +631,71 @@ TEST_F(WhirledReshufflePlayTest, AReelRemixLandsEachSymbolInItsCellAndTurnsTheMa
     playReshuffle("larkmoor01", "larkmoor01_remix");
 }
 
+/// Plays one of the stacked creatures of the totem machine to its end.
+class StackedMajorPlayTest : public MachinePlayTest {
+public:
+    static std::string topOf(int reel)
+    {
+        const auto shown = SlotBaseGame::instance()->engine->getVisibleSymbolsAt(reel);
+        return shown.empty() ? std::string() : shown[0]->name;
+    }
+
+    void trigger(const std::string& feature, const std::string& symbol)
+    {
+        enter("totem01");
+        server.force("totem01", feature);
+        tap("Go/Spin");
+        waitFor("the overlays", [symbol] { return isShown("Totem/Overlays/" + symbol + " Right"); });
+        screenshot("stacked_" + feature + "_overlays.png");
+    }
+
+    /// The overlays have become the trigger's tall symbols (which a win that it shows splits), and whatever is left
+    /// of them splits when the next spin starts.
+    void expectTallSymbolsThenSplit(const std::string& feature, const std::string& symbol)
+    {
+        waitFor("the overlays to give way", [symbol] { return !isShown("Totem/Overlays/" + symbol + " Left"); });
+        EXPECT_EQ(topOf(0).substr(0, symbol.size()), symbol);
+        EXPECT_EQ(topOf(4).substr(0, symbol.size()), symbol);
+        waitUntilIdle();
+        screenshot("stacked_" + feature + "_end.png");
+        expectCreditsAgree();
+        tap("Go/Spin");
+        frames(2);
+        EXPECT_NE(topOf(0), symbol + "-4A");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+};
+
+TEST_F(StackedMajorPlayTest, TheWolfLinksTheMiddleReelsIntoOneGreatWolfForItsRespin)
+{
+    trigger("totem01_wolf", "M3");
+    waitFor("the linked wolf", [] { return topOf(1) == "M3-3A-3A"; });
+    screenshot("stacked_totem01_wolf_linked.png");
+    waitFor("the respin", [] { return isShown("Totem/Howl"); });
+    screenshot("stacked_totem01_wolf_respin.png");
+    expectTallSymbolsThenSplit("totem01_wolf", "M3");
+}
+
+TEST_F(StackedMajorPlayTest, TheBearTurnsTheMarkedCellsWildBeforeTheWinsAreShown)
+{
+    trigger("totem01_bear", "M2");
+    seconds(2.2);
+    screenshot("stacked_totem01_bear_claws.png");
+    waitUntilIdle();
+    EXPECT_GE(SlotBaseGame::instance()->engine->getSymbolCount("WD"), 2);
+    expectTallSymbolsThenSplit("totem01_bear", "M2");
+}
+
+TEST_F(StackedMajorPlayTest, TheEagleLocksItsFeathersThroughTheRespins)
+{
+    trigger("totem01_eagle", "M1");
+    waitFor("a respin", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+    seconds(1.5);
+    screenshot("stacked_totem01_eagle_respin.png");
+    expectTallSymbolsThenSplit("totem01_eagle", "M1");
+}
+
 TEST_F(MachinePlayTest, AFreeSpinPickRevealsTheServersMajorAndTheOthers)
 {
     enter("forest01");

@@ -40,12 +40,19 @@ public:
         spin.round.markPlayed(*this);
 
         const List<int> block = recipeList("block", spin.grid.reelCount(), {1, 2, 3});
+        // Reels that `hold` keep what they landed on through the respins, as the block does unless it respins too.
+        const bool isBlockHeld = recipe["block_holds"].asBool(true);
+        List<int> still = isBlockHeld ? block : List<int>{};
+        for (const DataNode& reel : recipe["hold"].items()) {
+            if (reel.asInt() >= 1 && reel.asInt() <= spin.grid.reelCount() && !still.contains(reel.asInt() - 1))
+                still.push_back(reel.asInt() - 1);
+        }
         for (int respin = 0; respin < std::max(1, recipe["respins"].asInt(1)); ++respin) {
             List<int> stops = spin.reelSet->randomStops(spin.round.dice);
-            for (const int reel : block)
+            for (const int reel : still)
                 stops[reel] = spin.stops[reel];
             Grid grid = spin.reelSet->show(stops);
-            for (const int reel : block) {
+            for (const int reel : isBlockHeld ? block : List<int>{}) {
                 for (int row = 0; row < grid.rowCount(reel); ++row)
                     grid.set({reel, row}, wild);
             }
@@ -54,7 +61,7 @@ public:
                 {"reel_set", spin.reelSet->key},
                 {"pay_table", spin.mode.key},
                 {"reevaluated_stops", stops},
-                {"static_reels", block},
+                {"static_reels", still},
                 {"outcomes", DataNode::array()},
             });
             for (const Win& win : spin.mode.winsOf(grid, spin.winMultiplier)) {
