@@ -245,5 +245,28 @@ TEST_F(ModularPickPortalPlayTest, ASpinWithoutAnyOfItsBonusesEndsThePortalWithou
     finish();
 }
 
+TEST_F(BannerPortalPlayTest, TheChosenFreeSpinsArePlayedOnceAndPaidAsTheServerBooks)
+{
+    startToLobby();
+    openMachine("getaway01");
+    waitUntilIdle();
+    tap("Bet Up");
+    server.force("getaway01", "getaway01_bonus_choice");
+    tap("Go/Spin");
+    waitFor("the choice", [this] { return isShown("Choices/Choice1") && canTap(find("Choices/Choice1")); }, 30);
+    seconds(1);
+    screenshot("choice_portal.png");
+    tap("Choices/Choice1");
+    // A second choice is no choice.
+    tap(find("Choices/Choice2"));
+    seconds(0.8);
+    screenshot("choice_portal_chosen.png");
+    EXPECT_FALSE(isShown("Choices/Choice2/Chosen"));
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 30);
+    EXPECT_EQ(FreeSpinGame::instance()->numberOfFreespinsRemaining(), 7);
+    EXPECT_TRUE(server.received("refusal").empty());
+    finish();
+}
+
 } // namespace
 } // namespace casino

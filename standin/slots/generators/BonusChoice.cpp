@@ -1,0 +1,75 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "standin/slots/Machine.h"
+
+namespace standin {
+
+namespace {
+
+/// A spin that lets the player choose between free-spins games. The spin pays nothing itself: it offers its
+/// free-spins `bonuses` as `bonus_game_choices`, and the player's choice is played and paid when it is sent back.
+class BonusChoice : public Bonus {
+public:
+    explicit BonusChoice(const GeneratorSetup& setup)
+        : Bonus(setup)
+    {
+        for (const DataNode& choice : recipe["bonuses"].items()) {
+            choices.push_back(&machine.add<Bonus>({machine, withWilds(choice), this}));
+            extraInfo.push_back(choice["wilds"].toText());
+        }
+        if (choices.count() < 2)
+            throw Fault(name + " needs two \"bonuses\" or more to choose from");
+        publish("", {});
+    }
+
+    void expect(Expectation& expectation, double turns) const override
+    {
+        // Each choice is as likely as the others to be taken.
+        for (const Bonus* choice : choices)
+            choice->expect(expectation, turns / choices.count());
+    }
+
+private:
+    std::string usualTitle() const override { return "Choose Your Free Spins"; }
+    std::string usualDescription() const override
+    {
+        List<std::string> titles;
+        for (const Bonus* choice : choices)
+            titles.push_back(choice->description());
+        return "Choose one: " + join(titles, " Or ");
+    }
+
+    /// A choice's "wilds" are the wilds on each strip of its reels.
+    static DataNode withWilds(DataNode choice)
+    {
+        if (choice.has("wilds"))
+            choice["strips"]["counts"]["WD"] = DataNode::array({0, choice["wilds"].asInt()});
+        return choice;
+    }
+
+    void fill(Round& round, BonusResult& result) const override
+    {
+        DataNode offer = DataNode::object({{"key_name", name}});
+        for (int i = 0; i < choices.count(); ++i) {
+            // A choice that is forced is offered with the others: its turn is the offer.
+            if (round.isForced(*choices[i]))
+                round.markPlayed(*choices[i]);
+            offer["choices"].push(DataNode::object({
+                {"key_name", choices[i]->name},
+                {"name", choices[i]->title()},
+                {"description", choices[i]->description()},
+                {"extra_info", extraInfo[i]},
+            }));
+        }
+        result.outcome["bonus_game_choices"] = std::move(offer);
+    }
+
+    List<const Bonus*> choices;
+    List<std::string> extraInfo;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(BonusChoice, "bonus_choice");
+
+} // namespace standin
