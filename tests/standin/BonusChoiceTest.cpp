@@ -8,15 +8,14 @@ namespace {
 using BonusChoiceTest = StandInTest;
 using testing::HasSubstr;
 
-
 TEST_F(BonusChoiceTest, OnlyAChoiceThatTheSpinOfferedIsPlayedAndOnlyOnceAtTheSpinsBet)
 {
     client.logIn();
     const auto choose = [&](const std::string& bonus, const std::string& group, int betMultiplier = 1) {
         return client.postForm("/game.php",
-            client.batchForm(DataNode::array({DataNode::object({{"type", "play_bonus_choice_game2"},
-                {"game", "getaway01"}, {"pay_table_set", "getaway01"}, {"bonus_game", bonus},
-                {"bonus_game_group", group}, {"bet_multiplier", betMultiplier}})})));
+            client.batchForm(DataNode::array({DataNode::object(
+                {{"type", "play_bonus_choice_game2"}, {"game", "getaway01"}, {"pay_table_set", "getaway01"},
+                    {"bonus_game", bonus}, {"bonus_game_group", group}, {"bet_multiplier", betMultiplier}})})));
     };
     // Nothing is offered before a spin offers it.
     EXPECT_THAT(choose("getaway01_gifting_7_spin", "getaway01_bonus_choice").body,
@@ -33,14 +32,14 @@ TEST_F(BonusChoiceTest, OnlyAChoiceThatTheSpinOfferedIsPlayedAndOnlyOnceAtTheSpi
     EXPECT_EQ(offer["choices"][1]["extra_info"].asString(), "10");
 
     // Another machine's game, or another group, is no choice of this spin.
-    EXPECT_THAT(choose("getaway01_bonus_choice", "getaway01_bonus_choice").body,
-        HasSubstr("The spin offered no such choice."));
+    EXPECT_THAT(
+        choose("getaway01_bonus_choice", "getaway01_bonus_choice").body, HasSubstr("The spin offered no such choice."));
     EXPECT_THAT(
         choose("getaway01_gifting_7_spin", "another_group").body, HasSubstr("The spin offered no such choice."));
 
     const int64_t before = server.credits();
-    const DataNode outcome = eventOf(choose("getaway01_gifting_7_spin", "getaway01_bonus_choice", 50).json(),
-        "slots_outcome");
+    const DataNode outcome =
+        eventOf(choose("getaway01_gifting_7_spin", "getaway01_bonus_choice", 50).json(), "slots_outcome");
     ASSERT_FALSE(outcome.isNull());
     EXPECT_EQ(outcome["bonus_game"].asString(), "getaway01_gifting_7_spin");
     EXPECT_EQ(outcome["outcomes"].size(), 7);

@@ -133,8 +133,8 @@ Routine BonusGameChoicePortal::transitionToBonusGame(Shared<JSON> data)
     if (transitionObj) {
         transitionObj->setActive(true);
         Audio::play(TRANSITION_SFX);
-        Tween::moveTo(transitionObj, Axes::xy(FLY_TO.x, FLY_TO.y),
-            {.time = FLY_TWEEN_TIME, .ease = Ease::Linear, .local = true});
+        Tween::moveTo(
+            transitionObj, Axes::xy(FLY_TO.x, FLY_TO.y), {.time = FLY_TWEEN_TIME, .ease = Ease::Linear, .local = true});
         Tween::scaleTo(transitionObj, FLY_SCALE, {.time = FLY_TWEEN_TIME, .ease = Ease::Linear});
     }
     for (float elapsed = 0; elapsed < FLY_TIME; elapsed += Time::delta()) {

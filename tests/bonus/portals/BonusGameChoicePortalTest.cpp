@@ -1,5 +1,5 @@
-#include "bonus/BonusGameManager.h"
 #include "bonus/portals/BonusGameChoicePortal.h"
+#include "bonus/BonusGameManager.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "tests/support/GameTest.h"
@@ -40,7 +40,8 @@ public:
 
     static std::string descriptionOf(const Ref<OpenChoicePortal>& portal, int slot)
     {
-        return portal->sceneObject()->find("Screen/Choices/Choice" + std::to_string(slot) + "/Description")
+        return portal->sceneObject()
+            ->find("Screen/Choices/Choice" + std::to_string(slot) + "/Description")
             ->component<Label>()
             ->text();
     }
