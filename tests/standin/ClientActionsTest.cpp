@@ -64,7 +64,7 @@ const SentAction clientActions[] = {
     {"network_resend_authorization"},
     {"notif_can_send", R"({"qids": []})"},
     {"one_time_charm_grant_accept", R"({"event": "grant_1"})"},
-    {"play_bonus_choice_game2", R"({"game": "orchard01", "bonus_game": "none"})"},
+    {"play_bonus_choice_game2", R"({"game": "orchard01", "bonus_game": "none"})", "The spin offered no such choice."},
     {"play_bonus_game5", R"({"event": "gift_404"})", "There is no such bonus game."},
     {"play_vip_gifted_freespin_game"},
     {"pn_incentive_eligible"},
