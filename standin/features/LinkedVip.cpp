@@ -1,10 +1,20 @@
 // The linked VIP network: a player links an address, which stays pending until the player confirms it by e-mail.
+// Confirming makes the link connected and, while the settings name an amount, offers that many credits once.
+
+#include "standin/features/LinkedVip.h"
 
 #include "standin/core/Registry.h"
+
+#include <algorithm>
 
 namespace standin::LinkedVip {
 
 namespace {
+
+int64_t incentiveOf(const Player& player)
+{
+    return std::max<int64_t>(player.world.content.setting("linked_vip")["connect_incentive"].asLong(), 0);
+}
 
 DataNode networkState(Player& player)
 {
@@ -48,7 +58,46 @@ void disconnect(Player& player, const DataNode&)
 void addToLogin(Player& player, DataNode& login)
 {
     login["player"]["network_state"] = networkState(player);
+    login["player"]["network_connect_incentive"] = DataNode::object({{"credits", incentiveOf(player)}});
 }
+
+/// Pays the offer of the event named, once; any other event is refused.
+void acceptIncentive(Player& player, const DataNode& action)
+{
+    DataNode& state = player.state("linked_vip");
+    const std::string event = action["event"].asString();
+    if (event.empty() || state.get("incentive_event").asString() != event)
+        throw Refusal("There is no such incentive.");
+    if (state.get("incentive_paid").asBool())
+        throw Refusal("The incentive has been paid.");
+    state["incentive_paid"] = true;
+    player.addCredits(state.get("incentive_credits").asLong());
+}
+
+} // namespace
+
+bool isConnected(const Player& player)
+{
+    return player.record.get("features").get("linked_vip").get("status").asString() == "connected";
+}
+
+void confirmEmail(Player& player)
+{
+    DataNode& state = player.state("linked_vip");
+    if (state.get("status").asString() != "pending")
+        throw Refusal("No link waits for its e-mail.");
+    state["status"] = "connected";
+    const int64_t incentive = incentiveOf(player);
+    if (incentive <= 0 || state.get("incentive_event").asString() != "")
+        return;
+    const std::string event = "network_incentive_1";
+    state["incentive_event"] = event;
+    state["incentive_credits"] = incentive;
+    player.raise("network_connect_incentive",
+        DataNode::object({{"event", event}, {"incentive", DataNode::object({{"credits", incentive}})}}));
+}
+
+namespace {
 
 } // namespace
 
@@ -61,6 +110,7 @@ STANDIN_FEATURE(LinkedVip)
         "network_resend_authorization", [](Player& player, const DataNode&) { answer(player, "network_connect"); });
     registry.action("network_cancel_pending_authorization", cancelPending);
     registry.action("network_disconnect", disconnect);
+    registry.action("network_connect_accept_incentive", acceptIncentive);
 }
 
 } // namespace standin::LinkedVip

@@ -91,7 +91,6 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
     const int vipPoints = package.get("dollar_cost").asInt() * VIP_POINTS_PER_DOLLAR;
 
     player.addCredits(credits);
-    Vip::addPoints(player, vipPoints);
     const std::string eventId = "purchase_" + purchase.transactionId;
     state["granted"][purchase.transactionId] = eventId;
     state["pre_payments"].remove(purchase.packageKey);
@@ -116,6 +115,8 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
         hook(player, ref, event);
     state["unacknowledged"][eventId] = event;
     player.raise("popcorn_purchased", std::move(event));
+    // After the purchase's own event, so that the player sees what was bought before the level it brings.
+    Vip::addPoints(player, vipPoints);
     return true;
 }
 

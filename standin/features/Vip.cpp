@@ -1,6 +1,7 @@
 #include "standin/features/Vip.h"
 
 #include "standin/core/Registry.h"
+#include "standin/features/LinkedVip.h"
 
 #include <algorithm>
 
@@ -16,12 +17,19 @@ void addToLogin(Player& player, DataNode& login)
 
 void sendStatus(Player& player, const DataNode& action)
 {
-    player.raise("vip_status",
-        DataNode::object({
-            {"account_points", pointsOf(player)},
-            {"account_level", levelOf(player)},
-            {"account_game_level", levelOf(player)},
-        }));
+    DataNode status = DataNode::object({
+        {"account_points", pointsOf(player)},
+        {"account_level", levelOf(player)},
+        {"account_game_level", levelOf(player)},
+    });
+    // The stand-in's network is this one game, so a connected player's network standing is the account's.
+    if (LinkedVip::isConnected(player)) {
+        status["network_points"] = pointsOf(player);
+        status["network_level"] = levelOf(player);
+        status["sku_points"] = pointsOf(player);
+        status["sku_level"] = levelOf(player);
+    }
+    player.raise("vip_status", std::move(status));
 }
 
 } // namespace

@@ -78,6 +78,8 @@ public:
         waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
         EXPECT_EQ(server.credits(), bought);
         tap("Sizer/Ok");
+        // The first purchase makes the player a VIP member, which is announced over the machine.
+        closeDialogs();
         waitFor("the machine", isIdle);
         EXPECT_EQ(clientCredits(), bought);
         spinOnWithTheServersBalance(bought);

@@ -46,11 +46,14 @@ public:
 
     static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
 
-    /// Waits until the purchase has ended for the game and its notice has gone.
+    /// Waits until the purchase has ended for the game and its notice has gone, and closes the VIP level that the
+    /// first purchase brings.
     void waitForTheEnd()
     {
-        waitFor(
-            "the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress() && !Dialog::isShowing(); });
+        waitFor("the purchase to end", [] {
+            return !NewEconomyManager::isPurchaseInProgress() && Dialog::currentTypeKey() != "buy_credits_confirm";
+        });
+        closeDialogs();
         seconds(5);
     }
 

@@ -17,6 +17,7 @@
 #include "store/vip/VIPBenefitsPanel.h"
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPNewIcon.h"
+#include "store/vip/VIPProgressView.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
 
@@ -60,44 +61,14 @@ void LinkedVipOverviewBenefitsDialogJXT::init()
         Localize::text("vip_points_{0}", "<#ffffff>" + CommonText::formatNumber(player->vipPoints) + "</color>"));
     SafeSet::labelText(vipBenefitsLevelInfo, currentLevel ? Localize::text("{0}_level", currentLevel->name) : "");
     downloadedTextureToRenderer(backgroundRenderer, 0);
-    showProgress();
+    VIPProgressView{
+        gemProgressParent, gemMaxLevelParent, gemCurrent, gemNext, gemMaxLevel, overviewFillObject, vipPercentLabel}
+        .show(currentLevel, "LinkedVipOverviewBenefitsDialogJXT");
     if (dialogArgs->getWithDefault<bool>(D::OPTION1, false))
         startRoutine(viewBenefits());
     else
         overviewClicked();
     buildLevelList();
-}
-
-void LinkedVipOverviewBenefitsDialogJXT::showProgress()
-{
-    const Shared<VIPLevel> max = VIPLevel::maxLevel;
-    const bool isAtMax = currentLevel && currentLevel == max;
-    const bool isBelowMax = currentLevel && max && !isAtMax && currentLevel->levelNumber < max->levelNumber;
-    SafeSet::sceneObjectActive(gemProgressParent, isBelowMax);
-    SafeSet::sceneObjectActive(gemMaxLevelParent, isAtMax);
-    if (isAtMax) {
-        SafeSet::vipIconLevel(gemMaxLevel, currentLevel);
-    } else if (currentLevel) {
-        SafeSet::vipIconLevel(gemCurrent, currentLevel);
-        SafeSet::vipIconLevel(gemNext, SlotsPlayer::instance()->vipNewLevel + 1);
-    }
-    const float fullWidth = overviewFillObject ? overviewFillObject->transform()->localScale().x : 0;
-    if (overviewFillObject)
-        CommonTransform::setWidth(overviewFillObject->transform(), 0);
-    if (!isBelowMax)
-        return;
-    const Shared<VIPLevel> next =
-        VIPBenefitsPanel::findLevel(currentLevel->levelNumber + 1, "LinkedVipOverviewBenefitsDialogJXT");
-    if (!next)
-        return;
-    const int64_t points = SlotsPlayer::instance()->vipPoints;
-    if (overviewFillObject)
-        Tween::scaleTo(overviewFillObject,
-            Axes::x(static_cast<float>(fullWidth * VIPLevel::progressFraction(*currentLevel, *next, points))),
-            {.time = OVERVIEW_FILL_TIME, .ease = Ease::OutSine});
-    SafeSet::labelText(vipPercentLabel,
-        Localize::text(
-            "{0}_percent", CommonText::formatNumber(VIPLevel::progressPercent(*currentLevel, *next, points))));
 }
 
 void LinkedVipOverviewBenefitsDialogJXT::buildLevelList()

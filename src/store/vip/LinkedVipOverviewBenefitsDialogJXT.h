@@ -24,7 +24,6 @@ public:
     static constexpr const char* TYPE_KEY = "linked_vip_overview_benefits";
     static constexpr const char* BACKGROUND_PATH = "misc_dialogs/linked_vip/Linked_VIP_Connect_BG.png";
     static constexpr float LEVEL_LIST_INTO_SCROLL_TIME = 1;
-    static constexpr float OVERVIEW_FILL_TIME = 3;
     static constexpr float INTRO_SCROLL_PAUSE = 0.5f;
     static constexpr int INTRO_SCROLL_FRAMES = 3;
 
@@ -58,7 +57,6 @@ public:
 
 private:
     Routine viewBenefits();
-    void showProgress();
     void buildLevelList();
 };
 

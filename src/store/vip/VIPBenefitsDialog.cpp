@@ -19,6 +19,7 @@
 #include "store/vip/VIPDialog.h"
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPNewIcon.h"
+#include "store/vip/VIPProgressView.h"
 
 namespace casino {
 
@@ -57,35 +58,11 @@ void VIPBenefitsDialog::init()
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     currentLevel = VIPBenefitsPanel::findLevel(player->vipNewLevel, "VIPBenefitsDialog");
-    const Shared<VIPLevel> max = VIPLevel::maxLevel;
-    const bool isBelowMax = currentLevel && max && currentLevel != max && currentLevel->levelNumber < max->levelNumber;
-    SafeSet::sceneObjectActive(gemProgressParent, isBelowMax);
-    SafeSet::sceneObjectActive(gemMaxLevelParent, currentLevel && currentLevel == max);
-    if (currentLevel && currentLevel == max) {
-        SafeSet::vipIconLevel(gemMaxLevel, currentLevel);
-    } else if (currentLevel) {
-        SafeSet::vipIconLevel(gemCurrent, currentLevel);
-        SafeSet::vipIconLevel(gemNext, player->vipNewLevel + 1);
-    }
-
-    const float fullWidth = overviewFillObject ? overviewFillObject->transform()->localScale().x : 0;
-    if (overviewFillObject)
-        CommonTransform::setWidth(overviewFillObject->transform(), 0);
     SafeSet::labelText(currentVIPPoints, Localize::text("vip_points_{0}", CommonText::formatNumber(player->vipPoints)));
     SafeSet::labelText(vipBenefitsLevelInfo, currentLevel ? currentLevel->name : std::string());
-
-    if (!isBelowMax)
-        return;
-    const Shared<VIPLevel> next = VIPBenefitsPanel::findLevel(currentLevel->levelNumber + 1, "VIPBenefitsDialog");
-    if (!next)
-        return;
-    const double fraction = VIPLevel::progressFraction(*currentLevel, *next, player->vipPoints);
-    if (overviewFillObject)
-        Tween::scaleTo(overviewFillObject, Axes::x(static_cast<float>(fullWidth * fraction)),
-            {.time = OVERVIEW_FILL_TIME, .ease = Ease::OutSine});
-    SafeSet::labelText(vipPercentLabel,
-        Localize::text("{0}_percent",
-            CommonText::formatNumber(VIPLevel::progressPercent(*currentLevel, *next, player->vipPoints))));
+    VIPProgressView{
+        gemProgressParent, gemMaxLevelParent, gemCurrent, gemNext, gemMaxLevel, overviewFillObject, vipPercentLabel}
+        .show(currentLevel, "VIPBenefitsDialog");
 }
 
 void VIPBenefitsDialog::backToBenefits()

@@ -20,7 +20,6 @@ public:
     static constexpr const char* TYPE_KEY = "vip";
     /// How far right of the player's column the table's fill reaches.
     static constexpr float BENEFITS_FILL_ADJUSTMENT = 88;
-    static constexpr float OVERVIEW_FILL_TIME = 3;
     static constexpr float BENEFITS_FILL_TIME = 1;
     static constexpr float BENEFITS_FILL_START = 10;
 

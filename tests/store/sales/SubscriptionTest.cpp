@@ -54,6 +54,13 @@ public:
         seconds(5);
     }
 
+    /// The first subscription makes the player a VIP member, whose level-up follows the center.
+    void waitForTheCenterToClose()
+    {
+        waitFor("the center to close", [] { return Dialog::currentTypeKey() != "subscription_center"; });
+        closeDialogs();
+    }
+
     /// Moves the game's clock and the server's together.
     void passTime(int64_t duration)
     {
@@ -75,7 +82,7 @@ TEST_F(SubscriptionTest, APlayerWhoDoesNotSubscribeSeesWhatTheSubscriptionBrings
     EXPECT_TRUE(showsText("Claim 50,000 coins every day."));
     EXPECT_FALSE(isShown("CoinDrip/Active/Collect"));
     tap("Sizer/Close");
-    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    waitForTheCenterToClose();
 }
 
 TEST_F(SubscriptionTest, ASubscriberClaimsTheDailyCoinsAndTheBalancesAgree)
@@ -105,7 +112,7 @@ TEST_F(SubscriptionTest, ASubscriberClaimsTheDailyCoinsAndTheBalancesAgree)
 
     // Closing after the purchase points at the club button behind a shroud, which a tap takes away.
     tap("Sizer/Close");
-    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    waitForTheCenterToClose();
     seconds(1);
     screenshot("subscription_pointer.png");
     EXPECT_TRUE(isShown("Right/Club/Pointer"));
@@ -154,7 +161,7 @@ TEST_F(SubscriptionTest, DailyCoinsWhoseReplyComesAfterTheCenterClosedAreStillCr
     subscribe();
     const int64_t before = server.credits();
     tap("Sizer/Close");
-    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    waitForTheCenterToClose();
     SubscriptionManager::getEventByType(SubscriptionEvent::Type::COIN_DRIP)->claimItem();
     seconds(3);
     EXPECT_EQ(server.credits(), before + COIN_DRIP);
@@ -165,7 +172,7 @@ TEST_F(SubscriptionTest, TheSubscriptionLapsesWithTheClockAndRenewalIsOffered)
 {
     subscribe();
     tap("Sizer/Close");
-    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    waitForTheCenterToClose();
     const int endsAt = SubscriptionManager::subscriptionEndTimeStamp;
     // A lapsed player has no benefits, and the look-ups that still ask for one say so.
     allowError("NOT FOUND");
@@ -199,7 +206,7 @@ TEST_F(SubscriptionTest, AnActiveAutoCollectCollectsTheDailyBonusWhenItIsReady)
     waitFor("the auto-collect to run",
         [] { return SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->isActive(); });
     tap("Sizer/Close");
-    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    waitForTheCenterToClose();
     passTime(SECONDS_PER_DAY);
     waitFor("the automatic collection", [] {
         return SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->numAutoCollectsUsed >= 1;
@@ -212,7 +219,7 @@ TEST_F(SubscriptionTest, ASubscriberOpeningTheCenterInTheLobbyIsSurprisedWithFre
 {
     subscribe();
     tap("Sizer/Close");
-    waitFor("the center to close", [] { return !Dialog::isShowing(); });
+    waitForTheCenterToClose();
     seconds(2);
     openCenter();
     EXPECT_FALSE(isShown("Sizer/Close"));
