@@ -60,7 +60,7 @@ TEST_F(BottomBarTest, ATabSlidesTheBarOpenPastItsPlaceAndAnotherTabSwitchesThePa
     EXPECT_FALSE(bar->friendsTabPanel->isActiveSelf()) << "A guest has the connect tab instead.";
     EXPECT_TRUE(bar->facebookConnectTabPanelHalf->isActiveSelf());
     EXPECT_TRUE(bar->dailyRaceBeginsSoon->isActiveSelf()) << "No race runs.";
-    EXPECT_EQ(bar->linkedVipConnectLabelHalf->text(), "Link your VIP status and earn rewards!");
+    EXPECT_EQ(bar->linkedVipConnectLabelHalf->text(), "Link your VIP status and earn 50,000!");
 
     tap("Bottom Bar/Tabs/Race");
     frames(1);

@@ -58,7 +58,7 @@ const SentAction clientActions[] = {
     {"motd_seen", R"({"motd_key": "welcome"})"},
     {"network_cancel_pending_authorization"},
     {"network_connect", R"({"email": "player@example.com"})"},
-    {"network_connect_accept_incentive", R"({"event": "incentive_1"})"},
+    {"network_connect_accept_incentive", R"({"event": "incentive_1"})", "There is no such incentive."},
     {"network_disconnect"},
     {"network_get_state"},
     {"network_resend_authorization"},
