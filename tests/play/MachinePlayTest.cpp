@@ -1381,6 +1381,39 @@ TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSpinsOwnWins)
+{
+    startToLobby();
+    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+        SCOPED_TRACE(key);
+        openMachine(key);
+        waitUntilIdle();
+        const Ref<SceneObject> stage = find("Feature Board/Stage");
+        const float parked = stage->transform()->position().y;
+        server.force(key, "amassing_respins");
+        tap("Go/Spin");
+        waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+        screenshot("aligned_paytable_" + key + ".png");
+        EXPECT_NE(stage->transform()->position().y, parked) << "the board has come down";
+        const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        const std::string major = game->outcome->getReevaluationSpins()[0]->getNormalReplacementSymbols()["SC"];
+        waitFor("the last respin", [&] { return !game->hasReevaluationSpinsRemaining(); });
+        waitFor("its stop", [&] { return game->engine->isStopped(); });
+        seconds(2);
+        screenshot("aligned_count_" + key + ".png");
+        waitUntilIdle();
+        screenshot("aligned_paid_" + key + ".png");
+        EXPECT_EQ(textOf("Feature Board/Stage/Panel/Counter"), "0") << "the counter starts again at the next feature";
+        EXPECT_EQ(stage->transform()->position().y, parked) << "the board has gone back up";
+        EXPECT_GT(game->engine->getSymbolCount("SC"), 0) << "the reels show what the spin stopped on";
+        EXPECT_FALSE(major.empty());
+        expectCreditsAgree();
+        spin();
+        expectCreditsAgree();
+        returnToLobby();
+    }
+}
+
 TEST_F(MachinePlayTest, DynamiteTurnsTheTriggerAndTheNamedCellsWildBeforeTheWinsAreShown)
 {
     enter("rir03");

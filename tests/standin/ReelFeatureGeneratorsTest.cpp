@@ -78,6 +78,58 @@ TEST_F(ReelFeatureGeneratorsTest, AmassingRespinsPayOnlyThePictureThatTheLastRes
     }
 }
 
+TEST_F(ReelFeatureGeneratorsTest, CountedRespinsPayTheLastPricedCountBesideTheSpinsOwnWins)
+{
+    const Machine& machine = world.machine("shark03");
+    std::map<int, int64_t> countPays;
+    for (const DataNode& table : machine.gameData["pay_tables"].items()) {
+        if (table["key_name"].asString() != "shark03_amassing_respins_counts")
+            continue;
+        for (const DataNode& win : table["line_wins"].items())
+            countPays[win["symbol_match_count"].asInt()] = win["credits"].asLong();
+    }
+    ASSERT_EQ(countPays.at(3), machine.baseWager()) << "a count of 3 pays one bet";
+
+    bool hasPaidBoth = false;
+    for (int run = 0; run < 30; ++run) {
+        const Spin spin = playForced("shark03", "amassing_respins");
+        const DataNode outcome = spin.toOutcome();
+        int64_t ownWins = 0;
+        for (const Win& win : spin.mode.winsOf(spin.grid, 1))
+            ownWins += win.total();
+
+        // What the client counts after each respin: the major in view, the stuck cells showing it.
+        const List<DataNode>& respins = outcome["reevaluations"].items();
+        ASSERT_EQ(respins.count(), 3);
+        const std::string major = respins[0]["replace_symbols"]["normal_symbols"]["SC"].asString();
+        List<Cell> stuck;
+        for (const DataNode& sticky : respins[0]["scatter_stickies"].items())
+            stuck.push_back({sticky["reel"].asInt(), sticky["position"].asInt()});
+        int64_t shown = 0;
+        for (const DataNode& respin : respins) {
+            EXPECT_EQ(respin["pay_table"].asString(), "shark03_amassing_respins_counts");
+            EXPECT_EQ(respin["outcomes"].items().count(), 0) << "a respin pays nothing of its own";
+            for (const DataNode& sticky : respin["new_stickies"].items())
+                stuck.push_back({sticky["reel"].asInt(), sticky["position"].asInt()});
+            List<int> stops;
+            for (const DataNode& stop : respin["reevaluated_stops"].items())
+                stops.push_back(stop.asInt());
+            const Grid landed = spin.reelSet->show(stops);
+            int count = 0;
+            for (int reel = 0; reel < landed.reelCount(); ++reel) {
+                for (int row = 0; row < landed.rowCount(reel); ++row)
+                    count += stuck.contains(Cell{reel, row}) || landed.at({reel, row}).name == major;
+            }
+            EXPECT_EQ(count, stuck.count()) << "every major that lands sticks";
+            if (const auto price = countPays.find(count); price != countPays.end())
+                shown = price->second;
+        }
+        EXPECT_EQ(spin.credits(), ownWins + shown);
+        hasPaidBoth |= ownWins > 0 && shown > 0;
+    }
+    EXPECT_TRUE(hasPaidBoth) << "no run paid the spin's own wins beside the count";
+}
+
 TEST_F(ReelFeatureGeneratorsTest, TheTriggerSymbolOnlyShowsWhenItsRespinsFollow)
 {
     const Machine& machine = world.machine("lagoon01");

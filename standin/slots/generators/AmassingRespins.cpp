@@ -3,6 +3,7 @@
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 
@@ -15,6 +16,10 @@ constexpr int usualRespins = 3;
 /// that major in a respin sticks too. When the respins are over, the reels go back to where the spin stopped, around
 /// what has stuck, and the last respin pays that picture. The spin and the respins before the last pay nothing of
 /// their own, since the client shows no wins until the end.
+///
+/// With "count_pays" (count to bets), no respin pays: each names a pay table of its own, whose line wins are keyed by
+/// the number of the major in view, and the last count that it prices is paid as the spin's bonus, after the spin's
+/// own wins.
 class AmassingRespins : public SpinFeature {
 public:
     explicit AmassingRespins(const GeneratorSetup& setup)
@@ -29,6 +34,8 @@ public:
             for (const char* name : {"M1", "M2", "M3"})
                 majors.push_back(machine.symbols.named(name));
         }
+        if (recipe["count_pays"].isObject())
+            publishCountPays();
     }
 
     void adjustStops(Spin& spin) const override
@@ -54,7 +61,10 @@ public:
         if (triggers.empty() || !spin.triggered.empty())
             return;
         spin.round.markPlayed(*this);
-        spin.wins.clear();
+        const bool paysCounts = recipe["count_pays"].isObject();
+        if (!paysCounts)
+            spin.wins.clear();
+        int64_t countWin = 0;
 
         const Symbol* major = spin.round.dice.pick(majors);
         Grid picture = spin.grid;
@@ -77,9 +87,12 @@ public:
                 picture.set(cell, major);
             sticky.append(added);
 
+            if (const int64_t credits = countCredits(sticky.count()); credits > 0)
+                countWin = credits;
+
             DataNode entry = DataNode::object({
                 {"reel_set", spin.reelSet->key},
-                {"pay_table", spin.mode.key},
+                {"pay_table", paysCounts ? countPaysKey() : spin.mode.key},
                 {"reevaluated_stops", stops},
                 {"replace_symbols", DataNode::object({{"normal_symbols", DataNode::object({{trigger, major->name}})}})},
                 {"new_stickies", describe(added, *major)},
@@ -87,7 +100,7 @@ public:
             });
             if (respin == 0)
                 entry["scatter_stickies"] = describe(triggers, *major);
-            if (respin == respins - 1) {
+            if (respin == respins - 1 && !paysCounts) {
                 for (const Win& win : spin.mode.winsOf(picture, spin.winMultiplier)) {
                     entry["outcomes"].push(win.toOutcome());
                     spin.extraCredits += win.total();
@@ -95,6 +108,7 @@ public:
             }
             spin.extras["reevaluations"].push(std::move(entry));
         }
+        spin.extraCredits += countWin;
     }
 
     std::string symbolRole(const std::string& symbol) const override
@@ -107,6 +121,29 @@ public:
     }
 
 private:
+    std::string countPaysKey() const { return name + "_counts"; }
+
+    /// What the count pays, for the base wager; 0 when the table does not price it.
+    int64_t countCredits(int count) const
+    {
+        const double bets = recipe["count_pays"][std::to_string(count)].asDouble();
+        return std::llround(bets * static_cast<double>(machine.baseWager()));
+    }
+
+    void publishCountPays() const
+    {
+        DataNode wins = DataNode::array();
+        for (const auto& [count, bets] : recipe["count_pays"].members()) {
+            wins.push(DataNode::object({
+                {"id", std::stoi(count)},
+                {"symbol", trigger},
+                {"symbol_match_count", std::stoi(count)},
+                {"credits", countCredits(std::stoi(count))},
+            }));
+        }
+        machine.gameData["pay_tables"].push(DataNode::object({{"key_name", countPaysKey()}, {"line_wins", wins}}));
+    }
+
     /// A redraw asks again, and a forced feature that has already come up this spin is no longer forced.
     bool cameUp(Spin& spin) const { return spin.round.played.contains(name) || comesUp(spin, usualEvery); }
 
