@@ -1136,6 +1136,32 @@ TEST_F(MachinePlayTest, FrostHidesTheWinnersReelByReelAndTheRestBounceDown)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, ThePhantomMarksTheCellsThatDoubleTheCascadesWinsWhileTheGloveShows)
+{
+    enter("com06");
+    bool hasSeenBadge = false;
+    for (int round = 0; round < 4 && !hasSeenBadge; ++round) {
+        server.force("com06", "free_spins");
+        tap("Go/Spin");
+        waitFor(
+            "the end of the free spins",
+            [&] {
+                if (!hasSeenBadge && isShown("Badge")) {
+                    hasSeenBadge = true;
+                    seconds(0.6);
+                    screenshot("tumble_badges.png");
+                }
+                const Held<FreeSpinGame> game = FreeSpinGame::instance();
+                return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+            },
+            400);
+        waitUntilIdle();
+        EXPECT_FALSE(isShown("Badge")) << "the badges go with the free spins";
+        expectCreditsAgree();
+    }
+    EXPECT_TRUE(hasSeenBadge);
+}
+
 TEST_F(MachinePlayTest, ACascadeKeepsOneBigWinUpUntilItsLastStepHasPaid)
 {
     enter("quarry01");

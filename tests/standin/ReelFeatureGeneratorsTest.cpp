@@ -130,6 +130,43 @@ TEST_F(ReelFeatureGeneratorsTest, CountedRespinsPayTheLastPricedCountBesideTheSp
     EXPECT_TRUE(hasPaidBoth) << "no run paid the spin's own wins beside the count";
 }
 
+TEST_F(ReelFeatureGeneratorsTest, MarkedCellsDoubleTheWinsOfTheirDropAsTheClientAddsThemUp)
+{
+    int doubled = 0;
+    int marked = 0;
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("com06", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+
+        int64_t total = 0;
+        for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
+            List<const DataNode*> drops{&freeSpin};
+            for (const DataNode& step : freeSpin["tumble_outcomes"].items())
+                drops.push_back(&step);
+            for (const DataNode* drop : drops) {
+                int marks = 0;
+                for (const DataNode& mutation : (*drop)["mutations"].items()) {
+                    ASSERT_EQ(mutation["type"].asString(), "trigger_replace_multi");
+                    marks = mutation.size() - 1;
+                    EXPECT_GE(marks, 1);
+                    EXPECT_LE(marks, 3);
+                }
+                marked += marks > 0;
+                for (const DataNode& win : (*drop)["outcomes"].items()) {
+                    const int64_t multiplier = win["multiplier"].asLong();
+                    EXPECT_LE(multiplier, int64_t{1} << marks) << "each marked cell of the drop doubles at most once";
+                    doubled += multiplier > 1;
+                    total += win["credits"].asLong() * multiplier;
+                }
+            }
+        }
+        EXPECT_EQ(total, bonus->bonusCredits) << "the client's sum of every drop's wins";
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_GT(doubled, 0);
+}
+
 TEST_F(ReelFeatureGeneratorsTest, TheTriggerSymbolOnlyShowsWhenItsRespinsFollow)
 {
     const Machine& machine = world.machine("lagoon01");

@@ -1,12 +1,17 @@
+#include "platform/base/Format.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace standin {
 
 namespace {
 
 /// Takes the winning symbols away, lets the strips slide into the gaps, and pays again until nothing wins.
+///
+/// With "marks" (`symbol` = TW, `fewest` = 1, `most` = 3), every drop that shows the symbol, the first and each refill,
+/// marks other cells, told as a mutation of that drop; each marked cell that a win of the drop runs through doubles it.
 class Tumble : public SpinFeature {
 public:
     explicit Tumble(const GeneratorSetup& setup)
@@ -37,8 +42,11 @@ public:
     void afterWins(Spin& spin) const override
     {
         // The symbols that have won a bonus stay where the player saw them land.
-        if (spin.triggered.empty())
-            walk(spin, spin.grid, spin.wins, &spin);
+        if (!spin.triggered.empty())
+            return;
+        if (const std::optional<DataNode> marks = markDrop(spin, spin.grid, spin.wins))
+            spin.addMutation(*marks);
+        walk(spin, spin.grid, spin.wins, &spin);
     }
 
     std::string note() const override
@@ -88,9 +96,10 @@ private:
                 return true;
             if (!played)
                 continue;
+            const std::optional<DataNode> marks = markDrop(*played, grid, wins);
             if (bonus)
                 wins.append(bonusWins(*played, *bonus, grid));
-            addStep(*played, wins);
+            addStep(*played, wins, marks);
             played->round.markPlayed(*this);
         }
         return hasBonusFallen;
@@ -151,7 +160,42 @@ private:
         grid.reels[reel] = column;
     }
 
-    static void addStep(Spin& spin, const List<Win>& wins)
+    /// Marks cells of a drop that shows the marking symbol, and doubles the drop's wins through them. The symbol itself
+    /// is never marked, so that it shows under its own name at the next drop. Gives the mutation that tells the client.
+    std::optional<DataNode> markDrop(Spin& spin, const Grid& grid, List<Win>& wins) const
+    {
+        const DataNode& marks = recipe["marks"];
+        if (!marks.isObject())
+            return std::nullopt;
+        const std::string symbol = marks["symbol"].asString("TW");
+        List<Cell> cells;
+        bool isShowing = false;
+        for (int reel = 0; reel < grid.reelCount(); ++reel) {
+            for (int row = 0; row < grid.rowCount(reel); ++row) {
+                if (grid.at({reel, row}).name == symbol)
+                    isShowing = true;
+                else
+                    cells.push_back({reel, row});
+            }
+        }
+        if (!isShowing)
+            return std::nullopt;
+        Dice& dice = spin.round.dice;
+        dice.shuffle(cells);
+        cells.resize(std::min(cells.count(), dice.between(marks["fewest"].asInt(1), marks["most"].asInt(3))));
+
+        for (Win& win : wins) {
+            for (const Cell cell : cells)
+                win.multiplier *= win.cells.contains(cell) ? 2 : 1;
+        }
+        // The client counts a drop's rows from the top.
+        DataNode mutation = DataNode::object({{"type", "trigger_replace_multi"}});
+        for (const Cell cell : cells)
+            mutation[formatText("reel_{0}_position_{1}", cell.reel, grid.rowCount(cell.reel) - 1 - cell.row)] = "2X";
+        return mutation;
+    }
+
+    static void addStep(Spin& spin, const List<Win>& wins, const std::optional<DataNode>& marks)
     {
         DataNode step = DataNode::object({
             {"reel_set", spin.reelSet->key},
@@ -159,6 +203,8 @@ private:
             {"reel_stops", spin.stops},
             {"outcomes", DataNode::array()},
         });
+        if (marks)
+            step["mutations"].push(*marks);
         for (const Win& win : wins) {
             step["outcomes"].push(win.toOutcome());
             spin.extraCredits += win.total();

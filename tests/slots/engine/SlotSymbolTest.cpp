@@ -19,6 +19,7 @@ TEST(SymbolNames, AreTakenApart)
         {"M1_Flattened-3B", "M1_Flattened", "M1-3B", "M1", {1, 3}},
         {"R-WD-4A-3C-TW", "WD", "R-WD-4A-3C-TW", "WD", {3, 4}},
         {"TW-WD", "TW-WD", "TW-WD", "TW-WD", {1, 1}},
+        {"M1-2X-2X", "M1-2X-2X", "M1-2X-2X", "M1-2X-2X", {1, 1}},
         {"F5_Outcome:BN-2A", "F5_Outcome:BN", "F5:BN-2A", "F5", {1, 1}},
         {"", "", "", "", {0, 0}},
     };

@@ -18,6 +18,9 @@ bool takeExtent(std::string_view& text, int& cells, int& part)
     const std::string_view extent = text.substr(text.size() - EXTENT_LENGTH);
     if (extent[0] != '-' || extent[1] < '1' || extent[1] > '9' || extent[2] < 'A' || extent[2] > 'Z')
         return false;
+    // A part beyond the extent is no size: a doubled cell's "-2X" is only a mark.
+    if (extent[2] - 'A' + 1 > extent[1] - '0')
+        return false;
 
     cells = extent[1] - '0';
     part = extent[2] - 'A' + 1;
