@@ -138,6 +138,30 @@ INSTANTIATE_TEST_SUITE_P(Machines, LongMachinePlayTest,
     testing::Values("glacier01", "lagoon01", "tide01", "qorvex01", "gen18"),
     [](const auto& info) { return info.param; });
 
+/// Free spins that fall in mid-cascade, under a big win or not: the cascade waits for them, and every step after them
+/// is played and paid.
+class CascadeBonusPlayTest : public RestlessPlayTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(CascadeBonusPlayTest, FreeSpinsWonAtAStepLetTheRestOfTheCascadePlayAndPay)
+{
+    const std::string key = GetParam();
+    startToLobby();
+    openMachine(key);
+    waitUntilIdle();
+    for (int i = 0; i < 4 && !HasFailure(); ++i) {
+        server.force(key, "tumble");
+        server.force(key, WholeGameTest::firstBonusOf(key));
+        if (i % 2 == 1)
+            server.force(key, "big_win");
+        spin();
+        noteWarnings("cascade " + std::to_string(i + 1));
+        expectCreditsAgree(i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, CascadeBonusPlayTest, testing::Values("glacier01", "qorvex01", "quarry01"),
+    [](const auto& info) { return info.param; });
+
 TEST_F(RestlessPlayTest, AnEngineCascadeOfTwoStepsStopsThreeTimesAndOnlyTheThirdEndsItsBigWin)
 {
     startToLobby();
@@ -177,6 +201,28 @@ TEST_F(RestlessPlayTest, AnEngineCascadeOfTwoStepsStopsThreeTimesAndOnlyTheThird
         isSeen = true;
     }
     EXPECT_TRUE(isSeen) << "no cascade of two steps brought a big win before its last step";
+}
+
+TEST_F(RestlessPlayTest, AMegaBlockShowsItsOneSymbolOverAllItsCells)
+{
+    startToLobby();
+    openMachine("gen18");
+    waitUntilIdle();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    for (int i = 0; i < 3; ++i) {
+        server.force("gen18", "mega_reels");
+        tap("Go/Spin");
+        waitFor("the stop", [&] { return game->outcome && game->engine->isStopped(); });
+        ASSERT_FALSE(game->outcome->getMegaReels().empty());
+        if (i == 0) {
+            seconds(0.5);
+            screenshot("mega_block.png");
+        }
+        // A cell that shows other than the server's is warned of as the reels stop.
+        waitUntilIdle();
+        noteWarnings("block " + std::to_string(i + 1));
+        expectCreditsAgree(i);
+    }
 }
 
 TEST_F(RestlessPlayTest, AmassingRespinsLeaveNoMajorOnTheStripsForTheNextSpins)

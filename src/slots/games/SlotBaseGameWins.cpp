@@ -226,6 +226,9 @@ void SlotBaseGame::endSpinAndEnableButtons()
 
 void SlotBaseGame::onOutcomeSpinBlockRelease()
 {
+    // A respin clears the display as its reels start, which may release the block: that starts no second one.
+    if (hasUnpaidSpins() && !engine->isStopped())
+        return;
     if (hasUnpaidSpins())
         startNextUnpaidSpin();
     else if (hasAutoSpinsRemaining())

@@ -73,10 +73,18 @@ Routine NewTumbleSlotBaseGame::createStepBonus()
 
 Routine NewTumbleSlotBaseGame::onBonusGameEndedCorroutine()
 {
+    const Shared<SlotOutcome> bonusStep = currentReevaluationSpin;
     co_yield StartCoroutine(SlotBaseGame::onBonusGameEndedCorroutine());
-    if (currentReevaluationSpin && hasReevaluationSpinsRemaining())
+    // Back from the bonus, the step's own wins and the bonus's pay may be rolled up first, and the end of that rollup
+    // goes on with the cascade by itself.
+    co_yield nextFrame;
+    while (bonusStep && currentReevaluationSpin == bonusStep && isSpinBlocked())
+        co_yield nextFrame;
+    if (!bonusStep || currentReevaluationSpin != bonusStep)
+        co_return;
+    if (hasReevaluationSpinsRemaining())
         startNextReevaluationSpin();
-    else if (currentReevaluationSpin)
+    else
         co_yield StartCoroutine(endCascade());
     // The bonus of the spin's own stop was entered through the usual evaluation, which the presenter's return goes on
     // with.

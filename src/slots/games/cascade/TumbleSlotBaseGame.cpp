@@ -1,6 +1,7 @@
 #include "slots/games/cascade/TumbleSlotBaseGame.h"
 
 #include "app/GameState.h"
+#include "bonus/BonusGameManager.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoWaits.h"
 #include "lobby/overlay/Overlay.h"
@@ -99,6 +100,12 @@ void TumbleSlotBaseGame::startNextAutospin()
 {
     bonusHits = 1;
     SlotBaseGame::startNextAutospin();
+}
+
+/// A bonus won under the big win plays while the cascade waits, and its own spins must not wait for the big win.
+bool TumbleSlotBaseGame::isBigWinAnimating() const
+{
+    return isBigWinShown && !BonusGameManager::isBonusGameActive();
 }
 
 void TumbleSlotBaseGame::doSpecialOnBonusGameStart()

@@ -36,7 +36,7 @@ public:
 
     // A cascade can pass the big-win mark at any of its steps, and the effect stays until the last one has paid.
     void onBigWinNotification(int64_t payout) override;
-    bool isBigWinAnimating() const override { return isBigWinShown; }
+    bool isBigWinAnimating() const override;
     virtual void handleBigWinEnd();
 
     Routine playBonusAcquiredEffects() override;
