@@ -677,6 +677,29 @@ TEST_F(StackedMajorPlayTest, TheWolfLinksTheMiddleReelsIntoOneGreatWolfForItsRes
     expectTallSymbolsThenSplit("totem01_wolf", "M3");
 }
 
+TEST_F(StackedMajorPlayTest, InFreeSpinsTheWolfLinksTheTallerMiddleReels)
+{
+    enter("totem01");
+    server.force("totem01", "totem01_free_wolf");
+    tap("Go/Spin");
+    const auto top = [](int reel) {
+        const Held<FreeSpinGame> game = FreeSpinGame::instance();
+        const auto shown = game && game->engine ? game->engine->getVisibleSymbolsAt(reel) : SlotEngine::Symbols{};
+        return shown.empty() ? std::string() : shown[0]->name;
+    };
+    waitFor("the linked wolf of the free spins", [&] { return top(1) == "M3-4A-3A"; }, 300);
+    screenshot("stacked_totem01_free_wolf_linked.png");
+    waitFor(
+        "the side reels' tall wolves", [&] { return top(0).starts_with("M3") && !isShown("Totem/Overlays/M3 Left"); },
+        300);
+    EXPECT_EQ(top(4).substr(0, 2), "M3");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    EXPECT_FALSE(FreeSpinGame::instance());
+    expectCreditsAgree();
+}
+
 TEST_F(StackedMajorPlayTest, TheBearTurnsTheMarkedCellsWildBeforeTheWinsAreShown)
 {
     trigger("totem01_bear", "M2");
