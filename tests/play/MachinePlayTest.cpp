@@ -619,7 +619,29 @@ public:
         spin();
         expectCreditsAgree();
     }
+
+    /// Reshuffles of spins with and without wins of their own: the arrangement's wins are paid once either way.
+    void playReshuffles(const std::string& key, const std::string& feature)
+    {
+        enter(key);
+        int winless = 0;
+        for (int round = 0; round < 8; ++round) {
+            server.force(key, feature);
+            tap("Go/Spin");
+            waitFor("the reshuffle",
+                [] { return SlotBaseGame::instance()->outcome && SlotBaseGame::instance()->engine->isStopped(); });
+            winless += !SlotBaseGame::instance()->outcome->hasSubOutcomes();
+            waitUntilIdle();
+            expectCreditsAgree();
+        }
+        EXPECT_GT(winless, 0) << "no reshuffle came at the stop of a spin without wins";
+    }
 };
+
+TEST_F(WhirledReshufflePlayTest, EachReshuffleIsPaidOnceWhetherOrNotItsSpinWon)
+{
+    playReshuffles("twister01", "twister01_twister");
+}
 
 TEST_F(WhirledReshufflePlayTest, ATornadoLandsEachSymbolInItsCellAndTurnsTheMarkedOnesWild)
 {
