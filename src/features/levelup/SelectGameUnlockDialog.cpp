@@ -14,6 +14,7 @@
 #include "lobby/data/LobbyInfo.h"
 #include "lobby/data/LobbyOption.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
@@ -152,8 +153,9 @@ void SelectGameUnlockDialog::init()
     eventID = dialogArgs->getWithDefault(D::EVENT_ID, std::string());
     featureName = dialogArgs->getWithDefault(D::TYPE, std::string());
     numUnlocks = dialogArgs->getWithDefault(D::VALUES, 1);
-    titleLabel->setText(Localize::textUpper("select_game_title_{0}", featureName));
-    subtitleLabel->setText(Localize::textUpper("select_game_{0}", featureName));
+    // Each feature has keys of its own, named after it.
+    titleLabel->setText(Localize::textUpper(formatText("select_game_title_{0}", featureName)));
+    subtitleLabel->setText(Localize::textUpper(formatText("select_game_{0}", featureName)));
     pageScroller->dialog = this;
     pageScroller->init(gamesToDisplay.count(), {this, &SelectGameUnlockDialog::onCreateGamePanel});
     StatsManager::Instance()->LogCount(TRACK_COUNTER, getStatsKingdom(), "", "store", "view", "view", 1);
