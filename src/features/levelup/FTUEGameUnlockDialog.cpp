@@ -3,6 +3,7 @@
 #include "app/loading/Loading.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "features/levelup/SelectGameUnlockDialog.h"
 #include "features/levelup/unlock/FTUEGameUnlockPanel.h"
 #include "lobby/MainLobby.h"
 #include "lobby/data/GameExperience.h"
@@ -99,6 +100,8 @@ void FTUEGameUnlockDialog::openForGood(const Shared<LobbyGame>& game)
     game->xp->isPermanentUnlock = true;
     game->xp->isPendingPlayerUnlock = false;
     game->setIsUnlocked();
+    // A machine open now is no longer one to choose, or a later choice would offer it again.
+    SelectGameUnlockDialog::removeGameFromLists(game);
 }
 
 void FTUEGameUnlockDialog::sendChoice(const List<std::string>& keys, const std::string& eventId)

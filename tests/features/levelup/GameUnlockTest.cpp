@@ -165,6 +165,7 @@ TEST_F(GameUnlockTest, ThePinnedMachineIsListedOnceAndNeverCounted)
     waitFor("the server to hear", [this] { return timesHeard("select_game_unlock") == 1; });
     EXPECT_EQ(heard("select_game_unlock")[0]["game_key"].asString(), chosen[0]->keyName + "," + chosen[1]->keyName);
     EXPECT_TRUE(chosen[0]->isUnlocked && chosen[1]->isUnlocked);
+    EXPECT_FALSE(SelectGameUnlockDialog::gamesToDisplay.contains(chosen[0])) << "An open machine is not offered again.";
 }
 
 TEST_F(GameUnlockTest, PlayThenSelectWaitsForTheFirstSpin)
