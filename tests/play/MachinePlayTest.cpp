@@ -1207,6 +1207,32 @@ TEST_F(MachinePlayTest, ThePhantomMarksTheCellsThatDoubleTheCascadesWinsWhileThe
     EXPECT_TRUE(hasSeenBadge);
 }
 
+TEST_F(MachinePlayTest, LockedSeedlingsSpinInTheirCellsAndGrowAsTheServerSays)
+{
+    enter("sprout01");
+    int pictures = 0;
+    // A second run starts with no cell of the first one locked.
+    for (int run = 0; run < 2; ++run) {
+        server.force("sprout01", "free_spins");
+        tap("Go/Spin");
+        waitFor(
+            "the end of the free spins",
+            [&] {
+                const Held<FreeSpinGame> game = FreeSpinGame::instance();
+                if (game && game->engine && pictures < 3 && !game->engine->isStopped()
+                    && game->engine->getSymbolCount("M3") > 0) {
+                    screenshot("sprout_spinning_" + std::to_string(++pictures) + ".png");
+                    seconds(1);
+                }
+                return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+            },
+            400);
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_GT(pictures, 0) << "no seedling grew while the reels spun";
+}
+
 TEST_F(MachinePlayTest, ACascadeKeepsOneBigWinUpUntilItsLastStepHasPaid)
 {
     enter("quarry01");

@@ -15,6 +15,10 @@ class BareReelGame : public ReelGame {
 public:
     void handleSymbolAnimatorCreated(const Ref<SymbolAnimator>& symbol) override;
     void onSpecificReelStopping(const Shared<SlotReel>& reel) override;
+    /// What a free-spin game would give as its next outcome.
+    Shared<SlotOutcome> peekNextOutcome() override { return nextOutcome; }
+
+    Shared<SlotOutcome> nextOutcome;
 
     List<Ref<SymbolAnimator>> animatorsSeen;
     /// The game time at which each reel id was given its stop.

@@ -57,4 +57,18 @@ Shared<SlotSymbol> ReelHelpers::symbolFromBottom(const Ref<ReelGame>& reelGame, 
     return cells.hasIndex(row) ? cells[row] : nullptr;
 }
 
+void ReelHelpers::writeNamesFromBottom(
+    const Ref<ReelGame>& reelGame, const List<List<std::string>>& names, bool onlyChanged)
+{
+    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
+    for (int reel = 0; reel < reels.count() && reel < names.count(); ++reel) {
+        const List<Shared<SlotSymbol>> symbols = reels[reel]->visibleSymbolsBottomUp();
+        for (int row = 0; row < symbols.count() && row < names[reel].count(); ++row) {
+            const std::string& name = names[reel][row];
+            if (!name.empty() && !(onlyChanged && symbols[row]->name == name))
+                symbols[row]->mutateTo(name);
+        }
+    }
+}
+
 } // namespace casino

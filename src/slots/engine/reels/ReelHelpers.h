@@ -29,6 +29,10 @@ public:
     /// The visible symbol of a cell by its row from the bottom, counted from 0, or nothing when the grid has no such
     /// cell.
     static Shared<SlotSymbol> symbolFromBottom(const Ref<ReelGame>& reelGame, int reelIndex, int row);
+    /// Writes a grid of names, by reel and then by row from the bottom, onto the visible cells: empty names and cells
+    /// off the reels are passed over, and with `onlyChanged` so is a cell that already shows its name.
+    static void writeNamesFromBottom(
+        const Ref<ReelGame>& reelGame, const List<List<std::string>>& names, bool onlyChanged);
 };
 
 } // namespace casino

@@ -15,6 +15,7 @@
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/ReelHelpers.h"
 
 namespace casino {
 
@@ -243,19 +244,8 @@ Routine SpinPickFreeSpins::handleTWSymbols()
 
 void SpinPickFreeSpins::applyTriggerSymbols(const Shared<StandardMutation>& mutation, Cells cells)
 {
-    if (!mutation)
-        return;
-
-    const SlotEngine::Reels reels = engine->getReelArray();
-    const auto& grid = mutation->triggerSymbolNames;
-    for (int reel = 0; reel < reels.count() && reel < grid.count(); ++reel) {
-        const Symbols symbols = reels[reel]->visibleSymbolsBottomUp();
-        for (int row = 0; row < symbols.count() && row < grid[reel].count(); ++row) {
-            const std::string& name = grid[reel][row];
-            if (!name.empty() && (cells == Cells::All || symbols[row]->name != name))
-                symbols[row]->mutateTo(name);
-        }
-    }
+    if (mutation)
+        ReelHelpers::writeNamesFromBottom(Ref<ReelGame>(this), mutation->triggerSymbolNames, cells == Cells::Changed);
 }
 
 } // namespace casino
