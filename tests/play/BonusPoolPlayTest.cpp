@@ -4,6 +4,7 @@
 #include "bonus/pools/GravennaBonusPoolsComponent.h"
 #include "bonus/pools/LuckyElvesBonusPoolsComponent.h"
 #include "core/json/JSON.h"
+#include "features/friends/SocialMember.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
@@ -29,6 +30,7 @@ public:
     std::string playForcedPool(const std::string& machine, const std::string& feature, const std::string& picture)
     {
         const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
+        const int level = SlotsPlayer::instance()->socialMember->experienceLevel;
         server.force(machine, feature);
         tap("Go/Spin");
         waitFor("the pool's pick", [] { return isPickShown(); });
@@ -45,8 +47,10 @@ public:
         screenshot(picture + "_applied.png");
         waitUntilIdle();
         const int64_t won = SlotsPlayer::instance()->credits->amount - before;
-        EXPECT_EQ(SpinPanel::instance()->winningsAmountLabel->text(), CreditsEconomy::convertCredits(won))
-            << "The win meter shows all that the spin and its pick paid, with " << picked;
+        // A level reached on the way pays its own reward beside the spin.
+        if (SlotsPlayer::instance()->socialMember->experienceLevel == level)
+            EXPECT_EQ(SpinPanel::instance()->winningsAmountLabel->text(), CreditsEconomy::convertCredits(won))
+                << "The win meter shows all that the spin and its pick paid, with " << picked;
         expectCreditsAgree();
         return picked;
     }
@@ -54,8 +58,8 @@ public:
 
 TEST_F(BonusPoolPlayTest, AMultiplierAddsItsDifferenceAndAWildTurnsTheCellsThatTheServerNamed)
 {
-    for (const auto& [machine, feature] :
-        List<std::pair<std::string, std::string>>{{"hol02", "hol02_presents"}, {"gravenna01", "gravenna01_caskets"}}) {
+    for (const auto& [machine, feature] : List<std::pair<std::string, std::string>>{{"hol02", "hol02_presents"},
+             {"gravenna01", "gravenna01_caskets"}, {"grandma01", "grandma01_baskets"}, {"ruru02", "ruru02_doors"}}) {
         SCOPED_TRACE(machine);
         if (SlotBaseGame::instance()) {
             returnToLobby();
@@ -63,8 +67,8 @@ TEST_F(BonusPoolPlayTest, AMultiplierAddsItsDifferenceAndAWildTurnsTheCellsThatT
             waitUntilIdle();
         } else {
             enter(machine);
+            tap("Bet Up");
         }
-        tap("Bet Up");
         bool sawWild = false;
         bool sawMultiplier = false;
         for (int round = 0; round < 12 && !(sawWild && sawMultiplier); ++round) {

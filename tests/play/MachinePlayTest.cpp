@@ -109,7 +109,11 @@ public:
                     screenshot(picture + "_revealed.png");
                 const Ref<SceneObject> button =
                     board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound());
-                tap(button);
+                // A board may switch its buttons' touch off once one is picked; a finger then meets what lies there.
+                if (!button || canTap(button))
+                    tap(button);
+                else
+                    tapAt(screenPointOf(button));
                 if (isDouble && button)
                     tapAt(screenPointOf(button));
             } else if (const Ref<ModularPickingGameVariant> round = modularRound(); !round->itemList.empty()) {

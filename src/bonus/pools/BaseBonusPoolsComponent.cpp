@@ -70,6 +70,17 @@ void BaseBonusPoolsComponent::buttonClicked(Ref<SceneObject> clicked)
     StartCoroutine(revealAll());
 }
 
+void BaseBonusPoolsComponent::startPickMe(float minTime, float maxTime)
+{
+    pickMeController.emplace(minTime, maxTime, Delegate<Routine()>(this, &BaseBonusPoolsComponent::pickMeRun));
+}
+
+void BaseBonusPoolsComponent::update()
+{
+    if (pickMeController && !_didChoose)
+        pickMeController->update();
+}
+
 Routine BaseBonusPoolsComponent::revealAll()
 {
     if (!REVEAL_BUTTON_SOUND.empty())

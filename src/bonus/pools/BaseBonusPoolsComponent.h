@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "core/waits/CoroutineRepeater.h"
 #include "platform/math/Color.h"
 #include "platform/scene/SceneObject.h"
+
+#include <optional>
 
 namespace platform {
 class Sprite;
@@ -82,8 +85,15 @@ protected:
     bool _didChoose = false;
     bool isBonusFinished = false;
 
+    /// For a component whose objects beg to be picked: runs `pickMeRun` now and then until the pick.
+    void startPickMe(float minTime, float maxTime);
+    virtual Routine pickMeRun() { return {}; }
+    void update() override;
+
 private:
     Routine revealAll();
+
+    std::optional<CoroutineRepeater> pickMeController;
 };
 
 } // namespace casino

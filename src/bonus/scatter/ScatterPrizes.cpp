@@ -23,21 +23,28 @@ ScatterPrizes ScatterPrizes::take()
         logError("The scatter bonus has no wheel outcome to show.");
         return prizes;
     }
-    prizes.extraInfo = prizes.outcome->extraInfo;
-    prizes.pick = prizes.outcome->getNextEntry();
-    if (!prizes.pick) {
+    ScatterPrizes taken = of(prizes.outcome->getNextEntry());
+    taken.outcome = prizes.outcome;
+    taken.extraInfo = prizes.outcome->extraInfo;
+    if (!taken.pick)
         logError("The scatter bonus's outcome names no prize.");
-        return prizes;
-    }
+    return taken;
+}
 
-    const int64_t multiplier = manager->currentMultiplier;
-    prizes.winIndex = prizes.pick->winIndex;
-    prizes.wonCredits = prizes.pick->credits * multiplier;
-    prizes.wonName = prizes.pick->extraData;
-    for (int i = 0; i < prizes.pick->wins.count(); ++i) {
+ScatterPrizes ScatterPrizes::of(const Shared<WheelPick>& pick)
+{
+    ScatterPrizes prizes;
+    prizes.pick = pick;
+    if (!pick)
+        return prizes;
+    const int64_t multiplier = BonusGameManager::instance()->currentMultiplier;
+    prizes.winIndex = pick->winIndex;
+    prizes.wonCredits = pick->credits * multiplier;
+    prizes.wonName = pick->extraData;
+    for (int i = 0; i < pick->wins.count(); ++i) {
         const bool isWon = i == prizes.winIndex;
-        prizes.revealedCredits.push_back(isWon ? 0 : prizes.pick->wins[i]->credits * multiplier);
-        prizes.revealedNames.push_back(isWon ? std::string() : prizes.pick->wins[i]->extraData);
+        prizes.revealedCredits.push_back(isWon ? 0 : pick->wins[i]->credits * multiplier);
+        prizes.revealedNames.push_back(isWon ? std::string() : pick->wins[i]->extraData);
     }
     return prizes;
 }

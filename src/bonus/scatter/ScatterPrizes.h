@@ -19,6 +19,8 @@ public:
     /// Takes the next entry of the scatter outcome. Amounts are already times the bet, so the bonus's presenter must
     /// not multiply them again.
     static ScatterPrizes take();
+    /// The same for a pick that the bonus has taken itself.
+    static ScatterPrizes of(const Shared<WheelPick>& pick);
 
     /// Tells the server that the bonus's summary has been seen, since a scatter bonus shows none of its own.
     static void markSummarySeen();
