@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -103,6 +104,18 @@ Shared<Texture> Texture::painted(PixelSize size, Painter painter)
     return makeShared<Texture>(size, std::move(painter));
 }
 
+Shared<Texture> Texture::fromCoverage(PixelSize size, std::shared_ptr<const std::vector<uint8_t>> coverage)
+{
+    const Shared<Texture> texture = painted(size, [size, coverage] {
+        Image picture(size.width, size.height);
+        std::ranges::transform(
+            *coverage, picture.pixels().begin(), [](uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
+        return picture;
+    });
+    texture->m_coverage = std::move(coverage);
+    return texture;
+}
+
 Shared<Texture> Texture::fromImage(Image image)
 {
     const Shared<Texture> texture = painted(image.size(), nullptr);
@@ -194,6 +207,13 @@ void Texture::releasePixels() const
 {
     if (m_painter)
         m_image.reset();
+}
+
+void Texture::repaint()
+{
+    if (m_painter)
+        m_image.reset();
+    ++m_revision;
 }
 
 Image& Texture::edit()

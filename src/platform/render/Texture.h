@@ -4,6 +4,9 @@
 #include "platform/base/List.h"
 #include "platform/render/Image.h"
 
+#include <memory>
+#include <vector>
+
 namespace platform {
 
 class FieldSource;
@@ -37,6 +40,9 @@ public:
     static Shared<Texture> fromBytes(std::string bytes, std::string name = {});
     static Shared<Texture> fromSvg(std::string text, PixelSize size);
     static Shared<Texture> painted(PixelSize size, Painter painter);
+    /// White, as opaque as `coverage` says, a byte for each pixel in rows from the top. The bytes are read where they
+    /// lie, so that the picture is made only for those who ask for image(); after a change, call repaint().
+    static Shared<Texture> fromCoverage(PixelSize size, std::shared_ptr<const std::vector<uint8_t>> coverage);
     static Shared<Texture> white();
 
     /// The one texture of a name: a content file (".png", ".jpg" or ".svg" may be left out), else what a source makes.
@@ -59,6 +65,11 @@ public:
     Image& edit();
     void setImage(Image image);
     bool hasPixels() const { return m_image.has_value(); }
+    /// The bytes of a texture made from coverage, else null.
+    const uint8_t* coverage() const { return m_coverage ? m_coverage->data() : nullptr; }
+    /// For a painter whose picture has changed: the pixels are let go, to be painted anew when next asked, and what was
+    /// uploaded of them is uploaded again.
+    void repaint();
     /// Lets go of the pixels if they can be painted again, as a texture read from a file or painted by a source can,
     /// so that an uploaded copy is the only one kept. image() paints them again when it is next asked.
     void releasePixels() const;
@@ -77,6 +88,7 @@ private:
     int m_revision = 0;
     mutable Painter m_painter;
     mutable std::optional<Image> m_image;
+    std::shared_ptr<const std::vector<uint8_t>> m_coverage;
 };
 
 } // namespace platform

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::GlyphCache {
 
@@ -49,8 +51,18 @@ struct KeyHash {
     }
 };
 
+/// Glyphs drawn in colour, as emoji are, lie on pages of their own. The others are white, and their pages keep one
+/// channel, their coverage, which is made a picture only for uploading.
+enum class Kind { Coverage, Colored };
+
 struct Page {
+    Kind kind = Kind::Coverage;
     Shared<Texture> texture;
+    /// The pixels of a coverage page, which its texture paints from.
+    std::shared_ptr<std::vector<uint8_t>> coverage;
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
     int lastDrawnFrame = 0;
     /// Pixels of its glyphs that texts drew in this frame, and the most in any frame since the last look.
     long drawnArea = 0;
@@ -59,11 +71,8 @@ struct Page {
 
 struct Pages {
     std::unordered_map<Key, CachedGlyph, KeyHash> glyphs;
-    /// The last one is filled.
+    /// The last of each kind is filled.
     List<Page> pages;
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
     int checkedFrame = -1;
 };
 
@@ -74,6 +83,22 @@ void forgetGlyphs()
     pages = {};
 }
 REGISTER_SHUTDOWN(forgetGlyphs);
+
+Page* newestOf(Kind kind)
+{
+    for (int i = pages.pages.count(); i-- > 0;) {
+        if (pages.pages[i].kind == kind)
+            return &pages.pages[i];
+    }
+    return nullptr;
+}
+
+/// A picture font draws in colour, unless the glyph is grown into a silhouette.
+Kind kindOf(const Key& key)
+{
+    const bool isGrown = key.growth > 0 || key.softness > 0;
+    return key.glyph->hasOwnColors && !isGrown ? Kind::Colored : Kind::Coverage;
+}
 
 void noteDrawn(const Shared<Texture>& texture, long area)
 {
@@ -108,9 +133,8 @@ void compact(int frame)
     if (frame % framesBetweenCompactions != 0)
         return;
     if (pages.pages.count() >= pagesBeforeCompaction) {
-        const Shared<Texture> newest = pages.pages.back().texture;
         dropPages([&](const Page& page) {
-            return page.texture != newest && page.mostDrawnArea < pageSide * pageSide / smallestDrawnShare;
+            return &page != newestOf(page.kind) && page.mostDrawnArea < pageSide * pageSide / smallestDrawnShare;
         });
     }
     for (Page& page : pages.pages)
@@ -126,11 +150,8 @@ void releaseIdlePages()
         return;
     compact(frame);
     const auto isIdle = [frame](const Page& page) { return frame - page.lastDrawnFrame > framesBeforeRelease; };
-    if (!std::ranges::any_of(pages.pages, isIdle))
-        return;
-    if (!pages.pages.empty() && isIdle(pages.pages.back()))
-        pages.x = pages.y = pages.rowHeight = pageSide;
-    dropPages(isIdle);
+    if (std::ranges::any_of(pages.pages, isIdle))
+        dropPages(isIdle);
 }
 
 int toSteps(float pixels)
@@ -143,26 +164,47 @@ float toPixels(int steps)
     return static_cast<float>(steps) / stepsPerPixel;
 }
 
-void startPage()
+Page& startPage(Kind kind)
 {
     if (pages.pages.count() == mostPages)
         forgetGlyphs();
-    const Shared<Texture> texture = Texture::fromImage(Image(pageSide, pageSide, {255, 255, 255, 0}));
-    texture->name = "Glyphs";
-    texture->repeats = false;
-    pages.pages.push_back({texture, Time::frameCount()});
-    pages.x = pages.y = pages.rowHeight = 0;
+    Page page{.kind = kind, .lastDrawnFrame = Time::frameCount()};
+    if (kind == Kind::Coverage) {
+        page.coverage = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(pageSide) * pageSide);
+        page.texture = Texture::fromCoverage({pageSide, pageSide}, page.coverage);
+    } else {
+        page.texture = Texture::fromImage(Image(pageSide, pageSide, {255, 255, 255, 0}));
+    }
+    page.texture->name = "Glyphs";
+    page.texture->repeats = false;
+    return pages.pages.emplace_back(std::move(page));
 }
 
-Texture& makeRoom(int width, int height)
+Page& makeRoom(Kind kind, int width, int height)
 {
-    if (pages.x + width > pageSide) {
-        pages.y += pages.rowHeight;
-        pages.x = pages.rowHeight = 0;
+    Page* page = newestOf(kind);
+    if (page && page->x + width > pageSide) {
+        page->y += page->rowHeight;
+        page->x = page->rowHeight = 0;
     }
-    if (pages.pages.empty() || pages.y + height > pageSide)
-        startPage();
-    return *pages.pages.back().texture;
+    if (!page || page->y + height > pageSide)
+        page = &startPage(kind);
+    return *page;
+}
+
+void copyInto(Page& page, const GlyphBitmap& bitmap, int x, int y)
+{
+    if (!page.coverage) {
+        bitmap.copyTo(page.texture->edit(), x, y);
+        return;
+    }
+    for (int row = 0; row < bitmap.height; ++row) {
+        const uint8_t* from = bitmap.at(0, row);
+        uint8_t* to = page.coverage->data() + static_cast<ptrdiff_t>(y + row) * pageSide + x;
+        for (int column = 0; column < bitmap.width; ++column, from += GlyphBitmap::channels)
+            to[column] = from[GlyphBitmap::channels - 1];
+    }
+    page.texture->repaint();
 }
 
 CachedGlyph rasterise(const Key& key)
@@ -177,19 +219,19 @@ CachedGlyph rasterise(const Key& key)
     // A clear pixel all round keeps neighbours apart and lets a turned or scaled edge fade out.
     const int width = bitmap.width + 2;
     const int height = bitmap.height + 2;
-    Texture& page = makeRoom(width, height);
-    bitmap.copyTo(page.edit(), pages.x + 1, pages.y + 1);
+    Page& page = makeRoom(kindOf(key), width, height);
+    copyInto(page, bitmap, page.x + 1, page.y + 1);
 
     const auto scaled = [](int x, int y, int width, int height, float unit) {
         return Rect{x / unit, y / unit, width / unit, height / unit};
     };
     CachedGlyph cached{
-        .texture = pages.pages.back().texture,
-        .uvArea = scaled(pages.x, pageSide - pages.y - height, width, height, pageSide),
+        .texture = page.texture,
+        .uvArea = scaled(page.x, pageSide - page.y - height, width, height, pageSide),
         .area = scaled(bitmap.left - 1, bitmap.top + 1 - height, width, height, pixelSize),
     };
-    pages.x += width;
-    pages.rowHeight = std::max(pages.rowHeight, height);
+    page.x += width;
+    page.rowHeight = std::max(page.rowHeight, height);
     return cached;
 }
 
@@ -214,8 +256,9 @@ CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect, bool o
 
     releaseIdlePages();
     const auto known = pages.glyphs.find(key);
+    const Page* newest = newestOf(kindOf(key));
     const bool isOnNewest =
-        known != pages.glyphs.end() && (!known->second.texture || known->second.texture == pages.pages.back().texture);
+        known != pages.glyphs.end() && (!known->second.texture || (newest && known->second.texture == newest->texture));
     if (known != pages.glyphs.end() && (!onNewestPage || isOnNewest)) {
         noteDrawn(known->second.texture, areaOf(known->second));
         return known->second;

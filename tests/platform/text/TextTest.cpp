@@ -160,6 +160,25 @@ TEST_F(TextTest, EmojiKeepTheirColoursAndOutlinesSurroundLetters)
     EXPECT_NEAR(countOnScreen(isWhite), letters, letters / 20);
 }
 
+// Letters lie on pages of one channel, whose picture is made only to be uploaded and let go after; emoji keep their
+// colours on pages of their own.
+TEST_F(TextTest, LettersLieOnPagesOfOneChannelAndEmojiOnPagesOfTheirOwn)
+{
+    label(R"("text": "W🍒")");
+    Screen::capture();
+    const CachedGlyph letter = GlyphCache::find(Font::standard()->glyph("W"), 30);
+    const CachedGlyph emoji = GlyphCache::find(Font::standard()->glyph("🍒"), 30);
+    ASSERT_TRUE(letter.texture && emoji.texture);
+    EXPECT_NE(letter.texture, emoji.texture);
+    Screen::capture();
+    EXPECT_FALSE(letter.texture->hasPixels());
+    // Painted again, the picture is white, and as opaque as the letter covers it.
+    const std::span<const Pixel> pixels = letter.texture->image().pixels();
+    EXPECT_TRUE(
+        std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.r == 255 && pixel.g == 255 && pixel.b == 255; }));
+    EXPECT_TRUE(std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.a == 255; }));
+}
+
 TEST_F(TextTest, ALabelsOutlineIsFourCopiesUnderTheText)
 {
     WidgetGeometry geometry;

@@ -108,6 +108,19 @@ void write(const CanvasTarget& target, const Image& image, int x, int y, int mar
     SDL_UpdateTexture(handle, &place, converted.data(), pitch);
 }
 
+/// The same for white pixels as opaque as their coverage says, into texels reached in place.
+void writeCoverage(const CanvasTarget& target, const uint8_t* coverage, PixelSize size, int x, int y, int margin)
+{
+    const auto texel = [](uint8_t alpha) { return static_cast<uint32_t>(alpha) << 24 | 0xffffffu; };
+    for (int row = -margin; row < size.height + margin; ++row) {
+        const uint8_t* from = coverage + static_cast<ptrdiff_t>(std::clamp(row, 0, size.height - 1)) * size.width;
+        uint32_t* to = target.texels + static_cast<ptrdiff_t>(y + row) * target.texelPitch + x;
+        std::fill(to - margin, to, texel(from[0]));
+        std::transform(from, from + size.width, to, texel);
+        std::fill(to + size.width, to + size.width + margin, texel(from[size.width - 1]));
+    }
+}
+
 int pageSideFor(PixelSize size)
 {
     const int side = std::max(size.width, size.height);
@@ -403,9 +416,13 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
         paintBatches();
     if (m_bands)
         m_bands->finish();
+    // Coverage goes straight into texels that can be reached in place; anything else is made a picture first.
+    const bool writesCoverage = texture.coverage() && !isGrey && m_bands;
     std::optional<Image> grey;
-    const Image& image = isGrey ? grey.emplace(texture.image().greyscale()) : texture.image();
-    const PixelSize size = image.size();
+    const Image* image = nullptr;
+    if (!writesCoverage)
+        image = isGrey ? &grey.emplace(texture.image().greyscale()) : &texture.image();
+    const PixelSize size = image ? image->size() : texture.size();
     if (entry.placed.handle
         && (entry.page < 0 || entry.placed.area.width != size.width || entry.placed.area.height != size.height)) {
         if (entry.page < 0)
@@ -424,11 +441,16 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
                 makeTexture(m_target, size, m_bands != nullptr, entry.placed.texels, entry.placed.texelPitch);
         }
     }
-    if (entry.placed.handle) {
-        write({entry.placed.handle, entry.placed.texels, entry.placed.texelPitch}, image, entry.placed.area.x,
-            entry.placed.area.y, entry.page < 0 ? 0 : gutter);
+    const CanvasTarget target{entry.placed.handle, entry.placed.texels, entry.placed.texelPitch};
+    const int margin = entry.page < 0 ? 0 : gutter;
+    if (entry.placed.handle && image)
+        write(target, *image, entry.placed.area.x, entry.placed.area.y, margin);
+    else if (entry.placed.handle && target.texels)
+        writeCoverage(target, texture.coverage(), size, entry.placed.area.x, entry.placed.area.y, margin);
+    else if (entry.placed.handle)
+        write(target, texture.image(), entry.placed.area.x, entry.placed.area.y, margin);
+    if (entry.placed.handle)
         texture.releasePixels();
-    }
     entry.source = &texture;
     entry.revision = texture.revision();
     return entry.placed;
