@@ -224,21 +224,22 @@ void deliver(Player& recipient, DataNode gift)
     recipient.raise(gift["type"].asString(), std::move(gift));
 }
 
-void playGiftedFreeSpins(
-    Player& player, Machine& machine, const DataNode& action, DataNode event, const std::string& noSpins)
+void playGiftedFreeSpins(Player& player, Machine& machine, const DataNode& action, DataNode event,
+    const std::string& noSpins, const std::string& eventType, int64_t betMultiplier)
 {
     const Bonus* bonus = machine.giftableFreeSpins();
     if (!bonus)
         throw Refusal(noSpins);
     DataNode memory;
-    Round round{.dice = player.world.dice, .memory = memory, .action = action};
+    Round round{.dice = player.world.dice, .memory = memory, .action = action, .betMultiplier = betMultiplier};
     BonusResult result = bonus->play(round);
-    player.addCredits(result.credits);
-    player.raise("slots_outcome",
+    const int64_t won = result.credits * betMultiplier;
+    player.addCredits(won);
+    player.raise(eventType,
         DataNode::object({
             {"game", machine.key()},
             {"event", std::move(event)},
-            {"credits", result.credits},
+            {"credits", won},
             {"outcomes", DataNode::array({std::move(result.outcome)})},
         }));
 }

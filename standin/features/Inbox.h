@@ -15,8 +15,9 @@ void deliver(Player& recipient, DataNode gift);
 
 /// Plays the machine's free spins that can be given, pays them, and sends their outcome under the event id, shaped as
 /// a spin that won the bonus (a "bonus_game" of its own would make the client take the wrapper for the bonus).
-/// Refuses with `noSpins` when the machine gives none.
-void playGiftedFreeSpins(
-    Player& player, Machine& machine, const DataNode& action, DataNode event, const std::string& noSpins);
+/// Refuses with `noSpins` when the machine gives none. The outcome goes out as `eventType`, played at the bet
+/// multiplier.
+void playGiftedFreeSpins(Player& player, Machine& machine, const DataNode& action, DataNode event,
+    const std::string& noSpins, const std::string& eventType = "slots_outcome", int64_t betMultiplier = 1);
 
 } // namespace standin::Inbox
