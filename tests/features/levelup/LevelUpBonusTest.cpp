@@ -11,6 +11,7 @@
 #include "features/friends/SocialMember.h"
 #include "features/levelup/LevelUpBonusDialog.h"
 #include "features/levelup/XPMultiplierDialog.h"
+#include "features/promotions/carousel/CarouselData.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "lobby/overlay/XPUI.h"
@@ -18,8 +19,10 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/storage/Settings.h"
+#include "server/Server.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
@@ -64,6 +67,8 @@ protected:
         const Ref<XPUIState> state = Overlay::instance()->top->xpUI->currentState;
         return state ? state->state : XPUI::State::NONE;
     }
+
+    static bool isOpen(const std::string& type) { return Dialog::currentTypeKey() == type && !Dialog::isAnimating(); }
 
     bool serverHeard(const std::string& type) const { return timesHeard(type) > 0; }
 
@@ -149,6 +154,7 @@ TEST_F(LevelUpBonusPlayTest, AnOddLevelInTheWindowPaysMoreAndTheDialogShowsItsBl
     closeDialogs();
     EXPECT_TRUE(LevelUpBonus::isBonusActive());
     EXPECT_EQ(meterState(), XPUI::State::LEVEL_UP_BONUS);
+    waitFor("the bonus slide", [] { return CarouselData::findActiveByAction("motd:level_up_bonus_coins") != nullptr; });
 
     openMachine("orchard01");
     waitFor("the machine", [] { return isMachineIdle() && !ToDoList::hasTask(); });
@@ -199,6 +205,7 @@ TEST_F(LevelUpBonusPlayTest, AnXpMultiplierOpensOnceReadsOnTheMeterAndClosesItse
     EXPECT_TRUE(showsText("DOUBLE XP"));
     EXPECT_EQ(meterState(), XPUI::State::XP_MULTIPLIER);
     EXPECT_TRUE(showsText("Double XP")) << "The meter names the multiplier.";
+    EXPECT_TRUE(CarouselData::findActiveByAction("xp_multiplier:2"));
 
     for (const int multiplier : {0, 1, 5, -2})
         EXPECT_EQ(XPMultiplierDialog::getMultiplierString(multiplier, false), "XP") << multiplier;
@@ -210,6 +217,36 @@ TEST_F(LevelUpBonusPlayTest, AnXpMultiplierOpensOnceReadsOnTheMeterAndClosesItse
     waitFor("the server to hear", [this] { return serverHeard("timed_xp_multiplier_motd_seen"); });
     seconds(3);
     EXPECT_EQ(timesHeard("timed_xp_multiplier_motd_seen"), 1);
+    EXPECT_TRUE(CarouselData::findInactiveByAction("xp_multiplier:2")) << "The slide goes with the multiplier.";
+}
+
+TEST_F(LevelUpBonusPlayTest, PassiveLevelUpsBurstOverTheMeterAndATapListsBoth)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"level_up_passive": {"enabled": "true"}}}})"));
+    startToLobby();
+    closeDialogs();
+    // The server's events come without the experience that they would follow.
+    allowError("Level progress is below 0, which should never happen! Figure out the source of the issue!");
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    for (const int level : {2, 3}) {
+        Server::dispatchEvents({JSON::parse(formatText(R"({{"type": "leveled_up", "level": {0}}})", level))});
+        waitFor("the burst", [] { return isShown("passiveLevelUpFXTemplate(Clone)"); });
+        screenshot(formatText("levelup/passive_{0}.png", level));
+        waitFor("the burst to end", [] { return !isShown("passiveLevelUpFXTemplate(Clone)"); });
+    }
+    EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 3);
+    EXPECT_EQ(meterState(), XPUI::State::LEVEL_UP);
+    const int64_t awarded = SlotsPlayer::instance()->credits->amount - before;
+    EXPECT_GT(awarded, 0);
+
+    closeDialogs();
+    tap("XP/Button");
+    waitFor("the list of rewards", [] { return isOpen("level_up"); });
+    EXPECT_TRUE(showsText("You have gained 2 levels, and won:"));
+    EXPECT_TRUE(showsText(CreditsEconomy::convertCredits(awarded, true)));
+    tap("Sizer/Collect");
+    waitFor("the dialog to close", [] { return Dialog::currentTypeKey() != "level_up"; });
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount - before, awarded) << "Closing it awards nothing more.";
 }
 
 } // namespace
