@@ -631,4 +631,42 @@ TEST_F(ReelFeatureGeneratorsTest, AReshuffleDealsOnlyWhatLandedAndPaysTheMarkedS
     EXPECT_GT(marked, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, AFeatureSymbolMultipliesEachFourSymbolLineAsTheClientAddsItUp)
+{
+    // morwissa01: every spin names a multiplier wild; a forced one lands a line of four.
+    const std::map<std::string, int64_t> numbers = {{"W2", 2}, {"W3", 3}, {"W4", 4}, {"W10", 10}};
+    std::map<std::string, int> seen;
+    for (int run = 0; run < 12; ++run) {
+        const Spin spin = playForced("morwissa01", "morwissa01_multiplier");
+        const DataNode outcome = spin.toOutcome();
+        const List<DataNode>& reevaluations = outcome["reevaluations"].items();
+        ASSERT_EQ(reevaluations.count(), 1);
+        const std::string symbol = reevaluations[0]["feature_symbol"].asString();
+        ASSERT_TRUE(numbers.contains(symbol)) << symbol;
+        ++seen[symbol];
+
+        // The client pays each line its credits times its multiplier, and nothing of the reevaluation itself.
+        int64_t paid = 0;
+        int fours = 0;
+        for (const Win& win : spin.wins) {
+            const bool isFour = win.kind == Win::Kind::Line && win.cells.count() == 4;
+            fours += isFour;
+            EXPECT_EQ(win.multiplier % (isFour ? numbers.at(symbol) : 1), 0);
+            paid += win.credits * win.multiplier;
+        }
+        EXPECT_GT(fours, 0);
+        int64_t sent = 0;
+        for (const DataNode& win : outcome["outcomes"].items())
+            sent += win["credits"].asLong() * win["multiplier"].asLong();
+        EXPECT_EQ(sent, paid);
+        EXPECT_EQ(spin.credits(), paid);
+    }
+    EXPECT_GT(seen.size(), 1U) << "drawn from the recipe's symbols";
+
+    // A spin that is not forced names one too.
+    Round round{.dice = world.dice, .memory = memory};
+    const Spin spin = world.machine("morwissa01").play(round);
+    EXPECT_EQ(spin.toOutcome()["reevaluations"].items().count(), 1);
+}
+
 } // namespace standin

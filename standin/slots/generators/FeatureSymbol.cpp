@@ -1,0 +1,87 @@
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+/// Names a feature symbol on every spin of its mode, as a reevaluation of its own: one of the recipe's "symbols"
+/// (a multiplier wild "W2", "W3", "W4" or "W10" by default), drawn with even odds. The feature symbol stands as the
+/// fifth symbol of a line that the reels fill four deep, so a multiplier wild multiplies each line win of exactly four
+/// symbols by its number. The line's "multiplier" carries it, which the client multiplies the line's pay by.
+class FeatureSymbol : public SpinFeature {
+public:
+    using SpinFeature::SpinFeature;
+
+    /// A forced feature lands one symbol on the first four reels and off the fifth, until some line shows four.
+    void adjustStops(Spin& spin) const override
+    {
+        if (!spin.round.isForced(*this))
+            return;
+        const std::string symbol = recipe["line_symbol"].asString("F5");
+        for (int reel = 0; reel < boxedLineLength && reel < spin.reelSet->shape.reelCount(); ++reel)
+            spin.reelSet->stopOn(spin.stops, reel, symbol, spin.round.dice);
+        if (spin.reelSet->shape.reelCount() > boxedLineLength)
+            spin.reelSet->stopOff(spin.stops, boxedLineLength, symbol, spin.round.dice);
+    }
+
+    bool acceptsStops(const Spin& spin) const override
+    {
+        if (!spin.round.isForced(*this))
+            return true;
+        const List<Win> wins = spin.mode.winsOf(spin.landed);
+        return std::ranges::any_of(wins, [](const Win& win) { return win.cells.count() == boxedLineLength; });
+    }
+
+    void afterWins(Spin& spin) const override
+    {
+        const std::string symbol = chooseSymbol(spin);
+        spin.extras["reevaluations"].push(DataNode::object({{"type", "feature_symbol"}, {"feature_symbol", symbol}}));
+        const int64_t factor = multiplierOf(symbol);
+        for (Win& win : spin.wins) {
+            if (win.kind == Win::Kind::Line && win.cells.count() == boxedLineLength && factor > 1) {
+                win.multiplier *= factor;
+                spin.round.markPlayed(*this);
+            }
+        }
+    }
+
+    std::string symbolRole(const std::string& symbol) const override
+    {
+        return multiplierOf(symbol) > 1 ? "Multiplies every four-symbol line win by its number." : "";
+    }
+
+    /// The number in a multiplier wild's name ("W3" is 3), or 1 for any other symbol.
+    static int64_t multiplierOf(const std::string& symbol)
+    {
+        if (symbol.size() < 2 || symbol[0] != 'W')
+            return 1;
+        int64_t number = 0;
+        for (const char digit : symbol.substr(1)) {
+            if (digit < '0' || digit > '9')
+                return 1;
+            number = number * 10 + (digit - '0');
+        }
+        return std::max<int64_t>(number, 1);
+    }
+
+private:
+    static constexpr int boxedLineLength = 4;
+
+    std::string chooseSymbol(Spin& spin) const
+    {
+        const List<DataNode>& symbols = recipe["symbols"].items();
+        if (symbols.empty()) {
+            static const List<std::string> usual = {"W2", "W3", "W4", "W10"};
+            return usual[spin.round.dice.below(usual.count())];
+        }
+        return symbols[spin.round.dice.below(symbols.count())].asString();
+    }
+};
+
+} // namespace
+
+REGISTER_GENERATOR(FeatureSymbol, "feature_symbol");
+
+} // namespace standin
