@@ -1,6 +1,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/scatter/GenericScatterBonus.h"
+#include "bonus/scatter/Grandma01ScatterBonus.h"
 #include "bonus/scatter/ScatterBonusIcon.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/scene/Transform.h"
@@ -70,6 +71,44 @@ TEST_F(ScatterBonusPlayTest, SixScattersUseTheFiveObjectPanel)
     EXPECT_EQ(&bonus()->panelFor(6), &bonus()->panelFor(5));
     EXPECT_NE(&bonus()->panelFor(4), &bonus()->panelFor(5));
     EXPECT_NE(&bonus()->panelFor(3), &bonus()->panelFor(4));
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino
+
+namespace casino {
+namespace {
+
+TEST_F(ScatterBonusPlayTest, TheSnowPilesStopTheDogPantingAtThePickAndRevealTheRestInOrder)
+{
+    enter("grandma01");
+    server.force("grandma01", "grandma01_scatter_4");
+    tap("Go/Spin");
+    const auto piles = [] {
+        const auto game = ChallengeGame::instance().as<Grandma01ScatterBonus>();
+        return game && !game->icons().empty() ? game : nullptr;
+    };
+    waitFor("the snow piles", [&] { return static_cast<bool>(piles()); });
+    const Ref<Grandma01ScatterBonus> game = piles();
+    ASSERT_EQ(game->icons().count(), 4);
+    seconds(1);
+    EXPECT_TRUE(game->isDogPanting());
+    screenshot("scatter_snow_pick.png");
+    tap(game->icons()[1]->sceneObject());
+    frames(2);
+    EXPECT_FALSE(game->isDogPanting());
+    seconds(2.4);
+    screenshot("scatter_snow_revealed.png");
+    const ScatterPrizes& prizes = game->shownPrizes();
+    EXPECT_EQ(amountOn(game->icons()[1]), CreditsEconomy::convertCredits(prizes.wonCredits));
+    int prize = 0;
+    for (const int i : {0, 2, 3}) {
+        if (prize == prizes.pick->winIndex)
+            ++prize;
+        EXPECT_EQ(amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[prize++]));
+    }
     waitUntilIdle();
     expectCreditsAgree();
 }
