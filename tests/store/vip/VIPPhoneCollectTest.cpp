@@ -10,6 +10,7 @@
 #include "platform/widgets/controls/TextInput.h"
 #include "store/vip/VIPPhoneCollectDialog.h"
 #include "store/vip/VIPPhoneCollectRewardDialog.h"
+#include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -177,4 +178,10 @@ TEST_F(VIPPhoneCollectTest, ARefusalMarksTheNumberAndOneWithoutItsFormIsOnlyLogg
 }
 
 } // namespace
+
+// Through the dialogs' own ways in, which fetch their art.
+REGISTER_DIALOG_SAMPLE("vip_phone_collect_dialog", [](GameTest&) { VIPPhoneCollectDialog::showDialog(""); });
+REGISTER_DIALOG_SAMPLE("vip_phone_collect_reward_dialog",
+    [](GameTest&) { VIPPhoneCollectRewardDialog::showDialog(JSON::parse(R"({"coin_amt": 250000, "event": ""})")); });
+
 } // namespace casino
