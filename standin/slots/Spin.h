@@ -49,6 +49,15 @@ struct Spin {
     int64_t runFactor = 1;
     /// Laid over the outcome.
     DataNode extras;
+
+    /// On a machine that plays several games at once, each game after the first: its reels, its stops and what they
+    /// show, which mutations may change before the game's wins are found.
+    struct Game {
+        const ReelSet* reels = nullptr;
+        List<int> stops;
+        Grid grid;
+    };
+    List<Game> games;
 };
 
 } // namespace standin

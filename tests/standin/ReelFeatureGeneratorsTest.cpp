@@ -669,4 +669,50 @@ TEST_F(ReelFeatureGeneratorsTest, AFeatureSymbolMultipliesEachFourSymbolLineAsTh
     EXPECT_EQ(spin.toOutcome()["reevaluations"].items().count(), 1);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, AFoldedWildLandsOnTheMirroredCellOfTheOtherGameAndPaysThere)
+{
+    // dodura01: two games of three reels side by side; the second game's reels are numbered on from the first's.
+    int folds = 0;
+    int paidByAFold = 0;
+    for (int run = 0; run < 40; ++run) {
+        const Spin spin = playForced("dodura01", "dodura01_mirage");
+        ASSERT_EQ(spin.games.count(), 1);
+        const DataNode outcome = spin.toOutcome();
+        ASSERT_EQ(outcome["mutations"][0]["type"].asString(), "multi_reel_paper_fold_wild_transfer");
+        const Grid* grids[] = {&spin.grid, &spin.games[0].grid};
+        const Grid landed[] = {spin.landed, spin.games[0].reels->show(spin.games[0].stops)};
+        for (const DataNode& fold : outcome["mutations"][0]["paperfolds"].items()) {
+            const int from = fold["from_layer"].asInt();
+            const int to = fold["to_layer"].asInt();
+            ASSERT_EQ(to, 1 - from);
+            const int fromReel = fold["from_position"][0].asInt() - from;
+            const int toReel = fold["to_position"][0].asInt() - to;
+            const int row = fold["from_position"][1].asInt();
+            EXPECT_EQ(toReel, 2 - fromReel) << "the mirrored reel";
+            EXPECT_EQ(fold["to_position"][1].asInt(), row);
+            EXPECT_EQ(landed[from].at({fromReel, row}).name, "WD");
+            EXPECT_EQ(grids[to]->at({toReel, row}).name, "WD");
+            ++folds;
+        }
+        // Each game pays what it shows once the wilds have folded in.
+        const List<DataNode>& games = outcome["reevaluations"][0]["games"].items();
+        for (int game = 0; game < 2; ++game) {
+            int64_t booked = 0;
+            for (const DataNode& win : games[game]["outcomes"].items())
+                booked += win["credits"].asInt();
+            int64_t paid = 0;
+            for (const Win& win : spin.mode.winsOf(*grids[game]))
+                paid += win.total();
+            int64_t unfolded = 0;
+            for (const Win& win : spin.mode.winsOf(landed[game]))
+                unfolded += win.total();
+            if (spin.triggered.empty())
+                EXPECT_EQ(booked, paid) << run << ", game " << game;
+            paidByAFold += paid != unfolded;
+        }
+    }
+    EXPECT_GT(folds, 40);
+    EXPECT_GT(paidByAFold, 0) << "some fold changes a win";
+}
+
 } // namespace standin

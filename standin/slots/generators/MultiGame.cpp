@@ -94,6 +94,19 @@ public:
         }
     }
 
+    /// The other games are drawn before any mutation, which may carry wilds from one game into another.
+    void mutate(Spin& spin) const override
+    {
+        spin.games.clear();
+        for (int index = 0; index < games.count(); ++index) {
+            const ReelSet& reels = games[index];
+            List<int> stops = reels.randomStops(spin.round.dice);
+            for (int draw = 0; draw < mostDraws && !isWanted(spin, reels.show(stops), index + 1); ++draw)
+                stops = reels.randomStops(spin.round.dice);
+            spin.games.push_back({.reels = &reels, .stops = stops, .grid = reels.show(stops)});
+        }
+    }
+
     void afterWins(Spin& spin) const override
     {
         spin.round.markPlayed(*this);
@@ -102,10 +115,8 @@ public:
         played.push(game(spin, *spin.reelSet, spin.stops, spin.grid, std::exchange(spin.wins, {}), 0));
         for (int index = 0; index < games.count(); ++index) {
             const ReelSet& reels = games[index];
-            List<int> stops = reels.randomStops(spin.round.dice);
-            for (int draw = 0; draw < mostDraws && !isWanted(spin, reels.show(stops), index + 1); ++draw)
-                stops = reels.randomStops(spin.round.dice);
-            const Grid grid = reels.show(stops);
+            const List<int>& stops = spin.games[index].stops;
+            const Grid& grid = spin.games[index].grid;
             const List<Win> wins = paysLines[index] ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
             played.push(game(spin, reels, stops, grid, wins, index + 1));
             // The client looks a reel's stop up by its id, which the starting reel has shifted.

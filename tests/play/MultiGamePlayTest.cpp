@@ -1,0 +1,63 @@
+#include "slots/data/SlotOutcome.h"
+#include "slots/data/mutations/MutationManager.h"
+#include "slots/data/mutations/PaperFoldMutation.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/MachineVisitTest.h"
+
+namespace casino {
+namespace {
+
+/// The multi-game machines' own features, played as a player would.
+class MultiGamePlayTest : public MachineVisitTest {
+public:
+    /// The spin's mutations of one kind.
+    template <typename Mutation>
+    static List<Shared<Mutation>> mutationsOf()
+    {
+        List<Shared<Mutation>> found;
+        for (const auto& entry : SlotBaseGame::instance()->mutationManager->mutations) {
+            if (const auto mutation = entry.as<Mutation>())
+                found.push_back(mutation);
+        }
+        return found;
+    }
+
+    /// The visible symbol of a game's cell, its reel as the server numbers it and its row from the bottom.
+    static std::string nameAt(int reel, int game, int row)
+    {
+        const auto shown = SlotBaseGame::instance()->engine->getVisibleSymbolsAt(reel, game);
+        return shown.hasIndex(shown.count() - 1 - row) ? shown[shown.count() - 1 - row]->name : std::string();
+    }
+};
+
+TEST_F(MultiGamePlayTest, AWildFoldsIntoTheMirroredCellOfTheOtherGameAndPaysThere)
+{
+    enter("dodura01");
+    server.force("dodura01", "dodura01_mirage");
+    tap("Go/Spin");
+    waitFor("the folds", [] { return !mutationsOf<PaperFoldMutation>().empty(); });
+    for (const int step : {1, 2, 3, 4, 5, 6}) {
+        seconds(0.35);
+        screenshot("fold_dodura01_" + std::to_string(step) + ".png");
+    }
+    waitUntilIdle();
+    screenshot("fold_dodura01_landed.png");
+
+    const auto folds = mutationsOf<PaperFoldMutation>();
+    ASSERT_EQ(folds.count(), 1);
+    ASSERT_FALSE(folds[0]->paperFolds.empty());
+    for (const PaperFoldMutation::PaperFold& fold : folds[0]->paperFolds) {
+        EXPECT_EQ(nameAt(fold.fromReelID, fold.fromGame, fold.rowID), "WD");
+        EXPECT_EQ(nameAt(fold.toReelID, fold.toGame, fold.rowID), "WD")
+            << fold.toGame << ", " << fold.toReelID << ", " << fold.rowID;
+    }
+    expectCreditsAgree();
+    // The next spin counts its transfers afresh and does not wait on this one's.
+    spin();
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino

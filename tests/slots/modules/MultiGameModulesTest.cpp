@@ -1,0 +1,219 @@
+#include "games/dodura01/Dodura01WildMirrorTransferModule.h"
+#include "slots/modules/multigame/MultiGameWildMirrorTransferModule.h"
+#include "tests/slots/modules/MutationModuleTest.h"
+
+#include "slots/data/SlotOutcome.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+
+namespace casino {
+namespace {
+
+class MirrorProbe : public MultiGameWildMirrorTransferModule {
+public:
+    using MultiGameWildMirrorTransferModule::numberOfTransfers;
+    using MultiGameWildMirrorTransferModule::symbolsToMutate;
+    using MultiGameWildMirrorTransferModule::TIME_BETWEEN_WD_TRANSFERS;
+
+    Routine doWildsTransfer(Shared<SlotSymbol> fromSymbol, Shared<SlotSymbol> toSymbol, Vec3 targetPosition) override
+    {
+        started.push_back({fromSymbol, toSymbol});
+        co_return;
+    }
+
+    List<std::pair<Shared<SlotSymbol>, Shared<SlotSymbol>>> started;
+};
+
+class DoduraProbe : public Dodura01WildMirrorTransferModule {
+public:
+    using Dodura01WildMirrorTransferModule::activeOverlays;
+    using Dodura01WildMirrorTransferModule::hasBonus;
+    using Dodura01WildMirrorTransferModule::mutatingWDObject;
+    using Dodura01WildMirrorTransferModule::MUTATION_ANIM_LENGTH;
+    using Dodura01WildMirrorTransferModule::numberOfTransfers;
+    using Dodura01WildMirrorTransferModule::SPARKLE_EXPLOSION_LENGTH;
+    using Dodura01WildMirrorTransferModule::SPARKLE_TRAIL_WAIT;
+    using Dodura01WildMirrorTransferModule::sparkleExplosionObject;
+    using Dodura01WildMirrorTransferModule::sparkleTrailObject;
+    using Dodura01WildMirrorTransferModule::symbolsToMutate;
+    using Dodura01WildMirrorTransferModule::wdOverlayObjects;
+};
+
+/// The folds are tried on one plain game whose reels stand for the games' reels: the rules do not change with the
+/// game, which the machine walk plays across two.
+class MultiGameModulesTest : public MutationModuleTest {
+public:
+    /// From the bottom, as the server counts rows.
+    Shared<SlotSymbol> cell(int reel, int row)
+    {
+        const auto shown = game->engine->getReelArray()[reel]->visibleSymbols;
+        return shown[shown.count() - 1 - row];
+    }
+    Shared<SlotReel> reel(int index) { return game->engine->getReelArray()[index]; }
+
+    /// Folds of game 0 onto itself, each as its source reel, target reel and row.
+    void landFolds(const List<std::array<int, 3>>& folds, const char* extra = "")
+    {
+        std::string list;
+        for (const auto& [from, to, row] : folds) {
+            list += formatText(R"({0}{{"from_layer": 0, "to_layer": 0, "from_position": [{1}, {3}],
+                "to_position": [{2}, {3}]}})",
+                list.empty() ? "" : ", ", from, to, row);
+        }
+        land(formatText(R"([{{"type": "multi_reel_paper_fold_wild_transfer", "paperfolds": [{0}]}}{1}])", list, extra));
+    }
+
+    Ref<DoduraProbe> addDodura()
+    {
+        return addModule<DoduraProbe>([&](DoduraProbe& module) {
+            for (const char* name : {"Trail", "Burst", "Forming", "Overlay A", "Overlay B"}) {
+                const Ref<SceneObject> made = SceneObject::create(name, game->transform());
+                made->setActive(false);
+                templates.push_back(made);
+            }
+            module.sparkleTrailObject = templates[0];
+            module.sparkleExplosionObject = templates[1];
+            module.mutatingWDObject = templates[2];
+            module.wdOverlayObjects = {templates[3], templates[4]};
+            module.SPARKLE_TRAIL_WAIT = 0.5f;
+            module.SPARKLE_EXPLOSION_LENGTH = 0.25f;
+            module.MUTATION_ANIM_LENGTH = 0.4f;
+        });
+    }
+
+    /// Seconds that a routine takes, run to its end.
+    double timeOf(Routine routine)
+    {
+        const double start = clock.elapsedSeconds();
+        run(std::move(routine));
+        return clock.elapsedSeconds() - start;
+    }
+
+    List<Ref<SceneObject>> templates;
+};
+
+TEST_F(MultiGameModulesTest, AFoldStartsAtItsSourceReelCollectsAtItsTargetAndTurnsWildWhenTheReelsHaveStopped)
+{
+    // Reel 0 shows nothing but wilds.
+    const std::string plain = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
+    buildPlainMachine({addStrip({"WD", "WD", "WD", "WD"}), plain, plain, plain, plain});
+    const auto module = addModule<MirrorProbe>([](auto& mirror) { mirror.TIME_BETWEEN_WD_TRANSFERS = 0.3f; });
+    // Two folds from reel 1, one from reel 2 onto a cell that the stops already show as a wild.
+    landFolds({{1, 3, 0}, {1, 4, 2}, {2, 0, 1}});
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->numberOfTransfers, 3);
+
+    // The target's reel may stop first: it is collected then, and turns only when all have stopped.
+    ASSERT_TRUE(module->needsToExecuteOnSpecificReelStop(reel(3)));
+    run(module->executeOnSpecificReelStop(reel(3)));
+    EXPECT_EQ(module->symbolsToMutate, (List<Shared<SlotSymbol>>{cell(3, 0)}));
+    EXPECT_TRUE(module->started.empty());
+
+    EXPECT_NEAR(timeOf(module->executeOnSpecificReelStop(reel(1))), 0.6, 0.02) << "one pause after each transfer";
+    ASSERT_EQ(module->started.count(), 2);
+    EXPECT_EQ(module->started[0].first, cell(1, 0));
+    EXPECT_EQ(module->started[0].second, cell(3, 0));
+    EXPECT_EQ(module->started[1].second, cell(4, 2));
+    EXPECT_EQ(cell(3, 0)->debugName, "WD") << "marked at once for the engine's check";
+
+    // A fold onto a landed wild draws nothing and waits for nothing.
+    EXPECT_NEAR(timeOf(module->executeOnSpecificReelStop(reel(2))), 0, 0.02);
+    EXPECT_EQ(module->started.count(), 2);
+    EXPECT_EQ(module->numberOfTransfers, 2);
+    run(module->executeOnSpecificReelStop(reel(4)));
+    run(module->executeOnSpecificReelStop(reel(0)));
+    EXPECT_NE(cell(3, 0)->name, "WD") << "not before the reels have all stopped";
+
+    ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(cell(3, 0)->name, "WD");
+    EXPECT_EQ(cell(4, 2)->name, "WD");
+    EXPECT_EQ(cell(0, 1)->name, "WD");
+    EXPECT_TRUE(module->symbolsToMutate.empty());
+    EXPECT_NE(cell(3, 1)->name, "WD") << "only the folds' cells";
+}
+
+TEST_F(MultiGameModulesTest, OnlyAFoldMutationWithFoldsWakesTheModule)
+{
+    buildReels(3);
+    const auto module = addModule<MirrorProbe>([](auto&) {});
+    for (const char* mutations : {R"([])", R"([{"type": "multi_reel_paper_fold_wild_transfer", "paperfolds": []}])",
+             R"([{"type": "replacement_cell_wild", "cell_positions": [[1, 1]], "replace_symbol": "WD"}])"}) {
+        land(mutations);
+        EXPECT_FALSE(module->needsToExecutePreReelsStopSpinning()) << mutations;
+        EXPECT_FALSE(module->needsToExecuteOnSpecificReelStop(reel(0))) << mutations;
+        EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback()) << mutations;
+    }
+    // Found behind a mutation of another kind, and counted afresh on every spin.
+    landFolds({{0, 2, 1}}, R"(, {"type": "multi_reel_paper_fold_wild_transfer", "paperfolds": [
+        {"from_layer": 0, "to_layer": 0, "from_position": [0, 0], "to_position": [1, 0]},
+        {"from_layer": 0, "to_layer": 0, "from_position": [0, 2], "to_position": [1, 2]}]})");
+    module->numberOfTransfers = 5;
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->numberOfTransfers, 1) << "the first mutation's folds";
+}
+
+TEST_F(MultiGameModulesTest, TheDoduraTransferHoldsTheStopUntilItHasLandedAndThenPoolsItsObjects)
+{
+    buildReels(3);
+    const auto module = addDodura();
+    landFolds({{0, 2, 1}});
+    run(module->executePreReelsStopSpinning());
+    run(module->executeOnSpecificReelStop(reel(2)));
+    run(module->executeOnSpecificReelStop(reel(0)));
+    ASSERT_TRUE(runUntil([&] { return module->activeOverlays.count() == 1; }));
+    // Trail 0.5 s, burst 0.25 s, then the wait for the wild to form.
+    EXPECT_NEAR(timeOf(module->executeOnReelsStoppedCallback()), 0.75 + 0.4, 0.05);
+    EXPECT_EQ(cell(2, 1)->name, "WD");
+    EXPECT_EQ(module->numberOfTransfers, 0);
+    EXPECT_TRUE(module->activeOverlays.empty());
+    for (const Ref<SceneObject>& made : templates)
+        EXPECT_FALSE(made->isActive()) << made->name();
+}
+
+TEST_F(MultiGameModulesTest, OnABonusSpinTheDoduraTargetsTurnBeforeTheBonusAndNothingCarriesOver)
+{
+    buildReels(3);
+    const auto module = addDodura();
+    landFolds({{0, 2, 1}});
+    run(module->executePreReelsStopSpinning());
+    run(module->executeOnSpecificReelStop(reel(2)));
+    run(module->executeOnSpecificReelStop(reel(0)));
+    EXPECT_NEAR(timeOf(module->executeOnPreBonusGameCreated()), 0.75, 0.05) << "no wait for the wild to form";
+    EXPECT_EQ(cell(2, 1)->name, "WD");
+    EXPECT_TRUE(module->hasBonus);
+    EXPECT_NEAR(timeOf(module->executeOnReelsStoppedCallback()), 0, 0.02);
+    run(module->executeOnBonusGameEnded());
+    EXPECT_FALSE(module->hasBonus);
+
+    // A bonus that runs no pre-bonus hook: the reels-stopped routine turns the targets and lets them go.
+    landFolds({{1, 0, 0}});
+    game->outcome = makeShared<SlotOutcome>(JSON::parse(R"({"outcomes": []})"));
+    game->outcome->isScatter = true;
+    run(module->executePreReelsStopSpinning());
+    run(module->executeOnSpecificReelStop(reel(0)));
+    run(module->executeOnSpecificReelStop(reel(1)));
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(cell(0, 0)->name, "WD");
+    EXPECT_TRUE(module->symbolsToMutate.empty());
+}
+
+TEST_F(MultiGameModulesTest, AFoldWhoseSourceReelNeverStopsHoldsNothing)
+{
+    buildReels(3);
+    const auto module = addDodura();
+    // The source lies in a game that the machine lacks, so its reel never stops.
+    land(R"([{"type": "multi_reel_paper_fold_wild_transfer", "paperfolds": [
+        {"from_layer": 4, "to_layer": 0, "from_position": [0, 1], "to_position": [2, 1]}]}])");
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->numberOfTransfers, 1);
+    run(module->executeOnSpecificReelStop(reel(2)));
+    EXPECT_NEAR(timeOf(module->executeOnReelsStoppedCallback()), 0.4, 0.05);
+    EXPECT_EQ(cell(2, 1)->name, "WD");
+    EXPECT_LT(timeOf(module->executeOnPreBonusGameCreated()), 0.1) << "a few frames";
+}
+
+} // namespace
+} // namespace casino
