@@ -21,6 +21,11 @@ void Spin::award(const Bonus& bonus, int scatterWinId)
         .bonusCredits = result.credits});
 }
 
+int Spin::startingReelOf(int game) const
+{
+    return game == 0 ? 0 : mode.grid["layers"][game - 1]["starting_reel"].asInt(0);
+}
+
 int64_t Spin::credits() const
 {
     int64_t total = extraCredits;

@@ -58,6 +58,10 @@ struct Spin {
         Grid grid;
     };
     List<Game> games;
+    /// The first game's grid is the spin's own.
+    Grid& gridOfGame(int game) { return game == 0 ? grid : games[game - 1].grid; }
+    /// The client numbers a game's reels on past the reels that start before its layer, and so does the server.
+    int startingReelOf(int game) const;
 };
 
 } // namespace standin

@@ -1,6 +1,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/PaperFoldMutation.h"
+#include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/SlotBaseGame.h"
@@ -55,6 +56,33 @@ TEST_F(MultiGamePlayTest, AWildFoldsIntoTheMirroredCellOfTheOtherGameAndPaysTher
     }
     expectCreditsAgree();
     // The next spin counts its transfers afresh and does not wait on this one's.
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MultiGamePlayTest, AWildStackCrossesToTheSameReelOfTheOtherGameAndTurnsItWild)
+{
+    enter("gwtw01");
+    server.force("gwtw01", "gwtw01_sunflower_stack");
+    tap("Go/Spin");
+    waitFor("the transfer", [] { return !mutationsOf<StandardMutation>().empty(); });
+    for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        seconds(0.25);
+        screenshot("stack_gwtw01_" + std::to_string(step) + ".png");
+    }
+    waitUntilIdle();
+    screenshot("stack_gwtw01_landed.png");
+
+    const auto transfers = mutationsOf<StandardMutation>();
+    ASSERT_EQ(transfers.count(), 1);
+    ASSERT_EQ(transfers[0]->type, "multi_reel_expanding_wild_transfer");
+    ASSERT_FALSE(transfers[0]->toMutations.empty());
+    for (const ReelToReelMutation& target : transfers[0]->toMutations) {
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(nameAt(target.reel, target.layer, row), "WD")
+                << target.layer << ", " << target.reel << ", " << row;
+    }
+    expectCreditsAgree();
     spin();
     expectCreditsAgree();
 }

@@ -715,4 +715,36 @@ TEST_F(ReelFeatureGeneratorsTest, AFoldedWildLandsOnTheMirroredCellOfTheOtherGam
     EXPECT_GT(paidByAFold, 0) << "some fold changes a win";
 }
 
+TEST_F(ReelFeatureGeneratorsTest, AWildStackTurnsTheReelOfTheSameNumberInTheOtherGameWildAndIsPaidThere)
+{
+    // gwtw01: the second game's three reels are numbered 1 to 3, the first's 0 to 2.
+    int transfers = 0;
+    for (int run = 0; run < 30; ++run) {
+        const Spin spin = playForced("gwtw01", "gwtw01_sunflower_stack");
+        const DataNode outcome = spin.toOutcome();
+        ASSERT_EQ(outcome["mutations"][0]["type"].asString(), "multi_reel_expanding_wild_transfer");
+        const DataNode& trail = outcome["mutations"][0]["sparkle_trails"][0];
+        const int from = trail["from_game"].asInt();
+        const int number = trail["reel"].asInt();
+        const Grid landed[] = {spin.landed, spin.games[0].reels->show(spin.games[0].stops)};
+        EXPECT_TRUE(landed[from].shows(number - (from == 0 ? 0 : 1), "WD"));
+        ASSERT_EQ(trail["to_games"].size(), 1);
+        const int to = trail["to_games"][0].asInt();
+        EXPECT_EQ(to, 1 - from);
+        const Grid& target = to == 0 ? spin.grid : spin.games[0].grid;
+        EXPECT_TRUE(target.isFull(number - (to == 0 ? 0 : 1), "WD"));
+        // The first game pays what it shows once the stack has come over.
+        int64_t booked = 0;
+        for (const DataNode& win : outcome["reevaluations"][0]["games"][0]["outcomes"].items())
+            booked += win["credits"].asInt();
+        int64_t paid = 0;
+        for (const Win& win : spin.mode.winsOf(spin.grid))
+            paid += win.total();
+        if (spin.triggered.empty())
+            EXPECT_EQ(booked, paid) << run;
+        ++transfers;
+    }
+    EXPECT_EQ(transfers, 30);
+}
+
 } // namespace standin

@@ -28,33 +28,24 @@ public:
         const int gameCount = spin.games.count() + 1;
         for (int from = 0; from < gameCount; ++from) {
             const int to = (from + 1) % gameCount;
-            Grid& target = gridOf(spin, to);
-            for (const Cell cell : gridOf(spin, from).cellsShowing("WD")) {
+            Grid& target = spin.gridOfGame(to);
+            for (const Cell cell : spin.gridOfGame(from).cellsShowing("WD")) {
                 const Cell mirrored{target.reelCount() - 1 - cell.reel, cell.row};
                 if (mirrored.reel < 0 || mirrored.row >= target.rowCount(mirrored.reel))
                     continue;
-                // The server names a game's reels as the client numbers them, past the reels that start before it.
                 folds.push(DataNode::object({{"from_layer", from}, {"to_layer", to},
-                    {"from_position", List<int>{startingReel(spin, from) + cell.reel, cell.row}},
-                    {"to_position", List<int>{startingReel(spin, to) + mirrored.reel, mirrored.row}}}));
+                    {"from_position", List<int>{spin.startingReelOf(from) + cell.reel, cell.row}},
+                    {"to_position", List<int>{spin.startingReelOf(to) + mirrored.reel, mirrored.row}}}));
                 changed.push_back({to, mirrored});
             }
         }
         // Every fold is read from what landed, so one fold's wild never folds on.
         for (const auto& [game, cell] : changed)
-            gridOf(spin, game).set(cell, machine.symbols.named("WD"));
+            spin.gridOfGame(game).set(cell, machine.symbols.named("WD"));
         if (!folds.items().empty()) {
             spin.addMutation(DataNode::object({{"type", "multi_reel_paper_fold_wild_transfer"}, {"paperfolds", folds},
                 {"pop_in_place_symbols", DataNode::array()}}));
         }
-    }
-
-private:
-    static Grid& gridOf(Spin& spin, int game) { return game == 0 ? spin.grid : spin.games[game - 1].grid; }
-
-    static int startingReel(const Spin& spin, int game)
-    {
-        return game == 0 ? 0 : spin.mode.grid["layers"][game - 1]["starting_reel"].asInt(0);
     }
 };
 

@@ -1,5 +1,9 @@
 #include "games/dodura01/Dodura01WildMirrorTransferModule.h"
+#include "slots/modules/multigame/MultiGameBonusHitsIncrementorModule.h"
+#include "slots/modules/multigame/MultiGameReelStopDelayModule.h"
+#include "slots/modules/multigame/MultiGameReelTimingModule.h"
 #include "slots/modules/multigame/MultiGameWildMirrorTransferModule.h"
+#include "slots/modules/multigame/MultiGameWildStackTransferModule.h"
 #include "tests/slots/modules/MutationModuleTest.h"
 
 #include "slots/data/SlotOutcome.h"
@@ -38,6 +42,19 @@ public:
     using Dodura01WildMirrorTransferModule::sparkleTrailObject;
     using Dodura01WildMirrorTransferModule::symbolsToMutate;
     using Dodura01WildMirrorTransferModule::wdOverlayObjects;
+};
+
+class StackProbe : public MultiGameWildStackTransferModule {
+public:
+    using MultiGameWildStackTransferModule::numWildStacksMoving;
+    using MultiGameWildStackTransferModule::WILD_STACK_EFFECT_TRAVEL_TIME;
+    using MultiGameWildStackTransferModule::wildStackEffects;
+    using MultiGameWildStackTransferModule::wildStackEffectTemplate;
+};
+
+class TimingProbe : public MultiGameReelTimingModule {
+public:
+    using MultiGameReelTimingModule::INITIAL_REEL_DELAY;
 };
 
 /// The folds are tried on one plain game whose reels stand for the games' reels: the rules do not change with the
@@ -80,6 +97,17 @@ public:
             module.SPARKLE_EXPLOSION_LENGTH = 0.25f;
             module.MUTATION_ANIM_LENGTH = 0.4f;
         });
+    }
+
+    /// One fold from reel 0 to reel 2, row 1, started: the target's reel stops first.
+    Ref<DoduraProbe> foldFromReel0ToReel2()
+    {
+        const auto module = addDodura();
+        landFolds({{0, 2, 1}});
+        run(module->executePreReelsStopSpinning());
+        run(module->executeOnSpecificReelStop(reel(2)));
+        run(module->executeOnSpecificReelStop(reel(0)));
+        return module;
     }
 
     /// Seconds that a routine takes, run to its end.
@@ -158,11 +186,7 @@ TEST_F(MultiGameModulesTest, OnlyAFoldMutationWithFoldsWakesTheModule)
 TEST_F(MultiGameModulesTest, TheDoduraTransferHoldsTheStopUntilItHasLandedAndThenPoolsItsObjects)
 {
     buildReels(3);
-    const auto module = addDodura();
-    landFolds({{0, 2, 1}});
-    run(module->executePreReelsStopSpinning());
-    run(module->executeOnSpecificReelStop(reel(2)));
-    run(module->executeOnSpecificReelStop(reel(0)));
+    const auto module = foldFromReel0ToReel2();
     ASSERT_TRUE(runUntil([&] { return module->activeOverlays.count() == 1; }));
     // Trail 0.5 s, burst 0.25 s, then the wait for the wild to form.
     EXPECT_NEAR(timeOf(module->executeOnReelsStoppedCallback()), 0.75 + 0.4, 0.05);
@@ -176,11 +200,7 @@ TEST_F(MultiGameModulesTest, TheDoduraTransferHoldsTheStopUntilItHasLandedAndThe
 TEST_F(MultiGameModulesTest, OnABonusSpinTheDoduraTargetsTurnBeforeTheBonusAndNothingCarriesOver)
 {
     buildReels(3);
-    const auto module = addDodura();
-    landFolds({{0, 2, 1}});
-    run(module->executePreReelsStopSpinning());
-    run(module->executeOnSpecificReelStop(reel(2)));
-    run(module->executeOnSpecificReelStop(reel(0)));
+    const auto module = foldFromReel0ToReel2();
     EXPECT_NEAR(timeOf(module->executeOnPreBonusGameCreated()), 0.75, 0.05) << "no wait for the wild to form";
     EXPECT_EQ(cell(2, 1)->name, "WD");
     EXPECT_TRUE(module->hasBonus);
@@ -213,6 +233,94 @@ TEST_F(MultiGameModulesTest, AFoldWhoseSourceReelNeverStopsHoldsNothing)
     EXPECT_NEAR(timeOf(module->executeOnReelsStoppedCallback()), 0.4, 0.05);
     EXPECT_EQ(cell(2, 1)->name, "WD");
     EXPECT_LT(timeOf(module->executeOnPreBonusGameCreated()), 0.1) << "a few frames";
+}
+
+TEST_F(MultiGameModulesTest, AWildStackFliesToEachTargetGameAndTurnsItsWholeReelWild)
+{
+    buildReels(5);
+    game->gameScaler = SceneObject::create("Scaler", game->transform());
+    const Ref<SceneObject> effect = SceneObject::create("Stack", game->transform());
+    effect->setActive(false);
+    const auto module = addModule<StackProbe>([&](StackProbe& stack) { stack.wildStackEffectTemplate = effect; });
+    // One plain game stands for four: the source is reel 1 of game 0, the targets reel 1 of games 1 to 3.
+    land(R"([{"type": "multi_reel_expanding_wild_transfer",
+        "sparkle_trails": [{"reel": 1, "from_game": 0, "to_games": [1, 2, 3]}]}])");
+
+    List<float> delays;
+    for (int index = 0; index < 5; ++index)
+        delays.push_back(module->getDelaySpecificReelStop(reel(index)));
+    EXPECT_EQ(delays, (List<float>{0, 0, 0.6f, 0, 0})) << "only the reel after the source";
+    EXPECT_FALSE(module->needsToExecuteOnSpecificReelStop(reel(0)));
+    ASSERT_TRUE(module->needsToExecuteOnSpecificReelStop(reel(1)));
+
+    run(module->executeOnSpecificReelStop(reel(1)));
+    ASSERT_EQ(module->wildStackEffects.count(), 3);
+    List<float> depths;
+    for (const Ref<SceneObject>& sent : module->wildStackEffects)
+        depths.push_back(sent->transform()->localPosition().z);
+    EXPECT_EQ(depths, (List<float>{0, -2, -4}));
+    EXPECT_EQ(module->numWildStacksMoving, 3);
+    for (const auto& symbol : game->engine->getReelArray()[1]->visibleSymbols)
+        EXPECT_EQ(symbol->debugName, "WD");
+    EXPECT_NE(cell(1, 0)->name, "WD") << "not before the reels have stopped";
+
+    ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+    EXPECT_NEAR(timeOf(module->executeOnReelsStoppedCallback()), 0.6, 0.06) << "until the effects have arrived";
+    EXPECT_EQ(module->numWildStacksMoving, 0);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(cell(1, row)->name, "WD") << row;
+    EXPECT_NE(cell(2, 0)->name, "WD");
+
+    // Without a source, or with none at all, the module sleeps.
+    for (const char* mutations :
+        {R"([])", R"([{"type": "multi_reel_expanding_wild_transfer", "sparkle_trails": []}])"}) {
+        land(mutations);
+        EXPECT_EQ(module->getDelaySpecificReelStop(reel(2)), 0) << mutations;
+        EXPECT_FALSE(module->needsToExecuteOnSpecificReelStop(reel(1))) << mutations;
+        EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback()) << mutations;
+    }
+}
+
+TEST_F(MultiGameModulesTest, BonusHitsAreSetFromTheReelAndCountOnFromThreeThroughTheSpin)
+{
+    buildReels(3);
+    const auto module = addModule<MultiGameBonusHitsIncrementorModule>([](auto&) {});
+    struct Case {
+        List<int> reels;
+        List<int> hits;
+    };
+    // Each case is one spin; a reel number counts within its game, so reel 2 may be game 1's.
+    for (const Case& each : {Case{{1, 3, 5}, {1, 2, 3}}, Case{{5, 2}, {3, 4}}, Case{{4}, {3}}, Case{{3, 1}, {2, 1}}}) {
+        ASSERT_TRUE(module->needsToExecuteOnPreSpinNoCoroutine());
+        module->executeOnPreSpinNoCoroutine();
+        List<int> hits;
+        for (const int reelID : each.reels) {
+            ASSERT_TRUE(module->needsToExecuteOnBonusHitsIncrement());
+            module->executeOnBonusHitsIncrement(reelID);
+            hits.push_back(game->engine->bonusHits);
+        }
+        EXPECT_EQ(hits, each.hits);
+    }
+}
+
+TEST_F(MultiGameModulesTest, TheFirstReelOfEachFurtherGameWaitsLongerOrExactlyItsOwnTime)
+{
+    buildReels(4);
+    // Reels 3 and 4 stand for the first two reels of game 1.
+    reel(2)->layer = reel(3)->layer = 1;
+    reel(2)->reelID = 1;
+    reel(3)->reelID = 2;
+    const auto delay = addModule<MultiGameReelStopDelayModule>([](auto&) {});
+    const auto timing = addModule<TimingProbe>([](TimingProbe& probe) { probe.INITIAL_REEL_DELAY = 1.25f; });
+    List<float> delays;
+    List<bool> replaced;
+    for (int index = 0; index < 4; ++index) {
+        delays.push_back(delay->getDelaySpecificReelStop(reel(index)));
+        replaced.push_back(timing->shouldReplaceDelaySpecificReelStop(reel(index)));
+    }
+    EXPECT_EQ(delays, (List<float>{0, 0, 0.5f, 0})) << "reel 1 of game 0 is not held back";
+    EXPECT_EQ(replaced, (List<bool>{false, false, true, false}));
+    EXPECT_EQ(timing->getReplaceDelaySpecificReelStop(reel(2)), 1.25f);
 }
 
 } // namespace

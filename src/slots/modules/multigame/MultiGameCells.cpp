@@ -1,6 +1,7 @@
 #include "slots/modules/multigame/MultiGameCells.h"
 
-#include "slots/engine/SlotEngine.h"
+#include "slots/engine/LayeredSlotEngine.h"
+#include "slots/engine/layers/ReelLayer.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/ReelGame.h"
@@ -10,6 +11,18 @@ namespace casino {
 bool MultiGameCells::isReelOf(const SlotReel& reel, int reelIndex, int game)
 {
     return reel.reelID == reelIndex + 1 && reel.layer == game;
+}
+
+bool MultiGameCells::isFirstReelOfFurtherGame(const Ref<ReelGame>& reelGame, const SlotReel& reel)
+{
+    if (reel.layer == 0)
+        return false;
+    int firstID = 1;
+    if (const auto layered = reelGame->engine.as<LayeredSlotEngine>()) {
+        if (const auto layer = layered->getReelLayerAt(reel.layer); layer && !layer->getReelArray().empty())
+            firstID = layer->getReelArray().front()->reelID;
+    }
+    return reel.reelID == firstID;
 }
 
 Shared<SlotSymbol> MultiGameCells::symbolAt(const Ref<ReelGame>& reelGame, int reelIndex, int game, int row)
