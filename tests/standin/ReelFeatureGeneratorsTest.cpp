@@ -636,8 +636,8 @@ TEST_F(ReelFeatureGeneratorsTest, AFeatureSymbolMultipliesEachFourSymbolLineAsTh
     // morwissa01: every spin names a multiplier wild; a forced one lands a line of four.
     const std::map<std::string, int64_t> numbers = {{"W2", 2}, {"W3", 3}, {"W4", 4}, {"W10", 10}};
     std::map<std::string, int> seen;
-    for (int run = 0; run < 12; ++run) {
-        const Spin spin = playForced("morwissa01", "morwissa01_multiplier");
+    std::map<int, int> lengths;
+    const auto check = [&](const Spin& spin) {
         const DataNode outcome = spin.toOutcome();
         const List<DataNode>& reevaluations = outcome["reevaluations"].items();
         ASSERT_EQ(reevaluations.count(), 1);
@@ -645,28 +645,34 @@ TEST_F(ReelFeatureGeneratorsTest, AFeatureSymbolMultipliesEachFourSymbolLineAsTh
         ASSERT_TRUE(numbers.contains(symbol)) << symbol;
         ++seen[symbol];
 
-        // The client pays each line its credits times its multiplier, and nothing of the reevaluation itself.
+        // Each line keeps what its wilds give it, and only a line of four takes the feature's number on top.
+        const List<Win> plain = spin.mode.winsOf(spin.grid);
+        ASSERT_EQ(plain.count(), spin.wins.count());
         int64_t paid = 0;
-        int fours = 0;
-        for (const Win& win : spin.wins) {
+        for (int i = 0; i < spin.wins.count(); ++i) {
+            const Win& win = spin.wins[i];
             const bool isFour = win.kind == Win::Kind::Line && win.cells.count() == 4;
-            fours += isFour;
-            EXPECT_EQ(win.multiplier % (isFour ? numbers.at(symbol) : 1), 0);
+            ++lengths[win.cells.count()];
+            EXPECT_EQ(win.multiplier, plain[i].multiplier * (isFour ? numbers.at(symbol) : 1)) << win.cells.count();
             paid += win.credits * win.multiplier;
         }
-        EXPECT_GT(fours, 0);
+        // The client pays each line its credits times its multiplier, and nothing of the reevaluation itself.
         int64_t sent = 0;
         for (const DataNode& win : outcome["outcomes"].items())
             sent += win["credits"].asLong() * win["multiplier"].asLong();
         EXPECT_EQ(sent, paid);
         EXPECT_EQ(spin.credits(), paid);
+    };
+    for (int run = 0; run < 12; ++run)
+        check(playForced("morwissa01", "morwissa01_multiplier"));
+    EXPECT_GT(lengths[4], 0);
+    for (int run = 0; run < 400; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        check(world.machine("morwissa01").play(round));
     }
     EXPECT_GT(seen.size(), 1U) << "drawn from the recipe's symbols";
-
-    // A spin that is not forced names one too.
-    Round round{.dice = world.dice, .memory = memory};
-    const Spin spin = world.machine("morwissa01").play(round);
-    EXPECT_EQ(spin.toOutcome()["reevaluations"].items().count(), 1);
+    EXPECT_GT(lengths[3], 0);
+    EXPECT_GT(lengths[5], 0) << "a line of five is left as it is";
 }
 
 TEST_F(ReelFeatureGeneratorsTest, AFoldedWildLandsOnTheMirroredCellOfTheOtherGameAndPaysThere)
