@@ -2,11 +2,14 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "lobby/data/GameExperience.h"
+#include "media/audio/Audio.h"
 #include "platform/base/DataNode.h"
 #include "platform/storage/Resources.h"
+#include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/LogRecorder.h"
@@ -223,6 +226,36 @@ TEST_F(RestlessPlayTest, AMegaBlockShowsItsOneSymbolOverAllItsCells)
         noteWarnings("block " + std::to_string(i + 1));
         expectCreditsAgree(i);
     }
+}
+
+TEST_F(RestlessPlayTest, ASpinThatAnticipatesABonusItDoesNotBringEndsOnTheLastCellsOwnSound)
+{
+    startToLobby();
+    openMachine("gen18");
+    waitUntilIdle();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    SlotGameData::find("gen18")->soundMap.set("independent_reel_kill_bonus", "reel_stop1");
+    const std::string killSound = Audio::soundMap("independent_reel_kill_bonus");
+    ASSERT_EQ(killSound, "reel_stop1");
+    bool isSeen = false;
+    for (int attempt = 0; attempt < 40 && !isSeen && !HasFailure(); ++attempt) {
+        tap("Go/Spin");
+        waitFor("the outcome", [&] { return game->outcome && !game->engine->isStopped(); });
+        const bool isAnticipatedMiss = !game->outcome->getAnticipationSounds().empty() && !game->outcome->isBonus();
+        const Shared<SlotReel> lastCell = game->engine->getSlotReelAt(4, 2, 0);
+        ASSERT_TRUE(lastCell);
+        bool isStoppedWithSound = false;
+        waitFor("the stop", [&] {
+            if (lastCell->isStopped() && !isStoppedWithSound)
+                isStoppedWithSound = lastCell->reelStopSoundOverride == killSound;
+            return game->engine->isStopped();
+        });
+        waitUntilIdle();
+        expectCreditsAgree(attempt);
+        EXPECT_EQ(isStoppedWithSound, isAnticipatedMiss) << "spin " << attempt;
+        isSeen = isAnticipatedMiss;
+    }
+    EXPECT_TRUE(isSeen) << "no spin anticipated a bonus that it did not bring";
 }
 
 TEST_F(RestlessPlayTest, AmassingRespinsLeaveNoMajorOnTheStripsForTheNextSpins)
