@@ -258,6 +258,28 @@ TEST_F(RestlessPlayTest, ASpinThatAnticipatesABonusItDoesNotBringEndsOnTheLastCe
     EXPECT_TRUE(isSeen) << "no spin anticipated a bonus that it did not bring";
 }
 
+TEST_F(RestlessPlayTest, APlopSpinsCascadeHangsOffItsOwnOutcomeAndLetsTheSpinBeforeGo)
+{
+    startToLobby();
+    openMachine("qorvex01");
+    waitUntilIdle();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    // A spin's outcome and its steps live no longer than into the spin after next: a step that hung off an
+    // earlier spin's outcome would keep that alive.
+    List<Ref<SlotOutcome>> spinsOwn;
+    for (int i = 0; i < 4 && !HasFailure(); ++i) {
+        server.force("qorvex01", "tumble");
+        tap("Go/Spin");
+        waitFor("the outcome", [&] { return game->outcome && !game->engine->isStopped(); });
+        spinsOwn.push_back(Ref<SlotOutcome>(game->outcome));
+        waitUntilIdle();
+        noteWarnings("spin " + std::to_string(i + 1));
+        expectCreditsAgree(i);
+        if (i >= 2)
+            EXPECT_FALSE(spinsOwn[i - 2]) << "spin " << i - 1 << "'s outcome is still held after spin " << i + 1;
+    }
+}
+
 TEST_F(RestlessPlayTest, AmassingRespinsLeaveNoMajorOnTheStripsForTheNextSpins)
 {
     startToLobby();
