@@ -10,6 +10,8 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/LogRecorder.h"
@@ -278,6 +280,85 @@ TEST_F(RestlessPlayTest, APlopSpinsCascadeHangsOffItsOwnOutcomeAndLetsTheSpinBef
         if (i >= 2)
             EXPECT_FALSE(spinsOwn[i - 2]) << "spin " << i - 1 << "'s outcome is still held after spin " << i + 1;
     }
+}
+
+/// Watches, frame by frame, which symbol each cell of a plop machine takes in its cascade.
+class TallPlopPlayTest : public RestlessPlayTest {
+protected:
+    static constexpr const char* RECORD = "machines/qorvex01/machine";
+
+    void TearDown() override
+    {
+        Resources::put(RECORD, original);
+        RestlessPlayTest::TearDown();
+    }
+
+    bool showsOwnBonus() override
+    {
+        const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        // The watch begins with the first step, once the stop's own plop-in is over.
+        if (!isWatching || !game || !game->currentlyTumbling)
+            return false;
+        const auto& reels = game->engine->getReelArray();
+        shown.resize(reels.count());
+        refills.resize(reels.count());
+        for (int reel = 0; reel < reels.count(); ++reel) {
+            const auto& symbols = reels[reel]->visibleSymbols;
+            shown[reel].resize(symbols.count());
+            // Top row first, as the cells of a reel are refilled.
+            for (int row = symbols.count() - 1; row >= 0; --row) {
+                const Shared<SlotSymbol>& symbol = symbols[symbols.count() - 1 - row];
+                const Ref<SymbolAnimator> animator = symbol->animator();
+                if (!animator || animator == shown[reel][row])
+                    continue;
+                if (shown[reel][row].isSet())
+                    refills[reel].push_back(symbol->serverName());
+                shown[reel][row] = animator;
+            }
+        }
+        return false;
+    }
+
+    const DataNode original = *Resources::data(RECORD);
+    bool isWatching = false;
+    List<List<Ref<SymbolAnimator>>> shown;
+    List<List<std::string>> refills;
+};
+
+TEST_F(TallPlopPlayTest, OnReelsTallerThanThreeRowsThePlopRefillTakesTheStripAboveTheWindow)
+{
+    constexpr int ROWS = 4;
+    DataNode record = original;
+    record["grid"]["rows"] = ROWS;
+    Resources::put(RECORD, record);
+    server.overrideTables(DataNode::object({{"machines", DataNode::object({{"qorvex01", record}})}}));
+    startToLobby();
+    openMachine("qorvex01");
+    waitUntilIdle();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    int refilled = 0;
+    for (int i = 0; i < 4 && !HasFailure(); ++i) {
+        server.force("qorvex01", "tumble");
+        shown.clear();
+        refills.clear();
+        isWatching = true;
+        spin();
+        isWatching = false;
+        noteWarnings("spin " + std::to_string(i + 1));
+        expectCreditsAgree(i);
+        const auto& reels = game->engine->getReelArray();
+        for (int reel = 0; reel < refills.count(); ++reel) {
+            ASSERT_EQ(reels[reel]->visibleSymbols.count(), ROWS);
+            for (int k = 0; k < refills[reel].count(); ++k) {
+                ++refilled;
+                // The refills of a reel take its strip above the window in turn, as the server gives them.
+                EXPECT_EQ(
+                    refills[reel][k], SlotSymbol::getServerNameFromName(reels[reel]->getSpecificSymbolName(ROWS + k)))
+                    << "spin " << i + 1 << ", reel " << reel << ", refill " << k + 1;
+            }
+        }
+    }
+    EXPECT_GT(refilled, 0);
 }
 
 TEST_F(RestlessPlayTest, AmassingRespinsLeaveNoMajorOnTheStripsForTheNextSpins)
