@@ -5,6 +5,7 @@
 #include "bench/measure/VirtualScreen.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
 #include "platform/base/DataNode.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Window.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
+#include "platform/scene/Scenes.h"
 #include "tests/support/WholeGameTest.h"
 
 #include <chrono>
@@ -155,25 +157,44 @@ TEST(StartupFigures, FromProcessStartToLobbyInAWindow)
     EXPECT_GT(returning.lobby, 0);
 }
 
+/// Far more than a machine takes to load on the virtual clock, which runs as fast as the frames do.
+constexpr double tapToSpinLimit = 120;
+
 TEST_F(PlayFigures, TapOnATileToAMachineThatTakesASpin)
 {
     startToLobby();
     closeDialogs();
-    // The first tile on the screen, as a player would tap.
+    // The first tile on the screen that a player taps straight into play: an open machine that asks for no first
+    // bet, since the time to choose one is the player's, not the game's.
+    const auto opensStraightToPlay = [](const std::string& key) {
+        const Shared<LobbyGame> game = LobbyGame::find(key);
+        return game && game->isUnlocked && !game->isProgressive
+            && game->mysteryGiftType == LobbyGame::MysteryGiftType::NONE;
+    };
     Ref<SceneObject> tile;
+    std::string tapped;
     waitFor("a tile on the screen", [&] {
         for (const std::string& key : server.machineKeys()) {
             const Shared<LobbyOption> option = LobbyOption::activeGameOption(key);
-            if (option && option->button && canTap(option->button->sceneObject()))
+            if (opensStraightToPlay(key) && option && option->button && canTap(option->button->sceneObject())) {
                 tile = option->button->sceneObject();
+                tapped = key;
+                return true;
+            }
         }
-        return static_cast<bool>(tile);
+        return false;
     });
     const double virtualStart = clock.elapsedSeconds();
     const Clock::time_point start = Clock::now();
     tap(tile);
     double beyond = 0;
     while (!isMachineIdle()) {
+        if (clock.elapsedSeconds() - virtualStart > tapToSpinLimit) {
+            FAIL() << formatText("The machine {0} does not take a spin {1:F0} s after its tile is tapped, in the "
+                                 "scene {2}{3}",
+                tapped, tapToSpinLimit, Scenes::currentName(),
+                Dialog::isShowing() ? ", behind the dialog " + Dialog::currentTypeKey() : std::string());
+        }
         const Clock::time_point frameStart = Clock::now();
         frames();
         beyond += std::max(0.0, millisecondsSince(frameStart) - frameSeconds * 1000);
