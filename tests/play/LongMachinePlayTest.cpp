@@ -1,10 +1,12 @@
 #include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGameManager.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "lobby/data/GameExperience.h"
 #include "media/audio/Audio.h"
 #include "platform/base/DataNode.h"
 #include "platform/storage/Resources.h"
+#include "platform/text/RichText.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
@@ -14,9 +16,11 @@
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/WholeGameTest.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -259,6 +263,65 @@ TEST_F(RestlessPlayTest, ASpinThatAnticipatesABonusItDoesNotBringEndsOnTheLastCe
     }
     EXPECT_TRUE(isSeen) << "no spin anticipated a bonus that it did not bring";
 }
+
+/// Watches, frame by frame, the payout that a bonus of the spin hands over and what the winnings label shows while
+/// that payout stands.
+class LayeredBonusesPlayTest : public RestlessPlayTest, public testing::WithParamInterface<std::array<std::string, 3>> {
+protected:
+    bool showsOwnBonus() override
+    {
+        const int64_t payout = BonusGameManager::instance()->finalPayout;
+        if (payout > 0 && (payouts.empty() || payouts.back() != payout)) {
+            payouts.push_back(payout);
+            labelsWhilePaid.push_back({});
+        }
+        if (payout > 0) {
+            const std::string label = SpinPanel::instance()->winningsAmountLabel->text();
+            if (labelsWhilePaid.back().empty() || labelsWhilePaid.back().back() != label)
+                labelsWhilePaid.back().push_back(label);
+        }
+        return false;
+    }
+
+    List<int64_t> payouts;
+    List<List<std::string>> labelsWhilePaid;
+};
+
+TEST_P(LayeredBonusesPlayTest, BothGamesPlainCreditBonusesOfOneSpinArePaidInTurnWithTheFirstsPayShownBeforeTheSecond)
+{
+    const auto& [key, first, second] = GetParam();
+    startToLobby();
+    openMachine(key);
+    waitUntilIdle();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    for (int i = 0; i < 2 && !HasFailure(); ++i) {
+        payouts.clear();
+        labelsWhilePaid.clear();
+        server.force(key, first);
+        server.force(key, second);
+        spin();
+        noteWarnings("spin " + std::to_string(i + 1));
+        List<Shared<SlotOutcome>> bonuses;
+        for (const Shared<SlotOutcome>& layerOutcome : game->outcome->getReevaluationSubOutcomesByLayer()) {
+            if (layerOutcome->isBonus())
+                bonuses.push_back(layerOutcome);
+        }
+        ASSERT_EQ(bonuses.count(), 2) << "a bonus in each game";
+        // The first bonus hands its payout over and shows it before the second is played over it.
+        ASSERT_FALSE(payouts.empty());
+        const int64_t firstPaid = bonuses[0]->winAmount * game->relativeMultiplier();
+        EXPECT_EQ(payouts[0], firstPaid);
+        EXPECT_TRUE(labelsWhilePaid[0].contains(CreditsEconomy::convertCredits(firstPaid, true)))
+            << "the label showed: " << testing::PrintToString(labelsWhilePaid[0]);
+        // Both are paid: the balance is the server's.
+        expectCreditsAgree(i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LayeredBonusesPlayTest,
+    testing::Values(std::array<std::string, 3>{"dodura01", "dodura01_oasis", "dodura01_tomb"},
+        std::array<std::string, 3>{"gwtw01", "gwtw01_left_barn", "gwtw01_right_barn"}),
+    [](const auto& info) { return info.param[0]; });
 
 TEST_F(RestlessPlayTest, APlopSpinsCascadeHangsOffItsOwnOutcomeAndLetsTheSpinBeforeGo)
 {

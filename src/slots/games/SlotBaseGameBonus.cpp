@@ -236,7 +236,12 @@ void SlotBaseGame::goIntoBonus()
     } else if (BonusGamePresenter::instance()) {
         BonusGamePresenter::instance()->gameEnded();
     } else {
-        BonusGameManager::instance()->finalPayout = bonus->winAmount * relativeMultiplier();
+        const Held<BonusGameManager> manager = BonusGameManager::instance();
+        manager->finalPayout = bonus->winAmount * relativeMultiplier();
+        // A multi-game spin can bring a plain-credit bonus in each of its games, and each one's payout stands in
+        // the final payout only until the next: the win display pays what they gathered together.
+        if (isMultiGame())
+            manager->multiBonusGamePayout += manager->finalPayout;
         doSpecialOnBonusGameEnd();
         doShowNonBonusOutcomes();
     }
