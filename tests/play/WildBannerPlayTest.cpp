@@ -1,5 +1,3 @@
-#include "app/player/SlotsPlayer.h"
-#include "core/data/PlayerResource.h"
 #include "lobby/data/GameExperience.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
@@ -7,39 +5,13 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/MachineVisitTest.h"
 
 namespace casino {
 namespace {
 
 /// The banner and cell wild machines, played as a player would: a warning on the way is a fault.
-class WildBannerPlayTest : public GameTest {
-public:
-    void TearDown() override
-    {
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
-        GameTest::TearDown();
-    }
-
-    void enter(const std::string& key)
-    {
-        startToLobby();
-        openMachine(key);
-        waitUntilIdle();
-    }
-
-    void expectCreditsAgree()
-    {
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        for (const auto& change : PlayerResource::changeLog)
-            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
-    }
-
-    LogRecorder log;
-};
+class WildBannerPlayTest : public MachineVisitTest {};
 
 /// The reel of a free spin whose top symbol is the named one, or -1.
 int reelTopped(const std::string& name)
