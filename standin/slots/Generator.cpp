@@ -65,7 +65,11 @@ void SpinFeature::expect(Expectation& expectation, double turns) const
 bool SpinFeature::comesUp(Spin& spin, double usualEvery) const
 {
     const double every = recipe["every"].asDouble(usualEvery);
-    const bool isCertain = every <= 1 || spin.round.isForced(*this);
+    const bool isForced = spin.round.isForced(*this);
+    // A feature with a checkpoint plays only at that many bets or more; a tester may still force it.
+    if (!isForced && spin.round.betMultiplier < recipe["checkpoint"].asInt(0))
+        return false;
+    const bool isCertain = every <= 1 || isForced;
     if (!isCertain && (spin.isQuiet || !spin.round.dice.oneIn(every)))
         return false;
     spin.round.markPlayed(*this);

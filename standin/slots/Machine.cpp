@@ -97,8 +97,22 @@ void Machine::finishGameData()
         symbol["is_paytable_symbol"] = symbols.paying.contains(name);
         symbol["key_name"] = name;
     }
+    publishCheckpoints();
     if (record["game_data"].isObject())
         gameData.merge(record["game_data"]);
+}
+
+void Machine::publishCheckpoints()
+{
+    // The client shows a gated feature as on from the bet, in credits, that the base reel set names for it.
+    for (DataNode& reelSet : gameData["reel_sets"].items()) {
+        if (reelSet["key_name"].asString() != base->reelSet.key)
+            continue;
+        for (const auto& generator : generators) {
+            if (const int checkpoint = generator->recipe["checkpoint"].asInt(0); checkpoint > 0)
+                reelSet["checkpoint_wager"][generator->name] = checkpoint * smallestWager;
+        }
+    }
 }
 
 std::string Machine::describeSymbol(const std::string& name, const std::string& usual) const

@@ -59,6 +59,7 @@ private:
     const Generator* findGenerator(const std::string& nameOrType) const;
     void settlePays();
     void finishGameData();
+    void publishCheckpoints();
     /// The text of a special symbol's pay table entry: what its machine's recipes do with it, or else the usual text.
     std::string describeSymbol(const std::string& name, const std::string& usual) const;
     Spin playOnce(Round& round) const;

@@ -753,4 +753,26 @@ TEST_F(ReelFeatureGeneratorsTest, AWildStackTurnsTheReelOfTheSameNumberInTheOthe
     EXPECT_EQ(transfers, 30);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, AFeatureWithACheckpointPlaysOnlyFromThatBetWhichTheBaseReelSetNames)
+{
+    const Machine& machine = world.machine("titan01");
+    const auto timesPlayed = [&](int64_t betMultiplier) {
+        int played = 0;
+        for (int spin = 0; spin < 400; ++spin) {
+            Round round{.dice = world.dice, .memory = memory, .betMultiplier = betMultiplier};
+            machine.play(round);
+            played += round.played.contains("titan01_canopy");
+        }
+        return played;
+    };
+    EXPECT_EQ(timesPlayed(1), 0);
+    EXPECT_GT(timesPlayed(2), 0);
+
+    const auto& reelSets = machine.gameData["reel_sets"].items();
+    const auto base = std::ranges::find(reelSets, machine.baseMode().reelSet.key,
+        [](const DataNode& reelSet) { return reelSet["key_name"].asString(); });
+    ASSERT_NE(base, reelSets.end());
+    EXPECT_EQ((*base)["checkpoint_wager"]["titan01_canopy"].asLong(), 2 * machine.baseWager());
+}
+
 } // namespace standin
