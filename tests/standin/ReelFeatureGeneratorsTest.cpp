@@ -775,4 +775,45 @@ TEST_F(ReelFeatureGeneratorsTest, AFeatureWithACheckpointPlaysOnlyFromThatBetWhi
     EXPECT_EQ((*base)["checkpoint_wager"]["titan01_canopy"].asLong(), 2 * machine.baseWager());
 }
 
+TEST_F(ReelFeatureGeneratorsTest, AClimbingMultiplierLiftsEachWinInARowAndCostsNoSpinWhileTheSpinsPay)
+{
+    // gen07: six free spins on the ladder 1, 2, 3; a spin with wins costs none and climbs, one without falls back.
+    int climbs = 0;
+    int tops = 0;
+    for (int run = 0; run < 30; ++run) {
+        const Spin spin = playForced("gen07", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+
+        // Counted as the client counts, from whether each spin has sub-outcomes.
+        const List<int64_t> ladder = {1, 2, 3};
+        int step = 0;
+        int costly = 0;
+        int64_t total = 0;
+        const List<DataNode>& spins = bonus->bonus["outcomes"].items();
+        for (const DataNode& freeSpin : spins) {
+            EXPECT_LT(costly, 6) << "a spin after the last one that cost";
+            const List<DataNode>& wins = freeSpin["outcomes"].items();
+            for (const DataNode& win : wins) {
+                EXPECT_EQ(win["multiplier"].asLong(), ladder[step]) << "the wilds multiply nothing of their own";
+                total += win["credits"].asLong() * win["multiplier"].asLong();
+            }
+            if (wins.empty()) {
+                ++costly;
+                step = 0;
+            } else {
+                climbs += step > 0;
+                tops += step == 2;
+                step = std::min(step + 1, 2);
+            }
+        }
+        EXPECT_EQ(costly, 6);
+        ASSERT_FALSE(spins.empty());
+        EXPECT_TRUE(spins.back()["outcomes"].items().empty()) << "the run ends on a spin that costs";
+        EXPECT_EQ(bonus->bonusCredits, total);
+    }
+    EXPECT_GT(climbs, 0);
+    EXPECT_GT(tops, 0);
+}
+
 } // namespace standin

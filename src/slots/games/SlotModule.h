@@ -73,6 +73,8 @@ public:
     /// All reels rest, and nothing of the outcome has been shown yet.
     virtual bool needsToExecuteOnReelsStoppedCallback() { return false; }
     virtual Routine executeOnReelsStoppedCallback() { return {}; }
+    /// A sliding machine's front reels then stay before their old columns until this module slides them across.
+    virtual bool slidesFrontReelsIntoPlace() { return false; }
     virtual bool needsToExecuteOnReelsSlidingCallback() { return false; }
     virtual Routine executeOnReelsSlidingCallback() { return {}; }
     virtual bool needsToExecuteOnReelsSlidingEnded() { return false; }

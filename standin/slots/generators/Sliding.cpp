@@ -8,6 +8,8 @@ namespace standin {
 
 namespace {
 
+constexpr int mostDraws = 200;
+
 /// Moves the reels of the grid's first layer, spin by spin, in front of columns of its choosing. Each covering reel
 /// stops on the strip made for its column, whose key and stop the outcome names; the column behind stops nowhere.
 class Sliding : public SpinFeature {
@@ -47,10 +49,7 @@ public:
     void mutate(Spin& spin) const override
     {
         spin.round.markPlayed(*this);
-        List<int> columns = allColumns();
-        spin.round.dice.shuffle(columns);
-        columns.resize(count);
-        std::ranges::sort(columns);
+        const List<int> columns = chooseColumns(spin);
 
         DataNode strips = DataNode::object();
         for (const int column : columns) {
@@ -66,6 +65,35 @@ public:
     }
 
 private:
+    /// With "always_slides", no reel stays in front of the column that it covered on the last spin of its mode, nor
+    /// of the one that it starts the game before, so that a client which slides the reels across sees each one move.
+    List<int> chooseColumns(Spin& spin) const
+    {
+        DataNode& last = spin.memory[name + " columns"];
+        const DataNode& before = last;
+        for (int draw = 0; draw < mostDraws; ++draw) {
+            List<int> columns = allColumns();
+            spin.round.dice.shuffle(columns);
+            columns.resize(count);
+            std::ranges::sort(columns);
+            if (!recipe["always_slides"].asBool())
+                return columns;
+            bool staysPut = false;
+            for (int reel = 0; reel < count; ++reel) {
+                const int starting =
+                    std::min(shape["starting_reel"].asInt(0) + reel, mode.lineSet.shape.reelCount() - 1);
+                staysPut = staysPut || columns[reel] == starting || columns[reel] == before[reel].asInt(starting);
+            }
+            if (staysPut)
+                continue;
+            last = DataNode::array();
+            for (const int column : columns)
+                last.push(column);
+            return columns;
+        }
+        throw Fault(name + " finds no columns to which every reel slides");
+    }
+
     List<int> allColumns() const
     {
         List<int> columns;

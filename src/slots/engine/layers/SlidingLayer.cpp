@@ -4,6 +4,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/games/ReelGame.h"
+#include "slots/games/SlotModule.h"
 
 namespace casino {
 
@@ -40,9 +41,11 @@ void SlidingLayer::setReelPosAndStrips(const Shared<SlotOutcome>& outcome)
     }
 }
 
-/// The player sees the reel in front of the column that it now covers.
+/// The player sees the reel in front of the column that it now covers, unless a module slides it there.
 void SlidingLayer::followColumn(int index, int reelID)
 {
+    if (reelGame && reelGame->modulesThat(&SlotModule::slidesFrontReelsIntoPlace).any())
+        return;
     const Ref<SceneObject> column = reelGame ? reelGame->getReelRootsAt(reelID - 1, -1, BASE_LAYER) : nullptr;
     if (!column || !reelRoots.hasIndex(index))
         return;
