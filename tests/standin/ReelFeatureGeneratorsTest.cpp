@@ -186,27 +186,41 @@ TEST_F(ReelFeatureGeneratorsTest, TheTriggerSymbolOnlyShowsWhenItsRespinsFollow)
 
 TEST_F(ReelFeatureGeneratorsTest, TriggerWildsNameTheCellsThatThePaidGridShowsAsWilds)
 {
-    for (int run = 0; run < 20; ++run) {
-        const Spin spin = playForced("rir03", "trigger_wilds");
-        ASSERT_TRUE(spin.toOutcome().has("mutations"));
-        const DataNode mutation = spin.toOutcome()["mutations"][0];
-        EXPECT_EQ(mutation["type"].asString(), "trigger_replace_multi");
+    struct Case {
+        std::string key;
+        std::string type;
+        std::string wild;
+        /// From 0.
+        List<int> triggerReels;
+    };
+    for (const Case& machine : {Case{"rir03", "trigger_replace_multi", "WD", {1, 2, 3}},
+             Case{"thunder01", "trigger_replace_multi", "WD", {2}}}) {
+        SCOPED_TRACE(machine.key);
+        for (int run = 0; run < 20; ++run) {
+            const Spin spin = playForced(machine.key, "trigger_wilds");
+            ASSERT_TRUE(spin.toOutcome().has("mutations"));
+            const DataNode mutation = spin.toOutcome()["mutations"][0];
+            EXPECT_EQ(mutation["type"].asString(), machine.type);
 
-        int named = 0;
-        for (const auto& [key, value] : mutation.members()) {
-            if (key.find("reel") == std::string::npos)
-                continue;
-            ++named;
-            const int reel = std::stoi(key.substr(5, key.find('_', 5) - 5));
-            const int row = std::stoi(key.substr(key.rfind('_') + 1));
-            EXPECT_EQ(spin.landed.at({reel, row}).baseName != "TW", true);
-            EXPECT_EQ(spin.grid.at({reel, row}).baseName, value.asString());
+            int named = 0;
+            for (const auto& [key, value] : mutation.members()) {
+                if (key.find("reel") == std::string::npos)
+                    continue;
+                ++named;
+                const int reel = std::stoi(key.substr(5, key.find('_', 5) - 5));
+                const int row = std::stoi(key.substr(key.rfind('_') + 1));
+                EXPECT_EQ(spin.landed.at({reel, row}).baseName != "TW", true);
+                EXPECT_EQ(value.asString(), machine.wild);
+                EXPECT_EQ(spin.grid.at({reel, row}).baseName, value.asString());
+            }
+            EXPECT_GE(named, 2);
+            EXPECT_LE(named, 5);
+            for (const Cell cell : spin.landed.cellsShowing("TW")) {
+                EXPECT_TRUE(machine.triggerReels.contains(cell.reel));
+                EXPECT_EQ(spin.grid.at(cell).baseName, machine.wild);
+            }
+            EXPECT_TRUE(spin.grid.cellsShowing("TW").empty());
         }
-        EXPECT_GE(named, 2);
-        EXPECT_LE(named, 5);
-        for (const Cell cell : spin.landed.cellsShowing("TW"))
-            EXPECT_EQ(spin.grid.at(cell).baseName, "WD");
-        EXPECT_TRUE(spin.grid.cellsShowing("TW").empty());
     }
 }
 

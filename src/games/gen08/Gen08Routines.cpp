@@ -18,6 +18,7 @@
 #include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/modules/triggerwild/TriggerGrid.h"
 
 namespace casino {
 
@@ -96,22 +97,15 @@ Routine Gen08::doChocolateRainWilds(Ref<ReelGame> reelGame, Continuation gameRee
     RoutineRunner::instance()->StartCoroutine(doAmbientChocolateRain(ambientRainAnimators));
     co_yield RuxoWaitForSeconds(CHOCOLATE_RAIN_STARTUP_TIME);
 
-    const SlotEngine::Reels reels = reelGame->engine->getReelArray();
     const List<Shared<MutationBase>>& mutations = reelGame->mutationManager->mutations;
     const auto mutation = mutations.empty() ? nullptr : mutations[0].as<StandardMutation>();
     if (!mutations.empty() && !mutation)
         logWarning("Gen08.doChocolateRainWilds(): the first mutation has no trigger cells, so no wild is revealed.");
-    const List<List<std::string>> grid = mutation ? mutation->triggerSymbolNames : List<List<std::string>>{};
-    for (int reel = 0; reel < grid.count() && reel < reels.count(); ++reel) {
-        for (int row = 0; row < grid[reel].count(); ++row) {
-            const List<Shared<SlotSymbol>> symbols = reels[reel]->visibleSymbolsBottomUp();
-            if (grid[reel][row].empty() || !symbols.hasIndex(row))
-                continue;
-            ++numEffectsBeingWaitedOn;
-            RoutineRunner::instance()->StartCoroutine(
-                doChocolateWildReplaceSymbol(chocolateRainEffectsParent, chocolateWildRevealTemplate, symbols[row]));
-            co_yield RuxoWaitForSeconds(TIME_BETWEEN_CHOCOLATE_REVEALS);
-        }
+    for (const TriggerGrid::Target& target : TriggerGrid::targetsOf(reelGame, mutation)) {
+        ++numEffectsBeingWaitedOn;
+        RoutineRunner::instance()->StartCoroutine(
+            doChocolateWildReplaceSymbol(chocolateRainEffectsParent, chocolateWildRevealTemplate, target.symbol));
+        co_yield RuxoWaitForSeconds(TIME_BETWEEN_CHOCOLATE_REVEALS);
     }
 
     while (numEffectsBeingWaitedOn != 0)

@@ -17,6 +17,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/engine/symbols/SymbolInfo.h"
+#include "slots/modules/triggerwild/TriggerGrid.h"
 
 namespace casino {
 
@@ -104,18 +105,12 @@ Routine ZiraRir03::doDynamiteWilds()
     co_yield RuxoWaitForSeconds(DELAY_BEFORE_SHOWING_EXPLOSIONS);
 
     // Any other kind of first mutation simply names no cells.
-    const List<List<std::string>> grid = mutation ? mutation->triggerSymbolNames : List<List<std::string>>{};
-    for (int reel = 0; reel < reels.count() && reel < grid.count(); ++reel) {
-        const ReelGame::Symbols symbols = engine->getVisibleSymbolsBottomUpAt(reel);
-        const float spacing = getSymbolVerticalSpacingAt(reel, 0);
-        for (int position = 0; position < symbols.count() && position < grid[reel].count(); ++position) {
-            if (grid[reel][position].empty())
-                continue;
-            const Ref<SceneObject> root = getReelRootsAt(reel, -1, -1);
-            StartCoroutine(playExplosion(root ? root->transform() : Ref<Transform>(), {0, spacing * position, 0},
-                symbols[position], EXPLODED_WILD_SYMBOL));
-            co_yield RuxoWaitForSeconds(TIME_BETWEEN_EXPLOSIONS);
-        }
+    for (const TriggerGrid::Target& target : TriggerGrid::targetsOf(this, mutation)) {
+        const float spacing = getSymbolVerticalSpacingAt(target.reel, 0);
+        const Ref<SceneObject> root = getReelRootsAt(target.reel, -1, -1);
+        StartCoroutine(playExplosion(root ? root->transform() : Ref<Transform>(),
+            {0, spacing * static_cast<float>(target.row), 0}, target.symbol, EXPLODED_WILD_SYMBOL));
+        co_yield RuxoWaitForSeconds(TIME_BETWEEN_EXPLOSIONS);
     }
 
     co_yield RuxoWaitForSeconds(WAIT_AFTER_LAST_EXPLOSION);

@@ -11,7 +11,9 @@ namespace {
 constexpr double usualEvery = 15;
 
 /// A trigger symbol that lands turns wild, and sets off wilds in a few other cells. The client learns the cells from a
-/// trigger grid: one key for each cell, "reel_<reel>_position_<row>", whose value is the symbol that it becomes.
+/// trigger grid: one key for each cell, "reel_<reel>_position_<row>", whose value is the symbol that it becomes. The
+/// recipe's "mutation" names the grid's type, for the presenter that the machine's client has, and its "wild" what the
+/// cells and the trigger become.
 ///
 /// With `fill`, the trigger is the symbol filling every one of the `reels` instead, which stay as they are, and a fill
 /// that the reels come to by themselves sets the wilds off too.
@@ -22,6 +24,7 @@ public:
         , trigger(recipe["symbol"].asString("TW"))
         , wild(machine.symbols.named(recipe["wild"].asString("WD")))
         , isFill(recipe["fill"].asBool())
+        , mutationType(recipe["mutation"].asString("trigger_replace_multi"))
     {
         if (isFill)
             return;
@@ -54,7 +57,7 @@ public:
             return;
         spin.round.markPlayed(*this);
 
-        DataNode mutation = DataNode::object({{"type", "trigger_replace_multi"}});
+        DataNode mutation = DataNode::object({{"type", mutationType}});
         for (const Cell cell : chooseCells(spin)) {
             mutation["reel_" + std::to_string(cell.reel) + "_position_" + std::to_string(cell.row)] = wild->name;
             spin.grid.set(cell, wild);
@@ -106,6 +109,7 @@ private:
     const std::string trigger;
     const Symbol* wild;
     const bool isFill;
+    const std::string mutationType;
 };
 
 } // namespace

@@ -24,24 +24,6 @@ class CellWildModulesTest : public MutationModuleTest {
 public:
     /// From the bottom, as the server counts rows.
     std::string cell(int reel, int row) { return shown(reel)[shown(reel).count() - 1 - row]; }
-
-    /// A game whose sound map gives the marker sounds clips of their own, so that what played can be told apart.
-    void loadMarkerSounds()
-    {
-        instantiate(Templates::load("kit/audio"));
-        frames(6);
-        AudioInfo::populateAll(JSON::parse(R"({"rows": [
-            {"asset_index_key": "fanfare", "key_name": "marker_lit", "file_name": "marker_lit"},
-            {"asset_index_key": "fanfare", "key_name": "marker_final", "file_name": "marker_final"}]})")
-                ->getJsonArray("rows"));
-        SlotGameData::populateAll(JSON::parse(R"({"rows": [{"key_name": "test01", "sound_map":
-            {"trigger_symbol_effect": "marker_lit", "trigger_symbol_effect_final": "marker_final"}}]})")
-                ->getJsonArray("rows"));
-        const auto lobbyGame = makeShared<LobbyGame>();
-        lobbyGame->keyName = "test01";
-        spawn<GameState>();
-        GameState::pushGame(lobbyGame);
-    }
 };
 
 TEST_F(CellWildModulesTest, MatrixCellsGetOverlaysBottomUpAndAllChangeAtTheStop)
@@ -146,7 +128,7 @@ TEST_F(CellWildModulesTest, StickyCellsTurnWildAgainOnEveryLaterSpinAndAreKeptOn
 TEST_F(CellWildModulesTest, TriggersLightAReelsMarkersSpinBySpinAndItsConvertedReelStaysWild)
 {
     buildReels(3);
-    loadMarkerSounds();
+    loadMarkerSounds({{"trigger_symbol_effect", "marker_lit"}, {"trigger_symbol_effect_final", "marker_final"}});
     List<Ref<SceneObject>> markers;
     const auto module = addModule<ProgressiveVerticalWildsReplacementModule>([&](auto& wilds) {
         wilds.sparkleTrail = SceneObject::create("Trail", game->transform());

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "app/GameState.h"
 #include "core/json/JSON.h"
+#include "lobby/data/LobbyGame.h"
+#include "media/audio/AudioInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Texture.h"
+#include "platform/sound/Sounds.h"
+#include "platform/templates/Templates.h"
+#include "slots/data/SlotGameData.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "tests/slots/engine/ReelEngineTest.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace casino {
@@ -23,6 +30,45 @@ public:
             info->baseTexture = Texture::find("art/star");
             game->symbolTemplates.push_back(info);
         }
+    }
+
+    /// Symbol templates for names that the plain strips do not have.
+    void addSymbolTemplates(const List<std::string>& names)
+    {
+        for (const std::string& name : names) {
+            const auto info = makeShared<SymbolInfo>();
+            info->name = name;
+            info->baseTexture = Texture::find("art/burst");
+            game->symbolTemplates.push_back(info);
+        }
+    }
+
+    /// A game whose sound map gives each key a marker clip of its own, so that what played can be told apart.
+    void loadMarkerSounds(const List<std::pair<std::string, std::string>>& keysToMarkers)
+    {
+        instantiate(Templates::load("kit/audio"));
+        frames(6);
+        std::string rows;
+        std::string soundMap;
+        for (const auto& [key, marker] : keysToMarkers) {
+            rows += (rows.empty() ? "" : ",") + std::string(R"({"asset_index_key": "fanfare", "key_name": ")") + marker
+                + R"(", "file_name": ")" + marker + "\"}";
+            soundMap += (soundMap.empty() ? "" : ",") + std::string("\"") + key + R"(": ")" + marker + "\"";
+        }
+        AudioInfo::populateAll(JSON::parse("{\"rows\": [" + rows + "]}")->getJsonArray("rows"));
+        SlotGameData::populateAll(JSON::parse(R"({"rows": [{"key_name": "test01", "sound_map": {)" + soundMap + "}}]}")
+                ->getJsonArray("rows"));
+        const auto lobbyGame = makeShared<LobbyGame>();
+        lobbyGame->keyName = "test01";
+        spawn<GameState>();
+        GameState::pushGame(lobbyGame);
+    }
+
+    /// How many times the marker clip played since the last clear.
+    static int timesPlayed(const std::string& marker)
+    {
+        const List<std::string>& played = Sounds::instance().played();
+        return static_cast<int>(std::count(played.begin(), played.end(), marker));
     }
 
     void buildReels(int count)
