@@ -45,6 +45,8 @@ struct Spin {
     /// What features pay beside the wins: respins, tumbles, collected credits.
     int64_t extraCredits = 0;
     int addedSpins = 0;
+    /// The run of free spins ends with this spin, however many it had left.
+    bool endsRun = false;
     /// Multiplies all that the run of free spins has paid before this spin, as a multiplier that rises now does.
     int64_t runFactor = 1;
     /// Laid over the outcome.

@@ -70,7 +70,7 @@ private:
             spin.isQuiet = total >= longRun;
             mode.play(spin);
 
-            total += spin.addedSpins;
+            total = spin.endsRun ? index + 1 : total + spin.addedSpins;
             if (total > longestRun)
                 throw Fault(name + " keeps adding spins");
             result.credits = result.credits * spin.runFactor + spin.credits();

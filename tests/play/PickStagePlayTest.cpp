@@ -1,0 +1,104 @@
+#include "bonus/BonusSpinPanel.h"
+#include "bonus/outcomes/FreeSpinsOutcome.h"
+#include "core/json/JSON.h"
+#include "platform/base/Format.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/RichText.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/MachineVisitTest.h"
+
+namespace casino {
+namespace {
+
+/// The free spins whose every spin opens with a pick of wilds, played as a player would.
+class PickStagePlayTest : public MachineVisitTest, public testing::WithParamInterface<const char*> {
+public:
+    static Ref<SceneObject> stage()
+    {
+        const Held<FreeSpinGame> game = FreeSpinGame::instance();
+        return game ? game->sceneObject()->find("Wild Pick Stage/Wild Pick/Stage") : nullptr;
+    }
+
+    static bool isStageOpen()
+    {
+        const Ref<SceneObject> shown = stage();
+        return shown && shown->isActive();
+    }
+
+    static int wildsInView()
+    {
+        int wilds = 0;
+        for (const Shared<SlotReel>& reel : FreeSpinGame::instance()->engine->getReelArray()) {
+            for (const Shared<SlotSymbol>& symbol : reel->visibleSymbols)
+                wilds += symbol->serverName() == "WD";
+        }
+        return wilds;
+    }
+};
+
+TEST_P(PickStagePlayTest, EveryFreeSpinOpensWithAPickWhoseWildsLandAndStayUntilTheLastSpinPick)
+{
+    const std::string key = GetParam();
+    enter(key);
+    server.force(key, "free_spins");
+    tap("Go/Spin");
+    int stages = 0;
+    bool hasEnded = false;
+    while (!hasEnded) {
+        waitFor("the pick or the end of the free spins", [] { return isStageOpen() || isMachineIdle(); }, 300);
+        if (!isStageOpen())
+            break;
+        ++stages;
+        const std::string picture = formatText("pick_{0}_{1}", key, stages);
+        const Shared<JSON> pick = FreeSpinGame::instance()->outcomes()->lookAtNextEntry()->getMutations().front();
+        seconds(0.6);
+        if (stages <= 2)
+            screenshot(picture + "_open.png");
+        const Ref<SceneObject> picked = stage()->find("Board/Pick1");
+        tap(picked);
+        seconds(0.8);
+        const bool isLast = pick->getBool("picks.pick.last_spin");
+        EXPECT_EQ(picked->find("Last")->isActive(), isLast);
+        if (isLast)
+            EXPECT_EQ(FreeSpinGame::instance()->numberOfFreespinsRemaining(), 0) << "the pick ends the run at once";
+        seconds(2.2);
+        if (stages <= 2 || isLast)
+            screenshot(picture + "_revealed.png");
+
+        // The wilds come down while the reels spin, and stand where the server put them once they stop.
+        waitFor("the wilds to come down", [] { return !isStageOpen(); });
+        if (pick->getInt("picks.pick.wilds") > 0) {
+            waitFor("the count", [] {
+                return FreeSpinGame::instance()->sceneObject()->find("Wild Pick Stage/Reel Shroud")->isActive();
+            });
+            seconds(0.15);
+            if (stages <= 2)
+                screenshot(picture + "_counting.png");
+        }
+        seconds(0.8);
+        if (stages <= 2)
+            screenshot(picture + "_dropping.png");
+        waitFor("the reels", [] { return FreeSpinGame::instance()->engine->isStopped(); }, 60);
+        EXPECT_GE(wildsInView(), pick->getInt("picks.pick.wilds")) << picture;
+        if (stages <= 2)
+            screenshot(picture + "_landed.png");
+        hasEnded = isLast;
+    }
+    EXPECT_TRUE(hasEnded) << "the run ends on a last-spin pick";
+    EXPECT_GE(stages, 5);
+    waitUntilIdle();
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, PickStagePlayTest, testing::Values("moon01", "shark03", "nitwicks01", "rhw01"),
+    [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace casino
