@@ -830,4 +830,45 @@ TEST_F(ReelFeatureGeneratorsTest, AClimbingMultiplierLiftsEachWinInARowAndCostsN
     EXPECT_GT(tops, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, PickedWildsLandInViewStayOnTheirStripsForTheRunAndTheLastSpinPickEndsIt)
+{
+    // moon01: three objects to pick from before each of its 8 free spins, each worth one to three wilds.
+    const auto strips = stripsOf(world.machine("moon01"));
+    int shortened = 0;
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("moon01", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+        const List<DataNode>& spins = bonus->bonus["outcomes"].items();
+        List<List<int>> wilds(5);
+        for (int index = 0; index < spins.count(); ++index) {
+            const DataNode& picks = spins[index]["mutations"][0]["picks"];
+            ASSERT_EQ(spins[index]["mutations"][0]["type"].asString(), "free_spin_wild_picks") << "it comes first";
+            EXPECT_EQ(picks["to_symbol"].asString(), "WD");
+            EXPECT_EQ(picks["reveals"].size(), 2);
+            const int picked = picks["pick"]["wilds"].asInt();
+            EXPECT_TRUE(picked >= 1 && picked <= 3);
+            EXPECT_EQ(picks["pick"]["last_spin"].asBool(), index + 1 == spins.count()) << "the run ends on it";
+
+            int listed = 0;
+            for (int reel = 0; reel < 5; ++reel) {
+                const List<std::string>& strip =
+                    strips.at(spins[index]["reel_set"].asString() + "_" + std::to_string(reel + 1));
+                const int stop = spins[index]["reel_stops"][reel].asInt();
+                const int length = strip.count();
+                for (const DataNode& position : picks["pick"]["wild_positions"][reel].items()) {
+                    EXPECT_FALSE(wilds[reel].contains(position.asInt())) << "a place turns wild once";
+                    wilds[reel].push_back(position.asInt());
+                    ++listed;
+                    const int row = (stop - position.asInt() + length) % length;
+                    EXPECT_LT(row, 3) << "a new wild lands in view";
+                }
+            }
+            EXPECT_EQ(listed, picked);
+        }
+        shortened += spins.count() < 8;
+    }
+    EXPECT_GT(shortened, 0);
+}
+
 } // namespace standin
