@@ -14,36 +14,17 @@ void Nitwicks01PickAndAddWildsToReelsModule::describe(Description<Nitwicks01Pick
 
 StagedPickAndAddWildsModule::Staging Nitwicks01PickAndAddWildsToReelsModule::staging() const
 {
-    return {
-        .pickStageVoiceOver = PICK_STAGE_START_VO,
-        .pickStageMusic = PICK_STAGE_MUSIC,
-        .stageShowSound = SHOW_DIAMOND_PICK_UI_SOUND,
-        .stageIntroState = PICK_UI_INTRO_ANIM_NAME,
-        .stageHideSound = HIDE_DIAMOND_PICK_UI_SOUND,
-        .stageOutroState = PICK_UI_OUTRO_ANIM_NAME,
-        .stillState = PICK_OBJ_STILL_ANIM_NAME,
-        .endOfStageSounds = {FIGHT_BELL_SOUND, BOXING_AMBIENCE_NOISE},
-        .spinStageMusic = SPIN_STAGE_MUSIC,
-        .pickMeSound = OBJECT_PICKME_ANIM_SOUND,
-        .pickMeState = PICK_OBJ_PICKME_ANIM_NAME,
-        .pickMeLength = BOX_PICKME_ANIM_LENGTH,
-        .revealState = PICK_OBJ_REVEAL_ANIM_NAME,
-        .revealSound = OBJECT_REVEAL_SOUND,
-        .revealSecondSound = OBJECT_REVEAL_NUM_WILDS_SOUND,
-        .revealSecondSoundDelay = OBJECT_REVEAL_NUM_WILDS_DELAY,
-        .revealLastSpinSound = OBJECT_REVEAL_LAST_SPIN_SOUND,
-        .revealLastSpinDelay = OBJECT_REVEAL_LAST_SPIN_DELAY,
-        .notPickedState = PICK_OBJ_REVEAL_ANIM_NAME,
-        .notPickedSound = OBJECT_REVEAL_OTHERS_SOUND_KEY,
-        .isNotPickedSoundMapped = true,
-        .notPickedSoundDelay = PICK_REVEAL_OTHER_SOUND_DELAY,
-        .countBoxSlideInState = COUNT_BOX_SLIDE_IN_ANIM_NAME,
-        .countOnSound = MAZZLE_FACE_WIPE_SOUND,
-        .countOnSoundForm = CountOnSound::Delayed,
-        .countOnSoundDelay = MAZZLE_FACE_WIPE_SOUND_DELAY,
-        .countBoxSlideOutState = COUNT_BOX_SLIDE_OUT_ANIM_NAME,
-        .landSound = DROP_EFFECT_LAND_SOUND,
-    };
+    // The objects not picked open as the picked one does, and the count-on sound is left to play out.
+    Staging stage = sharedStaging(*this);
+    stage.endOfStageSounds = {FIGHT_BELL_SOUND, BOXING_AMBIENCE_NOISE};
+    stage.revealSecondSound = OBJECT_REVEAL_NUM_WILDS_SOUND;
+    stage.revealSecondSoundDelay = OBJECT_REVEAL_NUM_WILDS_DELAY;
+    stage.notPickedState = PICK_OBJ_REVEAL_ANIM_NAME;
+    stage.notPickedSoundDelay = PICK_REVEAL_OTHER_SOUND_DELAY;
+    stage.countOnSound = MAZZLE_FACE_WIPE_SOUND;
+    stage.countOnSoundForm = CountOnSound::Delayed;
+    stage.countOnSoundDelay = MAZZLE_FACE_WIPE_SOUND_DELAY;
+    return stage;
 }
 
 } // namespace casino

@@ -80,6 +80,34 @@ public:
 
 protected:
     virtual Staging staging() const = 0;
+    /// What the machines whose constants share their names have in common: all but the end of the stage, the
+    /// objects not picked and the count-on sound.
+    template <class Game>
+    static Staging sharedStaging(const Game& game)
+    {
+        return {
+            .pickStageVoiceOver = game.PICK_STAGE_START_VO,
+            .pickStageMusic = game.PICK_STAGE_MUSIC,
+            .stageShowSound = game.SHOW_DIAMOND_PICK_UI_SOUND,
+            .stageIntroState = game.PICK_UI_INTRO_ANIM_NAME,
+            .stageHideSound = game.HIDE_DIAMOND_PICK_UI_SOUND,
+            .stageOutroState = game.PICK_UI_OUTRO_ANIM_NAME,
+            .stillState = game.PICK_OBJ_STILL_ANIM_NAME,
+            .spinStageMusic = game.SPIN_STAGE_MUSIC,
+            .pickMeSound = game.OBJECT_PICKME_ANIM_SOUND,
+            .pickMeState = game.PICK_OBJ_PICKME_ANIM_NAME,
+            .pickMeLength = game.BOX_PICKME_ANIM_LENGTH,
+            .revealState = game.PICK_OBJ_REVEAL_ANIM_NAME,
+            .revealSound = game.OBJECT_REVEAL_SOUND,
+            .revealLastSpinSound = game.OBJECT_REVEAL_LAST_SPIN_SOUND,
+            .revealLastSpinDelay = game.OBJECT_REVEAL_LAST_SPIN_DELAY,
+            .notPickedSound = game.OBJECT_REVEAL_OTHERS_SOUND_KEY,
+            .isNotPickedSoundMapped = true,
+            .countBoxSlideInState = game.COUNT_BOX_SLIDE_IN_ANIM_NAME,
+            .countBoxSlideOutState = game.COUNT_BOX_SLIDE_OUT_ANIM_NAME,
+            .landSound = game.DROP_EFFECT_LAND_SOUND,
+        };
+    }
     /// The box that shows the count while the wilds come down.
     virtual Ref<Animator> wildCountBox() const = 0;
     /// Whether this stage is the module's first, which keeps the music that is playing. It may change state.
