@@ -1,6 +1,7 @@
 #include "bonus/BonusSpinPanel.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "core/json/JSON.h"
+#include "media/text/LabelWrapperComponent.h"
 #include "platform/base/Format.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/RichText.h"
@@ -59,14 +60,14 @@ TEST_P(PickStagePlayTest, EveryFreeSpinOpensWithAPickWhoseWildsLandAndStayUntilT
         seconds(0.6);
         if (stages <= 2)
             screenshot(picture + "_open.png");
-        const Ref<SceneObject> picked = stage()->find("Board/Pick1");
+        const Ref<SceneObject> picked = stage()->find("Board/Content/Pick1");
         tap(picked);
         seconds(0.8);
         const bool isLast = pick->getBool("picks.pick.last_spin");
-        EXPECT_EQ(picked->find("Last")->isActive(), isLast);
+        EXPECT_EQ(picked->find("Last")->isActive() && picked->find("Last/Label")->isActive(), isLast);
         if (isLast)
             EXPECT_EQ(FreeSpinGame::instance()->numberOfFreespinsRemaining(), 0) << "the pick ends the run at once";
-        seconds(2.2);
+        seconds(1.3);
         if (stages <= 2 || isLast)
             screenshot(picture + "_revealed.png");
 
@@ -97,7 +98,60 @@ TEST_P(PickStagePlayTest, EveryFreeSpinOpensWithAPickWhoseWildsLandAndStayUntilT
     expectCreditsAgree();
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, PickStagePlayTest, testing::Values("moon01", "shark03", "nitwicks01", "rhw01"),
+/// The key's pick in the free spins, opened again and again until each kind of award has been picked.
+TEST_F(MachineVisitTest, AKeyInTheFreeSpinsOpensAPickWhoseAwardIsPaidAsTheServerBooksIt)
+{
+    enter("grotto01");
+    List<int> kinds;
+    for (int run = 0; run < 6 && kinds.count() < 3; ++run) {
+        server.force("grotto01", "grotto01_free_spins_trigger_pick");
+        tap("Go/Spin");
+        const auto pickShown = [] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            const Ref<SceneObject> shown = game ? game->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Stage") : nullptr;
+            return shown && shown->isActive();
+        };
+        while (!pickShown()) {
+            waitFor("the key's pick", [&] { return pickShown() || PickStagePlayTest::isStageOpen(); }, 300);
+            if (PickStagePlayTest::isStageOpen()) {
+                tap(PickStagePlayTest::stage()->find("Board/Content/Pick0"));
+                waitFor("the chest to close", [] { return !PickStagePlayTest::isStageOpen(); });
+            }
+        }
+        const Ref<SceneObject> stage = FreeSpinGame::instance()->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Stage");
+        const Shared<JSON> award = [] {
+            for (const Shared<JSON>& mutation : FreeSpinGame::instance()->outcome->getMutations()) {
+                if (mutation->getString("type") == "free_spins_award_mutator")
+                    return mutation;
+            }
+            return Shared<JSON>();
+        }();
+        ASSERT_TRUE(award);
+        const int kind = award->getInt("picks.pick.multiply_rest") > 0 ? 0 : award->getInt("picks.pick.free_spins_count") > 0 ? 1 : 2;
+        const int spinsBefore = FreeSpinGame::instance()->numberOfFreespinsRemaining();
+        seconds(1.5);
+        if (!kinds.contains(kind))
+            screenshot(formatText("trigger_pick_{0}_open.png", kind));
+        tap(stage->find("Pick1"));
+        seconds(2.5);
+        if (!kinds.contains(kind))
+            screenshot(formatText("trigger_pick_{0}_revealed.png", kind));
+        EXPECT_EQ(FreeSpinGame::instance()->numberOfFreespinsRemaining(),
+            spinsBefore + award->getInt("picks.pick.free_spins_count"));
+        if (kind == 0) {
+            EXPECT_EQ(FreeSpinGame::instance()->multiplier(), (award->getInt("picks.pick.multiply_rest") + 1) * SlotBaseGame::instance()->multiplier());
+            const auto badge = FreeSpinGame::instance()->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Badge/Value");
+            EXPECT_EQ(badge->component<LabelWrapperComponent>()->text(), formatText("{0}X", award->getInt("picks.pick.multiply_rest") + 1));
+        }
+        if (!kinds.contains(kind))
+            kinds.push_back(kind);
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_EQ(kinds.count(), 3) << "each kind of award was picked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, PickStagePlayTest, testing::Values("moon01", "shark03", "nitwicks01", "rhw01", "grotto01"),
     [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -849,6 +849,7 @@ TEST_F(ReelFeatureGeneratorsTest, PickedWildsLandInViewStayOnTheirStripsForTheRu
             const int picked = picks["pick"]["wilds"].asInt();
             EXPECT_TRUE(picked >= 1 && picked <= 3);
             EXPECT_EQ(picks["pick"]["last_spin"].asBool(), index + 1 == spins.count()) << "the run ends on it";
+            EXPECT_EQ(spins[index]["mutations"].size(), 1) << "nothing else adds spins here";
 
             int listed = 0;
             for (int reel = 0; reel < 5; ++reel) {

@@ -70,7 +70,8 @@ private:
             spin.isQuiet = total >= longRun;
             mode.play(spin);
 
-            total = spin.endsRun ? index + 1 : total + spin.addedSpins;
+            // Spins that the last spin adds are still played.
+            total = (spin.endsRun ? index + 1 : total) + spin.addedSpins;
             if (total > longestRun)
                 throw Fault(name + " keeps adding spins");
             result.credits = result.credits * spin.runFactor + spin.credits();

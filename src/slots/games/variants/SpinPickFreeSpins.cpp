@@ -16,12 +16,12 @@
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/ReelHelpers.h"
+#include "slots/modules/picks/FreeSpinCountPick.h"
 
 namespace casino {
 
 namespace {
 
-const Vec3 entrancePosition{0, 100, 1};
 const Color unpickedColor{0.5f, 0.5f, 0.5f, 1};
 
 } // namespace
@@ -89,18 +89,8 @@ Routine SpinPickFreeSpins::startPickem()
 
 void SpinPickFreeSpins::flyIn(const Ref<SceneObject>& pickObject) const
 {
-    const Ref<SceneObject> holder = pickObject->parent();
-    const Vec3 homeScale = holder->transform()->localScale();
-    const Vec3 home = holder->transform()->localPosition();
-
-    pickObject->setActive(true);
+    FreeSpinCountPick::flyIn(pickObject, TIME_MOVE_IN_PICKEM_OBJECTS);
     CommonSceneObject::setObjectCollidersEnabled(pickObject, false);
-    holder->transform()->setLocalScale({});
-    holder->transform()->setLocalPosition(entrancePosition);
-
-    const TweenOptions entrance{.time = TIME_MOVE_IN_PICKEM_OBJECTS, .ease = Ease::Linear, .local = true};
-    Tween::moveTo(holder, Axes::xy(home.x, home.y), entrance);
-    Tween::scaleTo(holder, homeScale, entrance);
 }
 
 void SpinPickFreeSpins::setPicksEnabled(bool isEnabled) const
@@ -123,12 +113,7 @@ void SpinPickFreeSpins::pickemClicked(Ref<SceneObject> clicked)
 
 int SpinPickFreeSpins::pickedAmount() const
 {
-    int amount = 0;
-    for (const Shared<Reveal>& reveal : stickyMutation->reveals) {
-        if (reveal->selected)
-            amount = reveal->value;
-    }
-    return amount;
+    return FreeSpinCountPick::pickedAmount(stickyMutation->reveals);
 }
 
 Routine SpinPickFreeSpins::revealPickem(int index)
