@@ -108,7 +108,8 @@ TEST_F(MachineVisitTest, AKeyInTheFreeSpinsOpensAPickWhoseAwardIsPaidAsTheServer
         tap("Go/Spin");
         const auto pickShown = [] {
             const Held<FreeSpinGame> game = FreeSpinGame::instance();
-            const Ref<SceneObject> shown = game ? game->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Stage") : nullptr;
+            const Ref<SceneObject> shown =
+                game ? game->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Stage") : nullptr;
             return shown && shown->isActive();
         };
         while (!pickShown()) {
@@ -118,7 +119,8 @@ TEST_F(MachineVisitTest, AKeyInTheFreeSpinsOpensAPickWhoseAwardIsPaidAsTheServer
                 waitFor("the chest to close", [] { return !PickStagePlayTest::isStageOpen(); });
             }
         }
-        const Ref<SceneObject> stage = FreeSpinGame::instance()->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Stage");
+        const Ref<SceneObject> stage =
+            FreeSpinGame::instance()->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Stage");
         const Shared<JSON> award = [] {
             for (const Shared<JSON>& mutation : FreeSpinGame::instance()->outcome->getMutations()) {
                 if (mutation->getString("type") == "free_spins_award_mutator")
@@ -127,7 +129,9 @@ TEST_F(MachineVisitTest, AKeyInTheFreeSpinsOpensAPickWhoseAwardIsPaidAsTheServer
             return Shared<JSON>();
         }();
         ASSERT_TRUE(award);
-        const int kind = award->getInt("picks.pick.multiply_rest") > 0 ? 0 : award->getInt("picks.pick.free_spins_count") > 0 ? 1 : 2;
+        const int kind = award->getInt("picks.pick.multiply_rest") > 0 ? 0
+            : award->getInt("picks.pick.free_spins_count") > 0         ? 1
+                                                                       : 2;
         const int spinsBefore = FreeSpinGame::instance()->numberOfFreespinsRemaining();
         seconds(1.5);
         if (!kinds.contains(kind))
@@ -139,9 +143,12 @@ TEST_F(MachineVisitTest, AKeyInTheFreeSpinsOpensAPickWhoseAwardIsPaidAsTheServer
         EXPECT_EQ(FreeSpinGame::instance()->numberOfFreespinsRemaining(),
             spinsBefore + award->getInt("picks.pick.free_spins_count"));
         if (kind == 0) {
-            EXPECT_EQ(FreeSpinGame::instance()->multiplier(), (award->getInt("picks.pick.multiply_rest") + 1) * SlotBaseGame::instance()->multiplier());
-            const auto badge = FreeSpinGame::instance()->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Badge/Value");
-            EXPECT_EQ(badge->component<LabelWrapperComponent>()->text(), formatText("{0}X", award->getInt("picks.pick.multiply_rest") + 1));
+            EXPECT_EQ(FreeSpinGame::instance()->multiplier(),
+                (award->getInt("picks.pick.multiply_rest") + 1) * SlotBaseGame::instance()->multiplier());
+            const auto badge =
+                FreeSpinGame::instance()->sceneObject()->find("Trigger Pick Stage/Trigger Pick/Badge/Value");
+            EXPECT_EQ(badge->component<LabelWrapperComponent>()->text(),
+                formatText("{0}X", award->getInt("picks.pick.multiply_rest") + 1));
         }
         if (!kinds.contains(kind))
             kinds.push_back(kind);
@@ -151,7 +158,48 @@ TEST_F(MachineVisitTest, AKeyInTheFreeSpinsOpensAPickWhoseAwardIsPaidAsTheServer
     EXPECT_EQ(kinds.count(), 3) << "each kind of award was picked";
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, PickStagePlayTest, testing::Values("moon01", "shark03", "nitwicks01", "rhw01", "grotto01"),
+/// The harbor's first free spin brings a pick whose buoy tells how many spins are left.
+TEST_F(MachineVisitTest, TheHarborsPickFliesInAndItsBuoySetsTheSpinsLeft)
+{
+    enter("harbor01");
+    server.force("harbor01", "free_spins");
+    tap("Go/Spin");
+    const auto buoy = [](int index) {
+        const Held<FreeSpinGame> game = FreeSpinGame::instance();
+        return game ? game->sceneObject()->find(formatText("Pick/Holder{0}/Shell", index)) : Ref<SceneObject>();
+    };
+    waitFor("the buoys", [&] { return buoy(3) && buoy(3)->isActive(); }, 300);
+    seconds(0.5);
+    screenshot("harbor01_pick_flying_in.png");
+    seconds(1.5);
+    screenshot("harbor01_pick_open.png");
+    const auto shown = [&](int index) {
+        return buoy(index)->find("Amount/Label")->component<LabelWrapperComponent>()->text();
+    };
+    int picked = 0;
+    List<std::string> others;
+    for (const Shared<JSON>& reveal :
+        FreeSpinGame::instance()->outcome->getMutations().front()->getJsonArray("wheel")) {
+        if (reveal->getBool("selected"))
+            picked = reveal->getInt("value");
+        else
+            others.push_back(std::to_string(reveal->getInt("value")));
+    }
+    tap(buoy(1));
+    tap(buoy(2));
+    seconds(1.8);
+    EXPECT_EQ(FreeSpinGame::instance()->numberOfFreespinsRemaining(), picked) << "the pick replaces the count";
+    EXPECT_EQ(shown(1), std::to_string(picked));
+    seconds(3.5);
+    screenshot("harbor01_pick_revealed.png");
+    ASSERT_EQ(others.count(), 3);
+    EXPECT_EQ((List<std::string>{shown(0), shown(2), shown(3)}), others) << "the leftovers step past the picked buoy";
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, PickStagePlayTest,
+    testing::Values("moon01", "shark03", "nitwicks01", "rhw01", "grotto01"),
     [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -222,7 +222,8 @@ Routine PickAndAddFreeSpinsModule::revealOtherPickems(int ignoreIndex)
             if (const Ref<LabelWrapperComponent>& text = pickemObjects[index].greyText)
                 text->setText(std::to_string(reveal->value));
             playMapped(REVEAL_OTHER_SOUND);
-            co_yield StartCoroutine(playSceneAnimations(definitionsOf(index), PickemPlayType::NonPickReveal, reveal->value));
+            co_yield StartCoroutine(
+                playSceneAnimations(definitionsOf(index), PickemPlayType::NonPickReveal, reveal->value));
             co_yield RuxoWaitForSeconds(TIME_BETWEEN_REVEALS);
         }
         ++index;

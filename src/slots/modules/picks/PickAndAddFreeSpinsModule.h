@@ -34,7 +34,8 @@ public:
     bool needsToExecuteOnReelsStoppedCallback() override { return !pickEmDone; }
     Routine executeOnReelsStoppedCallback() override;
     bool needsToExecuteOnPaylineDisplay() override { return pickEmDone && shouldHideReelSymbols; }
-    Routine executeOnPaylineDisplay(Shared<SlotOutcome> outcome, PayTable::LineWin lineWin, Color paylineColor) override;
+    Routine executeOnPaylineDisplay(
+        Shared<SlotOutcome> outcome, PayTable::LineWin lineWin, Color paylineColor) override;
 
     virtual Routine startPickem();
     virtual void pickemClicked(Ref<SceneObject> go);
@@ -80,7 +81,8 @@ protected:
     void onCreate() override;
 
     Routine pickMeAnimator();
-    Routine playSceneAnimations(const AnimationDefinitions* animationList, PickemPlayType playType, int optionalParameter);
+    Routine playSceneAnimations(
+        const AnimationDefinitions* animationList, PickemPlayType playType, int optionalParameter);
     Routine playSceneAnimation(AnimationDefinition definition);
 
     Shared<StandardMutation> mutations;

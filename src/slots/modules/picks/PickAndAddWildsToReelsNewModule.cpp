@@ -79,8 +79,9 @@ void PickAndAddWildsToReelsNewModule::onCreate()
     if (!pickingAnchors.empty()) {
         List<Ref<PickAndAddWildsToReelsNewPickem>> found;
         for (const Ref<SceneObject>& anchor : pickingAnchors) {
-            if (const auto pickem = anchor ? anchor->componentInChildren<PickAndAddWildsToReelsNewPickem>(Include::Inactive)
-                                           : Ref<PickAndAddWildsToReelsNewPickem>())
+            if (const auto pickem = anchor
+                    ? anchor->componentInChildren<PickAndAddWildsToReelsNewPickem>(Include::Inactive)
+                    : Ref<PickAndAddWildsToReelsNewPickem>())
                 found.push_back(pickem);
         }
         pickems = found;

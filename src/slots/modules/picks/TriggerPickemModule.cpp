@@ -48,7 +48,8 @@ void TriggerPickemModule::describe(Description<TriggerPickemModule>& type)
             &Module::REVEAL_PICKED_ADDITIONAL_FREESPINS_ANIM_NAME_ARRAY)
         .field("REVEAL_PICKED_CREDITS_ANIM_NAME", &Module::REVEAL_PICKED_CREDITS_ANIM_NAME)
         .field("REVEAL_UNPICKED_MULTIPLIER_ANIM_NAME", &Module::REVEAL_UNPICKED_MULTIPLIER_ANIM_NAME)
-        .field("REVEAL_UNPICKED_ADDITIONAL_FREESPINS_ANIM_NAME", &Module::REVEAL_UNPICKED_ADDITIONAL_FREESPINS_ANIM_NAME)
+        .field(
+            "REVEAL_UNPICKED_ADDITIONAL_FREESPINS_ANIM_NAME", &Module::REVEAL_UNPICKED_ADDITIONAL_FREESPINS_ANIM_NAME)
         .field("REVEAL_UNPICKED_ADDITIONAL_FREESPINS_ANIM_NAME_ARRAY",
             &Module::REVEAL_UNPICKED_ADDITIONAL_FREESPINS_ANIM_NAME_ARRAY)
         .field("REVEAL_UNPICKED_CREDITS_ANIM_NAME", &Module::REVEAL_UNPICKED_CREDITS_ANIM_NAME)
@@ -194,14 +195,15 @@ Routine TriggerPickemModule::revealPicked(Pick pick)
     switch (kindOf(award)) {
     case Award::Multiplier:
         Audio::playSoundMapOrSoundKey(REVEAL_MULTIPLIER_KEY);
-        co_yield StartCoroutine(CommonAnimation::playAnimAndWait(pick.pickAnimator, REVEAL_PICKED_MULTIPLIER_ANIM_NAME));
+        co_yield StartCoroutine(
+            CommonAnimation::playAnimAndWait(pick.pickAnimator, REVEAL_PICKED_MULTIPLIER_ANIM_NAME));
         co_yield StartCoroutine(addFreespins(pick));
         co_yield StartCoroutine(increaseMultiplier(award.multiplier));
         break;
     case Award::FreeSpins: {
         Audio::playSoundMapOrSoundKey(REVEAL_FREESPINS_KEY);
-        const std::string state = freeSpinsState(
-            REVEAL_PICKED_ADDITIONAL_FREESPINS_ANIM_NAME, REVEAL_PICKED_ADDITIONAL_FREESPINS_ANIM_NAME_ARRAY, award.freespins);
+        const std::string state = freeSpinsState(REVEAL_PICKED_ADDITIONAL_FREESPINS_ANIM_NAME,
+            REVEAL_PICKED_ADDITIONAL_FREESPINS_ANIM_NAME_ARRAY, award.freespins);
         if (!state.empty())
             co_yield StartCoroutine(CommonAnimation::playAnimAndWait(pick.pickAnimator, state));
         co_yield StartCoroutine(addFreespins(pick));
@@ -248,8 +250,8 @@ Routine TriggerPickemModule::addFreespins(Pick pick)
     const auto trail = ParticleTrailController::getParticleTrailControllerForType(
         pick.pickObject, ParticleTrailController::ParticleTrailControllerType::Default);
     if (trail && panel && panel->spinCountLabel) {
-        co_yield RoutineRunner::instance()->StartCoroutine(trail->animateParticleTrail(
-            panel->spinCountLabel->transform()->position(), pick.pickObject->transform()));
+        co_yield RoutineRunner::instance()->StartCoroutine(
+            trail->animateParticleTrail(panel->spinCountLabel->transform()->position(), pick.pickObject->transform()));
     }
     if (const Held<FreeSpinGame> game = FreeSpinGame::instance())
         game->setNumberOfFreespinsRemaining(game->numberOfFreespinsRemaining() + mutation->pickSelected->freespins);
@@ -278,8 +280,8 @@ Routine TriggerPickemModule::addCredits()
     if (const Held<FreeSpinGame> game = FreeSpinGame::instance())
         game->runningPayoutRollupValue = payout;
     const Held<BonusSpinPanel> panel = BonusSpinPanel::instance();
-    co_yield StartCoroutine(SlotUtils::rollup(start, payout, panel ? panel->winningsAmountLabel : Ref<RichText>(), true,
-        0, true, true, {}, {}, true));
+    co_yield StartCoroutine(SlotUtils::rollup(
+        start, payout, panel ? panel->winningsAmountLabel : Ref<RichText>(), true, 0, true, true, {}, {}, true));
 }
 
 Routine TriggerPickemModule::endMiniPick()
