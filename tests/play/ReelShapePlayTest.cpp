@@ -1,11 +1,13 @@
 #include "app/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/MotionBlur.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
 
@@ -74,6 +76,30 @@ TEST_F(ReelShapePlayTest, TheCanopySignLightsFromItsCheckpointBetAndDimsBelowIt)
     seconds(1);
     screenshot("titan01_gate_on.png");
     spin();
+    expectCreditsAgree();
+}
+
+TEST_F(ReelShapePlayTest, TheTitanFreeSpinsBlurTheirSpinAndSwayTheirVinesReelByReel)
+{
+    enter("titan01");
+    server.force("titan01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    const Held<FreeSpinGame> freeSpins = FreeSpinGame::instance();
+    waitFor("a free spin", [&] { return freeSpins->engine && !freeSpins->engine->isStopped(); }, 120);
+    frames(8);
+    const Ref<MotionBlur> blur = freeSpins->sceneObject()->find("Reel Camera")->component<MotionBlur>();
+    ASSERT_TRUE(blur);
+    EXPECT_TRUE(blur->isEnabled());
+    const Ref<Animator> vine = freeSpins->sceneObject()->find("Vines/Reel0")->component<Animator>();
+    EXPECT_TRUE(vine->isEnabled());
+    EXPECT_EQ(vine->speed, 1);
+    screenshot("titan01_free_spin_blur.png");
+    waitFor("the stop", [&] { return freeSpins->engine->isStopped(); }, 60);
+    EXPECT_EQ(vine->speed, 0) << "frozen as its reel landed";
+    screenshot("titan01_free_spin_landed.png");
+    waitFor("the blur to end with the stop", [&] { return !blur->isEnabled(); }, 5);
+    waitUntilIdle();
     expectCreditsAgree();
 }
 

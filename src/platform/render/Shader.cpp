@@ -18,6 +18,7 @@ const List<Shader>& allShaders()
         {.name = "cross-fade", .properties = {"_Color", "_StartTex", "_EndTex", "_Fade"}},
         {.name = "opacity", .properties = {"_Color", "_Alpha"}},
         {.name = "solid", .properties = {"_Color"}, .hidesBackFaces = true},
+        {.name = "motion blur", .properties = {"_BlurAmount"}},
         // The names by which the game asks for them.
         {.name = "Unlit/GUI Texture", .properties = {"_Color"}},
         {.name = "Unlit/GUI Texture No Cull", .properties = {"_Color"}},

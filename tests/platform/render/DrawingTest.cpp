@@ -3,6 +3,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/MotionBlur.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -452,6 +453,29 @@ TEST_F(DrawingTest, ImagesThatCannotBeReadShowThePlaceholder)
     material->setMainTexture(
         Texture::fromBytes(R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="blue"/></svg>)"));
     EXPECT_TRUE(shows({}, blue));
+}
+
+} // namespace
+} // namespace casino
+
+namespace casino {
+namespace {
+
+TEST_F(DrawingTest, AMotionBlurTrailsFadingCopiesAboveWhatItsCameraShowsWhileItIsOn)
+{
+    square(R"("color": "#ffffff")");
+    const Ref<MotionBlur> blur = camera->sceneObject()->addComponent<MotionBlur>();
+    blur->blurAmount = 0.6f;
+    blur->trailLength = 0.2f;
+    blur->copies = 2;
+    // The nearer copy lies 10 pixels up at 0.4, the farther 20 pixels up at 0.2.
+    EXPECT_TRUE(shows({0, 25}, {133, 133, 133, 255}));
+    EXPECT_TRUE(shows({0, 35}, {51, 51, 51, 255}));
+    EXPECT_TRUE(shows({0, -25}, black));
+    EXPECT_TRUE(shows({}, white));
+
+    blur->setEnabled(false);
+    EXPECT_TRUE(shows({0, 25}, black));
 }
 
 } // namespace

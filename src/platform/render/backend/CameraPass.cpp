@@ -2,6 +2,7 @@
 
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MotionBlur.h"
 #include "platform/render/Texture.h"
 #include "platform/render/backend/Polygon.h"
 
@@ -128,6 +129,8 @@ CameraPass::CameraPass(const Camera& camera, Canvas& canvas, const DrawList& lis
         return;
     m_items = sortedItems(list);
     m_cover = topmostCover();
+    if (const Ref<MotionBlur> blur = camera.sceneObject()->component<MotionBlur>(); blur && blur->isActiveAndEnabled())
+        m_blur = &*blur;
 }
 
 bool CameraPass::coversCanvas() const
@@ -144,8 +147,25 @@ void CameraPass::paint()
     readyTexturesBelow(m_cover);
     if (m_cover < 0 && m_camera.backgroundColor.a > 0)
         m_canvas.fill(m_viewport, Pixel::from(m_camera.backgroundColor));
-    for (int i = std::max(m_cover, 0); i < m_items.count(); ++i)
+    for (int i = std::max(m_cover, 0); i < m_items.count(); ++i) {
+        if (m_blur && i > m_cover)
+            paintTrail(*m_items[i]);
         paintItem(m_list, *m_items[i]);
+    }
+}
+
+// The copies go behind the picture, the farthest and faintest first. What covers the whole view has nothing to smear.
+void CameraPass::paintTrail(const DrawList::Item& item)
+{
+    const int copies = std::max(m_blur->copies, 0);
+    for (int copy = copies; copy >= 1; --copy) {
+        const float share = static_cast<float>(copy) / static_cast<float>(copies);
+        m_trailOffset = -share * m_blur->trailLength * m_pixelRect.height;
+        m_trailAlpha = clampTo(m_blur->blurAmount, 0.0f, 1.0f) * (1 - copy / (copies + 1.0f));
+        paintItem(m_list, item);
+    }
+    m_trailOffset = 0;
+    m_trailAlpha = 1;
 }
 
 void CameraPass::readyTextures()
@@ -232,8 +252,9 @@ void CameraPass::paintItem(const DrawList& list, const DrawList::Item& item)
 
     const auto pointAt = [&](int index) {
         const Vertex& vertex = list.vertices()[index];
-        return Point{m_worldToView.transformPoint(vertex.position), vertex.uv * item.uvScale + item.uvOffset,
-            (item.isGrey ? toGrey(vertex.color) : vertex.color) * item.tint};
+        Color color = (item.isGrey ? toGrey(vertex.color) : vertex.color) * item.tint;
+        color.a *= m_trailAlpha;
+        return Point{m_worldToView.transformPoint(vertex.position), vertex.uv * item.uvScale + item.uvOffset, color};
     };
     const std::span<const int> indices = list.indicesOf(item);
     for (size_t i = 0; i < indices.size(); i += 3)
@@ -330,8 +351,8 @@ CanvasVertex CameraPass::project(const Point& point) const
     const float pixelsPerUnit = m_pixelRect.height / 2 / m_camera.halfHeightAt(point.position.z);
     const Vec2 onScreen = m_pixelRect.center() + point.position.xy() * pixelsPerUnit;
     const auto withinTexture = [](float value) { return value > 0 ? clamp01(value) : 0; };
-    return {onScreen.x, m_canvasHeight - onScreen.y, Pixel::from(point.color), withinTexture(point.uv.x),
-        1 - withinTexture(point.uv.y)};
+    return {onScreen.x, m_canvasHeight - onScreen.y + m_trailOffset, Pixel::from(point.color),
+        withinTexture(point.uv.x), 1 - withinTexture(point.uv.y)};
 }
 
 } // namespace platform

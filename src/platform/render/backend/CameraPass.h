@@ -6,6 +6,7 @@
 namespace platform {
 
 class Camera;
+class MotionBlur;
 
 /// Paints what one camera sees of a draw list: sorts it, projects it and cuts it to the view. What lies beneath an
 /// opaque picture that fills the whole view is not painted.
@@ -33,6 +34,7 @@ private:
     bool isCover(const DrawList::Item& item) const;
     void readyTexturesBelow(int end);
     void paintItem(const DrawList& list, const DrawList::Item& item);
+    void paintTrail(const DrawList::Item& item);
     void paintInDepthRange(const Point& a, const Point& b, const Point& c);
     void paintRepeating(const Point& a, const Point& b, const Point& c);
     void paintForeshortened(const Point& a, const Point& b, const Point& c, int splitsLeft);
@@ -55,6 +57,10 @@ private:
     /// Goes through the items as if painting them, and notes whether anything of one would show.
     bool m_isReadying = false;
     bool m_isSeen = false;
+    /// The camera's blur while it is on, and the copy of a picture being painted for it.
+    const MotionBlur* m_blur = nullptr;
+    float m_trailOffset = 0;
+    float m_trailAlpha = 1;
 };
 
 } // namespace platform

@@ -80,6 +80,8 @@ public:
     Vec3 getSymbolPositionForSymbolAtIndex(int index, float offset = 0, bool isUsingVisibleSymbolIndex = false) const;
     /// Draws the symbols that many cells further in the spin direction.
     void slideSymbols(float verticalOffset, bool forceRefresh = false);
+    /// Tells the modules that follow symbols where each visible one now stands on the reel.
+    void reportSymbolPositions(float cellsBelowPlace) const;
     void adjustRenderQueueGoingDownReel();
     static void adjustDepthOfSymbolAnimatorAtSymbolIndex(const Ref<SymbolAnimator>& animator,
         const Shared<SymbolInfo>& info, int symbolIndex, int reelID, bool adjustByDepth, bool adjustByReel);

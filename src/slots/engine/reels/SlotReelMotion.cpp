@@ -39,6 +39,26 @@ void SlotReel::slideSymbols(float verticalOffset, bool forceRefresh)
     const float distance = verticalOffset * verticalSpacing() * (spinDirection == ESpinDirection::Up ? -1.0f : 1.0f);
     for (int slot = 0; slot < symbolList.count(); ++slot)
         symbolList[slot]->refreshSymbol(distance, forceRefresh);
+    reportSymbolPositions(verticalOffset * (spinDirection == ESpinDirection::Up ? -1.0f : 1.0f));
+}
+
+void SlotReel::reportSymbolPositions(float cellsBelowPlace) const
+{
+    if (!reelGame || visibleSymbols.empty())
+        return;
+    const auto watchers = reelGame->modulesThat(&SlotModule::needsToExecuteOnSymbolPositionChanged);
+    if (!watchers.any())
+        return;
+    // From 0 at the window's bottom edge to 1 at its top, where the middle of each cell lies now.
+    const int rows = visibleSymbols.count();
+    for (int row = 0; row < rows; ++row) {
+        const Ref<SymbolAnimator> animator = visibleSymbols[row]->animator();
+        if (!animator)
+            continue;
+        const float position = (static_cast<float>(rows - 1 - row) + 0.5f - cellsBelowPlace) / static_cast<float>(rows);
+        for (const auto& module : watchers)
+            module->OnSymbolPositionChanged(std::clamp(position, 0.0f, 1.0f), reelID - 1, animator);
+    }
 }
 
 void SlotReel::layOut()
