@@ -9,6 +9,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "slots/modules/expansion/WildOverlayTransformModule.h"
 #include "tests/support/MachineVisitTest.h"
 
 namespace casino {
@@ -99,6 +100,65 @@ TEST_F(ReelShapePlayTest, TheTitanFreeSpinsBlurTheirSpinAndSwayTheirVinesReelByR
     EXPECT_EQ(vine->speed, 0) << "frozen as its reel landed";
     screenshot("titan01_free_spin_landed.png");
     waitFor("the blur to end with the stop", [&] { return !blur->isEnabled(); }, 5);
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(ReelShapePlayTest, ASunTouchedSymbolShowsWildWhereverItLandsForTheSpin)
+{
+    enter("ani04");
+    const Ref<WildOverlayTransformModule> module =
+        SlotBaseGame::instance()->sceneObject()->component<WildOverlayTransformModule>();
+    const Ref<Animator> reveal = find("Sun Touch")->component<Animator>();
+    // The symbol that the server chooses need not be in view; a few tries show one that is.
+    int wilds = 0;
+    for (int attempt = 0; attempt < 10 && wilds == 0; ++attempt) {
+        server.force("ani04", "ani04_sun_touch");
+        tap("Go/Spin");
+        waitFor("the reveal", [&] { return reveal->isInState("shine"); }, 60);
+        if (attempt == 0)
+            screenshot("ani04_sun_touch_reveal.png");
+        waitFor("the stop", [] { return SlotBaseGame::instance()->engine->isStopped(); }, 60);
+        ASSERT_FALSE(module->mutationTarget.empty());
+        EXPECT_TRUE(module->doWildReplacement);
+        for (const auto& reel : baseReels()) {
+            for (const auto& symbol : reel->visibleSymbols) {
+                EXPECT_EQ(symbol->isWildShowing(), symbol->serverName() == module->mutationTarget) << symbol->name;
+                wilds += symbol->isWildShowing();
+            }
+        }
+        if (wilds > 0)
+            screenshot("ani04_sun_touch_wilds.png");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_GT(wilds, 0);
+    // The next spin takes the wilds away.
+    spin();
+    for (const auto& reel : baseReels()) {
+        for (const auto& symbol : reel->visibleSymbols)
+            EXPECT_EQ(
+                symbol->isWildShowing(), module->doWildReplacement && symbol->serverName() == module->mutationTarget);
+    }
+    expectCreditsAgree();
+}
+
+TEST_F(ReelShapePlayTest, InTheFreeSpinsEachSunTouchedSymbolStaysWildAndFliesToItsSlot)
+{
+    enter("ani04");
+    server.force("ani04", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    const Held<FreeSpinGame> freeSpins = FreeSpinGame::instance();
+    const Ref<WildOverlayTransformModule> module = freeSpins->sceneObject()->component<WildOverlayTransformModule>();
+    waitFor("two symbols turned wild", [&] { return module->activeWilds.count() >= 2; }, 600);
+    waitFor("a stop", [&] { return freeSpins->engine->isStopped(); }, 60);
+    seconds(0.3);
+    screenshot("ani04_free_sun_slots.png");
+    for (const auto& reel : freeSpins->engine->getReelArray()) {
+        for (const auto& symbol : reel->visibleSymbols)
+            EXPECT_EQ(symbol->isWildShowing(), module->activeWilds.contains(symbol->serverName())) << symbol->name;
+    }
     waitUntilIdle();
     expectCreditsAgree();
 }

@@ -872,4 +872,38 @@ TEST_F(ReelFeatureGeneratorsTest, PickedWildsLandInViewStayOnTheirStripsForTheRu
     EXPECT_GT(shortened, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, ASunTouchedSymbolPaysAsTheWildForItsSpinOrForTheRestOfTheFreeSpins)
+{
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("ani04", "ani04_sun_touch");
+        const DataNode& first = spin.extras["mutations"][0];
+        const std::string symbol = first["replace_symbol"].asString();
+        ASSERT_FALSE(symbol.empty()) << "the first mutation names the symbol";
+        EXPECT_TRUE(spin.grid.cellsShowing(symbol).empty());
+        for (const Cell& cell : spin.landed.cellsShowing(symbol))
+            EXPECT_EQ(spin.grid.at(cell).name, "WD");
+        int64_t paid = 0;
+        for (const Win& win : spin.mode.winsOf(spin.grid, spin.winMultiplier))
+            paid += win.total();
+        int64_t booked = 0;
+        for (const Win& win : spin.wins)
+            booked += win.bonus.isNull() ? win.total() : 0;
+        EXPECT_EQ(booked, paid) << "paid on the grid with the wilds";
+    }
+
+    // In the free spins each new symbol joins those before it, and all of them stay wild to the end of the run.
+    const Spin paid = playForced("ani04", "free_spins");
+    const auto bonus = std::ranges::find_if(paid.wins, [](const Win& win) { return !win.bonus.isNull(); });
+    ASSERT_NE(bonus, paid.wins.end());
+    List<std::string> wild;
+    for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
+        for (const DataNode& mutation : freeSpin["mutations"].items()) {
+            const std::string symbol = mutation["replace_symbol"].asString();
+            EXPECT_FALSE(wild.contains(symbol)) << "a symbol is chosen once a run";
+            wild.push_back(symbol);
+        }
+    }
+    EXPECT_FALSE(wild.empty());
+}
+
 } // namespace standin
