@@ -87,6 +87,12 @@ void Content::overrideTables(const DataNode& overlay)
     fingerprint = crc32Of(std::to_string(fingerprint) + overlay.toText());
 }
 
+bool Content::isInExperiment(std::string_view name) const
+{
+    const DataNode& enabled = table("login")["irka"][name]["enabled"];
+    return enabled.isBool() ? enabled.asBool() : enabled.asString() == "true";
+}
+
 const DataNode& Content::globalItem(std::string_view tableName, std::string_view key) const
 {
     static const DataNode none;

@@ -19,6 +19,8 @@ public:
     /// A section of the merged tables, such as "global", "live_data" or "settings".
     const DataNode& table(std::string_view section) const { return tables[section]; }
     const DataNode& setting(std::string_view key) const { return table("settings")[key]; }
+    /// Whether the login data puts every player in the experiment, by its variable "enabled".
+    bool isInExperiment(std::string_view name) const;
     /// The item of a global table whose "key_name" is the key, or a null node.
     const DataNode& globalItem(std::string_view tableName, std::string_view key) const;
     /// The machine records by key.

@@ -53,6 +53,8 @@ public:
     /// Called for every granted store purchase, with what the client said that it comes from, before the purchase's
     /// event is announced. A hook may add to the event.
     List<void (*)(Player&, const DataNode& ref, DataNode& event)> afterPurchase;
+    /// Called for every granted store purchase once its event is announced, for what the player hears of after it.
+    List<void (*)(Player&, const DataNode& event)> afterPurchaseAnnounced;
     /// Called when the client says that the summary of the bonus with this event id has shown.
     List<void (*)(Player&, const std::string& event)> summarySeen;
 

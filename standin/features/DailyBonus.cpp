@@ -78,17 +78,12 @@ double vipPercentOf(const Player& player)
     return 0;
 }
 
-bool isInExperiment(const World& world, const std::string& name)
-{
-    return world.content.table("login")["irka"][name]["enabled"].asString() == "true";
-}
-
 /// The live data's window of a shorter wait, while it runs.
 bool isReducedTime(const World& world)
 {
     const DataNode& live = world.content.table("live_data");
     const int64_t now = world.now();
-    return isInExperiment(world, "reduced_bonus_collection") && live["REDUCED_DAILY_BONUS_TIME_ENABLED"].asBool()
+    return world.content.isInExperiment("reduced_bonus_collection") && live["REDUCED_DAILY_BONUS_TIME_ENABLED"].asBool()
         && live["REDUCED_DAILY_BONUS_TIME_START_DATE"].asLong() > 0
         && live["REDUCED_DAILY_BONUS_TIME_START_DATE"].asLong() <= now
         && now < live["REDUCED_DAILY_BONUS_TIME_END_DATE"].asLong();
@@ -222,7 +217,7 @@ void collect(Player& player, const DataNode& action)
         throw Refusal("There is no such bonus.");
     if (streak.secondsToBonus() > 0)
         throw Refusal("The daily bonus is not ready.");
-    if (isInExperiment(player.world, "super_streak") && !action["auto_collect"].asBool()) {
+    if (player.world.content.isInExperiment("super_streak") && !action["auto_collect"].asBool()) {
         collectSuperStreak(player, streak);
         return;
     }

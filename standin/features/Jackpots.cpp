@@ -2,6 +2,8 @@
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
 
+#include "platform/base/Strings.h"
+
 #include <algorithm>
 
 // The shared progressive jackpots: those of the global table "progressive_jackpots", and each machine record's own
@@ -83,11 +85,17 @@ void resetAll(Player& player, const DataNode&)
         restart(player.world, jackpot);
 }
 
+bool isBuyCreditsJackpot(const DataNode& jackpot)
+{
+    return toUpper(jackpot["type_key"].asString()) == "BUY";
+}
+
 void playForJackpots(Player& player, SpinReport& spin)
 {
     World& world = player.world;
     for (const DataNode& jackpot : jackpotsOf(world)) {
-        if (!isCarriedBy(jackpot, spin.machine.key()) || spin.wager < ruleOf(world, jackpot, "min_wager"))
+        if (isBuyCreditsJackpot(jackpot) || !isCarriedBy(jackpot, spin.machine.key())
+            || spin.wager < ruleOf(world, jackpot, "min_wager"))
             continue;
 
         const int64_t total = totalOf(world, jackpot);
@@ -103,6 +111,36 @@ void playForJackpots(Player& player, SpinReport& spin)
     }
 }
 
+/// Each purchase has its chance at the buy-credits jackpot, as a spin has at a machine's. The client knows of the
+/// jackpot only in its experiment, so the server plays for it only there. A purchase that does not win it may see
+/// another player take it, which the pool's growth with time stands in for as well.
+void playForBuyCreditsJackpot(Player& player, const DataNode& purchase)
+{
+    World& world = player.world;
+    if (!world.content.isInExperiment("buypage_progressive"))
+        return;
+    for (const DataNode& jackpot : jackpotsOf(world)) {
+        if (!isBuyCreditsJackpot(jackpot))
+            continue;
+        const int64_t total = totalOf(world, jackpot);
+        const DataNode news = DataNode::object({{"jackpot_key", jackpot["key_name"]}, {"credits", total}});
+        if (const int64_t every = ruleOf(world, jackpot, "every");
+            every > 0 && world.dice.oneIn(static_cast<double>(every))) {
+            player.addCredits(total);
+            player.raise("progressive_jackpot_won", news);
+            restart(world, jackpot);
+        } else if (const int64_t others = ruleOf(world, jackpot, "taken_every");
+            others > 0 && world.dice.oneIn(static_cast<double>(others))) {
+            player.raise("progressive_jackpot_taken", news);
+            restart(world, jackpot);
+        } else {
+            DataNode& contributed = stateOf(world, jackpot)["contributed"];
+            contributed = contributed.asLong()
+                + purchase["credits"].asLong() * ruleOf(world, jackpot, "contribute_percent") / 100;
+        }
+    }
+}
+
 } // namespace
 
 STANDIN_FEATURE(Jackpots)
@@ -111,6 +149,7 @@ STANDIN_FEATURE(Jackpots)
     registry.action("get_progressive_jackpot_info", sendInfo);
     registry.action("reset_progressive_jackpots", resetAll);
     registry.afterSpin.push_back(playForJackpots);
+    registry.afterPurchaseAnnounced.push_back(playForBuyCreditsJackpot);
 }
 
 } // namespace standin

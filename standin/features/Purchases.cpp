@@ -114,7 +114,9 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
     for (const auto hook : Registry::instance().afterPurchase)
         hook(player, ref, event);
     state["unacknowledged"][eventId] = event;
-    player.raise("popcorn_purchased", std::move(event));
+    player.raise("popcorn_purchased", event);
+    for (const auto hook : Registry::instance().afterPurchaseAnnounced)
+        hook(player, event);
     // After the purchase's own event, so that the player sees what was bought before the level it brings.
     Vip::addPoints(player, vipPoints);
     return true;
