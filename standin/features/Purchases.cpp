@@ -44,8 +44,58 @@ void prePayment(Player& player, const DataNode& action)
     player.state("purchases")["pre_payments"][package] = action["ref_str"];
 }
 
+constexpr const char* MULTIPLIER_WHEEL = "purchase_multiplier_wheel";
+
+bool isMultiplierPurchase(const DataNode& ref)
+{
+    return ref.get("is_multiplier_purchase").asString() == "1";
+}
+
+/// The wheel's wedges by id, in wedge order, with the multiplier of each.
+DataNode wheelValuesOf(const World& world)
+{
+    DataNode values = DataNode::object();
+    for (const auto& [id, wedge] : world.content.setting("purchase_multiplier")["wedges"].members())
+        values[id] = wedge["multiplier"].asLong();
+    return values;
+}
+
+/// In its experiment, a purchase offers the wheel, whose spin buys the same package again. The spin's purchase takes
+/// a wedge by its weight and is worth its credits times the wedge's multiplier; the client adds up the same product.
+void playPurchaseMultiplier(Player& player, const DataNode& ref, DataNode& event)
+{
+    World& world = player.world;
+    if (!world.content.isInExperiment("postbuy_purchasemultiplier"))
+        return;
+    const DataNode& wedges = world.content.setting("purchase_multiplier")["wedges"];
+    if (wedges.members().empty())
+        return;
+    if (!isMultiplierPurchase(ref)) {
+        // The fund and the subscription are bought for themselves, not to be multiplied.
+        if (ref.get("class").asString().empty()) {
+            event["trigger_feature"] = MULTIPLIER_WHEEL;
+            event["wheel_values"] = wheelValuesOf(world);
+        }
+        return;
+    }
+    List<double> weights;
+    List<std::string> ids;
+    for (const auto& [id, wedge] : wedges.members()) {
+        ids.push_back(id);
+        weights.push_back(wedge["weight"].asDouble(1));
+    }
+    const std::string& winId = ids[world.dice.weighted(weights)];
+    const int64_t credits = event["credits"].asLong();
+    // The grant has added the credits once already.
+    player.addCredits(credits * (wedges[winId]["multiplier"].asLong() - 1));
+    event["win_id"] = winId;
+    event["wheel_values"] = wheelValuesOf(world);
+    event["player_total_credits"] = player.credits();
+}
+
 /// A purchase that the client has not acknowledged is announced again at each login, since the client may have
-/// stopped before it showed it. The client brings its balance to the announced total, so it is credited once.
+/// stopped before it showed it. The client brings its balance to the announced total, so it is credited once. A spin
+/// of the wheel is shown as its summary instead, which adds nothing, since the balance of the login holds it.
 void announceUnacknowledged(Player& player, DataNode& login)
 {
     for (const auto& [eventId, announced] : player.state("purchases").get("unacknowledged").members()) {
@@ -57,7 +107,8 @@ void announceUnacknowledged(Player& player, DataNode& login)
         // The balance has moved on since the grant, and already holds it.
         DataNode event = announced;
         event["player_total_credits"] = player.credits();
-        player.raise("popcorn_purchased", std::move(event));
+        player.raise(
+            event.has("win_id") ? "show_missed_purchase_multiplier_summary" : "popcorn_purchased", std::move(event));
     }
 }
 
@@ -127,6 +178,7 @@ STANDIN_FEATURE(Purchases)
     registry.action("pre_payment", prePayment);
     registry.action("accept_purchased_item", acceptPurchasedItem);
     registry.loginData.push_back(announceUnacknowledged);
+    registry.afterPurchase.push_back(playPurchaseMultiplier);
 }
 
 } // namespace standin::Purchases
