@@ -51,7 +51,7 @@ public:
     /// Called for every paid spin, once it is paid out and before its outcome is sent.
     List<void (*)(Player&, SpinReport&)> afterSpin;
     /// Called for every granted store purchase, with what the client said that it comes from, before the purchase's
-    /// event is announced. A hook may add to the event.
+    /// event is announced. A hook may add to the event, and give it a type of its own.
     List<void (*)(Player&, const DataNode& ref, DataNode& event)> afterPurchase;
     /// Called for every granted store purchase once its event is announced, for what the player hears of after it.
     List<void (*)(Player&, const DataNode& event)> afterPurchaseAnnounced;

@@ -107,8 +107,10 @@ void announceUnacknowledged(Player& player, DataNode& login)
         // The balance has moved on since the grant, and already holds it.
         DataNode event = announced;
         event["player_total_credits"] = player.credits();
-        player.raise(
-            event.has("win_id") ? "show_missed_purchase_multiplier_summary" : "popcorn_purchased", std::move(event));
+        const std::string type = event.has("win_id") ? "show_missed_purchase_multiplier_summary"
+                                                     : event["type"].asString("popcorn_purchased");
+        event.remove("type");
+        player.raise(type, std::move(event));
     }
 }
 
@@ -138,7 +140,10 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
     // The player's VIP level adds its share of the package and of the offer's bonus, at the level the buy page showed.
     const int vipBonusPercent = Vip::purchaseBonusPercentOf(player);
     const int64_t vipCredits = shareOf(base, int64_t{vipBonusPercent} * (100 + bonusPercent), 10'000);
-    const int64_t credits = base + offer + vipCredits + percentOf(base + offer + vipCredits, saleBonusPercent);
+    int64_t credits = base + offer + vipCredits + percentOf(base + offer + vipCredits, saleBonusPercent);
+    // The rebuy offer shows its package's credits times the app's rebuy multiplier, and brings that.
+    if (ref.get("repurchase").asString() == "1")
+        credits *= std::max<int64_t>(1, player.world.content.table("live_data")["REPURCHASE_MULTIPLIER"].asLong(1));
     const int vipPoints = package.get("dollar_cost").asInt() * VIP_POINTS_PER_DOLLAR;
 
     player.addCredits(credits);
@@ -164,8 +169,13 @@ bool grant(Player& player, const ValidatedPurchase& purchase)
     });
     for (const auto hook : Registry::instance().afterPurchase)
         hook(player, ref, event);
+    // A hook may announce the purchase as a kind of its own, which the client tells by the event's type.
+    const std::string type = event["type"].asString("popcorn_purchased");
+    event.remove("type");
     state["unacknowledged"][eventId] = event;
-    player.raise("popcorn_purchased", event);
+    state["unacknowledged"][eventId]["type"] = type;
+    player.raise(type, event);
+    event["type"] = type;
     for (const auto hook : Registry::instance().afterPurchaseAnnounced)
         hook(player, event);
     // After the purchase's own event, so that the player sees what was bought before the level it brings.

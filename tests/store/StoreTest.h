@@ -39,6 +39,14 @@ public:
         seconds(1);
     }
 
+    /// For a waitFor: each purchase's VIP points may raise the player's level, which is announced over what follows.
+    static bool skipsVipLevelUps()
+    {
+        if (Dialog::currentTypeKey() == "level_up_vip" && !Dialog::isAnimating())
+            Dialog::close();
+        return true;
+    }
+
     static int64_t clientCredits() { return SlotsPlayer::instance()->credits->amount; }
 
     static void expectNoCorrection()

@@ -154,7 +154,7 @@ public:
 
     struct RainyDayPurchaseDialogCooldown : IrkaAccessor<"rainy_day_fund_purchase"> {
         /// In days.
-        static int cooldown() { return experimentData() ? lookup().number("cooldown_days") : 4; }
+        static int cooldown() { return experimentData() ? lookup().number("cooldown_days", 4) : 4; }
     };
 
     struct SegmentedDynamicMOTD : IrkaAccessor<"segmented_dynamic_motd"> {

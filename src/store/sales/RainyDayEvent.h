@@ -6,13 +6,20 @@ namespace casino {
 
 class GameTimerRange;
 
-/// The rainy-day fund.
+/// A time-limited event during which buying the rainy-day fund pays a share more.
 class RainyDayEvent {
 public:
-    // TODO(sales): run the fund. Until then these members answer as an inactive feature would.
-    static void init() {}
-    static bool isActive() { return false; }
+    static inline int percentageMore = 0;
+    /// Shown only.
+    static inline int afterPurchaseMultiplier = 0;
     static inline Shared<GameTimerRange> timerRange;
+
+    /// Reads the event's live data.
+    static void init();
+    static bool isActive();
+    /// What buying the fund pays during the event; nothing without the fund's package.
+    static int64_t credits();
+    static void resetStaticClassData();
 };
 
 } // namespace casino

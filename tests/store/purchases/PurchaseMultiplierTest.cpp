@@ -33,14 +33,6 @@ public:
         return Dialog::currentTypeKey() == BuyCreditsMultiplierDialog::DIALOG_TYPE && !Dialog::isAnimating();
     }
 
-    /// Each purchase's VIP points raise the player's level, which is announced over the wheel.
-    static bool skipsVipLevelUps()
-    {
-        if (Dialog::currentTypeKey() == "level_up_vip" && !Dialog::isAnimating())
-            Dialog::close();
-        return true;
-    }
-
     static Ref<BuyCreditsMultiplierDialog> wheel() { return Dialog::current().as<BuyCreditsMultiplierDialog>(); }
 
     /// Buys the buy page's package of 120,000 coins and its 5 percent, and takes its confirmation into the wheel.

@@ -6,15 +6,20 @@
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "features/inbox/InboxItem.h"
+#include "features/promotions/DoSomething.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/sound/Sounds.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "store/sales/SubscriptionEventCenterDialog.h"
+#include "store/sales/SubscriptionMOTD.h"
 #include "store/sales/SubscriptionManager.h"
 #include "tests/support/GameTest.h"
+
+#include <algorithm>
 
 namespace casino {
 namespace {
@@ -273,6 +278,80 @@ namespace casino {
 namespace {
 
 /// The same screens on a squarer display.
+/// Whether the sound has been played since the sounds were last cleared.
+bool hasPlayed(const std::string& key)
+{
+    const List<std::string>& played = Sounds::instance().played();
+    return std::ranges::any_of(played, [&](const std::string& clip) { return containsText(clip, key); });
+}
+
+bool isNoticeShowing()
+{
+    return Dialog::currentTypeKey() == SubscriptionMOTD::DIALOG_TYPE && !Dialog::isAnimating();
+}
+
+TEST_F(SubscriptionTest, TheAnnouncementForANonSubscriberLeadsToTheCenterAndBadgesTheClubButton)
+{
+    Sounds::instance().clearPlayed();
+    DoSomething::now("subscription");
+    waitFor("the notice", isNoticeShowing);
+    EXPECT_EQ(textOf("Sizer/Go/Label"), "Learn More");
+    EXPECT_TRUE(isShown("Sizer/Normal"));
+    EXPECT_FALSE(isShown("Sizer/Lapsing"));
+    EXPECT_EQ(textOf("Sizer/Normal/CoinDrip/Text"), "GET 50,000 COINS DAILY");
+    EXPECT_TRUE(hasPlayed(SubscriptionMOTD::NORMAL_MOTD_OPEN_SOUND));
+    screenshot("subscription_motd_announcement_16x9.png");
+    Screen::setSize({1024, 768});
+    seconds(1);
+    screenshot("subscription_motd_announcement_4x3.png");
+    Screen::setSize({1280, 720});
+    seconds(1);
+    EXPECT_FALSE(isShown("Right/Club/Badge/Count"));
+    tap("Sizer/Close");
+    waitFor("the notice to close", [] { return !Dialog::isShowing(); });
+    EXPECT_EQ(textOf("Right/Club/Badge/Count"), "1");
+
+    DoSomething::now("subscription");
+    waitFor("the notice", isNoticeShowing);
+    tap("Sizer/Go");
+    waitFor("the center", [] { return Dialog::currentTypeKey() == "subscription_center"; });
+    tap("Sizer/Close");
+}
+
+TEST_F(SubscriptionTest, TheRenewalOffersFollowTheLapseWithTheirCaptionsAndSounds)
+{
+    subscribe();
+    tap("Sizer/Close");
+    waitForTheCenterToClose();
+    allowError("NOT FOUND");
+    struct Case {
+        int64_t wait;
+        const char* sound;
+        const char* bottom;
+        const char* screenshot;
+    };
+    for (const Case& expected : {Case{26 * SECONDS_PER_DAY, SubscriptionMOTD::RENEW_MOTD_OPEN_SOUND,
+                                     "Your benefits run out in ", "subscription_motd_lapsing.png"},
+             Case{4 * SECONDS_PER_DAY + 60, SubscriptionMOTD::SUBSCRIPTION_ENDED_SOUND,
+                 "Your club benefits have cooled off.", "subscription_motd_lapsed.png"}}) {
+        passTime(expected.wait);
+        closeDialogs();
+        Sounds::instance().clearPlayed();
+        SubscriptionMOTD::showDialog("subscriptions_lapsing_motd");
+        waitFor("the notice", isNoticeShowing);
+        EXPECT_EQ(textOf("Sizer/Go/Label"), "Renew for $9.99");
+        EXPECT_TRUE(containsText(textOf("Sizer/Bottom"), expected.bottom)) << textOf("Sizer/Bottom");
+        EXPECT_TRUE(isShown("Sizer/Lapsing"));
+        EXPECT_TRUE(hasPlayed(expected.sound)) << expected.sound;
+        screenshot(expected.screenshot);
+        const std::string badge = isShown("Right/Club/Badge/Count") ? textOf("Right/Club/Badge/Count") : "";
+        pressKey(KeyCode::Escape);
+        waitFor("the notice to close", [] { return !Dialog::isShowing(); });
+        EXPECT_EQ(isShown("Right/Club/Badge/Count") ? textOf("Right/Club/Badge/Count") : "", badge)
+            << "A renewal leaves the badge alone.";
+    }
+}
+
 class SubscriptionSquareScreenTest : public GameTest {};
 
 TEST_F(SubscriptionSquareScreenTest, TheCenterFitsAFourByThreeScreen)
