@@ -28,6 +28,8 @@ TEST_F(DevDialogPagesPlayTest, EachDialogButtonClosesThePanelAndTheRealOnesShow)
 {
     startToLobby();
     allowError("Unlock Game: the catalogue has no machine mtm01 to announce.");
+    // The fund has no package until the server reports it, so its offer closes as it opens.
+    allowError("Rainy Day dialog shown without package defined.");
     struct Case {
         const char* button;
         bool shows;

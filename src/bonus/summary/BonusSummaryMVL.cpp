@@ -15,6 +15,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TextureWidget.h"
+#include "store/vip/GiftedSpinsVipMultiplier.h"
 #include "ui/MobileUIUtil.h"
 
 namespace casino {
@@ -23,7 +24,6 @@ REGISTER_COMPONENT(BonusSummaryMVL, BonusSummary);
 
 namespace {
 
-constexpr const char* BADGE_PATH = "Features/Gifted Spins VIP Multiplier/Templates/Bonus Badge";
 constexpr float SMALL_SCREEN_CAPTION_Y = 180;
 
 void badgeFailed(std::string path, Shared<Dict> data)
@@ -57,8 +57,8 @@ void BonusSummaryMVL::describe(Description<BonusSummaryMVL>& type)
 void BonusSummaryMVL::init()
 {
     if (hasGiftedVipMultiplier() && giftedVipMultiplierBadgeAnchor)
-        AssetBundleManager::load(BADGE_PATH, MFSDialog::badgeLoadCallbackSuccess, badgeFailed,
-            Dict::create(D::DATA, giftedVipMultiplierBadgeAnchor));
+        AssetBundleManager::load(GiftedSpinsVipMultiplier::BADGE_TEMPLATE_PATH, MFSDialog::badgeLoadCallbackSuccess,
+            badgeFailed, Dict::create(D::DATA, giftedVipMultiplierBadgeAnchor));
     BonusSummary::init();
 
     if (const Shared<LobbyGame> game = LobbyGame::find(BonusGameManager::instance()->currentGameKey))

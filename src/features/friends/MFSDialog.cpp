@@ -2,6 +2,9 @@
 
 #include "core/collections/Dict.h"
 #include "dialogs/DialogBase.h"
+#include "platform/base/Format.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Widgets.h"
 
 namespace casino {
 
@@ -13,6 +16,21 @@ void MFSDialog::showDialog(const Shared<Dict>& args, bool showImmediately)
         return;
     if (const auto answer = args->valueOr(D::CALLBACK).valueOr(DialogBase::AnswerDelegate()))
         answer(args);
+}
+
+void MFSDialog::badgeLoadCallbackSuccess(std::string assetPath, Value loaded, Shared<Dict> data)
+{
+    const Ref<SceneObject> badge = loaded.valueOr(Ref<SceneObject>());
+    const Ref<SceneObject> anchor = data ? data->valueOr(D::DATA).valueOr(Ref<SceneObject>()) : nullptr;
+    if (!badge || !anchor) {
+        logError(formatText("MFSDialog -- the badge at {0} is not a template that can be shown.", assetPath));
+        return;
+    }
+    const Ref<SceneObject> shown = Widgets::addChild(anchor, badge);
+    shown->transform()->setLocalPosition({});
+    shown->transform()->setLocalScale(Vec3::one());
+    shown->setActive(true);
+    anchor->setActive(true);
 }
 
 } // namespace casino

@@ -16,7 +16,8 @@ public:
     enum class Mode { INVITE, CREDITS, SPINS, ASK, CHARMS, MODE_COUNT };
     static void showDialog(const Shared<Dict>& args, bool showImmediately = false);
     static void showDialog(Mode mode, const Shared<SocialMember>& defaultMember = nullptr) {}
-    static void badgeLoadCallbackSuccess(std::string assetPath, Value loaded, Shared<Dict> data) {}
+    /// Puts the loaded badge under the anchor in D::DATA, and shows both.
+    static void badgeLoadCallbackSuccess(std::string assetPath, Value loaded, Shared<Dict> data);
 };
 
 } // namespace casino

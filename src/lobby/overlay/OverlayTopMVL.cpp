@@ -26,6 +26,7 @@
 #include "store/charms/CharmsOverlayButton.h"
 #include "store/sales/BRAQAction.h"
 #include "store/sales/RainyDay.h"
+#include "store/sales/RainyDayJarOverlayButton.h"
 #include "store/sales/StarterDialog.h"
 #include "store/vip/VIPDialog.h"
 #include "store/vip/VIPNewIcon.h"
@@ -104,6 +105,8 @@ void OverlayTopMVL::setButtons(bool isEnabled)
     OverlayTop::setButtons(isEnabled);
     for (const Ref<ImageButton>& button : {giftsButton, charmsButton, rainyDayButton, vipButton, specialOfferUIButton})
         button->setClickable(isEnabled);
+    if (const Ref<RainyDayJarOverlayButton> jar = rainyDayButton->component<RainyDayJarOverlayButton>())
+        jar->setJarEnabled(isEnabled);
     if (buyCreditsAltButtonCollider)
         buyCreditsAltButtonCollider->setEnabled(isEnabled);
 }

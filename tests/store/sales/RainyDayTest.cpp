@@ -159,6 +159,14 @@ TEST_F(RainyDayTest, TheJarFillsAndSpeaksAtEachMarkItCrossesAndAFullJarAsksToBeB
     seconds(2);
     EXPECT_FALSE(Dialog::isShowing());
     EXPECT_FALSE(isTooltipShown());
+
+    // The bar switches the jar off with its other buttons, and greys it.
+    Overlay::instance()->topMVL->setButtons(false);
+    EXPECT_FALSE(jar->isJarEnabled());
+    EXPECT_EQ(jar->spritesToDarken.front()->color(), Color::grey());
+    Overlay::instance()->topMVL->setButtons(true);
+    EXPECT_TRUE(jar->isJarEnabled());
+    EXPECT_EQ(jar->spritesToDarken.front()->color(), Color::white());
 }
 
 TEST_F(RainyDayTest, AJarFullAtTheStartOfASessionAsksOnlyAfterItsCooldown)
