@@ -112,7 +112,12 @@ void buyOut(Player& player, const DataNode& ref, DataNode& event)
         payout = raisedBy(fund, world.content.table("live_data")["RAINY_DAY_FUND_PERCENT_MORE"].asLong());
     else if (isNewerRule(world))
         payout = raisedBy(fund, Vip::purchaseBonusPercentOf(player));
-    player.addCredits(payout - event["credits"].asLong());
+    // The grant has added the package's own credits, which may be more or less than the fund.
+    const int64_t granted = event["credits"].asLong();
+    if (payout >= granted)
+        player.addCredits(payout - granted);
+    else
+        player.spendCredits(granted - payout);
     player.state("rainy_day")["credits"] = 0;
     event["credits"] = payout;
     event["type"] = "rainy_day_purchased";
