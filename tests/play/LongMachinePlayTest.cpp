@@ -1,5 +1,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
+#include "bonus/ChallengeGame.h"
+#include "bonus/picking/PickingGameBase.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "lobby/data/GameExperience.h"
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 namespace casino {
 
@@ -144,8 +147,30 @@ void LongMachinePlayTest::playOnce(const std::string& key, int spin, bool hasBon
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, LongMachinePlayTest,
-    testing::Values("glacier01", "lagoon01", "tide01", "qorvex01", "gen18"),
+    testing::Values("glacier01", "lagoon01", "tide01", "qorvex01", "gen18", "vault01"),
     [](const auto& info) { return info.param; });
+
+TEST_F(RestlessPlayTest, APickBoardOffersEachOfItsPicksInTurnWhenEveryTapTakesTwoFrames)
+{
+    startToLobby();
+    openMachine("vault01");
+    waitUntilIdle();
+    server.force("vault01", "vault01_challenge");
+    tap("Go/Spin");
+    waitFor("the board", [this] { return ChallengeGame::instance().as<PickingGameBase>() && bonusButton(); });
+    seconds(1);
+    // A board whose unpicked safes all lie among the buttons that were never offered could not be finished.
+    std::set<std::string> offered;
+    for (int i = 0; i < 120; ++i) {
+        if (const Ref<SceneObject> button = bonusButton())
+            offered.insert(button->path());
+        frames(2);
+    }
+    EXPECT_EQ(offered.size(), 12U);
+    waitUntilIdle();
+    noteWarnings("the pick");
+    expectCreditsAgree(1);
+}
 
 /// Free spins that fall in mid-cascade, under a big win or not: the cascade waits for them, and every step after them
 /// is played and paid.

@@ -10,7 +10,6 @@
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
-#include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
@@ -184,7 +183,9 @@ Ref<SceneObject> GameTest::bonusButton()
                 buttons.push_back(area->sceneObject());
         }
     }
-    return buttons.empty() ? nullptr : buttons[Time::frameCount() % buttons.count()];
+    // A draw of its own rather than the frame's count, which steps as often as the taps do, and so would keep to
+    // every other button of a board when each tap takes two frames.
+    return buttons.empty() ? nullptr : buttons[std::uniform_int_distribution<int>(0, buttons.count() - 1)(buttonDice)];
 }
 
 void GameTest::waitFor(const std::string& what, const Delegate<bool()>& condition, double timeLimit)

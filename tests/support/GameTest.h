@@ -2,6 +2,8 @@
 
 #include "tests/support/SessionTest.h"
 
+#include <random>
+
 namespace casino {
 
 /// The whole game, from its first scene on, played against the stand-in `server` over HTTP.
@@ -35,7 +37,7 @@ public:
     /// does not within the time.
     void waitUntilIdle(double timeLimit = 600);
     /// Something that a portal, a banner or a bonus screen offers to be tapped, if there is one. Where there are
-    /// several, the frame's count picks one, so that every choice is taken in time.
+    /// several, a seeded draw picks one, so that every choice is taken in time.
     Ref<SceneObject> bonusButton();
 
     /// Runs frames until the condition holds. `what` says in the failure what did not happen.
@@ -61,6 +63,9 @@ protected:
     /// round of playing it. Without them the bonus is played by tapping bonusButton().
     virtual bool showsOwnBonus() { return false; }
     virtual void playOwnBonus() {}
+
+private:
+    std::mt19937 buttonDice{7};
 };
 
 } // namespace casino
