@@ -2,6 +2,7 @@
 #include "bonus/BonusPool.h"
 #include "bonus/pools/BonusPoolItem.h"
 #include "bonus/pools/GravennaBonusPoolsComponent.h"
+#include "bonus/pools/LionBonusPoolsComponent.h"
 #include "bonus/pools/LuckyElvesBonusPoolsComponent.h"
 #include "core/json/JSON.h"
 #include "features/friends/SocialMember.h"
@@ -125,6 +126,22 @@ TEST_F(BonusPoolPlayTest, AnItemThatThePoolLacksLeavesItsObjectEmpty)
     // Both empty objects said so, and nothing else was logged.
     const std::string missing = "The bonus pool has no item to show on this object.\n";
     EXPECT_EQ(log.take(), missing + missing);
+}
+
+TEST_F(BonusPoolPlayTest, AWildFromASymbolWithoutANumberSaysSoAndThePickStillEnds)
+{
+    enter("grandma01");
+    const Shared<BonusPool> pool = BonusPool::find("grandma01_baskets");
+    const Ref<LionBonusPoolsComponent> baskets = pick<LionBonusPoolsComponent>();
+    ASSERT_TRUE(pool && baskets);
+    expectError("The basket has no picture for the wild symbol WD");
+    baskets->StartCoroutine(
+        baskets->playBonus(pool->findItem("wild"), {pool->findItem("2"), pool->findItem("4")}, "WD"));
+    frames(2);
+    tap(baskets->buttons[0].button);
+    seconds(6);
+    EXPECT_FALSE(baskets->sceneObject()->isActive());
+    EXPECT_EQ(log.take(), "The basket has no picture for the wild symbol WD\n");
 }
 
 } // namespace
