@@ -2,10 +2,13 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/scatter/GenericScatterBonus.h"
 #include "bonus/scatter/Grandma01ScatterBonus.h"
+#include "bonus/scatter/RURU02ScatterBonus.h"
+#include "bonus/scatter/ScatterBonus.h"
 #include "bonus/scatter/ScatterBonusIcon.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
 
@@ -52,7 +55,7 @@ TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsTheP
         for (int i = 0; i < count; ++i) {
             if (i == picked)
                 continue;
-            if (prize == prizes.pick->winIndex)
+            if (prize == prizes.wheelPick->winIndex)
                 ++prize;
             EXPECT_EQ(amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[prize++]));
         }
@@ -81,6 +84,32 @@ TEST_F(ScatterBonusPlayTest, SixScattersUseTheFiveObjectPanel)
 namespace casino {
 namespace {
 
+TEST_F(ScatterBonusPlayTest, EachCountOfSnowScattersLaysItsPilesOnItsOwnPanelAndSixUseTheFivePilePanel)
+{
+    enter("grandma01");
+    for (const int count : {3, 5}) {
+        SCOPED_TRACE(count);
+        server.force("grandma01", "grandma01_scatter_" + std::to_string(count));
+        tap("Go/Spin");
+        const auto piles = [] {
+            const auto game = ChallengeGame::instance().as<Grandma01ScatterBonus>();
+            return game && !game->icons().empty() ? game : nullptr;
+        };
+        waitFor("the snow piles", [&] { return static_cast<bool>(piles()); });
+        const Ref<Grandma01ScatterBonus> game = piles();
+        ASSERT_EQ(game->icons().count(), count);
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE(game->icons()[i]->sceneObject()->transform()->isWithin(game->panelFor(count)[i]->transform()));
+        EXPECT_EQ(&game->panelFor(6), &game->panelFor(5));
+        EXPECT_NE(&game->panelFor(3), &game->panelFor(4));
+        EXPECT_NE(&game->panelFor(4), &game->panelFor(5));
+        seconds(1);
+        tap(game->icons()[0]->sceneObject());
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
 TEST_F(ScatterBonusPlayTest, TheSnowPilesStopTheDogPantingAtThePickAndRevealTheRestInOrder)
 {
     enter("grandma01");
@@ -105,9 +134,157 @@ TEST_F(ScatterBonusPlayTest, TheSnowPilesStopTheDogPantingAtThePickAndRevealTheR
     EXPECT_EQ(amountOn(game->icons()[1]), CreditsEconomy::convertCredits(prizes.wonCredits));
     int prize = 0;
     for (const int i : {0, 2, 3}) {
-        if (prize == prizes.pick->winIndex)
+        if (prize == prizes.wheelPick->winIndex)
             ++prize;
         EXPECT_EQ(amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[prize++]));
+    }
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino
+
+namespace casino {
+namespace {
+
+Ref<RURU02ScatterBonus> limoBonus()
+{
+    const auto game = ChallengeGame::instance().as<RURU02ScatterBonus>();
+    return game && !game->cards().empty() ? game : nullptr;
+}
+
+std::string limoAmount(const RURU02ScatterBonus::ScatterBonusIcon& icon)
+{
+    return icon.text->text();
+}
+
+TEST_F(ScatterBonusPlayTest, TheLimoCardsDriveInForEachCountOfScattersThenShowWhoStepsOutAndTheRestGreyed)
+{
+    enter("ruru02");
+    for (const int count : {3, 4, 5}) {
+        SCOPED_TRACE(count);
+        server.force("ruru02", "ruru02_scatter_" + std::to_string(count));
+        tap("Go/Spin");
+        waitFor("the limo cards", [] { return static_cast<bool>(limoBonus()); });
+        const Ref<RURU02ScatterBonus> game = limoBonus();
+        const List<Ref<SceneObject>>& anchors = game->panelFor(count);
+        ASSERT_EQ(game->cards().count(), count);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(game->cards()[i]->transform()->parent(), anchors[i]->transform());
+        EXPECT_EQ(&game->panelFor(6), &game->panelFor(5)) << "six scatters take the panel of five";
+        // Until the last card has driven in, no card can be picked, not even one that is already in.
+        waitFor("the first card", [&] { return game->cards()[0]->transform()->localScale() == Vec3::one(); });
+        EXPECT_NE(game->cards().back()->transform()->localScale(), Vec3::one());
+        EXPECT_FALSE(canTap(game->cards()[0]));
+        waitFor("the cards to drive in", [&] { return game->isWaitingForPick(); });
+        EXPECT_TRUE(canTap(game->cards()[0]));
+        EXPECT_EQ(game->cards()[0]->transform()->localScale(), Vec3::one());
+        screenshot("scatter_limo_" + std::to_string(count) + "_pick.png");
+
+        const int picked = count / 2;
+        tap(game->cards()[picked]);
+        seconds(1.2);
+        const ScatterPrizes& prizes = game->shownPrizes();
+        EXPECT_EQ(limoAmount(game->icons()[picked]), CreditsEconomy::convertCredits(prizes.wonCredits));
+        EXPECT_EQ(game->icons()[picked].iconSprite->spriteName(),
+            prizes.currentWonSymbolName == "Mr.Big" ? "MrBigIcon" : prizes.currentWonSymbolName + "Icon");
+        seconds(0.2 + 0.55 * (count - 1));
+        screenshot("scatter_limo_" + std::to_string(count) + "_revealed.png");
+        // The cards not picked show, in their order, every character but the one won, greyed.
+        int prize = 0;
+        for (int i = 0; i < count; ++i) {
+            if (i == picked)
+                continue;
+            if (prize == prizes.wheelPick->winIndex)
+                ++prize;
+            const RURU02ScatterBonus::ScatterBonusIcon& icon = game->icons()[i];
+            EXPECT_EQ(limoAmount(icon), CreditsEconomy::convertCredits(prizes.revealedCredits[prize]));
+            EXPECT_EQ(icon.iconSprite->color(), Color::grey());
+            EXPECT_EQ(icon.text->transform()->localScale(), icon.textShadow->transform()->localScale());
+            ++prize;
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
+Ref<ScatterBonus> beardBonus()
+{
+    const auto game = ChallengeGame::instance().as<ScatterBonus>();
+    return game && !game->heads().empty() ? game : nullptr;
+}
+
+std::string beardAmount(const ScatterBonusHead& head)
+{
+    return head.winAmountTextStyler->label->text();
+}
+
+TEST_F(ScatterBonusPlayTest, TheBeardContestShowsThePanelThatTheBonusNameCountsAndRevealsTheRestInOrder)
+{
+    enter("bristle01");
+    for (const int count : {3, 4, 5}) {
+        SCOPED_TRACE(count);
+        server.force("bristle01", "bristle01_scatter_" + std::to_string(count));
+        tap("Go/Spin");
+        waitFor("the beards", [] { return static_cast<bool>(beardBonus()); });
+        const Ref<ScatterBonus> game = beardBonus();
+        ASSERT_EQ(game->heads().count(), count);
+        for (const int faces : {3, 4, 5})
+            EXPECT_EQ(game->panel(faces).sceneObject->isActive(), faces == count) << faces << " faces";
+        for (const ScatterBonusHead& head : game->heads())
+            EXPECT_FALSE(head.winAmountTextStyler->label->sceneObject()->isActive());
+        seconds(1);
+        screenshot("scatter_beard_" + std::to_string(count) + "_pick.png");
+
+        const int picked = 0;
+        tap(game->heads()[picked].beardSprite->sceneObject());
+        seconds(0.6);
+        const ScatterPrizes& prizes = game->shownPrizes();
+        EXPECT_EQ(beardAmount(game->heads()[picked]), CreditsEconomy::convertCredits(prizes.wonCredits));
+        EXPECT_EQ(game->heads()[picked].beardSprite->spriteName(), prizes.currentWonSymbolName + "_icon_m");
+        seconds(0.85 + 0.75 * (count - 1));
+        screenshot("scatter_beard_" + std::to_string(count) + "_revealed.png");
+        int prize = 0;
+        for (int i = 1; i < count; ++i) {
+            if (prize == prizes.wheelPick->winIndex)
+                ++prize;
+            const ScatterBonusHead& head = game->heads()[i];
+            EXPECT_EQ(beardAmount(head), CreditsEconomy::convertCredits(prizes.revealedCredits[prize]));
+            EXPECT_EQ(head.beardSprite->spriteName(), prizes.revealedNames[prize] + "_icon_m");
+            EXPECT_EQ(head.beardSprite->color(), Color::grey());
+            ++prize;
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
+TEST_F(ScatterBonusPlayTest, TheBeardPanelFollowsTheLastCountInTheNameAndSixScattersUseFiveFaces)
+{
+    enter("bristle01");
+    server.force("bristle01", "bristle01_scatter_4");
+    tap("Go/Spin");
+    waitFor("the beards", [] { return static_cast<bool>(beardBonus()); });
+    const Ref<ScatterBonus> game = beardBonus();
+    EXPECT_EQ(&game->panelNamed("bonus_3_5", 3), &game->panel(5));
+    EXPECT_EQ(&game->panelNamed("bonus_5_4", 3), &game->panel(5));
+    EXPECT_EQ(&game->panelNamed("bonus_4_3", 5), &game->panel(4));
+    EXPECT_EQ(&game->panelNamed("bristle01_scatter_3", 5), &game->panel(3));
+    EXPECT_EQ(&game->panel(6), &game->panel(5));
+    expectError("names no number of faces");
+    EXPECT_EQ(&game->panelNamed("bristle01_scatter_6", 6), &game->panel(5));
+    log.take();
+
+    // A tap during the reveals skips what is left of them, and every head still ends at full size with its portrait.
+    tap(game->heads()[3].beardSprite->sceneObject());
+    seconds(1.3);
+    tapAt(screenPointOf(game->heads()[3].beardSprite->sceneObject()));
+    seconds(0.5);
+    for (int i = 0; i < 3; ++i) {
+        const ScatterBonusHead& head = game->heads()[i];
+        EXPECT_EQ(head.beardSprite->transform()->parent()->localScale(), Vec3::one()) << i;
+        EXPECT_TRUE(head.beardSprite->spriteName().ends_with("_icon_m")) << i;
     }
     waitUntilIdle();
     expectCreditsAgree();

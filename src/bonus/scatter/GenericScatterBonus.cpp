@@ -28,9 +28,6 @@ REGISTER_COMPONENT(GenericScatterBonus, ChallengeGame);
 
 namespace {
 
-constexpr int FOUR_SCATTERS = 4;
-constexpr int THREE_SCATTERS = 3;
-
 void disableCollider(const Ref<ScatterBonusIcon>& icon)
 {
     if (const Ref<TouchArea> area = icon->sceneObject()->componentInParents<TouchArea>())
@@ -107,9 +104,8 @@ void GenericScatterBonus::describe(Description<GenericScatterBonus>& type)
 
 const List<ScatterObjectPanel>& GenericScatterBonus::panelFor(int scatterCount) const
 {
-    if (scatterCount == FOUR_SCATTERS)
-        return fourScatterObjectlPanel;
-    return scatterCount == THREE_SCATTERS ? threeScatterObjectPanel : fiveScatterObjectPanel;
+    return ScatterPrizes::panelFor(
+        scatterCount, threeScatterObjectPanel, fourScatterObjectlPanel, fiveScatterObjectPanel);
 }
 
 void GenericScatterBonus::init()
@@ -203,14 +199,14 @@ Routine GenericScatterBonus::showResults(Ref<SceneObject> clicked)
         if (object == clicked || object->transform()->isWithin(clicked->transform()))
             picked = i;
     }
-    const std::string wonState = revealStateOf(prizes.wonName);
-    const bool isSpecialTween = prizes.wonName == specialWinObjectName && shouldTweenSpecialReveal;
+    const std::string wonState = revealStateOf(prizes.currentWonSymbolName);
+    const bool isSpecialTween = prizes.currentWonSymbolName == specialWinObjectName && shouldTweenSpecialReveal;
     if (picked >= 0) {
         fadeOutAnimations[picked] = wonState + (isSpecialTween ? specialWinLoopingPostfix : fadeOutPostfix);
         const Ref<ScatterBonusIcon>& icon = currentBonusIcons[picked];
         if (icon->iconAnimator)
             icon->iconAnimator->play(wonState);
-        StartCoroutine(doPickedRevealEffects(prizes.wonName));
+        StartCoroutine(doPickedRevealEffects(prizes.currentWonSymbolName));
         writePickedCredits(icon);
     }
 
@@ -301,7 +297,7 @@ Routine GenericScatterBonus::playWinAnimation(Ref<Animator> animator, std::strin
 
 Routine GenericScatterBonus::playFadeOutAnimations()
 {
-    const bool isSpecialTween = prizes.wonName == specialWinObjectName && shouldTweenSpecialReveal;
+    const bool isSpecialTween = prizes.currentWonSymbolName == specialWinObjectName && shouldTweenSpecialReveal;
     for (int i = 0; i < currentBonusIcons.count() && i < fadeOutAnimations.count(); ++i) {
         const Ref<ScatterBonusIcon> icon = currentBonusIcons[i];
         if (isSpecialTween && !containsText(fadeOutAnimations[i], grayPostfix))

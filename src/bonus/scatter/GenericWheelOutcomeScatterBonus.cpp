@@ -150,7 +150,7 @@ Routine GenericWheelOutcomeScatterBonus::doPreRevealPickedObjectAnimations(Ref<S
 Routine GenericWheelOutcomeScatterBonus::revealPickedObject(Ref<SceneObject> picked)
 {
     prizes = ScatterPrizes::of(outcome->getNextEntry());
-    if (!prizes.pick) {
+    if (!prizes.wheelPick) {
         logError("The scatter bonus's outcome names no prize.");
         co_return;
     }
@@ -161,8 +161,8 @@ Routine GenericWheelOutcomeScatterBonus::revealPickedObject(Ref<SceneObject> pic
     if (parts->revealNumberLabel)
         parts->revealNumberLabel->setText(CreditsEconomy::convertCredits(prizes.wonCredits));
     playMapped(SCATTER_PICK_CREDITS_MAPPING);
-    co_yield StartCoroutine(
-        CommonAnimation::playAnimAndWait(parts->animator, stateFor(pickAnimationNameDictionary, prizes.wonName)));
+    co_yield StartCoroutine(CommonAnimation::playAnimAndWait(
+        parts->animator, stateFor(pickAnimationNameDictionary, prizes.currentWonSymbolName)));
 }
 
 Routine GenericWheelOutcomeScatterBonus::doPostRevealPickedObjectAnimations(Ref<SceneObject> picked)
@@ -174,7 +174,7 @@ Routine GenericWheelOutcomeScatterBonus::doPostRevealPickedObjectAnimations(Ref<
 
 Routine GenericWheelOutcomeScatterBonus::revealRemainingPicks(Ref<SceneObject> picked)
 {
-    if (!prizes.pick)
+    if (!prizes.wheelPick)
         co_return;
     const std::string sound =
         Audio::canSoundBeMapped(SCATTER_REVEAL_OTHERS) ? SCATTER_REVEAL_OTHERS : "reveal_not_chosen";

@@ -55,6 +55,11 @@ void Grandma01ScatterBonus::describe(Description<Grandma01ScatterBonus>& type)
         .field("disabledStyle", &Grandma01ScatterBonus::disabledStyle);
 }
 
+const List<Ref<SceneObject>>& Grandma01ScatterBonus::panelFor(int scatterCount) const
+{
+    return ScatterPrizes::panelFor(scatterCount, threeSnowPanel, fourSnowPanel, fiveSnowPanel);
+}
+
 void Grandma01ScatterBonus::init()
 {
     WidgetExt::disableAllMouseInput();
@@ -62,9 +67,7 @@ void Grandma01ScatterBonus::init()
     animationNameDictionary = {{"fruitcake", "grandma01_SB_PickObject_snow1_Reveal_M5"},
         {"shoes", "grandma01_SB_PickObject_snow1_Reveal_M7"}, {"eggnog", "grandma01_SB_PickObject_snow1_Reveal_M6"}};
 
-    const List<Ref<SceneObject>>& anchors =
-        prizes.extraInfo == 4 ? fourSnowPanel : (prizes.extraInfo == 3 ? threeSnowPanel : fiveSnowPanel);
-    for (const Ref<SceneObject>& anchor : anchors) {
+    for (const Ref<SceneObject>& anchor : panelFor(prizes.extraInfo)) {
         const Ref<SceneObject> pile = instantiate(pickIcon, anchor->transform());
         pile->transform()->setLocalPosition(Vec3::zero());
         // The piles stand at full size: a pile of no size could be neither seen nor picked.
@@ -140,7 +143,8 @@ Routine Grandma01ScatterBonus::showResults(Ref<SceneObject> snowPile)
     if (picked >= 0) {
         const Ref<ScatterBonusIcon>& icon = currentBonusIcons[picked];
         if (icon->iconAnimator)
-            icon->iconAnimator->play(animationNameDictionary.valueOr(prizes.wonName, prizes.wonName));
+            icon->iconAnimator->play(
+                animationNameDictionary.valueOr(prizes.currentWonSymbolName, prizes.currentWonSymbolName));
         writeCredits(icon, prizes.wonCredits);
         keepScale(icon->winAmountTextStyler ? icon->winAmountTextStyler->label : nullptr, commonScale);
         keepScale(icon->textShadow, commonScale);

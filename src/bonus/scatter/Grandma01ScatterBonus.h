@@ -39,6 +39,8 @@ public:
 
     const List<Ref<ScatterBonusIcon>>& icons() const { return currentBonusIcons; }
     const ScatterPrizes& shownPrizes() const { return prizes; }
+    /// The anchors that a number of scatters lays the piles on.
+    const List<Ref<SceneObject>>& panelFor(int scatterCount) const;
     bool isDogPanting() const { return shouldAnimate; }
 
 protected:

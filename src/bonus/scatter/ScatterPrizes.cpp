@@ -18,15 +18,15 @@ ScatterPrizes ScatterPrizes::take()
 {
     ScatterPrizes prizes;
     const Held<BonusGameManager> manager = BonusGameManager::instance();
-    prizes.outcome = manager ? manager->outcomes.valueOr(BonusGameType::SCATTER).as<WheelOutcome>() : nullptr;
-    if (!prizes.outcome) {
+    prizes.wheelOutcome = manager ? manager->outcomes.valueOr(BonusGameType::SCATTER).as<WheelOutcome>() : nullptr;
+    if (!prizes.wheelOutcome) {
         logError("The scatter bonus has no wheel outcome to show.");
         return prizes;
     }
-    ScatterPrizes taken = of(prizes.outcome->getNextEntry());
-    taken.outcome = prizes.outcome;
-    taken.extraInfo = prizes.outcome->extraInfo;
-    if (!taken.pick)
+    ScatterPrizes taken = of(prizes.wheelOutcome->getNextEntry());
+    taken.wheelOutcome = prizes.wheelOutcome;
+    taken.extraInfo = prizes.wheelOutcome->extraInfo;
+    if (!taken.wheelPick)
         logError("The scatter bonus's outcome names no prize.");
     return taken;
 }
@@ -34,13 +34,13 @@ ScatterPrizes ScatterPrizes::take()
 ScatterPrizes ScatterPrizes::of(const Shared<WheelPick>& pick)
 {
     ScatterPrizes prizes;
-    prizes.pick = pick;
+    prizes.wheelPick = pick;
     if (!pick)
         return prizes;
     const int64_t multiplier = BonusGameManager::instance()->currentMultiplier;
     prizes.winIndex = pick->winIndex;
     prizes.wonCredits = pick->credits * multiplier;
-    prizes.wonName = pick->extraData;
+    prizes.currentWonSymbolName = pick->extraData;
     for (int i = 0; i < pick->wins.count(); ++i) {
         const bool isWon = i == prizes.winIndex;
         prizes.revealedCredits.push_back(isWon ? 0 : pick->wins[i]->credits * multiplier);
@@ -57,7 +57,7 @@ void ScatterPrizes::markSummarySeen()
 
 float ScatterPrizes::commonTextScale(const Ref<platform::Label>& label, float smallest) const
 {
-    if (!label || !pick)
+    if (!label || !wheelPick)
         return smallest;
     const auto measure = [&](int64_t credits) {
         label->setText(CreditsEconomy::convertCredits(credits));
@@ -65,7 +65,7 @@ float ScatterPrizes::commonTextScale(const Ref<platform::Label>& label, float sm
         smallest = std::min(smallest, label->transform()->localScale().x);
     };
     // The pick's own credits stand for the won amount, which is written at the same length.
-    measure(pick->credits);
+    measure(wheelPick->credits);
     for (const int64_t credits : revealedCredits)
         measure(credits);
     return smallest;

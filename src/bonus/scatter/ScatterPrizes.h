@@ -22,6 +22,15 @@ public:
     /// The same for a pick that the bonus has taken itself.
     static ScatterPrizes of(const Shared<WheelPick>& pick);
 
+    /// The layout for a number of scatters: three and four have their own, and any other number takes that of five.
+    template <class Panel>
+    static const Panel& panelFor(int scatterCount, const Panel& three, const Panel& four, const Panel& five)
+    {
+        if (scatterCount == 4)
+            return four;
+        return scatterCount == 3 ? three : five;
+    }
+
     /// Tells the server that the bonus's summary has been seen, since a scatter bonus shows none of its own.
     static void markSummarySeen();
 
@@ -32,12 +41,12 @@ public:
     /// The next prize for an unpicked object, in object order. Call once for each unpicked object.
     int nextRevealIndex();
 
-    Shared<WheelOutcome> outcome;
-    Shared<WheelPick> pick;
+    Shared<WheelOutcome> wheelOutcome;
+    Shared<WheelPick> wheelPick;
     /// The number of scatters that won the bonus.
     int extraInfo = 0;
     int64_t wonCredits = 0;
-    std::string wonName;
+    std::string currentWonSymbolName;
     /// By win index; the won prize's slot stays 0 and its name empty.
     List<int64_t> revealedCredits;
     List<std::string> revealedNames;
