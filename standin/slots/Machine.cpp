@@ -38,7 +38,8 @@ Machine::Machine(const std::string& key, const Content& content)
 {
     if (smallestWager <= 0)
         throw Fault(key + " names the unknown wager set " + record.wagerSet());
-    base = &addMode(key + "_base", content.machines()[key], nullptr);
+    // A machine whose client restores its reels to strips of known names gives its base reel set that name.
+    base = &addMode(content.machines()[key]["base_reel_set"].asString(key + "_base"), content.machines()[key], nullptr);
     settlePays();
     finishGameData();
 }

@@ -3,6 +3,8 @@
 #include "standin/slots/Round.h"
 #include "standin/slots/Wins.h"
 
+#include <memory>
+
 namespace standin {
 
 class Bonus;
@@ -32,6 +34,8 @@ struct Spin {
     bool isQuiet = false;
 
     const ReelSet* reelSet;
+    /// A reel set of the spin's own, for a feature that changes the shape of the reels for one spin.
+    std::shared_ptr<const ReelSet> ownReelSet;
     List<int> stops;
     /// What the stops show, and what that has become through mutations.
     Grid landed;

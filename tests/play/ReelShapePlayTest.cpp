@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
@@ -160,6 +162,32 @@ TEST_F(ReelShapePlayTest, InTheFreeSpinsEachSunTouchedSymbolStaysWildAndFliesToI
             EXPECT_EQ(symbol->isWildShowing(), module->activeWilds.contains(symbol->serverName())) << symbol->name;
     }
     waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(ReelShapePlayTest, BeanstalksGrowTheirReelsForTheSpinThatTheServerPaysOnTheTallerStrips)
+{
+    enter("bb01");
+    const auto heights = [] {
+        List<int> rows;
+        for (const auto& reel : baseReels())
+            rows.push_back(reel->visibleSymbols.count());
+        return rows;
+    };
+    server.force("bb01", "bb01_beanstalks");
+    tap("Go/Spin");
+    waitFor("the stop", [] { return SlotBaseGame::instance()->engine->isStopped(); }, 60);
+    const List<int> grown = heights();
+    EXPECT_TRUE(std::ranges::any_of(grown, [](int rows) { return rows > 3; }));
+    EXPECT_EQ(grown.front(), 3);
+    EXPECT_EQ(grown.back(), 3);
+    seconds(0.5);
+    screenshot("bb01_beanstalks.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+    // The next spin starts on the plain strips again.
+    spin();
+    EXPECT_EQ(heights(), List<int>(5, 3));
     expectCreditsAgree();
 }
 

@@ -906,4 +906,36 @@ TEST_F(ReelFeatureGeneratorsTest, ASunTouchedSymbolPaysAsTheWildForItsSpinOrForT
     EXPECT_FALSE(wild.empty());
 }
 
+TEST_F(ReelFeatureGeneratorsTest, GrownReelsStopOnTheirTallStripsAndTheMutationGivesEveryHeightUpToTheLast)
+{
+    const Machine& machine = world.machine("bb01");
+    const std::map<std::string, List<std::string>> strips = stripsOf(machine);
+    ASSERT_TRUE(strips.contains("bb01_reelstrip_bg_1")) << "the plain strips that the client restores";
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("bb01", "bb01_beanstalks");
+        const DataNode outcome = spin.toOutcome();
+        const DataNode& mutation = outcome["mutations"][0];
+        ASSERT_EQ(mutation["type"].asString(), "symbol_random_reel_expander");
+        int last = -1;
+        for (int reel = 0; reel < 5; ++reel) {
+            const int rows = spin.landed.rowCount(reel);
+            if (rows != 3)
+                last = reel;
+            if (mutation.has("reel_" + std::to_string(reel)))
+                EXPECT_EQ(mutation["reel_" + std::to_string(reel)].asInt(), rows);
+        }
+        ASSERT_GE(last, 1);
+        EXPECT_FALSE(mutation.has("reel_" + std::to_string(last + 1)));
+        for (int reel = 0; reel <= last; ++reel)
+            EXPECT_TRUE(mutation.has("reel_" + std::to_string(reel))) << "no gap before the last grown reel";
+
+        // A grown reel shows its tall strip upward from its stop, as the client reads it.
+        const List<std::string>& tall = strips.at("bb01_reelstrip_tall_" + std::to_string(last + 1));
+        const int stop = outcome["reel_stops"][last].asInt();
+        for (int row = 0; row < spin.landed.rowCount(last); ++row)
+            EXPECT_EQ(spin.landed.at({last, row}).name, tall[(stop - row + tall.count()) % tall.count()]);
+        EXPECT_EQ(outcome["debug_symbols"][last].size(), spin.landed.rowCount(last));
+    }
+}
+
 } // namespace standin
