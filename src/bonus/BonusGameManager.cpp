@@ -13,6 +13,7 @@
 #include "core/data/DisposableObject.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "core/routines/RoutineRunner.h"
 #include "core/scene/CommonSceneObject.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
@@ -30,6 +31,7 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "slots/games/SlotModule.h"
 
 namespace casino {
 
@@ -59,10 +61,25 @@ void hideTopBar()
         Overlay::instance()->top->show(false);
 }
 
+/// Whether a module of the base game brings the free-spin panel in its own way. Those routines outlive the base game's
+/// object, which the bonus puts away as it starts.
+bool letModulesShowFreeSpinPanel()
+{
+    const auto baseGame = SlotBaseGame::instance();
+    if (!baseGame)
+        return false;
+    const auto modules = baseGame->modulesThat(&SlotModule::needsToExecuteBeforeFreeSpinsIsShown).all();
+    for (const Ref<SlotModule>& module : modules)
+        RoutineRunner::instance()->StartCoroutine(module->executeBeforeFreeSpinsIsShown());
+    return !modules.empty();
+}
+
 void showBonusPanel(bool isHidingBaseGame)
 {
-    if (FreeSpinGame::instance() && !FreeSpinGame::instance()->hideFreeSpinPannel)
-        SpinPanel::instance()->showPanel(SpinPanel::Type::FREE_SPINS);
+    if (FreeSpinGame::instance() && !FreeSpinGame::instance()->hideFreeSpinPannel) {
+        if (!letModulesShowFreeSpinPanel())
+            SpinPanel::instance()->showPanel(SpinPanel::Type::FREE_SPINS);
+    }
     else if (isHidingBaseGame)
         SpinPanel::instance()->hidePanels();
 }

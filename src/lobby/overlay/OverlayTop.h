@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -101,5 +102,7 @@ private:
     int latestRollup = 0;
     OrderedMap<Ref<Anchor>, bool> anchorEnabledMap;
 };
+
+ENUM_NAMES(OverlayTop::SlideOutDir, Left, Right, Up, Down);
 
 } // namespace casino

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/OrderedMap.h"
 #include "ui/effects/fades/ReversibleFade.h"
 
@@ -205,5 +206,8 @@ private:
     ReversibleFade fade;
     OrderedMap<Ref<Anchor>, bool> anchorEnabledMaps[2];
 };
+
+ENUM_NAMES(SpinPanel::Type, NORMAL, FREE_SPINS);
+ENUM_NAMES(SpinPanel::SpinPanelSlideOutDirEnum, Left, Right, Up, Down);
 
 } // namespace casino

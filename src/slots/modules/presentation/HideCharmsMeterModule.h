@@ -4,8 +4,20 @@
 
 namespace casino {
 
-/// Keeps the charms meter hidden on the machines that carry it.
-// TODO(feature): hide the meters; until then its presence only keeps transitions from showing them again.
-class HideCharmsMeterModule : public SlotModule {};
+/// Keeps the spin panel's in-game charms meter hidden on a machine that has no room for it.
+/// Whatever shows them again, a big win or the end of a bonus, is followed by this.
+class HideCharmsMeterModule : public SlotModule {
+public:
+    bool needsToExecuteOnPreBigWin() override { return true; }
+    Routine executeOnPreBigWin() override;
+    bool needsToExecuteOnBonusGameEnded() override { return true; }
+    Routine executeOnBonusGameEnded() override;
+
+protected:
+    void onStart() override { hide(); }
+
+private:
+    static void hide();
+};
 
 } // namespace casino

@@ -27,6 +27,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/presentation/HideCharmsMeterModule.h"
 #include "slots/modules/presentation/HideSpinPanelMetersUIModule.h"
+#include "slots/modules/transitions/TransitionFades.h"
 
 namespace casino {
 
@@ -122,17 +123,6 @@ void BonusGameAnimatedTransition::trimObjectsToFade()
     fadeObjectArtAlphaMaps.resize(std::min(fadeObjectArtAlphaMaps.count(), startingObjectsToFadeCount));
 }
 
-void BonusGameAnimatedTransition::setActiveEach(
-    const List<Ref<SceneObject>>& objects, bool isActive, const char* warning)
-{
-    for (const Ref<SceneObject>& object : objects) {
-        if (object)
-            object->setActive(isActive);
-        else
-            logWarning(warning);
-    }
-}
-
 void BonusGameAnimatedTransition::fadeSymbolsFromReels(bool isHidden)
 {
     for (const Shared<SlotReel>& reel : reelGame->engine->getAllSlotReels()) {
@@ -148,7 +138,7 @@ void BonusGameAnimatedTransition::fadeSymbolsFromReels(bool isHidden)
             const Ref<SceneObject> shown = symbol->animator()->sceneObject();
             addObjectToFade(shown);
             if (isHidden)
-                setAlphaOf(shown, 0);
+                TransitionFades::setAlphaOf(shown, 0);
         }
     }
 }
@@ -258,23 +248,23 @@ Routine BonusGameAnimatedTransition::fadeOutBackgrounds()
         liftWingsCamera();
         StartCoroutine(tweenWingsUpDuringTransition(FADE_TIME));
     }
-    setActiveEach(objectsToDeactivateImmediately, false, DEACTIVATE_NOW_WARNING);
+    TransitionFades::setActiveEach(objectsToDeactivateImmediately, false, DEACTIVATE_NOW_WARNING);
 
     for (float elapsed = 0; elapsed < FADE_TIME;) {
         elapsed += Time::delta();
         for (const Ref<SceneObject>& object : objectsToFade) {
             if (object)
-                setAlphaOf(object, 1 - std::min(1.0f, elapsed / FADE_TIME));
+                TransitionFades::setAlphaOf(object, 1 - std::min(1.0f, elapsed / FADE_TIME));
         }
         co_yield nextFrame;
     }
     for (const Ref<SceneObject>& object : objectsToFade) {
         if (object)
-            setAlphaOf(object, 0);
+            TransitionFades::setAlphaOf(object, 0);
         else
             logError(FADE_ERROR);
     }
-    setActiveEach(objectsToDeactivate, false, DEACTIVATE_WARNING);
+    TransitionFades::setActiveEach(objectsToDeactivate, false, DEACTIVATE_WARNING);
 
     if (shouldFadeTopOverlay && overlay) {
         overlay->top->show(false);
@@ -288,22 +278,8 @@ Routine BonusGameAnimatedTransition::fadeOutBackgrounds()
 
 Routine BonusGameAnimatedTransition::tweenWingsUpDuringTransition(float duration)
 {
-    if (background && background->wings) {
-        const Ref<ReelGameWings> wings = background->wings;
-        const TweenOptions options{.time = duration, .ease = Ease::Linear, .local = true};
-        const Vec3 raised{RAISED_WING_SCALE_X, CHALLENGE_SCALE_Y, 1};
-        if (wings->rightMeshFilter) {
-            Tween::scaleTo(wings->rightMeshFilter->sceneObject(), raised, options);
-            Tween::moveTo(wings->rightMeshFilter->sceneObject(), Vec3{RAISED_WING_X, 0, 0}, options);
-        }
-        if (wings->leftMeshFilter) {
-            Tween::scaleTo(wings->leftMeshFilter->sceneObject(), raised, options);
-            Tween::moveTo(wings->leftMeshFilter->sceneObject(), Vec3{-RAISED_WING_X, 0, 0}, options);
-        }
-        Vec3 lifted = wings->transform()->localPosition();
-        lifted.y = CHALLENGE_POS_Y;
-        Tween::moveTo(wings->sceneObject(), lifted, options);
-    }
+    if (background)
+        TransitionFades::raiseWings(background->wings, duration);
     co_yield RuxoWaitForSeconds(duration);
 }
 
@@ -315,17 +291,6 @@ void BonusGameAnimatedTransition::restoreFadedObjects()
             restoreArtAlphas(objectsToFade[index], fadeObjectArtAlphaMaps[index]);
         } else
             logError(FADE_ERROR);
-    }
-}
-
-void BonusGameAnimatedTransition::showSymbolsOnReels()
-{
-    for (int index = 0; index < reelGame->engine->getReelArray().count(); ++index) {
-        const Shared<SlotReel> reel = reelGame->engine->getSlotReelAt(index);
-        for (const Shared<SlotSymbol>& symbol : reel ? reel->symbolList : List<Shared<SlotSymbol>>()) {
-            if (symbol->animator())
-                symbol->animator()->sceneObject()->setActive(true);
-        }
     }
 }
 
@@ -344,9 +309,9 @@ Routine BonusGameAnimatedTransition::executeOnBonusGameEnded()
         transitionAnimator->play(transitionIdleAnimName, 0);
     }
     if (!hasTransitionBackToBaseGame) {
-        setActiveEach(objectsToDeactivateImmediately, true, DEACTIVATE_NOW_WARNING);
+        TransitionFades::setActiveEach(objectsToDeactivateImmediately, true, DEACTIVATE_NOW_WARNING);
         restoreFadedObjects();
-        setActiveEach(objectsToDeactivate, true, DEACTIVATE_WARNING);
+        TransitionFades::setActiveEach(objectsToDeactivate, true, DEACTIVATE_WARNING);
         const auto overlay = Overlay::instance();
         if (shouldFadeTopOverlay && overlay)
             overlay->top->show(true);
@@ -360,7 +325,7 @@ Routine BonusGameAnimatedTransition::executeOnBonusGameEnded()
         if (hasTransitionBackToBaseGame) {
             fadeSymbolsFromReels(true);
         } else {
-            showSymbolsOnReels();
+            TransitionFades::showReelSymbols(*reelGame->engine);
             trimObjectsToFade();
         }
     }
@@ -419,10 +384,10 @@ Routine BonusGameAnimatedTransition::playTransitionBackToBaseGameAnimation()
             co_yield RuxoWaitForSeconds(TRANSITION_BACK_ANIMATION_LENGTH_OVERRIDE);
         }
     }
-    setActiveEach(objectsToDeactivateImmediately, true, DEACTIVATE_NOW_WARNING);
+    TransitionFades::setActiveEach(objectsToDeactivateImmediately, true, DEACTIVATE_NOW_WARNING);
     if (shouldFadeSymbols)
         co_yield StartCoroutine(fadeInBackground());
-    setActiveEach(objectsToDeactivate, true, DEACTIVATE_WARNING);
+    TransitionFades::setActiveEach(objectsToDeactivate, true, DEACTIVATE_WARNING);
     if (isShowingTransitionObject) {
         if (transitionObject)
             transitionObject->setActive(false);
@@ -458,13 +423,6 @@ Routine BonusGameAnimatedTransition::fadeInBackground()
     co_yield RuxoWaitForSeconds(FADE_TIME);
     if (shouldFadeSymbols)
         trimObjectsToFade();
-}
-
-void BonusGameAnimatedTransition::setAlphaOf(const Ref<SceneObject>& object, float alpha)
-{
-    CommonSceneObject::alphaSceneObject(object, alpha);
-    WidgetExt::fadeSceneObject(object, alpha);
-    SdfTextFunctions::fadeSceneObject(object, alpha);
 }
 
 BonusGameAnimatedTransition::ArtAlphas BonusGameAnimatedTransition::artAlphasOf(const Ref<SceneObject>& object)

@@ -98,16 +98,10 @@ protected:
     bool shouldTransitionBackFromCurrentBonusGame() const;
 
 private:
-    static constexpr float RAISED_WING_SCALE_X = 4.35f;
-    static constexpr float RAISED_WING_X = RAISED_WING_SCALE_X * 0.5f + 5.8f;
-
     void addObjectToFade(const Ref<SceneObject>& object);
     void trimObjectsToFade();
     void fadeSymbolsFromReels(bool isHidden);
-    void showSymbolsOnReels();
-    static void setActiveEach(const List<Ref<SceneObject>>& objects, bool isActive, const char* warning);
     void restoreFadedObjects();
-    static void setAlphaOf(const Ref<SceneObject>& object, float alpha);
     static ArtAlphas artAlphasOf(const Ref<SceneObject>& object);
     static void restoreArtAlphas(const Ref<SceneObject>& object, const ArtAlphas& alphas);
     Routine restoreArtAlphasOverTime(Ref<SceneObject> object, ArtAlphas alphas, float duration);

@@ -1,0 +1,185 @@
+#include "slots/modules/transitions/BonusGameFadeTransition.h"
+
+#include "app/Layers.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/routines/RuxoWaits.h"
+#include "core/scene/CommonSceneObject.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/templates/Description.h"
+#include "slots/display/ReelGameWings.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/SlotBaseGame.h"
+#include "slots/modules/presentation/HideSpinPanelMetersUIModule.h"
+#include "slots/modules/transitions/TransitionFades.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(BonusGameFadeTransition, BaseTransitionModule);
+
+void BonusGameFadeTransition::describe(Description<BonusGameFadeTransition>& type)
+{
+    using Module = BonusGameFadeTransition;
+    type.field("shouldFadeSymbols", &Module::shouldFadeSymbols)
+        .field("shouldFadeWings", &Module::shouldFadeWings)
+        .field("shouldFadeTopOverlay", &Module::shouldFadeTopOverlay)
+        .field("shouldFadeSpinPanel", &Module::shouldFadeSpinPanel)
+        .field("FADE_TIME", &Module::FADE_TIME)
+        .field("objectsToFade", &Module::objectsToFade)
+        .field("objectsToDeactivate", &Module::objectsToDeactivate)
+        .field("objectsToDeactivateImmediately", &Module::objectsToDeactivateImmediately)
+        .field("objectsToAnimate", &Module::objectsToAnimate)
+        .field("PRE_GO_INTO_BONUS_DELAY", &Module::PRE_GO_INTO_BONUS_DELAY)
+        .field("POST_GO_INTO_BONUS_DELAY", &Module::POST_GO_INTO_BONUS_DELAY)
+        .field("SHOULD_SLIDE_OUT_OVERLAY", &Module::SHOULD_SLIDE_OUT_OVERLAY)
+        .field("SHOULD_SLIDE_OUT_OVERLAY_WITH_ANIMAITON", &Module::SHOULD_SLIDE_OUT_OVERLAY_WITH_ANIMAITON)
+        .field("SHOULD_SLIDE_OUT_SPIN_PANEL_WITH_ANIMAITON", &Module::SHOULD_SLIDE_OUT_SPIN_PANEL_WITH_ANIMAITON)
+        .field("SHOULD_HIDE_ALL_UI_DURING_TRANSITION", &Module::SHOULD_HIDE_ALL_UI_DURING_TRANSITION)
+        .field("transitionCamera", &Module::transitionCamera)
+        .field("PRE_GO_INTO_BIG_WIN_DELAY", &Module::PRE_GO_INTO_BIG_WIN_DELAY)
+        .field("backgroundMover", &Module::backgroundMover)
+        .field("transitionBackStartingPosition", &Module::transitionBackStartingPosition)
+        .field("baseGame", &Module::baseGame);
+}
+
+void BonusGameFadeTransition::onStart()
+{
+    if (!objectsToFade.empty())
+        startingObjectsToFadeCount = objectsToFade.count();
+    if (background)
+        originalWingType = background->wingType;
+}
+
+void BonusGameFadeTransition::gatherSymbolsToFade()
+{
+    for (const Shared<SlotReel>& reel : reelGame->engine->getAllSlotReels()) {
+        for (const Shared<SlotSymbol>& symbol : reel->symbolList) {
+            if (!symbol->animator())
+                continue;
+            if (reelGame->isGameUsingOptimizedFlattenedSymbols() && !symbol->isFlattenedSymbol())
+                symbol->mutateToFlattenedVersion({}, true, false, false);
+            objectsToFade.push_back(symbol->animator()->sceneObject());
+        }
+    }
+}
+
+Routine BonusGameFadeTransition::doTransition()
+{
+    SlotBaseGame::instance()->createBonus();
+    playTransitionSounds();
+    if (shouldFadeSymbols) {
+        gatherSymbolsToFade();
+        StartCoroutine(fadeOutBackgrounds());
+    }
+    const auto overlay = Overlay::instance();
+    const auto panel = SpinPanel::instance();
+    if (SHOULD_SLIDE_OUT_OVERLAY_WITH_ANIMAITON && overlay && overlay->top)
+        RoutineRunner::instance()->StartCoroutine(
+            overlay->top->slideOut(OverlayTop::SlideOutDir::Up, OVERLAY_TRANSITION_SLIDE_TIME, false));
+    if (SHOULD_SLIDE_OUT_SPIN_PANEL_WITH_ANIMAITON && panel) {
+        RoutineRunner::instance()->StartCoroutine(panel->slideSpinPanelOut(
+            SpinPanel::Type::NORMAL, SpinPanel::SpinPanelSlideOutDirEnum::Down, OVERLAY_TRANSITION_SLIDE_TIME, false));
+        panel->showFeatureUI(false);
+    }
+    if (SHOULD_HIDE_ALL_UI_DURING_TRANSITION && panel) {
+        panel->showSideInfo(false);
+        panel->showFeatureUI(false);
+    }
+    // The hand-over keeps its own time: a long animation list holds the fade back, not the bonus.
+    co_yield RuxoWaitForSeconds(FADE_TIME);
+    co_yield RuxoWaitForSeconds(PRE_GO_INTO_BONUS_DELAY);
+    co_yield StartCoroutine(
+        handOverToBonusGame(SHOULD_SLIDE_OUT_OVERLAY, shouldFadeSpinPanel, POST_GO_INTO_BONUS_DELAY));
+}
+
+Routine BonusGameFadeTransition::fadeOutBackgrounds()
+{
+    if (shouldFadeWings && background && background->wings)
+        objectsToFade.push_back(background->wings->sceneObject());
+    const auto overlay = Overlay::instance();
+    const auto panel = SpinPanel::instance();
+    if (shouldFadeTopOverlay && overlay)
+        StartCoroutine(overlay->fadeOut(FADE_TIME));
+    if (shouldFadeSpinPanel && panel)
+        StartCoroutine(panel->fadeOut(FADE_TIME));
+
+    const bool hasRoomForWings =
+        background && background->wingType != ReelGameBackground::WingTypeOverrideEnum::Fullscreen;
+    if (shouldFadeSpinPanel && shouldFadeTopOverlay && hasRoomForWings && baseWingsCamera) {
+        liftWingsCamera();
+        StartCoroutine(tweenWingsUpDuringTransition(FADE_TIME));
+    }
+    TransitionFades::setActiveEach(objectsToDeactivateImmediately, false);
+    if (objectsToAnimate.Count() > 0)
+        co_yield StartCoroutine(AnimationListController::playListOfAnimationInformation(objectsToAnimate));
+
+    for (float elapsed = 0; elapsed < FADE_TIME;) {
+        elapsed += Time::delta();
+        for (const Ref<SceneObject>& object : objectsToFade) {
+            if (object)
+                TransitionFades::setAlphaOf(object, 1 - std::min(1.0f, elapsed / FADE_TIME));
+        }
+        co_yield nextFrame;
+    }
+    for (const Ref<SceneObject>& object : objectsToFade) {
+        if (object)
+            TransitionFades::setAlphaOf(object, 0);
+    }
+    TransitionFades::setActiveEach(objectsToDeactivate, false);
+
+    if (shouldFadeTopOverlay && overlay) {
+        overlay->top->show(false);
+        overlay->fadeInNow();
+    }
+    if (shouldFadeSpinPanel && panel) {
+        panel->hidePanels();
+        panel->restoreAlpha();
+    }
+}
+
+Routine BonusGameFadeTransition::tweenWingsUpDuringTransition(float duration)
+{
+    if (background)
+        TransitionFades::raiseWings(background->wings, duration);
+    co_yield RuxoWaitForSeconds(duration);
+}
+
+void BonusGameFadeTransition::restoreBaseGame()
+{
+    TransitionFades::showReelSymbols(*reelGame->engine);
+    TransitionFades::setActiveEach(objectsToDeactivateImmediately, true);
+    for (const Ref<SceneObject>& object : objectsToFade) {
+        if (object)
+            TransitionFades::setAlphaOf(object, 1);
+    }
+    TransitionFades::setActiveEach(objectsToDeactivate, true);
+    if (const auto overlay = Overlay::instance(); shouldFadeTopOverlay && overlay)
+        overlay->top->show(true);
+    if (const auto panel = SpinPanel::instance(); shouldFadeSpinPanel && panel)
+        panel->showPanel(SpinPanel::Type::NORMAL);
+    // What the way in added, the symbols and the wings, is not the template's to keep.
+    objectsToFade.resize(std::min(objectsToFade.count(), startingObjectsToFadeCount));
+}
+
+Routine BonusGameFadeTransition::executeOnBonusGameEnded()
+{
+    if (shouldFadeSymbols)
+        restoreBaseGame();
+    if (const auto panel = SpinPanel::instance();
+        panel && !reelGame->sceneObject()->component<HideSpinPanelMetersUIModule>())
+        panel->showFeatureUI(true);
+    StartCoroutine(BaseTransitionModule::executeOnBonusGameEnded());
+    co_yield nextFrame;
+    if (background && originalWingType == ReelGameBackground::WingTypeOverrideEnum::Basegame)
+        background->wingType = ReelGameBackground::WingTypeOverrideEnum::Basegame;
+    resetWings();
+}
+
+} // namespace casino

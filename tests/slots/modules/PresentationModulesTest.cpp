@@ -1,0 +1,217 @@
+#include "app/GameState.h"
+#include "lobby/data/LobbyGame.h"
+#include "media/audio/Audio.h"
+#include "media/audio/AudioInfo.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Particles.h"
+#include "platform/sound/Sounds.h"
+#include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
+#include "slots/data/SlotGameData.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/modules/presentation/Com07PortalRevealModule.h"
+#include "slots/modules/presentation/Nimsey01PortalRevealSoundsModule.h"
+#include "slots/modules/presentation/PlayBonusAcquiredEffectsOnMultipleLayersModule.h"
+#include "slots/modules/presentation/PlayParticlesOnSpinningModule.h"
+#include "slots/modules/presentation/PlaySymbolAnimationOnReelStopModule.h"
+#include "slots/modules/presentation/PortalRevealSoundsModule.h"
+#include "slots/modules/presentation/ShowInstructionsOnSlotGameLoadModule.h"
+#include "slots/modules/presentation/ToggleAnimatorsOnSpinningModule.h"
+#include "slots/modules/presentation/ToggleOnSpinningModule.h"
+#include "tests/slots/modules/MutationModuleTest.h"
+
+#include <algorithm>
+
+namespace casino {
+namespace {
+
+class PresentationModulesTest : public MutationModuleTest {
+public:
+    /// The game's sounds, with every key mapped to itself, as our defaults do.
+    void loadSounds()
+    {
+        instantiate(Templates::load("kit/audio"));
+        frames(6);
+        const auto global = JSON::parse(*Resources::read("server/audio"))->getJSON("global");
+        AudioInfo::populateAll(global->getJsonArray("audio"));
+        SlotGameData::populateDefaultSoundMap(global->getJSON("audio_defaults"));
+        SlotGameData::populateAll(JSON::parse(R"({"rows": [{"key_name": "test01", "sound_map": {}}]})")->getJsonArray("rows"));
+        const auto lobbyGame = makeShared<LobbyGame>();
+        lobbyGame->keyName = "test01";
+        spawn<GameState>();
+        GameState::pushGame(lobbyGame);
+    }
+
+    /// What the routine played, once the frame has handed it on.
+    List<std::string> soundsOf(Routine routine)
+    {
+        Sounds::instance().clearPlayed();
+        run(std::move(routine));
+        frames(2);
+        return Sounds::instance().played();
+    }
+
+    static int timesPlayed(const std::string& sound)
+    {
+        return static_cast<int>(std::ranges::count(Sounds::instance().played(), sound));
+    }
+};
+
+TEST_F(PresentationModulesTest, EachPortalRevealModulePlaysTheSoundsOfTheBonusFoundBehindTheBanner)
+{
+    buildReels(3);
+    loadSounds();
+    const Ref<SlotModule> modules[] = {addModule<PortalRevealSoundsModule>([](auto&) {}),
+        addModule<Nimsey01PortalRevealSoundsModule>([](auto&) {}), addModule<Com07PortalRevealModule>([](auto&) {})};
+    using Keys = List<std::string>;
+    struct Case {
+        const char* kind;
+        Keys byModule[3];
+    };
+    // A bonus of a kind that a module has no sound for still closes on the module's last sound.
+    const List<Case> cases{
+        {"gifting",
+            {{"bonus_portal_reveal_freespins", "bonus_portal_reveal_bonus"},
+                {"bonus_portal_reveal_freespins", "bonus_portal_reveal_bonus", "freespin_idle"},
+                {"bonus_portal_reveal_freespins", "PortalPickABannerArchie"}}},
+        {"challenge",
+            {{"bonus_portal_reveal_picking", "bonus_portal_reveal_bonus"},
+                {"bonus_portal_reveal_picking", "bonus_portal_reveal_bonus", "bonus_idle_bg"},
+                {"bonus_portal_reveal_bonus", "PortalPickABannerArchie"}}},
+        {"credit",
+            {{"bonus_portal_reveal_credits", "bonus_portal_reveal_bonus"}, {"bonus_portal_reveal_bonus"},
+                {"PortalPickABannerArchie"}}},
+    };
+    for (const Case& test : cases) {
+        for (int member = 0; member < 3; ++member) {
+            SCOPED_TRACE(std::string(test.kind) + " under module " + std::to_string(member));
+            const auto outcome = makeShared<SlotOutcome>(JSON::parse("{}"));
+            outcome->isGifting = test.kind == std::string("gifting");
+            outcome->isChallenge = test.kind == std::string("challenge");
+            outcome->isCredit = test.kind == std::string("credit");
+            ASSERT_TRUE(modules[member]->needsToLetModulePlayPortalRevealSounds());
+            // A sound does not play twice within its replay window.
+            seconds(2);
+            Sounds::instance().clearPlayed();
+            const Shared<RuxoCoroutine> reveal =
+                game->StartCoroutine(modules[member]->executeOnPlayPortalRevealSounds(outcome));
+            EXPECT_FALSE(reveal->isFinished()) << "it ends a frame later";
+            ASSERT_TRUE(runUntil([&] { return reveal->isFinished(); }));
+            frames(2);
+            EXPECT_EQ(Sounds::instance().played(), test.byModule[member]);
+        }
+    }
+}
+
+TEST_F(PresentationModulesTest, DecorationsShowAndAnimatorsRunOnlyWhileTheReelsSpin)
+{
+    buildReels(3);
+    const Ref<SceneObject> fireflies = SceneObject::create("Fireflies", game->transform());
+    const Ref<Animator> spotlight = SceneObject::create("Spotlight", game->transform())->addComponent<Animator>();
+    const auto shown = addModule<ToggleOnSpinningModule>([&](auto& module) { module.sceneObjects = {fireflies, nullptr}; });
+    const auto running =
+        addModule<ToggleAnimatorsOnSpinningModule>([&](auto& module) { module.animators = {spotlight}; });
+    EXPECT_FALSE(fireflies->isActive()) << "hidden from the moment the machine shows";
+    EXPECT_FALSE(spotlight->isEnabled());
+    for (int spin = 0; spin < 2; ++spin) {
+        ASSERT_TRUE(shown->needsToExecuteOnReelsSpinning());
+        run(shown->executeOnReelsSpinning());
+        run(running->executeOnReelsSpinning());
+        EXPECT_TRUE(fireflies->isActive());
+        EXPECT_TRUE(spotlight->isEnabled());
+        ASSERT_TRUE(shown->needsToExecuteOnReelsStoppedCallback());
+        run(shown->executeOnReelsStoppedCallback());
+        run(running->executeOnReelsStoppedCallback());
+        EXPECT_FALSE(fireflies->isActive());
+        EXPECT_FALSE(spotlight->isEnabled());
+    }
+}
+
+TEST_F(PresentationModulesTest, ParticlesPausedAtTheStopGoOnFromWhereTheyWereAtTheNextSpin)
+{
+    buildReels(3);
+    const Ref<Particles> confetti = SceneObject::create("Confetti", game->transform())->addComponent<Particles>();
+    const auto module =
+        addModule<PlayParticlesOnSpinningModule>([&](auto& particles) { particles.particleSystems = {confetti}; });
+    run(module->executeOnReelsSpinning());
+    EXPECT_FALSE(confetti->isPaused());
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_TRUE(confetti->isPaused());
+    run(module->executeOnReelsSpinning());
+    EXPECT_FALSE(confetti->isPaused());
+}
+
+TEST_F(PresentationModulesTest, InstructionsShowOnceTheGameHasLoadedAndGoAtEverySpinStart)
+{
+    buildReels(3);
+    const Ref<SceneObject> instructions = SceneObject::create("Instructions", game->transform());
+    instructions->setActive(false);
+    const auto module = addModule<ShowInstructionsOnSlotGameLoadModule>(
+        [&](auto& shown) { shown.objectsToHideOnPrespin = {instructions, nullptr}; });
+    ASSERT_TRUE(module->needsToExecuteAfterLoadingScreenHidden());
+    run(module->executeAfterLoadingScreenHidden());
+    EXPECT_TRUE(instructions->isActive());
+    for (int spin = 0; spin < 2; ++spin) {
+        ASSERT_TRUE(module->needsToExecuteOnPreSpin());
+        run(module->executeOnPreSpin());
+        EXPECT_FALSE(instructions->isActive());
+    }
+    module->objectsToHideOnPrespin.clear();
+    EXPECT_FALSE(module->needsToExecuteAfterLoadingScreenHidden());
+    EXPECT_FALSE(module->needsToExecuteOnPreSpin());
+}
+
+TEST_F(PresentationModulesTest, TheTriggerReelAnimatesEachOfItsNamedSymbolsWithItsSoundAndMusic)
+{
+    // Stop 0 shows BN, F6, BN from the top.
+    const std::string strip = addStrip({"BN", "M2", "F6", "M1", "M2", "F5", "BN", "F6"});
+    buildPlainMachine(Names(3, strip));
+    loadSounds();
+    const auto module = addModule<PlaySymbolAnimationOnReelStopModule>([](auto& trigger) {
+        trigger.reelID = 2;
+        trigger.symbolName = "BN";
+        trigger.SYMBOL_SOUND = "bonus_symbol_land";
+        trigger.SYMBOL_SOUND_DELAY = 0.2f;
+        trigger.BG_MUSIC_CHANGE = "bonus_bg";
+    });
+    spinTo({{"reel_stops", List<int>{0, 0, 0}}});
+    const auto reels = game->engine->getReelArray();
+    EXPECT_FALSE(module->needsToExecuteOnSpecificReelStop(reels[0]));
+    ASSERT_TRUE(module->needsToExecuteOnSpecificReelStop(reels[1]));
+    Sounds::instance().clearPlayed();
+    run(module->executeOnSpecificReelStop(reels[1]));
+    frames(2);
+    EXPECT_EQ(timesPlayed("bonus_symbol_land"), 0) << "the sound waits its delay";
+    seconds(0.3);
+    // Asked for twice at once, the second falls within the sound's replay window.
+    EXPECT_EQ(timesPlayed("bonus_symbol_land"), 1);
+    int animating = 0;
+    for (const Shared<SlotSymbol>& symbol : reels[1]->visibleSymbols)
+        animating += symbol->isAnimatorDoingSomething() ? 1 : 0;
+    EXPECT_EQ(animating, 2);
+    EXPECT_EQ(Audio::defaultMusicKey(), "bonus_bg");
+}
+
+TEST_F(PresentationModulesTest, TheBonusAcquiredEffectOfSeveralLayersHoldsTheGameForItsLength)
+{
+    buildReels(3);
+    loadSounds();
+    const auto module = addModule<PlayBonusAcquiredEffectsOnMultipleLayersModule>([](auto& effect) {
+        effect.bonusAnimationLength = 1.5f;
+        effect.layersToPlayBonusEffects = {0};
+        effect.bonusReels = {0, 2};
+    });
+    spinTo({{"reel_stops", List<int>{0, 0, 0}}});
+    ASSERT_TRUE(module->needsToExecutePlayBonusAcquiredEffectsOverride());
+    Sounds::instance().clearPlayed();
+    const Shared<RuxoCoroutine> effect = game->StartCoroutine(module->executePlayBonusAcquiredEffectsOverride());
+    seconds(1.4);
+    EXPECT_FALSE(effect->isFinished());
+    EXPECT_EQ(timesPlayed("bonus_symbol_animate"), 1);
+    seconds(0.2);
+    EXPECT_TRUE(effect->isFinished());
+}
+
+} // namespace
+} // namespace casino
