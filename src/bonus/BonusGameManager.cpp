@@ -79,8 +79,7 @@ void showBonusPanel(bool isHidingBaseGame)
     if (FreeSpinGame::instance() && !FreeSpinGame::instance()->hideFreeSpinPannel) {
         if (!letModulesShowFreeSpinPanel())
             SpinPanel::instance()->showPanel(SpinPanel::Type::FREE_SPINS);
-    }
-    else if (isHidingBaseGame)
+    } else if (isHidingBaseGame)
         SpinPanel::instance()->hidePanels();
 }
 

@@ -1,6 +1,11 @@
 #include "tests/slots/engine/ReelEngineTest.h"
 
+#include "app/GameState.h"
+#include "lobby/data/LobbyGame.h"
+#include "media/audio/AudioInfo.h"
 #include "platform/engine/Time.h"
+#include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
 #include "platform/render/Texture.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 
@@ -41,6 +46,21 @@ void BareReelGame::handleSymbolAnimatorCreated(const Ref<SymbolAnimator>& symbol
 void BareReelGame::onSpecificReelStopping(const Shared<SlotReel>& reel)
 {
     stopTimes.set(reel->reelID, Time::gameTime());
+}
+
+void ReelEngineTest::loadSounds(const std::string& soundMap)
+{
+    instantiate(Templates::load("kit/audio"));
+    frames(6);
+    const auto global = JSON::parse(*Resources::read("server/audio"))->getJSON("global");
+    AudioInfo::populateAll(global->getJsonArray("audio"));
+    SlotGameData::populateDefaultSoundMap(global->getJSON("audio_defaults"));
+    SlotGameData::populateAll(
+        JSON::parse(R"({"rows": [{"key_name": "test01", "sound_map": )" + soundMap + "}]}")->getJsonArray("rows"));
+    const auto lobbyGame = makeShared<LobbyGame>();
+    lobbyGame->keyName = "test01";
+    spawn<GameState>();
+    GameState::pushGame(lobbyGame);
 }
 
 ReelEngineTest::ReelEngineTest()

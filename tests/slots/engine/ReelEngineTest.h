@@ -55,6 +55,8 @@ public:
     void buildPlainMachine(const Names& stripKeys);
 
     static Shared<SlotOutcome> outcomeOf(const JsonFields& fields);
+    /// The game's own sound table and default map, with test01's map laid over it, as the machine's data brings them.
+    void loadSounds(const std::string& soundMap = "{}");
     /// Spins to the outcome and waits until the reels have reported their stop.
     void spinTo(const JsonFields& fields);
     void awaitStop();

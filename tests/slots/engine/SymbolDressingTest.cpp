@@ -33,18 +33,8 @@ class SymbolDressingTest : public ReelEngineTest {
 public:
     void loadSounds()
     {
-        instantiate(Templates::load("kit/audio"));
-        frames(6);
-        const auto global = JSON::parse(*Resources::read("server/audio"))->getJSON("global");
-        AudioInfo::populateAll(global->getJsonArray("audio"));
-        SlotGameData::populateDefaultSoundMap(global->getJSON("audio_defaults"));
-        SlotGameData::populateAll(JSON::parse(R"({"rows": [{"key_name": "test01",
-            "sound_map": {"major_symbol_expand_anim": "ExpandAnim", "major_symbol_expand_M2": "ExpandM2"}}]})")
-                ->getJsonArray("rows"));
-        const auto lobbyGame = makeShared<LobbyGame>();
-        lobbyGame->keyName = "test01";
-        spawn<GameState>();
-        GameState::pushGame(lobbyGame);
+        ReelEngineTest::loadSounds(
+            R"({"major_symbol_expand_anim": "ExpandAnim", "major_symbol_expand_M2": "ExpandM2"})");
     }
 
     static const List<std::string>& played() { return Sounds::instance().played(); }

@@ -1,13 +1,7 @@
-#include "app/GameState.h"
-#include "lobby/data/LobbyGame.h"
 #include "media/audio/Audio.h"
-#include "media/audio/AudioInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
 #include "platform/sound/Sounds.h"
-#include "platform/storage/Resources.h"
-#include "platform/templates/Templates.h"
-#include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/modules/presentation/Com07PortalRevealModule.h"
@@ -28,30 +22,6 @@ namespace {
 
 class PresentationModulesTest : public MutationModuleTest {
 public:
-    /// The game's sounds, with every key mapped to itself, as our defaults do.
-    void loadSounds()
-    {
-        instantiate(Templates::load("kit/audio"));
-        frames(6);
-        const auto global = JSON::parse(*Resources::read("server/audio"))->getJSON("global");
-        AudioInfo::populateAll(global->getJsonArray("audio"));
-        SlotGameData::populateDefaultSoundMap(global->getJSON("audio_defaults"));
-        SlotGameData::populateAll(JSON::parse(R"({"rows": [{"key_name": "test01", "sound_map": {}}]})")->getJsonArray("rows"));
-        const auto lobbyGame = makeShared<LobbyGame>();
-        lobbyGame->keyName = "test01";
-        spawn<GameState>();
-        GameState::pushGame(lobbyGame);
-    }
-
-    /// What the routine played, once the frame has handed it on.
-    List<std::string> soundsOf(Routine routine)
-    {
-        Sounds::instance().clearPlayed();
-        run(std::move(routine));
-        frames(2);
-        return Sounds::instance().played();
-    }
-
     static int timesPlayed(const std::string& sound)
     {
         return static_cast<int>(std::ranges::count(Sounds::instance().played(), sound));
@@ -109,7 +79,8 @@ TEST_F(PresentationModulesTest, DecorationsShowAndAnimatorsRunOnlyWhileTheReelsS
     buildReels(3);
     const Ref<SceneObject> fireflies = SceneObject::create("Fireflies", game->transform());
     const Ref<Animator> spotlight = SceneObject::create("Spotlight", game->transform())->addComponent<Animator>();
-    const auto shown = addModule<ToggleOnSpinningModule>([&](auto& module) { module.sceneObjects = {fireflies, nullptr}; });
+    const auto shown =
+        addModule<ToggleOnSpinningModule>([&](auto& module) { module.sceneObjects = {fireflies, nullptr}; });
     const auto running =
         addModule<ToggleAnimatorsOnSpinningModule>([&](auto& module) { module.animators = {spotlight}; });
     EXPECT_FALSE(fireflies->isActive()) << "hidden from the moment the machine shows";

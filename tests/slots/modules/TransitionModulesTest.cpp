@@ -234,8 +234,8 @@ TEST_F(TransitionModulesTest, TheTransitionAnimationModuleLetsAFramePassAtEachBo
     const auto module = addModule<GameTransitionAnimationModule>([](auto&) {});
     ASSERT_TRUE(module->needsToExecuteAfterLoadingScreenHidden());
     EXPECT_TRUE(game->StartCoroutine(module->executeAfterLoadingScreenHidden())->isFinished());
-    for (const auto hook :
-        {&GameTransitionAnimationModule::executeOnBonusGameCreatedSync, &GameTransitionAnimationModule::executeOnBonusGameEndedSync}) {
+    for (const auto hook : {&GameTransitionAnimationModule::executeOnBonusGameCreatedSync,
+             &GameTransitionAnimationModule::executeOnBonusGameEndedSync}) {
         const Shared<RuxoCoroutine> routine = game->StartCoroutine(((*module).*hook)());
         EXPECT_FALSE(routine->isFinished());
         frames(1);

@@ -10,7 +10,6 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -250,20 +249,10 @@ Routine BonusGameAnimatedTransition::fadeOutBackgrounds()
     }
     TransitionFades::setActiveEach(objectsToDeactivateImmediately, false, DEACTIVATE_NOW_WARNING);
 
-    for (float elapsed = 0; elapsed < FADE_TIME;) {
-        elapsed += Time::delta();
-        for (const Ref<SceneObject>& object : objectsToFade) {
-            if (object)
-                TransitionFades::setAlphaOf(object, 1 - std::min(1.0f, elapsed / FADE_TIME));
-        }
-        co_yield nextFrame;
-    }
-    for (const Ref<SceneObject>& object : objectsToFade) {
-        if (object)
-            TransitionFades::setAlphaOf(object, 0);
-        else
-            logError(FADE_ERROR);
-    }
+    // Without a fade time the objects go at once, in this same step.
+    if (FADE_TIME > 0)
+        co_yield StartCoroutine(TransitionFades::fadeOut(objectsToFade, FADE_TIME));
+    TransitionFades::setAlphaEach(objectsToFade, 0, FADE_ERROR);
     TransitionFades::setActiveEach(objectsToDeactivate, false, DEACTIVATE_WARNING);
 
     if (shouldFadeTopOverlay && overlay) {

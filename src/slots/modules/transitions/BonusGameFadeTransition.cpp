@@ -6,7 +6,6 @@
 #include "core/scene/CommonSceneObject.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
-#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
@@ -120,18 +119,10 @@ Routine BonusGameFadeTransition::fadeOutBackgrounds()
     if (objectsToAnimate.Count() > 0)
         co_yield StartCoroutine(AnimationListController::playListOfAnimationInformation(objectsToAnimate));
 
-    for (float elapsed = 0; elapsed < FADE_TIME;) {
-        elapsed += Time::delta();
-        for (const Ref<SceneObject>& object : objectsToFade) {
-            if (object)
-                TransitionFades::setAlphaOf(object, 1 - std::min(1.0f, elapsed / FADE_TIME));
-        }
-        co_yield nextFrame;
-    }
-    for (const Ref<SceneObject>& object : objectsToFade) {
-        if (object)
-            TransitionFades::setAlphaOf(object, 0);
-    }
+    // Without a fade time the objects go at once, in this same step.
+    if (FADE_TIME > 0)
+        co_yield StartCoroutine(TransitionFades::fadeOut(objectsToFade, FADE_TIME));
+    TransitionFades::setAlphaEach(objectsToFade, 0);
     TransitionFades::setActiveEach(objectsToDeactivate, false);
 
     if (shouldFadeTopOverlay && overlay) {
@@ -155,10 +146,7 @@ void BonusGameFadeTransition::restoreBaseGame()
 {
     TransitionFades::showReelSymbols(*reelGame->engine);
     TransitionFades::setActiveEach(objectsToDeactivateImmediately, true);
-    for (const Ref<SceneObject>& object : objectsToFade) {
-        if (object)
-            TransitionFades::setAlphaOf(object, 1);
-    }
+    TransitionFades::setAlphaEach(objectsToFade, 1);
     TransitionFades::setActiveEach(objectsToDeactivate, true);
     if (const auto overlay = Overlay::instance(); shouldFadeTopOverlay && overlay)
         overlay->top->show(true);

@@ -35,7 +35,8 @@ Routine SpinPanelFreeSpinsSlideModule::executeBeforeFreeSpinsIsShown()
 
 Routine SpinPanelFreeSpinsSlideModule::executeOnBonusGameEndedSync()
 {
-    co_yield StartCoroutine(swapOrShow(SpinPanel::Type::NORMAL, slideToBase, SpinPanel::SpinPanelSlideOutDirEnum::Right));
+    co_yield StartCoroutine(
+        swapOrShow(SpinPanel::Type::NORMAL, slideToBase, SpinPanel::SpinPanelSlideOutDirEnum::Right));
 }
 
 } // namespace casino

@@ -1,7 +1,9 @@
 #include "slots/modules/transitions/TransitionFades.h"
 
+#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/text/SdfTextFunctions.h"
+#include "platform/engine/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -29,6 +31,28 @@ void TransitionFades::setActiveEach(const List<Ref<SceneObject>>& objects, bool 
             object->setActive(isActive);
         else if (warning)
             logWarning(warning);
+    }
+}
+
+void TransitionFades::setAlphaEach(const List<Ref<SceneObject>>& objects, float alpha, const char* missingError)
+{
+    for (const Ref<SceneObject>& object : objects) {
+        if (object)
+            setAlphaOf(object, alpha);
+        else if (missingError)
+            logError(missingError);
+    }
+}
+
+Routine TransitionFades::fadeOut(List<Ref<SceneObject>> objects, float duration)
+{
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::delta();
+        for (int index = 0; index < objects.count(); ++index) {
+            if (objects[index])
+                setAlphaOf(objects[index], 1 - std::min(1.0f, elapsed / duration));
+        }
+        co_yield nextFrame;
     }
 }
 

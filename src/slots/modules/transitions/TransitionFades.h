@@ -13,6 +13,10 @@ struct TransitionFades {
     static void setAlphaOf(const Ref<SceneObject>& object, float alpha);
     /// An empty entry is skipped, with the warning when one is given.
     static void setActiveEach(const List<Ref<SceneObject>>& objects, bool isActive, const char* warning = nullptr);
+    /// An empty entry is skipped, and logged with the error when one is given.
+    static void setAlphaEach(const List<Ref<SceneObject>>& objects, float alpha, const char* missingError = nullptr);
+    /// Takes the objects from fully opaque towards nothing, frame by frame over the duration.
+    static Routine fadeOut(List<Ref<SceneObject>> objects, float duration);
     /// Starts the wings' widening to the size that a full-screen bonus leaves them, linearly over the duration.
     static void raiseWings(const Ref<ReelGameWings>& wings, float duration);
     /// Shows the symbols of the first layer's reels again, which the way in may have hidden.
