@@ -4,9 +4,9 @@
 #include "lobby/data/LobbyGame.h"
 #include "media/audio/AudioInfo.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
-#include "platform/render/Texture.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 
 namespace casino {
