@@ -1,0 +1,117 @@
+#include "platform/base/Strings.h"
+#include "standin/slots/Machine.h"
+
+namespace standin {
+
+namespace {
+
+/// A set of numbered symbols that the player collects over many spins of the base game. Each one that lands and is not
+/// yet held joins the set, and the spin that completes it wins the bonus, paid at that spin's bet. The account keeps
+/// the set between visits, and the game's start tells the client what is held.
+class BonusSymbolAccumulation : public SpinFeature {
+public:
+    static constexpr const char* TYPE = "bonus_symbol_accumulation";
+
+    explicit BonusSymbolAccumulation(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , mode(*setup.mode)
+        , bonus(machine.add<Bonus>({machine, recipe["bonus"], this}))
+    {
+        for (const DataNode& symbol : recipe["symbols"].items())
+            symbols.push_back(symbol.asString());
+        if (symbols.empty())
+            throw Fault(name + " has no \"symbols\" to collect");
+        reels = recipeReels(mode.lineSet.shape.reelCount(), {});
+        if (reels.empty()) {
+            for (int reel = 0; reel < mode.lineSet.shape.reelCount(); ++reel)
+                reels.push_back(reel);
+        }
+        for (const std::string& symbol : symbols) {
+            for (const int reel : reels)
+                setup.mode->stripPlan.scatter(symbol, reel, recipe["per_reel"].asInt(1));
+        }
+        winId = setup.mode->addScatterWin(
+            DataNode::object({{"symbols", DataNode::array({symbols.back()})}, {"bonus_game", bonus.name}}));
+    }
+
+    void describeStart(const DataNode& memory, DataNode& event) const override
+    {
+        event["bonus_symbols"] = DataNode::array();
+        for (const DataNode& held : memory.get(name).items())
+            event["bonus_symbols"].push(held);
+    }
+
+    /// Forced, every symbol still missing lands at once, so that the set is completed.
+    void adjustStops(Spin& spin) const override
+    {
+        if (!spin.round.isForced(*this))
+            return;
+        List<int> free = reels;
+        spin.round.dice.shuffle(free);
+        for (const std::string& symbol : symbols) {
+            if (isHeld(spin.memory, symbol) || free.empty())
+                continue;
+            spin.reelSet->stopOn(spin.stops, free.back(), symbol, spin.round.dice);
+            free.pop_back();
+        }
+    }
+
+    void afterWins(Spin& spin) const override
+    {
+        DataNode& held = spin.memory[name];
+        if (!held.isArray())
+            held = DataNode::array();
+        // Each reel brings at most one new symbol, the highest that it shows, as the client looks for one a reel.
+        DataNode landed = DataNode::object();
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            for (int row = spin.grid.rowCount(reel) - 1; row >= 0; --row) {
+                const std::string& shown = spin.grid.at({reel, row}).name;
+                if (symbols.contains(shown) && !isHeld(spin.memory, shown)) {
+                    landed[std::to_string(reel + 1)] = shown;
+                    held.push(shown);
+                    break;
+                }
+            }
+        }
+        if (landed.members().empty())
+            return;
+        spin.round.markPlayed(*this);
+        DataNode reevaluation =
+            DataNode::object({{"type", TYPE}, {"anticipation_info", DataNode::object({{"symbols", landed}})}});
+        if (held.items().count() >= symbols.count()) {
+            reevaluation["bet_multiplier"] = spin.round.betMultiplier;
+            held = DataNode::array();
+            spin.award(bonus, winId);
+        }
+        spin.extras["reevaluations"].push(std::move(reevaluation));
+    }
+
+    std::string symbolRole(const std::string& shown) const override
+    {
+        if (!symbols.contains(shown))
+            return {};
+        return "Collect all of " + join(symbols, ", ") + " to win the " + bonus.title() + ".";
+    }
+
+private:
+    bool isHeld(const DataNode& memory, const std::string& symbol) const
+    {
+        for (const DataNode& held : memory.get(name).items()) {
+            if (held.asString() == symbol)
+                return true;
+        }
+        return false;
+    }
+
+    const ReelMode& mode;
+    const Bonus& bonus;
+    List<std::string> symbols;
+    List<int> reels;
+    int winId = 0;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(BonusSymbolAccumulation, BonusSymbolAccumulation::TYPE);
+
+} // namespace standin

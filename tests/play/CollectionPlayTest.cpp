@@ -1,0 +1,84 @@
+#include "bonus/BonusGameManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/sound/Sounds.h"
+#include "platform/widgets/Widget.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "slots/modules/collections/Lis01CumulativeBonusModule.h"
+#include "tests/support/MachineVisitTest.h"
+
+#include <algorithm>
+
+namespace casino {
+namespace {
+
+/// The collections of the base game, played as a player would.
+class CollectionPlayTest : public MachineVisitTest {
+public:
+    static Ref<Lis01CumulativeBonusModule> meter()
+    {
+        return SlotBaseGame::instance()->sceneObject()->component<Lis01CumulativeBonusModule>();
+    }
+
+    static List<bool> litSlots()
+    {
+        List<bool> lit;
+        // A slot's flower is dim until it is lit.
+        for (const Ref<Animator>& slot : meter()->cumulativeSymbolAnimators)
+            lit.push_back(slot->sceneObject()->find("Flower")->componentInChildren<Widget>()->alpha() > 0.5f);
+        return lit;
+    }
+
+    static bool wasPlayed(const std::string& sound)
+    {
+        return std::ranges::count(Sounds::instance().played(), sound) > 0;
+    }
+};
+
+TEST_F(CollectionPlayTest, TheLotusMeterKeepsItsFlowersAcrossVisitsAndAFullSetOpensThePortalAtItsBet)
+{
+    enter("lis01");
+    // Play until a flower has been collected, and see the meter hold it after a visit to the lobby.
+    for (int turn = 0; turn < 40 && meter()->collectedBonusSymbols.empty(); ++turn)
+        spin();
+    ASSERT_FALSE(meter()->collectedBonusSymbols.empty()) << "no flower came in forty spins";
+    expectCreditsAgree();
+    const auto held = meter()->collectedBonusSymbols;
+    returnToLobby();
+    openMachine("lis01");
+    waitUntilIdle();
+    EXPECT_EQ(meter()->collectedBonusSymbols, held) << "the game's start tells the client what is held";
+    List<bool> expected(4, false);
+    for (const std::string& name : held)
+        expected[name.back() - '1'] = true;
+    EXPECT_EQ(litSlots(), expected);
+    screenshot("lis01_meter_held.png");
+
+    // Forced, the rest of the set lands at once: the flowers fly in, the meter celebrates and the portal opens.
+    Sounds::instance().clearPlayed();
+    server.force("lis01", "bonus_symbol_accumulation");
+    tap("Go/Spin");
+    waitFor("the last flower in its slot", [] { return meter()->collectedBonusSymbols.size() == 4; });
+    seconds(0.9);
+    screenshot("lis01_flight.png");
+    waitFor("the portal's swirl", [] { return isShown("Lotus/Portal"); });
+    seconds(0.6);
+    screenshot("lis01_portal.png");
+    EXPECT_EQ(BonusGameManager::instance()->betMultiplierOverride, SlotBaseGame::instance()->relativeMultiplier());
+    EXPECT_TRUE(wasPlayed("bonus_symbol_fly_to_collect"));
+    waitFor("the banners", [this] { return isShown("Root1/Pick Me") && canTap(find("Root1/Pick Me")); });
+    tap("Root1/Pick Me");
+    frames(3);
+    EXPECT_TRUE(wasPlayed("bonus_portal_reveal_freespins")) << "the module plays the reveal in the portal's place";
+    EXPECT_FALSE(wasPlayed("bonus_portal_reveal_bonus_vo"));
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); });
+    waitUntilIdle();
+    EXPECT_TRUE(meter()->collectedBonusSymbols.empty()) << "after the bonus the set starts again";
+    EXPECT_FALSE(isShown("Lotus/Portal"));
+    EXPECT_EQ(litSlots(), List<bool>(4, false));
+    screenshot("lis01_after_bonus.png");
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino
