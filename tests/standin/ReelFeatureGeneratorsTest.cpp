@@ -939,3 +939,52 @@ TEST_F(ReelFeatureGeneratorsTest, GrownReelsStopOnTheirTallStripsAndTheMutationG
 }
 
 } // namespace standin
+
+namespace standin {
+
+TEST_F(ReelFeatureGeneratorsTest, ACollectionKeepsEachNewSymbolUntilTheSetWinsItsBonusAtTheSpinsBet)
+{
+    const Machine& machine = world.machine("lis01");
+    const List<std::string> set{"B1", "B2", "B3", "B4"};
+    const auto held = [this] {
+        List<std::string> names;
+        for (const DataNode& name : memory.get("lis01_bonus_symbol_accumulation").items())
+            names.push_back(name.asString());
+        return names;
+    };
+    // Unforced spins only ever add symbols that are not yet held, one a reel, and say which they were.
+    for (int turn = 0; turn < 200 && held().count() < 3; ++turn) {
+        const List<std::string> before = held();
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = machine.play(round);
+        const DataNode outcome = spin.toOutcome();
+        if (held() == before || held().empty())
+            continue;
+        const DataNode& landed = outcome["reevaluations"][0]["anticipation_info"]["symbols"];
+        ASSERT_EQ(outcome["reevaluations"][0]["type"].asString(), "bonus_symbol_accumulation");
+        EXPECT_EQ(held().count(), before.count() + static_cast<int>(landed.members().size()));
+        for (const auto& [reel, name] : landed.members()) {
+            EXPECT_FALSE(before.contains(name.asString())) << name.asString() << " was held already";
+            EXPECT_TRUE(spin.grid.shows(std::stoi(reel) - 1, name.asString()));
+        }
+        EXPECT_FALSE(outcome["reevaluations"][0].has("bet_multiplier")) << "only the spin that completes the set";
+    }
+    ASSERT_GE(held().count(), 1);
+
+    // Forced, the rest of the set lands; the spin wins the bonus, paid at its own bet, and the set starts again.
+    const int missing = set.count() - held().count();
+    Round round{.dice = world.dice, .memory = memory, .betMultiplier = 3};
+    machine.force(round, "bonus_symbol_accumulation");
+    const Spin spin = machine.play(round);
+    const DataNode outcome = spin.toOutcome();
+    const DataNode& reevaluation = outcome["reevaluations"][0];
+    EXPECT_EQ(reevaluation["bet_multiplier"].asLong(), 3);
+    EXPECT_EQ(static_cast<int>(reevaluation["anticipation_info"]["symbols"].members().size()), missing)
+        << "each missing symbol lands once";
+    EXPECT_TRUE(held().empty());
+    EXPECT_TRUE(std::ranges::any_of(spin.wins, [](const Win& win) { return win.bonus.isObject(); }));
+    DataNode event = machine.describeStart(memory);
+    EXPECT_TRUE(event["bonus_symbols"].items().empty());
+}
+
+} // namespace standin

@@ -41,10 +41,10 @@ public:
             event["bonus_symbols"].push(held);
     }
 
-    /// Forced, every symbol still missing lands at once, so that the set is completed.
+    /// Forced, or its bonus forced, every symbol still missing lands at once, so that the set is completed.
     void adjustStops(Spin& spin) const override
     {
-        if (!spin.round.isForced(*this))
+        if (!spin.round.isForced(*this) && !spin.round.isForced(bonus))
             return;
         List<int> free = reels;
         spin.round.dice.shuffle(free);
