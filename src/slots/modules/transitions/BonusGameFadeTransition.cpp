@@ -75,7 +75,7 @@ Routine BonusGameFadeTransition::doTransition()
     playTransitionSounds();
     if (shouldFadeSymbols) {
         gatherSymbolsToFade();
-        StartCoroutine(fadeOutBackgrounds());
+        fades.push_back(StartCoroutine(fadeOutBackgrounds()));
     }
     const auto overlay = Overlay::instance();
     const auto panel = SpinPanel::instance();
@@ -105,15 +105,15 @@ Routine BonusGameFadeTransition::fadeOutBackgrounds()
     const auto overlay = Overlay::instance();
     const auto panel = SpinPanel::instance();
     if (shouldFadeTopOverlay && overlay)
-        StartCoroutine(overlay->fadeOut(FADE_TIME));
+        fades.push_back(StartCoroutine(overlay->fadeOut(FADE_TIME)));
     if (shouldFadeSpinPanel && panel)
-        StartCoroutine(panel->fadeOut(FADE_TIME));
+        fades.push_back(StartCoroutine(panel->fadeOut(FADE_TIME)));
 
     const bool hasRoomForWings =
         background && background->wingType != ReelGameBackground::WingTypeOverrideEnum::Fullscreen;
     if (shouldFadeSpinPanel && shouldFadeTopOverlay && hasRoomForWings && baseWingsCamera) {
         liftWingsCamera();
-        StartCoroutine(tweenWingsUpDuringTransition(FADE_TIME));
+        fades.push_back(StartCoroutine(tweenWingsUpDuringTransition(FADE_TIME)));
     }
     TransitionFades::setActiveEach(objectsToDeactivateImmediately, false);
     if (objectsToAnimate.Count() > 0)
@@ -158,6 +158,19 @@ void BonusGameFadeTransition::restoreBaseGame()
 
 Routine BonusGameFadeTransition::executeOnBonusGameEnded()
 {
+    // A fade that an animation list held back past the hand-over stood still with the base game; going on now, it
+    // would fade the base game out again.
+    bool wasFading = false;
+    for (const Shared<RuxoCoroutine>& fade : std::exchange(fades, {})) {
+        wasFading = wasFading || !fade->isFinished();
+        StopCoroutine(fade);
+    }
+    if (wasFading) {
+        if (const auto overlay = Overlay::instance(); shouldFadeTopOverlay && overlay)
+            overlay->fadeInNow();
+        if (const auto panel = SpinPanel::instance(); shouldFadeSpinPanel && panel)
+            panel->restoreAlpha();
+    }
     if (shouldFadeSymbols)
         restoreBaseGame();
     if (const auto panel = SpinPanel::instance();

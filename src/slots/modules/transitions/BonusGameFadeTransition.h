@@ -53,6 +53,9 @@ protected:
 
 private:
     void gatherSymbolsToFade();
+
+    /// What the way in started on this module, which the base game's rest holds still.
+    List<Shared<RuxoCoroutine>> fades;
     void restoreBaseGame();
 };
 
