@@ -1,0 +1,91 @@
+#include "bonus/BonusGameManager.h"
+#include "bonus/ChallengeGame.h"
+#include "core/routines/RoutineRunner.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Widget.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "slots/modules/transitions/BonusGameSlideEntireGamesTransitionModule.h"
+#include "slots/modules/transitions/SpinPanelFreeSpinsSlideModule.h"
+#include "tests/support/MachineVisitTest.h"
+
+namespace casino {
+namespace {
+
+/// The ways of aurora01 into its bonuses and back, played as a player would.
+class TransitionPlayTest : public MachineVisitTest {
+public:
+    static bool isPanelShown(SpinPanel::Type type)
+    {
+        const auto panel = SpinPanel::instance();
+        const Ref<SceneObject> shown = type == SpinPanel::Type::NORMAL ? panel->normalSpinPanel : panel->bonusSpinPanel;
+        return shown && shown->isActive() && shown->layer() != 31;
+    }
+};
+
+TEST_F(TransitionPlayTest, TheFreeSpinsFadeInAndThePicksPanInAndBothLeaveTheBaseGameWhole)
+{
+    enter("aurora01");
+    const Ref<Transform> reels = find("Reels")->transform();
+    const Vec3 home = reels->position();
+
+    server.force("aurora01", "free_spins");
+    tap("Go/Spin");
+    // The spin panel fades with the symbols and the northern lights; their own fade waits for the shimmer.
+    waitFor("the fade", [] { return SpinPanel::instance()->isFaded(); }, 60);
+    seconds(1);
+    screenshot("aurora01_fading.png");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); });
+    waitUntilIdle();
+    screenshot("aurora01_after_free_spins.png");
+    EXPECT_TRUE(isPanelShown(SpinPanel::Type::NORMAL));
+    EXPECT_FALSE(isPanelShown(SpinPanel::Type::FREE_SPINS));
+    expectCreditsAgree();
+
+    server.force("aurora01", "aurora01_challenge");
+    tap("Go/Spin");
+    waitFor("the pan", [&] { return reels->position().x < home.x - 2; }, 60);
+    screenshot("aurora01_mid_pan.png");
+    waitFor("the picks", [] { return static_cast<bool>(ChallengeGame::instance()); });
+    waitUntilIdle();
+    EXPECT_EQ(reels->position(), home) << "the reels stand where they stood";
+    screenshot("aurora01_after_picks.png");
+    expectCreditsAgree();
+}
+
+TEST_F(TransitionPlayTest, TheFreeSpinPanelSwapsInAndOutInHalfASecond)
+{
+    enter("aurora01");
+    const Ref<SpinPanelFreeSpinsSlideModule> module =
+        SlotBaseGame::instance()->sceneObject()->addComponent<SpinPanelFreeSpinsSlideModule>();
+    ASSERT_TRUE(module->needsToExecuteBeforeFreeSpinsIsShown());
+    const auto in = RoutineRunner::instance()->StartCoroutine(module->executeBeforeFreeSpinsIsShown());
+    seconds(0.25);
+    screenshot("spin_panels_swapping.png");
+    EXPECT_FALSE(in->isFinished());
+    seconds(0.3);
+    EXPECT_TRUE(in->isFinished());
+    EXPECT_TRUE(isPanelShown(SpinPanel::Type::FREE_SPINS));
+    EXPECT_FALSE(isPanelShown(SpinPanel::Type::NORMAL));
+
+    ASSERT_TRUE(module->needsToExecuteOnBonusGameEndedSync());
+    const auto out = RoutineRunner::instance()->StartCoroutine(module->executeOnBonusGameEndedSync());
+    seconds(0.55);
+    EXPECT_TRUE(out->isFinished());
+    EXPECT_TRUE(isPanelShown(SpinPanel::Type::NORMAL));
+
+    // Without the slide back, the normal panel is shown in place at once.
+    RoutineRunner::instance()->StartCoroutine(module->executeBeforeFreeSpinsIsShown());
+    seconds(0.6);
+    module->slideToBase = false;
+    RoutineRunner::instance()->StartCoroutine(module->executeOnBonusGameEndedSync());
+    frames(1);
+    EXPECT_TRUE(isPanelShown(SpinPanel::Type::NORMAL));
+    EXPECT_FALSE(isPanelShown(SpinPanel::Type::FREE_SPINS));
+    destroy(Ref<Component>(module));
+    waitUntilIdle();
+}
+
+} // namespace
+} // namespace casino
