@@ -1,6 +1,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/ChallengeGame.h"
 #include "core/routines/RoutineRunner.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Widget.h"
 #include "slots/display/SpinPanel.h"
@@ -85,6 +86,31 @@ TEST_F(TransitionPlayTest, TheFreeSpinPanelSwapsInAndOutInHalfASecond)
     EXPECT_FALSE(isPanelShown(SpinPanel::Type::FREE_SPINS));
     destroy(Ref<Component>(module));
     waitUntilIdle();
+}
+
+TEST_F(TransitionPlayTest, FreeSpinsOnTheBaseGamesOwnReelsEndWithThePanelsSwappingToTheRight)
+{
+    enter("canyon01");
+    server.force("canyon01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return SlotBaseGame::instance()->hasFreespinGameStarted; }, 60);
+    const Ref<Transform> freeSpinPanel = SpinPanel::instance()->bonusSpinPanel->transform();
+    const float inPlace = freeSpinPanel->position().x;
+    waitUntilIdle();
+    EXPECT_GT(freeSpinPanel->position().x, inPlace + 1) << "the free-spin panel left to the right";
+    EXPECT_TRUE(isPanelShown(SpinPanel::Type::NORMAL));
+    expectCreditsAgree();
+}
+
+TEST_F(TransitionPlayTest, TheGondolaBellSettlesWhenTheFrontReelsHaveSlid)
+{
+    enter("gravenna02");
+    const Ref<Animator> bell = find("Gondola Bell")->component<Animator>();
+    tap("Go/Spin");
+    // The slide's two states come in one frame, since neither holds the sliding engine.
+    waitFor("the slide's end", [&] { return bell->isInState("settle"); }, 30);
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 } // namespace

@@ -17,6 +17,7 @@ namespace {
 class OpenFade : public BonusGameFadeTransition {
 public:
     using BonusGameFadeTransition::fadeOutBackgrounds;
+    using BonusGameFadeTransition::fades;
 };
 
 class OpenPan : public BonusGameSlideEntireGamesTransitionModule {
@@ -129,6 +130,27 @@ TEST_F(TransitionModulesTest, AnAnimationListHoldsTheFadeBackUntilItHasPlayed)
     EXPECT_EQ(alphaOf(lantern), 1);
     ASSERT_TRUE(runUntil([&] { return fading->isFinished(); }));
     EXPECT_EQ(alphaOf(lantern), 0);
+}
+
+TEST_F(TransitionModulesTest, AFadeStillHeldBackWhenTheBonusEndsDoesNotFadeTheBaseGameAgain)
+{
+    buildReels(3);
+    const Ref<SceneObject> lantern = drawn("Lantern");
+    const Ref<Animator> moon = SceneObject::create("Moon", game->transform())->addComponent<Animator>();
+    const auto fade = addModule<OpenFade>([&](OpenFade& module) {
+        module.FADE_TIME = 0.5f;
+        module.objectsToFade = {lantern};
+        module.objectsToAnimate.animInfoList.push_back(
+            {.targetAnimator = moon, .ANIMATION_NAME = "rise", .isBlockingModule = true, .durationOverride = 3});
+    });
+    frames(1);
+    // The way in keeps the fade that it starts, as doTransition() does.
+    fade->fades.push_back(game->StartCoroutine(fade->fadeOutBackgrounds()));
+    seconds(1);
+    const Shared<RuxoCoroutine> back = game->StartCoroutine(fade->executeOnBonusGameEnded());
+    ASSERT_TRUE(runUntil([&] { return back->isFinished(); }));
+    seconds(3);
+    EXPECT_EQ(alphaOf(lantern), 1);
 }
 
 TEST_F(TransitionModulesTest, WithoutSymbolFadingTheReturnTouchesNoneOfTheListedObjects)

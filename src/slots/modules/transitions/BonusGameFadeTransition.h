@@ -51,11 +51,11 @@ protected:
     Routine fadeOutBackgrounds();
     Routine tweenWingsUpDuringTransition(float duration);
 
-private:
-    void gatherSymbolsToFade();
-
     /// What the way in started on this module, which the base game's rest holds still.
     List<Shared<RuxoCoroutine>> fades;
+
+private:
+    void gatherSymbolsToFade();
     void restoreBaseGame();
 };
 
