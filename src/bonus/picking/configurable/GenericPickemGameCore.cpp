@@ -436,6 +436,9 @@ void GenericPickemGameCore::initStage(const std::string& outcomeName)
     } else if (type == PickemStageType::MultiplierAdvanceOrIncreaseWithCreditsOnEnd
         && outcomeType == BonusOutcomeTypeEnum::NewBaseBonusGameOutcomeType) {
         setUpMultiplierLadder();
+    } else if (type == PickemStageType::FindToAdvanceWithCreditsAndBadEnd) {
+        // Each find round counts its own finds.
+        numFound = 0;
     }
 
     if (const RoundSceneObjects* objects = roundEntry(objectsToActivateOrDeactivateByRound)) {

@@ -19,6 +19,7 @@ class PickingRoundGO;
 class PlayingAudio;
 class RoundPicks;
 class WheelOutcome;
+class WheelPick;
 
 /// The picking bonus whose rounds are all data: each round names its outcome, its stage type (what a pick does), its
 /// items, and the sounds, animations and effects of its picks. GenericPickemGame fixes the kind of starting outcome.
@@ -73,6 +74,11 @@ public:
     Shared<CorePickData> getNthReveal(int index) const;
 
     Routine revealRemainingPicks();
+    /// The picked entry's number of picks for the next round, from the end of the bonus it names; 0 if none.
+    static int getNumPicksFromPickData(const CorePickData& cpd);
+    /// The win of a wheel pick that equals all its other wins together; 0 when none does.
+    static int64_t findCollectAllAmount(const WheelPick& currentPickem);
+    static bool isCollectAll(const WheelPick& currentPickem, int index);
     Routine animateScore(int64_t startScore, int64_t endScore) override;
 
     // Scene sounds and animations.
@@ -220,12 +226,26 @@ protected:
     virtual Routine singlePickAdvanceWithCreditsOrCollectAllOrBadEnd(Ref<SceneObject> pickButton);
     virtual void singlePickAdvanceWithCreditsOrCollectAllOrBadEndRevealRemainingPick(
         const Shared<PickGameButtonData>& pick);
+    // The multiplier ladder's cells.
     Routine activateCurrentMultiplierCell(bool deactivatePrevious);
-    Routine doSpecialFightSequence(Ref<SceneObject> pickButton, bool isGood);
-    void resetFighter();
+    Routine playCellBurstAnimation(
+        MultiplierAdvanceOrIncreaseWithCreditsOnEndDefinition def, MultiplierCell cell, float delay);
+    Routine increaseMultiplierCellValue(int index);
+    Routine playIncreaseAnimation();
+    Routine playMultiplierAdvanceRevealCelebrationDealy(
+        MultiplierAdvanceOrIncreaseWithCreditsOnEndDefinition multAdvanceDef);
+    Routine playMultiplierIncreaseRevealCelebrationDealy(
+        MultiplierAdvanceOrIncreaseWithCreditsOnEndDefinition multAdvanceDef);
+
+    // The fight of stage type 2.
+    void doPreFightAnimations();
+    Routine doFightAnimations(FightLocation fightLocDef, bool isGameOver);
+    void updateMultiplierLabel();
+    virtual void hackOutcomeForTesting() {}
+    virtual Routine doSpecialFightSequence(Ref<SceneObject> buttonObject, bool isGameOver);
+    virtual void resetFighter();
     /// Called as the fighter sets off from the picked item towards its first fight location.
     virtual void doSpecialOnFighterBeforeTween(Ref<SceneObject> fighterParent, Ref<SceneObject> location) {}
-    virtual void hackOutcomeForTesting() {}
 
 private:
     template <typename T>
@@ -252,6 +272,11 @@ private:
     Shared<PickGameButtonData> takePick(const Ref<SceneObject>& pickButton, bool readEntry = true);
     void revealRemainingPick(const Shared<PickGameButtonData>& pick);
     void setUpMultiplierLadder();
+    /// Shows a state at once, when the animator and the name are both there.
+    static void playState(const Ref<Animator>& animator, const std::string& state);
+    MultiplierAdvanceOrIncreaseWithCreditsOnEndDefinition* currentLadder();
+    /// The object of the round's fighter and of its first fight location, when the round has both.
+    const FightRoundDefinition* fightDefinition() const;
     void armSoundRules();
     void writeMessage(const std::string& key);
     void playRevealSound(const std::string& prefix, float delay, const std::string& overrideKey = {});

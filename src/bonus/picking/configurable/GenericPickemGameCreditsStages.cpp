@@ -18,12 +18,6 @@ namespace {
 
 constexpr float ROLLUP_LOOP_FADEOUT = 0.3f;
 
-void playState(const Ref<Animator>& animator, const std::string& state)
-{
-    if (animator && !state.empty())
-        animator->play(state);
-}
-
 struct PickKind {
     bool canAdvance = false;
     int additionalPicks = 0;

@@ -28,13 +28,13 @@ Vec3 trailPlace(const Ref<SceneObject>& target, const Ref<SceneObject>& trail, b
     return {place.x, place.y, keepsDepth ? trail->transform()->position().z : place.z};
 }
 
-void playState(const Ref<Animator>& animator, const std::string& state)
+} // namespace
+
+void GenericPickemGameCore::playState(const Ref<Animator>& animator, const std::string& state)
 {
     if (animator && !state.empty())
         animator->play(state);
 }
-
-} // namespace
 
 void GenericPickemGameCore::playRevealSound(const std::string& prefix, float delay, const std::string& overrideKey)
 {
