@@ -137,6 +137,15 @@ std::string Bonus::description() const
     return recipe["description"].asString(usualDescription());
 }
 
+void Bonus::publishPayTable(const std::string& payTableType, DataNode payTable)
+{
+    DataNode& tables = machine.gameData["bonus_game_pay_tables"];
+    itemKeyed(tables, payTableType)["pay_tables"].push(std::move(payTable));
+    // The client looks for a pick'em behind every slice that names a bonus, and takes a missing type for an error.
+    if (payTableType == "wheel")
+        itemKeyed(tables, "pickem");
+}
+
 std::string Bonus::payTableKey() const
 {
     return name.starts_with(machine.key()) ? name : machine.key() + "_" + name;
@@ -156,11 +165,8 @@ void Bonus::publish(const std::string& payTableType, DataNode payTable)
     }));
     if (!payTableType.empty()) {
         payTable["key_name"] = payTableKey();
-        itemKeyed(gameData["bonus_game_pay_tables"], payTableType)["pay_tables"].push(std::move(payTable));
+        publishPayTable(payTableType, std::move(payTable));
     }
-    // The client looks for a pick'em behind every slice that names a bonus, and takes a missing type for an error.
-    if (payTableType == "wheel")
-        itemKeyed(gameData["bonus_game_pay_tables"], "pickem");
     if (recipe.has("rule"))
         gameData["bonus_rules"].push(recipe["rule"])["bonus_game"] = name;
 }

@@ -113,6 +113,8 @@ protected:
 
     /// Lists the bonus in the data file, with its pay table of a type such as "pickem", "wheel" or "free_spin".
     void publish(const std::string& payTableType, DataNode payTable);
+    /// Lists a further pay table, for an outcome that the bonus holds within its own; the table names its own key.
+    void publishPayTable(const std::string& payTableType, DataNode payTable);
     /// The client keeps all machines' bonus pay tables in one registry, so this names the machine too.
     std::string payTableKey() const;
     /// A prize of two significant digits, which reads well on a button; at least 1 unless there is none.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace standin {
 
@@ -11,6 +12,63 @@ namespace {
 
 constexpr int usualItems = 12;
 constexpr double usualPrizes[] = {2, 3, 4, 2, 5, 3, 6, 2, 4};
+
+/// What a pick does in a round, by the name that the client's round record gives it. A round without a "stage" is
+/// a classic one: credits, with items that advance or end.
+enum class Stage {
+    Classic,
+    SinglePickCreditsOrMultiplier,
+    CreditsOrFight,
+    SinglePickAdvance,
+    CreditsOrAdvanceOrJackpotEnd,
+    RetreatOrEnd,
+    MultiplierLadder,
+    FindToAdvance,
+    PickNumPicks,
+    CreditsAndMultipliers,
+    CreditsThenMultiplierThenTotal,
+    FindJackpot,
+    CollectAll,
+    JackpotLadder,
+};
+
+const std::map<std::string, Stage, std::less<>> stageNames = {
+    {"CreditsWithJackpotAdvanceAndBadEnd", Stage::Classic},
+    {"CreditsWithAdvanceAndBadEnd", Stage::Classic},
+    {"SinglePickCreditsOrMultiplier", Stage::SinglePickCreditsOrMultiplier},
+    {"CreditsOrFightWithLoseOrMultiplier", Stage::CreditsOrFight},
+    {"SinglePickAdvance", Stage::SinglePickAdvance},
+    {"CreditsOrAdvanceOrJackpotEnd", Stage::CreditsOrAdvanceOrJackpotEnd},
+    {"RetreatOrEnd", Stage::RetreatOrEnd},
+    {"MultiplierAdvanceOrIncreaseWithCreditsOnEnd", Stage::MultiplierLadder},
+    {"FindToAdvanceWithCreditsAndBadEnd", Stage::FindToAdvance},
+    {"PickNumPicks", Stage::PickNumPicks},
+    {"CreditsAndMultipliers", Stage::CreditsAndMultipliers},
+    {"CreditsThenMultiplierThenTotal", Stage::CreditsThenMultiplierThenTotal},
+    {"FindJackpotWithCreditsAndBadEnd", Stage::FindJackpot},
+    {"SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd", Stage::CollectAll},
+    {"JackpotLadder", Stage::JackpotLadder},
+};
+
+/// The kind of outcome that a round is read from: the bonus's own rounds, or a pick'em or wheel outcome of the
+/// round's own within it.
+enum class Kind { Rounds, Pickem, Wheel };
+
+Kind kindOf(Stage stage)
+{
+    switch (stage) {
+    case Stage::Classic:
+    case Stage::SinglePickCreditsOrMultiplier:
+    case Stage::SinglePickAdvance:
+    case Stage::MultiplierLadder:
+    case Stage::CreditsAndMultipliers:
+        return Kind::Rounds;
+    case Stage::CollectAll:
+        return Kind::Wheel;
+    default:
+        return Kind::Pickem;
+    }
+}
 
 /// One thing that lies under a button of a round.
 struct Item {
@@ -21,19 +79,42 @@ struct Item {
     bool endsGame = false;
     bool advances = false;
     int addedPicks = 0;
+    int multiplier = 0;
+    /// A fight that is lost.
+    bool loses = false;
+    /// Of the multiplier ladder: "vertical" moves the lit cell up, "horizontal" the column on.
+    std::string shift;
+    /// Of a choice of picks: how many the next round gets.
+    int choice = 0;
+    /// Worth all the round's other items together.
+    bool collectsAll = false;
 };
 
 struct Board {
+    Stage stage = Stage::Classic;
     List<Item> items;
     int picks = 0;
     /// Its advancing items are worth the most, and its blanks end the game.
     bool isJackpot = false;
+    /// The group to find, and how many of it.
+    std::string findGroup;
+    std::string endGroup;
+    int toFind = 0;
+    /// The round's jackpot, or the found group's prize: relative, then in credits.
+    double jackpot = 0;
+    /// Of the multiplier ladder: the pool's name and, by column from 1, each cell's value from the lowest.
+    std::string pool;
+    List<List<int>> columns;
 };
 
 /// How one round went: the order of its items, of which the first `picked` are the player's.
 struct RoundDeal {
     List<const Item*> order;
     int picked = 0;
+    /// For a round read from an outcome of its own: that outcome's name.
+    std::string outcomeName;
+    /// Of a round of a retreat or the end: whether the player retreats.
+    bool retreats = false;
 };
 
 struct Deal {
@@ -41,8 +122,22 @@ struct Deal {
     double win = 0;
 };
 
+/// The game as it stands between picks.
+struct Play {
+    Deal game;
+    /// The running multiplier of the rounds that multiply credits.
+    double multiplier = 1;
+    bool hasEnded = false;
+    /// The number of picks that a choice gave the next round, if any.
+    int chosenPicks = 0;
+    /// The worth of the save that led into a round of a retreat or the end.
+    double savedWorth = 0;
+};
+
 /// Rounds of hidden items, one board after another. In each round the player picks until an item ends the game, an
 /// item advances to the next round, or the round's picks run out, which also moves on while there is a next round.
+/// A round's "stage" says what a pick does there, and so what the round pays; the client adds each round up by the
+/// same rule.
 class PickRounds : public Bonus {
 public:
     explicit PickRounds(const GeneratorSetup& setup)
@@ -52,14 +147,19 @@ public:
             boards.push_back(readBoard(round));
         if (boards.empty())
             throw Fault(name + " needs \"rounds\"");
+        check();
         price();
         publish("base_bonus", payTable());
+        publishRoundTables();
     }
 
     void expect(Expectation& expectation, double turns) const override
     {
         expectation.otherReturn += turns * meanWin / static_cast<double>(machine.baseWager());
     }
+
+    /// The name of the outcome that a round reads on its own.
+    std::string roundOutcomeName(int round) const { return name + "_r" + std::to_string(round + 1); }
 
 private:
     std::string usualTitle() const override { return "Pick Bonus"; }
@@ -71,6 +171,23 @@ private:
     Board readBoard(const DataNode& round)
     {
         Board board{.isJackpot = round["jackpot"].asBool()};
+        if (round.has("stage")) {
+            const auto stage = stageNames.find(round["stage"].asString());
+            if (stage == stageNames.end())
+                throw Fault(name + " has a round of the unknown stage " + round["stage"].asString());
+            board.stage = stage->second;
+        }
+        board.findGroup = round["find_group"].asString();
+        board.endGroup = round["end_group"].asString();
+        board.toFind = round["find"].asInt();
+        board.jackpot = round["jackpot_worth"].asDouble();
+        board.pool = round["pool"].asString("multipliers");
+        for (const DataNode& column : round["multipliers"].items()) {
+            List<int>& values = board.columns.emplace_back();
+            for (const DataNode& value : column.items())
+                values.push_back(value.asInt());
+            std::ranges::sort(values);
+        }
         const int itemCount = round["items"].asInt(usualItems);
         for (const DataNode& group : round["groups"].items()) {
             const std::string code = group["code"].asString();
@@ -78,7 +195,12 @@ private:
                 .worth = group["worth"].asDouble(),
                 .endsGame = group["ends"].asBool(code == "BAD"),
                 .advances = group["advances"].asBool(),
-                .addedPicks = group["adds_picks"].asInt()};
+                .addedPicks = group["adds_picks"].asInt(),
+                .multiplier = group["multiplier"].asInt(),
+                .loses = group["loses"].asBool(),
+                .shift = group["shift"].asString(),
+                .choice = group["choice"].asInt(),
+                .collectsAll = group["collects_all"].asBool()};
             board.items.insert(board.items.end(), group["count"].asInt(1), item);
         }
         if (board.items.count() > itemCount)
@@ -88,10 +210,61 @@ private:
             prizes.push_back(prize.asDouble());
         if (prizes.empty())
             prizes.assign(std::begin(usualPrizes), std::end(usualPrizes));
+        // Where every good pick also raises a multiplier, the plain prizes carry one too.
+        const int prizeMultiplier = round["prize_multiplier"].asInt();
         for (int i = 0; board.items.count() < itemCount; ++i)
-            board.items.push_back({.worth = prizes[i % prizes.count()]});
+            board.items.push_back({.worth = prizes[i % prizes.count()], .multiplier = prizeMultiplier});
         board.picks = round["picks"].asInt(itemCount);
+        settleCollectAll(board);
         return board;
+    }
+
+    /// What the client can play: each check stands for a round that it would stall in or misread.
+    void check() const
+    {
+        bool hasOwnOutcome = false;
+        for (int round = 0; round < boards.count(); ++round) {
+            const Board& board = boards[round];
+            const bool isLast = round == boards.count() - 1;
+            const Kind kind = kindOf(board.stage);
+            // The client reads the bonus's own rounds by their number until a round has read an outcome of its own.
+            if (kind == Kind::Rounds && hasOwnOutcome)
+                throw Fault(name + " has a round of its own rounds after one read from an outcome of its own");
+            hasOwnOutcome |= kind != Kind::Rounds;
+            const auto count = [&board](auto&& test) { return std::ranges::count_if(board.items, test); };
+            switch (board.stage) {
+            case Stage::MultiplierLadder:
+                if (!isLast)
+                    throw Fault(name + " multiplies the payout at the end of a round that is not the last");
+                if (board.columns.empty()
+                    || count([](const Item& item) { return item.shift == "vertical"; }) >= board.columns[0].count()
+                    || count([](const Item& item) { return item.shift == "horizontal"; }) >= board.columns.count())
+                    throw Fault(name + " has a multiplier ladder that its advances or increases can run past");
+                break;
+            case Stage::CollectAll:
+                if (!isLast)
+                    throw Fault(name + " has a collect-all round that is not the last, which a blank cannot end");
+                if (count([](const Item& item) { return item.collectsAll; }) != 1)
+                    throw Fault(name + " has a collect-all round without exactly one item that collects all");
+                break;
+            case Stage::RetreatOrEnd:
+                if (round == 0 || boards[round - 1].stage != Stage::CreditsOrAdvanceOrJackpotEnd)
+                    throw Fault(name + " has a round of a retreat or the end that no save leads into");
+                break;
+            case Stage::PickNumPicks:
+                if (isLast || kindOf(boards[round + 1].stage) != Kind::Pickem)
+                    throw Fault(name + " has a choice of picks that leads to no round of picks");
+                break;
+            case Stage::FindToAdvance:
+            case Stage::FindJackpot:
+                if (board.toFind <= 0
+                    || count([&board](const Item& item) { return item.group == board.findGroup; }) < board.toFind)
+                    throw Fault(name + " has a find round with fewer items to find than it needs");
+                break;
+            default:
+                break;
+            }
+        }
     }
 
     void price()
@@ -104,6 +277,7 @@ private:
         for (Board& board : boards) {
             double highestPrize = 0;
             double lowestJackpot = 0;
+            board.jackpot = roundedPrize(board.jackpot * scale);
             for (Item& item : board.items) {
                 item.id = id++;
                 item.worth = roundedPrize(item.worth * scale);
@@ -112,12 +286,18 @@ private:
                 else
                     highestPrize = std::max(highestPrize, item.worth);
             }
+            settleCollectAll(board);
             // There the client tells the items apart by their worth alone: the most advances, nothing ends.
             if (board.isJackpot && lowestJackpot <= highestPrize)
                 throw Fault(name + " has a jackpot round whose advancing items are not worth the most");
             for (const Item& item : board.items) {
                 if (board.isJackpot && item.worth == 0 && !item.endsGame)
                     throw Fault(name + " has a jackpot round with an item that pays nothing and does not end it");
+            }
+            if (board.stage == Stage::JackpotLadder) {
+                List<double> rungs = rungsOf(board);
+                if (std::ranges::adjacent_find(rungs) != rungs.end())
+                    throw Fault(name + " has a jackpot ladder whose prizes are not all different once priced");
             }
         }
         meanWin = measureMeanWin();
@@ -128,62 +308,380 @@ private:
         return meanWinOverTrials([this](Dice& dice) { return deal(dice).win; });
     }
 
+    /// The collect-all is worth the others together, to the credit, as the client checks it.
+    static void settleCollectAll(Board& board)
+    {
+        for (Item& item : board.items) {
+            if (!item.collectsAll)
+                continue;
+            item.worth = 0;
+            for (const Item& other : board.items)
+                item.worth += &other == &item ? 0 : other.worth;
+        }
+    }
+
+    static bool isCredits(const Item& item)
+    {
+        return item.multiplier == 0 && item.group.empty() && item.shift.empty() && !item.endsGame;
+    }
+
+    /// The ladder's rungs, lowest first: its credit items, which are all worth something different.
+    static List<double> rungsOf(const Board& board)
+    {
+        List<double> rungs;
+        for (const Item& item : board.items) {
+            if (isCredits(item) && item.worth > 0)
+                rungs.push_back(item.worth);
+        }
+        std::ranges::sort(rungs);
+        return rungs;
+    }
+
+    DataNode winOf(const Board& board, const Item& item) const
+    {
+        DataNode win = DataNode::object({{"id", item.id}, {"credits", std::llround(item.worth)}});
+        if (!item.group.empty())
+            win["group"] = item.group;
+        if (item.endsGame)
+            win["game_over"] = true;
+        if (item.advances)
+            win["end_round"] = true;
+        if (item.addedPicks > 0)
+            win["add_wins"] = item.addedPicks;
+        if (item.multiplier != 0)
+            win["multiplier"] = item.multiplier;
+        if (!item.shift.empty())
+            win["pools"].push(DataNode::object({{"key_name", board.pool}, {item.shift + "_shift", 1}}));
+        return win;
+    }
+
     DataNode payTable() const
     {
         DataNode table = DataNode::object({{"rounds", DataNode::array()}});
         for (int round = 0; round < boards.count(); ++round) {
+            const Board& board = boards[round];
+            if (kindOf(board.stage) != Kind::Rounds)
+                continue;
             DataNode& entry = table["rounds"].push(DataNode::object({{"round_number", round + 1}}));
-            for (const Item& item : boards[round].items) {
-                DataNode& win =
-                    entry["wins"].push(DataNode::object({{"id", item.id}, {"credits", std::llround(item.worth)}}));
-                if (!item.group.empty())
-                    win["group"] = item.group;
-                if (item.endsGame)
-                    win["game_over"] = true;
-                if (item.advances)
-                    win["end_round"] = true;
-                if (item.addedPicks > 0)
-                    win["add_wins"] = item.addedPicks;
+            for (const Item& item : board.items)
+                entry["wins"].push(winOf(board, item));
+            if (board.stage != Stage::MultiplierLadder)
+                continue;
+            DataNode& pool = table["pools"].push(DataNode::object({{"key_name", board.pool}}));
+            for (int column = 0; column < board.columns.count(); ++column) {
+                for (const int value : board.columns[column])
+                    pool["items"].push(
+                        DataNode::object({{"horizontal_sort_index", column + 1}, {"multiplier", value}}));
             }
         }
         return table;
     }
 
+    std::string roundTableKey(int round) const { return payTableKey() + "_r" + std::to_string(round + 1); }
+
+    /// The pay table of each round that is read from an outcome of its own.
+    void publishRoundTables()
+    {
+        for (int round = 0; round < boards.count(); ++round) {
+            const Board& board = boards[round];
+            const Kind kind = kindOf(board.stage);
+            if (kind == Kind::Rounds || board.stage == Stage::RetreatOrEnd)
+                continue;
+            DataNode table = DataNode::object({{"key_name", roundTableKey(round)}});
+            if (kind == Kind::Wheel) {
+                DataNode& wins = table["rounds"].push(DataNode::object())["wins"];
+                for (const Item& item : board.items) {
+                    DataNode& win =
+                        wins.push(DataNode::object({{"id", item.id}, {"credits", std::llround(item.worth)}}));
+                    if (!item.endsGame)
+                        win["continue"] = true;
+                }
+                publishPayTable("wheel", std::move(table));
+                continue;
+            }
+            table["groups"] = DataNode::array();
+            if (board.stage == Stage::CreditsOrAdvanceOrJackpotEnd) {
+                table["jackpot_credits"] = std::llround(board.jackpot);
+                table["groups"].push(DataNode::object({{"group_code", "JACKPOT"}}));
+                table["groups"].push(DataNode::object({{"group_code", "SAVE"}}));
+            } else if (board.stage == Stage::FindJackpot) {
+                table["groups"].push(
+                    DataNode::object({{"group_code", board.findGroup}, {"credits", std::llround(board.jackpot)}}));
+                for (const Item& item : board.items)
+                    table["cards"].push(cardOf(item));
+            } else if (board.stage == Stage::PickNumPicks) {
+                for (const Item& item : board.items) {
+                    table["groups"].push(DataNode::object({{"group_code", item.group},
+                        {"bonus_game", roundOutcomeName(round + 1) + "_" + std::to_string(item.choice)}}));
+                }
+            }
+            publishPayTable("pickem", std::move(table));
+        }
+    }
+
+    static DataNode cardOf(const Item& item)
+    {
+        DataNode card =
+            DataNode::object({{"id", "card" + std::to_string(item.id)}, {"credits", std::llround(item.worth)}});
+        if (!item.group.empty())
+            card["group_code"] = item.group;
+        return card;
+    }
+
+    /// One item as a pick'em outcome names it: by its card where the round has cards, else by what it holds.
+    static DataNode pickOf(const Board& board, const Item& item)
+    {
+        if (board.stage == Stage::FindJackpot)
+            return "card" + std::to_string(item.id);
+        DataNode pick = DataNode::object();
+        if (!item.group.empty())
+            pick["group_code"] = item.group;
+        else if (item.endsGame)
+            pick["group_code"] = "BAD";
+        if (item.worth > 0)
+            pick["credits"] = std::llround(item.worth);
+        if (item.multiplier != 0)
+            pick["multiplier"] = item.multiplier;
+        if (item.loses)
+            pick["game_over"] = true;
+        return pick;
+    }
+
+    // Each stage's picks, as the client plays them and adds them up.
+
+    void playClassic(const Board& board, Play& play, RoundDeal& round) const
+    {
+        for (int picks = board.picks; round.picked < std::min(picks, round.order.count());) {
+            const Item& item = *round.order[round.picked++];
+            play.game.win += item.worth;
+            if (item.endsGame) {
+                play.hasEnded = true;
+                return;
+            }
+            picks += item.addedPicks;
+            if (item.advances)
+                break;
+        }
+        // A round whose picks run out moves on as an advance would.
+    }
+
+    void playStage(const Board& board, int picks, Play& play, RoundDeal& round) const
+    {
+        const auto take = [&round]() -> const Item& { return *round.order[round.picked++]; };
+        const int limit = std::min(picks, round.order.count());
+        switch (board.stage) {
+        case Stage::Classic:
+            return playClassic(board, play, round);
+        case Stage::SinglePickCreditsOrMultiplier: {
+            // A multiplier doubles the payout so far, whatever its value.
+            const Item& item = take();
+            play.game.win += item.multiplier > 0 ? play.game.win : item.worth;
+            return;
+        }
+        case Stage::SinglePickAdvance:
+            take();
+            return;
+        case Stage::CreditsAndMultipliers:
+            while (round.picked < limit) {
+                const Item& item = take();
+                play.multiplier += item.multiplier;
+                play.game.win += item.worth * play.multiplier;
+            }
+            return;
+        case Stage::CreditsOrFight:
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.group != "FIGHT") {
+                    play.game.win += item.worth * play.multiplier;
+                    continue;
+                }
+                // A won fight that takes the round's last pick ends the game too.
+                play.hasEnded = item.loses || round.picked == limit;
+                if (play.hasEnded)
+                    return;
+                play.multiplier += 1;
+            }
+            return;
+        case Stage::CreditsOrAdvanceOrJackpotEnd:
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.group == "JACKPOT") {
+                    play.game.win += board.jackpot;
+                    play.hasEnded = true;
+                    return;
+                }
+                play.game.win += item.worth;
+                if (item.group == "SAVE") {
+                    play.savedWorth = item.worth;
+                    return;
+                }
+            }
+            // Credits that take the last pick end the game.
+            play.hasEnded = true;
+            return;
+        case Stage::RetreatOrEnd:
+            round.picked = 1;
+            round.retreats = play.savedWorth != 0;
+            play.hasEnded = !round.retreats;
+            return;
+        case Stage::MultiplierLadder: {
+            int rung = 0;
+            int column = 0;
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.shift == "vertical")
+                    ++rung;
+                else if (item.shift == "horizontal")
+                    ++column;
+                if (item.shift.empty() && item.worth > 0) {
+                    play.game.win += item.worth;
+                    break;
+                }
+            }
+            // The whole payout is multiplied by the lit cell when the leftovers have been shown.
+            play.game.win *= board.columns[column][rung];
+            play.hasEnded = true;
+            return;
+        }
+        case Stage::FindToAdvance: {
+            int found = 0;
+            while (round.picked < limit) {
+                const Item& item = take();
+                play.game.win += item.worth;
+                if (!board.endGroup.empty() && item.group == board.endGroup) {
+                    play.hasEnded = true;
+                    return;
+                }
+                if (item.group == board.findGroup && ++found == board.toFind)
+                    return;
+            }
+            return;
+        }
+        case Stage::PickNumPicks:
+            play.chosenPicks = take().choice;
+            return;
+        case Stage::CreditsThenMultiplierThenTotal:
+            play.multiplier = 1;
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.multiplier < 1) {
+                    // A bad pick's credits are paid as they are.
+                    play.game.win += item.worth;
+                    play.hasEnded = true;
+                    return;
+                }
+                play.game.win += item.worth * play.multiplier;
+                play.multiplier += item.multiplier;
+            }
+            return;
+        case Stage::FindJackpot: {
+            int found = 0;
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.group != board.findGroup) {
+                    play.game.win += item.worth;
+                } else if (++found == board.toFind) {
+                    play.game.win += board.jackpot;
+                    return;
+                }
+            }
+            return;
+        }
+        case Stage::CollectAll: {
+            // Credits, the collect-all (worth the others together) or a blank; the round is the last.
+            play.game.win += take().worth;
+            play.hasEnded = true;
+            return;
+        }
+        case Stage::JackpotLadder: {
+            List<double> rungs = rungsOf(board);
+            int won = 0;
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.multiplier > 0) {
+                    for (int rung = won; rung < rungs.count(); ++rung)
+                        rungs[rung] *= 2;
+                } else if (isCredits(item) && item.worth > 0 && won < rungs.count()) {
+                    play.game.win += rungs[won++];
+                } else {
+                    play.hasEnded = true;
+                    return;
+                }
+            }
+            return;
+        }
+        }
+    }
+
     Deal deal(Dice& dice) const
     {
-        Deal game;
-        for (const Board& board : boards) {
-            RoundDeal& round = game.rounds.emplace_back();
+        Play play;
+        for (int index = 0; index < boards.count() && !play.hasEnded; ++index) {
+            const Board& board = boards[index];
+            RoundDeal& round = play.game.rounds.emplace_back();
+            round.outcomeName = roundOutcomeName(index);
+            int picks = board.picks;
+            if (play.chosenPicks > 0) {
+                picks = play.chosenPicks;
+                round.outcomeName += "_" + std::to_string(play.chosenPicks);
+                play.chosenPicks = 0;
+            }
             for (const Item& item : board.items)
                 round.order.push_back(&item);
             dice.shuffle(round.order);
-
-            for (int picks = board.picks; round.picked < std::min(picks, round.order.count());) {
-                const Item& item = *round.order[round.picked++];
-                game.win += item.worth;
-                if (item.endsGame)
-                    return game;
-                picks += item.addedPicks;
-                if (item.advances)
-                    break;
-            }
-            // A round whose picks run out moves on as an advance would.
+            playStage(board, picks, play, round);
         }
-        return game;
+        return play.game;
     }
 
     void fill(Round& round, BonusResult& result) const override
     {
         const Deal game = deal(round.dice);
-        for (const RoundDeal& played : game.rounds) {
-            DataNode& entry = result.outcome["rounds"].push(
-                DataNode::object({{"selected", DataNode::array()}, {"unselected", DataNode::array()}}));
-            for (int i = 0; i < played.order.count(); ++i) {
-                entry[i < played.picked ? "selected" : "unselected"].push(
-                    DataNode::object({{"win_id", played.order[i]->id}}));
+        result.outcome["rounds"] = DataNode::array();
+        for (int index = 0; index < game.rounds.count(); ++index) {
+            const RoundDeal& played = game.rounds[index];
+            const Board& board = boards[index];
+            const Kind kind = kindOf(board.stage);
+            if (kind == Kind::Rounds) {
+                DataNode& entry = result.outcome["rounds"].push(
+                    DataNode::object({{"selected", DataNode::array()}, {"unselected", DataNode::array()}}));
+                for (int i = 0; i < played.order.count(); ++i) {
+                    entry[i < played.picked ? "selected" : "unselected"].push(
+                        DataNode::object({{"win_id", played.order[i]->id}}));
+                }
+                continue;
             }
+            if (board.stage == Stage::RetreatOrEnd) {
+                addRetreatReveals(board, played, result.outcome);
+                continue;
+            }
+            DataNode own = DataNode::object({{"outcome_type", "bonus_game"}, {"bonus_game", played.outcomeName},
+                {"bonus_game_pay_table", roundTableKey(index)}});
+            if (kind == Kind::Wheel) {
+                own["outcomes"].push(DataNode::object({{"outcome_type", "wheel"}, {"win_id", played.order[0]->id}}));
+            } else {
+                DataNode picks = DataNode::object(
+                    {{"outcome_type", "pickem"}, {"picks", DataNode::array()}, {"reveals", DataNode::array()}});
+                for (int i = 0; i < played.order.count(); ++i)
+                    picks[i < played.picked ? "picks" : "reveals"].push(pickOf(board, *played.order[i]));
+                own["outcomes"].push(std::move(picks));
+            }
+            result.outcome["outcomes"].push(std::move(own));
         }
         result.credits = std::llround(game.win);
+    }
+
+    /// A retreat round shows, behind the items that the player did not pick, the other ways it could have gone. They
+    /// travel with the save that led into it.
+    static void addRetreatReveals(const Board& board, const RoundDeal& played, DataNode& outcome)
+    {
+        DataNode& picks = outcome["outcomes"][outcome["outcomes"].size() - 1]["outcomes"][0]["picks"];
+        DataNode& save = picks[picks.size() - 1];
+        save["reveals"] = DataNode::array();
+        for (int i = 1; i < board.items.count(); ++i) {
+            const bool looksLikeRetreat = (i % 2 == 1) != played.retreats;
+            save["reveals"].push(DataNode::object({{"credits", looksLikeRetreat ? 1 : 0}}));
+        }
     }
 
     List<Board> boards;

@@ -56,14 +56,9 @@ void FindJackpotWithCreditsAndBadEnd::initRound()
 Routine FindJackpotWithCreditsAndBadEnd::pickemButtonPressedCoroutine(Ref<SceneObject> pickButton)
 {
     const Ref<GenericPickemGameGO> game = genericPickemGame;
-    game->inputEnabled = false;
-    const Shared<PickGameButtonData> pick = game->getPickGameButtonAndRemoveIt(pickButton);
-    game->showPickemGlows(false);
-    const Shared<CorePickData> entry = game->getNextEntry();
-    if (!pick || !entry) {
-        game->inputEnabled = true;
+    const auto [pick, entry] = takePick(pickButton, true);
+    if (!pick || !entry)
         co_return;
-    }
     const int64_t credits = entry->credits;
     if (!findGroupId.empty() && findGroupId == groupOf(entry)) {
         ++numFound;

@@ -28,14 +28,9 @@ void PickingRoundCreditsThenMultiplierThenTotal::initRound()
 Routine PickingRoundCreditsThenMultiplierThenTotal::pickemButtonPressedCoroutine(Ref<SceneObject> pickButton)
 {
     const Ref<GenericPickemGameGO> game = genericPickemGame;
-    game->inputEnabled = false;
-    const Shared<PickGameButtonData> pick = game->getPickGameButtonAndRemoveIt(pickButton);
-    game->showPickemGlows(false);
-    const Shared<CorePickData> entry = game->getNextEntry();
-    if (!pick || !entry) {
-        game->inputEnabled = true;
+    const auto [pick, entry] = takePick(pickButton, true);
+    if (!pick || !entry)
         co_return;
-    }
     const int64_t credits = entry->credits;
     if (entry->multiplier < 1) {
         co_yield StartCoroutine(game->revealPickedBadEnd(pick, credits));

@@ -1,5 +1,6 @@
 #include "bonus/picking/configurable/PickingRoundGO.h"
 
+#include "bonus/outcomes/CorePickData.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "bonus/picking/configurable/GenericPickemGame.h"
 #include "platform/templates/Description.h"
@@ -16,6 +17,19 @@ void PickingRoundGO::describe(Description<PickingRoundGO>& type)
 Routine PickingRoundGO::pickemButtonPressedCoroutine(Ref<SceneObject> pickButton)
 {
     co_yield nextFrame;
+}
+
+PickingRoundGO::TakenPick PickingRoundGO::takePick(const Ref<SceneObject>& pickButton, bool hidesGlows)
+{
+    const Ref<GenericPickemGameGO> game = genericPickemGame;
+    game->inputEnabled = false;
+    TakenPick taken{.item = game->getPickGameButtonAndRemoveIt(pickButton)};
+    if (hidesGlows)
+        game->showPickemGlows(false);
+    taken.entry = game->getNextEntry();
+    if (!taken.item || !taken.entry)
+        game->inputEnabled = true;
+    return taken;
 }
 
 } // namespace casino

@@ -5,6 +5,7 @@
 
 namespace casino {
 
+class CorePickData;
 class GenericPickemGameGO;
 class PickGameButtonData;
 
@@ -22,6 +23,15 @@ public:
     PickingRound pickingRound;
     /// Set by the game as it reads its rounds.
     Ref<GenericPickemGameGO> genericPickemGame;
+
+protected:
+    struct TakenPick {
+        Shared<PickGameButtonData> item;
+        Shared<CorePickData> entry;
+    };
+    /// The first steps of a pick: the game's input off, the item out of play, its glows off when asked, and the next
+    /// entry. When either is missing the input is on again, for there is nothing to show.
+    TakenPick takePick(const Ref<SceneObject>& pickButton, bool hidesGlows);
 };
 
 } // namespace casino

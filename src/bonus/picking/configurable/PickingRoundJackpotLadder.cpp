@@ -63,13 +63,9 @@ Routine PickingRoundJackpotLadder::pickemButtonPressedCoroutine(Ref<SceneObject>
 {
     const Ref<GenericPickemGameGO> game = genericPickemGame;
     game->playPickemPickedSound();
-    game->inputEnabled = false;
-    const Shared<PickGameButtonData> pick = game->getPickGameButtonAndRemoveIt(pickButton);
-    const Shared<CorePickData> entry = game->getNextEntry();
-    if (!pick || !entry) {
-        game->inputEnabled = true;
+    const auto [pick, entry] = takePick(pickButton, false);
+    if (!pick || !entry)
         co_return;
-    }
     using PlayType = PickemPlayType;
     if (entry->multiplier > 0) {
         co_yield StartCoroutine(game->revealPickedMultiplier(pick, "", 0, 0));
