@@ -291,3 +291,230 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
 }
 
 } // namespace standin
+
+namespace standin {
+
+namespace {
+
+/// What the client adds up for a bonus of rounds, each round by its stage's rule, from the pay tables and the picks
+/// alone. `stages` gives each round's stage as its recipe does; the rules are written here again on their own.
+class RoundsOracle {
+public:
+    RoundsOracle(const DataNode& gameData, const DataNode& bonus, List<std::string> stages)
+        : tables(gameData["bonus_game_pay_tables"])
+        , bonus(bonus)
+        , stages(std::move(stages))
+    {
+    }
+
+    int64_t sum()
+    {
+        int64_t win = 0;
+        int64_t multiplier = 1;
+        int64_t save = 0;
+        int ownRound = 0;
+        int ownOutcome = 0;
+        for (int round = 0; round < stages.count(); ++round) {
+            const std::string& stage = stages[round];
+            if (stage == "RetreatOrEnd") {
+                if (save == 0)
+                    return win;
+                continue;
+            }
+            const bool ofOwnRounds = stage == "SinglePickCreditsOrMultiplier" || stage == "CreditsAndMultipliers"
+                || stage == "MultiplierAdvanceOrIncreaseWithCreditsOnEnd";
+            if (ofOwnRounds && ownRound >= bonus["rounds"].size())
+                return win;
+            if (!ofOwnRounds && ownOutcome >= bonus["outcomes"].size())
+                return win;
+            bool ends = false;
+            if (ofOwnRounds) {
+                const DataNode& picks = bonus["rounds"][ownRound++]["selected"];
+                const auto winOf = [&](const DataNode& pick) -> const DataNode& {
+                    for (const DataNode& entry : table("base_bonus", bonus["bonus_game_pay_table"])["rounds"].items()) {
+                        for (const DataNode& prize : entry["wins"].items()) {
+                            if (prize["id"] == pick["win_id"])
+                                return prize;
+                        }
+                    }
+                    throw Fault("No win " + pick.toText());
+                };
+                if (stage == "SinglePickCreditsOrMultiplier") {
+                    const DataNode& prize = winOf(picks[0]);
+                    win += prize["multiplier"].asLong() > 0 ? win : prize["credits"].asLong();
+                } else if (stage == "CreditsAndMultipliers") {
+                    for (const DataNode& pick : picks.items()) {
+                        multiplier += winOf(pick)["multiplier"].asLong();
+                        win += winOf(pick)["credits"].asLong() * multiplier;
+                    }
+                } else {
+                    int rung = 0;
+                    int column = 1;
+                    for (const DataNode& pick : picks.items()) {
+                        const DataNode& prize = winOf(pick);
+                        win += prize["credits"].asLong();
+                        rung += prize["pools"][0]["vertical_shift"].asInt();
+                        column += prize["pools"][0]["horizontal_shift"].asInt();
+                    }
+                    List<int64_t> cells;
+                    for (const DataNode& item :
+                        table("base_bonus", bonus["bonus_game_pay_table"])["pools"][0]["items"].items()) {
+                        if (item["horizontal_sort_index"].asInt() == column)
+                            cells.push_back(item["multiplier"].asLong());
+                    }
+                    std::ranges::sort(cells);
+                    return win * cells[rung];
+                }
+                continue;
+            }
+            const DataNode& own = bonus["outcomes"][ownOutcome++];
+            const DataNode& played = own["outcomes"][0];
+            if (stage == "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd") {
+                for (const DataNode& prize : table("wheel", own["bonus_game_pay_table"])["rounds"][0]["wins"].items()) {
+                    if (prize["id"] == played["win_id"])
+                        return win + prize["credits"].asLong();
+                }
+                throw Fault("No slice " + played.toText());
+            }
+            const DataNode& paytable = table("pickem", own["bonus_game_pay_table"]);
+            const DataNode& picks = played["picks"];
+            if (stage == "CreditsThenMultiplierThenTotal") {
+                int64_t running = 1;
+                for (const DataNode& pick : picks.items()) {
+                    win += pick["credits"].asLong() * (pick["group_code"] == DataNode("BAD") ? 1 : running);
+                    running += pick["multiplier"].asLong();
+                    ends |= pick["group_code"] == DataNode("BAD");
+                }
+            } else if (stage == "JackpotLadder") {
+                List<int64_t> rungs;
+                for (const char* list : {"picks", "reveals"}) {
+                    for (const DataNode& pick : played[list].items()) {
+                        if (pick["credits"].asLong() > 0)
+                            rungs.push_back(pick["credits"].asLong());
+                    }
+                }
+                std::ranges::sort(rungs);
+                int won = 0;
+                for (const DataNode& pick : picks.items()) {
+                    if (pick["multiplier"].asLong() > 0) {
+                        for (int rung = won; rung < rungs.count(); ++rung)
+                            rungs[rung] *= 2;
+                    } else if (pick["credits"].asLong() > 0) {
+                        win += rungs[won++];
+                    } else {
+                        ends = true;
+                    }
+                }
+            } else if (stage == "CreditsOrAdvanceOrJackpotEnd") {
+                for (const DataNode& pick : picks.items()) {
+                    if (pick["group_code"] == DataNode("JACKPOT"))
+                        return win + paytable["jackpot_credits"].asLong();
+                    win += pick["credits"].asLong();
+                    save = pick["group_code"] == DataNode("SAVE") ? pick["credits"].asLong() : save;
+                    ends = pick["group_code"] != DataNode("SAVE");
+                }
+            } else if (stage == "FindJackpotWithCreditsAndBadEnd") {
+                int found = 0;
+                for (const DataNode& pick : picks.items()) {
+                    const DataNode& card = itemWith(paytable["cards"], "id", pick);
+                    if (card.has("group_code"))
+                        win += ++found == 2 ? paytable["groups"][0]["credits"].asLong() : 0;
+                    else
+                        win += card["credits"].asLong();
+                }
+            }
+            if (ends)
+                return win;
+        }
+        return win;
+    }
+
+private:
+    const DataNode& table(const char* type, const DataNode& key) const
+    {
+        return itemWith(itemWith(tables, "key_name", DataNode(type))["pay_tables"], "key_name", key);
+    }
+
+    const DataNode& tables;
+    const DataNode& bonus;
+    const List<std::string> stages;
+};
+
+struct StagedRoundsCase {
+    const char* recipe;
+    List<std::string> stages;
+};
+
+class StagedRoundsTest : public MachineTest, public testing::WithParamInterface<StagedRoundsCase> {};
+
+} // namespace
+
+TEST_P(StagedRoundsTest, EachRoundIsPaidByTheRuleOfItsStage)
+{
+    variant((
+        R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "rounds": )" + std::string(GetParam().recipe) + "}]}")
+            .c_str());
+    // A level-up's coins would stand in the balance beside the bonus.
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    for (int game = 0; game < 12; ++game) {
+        const int64_t before = server.credits();
+        server.force(key(), "rounds");
+        const DataNode reply =
+            client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}}));
+        const DataNode outcome = eventOf(reply, "slots_outcome");
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        const int64_t sum = RoundsOracle(gameData, *bonus, GetParam().stages).sum();
+        EXPECT_GT(sum, 0) << bonus->toText();
+        int64_t lines = 0;
+        for (const DataNode& win : outcome["outcomes"].items())
+            lines += win["outcome_type"] == DataNode("line") ? win["credits"].asLong() * win["multiplier"].asLong() : 0;
+        EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus->toText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StagedRoundsTest,
+    testing::Values(
+        StagedRoundsCase{R"([{"stage": "CreditsAndMultipliers", "items": 5, "picks": 3, "prizes": [2, 3],
+            "groups": [{"multiplier": 1, "count": 2}]},
+            {"stage": "SinglePickCreditsOrMultiplier", "items": 2, "prizes": [5], "groups": [{"multiplier": 2}]},
+            {"stage": "MultiplierAdvanceOrIncreaseWithCreditsOnEnd", "items": 5, "pool": "cells",
+             "multipliers": [[2, 3, 5], [4, 6, 10]], "prizes": [5, 7],
+             "groups": [{"shift": "vertical", "count": 2}, {"shift": "horizontal"}]}])",
+            {"CreditsAndMultipliers", "SinglePickCreditsOrMultiplier", "MultiplierAdvanceOrIncreaseWithCreditsOnEnd"}},
+        StagedRoundsCase{R"([{"stage": "CreditsThenMultiplierThenTotal", "items": 4, "prize_multiplier": 1,
+            "prizes": [2, 3, 4], "groups": [{"code": "BAD", "worth": 1}]},
+            {"stage": "JackpotLadder", "items": 6, "prizes": [2, 5, 9],
+             "groups": [{"multiplier": 2}, {"code": "BAD", "count": 2}]}])",
+            {"CreditsThenMultiplierThenTotal", "JackpotLadder"}},
+        StagedRoundsCase{R"([{"stage": "CreditsOrAdvanceOrJackpotEnd", "items": 4, "jackpot_worth": 20,
+            "prizes": [2, 3], "groups": [{"code": "JACKPOT"}, {"code": "SAVE", "worth": 2}]},
+            {"stage": "RetreatOrEnd", "items": 2, "prizes": [0]},
+            {"stage": "FindJackpotWithCreditsAndBadEnd", "items": 5, "find": 2, "find_group": "GEM",
+             "jackpot_worth": 30, "prizes": [2, 3, 4], "groups": [{"code": "GEM", "count": 2}]},
+            {"stage": "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd", "items": 4, "prizes": [2, 5],
+             "groups": [{"code": "BAD"}, {"collects_all": true}]}])",
+            {"CreditsOrAdvanceOrJackpotEnd", "RetreatOrEnd", "FindJackpotWithCreditsAndBadEnd",
+                "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd"}}));
+
+TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
+{
+    for (const char* rounds : {
+             R"([{"stage": "MultiplierAdvanceOrIncreaseWithCreditsOnEnd", "items": 3, "multipliers": [[2, 3]],
+                 "groups": [{"shift": "vertical", "count": 2}]}])",
+             R"([{"stage": "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd", "items": 3}, {"items": 3}])",
+             R"([{"stage": "RetreatOrEnd", "items": 3}])",
+             R"([{"stage": "JackpotLadder", "items": 3}, {"stage": "CreditsAndMultipliers", "items": 3}])",
+             R"([{"stage": "FindToAdvanceWithCreditsAndBadEnd", "items": 3, "find": 2, "find_group": "GEM",
+                 "groups": [{"code": "GEM"}]}])",
+             R"([{"stage": "Bounce", "items": 3}])"}) {
+        EXPECT_THROW(
+            variant((R"({"bonuses": [{"type": "pick_rounds", "rounds": )" + std::string(rounds) + "}]}").c_str()),
+            Fault)
+            << rounds;
+    }
+}
+
+} // namespace standin
