@@ -52,6 +52,14 @@ protected:
 
     std::string key() const { return "variant0" + std::to_string(variantCount); }
 
+    /// The outcome of a spin at three times the bet that wins the variant's bonus "rounds".
+    DataNode spinTheRounds()
+    {
+        server.force(key(), "rounds");
+        return eventOf(client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}})),
+            "slots_outcome");
+    }
+
     World world{options().contentFolder, "", 1, options().clock};
     int variantCount = 0;
 };
@@ -205,10 +213,7 @@ TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
     const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
     for (int game = 0; game < 6; ++game) {
         const int64_t before = server.credits();
-        server.force(key(), "rounds");
-        const DataNode reply =
-            client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}}));
-        const DataNode outcome = eventOf(reply, "slots_outcome");
+        const DataNode outcome = spinTheRounds();
         const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
         ASSERT_TRUE(bonus);
         int64_t picked = 0;
@@ -226,7 +231,7 @@ TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
             if (round == 1)
                 EXPECT_EQ(count, 3);
         }
-        EXPECT_EQ(server.credits() - before, 3 * picked - 3000) << reply.toText();
+        EXPECT_EQ(server.credits() - before, 3 * picked - 3000) << outcome.toText();
     }
 }
 
@@ -460,10 +465,7 @@ TEST_P(StagedRoundsTest, EachRoundIsPaidByTheRuleOfItsStage)
     const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
     for (int game = 0; game < 12; ++game) {
         const int64_t before = server.credits();
-        server.force(key(), "rounds");
-        const DataNode reply =
-            client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}}));
-        const DataNode outcome = eventOf(reply, "slots_outcome");
+        const DataNode outcome = spinTheRounds();
         const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
         ASSERT_TRUE(bonus);
         const int64_t sum = RoundsOracle(gameData, *bonus, GetParam().stages).sum();
