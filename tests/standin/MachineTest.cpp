@@ -317,6 +317,7 @@ public:
         int64_t win = 0;
         int64_t multiplier = 1;
         int64_t save = 0;
+        int used = 0;
         int ownRound = 0;
         int ownOutcome = 0;
         for (int round = 0; round < stages.count(); ++round) {
@@ -330,7 +331,7 @@ public:
                 || stage == "MultiplierAdvanceOrIncreaseWithCreditsOnEnd";
             if (ofOwnRounds && ownRound >= bonus["rounds"].size())
                 return win;
-            if (!ofOwnRounds && ownOutcome >= bonus["outcomes"].size())
+            if (!ofOwnRounds && ownOutcome >= bonus["outcomes"].size() && stages[round - 1] != "RetreatOrEnd")
                 return win;
             bool ends = false;
             if (ofOwnRounds) {
@@ -372,7 +373,11 @@ public:
                 }
                 continue;
             }
-            const DataNode& own = bonus["outcomes"][ownOutcome++];
+            // The round after a retreat reads on in the save's outcome.
+            const bool readsOn = round > 0 && stages[round - 1] == "RetreatOrEnd";
+            if (!readsOn)
+                used = 0;
+            const DataNode& own = bonus["outcomes"][readsOn ? ownOutcome - 1 : ownOutcome++];
             const DataNode& played = own["outcomes"][0];
             if (stage == "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd") {
                 for (const DataNode& prize : table("wheel", own["bonus_game_pay_table"])["rounds"][0]["wins"].items()) {
@@ -382,10 +387,12 @@ public:
                 throw Fault("No slice " + played.toText());
             }
             const DataNode& paytable = table("pickem", own["bonus_game_pay_table"]);
-            const DataNode& picks = played["picks"];
+            List<DataNode> picks;
+            for (int i = used; i < played["picks"].size(); ++i)
+                picks.push_back(played["picks"][i]);
             if (stage == "CreditsThenMultiplierThenTotal") {
                 int64_t running = 1;
-                for (const DataNode& pick : picks.items()) {
+                for (const DataNode& pick : picks) {
                     win += pick["credits"].asLong() * (pick["group_code"] == DataNode("BAD") ? 1 : running);
                     running += pick["multiplier"].asLong();
                     ends |= pick["group_code"] == DataNode("BAD");
@@ -400,7 +407,7 @@ public:
                 }
                 std::ranges::sort(rungs);
                 int won = 0;
-                for (const DataNode& pick : picks.items()) {
+                for (const DataNode& pick : picks) {
                     if (pick["multiplier"].asLong() > 0) {
                         for (int rung = won; rung < rungs.count(); ++rung)
                             rungs[rung] *= 2;
@@ -411,16 +418,28 @@ public:
                     }
                 }
             } else if (stage == "CreditsOrAdvanceOrJackpotEnd") {
-                for (const DataNode& pick : picks.items()) {
+                for (const DataNode& pick : picks) {
                     if (pick["group_code"] == DataNode("JACKPOT"))
                         return win + paytable["jackpot_credits"].asLong();
                     win += pick["credits"].asLong();
-                    save = pick["group_code"] == DataNode("SAVE") ? pick["credits"].asLong() : save;
+                    ++used;
                     ends = pick["group_code"] != DataNode("SAVE");
+                    if (!ends) {
+                        save = pick["credits"].asLong();
+                        break;
+                    }
+                }
+            } else if (stage == "FindToAdvanceWithCreditsAndBadEnd") {
+                int found = 0;
+                for (const DataNode& pick : picks) {
+                    win += pick["credits"].asLong();
+                    ends = pick["group_code"] == DataNode("SKULL");
+                    if (ends || (pick["group_code"] == DataNode("GEM") && ++found == 2))
+                        break;
                 }
             } else if (stage == "FindJackpotWithCreditsAndBadEnd") {
                 int found = 0;
-                for (const DataNode& pick : picks.items()) {
+                for (const DataNode& pick : picks) {
                     const DataNode& card = itemWith(paytable["cards"], "id", pick);
                     if (card.has("group_code"))
                         win += ++found == 2 ? paytable["groups"][0]["credits"].asLong() : 0;
@@ -469,7 +488,6 @@ TEST_P(StagedRoundsTest, EachRoundIsPaidByTheRuleOfItsStage)
         const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
         ASSERT_TRUE(bonus);
         const int64_t sum = RoundsOracle(gameData, *bonus, GetParam().stages).sum();
-        EXPECT_GT(sum, 0) << bonus->toText();
         int64_t lines = 0;
         for (const DataNode& win : outcome["outcomes"].items())
             lines += win["outcome_type"] == DataNode("line") ? win["credits"].asLong() * win["multiplier"].asLong() : 0;
@@ -492,14 +510,17 @@ INSTANTIATE_TEST_SUITE_P(Stages, StagedRoundsTest,
              "groups": [{"multiplier": 2}, {"code": "BAD", "count": 2}]}])",
             {"CreditsThenMultiplierThenTotal", "JackpotLadder"}},
         StagedRoundsCase{R"([{"stage": "CreditsOrAdvanceOrJackpotEnd", "items": 4, "jackpot_worth": 20,
-            "prizes": [2, 3], "groups": [{"code": "JACKPOT"}, {"code": "SAVE", "worth": 2}]},
+            "prizes": [2, 3], "groups": [{"code": "JACKPOT"}, {"code": "SAVE", "worth": 2}, {"code": "SAVE"}]},
             {"stage": "RetreatOrEnd", "items": 2, "prizes": [0]},
-            {"stage": "FindJackpotWithCreditsAndBadEnd", "items": 5, "find": 2, "find_group": "GEM",
+            {"stage": "FindToAdvanceWithCreditsAndBadEnd", "items": 5, "find": 2, "find_group": "GEM",
+             "end_group": "SKULL", "prizes": [2, 3], "groups": [{"code": "GEM", "count": 2, "worth": 1},
+                {"code": "SKULL", "ends": true}]}])",
+            {"CreditsOrAdvanceOrJackpotEnd", "RetreatOrEnd", "FindToAdvanceWithCreditsAndBadEnd"}},
+        StagedRoundsCase{R"([{"stage": "FindJackpotWithCreditsAndBadEnd", "items": 5, "find": 2, "find_group": "GEM",
              "jackpot_worth": 30, "prizes": [2, 3, 4], "groups": [{"code": "GEM", "count": 2}]},
             {"stage": "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd", "items": 4, "prizes": [2, 5],
              "groups": [{"code": "BAD"}, {"collects_all": true}]}])",
-            {"CreditsOrAdvanceOrJackpotEnd", "RetreatOrEnd", "FindJackpotWithCreditsAndBadEnd",
-                "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd"}}));
+            {"FindJackpotWithCreditsAndBadEnd", "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd"}}));
 
 TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
 {

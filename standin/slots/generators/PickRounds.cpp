@@ -250,6 +250,12 @@ private:
             case Stage::RetreatOrEnd:
                 if (round == 0 || boards[round - 1].stage != Stage::CreditsOrAdvanceOrJackpotEnd)
                     throw Fault(name + " has a round of a retreat or the end that no save leads into");
+                // The round after it reads on in the save's outcome, which has no cards, groups or jackpot for it.
+                if (!isLast
+                    && (kindOf(boards[round + 1].stage) != Kind::Pickem || boards[round + 1].stage == Stage::FindJackpot
+                        || boards[round + 1].stage == Stage::PickNumPicks
+                        || boards[round + 1].stage == Stage::CreditsOrAdvanceOrJackpotEnd))
+                    throw Fault(name + " has a retreat that leads to a round that needs an outcome of its own");
                 break;
             case Stage::PickNumPicks:
                 if (isLast || kindOf(boards[round + 1].stage) != Kind::Pickem)
@@ -385,7 +391,8 @@ private:
         for (int round = 0; round < boards.count(); ++round) {
             const Board& board = boards[round];
             const Kind kind = kindOf(board.stage);
-            if (kind == Kind::Rounds || board.stage == Stage::RetreatOrEnd)
+            if (kind == Kind::Rounds || board.stage == Stage::RetreatOrEnd
+                || (round > 0 && boards[round - 1].stage == Stage::RetreatOrEnd))
                 continue;
             DataNode table = DataNode::object({{"key_name", roundTableKey(round)}});
             if (kind == Kind::Wheel) {
@@ -655,6 +662,17 @@ private:
                 addRetreatReveals(board, played, result.outcome);
                 continue;
             }
+            // A save leads on without showing its round's leftovers, and the round after the retreat goes on with
+            // the save's outcome, so that its entries keep the game going.
+            const bool endsOnSave = board.stage == Stage::CreditsOrAdvanceOrJackpotEnd && played.picked > 0
+                && played.order[played.picked - 1]->group == "SAVE";
+            const int shown = endsOnSave ? played.picked : played.order.count();
+            if (index > 0 && boards[index - 1].stage == Stage::RetreatOrEnd) {
+                DataNode& saved = result.outcome["outcomes"][result.outcome["outcomes"].size() - 1]["outcomes"][0];
+                for (int i = 0; i < shown; ++i)
+                    saved[i < played.picked ? "picks" : "reveals"].push(pickOf(board, *played.order[i]));
+                continue;
+            }
             DataNode own = DataNode::object({{"outcome_type", "bonus_game"}, {"bonus_game", played.outcomeName},
                 {"bonus_game_pay_table", roundTableKey(index)}});
             if (kind == Kind::Wheel) {
@@ -662,7 +680,7 @@ private:
             } else {
                 DataNode picks = DataNode::object(
                     {{"outcome_type", "pickem"}, {"picks", DataNode::array()}, {"reveals", DataNode::array()}});
-                for (int i = 0; i < played.order.count(); ++i)
+                for (int i = 0; i < shown; ++i)
                     picks[i < played.picked ? "picks" : "reveals"].push(pickOf(board, *played.order[i]));
                 own["outcomes"].push(std::move(picks));
             }
