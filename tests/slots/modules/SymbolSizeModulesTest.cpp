@@ -82,10 +82,11 @@ TEST_F(SymbolSizeModulesTest, EachSplitPartPlaysAnEffectAndTheSpinWaitsForTheLas
         ASSERT_TRUE(animator && animator->isInState("split"));
 
     // A second split while the first still plays: the flag stays up until both have ended.
-    frames(5);
+    frames(10);
     cell(1, 1)->mutateTo("M1-3A");
     cell(1, 1)->splitSymbol();
     ASSERT_TRUE(runUntil([&] { return !playing.front()->isInState("split"); }));
+    frames(3);
     EXPECT_TRUE(game->engine->effectInProgress) << "the later split's effects still play";
     ASSERT_TRUE(runUntil([&] { return !game->engine->effectInProgress; }));
     EXPECT_EQ(game->sceneObject()->find("Cached Split Effect Holder")->transform()->childCount(), 6);
