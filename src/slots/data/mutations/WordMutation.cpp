@@ -1,10 +1,7 @@
 #include "slots/data/mutations/WordMutation.h"
 
-#include "app/GameState.h"
-#include "bonus/BonusGameManager.h"
+#include "bonus/BonusBetMultiplier.h"
 #include "core/json/JSON.h"
-#include "slots/data/SlotGameData.h"
-#include "slots/games/SlotBaseGame.h"
 
 namespace casino {
 
@@ -15,20 +12,6 @@ int reelIDOf(const Shared<JSON>& entry)
     return entry->hasKey("reel") ? entry->getInt("reel", 0) + 1 : -1;
 }
 
-int64_t bonusBetMultiplier()
-{
-    const auto manager = BonusGameManager::instance();
-    if (manager && manager->betMultiplierOverride != -1)
-        return manager->betMultiplierOverride;
-
-    const auto game = ReelGame::activeGame();
-    if (GameState::giftedBonus() && game && game->slotGameData)
-        return game->slotGameData->giftBetMultiplier;
-
-    const auto baseGame = SlotBaseGame::instance();
-    return baseGame ? baseGame->multiplier() : 1;
-}
-
 } // namespace
 
 WordMutation::WordMutation(const Shared<JSON>& mutation)
@@ -36,7 +19,7 @@ WordMutation::WordMutation(const Shared<JSON>& mutation)
     , letterScores(mutation->getStringLongDict("letter_scores"))
     , currentWord(mutation->getString("first_word", ""))
     , nextWord(mutation->getString("next_word", ""))
-    , creditsAwarded(mutation->getLong("credits_awarded", 0) * bonusBetMultiplier())
+    , creditsAwarded(mutation->getLong("credits_awarded", 0) * BonusBetMultiplier::current())
 {
     if (currentWord.empty())
         std::swap(currentWord, nextWord);
