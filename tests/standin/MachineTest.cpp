@@ -162,6 +162,46 @@ TEST_F(MachineTest, WinsAreFoundAfterMutations)
     EXPECT_EQ(spin.wins.count(), std::ranges::count_if(machine.baseMode().lineSet.lines, startsOnAPayingSymbol));
 }
 
+TEST_F(MachineTest, TriggerWildsThatLastKeepTheirReelOrTheirPortraitsSymbolWildForTheRun)
+{
+    const auto isWild = [](const Symbol& symbol) { return symbol.baseName == "WD"; };
+    {
+        const Machine& machine = variant(R"({"features": [{"type": "lasting_wilds", "reels": [2, 3]}]})");
+        DataNode memory;
+        Round first{.dice = world.dice, .memory = memory};
+        machine.force(first, "lasting_wilds");
+        const Spin landing = machine.play(first);
+        const List<Cell> triggers = landing.landed.cellsShowing("TW");
+        ASSERT_EQ(triggers.count(), 1);
+        const int reel = triggers[0].reel;
+        for (int spin = 0; spin < 5; ++spin) {
+            Round later{.dice = world.dice, .memory = memory};
+            const Spin next = spin == 0 ? landing : machine.play(later);
+            for (int row = 0; row < next.grid.rowCount(reel); ++row)
+                EXPECT_TRUE(isWild(next.grid.at({reel, row}))) << "spin " << spin << ", row " << row;
+        }
+    }
+    {
+        // One light a portrait: the first trigger completes M1, the next M2; the first reel is spared.
+        const Machine& machine = variant(R"({"features": [{"type": "lasting_wilds", "lasts": "portrait", "lights": 1,
+            "reels": [2]}]})");
+        DataNode memory;
+        for (int collected = 1; collected <= 2; ++collected) {
+            Round round{.dice = world.dice, .memory = memory};
+            machine.force(round, "lasting_wilds");
+            const Spin spin = machine.play(round);
+            for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+                for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
+                    const std::string landed = spin.landed.at({reel, row}).baseName;
+                    const bool portrait = landed == "M1" || (collected == 2 && landed == "M2");
+                    EXPECT_EQ(isWild(spin.grid.at({reel, row})), landed == "WD" || (portrait && reel > 0))
+                        << landed << " on reel " << reel << " after " << collected;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MachineTest, TheBalanceFollowsThePublishedPayTables)
 {
     variant(R"({"features": [{"type": "scatter_pay", "pays": {"3": 2, "5": 50}}, {"type": "wild_reels"}]})");

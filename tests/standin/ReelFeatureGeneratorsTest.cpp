@@ -193,8 +193,9 @@ TEST_F(ReelFeatureGeneratorsTest, TriggerWildsNameTheCellsThatThePaidGridShowsAs
         /// From 0.
         List<int> triggerReels;
     };
-    for (const Case& machine : {Case{"rir03", "trigger_replace_multi", "WD", {1, 2, 3}},
-             Case{"thunder01", "trigger_replace_multi", "WD", {2}}}) {
+    for (const Case& machine :
+        {Case{"rir03", "trigger_replace_multi", "WD", {1, 2, 3}}, Case{"thunder01", "trigger_replace_multi", "WD", {2}},
+            Case{"meteor01", "trigger_replace_multi", "WD1", {1, 2, 3}}}) {
         SCOPED_TRACE(machine.key);
         for (int run = 0; run < 20; ++run) {
             const Spin spin = playForced(machine.key, "trigger_wilds");
@@ -222,6 +223,70 @@ TEST_F(ReelFeatureGeneratorsTest, TriggerWildsNameTheCellsThatThePaidGridShowsAs
             EXPECT_TRUE(spin.grid.cellsShowing("TW").empty());
         }
     }
+}
+
+TEST_F(ReelFeatureGeneratorsTest, LinkedTriggersAndTheBlockBetweenThemArePaidAsWilds)
+{
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("vine01", "trigger_wilds");
+        const DataNode mutation = spin.toOutcome()["mutations"][0];
+        ASSERT_EQ(mutation["type"].asString(), "linking_wilds");
+        const List<DataNode>& triggers = mutation["trigger_symbol"].items();
+        ASSERT_EQ(triggers.count(), 2);
+        const Cell left{triggers[0]["reel"].asInt(), triggers[0]["position"].asInt()};
+        const Cell right{triggers[1]["reel"].asInt(), triggers[1]["position"].asInt()};
+        EXPECT_LT(left.reel, right.reel);
+        for (const Cell cell : {left, right}) {
+            EXPECT_EQ(spin.landed.at(cell).baseName, "TW");
+            EXPECT_EQ(spin.grid.at(cell).baseName, "WD");
+        }
+        for (const DataNode& changed : mutation["mutated_symbol"].items()) {
+            const Cell cell{changed["reel"].asInt(), changed["position"].asInt()};
+            EXPECT_GE(cell.reel, left.reel);
+            EXPECT_LE(cell.reel, right.reel);
+            EXPECT_GE(cell.row, std::min(left.row, right.row));
+            EXPECT_LE(cell.row, std::max(left.row, right.row));
+            EXPECT_NE(spin.landed.at(cell).baseName, "WD") << "a cell that already is wild is not listed";
+            EXPECT_EQ(spin.grid.at(cell).baseName, changed["to_symbol"].asString());
+        }
+    }
+}
+
+TEST_F(ReelFeatureGeneratorsTest, ANudgedTallWildIsPaidWhereTheNudgePutsIt)
+{
+    for (int run = 0; run < 20; ++run) {
+        const Spin spin = playForced("gallery01", "nudging_wild");
+        const DataNode mutation = spin.toOutcome()["mutations"][0];
+        ASSERT_EQ(mutation["type"].asString(), "nudging_wild");
+        EXPECT_EQ(mutation["symbol"].asString(), "WD");
+        for (const DataNode& reel : mutation["reels"].items()) {
+            EXPECT_NE(spin.landed.at({reel.asInt(), 0}).name, "WD-3C") << "it stopped partly above the window";
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(
+                    spin.grid.at({reel.asInt(), row}).name, "WD-3" + std::string(1, static_cast<char>('C' - row)));
+        }
+    }
+}
+
+TEST_F(ReelFeatureGeneratorsTest, TheTriggerWildFeatureSymbolTurnsEveryVariantWild)
+{
+    int triggered = 0;
+    const Machine& machine = world.machine("morwissa01");
+    for (int run = 0; run < 60; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        machine.force(round, "morwissa01_multiplier");
+        const Spin spin = machine.play(round);
+        const bool isTrigger = spin.toOutcome()["reevaluations"][0]["feature_symbol"].asString() == "TR";
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
+                if (!spin.landed.at({reel, row}).name.ends_with("-TW"))
+                    continue;
+                triggered += isTrigger;
+                EXPECT_EQ(spin.grid.at({reel, row}).baseName, isTrigger ? "WD" : spin.landed.at({reel, row}).baseName);
+            }
+        }
+    }
+    EXPECT_GT(triggered, 0);
 }
 
 List<int> intsOf(const DataNode& list)

@@ -319,6 +319,8 @@ public:
     int64_t runningPayoutRollupValue = 0;
     bool isSkippingPreWinThisSpin = false;
     bool isSpecialWinActive = false;
+    /// Symbol names that stay wild for the rest of this reel game.
+    List<std::string> permanentWildReels;
     float idleTimer = 0;
     bool shouldPlaySpinMusic = true;
     bool wakeBySpin = false;

@@ -10,6 +10,9 @@ namespace {
 /// (a multiplier wild "W2", "W3", "W4" or "W10" by default), drawn with even odds. The feature symbol stands as the
 /// fifth symbol of a line that the reels fill four deep, so a multiplier wild multiplies each line win of exactly four
 /// symbols by its number. The line's "multiplier" carries it, which the client multiplies the line's pay by.
+///
+/// The trigger wild "TR" multiplies nothing: it turns every trigger-wild variant on the reels, a symbol whose name ends
+/// in "-TW" (give it strip `counts`), into the `wild` (= WD) before the wins are found, as the client shows it.
 class FeatureSymbol : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
@@ -34,10 +37,31 @@ public:
         return std::ranges::any_of(wins, [](const Win& win) { return win.cells.count() == boxedLineLength; });
     }
 
-    void afterWins(Spin& spin) const override
+    void mutate(Spin& spin) const override
     {
         const std::string symbol = chooseSymbol(spin);
         spin.extras["reevaluations"].push(DataNode::object({{"type", "feature_symbol"}, {"feature_symbol", symbol}}));
+        if (symbol != triggerWildFeature)
+            return;
+        const Symbol* wild = machine.symbols.named(recipe["wild"].asString("WD"));
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
+                const std::string& name = spin.grid.at({reel, row}).name;
+                if (name.ends_with(triggerWildVariant)) {
+                    spin.grid.set({reel, row}, wild);
+                    spin.round.markPlayed(*this);
+                }
+            }
+        }
+    }
+
+    void afterWins(Spin& spin) const override
+    {
+        std::string symbol;
+        for (const DataNode& entry : spin.extras["reevaluations"].items()) {
+            if (entry["type"].asString() == "feature_symbol")
+                symbol = entry["feature_symbol"].asString();
+        }
         const int64_t factor = multiplierOf(symbol);
         for (Win& win : spin.wins) {
             if (win.kind == Win::Kind::Line && win.cells.count() == boxedLineLength && factor > 1) {
@@ -49,6 +73,8 @@ public:
 
     std::string symbolRole(const std::string& symbol) const override
     {
+        if (symbol.ends_with(triggerWildVariant))
+            return "Turns wild when the feature symbol is the trigger wild.";
         return multiplierOf(symbol) > 1 ? "Multiplies every four-symbol line win by its number." : "";
     }
 
@@ -68,6 +94,8 @@ public:
 
 private:
     static constexpr int boxedLineLength = 4;
+    static constexpr const char* triggerWildFeature = "TR";
+    static constexpr const char* triggerWildVariant = "-TW";
 
     std::string chooseSymbol(Spin& spin) const
     {

@@ -17,6 +17,10 @@ constexpr double usualEvery = 15;
 ///
 /// With `fill`, the trigger is the symbol filling every one of the `reels` instead, which stay as they are, and a fill
 /// that the reels come to by themselves sets the wilds off too.
+///
+/// With the mutation "linking_wilds", two triggers land on two of the `reels` and link: they and every cell of the
+/// block that they span turn wild, told as the triggers' cells ("trigger_symbol") and the changed ones
+/// ("mutated_symbol"), rows from the bottom.
 class TriggerWilds : public SpinFeature {
 public:
     explicit TriggerWilds(const GeneratorSetup& setup)
@@ -47,7 +51,15 @@ public:
             spin.reelSet->stopOff(spin.stops, reel, trigger, spin.round.dice);
         if (!cameUp(spin))
             return;
-        spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
+        if (!isLinking()) {
+            spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
+            return;
+        }
+        List<int> landing = reels;
+        spin.round.dice.shuffle(landing);
+        landing.resize(std::min(landing.count(), 2));
+        for (const int reel : landing)
+            spin.reelSet->stopOn(spin.stops, reel, trigger, spin.round.dice);
     }
 
     void mutate(Spin& spin) const override
@@ -55,6 +67,11 @@ public:
         const List<Cell> triggers = isFill ? List<Cell>{} : spin.grid.cellsShowing(trigger);
         if (isFill ? !isFilled(spin.grid) : triggers.empty())
             return;
+        if (isLinking()) {
+            if (triggers.count() == 2)
+                link(spin, triggers);
+            return;
+        }
         spin.round.markPlayed(*this);
 
         DataNode mutation = DataNode::object({{"type", mutationType}});
@@ -76,6 +93,34 @@ public:
     }
 
 private:
+    bool isLinking() const { return mutationType == "linking_wilds"; }
+
+    void link(Spin& spin, List<Cell> triggers) const
+    {
+        spin.round.markPlayed(*this);
+        std::ranges::sort(triggers, [](Cell a, Cell b) { return a.reel < b.reel; });
+        DataNode mutation = DataNode::object({{"type", mutationType}});
+        DataNode& triggerCells = mutation["trigger_symbol"] = DataNode::array();
+        DataNode& mutatedCells = mutation["mutated_symbol"] = DataNode::array();
+        for (const Cell cell : triggers)
+            triggerCells.push(
+                DataNode::object({{"reel", cell.reel}, {"position", cell.row}, {"symbol_name", trigger}}));
+        const int lowest = std::min(triggers[0].row, triggers[1].row);
+        const int highest = std::max(triggers[0].row, triggers[1].row);
+        for (int reel = triggers[0].reel; reel <= triggers[1].reel; ++reel) {
+            for (int row = lowest; row <= highest && row < spin.grid.rowCount(reel); ++row) {
+                const Cell cell{reel, row};
+                if (triggers.contains(cell) || spin.grid.at(cell).baseName == wild->baseName)
+                    continue;
+                mutatedCells.push(DataNode::object({{"reel", reel}, {"position", row}, {"to_symbol", wild->name}}));
+                spin.grid.set(cell, wild);
+            }
+        }
+        for (const Cell cell : triggers)
+            spin.grid.set(cell, wild);
+        spin.addMutation(std::move(mutation));
+    }
+
     /// A redraw asks again, and a forced feature that has already come up this spin is no longer forced.
     bool cameUp(Spin& spin) const { return spin.round.played.contains(name) || comesUp(spin, usualEvery); }
 
