@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Machines, WildPresentationTest,
                          std::pair{"kite01", "kite01_ribbons"}, std::pair{"gen44", "gen44_aurora"},
                          std::pair{"volcano01", "volcano01_eruption"}, std::pair{"comet01", "comet01_starfall"},
                          std::pair{"pellastra01", "pellastra01_note_bombs"}, std::pair{"bev03", "bev03_fizz"},
-                         std::pair{"prism01", "prism01_crystals"}),
+                         std::pair{"prism01", "prism01_crystals"}, std::pair{"thunder01", "thunder01_trigger_wilds"},
+                         std::pair{"meteor01", "meteor01_trigger_wilds"}, std::pair{"vine01", "vine01_trigger_wilds"},
+                         std::pair{"gallery01", "gallery01_nudging_wild"}, std::pair{"pb01", "pb01_sword"}),
         testing::Values("slam", "autospin")),
     [](const auto& info) { return std::string(std::get<0>(info.param).first) + "_" + std::get<1>(info.param); });
 

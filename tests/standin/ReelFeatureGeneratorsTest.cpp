@@ -712,8 +712,9 @@ TEST_F(ReelFeatureGeneratorsTest, AReshuffleDealsOnlyWhatLandedAndPaysTheMarkedS
 
 TEST_F(ReelFeatureGeneratorsTest, AFeatureSymbolMultipliesEachFourSymbolLineAsTheClientAddsItUp)
 {
-    // morwissa01: every spin names a multiplier wild; a forced one lands a line of four.
-    const std::map<std::string, int64_t> numbers = {{"W2", 2}, {"W3", 3}, {"W4", 4}, {"W10", 10}};
+    // morwissa01: every spin names a multiplier wild or the trigger wild, which multiplies nothing; a forced one lands
+    // a line of four.
+    const std::map<std::string, int64_t> numbers = {{"W2", 2}, {"W3", 3}, {"W4", 4}, {"W10", 10}, {"TR", 1}};
     std::map<std::string, int> seen;
     std::map<int, int> lengths;
     const auto check = [&](const Spin& spin) {

@@ -43,14 +43,14 @@ public:
         spin.extras["reevaluations"].push(DataNode::object({{"type", "feature_symbol"}, {"feature_symbol", symbol}}));
         if (symbol != triggerWildFeature)
             return;
+        // The client presents the trigger wild whether or not a variant shows.
+        spin.round.markPlayed(*this);
         const Symbol* wild = machine.symbols.named(recipe["wild"].asString("WD"));
         for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
             for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
                 const std::string& name = spin.grid.at({reel, row}).name;
-                if (name.ends_with(triggerWildVariant)) {
+                if (name.ends_with(triggerWildVariant))
                     spin.grid.set({reel, row}, wild);
-                    spin.round.markPlayed(*this);
-                }
             }
         }
     }
