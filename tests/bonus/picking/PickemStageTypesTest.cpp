@@ -412,6 +412,28 @@ TEST_F(PickemStageTypesTest, AnAdvancePastTheTopCellIsLoggedAndPaysUnmultiplied)
     EXPECT_EQ(payout(), atBet(100));
 }
 
+TEST_F(PickemStageTypesTest, AnIncreasePastTheLastColumnIsLoggedAndLeavesTheCells)
+{
+    const auto game = play<RoundsGame>({.payTable = LADDER_TABLE,
+        .outcome = R"({"bonus_game_pay_table": "ladder", "rounds": [{"selected": [{"win_id": 2}, {"win_id": 2},
+            {"win_id": 3}], "unselected": []}]})",
+        .stage = "MultiplierAdvanceOrIncreaseWithCreditsOnEnd",
+        .items = 3,
+        .game = LADDER,
+        .children = CELLS});
+    for (int cell = 0; cell < 3; ++cell)
+        expectError("The multiplier ladder has no value for cell " + std::to_string(cell) + " in column 3.");
+    for (int i = 0; i < 3; ++i) {
+        waitForInput(game);
+        pick(i);
+        frames(2);
+    }
+    waitForTheEnd();
+    EXPECT_EQ(textOf("Screen/Cell0/Label"), "4X");
+    EXPECT_EQ(textOf("Screen/Cell2/Label"), "10X");
+    EXPECT_EQ(payout(), atBet(100));
+}
+
 constexpr const char* GEMS = R"({"key_name": "gems", "cards": [{"id": "gem", "credits": 10, "group_code": "GEM"},
     {"id": "coin", "credits": 50}, {"id": "skull", "credits": 5, "group_code": "SKULL"}, {"id": "dust", "credits": 0}],
     "groups": [{"group_code": "GEM", "credits": 1000}, {"group_code": "SKULL"}]})";
