@@ -30,6 +30,8 @@ public:
     static std::optional<Image> decode(std::string_view bytes);
     /// Draws SVG text to fit `size`, or at its own size when that is empty.
     static std::optional<Image> fromSvg(std::string_view text, PixelSize size = {});
+    /// Whether the bytes are SVG text, which can be drawn at any size.
+    static bool isSvg(std::string_view bytes);
     /// The size that a PNG, JPEG or SVG declares, found without decoding it.
     static std::optional<PixelSize> declaredSize(std::string_view bytes);
     /// The chequer that is shown in place of a picture that cannot be read.

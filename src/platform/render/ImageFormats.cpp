@@ -79,6 +79,11 @@ std::optional<Image> imageFrom(SDL_Surface* loaded)
 
 } // namespace
 
+bool Image::isSvg(std::string_view bytes)
+{
+    return !isPng(bytes) && !isJpeg(bytes) && svgSize(bytes);
+}
+
 std::optional<PixelSize> Image::declaredSize(std::string_view bytes)
 {
     if (!isPng(bytes) && !isJpeg(bytes))

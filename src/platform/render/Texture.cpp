@@ -128,6 +128,11 @@ Shared<Texture> Texture::tryFromBytes(std::string bytes, std::string name)
     const std::optional<PixelSize> size = Image::declaredSize(bytes);
     if (!size)
         return nullptr;
+    if (Image::isSvg(bytes)) {
+        Shared<Texture> texture = fromSvg(std::move(bytes), *size);
+        texture->name = std::move(name);
+        return texture;
+    }
     const Shared<Texture> texture =
         painted(*size, [bytes = std::move(bytes)] { return Image::decode(bytes).value_or(Image()); });
     texture->name = std::move(name);
@@ -144,7 +149,10 @@ Shared<Texture> Texture::fromBytes(std::string bytes, std::string name)
 
 Shared<Texture> Texture::fromSvg(std::string text, PixelSize size)
 {
-    return painted(size, [text = std::move(text), size] { return Image::fromSvg(text, size).value_or(Image()); });
+    auto svg = std::make_shared<const std::string>(std::move(text));
+    const Shared<Texture> texture = painted(size, [svg, size] { return Image::fromSvg(*svg, size).value_or(Image()); });
+    texture->m_svg = std::move(svg);
+    return texture;
 }
 
 Shared<Texture> Texture::white()
@@ -201,6 +209,16 @@ const Image& Texture::image() const
         m_painter = nullptr;
     }
     return *m_image;
+}
+
+Image Texture::imageAt(PixelSize raster) const
+{
+    if (!m_svg || !m_painter || raster == m_size)
+        return image();
+    std::optional<Image> picture;
+    guarded("painting a texture", [&] { picture = Image::fromSvg(*m_svg, raster); });
+    // What cannot be painted at this size shows as it would at its own.
+    return picture && !picture->pixels().empty() ? std::move(*picture) : image();
 }
 
 void Texture::releasePixels() const

@@ -38,6 +38,7 @@ public:
     static Shared<Texture> tryFromBytes(std::string bytes, std::string name = {});
     /// The same, but with a logged error and the placeholder.
     static Shared<Texture> fromBytes(std::string bytes, std::string name = {});
+    /// Drawn from SVG text, at `size` unless a canvas asks for another; see isScalable().
     static Shared<Texture> fromSvg(std::string text, PixelSize size);
     static Shared<Texture> painted(PixelSize size, Painter painter);
     /// White, as opaque as `coverage` says, a byte for each pixel in rows from the top. The bytes are read where they
@@ -74,6 +75,13 @@ public:
     /// so that an uploaded copy is the only one kept. image() paints them again when it is next asked.
     void releasePixels() const;
 
+    /// Whether the picture is drawn from SVG, so that a canvas can have it painted at the size it is shown at rather
+    /// than at size().
+    bool isScalable() const { return m_svg && m_painter; }
+    /// The picture painted afresh at `raster`, kept nowhere. At size(), or for a texture that cannot be scaled, it is
+    /// image().
+    Image imageAt(PixelSize raster) const;
+
     /// No two textures of a run have the same id.
     uint64_t id() const { return m_id; }
     int revision() const { return m_revision; }
@@ -89,6 +97,7 @@ private:
     mutable Painter m_painter;
     mutable std::optional<Image> m_image;
     std::shared_ptr<const std::vector<uint8_t>> m_coverage;
+    std::shared_ptr<const std::string> m_svg;
 };
 
 } // namespace platform

@@ -181,10 +181,10 @@ void CameraPass::readyTexturesBelow(int end)
     for (int i = 0; i < end; ++i) {
         if (!m_items[i]->texture)
             continue;
-        m_isSeen = false;
+        m_readied.clear();
         paintItem(m_list, *m_items[i]);
-        if (m_isSeen)
-            m_canvas.ready(*m_items[i]->texture, m_items[i]->isGrey);
+        if (!m_readied.empty())
+            m_canvas.ready(*m_items[i]->texture, m_items[i]->isGrey, m_readied);
     }
     m_isReadying = false;
 }
@@ -325,7 +325,7 @@ void CameraPass::paintFlat(const Point& a, const Point& b, const Point& c)
     if (isOutside(m_viewport, first, second, third))
         return;
     if (m_isReadying)
-        m_isSeen = true;
+        m_readied.insert(m_readied.end(), {first, second, third});
     else
         m_canvas.addTriangle(first, second, third);
 }

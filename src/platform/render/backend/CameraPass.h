@@ -54,9 +54,9 @@ private:
     const DrawList::Item* m_item = nullptr;
     List<const DrawList::Item*> m_items;
     int m_cover = -1;
-    /// Goes through the items as if painting them, and notes whether anything of one would show.
+    /// Goes through the items as if painting them, and keeps the triangles of one that would show.
     bool m_isReadying = false;
-    bool m_isSeen = false;
+    std::vector<CanvasVertex> m_readied;
     /// The camera's blur while it is on, and the copy of a picture being painted for it.
     const MotionBlur* m_blur = nullptr;
     float m_trailOffset = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/backend/Canvas.h"
 
 #include "platform/base/Fault.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/render/backend/SoftwarePainter.h"
 
@@ -127,6 +128,40 @@ int pageSideFor(PixelSize size)
     return side <= largestSmallSide ? smallPageSide : side <= largestMiddlingSide ? largePageSide : 0;
 }
 
+/// Pictures from SVG are painted at their own size times a power of this, so that a size that animates paints anew
+/// only when it crosses a step, and a picture is at most 9 % larger on a side than it is shown.
+constexpr float rasterStep = 1.0905077f; // the eighth root of 2
+/// Shown sizes a little over a step, as rounding gives them, stay on that step.
+constexpr float stepTolerance = 1e-3f;
+
+/// How many times its own size a picture is shown by these triangles, on the side that is shown larger; 0 for none.
+float shownScale(std::span<const CanvasVertex> triangles, PixelSize own)
+{
+    float scale = 0;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const CanvasVertex& a = triangles[i];
+        const CanvasVertex& b = triangles[i + 1];
+        const CanvasVertex& c = triangles[i + 2];
+        const float du1 = b.u - a.u;
+        const float dv1 = b.v - a.v;
+        const float du2 = c.u - a.u;
+        const float dv2 = c.v - a.v;
+        const float determinant = du1 * dv2 - du2 * dv1;
+        if (!(std::abs(determinant) > 1e-9f))
+            continue;
+        // The canvas pixels that one whole width and one whole height of the picture span.
+        const float acrossX = ((b.x - a.x) * dv2 - (c.x - a.x) * dv1) / determinant;
+        const float acrossY = ((b.y - a.y) * dv2 - (c.y - a.y) * dv1) / determinant;
+        const float downX = ((c.x - a.x) * du1 - (b.x - a.x) * du2) / determinant;
+        const float downY = ((c.y - a.y) * du1 - (b.y - a.y) * du2) / determinant;
+        const float here = std::max(std::hypot(acrossX, acrossY) / static_cast<float>(own.width),
+            std::hypot(downX, downY) / static_cast<float>(own.height));
+        if (std::isfinite(here))
+            scale = std::max(scale, here);
+    }
+    return scale;
+}
+
 /// The pixels that triangles may change: their bounds, one pixel wider all round for rounding, cut to `within`.
 CanvasRect pixelsTouched(std::span<const CanvasVertex> vertices, const CanvasRect& within)
 {
@@ -234,6 +269,11 @@ PixelSize Canvas::size() const
 void Canvas::beginFrame()
 {
     ++m_frame;
+    if (const PixelSize now = Screen::size(); now != m_frameSize) {
+        m_frameSize = now;
+        for (auto& [key, upload] : m_uploads)
+            upload.wanted = {};
+    }
     m_batches = 0;
     m_batch.clear();
     m_batchesWaiting = 0;
@@ -312,7 +352,7 @@ void Canvas::closeBatch()
         return;
     }
     if (m_brush.texture)
-        run.placed = uploaded(*m_brush.texture, m_brush.isGrey);
+        run.placed = uploaded(*m_brush.texture, m_brush.isGrey, m_batch);
     // A clip that cuts nothing off can be that of the whole canvas, which most runs have.
     if (run.brush.clip.contains(drawn) && whole.contains(run.brush.clip))
         run.brush.clip = whole;
@@ -404,11 +444,48 @@ bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const
     return m_uploads.contains(texture.id() * 2 + (isGrey ? 1 : 0));
 }
 
-Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
+PixelSize Canvas::rasterSize(const Texture& texture, bool isGrey) const
+{
+    const auto found = m_uploads.find(texture.id() * 2 + (isGrey ? 1 : 0));
+    if (found == m_uploads.end() || !found->second.placed.handle)
+        return {};
+    return {found->second.placed.area.width, found->second.placed.area.height};
+}
+
+// A picture from SVG is painted no larger than it is shown, and never over its own size times the window's scale
+// against the screen that the art is made for, to which it is painted at its own size.
+PixelSize Canvas::rasterFor(const Texture& texture, std::span<const CanvasVertex> triangles) const
+{
+    const PixelSize own = texture.size();
+    const PixelSize screen = Screen::size();
+    const float windowScale = std::max(static_cast<float>(screen.width) / Screen::defaultSize.width,
+        static_cast<float>(screen.height) / Screen::defaultSize.height);
+    const float shown = shownScale(triangles, own);
+    if (shown <= 0)
+        return {};
+    const float steps = std::ceil(std::log(shown) / std::log(rasterStep) - stepTolerance);
+    const float scale = std::min(std::pow(rasterStep, steps), windowScale);
+    if (scale == 1)
+        return own;
+    const auto side = [scale](int length) {
+        return std::clamp(static_cast<int>(std::lround(length * scale)), 1, Image::largestSide);
+    };
+    return {side(own.width), side(own.height)};
+}
+
+Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles)
 {
     Upload& entry = m_uploads[texture.id() * 2 + (isGrey ? 1 : 0)];
     entry.lastFrame = m_frame;
-    if (entry.placed.handle && entry.revision == texture.revision())
+    // A picture from SVG grows to the largest size that its draws want, and shrinks only when the canvas is resized.
+    PixelSize raster = texture.size();
+    if (texture.isScalable()) {
+        const PixelSize wanted = rasterFor(texture, triangles);
+        if (wanted.width > entry.wanted.width)
+            entry.wanted = wanted;
+        raster = entry.wanted.width > 0 ? entry.wanted : entry.raster.width > 0 ? entry.raster : texture.size();
+    }
+    if (entry.placed.handle && entry.revision == texture.revision() && entry.raster == raster)
         return entry.placed;
 
     // Batches still waiting may paint from the old pixels, or from the texture that is to go, and so may the bands.
@@ -419,9 +496,12 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
     // Coverage goes straight into texels that can be reached in place; anything else is made a picture first.
     const bool writesCoverage = texture.coverage() && !isGrey && m_bands;
     std::optional<Image> grey;
+    std::optional<Image> painted;
     const Image* image = nullptr;
-    if (!writesCoverage)
-        image = isGrey ? &grey.emplace(texture.image().greyscale()) : &texture.image();
+    if (!writesCoverage) {
+        const Image& picture = raster != texture.size() ? painted.emplace(texture.imageAt(raster)) : texture.image();
+        image = isGrey ? &grey.emplace(picture.greyscale()) : &picture;
+    }
     const PixelSize size = image ? image->size() : texture.size();
     if (entry.placed.handle
         && (entry.page < 0 || entry.placed.area.width != size.width || entry.placed.area.height != size.height)) {
@@ -453,6 +533,7 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey)
         texture.releasePixels();
     entry.source = &texture;
     entry.revision = texture.revision();
+    entry.raster = raster;
     return entry.placed;
 }
 

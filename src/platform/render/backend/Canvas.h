@@ -6,6 +6,7 @@
 #include "platform/render/backend/PagePlaces.h"
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -78,10 +79,18 @@ public:
     void setBrush(const Brush& next);
     void addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
     void endFrame();
-    /// Uploads a texture as painting with it would, for what is hidden this frame but may show in the next.
-    void ready(const Texture& texture, bool isGrey) { uploaded(texture, isGrey); }
+    /// Uploads a texture as painting these triangles with it would, for what is hidden this frame but may show in the
+    /// next.
+    void ready(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles)
+    {
+        uploaded(texture, isGrey, triangles);
+    }
     /// Whether the texture has been uploaded and is kept for painting.
     bool hasUploaded(const Texture& texture, bool isGrey = false) const;
+
+    /// The size at which the canvas keeps a texture's pixels: its own, or for one drawn from SVG, the largest that its
+    /// triangles have asked for since the screen last changed size. Empty when it is not uploaded.
+    PixelSize rasterSize(const Texture& texture, bool isGrey = false) const;
 
     /// How many batches the last frame took.
     int batchCount() const { return m_batches; }
@@ -110,6 +119,9 @@ private:
         /// Tests false once the texture is gone, and then its upload is let go at the end of the frame.
         Ref<const Texture> source;
         int revision = 0;
+        /// The size the pixels were painted at, and the largest that draws have wanted since the canvas's size changed.
+        PixelSize raster;
+        PixelSize wanted;
         long lastFrame = 0;
     };
 
@@ -146,7 +158,8 @@ private:
     void closeBatch();
     void paintBatches();
     void paint(const Batch& batch);
-    Placed uploaded(const Texture& texture, bool isGrey);
+    Placed uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles);
+    PixelSize rasterFor(const Texture& texture, std::span<const CanvasVertex> triangles) const;
     Placed placeOnPage(PixelSize size, int& page);
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
@@ -166,6 +179,9 @@ private:
     std::unordered_map<uint64_t, Upload> m_uploads;
     long m_frame = 0;
     int m_batches = 0;
+    /// The screen's size at the last frame, so that after a resize pictures from SVG are painted again at their new
+    /// size.
+    PixelSize m_frameSize;
 };
 
 } // namespace platform

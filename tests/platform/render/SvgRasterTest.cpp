@@ -1,0 +1,106 @@
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/render/backend/Canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr Pixel white{255, 255, 255, 255};
+constexpr Pixel red{255, 0, 0, 255};
+
+/// Red all over, 100 by 100 at its own size, stored as most art is: under the name of a PNG.
+Shared<Texture> redSquare()
+{
+    return Texture::fromBytes(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#f00"/></svg>)",
+        "art/square.png");
+}
+
+/// Paints the picture upright, `side` pixels square, and turned a little when `turn` is not 0.
+void paintAt(Canvas& canvas, const Texture& picture, float side, float turn = 0)
+{
+    canvas.beginFrame();
+    canvas.setBrush({&picture, false, Blending::Alpha, {0, 0, canvas.size().width, canvas.size().height}});
+    const auto corner = [&](float u, float v) {
+        return CanvasVertex{20 + u * side - v * turn, 20 + v * side + u * turn, white, u, v};
+    };
+    canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+    canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+    canvas.endFrame();
+}
+
+TEST(SvgRasterTest, OnlyPicturesFromSvgCanBePaintedAtAnotherSize)
+{
+    EXPECT_TRUE(redSquare()->isScalable());
+    EXPECT_EQ(redSquare()->size(), (PixelSize{100, 100}));
+    EXPECT_TRUE(Texture::fromSvg("<svg width='8' height='8'/>", {32, 32})->isScalable());
+    EXPECT_FALSE(Texture::fromBytes(Image(4, 4, red).encodePng(), "art/red.png")->isScalable());
+
+    const Shared<Texture> edited = redSquare();
+    edited->edit().at(0, 0) = white;
+    EXPECT_FALSE(edited->isScalable());
+}
+
+// The picture grows with the largest size it is drawn at, in steps, so that a size which animates within a step paints
+// nothing anew; it is never painted over its own size times the window's scale against the screen the art is made for.
+TEST(SvgRasterTest, APictureIsPaintedAtTheLargestSizeItIsDrawnAtUpToItsOwnTimesTheWindowsScale)
+{
+    struct Case {
+        const char* what;
+        PixelSize window;
+        std::vector<std::pair<float, float>> draws; // side, turn
+        int side;
+    };
+    const Case cases[] = {
+        {"drawn small", Screen::defaultSize, {{40, 0}}, 42},
+        {"an animated scale within one step", Screen::defaultSize, {{40, 0}, {40.8f, 0}, {41.5f, 0}, {40.2f, 0}}, 42},
+        {"drawn larger later", Screen::defaultSize, {{40, 0}, {80, 0}}, 84},
+        {"drawn smaller later", Screen::defaultSize, {{80, 0}, {40, 0}}, 84},
+        {"turned", Screen::defaultSize, {{40, 0}, {40, 20}}, 46},
+        {"at its own size", Screen::defaultSize, {{40, 0}, {100, 0}}, 100},
+        {"larger than its own", Screen::defaultSize, {{300, 0}}, 100},
+        {"larger than its own in a larger window", {1920, 1080}, {{300, 0}}, 150},
+        {"at its own size in a larger window", {1920, 1080}, {{100, 0}}, 100},
+    };
+    for (const Case& test : cases) {
+        Screen::setSize(test.window);
+        Canvas canvas(test.window);
+        const Shared<Texture> square = redSquare();
+        for (const auto& [side, turn] : test.draws)
+            paintAt(canvas, *square, side, turn);
+        EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{test.side, test.side})) << test.what;
+        // The picture is painted whole, whatever its raster.
+        const auto [side, turn] = test.draws.back();
+        EXPECT_EQ(
+            canvas.readPixels().at(static_cast<int>(20 + (side - turn) / 2), static_cast<int>(20 + (side + turn) / 2)),
+            red)
+            << test.what;
+    }
+    Screen::setSize(Screen::defaultSize);
+}
+
+// A window keeps its canvas when it is resized, and the pictures from SVG are painted again at the size the new
+// window draws them at, also smaller.
+TEST(SvgRasterTest, AResizedWindowPaintsItsPicturesAgainAtTheirNewSize)
+{
+    Canvas canvas(Screen::defaultSize);
+    const Shared<Texture> square = redSquare();
+    paintAt(canvas, *square, 80);
+    paintAt(canvas, *square, 40);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{84, 84}));
+
+    Screen::setSize({640, 360});
+    paintAt(canvas, *square, 40);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{42, 42}));
+    // Half the window of the art is half its own size at most.
+    paintAt(canvas, *square, 100);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{50, 50}));
+    Screen::setSize(Screen::defaultSize);
+    paintAt(canvas, *square, 100);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{100, 100}));
+}
+
+} // namespace
+} // namespace platform
