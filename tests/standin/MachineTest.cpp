@@ -242,6 +242,60 @@ const DataNode* findWith(const DataNode& node, std::string_view key, const DataN
     return nullptr;
 }
 
+TEST_F(MachineTest, TheTugOfWarMovesWithinItsEndsAndBooksTheJackpotThatTheClientAddsUp)
+{
+    variant(R"({"features": [{"type": "tug_of_war", "name": "rope", "every": 1, "segments": 5, "starting_segment": 2,
+        "longest_pull": 1, "bonus": {"type": "pick_rounds", "name": "rounds", "rounds": [{"items": 5, "picks": 2}]}}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
+    const DataNode& wins = payTable["pay_tables"][0]["rounds"][0]["wins"];
+
+    int segment = 2;
+    int jackpots = 0;
+    for (int spin = 0; spin < 40; ++spin) {
+        if (spin == 0)
+            server.force(key(), "rope");
+        const int64_t before = server.credits();
+        const DataNode outcome =
+            eventOf(client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}})),
+                "slots_outcome");
+        const DataNode* pull = findWith(outcome, "type", DataNode("tug_of_war"));
+        ASSERT_TRUE(pull) << "every spin pulls";
+        EXPECT_EQ((*pull)["name"].asString(), "rope");
+        EXPECT_EQ((*pull)["previous_segment"].asInt(), segment) << "the server's marker is where the client's stands";
+        const int current = (*pull)["current_segment"].asInt();
+        EXPECT_TRUE(current >= 0 && current <= 4);
+        if (spin == 0)
+            EXPECT_EQ(current, 4) << "forced, the rope is pulled to an end";
+        else
+            EXPECT_EQ(std::abs(current - segment), 1);
+
+        int64_t picked = 0;
+        const bool isAtEnd = current == 0 || current == 4;
+        ASSERT_EQ(pull->has("outcomes"), isAtEnd);
+        if (isAtEnd) {
+            ++jackpots;
+            const DataNode& bonus = (*pull)["outcomes"][0];
+            EXPECT_EQ(bonus["outcome_type"].asString(), "bonus_game");
+            EXPECT_EQ(bonus["bonus_game"].asString(), "rounds");
+            for (const DataNode& pick : bonus["rounds"][0]["selected"].items())
+                picked += itemWith(wins, "id", pick["win_id"])["credits"].asLong();
+            EXPECT_GT(picked, 0);
+            EXPECT_EQ(findWith(outcome, "outcome_type", DataNode("bonus_game")), &bonus)
+                << "the jackpot is played by the bar, not as a bonus of the spin";
+        }
+        segment = isAtEnd ? 2 : current;
+        int64_t lines = 0;
+        for (const DataNode& win : outcome["outcomes"].items())
+            lines += win["credits"].asLong() * win["multiplier"].asLong(1);
+        // Both are paid at the spin's bet, as the client pays the picks at its own.
+        EXPECT_EQ(server.credits() - before, 3 * (picked + lines) - 3000) << outcome.toText();
+    }
+    EXPECT_GE(jackpots, 2);
+}
+
 TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
 {
     variant(R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "rounds": [

@@ -51,7 +51,9 @@ List<Shared<JSON>> SlotOutcome::jsonReevaluationSubOutcomes() const
 {
     List<Shared<JSON>> wins;
     for (const auto& reevaluation : getArrayReevaluations()) {
-        if (!isRespin(reevaluation) && reevaluation->getString("type", "") != "symbol_shuffle")
+        // A tug-of-war jackpot carries its bonus for the bar to play in place, not as a win of the spin.
+        const std::string type = reevaluation->getString("type", "");
+        if (!isRespin(reevaluation) && type != "symbol_shuffle" && type != "tug_of_war")
             wins.append(objectsOf(reevaluation, "outcomes"));
     }
     return wins;
