@@ -1,3 +1,4 @@
+#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/ChallengeGame.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace casino {
 
@@ -169,6 +171,20 @@ TEST_F(RestlessPlayTest, APickBoardOffersEachOfItsPicksInTurnWhenEveryTapTakesTw
     EXPECT_EQ(offered.size(), 12U);
     waitUntilIdle();
     noteWarnings("the pick");
+    expectCreditsAgree(1);
+}
+
+TEST_F(RestlessPlayTest, AWinThatTakesMinutesToCountIsTappedShortAsAPlayerWould)
+{
+    startToLobby();
+    openMachine("ani04");
+    waitUntilIdle();
+    // Each bet won counts for a while, as a win of a thousand bets does over twelve minutes.
+    const float usual = std::exchange(Glb::ROLLUP_MULTIPLIER, 100.0f);
+    server.force("ani04", "big_win");
+    spin();
+    Glb::ROLLUP_MULTIPLIER = usual;
+    noteWarnings("the big win");
     expectCreditsAgree(1);
 }
 

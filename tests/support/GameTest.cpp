@@ -11,6 +11,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/input/TouchArea.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
@@ -28,6 +29,8 @@ constexpr int mostDialogsInARow = 30;
 constexpr double dialogChangeSeconds = 1;
 /// Bonus steps that one wait for a spin may take before the bonus is taken not to end.
 constexpr int mostBonusSteps = 10'000;
+/// Game seconds that the harness waits for the game to offer something before it taps the screen.
+constexpr double patience = 60;
 
 Ref<SceneObject> findBelow(const List<Ref<SceneObject>>& objects, const List<std::string>& names, int level)
 {
@@ -149,9 +152,15 @@ void GameTest::waitUntilIdle(double timeLimit)
     for (int steps = 0; !isMachineIdle() || Dialog::isShowing(); ++steps) {
         if (clock.elapsedSeconds() > deadline || steps == mostBonusSteps)
             throw Fault("The machine does not come back to a spin");
-        waitFor(
-            "the spin to end",
-            [&] { return isMachineIdle() || Dialog::isShowing() || showsOwnBonus() || bonusButton(); }, timeLimit);
+        const auto isOver = [&] { return isMachineIdle() || Dialog::isShowing() || showsOwnBonus() || bonusButton(); };
+        // A count of hundreds of bets runs on for many minutes, and a player taps it short: so does the harness once
+        // the game has offered it nothing for a while.
+        if (!runUntil(isOver, std::min(patience, std::max(deadline - clock.elapsedSeconds(), 0.0)))) {
+            if (clock.elapsedSeconds() > deadline)
+                throw Fault("The machine does not come back to a spin");
+            tapAt({Screen::width() / 2.0f, Screen::height() / 2.0f});
+            continue;
+        }
         if (showsOwnBonus())
             playOwnBonus();
         if (Dialog::isShowing())
