@@ -3,6 +3,7 @@
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 
@@ -34,13 +35,19 @@ void ReelMode::addBonus(const DataNode& recipe, const Generator* owner)
 {
     const Bonus& bonus = machine.add<Bonus>({machine, recipe, owner, this});
     Trigger& trigger = triggerFor(recipe);
-    const DataNode entry =
-        DataNode::object({{"symbols", DataNode::array({trigger.symbol})}, {"bonus_game", bonus.name}});
+    DataNode entry = DataNode::object({{"symbols", DataNode::array({trigger.symbol})}, {"bonus_game", bonus.name}});
+    // The symbols that bring the bonus may pay as a scatter too, which a carry-over bonus starts its total from.
+    const double bets = recipe["trigger_pays"].asDouble();
+    const int64_t credits = std::llround(bets * static_cast<double>(machine.baseWager()));
+    if (credits > 0)
+        entry["credits"] = credits;
     trigger.prizes.push_back({
         .winId = addScatterWin(entry),
         .rate = 1 / recipe["every"].asDouble(usualSpinsPerBonus),
         .source = &bonus,
         .bonus = &bonus,
+        .credits = credits,
+        .bets = bets,
     });
 }
 

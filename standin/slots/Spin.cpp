@@ -12,11 +12,12 @@ Spin::Spin(Round& round, const ReelMode& mode, DataNode& memory)
 {
 }
 
-void Spin::award(const Bonus& bonus, int scatterWinId)
+void Spin::award(const Bonus& bonus, int scatterWinId, int64_t credits)
 {
     BonusResult result = bonus.play(round);
     wins.push_back({.kind = Win::Kind::Scatter,
         .id = scatterWinId,
+        .credits = credits,
         .bonus = std::move(result.outcome),
         .bonusCredits = result.credits});
 }

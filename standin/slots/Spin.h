@@ -17,8 +17,8 @@ struct Spin {
 
     /// Adds an entry to the outcome's "mutations". The caller makes the same change to `grid`.
     void addMutation(DataNode mutation) { extras["mutations"].push(std::move(mutation)); }
-    /// Plays a bonus and adds it as a scatter win of the mode's pay table.
-    void award(const Bonus& bonus, int scatterWinId);
+    /// Plays a bonus and adds it as a scatter win of the mode's pay table, which may pay credits of its own.
+    void award(const Bonus& bonus, int scatterWinId, int64_t credits = 0);
 
     /// All that the spin pays, its bonuses included.
     int64_t credits() const;

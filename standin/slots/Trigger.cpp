@@ -2,6 +2,7 @@
 
 #include "platform/base/Strings.h"
 #include "standin/slots/Generator.h"
+#include "standin/slots/LinePays.h"
 #include "standin/slots/Odds.h"
 #include "standin/slots/Spin.h"
 
@@ -116,7 +117,7 @@ void Trigger::pay(Spin& spin) const
         weights.push_back(isChosen ? spin.round.isForced(*prize.source) : prize.rate);
     const Prize& prize = prizes[spin.round.dice.weighted(weights)];
     if (prize.bonus) {
-        spin.award(*prize.bonus, prize.winId);
+        spin.award(*prize.bonus, prize.winId, prize.credits);
         return;
     }
     spin.round.markPlayed(*prize.source);
@@ -129,8 +130,11 @@ void Trigger::addAnticipation(const Grid& grid, DataNode& outcome) const
     int shown = 0;
     for (int i = 0; i < reels.count() && shown + reels.count() - i >= needed; ++i) {
         const int number = reels[i] + 1;
-        if (shown > 0 && shown == needed - 1)
+        if (shown > 0 && shown == needed - 1) {
             outcome["anticipation_info"]["triggers"][std::to_string(number - 1)]["reel"] = number;
+            // What the anticipated reel may bring, by its number, for the machines that sound it by symbol.
+            outcome["anticipation_info"]["symbols"][std::to_string(number)] = symbol;
+        }
         if (!grid.shows(reels[i], symbol))
             continue;
         ++shown;
@@ -149,8 +153,10 @@ double Trigger::chance(const ReelSet& reelSet) const
 void Trigger::expect(Expectation& expectation, const ReelSet& reelSet, double spins) const
 {
     for (const Prize& prize : prizes) {
+        const double won = spins * chance(reelSet) * prize.rate / totalRate();
         if (prize.bonus)
-            prize.bonus->expect(expectation, spins * chance(reelSet) * prize.rate / totalRate());
+            prize.bonus->expect(expectation, won);
+        expectation.otherReturn += won * prize.bets;
     }
 }
 

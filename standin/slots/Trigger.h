@@ -23,6 +23,9 @@ public:
         /// The bonus to play or, without one, the spins to add.
         const Bonus* bonus = nullptr;
         int spins = 0;
+        /// What the win that brings the bonus pays itself, for a bet multiplier of 1, and that in bets.
+        int64_t credits = 0;
+        double bets = 0;
     };
 
     /// Reads a recipe's "symbol", "reels" and "count".

@@ -61,6 +61,9 @@ void ReelGame::startNextReevaluationSpin()
 
     for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnReevaluationSpinStart))
         StartCoroutine(module->executeOnReevaluationSpinStart());
+    // Before the count goes down, so that the last respin still sees itself among those remaining.
+    for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnReevaluationSpinStartSync))
+        StartCoroutine(module->executeOnReevaluationSpinStartSync());
 
     clearOutcome();
     --reevaluationSpinsRemaining;
@@ -85,6 +88,8 @@ Routine ReelGame::handleReevaluationReelStop()
     // As after a spin, what the hooks have begun to change on the reels settles before the wins are read.
     co_yield StartCoroutine(waitForEngineAnimations());
     co_yield StartCoroutine(waitForModulesAtReevaluationReelsStoppedCallback());
+    for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnReevaluationSpinEnd))
+        module->executeOnReevaluationSpinEnd();
     co_yield StartCoroutine(doReelsStopped());
 }
 

@@ -122,6 +122,12 @@ public:
     /// The respin does not wait for this one.
     virtual bool needsToExecuteOnReevaluationSpinStart() { return false; }
     virtual Routine executeOnReevaluationSpinStart() { return {}; }
+    /// Started as each respin starts, while it still counts among those remaining.
+    virtual bool needsToExecuteOnReevaluationSpinStartSync() { return false; }
+    virtual Routine executeOnReevaluationSpinStartSync() { return {}; }
+    /// The respin's reels have stopped and its wins are about to show.
+    virtual bool needsToExecuteOnReevaluationSpinEnd() { return false; }
+    virtual void executeOnReevaluationSpinEnd() {}
     virtual bool needsToExecuteOnReevaluationReelsStoppedCallback() { return false; }
     virtual Routine executeOnReevaluationReelsStoppedCallback() { return {}; }
     virtual bool needsToExecuteOnPloppingFinished() { return false; }
@@ -206,10 +212,6 @@ public:
     virtual Routine executeOnBonusGameCreatedSync();
     virtual bool needsToExecuteOnBonusGameEndedSync();
     virtual Routine executeOnBonusGameEndedSync();
-    virtual bool needsToExecuteOnReevaluationSpinStartSync() { return false; }
-    virtual Routine executeOnReevaluationSpinStartSync() { return {}; }
-    virtual bool needsToExecuteOnReevaluationSpinEnd() { return false; }
-    virtual void executeOnReevaluationSpinEnd() {}
     virtual bool needsToExecuteOnSpecificReelNudging(const Shared<SlotReel>& reel) { return false; }
     virtual Routine executeOnSpecificReelNudging(Shared<SlotReel> reel) { return {}; }
     virtual bool needsToExecuteOnSymbolPositionChanged() { return false; }

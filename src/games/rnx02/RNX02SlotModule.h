@@ -1,0 +1,13 @@
+#pragma once
+
+#include "slots/modules/sound/NextReelFanfareModule.h"
+
+namespace casino {
+
+/// Sounds a fanfare when a reel lands with the doubling wild named as its anticipation.
+class RNX02SlotModule : public NextReelFanfareModule {
+public:
+    static void describe(Description<RNX02SlotModule>& type) {}
+};
+
+} // namespace casino

@@ -1,0 +1,90 @@
+#include "core/json/JSON.h"
+#include "media/audio/Audio.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/SceneObject.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "slots/modules/sound/ZazurovavRollupSoundOverrideModule.h"
+#include "tests/slots/modules/LightingProbe.h"
+#include "tests/support/MachineVisitTest.h"
+
+namespace casino {
+namespace {
+
+/// The machines whose feature modules choose sounds and lights, played as a player would.
+class SoundAndLightingPlayTest : public MachineVisitTest {};
+
+TEST_F(SoundAndLightingPlayTest, TheRollupMelodyFollowsTheWinsSizeOnTheLadderAndLastsAsLongAsItself)
+{
+    enter("zazurovav01");
+    spin();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const auto module = game->sceneObject()->component<ZazurovavRollupSoundOverrideModule>();
+    ASSERT_TRUE(module);
+    const int64_t perRatio = game->outcome->getMultiplier() * game->multiplier();
+    ASSERT_GT(perRatio, 0);
+
+    // A ratio equal to ten times a threshold takes that threshold's band.
+    struct Band {
+        int64_t ratio;
+        const char* melody;
+    };
+    for (const Band& band : List<Band>{{-5, "Melody1AW"}, {0, "Melody1AW"}, {89, "Melody1AW"}, {90, "Melody2AW"},
+             {149, "Melody2AW"}, {150, "Melody3AW"}, {989, "Melody7AW"}, {990, "Melody8AW"}, {6999, "Melody10AW"},
+             {7000, "Melody11AW"}, {14989, "Melody11AW"}, {14990, "Melody12AW"}, {1'000'000, "Melody12AW"}}) {
+        EXPECT_EQ(game->getRollupSound(band.ratio * perRatio), band.melody) << band.ratio;
+    }
+    // Just below a band's edge in credits rather than in ratios still rounds down into the band below.
+    EXPECT_EQ(game->getRollupSound(90 * perRatio - 1), "Melody1AW");
+
+    // The rollup lasts as long as its melody, and keeps its own length for any other sound.
+    EXPECT_GT(Audio::getAudioClipLength("Melody4AW"), 0);
+    EXPECT_FLOAT_EQ(game->getSpecificRollupTime("Melody4AW"), Audio::getAudioClipLength("Melody4AW"));
+    EXPECT_EQ(game->getSpecificRollupTime("rollup_small_loop"), -1);
+    EXPECT_NE(game->getRollupTermSound(90 * perRatio), ZazurovavRollupSoundOverrideModule::SILENT_SOUND_KEY)
+        << "the base game keeps its end sound";
+
+    // An outcome multiplier of 0 gives the win no size: the first melody, not a division by zero.
+    const Shared<SlotOutcome> spun = game->outcome;
+    game->outcome = makeShared<SlotOutcome>(JSON::parse(R"({"multiplier": 0})"));
+    EXPECT_EQ(game->getRollupSound(5000 * perRatio), "Melody1AW");
+    game->outcome = spun;
+}
+
+TEST_F(SoundAndLightingPlayTest, TheCabinetLightsUpForTheAnticipationAndForARowOfMajors)
+{
+    enter("rnx39");
+    const Ref<SceneObject> base = SlotBaseGame::instance()->sceneObject();
+    const Ref<RNX39CabinetLightingModule> lighting = base->component<RNX39CabinetLightingModule>();
+    ASSERT_TRUE(lighting);
+    // The probe only makes the module's fields public, so the machine's own module can be read through it.
+    LightingProbe* const module = static_cast<LightingProbe*>(lighting.get());
+    EXPECT_TRUE(module->defaultLighting->isActive());
+    EXPECT_FALSE(module->anticipationLighting->isActive());
+    screenshot("rnx39_lighting_normal.png");
+
+    // A forced bonus anticipates its last symbol, which turns the cabinet red until the reels stop.
+    server.force("rnx39", "free_spins");
+    tap("Go/Spin");
+    waitFor("the anticipation lighting", [&] { return module->anticipationLighting->isActive(); }, 60);
+    EXPECT_FALSE(module->defaultLighting->isActive());
+    screenshot("rnx39_lighting_anticipation.png");
+    waitFor("the reels to stop", [&] { return !module->anticipationLighting->isActive(); }, 60);
+    waitUntilIdle();
+
+    // A row of majors on every reel's second row colours it; shown here as the stop would set it.
+    module->hasAllM1s = true;
+    module->updateMachine();
+    EXPECT_TRUE(module->coloredLighting->isActive());
+    EXPECT_FALSE(module->defaultLighting->isActive());
+    screenshot("rnx39_lighting_colored.png");
+    module->hasAllM1s = false;
+    module->updateMachine();
+    EXPECT_TRUE(module->defaultLighting->isActive());
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino
