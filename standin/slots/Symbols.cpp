@@ -2,6 +2,8 @@
 
 #include "standin/core/Content.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -36,6 +38,19 @@ const Symbol* Symbols::named(const std::string& name)
             symbol.payMask |= 1u << rank;
     }
     return &symbol;
+}
+
+int64_t multiplierInName(const std::string& name)
+{
+    if (name.size() < 2 || name[0] != 'W')
+        return 1;
+    int64_t number = 0;
+    for (const char digit : name.substr(1)) {
+        if (digit < '0' || digit > '9')
+            return 1;
+        number = number * 10 + (digit - '0');
+    }
+    return std::max<int64_t>(number, 1);
 }
 
 } // namespace standin

@@ -36,4 +36,7 @@ private:
     std::map<std::string, Symbol> known;
 };
 
+/// The number in a multiplier's name ("W3" is 3), or 1 for any other symbol.
+int64_t multiplierInName(const std::string& name);
+
 } // namespace standin

@@ -1053,4 +1053,32 @@ TEST_F(ReelFeatureGeneratorsTest, ACollectionKeepsEachNewSymbolUntilTheSetWinsIt
     EXPECT_TRUE(event["bonus_symbols"].items().empty());
 }
 
+TEST_F(ReelFeatureGeneratorsTest, TheMultiplierReelsMiddleSymbolMultipliesTheLineWinsAsTheClientAddsThemUp)
+{
+    // genie01: the fifth reel's middle row multiplies every line win by the number in its name, "W8" by 8.
+    const std::map<std::string, int64_t> numbers = {{"W2", 2}, {"W3", 3}, {"W5", 5}, {"W8", 8}, {"W10", 10}};
+    std::map<int64_t, int> seen;
+    for (int run = 0; run < 600; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = world.machine("genie01").play(round);
+        const std::string middle = spin.grid.at({4, 1}).name;
+        const int64_t factor = numbers.contains(middle) ? numbers.at(middle) : 1;
+        const DataNode outcome = spin.toOutcome();
+        ASSERT_EQ(outcome["bonus_multiplier"].asLong(-1), factor - 1) << middle;
+
+        // The client pays each line its credits times its multiplier times one more than the bonus multiplier.
+        int64_t paid = 0;
+        for (const DataNode& win : outcome["outcomes"].items()) {
+            const bool isLine = win["outcome_type"].asString() == "line";
+            paid += win["credits"].asLong() * win["multiplier"].asLong(1) * (isLine ? factor : 1);
+        }
+        const bool hasBonus = std::ranges::any_of(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        if (spin.wins.empty() || hasBonus)
+            continue;
+        ++seen[factor];
+        EXPECT_EQ(spin.credits(), paid) << middle;
+    }
+    EXPECT_GT(seen.size(), 2U) << "several multipliers paid";
+}
+
 } // namespace standin

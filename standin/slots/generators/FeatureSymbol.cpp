@@ -78,19 +78,7 @@ public:
         return multiplierOf(symbol) > 1 ? "Multiplies every four-symbol line win by its number." : "";
     }
 
-    /// The number in a multiplier wild's name ("W3" is 3), or 1 for any other symbol.
-    static int64_t multiplierOf(const std::string& symbol)
-    {
-        if (symbol.size() < 2 || symbol[0] != 'W')
-            return 1;
-        int64_t number = 0;
-        for (const char digit : symbol.substr(1)) {
-            if (digit < '0' || digit > '9')
-                return 1;
-            number = number * 10 + (digit - '0');
-        }
-        return std::max<int64_t>(number, 1);
-    }
+    static int64_t multiplierOf(const std::string& symbol) { return multiplierInName(symbol); }
 
 private:
     static constexpr int boxedLineLength = 4;

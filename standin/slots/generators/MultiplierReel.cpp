@@ -1,0 +1,50 @@
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+/// A multiplier reel: the symbol that lands on one reel ("reel", the last by default) in one row ("row", counted from
+/// the top, the second by default) multiplies every line win of the spin, "W3" by 3, and any other symbol by 1. The
+/// outcome says so as its "bonus_multiplier", one less than the multiplier, by which the client multiplies each line's
+/// pay; the spin books the same. Give the reel a strip of multipliers and blanks ("BL") with the record's `counts`.
+class MultiplierReel : public SpinFeature {
+public:
+    using SpinFeature::SpinFeature;
+
+    void afterWins(Spin& spin) const override
+    {
+        const int64_t factor = multiplierOf(spin.grid, spin.mode.lineSet.shape.reelCount());
+        spin.extras["bonus_multiplier"] = factor - 1;
+        int64_t lines = 0;
+        for (const Win& win : spin.wins) {
+            if (win.kind == Win::Kind::Line)
+                lines += win.total();
+        }
+        spin.extraCredits += (factor - 1) * lines;
+        if (factor > 1 && lines > 0)
+            spin.round.markPlayed(*this);
+    }
+
+    std::string symbolRole(const std::string& symbol) const override
+    {
+        return multiplierInName(symbol) > 1 ? "On the multiplier reel, multiplies every line win by its number." : "";
+    }
+
+private:
+    int64_t multiplierOf(const Grid& grid, int reelCount) const
+    {
+        const int reel = std::clamp(recipe["reel"].asInt(reelCount) - 1, 0, reelCount - 1);
+        const int rows = grid.rowCount(reel);
+        const int fromTop = std::clamp(recipe["row"].asInt(1), 0, rows - 1);
+        return multiplierInName(grid.at({reel, rows - 1 - fromTop}).name);
+    }
+};
+
+} // namespace
+
+REGISTER_GENERATOR(MultiplierReel, "multiplier_reel");
+
+} // namespace standin
