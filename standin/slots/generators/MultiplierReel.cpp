@@ -24,8 +24,8 @@ public:
                 lines += win.total();
         }
         spin.extraCredits += (factor - 1) * lines;
-        if (factor > 1 && lines > 0)
-            spin.round.markPlayed(*this);
+        // The reel plays on every spin, whatever it lands.
+        spin.round.markPlayed(*this);
     }
 
     std::string symbolRole(const std::string& symbol) const override

@@ -2,6 +2,7 @@
 #include "slots/modules/multigame/MultiGameBonusHitsIncrementorModule.h"
 #include "slots/modules/multigame/MultiGameReelStopDelayModule.h"
 #include "slots/modules/multigame/MultiGameReelTimingModule.h"
+#include "slots/modules/multigame/MultiGameScatterTurnMinorsWildModule.h"
 #include "slots/modules/multigame/MultiGameWildMirrorTransferModule.h"
 #include "slots/modules/multigame/MultiGameWildStackTransferModule.h"
 #include "tests/slots/modules/MutationModuleTest.h"
@@ -50,6 +51,14 @@ public:
     using MultiGameWildStackTransferModule::WILD_STACK_EFFECT_TRAVEL_TIME;
     using MultiGameWildStackTransferModule::wildStackEffects;
     using MultiGameWildStackTransferModule::wildStackEffectTemplate;
+};
+
+class SweepProbe : public MultiGameScatterTurnMinorsWildModule {
+public:
+    using MultiGameScatterTurnMinorsWildModule::isStaggeringWildTransformAnims;
+    using MultiGameScatterTurnMinorsWildModule::SC_OUTCOME_ANIM_LENGTH;
+    using MultiGameScatterTurnMinorsWildModule::WILD_CHANGE_ANIM_LENGTH;
+    using MultiGameScatterTurnMinorsWildModule::WILD_STAGGER_TIME;
 };
 
 class TimingProbe : public MultiGameReelTimingModule {
@@ -321,6 +330,60 @@ TEST_F(MultiGameModulesTest, TheFirstReelOfEachFurtherGameWaitsLongerOrExactlyIt
     EXPECT_EQ(delays, (List<float>{0, 0, 0.5f, 0})) << "reel 1 of game 0 is not held back";
     EXPECT_EQ(replaced, (List<bool>{false, false, true, false}));
     EXPECT_EQ(timing->getReplaceDelaySpecificReelStop(reel(2)), 1.25f);
+}
+
+TEST_F(MultiGameModulesTest, ScattersTurnTheListedMinorsWildAfterASweepThatPausesAfterEachOfThemColumnByColumn)
+{
+    // Three reels that each show F5 in one cell and the scatter in another.
+    const auto scatter = makeShared<SymbolInfo>(*game->symbolTemplates[0]);
+    scatter->name = "SC";
+    game->symbolTemplates.push_back(scatter);
+    const std::string strip = addStrip({"M1", "SC", "F5", "M2", "SC", "F5"});
+    buildPlainMachine({strip, strip, strip});
+    expectError("wildChangeAnimTemplate was null, no effects will display!");
+    const auto module = addModule<SweepProbe>([](SweepProbe& sweep) {
+        sweep.SC_OUTCOME_ANIM_LENGTH = 1;
+        sweep.WILD_CHANGE_ANIM_LENGTH = 0.5f;
+        sweep.WILD_STAGGER_TIME = 0.2f;
+    });
+    const auto stopWith = [&](const char* reevaluations) {
+        game->outcome = makeShared<SlotOutcome>(JSON::parse(
+            reevaluations ? std::string(R"({"reevaluations": )") + reevaluations + "}" : std::string("{}")));
+        spinTo({{"reel_stops", List<int>{0, 0, 0}}});
+    };
+    struct Case {
+        bool staggers;
+        double seconds;
+    };
+    // Every reel is a column of its own, so the pause follows each of the three minors.
+    for (const Case& c : List<Case>{{false, 1.5}, {true, 2.1}}) {
+        stopWith(R"([{"replace_scatter_symbols": {"normal_symbols": {"F5": "WD"}}}])");
+        module->isStaggeringWildTransformAnims = c.staggers;
+        ASSERT_TRUE(module->needsToExecuteOnSpecificReelStop(reel(0)));
+        for (int index = 0; index < 3; ++index)
+            run(module->executeOnSpecificReelStop(reel(index)));
+        List<Shared<SlotSymbol>> minors;
+        for (int index = 0; index < 3; ++index) {
+            for (const auto& symbol : reel(index)->visibleSymbols) {
+                if (symbol->serverName() == "F5") {
+                    EXPECT_EQ(symbol->debugName, "WD");
+                    minors.push_back(symbol);
+                }
+            }
+        }
+        ASSERT_EQ(minors.count(), 3);
+        EXPECT_NEAR(timeOf(module->executeOnReelsStoppedCallback()), c.seconds, 0.1) << c.staggers;
+        for (const auto& symbol : minors)
+            EXPECT_TRUE(symbol->isWildShowing());
+    }
+
+    // The first reevaluation decides, and an outcome without any is logged at each asking.
+    stopWith(R"([{}, {"replace_scatter_symbols": {"normal_symbols": {"F5": "WD"}}}])");
+    EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback());
+    expectError("Reevaluations did not come down correctly in the outcome");
+    stopWith(nullptr);
+    EXPECT_FALSE(module->needsToExecuteOnSpecificReelStop(reel(0)));
+    EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback());
 }
 
 } // namespace
