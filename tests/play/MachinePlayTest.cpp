@@ -785,6 +785,28 @@ TEST_F(MachinePlayTest, StickyRespinsHoldTheFeatureSymbolAndPayEachRespin)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, ATugOfWarJackpotPlaysOverTheReelsIsPaidAndCanBeWonAgain)
+{
+    enter("viking01");
+    for (int jackpot = 1; jackpot <= 2; ++jackpot) {
+        SCOPED_TRACE("jackpot " + std::to_string(jackpot));
+        const int64_t before = SlotsPlayer::instance()->credits->amount;
+        server.force("viking01", "viking01_tug_of_war");
+        tap("Go/Spin");
+        waitFor("the jackpot board", [] { return isShown("Jackpot/Screen/Round0"); }, 120);
+        seconds(1);
+        screenshot("tug_jackpot_" + std::to_string(jackpot) + ".png");
+        EXPECT_TRUE(SlotBaseGame::instance()->sceneObject()->isActive()) << "the reels stay under the board";
+        waitUntilIdle();
+        screenshot("tug_jackpot_" + std::to_string(jackpot) + "_paid.png");
+        EXPECT_FALSE(isShown("Jackpot/Screen"));
+        EXPECT_GT(SlotsPlayer::instance()->credits->amount, before - SpinPanel::betAmount());
+        expectCreditsAgree();
+    }
+    spin();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, AFreeSpinPickSetsHowManySpinsAreLeft)
 {
     enter("viking01");
