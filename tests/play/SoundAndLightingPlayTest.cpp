@@ -59,30 +59,35 @@ TEST_F(SoundAndLightingPlayTest, TheCabinetLightsUpForTheAnticipationAndForARowO
     const Ref<SceneObject> base = SlotBaseGame::instance()->sceneObject();
     const Ref<RNX39CabinetLightingModule> lighting = base->component<RNX39CabinetLightingModule>();
     ASSERT_TRUE(lighting);
-    // The probe only makes the module's fields public, so the machine's own module can be read through it.
-    LightingProbe* const module = static_cast<LightingProbe*>(lighting.get());
-    EXPECT_TRUE(module->defaultLighting->isActive());
-    EXPECT_FALSE(module->anticipationLighting->isActive());
+    // The probe's public names reach the machine's own module, which is no probe, through pointers to its members.
+    RNX39CabinetLightingModule& module = *lighting.get();
+    const auto isShownLight = [&](Ref<SceneObject> RNX39CabinetLightingModule::* light) {
+        return (module.*light)->isActive();
+    };
+    const auto showRowOfMajors = [&](bool hasAllM1s) {
+        module.*(&LightingProbe::hasAllM1s) = hasAllM1s;
+        (module.*(&LightingProbe::updateMachine))();
+    };
+    EXPECT_TRUE(isShownLight(&LightingProbe::defaultLighting));
+    EXPECT_FALSE(isShownLight(&LightingProbe::anticipationLighting));
     screenshot("rnx39_lighting_normal.png");
 
     // A forced bonus anticipates its last symbol, which turns the cabinet red until the reels stop.
     server.force("rnx39", "free_spins");
     tap("Go/Spin");
-    waitFor("the anticipation lighting", [&] { return module->anticipationLighting->isActive(); }, 60);
-    EXPECT_FALSE(module->defaultLighting->isActive());
+    waitFor("the anticipation lighting", [&] { return isShownLight(&LightingProbe::anticipationLighting); }, 60);
+    EXPECT_FALSE(isShownLight(&LightingProbe::defaultLighting));
     screenshot("rnx39_lighting_anticipation.png");
-    waitFor("the reels to stop", [&] { return !module->anticipationLighting->isActive(); }, 60);
+    waitFor("the reels to stop", [&] { return !isShownLight(&LightingProbe::anticipationLighting); }, 60);
     waitUntilIdle();
 
     // A row of majors on every reel's second row colours it; shown here as the stop would set it.
-    module->hasAllM1s = true;
-    module->updateMachine();
-    EXPECT_TRUE(module->coloredLighting->isActive());
-    EXPECT_FALSE(module->defaultLighting->isActive());
+    showRowOfMajors(true);
+    EXPECT_TRUE(isShownLight(&LightingProbe::coloredLighting));
+    EXPECT_FALSE(isShownLight(&LightingProbe::defaultLighting));
     screenshot("rnx39_lighting_colored.png");
-    module->hasAllM1s = false;
-    module->updateMachine();
-    EXPECT_TRUE(module->defaultLighting->isActive());
+    showRowOfMajors(false);
+    EXPECT_TRUE(isShownLight(&LightingProbe::defaultLighting));
     expectCreditsAgree();
 }
 
