@@ -7,22 +7,10 @@ namespace casino {
 
 REGISTER_COMPONENT(HideCharmsMeterModule, SlotModule);
 
-void HideCharmsMeterModule::hide()
+void HideCharmsMeterModule::hide() const
 {
     if (const auto panel = SpinPanel::mvl())
         panel->showCharmsMeterInGame(false);
-}
-
-Routine HideCharmsMeterModule::executeOnPreBigWin()
-{
-    hide();
-    return {};
-}
-
-Routine HideCharmsMeterModule::executeOnBonusGameEnded()
-{
-    hide();
-    return {};
 }
 
 } // namespace casino

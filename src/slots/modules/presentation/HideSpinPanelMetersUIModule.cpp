@@ -7,22 +7,10 @@ namespace casino {
 
 REGISTER_COMPONENT(HideSpinPanelMetersUIModule, SlotModule);
 
-void HideSpinPanelMetersUIModule::hide()
+void HideSpinPanelMetersUIModule::hide() const
 {
     if (const auto panel = SpinPanel::instance())
         panel->showFeatureUI(false);
-}
-
-Routine HideSpinPanelMetersUIModule::executeOnPreBigWin()
-{
-    hide();
-    return {};
-}
-
-Routine HideSpinPanelMetersUIModule::executeOnBonusGameEnded()
-{
-    hide();
-    return {};
 }
 
 } // namespace casino
