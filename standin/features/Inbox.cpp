@@ -33,7 +33,8 @@ DataNode activeFriend(World& world, const DataNode& person)
         {"can_send_credits", true},
         {"can_send_gift_bonus", true},
         {"can_ask_for_credits", true},
-        {"can_send_charm", false},
+        {"can_send_charm", true},
+        {"can_invite", false},
         {"experience_level", 1},
         {"credits", account.credits()},
     });
@@ -47,6 +48,11 @@ DataNode invitableFriend(const DataNode& person)
         {"first_name", person["first_name"]},
         {"last_name", name.substr(std::min(name.size(), person["first_name"].asString().size() + 1))},
         {"can_invite", true},
+        // Only invites go to friends who do not play.
+        {"can_send_credits", false},
+        {"can_send_gift_bonus", false},
+        {"can_ask_for_credits", false},
+        {"can_send_charm", false},
     });
 }
 

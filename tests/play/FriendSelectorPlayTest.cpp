@@ -1,0 +1,133 @@
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "features/friends/FacebookFriendInfo.h"
+#include "features/friends/FriendListItem.h"
+#include "features/friends/FriendPanel.h"
+#include "features/friends/MFSDialog.h"
+#include "features/friends/SocialMember.h"
+#include "platform/base/DataNode.h"
+#include "platform/scene/SceneObject.h"
+#include "server/ServerAction.h"
+#include "standin/core/Player.h"
+#include "store/charms/Charm.h"
+#include "store/rewards/Gifts.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+class FriendSelectorPlayTest : public GameTest {
+public:
+    void connectToLobby()
+    {
+        launch();
+        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
+        tap("Login Panel/Connect");
+        reachLobby();
+        waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
+        closeDialogs();
+    }
+
+    Ref<MFSDialog> waitForSelector()
+    {
+        waitFor("the friend selector",
+            [] { return Dialog::currentTypeKey() == MFSDialog::DIALOG_TYPE_KEY && !Dialog::isAnimating(); });
+        return Dialog::current().as<MFSDialog>();
+    }
+
+    int giftsReceivedBy(const std::string& qid, const std::string& type)
+    {
+        int received = 0;
+        server.withPlayer(
+            [&](standin::Player& player) {
+                for (const DataNode& event : player.record.get("events").items())
+                    received += event["type"].asString() == type ? 1 : 0;
+            },
+            qid);
+        return received;
+    }
+
+    void sendAndWait(const Ref<MFSDialog>& dialog)
+    {
+        tap("Sizer/Send");
+        waitFor("the gifts", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
+        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+        seconds(2);
+    }
+};
+
+TEST_F(FriendSelectorPlayTest, TheFriendPanelSendsCreditsToItsFriendThroughTheSelector)
+{
+    connectToLobby();
+    tap("Bar/Friends");
+    waitForText("Ada M.");
+    Ref<SceneObject> send;
+    seconds(1);
+    // The own member's panel comes first, and has no send button.
+    for (const Ref<FriendPanel>& panel : find("Friends/View/List")->componentsInChildren<FriendPanel>()) {
+        if (panel->sendGiftButton && panel->sendGiftButton->isActive() && canTap(panel->sendGiftButton)) {
+            send = panel->sendGiftButton;
+            break;
+        }
+    }
+    ASSERT_TRUE(send);
+    tap(send);
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->mode, MFSDialog::Mode::CREDITS);
+    ASSERT_FALSE(dialog->shownFriends.empty());
+    const Shared<SocialMember> chosen = dialog->shownFriends[0];
+    EXPECT_EQ(dialog->selectedCount, 1) << "Only the panel's friend is chosen.";
+    seconds(1);
+    screenshot("friend_selector_from_panel.png");
+
+    const int before = giftsReceivedBy(chosen->qId, "gift_credits");
+    sendAndWait(dialog);
+    EXPECT_EQ(giftsReceivedBy(chosen->qId, "gift_credits"), before + 1);
+    EXPECT_FALSE(chosen->canSendCredits);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+TEST_F(FriendSelectorPlayTest, TheLobbyInvitesFriendsWhoDoNotPlay)
+{
+    connectToLobby();
+    tap("Bar/Friends");
+    waitForText("Ada M.");
+    tap("Friends/Invite");
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->mode, MFSDialog::Mode::INVITE);
+    for (const Shared<SocialMember>& member : dialog->shownFriends)
+        EXPECT_FALSE(member->isGamePlayer) << member->fullName();
+    seconds(1);
+    screenshot("friend_selector_invite.png");
+    tap("Sizer/Close");
+    waitFor("the selector to close", [&] { return !dialog; });
+}
+
+TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
+{
+    connectToLobby();
+    const List<Shared<Charm>> charms = Charm::getList();
+    ASSERT_FALSE(charms.empty());
+    charms[0]->sendGift();
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->mode, MFSDialog::Mode::CHARMS);
+    EXPECT_LE(dialog->selectedCount, dialog->friendSendLimit);
+    ASSERT_GT(dialog->selectedCount, 0);
+    const Shared<SocialMember> first = dialog->shownFriends[0];
+    seconds(1);
+    screenshot("friend_selector_charms.png");
+    const int before = giftsReceivedBy(first->qId, "gift_charm");
+    sendAndWait(dialog);
+
+    EXPECT_EQ(giftsReceivedBy(first->qId, "gift_charm"), before + 1);
+}
+
+} // namespace
+
+} // namespace casino
