@@ -1,3 +1,4 @@
+#include "games/dodura01/Dodura01BigStickySymbols.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/PaperFoldMutation.h"
@@ -56,6 +57,42 @@ TEST_F(MultiGamePlayTest, AWildFoldsIntoTheMirroredCellOfTheOtherGameAndPaysTher
     }
     expectCreditsAgree();
     // The next spin counts its transfers afresh and does not wait on this one's.
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MultiGamePlayTest, BigSymbolsPopUpOverTheSpinningReelsAndStayInPlaceOnceTheyStop)
+{
+    enter("dodura01");
+    const Ref<Dodura01BigStickySymbols> module =
+        SlotBaseGame::instance()->sceneObject()->component<Dodura01BigStickySymbols>();
+    ASSERT_TRUE(module);
+    server.force("dodura01", "dodura01_monument");
+    tap("Go/Spin");
+    waitFor("a big symbol over the spinning reels", [&] { return !module->revealedLargeSymbols.empty(); });
+    EXPECT_FALSE(SlotBaseGame::instance()->engine->isStopped());
+    for (const int step : {1, 2, 3, 4}) {
+        seconds(0.15);
+        screenshot("pop_dodura01_spinning_" + std::to_string(step) + ".png");
+    }
+    waitFor("the stop", [] { return SlotBaseGame::instance()->engine->isStopped(); }, 60);
+    seconds(0.3);
+    screenshot("pop_dodura01_landed.png");
+    EXPECT_TRUE(module->revealedLargeSymbols.empty());
+
+    const auto mutations = mutationsOf<PaperFoldMutation>();
+    ASSERT_EQ(mutations.count(), 1);
+    ASSERT_FALSE(mutations[0]->bigSymbols.empty());
+    for (const PaperFoldMutation::BigSymbol& big : mutations[0]->bigSymbols) {
+        const std::string top = SlotSymbol::constructNameFromDimensions(big.symbolName, 2, big.size, 1, 1);
+        EXPECT_EQ(nameAt(big.reelID, big.gameLayer, big.rowID + big.size - 1), top);
+        EXPECT_EQ(nameAt(big.reelID + 1, big.gameLayer, big.rowID),
+            SlotSymbol::constructNameFromDimensions(big.symbolName, 2, big.size, big.size, 2));
+    }
+    waitUntilIdle();
+    screenshot("pop_dodura01_paid.png");
+    expectCreditsAgree();
+    // The next spin starts from plain cells again.
     spin();
     expectCreditsAgree();
 }

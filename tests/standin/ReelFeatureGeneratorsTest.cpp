@@ -4,8 +4,10 @@
 #include "tests/standin/WireClient.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace standin {
 
@@ -799,6 +801,65 @@ TEST_F(ReelFeatureGeneratorsTest, AFoldedWildLandsOnTheMirroredCellOfTheOtherGam
     }
     EXPECT_GT(folds, 40);
     EXPECT_GT(paidByAFold, 0) << "some fold changes a win";
+}
+
+TEST_F(ReelFeatureGeneratorsTest, ABigSymbolPopsUpTwoReelsWideOverPayingCellsAndPaysInAllOfThem)
+{
+    std::map<int, int> sizes;
+    int inSecondGame = 0;
+    for (int run = 0; run < 40; ++run) {
+        const Spin spin = playForced("dodura01", "dodura01_monument");
+        const DataNode outcome = spin.toOutcome();
+        ASSERT_EQ(outcome["mutations"].items().count(), 1) << "one fold mutation carries them";
+        const DataNode& mutation = outcome["mutations"][0];
+        ASSERT_EQ(mutation["type"].asString(), "multi_reel_paper_fold_wild_transfer");
+        const List<DataNode>& popped = mutation["pop_in_place_symbols"].items();
+        ASSERT_FALSE(popped.empty());
+        ASSERT_LE(popped.count(), 2);
+        const Grid* grids[] = {&spin.grid, &spin.games[0].grid};
+        const Grid landed[] = {spin.landed, spin.games[0].reels->show(spin.games[0].stops)};
+        Grid expected[] = {landed[0], landed[1]};
+        std::set<std::array<int, 3>> covered;
+        for (const DataNode& big : popped) {
+            const int game = big["matrix_id"].asInt();
+            // The second game's reels are numbered on from the first's.
+            const int reel = big["position"][0].asInt() - game;
+            const int row = big["position"][1].asInt();
+            const int size = big["size"].asInt();
+            const std::string name = big["symbol"].asString();
+            ASSERT_TRUE(name == "M1" || name == "M2") << name;
+            ASSERT_TRUE(reel == 0 || reel == 1) << reel;
+            ASSERT_LE(row + size, 3);
+            ++sizes[size];
+            inSecondGame += game == 1;
+            for (int column = reel; column < reel + 2; ++column) {
+                for (int r = row; r < row + size; ++r) {
+                    const std::string& under = landed[game].at({column, r}).name;
+                    EXPECT_TRUE(under != "WD" && under != "BN") << under;
+                    EXPECT_TRUE(covered.insert({game, column, r}).second) << "no two meet";
+                    EXPECT_EQ(grids[game]->at({column, r}).name, name);
+                    expected[game].set({column, r}, world.machine("dodura01").symbols.named(name));
+                }
+            }
+        }
+        // Each game pays what it shows with the big symbols in place, and nothing else changed.
+        const List<DataNode>& games = outcome["reevaluations"][0]["games"].items();
+        for (int game = 0; game < 2; ++game) {
+            EXPECT_TRUE(*grids[game] == expected[game]) << run << ", game " << game;
+            int64_t booked = 0;
+            for (const DataNode& win : games[game]["outcomes"].items())
+                booked += win["credits"].asInt();
+            int64_t paid = 0;
+            for (const Win& win : spin.mode.winsOf(expected[game]))
+                paid += win.total();
+            if (spin.triggered.empty())
+                EXPECT_EQ(booked, paid) << run << ", game " << game;
+        }
+        EXPECT_TRUE(mutation["paperfolds"].items().empty()) << "this recipe folds nothing";
+    }
+    EXPECT_GT(sizes[2], 0);
+    EXPECT_GT(sizes[3], 0);
+    EXPECT_GT(inSecondGame, 0);
 }
 
 TEST_F(ReelFeatureGeneratorsTest, AWildStackTurnsTheReelOfTheSameNumberInTheOtherGameWildAndIsPaidThere)

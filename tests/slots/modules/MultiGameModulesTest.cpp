@@ -1,3 +1,4 @@
+#include "games/dodura01/Dodura01BigStickySymbols.h"
 #include "games/dodura01/Dodura01WildMirrorTransferModule.h"
 #include "slots/modules/multigame/MultiGameBonusHitsIncrementorModule.h"
 #include "slots/modules/multigame/MultiGameReelStopDelayModule.h"
@@ -7,10 +8,14 @@
 #include "slots/modules/multigame/MultiGameWildStackTransferModule.h"
 #include "tests/slots/modules/MutationModuleTest.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/scene/Transform.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/engine/symbols/SymbolName.h"
 
 namespace casino {
 namespace {
@@ -384,6 +389,154 @@ TEST_F(MultiGameModulesTest, ScattersTurnTheListedMinorsWildAfterASweepThatPause
     stopWith(nullptr);
     EXPECT_FALSE(module->needsToExecuteOnSpecificReelStop(reel(0)));
     EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback());
+}
+
+/// Big symbols pop up on one plain game whose reels stand for both games': the layer picks the overlays and sounds.
+class BigSymbolsTest : public MultiGameModulesTest {
+public:
+    void SetUp() override
+    {
+        MultiGameModulesTest::SetUp();
+        addSymbolTemplates({"M1-3A-2A", "M2-2A-2A", "M1_Flattened-3A-2A"});
+        buildReels(4);
+        for (int reel = 0; reel < 4; ++reel)
+            game->reelRoots.push_back(game->engine->getReelRootsAt(reel));
+        module = addModule<Dodura01BigStickySymbols>([&](Dodura01BigStickySymbols& big) {
+            big.leftOverlay2x3 = overlay("Left 2x3");
+            big.leftOverlay2x7 = overlay("Left 2x7");
+            big.rightOverlay2x3 = overlay("Right 2x3");
+            big.rightOverlay2x7 = overlay("Right 2x7");
+            big.OVERLAY_LENGTH_2X3 = 0.9f;
+            big.OVERLAY_LENGTH_2X7 = 0.6f;
+            big.SHOW_BIG_SYMBOL_DELAY = 0.3f;
+            big.yOffset2x3 = -1;
+            big.yOffset2x7 = 0.25f;
+        });
+    }
+
+    Ref<Animator> overlay(const char* name)
+    {
+        const Ref<SceneObject> made = SceneObject::create(name, game->transform());
+        made->transform()->setLocalPosition({7, 0, 3});
+        made->setActive(false);
+        return made->addComponent<Animator>();
+    }
+
+    /// A fold mutation carrying these big symbols, and no folds.
+    void landBigSymbols(const std::string& symbols)
+    {
+        land(R"([{"type": "multi_reel_paper_fold_wild_transfer", "paperfolds": [], "pop_in_place_symbols": [)" + symbols
+            + "]}]");
+    }
+
+    Ref<Dodura01BigStickySymbols> module;
+};
+
+TEST_F(BigSymbolsTest, AFoldMutationWithoutBigSymbolsLeavesTheModuleAsleep)
+{
+    landFolds({{0, 2, 1}});
+    EXPECT_FALSE(module->needsToExecutePreReelsStopSpinning());
+    EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback());
+    land(R"([{"type": "replacement_cell_wild", "cell_positions": [[1, 1]], "replace_symbol": "WD"}])");
+    EXPECT_FALSE(module->needsToExecutePreReelsStopSpinning());
+}
+
+TEST_F(BigSymbolsTest, TwoBigSymbolsFlashOneAfterTheOtherEachWithTheOverlayOfItsHeightAndGame)
+{
+    const float row = game->getSymbolVerticalSpacingAt(0, 0);
+    landBigSymbols(R"({"matrix_id": 0, "symbol": "M1", "position": [0, 0], "size": 3},
+        {"matrix_id": 1, "symbol": "M2", "position": [1, 1], "size": 2})");
+    ASSERT_TRUE(module->needsToExecutePreReelsStopSpinning());
+    const double start = clock.elapsedSeconds();
+    const Shared<RuxoCoroutine> running = game->StartCoroutine(module->executePreReelsStopSpinning());
+    frames(2);
+    // The three-high symbol in game 0: the left 2x3 overlay, moved to its top row plus its offset.
+    EXPECT_TRUE(module->leftOverlay2x3->sceneObject()->isActive());
+    EXPECT_FALSE(module->rightOverlay2x7->sceneObject()->isActive());
+    const Vec3 left = module->leftOverlay2x3->transform()->localPosition();
+    EXPECT_FLOAT_EQ(left.x, 7);
+    EXPECT_NEAR(left.y, 2 * row - 1, 1e-4);
+    EXPECT_FLOAT_EQ(left.z, 3);
+    EXPECT_TRUE(module->revealedLargeSymbols.empty()) << "the big symbol waits for the delay";
+
+    ASSERT_TRUE(runUntil([&] { return module->revealedLargeSymbols.count() == 1; }));
+    EXPECT_NEAR(clock.elapsedSeconds() - start, 0.3, 0.03);
+    const Ref<SymbolAnimator> first = module->revealedLargeSymbols[0];
+    EXPECT_EQ(first->info->name, "M1-3A-2A");
+    EXPECT_EQ(first->sceneObject()->layer(), 25);
+    EXPECT_EQ(first->transform()->parent(), game->getReelSceneObject(0, 0, 0)->transform());
+    EXPECT_NEAR(first->transform()->localPosition().y, 2 * row, 1e-4);
+
+    // The second overlay starts only when the first has ended.
+    ASSERT_TRUE(runUntil([&] { return module->rightOverlay2x7->sceneObject()->isActive(); }));
+    EXPECT_NEAR(clock.elapsedSeconds() - start, 0.9, 0.03);
+    EXPECT_FALSE(module->leftOverlay2x3->sceneObject()->isActive());
+    EXPECT_NEAR(module->rightOverlay2x7->transform()->localPosition().y, 2 * row + 0.25f, 1e-4);
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    EXPECT_NEAR(clock.elapsedSeconds() - start, 1.5, 0.03);
+    EXPECT_FALSE(module->rightOverlay2x7->sceneObject()->isActive());
+    ASSERT_EQ(module->revealedLargeSymbols.count(), 2);
+    EXPECT_EQ(module->revealedLargeSymbols[1]->info->name, "M2-2A-2A");
+    EXPECT_EQ(module->revealedLargeSymbols[1]->transform()->parent(), game->getReelSceneObject(1, 1, 1)->transform());
+}
+
+TEST_F(BigSymbolsTest, WhenTheReelsStopTheTopCellOfEachAreaBecomesTheBigSymbolAndTheShownCopiesGoBack)
+{
+    landBigSymbols(R"({"matrix_id": 0, "symbol": "M1", "position": [0, 0], "size": 3},
+        {"matrix_id": 0, "symbol": "M2", "position": [2, 1], "size": 2})");
+    run(module->executePreReelsStopSpinning());
+    const List<Ref<SymbolAnimator>> shown = module->revealedLargeSymbols;
+    ASSERT_EQ(shown.count(), 2);
+    ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+    const double start = clock.elapsedSeconds();
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_LT(clock.elapsedSeconds() - start, 0.05) << "ends without waiting";
+    EXPECT_EQ(cell(0, 2)->debugName, "M1-3A-2A");
+    EXPECT_EQ(cell(2, 2)->debugName, "M2-2A-2A");
+    EXPECT_TRUE(module->revealedLargeSymbols.empty());
+    for (const Ref<SymbolAnimator>& copy : shown)
+        EXPECT_FALSE(copy->sceneObject()->isActive()) << "back in the pool";
+    // The big symbol fills its area on the reels.
+    ASSERT_TRUE(runUntil([&] { return cell(0, 2)->name == "M1-3A-2A"; }));
+    EXPECT_EQ(cell(1, 0)->name, "M1-3C-2B");
+    EXPECT_EQ(cell(3, 1)->name, "M2-2B-2B");
+    EXPECT_EQ(SymbolName(cell(2, 0)->name).width, 1) << "below the area";
+}
+
+TEST_F(BigSymbolsTest, InAGameOfFlattenedSymbolsThePostfixGoesOnTheBaseName)
+{
+    module->FLATTENED_SYMBOL_POSTFIX = "_Flattened";
+    landBigSymbols(R"({"matrix_id": 0, "symbol": "M1", "position": [1, 0], "size": 3})");
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(module->revealedLargeSymbols[0]->info->name, "M1-3A-2A") << "the copy shown is the plain one";
+    run(module->executeOnReelsStoppedCallback());
+    EXPECT_EQ(cell(1, 2)->debugName, "M1_Flattened-3A-2A");
+}
+
+TEST_F(BigSymbolsTest, ADelayAsLongAsTheOverlayHidesItRightAfterTheBigSymbolShows)
+{
+    module->SHOW_BIG_SYMBOL_DELAY = 1.2f;
+    landBigSymbols(R"({"matrix_id": 1, "symbol": "M1", "position": [0, 0], "size": 3})");
+    const double start = clock.elapsedSeconds();
+    const Shared<RuxoCoroutine> running = game->StartCoroutine(module->executePreReelsStopSpinning());
+    frames(2);
+    EXPECT_TRUE(module->rightOverlay2x3->sceneObject()->isActive());
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    EXPECT_NEAR(clock.elapsedSeconds() - start, 1.2, 0.05);
+    EXPECT_EQ(module->revealedLargeSymbols.count(), 1);
+    EXPECT_FALSE(module->rightOverlay2x3->sceneObject()->isActive());
+}
+
+TEST_F(BigSymbolsTest, EachGameHasItsOwnPopSound)
+{
+    loadMarkerSounds({{Dodura01BigStickySymbols::LEFT_OVERLAY_SOUND_KEY, "pop_left"},
+        {Dodura01BigStickySymbols::RIGHT_OVERLAY_SOUND_KEY, "pop_right"}});
+    landBigSymbols(R"({"matrix_id": 0, "symbol": "M1", "position": [0, 0], "size": 3},
+        {"matrix_id": 1, "symbol": "M1", "position": [1, 0], "size": 3},
+        {"matrix_id": 1, "symbol": "M2", "position": [0, 1], "size": 2})");
+    run(module->executePreReelsStopSpinning());
+    EXPECT_EQ(timesPlayed("pop_left"), 1);
+    EXPECT_EQ(timesPlayed("pop_right"), 2);
 }
 
 } // namespace
