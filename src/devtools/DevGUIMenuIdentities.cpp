@@ -7,7 +7,7 @@
 #include "devtools/DevGUI.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/prompts/MobileXPromoDialog.h"
-#include "economy/EconomyManager.h"
+#include "economy/core/EconomyManager.h"
 #include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"

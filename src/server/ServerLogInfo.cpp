@@ -4,7 +4,7 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "app/startup/LoadGlobalData.h"
-#include "economy/EconomyManager.h"
+#include "economy/core/EconomyManager.h"
 #include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"

@@ -6,9 +6,9 @@
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
 #include "dialogs/GenericDialog.h"
-#include "economy/Catalog.h"
-#include "economy/EconomyManager.h"
-#include "economy/Item.h"
+#include "economy/core/EconomyManager.h"
+#include "economy/model/Catalog.h"
+#include "economy/model/Item.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -124,8 +124,10 @@ void EconomyManager::startupTruvo()
         startingTruvo = false;
         return;
     }
-    qManager().Startup(toText(session->Snid), session->Qid.ToString(), session->Token, session->PlayerId.ToString(),
-        SYNC_INTERVAL_MS, SYNC_INTERVAL_MS, std::make_shared<StartupListener>());
+    // Both sides number the social networks alike.
+    qManager().Startup(static_cast<economy::Snid>(static_cast<int>(session->Snid)), session->Qid.ToString(),
+        session->Token, session->PlayerId.ToString(), SYNC_INTERVAL_MS, SYNC_INTERVAL_MS,
+        std::make_shared<StartupListener>());
 }
 
 void EconomyManager::restartTruvo()
@@ -197,14 +199,14 @@ void EconomyManager::OnError(economy::EconomyErrorCode code, const std::string& 
 void EconomyManager::populateAllIAP(const std::shared_ptr<economy::Catalog>& catalog)
 {
     Crittercism::LeaveBreadcrumb("EconomyManager::populateAllIAP - Begin.");
-    const int total = catalog ? catalog->Items.count() : 0;
-    for (int i = 0; i < total; ++i) {
-        const std::shared_ptr<economy::Item>& item = catalog->Items[i];
-        if (item->XData.empty()) {
+    const economy::ItemList items = catalog ? catalog->Items() : economy::ItemList();
+    const int total = items.count();
+    for (const std::shared_ptr<economy::Item>& item : items) {
+        if (!item->XData || item->XData->empty()) {
             logError("EconomyManager::populateAllIAP - No Credit Package Specified for " + item->Sku);
             continue;
         }
-        if (!item->XData.contains(GRANT_CODE_KEY)) {
+        if (!item->XData->contains(GRANT_CODE_KEY)) {
             logError("EconomyManager::populateAllIAP - Incomplete Credit Package Specified for " + item->Sku);
             continue;
         }
@@ -228,7 +230,7 @@ std::shared_ptr<economy::Item> EconomyManager::getQorvexEconomyItemByPackageName
 
 std::string EconomyManager::getItemShortCode(const economy::Item& item, const std::string& defaultValue)
 {
-    const Value* code = item.XData.find(GRANT_CODE_KEY);
+    const Value* code = item.XData ? item.XData->find(GRANT_CODE_KEY) : nullptr;
     return code && code->is<std::string>() ? code->as<std::string>() : defaultValue;
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/startup/InitializationManager.h"
 #include "core/Prelude.h"
-#include "economy/EconomyErrorCode.h"
-#include "economy/EconomyListener.h"
+#include "economy/core/EconomyErrorCode.h"
+#include "economy/core/EconomyListener.h"
 #include "store/PurchaseState.h"
 
 #include <memory>

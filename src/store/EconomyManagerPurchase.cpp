@@ -4,9 +4,9 @@
 #include "core/data/Data.h"
 #include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
-#include "economy/EconomyManager.h"
-#include "economy/Item.h"
-#include "economy/TransactionRecord.h"
+#include "economy/core/EconomyManager.h"
+#include "economy/model/Item.h"
+#include "economy/model/TransactionRecord.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
 #include "sdk/analytics/Crittercism.h"
@@ -106,13 +106,14 @@ Routine EconomyManager::startPurchaseCoroutine(std::shared_ptr<economy::Item> it
             restartTruvo();
         co_return;
     }
-    const std::string ref = purchase.begin(item->Sku, item->Price.Value, item->Sku, request);
+    const double price = item->Price ? item->Price->Value.toDouble() : 0;
+    const std::string ref = purchase.begin(item->Sku, price, item->Sku, request);
     co_yield RuxoWaitForSeconds(1);
 
     while (Dialog::instance() && Dialog::instance()->isOpening)
         co_yield nextFrame;
     PrePaymentAction::prePayment(getItemShortCode(*item, item->Sku), ref);
-    qManager().Purchase(item, {{"ref", ref}});
+    qManager().Purchase(item, economy::newJsonMap({{"ref", ref}}));
     Server::makeErrorBaseStrings();
     if (Glb::serverLogPayments)
         Server::sendLogInfo(
@@ -199,8 +200,9 @@ void EconomyManager::OnPurchasePendingApproval(const std::string& itemSku)
 
 void EconomyManager::OnTransactionFinished(const std::shared_ptr<economy::TransactionRecord>& record)
 {
-    Crittercism::LeaveBreadcrumb(record ? "EconomyManager::OnTransactionFinished - Snid: " + record->ReceiverSnid
-                                        : "EconomyManager::OnTransactionFinished - Snid: null");
+    Crittercism::LeaveBreadcrumb(record
+            ? "EconomyManager::OnTransactionFinished - Snid: " + enumName(record->ReceiverSnid)
+            : "EconomyManager::OnTransactionFinished - Snid: null");
 }
 
 void EconomyManager::OnTransactionWarning()

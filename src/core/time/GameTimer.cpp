@@ -1,7 +1,7 @@
 #include "core/time/GameTimer.h"
 
 #include "core/text/CommonText.h"
-#include "economy/util/DateUtils.h"
+#include "economy/core/DateUtils.h"
 #include "platform/base/Format.h"
 #include "platform/base/Rounding.h"
 #include "platform/engine/Time.h"

@@ -3,7 +3,7 @@
 #include "core/collections/Dict.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
-#include "economy/util/DateUtils.h"
+#include "economy/core/DateUtils.h"
 #include "platform/text/RichText.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "app/native/QorvexEngineCallbacks.h"
 #include "core/data/Data.h"
-#include "economy/EconomyConfiguration.h"
+#include "economy/core/EconomyConfiguration.h"
 #include "platform/base/Fault.h"
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
@@ -148,7 +148,7 @@ void QorvexPushNotification::RegisterDeviceToken(
     }
     logInfo("PN> RegisterDeviceToken: " + maskToken(deviceToken));
     const std::string qid = sessionQid();
-    const std::string deviceId = economy::EconomyConfiguration::GetInstance().DeviceID;
+    const std::string deviceId = economy::EconomyConfiguration::GetInstance().DeviceID();
     if (deviceId.empty()) {
         if (callback)
             callback(std::nullopt, noUserKey);

@@ -8,7 +8,7 @@
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
-#include "economy/EconomyConfiguration.h"
+#include "economy/core/EconomyConfiguration.h"
 #include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
@@ -337,7 +337,7 @@ sdk::JsonObject HelpShift::collectCustomMetaData()
             metadata.set("fullName", member->fullName());
         }
     }
-    metadata.set("IpAddress", economy::EconomyConfiguration::GetInstance().IpAddress);
+    metadata.set("IpAddress", economy::EconomyConfiguration::GetInstance().IpAddress());
 
     sdk::JsonObject kept;
     for (const auto& [key, value] : metadata) {

@@ -8,7 +8,7 @@
 #include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/GenericDialog.h"
-#include "economy/Item.h"
+#include "economy/model/Item.h"
 #include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/EconomyErrorCode.h"
+#include "economy/core/EconomyErrorCode.h"
 #include "platform/base/OrderedMap.h"
 
 #include <memory>

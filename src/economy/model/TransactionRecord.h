@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
+#include "economy/core/EconomyErrorCode.h"
 
 namespace economy {
 
-/// One of the library's real-money purchases, as its back end records it.
+/// One of the library's transactions, as its back end records it.
 // TODO(economy): the library records no transactions yet.
 class TransactionRecord {
 public:
     /// The social network of the player who received the goods.
-    std::string ReceiverSnid;
+    Snid ReceiverSnid = Snid::None;
 };
 
 /// A real-money purchase that waits for the game to grant it.

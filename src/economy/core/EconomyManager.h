@@ -1,0 +1,95 @@
+#pragma once
+
+#include "economy/core/DictionaryUtils.h"
+#include "economy/core/EconomyErrorCode.h"
+#include "platform/base/DateTime.h"
+
+#include <memory>
+#include <string>
+
+namespace economy {
+
+class Catalog;
+class EconomyListener;
+class Item;
+class PeriodicEventSender;
+class PeriodicTransactionSender;
+class Price;
+class RealMoneyPurchase;
+class StartupListener;
+
+/// The economy library's entry point, through which the host configures the library, starts it for a player and
+/// reaches the account, the catalog and purchases.
+class EconomyManager {
+public:
+    static constexpr const char* LOG_TAG = "ECONOMY_MANAGER";
+
+    static EconomyManager& GetInstance()
+    {
+        static EconomyManager manager;
+        return manager;
+    }
+
+    // TODO(economy): the library is not initialised or started yet; these answer as an inactive library would.
+    bool HasInitialized() const { return false; }
+    std::string GetQid() const { return {}; }
+    Snid GetSnid() const { return Snid::None; }
+    void Initialize(std::shared_ptr<EconomyListener> listener, const std::string& gameVersion, int gameId,
+        int gameSkuId, PurchaseProcessingMode mode, const std::string& clientReceiptKey)
+    {
+    }
+    /// Reports to the listener; until the library starts, it never does.
+    void Startup(Snid snid, const std::string& qid, const std::string& token, const std::string& playerId,
+        int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener)
+    {
+    }
+    std::shared_ptr<Catalog> GetCatalog() const { return nullptr; }
+    void Purchase(std::shared_ptr<Item> item, const JsonMap& additionalProperties) {}
+    void FinishPurchase(std::shared_ptr<RealMoneyPurchase> purchase) {}
+    std::string GetPriceInStoreLocale(const std::shared_ptr<Price>& price) const { return {}; }
+
+    void EnableLogging();
+    void DisableLogging();
+    void SetDeveloperMode(bool developerMode);
+    void SetClientTime(platform::DateTime time);
+    void UseCurrentTime(bool useCurrentTime);
+    /// Stores the environment, points the transports where it implies, and prepares the remote service again.
+    void SetTestEnvironment(TestEnvironment testEnvironment);
+    /// There is no way back: goods stay off for the process.
+    void DisableGoodsSystem();
+    bool IsGoodsSystemDisabled() const;
+    void setPushNotificationToken(const std::string& token);
+
+    /// The account is synced and local storage holds it.
+    bool HasStarted() const;
+    /// Throws while the account waits to be synced.
+    void CheckStartupHasFinished() const;
+    /// Hands the game config's limits and intervals to the running parts of the library.
+    void OverrideDefaultRuntimeValues();
+
+    /// The app went to the background, or came back: the periodic tasks wait, and then go on where they were.
+    void OnAppBackground();
+    void OnAppForeground();
+
+    /// Adds to one of the game's daily counters, for today or for the given day.
+    void IncrementCounter(const std::string& counterType, int32_t val);
+    void IncrementCounter(const std::string& counterType, int32_t val, platform::DateTime date);
+
+    /// The addresses that the test environments point the transports at.
+    static inline std::string stagingGatewayBase = "https://gateway-staging.qorvex.test";
+    static inline std::string stagingRestBase = "https://economy-staging.qorvex.test/v2/";
+    static inline std::string developmentRestBase = "http://10.0.2.2:8080/v2/";
+
+private:
+    bool needToReSyncPlayerData = true;
+    // TODO(economy): made and registered when the library is initialised.
+    std::shared_ptr<PeriodicTransactionSender> periodicTransactionSender;
+    std::shared_ptr<PeriodicEventSender> periodicEventSender;
+    /// The send intervals last handed to the tasks, so that a game config which returns to a default is applied too.
+    int64_t transactionSenderIntervalInForce;
+    int64_t eventSenderIntervalInForce;
+
+    EconomyManager();
+};
+
+} // namespace economy

@@ -1,0 +1,83 @@
+#include "economy/model/AccountAdjustmentRecord.h"
+
+#include "economy/core/DictionaryUtils.h"
+#include "economy/core/EconomyLog.h"
+
+#include <stdexcept>
+
+namespace economy {
+
+using namespace platform;
+using enum AccountAdjustmentRecordType;
+
+bool AccountAdjustmentRecord::IsGrant() const
+{
+    return type == GrantGood || type == GrantCurrency;
+}
+
+bool AccountAdjustmentRecord::IsCurrencyAdjustment() const
+{
+    return type == GrantCurrency || type == ReduceCurrency;
+}
+
+bool AccountAdjustmentRecord::IsGoodAdjustment() const
+{
+    return type == GrantGood || type == RemoveGood;
+}
+
+std::shared_ptr<AccountAdjustmentRecord> AccountAdjustmentRecord::GetInverse() const
+{
+    switch (type) {
+    case GrantGood:
+        // Taking back a timed good takes back its time too.
+        return std::make_shared<AccountAdjustmentRecord>(RemoveGood, code, amount, duration);
+    case RemoveGood:
+        return std::make_shared<AccountAdjustmentRecord>(GrantGood, code, amount);
+    case GrantCurrency:
+        return std::make_shared<AccountAdjustmentRecord>(ReduceCurrency, code, amount);
+    case ReduceCurrency:
+        return std::make_shared<AccountAdjustmentRecord>(GrantCurrency, code, amount);
+    }
+    return nullptr;
+}
+
+void AccountAdjustmentRecord::CombineWithAdjustment(const AccountAdjustmentRecord& adjustment)
+{
+    if (adjustment.IsCurrencyAdjustment() != IsCurrencyAdjustment()
+        || adjustment.IsGoodAdjustment() != IsGoodAdjustment() || adjustment.code != code) {
+        EconomyLog::w(LOG_TAG, "Invalid attempt to combine adjustments for records that do not match");
+        return;
+    }
+    const int64_t sum = adjustment.GetAmountPlusOrMinus() + GetAmountPlusOrMinus();
+    if (IsCurrencyAdjustment())
+        type = sum < 0 ? ReduceCurrency : GrantCurrency;
+    else
+        type = sum < 0 ? RemoveGood : GrantGood;
+    amount = sum < 0 ? -sum : sum;
+}
+
+JsonMap AccountAdjustmentRecord::ToDictionary() const
+{
+    return newJsonMap({{"class", "accountAdjustmentRecord"}, {"accountAdjustmentRecordType", enumName(type)},
+        {"code", code}, {"amount", amount}, {"duration", duration}});
+}
+
+std::shared_ptr<AccountAdjustmentRecord> AccountAdjustmentRecord::FromDictionary(const JsonMap& map)
+{
+    if (!map)
+        return nullptr;
+    const Text typeName = DictionaryUtils::GetString(map, "accountAdjustmentRecordType");
+    const std::optional<AccountAdjustmentRecordType> stored =
+        typeName ? enumFromName<AccountAdjustmentRecordType>(*typeName) : std::nullopt;
+    if (!stored)
+        throw std::invalid_argument("Unknown account adjustment record type: " + typeName.value_or("null"));
+    return std::make_shared<AccountAdjustmentRecord>(*stored, DictionaryUtils::GetString(map, "code").value_or(""),
+        DictionaryUtils::GetLong(map, "amount"), DictionaryUtils::GetLong(map, "duration"));
+}
+
+std::string AccountAdjustmentRecord::ToString() const
+{
+    return DictionaryUtils::Print(ToDictionary());
+}
+
+} // namespace economy

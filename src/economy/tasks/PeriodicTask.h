@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace economy {
+
+/// The base of the library's background tasks, which run one cycle of work every interval.
+// TODO(economy): no task runs yet, so a new interval is only kept.
+class PeriodicTask {
+public:
+    virtual ~PeriodicTask() = default;
+
+    /// The new interval, in milliseconds.
+    virtual void ResetInterval(int64_t interval) { this->interval = interval / 1000; }
+    /// Whole seconds.
+    int64_t Interval() const { return interval; }
+
+protected:
+    explicit PeriodicTask(int64_t interval)
+        : interval(interval / 1000)
+    {
+    }
+
+private:
+    int64_t interval;
+};
+
+} // namespace economy

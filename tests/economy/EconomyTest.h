@@ -1,0 +1,25 @@
+#pragma once
+
+#include "economy/core/EconomyLog.h"
+#include "tests/support/LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace economy {
+
+/// Turns the economy log on, and collects its warnings and errors.
+class EconomyTest : public testing::Test {
+public:
+    EconomyTest() { EconomyLog::EnableLogging(); }
+    ~EconomyTest() override { EconomyLog::DisableLogging(); }
+
+    /// The warnings and errors since the last call.
+    std::string warnings() { return log.take(); }
+
+private:
+    casino::LogRecorder log;
+};
+
+} // namespace economy
