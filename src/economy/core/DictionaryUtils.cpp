@@ -143,6 +143,41 @@ T optNumber(const JsonMap& dictionary, const std::string& key, const char* unpar
     return std::get<0>(converted);
 }
 
+template <typename T>
+std::string printEach(const List<T>& elements)
+{
+    std::string text;
+    for (const T& element : elements) {
+        if constexpr (std::is_same_v<T, std::string>)
+            text += "[" + element + "]";
+        else
+            text += "[" + std::to_string(element) + "]";
+    }
+    return text;
+}
+
+/// A typed list as it is, or a new one that `convertInto` fills from a list of values.
+template <typename T, typename Convert>
+std::shared_ptr<List<T>> typedList(
+    const JsonMap& dictionary, const std::string& key, const char* reader, const char* wrongKind, Convert convertInto)
+{
+    const Value* value = entryOf(dictionary, key, reader);
+    if (!value)
+        return nullptr;
+    if (value->is<std::shared_ptr<List<T>>>())
+        return value->as<std::shared_ptr<List<T>>>();
+    if (value->is<JsonList>() && value->as<JsonList>()) {
+        const JsonList list = value->as<JsonList>();
+        auto result = std::make_shared<List<T>>();
+        result->reserve(list->size());
+        for (const Value& element : *list)
+            convertInto(element, *result);
+        return result;
+    }
+    EconomyLog::w(DictionaryUtils::LOG_TAG, wrongKind + (value->isNone() ? std::string("NULL") : typeOf(*value)));
+    return nullptr;
+}
+
 } // namespace
 
 Value DictionaryUtils::Get(const JsonMap& dictionary, const std::string& key, const Value& defaultValue)
@@ -294,56 +329,33 @@ JsonList DictionaryUtils::GetList(const JsonMap& dictionary, const std::string& 
 
 StringList DictionaryUtils::GetStringList(const JsonMap& dictionary, const std::string& key)
 {
-    const Value* value = entryOf(dictionary, key, "GetStringList");
-    if (!value)
-        return nullptr;
-    if (value->is<StringList>())
-        return value->as<StringList>();
-    if (value->is<JsonList>() && value->as<JsonList>()) {
-        const JsonList list = value->as<JsonList>();
-        auto texts = std::make_shared<List<std::string>>();
-        texts->reserve(list->size());
-        // An absent element has no text, so it is left out.
-        for (const Value& element : *list) {
+    return typedList<std::string>(dictionary, key, "GetStringList", "Attempted to get string list but found ",
+        [](const Value& element, List<std::string>& texts) {
+            // An absent element has no text, so it is left out.
             if (!element.isNone())
-                texts->push_back(TextOf(element));
-        }
-        return texts;
-    }
-    EconomyLog::w(LOG_TAG, "Attempted to get string list but found " + (value->isNone() ? "NULL" : typeOf(*value)));
-    return nullptr;
+                texts.push_back(TextOf(element));
+        });
 }
 
 LongList DictionaryUtils::GetLongList(const JsonMap& dictionary, const std::string& key)
 {
-    const Value* value = entryOf(dictionary, key, "GetLongList");
-    if (!value)
-        return nullptr;
-    if (value->is<LongList>())
-        return value->as<LongList>();
-    if (value->is<JsonList>() && value->as<JsonList>()) {
-        const JsonList list = value->as<JsonList>();
-        auto numbers = std::make_shared<List<int64_t>>();
-        numbers->reserve(list->size());
-        for (const Value& element : *list) {
+    return typedList<int64_t>(dictionary, key, "GetLongList", "Attempted to get long list but found ",
+        [](const Value& element, List<int64_t>& numbers) {
             if (element.isNone()) {
-                numbers->push_back(0);
-                continue;
+                numbers.push_back(0);
+                return;
             }
             if (element.is<int64_t>() || element.is<std::string>()) {
                 auto converted = toInteger<int64_t>(element);
                 if (const int64_t* number = std::get_if<int64_t>(&converted)) {
-                    numbers->push_back(*number);
-                    continue;
+                    numbers.push_back(*number);
+                    return;
                 }
             }
-            EconomyLog::w(LOG_TAG, "Attempted to get long for list but found unparseable " + typeOf(element));
-            numbers->push_back(0);
-        }
-        return numbers;
-    }
-    EconomyLog::w(LOG_TAG, "Attempted to get long list but found " + (value->isNone() ? "NULL" : typeOf(*value)));
-    return nullptr;
+            EconomyLog::w(
+                DictionaryUtils::LOG_TAG, "Attempted to get long for list but found unparseable " + typeOf(element));
+            numbers.push_back(0);
+        });
 }
 
 std::string DictionaryUtils::TextOf(const Value& value)
@@ -362,18 +374,10 @@ std::string DictionaryUtils::TextOf(const Value& value)
         return Print(value.as<JsonMap>());
     if (value.is<JsonList>())
         return Print(value.as<JsonList>());
-    if (value.is<StringList>() && value.as<StringList>()) {
-        std::string text;
-        for (const std::string& element : *value.as<StringList>())
-            text += "[" + element + "]";
-        return text;
-    }
-    if (value.is<LongList>() && value.as<LongList>()) {
-        std::string text;
-        for (int64_t element : *value.as<LongList>())
-            text += "[" + std::to_string(element) + "]";
-        return text;
-    }
+    if (value.is<StringList>() && value.as<StringList>())
+        return printEach(*value.as<StringList>());
+    if (value.is<LongList>() && value.as<LongList>())
+        return printEach(*value.as<LongList>());
     return value.typeName();
 }
 

@@ -34,16 +34,12 @@ EconomyPlayerData::EconomyPlayerData(BalanceList balances, AmountsByCode invento
 EconomyPlayerData::EconomyPlayerData(AmountsByCode balances, AmountsByCode inventory, CohortList cohorts,
     ExpiriesByCode inventoryExpiries, CurrencyList currencies, std::optional<std::string> balanceSignature,
     std::optional<std::string> inventorySignature, std::optional<std::string> inventoryExpiriesSignature)
-    : keyedBalances(std::move(balances))
-    , inventory(std::move(inventory))
-    , cohorts(std::move(cohorts))
-    , inventoryExpiries(std::move(inventoryExpiries))
-    , currencies(std::move(currencies))
-    , balanceSignature(std::move(balanceSignature))
-    , inventorySignature(std::move(inventorySignature))
-    , inventoryExpiriesSignature(std::move(inventoryExpiriesSignature))
+    : EconomyPlayerData(GetNonKeyedBalances(balances, currencies), std::move(inventory), std::move(cohorts),
+          std::move(inventoryExpiries), currencies, std::move(balanceSignature), std::move(inventorySignature),
+          std::move(inventoryExpiriesSignature))
 {
-    this->balances = GetNonKeyedBalances(keyedBalances, this->currencies);
+    // The keyed form is kept as given, also for codes that no currency has.
+    keyedBalances = std::move(balances);
 }
 
 AmountsByCode EconomyPlayerData::GetKeyedBalances(const BalanceList& balances, const CurrencyList& currencies)
