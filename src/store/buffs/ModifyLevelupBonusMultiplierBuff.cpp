@@ -63,24 +63,36 @@ void ModifyLevelupBonusMultiplierBuff::showCarousel()
 bool ModifyLevelupBonusMultiplierBuff::addGameTimerAndActivateNext(
     Shared<BuffDef> buffDef, int newStartTimestamp, int newEndTimestamp)
 {
+    log("ModifyLevelupBonusMultiplierBuff.addGameTimerAndActivateNext buffDef:{0}, startTs:{1}, endTs:{2}",
+        buffDef->keyName, newStartTimestamp, newEndTimestamp);
     if (!Buff::addGameTimerAndActivateNext(buffDef, newStartTimestamp, newEndTimestamp))
         return false;
+    startLevelUpBonusEvent(buffDef, newStartTimestamp, newEndTimestamp);
+    // Server perks and the live window both announce themselves, but only to a player whom the bonus reaches.
+    if (!LevelUpBonus::isBonusActive())
+        return false;
+    LevelUpBonusMotd::showDialog();
+    showCarousel();
+    return true;
+}
+
+void ModifyLevelupBonusMultiplierBuff::startLevelUpBonusEvent(
+    const Shared<BuffDef>& buffDef, int startTimestamp, int endTimestamp)
+{
+    log("ModifyLevelupBonusMultiplierBuff.startLevelUpBonusEvent buffDef:{0}, startTs:{1}, endTs:{2}", buffDef->keyName,
+        startTimestamp, endTimestamp);
     LevelUpBonus::init();
     LevelUpBonus::setLevelPattern(Localize::toUpper(buffDef->appliesTo));
     LevelUpBonus::multiplier = buffDef->value;
-    LevelUpBonus::timeRange = makeShared<GameTimerRange>(newStartTimestamp, newEndTimestamp);
+    LevelUpBonus::timeRange = makeShared<GameTimerRange>(startTimestamp, endTimestamp);
     rechooseMeterState();
-    if (LevelUpBonus::isBonusActive()) {
-        LevelUpBonusMotd::showDialog();
-        showCarousel();
-    }
-    return true;
 }
 
 bool ModifyLevelupBonusMultiplierBuff::deactivate(Shared<GameTimerRange> gameTimerRange)
 {
     if (!Buff::deactivate(gameTimerRange))
         return false;
+    log("ModifyLevelupBonusMultiplierBuff.deactivate deactivating level up bonus");
     LevelUpBonus::pattern = LevelUpBonus::LevelPattern::NONE;
     LevelUpBonus::multiplier = 1;
     // A window without timers is never in force and shows no time.

@@ -15,6 +15,9 @@ public:
 
     bool addGameTimerAndActivateNext(Shared<BuffDef> buffDef, int newStartTimestamp, int newEndTimestamp) override;
     bool deactivate(Shared<GameTimerRange> gameTimerRange) override;
+
+    /// Sets the level-up bonus to the definition's pattern, multiplier and window.
+    static void startLevelUpBonusEvent(const Shared<BuffDef>& buffDef, int startTimestamp, int endTimestamp);
 };
 
 } // namespace casino

@@ -7,11 +7,18 @@ namespace casino {
 
 class JSON;
 
-/// Multiplies the experience that spins earn.
+/// Runs the player's timed experience multiplier while its window is in force, so that the login's own multiplier
+/// and the perks bought on the buy page take turns by strength.
 class ModifyXpMultiplierBuff : public Buff {
 public:
-    // TODO(buffs): not built yet; these members answer as an inactive feature would.
-    static void xpMultiplierOnEvent(Shared<JSON> data) {}
+    /// Turns the login's timed multiplier into a global buff, or hands it to the player as it stands when a better
+    /// one runs already.
+    static void xpMultiplierOnEvent(Shared<JSON> xpMultiplierData);
+    static void startXpMultiplierEvent(int multiplier, int remainingSecs, bool showDialogAndCarousel);
+    static void stopXpMultiplierEvent();
+
+    bool addGameTimerAndActivateNext(Shared<BuffDef> buffDef, int newStartTimestamp, int newEndTimestamp) override;
+    bool deactivate(Shared<GameTimerRange> gameTimerRange) override;
 };
 
 } // namespace casino

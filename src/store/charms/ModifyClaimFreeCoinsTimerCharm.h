@@ -4,9 +4,12 @@
 
 namespace casino {
 
-/// Cuts the wait for the free coins while it runs.
+/// Cuts the wait for the free coins to its own number of minutes, when that is shorter. Its end gives nothing back.
 class ModifyClaimFreeCoinsTimerCharm : public Charm {
-    // TODO(charms): change the feature while active. Until then it runs as a plain charm.
+public:
+    static void resetStaticClassData() {}
+
+    void activate() override;
 };
 
 } // namespace casino

@@ -4,9 +4,18 @@
 
 namespace casino {
 
-/// Lets the player accept more credit gifts while it runs.
+/// Lets the player accept a number of extra credit gifts while it runs.
 class ModifyDailyGiftAdditiveCharm : public Charm {
-    // TODO(charms): change the feature while active. Until then it runs as a plain charm.
+public:
+    static void resetStaticClassData() {}
+
+    void activate() override;
+    /// A charm that was already running at login does not announce its extra gifts again.
+    void reactivate(const std::string& endTimestamp) override;
+    void deactivate() override;
+
+    /// Whether the inbox has told the player of the extra gifts of this activation.
+    bool didShowInboxCreditsNotification = false;
 };
 
 } // namespace casino

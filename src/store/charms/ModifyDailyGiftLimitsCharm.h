@@ -4,9 +4,13 @@
 
 namespace casino {
 
-/// Raises the daily limits on accepting gifts while it runs.
+/// Raises the day's limits on accepting gifts while it runs, in steps of the player's VIP level's own limits.
 class ModifyDailyGiftLimitsCharm : public Charm {
-    // TODO(charms): change the feature while active. Until then it runs as a plain charm.
+public:
+    static void resetStaticClassData() {}
+
+    void activate() override;
+    void deactivate() override;
 };
 
 } // namespace casino

@@ -4,9 +4,10 @@
 
 namespace casino {
 
-/// Multiplies the VIP points of a level-up while it runs.
+/// Multiplies the VIP points of a level-up while it runs. The level-up reads the active charm's strength itself.
 class ModifyVIPPointsCharm : public Charm {
-    // TODO(charms): change the feature while active. Until then it runs as a plain charm.
+public:
+    static void resetStaticClassData() {}
 };
 
 } // namespace casino

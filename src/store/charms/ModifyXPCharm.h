@@ -4,9 +4,18 @@
 
 namespace casino {
 
-/// Multiplies the experience of spins while it runs.
+/// Multiplies the experience of spins while it runs, through the player's timed multiplier.
 class ModifyXPCharm : public Charm {
-    // TODO(charms): change the feature while active. Until then it runs as a plain charm.
+public:
+    static void resetStaticClassData() {}
+
+    /// Only when no multiplier of any kind runs, since the player holds one at a time.
+    bool canActivate() const override;
+    void activate() override;
+    void overrideDuration(int overriddenDuration) override;
+    void deactivate() override;
+
+    void startXpMultiplierEvent(int seconds);
 };
 
 } // namespace casino

@@ -4,9 +4,24 @@
 
 namespace casino {
 
-/// Opens every machine while it runs.
+class GameTimer;
+
+/// Opens every machine while it runs. An unlock-all period that was running already is never cut short by it.
 class UnlockAllGamesCharm : public Charm {
-    // TODO(charms): change the feature while active. Until then it runs as a plain charm.
+public:
+    static void resetStaticClassData() {}
+
+    bool canActivate() const override;
+    void activate() override;
+    void reactivate(const std::string& endTimestamp) override;
+    void overrideDuration(int overriddenDuration) override;
+    void deactivate() override;
+
+    /// Opens the machines; a refresh lets the lobby show them open at once.
+    void activateWithRefresh(bool shouldRefresh);
+
+    /// What was left of the unlock-all period that ran when the charm began.
+    Shared<GameTimer> qrtnUnlockAllGamesTimer;
 };
 
 } // namespace casino

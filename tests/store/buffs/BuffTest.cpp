@@ -1,5 +1,6 @@
 #include "store/buffs/Buff.h"
 
+#include "app/player/SlotsPlayer.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
@@ -7,6 +8,7 @@
 #include "server/ServerAction.h"
 #include "store/buffs/BuffDef.h"
 #include "store/buffs/BuffType.h"
+#include "store/buffs/ModifyXpMultiplierBuff.h"
 #include "tests/support/SceneTest.h"
 
 #include <gmock/gmock.h>
@@ -183,4 +185,45 @@ TEST_F(BuffTest, AResetForgetsTheTablesButKeepsTheListeners)
     EXPECT_TRUE(BuffDef::all.empty());
     EXPECT_TRUE(BuffType::all.empty());
     EXPECT_FALSE(BuffDef::isStaticBuffDataValid);
+}
+
+TEST_F(BuffTest, TheLoginsTimedMultiplierIsAGlobalBuffThatBetterPerksTakeOverFrom)
+{
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    ModifyXpMultiplierBuff::xpMultiplierOnEvent(JSON::parse(R"({"multiplier": 2, "time_remaining": 3600})"));
+    ASSERT_TRUE(xp()->isActivated());
+    EXPECT_EQ(xp()->activeDef->appliesTo, BuffDef::APPLIES_TO_GLOBAL);
+    EXPECT_EQ(xp()->activeDef->duration, 3600);
+    EXPECT_EQ(player->xpMultiplier, 2);
+    EXPECT_EQ(player->xpMultiplierTimer->timeRemaining(), 3600);
+    EXPECT_FALSE(player->shouldShowXPMultiplierDialog);
+
+    // A stronger perk restarts the player's multiplier for its own window, with its notice.
+    grant("xp3", 1800);
+    EXPECT_EQ(player->xpMultiplier, 3);
+    EXPECT_EQ(player->xpMultiplierTimer->timeRemaining(), 1800);
+    EXPECT_TRUE(player->shouldShowXPMultiplierDialog);
+
+    // A weaker one waits its turn.
+    grant("xp2", 2400);
+    EXPECT_EQ(player->xpMultiplier, 3);
+
+    // When the stronger window ends, the multiplier ends with it: the one that takes the slot does not restart it.
+    pass(1800);
+    EXPECT_EQ(player->xpMultiplier, 1);
+    EXPECT_EQ(xp()->value(), 2);
+}
+
+TEST_F(BuffTest, ALoginMultiplierThatHasEndedDoesNothing)
+{
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    ModifyXpMultiplierBuff::xpMultiplierOnEvent(
+        JSON::parse("{\"multiplier\": 4, \"end_time\": " + std::to_string(start - 1) + "}"));
+    EXPECT_FALSE(xp()->isActivated());
+    EXPECT_EQ(player->xpMultiplier, 1);
+
+    // Without the buff taking the window, the player still hears of it as it came.
+    grant("xp3", 7200);
+    ModifyXpMultiplierBuff::xpMultiplierOnEvent(JSON::parse(R"({"multiplier": 2, "time_remaining": 60})"));
+    EXPECT_EQ(player->xpMultiplier, 2);
 }
