@@ -1,14 +1,39 @@
-#include "standin/core/Registry.h"
+// Charms: the ones that the player holds, the one that runs, the meter that spins fill and the charm that a full
+// meter wins, the charms chosen with a purchase or granted once, and those that friends send.
+
+#include "standin/features/Charms.h"
 
 #include "platform/base/DateTime.h"
+#include "standin/core/Registry.h"
+#include "standin/features/DailyBonus.h"
+#include "standin/features/SpinReport.h"
+#include "standin/features/Vip.h"
+
+#include <algorithm>
+#include <sstream>
 
 namespace standin::Charms {
 
 namespace {
 
+constexpr int64_t secondsPerDay = 86400;
+constexpr int fullMeter = 100;
+constexpr const char* meterPayTable = "charms_meter";
+
 const DataNode& settings(const Player& player)
 {
     return player.world.content.setting("charms");
+}
+
+bool isEnabled(const Player& player)
+{
+    return settings(player)["enabled"].asBool();
+}
+
+/// In delayed redemption a won charm waits in the inbox's gift chest until it is revealed there.
+bool isDelayed(const Player& player)
+{
+    return player.world.content.isInExperiment("delayed_charm_redemption");
 }
 
 const DataNode* definitionOf(const Player& player, const std::string& key)
@@ -32,14 +57,49 @@ DataNode& heldCharms(Player& player)
     return state["held"];
 }
 
+DataNode& delayedWins(Player& player)
+{
+    DataNode& delayed = player.state("charms")["delayed"];
+    if (delayed.isNull())
+        delayed = DataNode::array();
+    return delayed;
+}
+
+/// The definition of the charm that runs now, or null.
+const DataNode* activeDefinition(const Player& player)
+{
+    const int64_t now = player.world.now();
+    for (const auto& [key, held] : player.record.get("features").get("charms").get("held").members()) {
+        if (held.get("end_ts").asLong() > now)
+            return definitionOf(player, key);
+    }
+    return nullptr;
+}
+
+std::string nextEventId(Player& player, const char* prefix)
+{
+    DataNode& last = player.state("charms")["last_event"];
+    last = last.asLong() + 1;
+    return prefix + last.toText();
+}
+
 std::string dateText(int64_t unixSeconds)
 {
     return platform::DateTime::fromUnixSeconds(static_cast<double>(unixSeconds)).toString("yyyy-MM-ddTHH:mm:ss") + "Z";
 }
 
+int64_t vipLimit(const Player& player, const char* column)
+{
+    for (const DataNode& row : player.world.content.table("global")["vip_new_levels"].items()) {
+        if (row["level_number"].asInt() == Vip::levelOf(player))
+            return row[column].asLong();
+    }
+    return 0;
+}
+
 void addToLogin(Player& player, DataNode& login)
 {
-    if (!settings(player)["enabled"].asBool())
+    if (!isEnabled(player))
         return;
     DataNode charms = DataNode::object({{"charm_meter_percent", player.state("charms").get("meter").asInt()}});
     for (const auto& [key, held] : heldCharms(player).members()) {
@@ -51,16 +111,51 @@ void addToLogin(Player& player, DataNode& login)
             {"renew_ts", held.get("renew_ts").asLong()},
         });
     }
+    if (isDelayed(player))
+        charms["delayed"] = delayedWins(player);
     login["charms"] = std::move(charms);
 }
 
-bool isAnyActive(Player& player)
+/// What the client's own checks forbid, so that a refused activation is never one that the client let through.
+bool canStart(Player& player, const DataNode& definition, const DataNode& held)
 {
-    for (const auto& [key, held] : heldCharms(player).members()) {
-        if (held.get("end_ts").asLong() > player.world.now())
-            return true;
+    if (activeDefinition(player) || held.get("renew_ts").asLong() > player.world.now())
+        return false;
+    const std::string baseType = definition["base_type"].asString();
+    const DataNode& xp = player.record.get("features").get("xp_multiplier");
+    if (baseType == "modify_xp" && xp.get("ends_at").asLong() > player.world.now())
+        return false;
+    return true;
+}
+
+/// Runs a charm that the player has paid for with one they held or were sent, and tells the client.
+void start(Player& player, const std::string& key, const DataNode& definition)
+{
+    DataNode& held = heldCharms(player)[key];
+    const int64_t now = player.world.now();
+    held["end_ts"] = now + definition["parameters"]["duration"].asLong();
+    held["renew_ts"] = now + settings(player)["renew_seconds"].asLong();
+    if (definition["base_type"].asString() == "modify_claim_free_coins_timer")
+        DailyBonus::shortenWait(player, definition["parameters"]["modify_by"].asLong(1) * 60);
+    player.raise("charm_activated",
+        DataNode::object({{"charm_data", DataNode::object({{"key", key}, {"renew_ts", held["renew_ts"]}})}}));
+}
+
+/// Spends a held charm of the key: a counted one first, else one that waits unrevealed in the gift chest.
+bool spend(Player& player, const std::string& key)
+{
+    DataNode& held = heldCharms(player)[key];
+    if (held.get("count").asInt() > 0) {
+        held["count"] = held.get("count").asInt() - 1;
+        return true;
     }
-    return false;
+    List<DataNode>& delayed = delayedWins(player).items();
+    const auto found =
+        std::ranges::find_if(delayed, [&](const DataNode& win) { return win["charm_key"].asString() == key; });
+    if (found == delayed.end())
+        return false;
+    delayed.erase(found);
+    return true;
 }
 
 void activate(Player& player, const DataNode& action)
@@ -68,25 +163,224 @@ void activate(Player& player, const DataNode& action)
     const std::string key = action["charm_key"].asString();
     const DataNode* definition = definitionOf(player, key);
     DataNode& held = heldCharms(player)[key];
-    const bool canActivate = definition && held.get("count").asInt() > 0 && !isAnyActive(player)
-        && held.get("renew_ts").asLong() <= player.world.now();
-    if (!canActivate) {
+    if (!definition || !canStart(player, *definition, held) || !spend(player, key)) {
         player.raise("charm_activate_failed", DataNode::object({{"charm_key", key}}));
         return;
     }
-    held["count"] = held.get("count").asInt() - 1;
-    held["end_ts"] = player.world.now() + (*definition)["parameters"]["duration"].asLong();
-    held["renew_ts"] = player.world.now() + settings(player)["renew_seconds"].asLong();
-    player.raise("charm_activated",
-        DataNode::object({{"charm_data", DataNode::object({{"key", key}, {"renew_ts", held["renew_ts"]}})}}));
+    start(player, key, *definition);
+}
+
+/// A won charm is the player's at once: in the inbox's gift chest in delayed redemption, else counted as held.
+void winCharm(Player& player)
+{
+    const List<DataNode>& wins = player.world.content.table("global")["charms_paytables"][meterPayTable]["pay_tables"]
+                                     .items()
+                                     .front()["rounds"]
+                                     .items()
+                                     .front()["wins"]
+                                     .items();
+    if (wins.empty())
+        throw Fault("The charm meter's pay table has no wins.");
+    const DataNode& win = player.world.dice.pick(wins);
+    const std::string key = win["charm_key"].asString();
+    DataNode event = DataNode::object({
+        {"event", nextEventId(player, "charm_")},
+        {"charm_key", key},
+        {"round_1_stop_id", win["id"]},
+        {"bonus_game_pay_table", meterPayTable},
+    });
+    if (isDelayed(player))
+        delayedWins(player).push(event);
+    else
+        heldCharms(player)[key]["count"] = heldCharms(player)[key].get("count").asInt() + 1;
+    player.raise("charm_outcome2", std::move(event));
+}
+
+/// Every paid spin fills the meter a step; a full one wins a charm and starts again. The running charm of experience
+/// multiplies what the spin earns, as the client's multiplier does.
+void afterSpin(Player& player, SpinReport& report)
+{
+    if (!isEnabled(player))
+        return;
+    report.experience *= activeModifyBy(player, "modify_xp", 1);
+
+    DataNode& meter = player.state("charms")["meter"];
+    const int filled = std::min(meter.asInt() + settings(player)["meter_step"].asInt(), fullMeter);
+    player.raise("charm_update", DataNode::object({{"charm_meter_percent", filled}}));
+    if (filled < fullMeter) {
+        meter = filled;
+        return;
+    }
+    meter = 0;
+    winCharm(player);
+    player.raise("charm_update", DataNode::object({{"charm_meter_percent", 0}}));
+}
+
+/// The reveal in the gift chest makes a delayed win a held charm like any other.
+void handleCharmOutcome(Player& player, const DataNode& action)
+{
+    List<DataNode>& delayed = delayedWins(player).items();
+    const auto found = std::ranges::find_if(
+        delayed, [&](const DataNode& win) { return win["event"].asString() == action["event"].asString(); });
+    if (found == delayed.end())
+        return;
+    const std::string key = (*found)["charm_key"].asString();
+    delayed.erase(found);
+    heldCharms(player)[key]["count"] = heldCharms(player)[key].get("count").asInt() + 1;
+}
+
+List<std::string> keysOf(const DataNode& action)
+{
+    List<std::string> keys;
+    std::stringstream list(action["charm_keys"].asString());
+    for (std::string key; std::getline(list, key, ',');) {
+        if (!key.empty())
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+/// A purchase in the free-charms window lets the player choose charms that can be had with a purchase.
+void offerCharmsWithPurchase(Player& player, const DataNode&)
+{
+    if (!isEnabled(player) || !player.world.content.isInExperiment("charm_with_purchase"))
+        return;
+    const int64_t now = player.world.now();
+    bool isWindowOpen = false;
+    for (const auto& [group, deals] : player.world.content.table("login")["braq"].members()) {
+        for (const auto& [type, deal] : deals.members()) {
+            const DataNode& parameters = deal["parameters"];
+            isWindowOpen = isWindowOpen
+                || (parameters["charms_availability_start_date"].asLong() <= now
+                    && now < parameters["charms_availability_end_date"].asLong());
+        }
+    }
+    if (!isWindowOpen)
+        return;
+    const std::string event = nextEventId(player, "charms_with_purchase_");
+    const int count = settings(player)["with_purchase"].asInt(1);
+    player.state("charms")["purchase_offers"][event] = count;
+    player.raise("select_charms_with_purchase", DataNode::object({{"event", event}, {"count", count}}));
+}
+
+void selectCharms(Player& player, const DataNode& action)
+{
+    DataNode& offers = player.state("charms")["purchase_offers"];
+    const std::string event = action["event"].asString();
+    if (!offers.has(event))
+        throw Refusal("No charms were offered as " + event + ".");
+    const List<std::string> keys = keysOf(action);
+    if (keys.count() != offers[event].asInt())
+        throw Refusal("The offer was of " + offers[event].toText() + " charms.");
+    for (const std::string& key : keys) {
+        const DataNode* definition = definitionOf(player, key);
+        if (!definition || !(*definition)["selectable_with_purchase"].asBool(true))
+            throw Refusal("The charm " + key + " cannot be chosen with a purchase.");
+    }
+    for (const std::string& key : keys)
+        heldCharms(player)[key]["count"] = heldCharms(player)[key].get("count").asInt() + 1;
+    offers.remove(event);
+}
+
+/// The settings' one-time grant is offered at login until the player accepts it.
+void offerGrant(Player& player, DataNode&)
+{
+    const DataNode& grant = settings(player)["one_time_grant"];
+    if (!isEnabled(player) || grant.isNull() || player.state("charms").get("grant_accepted").asBool())
+        return;
+    player.raise("one_time_charm_grant",
+        DataNode::object({{"event", "one_time_charm_grant"}, {"reason", "new_gift_charms"}, {"charms", grant}}));
+}
+
+void acceptGrant(Player& player, const DataNode& action)
+{
+    DataNode& state = player.state("charms");
+    if (action["event"].asString() != "one_time_charm_grant" || state.get("grant_accepted").asBool()
+        || settings(player)["one_time_grant"].isNull())
+        throw Refusal("There is no such grant of charms.");
+    state["grant_accepted"] = true;
+    for (const DataNode& granted : settings(player)["one_time_grant"].items()) {
+        DataNode& held = heldCharms(player)[granted["charm_key"].asString()];
+        held["count"] = held.get("count").asInt() + granted["count"].asInt();
+    }
+}
+
+DataNode& sentToday(Player& player)
+{
+    DataNode& sent = player.state("charms")["sent"];
+    const int64_t today = player.world.now() / secondsPerDay;
+    if (sent.get("day").asLong(-1) != today) {
+        sent["day"] = today;
+        sent["count"] = 0;
+    }
+    return sent["count"];
 }
 
 } // namespace
 
+int activeModifyBy(const Player& player, std::string_view baseType, int otherwise)
+{
+    const DataNode* active = isEnabled(player) ? activeDefinition(player) : nullptr;
+    if (!active || (*active)["base_type"].asString() != baseType)
+        return otherwise;
+    return (*active)["parameters"]["modify_by"].asInt(1);
+}
+
+int64_t extraAccepts(const Player& player, std::string_view kind)
+{
+    const int limitsBy = activeModifyBy(player, "modify_daily_gift_limits", 1);
+    if (limitsBy > 1)
+        return vipLimit(player, kind == "send_credits" ? "credit_gift_bonus_limit" : "free_spin_bonus_limit")
+            * (limitsBy - 1);
+    return kind == "send_credits" ? activeModifyBy(player, "modify_daily_gift_additive", 0) : 0;
+}
+
+bool activateGift(Player& player, const DataNode& gift)
+{
+    const std::string key = gift["charm_type"].asString();
+    const DataNode* definition = definitionOf(player, key);
+    if (!definition || !canStart(player, *definition, heldCharms(player)[key])) {
+        player.raise("charm_activate_failed", DataNode::object({{"charm_key", key}}));
+        return false;
+    }
+    start(player, key, *definition);
+    return true;
+}
+
+void keepGift(Player& player, const DataNode& gift)
+{
+    DataNode& held = heldCharms(player)[gift["charm_type"].asString()];
+    held["count"] = held.get("count").asInt() + 1;
+}
+
+bool canSendCharm(const Player& player)
+{
+    const DataNode& sent = player.record.get("features").get("charms").get("sent");
+    const int64_t today = player.world.now() / secondsPerDay;
+    const int count = sent.get("day").asLong(-1) == today ? sent.get("count").asInt() : 0;
+    return isEnabled(player)
+        && count < player.world.content.table("global")["constants"]["daily_charm_gifts_limit"].asInt();
+}
+
+bool countCharmSent(Player& player)
+{
+    if (!canSendCharm(player))
+        return false;
+    DataNode& count = sentToday(player);
+    count = count.asInt() + 1;
+    return true;
+}
+
 STANDIN_FEATURE(Charms)
 {
     registry.loginData.push_back(addToLogin);
+    registry.loginData.push_back(offerGrant);
+    registry.afterSpin.push_back(afterSpin);
+    registry.afterPurchaseAnnounced.push_back(offerCharmsWithPurchase);
     registry.action("charm_activate", activate);
+    registry.action("handle_charm_outcome", handleCharmOutcome);
+    registry.action("select_charms", selectCharms);
+    registry.action("one_time_charm_grant_accept", acceptGrant);
 }
 
 } // namespace standin::Charms

@@ -1,3 +1,5 @@
+#include "standin/features/DailyBonus.h"
+
 #include "standin/core/Registry.h"
 #include "standin/features/Levels.h"
 #include "standin/features/Subscriptions.h"
@@ -260,6 +262,14 @@ void setTimer(Player& player, const DataNode& action)
 }
 
 } // namespace
+
+void shortenWait(Player& player, int64_t seconds)
+{
+    DataNode& state = player.state("daily_bonus");
+    const int64_t readyAt = state.get("ready_at").asLong();
+    if (readyAt > player.world.now())
+        state["ready_at"] = std::min(readyAt, player.world.now() + seconds);
+}
 
 STANDIN_FEATURE(DailyBonus)
 {

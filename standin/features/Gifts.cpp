@@ -1,4 +1,5 @@
 #include "standin/core/Registry.h"
+#include "standin/features/Charms.h"
 #include "standin/features/Inbox.h"
 
 #include <sstream>
@@ -63,6 +64,9 @@ void sendGift(Player& player, const DataNode& action)
     for (const std::string& qid : recipientsOf(action)) {
         std::optional<Player> recipient = Player::find(player.world, qid);
         if (!recipient || recipient->id() == player.id())
+            continue;
+        // Charms beyond the day's limit are not delivered; the friend list showed who could still get one.
+        if (giftType == "send_charm" && !Charms::countCharmSent(player))
             continue;
         // The gift waits in the friend's inbox, in the form that the inbox reads, until the friend accepts it.
         DataNode gift = DataNode::object({

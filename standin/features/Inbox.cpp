@@ -4,6 +4,7 @@
 
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
+#include "standin/features/Charms.h"
 #include "standin/features/Vip.h"
 #include "standin/slots/Machine.h"
 
@@ -20,8 +21,9 @@ const DataNode& rulesOf(World& world)
     return world.content.setting("inbox");
 }
 
-DataNode activeFriend(World& world, const DataNode& person)
+DataNode activeFriend(Player& player, const DataNode& person)
 {
+    World& world = player.world;
     Player account = NetworkUsers::findOrCreate(
         world, NetworkUsers::socialNetwork, person["id"].asString(), person["name"].asString());
     const std::string name = person["name"].asString();
@@ -33,7 +35,7 @@ DataNode activeFriend(World& world, const DataNode& person)
         {"can_send_credits", true},
         {"can_send_gift_bonus", true},
         {"can_ask_for_credits", true},
-        {"can_send_charm", true},
+        {"can_send_charm", Charms::canSendCharm(player)},
         {"can_invite", false},
         {"experience_level", 1},
         {"credits", account.credits()},
@@ -114,7 +116,7 @@ void sendFriendList(Player& player, const DataNode&)
     List<DataNode> players;
     if (NetworkUsers::isOn(player, NetworkUsers::socialNetwork)) {
         for (const DataNode& person : NetworkUsers::friendsWho(player.world, true)) {
-            players.push_back(activeFriend(player.world, person));
+            players.push_back(activeFriend(player, person));
             active.push(players.back());
         }
         for (const DataNode& person : NetworkUsers::friendsWho(player.world, false))
@@ -149,17 +151,20 @@ DataNode& acceptedToday(Player& player, const std::string& kind)
     return state["accepted"][kind];
 }
 
+/// A running charm may raise the day's limit.
 int64_t acceptsLeft(Player& player, const std::string& kind)
 {
-    return std::max<int64_t>(
-        0, rulesOf(player.world)["accept_limits"][kind].asLong() - acceptedToday(player, kind).asLong());
+    return std::max<int64_t>(0,
+        rulesOf(player.world)["accept_limits"][kind].asLong() + Charms::extraAccepts(player, kind)
+            - acceptedToday(player, kind).asLong());
 }
 
+/// The client adds a running charm's extra accepts again as it restores the charm, so they are left out here.
 void addLimits(Player& player, DataNode& login)
 {
     DataNode& limits = login["player"]["request_limits"];
-    limits["send_credits"] = acceptsLeft(player, "send_credits");
-    limits["send_gift_bonus"] = acceptsLeft(player, "send_gift_bonus");
+    for (const char* kind : {"send_credits", "send_gift_bonus"})
+        limits[kind] = acceptsLeft(player, kind) - Charms::extraAccepts(player, kind);
 }
 
 /// A gift is paid once: accepting takes it out of the inbox.
@@ -170,6 +175,15 @@ void acceptCredits(Player& player, const DataNode& action)
         if (pending[i]["event"].asString() != action["event"].asString())
             continue;
         const DataNode gift = pending[i];
+        if (gift["type"].asString() == "gift_charm") {
+            // A sent charm is either started at once or kept; one that cannot start yet stays in the inbox.
+            if (action["activate_charm"].asInt() == 0)
+                Charms::keepGift(player, gift);
+            else if (!Charms::activateGift(player, gift))
+                return;
+            pending.removeAt(i);
+            return;
+        }
         const bool isCredits = gift["type"].asString() == "gift_credits" || gift["type"].asString() == "sent_credits";
         if (isCredits && acceptsLeft(player, "send_credits") == 0)
             throw Refusal("No more credit gifts can be accepted today.");

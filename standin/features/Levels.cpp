@@ -1,6 +1,7 @@
 #include "standin/features/Levels.h"
 
 #include "standin/core/Registry.h"
+#include "standin/features/Charms.h"
 #include "standin/features/Vip.h"
 
 #include <algorithm>
@@ -113,7 +114,8 @@ void addExperience(Player& player, int64_t amount)
         event["level_up_bonus_amount"] = bonus;
     }
     player.raise("leveled_up", std::move(event));
-    Vip::addPoints(player, vipPoints);
+    // A running VIP charm multiplies the points of the levels, as the level-up shows them.
+    Vip::addPoints(player, vipPoints * Charms::activeModifyBy(player, "modify_vip_points", 1));
 }
 
 STANDIN_FEATURE(Levels)
