@@ -314,7 +314,7 @@ void Charm::unregisterActivationEvents()
 
 void Charm::charmActivated(Shared<JSON> data)
 {
-    logWarning("charmActivated: " + (data ? data->toString() : std::string()));
+    logInfo("charmActivated: " + (data ? data->toString() : std::string()));
     unregisterActivationEvents();
     if (pleaseWaitDialog)
         Dialog::close(pleaseWaitDialog);
@@ -344,7 +344,7 @@ void Charm::charmActivated(Shared<JSON> data)
 
 void Charm::charmActivateFailed(Shared<JSON> data)
 {
-    logWarning("charm fail: " + (data ? data->toString() : std::string()));
+    logInfo("charm fail: " + (data ? data->toString() : std::string()));
     unregisterActivationEvents();
     if (pleaseWaitDialog)
         Dialog::close(pleaseWaitDialog);
@@ -364,7 +364,7 @@ bool Charm::isDelayedRedemption()
 
 void Charm::charmWonEvent(Shared<JSON> data)
 {
-    logWarning("won charm: " + (data ? data->toString() : std::string()));
+    logInfo("won charm: " + (data ? data->toString() : std::string()));
     winData = data;
     if (!data || !isDelayedRedemption())
         return;
@@ -386,7 +386,7 @@ void Charm::charmSelectEvent(Shared<JSON> data)
 
 void Charm::charmGrantEvent(Shared<JSON> data)
 {
-    logWarning("charmGrantEvent: " + (data ? data->toString() : std::string()));
+    logInfo("charmGrantEvent: " + (data ? data->toString() : std::string()));
     if (data && data->getString("reason", "") == "new_gift_charms")
         CharmUpdateDialog::showDialog(data);
 }

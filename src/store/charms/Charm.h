@@ -49,6 +49,8 @@ public:
     static void setDoesPlayerHaveCharm(bool has) { playerHasCharm = has; }
     static bool shouldShowTooltip();
     static bool isCharmWithBuyActive();
+    /// Won charms go straight to the inbox's gift chest, to be revealed there.
+    static bool isDelayedRedemption();
     static void resetStaticClassData();
 
     virtual void init(const Shared<JSON>& data);
@@ -102,7 +104,6 @@ private:
     static void charmActivated(Shared<JSON> data);
     static void charmActivateFailed(Shared<JSON> data);
     static void unregisterActivationEvents();
-    static bool isDelayedRedemption();
 
     static inline Shared<Charm> active;
     static inline bool playerHasCharm = false;

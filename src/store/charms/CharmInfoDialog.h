@@ -1,16 +1,44 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class RichText;
+class Sprite;
+} // namespace platform
 
 namespace casino {
 
+class Charm;
 class InboxItem;
 
-/// What a charm in the inbox does, with the button that spends it.
-class CharmInfoDialog {
+/// What a charm in the inbox does, with the button that spends it, or the wait until it may run again.
+class CharmInfoDialog : public DialogBase {
 public:
-    // TODO(charms): show the dialog. Until then it answers as an inactive feature would.
-    static void showDialog(const Shared<InboxItem>& inboxItem) {}
+    static void describe(Description<CharmInfoDialog>& type);
+
+    static void showDialog(const Shared<InboxItem>& inboxItem);
+
+    void init() override;
+    void close() override {}
+
+    /// Offers the use or the wait, by what the charm's own rules allow now.
+    void setCharmInfo();
+    void useNowClicked();
+    void closeClicked();
+
+    Ref<Sprite> charmIcon;
+    Ref<RichText> charmTypeLabel;
+    Ref<RichText> charmDescriptionLabel;
+    Ref<SceneObject> okButton;
+    Ref<SceneObject> useNowButton;
+    Ref<RichText> titleLabel;
+    Ref<RichText> timeRestrictionLabel;
+    Shared<InboxItem> inboxItem;
+    Shared<Charm> charm;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

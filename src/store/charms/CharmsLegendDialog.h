@@ -1,15 +1,31 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
 
 namespace casino {
 
+class ListScroller;
+class ListScrollerItem;
+
 /// The list of every kind of charm and what it does.
-class CharmsLegendDialog {
+class CharmsLegendDialog : public DialogBase {
 public:
-    // TODO(charms): show the list, and switch the inbox's legend button back on as it closes. Until then it answers
-    // as an inactive feature would.
-    static void showDialog() {}
+    static void describe(Description<CharmsLegendDialog>& type);
+
+    static void showDialog();
+
+    void init() override;
+    void close() override {}
+
+    Routine configureItemPanel(Shared<ListScrollerItem> item);
+    void closeClicked();
+
+    Ref<ListScroller> listScroller;
+    Ref<SceneObject> listPanelTabletTemplate;
+    Ref<SceneObject> listPanelSmallDeviceTemplate;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

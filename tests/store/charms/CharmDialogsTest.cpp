@@ -1,0 +1,263 @@
+#include "app/player/SlotsPlayer.h"
+
+#include "core/collections/Dict.h"
+#include "core/json/JSON.h"
+#include "core/time/GameTimer.h"
+#include "dialogs/Dialog.h"
+#include "features/inbox/InboxDialog.h"
+#include "features/inbox/InboxItem.h"
+#include "platform/base/DataNode.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/buttons/ImageButton.h"
+#include "server/Server.h"
+#include "standin/core/Player.h"
+#include "store/charms/Charm.h"
+#include "store/charms/CharmGamePiece.h"
+#include "store/charms/CharmInfoDialog.h"
+#include "store/charms/CharmSelectDialog.h"
+#include "store/charms/CharmWonDialog.h"
+#include "store/charms/CharmsLegendDialog.h"
+#include "tests/support/DialogSamples.h"
+#include "tests/support/GameTest.h"
+#include <algorithm>
+
+namespace casino {
+namespace {
+
+/// A win of the meter's pay table, as the server sends it.
+void setWin(const std::string& winId, const std::string& payTable = "charms_meter")
+{
+    Charm::winData = JSON::parse(
+        R"({"round_1_stop_id": ")" + winId + R"(", "bonus_game_pay_table": ")" + payTable + R"(", "charm_key": "x"})");
+}
+
+Shared<InboxItem> heldCharm(const std::string& key)
+{
+    for (const Shared<InboxItem>& item : InboxItem::all) {
+        if (item->charm && item->charm->keyName == key)
+            return item;
+    }
+    return nullptr;
+}
+
+class CharmDialogsTest : public GameTest {
+public:
+    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
+
+    void waitForDialog(const std::string& key)
+    {
+        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+    }
+
+    template <typename T>
+    static Ref<T> current()
+    {
+        return Dialog::current().as<T>();
+    }
+
+    /// At 16:9, then at 4:3.
+    void shootBoth(const std::string& name)
+    {
+        screenshot(name + "_16x9.png");
+        Screen::setSize({1024, 768});
+        seconds(0.5);
+        screenshot(name + "_4x3.png");
+        Screen::setSize({1280, 720});
+        seconds(0.5);
+    }
+
+    static int highlightedCount(const List<Ref<CharmGamePiece>>& pieces)
+    {
+        return static_cast<int>(
+            std::ranges::count_if(pieces, [](const auto& piece) { return piece->isHighlighted(); }));
+    }
+};
+
+TEST_F(CharmDialogsTest, TheWonBoardAlwaysLandsOnTheWonCharmAndSavingPutsItInTheInbox)
+{
+    serve(R"({"settings": {"charms": {"enabled": true}}})");
+    startToLobby();
+    setWin("3");
+    CharmWonDialog::showDialog();
+    waitForDialog("charm_won");
+    const Ref<CharmWonDialog> dialog = current<CharmWonDialog>();
+    ASSERT_EQ(dialog->pieces.count(), CharmWonDialog::CHARM_PIECE_COUNT);
+    ASSERT_TRUE(dialog->winningPiece);
+    EXPECT_EQ(dialog->winningPiece->charm()->keyName, "unlock_all_games");
+    EXPECT_FALSE(Charm::winData) << "taken by the board";
+    EXPECT_TRUE(isShown("Sizer/Game/Legend"));
+    shootBoth("charm_won_board");
+
+    tap("Sizer/Game/Play");
+    seconds(1);
+    EXPECT_EQ(highlightedCount(dialog->pieces), 1);
+    EXPECT_FALSE(isShown("Sizer/Game/Play"));
+    EXPECT_TRUE(isShown("Sizer/Game/Timer"));
+    tap("Sizer/Game/Stop");
+    waitFor("the confirmation", [] { return isShown("Sizer/Confirmation"); });
+    seconds(1);
+    EXPECT_EQ(textOf("Sizer/Confirmation/Type"), "ALL ACCESS");
+    EXPECT_TRUE(isShown("Sizer/Confirmation/Use Now"));
+    shootBoth("charm_won_confirmation");
+
+    const int before = InboxItem::all.count();
+    tap("Sizer/Confirmation/Save");
+    waitFor("the board to close", [] { return !Dialog::isShowing(); });
+    EXPECT_EQ(InboxItem::all.count(), before + 1);
+    EXPECT_TRUE(heldCharm("unlock_all_games"));
+}
+
+TEST_F(CharmDialogsTest, AWinThatCannotLandClosesAtOnce)
+{
+    startToLobby();
+    struct Case {
+        bool hasData;
+        std::string winId;
+        std::string payTable;
+        std::string error;
+    };
+    for (const Case& c : {Case{false, "", "", "CharmWonDialog called with no winData."},
+             Case{true, "", "charms_meter", "CharmWonDialog called with no win_id in winData: "},
+             Case{true, "1", "charms_ruby", "CharmWonDialog: there is no pay table charms_ruby"},
+             Case{true, "99", "charms_meter",
+                 "CharmWonDialog: pay table charms_meter has no entry for the win id 99"}}) {
+        SCOPED_TRACE(c.error);
+        if (c.hasData)
+            setWin(c.winId, c.payTable);
+        else
+            Charm::winData = nullptr;
+        expectError(c.error);
+        CharmWonDialog::showDialog();
+        waitFor("the dialog to open", [] { return Dialog::currentTypeKey() == "charm_won"; });
+        waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
+        EXPECT_FALSE(Charm::winData);
+    }
+}
+
+TEST_F(CharmDialogsTest, TheWinningPieceShowsTheWonCharmEvenWhenThePlayerWouldNotBeShownIt)
+{
+    // A charm for social players only, won by a guest.
+    const std::string onlyPlain = R"({"pay_tables": [{"rounds": [{"wins": [{"id": "1", "charm_key": "plain"}]}]}]})";
+    serve(R"({"global": {"charms": [
+        {"key_name": "social", "base_type_class": "Charm", "base_type": "plain", "rarity": 4, "title": "Friendly",
+            "is_social": true, "parameters": {"duration": 60}},
+        {"key_name": "plain", "base_type_class": "Charm", "base_type": "plain", "rarity": 1, "title": "Plain",
+            "parameters": {"duration": 60}}],
+        "charms_paytables": {"charms_meter": )"
+        + onlyPlain + R"(, "charms_sapphire": )" + onlyPlain + R"(,
+            "charms_social": {"pay_tables": [{"rounds": [{"wins": [
+                {"id": "1", "charm_key": "social"}, {"id": "2", "charm_key": "social"}]}]}]}}}})");
+    allowError("There is no image");
+    startToLobby();
+    setWin("2", "charms_social");
+    CharmWonDialog::showDialog();
+    waitForDialog("charm_won");
+    const Ref<CharmWonDialog> dialog = current<CharmWonDialog>();
+    EXPECT_EQ(dialog->winningPiece->charm()->keyName, "social");
+    const int shownSocial = static_cast<int>(
+        std::ranges::count_if(dialog->pieces, [](const auto& piece) { return piece->charm()->keyName == "social"; }));
+    EXPECT_EQ(shownSocial, 1) << "the other entry of it is shown as a charm that the player may see";
+}
+
+TEST_F(CharmDialogsTest, TheSelectRowsAreCentredAndSplitIntoTwoOrThreeRows)
+{
+    const auto rowsOf = [](int count) {
+        List<std::pair<float, int>> rows;
+        for (const Vec3& at : CharmSelectDialog::layout(count)) {
+            if (rows.empty() || rows.back().first != at.y)
+                rows.push_back({at.y, 0});
+            ++rows.back().second;
+        }
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(9), (List<std::pair<float, int>>{{175.0f, 5}, {-175.0f, 4}}));
+    EXPECT_EQ(rowsOf(13), (List<std::pair<float, int>>{{300.0f, 5}, {0.0f, 5}, {-300.0f, 3}}));
+    EXPECT_EQ(CharmSelectDialog::layout(9)[0].x, -700.0f) << "350 apart, centred";
+    EXPECT_EQ(CharmSelectDialog::layout(13)[1].x - CharmSelectDialog::layout(13)[0].x, 350.0f);
+    EXPECT_EQ(CharmSelectDialog::layout(1), (List<Vec3>{{0, 175, 0}}));
+}
+
+TEST_F(CharmDialogsTest, ChoosingPushesTheOldestChoiceOutAndOkSendsTheChoiceAndOpensTheInbox)
+{
+    serve(R"({"settings": {"charms": {"enabled": true}}})");
+    startToLobby();
+    server.withPlayer([](standin::Player& player) { player.state("charms")["purchase_offers"]["grant_7"] = 2; });
+    CharmSelectDialog::showDialog(JSON::parse(R"({"count": 2, "event": "grant_7"})"));
+    waitForDialog("charm_select");
+    const Ref<CharmSelectDialog> dialog = current<CharmSelectDialog>();
+    ASSERT_GE(dialog->pieces.count(), 3);
+    EXPECT_FALSE(dialog->okButton->isClickable());
+    const List<Ref<CharmGamePiece>> pieces = dialog->pieces;
+    for (int i : {0, 1, 2, 1})
+        tap(pieces[i]->sceneObject());
+    EXPECT_EQ(dialog->selectedPieces, (List<Ref<CharmGamePiece>>{pieces[1], pieces[2]}));
+    EXPECT_FALSE(pieces[0]->isHighlighted());
+    EXPECT_TRUE(dialog->okButton->isClickable());
+    shootBoth("charm_select");
+
+    const int before = InboxItem::all.count();
+    const std::string chosen = pieces[1]->charm()->keyName;
+    tap("Sizer/Ok");
+    waitForDialog("inbox");
+    EXPECT_EQ(InboxItem::all.count(), before + 2);
+    server.withPlayer([&](standin::Player& player) {
+        EXPECT_FALSE(player.state("charms")["purchase_offers"].has("grant_7"));
+        EXPECT_EQ(player.state("charms")["held"][chosen]["count"].asInt(), 1);
+    });
+    EXPECT_EQ(InboxDialog::instance->selectedTab(), InboxDialog::Tab::CHARMS);
+}
+
+TEST_F(CharmDialogsTest, AGrantOfMoreThanIsOfferedAsksOnlyForWhatIsOffered)
+{
+    startToLobby();
+    CharmSelectDialog::showDialog(JSON::parse(R"({"count": 40, "event": ""})"));
+    waitForDialog("charm_select");
+    const Ref<CharmSelectDialog> dialog = current<CharmSelectDialog>();
+    EXPECT_EQ(dialog->chooseCount, dialog->pieces.count());
+    for (const Ref<CharmGamePiece>& piece : List<Ref<CharmGamePiece>>(dialog->pieces))
+        tap(piece->sceneObject());
+    EXPECT_TRUE(dialog->okButton->isClickable());
+}
+
+TEST_F(CharmDialogsTest, TheInfoDialogUsesAHeldCharmOrCountsDownItsRenewal)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "renew_seconds": 600,
+        "starting": {"vip_points_2x": 1, "unlock_all_games": 1}}}})");
+    startToLobby();
+    const Shared<InboxItem> vip = heldCharm("vip_points_2x");
+    ASSERT_TRUE(vip);
+    CharmInfoDialog::showDialog(vip);
+    waitForDialog("charm_info");
+    EXPECT_EQ(textOf("Sizer/Type"), "VIP BOOST");
+    EXPECT_TRUE(isShown("Sizer/Use Now"));
+    shootBoth("charm_info");
+    tap("Sizer/Use Now");
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    EXPECT_FALSE(heldCharm("vip_points_2x"));
+
+    // While one runs another is only shown; once it ends, the dialog offers it without being reopened.
+    CharmInfoDialog::showDialog(heldCharm("unlock_all_games"));
+    waitForDialog("charm_info");
+    EXPECT_TRUE(isShown("Sizer/Ok"));
+    EXPECT_FALSE(isShown("Sizer/Wait"));
+    server.advanceClock(7200);
+    Charm::activeCharm()->timer->startTimer(0);
+    waitFor("the use button", [] { return isShown("Sizer/Use Now"); });
+    tap("Sizer/Close");
+}
+
+} // namespace
+
+REGISTER_DIALOG_SAMPLE("charm_won", [](GameTest&) {
+    setWin("1");
+    CharmWonDialog::showDialog();
+});
+
+REGISTER_DIALOG_SAMPLE("charm_info", [](GameTest&) {
+    Charm::find("xp_boost_2x")->createInboxItem(true, 1, "");
+    CharmInfoDialog::showDialog(InboxItem::all.back());
+});
+
+} // namespace casino
