@@ -107,7 +107,8 @@ TEST_F(CharmsTest, TheFreeCoinsCharmOnlyShortensTheWaitForTheDailyBonus)
     client.logIn();
     client.act("collect_bonus", DataNode::object({{"bonus", "jxt_bonus"}, {"auto_collect", false}}));
     const auto secondsLeft = [&] {
-        for (const DataNode& timer : client.logIn()["player"]["timers"].items()) {
+        const DataNode login = client.logIn();
+        for (const DataNode& timer : login["player"]["timers"].items()) {
             if (timer.has("seconds_left"))
                 return timer["seconds_left"].asLong();
         }

@@ -62,6 +62,12 @@ public:
     void gamePicLoaded(Shared<Texture> tex, Shared<Dict> data);
 
     Ref<InboxTab> currentTab() const;
+    /// Null for a tab that this inbox does not show.
+    Ref<InboxTab> findTab(Tab tab) const
+    {
+        const Ref<InboxTab>* found = _tabs.find(tab);
+        return found ? *found : nullptr;
+    }
     Tab selectedTab() const { return _selectedTab; }
     int getEffectiveLimit(const Shared<InboxItem>& item) const;
     static int64_t creditsWithVIPBonus(int64_t credits);

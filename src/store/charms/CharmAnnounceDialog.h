@@ -1,14 +1,32 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class Renderer;
+} // namespace platform
 
 namespace casino {
 
-/// Tells that won charms now wait in the inbox.
-class CharmAnnounceDialog {
+/// Tells that won charms now wait in the inbox's gift chest, to be revealed there.
+class CharmAnnounceDialog : public DialogBase {
 public:
-    // TODO(charms): show the dialog. Until then it answers as an inactive feature would.
-    static void showDialog(const std::string& motdKey, bool isTestMode) {}
+    static constexpr const char* BACKGROUND_PATH = "charm_announce_dialog/chest.png";
+
+    static void describe(Description<CharmAnnounceDialog>& type);
+
+    static void showDialog(const std::string& motdKey, bool isTestMode);
+
+    void init() override;
+    void close() override {}
+
+    void acceptAndClose();
+    void closeClicked();
+
+    Ref<Renderer> backgroundRenderer;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

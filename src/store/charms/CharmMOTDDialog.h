@@ -1,14 +1,32 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class Renderer;
+} // namespace platform
 
 namespace casino {
 
-/// Introduces charms.
-class CharmMOTDDialog {
+/// Explains the charm meter to a player who holds no charm yet.
+class CharmMOTDDialog : public DialogBase {
 public:
-    // TODO(charms): show the dialog. Until then it answers as an inactive feature would.
-    static void showDialog(const std::string& motdKey) {}
+    static constexpr const char* CHARM_METER_PATH = "misc_dialogs/charm_meter_motd.png";
+
+    static void describe(Description<CharmMOTDDialog>& type);
+
+    static void showDialog(const std::string& motdKey);
+
+    void init() override;
+    void close() override {}
+
+    void moreInfoClicked();
+    void closeClicked();
+
+    Ref<Renderer> meterRenderer;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

@@ -1,16 +1,29 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
 
 namespace casino {
 
 class JSON;
 
-/// Tells the player of charms that the server has granted.
-class CharmUpdateDialog {
+/// Tells the player of charms that the server has granted once. However it is closed, the grant is accepted.
+class CharmUpdateDialog : public DialogBase {
 public:
-    // TODO(charms): show the dialog. Until then it answers as an inactive feature would.
-    static void showDialog(const Shared<JSON>& data) {}
+    static void describe(Description<CharmUpdateDialog>& type);
+
+    static void showDialog(const Shared<JSON>& data);
+
+    void init() override;
+    void close() override {}
+
+    void tryClicked();
+    void closeClicked();
+    void acceptAndClose();
+
+    Shared<JSON> data;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

@@ -1,6 +1,7 @@
 #include "app/player/SlotsPlayer.h"
 
 #include "core/collections/Dict.h"
+#include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
@@ -14,9 +15,13 @@
 #include "server/Server.h"
 #include "standin/core/Player.h"
 #include "store/charms/Charm.h"
+#include "store/charms/CharmAnnounceDialog.h"
 #include "store/charms/CharmGamePiece.h"
 #include "store/charms/CharmInfoDialog.h"
+#include "store/charms/CharmMOTDDialog.h"
+#include "store/charms/CharmRewardDialog.h"
 #include "store/charms/CharmSelectDialog.h"
+#include "store/charms/CharmWithBuyMOTDDialog.h"
 #include "store/charms/CharmWonDialog.h"
 #include "store/charms/CharmsLegendDialog.h"
 #include "tests/support/DialogSamples.h"
@@ -258,6 +263,27 @@ REGISTER_DIALOG_SAMPLE("charm_won", [](GameTest&) {
 REGISTER_DIALOG_SAMPLE("charm_info", [](GameTest&) {
     Charm::find("xp_boost_2x")->createInboxItem(true, 1, "");
     CharmInfoDialog::showDialog(InboxItem::all.back());
+});
+
+} // namespace casino
+
+namespace casino {
+
+REGISTER_DIALOG_SAMPLE(
+    "reward_charm_dialog", [](GameTest&) { CharmRewardDialog::showDialog(Charm::find("vip_points_2x"), 3); });
+
+} // namespace casino
+
+namespace casino {
+
+// The developer panel's test mode counts down an hour outside the window, in a debug build.
+// Their pictures are fetched first.
+REGISTER_DIALOG_SAMPLE("charm_motd", [](GameTest&) { CharmMOTDDialog::showDialog(""); });
+REGISTER_DIALOG_SAMPLE("charm_announce", [](GameTest&) { CharmAnnounceDialog::showDialog("", false); });
+
+REGISTER_DIALOG_SAMPLE("charm_with_buy_motd", [](GameTest&) {
+    Data::debugMode = true;
+    CharmWithBuyMOTDDialog::showDialog("", true);
 });
 
 } // namespace casino
