@@ -358,8 +358,7 @@ bool canSendCharm(const Player& player)
     const DataNode& sent = player.record.get("features").get("charms").get("sent");
     const int64_t today = player.world.now() / secondsPerDay;
     const int count = sent.get("day").asLong(-1) == today ? sent.get("count").asInt() : 0;
-    return isEnabled(player)
-        && count < player.world.content.table("global")["constants"]["daily_charm_gifts_limit"].asInt();
+    return count < player.world.content.table("global")["constants"]["daily_charm_gifts_limit"].asInt();
 }
 
 bool countCharmSent(Player& player)

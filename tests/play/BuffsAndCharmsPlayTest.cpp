@@ -57,6 +57,28 @@ TEST_F(BuffsAndCharmsPlayTest, LoadingWaitsForTheCatalogueAndAppliesTheLoginsBuf
     expectCreditsAgree();
 }
 
+TEST_F(BuffsAndCharmsPlayTest, TheLoginsTimedMultiplierRunsAsABuffThatAStrongerPerkTakesOverFrom)
+{
+    serve(R"({"login": {"player": {"timed_xp_multiplier": {"multiplier": 2, "time_remaining": 3600}}}})");
+    startToLobby();
+    const Shared<Buff> xp = Buff::find(BuffType::find(BuffType::XP_MULTIPLIER));
+    ASSERT_TRUE(xp && xp->isActivated());
+    EXPECT_EQ(xp->activeDef->appliesTo, BuffDef::APPLIES_TO_GLOBAL);
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    EXPECT_EQ(player->xpMultiplier, 2);
+    EXPECT_FALSE(player->shouldShowXPMultiplierDialog) << "the login's own multiplier is not announced";
+
+    const int64_t soon = static_cast<int64_t>(unixStart + clock.elapsedSeconds()) + 30;
+    Server::dispatchEvents({JSON::parse(R"({"type": "buff_applied", "buff": {"key_name": "xp_multiplier_3_1h",
+        "base_type": "xp_multiplier", "end_ts": )"
+        + std::to_string(soon) + "}}")});
+    EXPECT_EQ(player->xpMultiplier, 3);
+    EXPECT_TRUE(player->shouldShowXPMultiplierDialog);
+    // The perk's end ends the multiplier; the login's window takes the slot back without starting it again.
+    waitFor("the perk to end", [&] { return player->xpMultiplier == 1; }, 60);
+    EXPECT_EQ(xp->value(), 2);
+}
+
 TEST_F(BuffsAndCharmsPlayTest, AHeldCharmIsActivatedWithTheServerAndRunsOutOnItsClock)
 {
     serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 2}}}})");

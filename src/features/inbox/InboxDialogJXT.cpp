@@ -2,6 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/routines/RuxoCoroutine.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
@@ -28,12 +29,6 @@ namespace casino {
 
 REGISTER_COMPONENT(InboxDialogJXT, InboxDialog);
 REGISTER_RESET(InboxDialogJXT);
-
-namespace {
-
-constexpr const char* ALTERNATE_ROUTINE = "alternateTimerAndMulti";
-
-} // namespace
 
 void InboxDialogJXT::describe(Description<InboxDialogJXT>& type)
 {
@@ -63,8 +58,7 @@ void InboxDialogJXT::init()
         SafeSet::labelText(subscriptionTimerText, multiplierText());
         if (subscriptionEvent->timer)
             subscriptionEvent->timer->registerFunction({this, &InboxDialogJXT::onCooldownStart});
-        isAlternatingText = true;
-        startNamedRoutine(alternateTimerAndMulti(), ALTERNATE_ROUTINE);
+        alternateTextCoroutine = StartCoroutine(alternateTimerAndMulti());
     } else if (subscriptionEvent && subscriptionEvent->timer
         && GameTimer::currentTime() < subscriptionEvent->timer->startTimestamp) {
         waitForCooldown(subscriptionEvent->timer->startTimestamp);
@@ -105,8 +99,9 @@ Routine InboxDialogJXT::alternateTimerAndMulti()
 
 void InboxDialogJXT::onCooldownStart(Shared<Dict>, Shared<GameTimerRange>)
 {
-    StopCoroutine(ALTERNATE_ROUTINE);
-    isAlternatingText = false;
+    if (alternateTextCoroutine)
+        StopCoroutine(alternateTextCoroutine);
+    alternateTextCoroutine = nullptr;
     if (subscriptionEvent && subscriptionEvent->timer)
         waitForCooldown(subscriptionEvent->timer->startTimestamp);
 }
@@ -185,9 +180,9 @@ void InboxDialogJXT::updateMessageText()
 
 void InboxDialogJXT::close()
 {
-    if (isAlternatingText)
-        StopCoroutine(ALTERNATE_ROUTINE);
-    isAlternatingText = false;
+    if (alternateTextCoroutine)
+        StopCoroutine(alternateTextCoroutine);
+    alternateTextCoroutine = nullptr;
     InboxDialog::close();
 }
 

@@ -10,6 +10,7 @@ class RichText;
 namespace casino {
 
 class GameTimerRange;
+class RuxoCoroutine;
 class SubscriptionEvent;
 
 /// This edition's inbox: its own row pictures, and the subscription's gift multiplier, with a status line that takes
@@ -42,7 +43,8 @@ public:
     Ref<SceneObject> fireballAnimationEndLocation;
     Ref<Animator> endingExplosion;
     Shared<SubscriptionEvent> subscriptionEvent;
-    bool isAlternatingText = false;
+    /// The status line's running routine, if any.
+    Shared<RuxoCoroutine> alternateTextCoroutine;
 
 private:
     void waitForCooldown(int endTimestamp);

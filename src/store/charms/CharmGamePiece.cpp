@@ -19,6 +19,14 @@ void CharmGamePiece::describe(Description<CharmGamePiece>& type)
         .method("onClick", &CharmGamePiece::onClick);
 }
 
+void CharmGamePiece::showIcon(const Ref<Sprite>& sprite, const Charm& charm)
+{
+    if (!sprite)
+        return;
+    sprite->setSpriteName(charm.keyName);
+    sprite->makePixelPerfect();
+}
+
 void CharmGamePiece::onCreate()
 {
     unitScale = transform()->localScale();
@@ -28,10 +36,8 @@ void CharmGamePiece::onCreate()
 void CharmGamePiece::setCharm(Shared<Charm> charm)
 {
     _charm = std::move(charm);
-    if (icon && _charm) {
-        icon->setSpriteName(_charm->keyName);
-        icon->makePixelPerfect();
-    }
+    if (_charm)
+        showIcon(icon, *_charm);
 }
 
 void CharmGamePiece::setIsHighlighted(bool isHighlighted)

@@ -21,6 +21,8 @@ public:
     static constexpr float HIGHLIGHT_TIME = 0.25f;
 
     static void describe(Description<CharmGamePiece>& type);
+    /// Puts a charm's icon on a sprite, at the icon's own size; nothing without a sprite.
+    static void showIcon(const Ref<Sprite>& sprite, const Charm& charm);
 
     const Shared<Charm>& charm() const { return _charm; }
     void setCharm(Shared<Charm> charm);

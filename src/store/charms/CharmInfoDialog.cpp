@@ -18,6 +18,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "store/charms/Charm.h"
+#include "store/charms/CharmGamePiece.h"
 
 namespace casino {
 
@@ -57,10 +58,7 @@ void CharmInfoDialog::init()
     charm = inboxItem->charm;
     SafeSet::labelText(charmTypeLabel, Localize::toUpper(charm->title));
     SafeSet::labelText(charmDescriptionLabel, charm->description);
-    if (charmIcon) {
-        charmIcon->setSpriteName(charm->keyName);
-        charmIcon->makePixelPerfect();
-    }
+    CharmGamePiece::showIcon(charmIcon, *charm);
     setCharmInfo();
     Audio::play("minimenuopen0");
 }

@@ -11,6 +11,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "store/charms/Charm.h"
+#include "store/charms/CharmGamePiece.h"
 
 namespace casino {
 
@@ -57,10 +58,7 @@ void CharmRewardDialog::init()
         SafeSet::labelText(charmAmountLabel, Localize::text("x{0}", CommonText::formatNumber(numCharms)));
     }
     SafeSet::labelText(charmTitleLabel, charm->title);
-    if (charmSprite) {
-        charmSprite->setSpriteName(charm->keyName);
-        charmSprite->makePixelPerfect();
-    }
+    CharmGamePiece::showIcon(charmSprite, *charm);
 }
 
 void CharmRewardDialog::onFadeInComplete()

@@ -10,6 +10,8 @@
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "features/inbox/InboxDialog.h"
+#include "features/inbox/InboxItem.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/engine/Random.h"
@@ -89,6 +91,9 @@ void CharmWonDialog::init()
     if (!winData)
         return closeEmpty(), logError("CharmWonDialog called with no winData.");
     winId = winData->getString("round_1_stop_id", "");
+    // Pay tables name their wins by text, but a test may give the id as a number.
+    if (const int number = winData->getInt("round_1_stop_id", -1); winId.empty() && number >= 0)
+        winId = std::to_string(number);
     if (winId.empty())
         return closeEmpty(), logError("CharmWonDialog called with no win_id in winData: " + winData->toString());
 
@@ -271,10 +276,7 @@ void CharmWonDialog::setUpdateWonCharmConfirmDialog()
     const Shared<Charm> charm = wonCharm();
     SafeSet::labelText(charmTypeLabel, Localize::toUpper(charm->title));
     SafeSet::labelText(charmDescriptionLabel, charm->description);
-    if (charmIcon) {
-        charmIcon->setSpriteName(charm->keyName);
-        charmIcon->makePixelPerfect();
-    }
+    CharmGamePiece::showIcon(charmIcon, *charm);
 }
 
 void CharmWonDialog::stopClicked()
@@ -296,7 +298,17 @@ void CharmWonDialog::saveClicked()
 void CharmWonDialog::useNowClicked()
 {
     const Shared<Charm> charm = wonCharm();
+    // Opened from the inbox, the board leaves it showing the charm that is about to be spent.
+    if (InboxDialog::instance)
+        Dialog::close(InboxDialog::instance);
     closeMe();
+    // In delayed redemption the charm is in the inbox already, and using it spends that item.
+    if (Charm::isDelayedRedemption()) {
+        const auto held = std::ranges::find_if(
+            InboxItem::all, [&](const Shared<InboxItem>& item) { return item && item->charm == charm; });
+        if (held != InboxItem::all.end())
+            Charm::activatingInboxItem = *held;
+    }
     RoutineRunner::instance()->StartCoroutine(charm->preactivate(nullptr, SlotsPlayer::isFacebookUser()));
 }
 

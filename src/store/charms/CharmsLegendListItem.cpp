@@ -6,6 +6,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "store/charms/Charm.h"
+#include "store/charms/CharmGamePiece.h"
 
 namespace casino {
 
@@ -21,10 +22,7 @@ void CharmsLegendListItem::setCharm(const Shared<Charm>& charm)
     if (!charm)
         return;
     SafeSet::labelText(descriptionLabel, Localize::toUpper(charm->title) + "\n" + charm->description);
-    if (icon) {
-        icon->setSpriteName(charm->keyName);
-        icon->makePixelPerfect();
-    }
+    CharmGamePiece::showIcon(icon, *charm);
 }
 
 } // namespace casino

@@ -11,6 +11,7 @@
 #include "platform/widgets/buttons/ImageButton.h"
 #include "platform/widgets/layout/Anchor.h"
 #include "store/charms/Charm.h"
+#include "store/charms/CharmGamePiece.h"
 #include "store/charms/CharmMOTDDialog.h"
 
 namespace casino {
@@ -48,10 +49,7 @@ void CharmsOverlayButton::setMode(bool isLogoMode)
         return;
     if (const Shared<Charm> active = Charm::activeCharm()) {
         SafeSet::sceneObjectActive(endsInParent, true);
-        if (icon) {
-            icon->setSpriteName(active->keyName);
-            icon->makePixelPerfect();
-        }
+        CharmGamePiece::showIcon(icon, *active);
     } else if (Charm::doesPlayerHaveCharm()) {
         SafeSet::sceneObjectActive(useCharmParent, true);
     } else {

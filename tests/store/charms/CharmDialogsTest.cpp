@@ -1,6 +1,7 @@
 #include "app/player/SlotsPlayer.h"
 
 #include "core/collections/Dict.h"
+#include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
@@ -8,7 +9,7 @@
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
 #include "platform/base/DataNode.h"
-#include "platform/render/Screen.h"
+#include "platform/input/KeyCode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/buttons/ImageButton.h"
@@ -24,8 +25,10 @@
 #include "store/charms/CharmWithBuyMOTDDialog.h"
 #include "store/charms/CharmWonDialog.h"
 #include "store/charms/CharmsLegendDialog.h"
+#include "tests/store/charms/CharmGameTest.h"
 #include "tests/support/DialogSamples.h"
-#include "tests/support/GameTest.h"
+#include "ui/scrollers/ListScroller.h"
+#include "ui/scrollers/ListScrollerItem.h"
 #include <algorithm>
 
 namespace casino {
@@ -47,7 +50,7 @@ Shared<InboxItem> heldCharm(const std::string& key)
     return nullptr;
 }
 
-class CharmDialogsTest : public GameTest {
+class CharmDialogsTest : public CharmGameTest {
 public:
     void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
 
@@ -60,17 +63,6 @@ public:
     static Ref<T> current()
     {
         return Dialog::current().as<T>();
-    }
-
-    /// At 16:9, then at 4:3.
-    void shootBoth(const std::string& name)
-    {
-        screenshot(name + "_16x9.png");
-        Screen::setSize({1024, 768});
-        seconds(0.5);
-        screenshot(name + "_4x3.png");
-        Screen::setSize({1280, 720});
-        seconds(0.5);
     }
 
     static int highlightedCount(const List<Ref<CharmGamePiece>>& pieces)
@@ -251,6 +243,126 @@ TEST_F(CharmDialogsTest, TheInfoDialogUsesAHeldCharmOrCountsDownItsRenewal)
     Charm::activeCharm()->timer->startTimer(0);
     waitFor("the use button", [] { return isShown("Sizer/Use Now"); });
     tap("Sizer/Close");
+}
+
+// This edition has no meter: a charm won on the reels waits in the inbox's gift chest and is revealed there.
+TEST_F(CharmDialogsTest, AWinInTheGiftChestIsRevealedFromTheInboxAndUsingItSpendsIt)
+{
+    serve(R"({"settings": {"levels": {"max_level": 1}, "charms": {"enabled": true, "meter_step": 100}},
+        "login": {"irka": {"delayed_charm_redemption": {"enabled": true}}}})");
+    startToLobby();
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the win", [] { return static_cast<bool>(Charm::winData); });
+    waitFor("the machine", isMachineIdle);
+    restart();
+    closeDialogs();
+    ASSERT_TRUE(Charm::isDelayedRedemption());
+    ASSERT_EQ(InboxItem::all.count(), 1);
+    const std::string key = InboxItem::all.front()->charm->keyName;
+
+    InboxDialog::showDialog(InboxDialog::Tab::CHARMS);
+    waitFor("the chest's row", [] {
+        const auto& rows =
+            InboxDialog::instance ? InboxDialog::instance->listScroller->itemMap : List<Shared<ListScrollerItem>>();
+        return !rows.empty() && rows[0]->panel && !Dialog::isAnimating();
+    });
+    tap(InboxDialog::instance->listScroller->itemMap[0]->panel->transform()->find("Button")->sceneObject());
+    waitForDialog("charm_won");
+    EXPECT_EQ(current<CharmWonDialog>()->winningPiece->charm()->keyName, key);
+    tap("Sizer/Game/Play");
+    tap("Sizer/Game/Stop");
+    waitFor("the confirmation", [] { return isShown("Sizer/Confirmation/Use Now"); });
+    seconds(1);
+    tap("Sizer/Confirmation/Use Now");
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+    EXPECT_EQ(Charm::activeCharm()->keyName, key);
+    EXPECT_TRUE(InboxItem::all.empty()) << "the revealed item is the charm that was used";
+    server.withPlayer([&](standin::Player& player) {
+        EXPECT_EQ(player.state("charms")["held"][key]["count"].asInt(), 0);
+        EXPECT_EQ(player.state("charms")["delayed"].size(), 0);
+    });
+}
+
+TEST_F(CharmDialogsTest, TheGrantIsAcceptedHoweverItsNoticeClosesButOnlyTryingItOpensTheInbox)
+{
+    serve(R"({"settings": {"charms": {"enabled": true,
+        "one_time_grant": [{"charm_key": "vip_points_2x", "count": 2}]}}})");
+    startToLobby();
+    waitFor("the grant", [] { return Dialog::currentTypeKey() == "charm_update_motd" && !Dialog::isAnimating(); });
+    const int before = InboxItem::all.count();
+    pressKey(KeyCode::Escape);
+    waitFor("the notice to close", [] { return !Dialog::isShowing(); });
+    seconds(1);
+    EXPECT_EQ(InboxItem::all.count(), before + 2);
+    EXPECT_FALSE(InboxDialog::instance);
+    server.withPlayer([](standin::Player& player) {
+        EXPECT_EQ(player.state("charms")["held"]["vip_points_2x"]["count"].asInt(), 2);
+    });
+}
+
+TEST_F(CharmDialogsTest, AFeedRewardOfThreeCharmsAddsThreeAndABadOneClosesGrantingNothing)
+{
+    startToLobby();
+    const int before = InboxItem::all.count();
+    CharmRewardDialog::showDialog(Charm::find("xp_boost_2x"), 3);
+    waitForDialog("reward_charm_dialog");
+    EXPECT_EQ(textOf("Sizer/Amount"), "x3");
+    tap("Sizer/Collect");
+    waitFor("the reward to close", [] { return !Dialog::isShowing(); });
+    EXPECT_EQ(InboxItem::all.count(), before + 3);
+
+    for (const auto& [charm, count, error] :
+        {std::tuple{Shared<Charm>(), 1, std::string("CharmRewardDialog -- init -- charm passed in was null, bailing.")},
+            {Charm::find("xp_boost_2x"), 0, "trying to grant 0 charms"}}) {
+        expectError(error);
+        CharmRewardDialog::showDialog(charm, count);
+        waitFor("the reward to open", [] { return Dialog::currentTypeKey() == "reward_charm_dialog"; });
+        waitFor("the reward to close", [] { return !Dialog::isShowing(); });
+    }
+    EXPECT_EQ(InboxItem::all.count(), before + 3);
+}
+
+TEST_F(CharmDialogsTest, TheLegendListsARetiredCharmOnlyWhileThePlayerHoldsOne)
+{
+    serve(R"({"global": {"charms": [{"key_name": "xp_boost_2x", "base_type_class": "ModifyXPCharm",
+        "base_type": "modify_xp", "rarity": -1, "title": "Old Boost", "parameters": {"duration": 60}}],
+        "charms_paytables": {"charms_meter": null, "charms_sapphire": null}}})");
+    startToLobby();
+    const auto listed = [this] {
+        CharmsLegendDialog::showDialog();
+        waitForDialog("charms_legend");
+        const int rows = current<CharmsLegendDialog>()->listScroller->itemMap.count();
+        tap("Sizer/Close");
+        waitFor("the legend to close", [] { return !Dialog::isShowing(); });
+        return rows;
+    };
+    EXPECT_EQ(listed(), 0);
+    Charm::find("xp_boost_2x")->createInboxItem(true, 1, "");
+    EXPECT_EQ(listed(), 1);
+}
+
+TEST_F(CharmDialogsTest, TheCharmWithPurchaseNoticeRecordsItsWindowAndClosesWithIt)
+{
+    startToLobby();
+    Data::debugMode = true;
+    CharmWithBuyMOTDDialog::showDialog("", true);
+    waitForDialog("charm_with_buy_motd");
+    const int end = CustomPlayerData::getInt("charm_with_buy_viewed_motd_version");
+    EXPECT_NEAR(end, GameTimer::currentTime() + 3600, 2);
+    EXPECT_TRUE(showsText("EXPIRES IN"));
+    server.advanceClock(3600);
+    clock.advance(3600);
+    waitFor("the notice to close", [] { return !Dialog::isShowing(); });
+
+    // Outside a debug build the test mode is not offered, so outside the window the notice closes at once.
+    Data::debugMode = false;
+    CharmWithBuyMOTDDialog::showDialog("", true);
+    waitFor("the notice to open", [] { return Dialog::currentTypeKey() == "charm_with_buy_motd"; });
+    waitFor("the notice to close", [] { return !Dialog::isShowing(); });
 }
 
 } // namespace

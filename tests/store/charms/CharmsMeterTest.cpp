@@ -6,7 +6,6 @@
 #include "lobby/overlay/OverlayTopMVL.h"
 #include "platform/base/DataNode.h"
 #include "platform/input/TouchArea.h"
-#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/Sprite.h"
@@ -16,7 +15,7 @@
 #include "store/charms/Charm.h"
 #include "store/charms/CharmsMeterInGame.h"
 #include "store/charms/CharmsOverlayButton.h"
-#include "tests/support/GameTest.h"
+#include "tests/store/charms/CharmGameTest.h"
 
 #include <cmath>
 
@@ -24,7 +23,7 @@ namespace casino {
 namespace {
 
 /// The other edition's overlay, whose spin panel carries the meter and whose top bar the charms button.
-class CharmsMeterTest : public GameTest {
+class CharmsMeterTest : public CharmGameTest {
 public:
     void enterWithMVLOverlay(const std::string& tables)
     {
@@ -40,16 +39,6 @@ public:
     static void setPercent(float percent) { SlotsPlayer::instance()->charmMeterPercent = percent; }
     static float fill() { return CharmsMeterInGame::instance()->meter->fillAmount(); }
     static bool isIdle() { return !SlotBaseGame::instance()->isGameBusy() && SpinPanel::instance()->isButtonsEnabled; }
-
-    void shootBoth(const std::string& name)
-    {
-        screenshot(name + "_16x9.png");
-        Screen::setSize({1024, 768});
-        seconds(0.5);
-        screenshot(name + "_4x3.png");
-        Screen::setSize({1280, 720});
-        seconds(0.5);
-    }
 };
 
 TEST_F(CharmsMeterTest, TheMeterDrawsTheServersPercentageOnASquareRootCurve)
