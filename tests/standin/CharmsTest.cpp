@@ -1,6 +1,8 @@
 #include "tests/standin/WireClient.h"
 
+#include "standin/core/Player.h"
 #include "standin/features/Inbox.h"
+#include "standin/features/Purchases.h"
 
 namespace standin {
 namespace {
@@ -138,6 +140,45 @@ TEST_F(CharmsTest, AOneTimeGrantIsOfferedUntilAccepted)
                   .get("message")
                   .asString(),
         "There is no such grant of charms.");
+}
+
+TEST_F(CharmsTest, APurchaseInTheFreeCharmsWindowOffersCharmsToChooseOnce)
+{
+    const auto purchase = [&](const std::string& transaction) {
+        DataNode offer;
+        server.withPlayer([&](Player& player) {
+            Purchases::grant(player, {.transactionId = transaction, .packageKey = "coins_10"});
+            for (const DataNode& event : player.record.get("events").items()) {
+                if (event["type"].asString() == "select_charms_with_purchase")
+                    offer = event;
+            }
+        });
+        return offer;
+    };
+    serve(R"({"settings": {"levels": {"max_level": 1}, "charms": {"enabled": true, "with_purchase": 2}},
+        "login": {"irka": {"charm_with_purchase": {"enabled": true}}, "braq": {"1": {"57": {"parameters": {
+            "charms_availability_start_date": 1, "charms_availability_end_date": 1800003600}}}}}})");
+    client.logIn();
+    const DataNode offer = purchase("t1");
+    ASSERT_EQ(offer["count"].asInt(), 2);
+    const std::string event = offer["event"].asString();
+    const auto choose = [&](const char* keys) {
+        return client.act("select_charms", DataNode::object({{"event", event}, {"charm_keys", keys}}))
+            .get("error")
+            .get("message")
+            .asString();
+    };
+    EXPECT_EQ(choose("xp_boost_2x"), "The offer was of 2 charms.");
+    EXPECT_EQ(choose("xp_boost_2x,no_such"), "The charm no_such cannot be chosen with a purchase.");
+    EXPECT_EQ(choose("xp_boost_2x,unlock_all_games"), "");
+    EXPECT_EQ(heldCount("xp_boost_2x"), 1);
+    EXPECT_EQ(heldCount("unlock_all_games"), 1);
+    EXPECT_EQ(choose("xp_boost_2x,unlock_all_games"), "No charms were offered as " + event + ".");
+
+    // Once the window has closed a purchase brings none.
+    server.advanceClock(7200);
+    client.logIn();
+    EXPECT_TRUE(purchase("t2").isNull());
 }
 
 TEST_F(CharmsTest, AFriendsCharmStartsAsItIsAcceptedAndStaysInTheInboxWhileAnotherRuns)

@@ -1,4 +1,6 @@
 #include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/routines/RoutineRunner.h"
 
 #include "core/collections/Dict.h"
 #include "core/data/CustomPlayerData.h"
@@ -204,6 +206,67 @@ TEST_F(CharmDialogsTest, ChoosingPushesTheOldestChoiceOutAndOkSendsTheChoiceAndO
         EXPECT_EQ(player.state("charms")["held"][chosen]["count"].asInt(), 1);
     });
     EXPECT_EQ(InboxDialog::instance->selectedTab(), InboxDialog::Tab::CHARMS);
+}
+
+TEST_F(CharmDialogsTest, ThePurchaseOfferOpensTheChoiceOfCharms)
+{
+    startToLobby();
+    Server::dispatchEvents(
+        {JSON::parse(R"({"type": "select_charms_with_purchase", "event": "charms_with_purchase_1", "count": 2})")});
+    waitForDialog("charm_select");
+    EXPECT_EQ(current<CharmSelectDialog>()->chooseCount, 2);
+    EXPECT_EQ(current<CharmSelectDialog>()->eventID, "charms_with_purchase_1");
+    EXPECT_EQ(textOf("Sizer/Subtitle"), "Choose 2 charms to keep");
+}
+
+TEST_F(CharmDialogsTest, WhileTheExperienceCharmRunsTheClientsExperienceIsTheServers)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}}})");
+    startToLobby();
+    RoutineRunner::instance()->StartCoroutine(Charm::find("xp_boost_2x")->preactivate(heldCharm("xp_boost_2x"), false));
+    Charm::activatingInboxItem = heldCharm("xp_boost_2x");
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+    EXPECT_EQ(SlotsPlayer::instance()->xpMultiplier, 2);
+    openMachine("orchard01");
+    for (int spin = 0; spin < 2; ++spin) {
+        waitFor("the machine", isMachineIdle);
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+        seconds(0.5);
+        waitFor("the spin to end", isMachineIdle);
+    }
+    int64_t serverExperience = 0;
+    server.withPlayer([&](standin::Player& player) { serverExperience = player.record.get("experience").asLong(); });
+    EXPECT_GT(serverExperience, 0);
+    EXPECT_EQ(SlotsPlayer::instance()->xp->amount, serverExperience);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+TEST_F(CharmDialogsTest, TheGiftLimitsCharmsExtraSurvivesARestartWithoutCountingTwice)
+{
+    serve(R"({"settings": {"inbox": {"accept_limits": {"send_credits": 10, "send_gift_bonus": 4}},
+        "charms": {"enabled": true, "starting": {"gift_limits_2x": 1}}}})");
+    // The first VIP level allows 20 credit gifts and 5 gifted games a day, which the charm adds once more.
+    startToLobby();
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    ASSERT_EQ(player->creditsAcceptLimit, 10);
+    Charm::activatingInboxItem = heldCharm("gift_limits_2x");
+    RoutineRunner::instance()->StartCoroutine(
+        Charm::find("gift_limits_2x")->preactivate(heldCharm("gift_limits_2x"), false));
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    EXPECT_EQ(player->creditsAcceptLimit, 30);
+    EXPECT_EQ(player->giftBonusAcceptLimit, 9);
+
+    restart();
+    EXPECT_EQ(SlotsPlayer::instance()->creditsAcceptLimit, 30);
+    EXPECT_EQ(SlotsPlayer::instance()->giftBonusAcceptLimit, 9);
+    server.advanceClock(3600);
+    Charm::activeCharm()->timer->startTimer(0);
+    waitFor("the charm to end", [] { return !Charm::activeCharm(); });
+    EXPECT_EQ(SlotsPlayer::instance()->creditsAcceptLimit, 10);
+    restart();
+    EXPECT_EQ(SlotsPlayer::instance()->creditsAcceptLimit, 10);
 }
 
 TEST_F(CharmDialogsTest, AGrantOfMoreThanIsOfferedAsksOnlyForWhatIsOffered)
