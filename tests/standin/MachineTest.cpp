@@ -329,6 +329,49 @@ TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
     }
 }
 
+TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesTheirProgressiveAmounts)
+{
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "spins": 4, "slices": [
+        {"bets": 2, "continue": true}, {"bets": 3, "extra_rounds": 2}, 5, {"bets": 0, "extra_data": 40, "continue": true}]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"));
+    const DataNode& wins = payTable["pay_tables"][0]["rounds"][0]["wins"];
+    EXPECT_TRUE(itemWith(wins, "id", DataNode(1))["continue"].asBool());
+    EXPECT_EQ(itemWith(wins, "id", DataNode(2))["extra_rounds"].asInt(), 2);
+    EXPECT_FALSE(itemWith(wins, "id", DataNode(3)).has("continue"));
+    EXPECT_EQ(itemWith(wins, "id", DataNode(4))["extra_data"].asString(), "40000");
+    EXPECT_EQ(payTable["pay_tables"][0]["rounds"].size(), 4);
+
+    int longest = 0;
+    for (int game = 0; game < 12; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        int turns = 1;
+        int spun = 0;
+        int64_t won = 0;
+        for (const DataNode& line : outcome["outcomes"].items()) {
+            if (line["outcome_type"].asString() == "line")
+                won += line["credits"].asLong() * line["multiplier"].asLong();
+        }
+        for (const DataNode& spin : (*bonus)["outcomes"].items()) {
+            ASSERT_GT(turns, 0) << bonus->toText();
+            const DataNode& slice = itemWith(wins, "id", spin["win_id"]);
+            won += slice["credits"].asLong();
+            turns += (slice["continue"].asBool() ? 1 : 0) + slice["extra_rounds"].asInt(0) - 1;
+            ++spun;
+        }
+        // The wheel stops once its turns run out, or after its last round.
+        EXPECT_TRUE(turns == 0 || spun == 4) << bonus->toText();
+        longest = std::max(longest, spun);
+        EXPECT_EQ(server.credits() - before, 3 * won - 3000) << outcome.toText();
+    }
+    EXPECT_GT(longest, 1);
+}
+
 TEST_F(MachineTest, AJackpotRoundMustLeadOnWithItsBestItem)
 {
     EXPECT_THROW(variant(R"({"bonuses": [{"type": "pick_rounds", "rounds": [{"items": 4, "jackpot": true,

@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace standin {
 
 namespace {
 
 /// A prize wheel, whose slices pay credits or lead to other bonuses. With several pointers, some are lit by chance,
-/// and each of those wins the slice under it.
+/// and each of those wins the slice under it. A wheel whose slices may give more turns (`continue`, `extra_rounds`)
+/// starts with one turn and is spun while it has turns left, up to its `spins`.
 class Wheel : public Bonus {
 public:
     explicit Wheel(const GeneratorSetup& setup)
@@ -24,6 +26,8 @@ public:
             throw Fault(name + " needs a spin, a pointer, and more \"slices\" than pointers");
         if (pointers > 1 && spins > 1)
             throw Fault(name + " cannot have both several pointers and several spins");
+        for (const Slice& slice : slices)
+            givesTurns = givesTurns || slice.canContinue || slice.extraRounds > 0;
 
         // A stop is as rare as the rarest slice that it brings under a pointer.
         for (int stop = 0; stop < slices.count(); ++stop) {
@@ -41,8 +45,9 @@ public:
             totalWeight += weight;
         const double chanceOfBeingLit = (allPointers() + 1) / 2.0 / allPointers();
 
+        const double spinsPlayed = expectedSpins(totalWeight);
         for (int stop = 0; stop < slices.count(); ++stop) {
-            const double wins = turns * spins * chanceOfBeingLit * stopWeights[stop] / totalWeight;
+            const double wins = turns * spinsPlayed * chanceOfBeingLit * stopWeights[stop] / totalWeight;
             for (int pointer = 0; pointer < pointers; ++pointer) {
                 const Slice& slice = slices[sliceUnder(pointer, stop)];
                 expectation.otherReturn += wins * inBets(slice.credits);
@@ -81,7 +86,37 @@ private:
         int64_t credits = 0;
         const Bonus* bonus = nullptr;
         double weight = 0;
+        /// A progressive amount that the client shows for the slice, in credits.
+        std::optional<int64_t> extraData;
+        bool canContinue = false;
+        int extraRounds = 0;
+
+        int turnsGiven() const { return (canContinue ? 1 : 0) + extraRounds; }
     };
+
+    /// How many of its spins the wheel is expected to play.
+    double expectedSpins(double totalWeight) const
+    {
+        if (!givesTurns)
+            return spins;
+        // The chance of each count of turns left, spin by spin.
+        List<double> turnsLeft(spins + 1, 0.0);
+        turnsLeft[1] = 1;
+        double played = 0;
+        for (int spin = 0; spin < spins; ++spin) {
+            List<double> next(spins + 1, 0.0);
+            for (int left = 1; left <= spins; ++left) {
+                played += turnsLeft[left];
+                for (int stop = 0; stop < slices.count(); ++stop) {
+                    const int after = std::min(spins, left - 1 + slices[stop].turnsGiven());
+                    next[after] += turnsLeft[left] * stopWeights[stop] / totalWeight;
+                }
+            }
+            next[0] = 0;
+            turnsLeft = next;
+        }
+        return played;
+    }
 
     static int idOf(int slice) { return slice + 1; }
     int allPointers() const { return (1 << pointers) - 1; }
@@ -97,6 +132,10 @@ private:
         Slice slice{.credits = data["credits"].asLong(std::llround(bets * static_cast<double>(machine.baseWager())))};
         if (data.has("bonus"))
             slice.bonus = &machine.add<Bonus>({machine, data["bonus"], this});
+        if (data.has("extra_data"))
+            slice.extraData = std::llround(data["extra_data"].asDouble() * static_cast<double>(machine.baseWager()));
+        slice.canContinue = data["continue"].asBool();
+        slice.extraRounds = data["extra_rounds"].asInt(0);
         const double worth = inBets(slice.credits) + (slice.bonus ? slice.bonus->averageWin() : 0);
         slice.weight = data["weight"].asDouble(1 / std::max(worth, 1.0));
         return slice;
@@ -109,6 +148,12 @@ private:
             DataNode& win = round["wins"].push(DataNode::object({{"id", idOf(i)}, {"credits", slices[i].credits}}));
             if (slices[i].bonus)
                 win["bonus_game"] = slices[i].bonus->name;
+            if (slices[i].extraData)
+                win["extra_data"] = std::to_string(*slices[i].extraData);
+            if (slices[i].canContinue)
+                win["continue"] = true;
+            if (slices[i].extraRounds > 0)
+                win["extra_rounds"] = slices[i].extraRounds;
         }
         return DataNode::object({{"rounds", List<DataNode>(spins, round)}});
     }
@@ -125,7 +170,8 @@ private:
 
     void fill(Round& round, BonusResult& result) const override
     {
-        for (int spin = 1; spin <= spins; ++spin) {
+        int turns = givesTurns ? 1 : spins;
+        for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
             const int forced = forcedSlice(round);
             const int stop = forced >= 0 ? forced : round.dice.weighted(stopWeights);
             const int lit = forced >= 0 ? 1 : round.dice.between(1, allPointers());
@@ -135,6 +181,8 @@ private:
                 if (lit & (1 << pointer))
                     award(sliceUnder(pointer, stop), round, result);
             }
+            if (givesTurns)
+                turns += slices[stop].turnsGiven();
         }
     }
 
@@ -153,6 +201,7 @@ private:
 
     const int spins;
     const int pointers;
+    bool givesTurns = false;
     List<Slice> slices;
     List<double> stopWeights;
 };
