@@ -38,6 +38,12 @@ bool SwipeableWheel::init(Ref<SceneObject> wheel, float degrees, Callback wheelS
     size = setSizeFromTargetCollider ? uiTransform->sceneObject()->component<TouchArea>()->size.xy()
                                      : uiTransform->localScale().xy();
     cameraOnWheel = passedCameraOnWheel ? passedCameraOnWheel : WidgetExt::getObjectCamera(sceneObject());
+    // A screen may keep its camera beside the wheel rather than above it: then the last camera to draw the wheel is
+    // the one that the finger meets it through.
+    for (const Ref<Camera>& camera : cameraOnWheel ? List<Ref<Camera>>{} : Camera::allByDepth()) {
+        if (camera->isEnabled() && camera->draws(*sceneObject()))
+            cameraOnWheel = camera;
+    }
     setupSwipeableWheelScreenRect();
     return true;
 }

@@ -39,6 +39,8 @@ public:
         Ref<Widget> sprite);
 
     void enableSwipe(bool state) { isSwipeEnabled = state; }
+    /// In degrees a frame; 0 once a swipe has handed its speed to the spinner.
+    float getAngularVelocity() const { return angularVelocity; }
 
     /// Readies the wheel for another spin.
     void resetSpinResultInfo(

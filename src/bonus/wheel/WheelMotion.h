@@ -34,6 +34,7 @@ public:
     float getAdjustDegrees(float slowing);
 
     float AngularVelocity() const { return angularVelocity; }
+    float maxAngularVelocityValue() const { return maxAngularVelocity; }
     void setAngularVelocity(float velocity) { angularVelocity = velocity; }
     /// How long the wheel keeps its full speed before it seeks its angle.
     void setConstantVelocitySeconds(float seconds) { constantVelocitySeconds = seconds; }
