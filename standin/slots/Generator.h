@@ -103,6 +103,8 @@ public:
     /// kind of bonus usually says, worked out from the recipe.
     std::string title() const;
     std::string description() const;
+    /// The most that one pick or prize of the bonus pays, in credits; 0 where it has no such prize.
+    virtual int64_t topPrize() const { return 0; }
 
 protected:
     virtual std::string usualTitle() const { return "Bonus"; }

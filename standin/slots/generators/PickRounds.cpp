@@ -161,6 +161,16 @@ public:
     /// The name of the outcome that a round reads on its own.
     std::string roundOutcomeName(int round) const { return name + "_r" + std::to_string(round + 1); }
 
+    int64_t topPrize() const override
+    {
+        double most = 0;
+        for (const Board& board : boards) {
+            for (const Item& item : board.items)
+                most = std::max(most, item.worth);
+        }
+        return std::llround(most);
+    }
+
 private:
     std::string usualTitle() const override { return "Pick Bonus"; }
     std::string usualDescription() const override

@@ -132,7 +132,10 @@ private:
         Slice slice{.credits = data["credits"].asLong(std::llround(bets * static_cast<double>(machine.baseWager())))};
         if (data.has("bonus"))
             slice.bonus = &machine.add<Bonus>({machine, data["bonus"], this});
-        if (data.has("extra_data"))
+        // A number of bets, or the most that the slice's bonus pays.
+        if (data["extra_data"].asString() == "top_prize")
+            slice.extraData = slice.bonus ? slice.bonus->topPrize() : 0;
+        else if (data.has("extra_data"))
             slice.extraData = std::llround(data["extra_data"].asDouble() * static_cast<double>(machine.baseWager()));
         slice.canContinue = data["continue"].asBool();
         slice.extraRounds = data["extra_rounds"].asInt(0);
