@@ -9,6 +9,8 @@
 #include "bonus/modular/modules/wheel/WonSlice.h"
 #include "core/data/PlayerResource.h"
 #include "platform/scene/Transform.h"
+#include "slots/games/ReelGame.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 
@@ -27,11 +29,13 @@ public:
         GameTest::TearDown();
     }
 
-    void winBonus(const std::string& key, const std::string& bonus)
+    void winBonus(const std::string& key, const std::string& bonus, int betUps = 0)
     {
         startToLobby();
         openMachine(key);
         waitUntilIdle();
+        for (int i = 0; i < betUps; ++i)
+            tap("Bar/Bet Up");
         server.force(key, bonus);
         tap("Go/Spin");
         waitFor("the wheel", [] { return static_cast<bool>(wheel()); }, 120);
@@ -97,9 +101,7 @@ TEST_F(ModularWheelPlayTest, AButtonSpinRestsOnTheWonChestAndItsPicksArePaid)
     winBonus("compass01", "compass01_gold_chest");
     const Ref<ModularWheelGameVariant> variant = wheel();
     screenshot("compass01_wheel.png");
-    // The panels show the most that each chest holds at the player's bet, largest first.
-    EXPECT_EQ(textOf("Screen/Wheel/Panels/Gold/Amount"), "100,000");
-    EXPECT_EQ(textOf("Screen/Wheel/Panels/Bronze/Amount"), "25,000");
+    const std::string gold = textOf("Screen/Panels/Gold/Body/Amount");
 
     tap(variant->sceneObject()->find("Spin"));
     tap(variant->sceneObject()->find("Spin"));
@@ -110,6 +112,9 @@ TEST_F(ModularWheelPlayTest, AButtonSpinRestsOnTheWonChestAndItsPicksArePaid)
     EXPECT_EQ(WonSlice::bonusGameOf(*variant), "compass01_gold_chest");
     EXPECT_LT(restError(variant), 0.5f);
     screenshot("compass01_wheel_rested.png");
+    // The gold panel promised the chest's top prize.
+    waitFor("the chest", [] { return picks() && picks()->inputEnabled(); }, 60);
+    EXPECT_EQ(textOf("Screen/Top/Amount"), gold);
     playPicks("compass01");
     expectCreditsAgree();
 }
@@ -134,6 +139,31 @@ TEST_F(ModularWheelPlayTest, ASwipeSpinRestsOnTheWonSliceAndASecondRequestChange
     EXPECT_LT(restError(variant), 0.5f);
     screenshot("compass01_wheel_swipe_rested.png");
     playPicks("compass01_swipe");
+    expectCreditsAgree();
+}
+
+TEST_F(ModularWheelPlayTest, ABigSliceWheelRestsOnItsOwnStopsAndShowsTheWinTimesTheBet)
+{
+    winBonus("jubilee01", "jubilee01_wheel", 1);
+    const Ref<ModularWheelGameVariant> variant = wheel();
+    const int64_t multiplier = ReelGame::activeGame()->relativeMultiplier();
+    ASSERT_GT(multiplier, 1);
+    EXPECT_EQ(textOf("Screen/Bet/Amount"), std::to_string(multiplier) + "X");
+    screenshot("jubilee01_wheel.png");
+    tap(variant->sceneObject()->find("Spin"));
+    seconds(1.5);
+    screenshot("jubilee01_wheel_spinning.png");
+    waitForRest(variant);
+    const auto slice = WonSlice::of(*variant);
+    const int stop = slice->wheelWinIndex();
+    // Every fourth stop is a big slice twice as wide as the others, of 18 degrees.
+    EXPECT_FLOAT_EQ(variant->computeRequiredRotation(true), stop * 18.0f + 18.0f * (stop / 4) + (stop % 4 ? 9 : 0));
+    EXPECT_LT(restError(variant), 0.5f);
+    const int64_t credits = slice->credits();
+    waitFor("the win times the bet",
+        [&] { return textOf("Screen/Win/Amount") == CreditsEconomy::convertCredits(credits * multiplier, true); });
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, credits);
+    screenshot("jubilee01_wheel_multiplied.png");
     expectCreditsAgree();
 }
 

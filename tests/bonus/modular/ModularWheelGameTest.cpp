@@ -1,19 +1,26 @@
 #include "app/GameState.h"
+#include "app/Glb.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGame.h"
 #include "bonus/modular/ModularChallengeGameOutcome.h"
 #include "bonus/modular/ModularWheelGameVariant.h"
+#include "bonus/modular/modules/dressing/ChallengeGameDebugModule.h"
+#include "bonus/modular/modules/dressing/JackpotLadderGameModule.h"
 #include "bonus/modular/modules/wheel/WheelGameCreditsModule.h"
 #include "bonus/modular/modules/wheel/WheelGamePopulateLabelsOnInitModule.h"
+#include "bonus/modular/modules/wheel/WheelGameProgressivePanelsModule.h"
 #include "bonus/modular/modules/wheel/WheelGameSetMillionDollarWheelStopsModule.h"
+#include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/json/JSON.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 
 #include <cmath>
@@ -76,6 +83,12 @@ public:
             wins += (i ? ", " : "") + std::string(R"({"id": )") + std::to_string(i + 1) + R"(, "credits": )"
                 + std::to_string(credits[i]) + "}";
         }
+        return wheelOf(wins, winIndex);
+    }
+
+    /// The same, with the pay table's slices as they stand, each with an "id" from 1.
+    static Shared<ModularChallengeGameOutcome> wheelOf(const std::string& wins, int winIndex)
+    {
         BonusGamePaytable::resetStaticClassData();
         BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": []})"),
             JSON::parse(
@@ -89,8 +102,8 @@ public:
     }
 
     /// A game of one wheel round of the kit, with these modules besides its own.
-    Ref<ModularWheelGameVariant> spawnWheel(
-        const Shared<ModularChallengeGameOutcome>& outcome, int slices, const std::string& modules = "")
+    Ref<ModularWheelGameVariant> spawnWheel(const Shared<ModularChallengeGameOutcome>& outcome, int slices,
+        const std::string& modules = "", const std::string& children = "")
     {
         std::string faces;
         for (int i = 0; i < slices; ++i)
@@ -103,7 +116,9 @@ public:
                     "extends": "kit/slots/modular_wheel_round", "with": {"slices": [)"
             + faces + R"(]},
                     "components": {"ModularWheelGameVariant": {"winLabel": "../Win"})"
-            + (modules.empty() ? "" : ", " + modules) + R"(}
+            + (modules.empty() ? "" : ", " + modules) + R"(},
+                    "children": {)"
+            + children + R"(}
                 }
             }})");
         game = screen->component<ModularChallengeGame>();
@@ -271,6 +286,112 @@ TEST_F(ModularWheelGameTest, ASliceWithoutCreditsPaysNothingAndLeavesTheWinLabel
     seconds(12);
     EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 0);
     EXPECT_EQ(variant->winLabel->text(), "untouched");
+}
+
+TEST_F(ModularWheelGameTest, ProgressivePanelsShowTheirAmountsAtTheBetLargestFirstAndTheWonOneRises)
+{
+    // The two wager multipliers multiply; the base one is 1 here, so the lowest bet stands at six base wagers, the
+    // product of multipliers of 2 and 3.
+    const int baseWager = std::exchange(Glb::GLOBAL_BASE_WAGER, 166);
+    expectError("wheelLabels (4) outnumber the credit slices (1) of the round.");
+    const Ref<ModularWheelGameVariant> variant = spawnWheel(
+        wheelOf(R"({"id": 1, "credits": 100}, {"id": 2, "credits": 0, "bonus_game": "bronze", "extra_data": "5000"},
+            {"id": 3, "credits": 0, "bonus_game": "gold", "extra_data": "20000"},
+            {"id": 4, "credits": 0, "bonus_game": "silver", "extra_data": "10000"})",
+            3),
+        4,
+        R"("WheelGameProgressivePanelsModule": {"panelLabels": ["../Win", "Wheel/Slice1/Prize", "Wheel/Slice2/Prize"],
+            "panelMappings": [{"pickemName": "gold", "animator": "Highlight"}, {"pickemName": "silver", "animator": "Spin"},
+                {"pickemName": "bronze", "animator": "Rays"}]},
+            "WheelGameProgressiveSymbolSlicesModule": {"wheelSymbolMappings": [{"pickemName": "silver", "animator": "Spin"}]})");
+    Glb::GLOBAL_BASE_WAGER = baseWager;
+    const auto panels = variant->component<WheelGameProgressivePanelsModule>();
+    EXPECT_EQ(panels->panelLabels[0]->text(), "120,000");
+    EXPECT_EQ(panels->panelLabels[1]->text(), "60,000");
+    EXPECT_EQ(panels->panelLabels[2]->text(), "30,000");
+
+    // The silver slice wins: at the round's end the others fade and silver rises.
+    frames(2);
+    variant->spinButtonPressed();
+    waitFor("the stop", [&] { return variant->spinStarted && !variant->wheelSpinner; });
+    waitFor("the round's end",
+        [&] { return variant->sceneObject()->find("Spin")->component<Animator>()->isInState("moveUp"); });
+    EXPECT_TRUE(variant->sceneObject()->find("Highlight")->component<Animator>()->isInState("fade"));
+    EXPECT_TRUE(variant->sceneObject()->find("Rays")->component<Animator>()->isInState("fade"));
+}
+
+TEST_F(ModularWheelGameTest, RollupThenMultiplyPaysTheSliceAndShowsItTimesTheBet)
+{
+    openMachine("compass01");
+    waitUntilIdle();
+    // Three times the lowest bet.
+    SlotBaseGame::instance()->setBetAmount(3000);
+    const Ref<ModularWheelGameVariant> variant = spawnWheel(
+        wheel({500, 10}, 0), 2, R"("WheelGameCreditsModule": null, "WheelGameRollupThenMultiplyModule": {})");
+    frames(2);
+    BonusGamePresenter::instance()->currentPayout = 1000;
+    variant->spinButtonPressed();
+    waitFor("the rollup", [] { return BonusGamePresenter::instance()->currentPayout == 1500; });
+    EXPECT_EQ(variant->winLabel->text(), "1,500");
+    waitFor("the multiplied win", [&] { return variant->winLabel->text() == "2,500"; });
+    seconds(3);
+    EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, 1500);
+}
+
+TEST_F(ModularWheelGameTest, TheDebugOverlayListsTheRoundOnlyWhileItRuns)
+{
+    expectError("wheelLabels (2) outnumber the credit slices (1) of the round.");
+    const Ref<ModularWheelGameVariant> variant = spawnWheel(
+        wheelOf(R"({"id": 1, "credits": 100}, {"id": 2, "credits": 0, "bonus_game": "gold", "extra_data": "500"})", 1),
+        2, R"("ChallengeGameDebugModule": {"showOutcomes": true})");
+    const auto debug = variant->component<ChallengeGameDebugModule>();
+    EXPECT_TRUE(debug->overlayLines().empty());
+    frames(2);
+    EXPECT_EQ(debug->overlayLines(),
+        (List<std::string>{"------- Winning Wheel Pick --------", "Pick index: 1 wins: 0",
+            "^^ Transition to bonus game: gold with data: 500", "------- Wheel Leftovers --------",
+            "Pick index: 0 wins: 100"}));
+    debug->showOutcomes = false;
+    EXPECT_TRUE(debug->overlayLines().empty());
+    debug->showOutcomes = true;
+    variant->spinButtonPressed();
+    seconds(12);
+    EXPECT_TRUE(debug->overlayLines().empty());
+    EXPECT_TRUE(debug->picks.empty());
+}
+
+TEST_F(ModularWheelGameTest, TheJackpotLadderTakesTheFirstGroupWithCreditsOrTheNamedOneLowestFirst)
+{
+    const auto ladderFor = [this](const std::string& groupOverride) {
+        const auto pickem = makeShared<PickemOutcome>();
+        for (const char* group :
+            {R"({"group_code": "A", "cards": []})", R"({"group_code": "B", "cards": [{"multiplier": 2}]})",
+                R"({"group_code": "C", "cards": [{"credits": 500}, {"credits": 100}, {"credits": 250}]})",
+                R"({"group_code": "D", "cards": [{"credits": 900}, {}]})"})
+            pickem->paytableGroups.push_back(JSON::parse(group));
+        std::string ranks;
+        for (int i = 0; i < 3; ++i) {
+            ranks += (i ? ", " : "") + std::string(R"("Rank)") + std::to_string(i) + R"(": {
+                "components": {"JackpotLabel": {"label": "Label", "initialCredits": 7}},
+                "children": {"Label": {"extends": "kit/label", "with": {"text": "keep"}, "components": {"LabelWrapperComponent": {}}}}})";
+        }
+        const Ref<ModularWheelGameVariant> variant = spawnWheel(wheel({1, 2}, 0), 2,
+            R"("JackpotLadderGameModule": {"winningGroupNameOverride": ")" + groupOverride + R"(",
+                "jackpotRanks": {"jackpotLaderRanks": ["Rank0", "Rank1", "Rank2"]}})",
+            ranks);
+        variant->outcome->pickemOutcome = pickem;
+        const auto ladder = variant->component<JackpotLadderGameModule>();
+        ladder->executeOnRoundInit(variant);
+        List<std::string> shown;
+        for (int i = 0; i < 3; ++i) {
+            const Ref<JackpotLabel> rank = ladder->jackpotRanks.getRankLabel(i);
+            shown.push_back(rank->label->text() + " " + std::to_string(rank->initialCredits));
+        }
+        return shown;
+    };
+    EXPECT_EQ(ladderFor(""), (List<std::string>{"100 100", "250 250", "500 500"}));
+    // A named group counts even after one with credits; a card without credits is worth 0.
+    EXPECT_EQ(ladderFor("D"), (List<std::string>{"0 0", "900 900", "keep 7"}));
 }
 
 } // namespace
