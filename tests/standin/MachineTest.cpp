@@ -372,6 +372,23 @@ TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesThei
     EXPECT_GT(longest, 1);
 }
 
+TEST_F(MachineTest, ASliceThatLeadsToPicksShowsTheMostThatOnePickPays)
+{
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "slices": [4, {"icon": "X", "extra_data": "top_prize",
+        "bonus": {"type": "pick_rounds", "name": "chest", "rounds": [{"items": 6, "picks": 2, "prizes": [1, 3, 2],
+            "groups": [{"code": "TOP", "worth": 9}]}]}}]}]})");
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& wheel = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"));
+    const DataNode& picks = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
+    int64_t most = 0;
+    for (const DataNode& win : picks["pay_tables"][0]["rounds"][0]["wins"].items())
+        most = std::max(most, win["credits"].asLong());
+    EXPECT_GT(most, 0);
+    EXPECT_EQ(itemWith(wheel["pay_tables"][0]["rounds"][0]["wins"], "id", DataNode(2))["extra_data"].asString(),
+        std::to_string(most));
+}
+
 TEST_F(MachineTest, AJackpotRoundMustLeadOnWithItsBestItem)
 {
     EXPECT_THROW(variant(R"({"bonuses": [{"type": "pick_rounds", "rounds": [{"items": 4, "jackpot": true,
