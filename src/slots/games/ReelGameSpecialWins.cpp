@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/routines/RoutineRunner.h"
 #include "devtools/DevGUIMenuTools.h"
 #include "dialogs/Dialog.h"
@@ -14,7 +13,6 @@
 #include "features/quests/RaceToRiches.h"
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "platform/engine/Time.h"
-#include "services/experiments/ExperimentWrapper.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "store/charms/Charm.h"
 #include "store/charms/CharmWonDialog.h"
@@ -37,8 +35,7 @@ bool hasRaceMilestoneToShow()
 
 bool isCharmRedeemedLater()
 {
-    return ExperimentWrapper::DelayedCharmRedemption::isInExperiment()
-        && !SlotsPlayer::instance()->delayedCharms.empty();
+    return Charm::isDelayedRedemption();
 }
 
 bool hasThisGamesChallengeExpired()

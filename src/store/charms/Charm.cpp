@@ -3,6 +3,7 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/time/GameTimer.h"
@@ -358,8 +359,9 @@ void Charm::charmActivateFailed(Shared<JSON> data)
 
 bool Charm::isDelayedRedemption()
 {
-    return ExperimentWrapper::DelayedCharmRedemption::isInExperiment()
-        && !SlotsPlayer::instance()->delayedCharms.empty();
+    // The login lists the waiting wins in this mode, even when there are none: an empty list is not an absent one.
+    const Shared<JSON> charms = Data::login ? Data::login->getJSON("charms") : nullptr;
+    return ExperimentWrapper::DelayedCharmRedemption::isInExperiment() && charms && charms->hasKey("delayed");
 }
 
 void Charm::charmWonEvent(Shared<JSON> data)
@@ -368,6 +370,8 @@ void Charm::charmWonEvent(Shared<JSON> data)
     winData = data;
     if (!data || !isDelayedRedemption())
         return;
+    // The gift chest reveals it from here, with or without a meter to play the effect first.
+    winDataNewFeature = data;
     if (const Shared<Charm> charm = SlotsPlayer::FindCharm(getList(), data->getString("charm_key", "")))
         SlotsPlayer::AddCharmList(charm, winData, winData->getString("event", ""));
 }

@@ -320,9 +320,12 @@ TEST_F(CharmDialogsTest, AWinInTheGiftChestIsRevealedFromTheInboxAndUsingItSpend
     tap("Go/Spin");
     waitFor("the win", [] { return static_cast<bool>(Charm::winData); });
     waitFor("the machine", isMachineIdle);
+    ASSERT_TRUE(Charm::isDelayedRedemption()) << "the login's list of waiting wins is empty, not absent";
+    ASSERT_EQ(InboxItem::all.count(), 1) << "the win goes to the chest at once";
+    EXPECT_FALSE(InboxItem::all.front()->eventId.empty());
+    // The server keeps it there for the next session too, once.
     restart();
     closeDialogs();
-    ASSERT_TRUE(Charm::isDelayedRedemption());
     ASSERT_EQ(InboxItem::all.count(), 1);
     const std::string key = InboxItem::all.front()->charm->keyName;
 

@@ -1,12 +1,15 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "features/inbox/InboxItem.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopMVL.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/input/TouchArea.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/display/SpinPanel.h"
@@ -98,6 +101,33 @@ TEST_F(CharmsMeterTest, SpinsFillTheMeterAndAFullOneRevealsTheWonCharmWhichIsSav
     server.withPlayer([&](standin::Player& player) {
         EXPECT_EQ(player.state("charms")["held"][key]["count"].asInt(), 1) << "the server holds the same charm";
     });
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+TEST_F(CharmsMeterTest, InDelayedRedemptionAFullMeterBurstsAndSendsItsCharmFlyingToTheInbox)
+{
+    enterWithMVLOverlay(R"({"settings": {"levels": {"max_level": 1}, "charms": {"enabled": true, "meter_step": 100}},
+        "login": {"irka": {"delayed_charm_redemption": {"enabled": true}}}})");
+    openMachine("orchard01");
+    const Held<CharmsMeterInGame> meter = CharmsMeterInGame::instance();
+    ASSERT_TRUE(meter);
+    waitFor("the machine", isIdle);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the effect", [&] { return meter->charmMeterAnimator->getBool("gotTheCharmEffect"); });
+    EXPECT_EQ(Dialog::currentTypeKey(), "") << "the charm waits in the inbox instead of being revealed";
+    EXPECT_TRUE(Charm::winDataNewFeature);
+    EXPECT_FALSE(Charm::winData);
+    ASSERT_EQ(InboxItem::all.count(), 1);
+    waitFor("the burst",
+        [&] { return static_cast<bool>(meter->aspectRatioSizer->sceneObject()->find("Explosion(Clone)")); });
+    seconds(0.7);
+    shootBoth("charm_meter_burst");
+    waitFor(
+        "the sparkle to land", [&] { return !meter->aspectRatioSizer->sceneObject()->find("Explosion(Clone)"); }, 10);
+    EXPECT_FALSE(meter->charmMeterAnimator->getBool("gotTheCharmEffect"));
+    EXPECT_NEAR(fill(), 0.15f, 1e-4);
+    waitFor("the machine", isIdle);
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
