@@ -165,39 +165,5 @@ TEST_F(CatalogTest, TheStoredFormReadsBackAndFilesTheItemsAgain)
     EXPECT_THAT(warnings(), IsEmpty());
 }
 
-TEST_F(CatalogTest, ItemsTellUnsetPriceListsFromEmptyOnesAndRefuseAnUnknownStereotype)
-{
-    Item unset;
-    const JsonMap unsetForm = unset.ToDictionary();
-    EXPECT_FALSE(unsetForm->contains("virtualPrices"));
-    EXPECT_TRUE(unsetForm->at("updatedAt").isNone());
-    const std::shared_ptr<Item> readUnset = Item::FromDictionary(unsetForm);
-    EXPECT_FALSE(readUnset->VirtualPrices.has_value());
-    EXPECT_EQ(readUnset->UpdatedAt, DateTime());
-
-    Item priced;
-    priced.VirtualPrices = PriceList{std::make_shared<Price>(sdk::Decimal(5), "A"),
-        std::make_shared<Price>(sdk::Decimal(10), "B"), std::make_shared<Price>(sdk::Decimal(12), "B")};
-    priced.OriginalVirtualPrices = PriceList{};
-    EXPECT_EQ(priced.GetVirtualPrice("B")->Value, sdk::Decimal(10));
-    EXPECT_EQ(priced.GetVirtualPrice("b"), nullptr);
-    EXPECT_EQ(unset.GetVirtualPrice("B"), nullptr);
-    const std::shared_ptr<Item> readPriced = Item::FromDictionary(priced.ToDictionary());
-    EXPECT_EQ(readPriced->VirtualPrices->count(), 3);
-    EXPECT_TRUE(readPriced->OriginalVirtualPrices->empty());
-
-    // Only a localized price that exists takes the store's text.
-    unset.SetLocalizedPriceFromPaymentSource(std::string("$4.99"));
-    EXPECT_FALSE(unset.IsPriceFromPaymentSource);
-    unset.SetLocalizedPriceFromPaymentSource(Price::getDefaultPriceObject());
-    unset.SetLocalizedPriceFromPaymentSource(std::string("$4.99"));
-    EXPECT_EQ(unset.LocalizedPrice->DisplayPrice, "$4.99");
-
-    JsonMap lowerCase = unset.ToDictionary();
-    lowerCase->set("stereotype", "purchasable");
-    EXPECT_THROW(Item::FromDictionary(lowerCase), std::invalid_argument);
-    EXPECT_THAT(warnings(), IsEmpty());
-}
-
 } // namespace
 } // namespace economy

@@ -109,6 +109,63 @@ std::shared_ptr<Price> Price::FromDictionary(const JsonMap& map)
     return price;
 }
 
+JsonMap Good::ToDictionary() const
+{
+    return newJsonMap(
+        {{"code", DictionaryUtils::ValueOf(Code)}, {"name", DictionaryUtils::ValueOf(Name)}, {"xData", mapValue(XData)},
+            {"durable", IsDurable}, {"type", DictionaryUtils::ValueOf(Type)}, {"deleted", Deleted}});
+}
+
+std::shared_ptr<Good> Good::FromDictionary(const JsonMap& map)
+{
+    if (!map)
+        return nullptr;
+    return std::make_shared<Good>(DictionaryUtils::GetString(map, "code"), DictionaryUtils::GetString(map, "name"),
+        DictionaryUtils::GetDictionary(map, "xData"), DictionaryUtils::GetBool(map, "durable"),
+        DictionaryUtils::GetString(map, "type"), DictionaryUtils::GetBool(map, "deleted"));
+}
+
+Item::Item(AdjustmentList adjustments, std::string sku, Text originalSku, economy::Stereotype stereotype,
+    std::shared_ptr<economy::Price> realPrice, std::shared_ptr<economy::Price> defaultRealPrice,
+    std::shared_ptr<economy::Price> localizedRealPrice, std::shared_ptr<economy::Price> defaultLocalizedRealPrice,
+    std::string code, Text name, Text description, std::optional<PriceList> virtualPrices,
+    std::optional<PriceList> defaultVirtualPrices, bool realPurchaseRequired, bool realPurchaseAvailable,
+    bool virtualPurchaseRequired, bool virtualPurchaseAvailable, Text categoryCode, Text campaignCode, Text variantCode,
+    Text variantName, Text variantDescription, List<std::string> tags, JsonMap userMetaData, bool free,
+    platform::DateTime updatedAt, int32_t priority, bool deleted, bool original, AdjustmentList originalAdjustments)
+    : Stereotype(stereotype)
+    , Sku(std::move(sku))
+    , OriginalSku(std::move(originalSku))
+    , Price(std::move(realPrice))
+    , LocalizedPrice(std::move(localizedRealPrice))
+    , OriginalPrice(std::move(defaultRealPrice))
+    , OriginalLocalizedPrice(std::move(defaultLocalizedRealPrice))
+    , Code(std::move(code))
+    , Name(std::move(name))
+    , Description(std::move(description))
+    , IsOriginal(original)
+    , RealPurchaseRequired(realPurchaseRequired)
+    , RealPurchaseAvailable(realPurchaseAvailable)
+    , VirtualPurchaseRequired(virtualPurchaseRequired)
+    , VirtualPurchaseAvailable(virtualPurchaseAvailable)
+    , CategoryCode(std::move(categoryCode))
+    , CampaignCode(std::move(campaignCode))
+    , VariantCode(std::move(variantCode))
+    , VariantName(std::move(variantName))
+    , VariantDescription(std::move(variantDescription))
+    , Tags(std::move(tags))
+    , XData(std::move(userMetaData))
+    , Adjustments(std::move(adjustments))
+    , OriginalAdjustments(std::move(originalAdjustments))
+    , VirtualPrices(std::move(virtualPrices))
+    , OriginalVirtualPrices(std::move(defaultVirtualPrices))
+    , IsFree(free)
+    , IsDeleted(deleted)
+    , UpdatedAt(updatedAt)
+    , Priority(priority)
+{
+}
+
 std::shared_ptr<Price> Item::GetVirtualPrice(const std::string& currencyCode) const
 {
     return firstIn(VirtualPrices, currencyCode);

@@ -42,13 +42,51 @@ public:
 };
 
 using PriceList = platform::List<std::shared_ptr<Price>>;
+
+/// One kind of thing that the player can hold, which adjustments grant and remove.
+class Good {
+public:
+    Good() = default;
+    Good(Text code, Text name, JsonMap xData, bool durable, Text type, bool deleted)
+        : Code(std::move(code))
+        , Name(std::move(name))
+        , XData(std::move(xData))
+        , IsDurable(durable)
+        , Type(std::move(type))
+        , Deleted(deleted)
+    {
+    }
+
+    JsonMap ToDictionary() const;
+    static std::shared_ptr<Good> FromDictionary(const JsonMap& map);
+    std::string ToString() const { return DictionaryUtils::Print(ToDictionary()); }
+
+    Text Code;
+    Text Name;
+    JsonMap XData;
+    /// Owned rather than used up.
+    bool IsDurable = false;
+    Text Type;
+    bool Deleted = false;
+};
 using AdjustmentList = platform::List<std::shared_ptr<AccountAdjustmentRecord>>;
 
 /// One entry of the economy catalog: what it grants, what it costs, and where the catalog files it. Its prices and
 /// extra data are shared with the purchases made from it.
-// TODO(economy): the catalog reply's full constructor and goods come with the response parser.
 class Item {
 public:
+    Item() = default;
+    /// Every term as the catalog reply gives it; the category and campaign are left for the catalog to link.
+    Item(AdjustmentList adjustments, std::string sku, Text originalSku, economy::Stereotype stereotype,
+        std::shared_ptr<economy::Price> realPrice, std::shared_ptr<economy::Price> defaultRealPrice,
+        std::shared_ptr<economy::Price> localizedRealPrice, std::shared_ptr<economy::Price> defaultLocalizedRealPrice,
+        std::string code, Text name, Text description, std::optional<PriceList> virtualPrices,
+        std::optional<PriceList> defaultVirtualPrices, bool realPurchaseRequired, bool realPurchaseAvailable,
+        bool virtualPurchaseRequired, bool virtualPurchaseAvailable, Text categoryCode, Text campaignCode,
+        Text variantCode, Text variantName, Text variantDescription, platform::List<std::string> tags,
+        JsonMap userMetaData, bool free, platform::DateTime updatedAt, int32_t priority, bool deleted, bool original,
+        AdjustmentList originalAdjustments);
+
     /// The first virtual price in that currency, or null.
     std::shared_ptr<Price> GetVirtualPrice(const std::string& currencyCode) const;
     std::shared_ptr<Price> GetOriginalVirtualPrice(const std::string& currencyCode) const;
