@@ -3,7 +3,11 @@
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/time/GameTimer.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "features/inbox/InboxItem.h"
+#include "features/levelup/LevelUpBonus.h"
+#include "features/levelup/LevelUpBonusMotd.h"
 #include "platform/base/DataNode.h"
 #include "server/Server.h"
 #include "slots/display/SpinPanel.h"
@@ -77,6 +81,27 @@ TEST_F(BuffsAndCharmsPlayTest, TheLoginsTimedMultiplierRunsAsABuffThatAStrongerP
     // The perk's end ends the multiplier; the login's window takes the slot back without starting it again.
     waitFor("the perk to end", [&] { return player->xpMultiplier == 1; }, 60);
     EXPECT_EQ(xp->value(), 2);
+}
+
+TEST_F(BuffsAndCharmsPlayTest, TheLevelUpBonusWindowRunsAsABuffButIsNotAnnouncedToAPlayerBelowItsLevel)
+{
+    serve(R"({"live_data": {"LEVEL_UP_BONUS_COINS_EVENT": true, "LEVEL_UP_BONUS_COINS_START_DATE": 1,
+        "LEVEL_UP_BONUS_COINS_END_DATE": 2000000000, "LEVEL_UP_BONUS_COINS_LEVEL_REQUIRED": "odd",
+        "LEVEL_UP_BONUS_COINS_MULTIPLIER": 2, "LEVEL_UP_BONUS_COINS_MIN_LEVEL": 11}})");
+    const auto isAnnounced = [] {
+        return Dialog::currentTypeKey() == LevelUpBonusMotd::DIALOG_TYPE
+            || ToDoList::isDialogQueued(LevelUpBonusMotd::DIALOG_TYPE);
+    };
+    startToLobby();
+    const Shared<Buff> bonus = Buff::find(BuffType::find(BuffType::LEVELUP_BONUS_MULTIPLIER));
+    ASSERT_TRUE(bonus && bonus->isActivated());
+    EXPECT_EQ(bonus->activeDef->appliesTo, "odd");
+    EXPECT_EQ(bonus->value(), 2);
+    EXPECT_EQ(LevelUpBonus::pattern, LevelUpBonus::LevelPattern::ODD);
+    EXPECT_EQ(LevelUpBonus::multiplier, 2);
+    EXPECT_FALSE(LevelUpBonus::isBonusActive());
+    seconds(2);
+    EXPECT_FALSE(isAnnounced()) << "the first level is below the bonus's";
 }
 
 TEST_F(BuffsAndCharmsPlayTest, AHeldCharmIsActivatedWithTheServerAndRunsOutOnItsClock)
