@@ -88,6 +88,34 @@ void ReelSet::stopOff(List<int>& stops, int reel, const std::string& baseName, D
     }
 }
 
+bool ReelSet::stopShowingOnly(
+    List<int>& stops, int reel, const std::string& baseName, const List<std::string>& others, Dice& dice) const
+{
+    const auto shows = [&](int stop, const auto& test) {
+        for (int row = 0; row < rowsPerStop(reel); ++row) {
+            if (test(above(reel, stop, row)->baseName))
+                return true;
+        }
+        return false;
+    };
+    const auto isOther = [&](const std::string& shown) { return shown != baseName && others.contains(shown); };
+    const auto isWanted = [&](const std::string& shown) { return shown == baseName; };
+    List<int> wanted;
+    List<int> plain;
+    for (int stop = 0; stop < strips[reel].count(); ++stop) {
+        if (shows(stop, isOther))
+            continue;
+        (!baseName.empty() && shows(stop, isWanted) ? wanted : plain).push_back(stop);
+    }
+    if ((!baseName.empty() && wanted.empty()) || (stopsOn(reel) > 1 && plain.empty())
+        || (baseName.empty() && plain.empty()))
+        return false;
+    // On independent reels the wanted symbol takes the reel's first cell, and the others show none.
+    for (int index = firstStopOf(reel); index < firstStopOf(reel) + stopsOn(reel); ++index)
+        stops[index] = dice.pick(index == firstStopOf(reel) && !baseName.empty() ? wanted : plain);
+    return true;
+}
+
 List<int> ReelSet::stopsOfCells(const DataNode& cells) const
 {
     List<int> stops(stopCount());

@@ -22,6 +22,10 @@ struct ReelSet {
     bool stopFull(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const;
     /// Moves a reel, where it shows the symbol, to a random stop that does not. Leaves a strip of nothing else alone.
     void stopOff(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const;
+    /// Moves a reel to a random stop that shows `baseName`, or nothing when it is empty, and none of `others`. False,
+    /// with the stops unchanged, when the strip has no such place.
+    bool stopShowingOnly(
+        List<int>& stops, int reel, const std::string& baseName, const List<std::string>& others, Dice& dice) const;
     /// Reads a list of "stop", "reel" (from 1) and "position" (from the top).
     List<int> stopsOfCells(const DataNode& cells) const;
     /// Refuses stops that do not fit.

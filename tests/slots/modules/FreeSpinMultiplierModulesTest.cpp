@@ -1,5 +1,6 @@
 #include "bonus/BonusBetMultiplier.h"
 #include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
@@ -36,8 +37,10 @@ public:
         buildPlainMachine(strips);
         manager = spawn<BonusGameManager>();
         manager->betMultiplierOverride = 3;
+        presenter = spawn<BonusGamePresenter>();
         allowError("Failed to find GlobalSkuData for key jxt");
         return addModule<JackpotProbe>([&](JackpotProbe& module) {
+            module.PLAY_BUTTON_PLAY_ANIM_NAME.clear();
             const Ref<SceneObject> bar = SceneObject::create("Jackpot", game->transform());
             module.jackpotLabelText = bar->addComponent<LabelWrapperComponent>();
             module.jackpotLabelText->setWidgetLabel(bar->addComponent<Label>());
@@ -67,6 +70,7 @@ public:
     List<bool> bannersShown(const Ref<JackpotProbe>& module) { return shownBanners(module->jackpotBanners); }
 
     Ref<BonusGameManager> manager;
+    Ref<BonusGamePresenter> presenter;
 };
 
 TEST_F(MultiplyingJackpotTest, TheInitialJackpotShowsOnceAtTheBonusBetMultiplier)
@@ -126,11 +130,16 @@ TEST_F(MultiplyingJackpotTest, APlaySymbolSwapsTheBannersOnlyWhenItPays)
     seconds(1);
     EXPECT_EQ(bannersShown(module), (List<bool>{true, false}));
 
-    spinWith("[" + jackpot(R"("credits_awarded": 2000, "jackpot_value": 100)") + "]");
+    EXPECT_EQ(presenter->currentPayout, 0);
+
+    presenter->currentPayout = 1000;
+    spinWith("[" + jackpot(R"("credits_awarded": 2000, "jackpot_value": 100, "jackpot_reinitialized": 500)") + "]");
     ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
     run(module->executeOnReelsStoppedCallback());
     seconds(1);
-    EXPECT_EQ(module->bannerIndex, 1);
+    EXPECT_EQ(presenter->currentPayout, 1000 + 3 * 6000) << "each of the three pays the jackpot at the bet of 3";
+    EXPECT_EQ(shown(module), CreditsEconomy::convertCredits(1500, true)) << "the jackpot starts again";
+    EXPECT_EQ(module->bannerIndex, 1) << "three swaps of two banners";
     EXPECT_EQ(bannersShown(module), (List<bool>{false, true}));
 }
 

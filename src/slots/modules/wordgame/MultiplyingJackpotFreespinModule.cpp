@@ -69,7 +69,7 @@ Routine MultiplyingJackpotFreespinModule::executeOnReelsStoppedCallback()
             const std::string name = symbol->serverName();
             if (name == DOUBLE_WORD_SYMBOL_NAME || name == TRIPLE_WORD_SYMBOL_NAME) {
                 if (mutationToCheck->creditsMultiplier > 0) {
-                    co_yield StartCoroutine(doWordMultiplierEffect(reel, symbol, nullptr, mutationToCheck));
+                    co_yield StartCoroutine(doWordMultiplierEffect(reel, symbol, std::nullopt, mutationToCheck));
                     continue;
                 }
                 bool isFound = false;
@@ -78,7 +78,7 @@ Routine MultiplyingJackpotFreespinModule::executeOnReelsStoppedCallback()
                         || entry->getString("jackpot_multiplier", "").empty())
                         continue;
                     isFound = true;
-                    co_yield StartCoroutine(doWordMultiplierEffect(reel, symbol, nullptr, mutationToCheck));
+                    co_yield StartCoroutine(doWordMultiplierEffect(reel, symbol, std::nullopt, mutationToCheck));
                 }
                 if (!isFound)
                     logWarning("Couldn't find matching WordMultiplier mutation data for symbol: " + name);
