@@ -91,6 +91,44 @@ TEST_F(WordGameGeneratorsTest, APaidWordIsWorthItsLettersScoresTimesTheirMultipl
     EXPECT_GT(multiplied, 3);
 }
 
+TEST_F(WordGameGeneratorsTest, AMultiplyingJackpotPaysWhatItsMultipliersHaveGrownAndStartsAgain)
+{
+    int paid = 0;
+    int multiplied = 0;
+    for (int run = 0; run < 10; ++run) {
+        const auto [spins, booked] = playFreeSpins("coffer01");
+        int64_t jackpot = 0;
+        int64_t initial = 0;
+        int64_t total = 0;
+        for (int index = 0; index < spins.count(); ++index) {
+            const DataNode* mutation = mutationOf(spins[index], "jackpot_multiplier");
+            ASSERT_TRUE(mutation) << "every free spin carries the jackpot";
+            if (index == 0) {
+                initial = (*mutation)["jackpot_initialized"].asLong();
+                jackpot = initial;
+                EXPECT_GT(initial, 0);
+            }
+            // The multipliers land left of the key, so they grow what it pays.
+            const int64_t multiplier = (*mutation)["jackpot_multiplier"].asLong(1);
+            jackpot *= multiplier;
+            multiplied += multiplier > 1;
+            int64_t award = 0;
+            if (mutation->has("credits_awarded")) {
+                award = (*mutation)["credits_awarded"].asLong();
+                EXPECT_EQ(award, jackpot);
+                EXPECT_EQ((*mutation)["jackpot_reinitialized"].asLong(), initial);
+                jackpot = initial;
+                ++paid;
+            }
+            EXPECT_EQ((*mutation)["jackpot_value"].asLong(), jackpot) << "the bar shows the server's jackpot";
+            total += winsOf(spins[index]) + award;
+        }
+        EXPECT_EQ(booked, total);
+    }
+    EXPECT_GT(paid, 10);
+    EXPECT_GT(multiplied, 3);
+}
+
 TEST_F(WordGameGeneratorsTest, WordPricesScoreRareLettersHigherAndMultiplyTheWholeWord)
 {
     const WordPrices prices(100, 0.2);

@@ -151,6 +151,11 @@ Routine SlotBaseGame::enterWonBonus()
     const bool doesModuleStartBonus = doesModuleCreateBonusGame() && banners.empty();
     if (!isBonusOutcomePlayed)
         co_yield StartCoroutine(doPlayBonusAcquiredEffects());
+    // Free spins may let their bonus symbols play once more before they begin.
+    if (outcome->isGifting) {
+        for (const auto& module : modulesThat(&SlotModule::needsToExecuteOnPlayBonusSymbolsAnimation))
+            co_yield StartCoroutine(module->executeOnPlayBonusSymbolsAnimation());
+    }
     doSpecialOnBonusGameStart();
     isBonusOutcomePlayed = false;
     if (!doesModuleStartBonus)

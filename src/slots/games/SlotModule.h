@@ -205,9 +205,10 @@ public:
     /// A yes obliges the module to show the spin's other wins after the bonus.
     virtual bool needsToLetModuleTransitionBeforePaylines() { return false; }
 
-    // Some modules override these, but nothing calls them.
+    /// Before the base game starts a free-spin bonus that it has won, waited for.
     virtual bool needsToExecuteOnPlayBonusSymbolsAnimation() { return false; }
     virtual Routine executeOnPlayBonusSymbolsAnimation() { return {}; }
+    // Some modules override these, but nothing calls them.
     virtual bool needsToExecuteOnBonusGameCreatedSync();
     virtual Routine executeOnBonusGameCreatedSync();
     virtual bool needsToExecuteOnBonusGameEndedSync();

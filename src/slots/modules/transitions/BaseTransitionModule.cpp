@@ -27,6 +27,7 @@
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "slots/modules/transitions/TransitionFades.h"
 
 namespace casino {
 
@@ -311,6 +312,13 @@ Routine BaseTransitionModule::executeOnBonusGameEnded()
         background->keepUpdating = true;
     }
     return {};
+}
+
+Routine BaseTransitionModule::tweenWingsUpDuringTransition(float duration)
+{
+    if (background)
+        TransitionFades::raiseWings(background->wings, duration);
+    co_yield RuxoWaitForSeconds(duration);
 }
 
 } // namespace casino

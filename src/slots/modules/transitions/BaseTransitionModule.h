@@ -81,6 +81,8 @@ protected:
     void updateViewPortH(float hAmount);
     void onViewportTweenComplete();
     void startBonusGameNonModuleTransition();
+    /// Widens the wings to what a full-screen bonus leaves them, linearly over the duration, and waits that long.
+    Routine tweenWingsUpDuringTransition(float duration);
     /// Raises the wings camera above the game and records where its viewport was.
     void liftWingsCamera();
     /// Shows the bonus that the subclass has created, starts it and puts the base game away.

@@ -50,6 +50,7 @@ Ref<SpinPanel> spinPanel()
 void BonusGameAnimatedTransition::describe(Description<BonusGameAnimatedTransition>& type)
 {
     using Module = BonusGameAnimatedTransition;
+    describeFadeFields(type);
     type.field("additionalAnimationList", &Module::additionalAnimationList)
         .field("additionalIdleAnimationList", &Module::additionalIdleAnimationList)
         .field("transitionObject", &Module::transitionObject)
@@ -59,31 +60,13 @@ void BonusGameAnimatedTransition::describe(Description<BonusGameAnimatedTransiti
         .field("transitionIdleAnimName", &Module::transitionIdleAnimName)
         .field("TRANSITION_ANIMATION_LENGTH_OVERRIDE", &Module::TRANSITION_ANIMATION_LENGTH_OVERRIDE)
         .field("CONTINUE_IN_BONUS_ANIMATION_LENGTH_OVERRIDE", &Module::CONTINUE_IN_BONUS_ANIMATION_LENGTH_OVERRIDE)
-        .field("shouldFadeSymbols", &Module::shouldFadeSymbols)
         .field("shouldFinishFadeBeforeAnimation", &Module::shouldFinishFadeBeforeAnimation)
-        .field("shouldFadeWings", &Module::shouldFadeWings)
-        .field("shouldFadeTopOverlay", &Module::shouldFadeTopOverlay)
-        .field("shouldFadeSpinPanel", &Module::shouldFadeSpinPanel)
         .field("shouldPlayTransitionSound", &Module::shouldPlayTransitionSound)
-        .field("FADE_TIME", &Module::FADE_TIME)
-        .field("objectsToFade", &Module::objectsToFade)
-        .field("objectsToDeactivate", &Module::objectsToDeactivate)
-        .field("objectsToDeactivateImmediately", &Module::objectsToDeactivateImmediately)
-        .field("PRE_GO_INTO_BONUS_DELAY", &Module::PRE_GO_INTO_BONUS_DELAY)
-        .field("POST_GO_INTO_BONUS_DELAY", &Module::POST_GO_INTO_BONUS_DELAY)
-        .field("SHOULD_SLIDE_OUT_OVERLAY", &Module::SHOULD_SLIDE_OUT_OVERLAY)
-        .field("SHOULD_SLIDE_OUT_OVERLAY_WITH_ANIMAITON", &Module::SHOULD_SLIDE_OUT_OVERLAY_WITH_ANIMAITON)
-        .field("SHOULD_SLIDE_OUT_SPIN_PANEL_WITH_ANIMAITON", &Module::SHOULD_SLIDE_OUT_SPIN_PANEL_WITH_ANIMAITON)
-        .field("SHOULD_HIDE_ALL_UI_DURING_TRANSITION", &Module::SHOULD_HIDE_ALL_UI_DURING_TRANSITION)
-        .field("transitionCamera", &Module::transitionCamera)
         .field("continueAnimationInBonusGame", &Module::continueAnimationInBonusGame)
         .field("hasTransitionBackToBaseGame", &Module::hasTransitionBackToBaseGame)
         .field("transitionBackBonusType", &Module::transitionBackBonusType)
         .field("backToBaseGameAnimName", &Module::backToBaseGameAnimName)
-        .field("TRANSITION_BACK_ANIMATION_LENGTH_OVERRIDE", &Module::TRANSITION_BACK_ANIMATION_LENGTH_OVERRIDE)
-        .field("PRE_GO_INTO_BIG_WIN_DELAY", &Module::PRE_GO_INTO_BIG_WIN_DELAY)
-        .field("backgroundMover", &Module::backgroundMover)
-        .field("transitionBackStartingPosition", &Module::transitionBackStartingPosition);
+        .field("TRANSITION_BACK_ANIMATION_LENGTH_OVERRIDE", &Module::TRANSITION_BACK_ANIMATION_LENGTH_OVERRIDE);
 }
 
 void BonusGameAnimatedTransition::onStart()
@@ -263,13 +246,6 @@ Routine BonusGameAnimatedTransition::fadeOutBackgrounds()
         spinPanel()->hidePanels();
         spinPanel()->restoreAlpha();
     }
-}
-
-Routine BonusGameAnimatedTransition::tweenWingsUpDuringTransition(float duration)
-{
-    if (background)
-        TransitionFades::raiseWings(background->wings, duration);
-    co_yield RuxoWaitForSeconds(duration);
 }
 
 void BonusGameAnimatedTransition::restoreFadedObjects()

@@ -25,27 +25,8 @@ REGISTER_COMPONENT(BonusGameFadeTransition, BaseTransitionModule);
 
 void BonusGameFadeTransition::describe(Description<BonusGameFadeTransition>& type)
 {
-    using Module = BonusGameFadeTransition;
-    type.field("shouldFadeSymbols", &Module::shouldFadeSymbols)
-        .field("shouldFadeWings", &Module::shouldFadeWings)
-        .field("shouldFadeTopOverlay", &Module::shouldFadeTopOverlay)
-        .field("shouldFadeSpinPanel", &Module::shouldFadeSpinPanel)
-        .field("FADE_TIME", &Module::FADE_TIME)
-        .field("objectsToFade", &Module::objectsToFade)
-        .field("objectsToDeactivate", &Module::objectsToDeactivate)
-        .field("objectsToDeactivateImmediately", &Module::objectsToDeactivateImmediately)
-        .field("objectsToAnimate", &Module::objectsToAnimate)
-        .field("PRE_GO_INTO_BONUS_DELAY", &Module::PRE_GO_INTO_BONUS_DELAY)
-        .field("POST_GO_INTO_BONUS_DELAY", &Module::POST_GO_INTO_BONUS_DELAY)
-        .field("SHOULD_SLIDE_OUT_OVERLAY", &Module::SHOULD_SLIDE_OUT_OVERLAY)
-        .field("SHOULD_SLIDE_OUT_OVERLAY_WITH_ANIMAITON", &Module::SHOULD_SLIDE_OUT_OVERLAY_WITH_ANIMAITON)
-        .field("SHOULD_SLIDE_OUT_SPIN_PANEL_WITH_ANIMAITON", &Module::SHOULD_SLIDE_OUT_SPIN_PANEL_WITH_ANIMAITON)
-        .field("SHOULD_HIDE_ALL_UI_DURING_TRANSITION", &Module::SHOULD_HIDE_ALL_UI_DURING_TRANSITION)
-        .field("transitionCamera", &Module::transitionCamera)
-        .field("PRE_GO_INTO_BIG_WIN_DELAY", &Module::PRE_GO_INTO_BIG_WIN_DELAY)
-        .field("backgroundMover", &Module::backgroundMover)
-        .field("transitionBackStartingPosition", &Module::transitionBackStartingPosition)
-        .field("baseGame", &Module::baseGame);
+    describeFadeFields(type);
+    type.field("objectsToAnimate", &BonusGameFadeTransition::objectsToAnimate);
 }
 
 void BonusGameFadeTransition::onStart()
@@ -133,13 +114,6 @@ Routine BonusGameFadeTransition::fadeOutBackgrounds()
         panel->hidePanels();
         panel->restoreAlpha();
     }
-}
-
-Routine BonusGameFadeTransition::tweenWingsUpDuringTransition(float duration)
-{
-    if (background)
-        TransitionFades::raiseWings(background->wings, duration);
-    co_yield RuxoWaitForSeconds(duration);
 }
 
 void BonusGameFadeTransition::restoreBaseGame()

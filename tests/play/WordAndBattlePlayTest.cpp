@@ -1,0 +1,85 @@
+#include "platform/animation/Animator.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/modules/battle/BattleMultiplierModule.h"
+#include "slots/modules/wordgame/WordGameFreespinsModule.h"
+#include "tests/support/MachineVisitTest.h"
+
+namespace casino {
+namespace {
+
+/// Whether any copy of a special symbol is on its way to the bar.
+bool isAnySymbolFlying()
+{
+    const auto game = FreeSpinGame::instance();
+    const auto module = game ? game->sceneObject()->component<WordGameFreespinsModule>() : nullptr;
+    if (!module || !module->flyingSymbolPoolObject)
+        return false;
+    for (const Ref<Transform>& child : module->flyingSymbolPoolObject->transform()->children()) {
+        if (child->sceneObject()->isActive())
+            return true;
+    }
+    return false;
+}
+
+/// The word game's free spins, forced: the specials fly up to the bar, each paid word rolls into the winnings, and
+/// the balance ends as the server's.
+TEST_F(MachineVisitTest, TheWordGamesSpecialsFlyToTheBarAndItsWordsArePaidAsTheServerPaysThem)
+{
+    enter("inkwell01");
+    server.force("inkwell01", "word_freespin");
+    server.force("inkwell01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    waitFor("a symbol on its way to the bar", [] { return isAnySymbolFlying(); }, 300);
+    screenshot("word_inkwell01_flying.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+/// The duel's free spins, forced: pips light and go out, and the lost battle drains the jackpot into the winnings.
+TEST_F(MachineVisitTest, TheDuelsPipsLightAndItsLostBattleEndsTheSpinsAndPaysTheJackpot)
+{
+    enter("ronin01");
+    server.force("ronin01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    waitFor(
+        "a lit pip",
+        [] {
+            const auto pip = find("Battle Bar/Panel/Pip0");
+            return pip && pip->component<Animator>()->isInState("on");
+        },
+        300);
+    seconds(0.5);
+    screenshot("battle_ronin01_pips.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+/// The comet caravan's transition, forced: the bonus symbols turn, the sweep plays over the reels with the omen
+/// rising beside it, and the base game is whole again after the free spins.
+TEST_F(MachineVisitTest, TheCometTransitionSweepsIntoTheFreeSpinsWithItsOmenAndBackToAWholeBaseGame)
+{
+    enter("zedirizozu01");
+    server.force("zedirizozu01", "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the sweep",
+        [] {
+            const auto sweep = find("Comet Sweep");
+            return sweep && sweep->isActive();
+        },
+        120);
+    seconds(0.4);
+    screenshot("transition_zedirizozu01_omen.png");
+    seconds(0.7);
+    screenshot("transition_zedirizozu01_midway.png");
+    waitUntilIdle();
+    screenshot("transition_zedirizozu01_back.png");
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino
