@@ -81,5 +81,38 @@ TEST_F(MachineVisitTest, TheCometTransitionSweepsIntoTheFreeSpinsWithItsOmenAndB
     expectCreditsAgree();
 }
 
+/// A forced retrigger on a machine that presents it: its award is shown while the server's spins are added.
+class RetriggerPlayTest : public MachineVisitTest {
+public:
+    void playRetrigger(const std::string& key, const std::string& shownPart)
+    {
+        enter(key);
+        server.force(key, "retrigger");
+        server.force(key, "free_spins");
+        tap("Go/Spin");
+        waitFor(
+            "the retrigger",
+            [shownPart] {
+                const auto shown = find(shownPart);
+                return FreeSpinGame::instance() && shown && shown->isActive();
+            },
+            300);
+        seconds(0.3);
+        screenshot("retrigger_" + key + ".png");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+};
+
+TEST_F(RetriggerPlayTest, TheLanternsTrailReachesTheWinBoxOverTheSpinCounter)
+{
+    playRetrigger("plimsett01", "Win Box");
+}
+
+TEST_F(RetriggerPlayTest, TheCoffersAwardBannerShowsTheSpinsThatItAdds)
+{
+    playRetrigger("coffer01", "Award");
+}
+
 } // namespace
 } // namespace casino
