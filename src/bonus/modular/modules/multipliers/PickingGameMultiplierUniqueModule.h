@@ -1,0 +1,44 @@
+#pragma once
+
+#include "bonus/ChallengeGameMultiplierHelper.h"
+#include "bonus/modular/modules/multipliers/PickingGameMultiplierModule.h"
+
+namespace casino {
+
+/// A multiplier pick dressed by its own value, which multiplies the bonus's whole win at once: m times what it was.
+class PickingGameMultiplierUniqueModule : public PickingGameMultiplierModule {
+public:
+    static void describe(Description<PickingGameMultiplierUniqueModule>& type);
+
+    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
+    Routine executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover) override;
+
+    ChallengeGameMultiplierHelper::Records individualMultiplierReveals;
+    ChallengeGameMultiplierHelper::Records individualMultiplierGreyReveals;
+    ChallengeGameMultiplierHelper::Records individualMultiplierAudio;
+    ChallengeGameMultiplierHelper::Records individualMultiplierVOAudio;
+
+protected:
+    /// The value that dresses a pick or a leftover of this entry.
+    virtual int dressingValue(const ModularChallengeGameOutcomeEntry& entry) const;
+    /// The sounds, reveal state, reveal and trail of a pick dressed for v.
+    Routine revealDressed(Ref<PickingGameBasePickItem> pickItem, int v);
+};
+
+/// Every pick of the round dressed by the running multiplier that the round began with; the win grows by m times
+/// what it was.
+class PickingGameMultiplierUniqueFromRoundModule : public PickingGameMultiplierUniqueModule {
+public:
+    static void describe(Description<PickingGameMultiplierUniqueFromRoundModule>& type) {}
+
+    bool needsToExecuteOnRoundStart() override { return true; }
+    Routine executeOnRoundStart() override;
+    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
+
+    int roundStartMultiplier = 0;
+
+protected:
+    int dressingValue(const ModularChallengeGameOutcomeEntry& entry) const override { return roundStartMultiplier; }
+};
+
+} // namespace casino

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "bonus/modular/PickingGameRevealModule.h"
+
+namespace casino {
+
+class LabelWrapperComponent;
+
+/// Shows the round's jackpot from its start, and reveals a jackpot pick with the win effect and its credits.
+class PickingGameJackpotModule : public PickingGameRevealModule {
+public:
+    static void describe(Description<PickingGameJackpotModule>& type);
+
+    bool needsToExecuteOnRoundInit() override { return true; }
+    void executeOnRoundInit(Ref<ModularChallengeGameVariant> round) override;
+    bool shouldHandleOutcomeEntry(Shared<ModularChallengeGameOutcomeEntry> pickData) override;
+    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
+    Routine executeOnRevealPick(Ref<PickingGameBasePickItem> pickItem) override;
+    Routine executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover) override;
+    virtual Routine winningJackpot(
+        Shared<ModularChallengeGameOutcomeEntry> currentPick, Ref<PickingGameBasePickItem> pickItem);
+
+    Ref<LabelWrapperComponent> winLabel;
+    Ref<LabelWrapperComponent> jackpotLabel;
+    int64_t jackpotAmount = 0;
+    std::string REVEAL_ANIMATION_NAME = "revealJackpot";
+    std::string REVEAL_GRAY_ANIMATION_NAME = "revealJackpotGray";
+    std::string REVEAL_AUDIO = "pickem_reveal_win";
+    float REVEAL_AUDIO_DELAY = 0;
+    std::string REVEAL_LEFTOVER_AUDIO = "reveal_not_chosen";
+    std::string REVEAL_VO_SOUND_KEY = "pickem_reveal_win_vo";
+    float REVEAL_VO_SOUND_DELAY = 0;
+    bool isUsingAudioMappingForRevealVO = true;
+    std::string JACKPOT_WIN_SOUND_NAME;
+    Ref<Animator> jackpotWinEffectAnimator;
+    std::string JACKPOT_WIN_ANIMATION_NAME;
+    float JACKPOT_ANIMATION_START_DELAY = 0.25f;
+    float WAIT_TO_ROLLUP_JACKPOT_CREDITS_DUR = 0;
+};
+
+/// A jackpot found by picking all of its items: each find flies to its slot, and the last one pays.
+class PickingGameFindAllJackpotsModule : public PickingGameJackpotModule {
+public:
+    static void describe(Description<PickingGameFindAllJackpotsModule>& type);
+
+    bool needsToExecuteOnRoundInit() override { return true; }
+    void executeOnRoundInit(Ref<ModularChallengeGameVariant> round) override;
+    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
+    Routine winningJackpot(
+        Shared<ModularChallengeGameOutcomeEntry> currentPick, Ref<PickingGameBasePickItem> pickItem) override;
+    Routine executeOnRevealPick(Ref<PickingGameBasePickItem> pickItem) override;
+    Routine executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover) override;
+
+    int jackpotsRequired = 0;
+    List<std::string> REVEAL_ANIMATION_NAMES;
+    List<std::string> REVEAL_GRAY_ANIMATION_NAMES;
+    List<AnimationListController::AnimationInformationList> foundItems;
+    List<Ref<Transform>> foundItemTransforms;
+    Ref<Animator> foundAllAnimator;
+    std::string FOUND_ALL_ANIMATION_NAME;
+    std::string FOUND_ALL_SOUND_NAME;
+    float FOUND_ALL_SOUND_DELAY = 0;
+    std::string FOUND_ALL_VO_NAME;
+    float FOUND_ALL_VO_DELAY = 0;
+    std::string FOUND_ALL_PRE_ROLLUP_ANIMATION_NAME;
+    std::string FOUND_ALL_POST_ROLLUP_ANIMATION_NAME;
+    int jackpotsFound = 0;
+};
+
+} // namespace casino

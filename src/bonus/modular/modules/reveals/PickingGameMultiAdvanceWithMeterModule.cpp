@@ -1,0 +1,126 @@
+#include "bonus/modular/modules/reveals/PickingGameMultiAdvanceWithMeterModule.h"
+
+#include "bonus/modular/ModularChallengeGameVariant.h"
+#include "core/Common.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/routines/RuxoCoroutine.h"
+#include "core/routines/RuxoWaits.h"
+#include "platform/templates/Description.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(PickingGameMultiAdvanceWithMeterModule, PickingGameAdvanceModule);
+REGISTER_COMPONENT(PickingGameMultiAdvanceAndCreditsWithMeterModule, PickingGameAdvanceAndCreditsModule);
+REGISTER_COMPONENT(PickingGameMultiBadWithMeterModule, PickingGameBadPickModule);
+REGISTER_COMPONENT(PickingGameMultiBadAndCreditsWithMeterModule, PickingGameBadAndCreditsModule);
+
+namespace {
+
+/// The base's reveal and, after the delay, the meter's slot, side by side; the click ends when both have.
+/// The meter's own steps run on the app's runner, and stop with the module, which holds the meter.
+template <typename Module, typename Meter>
+Routine revealAndFill(Ref<Module> module, Routine reveal, Meter Module::* meter, Ref<PickingGameBasePickItem> pickItem)
+{
+    List<Shared<RuxoCoroutine>> running{module->StartCoroutine(std::move(reveal))};
+    co_yield RuxoWaitForSeconds(module->TIME_BEFORE_HANDLING_METER_ANIMS);
+    running.push_back(RoutineRunner::instance()->StartCoroutine(
+        ((*module).*meter).executeOnItemClick(pickItem, module->roundVariantParent->sceneObject())));
+    co_yield module->StartCoroutine(Common::waitForCoroutinesToEnd(running));
+}
+
+/// Takes the count of the one module of this class that the previous round had.
+template <typename Module>
+void copyBadCount(Module& module, const List<Ref<ChallengeGameModule>>& modules, const std::string& className)
+{
+    if (modules.empty()) {
+        logWarning("Previous round didn't contain any " + className + " modules to copy from!");
+        return;
+    }
+    if (modules.count() > 1) {
+        logWarning("Previous round contains multiple " + className
+            + " modules, which probably isn't correct, and I don't know which to copy from!");
+        return;
+    }
+    const Ref<Module> previous = modules[0].as<Module>();
+    if (!previous) {
+        logError("Something went wrong, unable to convert ChallengeGameModule to " + className + "!");
+        return;
+    }
+    module.multiBadModuleController.numBadSymbolsFound = previous->multiBadModuleController.numBadSymbolsFound;
+}
+
+} // namespace
+
+void PickingGameMultiAdvanceWithMeterModule::describe(Description<PickingGameMultiAdvanceWithMeterModule>& type)
+{
+    using M = PickingGameMultiAdvanceWithMeterModule;
+    type.field("multiAdvanceModuleController", &M::multiAdvanceModuleController)
+        .field("TIME_BEFORE_HANDLING_METER_ANIMS", &M::TIME_BEFORE_HANDLING_METER_ANIMS);
+}
+
+Routine PickingGameMultiAdvanceWithMeterModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
+{
+    co_yield StartCoroutine(revealAndFill(Ref<PickingGameMultiAdvanceWithMeterModule>(this),
+        PickingGameAdvanceModule::executeOnItemClick(pickItem),
+        &PickingGameMultiAdvanceWithMeterModule::multiAdvanceModuleController, pickItem));
+}
+
+void PickingGameMultiAdvanceAndCreditsWithMeterModule::describe(
+    Description<PickingGameMultiAdvanceAndCreditsWithMeterModule>& type)
+{
+    using M = PickingGameMultiAdvanceAndCreditsWithMeterModule;
+    type.field("multiAdvanceModuleController", &M::multiAdvanceModuleController)
+        .field("TIME_BEFORE_HANDLING_METER_ANIMS", &M::TIME_BEFORE_HANDLING_METER_ANIMS);
+}
+
+Routine PickingGameMultiAdvanceAndCreditsWithMeterModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
+{
+    co_yield StartCoroutine(revealAndFill(Ref<PickingGameMultiAdvanceAndCreditsWithMeterModule>(this),
+        PickingGameAdvanceAndCreditsModule::executeOnItemClick(pickItem),
+        &PickingGameMultiAdvanceAndCreditsWithMeterModule::multiAdvanceModuleController, pickItem));
+}
+
+void PickingGameMultiBadWithMeterModule::describe(Description<PickingGameMultiBadWithMeterModule>& type)
+{
+    using M = PickingGameMultiBadWithMeterModule;
+    type.field("multiBadModuleController", &M::multiBadModuleController)
+        .field("TIME_BEFORE_HANDLING_METER_ANIMS", &M::TIME_BEFORE_HANDLING_METER_ANIMS)
+        .field("isCopyingNumBadRevealsFromPreviousRound", &M::isCopyingNumBadRevealsFromPreviousRound);
+}
+
+void PickingGameMultiBadWithMeterModule::executeCopyDataFromModulesOfPrevRound(
+    List<Ref<ChallengeGameModule>> modulesToCopyFrom)
+{
+    copyBadCount(*this, modulesToCopyFrom, "PickingGameMultiBadWithMeterModule");
+}
+
+Routine PickingGameMultiBadWithMeterModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
+{
+    co_yield StartCoroutine(revealAndFill(Ref<PickingGameMultiBadWithMeterModule>(this),
+        PickingGameBadPickModule::executeOnItemClick(pickItem),
+        &PickingGameMultiBadWithMeterModule::multiBadModuleController, pickItem));
+}
+
+void PickingGameMultiBadAndCreditsWithMeterModule::describe(
+    Description<PickingGameMultiBadAndCreditsWithMeterModule>& type)
+{
+    using M = PickingGameMultiBadAndCreditsWithMeterModule;
+    type.field("multiBadModuleController", &M::multiBadModuleController)
+        .field("TIME_BEFORE_HANDLING_METER_ANIMS", &M::TIME_BEFORE_HANDLING_METER_ANIMS)
+        .field("isCopyingNumBadRevealsFromPreviousRound", &M::isCopyingNumBadRevealsFromPreviousRound);
+}
+
+void PickingGameMultiBadAndCreditsWithMeterModule::executeCopyDataFromModulesOfPrevRound(
+    List<Ref<ChallengeGameModule>> modulesToCopyFrom)
+{
+    copyBadCount(*this, modulesToCopyFrom, "PickingGameMultiBadAndCreditsWithMeterModule");
+}
+
+Routine PickingGameMultiBadAndCreditsWithMeterModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
+{
+    co_yield StartCoroutine(revealAndFill(Ref<PickingGameMultiBadAndCreditsWithMeterModule>(this),
+        PickingGameBadAndCreditsModule::executeOnItemClick(pickItem),
+        &PickingGameMultiBadAndCreditsWithMeterModule::multiBadModuleController, pickItem));
+}
+
+} // namespace casino

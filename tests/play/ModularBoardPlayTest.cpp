@@ -1,0 +1,61 @@
+#include "bonus/modular/ModularChallengeGame.h"
+#include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/modular/PickingGameBasePickItem.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/support/MachineVisitTest.h"
+
+namespace casino {
+namespace {
+
+/// The modular boards played by hand, one pick at a time, with a picture of each round.
+class ModularBoardPlayTest : public MachineVisitTest {
+public:
+    /// The round being played, once its board takes taps.
+    static Ref<ModularPickingGameVariant> board()
+    {
+        const auto game = ChallengeGame::instance().as<ModularChallengeGame>();
+        ModularChallengeGameRound* round = game ? game->getCurrentRound() : nullptr;
+        const auto variant = round ? round->getCurrentVariant().as<ModularPickingGameVariant>() : nullptr;
+        return variant && variant->inputEnabled() ? variant : nullptr;
+    }
+
+    void playBoard(const std::string& key, const std::string& bonus)
+    {
+        enter(key);
+        server.force(key, bonus);
+        tap("Go/Spin");
+        int shots = 0;
+        int lastRound = -1;
+        waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
+        while (ChallengeGame::instance()) {
+            // After the last round the summary stands until the walk below takes it away.
+            if (!runUntil([] { return board() || !ChallengeGame::instance(); }, 20))
+                break;
+            const Ref<ModularPickingGameVariant> round = board();
+            if (!round)
+                break;
+            if (round->roundIndex != lastRound) {
+                lastRound = round->roundIndex;
+                screenshot(key + "_round" + std::to_string(lastRound) + ".png");
+            }
+            for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+                if (!item->isRevealed) {
+                    tap(item->sceneObject());
+                    break;
+                }
+            }
+            seconds(2.5);
+            screenshot(key + "_pick" + std::to_string(shots++) + ".png");
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+};
+
+TEST_F(ModularBoardPlayTest, TheWishingWellDivesThroughItsPoolsAndPaysWhatTheServerBooks)
+{
+    playBoard("tinkwell01", "tinkwell01_challenge");
+}
+
+} // namespace
+} // namespace casino
