@@ -57,5 +57,15 @@ TEST_F(ModularBoardPlayTest, TheWishingWellDivesThroughItsPoolsAndPaysWhatTheSer
     playBoard("tinkwell01", "tinkwell01_challenge");
 }
 
+TEST_F(ModularBoardPlayTest, TheCairnMatchesItsGemsClimbsItsLadderAndPaysWhatTheServerBooks)
+{
+    playBoard("cairn01", "cairn01_challenge");
+}
+
+TEST_F(ModularBoardPlayTest, TheKilnsGlazesMultiplyTheCoinsAfterThemAsTheServerPricesThem)
+{
+    playBoard("kiln01", "kiln01_challenge");
+}
+
 } // namespace
 } // namespace casino

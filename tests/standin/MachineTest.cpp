@@ -5,6 +5,7 @@
 #include "tests/standin/WireClient.h"
 
 #include <algorithm>
+#include <map>
 
 namespace standin {
 
@@ -482,7 +483,8 @@ public:
                 continue;
             }
             const bool ofOwnRounds = stage == "SinglePickCreditsOrMultiplier" || stage == "CreditsAndMultipliers"
-                || stage == "MultiplierAdvanceOrIncreaseWithCreditsOnEnd";
+                || stage == "MultiplierAdvanceOrIncreaseWithCreditsOnEnd" || stage == "MatchGroups"
+                || stage == "MultiplierLadderPool";
             if (ofOwnRounds && ownRound >= bonus["rounds"].size())
                 return win;
             if (!ofOwnRounds && ownOutcome >= bonus["outcomes"].size() && stages[round - 1] != "RetreatOrEnd")
@@ -507,6 +509,42 @@ public:
                         multiplier += winOf(pick)["multiplier"].asLong();
                         win += winOf(pick)["credits"].asLong() * multiplier;
                     }
+                } else if (stage == "MatchGroups") {
+                    std::map<std::string, int> hits;
+                    const DataNode& groups = table("base_bonus", bonus["bonus_game_pay_table"])["groups"];
+                    for (const DataNode& pick : picks.items()) {
+                        const DataNode& prize = winOf(pick);
+                        if (const int64_t picked = prize["multiplier"].asLong(); picked > 0) {
+                            multiplier += picked;
+                            win *= picked >= 2 ? picked : multiplier;
+                        } else if (prize.has("group")) {
+                            const DataNode& group = itemWith(groups, "key_name", prize["group"]);
+                            if (++hits[prize["group"].asString()] >= group["hits_needed"].asInt(-1))
+                                win = (win + group["credits"].asLong()) * multiplier;
+                        } else {
+                            win += prize["credits"].asLong();
+                        }
+                    }
+                } else if (stage == "MultiplierLadderPool") {
+                    int rung = 0;
+                    int column = 1;
+                    for (const DataNode& pick : picks.items()) {
+                        const DataNode& prize = winOf(pick);
+                        rung += prize["pools"][0]["vertical_shift"].asInt();
+                        column += prize["pools"][0]["horizontal_shift"].asInt();
+                        if (!prize["game_over"].asBool())
+                            continue;
+                        List<int64_t> cells;
+                        for (const DataNode& item :
+                            table("base_bonus", bonus["bonus_game_pay_table"])["pools"][0]["items"].items()) {
+                            if (item["horizontal_sort_index"].asInt() == column)
+                                cells.push_back(item["multiplier"].asLong());
+                        }
+                        std::ranges::sort(cells);
+                        // Only the end's own credits climb the ladder.
+                        return win + prize["credits"].asLong() * cells[rung];
+                    }
+                    return win;
                 } else {
                     int rung = 0;
                     int column = 1;
@@ -674,7 +712,14 @@ INSTANTIATE_TEST_SUITE_P(Stages, StagedRoundsTest,
              "jackpot_worth": 30, "prizes": [2, 3, 4], "groups": [{"code": "GEM", "count": 2}]},
             {"stage": "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd", "items": 4, "prizes": [2, 5],
              "groups": [{"code": "BAD"}, {"collects_all": true}]}])",
-            {"FindJackpotWithCreditsAndBadEnd", "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd"}}));
+            {"FindJackpotWithCreditsAndBadEnd", "SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd"}},
+        StagedRoundsCase{R"([{"stage": "MatchGroups", "items": 8, "picks": 5, "prizes": [2],
+             "groups": [{"code": "RUBY", "hits": 2, "worth": 6, "count": 3}, {"code": "JADE", "hits": 3, "worth": 4,
+                "count": 3}, {"multiplier": 2}]},
+            {"stage": "MultiplierLadderPool", "items": 6, "pool": "cells", "multipliers": [[1, 3, 5], [2, 6, 10]],
+             "groups": [{"shift": "vertical", "count": 2}, {"shift": "horizontal"}, {"code": "END", "ends": true,
+                "worth": 5, "count": 3}]}])",
+            {"MatchGroups", "MultiplierLadderPool"}}));
 
 TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
 {
@@ -686,7 +731,9 @@ TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
              R"([{"stage": "JackpotLadder", "items": 3}, {"stage": "CreditsAndMultipliers", "items": 3}])",
              R"([{"stage": "FindToAdvanceWithCreditsAndBadEnd", "items": 3, "find": 2, "find_group": "GEM",
                  "groups": [{"code": "GEM"}]}])",
-             R"([{"stage": "Bounce", "items": 3}])"}) {
+             R"([{"stage": "Bounce", "items": 3}])",
+             R"([{"stage": "MultiplierLadderPool", "items": 3, "multipliers": [[2, 3]], "prizes": [4],
+                 "groups": [{"shift": "vertical"}, {"code": "END", "ends": true}]}])"}) {
         EXPECT_THROW(
             variant((R"({"bonuses": [{"type": "pick_rounds", "rounds": )" + std::string(rounds) + "}]}").c_str()),
             Fault)

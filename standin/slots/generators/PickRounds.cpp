@@ -30,6 +30,10 @@ enum class Stage {
     FindJackpot,
     CollectAll,
     JackpotLadder,
+    /// The modular boards' own: groups found to their number of hits pay, then multiply the payout by the running
+    /// multiplier, which multiplier picks raise; a ladder pays the end's credits times the cell it reached.
+    MatchGroups,
+    LadderPool,
 };
 
 const std::map<std::string, Stage, std::less<>> stageNames = {
@@ -48,6 +52,8 @@ const std::map<std::string, Stage, std::less<>> stageNames = {
     {"FindJackpotWithCreditsAndBadEnd", Stage::FindJackpot},
     {"SinglePickAdvanceWithCreditsOrCollectAllOrBadEnd", Stage::CollectAll},
     {"JackpotLadder", Stage::JackpotLadder},
+    {"MatchGroups", Stage::MatchGroups},
+    {"MultiplierLadderPool", Stage::LadderPool},
 };
 
 /// The kind of outcome that a round is read from: the bonus's own rounds, or a pick'em or wheel outcome of the
@@ -62,6 +68,8 @@ Kind kindOf(Stage stage)
     case Stage::SinglePickAdvance:
     case Stage::MultiplierLadder:
     case Stage::CreditsAndMultipliers:
+    case Stage::MatchGroups:
+    case Stage::LadderPool:
         return Kind::Rounds;
     case Stage::CollectAll:
         return Kind::Wheel;
@@ -105,6 +113,10 @@ struct Board {
     /// Of the multiplier ladder: the pool's name and, by column from 1, each cell's value from the lowest.
     std::string pool;
     List<List<int>> columns;
+    /// Of a match board: what each group pays once found, relative and then in credits, and how many finds that
+    /// takes (none: the first).
+    std::map<std::string, double, std::less<>> groupCredits;
+    std::map<std::string, int, std::less<>> hitsNeeded;
 };
 
 /// How one round went: the order of its items, of which the first `picked` are the player's.
@@ -201,8 +213,13 @@ private:
         const int itemCount = round["items"].asInt(usualItems);
         for (const DataNode& group : round["groups"].items()) {
             const std::string code = group["code"].asString();
+            // A match group's worth is paid once for the group, not for each of its items.
+            if (board.stage == Stage::MatchGroups && group.has("hits")) {
+                board.groupCredits[code] = group["worth"].asDouble();
+                board.hitsNeeded[code] = group["hits"].asInt();
+            }
             const Item item{.group = code,
-                .worth = group["worth"].asDouble(),
+                .worth = board.groupCredits.contains(code) ? 0 : group["worth"].asDouble(),
                 .endsGame = group["ends"].asBool(code == "BAD"),
                 .advances = group["advances"].asBool(),
                 .addedPicks = group["adds_picks"].asInt(),
@@ -244,6 +261,10 @@ private:
             const auto count = [&board](auto&& test) { return std::ranges::count_if(board.items, test); };
             switch (board.stage) {
             case Stage::MultiplierLadder:
+            case Stage::LadderPool:
+                if (board.stage == Stage::LadderPool
+                    && count([](const Item& item) { return item.shift.empty() && !item.endsGame; }) > 0)
+                    throw Fault(name + " has a ladder pool with an item that neither moves the ladder nor ends it");
                 if (!isLast)
                     throw Fault(name + " multiplies the payout at the end of a round that is not the last");
                 if (board.columns.empty()
@@ -294,6 +315,8 @@ private:
             double highestPrize = 0;
             double lowestJackpot = 0;
             board.jackpot = roundedPrize(board.jackpot * scale);
+            for (auto& [group, credits] : board.groupCredits)
+                credits = roundedPrize(credits * scale);
             for (Item& item : board.items) {
                 item.id = id++;
                 item.worth = roundedPrize(item.worth * scale);
@@ -381,7 +404,12 @@ private:
             DataNode& entry = table["rounds"].push(DataNode::object({{"round_number", round + 1}}));
             for (const Item& item : board.items)
                 entry["wins"].push(winOf(board, item));
-            if (board.stage != Stage::MultiplierLadder)
+            for (const auto& [group, credits] : board.groupCredits) {
+                DataNode& entry = table["groups"].push(DataNode::object({{"key_name", group}, {"credits", std::llround(credits)}}));
+                if (board.hitsNeeded.at(group) > 0)
+                    entry["hits_needed"] = board.hitsNeeded.at(group);
+            }
+            if (board.stage != Stage::MultiplierLadder && board.stage != Stage::LadderPool)
                 continue;
             DataNode& pool = table["pools"].push(DataNode::object({{"key_name", board.pool}}));
             for (int column = 0; column < board.columns.count(); ++column) {
@@ -557,6 +585,42 @@ private:
             }
             // The whole payout is multiplied by the lit cell when the leftovers have been shown.
             play.game.win *= board.columns[column][rung];
+            play.hasEnded = true;
+            return;
+        }
+        case Stage::MatchGroups: {
+            std::map<std::string, int, std::less<>> hits;
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.multiplier > 0) {
+                    // A multiplier of 1 stands for the whole running multiplier, a larger one for itself.
+                    play.multiplier += item.multiplier;
+                    play.game.win *= item.multiplier >= 2 ? item.multiplier : play.multiplier;
+                } else if (board.groupCredits.contains(item.group)) {
+                    if (++hits[item.group] >= board.hitsNeeded.at(item.group)) {
+                        play.game.win += board.groupCredits.at(item.group);
+                        play.game.win *= play.multiplier;
+                    }
+                } else {
+                    play.game.win += item.worth;
+                }
+            }
+            return;
+        }
+        case Stage::LadderPool: {
+            int rung = 0;
+            int column = 0;
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.shift == "horizontal") {
+                    ++column;
+                } else if (item.shift == "vertical") {
+                    ++rung;
+                } else {
+                    play.game.win += item.worth * board.columns[column][rung];
+                    break;
+                }
+            }
             play.hasEnded = true;
             return;
         }

@@ -20,6 +20,8 @@ struct Item {
     double worth = 0;
     bool endsGame = false;
     int addedPicks = 0;
+    /// Raises the running multiplier when the board multiplies its credits.
+    int multiplier = 0;
 };
 
 /// The order in which the items turn up, of which the first `picked` are the player's.
@@ -37,6 +39,8 @@ public:
         , itemCount(recipe["items"].asInt(usualItems))
         , allowedPicks(recipe["picks"].asInt(itemCount))
         , multiplierStep(recipe["multiplier_step"].asInt())
+        , multipliesCredits(recipe["multiply"].asString() == "credits")
+        , maxCardsMultiplier(recipe["max_cards_multiplier"].asInt())
     {
         addGroupItems();
         addPrizeItems();
@@ -67,7 +71,10 @@ private:
             Item item{.card = DataNode::object({{"group_code", group["code"]}}),
                 .worth = group["worth"].asDouble(),
                 .endsGame = group["ends"].asBool(group["code"].asString() == "BAD"),
-                .addedPicks = group["adds_picks"].asInt()};
+                .addedPicks = group["adds_picks"].asInt(),
+                .multiplier = group["multiplier"].asInt()};
+            if (item.multiplier > 0)
+                item.card["multiplier"] = item.multiplier;
             if (item.endsGame)
                 item.card["game_over"] = true;
             if (item.addedPicks > 0)
@@ -113,6 +120,8 @@ private:
     DataNode payTable() const
     {
         DataNode table = DataNode::object({{"max_cards_picked", allowedPicks}, {"groups", DataNode::array()}});
+        if (maxCardsMultiplier > 0)
+            table["multiplier"] = maxCardsMultiplier;
         for (const Item& item : items)
             table["cards"].push(item.card);
         for (const DataNode& group : recipe["groups"].items()) {
@@ -139,8 +148,17 @@ private:
                 game.win += item.worth;
                 break;
             }
-            game.win += item.worth * multiplier;
-            multiplier += multiplierStep;
+            if (multipliesCredits) {
+                // As the client adds it up: a multiplier pick raises the running multiplier before the pick's own
+                // credits are paid at it. The pick one short of the card limit adds the outcome's multiplier too,
+                // and the pick at the limit raises nothing.
+                if (item.multiplier > 0 && game.picked != allowedPicks)
+                    multiplier += item.multiplier + (game.picked + 1 == allowedPicks ? maxCardsMultiplier : 0);
+                game.win += item.worth * multiplier;
+            } else {
+                game.win += item.worth * multiplier;
+                multiplier += multiplierStep;
+            }
             picks += item.addedPicks;
         }
         return game;
@@ -160,6 +178,8 @@ private:
     const int itemCount;
     const int allowedPicks;
     const int multiplierStep;
+    const bool multipliesCredits;
+    const int maxCardsMultiplier;
     List<Item> items;
     double meanWin = 0;
 };

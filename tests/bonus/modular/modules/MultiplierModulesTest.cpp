@@ -1,9 +1,12 @@
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
+#include "bonus/modular/modules/multipliers/PickingGameMultiplierAndJackpotLadderModule.h"
+#include "bonus/modular/modules/multipliers/PickingGameMultiplierUniqueFromRoundModule.h"
+#include "bonus/modular/modules/multipliers/PickingGameMultiplyCreditsWithMaxCardsPickedBonus.h"
+#include "bonus/modular/modules/reveals/PickingGameSwitchFakeCreditsToMultiplierModule.h"
 #include "bonus/modular/modules/multipliers/PickingGameMultiplierModule.h"
 #include "bonus/modular/modules/multipliers/PickingGameMultiplierUniqueModule.h"
 #include "bonus/modular/modules/multipliers/PickingGameMultiplyCreditsModule.h"
 #include "bonus/modular/modules/multipliers/PickingGamePickGroupHelper.h"
-#include "bonus/modular/modules/picks/PickingGameMultiplierPickItem.h"
 #include "bonus/modular/modules/reveals/PickingGameWinAllModule.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/bonus/modular/modules/ModuleBoardTest.h"
@@ -14,6 +17,12 @@ namespace {
 
 using MultiplierModulesTest = ModuleBoardTest;
 
+/// What the multiplier pick shows on its tag.
+std::string tagOf(const ModuleBoardTest& test, int item)
+{
+    return test.item(item)->sceneObject()->find("Tag/Label")->component<LabelWrapperComponent>()->text();
+}
+
 /// A board where a credit pick of 1,000 comes first, then a multiplier pick of `multiplier`, and the game starts at
 /// the running multiplier `start`.
 Ref<ModularChallengeGame> playMultiplied(ModuleBoardTest& test, int multiplier, int start, const std::string& module)
@@ -21,8 +30,6 @@ Ref<ModularChallengeGame> playMultiplied(ModuleBoardTest& test, int multiplier, 
     const auto outcome = test.board({test.pickem(1000), test.pickem(0, multiplier)}, {});
     outcome->pickemOutcome->initialMultiplier = start;
     const auto game = test.play(outcome, module, 2);
-    test.item(1)->sceneObject()->addComponent<PickingGameMultiplierPickItem>()->multiplierLabel =
-        test.game->sceneObject()->find("Prize")->component<LabelWrapperComponent>();
     test.pickItem(0);
     test.pickItem(1, 0, 10);
     return game;
@@ -38,7 +45,7 @@ TEST_F(MultiplierModulesTest, AMultiplierPickRaisesTheRunningMultiplierAndMultip
         playMultiplied(*this, c.pick, c.start, R"("PickingGameMultiplierModule": {})");
         EXPECT_EQ(game->currentMultiplier, c.running) << c.pick;
         EXPECT_EQ(payout(), c.payout) << c.pick;
-        EXPECT_EQ(textOf("Prize"), std::to_string(c.pick) + "X");
+        EXPECT_EQ(tagOf(*this, 1), std::to_string(c.pick) + "X");
         destroy(game->sceneObject());
         frames(2);
     }
@@ -50,7 +57,7 @@ TEST_F(MultiplierModulesTest, AUniqueMultiplierMakesTheWinMTimesAndTheOneFromThe
         "individualMultiplierReveals": [{"multiplierValue": 3, "animationName": "revealSpecial"}]})");
     EXPECT_EQ(payout(), 3000);
     EXPECT_EQ(game->currentMultiplier, 3);
-    EXPECT_EQ(textOf("Prize"), "2X");
+    EXPECT_EQ(tagOf(*this, 1), "2X");
     destroy(game->sceneObject());
     frames(2);
 
@@ -58,7 +65,7 @@ TEST_F(MultiplierModulesTest, AUniqueMultiplierMakesTheWinMTimesAndTheOneFromThe
         "individualMultiplierReveals": [{"multiplierValue": 1, "animationName": "dressedForOne"}]})");
     EXPECT_EQ(payout(), 4000);
     EXPECT_EQ(game->currentMultiplier, 4);
-    EXPECT_EQ(textOf("Prize"), "3X");
+    EXPECT_EQ(tagOf(*this, 1), "3X");
     EXPECT_EQ(item(1)->REVEAL_ANIMATION, "dressedForOne");
 }
 

@@ -1,4 +1,5 @@
 #include "bonus/modular/modules/multipliers/PickingGameMultiplierModule.h"
+#include "bonus/modular/modules/multipliers/PickingGameMultiplierAndJackpotLadderModule.h"
 
 #include "app/GameState.h"
 #include "bonus/BonusGamePresenter.h"

@@ -1,4 +1,5 @@
 #include "bonus/modular/modules/multipliers/PickingGameMultiplierUniqueModule.h"
+#include "bonus/modular/modules/multipliers/PickingGameMultiplierUniqueFromRoundModule.h"
 
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGame.h"

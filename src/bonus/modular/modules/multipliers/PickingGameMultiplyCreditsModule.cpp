@@ -1,4 +1,5 @@
 #include "bonus/modular/modules/multipliers/PickingGameMultiplyCreditsModule.h"
+#include "bonus/modular/modules/multipliers/PickingGameMultiplyCreditsWithMaxCardsPickedBonus.h"
 
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGame.h"

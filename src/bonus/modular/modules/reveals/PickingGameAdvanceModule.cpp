@@ -1,4 +1,7 @@
 #include "bonus/modular/modules/reveals/PickingGameAdvanceModule.h"
+#include "bonus/modular/modules/reveals/PickingGameAdvanceAndAdditionalPicksAndCreditsModule.h"
+#include "bonus/modular/modules/reveals/PickingGameAdvanceAndAdditionalPicksModule.h"
+#include "bonus/modular/modules/reveals/PickingGameAdvanceAndCreditsModule.h"
 
 #include "bonus/modular/ModularChallengeGame.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"

@@ -28,35 +28,4 @@ protected:
     Routine revealCreditLeftover(Ref<PickingGameBasePickItem> leftover, std::string moduleName);
 };
 
-/// An advance pick that also pays credits.
-class PickingGameAdvanceAndCreditsModule : public PickingGameAdvanceModule {
-public:
-    static void describe(Description<PickingGameAdvanceAndCreditsModule>& type) {}
-
-    bool shouldHandleOutcomeEntry(Shared<ModularChallengeGameOutcomeEntry> pickData) override;
-    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
-    Routine executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover) override;
-};
-
-/// An advance pick that also gives more picks, which fly to the picks-remaining label.
-class PickingGameAdvanceAndAdditionalPicksModule : public PickingGameAdvanceModule {
-public:
-    static void describe(Description<PickingGameAdvanceAndAdditionalPicksModule>& type);
-
-    bool shouldHandleOutcomeEntry(Shared<ModularChallengeGameOutcomeEntry> pickData) override;
-    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
-
-    bool shouldUpdatePicksRemainingImmediately = false;
-    float DELAY_AFTER_INCREASE_PICKS_PARTICLE_TRAIL_DONE = 0;
-};
-
-/// An advance pick that gives more picks and pays credits.
-class PickingGameAdvanceAndAdditionalPicksAndCreditsModule : public PickingGameAdvanceAndAdditionalPicksModule {
-public:
-    static void describe(Description<PickingGameAdvanceAndAdditionalPicksAndCreditsModule>& type) {}
-
-    bool shouldHandleOutcomeEntry(Shared<ModularChallengeGameOutcomeEntry> pickData) override;
-    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
-};
-
 } // namespace casino

@@ -1,4 +1,6 @@
 #include "bonus/modular/modules/reveals/PickingGameBadPickModule.h"
+#include "bonus/modular/modules/reveals/PickingGameBadAndCreditsModule.h"
+#include "bonus/modular/modules/reveals/PickingGameBadPickWithJackpotLadderModule.h"
 
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularPickingGameVariant.h"

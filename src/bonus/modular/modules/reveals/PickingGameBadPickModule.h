@@ -23,25 +23,4 @@ public:
     std::string REVEAL_LEFTOVER_AUDIO = "reveal_not_chosen";
 };
 
-/// A game-over pick that still pays credits.
-class PickingGameBadAndCreditsModule : public PickingGameBadPickModule {
-public:
-    static void describe(Description<PickingGameBadAndCreditsModule>& type) {}
-
-    bool shouldHandleOutcomeEntry(Shared<ModularChallengeGameOutcomeEntry> pickData) override;
-    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
-    Routine executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover) override;
-};
-
-/// The bad pick that ends a jackpot ladder: the rung that the ladder had reached plays its bad end.
-class PickingGameBadPickWithJackpotLadderModule : public PickingGameBadPickModule {
-public:
-    static void describe(Description<PickingGameBadPickWithJackpotLadderModule>& type);
-
-    bool shouldHandleOutcomeEntry(Shared<ModularChallengeGameOutcomeEntry> pickData) override;
-    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
-
-    JackpotLadderAnimationData jackpotRanks;
-};
-
 } // namespace casino

@@ -1,4 +1,5 @@
 #include "bonus/modular/modules/reveals/PickingGameJackpotModule.h"
+#include "bonus/modular/modules/reveals/PickingGameFindAllJackpotsModule.h"
 
 #include "app/GameState.h"
 #include "bonus/modular/ModularChallengeGameOutcome.h"

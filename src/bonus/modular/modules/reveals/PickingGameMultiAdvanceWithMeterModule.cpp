@@ -1,4 +1,9 @@
 #include "bonus/modular/modules/reveals/PickingGameMultiAdvanceWithMeterModule.h"
+#include "bonus/modular/modules/reveals/PickingGameAdvanceAndCreditsModule.h"
+#include "bonus/modular/modules/reveals/PickingGameBadAndCreditsModule.h"
+#include "bonus/modular/modules/reveals/PickingGameMultiAdvanceAndCreditsWithMeterModule.h"
+#include "bonus/modular/modules/reveals/PickingGameMultiBadAndCreditsWithMeterModule.h"
+#include "bonus/modular/modules/reveals/PickingGameMultiBadWithMeterModule.h"
 
 #include "bonus/modular/ModularChallengeGameVariant.h"
 #include "core/Common.h"

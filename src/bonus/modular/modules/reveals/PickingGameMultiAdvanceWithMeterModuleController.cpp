@@ -1,4 +1,5 @@
 #include "bonus/modular/modules/reveals/PickingGameMultiAdvanceWithMeterModuleController.h"
+#include "bonus/modular/modules/reveals/PickingGameMultiBadWithMeterModuleController.h"
 
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/modules/PickingGameTrails.h"

@@ -21,14 +21,4 @@ struct PickingGameMultiAdvanceWithMeterModuleController : Counted {
     int numAdvancesFound = 0;
 };
 
-/// The same row for bad picks, which only animates.
-struct PickingGameMultiBadWithMeterModuleController : Counted {
-    static void describe(Description<PickingGameMultiBadWithMeterModuleController>& type);
-
-    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem, Ref<SceneObject> effectsParent);
-
-    List<AnimationListController::AnimationInformationList> advanceMeterAnimations;
-    int numBadSymbolsFound = 0;
-};
-
 } // namespace casino

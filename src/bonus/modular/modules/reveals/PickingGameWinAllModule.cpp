@@ -1,4 +1,5 @@
 #include "bonus/modular/modules/reveals/PickingGameWinAllModule.h"
+#include "bonus/modular/modules/reveals/PickingGameSwitchFakeCreditsToMultiplierModule.h"
 
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
