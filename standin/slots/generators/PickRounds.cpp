@@ -405,7 +405,8 @@ private:
             for (const Item& item : board.items)
                 entry["wins"].push(winOf(board, item));
             for (const auto& [group, credits] : board.groupCredits) {
-                DataNode& entry = table["groups"].push(DataNode::object({{"key_name", group}, {"credits", std::llround(credits)}}));
+                DataNode& entry =
+                    table["groups"].push(DataNode::object({{"key_name", group}, {"credits", std::llround(credits)}}));
                 if (board.hitsNeeded.at(group) > 0)
                     entry["hits_needed"] = board.hitsNeeded.at(group);
             }

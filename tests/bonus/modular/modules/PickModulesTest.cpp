@@ -1,6 +1,6 @@
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
-#include "bonus/modular/modules/picks/PickingGameIncreasePicksAndCreditsModule.h"
 #include "bonus/modular/modules/picks/PickingGameIncreaseJackpotAndCreditsModule.h"
+#include "bonus/modular/modules/picks/PickingGameIncreasePicksAndCreditsModule.h"
 #include "bonus/modular/modules/picks/PickingGameIncreasePicksModule.h"
 #include "bonus/modular/modules/picks/PickingGameIncreasePicksPickItem.h"
 #include "bonus/modular/modules/picks/PickingGameLinkedRoundVariantPickItem.h"
