@@ -67,5 +67,15 @@ TEST_F(ModularBoardPlayTest, TheKilnsGlazesMultiplyTheCoinsAfterThemAsTheServerP
     playBoard("kiln01", "kiln01_challenge");
 }
 
+TEST_F(ModularBoardPlayTest, TheGeodesCrystalsGrowTheJackpotThatItsHeartPays)
+{
+    playBoard("geode01", "geode01_challenge");
+}
+
+TEST_F(ModularBoardPlayTest, TheTombolasDoublesAndGoldenTicketPayAsTheServerPricesThem)
+{
+    playBoard("tombola01", "tombola01_challenge");
+}
+
 } // namespace
 } // namespace casino

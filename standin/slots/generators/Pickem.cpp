@@ -22,6 +22,10 @@ struct Item {
     int addedPicks = 0;
     /// Raises the running multiplier when the board multiplies its credits.
     int multiplier = 0;
+    /// What the pick adds to the jackpot shown, relative until the board is priced; it is not paid.
+    double raise = 0;
+    /// Ends the picking and wins every credit left on the board, unless it is worth something itself.
+    bool collectsAll = false;
 };
 
 /// The order in which the items turn up, of which the first `picked` are the player's.
@@ -41,6 +45,7 @@ public:
         , multiplierStep(recipe["multiplier_step"].asInt())
         , multipliesCredits(recipe["multiply"].asString() == "credits")
         , maxCardsMultiplier(recipe["max_cards_multiplier"].asInt())
+        , doublesOnOne(recipe["multiply"].asString() == "double")
     {
         addGroupItems();
         addPrizeItems();
@@ -72,7 +77,11 @@ private:
                 .worth = group["worth"].asDouble(),
                 .endsGame = group["ends"].asBool(group["code"].asString() == "BAD"),
                 .addedPicks = group["adds_picks"].asInt(),
-                .multiplier = group["multiplier"].asInt()};
+                .multiplier = group["multiplier"].asInt(),
+                .raise = group["raises"].asDouble(),
+                .collectsAll = group["collects_all"].asBool()};
+            if (item.collectsAll)
+                item.card["collect_all"] = true;
             if (item.multiplier > 0)
                 item.card["multiplier"] = item.multiplier;
             if (item.endsGame)
@@ -104,10 +113,13 @@ private:
         if (unpriced <= 0)
             throw Fault(name + " pays nothing");
         const double scale = averageWin() * static_cast<double>(machine.baseWager()) / unpriced;
+        jackpotCredits = roundedPrize(recipe["jackpot_worth"].asDouble() * scale);
         for (int i = 0; i < items.count(); ++i) {
             items[i].worth = roundedPrize(items[i].worth * scale);
             items[i].card["id"] = "card" + std::to_string(i + 1);
             items[i].card["credits"] = std::llround(items[i].worth);
+            if (items[i].raise > 0)
+                items[i].card["jackpot_increase"] = std::llround(roundedPrize(items[i].raise * scale));
         }
         meanWin = measureMeanWin();
     }
@@ -122,10 +134,15 @@ private:
         DataNode table = DataNode::object({{"max_cards_picked", allowedPicks}, {"groups", DataNode::array()}});
         if (maxCardsMultiplier > 0)
             table["multiplier"] = maxCardsMultiplier;
+        // The jackpot that the board shows from its start; its picks pay their own cards.
+        if (jackpotCredits > 0)
+            table["jackpot_credits"] = std::llround(jackpotCredits);
         for (const Item& item : items)
             table["cards"].push(item.card);
         for (const DataNode& group : recipe["groups"].items()) {
             DataNode& entry = table["groups"].push(DataNode::object({{"group_code", group["code"]}}));
+            if (group["jackpot"].asBool())
+                entry["win_jackpot"] = true;
             for (const Item& item : items) {
                 if (item.card["group_code"] == group["code"])
                     entry["cards"].push(item.card);
@@ -148,7 +165,16 @@ private:
                 game.win += item.worth;
                 break;
             }
-            if (multipliesCredits) {
+            if (item.collectsAll) {
+                double leftovers = 0;
+                for (int i = game.picked; i < game.order.count(); ++i)
+                    leftovers += game.order[i]->endsGame ? 0 : game.order[i]->worth;
+                game.win += item.worth > 0 ? item.worth : leftovers;
+                break;
+            }
+            if (doublesOnOne && item.multiplier == 1) {
+                game.win *= 2;
+            } else if (multipliesCredits) {
                 // As the client adds it up: a multiplier pick raises the running multiplier before the pick's own
                 // credits are paid at it. The pick one short of the card limit adds the outcome's multiplier too,
                 // and the pick at the limit raises nothing.
@@ -180,6 +206,9 @@ private:
     const int multiplierStep;
     const bool multipliesCredits;
     const int maxCardsMultiplier;
+    /// A pick of multiplier 1 doubles the payout so far.
+    const bool doublesOnOne;
+    double jackpotCredits = 0;
     List<Item> items;
     double meanWin = 0;
 };
