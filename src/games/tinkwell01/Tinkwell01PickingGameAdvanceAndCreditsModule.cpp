@@ -36,7 +36,9 @@ Routine Tinkwell01PickingGameAdvanceAndCreditsModule::playAmbientInformationOnRe
 
 Routine Tinkwell01PickingGameAdvanceAndCreditsModule::executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover)
 {
-    co_yield StartCoroutine(revealCreditLeftover(leftover, "Tinkwell01PickingGameAdvanceAndCreditsModule"));
+    co_yield StartCoroutine(revealCreditLeftover(leftover,
+        "Tinkwell01PickingGameAdvanceAndCreditsModule.executeOnRevealLeftover() - leftover item didn't have an "
+        "attached PickingGameCreditPickItem!"));
 }
 
 } // namespace casino

@@ -63,7 +63,8 @@ void PickingGameAdvanceModule::showAdvanceCredits(const Ref<PickingGameBasePickI
         item->setCreditLabels(credits);
 }
 
-Routine PickingGameAdvanceModule::revealCreditLeftover(Ref<PickingGameBasePickItem> leftover, std::string moduleName)
+Routine PickingGameAdvanceModule::revealCreditLeftover(
+    Ref<PickingGameBasePickItem> leftover, std::string missingCreditItem)
 {
     const Shared<ModularChallengeGameOutcomeEntry> entry = pickingVariantParent->getCurrentLeftoverOutcome();
     const Ref<PickingGameCreditPickItem> item =
@@ -73,8 +74,7 @@ Routine PickingGameAdvanceModule::revealCreditLeftover(Ref<PickingGameBasePickIt
             item->setCreditLabels(entry->credits());
             leftover->REVEAL_ANIMATION_GRAY = REVEAL_GRAY_ANIMATION_NAME;
         } else {
-            logError(moduleName
-                + ".executeOnRevealLeftover() - leftover item didn't have an attached PickingGameCreditPickItem!");
+            logError(missingCreditItem);
         }
     }
     // The plain advance leftover plays the leftover sound; playing it here too would start it twice in one frame.
@@ -98,7 +98,9 @@ Routine PickingGameAdvanceAndCreditsModule::executeOnItemClick(Ref<PickingGameBa
 
 Routine PickingGameAdvanceAndCreditsModule::executeOnRevealLeftover(Ref<PickingGameBasePickItem> leftover)
 {
-    co_yield StartCoroutine(revealCreditLeftover(leftover, "PickingGameAdvanceAndCreditsModule"));
+    co_yield StartCoroutine(revealCreditLeftover(leftover,
+        "PickingGameAdvanceAndCreditsModule.executeOnRevealLeftover() - leftover item didn't have an attached "
+        "PickingGameCreditPickItem!"));
 }
 
 void PickingGameAdvanceAndAdditionalPicksModule::describe(Description<PickingGameAdvanceAndAdditionalPicksModule>& type)

@@ -24,8 +24,9 @@ public:
 protected:
     /// Writes the pick's credits on its advance labels, when it has any.
     void showAdvanceCredits(const Ref<PickingGameBasePickItem>& pickItem, int64_t credits) const;
-    /// The advance-and-credits leftover: the amount and the grey state, then the plain advance leftover.
-    Routine revealCreditLeftover(Ref<PickingGameBasePickItem> leftover, std::string moduleName);
+    /// The advance-and-credits leftover: the amount and the grey state, then the plain advance leftover. The error is
+    /// what a leftover without credit labels logs.
+    Routine revealCreditLeftover(Ref<PickingGameBasePickItem> leftover, std::string missingCreditItem);
 };
 
 } // namespace casino

@@ -33,22 +33,28 @@ Routine revealAndFill(Ref<Module> module, Routine reveal, Meter Module::* meter,
     co_yield module->StartCoroutine(Common::waitForCoroutinesToEnd(running));
 }
 
+/// What a bad meter says when it cannot take the count of the round before.
+struct CopyMessages {
+    const char* none;
+    const char* several;
+    const char* otherClass;
+};
+
 /// Takes the count of the one module of this class that the previous round had.
 template <typename Module>
-void copyBadCount(Module& module, const List<Ref<ChallengeGameModule>>& modules, const std::string& className)
+void copyBadCount(Module& module, const List<Ref<ChallengeGameModule>>& modules, const CopyMessages& messages)
 {
     if (modules.empty()) {
-        logWarning("Previous round didn't contain any " + className + " modules to copy from!");
+        logWarning(messages.none);
         return;
     }
     if (modules.count() > 1) {
-        logWarning("Previous round contains multiple " + className
-            + " modules, which probably isn't correct, and I don't know which to copy from!");
+        logWarning(messages.several);
         return;
     }
     const Ref<Module> previous = modules[0].as<Module>();
     if (!previous) {
-        logError("Something went wrong, unable to convert ChallengeGameModule to " + className + "!");
+        logError(messages.otherClass);
         return;
     }
     module.multiBadModuleController.numBadSymbolsFound = previous->multiBadModuleController.numBadSymbolsFound;
@@ -96,7 +102,12 @@ void PickingGameMultiBadWithMeterModule::describe(Description<PickingGameMultiBa
 void PickingGameMultiBadWithMeterModule::executeCopyDataFromModulesOfPrevRound(
     List<Ref<ChallengeGameModule>> modulesToCopyFrom)
 {
-    copyBadCount(*this, modulesToCopyFrom, "PickingGameMultiBadWithMeterModule");
+    copyBadCount(*this, modulesToCopyFrom,
+        {"Previous round didn't contain any PickingGameMultiBadWithMeterModule modules to copy from!",
+            "Previous round contains multiple PickingGameMultiBadWithMeterModule modules, which probably isn't "
+            "correct, and I don't know "
+            "which to copy from!",
+            "Something went wrong, unable to convert ChallengeGameModule to PickingGameMultiBadWithMeterModule!"});
 }
 
 Routine PickingGameMultiBadWithMeterModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
@@ -118,7 +129,13 @@ void PickingGameMultiBadAndCreditsWithMeterModule::describe(
 void PickingGameMultiBadAndCreditsWithMeterModule::executeCopyDataFromModulesOfPrevRound(
     List<Ref<ChallengeGameModule>> modulesToCopyFrom)
 {
-    copyBadCount(*this, modulesToCopyFrom, "PickingGameMultiBadAndCreditsWithMeterModule");
+    copyBadCount(*this, modulesToCopyFrom,
+        {"Previous round didn't contain any PickingGameMultiBadAndCreditsWithMeterModule modules to copy from!",
+            "Previous round contains multiple PickingGameMultiBadAndCreditsWithMeterModule modules, which probably "
+            "isn't correct, and I don't know "
+            "which to copy from!",
+            "Something went wrong, unable to convert ChallengeGameModule to "
+            "PickingGameMultiBadAndCreditsWithMeterModule!"});
 }
 
 Routine PickingGameMultiBadAndCreditsWithMeterModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
