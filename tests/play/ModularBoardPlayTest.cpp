@@ -45,7 +45,9 @@ public:
                 }
             }
             seconds(2.5);
-            screenshot(key + "_pick" + std::to_string(shots++) + ".png");
+            screenshot(key + "_pick" + std::to_string(shots) + ".png");
+            seconds(2.5);
+            screenshot(key + "_pick" + std::to_string(shots++) + "_later.png");
         }
         waitUntilIdle();
         expectCreditsAgree();

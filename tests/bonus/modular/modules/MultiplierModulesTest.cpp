@@ -1,4 +1,6 @@
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
+#include "bonus/modular/modules/ladders/PickingGameMatchGroupModule.h"
+#include "bonus/modular/modules/ladders/PickingGameMultiplierLadderPool.h"
 #include "bonus/modular/modules/multipliers/PickingGameMultiplierAndJackpotLadderModule.h"
 #include "bonus/modular/modules/multipliers/PickingGameMultiplierModule.h"
 #include "bonus/modular/modules/multipliers/PickingGameMultiplierUniqueFromRoundModule.h"
@@ -140,6 +142,25 @@ TEST_F(MultiplierModulesTest, TheMaxCardsBonusComesOnThePickBeforeTheLimitAndThe
     // 300 at 1, then 2 + the outcome's 4 on the fourth pick, and the fifth pays 100 at 7.
     EXPECT_EQ(game->currentMultiplier, 7);
     EXPECT_EQ(payout(), 1000);
+}
+
+TEST_F(MultiplierModulesTest, NoModuleOfABoardClaimsAnEntryThatIsNotThere)
+{
+    play(board({pickem(100)}, {}), "", 1);
+    const Ref<SceneObject> host = round()->sceneObject();
+    const List<Ref<PickingGameRevealModule>> modules = {host->addComponent<PickingGameMultiplierModule>(),
+        host->addComponent<PickingGameMultiplyCreditsModule>(), host->addComponent<PickingGameMultiplierUniqueModule>(),
+        host->addComponent<PickingGameWinAllModule>(),
+        host->addComponent<PickingGameSwitchFakeCreditsToMultiplierModule>(),
+        host->addComponent<PickingGameMatchGroupModule>(), host->addComponent<PickingGameMultiplierLadderPool>()};
+    for (const Ref<PickingGameRevealModule>& module : modules) {
+        EXPECT_FALSE(module->shouldHandleOutcomeEntry(nullptr)) << module->componentType()->name();
+        // A pick'em entry has no shifts or round group for the ladder and the match board to read.
+        EXPECT_EQ(module->shouldHandleOutcomeEntry(makeShared<ModularChallengeGameOutcomeEntry>(
+                      pickem(0, 0, [](PickemPick& p) { p.isGameOver = true; }))),
+            false)
+            << module->componentType()->name();
+    }
 }
 
 TEST_F(MultiplierModulesTest, AGroupLookupFindsOnlyTheExactName)
