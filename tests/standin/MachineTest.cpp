@@ -390,69 +390,6 @@ TEST_F(MachineTest, ASliceThatLeadsToPicksShowsTheMostThatOnePickPays)
         std::to_string(most));
 }
 
-/// What the client adds up for a board of cards: glazes raise the running multiplier of the credits after them, a
-/// double doubles the payout so far, and a golden card ends the picking with every credit left.
-int64_t boardOracle(const DataNode& paytable, const DataNode& played, bool doubles)
-{
-    const int limit = paytable["max_cards_picked"].asInt();
-    int64_t win = 0;
-    int64_t running = 1;
-    for (int i = 0; i < played["picks"].size(); ++i) {
-        const DataNode& card = itemWith(paytable["cards"], "id", played["picks"][i]);
-        const int64_t credits = card["credits"].asLong();
-        const int64_t multiplier = card["multiplier"].asLong();
-        if (card["game_over"].asBool())
-            return win + credits;
-        if (card["collect_all"].asBool()) {
-            int64_t left = 0;
-            for (const DataNode& reveal : played["reveals"].items()) {
-                const DataNode& other = itemWith(paytable["cards"], "id", reveal);
-                left += other["game_over"].asBool() ? 0 : other["credits"].asLong();
-            }
-            return win + (credits > 0 ? credits : left);
-        }
-        if (doubles) {
-            win = multiplier == 1 ? win * 2 : win + credits;
-            continue;
-        }
-        const int made = i + 1;
-        if (multiplier > 0 && made != limit)
-            running += multiplier + (made + 1 == limit ? paytable["multiplier"].asLong() : 0);
-        win += credits * running;
-    }
-    return win;
-}
-
-TEST_F(MachineTest, ABoardOfCardsPaysItsGlazesDoublesAndGoldenCardsAsTheClientAddsThemUp)
-{
-    for (const char* board : {
-             R"("picks": 4, "multiply": "credits", "max_cards_multiplier": 3, "groups": [{"code": "G2", "multiplier": 2,
-                 "count": 3}, {"code": "BAD"}])",
-             R"("picks": 4, "multiply": "double", "groups": [{"code": "GOLD", "collects_all": true},
-                 {"code": "TWICE", "multiplier": 1, "count": 2}, {"code": "BAD"}])"}) {
-        variant(
-            (R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 9, )" + std::string(board) + "}]}").c_str());
-        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-        client.logIn();
-        const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
-        const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
-        for (int game = 0; game < 12; ++game) {
-            const int64_t before = server.credits();
-            const DataNode outcome = spinTheRounds();
-            const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-            ASSERT_TRUE(bonus);
-            const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
-            const int64_t sum =
-                boardOracle(paytable, (*bonus)["outcomes"][0], std::string(board).find("double") != std::string::npos);
-            int64_t lines = 0;
-            for (const DataNode& win : outcome["outcomes"].items())
-                lines +=
-                    win["outcome_type"] == DataNode("line") ? win["credits"].asLong() * win["multiplier"].asLong() : 0;
-            EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus->toText();
-        }
-    }
-}
-
 TEST_F(MachineTest, AJackpotRoundMustLeadOnWithItsBestItem)
 {
     EXPECT_THROW(variant(R"({"bonuses": [{"type": "pick_rounds", "rounds": [{"items": 4, "jackpot": true,
@@ -783,6 +720,73 @@ INSTANTIATE_TEST_SUITE_P(Stages, StagedRoundsTest,
              "groups": [{"shift": "vertical", "count": 2}, {"shift": "horizontal"}, {"code": "END", "ends": true,
                 "worth": 5, "count": 3}]}])",
             {"MatchGroups", "MultiplierLadderPool"}}));
+
+namespace {
+
+/// What the client adds up for a board of cards: glazes raise the running multiplier of the credits after them, a
+/// double doubles the payout so far, and a golden card ends the picking with every credit left.
+int64_t boardOracle(const DataNode& paytable, const DataNode& played, bool doubles)
+{
+    const int limit = paytable["max_cards_picked"].asInt();
+    int64_t win = 0;
+    int64_t running = 1;
+    for (int i = 0; i < played["picks"].size(); ++i) {
+        const DataNode& card = itemWith(paytable["cards"], "id", played["picks"][i]);
+        const int64_t credits = card["credits"].asLong();
+        const int64_t multiplier = card["multiplier"].asLong();
+        if (card["game_over"].asBool())
+            return win + credits;
+        if (card["collect_all"].asBool()) {
+            int64_t left = 0;
+            for (const DataNode& reveal : played["reveals"].items()) {
+                const DataNode& other = itemWith(paytable["cards"], "id", reveal);
+                left += other["game_over"].asBool() ? 0 : other["credits"].asLong();
+            }
+            return win + (credits > 0 ? credits : left);
+        }
+        if (doubles) {
+            win = multiplier == 1 ? win * 2 : win + credits;
+            continue;
+        }
+        const int made = i + 1;
+        if (multiplier > 0 && made != limit)
+            running += multiplier + (made + 1 == limit ? paytable["multiplier"].asLong() : 0);
+        win += credits * running;
+    }
+    return win;
+}
+
+} // namespace
+
+TEST_F(MachineTest, ABoardOfCardsPaysItsGlazesDoublesAndGoldenCardsAsTheClientAddsThemUp)
+{
+    for (const char* board : {
+             R"("picks": 4, "multiply": "credits", "max_cards_multiplier": 3, "groups": [{"code": "G2", "multiplier": 2,
+                 "count": 3}, {"code": "BAD"}])",
+             R"("picks": 4, "multiply": "double", "groups": [{"code": "GOLD", "collects_all": true},
+                 {"code": "TWICE", "multiplier": 1, "count": 2}, {"code": "BAD"}])"}) {
+        variant(
+            (R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 9, )" + std::string(board) + "}]}").c_str());
+        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+        client.logIn();
+        const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+        const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
+        for (int game = 0; game < 12; ++game) {
+            const int64_t before = server.credits();
+            const DataNode outcome = spinTheRounds();
+            const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+            ASSERT_TRUE(bonus);
+            const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
+            const int64_t sum =
+                boardOracle(paytable, (*bonus)["outcomes"][0], std::string(board).find("double") != std::string::npos);
+            int64_t lines = 0;
+            for (const DataNode& win : outcome["outcomes"].items())
+                lines +=
+                    win["outcome_type"] == DataNode("line") ? win["credits"].asLong() * win["multiplier"].asLong() : 0;
+            EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus->toText();
+        }
+    }
+}
 
 TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
 {
