@@ -79,5 +79,10 @@ TEST_F(ModularBoardPlayTest, TheTombolasDoublesAndGoldenTicketPayAsTheServerPric
     playBoard("tombola01", "tombola01_challenge");
 }
 
+TEST_F(ModularBoardPlayTest, TheMirageMultipliesTheWholeWinAndTheOasisMultipliesItMore)
+{
+    playBoard("mirage01", "mirage01_challenge");
+}
+
 } // namespace
 } // namespace casino

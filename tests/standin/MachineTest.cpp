@@ -490,7 +490,8 @@ public:
             }
             const bool ofOwnRounds = stage == "SinglePickCreditsOrMultiplier" || stage == "CreditsAndMultipliers"
                 || stage == "MultiplierAdvanceOrIncreaseWithCreditsOnEnd" || stage == "MatchGroups"
-                || stage == "MultiplierLadderPool";
+                || stage == "MultiplierLadderPool" || stage == "UniqueMultipliers"
+                || stage == "UniqueMultipliersFromRound";
             if (ofOwnRounds && ownRound >= bonus["rounds"].size())
                 return win;
             if (!ofOwnRounds && ownOutcome >= bonus["outcomes"].size() && stages[round - 1] != "RetreatOrEnd")
@@ -514,6 +515,12 @@ public:
                     for (const DataNode& pick : picks.items()) {
                         multiplier += winOf(pick)["multiplier"].asLong();
                         win += winOf(pick)["credits"].asLong() * multiplier;
+                    }
+                } else if (stage == "UniqueMultipliers" || stage == "UniqueMultipliersFromRound") {
+                    for (const DataNode& pick : picks.items()) {
+                        const int64_t picked = winOf(pick)["multiplier"].asLong();
+                        win = picked > 0 ? win * (picked + (stage == "UniqueMultipliers" ? 0 : 1))
+                                         : win + winOf(pick)["credits"].asLong();
                     }
                 } else if (stage == "MatchGroups") {
                     std::map<std::string, int> hits;
@@ -725,7 +732,12 @@ INSTANTIATE_TEST_SUITE_P(Stages, StagedRoundsTest,
             {"stage": "MultiplierLadderPool", "items": 6, "pool": "cells", "multipliers": [[1, 3, 5], [2, 6, 10]],
              "groups": [{"shift": "vertical", "count": 2}, {"shift": "horizontal"}, {"code": "END", "ends": true,
                 "worth": 5, "count": 3}]}])",
-            {"MatchGroups", "MultiplierLadderPool"}}));
+            {"MatchGroups", "MultiplierLadderPool"}},
+        StagedRoundsCase{R"([{"stage": "UniqueMultipliers", "items": 5, "picks": 3, "prizes": [2, 3, 4],
+             "groups": [{"multiplier": 2, "count": 2}]},
+            {"stage": "UniqueMultipliersFromRound", "items": 4, "picks": 3, "prizes": [3, 5],
+             "groups": [{"multiplier": 2}, {"multiplier": 3}]}])",
+            {"UniqueMultipliers", "UniqueMultipliersFromRound"}}));
 
 namespace {
 

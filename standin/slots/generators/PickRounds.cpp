@@ -34,6 +34,9 @@ enum class Stage {
     /// multiplier, which multiplier picks raise; a ladder pays the end's credits times the cell it reached.
     MatchGroups,
     LadderPool,
+    /// A multiplier pick makes the payout m times what it was; in the round after, m + 1 times.
+    UniqueMultipliers,
+    UniqueMultipliersFromRound,
 };
 
 const std::map<std::string, Stage, std::less<>> stageNames = {
@@ -54,6 +57,8 @@ const std::map<std::string, Stage, std::less<>> stageNames = {
     {"JackpotLadder", Stage::JackpotLadder},
     {"MatchGroups", Stage::MatchGroups},
     {"MultiplierLadderPool", Stage::LadderPool},
+    {"UniqueMultipliers", Stage::UniqueMultipliers},
+    {"UniqueMultipliersFromRound", Stage::UniqueMultipliersFromRound},
 };
 
 /// The kind of outcome that a round is read from: the bonus's own rounds, or a pick'em or wheel outcome of the
@@ -70,6 +75,8 @@ Kind kindOf(Stage stage)
     case Stage::CreditsAndMultipliers:
     case Stage::MatchGroups:
     case Stage::LadderPool:
+    case Stage::UniqueMultipliers:
+    case Stage::UniqueMultipliersFromRound:
         return Kind::Rounds;
     case Stage::CollectAll:
         return Kind::Wheel;
@@ -605,6 +612,18 @@ private:
                 } else {
                     play.game.win += item.worth;
                 }
+            }
+            return;
+        }
+        case Stage::UniqueMultipliers:
+        case Stage::UniqueMultipliersFromRound: {
+            const int added = board.stage == Stage::UniqueMultipliers ? 0 : 1;
+            while (round.picked < limit) {
+                const Item& item = take();
+                if (item.multiplier > 0)
+                    play.game.win *= item.multiplier + added;
+                else
+                    play.game.win += item.worth;
             }
             return;
         }
