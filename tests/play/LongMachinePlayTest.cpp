@@ -174,6 +174,41 @@ TEST_F(RestlessPlayTest, APickBoardOffersEachOfItsPicksInTurnWhenEveryTapTakesTw
     expectCreditsAgree(1);
 }
 
+TEST_F(RestlessPlayTest, ATugOfWarJackpotWonUnderSlamStopsOrAutospinPlaysAndPaysAndTheAutospinsGoOn)
+{
+    startToLobby();
+    openMachine("viking01");
+    waitUntilIdle();
+    std::mt19937 dice(5);
+    for (int slam = 0; slam < 3; ++slam) {
+        server.force("viking01", "viking01_tug_of_war");
+        tap("Go/Spin");
+        slamAfterAWhile(dice, false);
+        waitFor("the jackpot board", [] { return isShown("Jackpot/Screen/Round0"); }, 120);
+        // A stop tapped while the board is up neither skips it nor starts a spin.
+        slamAfterAWhile(dice, false);
+        EXPECT_TRUE(isShown("Jackpot/Screen/Round0"));
+        waitUntilIdle();
+        noteWarnings("slammed jackpot " + std::to_string(slam));
+        expectCreditsAgree(slam);
+    }
+
+    const int spinsBefore = GameExperience::totalSpinCount;
+    server.force("viking01", "viking01_tug_of_war");
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    waitFor("the jackpot board", [] { return isShown("Jackpot/Screen/Round0"); }, 120);
+    const int spinsAtTheBoard = GameExperience::totalSpinCount;
+    for (int i = 0; i < 3; ++i)
+        slamAfterAWhile(dice, true);
+    EXPECT_EQ(GameExperience::totalSpinCount, spinsAtTheBoard) << "no autospin starts under the board";
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
+    noteWarnings("autospin");
+    expectCreditsAgree(4);
+}
+
 TEST_F(RestlessPlayTest, AWinThatTakesMinutesToCountIsTappedShortAsAPlayerWould)
 {
     startToLobby();

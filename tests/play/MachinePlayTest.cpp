@@ -797,9 +797,25 @@ TEST_F(MachinePlayTest, ATugOfWarJackpotPlaysOverTheReelsIsPaidAndCanBeWonAgain)
         seconds(1);
         screenshot("tug_jackpot_" + std::to_string(jackpot) + ".png");
         EXPECT_TRUE(SlotBaseGame::instance()->sceneObject()->isActive()) << "the reels stay under the board";
+        // Every jackpot opens on covered shields, whatever the one before revealed.
+        const List<Ref<PickingGameBasePickItem>> items =
+            find("Jackpot/Screen/Round0")->componentsInChildren<PickingGameBasePickItem>();
+        ASSERT_EQ(items.size(), 9u);
+        for (const Ref<PickingGameBasePickItem>& item : items) {
+            EXPECT_FALSE(item->sceneObject()->find("Coins")->isActive()) << item->sceneObject()->path();
+            EXPECT_GT(item->sceneObject()->find("Cover")->transform()->localScale().x, 0)
+                << "a revealed cover shrinks to nothing";
+        }
         waitUntilIdle();
         screenshot("tug_jackpot_" + std::to_string(jackpot) + "_paid.png");
         EXPECT_FALSE(isShown("Jackpot/Screen"));
+        frames(1);
+        EXPECT_EQ(SlotBaseGame::instance()
+                      ->sceneObject()
+                      ->componentsInChildren<ModularChallengeGame>(Include::Inactive)
+                      .size(),
+            1u)
+            << "each jackpot's board goes when it is paid";
         EXPECT_GT(SlotsPlayer::instance()->credits->amount, before - SpinPanel::betAmount());
         expectCreditsAgree();
     }

@@ -187,25 +187,29 @@ Routine TugOfWarModule::playJackpotBonus(Shared<JSON> bonusOutcome, Shared<bool>
     const auto slotOutcome = makeShared<SlotOutcome>(bonusOutcome);
     const auto rounds = makeShared<NewBaseBonusGameOutcome>(slotOutcome, true);
     const auto outcome = makeShared<ModularChallengeGameOutcome>(rounds);
-    if (challengePresenter) {
-        challengePresenter->sceneObject()->setActive(true);
-        BonusGamePresenter::setInstance(challengePresenter);
-        challengePresenter->init();
+    // A board keeps whatever its last game revealed on it, so each jackpot plays on a fresh copy of the one in the
+    // template, which stays hidden as the pattern, and the copy goes once it is paid.
+    const Board board = copyBoard();
+    if (board.presenter) {
+        board.presenter->sceneObject()->setActive(true);
+        BonusGamePresenter::setInstance(board.presenter);
+        board.presenter->init();
     }
     auto list = makeShared<ModularChallengeGame::Outcomes>();
     list->push_back(outcome);
-    challengeGame->addVariantOutcomeOverrideListForRound(0, list);
-    challengeGame->init();
-    challengeGame->sceneObject()->setActive(true);
-    while (challengePresenter && challengePresenter->isGameActive)
+    board.game->addVariantOutcomeOverrideListForRound(0, list);
+    board.game->init();
+    board.game->sceneObject()->setActive(true);
+    while (board.presenter && board.presenter->isGameActive)
         co_yield nextFrame;
 
-    challengeGame->reset();
+    board.game->reset();
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const int64_t payout = manager->finalPayout;
     SlotsPlayer::instance()->credits->add(payout, "tug_of_war bonus payout", false, true);
     manager->finalPayout = 0;
     *paid = true;
+    destroy(board.game->sceneObject());
     // The spin's win shows the jackpot too, and the held-back big win weighs and rolls up both.
     if (reelGame) {
         const int64_t shown = reelGame->runningPayoutRollupValue;
@@ -215,6 +219,26 @@ Routine TugOfWarModule::playJackpotBonus(Shared<JSON> bonusOutcome, Shared<bool>
                 shown, shown + payout, panel->winningsAmountLabel, true, 0, true, false, {}, {}, true));
         }
     }
+}
+
+TugOfWarModule::Board TugOfWarModule::copyBoard() const
+{
+    const Ref<SceneObject> pattern = challengeGame->sceneObject();
+    const Ref<SceneObject> copy = instantiate(pattern, pattern->transform()->parent());
+    Board board{.game = copy->component<ModularChallengeGame>(), .presenter = challengePresenter};
+    if (!challengePresenter)
+        return board;
+    // A presenter inside the board is copied with it; one elsewhere presents every copy.
+    std::string below;
+    for (Ref<SceneObject> at = challengePresenter->sceneObject(); at; at = at->parent()) {
+        if (at == pattern) {
+            const Ref<SceneObject> presenterObject = below.empty() ? copy : copy->find(below);
+            board.presenter = presenterObject ? presenterObject->component<BonusGamePresenter>() : nullptr;
+            break;
+        }
+        below = below.empty() ? at->name() : at->name() + "/" + below;
+    }
+    return board;
 }
 
 Routine TugOfWarModule::executeTriggerBigWinBeforeSpinEnd()

@@ -73,6 +73,13 @@ protected:
     /// Plays one "bonus_game" outcome of a jackpot in place and pays it; whether it was paid.
     Routine playJackpotBonus(Shared<JSON> bonusOutcome, Shared<bool> paid);
 
+    struct Board {
+        Ref<ModularChallengeGame> game;
+        Ref<BonusGamePresenter> presenter;
+    };
+    /// A fresh copy of the template's jackpot board, with the presenter that runs it.
+    Board copyBoard() const;
+
     int currentSegment = 0;
     int startingSegment = 0;
     int totalNumSegments = 0;
