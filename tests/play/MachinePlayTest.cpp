@@ -736,6 +736,20 @@ TEST_F(StackedMajorPlayTest, TheBearTurnsTheMarkedCellsWildBeforeTheWinsAreShown
     expectTallSymbolsThenSplit("totem01_bear", "M2");
 }
 
+TEST_F(StackedMajorPlayTest, InFreeSpinsTheBearTurnsOnlyThatSpinsMarkedCellsWild)
+{
+    // An earlier spin's cells, read again, are wild already and would be turned into themselves.
+    LogRecorder log;
+    enter("totem01");
+    server.force("totem01", "totem01_free_bear");
+    tap("Go/Spin");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    EXPECT_EQ(log.take(), "");
+    expectCreditsAgree();
+}
+
 TEST_F(StackedMajorPlayTest, TheEagleLocksItsFeathersThroughTheRespins)
 {
     trigger("totem01_eagle", "M1");

@@ -91,5 +91,25 @@ TEST_F(SoundAndLightingPlayTest, TheCabinetLightsUpForTheAnticipationAndForARowO
     expectCreditsAgree();
 }
 
+TEST_F(SoundAndLightingPlayTest, EachReelsSparkRunsWhileItSpinsAndIsGoneOnceItStops)
+{
+    enter("rnx39");
+    const auto sparksShown = [] {
+        int shown = 0;
+        for (int reel = 0; reel < 5; ++reel)
+            shown += isShown("Sparks/Reel" + std::to_string(reel) + "/Spark") ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(sparksShown(), 0) << "none before the first spin";
+    tap("Go/Spin");
+    frames(6);
+    EXPECT_EQ(sparksShown(), 5);
+    screenshot("rnx39_sparks_spinning.png");
+    waitUntilIdle();
+    EXPECT_EQ(sparksShown(), 0) << "a stopped reel keeps no spark where it was";
+    screenshot("rnx39_sparks_stopped.png");
+    expectCreditsAgree();
+}
+
 } // namespace
 } // namespace casino

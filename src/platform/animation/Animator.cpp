@@ -15,7 +15,8 @@ void Animator::describe(Description<Animator>& type)
     type.field("states", &Animator::clips)
         .field("defaultState", &Animator::defaultState)
         .field("fallback", &Animator::fallback)
-        .field("speed", &Animator::speed);
+        .field("speed", &Animator::speed)
+        .field("disabledState", &Animator::disabledState);
 }
 
 Shared<const AnimationClip> Animator::stateNamed(const std::string& name) const
@@ -121,13 +122,21 @@ void Animator::onEnable()
 
 void Animator::onDisable()
 {
-    // Disabling only the component pauses it.
-    if (sceneObject()->isActive())
+    // Disabling only the component pauses it, unless it has a state to show meanwhile.
+    const bool isPausing = sceneObject()->isActive();
+    if (isPausing && disabledState.empty())
         return;
     for (const ClipState& state : layers.values())
         undo(state);
     layers.clear();
     bools.clear();
+    if (isPausing) {
+        if (const Shared<const AnimationClip> clip = stateNamed(disabledState)) {
+            ClipState rest(clip);
+            rest.setNormalizedTime(1);
+            show(rest);
+        }
+    }
 }
 
 void Animator::update()

@@ -8,7 +8,8 @@
 namespace platform {
 
 /// Plays one named state at a time on each layer. A state that is over gives way to its next one, which is
-/// "not_animating" unless the template says otherwise. Deactivating the object returns it to its default state.
+/// "not_animating" unless the template says otherwise. Deactivating the object returns it to its default state;
+/// disabling the component only pauses it, unless it has a state for that.
 class Animator : public Animated {
 public:
     static constexpr int anyLayer = -1;
@@ -40,6 +41,10 @@ public:
 
     /// 0 holds the current frame.
     float speed = 1;
+    /// A state posed, after what the others set is taken back, while the component alone is disabled, in place of
+    /// pausing where it is: for an effect that runs only while enabled and should leave nothing behind. Enabling the
+    /// component again starts the default state afresh.
+    std::string disabledState;
     std::string defaultState = AnimationClip::restingState;
 
 protected:

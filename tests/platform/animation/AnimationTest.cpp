@@ -146,6 +146,27 @@ TEST_F(AnimationTest, DisablingPausesAnAnimatorButDeactivatingResetsIt)
     EXPECT_EQ(object->transform()->localScale(), Vec3::one());
 }
 
+TEST_F(AnimationTest, AnAnimatorWithADisabledStateShowsItWhenDisabledAndStartsAfreshWhenEnabled)
+{
+    object = spawnJson(R"({"children": {"Lid": {"position": [10, 20]}},
+        "components": {"Animator": {"disabledState": "off", "defaultState": "run", "states": {
+            "run": {"length": 1, "loop": true, "ease": "Linear", "tracks": {"Lid.active": true, "Lid.offsetY": [0, 40]}},
+            "off": {"length": 0.1, "tracks": {"Lid.active": false}}}}}})");
+    lid = object->find("Lid")->transform();
+    const auto animator = object->component<Animator>();
+    frames(3);
+    EXPECT_TRUE(object->find("Lid")->isActive());
+    EXPECT_EQ(lid->localPosition().y, 35);
+
+    animator->setEnabled(false);
+    frames(2);
+    EXPECT_FALSE(object->find("Lid")->isActive());
+    EXPECT_EQ(lid->localPosition().y, 20);
+    animator->setEnabled(true);
+    EXPECT_TRUE(animator->isInState("run"));
+    EXPECT_EQ(animator->currentState().normalizedTime(), 0);
+}
+
 TEST_F(AnimationTest, ClipsAreSampledAndCrossFaded)
 {
     const auto player = spawnWith<ClipPlayer>(R"("ClipPlayer": {"clips": {
