@@ -19,6 +19,9 @@
 #include "sdk/logging/CustomLog.h"
 #include "sdk/services/QorvexConstants.h"
 
+#include <functional>
+#include <set>
+
 namespace casino {
 
 namespace {
@@ -38,6 +41,28 @@ void readRequired(std::string& target, const char* key, const char* errorIfMissi
 std::string constantKey(const std::string& jsonName)
 {
     return "constants." + jsonName;
+}
+
+/// What each constant held before the server's data first set it, so that a reset puts it back as a fresh start has
+/// it; otherwise the last game's values would last into the next one until its data arrives.
+struct ConstantDefaults {
+    std::set<const void*> known;
+    List<std::function<void()>> restores;
+};
+
+ConstantDefaults& constantDefaults()
+{
+    static ConstantDefaults defaults;
+    return defaults;
+}
+
+template <typename T>
+T& rememberingDefault(T& target)
+{
+    ConstantDefaults& defaults = constantDefaults();
+    if (defaults.known.insert(&target).second)
+        defaults.restores.push_back([&target, value = target] { target = value; });
+    return target;
 }
 
 /// What a game reset leaves in place.
@@ -128,22 +153,22 @@ bool Data::getSampling(const std::string& description, int level)
 
 void Data::setConstant(float& target, const Shared<JSON>& jsonData, const std::string& jsonName)
 {
-    target = jsonData->getFloat(constantKey(jsonName), target);
+    rememberingDefault(target) = jsonData->getFloat(constantKey(jsonName), target);
 }
 
 void Data::setConstant(int& target, const Shared<JSON>& jsonData, const std::string& jsonName)
 {
-    target = jsonData->getInt(constantKey(jsonName), target);
+    rememberingDefault(target) = jsonData->getInt(constantKey(jsonName), target);
 }
 
 void Data::setConstant(int64_t& target, const Shared<JSON>& jsonData, const std::string& jsonName)
 {
-    target = jsonData->getLong(constantKey(jsonName), target);
+    rememberingDefault(target) = jsonData->getLong(constantKey(jsonName), target);
 }
 
 void Data::setConstant(bool& target, const Shared<JSON>& jsonData, const std::string& jsonName)
 {
-    target = jsonData->getBool(constantKey(jsonName), target);
+    rememberingDefault(target) = jsonData->getBool(constantKey(jsonName), target);
 }
 
 void Data::setConstant(SpecialWinSurfacing& target, const Shared<JSON>& jsonData, const std::string& jsonName)
@@ -151,17 +176,17 @@ void Data::setConstant(SpecialWinSurfacing& target, const Shared<JSON>& jsonData
     using enum SpecialWinSurfacing;
     const auto value = static_cast<SpecialWinSurfacing>(jsonData->getInt(constantKey(jsonName), -1));
     if (value == PRE_REEL_STOP || value == POST_REEL_STOP || value == POST_NORMAL_OUTCOMES)
-        target = value;
+        rememberingDefault(target) = value;
 }
 
 void Data::setConstant(std::string& target, const Shared<JSON>& jsonData, const std::string& jsonName)
 {
-    target = jsonData->getString(constantKey(jsonName), target);
+    rememberingDefault(target) = jsonData->getString(constantKey(jsonName), target);
 }
 
 void Data::setInit(std::string& target, const Shared<JSON>& jsonData, const std::string& jsonName)
 {
-    target = jsonData->getString("init." + jsonName, target);
+    rememberingDefault(target) = jsonData->getString("init." + jsonName, target);
 }
 
 void Data::showIssue(const std::string& message, bool shouldShowDialogInEditor)
@@ -201,6 +226,8 @@ void Data::resetStaticClassData()
     cachedConfig.reset();
     qrtn.reset();
     isBasicDataSet = isGlobalDataSet = isPlayerDataSet = false;
+    for (const std::function<void()>& restore : constantDefaults().restores)
+        restore();
 }
 
 } // namespace casino

@@ -1,4 +1,6 @@
+#include "app/Glb.h"
 #include "core/data/CustomPlayerData.h"
+#include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/data/RefreshableData.h"
 #include "core/json/JSON.h"
@@ -25,6 +27,21 @@ TEST_F(ServerValuesTest, LiveDataReportsWhatIsMissing)
     EXPECT_EQ(data.getInt("OTHER", 7), 7);
     expectError("LiveData json is null or invalid.");
     EXPECT_TRUE(LiveData(nullptr).getBool("RATE", true));
+}
+
+TEST_F(ServerValuesTest, AResetPutsTheServersConstantsBackToWhatAFreshStartHas)
+{
+    const int baseWager = Glb::GLOBAL_BASE_WAGER;
+    const float rollup = Glb::ROLLUP_MULTIPLIER;
+    const auto data = JSON::parse(R"({"constants": {"global_base_wager": 1234, "rollup_multiplier": 2.5}})");
+    Data::setConstant(Glb::GLOBAL_BASE_WAGER, data, "global_base_wager");
+    Data::setConstant(Glb::ROLLUP_MULTIPLIER, data, "rollup_multiplier");
+    Data::setConstant(Glb::GLOBAL_BASE_WAGER, data, "global_base_wager");
+    ASSERT_EQ(Glb::GLOBAL_BASE_WAGER, 1234);
+
+    Data::resetStaticClassData();
+    EXPECT_EQ(Glb::GLOBAL_BASE_WAGER, baseWager);
+    EXPECT_EQ(Glb::ROLLUP_MULTIPLIER, rollup);
 }
 
 TEST_F(ServerValuesTest, ACustomFieldGoesToTheServerOnlyIfItKnowsIt)
