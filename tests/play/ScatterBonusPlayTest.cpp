@@ -9,8 +9,14 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
+
+#include <set>
 
 namespace casino {
 namespace {
@@ -63,6 +69,42 @@ TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsTheP
         waitUntilIdle();
         expectCreditsAgree();
     }
+}
+
+TEST_F(ScatterBonusPlayTest, ALandingScatterFacesTheNearerSideWhileItAnticipatesAndTheReelsStillShowTheServersSymbols)
+{
+    enter("starfall01");
+    const auto looks = [] {
+        std::set<std::string> shown;
+        for (const Shared<SlotReel>& reel : SlotBaseGame::instance()->engine->getReelArray()) {
+            for (const Shared<SlotSymbol>& symbol : reel->visibleSymbols) {
+                if (symbol->name.starts_with("SC"))
+                    shown.insert(symbol->name + (reel->reelID > 3 ? " right" : " left"));
+            }
+        }
+        return shown;
+    };
+    std::set<std::string> seen;
+    for (int spin = 0; spin < 3; ++spin) {
+        server.force("starfall01", "starfall01_scatter_5");
+        tap("Go/Spin");
+        waitFor("the scatter pick", [&] {
+            seen.merge(looks());
+            if (seen.contains("SC_Left left") && !seen.contains("SC_Left left shot")) {
+                screenshot("starfall01_scatter_anticipation.png");
+                seen.insert("SC_Left left shot");
+            }
+            return static_cast<bool>(bonus());
+        });
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    // Each look on its own side only, and every scatter back to itself once it has played.
+    EXPECT_TRUE(seen.contains("SC_Left left"));
+    EXPECT_TRUE(seen.contains("SC_Right right"));
+    EXPECT_FALSE(seen.contains("SC_Left right") || seen.contains("SC_Right left"));
+    for (const std::string& look : looks())
+        EXPECT_TRUE(look.starts_with("SC ")) << look;
 }
 
 TEST_F(ScatterBonusPlayTest, SixScattersUseTheFiveObjectPanel)

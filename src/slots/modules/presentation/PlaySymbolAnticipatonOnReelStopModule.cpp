@@ -59,10 +59,12 @@ void PlaySymbolAnticipatonOnReelStopModule::handleSymbolAnticipations(const Shar
         if (!isNamed || isBehindSticky(*reel, index) || symbol->isAnimatorDoingSomething())
             continue;
         const std::string shownName = getSymbolMutateName(reel, serverName);
+        bool isShownAsAnother = false;
         if (shownName != serverName) {
             if (reelGame->findSymbolInfo(shownName)) {
                 symbol->mutateTo(shownName, {}, true, false);
                 symbol->debugName = serverName;
+                isShownAsAnother = true;
             } else {
                 logWarning(
                     "PlaySymbolAnticipatonOnReelStopModule.executeOnSpecificReelStop() - Got mutatedSymbolName = "
@@ -71,6 +73,10 @@ void PlaySymbolAnticipatonOnReelStopModule::handleSymbolAnticipations(const Shar
         }
         ++numberOfPlayingAnticipationAnimations;
         symbol->animateAnticipation({this, &PlaySymbolAnticipatonOnReelStopModule::onAnticipationAnimationDone});
+        // The anticipation cuts the change's own animation short, which only then renames the symbol, and its debug
+        // name with it; the reels still hold the server's symbol there.
+        if (isShownAsAnother)
+            symbol->debugName = serverName;
         if (!symbolLandSoundKey.empty())
             Audio::playSoundMapOrSoundKey(symbolLandSoundKey);
     }
