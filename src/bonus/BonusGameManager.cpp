@@ -74,6 +74,23 @@ bool letModulesShowFreeSpinPanel()
     return !modules.empty();
 }
 
+/// Whether a module of the base game brings the normal panel back in its own way when a bonus ends.
+bool letModulesShowNormalPanel()
+{
+    const auto baseGame = SlotBaseGame::instance();
+    if (!baseGame)
+        return false;
+    const auto modules =
+        baseGame
+            ->modulesThat([](SlotModule& module) {
+                return module.isConnectedToBonusGameEndedSync() && module.needsToExecuteOnBonusGameEndedSync();
+            })
+            .all();
+    for (const Ref<SlotModule>& module : modules)
+        RoutineRunner::instance()->StartCoroutine(module->executeOnBonusGameEndedSync());
+    return !modules.empty();
+}
+
 void showBonusPanel(bool isHidingBaseGame)
 {
     if (FreeSpinGame::instance() && !FreeSpinGame::instance()->hideFreeSpinPannel) {
@@ -173,7 +190,8 @@ void BonusGameManager::returnToBaseGame()
 {
     const Held<SpinPanel> panel = SpinPanel::instance();
     panel->sceneObject()->setActive(true);
-    panel->showPanel(SpinPanel::Type::NORMAL);
+    if (!letModulesShowNormalPanel())
+        panel->showPanel(SpinPanel::Type::NORMAL);
     panel->showSideInfo(true);
 
     const Held<SlotBaseGame> baseGame = SlotBaseGame::instance();

@@ -88,6 +88,39 @@ TEST_F(TransitionPlayTest, TheFreeSpinPanelSwapsInAndOutInHalfASecond)
     waitUntilIdle();
 }
 
+TEST_F(TransitionPlayTest, TheFreeSpinsBringTheirPanelInWithASlideAndTheBonusEndSlidesTheNormalOneBack)
+{
+    enter("aurora01");
+    const Ref<Transform> normal = SpinPanel::instance()->normalSpinPanel->transform();
+    const float home = normal->position().x;
+    float leastOnTheWayIn = home;
+    server.force("aurora01", "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the summary",
+        [&] {
+            leastOnTheWayIn = std::min(leastOnTheWayIn, normal->position().x);
+            return isShown("Sizer/Collect");
+        },
+        600);
+    EXPECT_LT(leastOnTheWayIn, home - 0.5f) << "the normal panel left to the left";
+    tap("Sizer/Collect");
+    // Shown and moving right, short of its place: sliding back in from the left.
+    float lastX = normal->position().x;
+    int framesSliding = 0;
+    waitFor("the base game", [&] {
+        const float x = normal->position().x;
+        if (isPanelShown(SpinPanel::Type::NORMAL) && x > lastX + 0.01f && x < home - 0.01f && framesSliding++ == 2)
+            screenshot("aurora01_panels_swapping_back.png");
+        lastX = x;
+        return !FreeSpinGame::instance() && isPanelShown(SpinPanel::Type::NORMAL) && x == home;
+    });
+    EXPECT_GT(framesSliding, 3) << "the normal panel came back from the left";
+    waitUntilIdle();
+    EXPECT_FALSE(isPanelShown(SpinPanel::Type::FREE_SPINS));
+    expectCreditsAgree();
+}
+
 TEST_F(TransitionPlayTest, FreeSpinsOnTheBaseGamesOwnReelsEndWithThePanelsSwappingToTheRight)
 {
     enter("canyon01");

@@ -213,6 +213,9 @@ public:
     virtual Routine executeOnBonusGameCreatedSync();
     virtual bool needsToExecuteOnBonusGameEndedSync();
     virtual Routine executeOnBonusGameEndedSync();
+    /// Whether the game connects this module's synchronised end of a bonus, where the normal spin panel comes back;
+    /// for every other module that pair stays unconnected.
+    virtual bool isConnectedToBonusGameEndedSync() const { return false; }
     virtual bool needsToExecuteOnSpecificReelNudging(const Shared<SlotReel>& reel) { return false; }
     virtual Routine executeOnSpecificReelNudging(Shared<SlotReel> reel) { return {}; }
     virtual bool needsToExecuteOnSymbolPositionChanged() { return false; }

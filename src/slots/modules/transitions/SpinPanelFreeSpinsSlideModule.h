@@ -15,6 +15,7 @@ public:
 
     bool needsToExecuteOnBonusGameEndedSync() override { return true; }
     Routine executeOnBonusGameEndedSync() override;
+    bool isConnectedToBonusGameEndedSync() const override { return true; }
     bool needsToExecuteBeforeFreeSpinsIsShown() override { return true; }
     Routine executeBeforeFreeSpinsIsShown() override;
 
