@@ -228,6 +228,24 @@ TEST_F(LobbyTest, TheMouseWheelScrollsTheListUnderIt)
     EXPECT_TRUE(GameState::isMainLobby());
 }
 
+TEST_F(LobbyTest, TheCarouselScrollsAwayWithTheMachinesBelowIt)
+{
+    serveCopies(60);
+    enterLobby();
+    const Ref<Transform> carousel = find("Carousel")->transform();
+    const Ref<Transform> firstRow = tile(listedKeys()[0])->transform();
+    const float gap = carousel->position().y - firstRow->position().y;
+    EXPECT_GT(gap, 0) << "the carousel heads the list";
+    screenshot("lobby-top.png");
+
+    RawInput::injectTouchMove({Screen::width() * 0.5f, Screen::height() * 0.6f});
+    RawInput::injectScroll({0, -2});
+    seconds(1);
+    screenshot("lobby-wheeled.png");
+    EXPECT_GT(firstRow->position().y, carousel->position().y - gap - 0.001f) << "the machines moved up";
+    EXPECT_NEAR(carousel->position().y - firstRow->position().y, gap, 0.001f) << "and the carousel with them";
+}
+
 TEST_F(LobbyTest, TapsLeadIntoTheMachineAndBack)
 {
     enterLobby();

@@ -157,6 +157,19 @@ TEST_F(CarouselPlayTest, TheFileFromTheServerFillsTheCarouselInTheLobby)
     EXPECT_TRUE(CarouselData::findInactiveByAction("watch_to_earn")) << "The videos are not offered yet.";
 }
 
+TEST_F(CarouselPlayTest, EachSlideOfTheFileIsShownInTurn)
+{
+    reachCarousel();
+    waitFor("the file's slides", [] { return CarouselData::active.count() > 1; });
+    // To look at: every slide that the lobby shows, one picture each.
+    for (int position = 1; position + 1 < CarouselData::looped.count(); ++position) {
+        carousel()->pageScroller->setScrollPosImmediate(position);
+        seconds(0.6);
+        screenshot(
+            "carousel/slide_" + std::to_string(position) + "_" + CarouselData::looped[position]->action() + ".png");
+    }
+}
+
 TEST_F(CarouselPlayTest, SlidesLoopForTheirOwnTimesAndJumpBackSilently)
 {
     reachCarousel();
