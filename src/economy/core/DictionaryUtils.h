@@ -2,9 +2,11 @@
 
 #include "economy/core/Json.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/EnumNames.h"
 #include "sdk/json/Decimal.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace economy {
@@ -42,6 +44,18 @@ public:
     /// A typed list as it is, or a new one made from a list of values.
     static StringList GetStringList(const JsonMap& dictionary, const std::string& key);
     static LongList GetLongList(const JsonMap& dictionary, const std::string& key);
+
+    /// A stored enumeration, by its exact name. A missing or unknown name throws an argument error, so that the
+    /// whole record fails to read rather than take a value that nobody wrote.
+    template <platform::NamedEnum E>
+    static E GetEnum(const JsonMap& dictionary, const std::string& key)
+    {
+        const Text name = GetString(dictionary, key);
+        const std::optional<E> value = name ? platform::enumFromName<E>(*name) : std::nullopt;
+        if (!value)
+            throw std::invalid_argument("Unknown value of " + key + ": " + name.value_or("null"));
+        return *value;
+    }
 
     /// A compact text of an object or a list, for log lines: [key = value] for each entry.
     static std::string Print(const JsonMap& dictionary);

@@ -1,5 +1,7 @@
 #include "economy/model/AccountAdjustmentRecord.h"
 
+#include "economy/model/SerializingConstants.h"
+
 #include "economy/core/DictionaryUtils.h"
 #include "economy/core/EconomyLog.h"
 
@@ -58,21 +60,21 @@ void AccountAdjustmentRecord::CombineWithAdjustment(const AccountAdjustmentRecor
 
 JsonMap AccountAdjustmentRecord::ToDictionary() const
 {
-    return newJsonMap({{"class", "accountAdjustmentRecord"}, {"accountAdjustmentRecordType", enumName(type)},
-        {"code", code}, {"amount", amount}, {"duration", duration}});
+    return newJsonMap({{SerializingConstants::CLASS, SerializingConstants::ACCOUNT_ADJUSTMENT_RECORD},
+        {SerializingConstants::ACCOUNT_ADJUSTMENT_RECORD_TYPE, enumName(type)}, {SerializingConstants::CODE, code},
+        {SerializingConstants::AMOUNT, amount}, {SerializingConstants::DURATION, duration}});
 }
 
 std::shared_ptr<AccountAdjustmentRecord> AccountAdjustmentRecord::FromDictionary(const JsonMap& map)
 {
     if (!map)
         return nullptr;
-    const Text typeName = DictionaryUtils::GetString(map, "accountAdjustmentRecordType");
-    const std::optional<AccountAdjustmentRecordType> stored =
-        typeName ? enumFromName<AccountAdjustmentRecordType>(*typeName) : std::nullopt;
-    if (!stored)
-        throw std::invalid_argument("Unknown account adjustment record type: " + typeName.value_or("null"));
-    return std::make_shared<AccountAdjustmentRecord>(*stored, DictionaryUtils::GetString(map, "code").value_or(""),
-        DictionaryUtils::GetLong(map, "amount"), DictionaryUtils::GetLong(map, "duration"));
+    const auto stored = DictionaryUtils::GetEnum<AccountAdjustmentRecordType>(
+        map, SerializingConstants::ACCOUNT_ADJUSTMENT_RECORD_TYPE);
+    return std::make_shared<AccountAdjustmentRecord>(stored,
+        DictionaryUtils::GetString(map, SerializingConstants::CODE).value_or(""),
+        DictionaryUtils::GetLong(map, SerializingConstants::AMOUNT),
+        DictionaryUtils::GetLong(map, SerializingConstants::DURATION));
 }
 
 std::string AccountAdjustmentRecord::ToString() const

@@ -1,5 +1,7 @@
 #include "economy/model/Experiment.h"
 
+#include "economy/model/SerializingConstants.h"
+
 namespace economy {
 
 using namespace platform;
@@ -15,15 +17,17 @@ Value mapValue(const JsonMap& map)
 
 JsonMap ExperimentVariant::ToDictionary() const
 {
-    return newJsonMap({{"name", DictionaryUtils::ValueOf(name)}, {"number", number}, {"xData", mapValue(xData)}});
+    return newJsonMap({{SerializingConstants::NAME, DictionaryUtils::ValueOf(name)},
+        {SerializingConstants::NUMBER, number}, {SerializingConstants::XDATA, mapValue(xData)}});
 }
 
 std::shared_ptr<ExperimentVariant> ExperimentVariant::FromDictionary(const JsonMap& map)
 {
     if (!map)
         return nullptr;
-    return std::make_shared<ExperimentVariant>(DictionaryUtils::GetString(map, "name"),
-        DictionaryUtils::GetInt(map, "number"), DictionaryUtils::GetDictionary(map, "xData"));
+    return std::make_shared<ExperimentVariant>(DictionaryUtils::GetString(map, SerializingConstants::NAME),
+        DictionaryUtils::GetInt(map, SerializingConstants::NUMBER),
+        DictionaryUtils::GetDictionary(map, SerializingConstants::XDATA));
 }
 
 JsonMap Experiment::ToDictionary() const
@@ -31,11 +35,13 @@ JsonMap Experiment::ToDictionary() const
     JsonList variantMaps = newJsonList();
     for (const std::shared_ptr<ExperimentVariant>& variant : variants)
         variantMaps->push_back(variant->ToDictionary());
-    JsonMap map =
-        newJsonMap({{"class", "experiment"}, {"name", DictionaryUtils::ValueOf(name)}, {"variantsCount", variantsCount},
-            {"activeVariantNumber", activeVariantNumber}, {"xData", mapValue(xData)}, {"variants", variantMaps}});
+    JsonMap map = newJsonMap({{SerializingConstants::CLASS, SerializingConstants::EXPERIMENT},
+        {SerializingConstants::NAME, DictionaryUtils::ValueOf(name)},
+        {SerializingConstants::VARIANTS_COUNT, variantsCount},
+        {SerializingConstants::ACTIVE_VARIANT_NUMBER, activeVariantNumber},
+        {SerializingConstants::XDATA, mapValue(xData)}, {SerializingConstants::VARIANTS, variantMaps}});
     if (activeVariant)
-        map->set("activeVariant", activeVariant->ToDictionary());
+        map->set(SerializingConstants::ACTIVE_VARIANT, activeVariant->ToDictionary());
     return map;
 }
 
@@ -44,16 +50,17 @@ std::shared_ptr<Experiment> Experiment::FromDictionary(const JsonMap& map)
     if (!map)
         return nullptr;
     List<std::shared_ptr<ExperimentVariant>> variants;
-    if (const JsonList stored = DictionaryUtils::GetList(map, "variants")) {
+    if (const JsonList stored = DictionaryUtils::GetList(map, SerializingConstants::VARIANTS)) {
         for (const Value& element : *stored) {
             if (element.is<JsonMap>() && element.as<JsonMap>())
                 variants.push_back(ExperimentVariant::FromDictionary(element.as<JsonMap>()));
         }
     }
-    return std::make_shared<Experiment>(DictionaryUtils::GetString(map, "name"),
-        DictionaryUtils::GetInt(map, "variantsCount"), DictionaryUtils::GetInt(map, "activeVariantNumber"),
-        DictionaryUtils::GetDictionary(map, "xData"), std::move(variants),
-        ExperimentVariant::FromDictionary(DictionaryUtils::GetDictionary(map, "activeVariant")));
+    return std::make_shared<Experiment>(DictionaryUtils::GetString(map, SerializingConstants::NAME),
+        DictionaryUtils::GetInt(map, SerializingConstants::VARIANTS_COUNT),
+        DictionaryUtils::GetInt(map, SerializingConstants::ACTIVE_VARIANT_NUMBER),
+        DictionaryUtils::GetDictionary(map, SerializingConstants::XDATA), std::move(variants),
+        ExperimentVariant::FromDictionary(DictionaryUtils::GetDictionary(map, SerializingConstants::ACTIVE_VARIANT)));
 }
 
 } // namespace economy

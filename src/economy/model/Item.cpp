@@ -2,6 +2,7 @@
 
 #include "economy/core/DateUtils.h"
 #include "economy/model/AccountAdjustmentRecord.h"
+#include "economy/model/SerializingConstants.h"
 
 #include <stdexcept>
 
@@ -93,36 +94,42 @@ std::shared_ptr<Price> Price::getDefaultPriceObject()
 
 JsonMap Price::ToDictionary() const
 {
-    return newJsonMap({{"class", "price"}, {"value", Value.toDouble()}, {"realMoney", IsRealMoney},
-        {"currencyCode", DictionaryUtils::ValueOf(CurrencyCode)},
-        {"displayPrice", DictionaryUtils::ValueOf(DisplayPrice)}});
+    return newJsonMap({{SerializingConstants::CLASS, SerializingConstants::PRICE},
+        {SerializingConstants::VALUE, Value.toDouble()}, {SerializingConstants::REAL_MONEY, IsRealMoney},
+        {SerializingConstants::CURRENCY_CODE, DictionaryUtils::ValueOf(CurrencyCode)},
+        {SerializingConstants::DISPLAY_PRICE, DictionaryUtils::ValueOf(DisplayPrice)}});
 }
 
 std::shared_ptr<Price> Price::FromDictionary(const JsonMap& map)
 {
     if (!map)
         return nullptr;
-    auto price = std::make_shared<Price>(DictionaryUtils::GetDecimal(map, "value"),
-        DictionaryUtils::GetString(map, "currencyCode"), DictionaryUtils::GetBool(map, "realMoney"));
-    if (map->contains("displayPrice"))
-        price->DisplayPrice = DictionaryUtils::GetString(map, "displayPrice");
+    auto price = std::make_shared<Price>(DictionaryUtils::GetDecimal(map, SerializingConstants::VALUE),
+        DictionaryUtils::GetString(map, SerializingConstants::CURRENCY_CODE),
+        DictionaryUtils::GetBool(map, SerializingConstants::REAL_MONEY));
+    if (map->contains(SerializingConstants::DISPLAY_PRICE))
+        price->DisplayPrice = DictionaryUtils::GetString(map, SerializingConstants::DISPLAY_PRICE);
     return price;
 }
 
 JsonMap Good::ToDictionary() const
 {
-    return newJsonMap(
-        {{"code", DictionaryUtils::ValueOf(Code)}, {"name", DictionaryUtils::ValueOf(Name)}, {"xData", mapValue(XData)},
-            {"durable", IsDurable}, {"type", DictionaryUtils::ValueOf(Type)}, {"deleted", Deleted}});
+    return newJsonMap({{SerializingConstants::CODE, DictionaryUtils::ValueOf(Code)},
+        {SerializingConstants::NAME, DictionaryUtils::ValueOf(Name)}, {SerializingConstants::XDATA, mapValue(XData)},
+        {SerializingConstants::DURABLE, IsDurable}, {SerializingConstants::TYPE, DictionaryUtils::ValueOf(Type)},
+        {SerializingConstants::DELETED, Deleted}});
 }
 
 std::shared_ptr<Good> Good::FromDictionary(const JsonMap& map)
 {
     if (!map)
         return nullptr;
-    return std::make_shared<Good>(DictionaryUtils::GetString(map, "code"), DictionaryUtils::GetString(map, "name"),
-        DictionaryUtils::GetDictionary(map, "xData"), DictionaryUtils::GetBool(map, "durable"),
-        DictionaryUtils::GetString(map, "type"), DictionaryUtils::GetBool(map, "deleted"));
+    return std::make_shared<Good>(DictionaryUtils::GetString(map, SerializingConstants::CODE),
+        DictionaryUtils::GetString(map, SerializingConstants::NAME),
+        DictionaryUtils::GetDictionary(map, SerializingConstants::XDATA),
+        DictionaryUtils::GetBool(map, SerializingConstants::DURABLE),
+        DictionaryUtils::GetString(map, SerializingConstants::TYPE),
+        DictionaryUtils::GetBool(map, SerializingConstants::DELETED));
 }
 
 Item::Item(AdjustmentList adjustments, std::string sku, Text originalSku, economy::Stereotype stereotype,
@@ -239,30 +246,38 @@ JsonMap Item::ToDictionary() const
     JsonList tags = newJsonList();
     for (const std::string& tag : Tags)
         tags->push_back(tag);
-    JsonMap map = newJsonMap({{"class", "item"}, {"stereotype", platform::enumName(Stereotype)}, {"sku", Sku},
-        {"originalSku", DictionaryUtils::ValueOf(OriginalSku)}, {"price", priceValue(Price)},
-        {"localizedPrice", priceValue(LocalizedPrice)}, {"originalPrice", priceValue(OriginalPrice)},
-        {"originalLocalizedPrice", priceValue(OriginalLocalizedPrice)}, {"code", Code},
-        {"name", DictionaryUtils::ValueOf(Name)}, {"description", DictionaryUtils::ValueOf(Description)},
-        {"original", IsOriginal}, {"realPurchaseRequired", RealPurchaseRequired},
-        {"realPurchaseAvailable", RealPurchaseAvailable}, {"virtualPurchaseRequired", VirtualPurchaseRequired},
-        {"virtualPurchaseAvailable", VirtualPurchaseAvailable},
-        {"categoryCode", DictionaryUtils::ValueOf(CategoryCode)},
-        {"campaignCode", DictionaryUtils::ValueOf(CampaignCode)},
-        {"variantCode", DictionaryUtils::ValueOf(VariantCode)}, {"variantName", DictionaryUtils::ValueOf(VariantName)},
-        {"variantDescription", DictionaryUtils::ValueOf(VariantDescription)}, {"xData", mapValue(XData)},
-        {"tags", tags}, {"adjustments", adjustmentMaps(Adjustments)},
-        {"originalAdjustments", adjustmentMaps(OriginalAdjustments)}});
+    JsonMap map = newJsonMap({{SerializingConstants::CLASS, SerializingConstants::ITEM},
+        {SerializingConstants::STEREOTYPE, platform::enumName(Stereotype)}, {SerializingConstants::SKU, Sku},
+        {SerializingConstants::ORIGINAL_SKU, DictionaryUtils::ValueOf(OriginalSku)},
+        {SerializingConstants::PRICE, priceValue(Price)},
+        {SerializingConstants::LOCALIZED_PRICE, priceValue(LocalizedPrice)},
+        {SerializingConstants::ORIGINAL_PRICE, priceValue(OriginalPrice)},
+        {SerializingConstants::ORIGINAL_LOCALIZED_PRICE, priceValue(OriginalLocalizedPrice)},
+        {SerializingConstants::CODE, Code}, {SerializingConstants::NAME, DictionaryUtils::ValueOf(Name)},
+        {SerializingConstants::DESCRIPTION, DictionaryUtils::ValueOf(Description)},
+        {SerializingConstants::ORIGINAL, IsOriginal},
+        {SerializingConstants::REAL_PURCHASE_REQUIRED, RealPurchaseRequired},
+        {SerializingConstants::REAL_PURCHASE_AVAILABLE, RealPurchaseAvailable},
+        {SerializingConstants::VIRTUAL_PURCHASE_REQUIRED, VirtualPurchaseRequired},
+        {SerializingConstants::VIRTUAL_PURCHASE_AVAILABLE, VirtualPurchaseAvailable},
+        {SerializingConstants::CATEGORY_CODE, DictionaryUtils::ValueOf(CategoryCode)},
+        {SerializingConstants::CAMPAIGN_CODE, DictionaryUtils::ValueOf(CampaignCode)},
+        {SerializingConstants::VARIANT_CODE, DictionaryUtils::ValueOf(VariantCode)},
+        {SerializingConstants::VARIANT_NAME, DictionaryUtils::ValueOf(VariantName)},
+        {SerializingConstants::VARIANT_DESCRIPTION, DictionaryUtils::ValueOf(VariantDescription)},
+        {SerializingConstants::XDATA, mapValue(XData)}, {SerializingConstants::TAGS, tags},
+        {SerializingConstants::ADJUSTMENTS, adjustmentMaps(Adjustments)},
+        {SerializingConstants::ORIGINAL_ADJUSTMENTS, adjustmentMaps(OriginalAdjustments)}});
     if (VirtualPrices)
-        map->set("virtualPrices", priceMaps(*VirtualPrices));
+        map->set(SerializingConstants::VIRTUAL_PRICES, priceMaps(*VirtualPrices));
     if (OriginalVirtualPrices)
-        map->set("originalVirtualPrices", priceMaps(*OriginalVirtualPrices));
-    map->set("free", IsFree);
-    map->set("deleted", IsDeleted);
-    map->set("updatedAt", DictionaryUtils::ValueOf(DateUtils::DateToISO8601(UpdatedAt)));
-    map->set("priority", Priority);
-    map->set("priceFromPaymentSource", IsPriceFromPaymentSource);
-    map->set("originalPriceFromPaymentSource", IsOriginalPriceFromPaymentSource);
+        map->set(SerializingConstants::ORIGINAL_VIRTUAL_PRICES, priceMaps(*OriginalVirtualPrices));
+    map->set(SerializingConstants::FREE, IsFree);
+    map->set(SerializingConstants::DELETED, IsDeleted);
+    map->set(SerializingConstants::UPDATED_AT, DictionaryUtils::ValueOf(DateUtils::DateToISO8601(UpdatedAt)));
+    map->set(SerializingConstants::PRIORITY, Priority);
+    map->set(SerializingConstants::PRICE_FROM_PAYMENT_SOURCE, IsPriceFromPaymentSource);
+    map->set(SerializingConstants::ORIGINAL_PRICE_FROM_PAYMENT_SOURCE, IsOriginalPriceFromPaymentSource);
     return map;
 }
 
@@ -270,50 +285,51 @@ std::shared_ptr<Item> Item::FromDictionary(const JsonMap& map)
 {
     if (!map)
         return nullptr;
-    const Text stereotypeName = DictionaryUtils::GetString(map, "stereotype");
-    const std::optional<economy::Stereotype> stereotype =
-        stereotypeName ? platform::enumFromName<economy::Stereotype>(*stereotypeName) : std::nullopt;
-    if (!stereotype)
-        throw std::invalid_argument("Unknown item stereotype: " + stereotypeName.value_or("null"));
+    const economy::Stereotype stereotype =
+        DictionaryUtils::GetEnum<economy::Stereotype>(map, SerializingConstants::STEREOTYPE);
 
     auto item = std::make_shared<Item>();
-    item->Stereotype = *stereotype;
-    item->Sku = DictionaryUtils::GetString(map, "sku").value_or("");
-    item->OriginalSku = DictionaryUtils::GetString(map, "originalSku");
-    item->Price = Price::FromDictionary(DictionaryUtils::GetDictionary(map, "price"));
-    item->LocalizedPrice = Price::FromDictionary(DictionaryUtils::GetDictionary(map, "localizedPrice"));
-    item->OriginalPrice = Price::FromDictionary(DictionaryUtils::GetDictionary(map, "originalPrice"));
-    item->OriginalLocalizedPrice = Price::FromDictionary(DictionaryUtils::GetDictionary(map, "originalLocalizedPrice"));
-    item->Code = DictionaryUtils::GetString(map, "code").value_or("");
-    item->Name = DictionaryUtils::GetString(map, "name");
-    item->Description = DictionaryUtils::GetString(map, "description");
-    item->IsOriginal = DictionaryUtils::GetBool(map, "original");
-    item->RealPurchaseRequired = DictionaryUtils::GetBool(map, "realPurchaseRequired");
-    item->RealPurchaseAvailable = DictionaryUtils::GetBool(map, "realPurchaseAvailable");
-    item->VirtualPurchaseRequired = DictionaryUtils::GetBool(map, "virtualPurchaseRequired");
-    item->VirtualPurchaseAvailable = DictionaryUtils::GetBool(map, "virtualPurchaseAvailable");
-    item->CategoryCode = DictionaryUtils::GetString(map, "categoryCode");
-    item->CampaignCode = DictionaryUtils::GetString(map, "campaignCode");
-    item->VariantCode = DictionaryUtils::GetString(map, "variantCode");
-    item->VariantName = DictionaryUtils::GetString(map, "variantName");
-    item->VariantDescription = DictionaryUtils::GetString(map, "variantDescription");
-    item->XData = DictionaryUtils::GetDictionary(map, "xData");
-    if (const JsonList tags = DictionaryUtils::GetList(map, "tags")) {
+    item->Stereotype = stereotype;
+    item->Sku = DictionaryUtils::GetString(map, SerializingConstants::SKU).value_or("");
+    item->OriginalSku = DictionaryUtils::GetString(map, SerializingConstants::ORIGINAL_SKU);
+    item->Price = Price::FromDictionary(DictionaryUtils::GetDictionary(map, SerializingConstants::PRICE));
+    item->LocalizedPrice =
+        Price::FromDictionary(DictionaryUtils::GetDictionary(map, SerializingConstants::LOCALIZED_PRICE));
+    item->OriginalPrice =
+        Price::FromDictionary(DictionaryUtils::GetDictionary(map, SerializingConstants::ORIGINAL_PRICE));
+    item->OriginalLocalizedPrice =
+        Price::FromDictionary(DictionaryUtils::GetDictionary(map, SerializingConstants::ORIGINAL_LOCALIZED_PRICE));
+    item->Code = DictionaryUtils::GetString(map, SerializingConstants::CODE).value_or("");
+    item->Name = DictionaryUtils::GetString(map, SerializingConstants::NAME);
+    item->Description = DictionaryUtils::GetString(map, SerializingConstants::DESCRIPTION);
+    item->IsOriginal = DictionaryUtils::GetBool(map, SerializingConstants::ORIGINAL);
+    item->RealPurchaseRequired = DictionaryUtils::GetBool(map, SerializingConstants::REAL_PURCHASE_REQUIRED);
+    item->RealPurchaseAvailable = DictionaryUtils::GetBool(map, SerializingConstants::REAL_PURCHASE_AVAILABLE);
+    item->VirtualPurchaseRequired = DictionaryUtils::GetBool(map, SerializingConstants::VIRTUAL_PURCHASE_REQUIRED);
+    item->VirtualPurchaseAvailable = DictionaryUtils::GetBool(map, SerializingConstants::VIRTUAL_PURCHASE_AVAILABLE);
+    item->CategoryCode = DictionaryUtils::GetString(map, SerializingConstants::CATEGORY_CODE);
+    item->CampaignCode = DictionaryUtils::GetString(map, SerializingConstants::CAMPAIGN_CODE);
+    item->VariantCode = DictionaryUtils::GetString(map, SerializingConstants::VARIANT_CODE);
+    item->VariantName = DictionaryUtils::GetString(map, SerializingConstants::VARIANT_NAME);
+    item->VariantDescription = DictionaryUtils::GetString(map, SerializingConstants::VARIANT_DESCRIPTION);
+    item->XData = DictionaryUtils::GetDictionary(map, SerializingConstants::XDATA);
+    if (const JsonList tags = DictionaryUtils::GetList(map, SerializingConstants::TAGS)) {
         for (const Value& tag : *tags) {
             if (tag.is<std::string>())
                 item->Tags.push_back(tag.as<std::string>());
         }
     }
-    item->Adjustments = readAdjustments(map, "adjustments");
-    item->OriginalAdjustments = readAdjustments(map, "originalAdjustments");
-    item->VirtualPrices = readPrices(map, "virtualPrices");
-    item->OriginalVirtualPrices = readPrices(map, "originalVirtualPrices");
-    item->IsFree = DictionaryUtils::GetBool(map, "free");
-    item->IsDeleted = DictionaryUtils::GetBool(map, "deleted");
-    item->UpdatedAt = DateUtils::DateFromISO8601(DictionaryUtils::GetString(map, "updatedAt"));
-    item->Priority = DictionaryUtils::GetInt(map, "priority");
-    item->IsPriceFromPaymentSource = DictionaryUtils::GetBool(map, "priceFromPaymentSource");
-    item->IsOriginalPriceFromPaymentSource = DictionaryUtils::GetBool(map, "originalPriceFromPaymentSource");
+    item->Adjustments = readAdjustments(map, SerializingConstants::ADJUSTMENTS);
+    item->OriginalAdjustments = readAdjustments(map, SerializingConstants::ORIGINAL_ADJUSTMENTS);
+    item->VirtualPrices = readPrices(map, SerializingConstants::VIRTUAL_PRICES);
+    item->OriginalVirtualPrices = readPrices(map, SerializingConstants::ORIGINAL_VIRTUAL_PRICES);
+    item->IsFree = DictionaryUtils::GetBool(map, SerializingConstants::FREE);
+    item->IsDeleted = DictionaryUtils::GetBool(map, SerializingConstants::DELETED);
+    item->UpdatedAt = DateUtils::DateFromISO8601(DictionaryUtils::GetString(map, SerializingConstants::UPDATED_AT));
+    item->Priority = DictionaryUtils::GetInt(map, SerializingConstants::PRIORITY);
+    item->IsPriceFromPaymentSource = DictionaryUtils::GetBool(map, SerializingConstants::PRICE_FROM_PAYMENT_SOURCE);
+    item->IsOriginalPriceFromPaymentSource =
+        DictionaryUtils::GetBool(map, SerializingConstants::ORIGINAL_PRICE_FROM_PAYMENT_SOURCE);
     return item;
 }
 
