@@ -32,6 +32,14 @@ List<Cell> Grid::cellsShowing(const std::string& baseName) const
     return cells;
 }
 
+Grid Grid::window(int firstReel, int count) const
+{
+    Grid part;
+    for (int reel = firstReel; reel < firstReel + count; ++reel)
+        part.reels.push_back(reels[reel]);
+    return part;
+}
+
 DataNode Grid::describe() const
 {
     DataNode names = DataNode::array();

@@ -22,6 +22,8 @@ struct Grid {
     /// Whether every cell of the reel shows the symbol.
     bool isFull(int reel, const std::string& baseName) const;
     List<Cell> cellsShowing(const std::string& baseName) const;
+    /// So many reels from one of them on, as a grid of their own.
+    Grid window(int firstReel, int count) const;
     /// The names, reel by reel and bottom first.
     DataNode describe() const;
 

@@ -106,7 +106,15 @@ void ReelMode::play(Spin& spin) const
     spin.grid = spin.landed;
     for (const SpinFeature* feature : features)
         feature->mutate(spin);
-    spin.wins.append(winsOf(spin.grid, spin.winMultiplier));
+    if (spin.paidLines) {
+        const Grid paid = spin.grid.window(spin.paidFrom, spin.paidLines->shape.reelCount());
+        for (Win win : findWins(paid, *spin.paidLines, machine.linePays(), machine.symbols.paying.count())) {
+            win.multiplier *= spin.winMultiplier;
+            spin.wins.push_back(win);
+        }
+    } else {
+        spin.wins.append(winsOf(spin.grid, spin.winMultiplier));
+    }
     for (const SpinFeature* feature : features)
         feature->afterWins(spin);
     for (const Trigger* trigger : spin.triggered)

@@ -187,7 +187,7 @@ void ReelSet::publish(DataNode& gameData) const
     }
     gameData["reel_sets"].push(DataNode::object({
         {"key_name", key},
-        {"pay_line_set", shape.lineSetKey()},
+        {"pay_line_set", lineSetKey.empty() ? shape.lineSetKey() : lineSetKey},
         {"is_independent_reels", shape.isIndependent},
         {"reels", reels},
     }));

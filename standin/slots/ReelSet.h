@@ -42,6 +42,8 @@ struct ReelSet {
 
     std::string key;
     GridShape shape;
+    /// The lines that the reels pay when they are not those of their shape, such as a window's.
+    std::string lineSetKey;
     List<Strip> strips;
 
 private:

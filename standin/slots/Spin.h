@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/slots/LineSet.h"
 #include "standin/slots/Round.h"
 #include "standin/slots/Wins.h"
 
@@ -43,6 +44,10 @@ struct Spin {
     /// The triggers that the stops have hit.
     List<const Trigger*> triggered;
 
+    /// The lines that the spin pays, when a feature pays other lines than the mode's: they run over so many reels from
+    /// `paidFrom` on.
+    const LineSet* paidLines = nullptr;
+    int paidFrom = 0;
     /// Multiplies the line and way wins that are yet to be found.
     int64_t winMultiplier = 1;
     List<Win> wins;

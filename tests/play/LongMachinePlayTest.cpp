@@ -149,7 +149,8 @@ void LongMachinePlayTest::playOnce(const std::string& key, int spin, bool hasBon
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, LongMachinePlayTest,
-    testing::Values("glacier01", "lagoon01", "tide01", "qorvex01", "gen18", "vault01", "moon01", "grotto01"),
+    testing::Values("glacier01", "lagoon01", "tide01", "qorvex01", "gen18", "vault01", "moon01", "grotto01", "dodura01",
+        "marquee01", "locks01"),
     [](const auto& info) { return info.param; });
 
 TEST_F(RestlessPlayTest, APickBoardOffersEachOfItsPicksInTurnWhenEveryTapTakesTwoFrames)

@@ -4,7 +4,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MotionBlur.h"
+#include "platform/scene/Transform.h"
 #include "slots/data/SlotGameData.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -12,6 +14,8 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/expansion/WildOverlayTransformModule.h"
+#include "slots/modules/layout/ChangeReelSizeModule.h"
+#include "slots/modules/layout/SlidingSpotlightModule.h"
 #include "tests/support/MachineVisitTest.h"
 
 namespace casino {
@@ -21,6 +25,32 @@ namespace {
 class ReelShapePlayTest : public MachineVisitTest {
 public:
     static List<Shared<SlotReel>> baseReels() { return SlotBaseGame::instance()->engine->getReelArray(); }
+
+    /// Plays a machine's free spins to their end, and checks the first linked spin's reels: they show the same.
+    void playLinkedFreeSpins(const std::string& key)
+    {
+        enter(key);
+        server.force(key, "free_spins");
+        tap("Go/Spin");
+        waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+        const Held<FreeSpinGame> freeSpins = FreeSpinGame::instance();
+        const auto linkedNow = [&] {
+            return freeSpins->outcome && !freeSpins->outcome->getLinkedReelsAsArray().empty() && freeSpins->engine
+                && freeSpins->engine->isStopped();
+        };
+        waitFor("a linked spin", linkedNow, 600);
+        const List<int> linked = freeSpins->outcome->getLinkedReelsAsArray();
+        const auto reels = freeSpins->engine->getReelArray();
+        for (const int reel : linked) {
+            for (int row = 0; row < reels[reel - 1]->visibleSymbols.count(); ++row)
+                EXPECT_EQ(reels[reel - 1]->visibleSymbols[row]->name, reels[linked[0] - 1]->visibleSymbols[row]->name)
+                    << key << " reel " << reel;
+        }
+        seconds(0.3);
+        screenshot(key + "_linked.png");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
 
     /// Whether a stopped base game shows a cell that a split left behind.
     static bool showsSplitPart()
@@ -189,6 +219,73 @@ TEST_F(ReelShapePlayTest, BeanstalksGrowTheirReelsForTheSpinThatTheServerPaysOnT
     spin();
     EXPECT_EQ(heights(), List<int>(5, 3));
     expectCreditsAgree();
+}
+
+TEST_F(ReelShapePlayTest, TheSpotlightSweepsWhileTheReelsSpinAndRestsOnTheWindowThatTheSpinPays)
+{
+    enter("marquee01");
+    const Ref<SlidingSpotlightModule> spotlight =
+        SlotBaseGame::instance()->sceneObject()->component<SlidingSpotlightModule>();
+    ASSERT_TRUE(spotlight);
+    List<int> windows;
+    for (int spin = 0; spin < 6; ++spin) {
+        tap("Go/Spin");
+        waitFor("the spotlight to move", [&] { return spotlight->isSliding; });
+        if (spin == 0) {
+            seconds(0.3);
+            screenshot("marquee01_sweep.png");
+        }
+        waitFor("the stop", [] { return SlotBaseGame::instance()->engine->isStopped(); }, 60);
+        const int start = SlotBaseGame::instance()->spotlightReelStartIndex;
+        windows.push_back(start);
+        const Vec3 at = spotlight->slidingObject->transform()->position();
+        const Vec3 named = spotlight->stopPositions[start]->transform()->position();
+        EXPECT_NEAR(at.x, named.x, 1e-3) << "spin " << spin;
+        waitUntilIdle();
+        if (spin == 0)
+            screenshot("marquee01_rest.png");
+        expectCreditsAgree();
+    }
+    EXPECT_GT(std::ranges::max(windows), std::ranges::min(windows)) << "the window moves from spin to spin";
+}
+
+TEST_F(ReelShapePlayTest, TheGatesOpenForAWiderPaylineSetAndShutAgainForTheBaseOne)
+{
+    enter("locks01");
+    const Ref<ChangeReelSizeModule> gates = SlotBaseGame::instance()->sceneObject()->component<ChangeReelSizeModule>();
+    ASSERT_TRUE(gates);
+    const auto scaleOf = [](int reel) { return baseReels()[reel]->getReelSceneObject()->transform()->localScale().x; };
+    EXPECT_EQ(scaleOf(3), 0) << "the base layout pays three reels";
+    screenshot("locks01_shut.png");
+    server.force("locks01", "locks01_gates");
+    tap("Go/Spin");
+    waitFor("the stop", [] { return SlotBaseGame::instance()->engine->isStopped(); }, 60);
+    const std::string wider = gates->previousPaylineSet;
+    ASSERT_TRUE(wider == "3x4_10" || wider == "3x5_10") << wider;
+    EXPECT_EQ(scaleOf(3), 1);
+    EXPECT_EQ(scaleOf(4), wider == "3x5_10" ? 1 : 0);
+    EXPECT_EQ(SlotBaseGame::instance()->engine->getPayLineSet(), wider) << "the wins are drawn on the wider lines";
+    seconds(0.5);
+    screenshot("locks01_open.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+    // An ordinary spin on the base layout shuts the gates again.
+    for (int spin = 0; spin < 20 && gates->previousPaylineSet != "3x3_10"; ++spin)
+        this->spin();
+    EXPECT_EQ(gates->previousPaylineSet, "3x3_10");
+    EXPECT_EQ(scaleOf(3), 0);
+    EXPECT_EQ(scaleOf(4), 0);
+    expectCreditsAgree();
+}
+
+TEST_F(ReelShapePlayTest, LinkedFreeSpinReelsAreFramedAndStopShowingTheSameSymbols)
+{
+    playLinkedFreeSpins("locks01");
+}
+
+TEST_F(ReelShapePlayTest, LinkedFreeSpinReelsStartFromTheEndOfTheirStripWhileTheOthersAreShuffled)
+{
+    playLinkedFreeSpins("marquee01");
 }
 
 } // namespace

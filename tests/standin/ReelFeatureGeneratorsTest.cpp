@@ -862,6 +862,119 @@ TEST_F(ReelFeatureGeneratorsTest, ABigSymbolPopsUpTwoReelsWideOverPayingCellsAnd
     EXPECT_GT(inSecondGame, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, TheSpotlightPaysOnlyItsWindowOfThreeReelsAndSaysWhereItStarts)
+{
+    // marquee01: six reels; the spotlight's window is three wide, from the reel it names on.
+    const Machine& machine = world.machine("marquee01");
+    const LineSet window(GridShape(DataNode::parse(R"({"reels": 3, "rows": 3, "lines": 5})")));
+    EXPECT_EQ(stripsOf(machine).count("marquee01_base_1"), 1u);
+    for (const DataNode& set : machine.gameData["reel_sets"].items()) {
+        if (set["key_name"].asString() == "marquee01_base")
+            EXPECT_EQ(set["pay_line_set"].asString(), "3x3_5") << "the client draws the window's lines";
+    }
+    std::map<int, int> starts;
+    for (int run = 0; run < 60; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = machine.play(round);
+        const DataNode outcome = spin.toOutcome();
+        const int start = outcome["reevaluations"][0]["active_reel_start_idx"].asInt() - 1;
+        ASSERT_GE(start, 0);
+        ASSERT_LE(start, 3);
+        ++starts[start];
+        EXPECT_EQ(spin.paidFrom, start);
+        // The wins are those of the window's lines over the window, and nothing off it.
+        const List<Win> expected =
+            findWins(spin.grid.window(start, 3), window, machine.linePays(), machine.symbols.paying.count());
+        int64_t lines = 0;
+        for (const Win& win : expected)
+            lines += win.total();
+        int64_t booked = 0;
+        for (const Win& win : spin.wins)
+            booked += win.kind == Win::Kind::Line ? win.total() : 0;
+        EXPECT_EQ(booked, lines) << run;
+    }
+    EXPECT_EQ(starts.size(), 4u) << "every window comes up";
+}
+
+TEST_F(ReelFeatureGeneratorsTest, AWiderLayoutPaysItsOwnLinesOverItsReelsAndNamesItsSet)
+{
+    // locks01: five reels, of which the base layout pays three; the gates open four or five.
+    const Machine& machine = world.machine("locks01");
+    std::map<std::string, int> sets;
+    for (int run = 0; run < 80; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        if (run % 2 == 0)
+            machine.force(round, "locks01_gates");
+        const Spin spin = machine.play(round);
+        const DataNode outcome = spin.toOutcome();
+        const std::string set = outcome["pay_line_set"].asString();
+        ++sets[set];
+        // The spin names a reel set of the same strips whose lines are the layout's, for the client to draw them.
+        const std::string reelSet = outcome["reel_set"].asString();
+        for (const DataNode& entry : machine.gameData["reel_sets"].items()) {
+            if (entry["key_name"].asString() == reelSet)
+                EXPECT_EQ(entry["pay_line_set"].asString(), set) << reelSet;
+        }
+        EXPECT_EQ(reelSet, set == "3x3_10" ? "locks01_base" : "locks01_base_" + set.substr(2, 1));
+        if (run % 2 == 0)
+            EXPECT_NE(set, "3x3_10") << "forced, it opens the gates";
+        const int reels = set[2] - '0';
+        ASSERT_TRUE(reels >= 3 && reels <= 5) << set;
+        const LineSet lines(
+            GridShape(DataNode::parse(R"({"reels": )" + std::to_string(reels) + R"(, "rows": 3, "lines": 10})")));
+        EXPECT_EQ(lines.shape.lineSetKey(), set);
+        int64_t expected = 0;
+        for (const Win& win :
+            findWins(spin.grid.window(0, reels), lines, machine.linePays(), machine.symbols.paying.count()))
+            expected += win.total();
+        int64_t booked = 0;
+        for (const Win& win : spin.wins)
+            booked += win.kind == Win::Kind::Line ? win.total() : 0;
+        EXPECT_EQ(booked, expected) << run << " on " << set;
+    }
+    EXPECT_GT(sets["3x3_10"], 0);
+    EXPECT_GT(sets["3x4_10"], 0);
+    EXPECT_GT(sets["3x5_10"], 0);
+}
+
+TEST_F(ReelFeatureGeneratorsTest, LinkedFreeSpinReelsStopTogetherOnTheirOwnStripAndShowTheSame)
+{
+    const Machine& machine = world.machine("locks01");
+    const auto strips = stripsOf(machine);
+    ASSERT_EQ(strips.count("locks01_free_spins_linked"), 1u);
+    int linkedSpins = 0;
+    std::map<int, int> counts;
+    for (int run = 0; run < 6; ++run) {
+        const Spin spin = playForced("locks01", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+        for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
+            const List<DataNode>& linked = freeSpin["linked_reels"].items();
+            if (linked.empty()) {
+                EXPECT_FALSE(freeSpin.has("reel_strips"));
+                continue;
+            }
+            ++linkedSpins;
+            ++counts[linked.count()];
+            const int first = linked.front().asInt() - 1;
+            for (int index = 0; index < linked.count(); ++index) {
+                const int reel = linked[index].asInt() - 1;
+                EXPECT_EQ(reel, first + index) << "neighbours";
+                EXPECT_EQ(freeSpin["reel_strips"][std::to_string(reel + 1)].asString(), "locks01_free_spins_linked");
+                EXPECT_EQ(freeSpin["reel_stops"][reel].asInt(), freeSpin["reel_stops"][first].asInt());
+                EXPECT_EQ(freeSpin["debug_symbols"][reel], freeSpin["debug_symbols"][first]) << "they show the same";
+            }
+            // What they show is the linked strip at the shared stop.
+            const List<std::string>& strip = strips.at("locks01_free_spins_linked");
+            const int stop = freeSpin["reel_stops"][first].asInt();
+            EXPECT_EQ(freeSpin["debug_symbols"][first][0].asString(), strip[stop]);
+        }
+    }
+    EXPECT_GT(linkedSpins, 6);
+    EXPECT_GT(counts[2], 0);
+    EXPECT_GT(counts[3], 0);
+}
+
 TEST_F(ReelFeatureGeneratorsTest, AWildStackTurnsTheReelOfTheSameNumberInTheOtherGameWildAndIsPaidThere)
 {
     // gwtw01: the second game's three reels are numbered 1 to 3, the first's 0 to 2.

@@ -64,6 +64,8 @@ public:
     /// Reel ids and strip keys, by rising id.
     List<std::pair<int, std::string>> getForegroundReelStrips() const;
     List<int> getLinkedReelsAsArray() const;
+    /// "linked_reels" read only as a list of numbers, from this outcome or those it lies within.
+    List<int> getLinkedReelsIntArray() const;
     List<Shared<JSON>> getMegaReels() const;
     ReplacementMap getNormalReplacementSymbols() const;
     ReplacementMap getMegaReplacementSymbols() const;

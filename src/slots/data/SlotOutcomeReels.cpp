@@ -76,6 +76,11 @@ List<std::pair<int, std::string>> SlotOutcome::getForegroundReelStrips() const
     return strips;
 }
 
+List<int> SlotOutcome::getLinkedReelsIntArray() const
+{
+    return inherited("linked_reels").getIntArray("linked_reels");
+}
+
 List<int> SlotOutcome::getLinkedReelsAsArray() const
 {
     const JSON& holder = inherited("linked_reels");

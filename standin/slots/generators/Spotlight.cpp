@@ -1,0 +1,44 @@
+#include "standin/slots/Machine.h"
+
+namespace standin {
+
+namespace {
+
+/// Pays only a window of the reels, as wide as the recipe's own `grid` says, which slides along them from spin to spin:
+/// each spin draws where it starts and tells the client as the first reevaluation's "active_reel_start_idx", counted
+/// from 1. The reels' set names the window's lines, which the client draws from that reel on.
+class Spotlight : public SpinFeature {
+public:
+    explicit Spotlight(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , lines(GridShape(machine.record.inherited("grid", recipe)))
+        , positions(setup.mode->lineSet.shape.reelCount() - lines.shape.reelCount() + 1)
+    {
+        if (positions < 1)
+            throw Fault(name + ": the window is wider than the reels");
+        setup.mode->reelSet.lineSetKey = lines.shape.lineSetKey();
+    }
+
+    void mutate(Spin& spin) const override
+    {
+        spin.round.markPlayed(*this);
+        spin.paidLines = &lines;
+        spin.paidFrom = spin.round.dice.below(positions);
+        spin.extras["reevaluations"].push(DataNode::object({{"active_reel_start_idx", spin.paidFrom + 1}}));
+    }
+
+    std::string note() const override
+    {
+        return "A spotlight picks the " + std::to_string(lines.shape.reelCount()) + " reels that pay each spin.";
+    }
+
+private:
+    const LineSet lines;
+    const int positions;
+};
+
+} // namespace
+
+REGISTER_GENERATOR(Spotlight, "spotlight");
+
+} // namespace standin
