@@ -48,9 +48,16 @@ void refreshData(Player& player, const DataNode& action)
 {
     const DataNode& values = player.world.content.setting("refreshable_data");
     DataNode fields = DataNode::object();
+    // While the videos are on, their inventory and reward are the player's own.
+    const DataNode& videos = player.world.content.setting("rewards")["watch_to_earn"];
+    const bool hasVideos = videos["enabled"].asBool() && player.state("watch_to_earn").has("inventory");
     for (const DataNode& field : action["fields"].items()) {
         const std::string name = field.asString();
-        if (values.has(name))
+        if (hasVideos && name == "mobile_w2e_inventory")
+            fields[name] = player.state("watch_to_earn")["inventory"].asInt();
+        else if (hasVideos && name == "mobile_w2e_reward_amount")
+            fields[name] = videos["reward_amount"].asLong();
+        else if (values.has(name))
             fields[name] = values[name];
     }
     player.raise("refresh_data", DataNode::object({{"field_data", std::move(fields)}}));

@@ -192,6 +192,9 @@ void acceptCredits(Player& player, const DataNode& action)
             DataNode& accepted = acceptedToday(player, "send_credits");
             accepted = accepted.asLong() + 1;
             player.addCredits(withVipBonus(player, gift["amount"].asLong()));
+        } else if (gift["type"].asString() == "friend_invite_incentive") {
+            // A friend's install pays as a gift does, outside the day's gift limit.
+            player.addCredits(withVipBonus(player, gift["amount"].asLong()));
         }
         return;
     }

@@ -1,14 +1,28 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class Renderer;
+class RichText;
+} // namespace platform
 
 namespace casino {
 
-/// Introduces the rewarded videos.
-class WatchToEarnFeatureMOTD {
+/// Introduces the videos that earn credits.
+class WatchToEarnFeatureMOTD : public DialogBase {
 public:
-    // TODO(rewards): not built yet; these members answer as an inactive feature would.
-    static void showDialog(const std::string& motdKey = {}) {}
+    static void describe(Description<WatchToEarnFeatureMOTD>& type);
+    static void showDialog(const std::string& motdKey = {});
+
+    void init() override;
+    void close() override {}
+    void okClicked();
+    void closeClicked();
+
+    Ref<Renderer> backgroundRenderer;
+    Ref<Renderer> playIconRenderer;
+    Ref<RichText> rewardLabel;
 };
 
 } // namespace casino

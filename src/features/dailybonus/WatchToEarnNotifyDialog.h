@@ -1,16 +1,32 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class Renderer;
+}
 
 namespace casino {
 
-/// Tells the player how a watched video went: sorry when it could not be rewarded, thanks while its coins are coming.
-class WatchToEarnNotifyDialog {
+/// Tells the player how a video went: sorry when none can be watched now, thanks while its credits are on their way.
+class WatchToEarnNotifyDialog : public DialogBase {
 public:
-    // TODO(feature): queue the sorry notice; until then nothing shows.
-    static void showSorry() {}
-    // TODO(feature): queue the thanks notice; until then nothing shows.
-    static void showThanks() {}
+    static constexpr const char* ART = "misc_dialogs/watch_to_earn/W2E_Coins.png";
+
+    static void describe(Description<WatchToEarnNotifyDialog>& type);
+    static void showSorry();
+    static void showThanks();
+
+    void init() override;
+    void close() override {}
+    void closeClicked();
+
+    Ref<Renderer> backgroundRenderer;
+    std::string statFamily;
+    std::string audioToPlay;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

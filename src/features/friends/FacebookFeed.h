@@ -26,6 +26,8 @@ public:
         const std::string& vipLevelName, const std::string& userMessage)
     {
     }
+    // TODO(feature): post the story that invites a lapsed friend back to their favourite game; until then none is.
+    static void postReactivateFriendInvite(const std::string& friendFacebookId, const std::string& gameName) {}
 };
 
 } // namespace casino

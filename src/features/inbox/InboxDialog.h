@@ -141,6 +141,8 @@ private:
     void thanksForCredits(Shared<InboxItem> entry);
     void inviteFriend(Shared<InboxItem> entry);
     void collectIncentive(Shared<InboxItem> entry);
+    /// Inside its experiment, while claims remain for the day.
+    static bool canGrantIncentive();
     void fillRow(const Ref<InboxListItem>& row, const Shared<InboxItem>& entry);
     Color colorOf(const std::string& key) const;
     void revealCharm(const Shared<InboxItem>& entry);

@@ -40,6 +40,8 @@
 #include "store/charms/CharmsLegendDialog.h"
 #include "store/rewards/Gifts.h"
 #include "store/rewards/InviteRewards.h"
+#include "store/sales/SubscriptionEvent.h"
+#include "store/sales/SubscriptionManager.h"
 #include "store/vip/VIPLevel.h"
 #include "ui/WidgetExt.h"
 #include "ui/effects/coins/CoinScript.h"
@@ -107,6 +109,9 @@ void InboxDialog::clickItemAccept(Shared<ListScrollerItem> listScrollerItem)
         return;
     const Ref<InboxListItem> row = listScrollerItem->panel->component<InboxListItem>();
     const Shared<InboxItem> entry = row->item;
+    // An incentive that cannot be granted now keeps its row and its claim.
+    if (entry->panelType == PanelType::COLLECT_INCENTIVE && !canGrantIncentive())
+        return;
     if (entry->isWebOnlyGame) {
         GenericDialog::showDialog(Dict::create(D::TITLE, Localize::text("web_only_title"), D::MESSAGE,
                                       Localize::text("web_only_message"), D::STACK, true),
@@ -250,6 +255,12 @@ void InboxDialog::thanksForCredits(Shared<InboxItem> entry)
 {
     acceptCredits(entry);
     countGiftCenter("coin");
+    if (ExperimentWrapper::Subscriptions::isInExperiment()) {
+        const Shared<SubscriptionEvent> boost =
+            SubscriptionManager::findEvent(SubscriptionEvent::Type::GIFT_MULTIPLIER);
+        StatsManager::Instance()->LogCount(
+            "dialog", "gift_center", "coin", "accept", "subscriptions_boost", "view", boost ? boost->creditMulti : 0);
+    }
 }
 
 void InboxDialog::inviteFriend(Shared<InboxItem> entry)
@@ -261,6 +272,11 @@ void InboxDialog::inviteFriend(Shared<InboxItem> entry)
         disableItem(shown);
     setupInviteAllButton();
     countGiftCenter("invite");
+}
+
+bool InboxDialog::canGrantIncentive()
+{
+    return ExperimentWrapper::IncentivizedInviteLite::isInExperiment() && InviteRewards::incentivizeClaimsRemaining > 0;
 }
 
 void InboxDialog::collectIncentive(Shared<InboxItem> entry)
@@ -404,8 +420,12 @@ void InboxDialog::collectAllClicked()
         if (entry->isExpired) {
             closeItem(entry, nullptr);
         } else {
-            if (kind != PanelType::COLLECT_INCENTIVE || InviteRewards::incentivizeClaimsRemaining > 0)
-                acceptItem(entry, false);
+            // A gift waits while the day's limit is spent, even one that an incentive row let the walk reach; a row
+            // that is not granted adds nothing and stays in the inbox.
+            const bool isGranted = kind == PanelType::COLLECT_INCENTIVE ? canGrantIncentive() : tab->limit > 0;
+            if (!isGranted)
+                continue;
+            acceptItem(entry, false);
             total += entry->amount;
         }
         processed.push_back(entry);

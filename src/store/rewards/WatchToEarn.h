@@ -1,46 +1,56 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/data/Data.h"
-#include "devtools/DevGUIMenuAdServices.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/text/RichText.h"
+#include "platform/scene/Routine.h"
+
+namespace platform {
+class RichText;
+class SceneObject;
+} // namespace platform
 
 namespace casino {
 
-/// Credits for watching a video.
+class JSON;
+
+/// Credits for watching a rewarded video: whether one can be offered now, starting it, and collecting the server's
+/// grant for it.
 class WatchToEarn {
 public:
-    // TODO(rewards): offering and rewarding the videos.
-    static inline int inventory = 0;
+    static constexpr float COINS_COMING_DIALOG_SPAWN_DELAY = 10.0f;
+    static constexpr const char* REWARD_GRANT = "w2e_reward_grant";
+
+    static void initializeAdAgencies();
+    static bool isInitialized();
+    static bool isAdAvailable();
+    static bool isEnabled();
+    /// Shows the offer button with its reward, or hides it and centres the collect button; says which.
+    static bool initWatchToEarnUI(const Ref<SceneObject>& watchToEarnButton, const Ref<SceneObject>& collectButton,
+        const Ref<RichText>& watchToEarnLabel, bool shouldShow);
+    static void watchVideo(const std::string& src, bool playAudio);
+    static void watchVideoClickHandler(
+        const std::string& kingdom, const std::string& gameKey, const std::string& statSrc);
+    static void markVideoWatched();
+    static Routine waitForCollectDialog();
+    static void collectCredits(Shared<JSON> data);
+    static void logStat(bool isFailure);
+    static void resetStaticClassData();
+
+    static inline bool isServerEnabled = false;
     static inline int64_t rewardAmount = 0;
+    static inline bool motdSeen = false;
+    static inline int inventory = 0;
+    static inline bool shouldServerLog = false;
+    static inline float samplingThreshold = 1.1f;
+    static inline std::string lastKnownSrc;
+    static inline bool isWaitingForCollectDialog = false;
     /// Set when the server's deals switch the videos on.
     static inline bool isBraqEnabled = false;
 
-    // TODO(rewards): offer the videos. Until then these members answer as an inactive feature would.
-    static void initializeAdAgencies() {}
-    static inline bool isServerEnabled = false;
-    static inline bool motdSeen = false;
-    static inline float samplingThreshold = 0;
-    static bool isEnabled() { return false; }
-    static void watchVideo(const std::string& source, bool shouldLogStats) {}
-    // TODO(rewards): count the click for the surface and start a video through the rewarded-video ads.
-    static void watchVideoClickHandler(const std::string& kingdom, const std::string& klass, const std::string& source)
-    {
-    }
-    static inline bool shouldServerLog = false;
-    static void logStat(bool isFailure) {}
-    static void markVideoWatched() {}
-    // TODO(rewards): ask the rewarded-video network; only the panel's test switch answers yet.
-    static bool isInitialized() { return Data::debugMode && DevGUIMenuAdServices::superSonicTestMode; }
-    // TODO(rewards): ask the rewarded-video network for a video; only the panel's test switch answers yet.
-    static bool isAdAvailable() { return Data::debugMode && DevGUIMenuAdServices::superSonicTestMode; }
-    static bool initWatchToEarnUI(const Ref<SceneObject>& offerButton, const Ref<SceneObject>& collectButton,
-        const Ref<RichText>& label, bool isWanted)
-    {
-        offerButton->setActive(false);
-        return false;
-    }
+private:
+    /// The grants credited lately, so that one delivered twice is credited once.
+    static inline List<std::string> collectedEvents;
+    /// Each wait clears the flag only if no later video has started its own.
+    static inline int waitNumber = 0;
 };
 
 } // namespace casino

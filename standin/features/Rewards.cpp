@@ -1,0 +1,170 @@
+#include "standin/core/Registry.h"
+#include "standin/features/Levels.h"
+#include "standin/features/Vip.h"
+
+// Rewards that the server grants outside the reels: feed posts whose keys pay once, grants pushed at login and paid
+// when claimed, and videos that earn credits. Each is off until its settings switch it on.
+
+namespace standin::Rewards {
+
+namespace {
+
+const DataNode& settingsOf(const World& world)
+{
+    return world.content.setting("rewards");
+}
+
+std::string nextEventId(Player& player, const char* prefix)
+{
+    DataNode& last = player.state("rewards")["last_event"];
+    last = last.asLong() + 1;
+    return std::string(prefix) + last.toText();
+}
+
+/// Pays one entry of a grant: what the client adds itself, the server books.
+void pay(Player& player, const DataNode& entry)
+{
+    const std::string type = entry["type"].asString();
+    const int64_t amount = entry["amount"].asLong();
+    if (type == "credits")
+        player.addCredits(amount);
+    else if (type == "xp")
+        Levels::addExperience(player, amount);
+    else if (type == "vip_point")
+        Vip::addPoints(player, static_cast<int>(amount));
+}
+
+// Feed posts. Each configured key names its reward, or the failure that the server gives for it.
+
+void validateFeed(Player& player, const DataNode& action)
+{
+    const DataNode& feed = settingsOf(player.world)["feed"];
+    if (!feed["enabled"].asBool())
+        return;
+    const std::string key = action["access_key"].asString();
+    const DataNode& post = feed["posts"][key];
+    DataNode verdict = DataNode::object();
+    if (post.isNull())
+        verdict["message_key"] = "post_expired";
+    else if (post.has("failure"))
+        verdict["message_key"] = post["failure"];
+    else if (player.state("rewards")["claimed_posts"].get(key).asBool())
+        verdict["message_key"] = "post_already_accepted";
+    else
+        verdict = post;
+    if (!verdict.has("message_key"))
+        verdict["message_key"] = "success";
+    player.state("rewards")["validated_posts"][key] = verdict["message_key"].asString() == "success";
+    player.raise("feed_validated", std::move(verdict));
+}
+
+void claimFeed(Player& player, const DataNode& action)
+{
+    const std::string key = action["access_key"].asString();
+    DataNode& state = player.state("rewards");
+    if (!state["validated_posts"].get(key).asBool() || state["claimed_posts"].get(key).asBool())
+        throw Refusal("The feed reward " + key + " cannot be claimed.");
+    state["claimed_posts"][key] = true;
+    const DataNode& post = settingsOf(player.world)["feed"]["posts"][key];
+    // Credits are paid when claimed; spins play through their gifted game, and charms and unlocks are the client's.
+    if (!post["uses_ilink"].asBool())
+        player.addCredits(post["credits_gifted"].asLong());
+    else if (post["reward"].asInt() == 1)
+        player.addCredits(post["reward_amount"].asLong());
+}
+
+// Grants pushed at login.
+
+void raiseGrants(Player& player, DataNode&)
+{
+    const DataNode& grants = settingsOf(player.world)["grant"];
+    if (!grants["enabled"].asBool())
+        return;
+    DataNode& state = player.state("rewards");
+    for (const DataNode& grant : grants["grants"].items()) {
+        const std::string name = grant["name"].asString();
+        if (state["raised_grants"].get(name).asBool())
+            continue;
+        state["raised_grants"][name] = true;
+        DataNode event = grant;
+        event["event"] = nextEventId(player, "grant_");
+        state["pending_grants"][event["event"].asString()] = event["reward"];
+        player.raise("reward_grant", std::move(event));
+    }
+}
+
+/// Each grant pays once; a second claim of it, or of an unknown event, changes nothing.
+void claimGrant(Player& player, const DataNode& action)
+{
+    DataNode& pending = player.state("rewards")["pending_grants"];
+    const std::string event = action["event"].asString();
+    if (!pending.has(event))
+        return;
+    const DataNode rewards = pending[event];
+    pending.remove(event);
+    for (const DataNode& entry : rewards.items())
+        pay(player, entry);
+}
+
+// Videos.
+
+void addWatchToEarn(Player& player, DataNode& login)
+{
+    const DataNode& videos = settingsOf(player.world)["watch_to_earn"];
+    if (!videos["enabled"].asBool())
+        return;
+    DataNode& state = player.state("watch_to_earn");
+    if (!state.has("inventory"))
+        state["inventory"] = videos["inventory"].asInt();
+    login["mobile_w2e"] = DataNode::object({
+        {"enabled", videos["enabled"].asBool()},
+        {"reward_amount", videos["reward_amount"].asLong()},
+        {"inventory", state["inventory"].asInt()},
+        {"motd_count", state["motd_count"].asInt()},
+        {"inventory_ttl", 0},
+    });
+}
+
+/// A completed video earns its grant, booked at once; the client credits it when the grant arrives.
+void videoStats(Player& player, const DataNode& action)
+{
+    const DataNode& videos = settingsOf(player.world)["watch_to_earn"];
+    DataNode& state = player.state("watch_to_earn");
+    if (action["statType"].asString() != "completed" || !videos["enabled"].asBool())
+        return;
+    if (state["inventory"].asInt() <= 0)
+        return;
+    state["inventory"] = state["inventory"].asInt() - 1;
+    const int64_t amount = videos["reward_amount"].asLong();
+    const std::string event = nextEventId(player, "w2e_");
+    state["unaccepted"][event] = amount;
+    player.addCredits(amount);
+    player.raise("w2e_reward_grant", DataNode::object({{"event", event}, {"creditAmount", amount}}));
+}
+
+void acceptVideoGrant(Player& player, const DataNode& action)
+{
+    player.state("watch_to_earn")["unaccepted"].remove(action["event"].asString());
+}
+
+void videoMotdSeen(Player& player, const DataNode&)
+{
+    DataNode& count = player.state("watch_to_earn")["motd_count"];
+    count = count.asInt() + 1;
+}
+
+} // namespace
+
+STANDIN_FEATURE(Rewards)
+{
+    registry.action("validate_feed", validateFeed);
+    registry.action("claim_feed", claimFeed);
+    registry.loginData.push_back(raiseGrants);
+    registry.action("reward_claim", claimGrant);
+    registry.loginData.push_back(addWatchToEarn);
+    registry.action("w2e_stats", videoStats);
+    registry.action("w2e_accept_reward_grant", acceptVideoGrant);
+    registry.action("w2e_motd_seen", videoMotdSeen);
+}
+
+} // namespace standin::Rewards

@@ -1,0 +1,157 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "platform/base/DataNode.h"
+#include "platform/device/RewardedVideo.h"
+#include "platform/scene/SceneObject.h"
+#include "server/ServerAction.h"
+#include "services/ads/SupersonicAdManager.h"
+#include "standin/core/Player.h"
+#include "store/rewards/WatchToEarn.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+constexpr const char* videos = R"({
+    "live_data": {"W2E_USE_IRKA_AS_SOURCE": true},
+    "login": {"irka": {"w2e_main": {"enabled": "true"}}},
+    "settings": {"rewards": {"watch_to_earn": {"enabled": true, "reward_amount": 25000, "inventory": 3}}}
+})";
+
+class WatchToEarnPlayTest : public GameTest {
+public:
+    void startWithVideos(const char* tables = videos)
+    {
+        server.overrideTables(DataNode::parse(tables));
+        startToLobby();
+        closeDialogs();
+    }
+
+    void waitForDialog(const std::string& key, double timeLimit = 60)
+    {
+        waitFor(
+            "the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); }, timeLimit);
+    }
+
+    int actionsOfType(const std::string& type, const std::string& statType = {})
+    {
+        int count = 0;
+        for (const DataNode& action : server.received("action")) {
+            if (action["type"].asString() == type && (statType.empty() || action["statType"].asString() == statType))
+                ++count;
+        }
+        return count;
+    }
+
+    int serverInventory()
+    {
+        int inventory = 0;
+        server.withPlayer(
+            [&](standin::Player& player) { inventory = player.state("watch_to_earn")["inventory"].asInt(); });
+        return inventory;
+    }
+
+    void settle()
+    {
+        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+        seconds(1);
+    }
+
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+};
+
+TEST_F(WatchToEarnPlayTest, AWatchedVideoIsCollectedWithTheGrantedAmountAndOffersAnotherFromTheSameSource)
+{
+    startWithVideos();
+    waitFor("the videos", [] { return WatchToEarn::isEnabled(); }, 10);
+    EXPECT_EQ(WatchToEarn::inventory, 3);
+    const int64_t before = credits();
+
+    WatchToEarn::watchVideo("daily_bonus", true);
+    waitForDialog("w2e_collect", 8);
+    EXPECT_EQ(WatchToEarn::lastKnownSrc, "daily_bonus");
+    EXPECT_EQ(textOf("Sizer/Amount"), "25K");
+    EXPECT_TRUE(isShown("Sizer/No")) << "Videos are left, so another is offered.";
+    EXPECT_EQ(textOf("Sizer/No/Label"), "Watch for 25K");
+    seconds(1);
+    screenshot("w2e_collect.png");
+    EXPECT_EQ(credits(), before + 25000);
+    EXPECT_EQ(WatchToEarn::inventory, 2);
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(serverInventory(), 2);
+    EXPECT_EQ(actionsOfType("w2e_stats", "started"), 1);
+    EXPECT_EQ(actionsOfType("w2e_accept_reward_grant"), 1);
+
+    // The next video comes from the source of the last.
+    tap("Sizer/No");
+    waitForDialog("w2e_collect", 8);
+    EXPECT_EQ(actionsOfType("w2e_stats", "started"), 2);
+    EXPECT_EQ(WatchToEarn::lastKnownSrc, "daily_bonus");
+    tap("Sizer/Ok");
+    settle();
+    EXPECT_EQ(credits(), before + 50000);
+    EXPECT_EQ(credits(), server.credits());
+    seconds(10);
+    EXPECT_FALSE(Dialog::isShowing()) << "A grant that came in time leaves no thanks to show.";
+}
+
+TEST_F(WatchToEarnPlayTest, TwoVideosBeforeAnyGrantAreEachCollectedOnce)
+{
+    startWithVideos();
+    waitFor("the videos", [] { return WatchToEarn::isEnabled(); }, 10);
+    const int64_t before = credits();
+    WatchToEarn::markVideoWatched();
+    WatchToEarn::markVideoWatched();
+    EXPECT_EQ(WatchToEarn::inventory, 1);
+    settle();
+    waitForDialog("w2e_collect", 8);
+    closeDialogs();
+    settle();
+    EXPECT_EQ(credits(), before + 50000);
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(actionsOfType("w2e_accept_reward_grant"), 2);
+}
+
+TEST_F(WatchToEarnPlayTest, AVideoWithoutAGrantIsThankedAfterTenSeconds)
+{
+    startWithVideos(
+        R"({"live_data": {"W2E_USE_IRKA_AS_SOURCE": true}, "login": {"irka": {"w2e_main": {"enabled": "true"}}},
+        "settings": {"rewards": {"watch_to_earn": {"enabled": true, "reward_amount": 250, "inventory": 1}}}})");
+    WatchToEarn::inventory = 1;
+    // The server's videos run out before this one is granted.
+    server.withPlayer([](standin::Player& player) { player.state("watch_to_earn")["inventory"] = 0; });
+    WatchToEarn::markVideoWatched();
+    seconds(9);
+    EXPECT_FALSE(Dialog::isShowing());
+    waitForDialog("w2e_thanks", 3);
+    EXPECT_TRUE(showsText("Your credits are on their way and will arrive shortly."));
+    screenshot("w2e_thanks.png");
+    closeDialogs();
+    EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(WatchToEarnPlayTest, NoVideoToWatchIsSorryAndHidesTheOffer)
+{
+    startWithVideos(
+        R"({"live_data": {"W2E_USE_IRKA_AS_SOURCE": true}, "login": {"irka": {"w2e_main": {"enabled": "true"}}},
+        "settings": {"rewards": {"watch_to_earn": {"enabled": true, "reward_amount": 250, "inventory": 0}}}})");
+    EXPECT_FALSE(WatchToEarn::isEnabled());
+    const Ref<SceneObject> offer = SceneObject::create();
+    const Ref<SceneObject> collect = SceneObject::create();
+    collect->transform()->setLocalPosition({300, 40, 0});
+    EXPECT_FALSE(WatchToEarn::initWatchToEarnUI(offer, collect, nullptr, true));
+    EXPECT_FALSE(offer->isActiveSelf());
+    EXPECT_EQ(collect->transform()->localPosition().x, 0) << "The collect button takes the middle.";
+    WatchToEarn::watchVideo("lobby", true);
+    waitForDialog("w2e_sorry");
+    screenshot("w2e_sorry.png");
+    closeDialogs();
+    EXPECT_EQ(actionsOfType("w2e_stats", "started"), 0);
+}
+
+} // namespace
+
+} // namespace casino
