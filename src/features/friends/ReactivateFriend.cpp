@@ -17,11 +17,11 @@ REGISTER_RESET(ReactivateFriend);
 namespace {
 
 /// An event about someone whom the player does not know is dropped.
-bool namesAFriend(const Shared<JSON>& response, const char* key, const char* handler)
+bool namesAFriend(const Shared<JSON>& response, const char* key, const char* error)
 {
     if (response && SocialMember::findByQId(response->getString(key)))
         return true;
-    logError(std::string("ReactivateFriend.") + handler + ": qid is invalid.");
+    logError(error);
     return false;
 }
 
@@ -36,7 +36,7 @@ void ReactivateFriend::registerReactivateFriendDelegates()
 
 void ReactivateFriend::processOfferEventData(Shared<JSON> response)
 {
-    if (!namesAFriend(response, "friend_id", "processOfferEventData"))
+    if (!namesAFriend(response, "friend_id", "ReactivateFriend.processOfferEventData: qid is invalid."))
         return;
     offerData = response;
     rewardAmount = offerData->getLong("bounty");
@@ -50,7 +50,8 @@ void ReactivateFriend::processOfferEventData(Shared<JSON> response)
 
 void ReactivateFriend::processInvitedEventData(Shared<JSON> response)
 {
-    if (!namesAFriend(response, "sender", "processInvitedEventData") || !SlotsPlayer::isFacebookUser())
+    if (!namesAFriend(response, "sender", "ReactivateFriend.processInvitedEventData: qid is invalid.")
+        || !SlotsPlayer::isFacebookUser())
         return;
     loadAudio();
     ReactivateFriendReceiverInviteDialog::showDialog(response);
@@ -58,7 +59,8 @@ void ReactivateFriend::processInvitedEventData(Shared<JSON> response)
 
 void ReactivateFriend::processSuccessfulEventData(Shared<JSON> response)
 {
-    if (!namesAFriend(response, "recipient", "processSuccessfulEventData") || !SlotsPlayer::isFacebookUser())
+    if (!namesAFriend(response, "recipient", "ReactivateFriend.processSuccessfulEventData: qid is invalid.")
+        || !SlotsPlayer::isFacebookUser())
         return;
     loadAudio();
     ReactivateFriendSenderRewardDialog::showDialog(response);

@@ -9,6 +9,7 @@
 #include "features/friends/SocialMember.h"
 #include "features/inbox/SendToFriendsTab.h"
 #include "lobby/data/GameExperience.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Settings.h"
@@ -283,6 +284,27 @@ TEST_F(MFSDialogTest, ASendThatEmptiesTheTabMovesToTheNextOrCloses)
     waitFor("the dialog to close", [&] { return !dialog; });
     waitFor("the gifts", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
     allowError("SendRequest");
+}
+
+TEST_F(MFSDialogTest, ASummarysFreeSpinsGoAsSpinsOfItsGameAndItHearsTheClose)
+{
+    const List<Shared<SocialMember>> friends = addFriends(2);
+    bool isHeard = false;
+    Ref<MFSDialog> dialog =
+        open(Dict::create(D::GAME_KEY, std::string("orchard01"), D::BONUS_GAME, std::string("free_spins"), D::TYPE,
+            Mode::SPINS, D::CALLBACK, DialogBase::AnswerDelegate([&](Shared<Dict>) { isHeard = true; })));
+    ASSERT_TRUE(dialog->game);
+    EXPECT_EQ(dialog->game->keyName, "orchard01");
+    EXPECT_EQ(dialog->bonusGame, "free_spins");
+    EXPECT_EQ(textOf("Sizer/Banner/Label"), "SHARE FREE SPINS");
+    screenshot("mfs_spins.png");
+    allowError("SendRequest");
+    dialog->sendClicked();
+    EXPECT_FALSE(friends[0]->canSendBonus);
+    EXPECT_FALSE(friends[1]->canSendBonus);
+    waitFor("the dialog to close", [&] { return !dialog; });
+    EXPECT_TRUE(isHeard);
+    waitFor("the gifts", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
 }
 
 TEST(MFSDialogRulesTest, WhoMayReceiveDependsOnTheMode)

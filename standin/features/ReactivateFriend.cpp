@@ -1,0 +1,119 @@
+#include "standin/backend/NetworkUsers.h"
+#include "standin/core/Registry.h"
+
+// Winning back a lapsed friend. With the friend list the server offers the player a friend to invite back, with a
+// bounty and the credits of a pick; once the player sends the invite, the friend is taken to come back at once, so that
+// the same session sees the friend's thanks and the final reward. The player is also welcomed back by a friend once.
+// Each reply pays once.
+
+namespace standin::ReactivateFriend {
+
+namespace {
+
+const DataNode& settingsOf(const World& world)
+{
+    return world.content.setting("reactivate_friend");
+}
+
+std::string nextEventId(Player& player)
+{
+    DataNode& last = player.state("reactivate_friend")["last_event"];
+    last = last.asLong() + 1;
+    return "reactivate_" + last.toText();
+}
+
+/// The friends who play, as the friend list names them to the client.
+List<Player> playingFriends(Player& player)
+{
+    List<Player> friends;
+    for (const DataNode& person : NetworkUsers::friendsWho(player.world, true))
+        friends.push_back(NetworkUsers::findOrCreate(
+            player.world, NetworkUsers::socialNetwork, person["id"].asString(), person["name"].asString()));
+    return friends;
+}
+
+/// Whether this batch sends the friend list: the client knows the friends only once it has it.
+bool sendsFriendList(Player& player)
+{
+    for (const DataNode& event : player.record.get("events").items()) {
+        if (event["type"].asString() == "friend_list")
+            return true;
+    }
+    return false;
+}
+
+/// Raised after the friend list, so that the client knows whom the events name.
+void raiseWithFriendList(Player& player)
+{
+    const DataNode& rules = settingsOf(player.world);
+    if (!rules["enabled"].asBool() || !NetworkUsers::isOn(player, NetworkUsers::socialNetwork)
+        || !sendsFriendList(player))
+        return;
+    const List<Player> friends = playingFriends(player);
+    if (friends.empty())
+        return;
+    DataNode& state = player.state("reactivate_friend");
+    if (!state.has("offer")) {
+        Player lapsed = friends.back();
+        DataNode offer = DataNode::object({
+            {"friend_id", lapsed.id()},
+            {"fb_id", NetworkUsers::userIdOf(lapsed)},
+            {"bounty", rules["bounty"].asLong()},
+            {"event", nextEventId(player)},
+            {"game", rules["game"].asString()},
+            {"bonus_game_outcome", DataNode::object({{"picks", rules["picks"]}, {"reveals", rules["reveals"]}})},
+        });
+        state["offer"] = offer;
+        player.raise("reactivate_friend_offer", std::move(offer));
+    }
+    if (!state.has("invited") && rules["welcome_back"].asBool()) {
+        DataNode invited = DataNode::object({
+            {"sender", friends.front().id()},
+            {"event", nextEventId(player)},
+            {"amount", rules["receiver_gift"].asLong()},
+            {"more_senders", rules["more_senders"].asInt()},
+        });
+        state["invited"] = invited;
+        state["owed"][invited["event"].asString()] = invited["amount"];
+        player.raise("reactivate_friend_invited", std::move(invited));
+    }
+}
+
+/// The invite pays the pick; the friend comes back and the final reward is owed.
+void send(Player& player, const DataNode& action)
+{
+    DataNode& state = player.state("reactivate_friend");
+    DataNode& offer = state["offer"];
+    if (offer.isNull() || offer.get("sent").asBool() || offer["friend_id"].asString() != action["player_id"].asString())
+        throw Refusal("There is no offer for that friend.");
+    offer["sent"] = true;
+    const List<DataNode>& picks = offer["bonus_game_outcome"]["picks"].items();
+    player.addCredits(picks.empty() ? 0 : picks[0].asLong());
+    const std::string event = nextEventId(player);
+    state["owed"][event] = offer["bounty"];
+    player.raise("reactivate_friend_successful",
+        DataNode::object({{"recipient", offer["friend_id"]}, {"event", event}, {"amount", offer["bounty"]}}));
+}
+
+/// Both the welcome gift and the final reward are paid once, when collected.
+void collectOwed(Player& player, const DataNode& action)
+{
+    DataNode& owed = player.state("reactivate_friend")["owed"];
+    const std::string event = action["event"].asString();
+    if (!owed.has(event))
+        throw Refusal("Nothing is owed for " + event + ".");
+    player.addCredits(owed[event].asLong());
+    owed.remove(event);
+}
+
+} // namespace
+
+STANDIN_FEATURE(ReactivateFriend)
+{
+    registry.afterBatch.push_back(raiseWithFriendList);
+    registry.action("reactivate_friend_send", send);
+    registry.action("reactivate_friend_accepted", collectOwed);
+    registry.action("reactivate_friend_finish", collectOwed);
+}
+
+} // namespace standin::ReactivateFriend

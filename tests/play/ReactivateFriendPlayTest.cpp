@@ -1,0 +1,178 @@
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
+#include "features/friends/ReactivateFriend.h"
+#include "features/friends/ReactivateFriendReceiverInviteDialog.h"
+#include "features/friends/ReactivateFriendSenderOfferDialog.h"
+#include "features/friends/ReactivateFriendSenderRewardDialog.h"
+#include "features/friends/SocialMember.h"
+#include "platform/base/DataNode.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/RichText.h"
+#include "server/ServerAction.h"
+#include "tests/support/DialogSamples.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+constexpr const char* reactivation = R"({"settings": {"reactivate_friend": {"enabled": true, "welcome_back": true,
+    "bounty": 50000, "game": "orchard01", "picks": [5000], "reveals": [2000, 1000, 10000], "receiver_gift": 20000, "more_senders": 2}}})";
+
+class ReactivateFriendPlayTest : public GameTest {
+public:
+    void connectToLobby()
+    {
+        launch();
+        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
+        tap("Login Panel/Connect");
+        reachLobby();
+        waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
+    }
+
+    void waitForDialog(const std::string& key)
+    {
+        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+    }
+
+    List<DataNode> actionsOfType(const std::string& type)
+    {
+        List<DataNode> found;
+        for (const DataNode& action : server.received("action")) {
+            if (action["type"].asString() == type)
+                found.push_back(action);
+        }
+        return found;
+    }
+
+    void settle()
+    {
+        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+        seconds(1);
+    }
+
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+};
+
+TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhatTheServerBooks)
+{
+    server.overrideTables(DataNode::parse(reactivation));
+    connectToLobby();
+    waitForDialog("reactivate_friend_sender_offer");
+    ASSERT_TRUE(ReactivateFriend::isActive());
+    EXPECT_EQ(ReactivateFriend::rewardAmount, 50000);
+    const Ref<ReactivateFriendSenderOfferDialog> offer = Dialog::current().as<ReactivateFriendSenderOfferDialog>();
+    const Shared<SocialMember> lapsed = SocialMember::findByQId(offer->receiverQID);
+    ASSERT_TRUE(lapsed);
+    EXPECT_EQ(textOf("Sizer/Poster/Bounty"), "50,000");
+    seconds(1);
+    screenshot("reactivate_offer.png");
+    const int64_t before = credits();
+
+    tap("Sizer/Intro Button");
+    seconds(4);
+    EXPECT_TRUE(isShown("Sizer/Wall Post"));
+    EXPECT_TRUE(offer->facebookBodyMessage->text().find(lapsed->fullName()) != std::string::npos);
+    offer->itemClicked(Dict::create(D::OPTION, 1));
+    EXPECT_FALSE(offer->isPickable) << "No bag before the wall post is accepted.";
+    screenshot("reactivate_wall_post.png");
+    tap("Sizer/Wall Post/Post");
+    seconds(1.5);
+    tap("Sizer/Pick/Bag2");
+    offer->itemClicked(Dict::create(D::OPTION, 0));
+    seconds(1.6);
+    tapAt({10, 10});
+    seconds(1);
+    EXPECT_EQ(textOf("Sizer/Pick/Bag2/Coins"), "5,000");
+    EXPECT_EQ(textOf("Sizer/Pick/Bag0/Coins"), "2,000");
+    EXPECT_EQ(textOf("Sizer/Pick/Bag1/Coins"), "1,000");
+    EXPECT_EQ(textOf("Sizer/Pick/Bag3/Coins"), "10,000");
+    screenshot("reactivate_pick.png");
+    tap("Sizer/Reward Button");
+    seconds(1.5);
+    EXPECT_FALSE(ReactivateFriend::isActive()) << "The offer is used up.";
+    screenshot("reactivate_reminder.png");
+    tap("Sizer/Reminder/Ok");
+    settle();
+    EXPECT_EQ(credits(), before + 5000);
+    EXPECT_EQ(credits(), server.credits());
+    const List<DataNode> sends = actionsOfType("reactivate_friend_send");
+    ASSERT_EQ(sends.count(), 1);
+    EXPECT_EQ(sends[0]["player_id"].asString(), lapsed->qId);
+    EXPECT_FALSE(sends[0].has("event"));
+
+    // The welcome from a friend, then the friend's return, each collected once.
+    for (const char* key : {"reactivate_friend_receiver_invite", "reactivate_friend_sender_reward"}) {
+        waitForDialog(key);
+        seconds(1);
+        screenshot(std::string(key) + ".png");
+        if (std::string(key) == "reactivate_friend_receiver_invite")
+            EXPECT_TRUE(showsText("more friends missed you"));
+        pressKey(KeyCode::Escape);
+        frames(2);
+        pressKey(KeyCode::Escape);
+        settle();
+    }
+    EXPECT_EQ(credits(), before + 5000 + 20000 + 50000);
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(actionsOfType("reactivate_friend_accepted").count(), 1);
+    EXPECT_EQ(actionsOfType("reactivate_friend_finish").count(), 1);
+    EXPECT_TRUE(server.received("refusal").empty());
+}
+
+TEST_F(ReactivateFriendPlayTest, AnOfferForAStrangerOrAShortOneIsHandledSafely)
+{
+    connectToLobby();
+    closeDialogs();
+    expectError("ReactivateFriend.processOfferEventData: qid is invalid.");
+    ReactivateFriend::processOfferEventData(JSON::parse(R"({"friend_id": "nobody", "bounty": 10})"));
+    EXPECT_FALSE(ReactivateFriend::isActive());
+
+    expectError("ReactivateFriendSenderOfferDialog: reponse is null.");
+    ReactivateFriendSenderOfferDialog::showDialog(nullptr);
+
+    // An offer without its amounts shows blank bags and pays nothing.
+    const std::string friendQid = SocialMember::friendPlayers[0]->qId;
+    expectError("the offer has no pick amount");
+    expectError("the offer has too few reveal amounts");
+    expectError("Game no_such_game is invalid.");
+    ReactivateFriend::offerData =
+        JSON::parse(R"({"friend_id": ")" + friendQid + R"(", "event": "e1", "game": "no_such_game"})");
+    ReactivateFriendSenderOfferDialog::showDialog(ReactivateFriend::offerData);
+    waitForDialog("reactivate_friend_sender_offer");
+    const Ref<ReactivateFriendSenderOfferDialog> offer = Dialog::current().as<ReactivateFriendSenderOfferDialog>();
+    EXPECT_EQ(offer->favoriteGameName, "no_such_game");
+    offer->isPickable = true;
+    offer->itemClicked(Dict::create(D::OPTION, 3));
+    seconds(6);
+    EXPECT_EQ(offer->coinLabels[3]->text(), "");
+    EXPECT_EQ(offer->coinLabels[0]->text(), "");
+    EXPECT_EQ(offer->pickedCoinAmount, 0) << "A missing pick pays nothing.";
+    closeDialogs();
+    ReactivateFriend::resetStaticClassData();
+    EXPECT_FALSE(ReactivateFriend::isActive());
+    EXPECT_EQ(ReactivateFriend::rewardAmount, 0);
+}
+
+} // namespace
+
+REGISTER_DIALOG_SAMPLE("reactivate_friend_sender_offer", [](GameTest&) {
+    ReactivateFriendSenderOfferDialog::showDialog(
+        JSON::parse(R"({"friend_id": "", "event": "sample", "game": "orchard01",
+        "bonus_game_outcome": {"picks": [5000], "reveals": [2000, 1000, 10000]}})"));
+});
+
+REGISTER_DIALOG_SAMPLE("reactivate_friend_receiver_invite", [](GameTest&) {
+    ReactivateFriendReceiverInviteDialog::showDialog(
+        JSON::parse(R"({"sender": "", "event": "sample", "amount": 20000, "more_senders": 0})"));
+});
+
+REGISTER_DIALOG_SAMPLE("reactivate_friend_sender_reward", [](GameTest&) {
+    ReactivateFriendSenderRewardDialog::showDialog(
+        JSON::parse(R"({"recipient": "", "event": "sample", "amount": 50000})"));
+});
+
+} // namespace casino
