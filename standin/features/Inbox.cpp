@@ -167,6 +167,19 @@ void addLimits(Player& player, DataNode& login)
         limits[kind] = acceptsLeft(player, kind) - Charms::extraAccepts(player, kind);
 }
 
+} // namespace
+
+bool sendsFriendList(Player& player)
+{
+    for (const DataNode& event : player.record.get("events").items()) {
+        if (event["type"].asString() == "friend_list")
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
 /// A gift is paid once: accepting takes it out of the inbox.
 void acceptCredits(Player& player, const DataNode& action)
 {

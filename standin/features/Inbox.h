@@ -13,6 +13,10 @@ namespace standin::Inbox {
 /// The gift names its "type", "sender_qid" and "amount"; the inbox gives it its event id.
 void deliver(Player& recipient, DataNode gift);
 
+/// Whether the reply now being made sends the friend list. It is asked for once the game has loaded, and what names
+/// friends waits for it, since the client knows nobody before.
+bool sendsFriendList(Player& player);
+
 /// Plays the machine's free spins that can be given, pays them, and sends their outcome under the event id, shaped as
 /// a spin that won the bonus (a "bonus_game" of its own would make the client take the wrapper for the bonus).
 /// Refuses with `noSpins` when the machine gives none. The outcome goes out as `eventType`, played at the bet

@@ -1,5 +1,6 @@
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
+#include "standin/features/Inbox.h"
 
 // Winning back a lapsed friend. With the friend list the server offers the player a friend to invite back, with a
 // bounty and the credits of a pick; once the player sends the invite, the friend is taken to come back at once, so that
@@ -32,22 +33,12 @@ List<Player> playingFriends(Player& player)
     return friends;
 }
 
-/// Whether this batch sends the friend list: the client knows the friends only once it has it.
-bool sendsFriendList(Player& player)
-{
-    for (const DataNode& event : player.record.get("events").items()) {
-        if (event["type"].asString() == "friend_list")
-            return true;
-    }
-    return false;
-}
-
 /// Raised after the friend list, so that the client knows whom the events name.
 void raiseWithFriendList(Player& player)
 {
     const DataNode& rules = settingsOf(player.world);
     if (!rules["enabled"].asBool() || !NetworkUsers::isOn(player, NetworkUsers::socialNetwork)
-        || !sendsFriendList(player))
+        || !Inbox::sendsFriendList(player))
         return;
     const List<Player> friends = playingFriends(player);
     if (friends.empty())

@@ -8,6 +8,7 @@
 #include "services/ads/SupersonicAdManager.h"
 #include "standin/core/Player.h"
 #include "store/rewards/WatchToEarn.h"
+#include "store/rewards/WatchToEarnAction.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -150,6 +151,18 @@ TEST_F(WatchToEarnPlayTest, NoVideoToWatchIsSorryAndHidesTheOffer)
     screenshot("w2e_sorry.png");
     closeDialogs();
     EXPECT_EQ(actionsOfType("w2e_stats", "started"), 0);
+}
+
+TEST_F(WatchToEarnPlayTest, TheIntroductionIsSeenOnceAcrossSessions)
+{
+    startWithVideos();
+    EXPECT_FALSE(WatchToEarn::motdSeen);
+    WatchToEarnAction::markMotdSeen();
+    settle();
+    EXPECT_EQ(actionsOfType("w2e_motd_seen"), 1);
+    EXPECT_TRUE(server.received("refusal").empty());
+    restart();
+    EXPECT_TRUE(WatchToEarn::motdSeen) << "The server keeps that it was seen.";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "features/dailybonus/GenericRewardGrantDialog.h"
 
+#include "app/loading/Loading.h"
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
@@ -76,8 +77,9 @@ void GenericRewardGrantDialog::showDialog(const Shared<JSON>& response)
     List<std::string> images = {image.empty() ? BACKGROUND_IMAGE_PATH : image};
     if (images[0] != BACKGROUND_IMAGE_PATH)
         images.push_back(BACKGROUND_IMAGE_PATH);
+    // It goes first, but not ahead of the loading screen: shown over it, it would end the loading as a failure.
     Dialog::instance()->showDialogAfterDownloadingTextures(
-        "generic_reward_grant", images, Dict::create(D::DATA, response), false, true);
+        "generic_reward_grant", images, Dict::create(D::DATA, response), false, !Loading::isLoading());
 }
 
 void GenericRewardGrantDialog::init()
