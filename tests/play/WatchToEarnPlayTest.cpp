@@ -1,6 +1,8 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "features/dailybonus/WatchToEarnCollectDialog.h"
+#include "features/dailybonus/WatchToEarnFeatureMOTD.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/RewardedVideo.h"
 #include "platform/scene/SceneObject.h"
@@ -9,6 +11,7 @@
 #include "standin/core/Player.h"
 #include "store/rewards/WatchToEarn.h"
 #include "store/rewards/WatchToEarnAction.h"
+#include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -166,5 +169,13 @@ TEST_F(WatchToEarnPlayTest, TheIntroductionIsSeenOnceAcrossSessions)
 }
 
 } // namespace
+
+// Through their own ways in, so that their art is fetched first.
+REGISTER_DIALOG_SAMPLE("watch_to_earn", [](GameTest&) {
+    WatchToEarn::rewardAmount = 2500;
+    WatchToEarnFeatureMOTD::showDialog("");
+});
+
+REGISTER_DIALOG_SAMPLE("w2e_collect", [](GameTest&) { WatchToEarnCollectDialog::showDialog(2500); });
 
 } // namespace casino
