@@ -122,6 +122,20 @@ DataNode deleteRequest(Player& user, const std::string& id)
     return DataNode::object({{"success", std::erase_if(user.state("network_requests").items(), isMeant) > 0}});
 }
 
+std::string nextObjectId(World& world);
+
+/// A story is an action of an app's namespace, "me/<namespace>:<action>", with its object and properties as the form.
+bool isStory(const DataNode& body, const std::string& path)
+{
+    return body["method"].asString() == "POST" && path.starts_with("me/") && path.find(':') != std::string::npos;
+}
+
+DataNode postStory(World& world, const std::string& path, const DataNode& form)
+{
+    world.note("network_story", DataNode::object({{"path", "/" + path}, {"properties", form}}));
+    return DataNode::object({{"id", nextObjectId(world)}});
+}
+
 DataNode answerQuery(World& world, const Request& request, const DataNode& body)
 {
     Player user = userOf(world, request);
@@ -131,6 +145,8 @@ DataNode answerQuery(World& world, const Request& request, const DataNode& body)
 
     if (body["method"].asString() == "DELETE")
         return deleteRequest(user, path);
+    if (isStory(body, path))
+        return postStory(world, path, query);
     if (path == "me")
         return profileOf(user);
     if (path == "me/friends" || path == "me/invitable_friends")
