@@ -95,6 +95,8 @@ TEST_F(DevServicePagesPlayTest, TheTestSwitchMakesTheVideosReadyOnlyInDebugMode)
     Data::debugMode = false;
     EXPECT_FALSE(WatchToEarn::isAdAvailable());
     const std::string feedLog = DevGUIMenuFacebook::trackingLog;
+    // A guest's story goes nowhere; only its refusal is logged.
+    expectError("postOGStory() called when the player is not a facebook user");
     FacebookFeed::postPlayBonus("orchard01_freespin", 500);
     EXPECT_EQ(DevGUIMenuFacebook::trackingLog, feedLog) << "Out of debug mode the feed writes nothing.";
     DevGUIMenuAdServices::superSonicTestMode = false;
@@ -103,6 +105,7 @@ TEST_F(DevServicePagesPlayTest, TheTestSwitchMakesTheVideosReadyOnlyInDebugMode)
 TEST_F(DevServicePagesPlayTest, TheFeedLogShowsItsEndAndMailsItWhole)
 {
     startToLobby();
+    expectError("postOGStory() called when the player is not a facebook user");
     FacebookFeed::postPlayBonus("orchard01_freespin", 500);
     EXPECT_NE(DevGUIMenuFacebook::trackingLog.find("orchard01_freespin"), std::string::npos);
     DevGUIMenuFacebook::trackingLog += std::string(40000, 'x') + "end";
