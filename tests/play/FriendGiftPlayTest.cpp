@@ -6,7 +6,7 @@
 #include "server/ServerAction.h"
 #include "standin/backend/NetworkUsers.h"
 #include "store/rewards/Gifts.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 
@@ -17,14 +17,7 @@ constexpr const char* friendNetworkId = "100000001";
 
 class FriendGiftPlayTest : public GameTest {
 public:
-    void logInThroughTheNetwork()
-    {
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
-        tap("Login Panel/Connect");
-        reachLobby();
-        ASSERT_TRUE(SlotsPlayer::isFacebookUser());
-    }
+    void logInThroughTheNetwork() { casino::logInThroughTheNetwork(*this); }
 
     Shared<SocialMember> networkFriend()
     {

@@ -1,14 +1,36 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class Renderer;
+}
 
 namespace casino {
 
-/// Introduces the secret wheel.
-class SecretWheelNewFeatureMOTD {
+class LobbyOptionButtonMysteryGift;
+
+/// Introduces the secret wheel, with the tile of the machine that has it.
+class SecretWheelNewFeatureMOTD : public DialogBase {
 public:
-    // TODO(mystery gifts): show the dialog. Until then it answers as an inactive feature would.
-    static void showDialog(const std::string& motdKey) {}
+    static void describe(Description<SecretWheelNewFeatureMOTD>& type);
+
+    static constexpr const char* DIALOG_KEY = "big_slice_new_feature_motd";
+    static constexpr const char* KINGDOM = "secret_wheel_motd";
+    static constexpr const char* BACKGROUND_PATH = "misc_dialogs/secret_wheel/SecretWheelNewFeatureBG.png";
+
+    static void showDialog(const std::string& motdKey);
+
+    void init() override;
+    void close() override {}
+    void okClicked();
+    void closeClicked();
+
+    Ref<LobbyOptionButtonMysteryGift> cabinet;
+    Ref<Renderer> backgroundRenderer;
+
+private:
+    void count(const std::string& family, const std::string& genus) const;
 };
 
 } // namespace casino

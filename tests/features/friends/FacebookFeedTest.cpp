@@ -5,7 +5,7 @@
 #include "features/quests/Quest.h"
 #include "platform/base/DataNode.h"
 #include "sdk/social/FacebookResults.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 
@@ -13,15 +13,6 @@ namespace {
 
 class FacebookFeedTest : public GameTest {
 public:
-    void logInThroughTheNetwork()
-    {
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
-        tap("Login Panel/Connect");
-        reachLobby();
-        ASSERT_TRUE(SlotsPlayer::isFacebookUser());
-    }
-
     /// The stories that reached the network, after those already there.
     List<DataNode> storiesAfter(int count)
     {
@@ -46,7 +37,7 @@ struct Story {
 
 TEST_F(FacebookFeedTest, AFacebookPlayersStoriesReachTheNetworkWithTheirPathsAndProperties)
 {
-    logInThroughTheNetwork();
+    logInThroughTheNetwork(*this);
     Quest::activeQuest = makeShared<Quest>("quest_orchard", 0, false);
     const std::vector<Story> stories = {
         {"big win", [] { FacebookFeed::postBigWin("gen08", 12'000'000'000, 500, "Gold", "Look!"); }, "win",
@@ -104,7 +95,7 @@ TEST_F(FacebookFeedTest, AFacebookPlayersStoriesReachTheNetworkWithTheirPathsAnd
 
 TEST_F(FacebookFeedTest, QuestStoriesWaitForAQuestAndTheLoveWeekLinkIsAFeedPost)
 {
-    logInThroughTheNetwork();
+    logInThroughTheNetwork(*this);
     Quest::activeQuest = nullptr;
     FacebookFeed::postQuestProgress("nothing");
     FacebookFeed::postPTRProgress();

@@ -13,7 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/controls/TextInput.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/effects/fades/FadeInAnOut.h"
 
@@ -134,11 +134,7 @@ TEST_F(SharingTest, AGuestsRowHasOnlyTheNativeButtonInTheMiddle)
 TEST_F(SharingTest, AOneShotFeedButtonPostsOnceThenShrinksAwayAndTheNativeButtonTakesTheMiddle)
 {
     shareOn();
-    launch();
-    waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
-    tap("Login Panel/Connect");
-    reachLobby();
-    ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+    logInThroughTheNetwork(*this);
 
     const Ref<SharingButtons> row = spawnRow();
     row->isOneShotFacebookButton = true;
