@@ -138,6 +138,11 @@ struct SerializingConstants {
     static inline const std::string EVENT_IDENTIFIER{"event_id"};
     static inline const std::string EVENT_XDATA{"x_data"};
     static inline const std::string EVENT_CREATION_TIME{"creation_time"};
+
+    // Named for the stored forms, written by no record
+    static inline const std::string VIRTUAL_ADJUSTMENTS{"virtualAdjustments"};
+    static inline const std::string TIMESTAMP_VALUE{"timestampValue"};
+    static inline const std::string LOGIN_IDENTIFICATION_VALUE{"loginIdentificationValue"};
 };
 
 } // namespace economy

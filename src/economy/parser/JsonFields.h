@@ -181,6 +181,14 @@ struct JsonFields {
     static inline const std::string STOREFRONT_ID{"storefront_id"};
     static inline const std::string LOCALE{"locale"};
     static inline const std::string ADJUSTMENTS{"adjustments"};
+
+    // Named for the service, read and written by nothing here
+    static inline const std::string GLOBAL_GRANT_CODE{"global_grant_code"};
+    static inline const std::string QID{"qid"};
+    static inline const std::string APPLIED{"applied"};
+    static inline const std::string CURRENCY_ADJUSTMENTS{"currency_adjustments"};
+    static inline const std::string ITEM_NAME{"item_name"};
+    static inline const std::string ITEM_DESCRIPTION{"item_description"};
 };
 
 } // namespace economy
