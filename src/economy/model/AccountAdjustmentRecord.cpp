@@ -65,6 +65,27 @@ JsonMap AccountAdjustmentRecord::ToDictionary() const
         {SerializingConstants::AMOUNT, amount}, {SerializingConstants::DURATION, duration}});
 }
 
+JsonList AccountAdjustmentRecord::ToDictionaries(const List<std::shared_ptr<AccountAdjustmentRecord>>& adjustments)
+{
+    JsonList list = newJsonList();
+    for (const std::shared_ptr<AccountAdjustmentRecord>& adjustment : adjustments)
+        list->push_back(adjustment->ToDictionary());
+    return list;
+}
+
+List<std::shared_ptr<AccountAdjustmentRecord>> AccountAdjustmentRecord::ListFromDictionary(
+    const JsonMap& map, const std::string& key)
+{
+    List<std::shared_ptr<AccountAdjustmentRecord>> adjustments;
+    if (const JsonList list = DictionaryUtils::GetList(map, key)) {
+        for (const Value& element : *list) {
+            if (element.is<JsonMap>() && element.as<JsonMap>())
+                adjustments.push_back(FromDictionary(element.as<JsonMap>()));
+        }
+    }
+    return adjustments;
+}
+
 std::shared_ptr<AccountAdjustmentRecord> AccountAdjustmentRecord::FromDictionary(const JsonMap& map)
 {
     if (!map)

@@ -2,6 +2,7 @@
 
 #include "economy/core/Json.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/List.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,11 @@ public:
     void CombineWithAdjustment(const AccountAdjustmentRecord& adjustment);
 
     JsonMap ToDictionary() const;
+    /// The stored form of a list of adjustments, and the list stored under the key: each object in it read back, and
+    /// anything else in it skipped.
+    static JsonList ToDictionaries(const platform::List<std::shared_ptr<AccountAdjustmentRecord>>& adjustments);
+    static platform::List<std::shared_ptr<AccountAdjustmentRecord>> ListFromDictionary(
+        const JsonMap& map, const std::string& key);
     /// Throws an argument error when the stored type names no type.
     static std::shared_ptr<AccountAdjustmentRecord> FromDictionary(const JsonMap& map);
     std::string ToString() const;

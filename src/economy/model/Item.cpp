@@ -23,32 +23,12 @@ Value mapValue(const JsonMap& map)
     return map ? Value(map) : Value();
 }
 
-JsonList adjustmentMaps(const AdjustmentList& adjustments)
-{
-    JsonList list = newJsonList();
-    for (const std::shared_ptr<AccountAdjustmentRecord>& adjustment : adjustments)
-        list->push_back(adjustment->ToDictionary());
-    return list;
-}
-
 JsonList priceMaps(const PriceList& prices)
 {
     JsonList list = newJsonList();
     for (const std::shared_ptr<Price>& price : prices)
         list->push_back(priceValue(price));
     return list;
-}
-
-AdjustmentList readAdjustments(const JsonMap& map, const std::string& key)
-{
-    AdjustmentList adjustments;
-    if (const JsonList list = DictionaryUtils::GetList(map, key)) {
-        for (const Value& element : *list) {
-            if (element.is<JsonMap>() && element.as<JsonMap>())
-                adjustments.push_back(AccountAdjustmentRecord::FromDictionary(element.as<JsonMap>()));
-        }
-    }
-    return adjustments;
 }
 
 std::optional<PriceList> readPrices(const JsonMap& map, const std::string& key)
@@ -266,8 +246,8 @@ JsonMap Item::ToDictionary() const
         {SerializingConstants::VARIANT_NAME, DictionaryUtils::ValueOf(VariantName)},
         {SerializingConstants::VARIANT_DESCRIPTION, DictionaryUtils::ValueOf(VariantDescription)},
         {SerializingConstants::XDATA, mapValue(XData)}, {SerializingConstants::TAGS, tags},
-        {SerializingConstants::ADJUSTMENTS, adjustmentMaps(Adjustments)},
-        {SerializingConstants::ORIGINAL_ADJUSTMENTS, adjustmentMaps(OriginalAdjustments)}});
+        {SerializingConstants::ADJUSTMENTS, AccountAdjustmentRecord::ToDictionaries(Adjustments)},
+        {SerializingConstants::ORIGINAL_ADJUSTMENTS, AccountAdjustmentRecord::ToDictionaries(OriginalAdjustments)}});
     if (VirtualPrices)
         map->set(SerializingConstants::VIRTUAL_PRICES, priceMaps(*VirtualPrices));
     if (OriginalVirtualPrices)
@@ -319,8 +299,9 @@ std::shared_ptr<Item> Item::FromDictionary(const JsonMap& map)
                 item->Tags.push_back(tag.as<std::string>());
         }
     }
-    item->Adjustments = readAdjustments(map, SerializingConstants::ADJUSTMENTS);
-    item->OriginalAdjustments = readAdjustments(map, SerializingConstants::ORIGINAL_ADJUSTMENTS);
+    item->Adjustments = AccountAdjustmentRecord::ListFromDictionary(map, SerializingConstants::ADJUSTMENTS);
+    item->OriginalAdjustments =
+        AccountAdjustmentRecord::ListFromDictionary(map, SerializingConstants::ORIGINAL_ADJUSTMENTS);
     item->VirtualPrices = readPrices(map, SerializingConstants::VIRTUAL_PRICES);
     item->OriginalVirtualPrices = readPrices(map, SerializingConstants::ORIGINAL_VIRTUAL_PRICES);
     item->IsFree = DictionaryUtils::GetBool(map, SerializingConstants::FREE);

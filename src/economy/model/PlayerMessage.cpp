@@ -5,32 +5,7 @@
 
 namespace economy {
 
-using platform::Value;
 using Keys = SerializingConstants;
-
-namespace {
-
-JsonList adjustmentMaps(const PlayerMessage::Adjustments& adjustments)
-{
-    JsonList list = newJsonList();
-    for (const std::shared_ptr<AccountAdjustmentRecord>& adjustment : adjustments)
-        list->push_back(adjustment->ToDictionary());
-    return list;
-}
-
-PlayerMessage::Adjustments readAdjustments(const JsonMap& map, const std::string& key)
-{
-    PlayerMessage::Adjustments adjustments;
-    if (const JsonList list = DictionaryUtils::GetList(map, key)) {
-        for (const Value& element : *list) {
-            if (element.is<JsonMap>() && element.as<JsonMap>())
-                adjustments.push_back(AccountAdjustmentRecord::FromDictionary(element.as<JsonMap>()));
-        }
-    }
-    return adjustments;
-}
-
-} // namespace
 
 PlayerMessage::PlayerMessage(Text code, PlayerMessageType type, platform::DateTime date, Text title, Text message,
     Snid senderSnid, Text senderQid, std::optional<Adjustments> currencyAdjustments,
@@ -67,9 +42,9 @@ JsonMap PlayerMessage::ToDictionary() const
         {Keys::SENDER_SNID, platform::enumName(SenderSnid)}, {Keys::SENDER_QID, DictionaryUtils::ValueOf(SenderQid)},
         {Keys::ACKNOWLEDGED, IsAcknowledged}, {Keys::ECONOMY_DIGEST, DictionaryUtils::ValueOf(EconomyDigest)}});
     if (CurrencyAdjustments)
-        map->set(Keys::CURRENCY_ADJUSTMENTS, adjustmentMaps(*CurrencyAdjustments));
+        map->set(Keys::CURRENCY_ADJUSTMENTS, AccountAdjustmentRecord::ToDictionaries(*CurrencyAdjustments));
     if (GoodAdjustments)
-        map->set(Keys::GOOD_ADJUSTMENTS, adjustmentMaps(*GoodAdjustments));
+        map->set(Keys::GOOD_ADJUSTMENTS, AccountAdjustmentRecord::ToDictionaries(*GoodAdjustments));
     return map;
 }
 
@@ -87,8 +62,8 @@ std::shared_ptr<PlayerMessage> PlayerMessage::FromDictionary(const JsonMap& map)
     const bool acknowledged = DictionaryUtils::GetBool(map, Keys::ACKNOWLEDGED);
     const Text digest = DictionaryUtils::GetString(map, Keys::ECONOMY_DIGEST);
     return std::make_shared<PlayerMessage>(code, type, date, title, message, senderSnid, senderQid,
-        readAdjustments(map, Keys::CURRENCY_ADJUSTMENTS), readAdjustments(map, Keys::GOOD_ADJUSTMENTS), acknowledged,
-        digest);
+        AccountAdjustmentRecord::ListFromDictionary(map, Keys::CURRENCY_ADJUSTMENTS),
+        AccountAdjustmentRecord::ListFromDictionary(map, Keys::GOOD_ADJUSTMENTS), acknowledged, digest);
 }
 
 } // namespace economy

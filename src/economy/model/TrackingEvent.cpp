@@ -178,10 +178,7 @@ JsonMap PurchaseTrackingEvent::ToDictionary() const
     putText(inner, JsonFields::RECEIPT_DATA, ReceiptData);
     putText(inner, JsonFields::SCREEN_RESPONSE, ScreenResponse);
     if (Adjustments) {
-        JsonList list = newJsonList();
-        for (const std::shared_ptr<AccountAdjustmentRecord>& adjustment : *Adjustments)
-            list->push_back(adjustment->ToDictionary());
-        inner->set(JsonFields::ADJUSTMENTS, list);
+        inner->set(JsonFields::ADJUSTMENTS, AccountAdjustmentRecord::ToDictionaries(*Adjustments));
     }
     inner->set(JsonFields::COUNT, Count);
     inner->set(JsonFields::QUANTITY, Quantity);

@@ -5,7 +5,6 @@
 
 namespace economy {
 
-using platform::Value;
 using Keys = SerializingConstants;
 
 TransactionRecord::TransactionRecord(Text transactionIdentifier, platform::DateTime date, TransactionStatus status,
@@ -90,14 +89,11 @@ void TransactionRecord::AddAdjustment(const std::shared_ptr<AccountAdjustmentRec
 
 JsonMap TransactionRecord::ToDictionary() const
 {
-    JsonList adjustments = newJsonList();
-    for (const std::shared_ptr<AccountAdjustmentRecord>& adjustment : AdjustmentRecords)
-        adjustments->push_back(adjustment->ToDictionary());
-
     JsonMap map = newJsonMap({{Keys::CLASS, Keys::TRANSACTION_RECORD},
         {Keys::TRANSACTION_IDENTIFIER, DictionaryUtils::ValueOf(TransactionIdentifier)},
         {Keys::DATE, DictionaryUtils::ValueOf(DateUtils::DateToISO8601(Date))},
-        {Keys::STATUS, platform::enumName(Status)}, {Keys::ADJUSTMENT_RECORDS, adjustments}});
+        {Keys::STATUS, platform::enumName(Status)},
+        {Keys::ADJUSTMENT_RECORDS, AccountAdjustmentRecord::ToDictionaries(AdjustmentRecords)}});
     if (Purchase)
         map->set(Keys::PURCHASE, Purchase->ToDictionary());
     map->set(Keys::REASON, DictionaryUtils::ValueOf(Reason));
@@ -127,12 +123,7 @@ std::shared_ptr<TransactionRecord> TransactionRecord::FromDictionary(const JsonM
     auto record = std::make_shared<TransactionRecord>(identifier, date, status, std::move(purchase), reason, checkpoint,
         track, receiverSnid, DictionaryUtils::GetString(map, Keys::RECEIVER_QID),
         DictionaryUtils::GetBool(map, Keys::TRANSFER), DictionaryUtils::GetString(map, Keys::ECONOMY_DIGEST));
-    if (const JsonList list = DictionaryUtils::GetList(map, Keys::ADJUSTMENT_RECORDS)) {
-        for (const Value& element : *list) {
-            if (element.is<JsonMap>() && element.as<JsonMap>())
-                record->AdjustmentRecords.push_back(AccountAdjustmentRecord::FromDictionary(element.as<JsonMap>()));
-        }
-    }
+    record->AdjustmentRecords = AccountAdjustmentRecord::ListFromDictionary(map, Keys::ADJUSTMENT_RECORDS);
     return record;
 }
 
