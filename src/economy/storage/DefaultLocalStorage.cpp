@@ -1,10 +1,14 @@
 #include "economy/storage/DefaultLocalStorage.h"
 
+#include "economy/core/DefaultRuntimeValues.h"
+#include "economy/core/EconomyLog.h"
 #include "economy/model/Catalog.h"
 #include "economy/model/CountersCollection.h"
 #include "economy/model/Item.h"
 #include "economy/model/PlayerMessage.h"
 #include "economy/model/TransactionRecord.h"
+#include "economy/parser/Parser.h"
+#include "economy/storage/FileUtil.h"
 
 namespace economy {
 
@@ -513,20 +517,30 @@ bool DefaultLocalStorage::StorePlayerData(const std::shared_ptr<EconomyPlayerDat
 
 EconomyGameConfigData DefaultLocalStorage::GetGameConfig()
 {
-    // TODO(feature): nothing is kept on the device yet.
-    return EconomyGameConfigData();
+    // Read anew each time: the stored config counts only while its signature holds.
+    EconomyGameConfigData stored =
+        Parser::ParseGameConfig(FileUtil::GetInstance().ReadOne(FileUtil::DatabaseType::GameConfigData));
+    if (Parser::CheckGameConfigDataSignature(stored))
+        return stored;
+    EconomyLog::i(LOG_TAG, "Reverting back to original game config");
+    const JsonMap packaged = FileUtil::GetInstance().ReadResource(EconomyConstants::gameConfigDataFilePath);
+    EconomyLog::i(LOG_TAG, "Reverted back to original game config");
+    return Parser::ParseGameConfig(packaged);
 }
 
-bool DefaultLocalStorage::SetGameConfig(const EconomyGameConfigData&)
+bool DefaultLocalStorage::SetGameConfig(const EconomyGameConfigData& gameConfigData)
 {
-    // TODO(feature): nothing is kept on the device yet.
-    return false;
+    FileUtil::GetInstance().WriteOne(FileUtil::DatabaseType::GameConfigData, gameConfigData.ToDictionary());
+    return true;
 }
 
 Text DefaultLocalStorage::GetEconomySDKVersion()
 {
-    // TODO(feature): nothing is kept on the device yet.
-    return std::nullopt;
+    // Only a version that was found is kept, so that a missing one is looked for again.
+    if (!economySDKVersion)
+        economySDKVersion =
+            Parser::ParseBuildVersion(FileUtil::GetInstance().ReadResource(EconomyConstants::gameVersionDataFilePath));
+    return economySDKVersion;
 }
 
 TrackingEventList DefaultLocalStorage::GetAllEvents()

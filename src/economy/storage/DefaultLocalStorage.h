@@ -119,6 +119,9 @@ public:
 
 protected:
     DefaultLocalStorage() = default;
+
+private:
+    Text economySDKVersion;
 };
 
 } // namespace economy
