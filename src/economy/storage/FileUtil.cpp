@@ -4,7 +4,7 @@
 #include "economy/core/EconomyLog.h"
 #include "economy/core/JsonText.h"
 #include "economy/model/SerializingConstants.h"
-#include "economy/store/CryptoUtils.h"
+#include "economy/parser/Parser.h"
 #include "platform/base/Fault.h"
 #include "platform/base/Files.h"
 #include "platform/base/Hashes.h"
@@ -246,7 +246,7 @@ std::string FileUtil::DecodeString(const std::string& rawData)
 
 std::string FileUtil::Checksum(const std::string& data)
 {
-    return CryptoUtils::HmacForKeyAndData(EconomyConfiguration::GetInstance().ClientReceiptKey(), data);
+    return Parser::CheckSum(data);
 }
 
 } // namespace economy
