@@ -268,5 +268,42 @@ TEST_F(BannerPortalPlayTest, TheChosenFreeSpinsArePlayedOnceAndPaidAsTheServerBo
     finish();
 }
 
+/// A portal machine whose transition plays the portal's reveal and transition sounds: the pick leads through the
+/// transition into the bonus that the banner showed, and back to a whole base game.
+class VoicedPortalPlayTest : public BannerPortalPlayTest,
+                             public testing::WithParamInterface<std::tuple<const char*, const char*, bool>> {};
+
+TEST_P(VoicedPortalPlayTest, ThePickedBonusIsEnteredThroughTheTransitionOnce)
+{
+    const auto [bonus, revealState, isTransitioned] = GetParam();
+    winBonus("plimsett02", bonus);
+    waitFor("the portal", [this] { return isShown("Root1/Pick Me") && canTap(find("Root1/Pick Me")); });
+    Sounds::instance().clearPlayed();
+    tap("Root1/Pick Me");
+    frames(3);
+    EXPECT_TRUE(isIn(1, revealState));
+    const List<std::string>& played = Sounds::instance().played();
+    EXPECT_TRUE(played.contains(Audio::soundMap("bonus_portal_reveal_bonus")));
+    EXPECT_FALSE(played.contains(Audio::soundMap("bonus_portal_reveal_bonus_vo"))) << "the module plays the reveal";
+    seconds(0.8);
+    screenshot(std::string("portal_voiced_") + revealState + ".png");
+    if (isTransitioned) {
+        waitFor("the transition", [] { return isShown("Gate Glow/Stage"); }, 20);
+        seconds(0.9);
+        screenshot(std::string("portal_voiced_") + revealState + "_transition.png");
+        waitFor("the bonus", [] { return FreeSpinGame::instance() || ChallengeGame::instance(); }, 20);
+        EXPECT_EQ(std::string(bonus) == "free_spins", static_cast<bool>(FreeSpinGame::instance()));
+        EXPECT_EQ(BonusGameManager::instance()->currentGameType,
+            std::string(bonus) == "free_spins" ? "gifting" : "challenge");
+    }
+    finish();
+    EXPECT_FALSE(isShown("Gate Glow/Stage")) << "the transition is put away after the bonus";
+    EXPECT_TRUE(isShown("Reels")) << "the base game is whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, VoicedPortalPlayTest,
+    testing::Values(std::tuple{"free_spins", "reveal_freespins", true}, std::tuple{"wheel", "reveal_challenge", true},
+        std::tuple{"credits", "reveal_credits", false}));
+
 } // namespace
 } // namespace casino
