@@ -1889,16 +1889,8 @@ TEST_F(MachinePlayTest, TheWinBoxGlowLiesOverTheSpinPanelsWinnings)
     server.force("meadow01", "win");
     spin();
     screenshot("meadow01_win_glow.png");
-    const auto onScreen = [](const Ref<SceneObject>& object) {
-        for (const Ref<Camera>& camera : Camera::allByDepth()) {
-            if (camera->draws(*object))
-                return camera->worldToScreenPoint(object->transform()->position());
-        }
-        ADD_FAILURE() << "no camera draws " << object->path();
-        return Vec3();
-    };
-    const Vec3 shownAt = onScreen(find("Meadow/Win Glow/Glow"));
-    const Vec3 winningsAt = onScreen(find("Normal/Bar/Win"));
+    const Vec3 shownAt = drawnAt(find("Meadow/Win Glow/Glow"));
+    const Vec3 winningsAt = drawnAt(find("Normal/Bar/Win"));
     EXPECT_NEAR(shownAt.x, winningsAt.x, 1);
     EXPECT_NEAR(shownAt.y, winningsAt.y, 1);
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/input/TouchArea.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
@@ -201,6 +202,16 @@ void GameTest::waitFor(const std::string& what, const Delegate<bool()>& conditio
 {
     if (!runUntil(condition, timeLimit))
         throw Fault(formatText("Waited in vain for {0}, in the scene {1}", what, Scenes::currentName()));
+}
+
+Vec3 GameTest::drawnAt(const Ref<SceneObject>& object)
+{
+    for (const Ref<Camera>& camera : Camera::allByDepth()) {
+        if (camera->draws(*object))
+            return camera->worldToScreenPoint(object->transform()->position());
+    }
+    ADD_FAILURE() << "no camera draws " << object->path();
+    return {};
 }
 
 Ref<SceneObject> GameTest::find(const std::string& path)

@@ -49,6 +49,8 @@ public:
     /// Empty when there is none.
     static Ref<SceneObject> find(const std::string& path);
     static bool isShown(const std::string& path) { return static_cast<bool>(find(path)); }
+    /// Where the object shows on the screen, through the first camera by depth that draws it; a failure if none does.
+    static Vec3 drawnAt(const Ref<SceneObject>& object);
     using SessionTest::tap;
     /// Waits until the object can be tapped, and taps it.
     void tap(const std::string& path);

@@ -209,6 +209,18 @@ Ref<Camera> CommonSceneObject::getCameraByBitMask(int mask)
     return nullptr;
 }
 
+Vec3 CommonSceneObject::positionSeenFrom(const Ref<SceneObject>& target, const Ref<SceneObject>& mover)
+{
+    const Vec3 position = target->transform()->position();
+    const Ref<Camera> targetCamera = getCameraByBitMask(1 << target->layer());
+    const Ref<Camera> moverCamera = getCameraByBitMask(1 << mover->layer());
+    if (!targetCamera || !moverCamera || targetCamera == moverCamera)
+        return position;
+    Vec3 onScreen = targetCamera->worldToScreenPoint(position);
+    onScreen.z = moverCamera->worldToScreenPoint(mover->transform()->position()).z;
+    return moverCamera->screenToWorldPoint(onScreen);
+}
+
 void CommonSceneObject::setObjectRenderersEnabled(Object sceneObject, bool status, bool includeInactive)
 {
     if (!sceneObject)

@@ -76,6 +76,10 @@ public:
     static void disableCameras(Object obj);
     static void enableCameras(Object obj);
     static Ref<Camera> getCameraByBitMask(int mask);
+    /// Where `target` shows on the screen, in the world of the camera that draws `mover`, at the mover's own depth:
+    /// the place to send the mover so that it meets the target although another camera draws each. The target's
+    /// own position when one camera draws both, or either has none.
+    static Vec3 positionSeenFrom(const Ref<SceneObject>& target, const Ref<SceneObject>& mover);
 
     // Components on and off
 

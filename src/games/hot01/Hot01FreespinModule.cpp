@@ -189,18 +189,9 @@ void Hot01FreespinModule::playMapped(const std::string& key)
 
 Vec3 Hot01FreespinModule::spinCountPositionFor(const Ref<SceneObject>& object) const
 {
+    // The count is drawn by the panel's camera and the effects by the reels' one.
     const Ref<SceneObject> label = spinCountLabelObject();
-    if (!label)
-        return object->transform()->position();
-    // The count is drawn by the panel's camera and the effects by the reels' one: the effect goes to where the
-    // count shows on the screen, at its own depth.
-    const Ref<Camera> labelCamera = CommonSceneObject::getCameraByBitMask(1 << label->layer());
-    const Ref<Camera> ownCamera = CommonSceneObject::getCameraByBitMask(1 << object->layer());
-    if (!labelCamera || !ownCamera || labelCamera == ownCamera)
-        return label->transform()->position();
-    Vec3 onScreen = labelCamera->worldToScreenPoint(label->transform()->position());
-    onScreen.z = ownCamera->worldToScreenPoint(object->transform()->position()).z;
-    return ownCamera->screenToWorldPoint(onScreen);
+    return label ? CommonSceneObject::positionSeenFrom(label, object) : object->transform()->position();
 }
 
 Ref<SceneObject> Hot01FreespinModule::spinCountLabelObject() const

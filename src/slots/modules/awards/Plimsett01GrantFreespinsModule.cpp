@@ -2,6 +2,7 @@
 
 #include "bonus/BonusSpinPanel.h"
 #include "core/routines/RuxoWaits.h"
+#include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -60,8 +61,10 @@ Routine Plimsett01GrantFreespinsModule::showSparkleTrail(Ref<SceneObject> sparkl
     sparkleTrailObject->setActive(true);
     if (const Ref<Animator> animator = sparkleTrailObject->component<Animator>(); animator && !TRAIL_ANIM_NAME.empty())
         animator->play(TRAIL_ANIM_NAME);
+    // The win box is drawn with the spin panel and the trail with the reels: the trail flies to where the box shows.
     if (winBoxEffect)
-        Tween::moveTo(sparkleTrailObject, winBoxEffect->transform()->position(), {.time = TRAIL_MOVE_TIME});
+        Tween::moveTo(sparkleTrailObject, CommonSceneObject::positionSeenFrom(winBoxEffect, sparkleTrailObject),
+            {.time = TRAIL_MOVE_TIME});
     Audio::playSoundMapOrSoundKey(SPARKLE_TRAIL_SOUND_NAME);
     co_yield RuxoWaitForSeconds(TRAIL_MOVE_TIME);
     sparkleTrailObject->setActive(false);

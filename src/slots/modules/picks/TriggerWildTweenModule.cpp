@@ -50,21 +50,6 @@ Routine TriggerWildTweenModule::executeOnReelsStoppedCallback()
     co_yield StartCoroutine(TriggerPickemModule::executeOnReelsStoppedCallback());
 }
 
-Vec3 TriggerWildTweenModule::targetSeenFrom(const Ref<SceneObject>& copy) const
-{
-    const Vec3 target = targetObject->transform()->position();
-    if (targetObject->layer() == copy->layer())
-        return target;
-    // Drawn by another camera: the copy goes where the target shows on the screen, at its own depth.
-    const Ref<Camera> targetCamera = CommonSceneObject::getCameraByBitMask(1 << targetObject->layer());
-    const Ref<Camera> copyCamera = CommonSceneObject::getCameraByBitMask(1 << copy->layer());
-    if (!targetCamera || !copyCamera)
-        return target;
-    Vec3 onScreen = targetCamera->worldToScreenPoint(target);
-    onScreen.z = copyCamera->worldToScreenPoint(copy->transform()->position()).z;
-    return copyCamera->screenToWorldPoint(onScreen);
-}
-
 Routine TriggerWildTweenModule::startTween(Ref<SceneObject> symbolObj)
 {
     symbolObj->setActive(false);
@@ -77,7 +62,7 @@ Routine TriggerWildTweenModule::startTween(Ref<SceneObject> symbolObj)
     copy->setActive(true);
     copy->transform()->setParent(symbolObj->transform()->parent());
     copy->transform()->setPosition(symbolObj->transform()->position());
-    Tween::moveTo(copy, targetSeenFrom(copy), {.delay = delay});
+    Tween::moveTo(copy, CommonSceneObject::positionSeenFrom(targetObject, copy), {.delay = delay});
     co_yield RuxoWaitForSeconds(waitForTween);
     tweenObjectCacher->releaseInstance(copy);
 }

@@ -33,7 +33,6 @@ protected:
     Ref<SceneObject> tweenObject;
 
 private:
-    Vec3 targetSeenFrom(const Ref<SceneObject>& copy) const;
 };
 
 } // namespace casino
