@@ -1,6 +1,10 @@
+#include "bonus/BonusSpinPanel.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/modules/battle/BattleMultiplierModule.h"
 #include "slots/modules/wordgame/WordGameFreespinsModule.h"
@@ -76,6 +80,15 @@ TEST_F(MachineVisitTest, TheCometTransitionSweepsIntoTheFreeSpinsWithItsOmenAndB
     screenshot("transition_zedirizozu01_omen.png");
     seconds(0.7);
     screenshot("transition_zedirizozu01_midway.png");
+    // The omen is drawn with the sweep, not under it, at its full size and on the screen.
+    const Ref<SceneObject> ball = find("auxiliaryObject/Holder/Ball");
+    ASSERT_TRUE(ball);
+    EXPECT_TRUE(find("Comet Sweep/Camera")->component<Camera>()->draws(*ball));
+    EXPECT_NEAR(find("auxiliaryObject/Holder")->transform()->localScale().x, 1 / 187.317f, 1e-5f);
+    const Vec3 shownAt = drawnAt(ball);
+    EXPECT_TRUE(
+        Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())).contains(shownAt.xy()))
+        << shownAt.x << ", " << shownAt.y;
     waitUntilIdle();
     screenshot("transition_zedirizozu01_back.png");
     expectCreditsAgree();
@@ -106,7 +119,39 @@ public:
 
 TEST_F(RetriggerPlayTest, TheLanternsTrailReachesTheWinBoxOverTheSpinCounter)
 {
-    playRetrigger("plimsett01", "Win Box");
+    enter("plimsett01");
+    server.force("plimsett01", "retrigger");
+    server.force("plimsett01", "free_spins");
+    tap("Go/Spin");
+    // The trail is seen in flight, and then the box on the counter, both at the same place on the screen.
+    Ref<SceneObject> trail;
+    waitFor(
+        "a trail in flight",
+        [&] {
+            const Ref<SceneObject> trails = FreeSpinGame::instance() ? find("Lantern Trails") : nullptr;
+            for (const Ref<Transform>& child : trails ? trails->transform()->children() : List<Ref<Transform>>{}) {
+                if (child->sceneObject()->isActive())
+                    trail = child->sceneObject();
+            }
+            return static_cast<bool>(trail);
+        },
+        300);
+    Vec3 trailEnd;
+    while (trail->isActive()) {
+        trailEnd = drawnAt(trail);
+        frames(1);
+    }
+    waitFor("the win box", [] { return isShown("Win Box"); }, 5);
+    seconds(0.3);
+    screenshot("retrigger_plimsett01.png");
+    const Vec3 boxAt = drawnAt(find("Win Box/Glow"));
+    const Vec3 counterAt = drawnAt(BonusSpinPanel::instance()->spinsRemainingLabel->sceneObject());
+    EXPECT_NEAR(boxAt.x, counterAt.x, 1);
+    EXPECT_NEAR(boxAt.y, counterAt.y, 1);
+    EXPECT_NEAR(trailEnd.x, boxAt.x, 2);
+    EXPECT_NEAR(trailEnd.y, boxAt.y, 2);
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 TEST_F(RetriggerPlayTest, TheCoffersAwardBannerShowsTheSpinsThatItAdds)
