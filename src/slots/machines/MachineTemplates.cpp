@@ -1,6 +1,7 @@
 // A machine has no templates of its own. Its entry in the resource map and its scenes follow from its record, which
-// the kit's templates get as the shared parameters `machine`, `theme`, `grid` and `recipes`.
+// the kit's templates get as the shared parameters `machine`, `theme`, `grid`, `recipes` and `jackpotPanel`.
 
+#include "lobby/data/LobbyGame.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -220,8 +221,12 @@ DataNode forcedOutcomesOf(const DataNode& record)
 /// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
 DataNode scene(const std::string& key, const DataNode& record, const std::string& part)
 {
+    // The top bar shows the jackpot panel for any jackpot the lobby gives the machine, its own or its room's, and the
+    // reels make room below it.
+    const Shared<LobbyGame> game = LobbyGame::find(key);
+    const bool jackpotPanel = record.has("jackpots") || (game && game->isProgressive);
     const DataNode shared = DataNode::object({{"machine", record}, {"theme", SymbolFrame::themed(record["theme"], key)},
-        {"grid", gridOf(record, part)}, {"recipes", recipesOf(record)}});
+        {"grid", gridOf(record, part)}, {"recipes", recipesOf(record)}, {"jackpotPanel", jackpotPanel}});
     DataNode made = DataNode::object({{"extends", "kit/slots/" + part}, {"share", shared}});
     if (record["classes"].has(part)) {
         const DataNode& className = record["classes"][part];
