@@ -47,7 +47,8 @@ Span screenRowsOf(const Ref<SceneObject>& object)
     for (const Ref<Widget>& widget : object->componentsInChildren<Widget>()) {
         const Rect rect = widget->localRect();
         if (const Ref<Camera> camera = UiCamera::cameraShowing(*widget->sceneObject()))
-            add(camera, Bounds{Vec3{rect.center().x, rect.center().y, 0}, Vec3{rect.width, rect.height, 0}}, widget->sceneObject()->transform().get());
+            add(camera, Bounds{Vec3{rect.center().x, rect.center().y, 0}, Vec3{rect.width, rect.height, 0}},
+                widget->sceneObject()->transform().get());
     }
     for (const Ref<RichText>& text : object->componentsInChildren<RichText>()) {
         if (const Ref<Camera> camera = UiCamera::cameraShowing(*text->sceneObject()))
