@@ -30,7 +30,7 @@ public:
         return manager;
     }
 
-    // TODO(economy): the library is not initialised or started yet; these answer as an inactive library would.
+    // TODO(feature): the library is not initialised or started yet; these answer as an inactive library would.
     bool HasInitialized() const { return false; }
     std::string GetQid() const { return {}; }
     Snid GetSnid() const { return Snid::None; }
@@ -82,7 +82,7 @@ public:
 
 private:
     bool needToReSyncPlayerData = true;
-    // TODO(economy): made and registered when the library is initialised.
+    // TODO(feature): made and registered when the library is initialised.
     std::shared_ptr<PeriodicTransactionSender> periodicTransactionSender;
     std::shared_ptr<PeriodicEventSender> periodicEventSender;
     /// The send intervals last handed to the tasks, so that a game config which returns to a default is applied too.

@@ -28,7 +28,7 @@ EconomyManager::EconomyManager()
 void EconomyManager::EnableLogging()
 {
     EconomyLog::EnableLogging();
-    // TODO(economy): the store front's own logging, once there is a store front.
+    // TODO(feature): the store front's own logging, once there is a store front.
 }
 
 void EconomyManager::DisableLogging()

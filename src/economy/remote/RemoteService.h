@@ -3,7 +3,7 @@
 namespace economy {
 
 /// The economy library's way to the economy service.
-// TODO(economy): there is no transport yet, so there is nothing to prepare.
+// TODO(feature): there is no transport yet, so there is nothing to prepare.
 class RemoteService {
 public:
     void Initialize() {}

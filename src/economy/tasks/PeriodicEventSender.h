@@ -6,7 +6,7 @@
 namespace economy {
 
 /// Sends the queued tracking events.
-// TODO(economy): it sends nothing yet.
+// TODO(feature): it sends nothing yet.
 class PeriodicEventSender : public PeriodicTask {
 public:
     PeriodicEventSender()

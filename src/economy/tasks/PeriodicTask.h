@@ -5,7 +5,7 @@
 namespace economy {
 
 /// The base of the library's background tasks, which run one cycle of work every interval.
-// TODO(economy): no task runs yet, so a new interval is only kept.
+// TODO(feature): no task runs yet, so a new interval is only kept.
 class PeriodicTask {
 public:
     virtual ~PeriodicTask() = default;

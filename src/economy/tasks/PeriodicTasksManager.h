@@ -3,7 +3,7 @@
 namespace economy {
 
 /// The library's periodic tasks, driven as a group.
-// TODO(economy): no task is registered yet, so there is nothing to pause or resume.
+// TODO(feature): no task is registered yet, so there is nothing to pause or resume.
 class PeriodicTasksManager {
 public:
     static PeriodicTasksManager& GetInstance()

@@ -6,7 +6,7 @@
 namespace economy {
 
 /// Sends the stored purchases and virtual transactions that wait for the economy service.
-// TODO(economy): it sends nothing yet.
+// TODO(feature): it sends nothing yet.
 class PeriodicTransactionSender : public PeriodicTask {
 public:
     PeriodicTransactionSender()

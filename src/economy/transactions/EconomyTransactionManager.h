@@ -7,7 +7,7 @@
 namespace economy {
 
 /// Owns the virtual transactions from their beginning until the economy service has confirmed them.
-// TODO(economy): transactions are not begun, queued or sent yet; only the two limits that the game config sets exist.
+// TODO(feature): transactions are not begun, queued or sent yet; only the two limits that the game config sets exist.
 class EconomyTransactionManager {
 public:
     static EconomyTransactionManager& GetInstance()
