@@ -1,8 +1,13 @@
 #pragma once
 
 #include "economy/core/DictionaryUtils.h"
+#include "economy/core/EconomyErrorCode.h"
 #include "economy/core/EconomyGameConfigData.h"
+#include "economy/model/Catalog.h"
 #include "economy/model/EconomyPlayerData.h"
+#include "economy/model/Item.h"
+#include "economy/model/RecordKinds.h"
+#include "economy/storage/LocalStorage.h"
 #include "platform/base/List.h"
 
 #include <memory>
@@ -11,6 +16,8 @@
 namespace economy {
 
 class AccountAdjustmentRecord;
+class RealMoneyPurchase;
+class TrackingEvent;
 class TransactionRecord;
 
 /// Reads the economy service's replies into the library's records, checks the service's signatures over them, and
@@ -21,6 +28,52 @@ public:
 
     using Adjustments = platform::List<std::shared_ptr<AccountAdjustmentRecord>>;
     using Codes = platform::List<std::string>;
+
+    // The catalog, the currencies and the goods.
+    static std::shared_ptr<Catalog> ParseCatalog(const JsonMap& data, const Codes& virtualCurrencyCodes);
+    static CategoryList ParseCategories(const JsonList& categoriesData);
+    static CampaignList ParseCampaigns(const JsonList& campaignsData);
+    static ExperimentList ParseExperiments(const JsonList& experimentsData);
+    static ItemList ParseItems(const JsonList& itemsData, bool original, const Codes& currencyCodes);
+    static economy::Stereotype GetStereotype(const Text& s);
+    /// A real-money price, or null when the currency is missing; `expected` says whether that is worth a warning.
+    static std::shared_ptr<Price> ParseIAPPrice(
+        const JsonMap& data, const std::string& currencyKey, const std::string& amountKey, bool expected);
+    /// One price for each amount that falls on a known currency; none when the reply has no list.
+    static std::optional<PriceList> ParseVirtualPrices(
+        const JsonMap& data, const std::string& key, const Codes& currencyCodes, bool expected);
+    static CurrencyList ParseCurrencies(const JsonMap& data);
+    static GoodList ParseGoods(const JsonMap& data);
+    static platform::DateTime ParseLastCatalogTimestamp(const JsonMap& data);
+    static platform::DateTime ParseLastGoodsTimestamp(const JsonMap& data);
+    static bool ParseCatalogForceUpdateFlag(const JsonMap& data);
+    static bool ParseGoodsForceUpdateFlag(const JsonMap& data);
+
+    // Transactions, purchase history, messages, track and server time.
+    static std::shared_ptr<TransactionRecord> ParseTransaction(const JsonMap& data, const Codes& currencyCodes);
+    static Text ParseTransactionSignature(const JsonMap& data);
+    static std::shared_ptr<TransactionRecord> ParseVirtualTransaction(const JsonMap& data, const Codes& currencyCodes);
+    static JsonMap ParseVirtualTransactionData(const JsonMap& data);
+    static JsonList ParseVirtualTransactionsData(const JsonMap& data);
+    /// The signature of one transaction block.
+    static Text ParseVirtualTransactionSignature(const JsonMap& data);
+    static std::shared_ptr<TransactionRecord> ParseTransactionData(
+        const JsonMap& transactionData, const Codes& currencyCodes);
+    /// The real-money purchases whose signatures hold.
+    static platform::List<std::shared_ptr<RealMoneyPurchase>> ParseRealMoneyPurchases(
+        const JsonMap& data, const Codes& currencyCodes);
+    /// None when the reply has no messages at all.
+    static std::optional<PlayerMessageList> ParsePlayerMessages(const JsonMap& data, const Codes& currencyCodes);
+    static PlayerMessageType GetPlayerMessageType(const Text& s);
+    static Snid GetSnid(int32_t i);
+    static int32_t ParseTrack(const JsonMap& data);
+    static platform::DateTime ParseServerTime(const JsonMap& data);
+
+    // Request bodies. A transaction with a purchase other than a virtual one throws a logic error.
+    static JsonMap TransactionRecordToJson(const TransactionRecord& t);
+    static JsonList TransactionRecordsToJson(const TransactionRecordList& transactionRecords);
+    static JsonMap EventToJson(const TrackingEvent& current);
+    static JsonList EventsToJson(const TrackingEventList& events);
 
     // Adjustment lists: currency amounts by currency position, goods, and goods that expire.
     static Adjustments ParseAdjustments(const JsonMap& dictionary, const Codes& currencyCodes);
