@@ -2,6 +2,7 @@
 
 #include "standin/core/Registry.h"
 #include "standin/features/Levels.h"
+#include "standin/features/PathToRiches.h"
 #include "standin/features/Subscriptions.h"
 #include "standin/features/Vip.h"
 
@@ -219,6 +220,7 @@ void collect(Player& player, const DataNode& action)
         throw Refusal("There is no such bonus.");
     if (streak.secondsToBonus() > 0)
         throw Refusal("The daily bonus is not ready.");
+    PathToRiches::countDailyBonus(player);
     if (player.world.content.isInExperiment("super_streak") && !action["auto_collect"].asBool()) {
         collectSuperStreak(player, streak);
         return;

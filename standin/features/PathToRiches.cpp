@@ -1,5 +1,11 @@
+#include "standin/features/PathToRiches.h"
+
 #include "standin/core/Registry.h"
+#include "standin/features/DailyBonus.h"
+#include "standin/features/Levels.h"
 #include "standin/features/SpinReport.h"
+#include "standin/features/Vip.h"
+#include "standin/slots/Generator.h"
 #include "standin/slots/Machine.h"
 
 #include <map>
@@ -10,11 +16,16 @@ namespace {
 
 constexpr const char* questKey = "path_to_riches";
 
-// TODO(quests): count the other challenges, and pay the awards once the client collects them.
+/// Every challenge that a node can name, and the field of the player's state that counts it.
 const std::map<std::string, std::string> progressFields{
     {"spin", "spins_since_start"},
+    {"big_win", "num_big_wins"},
     {"credits_won", "total_earnings"},
     {"credits_sunk", "personal_progressive"},
+    {"collect_daily_bonus", "num_daily_bonus"},
+    {"jackpot_win", "num_jackpot_wins"},
+    {"bonus_games", "num_bonus_games"},
+    {"mystery_gift", "num_mystery_gifts"},
 };
 
 const DataNode& configurationOf(const Player& player)
@@ -49,10 +60,58 @@ DataNode& stateOf(Player& player)
     return state;
 }
 
+int nodeCount(const DataNode& state)
+{
+    const DataNode nodes = DataNode::parse(state["quest_path_to_riches"]["nodes"].asString("{}"));
+    int count = 0;
+    while (nodes.has("node_" + std::to_string(count + 1)))
+        ++count;
+    return count;
+}
+
 DataNode currentNode(const DataNode& state)
 {
     const DataNode nodes = DataNode::parse(state["quest_path_to_riches"]["nodes"].asString("{}"));
     return nodes["node_" + std::to_string(state["inventory"].asInt() + 1)];
+}
+
+/// Books what the client pays itself once the player collects the node.
+void bookAward(Player& player, const DataNode& node)
+{
+    const std::string type = node["award_type"].asString();
+    const int64_t amount = node["award_amount"].asLong();
+    if (type == "credits")
+        player.addCredits(amount);
+    else if (type == "xp")
+        Levels::addExperience(player, amount);
+    else if (type == "vip")
+        Vip::addPoints(player, static_cast<int>(amount));
+    else if (type == "cooldown_timer")
+        DailyBonus::shortenWait(player, amount);
+}
+
+/// Adds to the current node's count when the node asks for this challenge in this game (any game when empty), and
+/// completes it. Tells whether it did.
+bool count(Player& player, const std::string& task, int64_t amount, const std::string& game)
+{
+    if (amount <= 0 || !isRunning(player))
+        return false;
+    DataNode& state = stateOf(player);
+    if (state.get("inventory").asInt() >= nodeCount(state))
+        return false;
+    const DataNode node = currentNode(state);
+    const std::string nodeGame = node["game_key"].asString("any");
+    if (node["challenge_task"].asString() != task || (nodeGame != "any" && !game.empty() && nodeGame != game))
+        return false;
+    const std::string& field = progressFields.at(task);
+    state[field] = addCapped(state.get(field).asLong(), amount);
+    if (state.get(field).asLong() < node["challenge_amount"].asLong())
+        return false;
+    state["inventory"] = state.get("inventory").asInt() + 1;
+    clearCounts(state);
+    bookAward(player, node);
+    player.raise("quest_milestone_reward");
+    return true;
 }
 
 void addToLogin(Player& player, DataNode& login)
@@ -66,29 +125,42 @@ void sendProgress(Player& player, const DataNode&)
     player.raise("quests_update", DataNode::object({{questKey, stateOf(player)}}));
 }
 
+bool isBigWin(const Player& player, const SpinReport& spin)
+{
+    const int64_t threshold = player.world.content.table("global")["constants"]["big_win_threshold"].asLong();
+    return spin.wager > 0 && spin.won >= threshold * spin.wager;
+}
+
 void countSpin(Player& player, SpinReport& spin)
 {
     if (!isRunning(player))
         return;
     DataNode& state = stateOf(player);
-    const auto add = [&state](const char* field, int64_t amount) {
-        state[field] = addCapped(state.get(field).asLong(), amount);
-    };
-    add("total_progressive", spin.wager);
+    state["total_progressive"] = addCapped(state.get("total_progressive").asLong(), spin.wager);
 
-    const DataNode node = currentNode(state);
-    const std::string game = node["game_key"].asString("any");
-    const auto field = progressFields.find(node["challenge_task"].asString());
-    if (field == progressFields.end() || (game != "any" && game != spin.machine.key()))
-        return;
-    add("spins_since_start", 1);
-    add("total_earnings", spin.won);
-    add("personal_progressive", spin.wager);
-    if (state.get(field->second).asLong() < node["challenge_amount"].asLong())
-        return;
-    add("inventory", 1);
-    clearCounts(state);
-    player.raise("quest_milestone_reward");
+    int bonuses = 0;
+    int jackpots = 0;
+    for (const std::string& name : spin.played) {
+        const Bonus* bonus = spin.machine.bonusNamed(name);
+        bonuses += bonus ? 1 : 0;
+        const std::string type = bonus ? bonus->recipe["type"].asString() : name;
+        jackpots += type.find("jackpot") != std::string::npos ? 1 : 0;
+    }
+    const std::string game = spin.machine.key();
+    // A spin completes one node at most: the next one counts from the next spin.
+    const std::pair<const char*, int64_t> counts[] = {
+        {"spin", 1},
+        {"credits_won", spin.won},
+        {"credits_sunk", spin.wager},
+        {"big_win", isBigWin(player, spin) ? 1 : 0},
+        {"bonus_games", bonuses},
+        {"jackpot_win", jackpots},
+        {"mystery_gift", spin.outcome["mystery_gifts"].size()},
+    };
+    for (const auto& [task, amount] : counts) {
+        if (count(player, task, amount, game))
+            return;
+    }
 }
 
 void playFinalWheel(Player& player, const DataNode&)
@@ -98,14 +170,20 @@ void playFinalWheel(Player& player, const DataNode&)
     if (passed == 0 || state.get("final_wheel_game_played").asBool())
         throw Refusal("There is no final wheel to play.");
     state["final_wheel_game_played"] = true;
-    const DataNode extras = DataNode::object({
-        {"multiplier", state.get("award_multipliers")[player.world.dice.below(passed)]},
-        {"total_progressive", state.get("total_progressive").asLong()},
-    });
+    const DataNode multiplier = state.get("award_multipliers")[player.world.dice.below(passed)];
+    const int64_t total = state.get("total_progressive").asLong();
+    // The client adds the wheel's prize itself when the player collects it.
+    player.addCredits(total * multiplier.asLong());
+    const DataNode extras = DataNode::object({{"multiplier", multiplier}, {"total_progressive", total}});
     player.raise("quests_outcome", DataNode::object({{"extras", extras}}));
 }
 
 } // namespace
+
+void countDailyBonus(Player& player)
+{
+    count(player, "collect_daily_bonus", 1, "");
+}
 
 STANDIN_FEATURE(PathToRiches)
 {

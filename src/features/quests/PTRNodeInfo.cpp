@@ -46,6 +46,9 @@ std::string PTRNodeInfo::getNodeRewardDescription(bool getLongDescription) const
     if (getLongDescription) {
         if (awardType == "cooldown_timer")
             return "Bonus Streak starts now and ends when event is over.";
+        // The prize dialog shows the long form of every award that is not coins; the others read as the short form.
+        if (!prizeText().empty())
+            return getNodeRewardDescription(false);
         logError(formatText("getNodeRewardDescription long description Unsupported award type {0}", awardType));
         return "No long description for Unsupported Prize Type: " + awardType;
     }

@@ -1,16 +1,45 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class Renderer;
+class RichText;
+class Sprite;
+} // namespace platform
 
 namespace casino {
 
-class JSON;
+class LobbyGame;
+class PTRNodeInfo;
 
-/// Tells the player what the path to riches has won.
-class PTRYouWonDialog {
+/// Shows the prize of a finished challenge that does not pay coins, and then the board moving on.
+class PTRYouWonDialog : public DialogBase {
 public:
-    // TODO(feature): show the prize; until then nothing shows.
-    static void showDialog(const Shared<JSON>& data) {}
+    static void describe(Description<PTRYouWonDialog>& type);
+
+    static constexpr const char* DIALOG_TYPE = "ptr_you_won";
+    /// What the preview shows when there is no challenge.
+    static constexpr const char* PREVIEW_GAME = "duzurudu01";
+
+    static void showDialog(const Shared<PTRNodeInfo>& node);
+    void init() override;
+    void close() override;
+    void onClickClose();
+
+private:
+    void showGame(const Shared<LobbyGame>& game);
+
+    Shared<PTRNodeInfo> node;
+    Shared<LobbyGame> gameToDisplay;
+    Ref<SceneObject> specificGameArea;
+    Ref<SceneObject> anyGameArea;
+    Ref<Renderer> gameRenderer;
+    Ref<Sprite> prizeSpriteSmall;
+    Ref<Sprite> prizeSpriteLarge;
+    Ref<RichText> rewardDescriptionSpecificGame;
+    Ref<RichText> rewardDescriptionAnyGame;
+    std::string showPrizeDialog = "PTRShowPrizeDialog";
 };
 
 } // namespace casino

@@ -180,8 +180,9 @@ std::string PathToRiches::getChallengeIconName(const Shared<PTRNodeInfo>& info)
 {
     static const OrderedMap<std::string, std::string> icons{{"spin", "Icon Challenge Spins"},
         {"big_win", "Icon Challenge BigWins"}, {"credits_won", "Icon Challenge CoinsWon"},
-        {"collect_daily_bonus", "Icon Challenge DailyBonus"}, {"jackpot_win", "Icon Challenge Jackpot"},
-        {"bonus_games", "Icon Challenge BonusGame"}, {"mystery_gift", "Icon Challenge SweetSurprize"}};
+        {"credits_sunk", "Icon Challenge CoinsBet"}, {"collect_daily_bonus", "Icon Challenge DailyBonus"},
+        {"jackpot_win", "Icon Challenge Jackpot"}, {"bonus_games", "Icon Challenge BonusGame"},
+        {"mystery_gift", "Icon Challenge SweetSurprize"}};
     if (info && icons.contains(info->challengeTask))
         return icons.at(info->challengeTask);
     if (info)
@@ -192,7 +193,7 @@ std::string PathToRiches::getChallengeIconName(const Shared<PTRNodeInfo>& info)
 std::string PathToRiches::getPrizeIconName(const Shared<PTRNodeInfo>& info)
 {
     static const OrderedMap<std::string, std::string> icons{{"credits", "Icon Reward Coins"},
-        {"xp", "Icon Reward MoreXP"}, {"cooldown_timer", "Icon Reward ReducedTimer"},
+        {"xp", "Icon Reward MoreXP"}, {"vip", "Icon Reward VIPPoints"}, {"cooldown_timer", "Icon Reward ReducedTimer"},
         {"bonus_game", "Icon Reward BonusGame"}};
     if (info && !icons.contains(info->awardType))
         logError(formatText("Error: getPrizeIconName has no valid icon for awardType '{0}'", info->awardType));

@@ -1,0 +1,124 @@
+#include "standin/core/Player.h"
+#include "tests/features/quests/TenNodePath.h"
+#include "tests/standin/WireClient.h"
+
+#include <functional>
+
+namespace standin {
+namespace {
+
+class PathToRichesTest : public StandInTest {
+public:
+    void start(int inventory)
+    {
+        DataNode all = casino::testing_path::tables(inventory, startTime);
+        all["settings"] = DataNode::parse(R"({"levels": {"max_level": 1},
+            "mystery_gifts": {"enabled": true, "every": 1, "contents": [{"id": 7, "credits": 3, "weight": 1}]}})");
+        server.overrideTables(all);
+        client.logIn();
+    }
+
+    DataNode spinIn(const std::string& game, const std::string& force, int64_t wager = 3000)
+    {
+        server.force(game, force);
+        return client.act("slots_spin15", DataNode::object({{"game", game}, {"flat_wager_amount", wager}}));
+    }
+
+    DataNode collectDailyBonus()
+    {
+        return client.act("collect_bonus", DataNode::object({{"bonus", "jxt_bonus"}, {"auto_collect", false}}));
+    }
+
+    DataNode stateOf(const char* feature) const
+    {
+        DataNode copy;
+        server.withPlayer([&](Player& player) { copy = player.state(feature); });
+        return copy;
+    }
+
+    int64_t field(const char* name) const
+    {
+        int64_t value = 0;
+        server.withPlayer([&](Player& player) { value = player.record.get(name).asLong(); });
+        return value;
+    }
+};
+
+TEST_F(PathToRichesTest, EveryChallengeIsCountedAndEachAwardIsBookedWithItsMilestone)
+{
+    start(0);
+    using Act = std::function<DataNode(PathToRichesTest&)>;
+    const Act loss = [](PathToRichesTest& t) { return t.spinIn("orchard01", "loss"); };
+    struct Step {
+        const char* what;
+        Act act;
+        int done;
+        // What the server's balances change by: credits, experience and VIP points.
+        int64_t credits;
+        int64_t experience;
+        int64_t vip;
+    };
+    const Step steps[] = {
+        {"a first spin", loss, 0, -3000, 3000, 0},
+        {"a second spin, paid 5,000", loss, 1, -3000 + 5000, 3000, 0},
+        {"a win in its machine, paid 500 XP", [](PathToRichesTest& t) { return t.spinIn("orchard01", "win"); }, 2, -1,
+            3000 + 500, 0},
+        {"a big win, paid 10 VIP points", [](PathToRichesTest& t) { return t.spinIn("orchard01", "big_win"); }, 3, -1,
+            3000, 10},
+        {"a bonus game", [](PathToRichesTest& t) { return t.spinIn("orchard01", "free_spins"); }, 4, -1, 3000, 0},
+        {"a daily bonus, paid 10,000", [](PathToRichesTest& t) { return t.collectDailyBonus(); }, 5, -1, 0, 0},
+        {"a jackpot", [](PathToRichesTest& t) { return t.spinIn("coffer01", "jackpot_multiplier"); }, 6, -1, -1, 0},
+        {"a mystery gift, paid 1,000 XP", loss, 7, -3000, 3000 + 1000, 0},
+        {"bets of 1,000, paid 20,000", [](PathToRichesTest& t) { return t.spinIn("orchard01", "loss", 1000); }, 8,
+            -1000 + 20000, 1000, 0},
+    };
+    for (const Step& step : steps) {
+        const int64_t credits = server.credits();
+        const int64_t experience = field("experience");
+        const int64_t vip = field("vip_points");
+        const DataNode reply = step.act(*this);
+        const DataNode& state = stateOf("path_to_riches");
+        EXPECT_EQ(state["inventory"].asInt(), step.done) << step.what;
+        EXPECT_EQ(eventOf(reply, "quest_milestone_reward").isNull(), step.done == 0) << step.what;
+        const DataNode bonus = eventOf(reply, "collect_bonus");
+        const int64_t expected = bonus.isNull() ? step.credits : bonus["credits"].asLong() + 10000;
+        if (expected != -1)
+            EXPECT_EQ(server.credits() - credits, expected) << step.what;
+        if (step.experience != -1)
+            EXPECT_EQ(field("experience") - experience, step.experience) << step.what;
+        EXPECT_EQ(field("vip_points") - vip, step.vip) << step.what;
+    }
+    EXPECT_EQ(stateOf("path_to_riches")["spins_since_start"].asInt(), 0) << "Each node counts afresh.";
+    spinIn("orchard01", "loss");
+    EXPECT_EQ(stateOf("path_to_riches")["spins_since_start"].asInt(), 1);
+}
+
+TEST_F(PathToRichesTest, AShorterDailyBonusWaitIsBookedWithItsNode)
+{
+    start(3);
+    collectDailyBonus();
+    const int64_t fullWait = stateOf("daily_bonus")["ready_at"].asLong() - startTime;
+    ASSERT_GT(fullWait, 3600);
+    spinIn("orchard01", "free_spins");
+    EXPECT_EQ(stateOf("path_to_riches")["inventory"].asInt(), 4);
+    EXPECT_LE(stateOf("daily_bonus")["ready_at"].asLong() - startTime, 3600);
+}
+
+TEST_F(PathToRichesTest, TheFinalWheelBooksTheBetsTimesItsMultiplierOnce)
+{
+    start(9);
+    for (int spin = 0; spin < 4; ++spin)
+        spinIn("orchard01", "loss");
+    ASSERT_EQ(stateOf("path_to_riches")["inventory"].asInt(), 10);
+    const int64_t credits = server.credits();
+    const DataNode outcome = eventOf(client.act("quest_play_final_wheel_game"), "quests_outcome");
+    const int64_t multiplier = outcome["extras"]["multiplier"].asLong();
+    EXPECT_EQ(outcome["extras"]["total_progressive"].asLong(), 4 * 3000);
+    EXPECT_GE(multiplier, 2);
+    EXPECT_EQ(server.credits() - credits, 4 * 3000 * multiplier);
+    EXPECT_TRUE(eventOf(client.act("quest_play_final_wheel_game"), "quests_outcome").isNull());
+    EXPECT_EQ(server.credits() - credits, 4 * 3000 * multiplier) << "A second play is refused.";
+}
+
+} // namespace
+} // namespace standin
