@@ -184,14 +184,8 @@ void PTRChallengeProgressDialog::updateChallengeProgress(Shared<JSON> pathToRich
             "updateChallengeProgress this was null! {0}", pathToRichesJson ? pathToRichesJson->toString() : ""));
         return;
     }
-    const Shared<PTRNodeInfo> node = PathToRiches::getCurrentNodeInfo();
-    if (!node)
-        return;
-    PathToRiches::currentQuestProgressAmount =
-        pathToRichesJson ? Quest::GetQuestProgressFromChallengeType(node->challengeTask, *pathToRichesJson) : -1;
     dialogTitleText->setText(Localize::textUpper("current_challenge"));
-    Quest::SetProgressMeterState(progressMeter, challengeProgressLabel, node->challengeTask,
-        PathToRiches::currentQuestProgressAmount, node->challengeAmount);
+    PathToRiches::showCurrentProgress(pathToRichesJson, progressMeter, challengeProgressLabel);
 }
 
 void PTRChallengeProgressDialog::onClickOk()

@@ -111,13 +111,7 @@ void PTRGameBoardCommonUI::updateChallengeProgress(Shared<JSON> pathToRichesJson
             pathToRichesJson ? pathToRichesJson->toString() : ""));
         return;
     }
-    const Shared<PTRNodeInfo> node = PathToRiches::getCurrentNodeInfo();
-    if (!node)
-        return;
-    PathToRiches::currentQuestProgressAmount =
-        pathToRichesJson ? Quest::GetQuestProgressFromChallengeType(node->challengeTask, *pathToRichesJson) : -1;
-    Quest::SetProgressMeterState(progressMeter, currentChallengeProgressLabel, node->challengeTask,
-        PathToRiches::currentQuestProgressAmount, node->challengeAmount);
+    PathToRiches::showCurrentProgress(pathToRichesJson, progressMeter, currentChallengeProgressLabel);
 }
 
 void PTRGameBoardCommonUI::onClickInfo()

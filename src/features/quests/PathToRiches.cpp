@@ -31,6 +31,7 @@
 #include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/games/SlotBaseGame.h"
+#include "ui/UIMeterWidget.h"
 
 #include <algorithm>
 
@@ -263,6 +264,16 @@ void PathToRiches::getChallengeProgressFromServer(const ProgressDelegate& callba
 {
     Server::registerEventDelegate(CHALLENGE_QUEST_UPDATE_EVENT, &challengeProgressCallback, Value(callback));
     QuestAction::getQuestUpdate();
+}
+
+void PathToRiches::showCurrentProgress(
+    const Shared<JSON>& reply, const Ref<UIMeterWidget>& meter, const Ref<RichText>& label)
+{
+    const Shared<PTRNodeInfo> node = getCurrentNodeInfo();
+    if (!node)
+        return;
+    currentQuestProgressAmount = reply ? GetQuestProgressFromChallengeType(node->challengeTask, *reply) : -1;
+    SetProgressMeterState(meter, label, node->challengeTask, currentQuestProgressAmount, node->challengeAmount);
 }
 
 void PathToRiches::getPTRSpinResult()

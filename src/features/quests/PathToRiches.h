@@ -11,6 +11,7 @@ class Dict;
 class GameTimerRange;
 class JSON;
 class PTRNodeInfo;
+class UIMeterWidget;
 
 /// The quest that lays challenges out as a path and ends in a wheel. The server decides all progress.
 class PathToRiches : public Quest {
@@ -65,6 +66,9 @@ public:
     static void EnableDailyBonusReducedTimerIcons();
     static void UpdateToasterIconVisibility();
     static void getChallengeProgressFromServer(const ProgressDelegate& callback);
+    /// Takes the current challenge's progress from a progress reply, and shows it on a meter and its label.
+    static void showCurrentProgress(
+        const Shared<JSON>& reply, const Ref<UIMeterWidget>& meter, const Ref<RichText>& label);
 
     static void invalidateCachedProgress() { cachedProgressJson.reset(); }
 
