@@ -134,7 +134,7 @@ TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)
                             "QUESTS_ACTIVE_QUEST_END_DATE": )"
         + std::to_string(static_cast<int>(unixStart) + 60) + R"(},
         "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}, "quests": {"path_to_riches": {
-            "quest_path_to_riches": {"nodes": "{\"node_1\": {\"challenge_task\": \"spin\", \"challenge_amount\": 1}, \"node_2\": {\"challenge_task\": \"big_win\", \"challenge_amount\": 3}, \"node_4\": {}}"},
+            "quest_path_to_riches": {"nodes": "{\"node_1\": {\"challenge_task\": \"spin\", \"challenge_amount\": 1, \"award_type\": \"credits\", \"award_amount\": 100}, \"node_2\": {\"challenge_task\": \"big_win\", \"challenge_amount\": 3, \"award_type\": \"credits\", \"award_amount\": 100}, \"node_4\": {}}"},
             "award_multipliers": [2, 3], "has_daily_bonus": false, "inventory": 0, "num_big_wins": 1}}}})");
     startToLobby();
     ASSERT_TRUE(PathToRiches::isActive());
@@ -142,7 +142,9 @@ TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)
     EXPECT_FALSE(PathToRiches::isCurrentChallengeComplete());
 
     openMachine("orchard01");
-    spinOnce();
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the challenge's dialog", [] { return Dialog::currentTypeKey() == "ptr_challenge_progress"; });
     EXPECT_TRUE(PathToRiches::isCurrentChallengeComplete());
     PathToRiches::getPTRSpinResult();
     waitFor("the wheel's result", [] { return PathToRiches::_totalBets > 0; });

@@ -291,8 +291,10 @@ void PTRWheelDialog::onClickSpin(Shared<Dict> args)
         initSpin();
         return;
     }
-    if (!allowSpinning)
-        count("gameboard", "ok", "click");
+    // While the result is awaited the wheel's own button does nothing, as the disabled one beside it.
+    if (allowSpinning)
+        return;
+    count("gameboard", "ok", "click");
     Dialog::close();
 }
 

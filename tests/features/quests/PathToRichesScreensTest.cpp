@@ -18,6 +18,8 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "standin/core/Player.h"
+#include "store/CreditsEconomy.h"
 #include "tests/features/quests/TenNodePath.h"
 #include "tests/support/DialogSamples.h"
 
@@ -31,7 +33,7 @@ namespace {
 void startOnPath(
     GameTest& game, int inventory, int64_t secondsLeft = 7 * 86400, const DataNode& nodes = testing_path::tenNodes())
 {
-    DataNode all = testing_path::tables(inventory, static_cast<int64_t>(GameTest::unixStart), secondsLeft);
+    DataNode all = testing_path::tables(inventory, static_cast<int64_t>(game.clock.unixSeconds()), secondsLeft);
     all["login"]["quests"]["path_to_riches"]["quest_path_to_riches"]["nodes"] = nodes.toText();
     if (nodes.size() != 10) {
         DataNode multipliers = DataNode::array();
@@ -40,9 +42,11 @@ void startOnPath(
         all["login"]["quests"]["path_to_riches"]["award_multipliers"] = multipliers;
     }
     game.server.overrideTables(all);
-    if (SlotsPlayer::instance())
+    if (SlotsPlayer::isLoggedIn) {
+        // The server keeps the player's own copy of the path; a new one starts from the tables.
+        game.server.withPlayer([](standin::Player& player) { player.state("path_to_riches") = DataNode(); });
         game.restart();
-    else
+    } else
         game.startToLobby();
     game.closeDialogs();
 }
@@ -81,9 +85,9 @@ REGISTER_DIALOG_SAMPLE("ptr_you_won", [](GameTest& game) {
 
 class PathToRichesScreensTest : public GameTest {
 public:
-    void waitForDialog(const std::string& key)
+    void waitForDialog(const std::string& key, double timeLimit = 60)
     {
-        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); }, timeLimit);
     }
 
     void expectCreditsAgree()
@@ -165,6 +169,13 @@ TEST_F(PathToRichesScreensTest, TheBoardShowsEachNodesStateAndOpensFromTheTopBar
             EXPECT_LE(land->localPosition().x, slide->rightBound);
         }
     }
+    // From the board the message opens at once, and its strip only takes the player back.
+    tap("Info");
+    waitForDialog("ptr_motd");
+    tap("Sizer/Strip");
+    waitForDialog("ptr_game_board");
+    EXPECT_EQ(board, openDialog<PTRGameBoardDialog>());
+
     tap("Close");
     waitFor("the board to close", [] { return !PTRGameBoardDialog::instance(); });
 
@@ -217,6 +228,227 @@ TEST_F(PathToRichesScreensTest, ACoinNodeDoneBySpinsFliesItsWedgeThenPaysOnceAnd
         return std::abs(board->playerIcon->transform()->position().x - board->nodeList[1]->transform()->position().x)
             < 18;
     });
+    expectCreditsAgree();
+    closeDialogs();
+}
+
+DataNode withNode(DataNode nodes, int number, const std::string& json)
+{
+    nodes["node_" + std::to_string(number)] = DataNode::parse(json);
+    return nodes;
+}
+
+std::string countText(const Ref<PTRChallengeProgressDialog>& dialog)
+{
+    return dialog->transform()->find("Sizer/Collected/Count")->sceneObject()->component<RichText>()->text();
+}
+
+int64_t serverField(GameTest& game, const char* name)
+{
+    int64_t value = 0;
+    game.server.withPlayer([&](standin::Player& player) { value = player.record.get(name).asLong(); });
+    return value;
+}
+
+TEST_F(PathToRichesScreensTest, TheFourthNodeCountsThreeThenFourAndAPrizeThatIsNotCoinsEndsInTheYouWonDialog)
+{
+    const DataNode nodes = withNode(testing_path::tenNodes(), 4,
+        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time",
+            "award_type": "xp", "award_amount": 700})");
+    startOnPath(*this, 3, 7 * 86400, nodes);
+    openMachine("orchard01");
+    spinToMilestone("orchard01");
+    const Ref<PTRChallengeProgressDialog> progress = openDialog<PTRChallengeProgressDialog>();
+    pressOk();
+    EXPECT_EQ(countText(progress), "3/10");
+    seconds(1.1);
+    EXPECT_EQ(countText(progress), "4/10");
+    seconds(1.5);
+    screenshots("ptr_progress_fourth");
+    pressOk();
+    waitForDialog("ptr_you_won");
+    const Shared<PTRNodeInfo> shown =
+        Dialog::current()->dialogArgs->valueOr(D::PTR_NODE_INFO).valueOr(Shared<PTRNodeInfo>());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->nodeIndex, 3);
+    EXPECT_EQ(PathToRiches::currentQuestNodeIndex, 4);
+    screenshots("ptr_you_won");
+    seconds(1);
+    EXPECT_EQ(SlotsPlayer::instance()->xp->amount, serverField(*this, "experience")) << "The prize is paid once.";
+    tap("Sizer/Ok");
+    waitForDialog("ptr_game_board");
+    expectCreditsAgree();
+    closeDialogs();
+}
+
+TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplierAndPaysOnce)
+{
+    startOnPath(*this, 9);
+    const Ref<PathToRichesUI> counter = Overlay::instance()->topJXT->pathToRichesUI;
+    EXPECT_EQ(counter->nodeCount->text(), "10");
+
+    // Before the last node the wheel only shows itself.
+    PTRGameBoardDialog::showDialog(nullptr, false, false);
+    waitForDialog("ptr_game_board");
+    tap("Final/Touch");
+    waitForDialog("ptr_final_wheel");
+    EXPECT_TRUE(isShown("Sizer/Timer"));
+    EXPECT_FALSE(openDialog<PTRWheelDialog>()->canSpin);
+    tap("Sizer/Ok");
+    waitForDialog("ptr_game_board");
+    closeDialogs();
+
+    openMachine("orchard01");
+    for (int spin = 0; spin < 3; ++spin)
+        spinALoss("orchard01");
+    spinToMilestone("orchard01");
+    pressOk();
+    seconds(2.5);
+    pressOk();
+    waitForDialog("ptr_game_board");
+    EXPECT_EQ(counter->nodeCount->text(), "10");
+    expectCreditsAgree();
+    seconds(2);
+    EXPECT_TRUE(isShown("Final/Glow"));
+    screenshots("ptr_board_done");
+
+    tap("Final/Touch");
+    waitForDialog("ptr_final_wheel");
+    const Ref<PTRWheelDialog> wheel = openDialog<PTRWheelDialog>();
+    waitFor("the wheel's result", [&] { return wheel->canSpin; });
+    screenshots("ptr_wheel_ready");
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    tap("Sizer/Ok");
+    waitFor("the wheel to stop", [] { return PathToRiches::userSpunFinalWheel; }, 30);
+    seconds(1);
+    screenshots("ptr_wheel_stopped");
+
+    const int multiplier = PTRWheelDialog::spinResultMultiplier;
+    const float angle = std::fmod(find("Wheel/Face")->transform()->eulerAngles().z + 360, 360.0f);
+    EXPECT_NEAR(angle, wheel->finalSpinRotationDegrees, 0.5f);
+    const float wedges = angle / 36 - 0.5f - 2;
+    EXPECT_NEAR(wedges, std::round(wedges), 0.01f) << "The pointer is in the middle of a wedge.";
+    const int wedge = (static_cast<int>(std::round(wedges)) + 10) % 10;
+    EXPECT_EQ(PathToRiches::nodeInfos[wedge]->awardMultiplier, multiplier);
+    EXPECT_EQ(wheel->grandTotal, PTRWheelDialog::totalBets * multiplier);
+    EXPECT_TRUE(showsText(CreditsEconomy::convertCredits(wheel->grandTotal)));
+
+    tap("Sizer/Ok");
+    waitFor("the wheel to close", [] { return !PTRWheelDialog::instance(); });
+    seconds(1);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + PTRWheelDialog::totalBets * multiplier);
+    expectCreditsAgree();
+    closeDialogs();
+}
+
+TEST_F(PathToRichesScreensTest, TheWindowsEndClosesTheDialogsAndTellsOfItOnce)
+{
+    startOnPath(*this, 3, 90);
+    PTRChallengeProgressDialog::showDialog(PathToRiches::getCurrentNodeInfo(), false, false);
+    waitForDialog("ptr_challenge_progress");
+    waitForDialog("ptr_challenge_over", 400);
+    EXPECT_FALSE(PTRChallengeProgressDialog::instance());
+    EXPECT_TRUE(openDialog<PTRChallengeOverDialog>()->isSpinAvailable);
+    EXPECT_EQ(textOf("Sizer/Ok"), "Spin the wheel");
+    screenshots("ptr_over_spin");
+    expectError("total_progressive field in extras section");
+    tap("Sizer/Ok");
+    waitForDialog("ptr_final_wheel");
+    EXPECT_FALSE(openDialog<PTRWheelDialog>()->canSpin) << "It waits for the server's result.";
+    closeDialogs();
+    seconds(3);
+    EXPECT_FALSE(Dialog::isShowing()) << "The end is told once.";
+}
+
+TEST_F(PathToRichesScreensTest, TheEndOffersTheWheelOnlyAfterANodeAndWhileTheWheelIsUnseen)
+{
+    struct Case {
+        int done;
+        bool hasSeenWheel;
+        bool isSpinAvailable;
+        const char* button;
+    };
+    startOnPath(*this, 3);
+    for (const Case& c :
+        {Case{3, false, true, "Spin the wheel"}, Case{0, false, false, "OK"}, Case{3, true, false, "OK"}}) {
+        SCOPED_TRACE(c.done);
+        PathToRiches::currentQuestNodeIndex = c.done;
+        CustomPlayerData::setValue(CustomPlayerData::PATH_TO_RICHES_SEEN_FINAL_WHEEL, c.hasSeenWheel);
+        PTRChallengeOverDialog::showDialog();
+        waitForDialog("ptr_challenge_over");
+        EXPECT_EQ(openDialog<PTRChallengeOverDialog>()->isSpinAvailable, c.isSpinAvailable);
+        EXPECT_EQ(isShown("Sizer/Earned"), c.isSpinAvailable);
+        EXPECT_EQ(isShown("Sizer/Missed"), !c.isSpinAvailable);
+        EXPECT_EQ(textOf("Sizer/Ok"), c.button);
+        if (c.done == 0)
+            screenshots("ptr_over_miss");
+        if (c.isSpinAvailable)
+            expectError("total_progressive field in extras section");
+        tap("Sizer/Ok");
+        waitFor("the dialog to close", [] { return Dialog::currentTypeKey() != "ptr_challenge_over"; });
+        closeDialogs();
+    }
+}
+
+TEST_F(PathToRichesScreensTest, AResultWithoutATotalOrMultiplierDoesNotKeepTheWheelWaitingAndPaysNothing)
+{
+    struct Case {
+        int multiplier;
+        int64_t total;
+    };
+    startOnPath(*this, 3);
+    for (const Case& c : {Case{3, -1}, Case{3, 0}, Case{0, 5000}}) {
+        SCOPED_TRACE(c.total);
+        if (c.multiplier < 1)
+            expectError("Spinning to fake spin multiplier target");
+        PTRWheelDialog::resetStaticClassData();
+        PathToRiches::userSpunFinalWheel = false;
+        PTRWheelDialog::setSpinInfo(c.multiplier, c.total);
+        const int64_t before = SlotsPlayer::instance()->credits->amount;
+        PTRWheelDialog::showDialog(true);
+        waitForDialog("ptr_final_wheel");
+        const Ref<PTRWheelDialog> wheel = openDialog<PTRWheelDialog>();
+        EXPECT_TRUE(wheel->canSpin) << "A stored result counts as arrived.";
+        EXPECT_FALSE(isShown("Sizer/Loading"));
+        EXPECT_EQ(wheel->grandTotal, 0);
+        Dialog::close();
+        waitFor("the wheel to close", [] { return !PTRWheelDialog::instance(); });
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before);
+    }
+}
+
+TEST_F(PathToRichesScreensTest, AnEarlierNodesDialogFollowsWithTheNodeThatItsClosePays)
+{
+    startOnPath(*this, 3);
+    PathToRiches::currentQuestProgressAmount = PathToRiches::getCurrentNodeInfo()->challengeAmount;
+    PTRChallengeProgressDialog::showDialog(PathToRiches::nodeInfos[0], false, false);
+    waitForDialog("ptr_challenge_progress");
+    pressOk();
+    waitForDialog("ptr_you_won");
+    const Shared<PTRNodeInfo> shown =
+        Dialog::current()->dialogArgs->valueOr(D::PTR_NODE_INFO).valueOr(Shared<PTRNodeInfo>());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->nodeIndex, 3) << "The first node paid coins; the close paid the fourth's faster bonus.";
+    EXPECT_EQ(PathToRiches::currentQuestNodeIndex, 4);
+    closeDialogs();
+}
+
+TEST_F(PathToRichesScreensTest, ALongerPathThanTheWheelStillPaysItsLastNodeWithoutAWedgeToFly)
+{
+    const DataNode nodes = withNode(testing_path::tenNodes(), 11,
+        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time",
+            "award_type": "credits", "award_amount": 700})");
+    startOnPath(*this, 10, 7 * 86400, nodes);
+    ASSERT_EQ(PathToRiches::nodeInfos.count(), 11);
+    openMachine("orchard01");
+    spinToMilestone("orchard01");
+    const Ref<PTRChallengeProgressDialog> progress = openDialog<PTRChallengeProgressDialog>();
+    pressOk();
+    seconds(2.5);
+    EXPECT_EQ(countText(progress), "11/11");
+    pressOk();
+    waitForDialog("ptr_game_board");
+    EXPECT_EQ(PathToRiches::currentQuestNodeIndex, 11);
     expectCreditsAgree();
     closeDialogs();
 }
