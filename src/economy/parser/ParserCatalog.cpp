@@ -19,7 +19,7 @@ namespace {
 
 /// Calls `read` for each object of the list, and skips anything else with a warning that names its kind.
 template <typename Record, typename Read>
-platform::List<std::shared_ptr<Record>> eachObject(const JsonList& elements, const std::string& what, Read read)
+platform::List<std::shared_ptr<Record>> eachObject(const JsonList& elements, const char* warning, Read read)
 {
     platform::List<std::shared_ptr<Record>> records;
     if (!elements)
@@ -29,7 +29,7 @@ platform::List<std::shared_ptr<Record>> eachObject(const JsonList& elements, con
         if (element.is<JsonMap>() && element.as<JsonMap>())
             records.push_back(read(element.as<JsonMap>()));
         else
-            EconomyLog::w(Parser::LOG_TAG, "Could not parse " + what + ".  Invalid type: " + Parser::KindOf(element));
+            EconomyLog::w(Parser::LOG_TAG, warning + Parser::KindOf(element));
     }
     return records;
 }
@@ -69,48 +69,51 @@ std::shared_ptr<Catalog> Parser::ParseCatalog(const JsonMap& data, const Codes& 
 
 CategoryList Parser::ParseCategories(const JsonList& categoriesData)
 {
-    return eachObject<Category>(categoriesData, "Categories", [](const JsonMap& category) {
-        return std::make_shared<Category>(DictionaryUtils::GetString(category, JsonFields::CATEGORY_CODE),
-            DictionaryUtils::GetDictionary(category, JsonFields::XDATA),
-            DictionaryUtils::GetString(category, JsonFields::NAME),
-            DictionaryUtils::GetString(category, JsonFields::DESC));
-    });
+    return eachObject<Category>(
+        categoriesData, "Could not parse Categories.  Invalid type: ", [](const JsonMap& category) {
+            return std::make_shared<Category>(DictionaryUtils::GetString(category, JsonFields::CATEGORY_CODE),
+                DictionaryUtils::GetDictionary(category, JsonFields::XDATA),
+                DictionaryUtils::GetString(category, JsonFields::NAME),
+                DictionaryUtils::GetString(category, JsonFields::DESC));
+        });
 }
 
 CampaignList Parser::ParseCampaigns(const JsonList& campaignsData)
 {
-    return eachObject<Campaign>(campaignsData, "Campaigns", [](const JsonMap& campaign) {
-        return std::make_shared<Campaign>(DictionaryUtils::GetString(campaign, JsonFields::CAMPAIGN_CODE),
-            DictionaryUtils::GetDictionary(campaign, JsonFields::XDATA),
-            DictionaryUtils::GetString(campaign, JsonFields::NAME),
-            DictionaryUtils::GetString(campaign, JsonFields::DESC),
-            optionalDate(campaign, JsonFields::RELEASES_AT, DateTime()),
-            optionalDate(campaign, JsonFields::EXPIRES_AT, DateTime::maxValue()));
-    });
+    return eachObject<Campaign>(
+        campaignsData, "Could not parse Campaigns.  Invalid type: ", [](const JsonMap& campaign) {
+            return std::make_shared<Campaign>(DictionaryUtils::GetString(campaign, JsonFields::CAMPAIGN_CODE),
+                DictionaryUtils::GetDictionary(campaign, JsonFields::XDATA),
+                DictionaryUtils::GetString(campaign, JsonFields::NAME),
+                DictionaryUtils::GetString(campaign, JsonFields::DESC),
+                optionalDate(campaign, JsonFields::RELEASES_AT, DateTime()),
+                optionalDate(campaign, JsonFields::EXPIRES_AT, DateTime::maxValue()));
+        });
 }
 
 ExperimentList Parser::ParseExperiments(const JsonList& experimentsData)
 {
-    return eachObject<Experiment>(experimentsData, "Experiments", [](const JsonMap& experiment) {
-        platform::List<std::shared_ptr<ExperimentVariant>> variants;
-        if (const JsonList variantsData = DictionaryUtils::GetList(experiment, JsonFields::EXPERIMENT_VARIANTS)) {
-            for (const Value& variant : *variantsData) {
-                if (variant.is<JsonMap>() && variant.as<JsonMap>())
-                    variants.push_back(parseVariant(variant.as<JsonMap>()));
+    return eachObject<Experiment>(
+        experimentsData, "Could not parse Experiments.  Invalid type: ", [](const JsonMap& experiment) {
+            platform::List<std::shared_ptr<ExperimentVariant>> variants;
+            if (const JsonList variantsData = DictionaryUtils::GetList(experiment, JsonFields::EXPERIMENT_VARIANTS)) {
+                for (const Value& variant : *variantsData) {
+                    if (variant.is<JsonMap>() && variant.as<JsonMap>())
+                        variants.push_back(parseVariant(variant.as<JsonMap>()));
+                }
             }
-        }
-        const JsonMap active = DictionaryUtils::GetDictionary(experiment, JsonFields::EXPERIMENT_ACTIVE_VARIANT);
-        return std::make_shared<Experiment>(DictionaryUtils::GetString(experiment, JsonFields::NAME),
-            DictionaryUtils::GetInt(experiment, JsonFields::EXPERIMENT_VARIANTS_COUNT),
-            DictionaryUtils::GetInt(experiment, JsonFields::EXPERIMENT_ACTIVE_VARIANT_NUMBER),
-            DictionaryUtils::GetDictionary(experiment, JsonFields::EXPERIMENT_XDATA), std::move(variants),
-            active ? parseVariant(active) : nullptr);
-    });
+            const JsonMap active = DictionaryUtils::GetDictionary(experiment, JsonFields::EXPERIMENT_ACTIVE_VARIANT);
+            return std::make_shared<Experiment>(DictionaryUtils::GetString(experiment, JsonFields::NAME),
+                DictionaryUtils::GetInt(experiment, JsonFields::EXPERIMENT_VARIANTS_COUNT),
+                DictionaryUtils::GetInt(experiment, JsonFields::EXPERIMENT_ACTIVE_VARIANT_NUMBER),
+                DictionaryUtils::GetDictionary(experiment, JsonFields::EXPERIMENT_XDATA), std::move(variants),
+                active ? parseVariant(active) : nullptr);
+        });
 }
 
 ItemList Parser::ParseItems(const JsonList& itemsData, bool original, const Codes& currencyCodes)
 {
-    return eachObject<Item>(itemsData, "Items", [&](const JsonMap& data) {
+    return eachObject<Item>(itemsData, "Could not parse Items.  Invalid type: ", [&](const JsonMap& data) {
         // The fields are read in the reply's documented order, so that the warnings come in that order too.
         const Text sku = DictionaryUtils::GetString(data, JsonFields::SKU);
         const Text originalSku = DictionaryUtils::GetString(data, JsonFields::ORIGINAL_SKU);
@@ -246,7 +249,7 @@ GoodList Parser::ParseGoods(const JsonMap& data)
         EconomyLog::w(LOG_TAG, "Could not parse Goods.  Missing key " + JsonFields::GOODS);
         return {};
     }
-    return eachObject<Good>(goods, "Good", [](const JsonMap& good) {
+    return eachObject<Good>(goods, "Could not parse Good.  Invalid type: ", [](const JsonMap& good) {
         return std::make_shared<Good>(DictionaryUtils::GetString(good, JsonFields::GOOD_CODE),
             DictionaryUtils::GetString(good, JsonFields::NAME), DictionaryUtils::GetDictionary(good, JsonFields::XDATA),
             DictionaryUtils::OptBool(good, JsonFields::DURABLE, false),

@@ -5,33 +5,17 @@
 #include "economy/model/CountersCollection.h"
 #include "economy/model/Currency.h"
 #include "economy/model/Item.h"
-#include "economy/storage/FileUtil.h"
+#include "economy/storage/StoredEntries.h"
 
 namespace economy {
 
 using platform::Value;
 using DatabaseType = FileUtil::DatabaseType;
+using entries::createWhenMissing;
+using entries::files;
+using entries::recreateWhenPresent;
 
 namespace {
-
-FileUtil& files()
-{
-    return FileUtil::GetInstance();
-}
-
-void createWhenMissing(DatabaseType type)
-{
-    if (!files().IsDatabaseExist(type))
-        files().CreateDatabase(type);
-}
-
-void recreateWhenPresent(DatabaseType type)
-{
-    if (files().IsDatabaseExist(type)) {
-        files().WipeFile(type);
-        files().CreateDatabase(type);
-    }
-}
 
 template <typename Record>
 platform::List<std::shared_ptr<Record>> readEach(DatabaseType type)

@@ -2,7 +2,26 @@
 
 #include "economy/storage/LocalStorage.h"
 
+#include <memory>
+
 namespace economy {
+
+class CatalogFileDao;
+class CatalogInMemoryDao;
+class ConfigurationDataFileDao;
+class ConfigurationDataInMemoryDao;
+class CountersFileDao;
+class CountersInMemoryDao;
+class GoodsFileDao;
+class GoodsInMemoryDao;
+class PlayerMessageFileDao;
+class PlayerMessageInMemoryDao;
+class TrackingEventFileDao;
+class TrackingEventInMemoryDao;
+class TransactionHistoryFileDao;
+class TransactionHistoryInMemoryDao;
+class UserAccountFileDao;
+class UserAccountInMemoryDao;
 
 /// The storage of the device: checksummed records in the stored settings behind stores kept in memory.
 class DefaultLocalStorage : public LocalStorage {
@@ -89,7 +108,7 @@ public:
     int32_t GetTrack() override;
     bool SetTrack(int32_t track) override;
     void UpdateIncurredTransactionsTrack(int32_t track, int32_t checkpoint) override;
-    void UpdateIncurredTransactionsStatus(const platform::List<std::string>& transactionIdentifiers) override;
+    void UpdateIncurredTransactionsStatus(const platform::List<std::string>& transactionIds) override;
     void SyncServerTime(platform::DateTime serverTime) override;
     platform::TimeSpan GetServerTimeOffset() override;
     bool SetServerTimeOffset(platform::TimeSpan offset) override;
@@ -113,14 +132,57 @@ public:
     bool IsTransactionIdDistinct(const std::string& transactionIdentifier) override;
     bool InsertDistinctTransactionId(const std::string& transactionIdentifier) override;
     void LoadOfflineCatalog() override;
-    bool UpdateCatalog(
-        const std::shared_ptr<Catalog>& catalog, bool forceUpdate, platform::DateTime lastCatalogTimestamp) override;
-    bool UpdateGoods(const GoodList& goods, bool forceUpdate, platform::DateTime lastGoodsTimestamp) override;
+    bool UpdateCatalog(const std::shared_ptr<Catalog>& catalog, bool forceUpdateCatalog,
+        platform::DateTime lastCatalogTimestamp) override;
+    bool UpdateGoods(const GoodList& goods, bool forceUpdateGoods, platform::DateTime lastGoodsTimestamp) override;
+
+    /// Merges the catalog into the one held: its groups and overrides, and the held items updated by its own.
+    virtual bool AddCatalog(const std::shared_ptr<Catalog>& catalog);
+    virtual bool SetCatalog(const std::shared_ptr<Catalog>& catalog);
+    virtual bool AddGoods(const GoodList& goods);
+    virtual bool SetGoods(const GoodList& goods);
+
+    /// The stored game config while its signature holds, else the packaged one; read anew on every call.
+    EconomyGameConfigData GetLocalGameConfig();
+    bool SetLocalGameConfig(const EconomyGameConfigData& gameConfigData);
 
 protected:
     DefaultLocalStorage() = default;
 
+    /// The three updates of the store's texts on the catalog held in memory.
+    template <typename Prices>
+    void updateItemsInMemory(
+        const TextsBySku& localizedNames, const TextsBySku& localizedDescriptions, const Prices& localizedPrices);
+    /// The records whose kind and status the test accepts, in the order held.
+    template <typename Test>
+    TransactionRecordList heldTransactions(Test test);
+    static bool eventsAreSent();
+    static bool goodsDisabled();
+    /// Events are kept once the stores exist, unless they are not sent at all.
+    bool keepsEvents();
+
+    bool started = false;
+    std::shared_ptr<ConfigurationDataFileDao> configurationDataFileDao;
+    std::shared_ptr<ConfigurationDataInMemoryDao> configurationDataInMemoryDao;
+    std::shared_ptr<GoodsFileDao> goodsFileDao;
+    std::shared_ptr<GoodsInMemoryDao> goodsInMemoryDao;
+    std::shared_ptr<PlayerMessageFileDao> playerMessageFileDao;
+    std::shared_ptr<PlayerMessageInMemoryDao> playerMessageInMemoryDao;
+    std::shared_ptr<UserAccountFileDao> userAccountFileDao;
+    std::shared_ptr<UserAccountInMemoryDao> userAccountInMemoryDao;
+    std::shared_ptr<CatalogFileDao> catalogFileDao;
+    std::shared_ptr<CatalogInMemoryDao> catalogInMemoryDao;
+    std::shared_ptr<TransactionHistoryFileDao> transactionHistoryFileDao;
+    std::shared_ptr<TransactionHistoryInMemoryDao> transactionHistoryInMemoryDao;
+    std::shared_ptr<CountersInMemoryDao> countersInMemoryDao;
+    std::shared_ptr<CountersFileDao> countersFileDao;
+    std::shared_ptr<TrackingEventInMemoryDao> trackingEventsInMemoryDao;
+    std::shared_ptr<TrackingEventFileDao> trackingEventsFileDao;
+
 private:
+    void decideWhoseDataItIs(const std::string& loginIdentification);
+    void loadIntoMemory(const std::string& loginIdentification);
+
     Text economySDKVersion;
 };
 

@@ -121,7 +121,7 @@ public:
     virtual int32_t GetTrack() = 0;
     virtual bool SetTrack(int32_t track) = 0;
     virtual void UpdateIncurredTransactionsTrack(int32_t track, int32_t checkpoint) = 0;
-    virtual void UpdateIncurredTransactionsStatus(const platform::List<std::string>& transactionIdentifiers) = 0;
+    virtual void UpdateIncurredTransactionsStatus(const platform::List<std::string>& transactionIds) = 0;
     virtual void SyncServerTime(platform::DateTime serverTime) = 0;
     virtual platform::TimeSpan GetServerTimeOffset() = 0;
     virtual bool SetServerTimeOffset(platform::TimeSpan offset) = 0;
@@ -146,8 +146,8 @@ public:
     virtual bool InsertDistinctTransactionId(const std::string& transactionIdentifier) = 0;
     virtual void LoadOfflineCatalog() = 0;
     virtual bool UpdateCatalog(
-        const std::shared_ptr<Catalog>& catalog, bool forceUpdate, platform::DateTime lastCatalogTimestamp) = 0;
-    virtual bool UpdateGoods(const GoodList& goods, bool forceUpdate, platform::DateTime lastGoodsTimestamp) = 0;
+        const std::shared_ptr<Catalog>& catalog, bool forceUpdateCatalog, platform::DateTime lastCatalogTimestamp) = 0;
+    virtual bool UpdateGoods(const GoodList& goods, bool forceUpdateGoods, platform::DateTime lastGoodsTimestamp) = 0;
 };
 
 /// Hands out the storage in use: the same object on every call.

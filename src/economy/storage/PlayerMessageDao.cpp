@@ -4,6 +4,7 @@
 #include "economy/model/PlayerMessage.h"
 #include "economy/model/TrackingEvent.h"
 
+#include "economy/storage/StoredEntries.h"
 #include <algorithm>
 #include <exception>
 
@@ -11,13 +12,11 @@ namespace economy {
 
 using platform::Value;
 using DatabaseType = FileUtil::DatabaseType;
+using entries::createWhenMissing;
+using entries::files;
+using entries::recreateWhenPresent;
 
 namespace {
-
-FileUtil& files()
-{
-    return FileUtil::GetInstance();
-}
 
 std::string idOf(const TrackingEvent& event)
 {
@@ -30,16 +29,12 @@ std::string idOf(const TrackingEvent& event)
 
 PlayerMessageFileDao::PlayerMessageFileDao()
 {
-    if (!files().IsDatabaseExist(DatabaseType::PlayerMessage))
-        files().CreateDatabase(DatabaseType::PlayerMessage);
+    createWhenMissing(DatabaseType::PlayerMessage);
 }
 
 void PlayerMessageFileDao::WipeAll()
 {
-    if (files().IsDatabaseExist(DatabaseType::PlayerMessage)) {
-        files().WipeFile(DatabaseType::PlayerMessage);
-        files().CreateDatabase(DatabaseType::PlayerMessage);
-    }
+    recreateWhenPresent(DatabaseType::PlayerMessage);
 }
 
 bool PlayerMessageFileDao::SetPlayerMessages(const PlayerMessageList& messages)
@@ -118,8 +113,7 @@ bool PlayerMessageInMemoryDao::AcknowledgePlayerMessage(const std::string& code)
 
 TrackingEventFileDao::TrackingEventFileDao()
 {
-    if (!files().IsDatabaseExist(DatabaseType::EventTrackingEvent))
-        files().CreateDatabase(DatabaseType::EventTrackingEvent);
+    createWhenMissing(DatabaseType::EventTrackingEvent);
 }
 
 TrackingEventFileDao::EventsById TrackingEventFileDao::GetEventsFromFile(DatabaseType type)

@@ -4,12 +4,16 @@
 #include "economy/core/JsonText.h"
 #include "economy/model/AccountAdjustmentRecord.h"
 #include "economy/model/TransactionRecord.h"
+#include "economy/storage/StoredEntries.h"
 #include "platform/base/Strings.h"
 
 namespace economy {
 
 using platform::Value;
 using DatabaseType = FileUtil::DatabaseType;
+using entries::createWhenMissing;
+using entries::files;
+using entries::recreateWhenPresent;
 using RecordList = platform::List<std::shared_ptr<TransactionRecord>>;
 
 namespace {
@@ -18,11 +22,6 @@ constexpr const char* variantCodeKey = "variantCode";
 constexpr const char* additionalPropertiesKey = "additionalProperties";
 constexpr const char* pendingApprovalKey = "purchasePendingApproval";
 constexpr const char* trackingIdKey = "tracking_id";
-
-FileUtil& files()
-{
-    return FileUtil::GetInstance();
-}
 
 bool isReal(const TransactionRecord& record)
 {
@@ -117,10 +116,8 @@ Text withPendingApproval(const Text& entry)
 TransactionHistoryFileDao::TransactionHistoryFileDao()
 {
     for (const DatabaseType type :
-        {DatabaseType::PurchaseQueue, DatabaseType::TransactionHistory, DatabaseType::DistinctVirtualTransactions}) {
-        if (!files().IsDatabaseExist(type))
-            files().CreateDatabase(type);
-    }
+        {DatabaseType::PurchaseQueue, DatabaseType::TransactionHistory, DatabaseType::DistinctVirtualTransactions})
+        createWhenMissing(type);
     transactionRecords = {};
     UpgradeFromSingleTransactions();
     transactionRecords = GetTransactionRecordsFromFile(DatabaseType::TransactionHistory);
@@ -131,19 +128,12 @@ void TransactionHistoryFileDao::WipeAll()
 {
     {
         std::lock_guard lock(transactionLock);
-        for (const DatabaseType type : {DatabaseType::TransactionHistory, DatabaseType::RealTransactionHistory}) {
-            if (files().IsDatabaseExist(type)) {
-                files().WipeFile(type);
-                files().CreateDatabase(type);
-            }
-        }
+        for (const DatabaseType type : {DatabaseType::TransactionHistory, DatabaseType::RealTransactionHistory})
+            recreateWhenPresent(type);
         transactionRecords = {};
         transactionRecordsChanged = false;
     }
-    if (files().IsDatabaseExist(DatabaseType::PurchaseQueue)) {
-        files().WipeFile(DatabaseType::PurchaseQueue);
-        files().CreateDatabase(DatabaseType::PurchaseQueue);
-    }
+    recreateWhenPresent(DatabaseType::PurchaseQueue);
 }
 
 bool TransactionHistoryFileDao::AddVirtualTransactionRecord(const std::shared_ptr<TransactionRecord>& record)
@@ -171,7 +161,7 @@ bool TransactionHistoryFileDao::UpdateVirtualTransactionStatus(
         EconomyLog::w(LOG_TAG, "Trying to update status of missing vTxn");
         return UpdateRealTransactionStatus(transactionIdentifier, status);
     }
-    return UpdateTransactionStatus(transactionIdentifier, nullptr, status);
+    return UpdateTransactionStatus(transactionIdentifier, status);
 }
 
 bool TransactionHistoryFileDao::UpdateVirtualTransactionDigestAndStatus(
@@ -182,10 +172,16 @@ bool TransactionHistoryFileDao::UpdateVirtualTransactionDigestAndStatus(
         EconomyLog::w(LOG_TAG, "Trying to update digest and status of missing vTxn");
         return UpdateRealTransactionDigestAndStatus(transactionIdentifier, digest, status);
     }
-    return UpdateTransactionStatus(transactionIdentifier, &digest, status);
+    return UpdateTransactionDigestAndStatus(transactionIdentifier, &digest, status);
 }
 
 bool TransactionHistoryFileDao::UpdateTransactionStatus(
+    const std::string& transactionIdentifier, TransactionStatus status)
+{
+    return UpdateTransactionDigestAndStatus(transactionIdentifier, nullptr, status);
+}
+
+bool TransactionHistoryFileDao::UpdateTransactionDigestAndStatus(
     const std::string& transactionIdentifier, const Text* digest, TransactionStatus status)
 {
     const std::shared_ptr<TransactionRecord> record = transactionRecords.at(transactionIdentifier);
@@ -383,6 +379,14 @@ Text TransactionHistoryFileDao::GetTrackingIdFromQueue(const std::string& receip
     const PurchaseQueue queue = readQueue();
     const Text* entry = queue.find(receiptId);
     return entry ? textMember(entryObject(*entry), trackingIdKey) : std::nullopt;
+}
+
+std::shared_ptr<TransactionRecord> TransactionHistoryFileDao::GetCachedTransactionRecord(
+    const std::string& transactionIdentifier)
+{
+    std::lock_guard lock(transactionLock);
+    const auto* record = transactionRecords.find(transactionIdentifier);
+    return record ? *record : nullptr;
 }
 
 DistinctTransactionIds TransactionHistoryFileDao::GetDistinctTransactionIds()

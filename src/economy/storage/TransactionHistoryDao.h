@@ -90,6 +90,8 @@ public:
     bool DeleteRealTransactionRecord(const std::string& transactionIdentifier);
     void FlushVirtualTransactions();
     Text GetTrackingIdFromQueue(const std::string& receiptId);
+    /// The cached virtual record itself, or null.
+    std::shared_ptr<TransactionRecord> GetCachedTransactionRecord(const std::string& transactionIdentifier);
     DistinctTransactionIds GetDistinctTransactionIds();
     bool IsTransactionIdDistinct(const std::string& transactionId);
     bool InsertDistinctTransactionId(const std::string& transactionId);
@@ -104,7 +106,9 @@ private:
     bool DeleteTransactionFromFile(const std::string& transactionIdentifier);
     static std::string GetTransactionIdentifierKey(const std::string& transactionIdentifier);
     bool AddTransactionRecord(const std::shared_ptr<TransactionRecord>& record);
-    bool UpdateTransactionStatus(
+    bool UpdateTransactionStatus(const std::string& transactionIdentifier, TransactionStatus status);
+    /// Without a digest only the status changes.
+    bool UpdateTransactionDigestAndStatus(
         const std::string& transactionIdentifier, const Text* digest, TransactionStatus status);
     bool UpdateRealTransaction(const std::string& transactionIdentifier, const Text* digest, TransactionStatus status);
 

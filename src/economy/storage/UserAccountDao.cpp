@@ -5,10 +5,10 @@
 #include "economy/model/AccountAdjustmentRecord.h"
 #include "economy/model/Cohort.h"
 #include "economy/model/TransactionRecord.h"
-#include "economy/storage/FileUtil.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 
+#include "economy/storage/StoredEntries.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +18,9 @@ using platform::DateTime;
 using platform::TimeSpan;
 using platform::Value;
 using DatabaseType = FileUtil::DatabaseType;
+using entries::createWhenMissing;
+using entries::files;
+using entries::recreateWhenPresent;
 
 namespace {
 
@@ -27,25 +30,6 @@ constexpr const char* loginIdentificationKey = "loginIdentification";
 constexpr const char* trackKey = "track";
 constexpr const char* languageInfoKey = "languageInfo";
 constexpr const char* serverTimeKey = "serverTime";
-
-FileUtil& files()
-{
-    return FileUtil::GetInstance();
-}
-
-void createWhenMissing(DatabaseType type)
-{
-    if (!files().IsDatabaseExist(type))
-        files().CreateDatabase(type);
-}
-
-void recreateWhenPresent(DatabaseType type)
-{
-    if (files().IsDatabaseExist(type)) {
-        files().WipeFile(type);
-        files().CreateDatabase(type);
-    }
-}
 
 AmountsByCode amountsOf(const JsonMap& record)
 {
