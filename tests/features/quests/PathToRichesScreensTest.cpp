@@ -316,6 +316,7 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplier
     waitForDialog("ptr_final_wheel");
     const Ref<PTRWheelDialog> wheel = openDialog<PTRWheelDialog>();
     waitFor("the wheel's result", [&] { return wheel->canSpin; });
+    seconds(1.2);
     screenshots("ptr_wheel_ready");
     const int64_t before = SlotsPlayer::instance()->credits->amount;
     tap("Sizer/Ok");
