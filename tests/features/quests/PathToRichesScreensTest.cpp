@@ -212,6 +212,7 @@ TEST_F(PathToRichesScreensTest, ACoinNodeDoneBySpinsFliesItsWedgeThenPaysOnceAnd
 {
     startOnPath(*this, 0);
     openMachine("orchard01");
+    screenshots("ptr_in_game");
     spinALoss("orchard01");
     spinToMilestone("orchard01");
     const Ref<PTRChallengeProgressDialog> progress = openDialog<PTRChallengeProgressDialog>();
