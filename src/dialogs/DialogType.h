@@ -25,6 +25,7 @@ public:
     std::string resourcePath() const;
     /// Loaded on first use. Empty, with a logged error, when that fails.
     Ref<SceneObject> dialogTemplate();
+    bool hasTemplate() const { return static_cast<bool>(_template); }
     /// Fills the path's placeholder, so the first theme holds for the rest of the run.
     void setThemePath(const std::string& skinName);
     /// The same with the arguments' D::THEME, if they have one.

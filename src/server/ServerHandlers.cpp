@@ -6,9 +6,12 @@
 #include "features/dailybonus/CollectBonusDialog.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
+#include "features/quests/RaceToRichesMapDialog.h"
 #include "sdk/analytics/Crittercism.h"
 #include "store/sales/BuyCreditsMultiplierDialog.h"
 #include "store/sales/SubscriptionManager.h"
+
+#include <utility>
 
 namespace casino {
 
@@ -40,7 +43,7 @@ void Server::collectDailyBonus(Shared<JSON> data)
 {
     if (data->getBool("is_auto_collect"))
         SubscriptionManager::processAutoclaimOutcome(data);
-    else if (DailyBonusButton::instance())
+    else if (DailyBonusButton::instance() || std::exchange(RaceToRichesMapDialog::isClaimingDailyBonus, false))
         CollectBonusDialog::showDialog(data);
 }
 

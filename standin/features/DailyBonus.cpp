@@ -3,6 +3,7 @@
 #include "standin/core/Registry.h"
 #include "standin/features/Levels.h"
 #include "standin/features/PathToRiches.h"
+#include "standin/features/RaceToRiches.h"
 #include "standin/features/Subscriptions.h"
 #include "standin/features/Vip.h"
 
@@ -14,6 +15,8 @@ namespace standin::DailyBonus {
 namespace {
 
 constexpr const char* timerKey = "jxt_bonus";
+/// What the race to riches claims its own daily bonus by.
+constexpr const char* raceBonusKey = "bonus";
 constexpr int64_t secondsPerDay = 86400;
 constexpr int daysInRow = 7;
 /// The global timer whose extra coins are the super streak's bonus of each day.
@@ -202,7 +205,7 @@ void collectSuperStreak(Player& player, Streak& streak)
         credits *= world.content.table("live_data")["ENGAGEMENT_REWARD_MULTIPLIER"].asLong(1);
 
     streak.recordCollection(waitOf(world));
-    player.addCredits(credits);
+    player.addCredits(RaceToRiches::dailyBonusPaid(world, credits));
     player.raise("timer_outcome",
         DataNode::object({
             {"payout_id", day},
@@ -213,9 +216,36 @@ void collectSuperStreak(Player& player, Streak& streak)
         }));
 }
 
+/// The race's daily bonus is an ordinary day's amount, multiplied by the race, and leaves the streak as it was.
+void collectRaceBonus(Player& player)
+{
+    const Streak streak(player);
+    const DataNode& rules = player.world.content.setting("daily_bonus");
+    const int64_t base = baseAmountAt(player.world, Levels::levelOf(player));
+    const double streakPercent =
+        rules["streak_bonus_pct"][std::to_string(std::min(streak.day(), daysInRow))].asDouble();
+    const int64_t credits = base + std::llround(static_cast<double>(base) * streakPercent / 100);
+    RaceToRiches::claimDailyBonus(player);
+    player.addCredits(RaceToRiches::dailyBonusPaid(player.world, credits));
+    player.raise("collect_bonus",
+        DataNode::object({
+            {"is_auto_collect", false},
+            {"next_collect", streak.secondsToBonus()},
+            {"base_amount", base},
+            {"credits", credits},
+            {"streak_bonus_pct", streakPercent},
+            {"vip_bonus_pct", 0},
+            {"friend_bonus_pct", 0},
+        }));
+}
+
 void collect(Player& player, const DataNode& action)
 {
     Streak streak(player);
+    if (action["bonus"].asString() == raceBonusKey && RaceToRiches::hasDailyBonus(player)) {
+        collectRaceBonus(player);
+        return;
+    }
     if (action["bonus"].asString() != timerKey)
         throw Refusal("There is no such bonus.");
     if (streak.secondsToBonus() > 0)
@@ -237,7 +267,8 @@ void collect(Player& player, const DataNode& action)
     if (action["auto_collect"].asBool())
         Subscriptions::recordAutoCollect(player, credits);
     streak.recordCollection(waitOf(player.world));
-    player.addCredits(credits);
+    // A collection by subscription is paid as it stands, without a dialog to multiply it.
+    player.addCredits(action["auto_collect"].asBool() ? credits : RaceToRiches::dailyBonusPaid(player.world, credits));
     player.raise("collect_bonus",
         DataNode::object({
             {"is_auto_collect", action["auto_collect"].asBool()},

@@ -5,6 +5,7 @@
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Charms.h"
+#include "standin/features/RaceToRiches.h"
 #include "standin/features/Vip.h"
 #include "standin/slots/Machine.h"
 
@@ -39,6 +40,7 @@ DataNode activeFriend(Player& player, const DataNode& person)
         {"can_invite", false},
         {"experience_level", 1},
         {"credits", account.credits()},
+        {"quest_current_milestone", RaceToRiches::milestoneOf(account, name)},
     });
 }
 

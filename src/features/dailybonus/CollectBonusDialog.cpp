@@ -1,5 +1,6 @@
 #include "features/dailybonus/CollectBonusDialog.h"
 
+#include "app/edition/SkuResources.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/collections/Dict.h"
@@ -20,6 +21,10 @@
 #include "features/friends/MFSDialog.h"
 #include "features/friends/SocialMember.h"
 #include "features/quests/PathToRiches.h"
+#include "features/quests/Quest.h"
+#include "features/quests/RaceToRiches.h"
+#include "features/quests/RaceToRichesBonus.h"
+#include "features/quests/RaceToRichesMapDialog.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -29,6 +34,7 @@
 #include "platform/engine/Time.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Widgets.h"
 #include "platform/widgets/layout/Stretch.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
@@ -126,6 +132,9 @@ void CollectBonusDialog::init()
     }
     CustomPlayerData::setValue(CustomPlayerData::FTUE_COLLECTED_DAILY_BONUS, true);
     countForToday(w2eFamilyStr, "view", 1);
+    // A bonus that a stop of the race gave opens over its map, which comes back once the bonus is paid.
+    if (const Held<RaceToRichesMapDialog> map = RaceToRichesMapDialog::instance(); map && map->sizer)
+        map->sizer->sceneObject()->setActive(false);
 }
 
 void CollectBonusDialog::onFadeInComplete()
@@ -172,7 +181,32 @@ Routine CollectBonusDialog::playAnimations()
     if (!didSkipAnimation())
         co_yield StartCoroutine(SlotUtils::rollup(0, totalCredts, layout->finalScore, true, totalRollupSeconds, false,
             false, "DBTallyLoop", "DBDayStreakDayTotal"));
+    co_yield StartCoroutine(playRaceToRichesBonus());
     noteTotalShown();
+}
+
+Routine CollectBonusDialog::playRaceToRichesBonus()
+{
+    if (Quest::dailyBonusMultiplier <= 1)
+        co_return;
+    const std::string theme = RaceToRiches::themeName;
+    const Ref<SceneObject> bonusTemplate = SkuResources::loadSkuSpecificResourceTemplate(
+        formatText("Features/Race To Riches/{0}/Templates/Daily Bonus {0}", theme));
+    const Ref<SceneObject> made =
+        bonusTemplate ? platform::Widgets::addChild(sizer->sceneObject(), bonusTemplate) : nullptr;
+    const Ref<RaceToRichesBonus> bonus = made ? made->component<RaceToRichesBonus>() : nullptr;
+    if (!bonus) {
+        logError("Did not find RaceToRichesBonus script on daily bonus object.");
+        co_return;
+    }
+    co_yield StartCoroutine(bonus->play(totalCredts));
+    layout->finalScore->setText(CreditsEconomy::convertCredits(bonus->finalScore));
+}
+
+int64_t CollectBonusDialog::paidCredits() const
+{
+    // The presentation may be skipped or cut short, but the server has paid the multiplied amount all the same.
+    return Quest::dailyBonusMultiplier > 1 ? totalCredts * Quest::dailyBonusMultiplier : totalCredts;
 }
 
 void CollectBonusDialog::noteTotalShown()
@@ -188,7 +222,7 @@ bool CollectBonusDialog::didSkipAnimation()
     layout->anim->play("idle");
     for (const Share& share : shares())
         share.box->setValueImmediately(share.credits);
-    layout->finalScore->setText(CreditsEconomy::convertCredits(totalCredts));
+    layout->finalScore->setText(CreditsEconomy::convertCredits(paidCredits()));
     return true;
 }
 
@@ -197,7 +231,13 @@ void CollectBonusDialog::addCreditsAndClose()
     // Two buttons and a timer lead here, and the buttons can be tapped again while the dialog leaves.
     if (std::exchange(didPay, true))
         return;
-    SlotsPlayer::instance()->credits->add(totalCredts, "daily bonus", false, true);
+    SlotsPlayer::instance()->credits->add(paidCredits(), "daily bonus", false, true);
+    StartCoroutine(returnToTheMapAndClose());
+}
+
+Routine CollectBonusDialog::returnToTheMapAndClose()
+{
+    co_yield StartCoroutine(RaceToRichesMapDialog::reShowIfNecessary(paidCredits()));
     Dialog::close(this);
 }
 

@@ -49,6 +49,8 @@ protected:
     /// After a tap, shows every final value and answers true.
     virtual bool didSkipAnimation();
     void addCreditsAndClose();
+    /// The credits paid: the day's total, multiplied while the race to riches multiplies daily bonuses.
+    int64_t paidCredits() const;
 
     Ref<CollectBonusVersion> layout;
 
@@ -70,6 +72,8 @@ private:
     void fillSocialTexts();
     void initWatchToEarn();
     Routine waitToClose();
+    Routine playRaceToRichesBonus();
+    Routine returnToTheMapAndClose();
     void noteTotalShown();
     void clickClose();
     void watchToEarnClick();

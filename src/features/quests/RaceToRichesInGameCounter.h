@@ -1,18 +1,31 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "core/Prelude.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
+class RichText;
 class TouchArea;
 } // namespace platform
 
 namespace casino {
 
-/// The race's counter beside the reels.
-class RaceToRichesInGameCounter : public RuxoCoroutineBehaviour {
+/// The race's token count beside the reels; a tap opens the map.
+class RaceToRichesInGameCounter : public Component {
 public:
-    // TODO(quests): show the count. Until then these members answer as an inactive feature would.
+    static void describe(Description<RaceToRichesInGameCounter>& type);
+
+    void updateCounter();
+    void counterClicked();
+
+    Ref<RichText> label;
     Ref<TouchArea> buttonCollider;
+
+    /// The counter made last.
+    static inline Held<RaceToRichesInGameCounter> instance;
+
+protected:
+    void onCreate() override;
 };
 
 } // namespace casino

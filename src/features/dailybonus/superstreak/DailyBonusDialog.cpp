@@ -107,7 +107,7 @@ void DailyBonusDialog::init()
     setupWinGroup();
     initGame();
     setupBottomGroup();
-    if (const Shared<RaceToRichesMapDialog> map = RaceToRichesMapDialog::instance(); map && map->sizer)
+    if (const Held<RaceToRichesMapDialog> map = RaceToRichesMapDialog::instance(); map && map->sizer)
         map->sizer->sceneObject()->setActive(false);
 }
 

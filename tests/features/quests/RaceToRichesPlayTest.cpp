@@ -1,0 +1,217 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "features/quests/Quest.h"
+#include "features/quests/RaceToRiches.h"
+#include "features/quests/RaceToRichesMapDialog.h"
+#include "lobby/overlay/Overlay.h"
+#include "platform/base/DataNode.h"
+#include "platform/input/TouchArea.h"
+#include "platform/templates/Templates.h"
+#include "tests/features/quests/RaceTables.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/LogRecorder.h"
+
+namespace casino {
+
+namespace {
+
+class RaceToRichesPlayTest : public GameTest {
+public:
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    void serveRace(const std::string& theme = "vault", const std::string& extraRules = "")
+    {
+        server.overrideTables(raceTables(theme, extraRules));
+    }
+
+    void startRace()
+    {
+        startToLobby();
+        waitFor("the race", [] { return RaceToRiches::isActive() && !RaceToRiches::themeName.empty(); });
+    }
+
+    void waitForMap()
+    {
+        waitFor("the map",
+            [] { return Dialog::currentTypeKey().starts_with("race_to_riches_map_") && !Dialog::isAnimating(); });
+    }
+
+    /// A losing spin, whose end waits for the map that it brings.
+    void spinToTheNextStop()
+    {
+        waitFor("the machine", isMachineIdle);
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+    }
+
+    static Held<RaceToRichesMapDialog> map() { return RaceToRichesMapDialog::instance(); }
+
+    /// Opens picks of the pick game until it shows its summary.
+    void playThePickGame()
+    {
+        while (!isShown("Sizer/Summary")) {
+            const Ref<Transform> grid = find("Sizer/Main/Grid")->transform();
+            for (const Ref<Transform>& pick : grid->children()) {
+                if (pick->sceneObject()->component<TouchArea>()->isEnabled()) {
+                    tapAt(screenPointOf(pick->sceneObject()));
+                    break;
+                }
+            }
+            seconds(2.5);
+        }
+    }
+};
+
+TEST_F(RaceToRichesPlayTest, ASpinThatReachesAStopFliesTheTokenThereAndPaysItsCoinsOnce)
+{
+    serveRace();
+    startRace();
+    EXPECT_EQ(RaceToRiches::themeKey, "vault");
+    EXPECT_EQ(RaceToRiches::themeName, "Vault");
+    EXPECT_EQ(Quest::dailyBonusMultiplier, 3);
+    openMachine("orchard01");
+    const int64_t before = server.credits();
+    spinToTheNextStop();
+    waitForMap();
+    ASSERT_TRUE(map());
+    EXPECT_EQ(map()->newMilestone, 1);
+    EXPECT_EQ(map()->rewardType, "avg_wager_reward");
+    EXPECT_FALSE(map()->closeButton->isEnabled()) << "The milestone is being presented.";
+    seconds(3.5);
+    screenshot("race_map_flight.png");
+    waitFor("the coins to land", [] { return map()->coinFliesFinished == RaceToRichesMapDialog::FLYING_COIN_COUNT; });
+    screenshot("race_map_coins.png");
+    EXPECT_EQ(SlotsPlayer::instance()->questCollectibles, 1);
+    EXPECT_TRUE(map()->closeButton->isEnabled());
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(server.credits() - before, 5000 - 2000) << "The stop pays 5,000 for a loss of 2,000.";
+    tap("Sizer/Close");
+    waitFor("the map to close", [] { return !map(); });
+    EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(RaceToRichesPlayTest, EachKindOfStopPaysInItsOwnWayAndTheMapComesBack)
+{
+    serveRace();
+    startRace();
+    openMachine("orchard01");
+
+    // Stop 1: coins on the map.
+    spinToTheNextStop();
+    waitForMap();
+    waitFor("the coins", [] { return map()->closeButton->isEnabled(); });
+    tap("Sizer/Close");
+    waitFor("the map to close", [] { return !map(); });
+    EXPECT_EQ(credits(), server.credits());
+
+    // Stop 2: a coin payout rolls up first.
+    spinToTheNextStop();
+    waitForMap();
+    EXPECT_EQ(map()->rewardType, "coin_reward");
+    seconds(6);
+    screenshot("race_map_payout.png");
+    waitFor("the payout", [] { return map()->closeButton->isEnabled(); }, 30);
+    EXPECT_EQ(credits(), server.credits());
+    tap("Sizer/Close");
+    waitFor("the map to close", [] { return !map(); });
+
+    // Stop 3: the pick game, behind which the map waits.
+    spinToTheNextStop();
+    waitForMap();
+    waitFor("the pick game",
+        [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); });
+    screenshot("race_pick_game.png");
+    playThePickGame();
+    waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
+    seconds(1);
+    screenshot("race_pick_summary.png");
+    tap("Sizer/Summary/Collect");
+    waitForMap();
+    EXPECT_EQ(map()->newMilestone, 0) << "A fresh map comes back after the game.";
+    EXPECT_EQ(credits(), server.credits());
+    tap("Sizer/Close");
+    waitFor("the map to close", [] { return !map(); });
+
+    // Stops 4 and 5: coins, then the race's daily bonus, multiplied by three.
+    spinToTheNextStop();
+    waitForMap();
+    waitFor("the coins", [] { return map()->closeButton->isEnabled(); });
+    tap("Sizer/Close");
+    waitFor("the map to close", [] { return !map(); });
+    spinToTheNextStop();
+    waitForMap();
+    waitFor(
+        "the daily bonus",
+        [] { return Dialog::currentTypeKey().starts_with("collect_bonus") && !Dialog::isAnimating(); }, 30);
+    const int64_t beforeBonus = credits();
+    waitFor("the race's multiplier", [] { return isShown("Race Panel/Multiplier"); }, 30);
+    seconds(1);
+    screenshot("race_daily_bonus_rolling.png");
+    EXPECT_EQ(textOf("Race Panel/Multiplier"), "X3");
+    waitFor("the multiplied bonus", [] { return textOf("Race Panel/New") == "66,000"; }, 10);
+    screenshot("race_daily_bonus.png");
+    waitForMap();
+    EXPECT_EQ(credits(), beforeBonus + 66'000);
+    EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(RaceToRichesPlayTest, TheMVLSpinPanelCountsTheTokensAndItsCounterOpensTheMap)
+{
+    serveRace();
+    startRace();
+    const Ref<Transform> parent = Overlay::instance()->transform()->parent();
+    Overlay::resetStaticClassData();
+    seconds(0.1);
+    instantiate(Templates::load("Templates/Overlay/Overlay Panel MVL"), parent);
+    openMachine("orchard01");
+    waitFor("the counter", [] { return isShown("Ingame Counter Vault/Count"); });
+    EXPECT_EQ(textOf("Ingame Counter Vault/Count"), "0");
+    screenshot("race_counter_mvl.png");
+
+    spinToTheNextStop();
+    waitForMap();
+    EXPECT_EQ(textOf("Ingame Counter Vault/Count"), "0");
+    waitFor("the token to land", [] { return SlotsPlayer::instance()->questCollectibles == 1; });
+    EXPECT_EQ(textOf("Ingame Counter Vault/Count"), "1") << "The count moves before the coins are paid.";
+    waitFor("the coins", [] { return map()->closeButton->isEnabled(); });
+    tap("Sizer/Close");
+    waitFor("the map to close", [] { return !map(); });
+    waitFor("the machine", isMachineIdle);
+
+    tap("Ingame Counter Vault");
+    waitForMap();
+    EXPECT_EQ(map()->newMilestone, 0);
+    EXPECT_TRUE(map()->closeButton->isEnabled());
+}
+
+TEST_F(RaceToRichesPlayTest, UnderAutospinTheMapClosesItselfOncePaidAndPlayGoesOn)
+{
+    serveRace();
+    startRace();
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "loss");
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    waitForMap();
+    waitFor("the map to close itself", [] { return !map(); }, 60);
+    EXPECT_GE(SlotsPlayer::instance()->questCollectibles, 1) << "It closes once the token has landed and paid.";
+    // The pick game waits for the player's picks, and the rest goes on by itself.
+    for (int step = 0; step < 2000 && !(isMachineIdle() && !Dialog::isShowing() && step > 0); ++step) {
+        if (Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating()
+            && isShown("Sizer/Main")) {
+            playThePickGame();
+            waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 20);
+            tap("Sizer/Summary/Collect");
+        }
+        seconds(0.5);
+    }
+    EXPECT_GE(SlotsPlayer::instance()->questCollectibles, 10) << "Every spin of the ten reached a stop.";
+    EXPECT_EQ(credits(), server.credits());
+}
+
+} // namespace
+
+} // namespace casino
