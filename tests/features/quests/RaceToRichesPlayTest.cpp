@@ -165,21 +165,21 @@ TEST_F(RaceToRichesPlayTest, TheMVLSpinPanelCountsTheTokensAndItsCounterOpensThe
     seconds(0.1);
     instantiate(Templates::load("Templates/Overlay/Overlay Panel MVL"), parent);
     openMachine("orchard01");
-    waitFor("the counter", [] { return isShown("Ingame Counter Vault/Count"); });
-    EXPECT_EQ(textOf("Ingame Counter Vault/Count"), "0");
+    waitFor("the counter", [] { return isShown("Ingame Counter Vault/Button/Count"); });
+    EXPECT_EQ(textOf("Ingame Counter Vault/Button/Count"), "0");
     screenshot("race_counter_mvl.png");
 
     spinToTheNextStop();
     waitForMap();
-    EXPECT_EQ(textOf("Ingame Counter Vault/Count"), "0");
+    EXPECT_EQ(textOf("Ingame Counter Vault/Button/Count"), "0");
     waitFor("the token to land", [] { return SlotsPlayer::instance()->questCollectibles == 1; });
-    EXPECT_EQ(textOf("Ingame Counter Vault/Count"), "1") << "The count moves before the coins are paid.";
+    EXPECT_EQ(textOf("Ingame Counter Vault/Button/Count"), "1") << "The count moves before the coins are paid.";
     waitFor("the coins", [] { return map()->closeButton->isEnabled(); });
     tap("Sizer/Close");
     waitFor("the map to close", [] { return !map(); });
     waitFor("the machine", isMachineIdle);
 
-    tap("Ingame Counter Vault");
+    tap("Ingame Counter Vault/Button");
     waitForMap();
     EXPECT_EQ(map()->newMilestone, 0);
     EXPECT_TRUE(map()->closeButton->isEnabled());
