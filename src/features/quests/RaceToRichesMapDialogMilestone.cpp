@@ -209,9 +209,9 @@ Routine RaceToRichesMapDialog::doDailyBonus()
     shouldRestartGameMusic = true;
     Audio::play(coinLandSpecialInitSound);
     claimDailyBonus();
-    co_yield RuxoWaitForSeconds(1);
     // The bonus's own dialog comes back to a fresh map; should it never come, this one must still let the player go.
     closeButton->setEnabled(true);
+    co_yield RuxoWaitForSeconds(1);
 }
 
 Routine RaceToRichesMapDialog::doMysteryGift()
