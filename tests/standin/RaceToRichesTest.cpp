@@ -12,9 +12,11 @@ public:
     void serveRace(const std::string& rules = "")
     {
         server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1},
-            "race_to_riches": {"spins_per_token": 2)" + rules + R"(}},
+            "race_to_riches": {"spins_per_token": 2)"
+            + rules + R"(}},
             "live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": "race_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1,
-                "QUESTS_ACTIVE_QUEST_END_DATE": )" + std::to_string(startTime + 86400) + "}}"));
+                "QUESTS_ACTIVE_QUEST_END_DATE": )"
+            + std::to_string(startTime + 86400) + "}}"));
     }
 
     DataNode spin()
@@ -57,8 +59,10 @@ TEST_F(RaceToRichesTest, TheRacesDailyBonusIsClaimedOnceAndMultipliedLikeEveryBo
         << "Nothing to claim before the stop.";
     spin();
     const int64_t credits = server.credits();
-    const DataNode bonus = eventOf(client.act("collect_bonus", DataNode::object({{"bonus", "bonus"}})), "collect_bonus");
-    EXPECT_EQ(server.credits() - credits, 3 * bonus["credits"].asLong()) << "The event names the amount before the race's multiplier.";
+    const DataNode bonus =
+        eventOf(client.act("collect_bonus", DataNode::object({{"bonus", "bonus"}})), "collect_bonus");
+    EXPECT_EQ(server.credits() - credits, 3 * bonus["credits"].asLong())
+        << "The event names the amount before the race's multiplier.";
     EXPECT_TRUE(eventOf(client.act("collect_bonus", DataNode::object({{"bonus", "bonus"}})), "collect_bonus").isNull());
 }
 
@@ -68,7 +72,8 @@ TEST_F(RaceToRichesTest, APickGameHasTwelveEntriesEndsWhereTheClientStopsAndAnEn
     for (int round = 0; round < 200; ++round) {
         int64_t paid = 0;
         DataNode outcome;
-        server.withPlayer([&](Player& player) { outcome = RaceToRiches::pickOutcome(player.world, 30000, paid)["outcomes"][0]; });
+        server.withPlayer(
+            [&](Player& player) { outcome = RaceToRiches::pickOutcome(player.world, 30000, paid)["outcomes"][0]; });
         const List<DataNode>& picks = outcome["picks"].items();
         ASSERT_EQ(picks.count() + outcome["reveals"].size(), 12);
         int majors = 0;

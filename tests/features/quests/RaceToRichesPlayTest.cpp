@@ -145,7 +145,8 @@ TEST_F(RaceToRichesPlayTest, EachKindOfStopPaysInItsOwnWayAndTheMapComesBack)
         "the daily bonus",
         [] { return Dialog::currentTypeKey().starts_with("collect_bonus") && !Dialog::isAnimating(); }, 30);
     ASSERT_TRUE(map());
-    EXPECT_TRUE(map()->closeButton->isEnabled()) << "The map behind the bonus can be left, should no bonus come back to it.";
+    EXPECT_TRUE(map()->closeButton->isEnabled())
+        << "The map behind the bonus can be left, should no bonus come back to it.";
     const int64_t beforeBonus = credits();
     waitFor("the race's multiplier", [] { return isShown("Race Panel/Multiplier"); }, 30);
     seconds(1);
