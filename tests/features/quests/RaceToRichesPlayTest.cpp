@@ -1,6 +1,8 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "features/dailybonus/DailyBonusButton.h"
+#include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/quests/Quest.h"
 #include "features/quests/RaceToRiches.h"
 #include "features/quests/RaceToRichesMapDialog.h"
@@ -212,6 +214,23 @@ TEST_F(RaceToRichesPlayTest, UnderAutospinTheMapClosesItselfOncePaidAndPlayGoesO
         seconds(0.5);
     }
     EXPECT_GE(SlotsPlayer::instance()->questCollectibles, 10) << "Every spin of the ten reached a stop.";
+    EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(RaceToRichesPlayTest, TheSuperStreaksBonusIsMultipliedByTheRaceToo)
+{
+    serveRace();
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
+    startRace();
+    closeDialogs();
+    tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
+    waitFor("the super streak", [] { return Dialog::currentTypeKey() == "super_streak_bonus"; });
+    const Ref<SuperStreakBonusDialog> dialog = Dialog::current().as<SuperStreakBonusDialog>();
+    waitFor("the breakdown", [dialog] { return dialog->isReadyToClose; }, 120);
+    EXPECT_EQ(textOf("Race Panel/Multiplier"), "X3");
+    screenshot("race_super_streak.png");
+    tap("Sizer/Bottom/Continue");
+    waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
     EXPECT_EQ(credits(), server.credits());
 }
 
