@@ -63,10 +63,12 @@ TEST_F(MessageKindsPlayTest, EachKindAnswersFromItsFeaturesState)
     startToLobby();
     // Always eligible, so only the server's list and the limits decide.
     EXPECT_TRUE(kind("motd_daily_race")->shouldShow());
+    // The stand-in puts every player in the big slice's experiment, and the lobby has a big-slice machine.
+    EXPECT_TRUE(kind("motd_big_slice")->shouldShow());
     EXPECT_FALSE(kind("software_update")->shouldShow());
-    for (const char* key : {"increase_mystery_gift_chance", "level_up_bonus_coins", "reduced_daily_bonus_time",
-             "motd_charms", "happy_hour_sale", "motd_big_slice", "motd_new_voz", "motd_multiprogressive_jackpot",
-             "tos_update", "motd_doublespinvip"})
+    for (const char* key :
+        {"increase_mystery_gift_chance", "level_up_bonus_coins", "reduced_daily_bonus_time", "motd_charms",
+            "happy_hour_sale", "motd_new_voz", "motd_multiprogressive_jackpot", "tos_update", "motd_doublespinvip"})
         EXPECT_FALSE(kind(key)->shouldShow()) << key;
 
     EXPECT_NE(kind("increase_mystery_gift_chance")

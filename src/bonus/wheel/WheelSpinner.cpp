@@ -3,7 +3,7 @@
 #include "dialogs/Dialog.h"
 #include "media/audio/Audio.h"
 #include "platform/scene/Transform.h"
-#include "store/rewards/BigSliceDialog.h"
+#include "store/mysterygift/bigslice/BigSliceDialog.h"
 #include "store/rewards/MysteryGiftBaseDialog.h"
 
 #include <cmath>

@@ -25,7 +25,7 @@
 #include "server/actions/EnterGameAction.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/data/SlotResourceMap.h"
-#include "store/rewards/BigSliceSelectBetDialog.h"
+#include "store/mysterygift/bigslice/BigSliceSelectBetDialog.h"
 #include "store/rewards/MysteryGiftBaseSelectBetDialog.h"
 #include "ui/WidgetExt.h"
 

@@ -6,7 +6,7 @@
 #include "core/time/GameTimerRange.h"
 #include "lobby/data/LobbyGame.h"
 #include "services/experiments/ExperimentWrapper.h"
-#include "store/rewards/BigSliceDialog.h"
+#include "store/mysterygift/bigslice/BigSliceDialog.h"
 #include "store/rewards/MysteryGiftBaseDialog.h"
 
 namespace casino {

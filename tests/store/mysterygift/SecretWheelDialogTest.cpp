@@ -1,0 +1,150 @@
+#include "store/mysterygift/secretwheel/SecretWheelDialog.h"
+
+#include "core/json/JSON.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/scene/Transform.h"
+#include "platform/sound/Sounds.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
+#include "slots/data/SlotAction.h"
+#include "store/mysterygift/bigslice/BigSlicePickemChoice.h"
+#include "store/mysterygift/secretwheel/SecretWheelWedge.h"
+#include "tests/store/mysterygift/BigSlicePlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casino {
+
+namespace {
+
+/// Coins in the given number, the last the spin.
+std::string picksOf(int coins)
+{
+    std::string unselected;
+    for (int i = 1; i < coins; ++i)
+        unselected += std::string(i > 1 ? ", " : "") + R"({"modifiers": ["plus_1_all"]})";
+    return R"({"selected": [{"multiplier": 0}], "unselected": [)" + unselected + "]}";
+}
+
+class SecretWheelDialogTest : public BigSlicePlay {
+public:
+    static Ref<SecretWheelDialog> wheel() { return Dialog::current().as<SecretWheelDialog>(); }
+
+    /// How long the coins take to answer after the opening starts.
+    double secondsToFirstTap()
+    {
+        const double start = clock.elapsedSeconds();
+        waitFor("the coins", [] { return wheel()->isWaitingForTouch; });
+        return clock.elapsedSeconds() - start;
+    }
+
+    static bool wasPlayed(const std::string& sound)
+    {
+        return std::ranges::count(Sounds::instance().played(), sound) > 0;
+    }
+};
+
+} // namespace
+
+TEST_F(SecretWheelDialogTest, TheCoinsStandInRowsOfTwoThatShiftRightToTheMiddleRowAndLeftBelowIt)
+{
+    struct Case {
+        int coins;
+        List<Vec3> positions;
+    };
+    const Case cases[] = {
+        {6, {{0, 0, 0}, {265, 0, 0}, {55, -230, 0}, {320, -230, 0}, {0, -460, 0}, {265, -460, 0}}},
+        {8,
+            {{0, 0, 0}, {265, 0, 0}, {55, -230, 0}, {320, -230, 0}, {110, -460, 0}, {375, -460, 0}, {55, -690, 0},
+                {320, -690, 0}}},
+        {7, {{0, 0, 0}, {265, 0, 0}, {55, -230, 0}, {320, -230, 0}, {0, -460, 0}, {265, -460, 0}, {-55, -690, 0}}},
+    };
+    enterMachine();
+    for (const Case& layout : cases) {
+        SCOPED_TRACE(layout.coins);
+        open(outcomeWith(picksOf(layout.coins), R"({"selected": [{"win_id": "w1", "credits": 2}]})"));
+        ASSERT_EQ(wheel()->pickemChoices.count(), layout.coins);
+        for (int i = 0; i < layout.coins; ++i)
+            EXPECT_EQ(wheel()->pickemChoices[i]->transform()->localPosition(), layout.positions[i]) << i;
+        Dialog::close();
+        waitFor("the machine", [] { return !Dialog::isShowing(); });
+    }
+}
+
+TEST_F(SecretWheelDialogTest, TheWedgesAlternateCopperAndGoldAndABigSliceTurnsItsWedgeDivine)
+{
+    enterMachine();
+    open(outcomeWith(R"({"selected": [{"modifiers": [{"key_name": "big_slice",
+        "win_modifiers": [{"win_id": "w3", "credits_after_replace": 50}]}]}, {"multiplier": 0}], "unselected": []})",
+        R"({"selected": [{"win_id": "w3", "credits": 50}]})"));
+    const List<Ref<SecretWheelWedge>>& wedges = wheel()->wheelWedgeScripts;
+    ASSERT_EQ(wedges.count(), 12);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        // The pay table's sixth wedge is a big slice from the start.
+        EXPECT_EQ(wedges[i]->divineGroup->isActiveSelf(), i == 5);
+        EXPECT_EQ(wedges[i]->copperWedge->isActiveSelf(), i % 2 == 0);
+        EXPECT_EQ(wedges[i]->goldWedge->isActiveSelf(), i % 2 == 1);
+    }
+    EXPECT_EQ(wedges[5]->blueText->text(), "5\n0\nX");
+    EXPECT_EQ(wedges[0]->whiteText->text(), "2\nX");
+    EXPECT_NEAR(secondsToFirstTap(), 10.0, 0.1) << "Without the storm the wheel slides in 10 s after the opening";
+    EXPECT_TRUE(wasPlayed("TransitionToSlice"));
+    EXPECT_FALSE(wheel()->logoStorm->isActiveSelf());
+
+    tap(wheel()->unrevealedChoices[0]->sceneObject());
+    waitFor("the divine slice", [] { return wheel()->isWaitingForTouch; });
+    EXPECT_TRUE(wedges[2]->divineGroup->isActiveSelf());
+    EXPECT_FALSE(wedges[2]->metalGroup->isActiveSelf());
+    EXPECT_EQ(wheel()->wheelWedgeLabels[2], wedges[2]->blueText);
+    EXPECT_EQ(wedges[2]->blueText->text(), "5\n0\nX");
+    EXPECT_EQ(wheel()->headerLabel->text(), "DIVINE SLICE ADDED!");
+    screenshots("secret_wheel_picks");
+    pickToTheSummary();
+    EXPECT_NEAR(wheelAngle(), 60.0f, 0.5f);
+    EXPECT_EQ(wheel()->totalWin, 50'000);
+    EXPECT_TRUE(wasPlayed("WheelStopBigSlice"));
+    seconds(4);
+    EXPECT_TRUE(wheel()->coinsplosion->isActive()) << "Without a bet on the summary the celebration runs.";
+    screenshots("secret_wheel_summary");
+    leave();
+}
+
+TEST_F(SecretWheelDialogTest, TheStormStrikesTheFirstResultsWedgeTheWheelStopsOnTheSecondAndBothArePaid)
+{
+    enterMachine();
+    open(outcomeWith(picksOf(1), R"({"selected": [{"win_id": "w6", "credits": 50}, {"win_id": "w2", "credits": 5}]})"));
+    EXPECT_TRUE(wheel()->isStormActive);
+    EXPECT_TRUE(wheel()->logoStorm->isActiveSelf());
+    EXPECT_EQ(wheel()->wheelWinId, "w2");
+    EXPECT_EQ(wheel()->stormWinId, "w6");
+    EXPECT_TRUE(wasPlayed("TransitionToSliceIn"));
+    EXPECT_NEAR(secondsToFirstTap(), 12.5, 0.1) << "The storm lengthens the opening";
+    screenshots("secret_wheel_storm");
+    pickToTheSummary();
+    EXPECT_NEAR(wheelAngle(), 30.0f, 0.5f);
+    EXPECT_EQ(wheel()->multiplier, 55);
+    EXPECT_EQ(wheel()->totalWin, 55'000);
+    EXPECT_EQ(textOf("Sizer/Summary/Multiplier/Value"), "55X");
+    // The struck big slice makes it a big-slice stop, though the wheel stopped on a plain wedge.
+    EXPECT_TRUE(wasPlayed("WheelStopBigSlice"));
+    leave();
+}
+
+TEST_F(SecretWheelDialogTest, AForcedStormIsPlayedInTheMachineAndPaidAsTheServerBookedIt)
+{
+    enterMachine();
+    const int64_t before = clientCredits();
+    spinInto(STORM);
+    EXPECT_TRUE(wheel()->isStormActive);
+    pickToTheSummary();
+    const int64_t won = wheel()->totalWin;
+    EXPECT_EQ(won, wheel()->baseBetAmount * wheel()->betMultiplier * wheel()->multiplier);
+    leave();
+    EXPECT_EQ(clientCredits(), before - 1000 + won);
+    EXPECT_EQ(clientCredits(), server.credits());
+    expectNoCorrection();
+}
+
+} // namespace casino
