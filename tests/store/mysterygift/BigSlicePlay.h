@@ -90,7 +90,7 @@ public:
     /// Taps the coins left to right, top to bottom, until the wheel has spun and the summary offers its buttons.
     void pickToTheSummary()
     {
-        waitFor("the coins", [] { return bigSlice()->isWaitingForTouch; });
+        waitFor("the coins", [] { return isOpen() && bigSlice()->isWaitingForTouch; }, 120);
         while (!bigSlice()->closeButton->isActive()) {
             if (bigSlice()->isWaitingForTouch)
                 tap(bigSlice()->unrevealedChoices[0]->sceneObject());

@@ -1,12 +1,14 @@
 #include "store/mysterygift/secretwheel/SecretWheelDialog.h"
 
 #include "core/json/JSON.h"
+#include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotAction.h"
+#include "slots/display/SpinPanel.h"
 #include "store/mysterygift/bigslice/BigSlicePickemChoice.h"
 #include "store/mysterygift/secretwheel/SecretWheelWedge.h"
 #include "tests/store/mysterygift/BigSlicePlay.h"
@@ -143,6 +145,35 @@ TEST_F(SecretWheelDialogTest, AForcedStormIsPlayedInTheMachineAndPaidAsTheServer
     EXPECT_EQ(won, wheel()->baseBetAmount * wheel()->betMultiplier * wheel()->multiplier);
     leave();
     EXPECT_EQ(clientCredits(), before - 1000 + won);
+    EXPECT_EQ(clientCredits(), server.credits());
+    expectNoCorrection();
+}
+
+TEST_F(SecretWheelDialogTest, AGiftAfterASlammedStopOrInAnAutospinIsPlayedAndPaidAndTheAutospinsGoOn)
+{
+    enterMachine();
+    server.force(bigSliceMachine, "loss");
+    SlotAction::forceMysteryGiftWin = PLUS_ONE_ALL;
+    tap("Go/Spin");
+    frames(20);
+    SpinPanel::instance()->clickStop();
+    pickToTheSummary();
+    leave();
+    EXPECT_EQ(clientCredits(), server.credits());
+
+    // The gift holds the autospins up while it plays, and the rest of them follow it.
+    const int spinsBefore = GameExperience::totalSpinCount;
+    SlotAction::forceMysteryGiftWin = DOUBLE_UP;
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    waitFor("the secret wheel", [] { return isOpen() && wheel()->isWaitingForTouch; }, 120);
+    const int spinsAtTheWheel = GameExperience::totalSpinCount;
+    pickToTheSummary();
+    EXPECT_EQ(GameExperience::totalSpinCount, spinsAtTheWheel) << "No autospin starts under the wheel.";
+    tap(wheel()->closeButton);
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
     EXPECT_EQ(clientCredits(), server.credits());
     expectNoCorrection();
 }
