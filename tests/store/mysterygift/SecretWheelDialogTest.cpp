@@ -1,8 +1,11 @@
 #include "store/mysterygift/secretwheel/SecretWheelDialog.h"
 
 #include "core/json/JSON.h"
+#include "features/friends/Sharing.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
+#include "platform/base/Strings.h"
+#include "platform/device/OtherApps.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
 #include "platform/text/RichText.h"
@@ -176,6 +179,27 @@ TEST_F(SecretWheelDialogTest, AGiftAfterASlammedStopOrInAnAutospinIsPlayedAndPai
     EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
     EXPECT_EQ(clientCredits(), server.credits());
     expectNoCorrection();
+}
+
+TEST_F(SecretWheelDialogTest, WithNativeSharingTheSummaryOffersItsShareRowAndTheCloseButtonStillPays)
+{
+    serve(R"({"login": {"irka": {"mobile_native_sharing": {"enabled": true}}}})");
+    enterMachine();
+    const int64_t before = clientCredits();
+    open(outcomeWith(picksOf(1), R"({"selected": [{"win_id": "w1", "credits": 2}, {"win_id": "w2", "credits": 5}]})"));
+    pickToTheSummary();
+    EXPECT_TRUE(isShown("Sizer/Summary/Sharing/Native"));
+    EXPECT_FALSE(wheel()->collectButton->isActive()) << "The share row stands in the collect button's place.";
+    screenshots("secret_wheel_share_row");
+
+    tap("Sizer/Summary/Sharing/Native");
+    waitFor("the share sheet", [] { return !Sharing::isNativeSharingExecuting(); });
+    ASSERT_EQ(OtherApps::current().requests.count(), 1);
+    EXPECT_EQ(OtherApps::current().requests[0].chooserTitle, "Send To");
+    EXPECT_TRUE(containsText(OtherApps::current().requests[0].extras.at("subject"), "storm"));
+    EXPECT_EQ(clientCredits(), before) << "A share leaves the dialog open and pays nothing yet.";
+    leave();
+    EXPECT_EQ(clientCredits(), before + 7'000);
 }
 
 } // namespace casino
