@@ -35,9 +35,9 @@ Routine revealAndFill(Ref<Module> module, Routine reveal, Meter Module::* meter,
 
 /// What a bad meter says when it cannot take the count of the round before.
 struct CopyMessages {
-    const char* none;
-    const char* several;
-    const char* otherClass;
+    std::string none;
+    std::string several;
+    std::string otherClass;
 };
 
 /// Takes the count of the one module of this class that the previous round had.
@@ -91,58 +91,41 @@ Routine PickingGameMultiAdvanceAndCreditsWithMeterModule::executeOnItemClick(Ref
         &PickingGameMultiAdvanceAndCreditsWithMeterModule::multiAdvanceModuleController, pickItem));
 }
 
-void PickingGameMultiBadWithMeterModule::describe(Description<PickingGameMultiBadWithMeterModule>& type)
+template <>
+const char* const PickingGameMultiBadWithMeterModule::className = "PickingGameMultiBadWithMeterModule";
+template <>
+const char* const PickingGameMultiBadAndCreditsWithMeterModule::className =
+    "PickingGameMultiBadAndCreditsWithMeterModule";
+
+template <typename Base>
+void PickingGameMultiBadWithMeter<Base>::describe(Description<PickingGameMultiBadWithMeter>& type)
 {
-    using M = PickingGameMultiBadWithMeterModule;
+    using M = PickingGameMultiBadWithMeter;
     type.field("multiBadModuleController", &M::multiBadModuleController)
         .field("TIME_BEFORE_HANDLING_METER_ANIMS", &M::TIME_BEFORE_HANDLING_METER_ANIMS)
         .field("isCopyingNumBadRevealsFromPreviousRound", &M::isCopyingNumBadRevealsFromPreviousRound);
 }
 
-void PickingGameMultiBadWithMeterModule::executeCopyDataFromModulesOfPrevRound(
+template <typename Base>
+void PickingGameMultiBadWithMeter<Base>::executeCopyDataFromModulesOfPrevRound(
     List<Ref<ChallengeGameModule>> modulesToCopyFrom)
 {
+    const std::string name = className;
     copyBadCount(*this, modulesToCopyFrom,
-        {"Previous round didn't contain any PickingGameMultiBadWithMeterModule modules to copy from!",
-            "Previous round contains multiple PickingGameMultiBadWithMeterModule modules, which probably isn't "
-            "correct, and I don't know "
-            "which to copy from!",
-            "Something went wrong, unable to convert ChallengeGameModule to PickingGameMultiBadWithMeterModule!"});
+        {"Previous round didn't contain any " + name + " modules to copy from!",
+            "Previous round contains multiple " + name
+                + " modules, which probably isn't correct, and I don't know which to copy from!",
+            "Something went wrong, unable to convert ChallengeGameModule to " + name + "!"});
 }
 
-Routine PickingGameMultiBadWithMeterModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
+template <typename Base>
+Routine PickingGameMultiBadWithMeter<Base>::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
 {
-    co_yield StartCoroutine(revealAndFill(Ref<PickingGameMultiBadWithMeterModule>(this),
-        PickingGameBadPickModule::executeOnItemClick(pickItem),
-        &PickingGameMultiBadWithMeterModule::multiBadModuleController, pickItem));
+    co_yield this->StartCoroutine(revealAndFill(Ref<PickingGameMultiBadWithMeter>(this),
+        Base::executeOnItemClick(pickItem), &PickingGameMultiBadWithMeter::multiBadModuleController, pickItem));
 }
 
-void PickingGameMultiBadAndCreditsWithMeterModule::describe(
-    Description<PickingGameMultiBadAndCreditsWithMeterModule>& type)
-{
-    using M = PickingGameMultiBadAndCreditsWithMeterModule;
-    type.field("multiBadModuleController", &M::multiBadModuleController)
-        .field("TIME_BEFORE_HANDLING_METER_ANIMS", &M::TIME_BEFORE_HANDLING_METER_ANIMS)
-        .field("isCopyingNumBadRevealsFromPreviousRound", &M::isCopyingNumBadRevealsFromPreviousRound);
-}
-
-void PickingGameMultiBadAndCreditsWithMeterModule::executeCopyDataFromModulesOfPrevRound(
-    List<Ref<ChallengeGameModule>> modulesToCopyFrom)
-{
-    copyBadCount(*this, modulesToCopyFrom,
-        {"Previous round didn't contain any PickingGameMultiBadAndCreditsWithMeterModule modules to copy from!",
-            "Previous round contains multiple PickingGameMultiBadAndCreditsWithMeterModule modules, which probably "
-            "isn't correct, and I don't know "
-            "which to copy from!",
-            "Something went wrong, unable to convert ChallengeGameModule to "
-            "PickingGameMultiBadAndCreditsWithMeterModule!"});
-}
-
-Routine PickingGameMultiBadAndCreditsWithMeterModule::executeOnItemClick(Ref<PickingGameBasePickItem> pickItem)
-{
-    co_yield StartCoroutine(revealAndFill(Ref<PickingGameMultiBadAndCreditsWithMeterModule>(this),
-        PickingGameBadAndCreditsModule::executeOnItemClick(pickItem),
-        &PickingGameMultiBadAndCreditsWithMeterModule::multiBadModuleController, pickItem));
-}
+template class PickingGameMultiBadWithMeter<PickingGameBadPickModule>;
+template class PickingGameMultiBadWithMeter<PickingGameBadAndCreditsModule>;
 
 } // namespace casino

@@ -1,23 +1,11 @@
 #pragma once
 
 #include "bonus/modular/modules/reveals/PickingGameBadAndCreditsModule.h"
-#include "bonus/modular/modules/reveals/PickingGameMultiBadWithMeterModuleController.h"
+#include "bonus/modular/modules/reveals/PickingGameMultiBadWithMeter.h"
 
 namespace casino {
 
-/// Reveals a game-over pick that pays credits and fills the next slot of its meter, which can go on from the last
-/// round's.
-class PickingGameMultiBadAndCreditsWithMeterModule : public PickingGameBadAndCreditsModule {
-public:
-    static void describe(Description<PickingGameMultiBadAndCreditsWithMeterModule>& type);
-
-    bool needsToExecuteCopyDataFromModulesOfPrevRound() override { return isCopyingNumBadRevealsFromPreviousRound; }
-    void executeCopyDataFromModulesOfPrevRound(List<Ref<ChallengeGameModule>> modulesToCopyFrom) override;
-    Routine executeOnItemClick(Ref<PickingGameBasePickItem> pickItem) override;
-
-    PickingGameMultiBadWithMeterModuleController multiBadModuleController;
-    float TIME_BEFORE_HANDLING_METER_ANIMS = 0.15f;
-    bool isCopyingNumBadRevealsFromPreviousRound = false;
-};
+/// Reveals a game-over pick that pays credits and fills the next slot of its meter.
+using PickingGameMultiBadAndCreditsWithMeterModule = PickingGameMultiBadWithMeter<PickingGameBadAndCreditsModule>;
 
 } // namespace casino
