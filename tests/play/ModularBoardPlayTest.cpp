@@ -22,6 +22,12 @@ public:
     void playBoard(const std::string& key, const std::string& bonus)
     {
         enter(key);
+        playForcedBoard(key, bonus, key);
+    }
+
+    /// Plays one more forced bonus of the machine already entered, its pictures named after `shots`.
+    void playForcedBoard(const std::string& key, const std::string& bonus, const std::string& shotName)
+    {
         server.force(key, bonus);
         tap("Go/Spin");
         int shots = 0;
@@ -36,7 +42,7 @@ public:
                 break;
             if (round->roundIndex != lastRound) {
                 lastRound = round->roundIndex;
-                screenshot(key + "_round" + std::to_string(lastRound) + ".png");
+                screenshot(shotName + "_round" + std::to_string(lastRound) + ".png");
             }
             for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
                 if (!item->isRevealed) {
@@ -45,9 +51,9 @@ public:
                 }
             }
             seconds(2.5);
-            screenshot(key + "_pick" + std::to_string(shots) + ".png");
+            screenshot(shotName + "_pick" + std::to_string(shots) + ".png");
             seconds(2.5);
-            screenshot(key + "_pick" + std::to_string(shots++) + "_later.png");
+            screenshot(shotName + "_pick" + std::to_string(shots++) + "_later.png");
         }
         waitUntilIdle();
         expectCreditsAgree();
@@ -82,6 +88,14 @@ TEST_F(ModularBoardPlayTest, TheTombolasDoublesAndGoldenTicketPayAsTheServerPric
 TEST_F(ModularBoardPlayTest, TheMirageMultipliesTheWholeWinAndTheOasisMultipliesItMore)
 {
     playBoard("mirage01", "mirage01_challenge");
+}
+
+TEST_F(ModularBoardPlayTest, TheBelfrysBellsClimbItsLadderAndItsChimesRaiseTheRungsAboveAsTheServerPricesThem)
+{
+    // A bat can end a climb on its first pick, so the tower is climbed a few times over.
+    enter("belfry01");
+    for (int climb = 0; climb < 3; ++climb)
+        playForcedBoard("belfry01", "belfry01_challenge", "belfry01_climb" + std::to_string(climb));
 }
 
 } // namespace

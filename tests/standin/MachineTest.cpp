@@ -806,6 +806,56 @@ TEST_F(MachineTest, ABoardOfCardsPaysItsGlazesDoublesAndGoldenCardsAsTheClientAd
     }
 }
 
+TEST_F(MachineTest, ALadderBoardDealsItsRungsLowestFirstAndPaysEachAtTheChimesRaisedBeforeIt)
+{
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 9, "multiply": "credits", "ladder": "RUNG",
+        "groups": [{"code": "RUNG", "worths": [1, 2, 4, 7, 11]}, {"code": "CHIME", "multiplier": 1, "count": 2},
+            {"code": "BAD", "count": 2}]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
+    int chimesHeard = 0;
+    for (int game = 0; game < 16; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
+        // The ladder as the client shows it: the group's cards, lowest first.
+        List<int64_t> rungs;
+        for (const DataNode& card : itemWith(paytable["groups"], "group_code", DataNode("RUNG"))["cards"].items())
+            rungs.push_back(card["credits"].asLong());
+        std::ranges::sort(rungs);
+        ASSERT_EQ(rungs.count(), 5);
+        int64_t win = 0;
+        int64_t running = 1;
+        int won = 0;
+        for (const DataNode& id : (*bonus)["outcomes"][0]["picks"].items()) {
+            const DataNode& card = itemWith(paytable["cards"], "id", id);
+            if (card["game_over"].asBool())
+                break;
+            if (card["multiplier"].asInt() > 0) {
+                running += card["multiplier"].asInt();
+                chimesHeard += won > 0 ? 1 : 0;
+                continue;
+            }
+            EXPECT_EQ(card["credits"].asLong(), rungs[won]) << "the bell of rung " << won;
+            win += rungs[won++] * running;
+        }
+        int64_t lines = 0;
+        for (const DataNode& line : outcome["outcomes"].items())
+            lines +=
+                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
+    }
+    EXPECT_GT(chimesHeard, 0);
+
+    EXPECT_THROW(variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 4, "multiply": "credits",
+        "ladder": "RUNG", "groups": [{"code": "RUNG", "worths": [3, 3]}, {"code": "BAD", "count": 2}]}]})"),
+        Fault);
+}
+
 TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
 {
     for (const char* rounds : {

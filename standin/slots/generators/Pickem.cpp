@@ -46,6 +46,7 @@ public:
         , multipliesCredits(recipe["multiply"].asString() == "credits")
         , maxCardsMultiplier(recipe["max_cards_multiplier"].asInt())
         , doublesOnOne(recipe["multiply"].asString() == "double")
+        , ladderGroup(recipe["ladder"].asString())
     {
         addGroupItems();
         addPrizeItems();
@@ -90,6 +91,14 @@ private:
                 item.card["quantity"] = item.addedPicks;
             if (group.has("card"))
                 item.card.merge(group["card"]);
+            // A group of `worths` has one item of each, such as the rungs of a ladder.
+            if (group.has("worths")) {
+                for (const DataNode& worth : group["worths"].items()) {
+                    item.worth = worth.asDouble();
+                    items.push_back(item);
+                }
+                continue;
+            }
             items.insert(items.end(), group["count"].asInt(1), item);
         }
         if (items.count() > itemCount)
@@ -120,6 +129,16 @@ private:
             items[i].card["credits"] = std::llround(items[i].worth);
             if (items[i].raise > 0)
                 items[i].card["jackpot_increase"] = std::llround(roundedPrize(items[i].raise * scale));
+        }
+        if (!ladderGroup.empty()) {
+            List<double> rungs;
+            for (const Item& item : items) {
+                if (item.card["group_code"].asString() == ladderGroup)
+                    rungs.push_back(item.worth);
+            }
+            std::ranges::sort(rungs);
+            if (rungs.empty() || std::ranges::adjacent_find(rungs) != rungs.end())
+                throw Fault(name + " has a jackpot ladder whose rungs are not all different once priced");
         }
         meanWin = measureMeanWin();
     }
@@ -157,6 +176,7 @@ private:
         for (const Item& item : items)
             game.order.push_back(&item);
         dice.shuffle(game.order);
+        climbInOrder(game.order);
 
         int multiplier = 1;
         for (int picks = allowedPicks; game.picked < std::min(picks, itemCount);) {
@@ -190,6 +210,25 @@ private:
         return game;
     }
 
+    /// On a ladder each of the group's items wins the next rung up, so they turn up lowest first wherever they lie.
+    void climbInOrder(List<const Item*>& order) const
+    {
+        if (ladderGroup.empty())
+            return;
+        const auto onLadder = [this](const Item* item) { return item->card["group_code"].asString() == ladderGroup; };
+        List<const Item*> rungs;
+        for (const Item* item : order) {
+            if (onLadder(item))
+                rungs.push_back(item);
+        }
+        std::ranges::stable_sort(rungs, {}, &Item::worth);
+        int next = 0;
+        for (const Item*& item : order) {
+            if (onLadder(item))
+                item = rungs[next++];
+        }
+    }
+
     void fill(Round& round, BonusResult& result) const override
     {
         const Deal game = deal(round.dice);
@@ -208,6 +247,8 @@ private:
     const int maxCardsMultiplier;
     /// A pick of multiplier 1 doubles the payout so far.
     const bool doublesOnOne;
+    /// The group whose items are the rungs of a jackpot ladder, if any.
+    const std::string ladderGroup;
     double jackpotCredits = 0;
     List<Item> items;
     double meanWin = 0;
