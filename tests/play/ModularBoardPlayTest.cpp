@@ -1,7 +1,11 @@
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGame.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "slots/display/ReelGameBackground.h"
+#include "slots/games/ReelGame.h"
 #include "tests/support/MachineVisitTest.h"
 
 namespace casino {
@@ -25,14 +29,20 @@ public:
         playForcedBoard(key, bonus, key);
     }
 
-    /// Plays one more forced bonus of the machine already entered, its pictures named after `shots`.
+    /// Plays one more forced bonus of the machine already entered, its pictures named after `shotName`.
     void playForcedBoard(const std::string& key, const std::string& bonus, const std::string& shotName)
     {
         server.force(key, bonus);
         tap("Go/Spin");
+        waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
+        finishBoard(shotName);
+    }
+
+    /// Picks the first item left in each round until the bonus is over, then checks what it paid.
+    void finishBoard(const std::string& shotName)
+    {
         int shots = 0;
         int lastRound = -1;
-        waitFor("the bonus", [] { return static_cast<bool>(ChallengeGame::instance()); });
         while (ChallengeGame::instance()) {
             // After the last round the summary stands until the walk below takes it away.
             if (!runUntil([] { return board() || !ChallengeGame::instance(); }, 20))
@@ -96,6 +106,27 @@ TEST_F(ModularBoardPlayTest, TheBelfrysBellsClimbItsLadderAndItsChimesRaiseTheRu
     enter("belfry01");
     for (int climb = 0; climb < 3; ++climb)
         playForcedBoard("belfry01", "belfry01_challenge", "belfry01_climb" + std::to_string(climb));
+}
+
+TEST_F(ModularBoardPlayTest, TheBelfrysBoardLiesOverItsReelsAndMovesWithTheirBackground)
+{
+    enter("belfry01");
+    server.force("belfry01", "belfry01_challenge");
+    tap("Go/Spin");
+    waitFor("the first pick", [] { return static_cast<bool>(board()); });
+    const Ref<ReelGameBackground> background = ReelGame::activeGame()->reelGameBackground;
+    ASSERT_TRUE(background);
+    EXPECT_TRUE(ReelGame::activeGame()->sceneObject()->isActive());
+    EXPECT_EQ(BonusGamePresenter::instance()->transform()->parent(), background->transform());
+    const Ref<Transform> pick = board()->itemList[0]->transform();
+    const Vec3 before = pick->position();
+    background->transform()->setLocalPosition(background->transform()->localPosition() + Vec3{0, 0.5f, 0});
+    EXPECT_NEAR(pick->position().y - before.y, 0.5f, 1e-4f);
+    background->transform()->setLocalPosition(background->transform()->localPosition() - Vec3{0, 0.5f, 0});
+    finishBoard("belfry01_over_reels");
+    // The bonus went with its presenter; nothing of it stays on the reels.
+    for (const Ref<Transform>& child : background->transform()->children())
+        EXPECT_FALSE(child->sceneObject()->component<BonusGamePresenter>()) << child->sceneObject()->name();
 }
 
 } // namespace
