@@ -60,7 +60,12 @@ public:
                     break;
                 }
             }
-            seconds(2.5);
+            // Often enough to catch a pick's sparkle on its way.
+            for (int moment = 0; moment < 8; ++moment) {
+                seconds(0.3);
+                screenshot(shotName + "_pick" + std::to_string(shots) + "_soon" + std::to_string(moment) + ".png");
+            }
+            seconds(0.1);
             screenshot(shotName + "_pick" + std::to_string(shots) + ".png");
             seconds(2.5);
             screenshot(shotName + "_pick" + std::to_string(shots++) + "_later.png");
@@ -106,6 +111,14 @@ TEST_F(ModularBoardPlayTest, TheBelfrysBellsClimbItsLadderAndItsChimesRaiseTheRu
     enter("belfry01");
     for (int climb = 0; climb < 3; ++climb)
         playForcedBoard("belfry01", "belfry01_challenge", "belfry01_climb" + std::to_string(climb));
+}
+
+TEST_F(ModularBoardPlayTest, TheSpiresFloorsLeadUpToItsStarsWhichMultiplyThePrizesAfterThem)
+{
+    // A cobweb in the library can end the climb early, so the spire is climbed a few times over.
+    enter("spire01");
+    for (int climb = 0; climb < 3; ++climb)
+        playForcedBoard("spire01", "spire01_challenge", "spire01_climb" + std::to_string(climb));
 }
 
 TEST_F(ModularBoardPlayTest, TheBelfrysBoardLiesOverItsReelsAndMovesWithTheirBackground)

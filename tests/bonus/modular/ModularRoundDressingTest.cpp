@@ -277,6 +277,9 @@ TEST_F(ModularRoundDressingTest, ASparkleTrailFliesOnEveryPickWithOneCopyHiddenB
     tapItem(round, 1);
     seconds(4);
     EXPECT_EQ(trail->sparkleTrailInstance, first);
+    // It is drawn at the board's scale, and goes with the board.
+    EXPECT_EQ(first->transform()->parent(), round->transform());
+    EXPECT_NEAR(first->transform()->worldScale().x, round->transform()->worldScale().x, 1e-6f);
 
     const auto increase = round->sceneObject()->addComponent<ChallengeGameIncreasePicksSparkleTrailModule>();
     EXPECT_FALSE(increase->shouldHandle(nullptr));

@@ -55,8 +55,10 @@ Routine ChallengeGameSparkleTrailModule::doSparkleTrail(Ref<SceneObject> startPo
     bool ignoreZValue, int soundPostfix, bool positionBurstAtTrailEnd)
 {
     Audio::play(Audio::soundMap(START_AUDIO));
+    // The copy is kept beside its module: at the scene's root it would be drawn at the world's scale rather than
+    // the board's, and outlive the bonus that made it.
     if (!sparkleTrailInstance)
-        sparkleTrailInstance = instantiate(sparkleTrailTemplate);
+        sparkleTrailInstance = instantiate(sparkleTrailTemplate, transform());
     if (shouldActivate)
         sparkleTrailInstance->setActive(true);
     const Ref<Transform> trail = sparkleTrailInstance->transform();
