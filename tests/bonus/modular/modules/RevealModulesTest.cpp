@@ -188,7 +188,8 @@ TEST_F(RevealModulesTest, FindAllPaysOnlyWhenTheGroupsRequiredJackpotsAreFound)
     allowError("for base wager multiplier");
     allowError("instance.stackTop == null");
     play(outcome, R"("PickingGameCreditsModule": null, "PickingGameFindAllJackpotsModule": {"winLabel": "/Win",
-        "jackpotLabel": "/Prize", "foundItems": [[], [], []], "REVEAL_ANIMATION_NAMES": ["first", "second"]})",
+        "jackpotLabel": "/Prize", "foundItems": [[], [], []], "foundItemTransforms": ["/Win", "/Prize", "/Win"],
+        "REVEAL_ANIMATION_NAMES": ["first", "second"]})",
         3);
     const auto module = round()->sceneObject()->component<PickingGameFindAllJackpotsModule>();
     EXPECT_EQ(module->jackpotsRequired, 3);
@@ -211,7 +212,7 @@ TEST_F(RevealModulesTest, AFindAllRoundThatNoGroupMatchesSaysSoAtItsStart)
     allowError("instance.stackTop == null");
     expectError("no paytable group matches the round's highest value 5000, so its jackpots can never be paid!");
     play(outcome, R"("PickingGameCreditsModule": null, "PickingGameFindAllJackpotsModule": {"winLabel": "/Win",
-        "foundItems": [[]]})",
+        "foundItems": [[]], "foundItemTransforms": ["/Win"]})",
         1);
     pickItem(0);
     EXPECT_EQ(payout(), 0);

@@ -33,17 +33,11 @@ Routine revealAndFill(Ref<Module> module, Routine reveal, Meter Module::* meter,
     co_yield module->StartCoroutine(Common::waitForCoroutinesToEnd(running));
 }
 
-/// What a bad meter says when it cannot take the count of the round before.
-struct CopyMessages {
-    std::string none;
-    std::string several;
-    std::string otherClass;
-};
-
 /// Takes the count of the one module of this class that the previous round had.
 template <typename Module>
-void copyBadCount(Module& module, const List<Ref<ChallengeGameModule>>& modules, const CopyMessages& messages)
+void copyBadCount(Module& module, const List<Ref<ChallengeGameModule>>& modules)
 {
+    const typename Module::CopyMessages& messages = Module::copyMessages;
     if (modules.empty()) {
         logWarning(messages.none);
         return;
@@ -92,10 +86,19 @@ Routine PickingGameMultiAdvanceAndCreditsWithMeterModule::executeOnItemClick(Ref
 }
 
 template <>
-const char* const PickingGameMultiBadWithMeterModule::className = "PickingGameMultiBadWithMeterModule";
+const PickingGameMultiBadWithMeterModule::CopyMessages PickingGameMultiBadWithMeterModule::copyMessages = {
+    "Previous round didn't contain any PickingGameMultiBadWithMeterModule modules to copy from!",
+    "Previous round contains multiple PickingGameMultiBadWithMeterModule modules, which probably isn't correct, and I "
+    "don't know which to copy from!",
+    "Something went wrong, unable to convert ChallengeGameModule to PickingGameMultiBadWithMeterModule!"};
 template <>
-const char* const PickingGameMultiBadAndCreditsWithMeterModule::className =
-    "PickingGameMultiBadAndCreditsWithMeterModule";
+const PickingGameMultiBadAndCreditsWithMeterModule::CopyMessages
+    PickingGameMultiBadAndCreditsWithMeterModule::copyMessages = {
+        "Previous round didn't contain any PickingGameMultiBadAndCreditsWithMeterModule modules to copy from!",
+        "Previous round contains multiple PickingGameMultiBadAndCreditsWithMeterModule modules, which probably isn't "
+        "correct, and I don't know which to copy from!",
+        "Something went wrong, unable to convert ChallengeGameModule to "
+        "PickingGameMultiBadAndCreditsWithMeterModule!"};
 
 template <typename Base>
 void PickingGameMultiBadWithMeter<Base>::describe(Description<PickingGameMultiBadWithMeter>& type)
@@ -110,12 +113,7 @@ template <typename Base>
 void PickingGameMultiBadWithMeter<Base>::executeCopyDataFromModulesOfPrevRound(
     List<Ref<ChallengeGameModule>> modulesToCopyFrom)
 {
-    const std::string name = className;
-    copyBadCount(*this, modulesToCopyFrom,
-        {"Previous round didn't contain any " + name + " modules to copy from!",
-            "Previous round contains multiple " + name
-                + " modules, which probably isn't correct, and I don't know which to copy from!",
-            "Something went wrong, unable to convert ChallengeGameModule to " + name + "!"});
+    copyBadCount(*this, modulesToCopyFrom);
 }
 
 template <typename Base>

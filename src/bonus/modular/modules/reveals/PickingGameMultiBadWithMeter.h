@@ -8,12 +8,19 @@ class ChallengeGameModule;
 
 /// A bad-pick reveal of `Base` that also fills the next slot of its meter, which can go on from the last round's.
 /// `PickingGameMultiBadWithMeterModule` and `PickingGameMultiBadAndCreditsWithMeterModule` are this over the plain
-/// and the paying bad reveal; `className` is the name each registers and writes in its messages.
+/// and the paying bad reveal, each with its own messages.
 template <typename Base>
 class PickingGameMultiBadWithMeter : public Base {
 public:
     static void describe(Description<PickingGameMultiBadWithMeter>& type);
-    static const char* const className;
+
+    /// What the meter says when it cannot take the count of the round before.
+    struct CopyMessages {
+        const char* none;
+        const char* several;
+        const char* otherClass;
+    };
+    static const CopyMessages copyMessages;
 
     bool needsToExecuteCopyDataFromModulesOfPrevRound() override { return isCopyingNumBadRevealsFromPreviousRound; }
     void executeCopyDataFromModulesOfPrevRound(List<Ref<ChallengeGameModule>> modulesToCopyFrom) override;
