@@ -121,6 +121,14 @@ TEST_F(ModularBoardPlayTest, TheSpiresFloorsLeadUpToItsStarsWhichMultiplyThePriz
         playForcedBoard("spire01", "spire01_challenge", "spire01_climb" + std::to_string(climb));
 }
 
+TEST_F(ModularBoardPlayTest, TheBaysThirdPearlWinsItsJackpotAsTheServerPricesIt)
+{
+    // Three pearls may not turn up in one dive, so the bay is dived a few times over.
+    enter("oyster01");
+    for (int dive = 0; dive < 3; ++dive)
+        playForcedBoard("oyster01", "oyster01_challenge", "oyster01_dive" + std::to_string(dive));
+}
+
 TEST_F(ModularBoardPlayTest, TheBelfrysBoardLiesOverItsReelsAndMovesWithTheirBackground)
 {
     enter("belfry01");

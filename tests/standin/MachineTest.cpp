@@ -856,6 +856,55 @@ TEST_F(MachineTest, ALadderBoardDealsItsRungsLowestFirstAndPaysEachAtTheChimesRa
         Fault);
 }
 
+TEST_F(MachineTest, AFindAllJackpotPaysOnceWhenItsLastPearlIsFoundAndIsTheMostTheBoardShows)
+{
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "picks": 6, "prizes": [2, 3, 5],
+        "groups": [{"code": "PEARL", "find_all": 3, "worth": 20, "count": 4}, {"code": "BAD"}]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
+    int jackpotsWon = 0;
+    for (int game = 0; game < 16; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
+        // As the client finds the group: by its credits, which are the most that any card shows.
+        const DataNode& pearls = itemWith(paytable["groups"], "group_code", DataNode("PEARL"));
+        ASSERT_EQ(pearls["cards_required"].asInt(), 3);
+        ASSERT_TRUE(pearls["win_jackpot"].asBool());
+        for (const DataNode& card : paytable["cards"].items()) {
+            if (card["group_code"] != DataNode("PEARL"))
+                EXPECT_LT(card["credits"].asLong(), pearls["credits"].asLong());
+        }
+        int64_t win = 0;
+        int found = 0;
+        for (const DataNode& id : (*bonus)["outcomes"][0]["picks"].items()) {
+            const DataNode& card = itemWith(paytable["cards"], "id", id);
+            if (card["group_code"] == DataNode("PEARL")) {
+                win += ++found == 3 ? card["credits"].asLong() : 0;
+                continue;
+            }
+            if (card["game_over"].asBool())
+                break;
+            win += card["credits"].asLong();
+        }
+        jackpotsWon += found >= 3 ? 1 : 0;
+        int64_t lines = 0;
+        for (const DataNode& line : outcome["outcomes"].items())
+            lines +=
+                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
+    }
+    EXPECT_GT(jackpotsWon, 0);
+
+    EXPECT_THROW(variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 4, "prizes": [9],
+        "groups": [{"code": "PEARL", "find_all": 2, "worth": 3, "count": 2}]}]})"),
+        Fault);
+}
+
 TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
 {
     for (const char* rounds : {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace standin {
 
@@ -26,6 +27,8 @@ struct Item {
     double raise = 0;
     /// Ends the picking and wins every credit left on the board, unless it is worth something itself.
     bool collectsAll = false;
+    /// A jackpot that pays its worth once, when this many of its group have been found, and nothing before.
+    int findAll = 0;
 };
 
 /// The order in which the items turn up, of which the first `picked` are the player's.
@@ -80,7 +83,8 @@ private:
                 .addedPicks = group["adds_picks"].asInt(),
                 .multiplier = group["multiplier"].asInt(),
                 .raise = group["raises"].asDouble(),
-                .collectsAll = group["collects_all"].asBool()};
+                .collectsAll = group["collects_all"].asBool(),
+                .findAll = group["find_all"].asInt()};
             if (item.collectsAll)
                 item.card["collect_all"] = true;
             if (item.multiplier > 0)
@@ -130,6 +134,14 @@ private:
             if (items[i].raise > 0)
                 items[i].card["jackpot_increase"] = std::llround(roundedPrize(items[i].raise * scale));
         }
+        for (const Item& item : items) {
+            if (item.findAll == 0)
+                continue;
+            for (const Item& other : items) {
+                if (other.findAll == 0 && other.worth >= item.worth)
+                    throw Fault(name + " has a find-all jackpot that is not worth more than every other item");
+            }
+        }
         if (!ladderGroup.empty()) {
             List<double> rungs;
             for (const Item& item : items) {
@@ -160,8 +172,13 @@ private:
             table["cards"].push(item.card);
         for (const DataNode& group : recipe["groups"].items()) {
             DataNode& entry = table["groups"].push(DataNode::object({{"group_code", group["code"]}}));
-            if (group["jackpot"].asBool())
+            if (group["jackpot"].asBool() || group["find_all"].asInt() > 0)
                 entry["win_jackpot"] = true;
+            // The client finds the group by its credits, the most that the board can show, and counts its finds.
+            if (const int needed = group["find_all"].asInt(); needed > 0) {
+                entry["cards_required"] = needed;
+                entry["credits"] = std::llround(findAllWorth(group["code"]));
+            }
             for (const Item& item : items) {
                 if (item.card["group_code"] == group["code"])
                     entry["cards"].push(item.card);
@@ -179,8 +196,14 @@ private:
         climbInOrder(game.order);
 
         int multiplier = 1;
+        std::map<std::string, int, std::less<>> found;
         for (int picks = allowedPicks; game.picked < std::min(picks, itemCount);) {
             const Item& item = *game.order[game.picked++];
+            if (item.findAll > 0) {
+                if (++found[item.card["group_code"].asString()] == item.findAll)
+                    game.win += item.worth;
+                continue;
+            }
             if (item.endsGame) {
                 game.win += item.worth;
                 break;
@@ -208,6 +231,15 @@ private:
             picks += item.addedPicks;
         }
         return game;
+    }
+
+    double findAllWorth(const DataNode& code) const
+    {
+        for (const Item& item : items) {
+            if (item.findAll > 0 && item.card["group_code"] == code)
+                return item.worth;
+        }
+        return 0;
     }
 
     /// On a ladder each of the group's items wins the next rung up, so they turn up lowest first wherever they lie.
