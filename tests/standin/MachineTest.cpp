@@ -9,6 +9,8 @@
 
 namespace standin {
 
+const DataNode* findWith(const DataNode& node, std::string_view key, const DataNode& value);
+
 namespace {
 
 const DataNode& itemWith(const DataNode& list, std::string_view key, const DataNode& value)
@@ -59,6 +61,31 @@ protected:
         server.force(key(), "rounds");
         return eventOf(client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}})),
             "slots_outcome");
+    }
+
+    /// Plays the variant's board of cards `games` times and checks that each game books, at three times the bet,
+    /// what `oracle` adds up from the board's pay table and the picks that the player made.
+    template <typename Oracle>
+    void expectBoardsBooked(int games, Oracle oracle)
+    {
+        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+        client.logIn();
+        const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+        const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
+        for (int game = 0; game < games; ++game) {
+            const int64_t before = server.credits();
+            const DataNode outcome = spinTheRounds();
+            const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+            ASSERT_TRUE(bonus);
+            const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
+            const int64_t win = oracle(paytable, (*bonus)["outcomes"][0]["picks"]);
+            int64_t lines = 0;
+            for (const DataNode& line : outcome["outcomes"].items())
+                lines += line["outcome_type"] == DataNode("line")
+                    ? line["credits"].asLong() * line["multiplier"].asLong()
+                    : 0;
+            EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
+        }
     }
 
     World world{options().contentFolder, "", 1, options().clock};
@@ -811,27 +838,18 @@ TEST_F(MachineTest, ALadderBoardDealsItsRungsLowestFirstAndPaysEachAtTheChimesRa
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 9, "multiply": "credits", "ladder": "RUNG",
         "groups": [{"code": "RUNG", "worths": [1, 2, 4, 7, 11]}, {"code": "CHIME", "multiplier": 1, "count": 2},
             {"code": "BAD", "count": 2}]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
-    const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
     int chimesHeard = 0;
-    for (int game = 0; game < 16; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
-        const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
+    expectBoardsBooked(16, [&chimesHeard](const DataNode& paytable, const DataNode& picks) {
         // The ladder as the client shows it: the group's cards, lowest first.
         List<int64_t> rungs;
         for (const DataNode& card : itemWith(paytable["groups"], "group_code", DataNode("RUNG"))["cards"].items())
             rungs.push_back(card["credits"].asLong());
         std::ranges::sort(rungs);
-        ASSERT_EQ(rungs.count(), 5);
+        EXPECT_EQ(rungs.count(), 5);
         int64_t win = 0;
         int64_t running = 1;
         int won = 0;
-        for (const DataNode& id : (*bonus)["outcomes"][0]["picks"].items()) {
+        for (const DataNode& id : picks.items()) {
             const DataNode& card = itemWith(paytable["cards"], "id", id);
             if (card["game_over"].asBool())
                 break;
@@ -843,12 +861,8 @@ TEST_F(MachineTest, ALadderBoardDealsItsRungsLowestFirstAndPaysEachAtTheChimesRa
             EXPECT_EQ(card["credits"].asLong(), rungs[won]) << "the bell of rung " << won;
             win += rungs[won++] * running;
         }
-        int64_t lines = 0;
-        for (const DataNode& line : outcome["outcomes"].items())
-            lines +=
-                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
-        EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
-    }
+        return win;
+    });
     EXPECT_GT(chimesHeard, 0);
 
     EXPECT_THROW(variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 4, "multiply": "credits",
@@ -860,28 +874,19 @@ TEST_F(MachineTest, AFindAllJackpotPaysOnceWhenItsLastPearlIsFoundAndIsTheMostTh
 {
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "picks": 6, "prizes": [2, 3, 5],
         "groups": [{"code": "PEARL", "find_all": 3, "worth": 20, "count": 4}, {"code": "BAD"}]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
-    const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
     int jackpotsWon = 0;
-    for (int game = 0; game < 16; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
-        const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
+    expectBoardsBooked(16, [&jackpotsWon](const DataNode& paytable, const DataNode& picks) {
         // As the client finds the group: by its credits, which are the most that any card shows.
         const DataNode& pearls = itemWith(paytable["groups"], "group_code", DataNode("PEARL"));
-        ASSERT_EQ(pearls["cards_required"].asInt(), 3);
-        ASSERT_TRUE(pearls["win_jackpot"].asBool());
+        EXPECT_EQ(pearls["cards_required"].asInt(), 3);
+        EXPECT_TRUE(pearls["win_jackpot"].asBool());
         for (const DataNode& card : paytable["cards"].items()) {
             if (card["group_code"] != DataNode("PEARL"))
                 EXPECT_LT(card["credits"].asLong(), pearls["credits"].asLong());
         }
         int64_t win = 0;
         int found = 0;
-        for (const DataNode& id : (*bonus)["outcomes"][0]["picks"].items()) {
+        for (const DataNode& id : picks.items()) {
             const DataNode& card = itemWith(paytable["cards"], "id", id);
             if (card["group_code"] == DataNode("PEARL")) {
                 win += ++found == 3 ? card["credits"].asLong() : 0;
@@ -892,12 +897,8 @@ TEST_F(MachineTest, AFindAllJackpotPaysOnceWhenItsLastPearlIsFoundAndIsTheMostTh
             win += card["credits"].asLong();
         }
         jackpotsWon += found >= 3 ? 1 : 0;
-        int64_t lines = 0;
-        for (const DataNode& line : outcome["outcomes"].items())
-            lines +=
-                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
-        EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
-    }
+        return win;
+    });
     EXPECT_GT(jackpotsWon, 0);
 
     EXPECT_THROW(variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 4, "prizes": [9],
