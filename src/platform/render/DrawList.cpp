@@ -75,6 +75,7 @@ void DrawList::addItem(const DrawStyle& style, int firstIndex)
         .firstIndex = firstIndex,
         .indexCount = static_cast<int>(m_indices.size()) - firstIndex,
         .texture = style.texture,
+        .field = style.field,
         .tint = style.tint,
         .clip = style.clip,
         .layer = m_layer,

@@ -5,6 +5,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Rect.h"
+#include "platform/render/FieldLook.h"
 #include "platform/render/Shader.h"
 
 #include <span>
@@ -32,6 +33,8 @@ struct DrawStyle {
     Shared<Material> material;
     /// Takes the place of the material's main texture. With neither, only the colours are drawn.
     Shared<Texture> texture;
+    /// For a texture that holds a distance field.
+    FieldLook field;
     Color tint;
     /// Only what lies within this rectangle of world x and y is drawn.
     std::optional<Rect> clip;
@@ -52,6 +55,7 @@ public:
         int firstIndex = 0;
         int indexCount = 0;
         Shared<Texture> texture;
+        FieldLook field;
         Blending blending = Blending::Alpha;
         bool isGrey = false;
         bool hidesBackFaces = false;

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/templates/Description.h"
+#include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
 #include "platform/text/RichTextMesh.h"
 #include "platform/text/RichTextPainter.h"
@@ -72,7 +73,7 @@ bool isPainted(const RichTextMesh& mesh, const GlyphSizer& sizer, const RichText
         || painted->vertices != mesh.vertices)
         return false;
     for (int i = 0; i < painted->pages.count(); ++i) {
-        if (!GlyphCache::redraws(painted->pages[i], painted->pageAreas[i]))
+        if (!FieldGlyphs::holds(painted->pages[i]) && !GlyphCache::redraws(painted->pages[i], painted->pageAreas[i]))
             return false;
     }
     return true;
@@ -99,10 +100,12 @@ const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTex
         }
         return pages;
     };
-    // The underlay, outline and letters of glyphs on two pages overlap, and so could not share batches.
+    // The underlay, outline and letters of glyphs on two pages overlap, and so could not share batches. Only emoji can
+    // be gathered: each face's fields lie where they were made.
     WidgetGeometry geometry;
     List<Shared<Texture>> pages = paintOnce(false, geometry);
-    if (pages.count() > 1) {
+    const auto isCached = [](const Shared<Texture>& page) { return !FieldGlyphs::holds(page); };
+    if (std::ranges::count_if(pages, isCached) > 1) {
         geometry = {};
         pages = paintOnce(true, geometry);
     }

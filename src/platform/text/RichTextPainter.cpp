@@ -1,5 +1,6 @@
 #include "platform/text/RichTextPainter.h"
 
+#include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
 
 namespace platform {
@@ -43,7 +44,8 @@ void RichTextPainter::paintSilhouette(Color color, GlyphEffect effect, Vec2 offs
             own.growth = boldGrowth;
         Frame frame = frameOf(i);
         frame.pen += Vec3::from(shift);
-        addGlyph(frame, rasterOf(character, own), uniform(color));
+        const FieldLook look = lookOf(character, own);
+        addGlyph(frame, rasterOf(character, own, look), uniform(color), look);
     }
 }
 
@@ -54,8 +56,9 @@ void RichTextPainter::paintLetters(const CornerColors& colors)
         addUnderline(i, colorsOf(character, {}, colors).bottomLeft, 0, {});
         if (!character.glyph->isVisible())
             continue;
-        const CachedGlyph raster = rasterOf(character, {});
-        addGlyph(frameOf(i), raster, colorsOf(character, raster.area, colors));
+        const FieldLook look = lookOf(character, {});
+        const CachedGlyph raster = rasterOf(character, {}, look);
+        addGlyph(frameOf(i), raster, colorsOf(character, raster.area, colors), look);
     }
 }
 
@@ -96,14 +99,27 @@ RichTextPainter::Frame RichTextPainter::frameOf(int index) const
     return frame;
 }
 
-CachedGlyph RichTextPainter::rasterOf(const PlacedCharacter& character, GlyphEffect effect) const
+// Letters are drawn from their fields at any size and with any effect; emoji keep their colours, and are rasterised
+// at the size they are drawn at.
+CachedGlyph RichTextPainter::rasterOf(const PlacedCharacter& character, GlyphEffect effect, FieldLook look) const
 {
-    if (character.style.bold && !character.glyph->hasOwnColors)
-        effect.growth += boldGrowth;
+    if (look.isField()) {
+        const float reach = FieldGlyphs::reachOf(look, sizer.pixelSize(character.size) / character.size);
+        return FieldGlyphs::around(FieldGlyphs::find(*character.glyph), *character.glyph, reach);
+    }
     return GlyphCache::find(*character.glyph, sizer.pixelSize(character.size), effect, m_isGathering);
 }
 
-void RichTextPainter::addGlyph(const Frame& frame, const CachedGlyph& raster, const CornerColors& colors)
+FieldLook RichTextPainter::lookOf(const PlacedCharacter& character, GlyphEffect effect) const
+{
+    if (character.glyph->hasOwnColors)
+        return {};
+    const float bold = character.style.bold ? boldGrowth : 0;
+    return FieldGlyphs::look(effect.growth + bold, effect.softness);
+}
+
+void RichTextPainter::addGlyph(
+    const Frame& frame, const CachedGlyph& raster, const CornerColors& colors, FieldLook look)
 {
     if (!raster.texture)
         return;
@@ -114,7 +130,7 @@ void RichTextPainter::addGlyph(const Frame& frame, const CachedGlyph& raster, co
         corner.position = frame.pen + frame.across * corner.position.x + frame.up * corner.position.y;
         corner.color = *color++;
     }
-    geometry.addQuad(quad, raster.texture);
+    geometry.addQuad(quad, raster.texture, look);
 }
 
 void RichTextPainter::addUnderline(int index, Color color, float growth, Vec2 offset)

@@ -26,8 +26,9 @@ private:
     };
 
     Frame frameOf(int index) const;
-    CachedGlyph rasterOf(const PlacedCharacter& character, GlyphEffect effect) const;
-    void addGlyph(const Frame& frame, const CachedGlyph& raster, const CornerColors& colors);
+    CachedGlyph rasterOf(const PlacedCharacter& character, GlyphEffect effect, FieldLook look) const;
+    FieldLook lookOf(const PlacedCharacter& character, GlyphEffect effect) const;
+    void addGlyph(const Frame& frame, const CachedGlyph& raster, const CornerColors& colors, FieldLook look);
     void addUnderline(int index, Color color, float growth, Vec2 offset);
     CornerColors colorsOf(const PlacedCharacter& character, Rect area, const CornerColors& colors) const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/math/Scalar.h"
 #include "platform/templates/Description.h"
+#include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
 #include "platform/text/GlyphCache.h"
 #include "platform/text/TextLayout.h"
@@ -27,7 +28,8 @@ Color colorAt(const List<GradientStep>& stops, float y)
 }
 
 /// Adds a glyph as one band for each stretch of the gradient that it crosses.
-void addBands(WidgetGeometry& geometry, const CachedGlyph& raster, Vec2 pen, const List<GradientStep>& stops)
+void addBands(
+    WidgetGeometry& geometry, const CachedGlyph& raster, Vec2 pen, const List<GradientStep>& stops, FieldLook look)
 {
     const Rect& area = raster.area;
     const auto addBand = [&](float top, float bottom) {
@@ -36,7 +38,7 @@ void addBands(WidgetGeometry& geometry, const CachedGlyph& raster, Vec2 pen, con
             {pen.x + area.x, pen.y + bottom, area.width, top - bottom},
             Rect::between({raster.uvArea.xMin(), vAt(bottom)}, {raster.uvArea.xMax(), vAt(top)}), colorAt(stops, top));
         quad[2].color = quad[3].color = colorAt(stops, bottom);
-        geometry.addQuad(quad, raster.texture);
+        geometry.addQuad(quad, raster.texture, look);
     };
 
     // The end colours simply run on to the glyph's edges, so only the steps between them cut it.
@@ -205,7 +207,12 @@ void Label::print(WidgetGeometry& geometry)
     for (const PlacedCharacter& character : laidOut.characters) {
         if (!character.glyph->isVisible())
             continue;
-        const CachedGlyph raster = GlyphCache::find(*character.glyph, m_sizer.pixelSize(1));
+        // Letters come from their fields, drawn at whatever size the label has; emoji keep their own colours.
+        const bool isField = !character.glyph->hasOwnColors;
+        const FieldLook look = isField ? FieldGlyphs::look() : FieldLook{};
+        const CachedGlyph raster = isField ? FieldGlyphs::around(FieldGlyphs::find(*character.glyph), *character.glyph,
+                                                 FieldGlyphs::reachOf(look, m_sizer.pixelSize(1)))
+                                           : GlyphCache::find(*character.glyph, m_sizer.pixelSize(1));
         if (!raster.texture)
             continue;
 
@@ -213,9 +220,9 @@ void Label::print(WidgetGeometry& geometry)
         const bool keepsColors = character.glyph->hasOwnColors && symbolStyle == SymbolStyle::Uncolored;
         const std::optional<Color> own = keepsColors ? Color::white() : character.style.color;
         if (own)
-            addBands(geometry, raster, pen, {{0, own->withAlpha(alpha())}});
+            addBands(geometry, raster, pen, {{0, own->withAlpha(alpha())}}, look);
         else
-            addBands(geometry, raster, pen, stops);
+            addBands(geometry, raster, pen, stops, look);
     }
 }
 
@@ -232,7 +239,7 @@ void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect
     for (const Vec2 displacement : std::span(displacements).first(effect == Effect::Outline ? 4 : 1)) {
         const int end = geometry.quadCount();
         for (int i = first; i < end; ++i)
-            geometry.addQuad(geometry.quad(i), geometry.textures[i]);
+            geometry.addQuad(geometry.quad(i), geometry.textures[i], geometry.looks[i]);
         for (int i = first * WidgetGeometry::cornerCount; i < end * WidgetGeometry::cornerCount; ++i) {
             geometry.vertices[i].position += Vec3::from(displacement);
             geometry.vertices[i].color = color;

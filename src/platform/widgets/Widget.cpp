@@ -47,14 +47,10 @@ void Widget::draw(DrawList& list)
     // Kept from widget to widget for its memory alone; it is emptied before a fill that may have failed midway, and
     // after, so as not to hold on to the textures.
     static WidgetGeometry geometry;
-    const auto empty = [] {
-        geometry.vertices.clear();
-        geometry.textures.clear();
-    };
-    empty();
+    geometry.clear();
     fill(geometry);
     geometry.submit(list, style);
-    empty();
+    geometry.clear();
 }
 
 } // namespace platform

@@ -21,10 +21,18 @@ WidgetGeometry::Quad WidgetGeometry::quad(int index) const
     return corners;
 }
 
-void WidgetGeometry::addQuad(const Quad& corners, Shared<Texture> texture)
+void WidgetGeometry::addQuad(const Quad& corners, Shared<Texture> texture, FieldLook look)
 {
     vertices.insert(vertices.end(), corners.begin(), corners.end());
     textures.push_back(std::move(texture));
+    looks.push_back(look);
+}
+
+void WidgetGeometry::clear()
+{
+    vertices.clear();
+    textures.clear();
+    looks.clear();
 }
 
 void WidgetGeometry::submit(DrawList& list, DrawStyle style) const
@@ -32,7 +40,8 @@ void WidgetGeometry::submit(DrawList& list, DrawStyle style) const
     const std::span<const Vertex> all(vertices);
     for (int first = 0, end = 0; first < quadCount(); first = end) {
         style.texture = textures[first];
-        while (end < quadCount() && textures[end] == style.texture)
+        style.field = looks[first];
+        while (end < quadCount() && textures[end] == style.texture && looks[end] == style.field)
             ++end;
         list.addQuads(style, all.subspan(first * cornerCount, (end - first) * cornerCount));
     }

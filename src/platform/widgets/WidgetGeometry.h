@@ -16,12 +16,15 @@ struct WidgetGeometry {
     List<Vertex> vertices;
     /// One for each quad. An empty one leaves the choice to the widget's material.
     List<Shared<Texture>> textures;
+    /// One for each quad: how its texture is drawn, if it holds a distance field.
+    List<FieldLook> looks;
 
     static Quad rectangle(Rect area, Rect uvArea, Color color);
 
     int quadCount() const { return textures.count(); }
     Quad quad(int index) const;
-    void addQuad(const Quad& corners, Shared<Texture> texture);
+    void addQuad(const Quad& corners, Shared<Texture> texture, FieldLook look = {});
+    void clear();
     void submit(DrawList& list, DrawStyle style) const;
 };
 

@@ -1,8 +1,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
+#include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
+#include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
+#include "platform/text/GlyphBitmap.h"
 #include "platform/text/GlyphCache.h"
 #include "platform/text/RichText.h"
 #include "platform/text/StyledText.h"
@@ -31,6 +34,17 @@ public:
     Ref<RichText> richText(const std::string& fields)
     {
         return spawnUi(R"({"components": {"RichText": {)" + fields + "}}}")->component<RichText>();
+    }
+
+    /// Rasterises emoji at many sizes until the glyph cache holds `count` pages of them.
+    static void fillGlyphPages(int count)
+    {
+        const Shared<Font> font = Font::standard();
+        for (float size = 20; size < 320 && GlyphCache::pageCount() < count; size += 0.25f) {
+            for (const char* emoji : {"🍊", "🍇", "🍉", "💎", "🔔", "🍀", "🎁", "👑"})
+                GlyphCache::find(font->glyph(emoji), size);
+        }
+        ASSERT_EQ(GlyphCache::pageCount(), count);
     }
 
     static long countOnScreen(bool (*matches)(Pixel))
@@ -190,17 +204,23 @@ TEST_F(TextTest, ALabelsOutlineIsFourCopiesUnderTheText)
 
 TEST_F(TextTest, GlyphsAreRasterisedOnlyForDrawingAndNotForEveryScale)
 {
-    const Ref<RichText> text = richText(R"("text": "JACKPOT 1234567890", "size": 60)");
+    const Ref<RichText> text = richText(R"("text": "JACKPOT 1234567890", "size": 60, "outline": 0.1)");
     text->bounds();
     frames(3);
-    EXPECT_EQ(GlyphCache::pageCount(), 0);
+    EXPECT_EQ(FieldGlyphs::pageCount(), 0);
 
+    const CachedGlyph first = FieldGlyphs::find(Font::standard()->glyph("J"));
     for (int step = 0; step < 40; ++step) {
         text->transform()->setLocalScale(Vec3::one() * (1 + step / 40.0f));
         frames();
         Screen::capture();
     }
-    EXPECT_EQ(GlyphCache::pageCount(), 1);
+    // Each letter was rasterised once, for every size and for its outline.
+    EXPECT_EQ(FieldGlyphs::pageCount(), 1);
+    EXPECT_EQ(GlyphCache::pageCount(), 0);
+    const CachedGlyph again = FieldGlyphs::find(Font::standard()->glyph("J"));
+    EXPECT_EQ(again.texture, first.texture);
+    EXPECT_EQ(again.uvArea, first.uvArea);
 }
 
 // A title whose size pulses between 84 and 93 pixels draws from a few rasters, each a little larger than it is drawn;
@@ -230,17 +250,12 @@ TEST_F(TextTest, ALargeTextWhoseSizeAnimatesDrawsFromAFewRasters)
 // Its underlay, outline and letters would otherwise overlap on two pages and take a batch for each run of each.
 TEST_F(TextTest, ATextWhoseGlyphsCameToLieOnTwoPagesIsDrawnFromOne)
 {
-    const Ref<RichText> text = richText(R"("text": "AB", "size": 60, "outline": 0.1, "shadow": [0.05, 0.05])");
+    const Ref<RichText> text = richText(R"("text": "🍒🍋", "size": 60)");
     Screen::capture();
     ASSERT_EQ(GlyphCache::pageCount(), 1);
-    const Glyph& filler = Font::standard()->glyph("W");
-    for (float size = 20; size < 48 && GlyphCache::pageCount() < 2; size += 0.25f) {
-        for (float growth = 0; growth < 0.3f; growth += 0.02f)
-            GlyphCache::find(filler, size, {growth, 0});
-    }
-    ASSERT_EQ(GlyphCache::pageCount(), 2);
+    fillGlyphPages(2);
 
-    text->setText("ABC");
+    text->setText("🍒🍋⭐");
     Screen::capture();
     DrawList list;
     collectScene(list);
@@ -256,14 +271,9 @@ TEST_F(TextTest, ATextWhoseGlyphsCameToLieOnTwoPagesIsDrawnFromOne)
 // is drawn from the newest page, looking as it did.
 TEST_F(TextTest, AnOlderPageThatTextsDrawLittleOfIsLetGoAndItsTextMoves)
 {
-    const Ref<RichText> text = richText(R"("text": "AB", "size": 60, "outline": 0.1)");
+    const Ref<RichText> text = richText(R"("text": "🍒🍋", "size": 60)");
     Screen::capture();
-    const Glyph& filler = Font::standard()->glyph("W");
-    for (float size = 20; size < 48 && GlyphCache::pageCount() < 3; size += 0.25f) {
-        for (float growth = 0; growth < 0.3f; growth += 0.01f)
-            GlyphCache::find(filler, size, {growth, 0});
-    }
-    ASSERT_EQ(GlyphCache::pageCount(), 3);
+    fillGlyphPages(3);
     const Image before = Screen::capture();
 
     for (int frame = 0; frame < 130; ++frame) {
@@ -299,7 +309,7 @@ TEST_F(TextTest, AGlyphPageIsKeptWhileItIsDrawnFromAndLetGoAfterwards)
 
 TEST_F(TextTest, AKeptTextKeepsTheGlyphPageItDrawsFrom)
 {
-    richText(R"("text": "Big Win", "size": 40)");
+    richText(R"("text": "🍒🍋", "size": 40)");
     const auto pagesDrawn = [] {
         DrawList list;
         collectScene(list);
@@ -317,13 +327,13 @@ TEST_F(TextTest, AKeptTextKeepsTheGlyphPageItDrawsFrom)
         frames();
         EXPECT_EQ(pagesDrawn(), first);
     }
-    EXPECT_EQ(GlyphCache::find(Font::standard()->glyph("Z"), 40).texture.get(), *first.begin());
+    EXPECT_EQ(GlyphCache::find(Font::standard()->glyph("⭐"), 40).texture.get(), *first.begin());
     EXPECT_EQ(GlyphCache::pageCount(), 1);
 }
 
 TEST_F(TextTest, AKeptTextWhosePageWasLetGoIsPaintedAnew)
 {
-    const Ref<RichText> text = richText(R"("text": "A", "size": 40)");
+    const Ref<RichText> text = richText(R"("text": "🍒", "size": 40)");
     const auto drawnPage = [] {
         DrawList list;
         collectScene(list);
@@ -335,7 +345,7 @@ TEST_F(TextTest, AKeptTextWhosePageWasLetGoIsPaintedAnew)
     // Hidden for longer than an idle page is kept, it comes back drawn from the page that is in the cache now.
     text->setEnabled(false);
     frames(610);
-    GlyphCache::find(Font::standard()->glyph("B"), 40);
+    GlyphCache::find(Font::standard()->glyph("🍋"), 40);
     text->setEnabled(true);
     const Ref<Texture> next = drawnPage();
     EXPECT_TRUE(next);
@@ -394,6 +404,38 @@ TEST_F(TextTest, AKeptTextIsPaintedAgainWhenWhatItIsPaintedFromChanges)
             EXPECT_EQ(kept, drawnAfresh()) << what;
         before = drawnAfresh();
     }
+}
+
+// A letter's field reaches a few texels beyond its ink, and its edge lies where the ink ends.
+TEST_F(TextTest, ALettersFieldHasItsEdgeWhereItsInkEnds)
+{
+    GlyphBitmap square = GlyphBitmap::blank(40, 40);
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 10; x < 30; ++x)
+            square.at(x, y)[3] = 255;
+    }
+    square.top = 40;
+    const FieldGlyphs::Field field = FieldGlyphs::fieldOf(square, 4);
+    ASSERT_EQ(field.width, 10 + 2 * FieldGlyphs::reachTexels);
+    ASSERT_EQ(field.height, field.width);
+    EXPECT_EQ(field.left, -FieldGlyphs::reachTexels);
+    EXPECT_EQ(field.top, 10 + FieldGlyphs::reachTexels);
+    // The ink runs from texel 18.5 to 23.5 each way.
+    const auto level = [&](int x, int y) { return static_cast<int>(field.levels[y * field.width + x]); };
+    EXPECT_NEAR(level(21, 21), 128 + 2 * 8, 2);
+    EXPECT_NEAR(level(16, 21), 128 - 2 * 8, 2);
+    EXPECT_NEAR(level(21, 25), 128 - 2 * 8, 2);
+    EXPECT_EQ(level(0, 0), 0);
+}
+
+// Its shadow, outline and letters come from one page of its face, so a big title takes a batch for each.
+TEST_F(TextTest, ATitleWithAShadowAndAnOutlineTakesABatchForEach)
+{
+    richText(R"("text": "BIG WIN 1,234", "size": 120, "outline": 0.07, "shadow": [0, -0.05], "shadowSoftness": 0.08)");
+    Canvas canvas(Screen::size());
+    paintScene(canvas);
+    EXPECT_EQ(canvas.batchCount(), 3);
+    EXPECT_EQ(FieldGlyphs::pageCount(), 1);
 }
 
 TEST_F(TextTest, AFontThatCannotBeReadIsReportedAndDrawsBoxes)

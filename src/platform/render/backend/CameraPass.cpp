@@ -184,7 +184,7 @@ void CameraPass::readyTexturesBelow(int end)
         m_readied.clear();
         paintItem(m_list, *m_items[i]);
         if (!m_readied.empty())
-            m_canvas.ready(*m_items[i]->texture, m_items[i]->isGrey, m_readied);
+            m_canvas.ready(*m_items[i]->texture, m_items[i]->isGrey, m_readied, m_items[i]->field);
     }
     m_isReadying = false;
 }
@@ -248,7 +248,7 @@ void CameraPass::paintItem(const DrawList& list, const DrawList::Item& item)
         return;
     m_item = &item;
     if (!m_isReadying)
-        m_canvas.setBrush({item.texture.get(), item.isGrey, item.blending, clip});
+        m_canvas.setBrush({item.texture.get(), item.isGrey, item.blending, clip, item.field});
 
     const auto pointAt = [&](int index) {
         const Vertex& vertex = list.vertices()[index];

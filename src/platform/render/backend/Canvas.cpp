@@ -3,6 +3,8 @@
 #include "platform/base/Fault.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/render/backend/GlFieldPass.h"
+#include "platform/render/backend/PixelPainting.h"
 #include "platform/render/backend/SoftwarePainter.h"
 
 #include <algorithm>
@@ -250,11 +252,14 @@ Canvas::Canvas(SDL_Renderer* renderer)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     m_isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!m_isSoftware)
+        m_fieldPass = GlFieldPass::forRenderer(renderer);
 }
 
 Canvas::~Canvas()
 {
     m_bands.reset();
+    m_fieldPass.reset();
     SDL_DestroyRenderer(m_target);
     SDL_FreeSurface(m_memory);
 }
@@ -332,8 +337,15 @@ void Canvas::endFrame()
 
 bool Canvas::Batch::paintsLike(const Batch& other) const
 {
-    return placed.handle == other.placed.handle && brush.blending == other.brush.blending
-        && brush.clip == other.brush.clip;
+    // Fields read where they lie have no handle, so their textures tell them apart.
+    const bool isSameField = !brush.field.isField() || brush.texture == other.brush.texture;
+    return placed.handle == other.placed.handle && brush.field == other.brush.field && isSameField
+        && brush.blending == other.brush.blending && brush.clip == other.brush.clip;
+}
+
+bool Canvas::readsInPlace(const Texture* texture, FieldLook field) const
+{
+    return field.isField() && m_isSoftware && m_memory && texture && texture->coverage();
 }
 
 // A run of one brush may be painted earlier, together with the last waiting batch that paints like it, when none of
@@ -351,7 +363,7 @@ void Canvas::closeBatch()
         m_batch.clear();
         return;
     }
-    if (m_brush.texture)
+    if (m_brush.texture && !readsInPlace(m_brush.texture, m_brush.field))
         run.placed = uploaded(*m_brush.texture, m_brush.isGrey, m_batch);
     // A clip that cuts nothing off can be that of the whole canvas, which most runs have.
     if (run.brush.clip.contains(drawn) && whole.contains(run.brush.clip))
@@ -397,6 +409,8 @@ void Canvas::paintBatches()
 void Canvas::paint(const Batch& batch)
 {
     const Brush& brush = batch.brush;
+    if (readsInPlace(brush.texture, brush.field))
+        return paintField(batch);
     const SDL_Rect clip{brush.clip.x, brush.clip.y, brush.clip.width, brush.clip.height};
     SDL_RenderSetClipRect(m_target, &clip);
     SDL_SetRenderDrawBlendMode(m_target, blendMode(brush.blending));
@@ -422,6 +436,7 @@ void Canvas::paint(const Batch& batch)
 
     // Texture points count across the picture, and the renderer wants them across the page.
     std::span<const CanvasVertex> vertices = batch.vertices;
+    const bool isField = brush.field.isField() && m_fieldPass;
     if (batch.placed.isShared()) {
         m_onPages.assign(vertices.begin(), vertices.end());
         const auto [width, height] = batch.placed.handleSize;
@@ -435,8 +450,37 @@ void Canvas::paint(const Batch& batch)
         }
         vertices = m_onPages;
     }
+    if (isField) {
+        SDL_RenderFlush(m_target);
+        m_fieldPass->draw(texture, vertices, brush.field, brush.blending, brush.clip);
+        return;
+    }
     SDL_RenderGeometry(m_target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
         static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Canvas::paintField(const Batch& batch)
+{
+    const Texture& texture = *batch.brush.texture;
+    const LevelPlane levels{texture.coverage(), texture.width(), texture.height(), texture.width()};
+    const PixelPlane target{static_cast<uint32_t*>(m_memory->pixels), m_memory->w, m_memory->h,
+        m_memory->pitch / static_cast<int>(sizeof(uint32_t))};
+    // What SDL has queued goes to the pixels first.
+    if (!m_bands || m_bands->takeBack())
+        SDL_RenderFlush(m_target);
+    const std::span<const CanvasVertex> vertices = batch.vertices;
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        PixelField field{
+            .source = levels, .clip = batch.brush.clip, .blending = batch.brush.blending, .look = batch.brush.field};
+        for (size_t k = 0; k < 3; ++k) {
+            const CanvasVertex& vertex = vertices[i + k];
+            field.corners[k] = {vertex.x, vertex.y, vertex.color, vertex.u * levels.width, vertex.v * levels.height};
+        }
+        if (m_bands)
+            m_bands->add(field);
+        else
+            paintPixels(target, field, {0, target.height});
+    }
 }
 
 bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Handles.h"
+#include "platform/render/FieldLook.h"
 #include "platform/render/Image.h"
 #include "platform/render/Shader.h"
 #include "platform/render/backend/PagePlaces.h"
@@ -16,6 +17,7 @@ struct SDL_Texture;
 
 namespace platform {
 
+class GlFieldPass;
 class PixelBands;
 class Texture;
 
@@ -53,6 +55,8 @@ struct Brush {
     bool isGrey = false;
     Blending blending = Blending::Alpha;
     CanvasRect clip;
+    /// Where the texture holds a distance field.
+    FieldLook field;
 
     bool operator==(const Brush&) const = default;
 };
@@ -81,9 +85,10 @@ public:
     void endFrame();
     /// Uploads a texture as painting these triangles with it would, for what is hidden this frame but may show in the
     /// next.
-    void ready(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles)
+    void ready(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, FieldLook field = {})
     {
-        uploaded(texture, isGrey, triangles);
+        if (!readsInPlace(&texture, field))
+            uploaded(texture, isGrey, triangles);
     }
     /// Whether the texture has been uploaded and is kept for painting.
     bool hasUploaded(const Texture& texture, bool isGrey = false) const;
@@ -158,6 +163,9 @@ private:
     void closeBatch();
     void paintBatches();
     void paint(const Batch& batch);
+    /// A distance field of one byte a texel is read where it lies by a canvas that paints in memory, never uploaded.
+    bool readsInPlace(const Texture* texture, FieldLook field) const;
+    void paintField(const Batch& batch);
     Placed uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles);
     PixelSize rasterFor(const Texture& texture, std::span<const CanvasVertex> triangles) const;
     Placed placeOnPage(PixelSize size, int& page);
@@ -169,6 +177,7 @@ private:
     SDL_Renderer* m_target = nullptr;
     bool m_isSoftware = false;
     std::unique_ptr<PixelBands> m_bands;
+    std::unique_ptr<GlFieldPass> m_fieldPass;
     Brush m_brush;
     std::vector<CanvasVertex> m_batch;
     /// Waiting to be painted, in order. Those past `m_batchesWaiting` keep their memory for later frames.

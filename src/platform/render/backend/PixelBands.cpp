@@ -27,6 +27,14 @@ int64_t pixelsOf(const PixelTriangle& triangle)
     return static_cast<int64_t>(right - left) * (bottom - top) / 8;
 }
 
+int64_t pixelsOf(const PixelField& field)
+{
+    const auto [left, right] = std::minmax({field.corners[0].x, field.corners[1].x, field.corners[2].x});
+    const auto [top, bottom] = std::minmax({field.corners[0].y, field.corners[1].y, field.corners[2].y});
+    // Filtering and the edge take several times the work of a plain pixel.
+    return static_cast<int64_t>((right - left) * (bottom - top) * 2);
+}
+
 } // namespace
 
 PixelBands::PixelBands(const PixelPlane& target, int threads)

@@ -26,6 +26,7 @@ public:
     void add(const PixelFill& fill) { m_shapes.emplace_back(fill); }
     void add(const PixelCopy& copy) { m_shapes.emplace_back(copy); }
     void add(const PixelTriangle& triangle) { m_shapes.emplace_back(triangle); }
+    void add(const PixelField& field) { m_shapes.emplace_back(field); }
     /// Paints all that has been added, and returns once every band is done.
     void finish();
     /// Paints what has been added and leaves the pixels to another painter until `takeBack`, which tells whether any
@@ -38,7 +39,7 @@ public:
     bool takeBack() { return std::exchange(m_isLent, false); }
 
 private:
-    using Shape = std::variant<PixelFill, PixelCopy, PixelTriangle>;
+    using Shape = std::variant<PixelFill, PixelCopy, PixelTriangle, PixelField>;
 
     void paintBand(int band);
     void work(int band);

@@ -547,3 +547,136 @@ void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelR
 }
 
 } // namespace platform
+
+namespace platform {
+
+namespace {
+
+/// Corners are placed to a sixteenth of a pixel, so that every pixel centre falls on one side of an edge or on it,
+/// exactly, and the two triangles of a quad share their diagonal without a seam or a pixel painted twice.
+constexpr float subpixels = 16;
+
+struct FixedCorner {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+int64_t fixedCross(const FixedCorner& a, const FixedCorner& b, int64_t x, int64_t y)
+{
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+bool ownsEdge(const FixedCorner& a, const FixedCorner& b, bool isClockwise)
+{
+    if (isClockwise)
+        return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+/// The field between its four nearest texels, as a level from 0 to 255.
+float levelAt(const LevelPlane& plane, float u, float v)
+{
+    const float x = u - 0.5f;
+    const float y = v - 0.5f;
+    const float left = std::floor(x);
+    const float top = std::floor(y);
+    const float across = x - left;
+    const float down = y - top;
+    const int x0 = std::clamp(static_cast<int>(left), 0, plane.width - 1);
+    const int x1 = std::clamp(static_cast<int>(left) + 1, 0, plane.width - 1);
+    const int y0 = std::clamp(static_cast<int>(top), 0, plane.height - 1);
+    const int y1 = std::clamp(static_cast<int>(top) + 1, 0, plane.height - 1);
+    const uint8_t* upper = plane.levels + static_cast<ptrdiff_t>(y0) * plane.pitch;
+    const uint8_t* lower = plane.levels + static_cast<ptrdiff_t>(y1) * plane.pitch;
+    const float above = upper[x0] + (upper[x1] - upper[x0]) * across;
+    const float below = lower[x0] + (lower[x1] - lower[x0]) * across;
+    return above + (below - above) * down;
+}
+
+} // namespace
+
+void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows rows)
+{
+    const LevelPlane& source = field.source;
+    if (!source.levels || source.width <= 0 || source.height <= 0)
+        return;
+    const auto& [a, b, c] = field.corners;
+    const auto fixed = [](const PixelField::Corner& corner) {
+        return FixedCorner{std::llround(corner.x * subpixels), std::llround(corner.y * subpixels)};
+    };
+    const std::array<FixedCorner, 3> corners{fixed(a), fixed(b), fixed(c)};
+    const int64_t signedArea = fixedCross(corners[0], corners[1], corners[2].x, corners[2].y);
+    if (signedArea == 0)
+        return;
+
+    const auto [left, right] = std::minmax({a.x, b.x, c.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+    const CanvasRect bounds = CanvasRect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+        static_cast<int>(std::ceil(right) - std::floor(left)) + 1,
+        static_cast<int>(std::ceil(bottom) - std::floor(top)) + 1}
+                                  .intersection(field.clip.intersection(wholePlane(target)));
+    const CanvasRect area = withinRows(bounds, rows);
+    if (area.isEmpty())
+        return;
+
+    const bool isClockwise = signedArea > 0;
+    const int64_t sign = isClockwise ? 1 : -1;
+    const float area2 = static_cast<float>(std::abs(signedArea));
+    // The weight of each corner is the edge function of the edge across from it.
+    const std::array<std::pair<int, int>, 3> edges{{{1, 2}, {2, 0}, {0, 1}}};
+    std::array<int64_t, 3> alongRow{};
+    std::array<int64_t, 3> downRow{};
+    std::array<int64_t, 3> rowStart{};
+    std::array<int64_t, 3> bias{};
+    const int64_t startX = static_cast<int64_t>(area.x) * 16 + 8;
+    const int64_t startY = static_cast<int64_t>(area.y) * 16 + 8;
+    for (int i = 0; i < 3; ++i) {
+        const FixedCorner& from = corners[edges[i].first];
+        const FixedCorner& to = corners[edges[i].second];
+        alongRow[i] = -sign * (to.y - from.y) * 16;
+        downRow[i] = sign * (to.x - from.x) * 16;
+        rowStart[i] = sign * fixedCross(from, to, startX, startY);
+        bias[i] = ownsEdge(from, to, isClockwise) ? 0 : -1;
+    }
+
+    // How many texels a pixel spans, which is how far one pixel reaches into the field.
+    const float uvArea = std::abs((b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v));
+    const float xyArea = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    const float texelsPerPixel = xyArea > 0 ? std::sqrt(uvArea / xyArea) : 1;
+    const float ramp = std::max(FieldLook::levelsPerTexel * texelsPerPixel + field.look.softness, 1.0f);
+    const float edge = field.look.edge;
+    const bool isAdded = field.blending == Blending::Additive;
+
+    const std::array<std::array<float, 3>, 6> values{{{a.u, b.u, c.u}, {a.v, b.v, c.v},
+        {float(a.color.r), float(b.color.r), float(c.color.r)}, {float(a.color.g), float(b.color.g), float(c.color.g)},
+        {float(a.color.b), float(b.color.b), float(c.color.b)},
+        {float(a.color.a), float(b.color.a), float(c.color.a)}}};
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+        std::array<int64_t, 3> weights = rowStart;
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (weights[0] + bias[0] >= 0 && weights[1] + bias[1] >= 0 && weights[2] + bias[2] >= 0) {
+                std::array<float, 6> at{};
+                for (size_t k = 0; k < values.size(); ++k)
+                    at[k] = (weights[0] * values[k][0] + weights[1] * values[k][1] + weights[2] * values[k][2]) / area2;
+                const float coverage = std::clamp((levelAt(source, at[0], at[1]) - edge) / ramp + 0.5f, 0.0f, 1.0f);
+                const auto alpha = static_cast<uint32_t>(coverage * 255 + 0.5f);
+                if (alpha > 0) {
+                    const auto channel = [](float value) {
+                        return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+                    };
+                    const Pixel color{channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5])};
+                    const uint32_t texel = alpha << 24 | 0xffffffu;
+                    row[x] = isAdded ? painted<Mixing::Added>(row[x], texel, color)
+                                     : painted<Mixing::Tinted>(row[x], texel, color);
+                }
+            }
+            for (int i = 0; i < 3; ++i)
+                weights[i] += alongRow[i];
+        }
+        for (int i = 0; i < 3; ++i)
+            rowStart[i] += downRow[i];
+    }
+}
+
+} // namespace platform

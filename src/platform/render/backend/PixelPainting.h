@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/FieldLook.h"
 #include "platform/render/Shader.h"
 #include "platform/render/backend/Canvas.h"
 
@@ -62,10 +63,38 @@ struct PixelTriangle {
     Blending blending = Blending::Alpha;
 };
 
+/// One byte a texel, with `pitch` bytes from the start of one row to the next.
+struct LevelPlane {
+    const uint8_t* levels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
+/// A triangle of a distance field, drawn in its corners' colours where the field, filtered between texels, reaches the
+/// edge of `look`. Corners are in canvas pixels and in texels of the field.
+struct PixelField {
+    struct Corner {
+        float x = 0;
+        float y = 0;
+        Pixel color;
+        float u = 0;
+        float v = 0;
+    };
+
+    std::array<Corner, 3> corners;
+    LevelPlane source;
+    CanvasRect clip;
+    Blending blending = Blending::Alpha;
+    FieldLook look;
+};
+
 /// Paints into `target` the rows of `rows` that the shape covers, in the very arithmetic of SDL's software renderer, so
 /// that a frame painted here in bands matches one painted there pixel for pixel.
 void paintPixels(const PixelPlane& target, const PixelFill& fill, PixelRows rows);
 void paintPixels(const PixelPlane& target, const PixelCopy& copy, PixelRows rows);
 void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelRows rows);
+/// A field has no counterpart in the software renderer: it is painted only here, in the same blending arithmetic.
+void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows rows);
 
 } // namespace platform
