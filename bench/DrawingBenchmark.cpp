@@ -7,6 +7,9 @@
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/FieldGlyphs.h"
+#include "platform/text/Font.h"
+#include "platform/text/Typeface.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -146,6 +149,20 @@ void movingSprites(benchmark::State& state)
     if (sceneTime > allowedRatio * straightTime)
         state.SetLabel("SLOWER THAN ALLOWED");
 }
+/// What a face's letters cost the first time they are drawn: each is rasterised as a distance field once.
+void fieldsOfAFace(benchmark::State& state)
+{
+    Typeface& face = Font::standard()->typeface();
+    for (auto _ : state) {
+        for (char letter = '!'; letter <= '~'; ++letter) {
+            const Glyph& glyph = face.glyph(std::string(1, letter));
+            const GlyphBitmap picture = face.draw(glyph, FieldGlyphs::emTexels * FieldGlyphs::oversampling);
+            benchmark::DoNotOptimize(FieldGlyphs::fieldOf(picture, FieldGlyphs::oversampling));
+        }
+    }
+}
+BENCHMARK(fieldsOfAFace)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(movingSprites)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

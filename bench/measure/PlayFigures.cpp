@@ -17,6 +17,7 @@
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/RichText.h"
 #include "tests/support/WholeGameTest.h"
 
 #include <chrono>
@@ -81,6 +82,20 @@ public:
         paintScene(canvas);
         wholeFrame.push_back(update + millisecondsSince(painted));
         drawCalls.push_back(canvas.batchCount());
+        countTitleDrawCalls();
+    }
+
+    /// The big win's title, the largest text of a celebration: each of its lots is a draw call of its own, since its
+    /// shadow, outline and letters overlap.
+    void countTitleDrawCalls()
+    {
+        for (const Ref<RichText>& text : Scenes::findComponents<RichText>()) {
+            if (text->sceneObject()->name() != "Title" || text->fontSize() < bigTitleSize || text->text().empty())
+                continue;
+            DrawList title;
+            text->draw(title);
+            titleDrawCalls.push_back(title.items().count());
+        }
     }
 
     /// Spins and waits for the machine, timing each frame if asked; dialogs on the way are closed untimed.
@@ -120,6 +135,9 @@ public:
     List<double> updateAndListRun;
     List<double> wholeFrame;
     List<double> drawCalls;
+    List<double> titleDrawCalls;
+    /// Titles of celebrations are drawn at least this large.
+    static constexpr float bigTitleSize = 200;
 };
 
 TEST(StartupFigures, FromProcessStartToFirstFrameAndLobby)
@@ -221,6 +239,9 @@ TEST_F(PlayFigures, FramesDuringSpinsAndWins)
         formatText("{0:F2} ms of the thread's own time", percentile(updateAndListRun, 0.99))});
     record({"draw calls in a spin, most in a frame", percentile(drawCalls, 1), 40, "",
         formatText("median {0:F0}", percentile(drawCalls, 0.5))});
+    if (!titleDrawCalls.empty())
+        record({"draw calls of a big win's title, most in a frame", percentile(titleDrawCalls, 1), 4, "",
+            formatText("{0} frames", titleDrawCalls.count())});
     record({"a whole frame at 1280x720 on the software renderer, median", percentile(wholeFrame, 0.5), 16, "ms",
         formatText("99th percentile {0:F1} ms", percentile(wholeFrame, 0.99))});
 }

@@ -16,9 +16,6 @@ namespace platform::FieldGlyphs {
 
 namespace {
 
-/// A glyph is drawn this many times as large as its field and each texel takes the mean distance of its pixels, which
-/// places the edge to a fraction of a texel.
-constexpr int oversampling = 4;
 /// About two hundred glyphs of an ordinary face fit on a page.
 constexpr int pageSide = 1024;
 constexpr float farAway = 1e20f;
@@ -248,7 +245,17 @@ Field fieldOf(const GlyphBitmap& picture, int scale)
         .left = static_cast<float>(picture.left - margin) / scale,
         .top = static_cast<float>(picture.top + margin) / scale};
     field.levels.resize(static_cast<size_t>(field.width) * field.height);
-    // Distances run between pixel centres, so the edge between two pixels lies half a pixel from each.
+    // Distances run between pixel centres, so the edge between two pixels lies half a pixel from each; where the edge
+    // crosses a pixel, its coverage tells how far from the centre.
+    const auto distanceAt = [&](size_t i) {
+        const int x = static_cast<int>(i % width) - margin;
+        const int y = static_cast<int>(i / width) - margin;
+        const bool isOnPicture = x >= 0 && y >= 0 && x < picture.width && y < picture.height;
+        const int alpha = isOnPicture ? picture.at(x, y)[3] : 0;
+        if (alpha > 0 && alpha < 255)
+            return alpha / 255.0f - 0.5f;
+        return inside[i] ? std::sqrt(toSpace[i]) - 0.5f : 0.5f - std::sqrt(toInk[i]);
+    };
     const float perTexel = 1.0f / static_cast<float>(scale * scale * scale);
     for (int ty = 0; ty < field.height; ++ty) {
         for (int tx = 0; tx < field.width; ++tx) {
@@ -256,7 +263,7 @@ Field fieldOf(const GlyphBitmap& picture, int scale)
             for (int dy = 0; dy < scale; ++dy) {
                 const size_t first = static_cast<size_t>(ty * scale + dy) * width + tx * scale;
                 for (size_t i = first; i < first + scale; ++i)
-                    sum += inside[i] ? std::sqrt(toSpace[i]) - 0.5f : 0.5f - std::sqrt(toInk[i]);
+                    sum += distanceAt(i);
             }
             const float level = FieldLook::edgeLevel + sum * perTexel * FieldLook::levelsPerTexel;
             field.levels[static_cast<size_t>(ty) * field.width + tx] =

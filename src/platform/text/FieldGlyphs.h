@@ -21,6 +21,9 @@ namespace FieldGlyphs {
 inline constexpr float emTexels = 64;
 /// How far the field reaches beyond the ink, in texels; what is grown or softened further is cut off there.
 inline constexpr int reachTexels = 16;
+/// A glyph is drawn this many times as large as its field, and each texel takes the mean distance of its pixels,
+/// which places the edge to a fraction of a texel.
+inline constexpr int oversampling = 2;
 
 /// The glyph's field; its texture is empty when it has nothing to draw.
 CachedGlyph find(const Glyph& glyph);

@@ -3,6 +3,7 @@
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/PixelPainting.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,6 +131,27 @@ TEST(FieldPaintingTest, ASoftEdgeFadesOverTheLevelsItIsGiven)
     EXPECT_NEAR(coveredArea(soft), coveredArea(sharp), coveredArea(sharp) * 0.02);
     // One pixel all round, against about four texels of three pixels each.
     EXPECT_GT(partial(soft), 6 * partial(sharp));
+}
+
+// A renderer that can neither read the field where it lies nor shade it, as SDL's own software renderer of a window,
+// is given the field's coverage in the look asked for, as a picture of its own, made once for each size.
+TEST(FieldPaintingTest, ARendererWithoutShadingDrawsAFieldFromItsCoverageInTheLook)
+{
+    const Shared<Texture> field = Texture::fromCoverage({fieldSide, fieldSide}, discField());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 260, 260, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(surface);
+    {
+        Canvas canvas(SDL_CreateSoftwareRenderer(surface));
+        for (const float growth : {0.0f, 4.0f}) {
+            const FieldLook look{FieldLook::edgeLevel - growth * FieldLook::levelsPerTexel};
+            const float radius = (discRadius + growth) * 200 / fieldSide;
+            const double expected = std::numbers::pi * radius * radius;
+            EXPECT_NEAR(coveredArea(paintDisc(canvas, field, 200, look)), expected, expected * 0.03) << growth;
+            EXPECT_NEAR(coveredArea(paintDisc(canvas, field, 200, look)), expected, expected * 0.03) << growth;
+        }
+        EXPECT_FALSE(canvas.hasUploaded(*field));
+    }
+    SDL_FreeSurface(surface);
 }
 
 } // namespace

@@ -363,8 +363,12 @@ void Canvas::closeBatch()
         m_batch.clear();
         return;
     }
-    if (m_brush.texture && !readsInPlace(m_brush.texture, m_brush.field))
-        run.placed = uploaded(*m_brush.texture, m_brush.isGrey, m_batch);
+    if (run.brush.field.isField() && !m_fieldPass && !readsInPlace(run.brush.texture, run.brush.field)) {
+        run.brush.texture = bakedField(run.brush, m_batch);
+        run.brush.field = {};
+    }
+    if (run.brush.texture && !readsInPlace(run.brush.texture, run.brush.field))
+        run.placed = uploaded(*run.brush.texture, run.brush.isGrey, m_batch);
     // A clip that cuts nothing off can be that of the whole canvas, which most runs have.
     if (run.brush.clip.contains(drawn) && whole.contains(run.brush.clip))
         run.brush.clip = whole;
@@ -457,6 +461,42 @@ void Canvas::paint(const Batch& batch)
     }
     SDL_RenderGeometry(m_target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
         static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+// The pixel's reach into the field is taken from the first triangle and kept in steps of a quarter of a doubling, so
+// that a text drawn at one size bakes its look once.
+const Texture* Canvas::bakedField(const Brush& brush, std::span<const CanvasVertex> triangles)
+{
+    const Texture& field = *brush.texture;
+    const uint8_t* levels = field.coverage();
+    if (!levels || triangles.size() < 3)
+        return &field;
+    const CanvasVertex& a = triangles[0];
+    const CanvasVertex& b = triangles[1];
+    const CanvasVertex& c = triangles[2];
+    const float uvArea =
+        std::abs((b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v)) * field.width() * field.height();
+    const float xyArea = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    const float reach = xyArea > 0 ? FieldLook::levelsPerTexel * std::sqrt(uvArea / xyArea) : FieldLook::levelsPerTexel;
+    const int step = static_cast<int>(std::lround(4 * std::log2(std::max(reach + brush.field.softness, 1.0f))));
+
+    for (BakedField& baked : m_bakedFields) {
+        if (baked.source == field.id() && baked.revision == field.revision() && baked.look == brush.field
+            && baked.step == step) {
+            baked.lastFrame = m_frame;
+            return baked.texture.get();
+        }
+    }
+    const float ramp = std::exp2(step / 4.0f);
+    auto coverage = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(field.width()) * field.height());
+    std::transform(levels, levels + coverage->size(), coverage->begin(), [&](uint8_t level) {
+        const float shown = std::clamp((level - brush.field.edge) / ramp + 0.5f, 0.0f, 1.0f);
+        return static_cast<uint8_t>(std::lround(shown * 255));
+    });
+    BakedField& baked = m_bakedFields.emplace_back(BakedField{field.id(), field.revision(), brush.field, step,
+        Texture::fromCoverage(field.size(), std::move(coverage)), m_frame});
+    baked.texture->repeats = false;
+    return baked.texture.get();
 }
 
 void Canvas::paintField(const Batch& batch)
@@ -701,6 +741,8 @@ void Canvas::releaseIdleUploads()
             leavePage(upload.page, upload.placed.area);
         return isIdle;
     });
+    std::erase_if(
+        m_bakedFields, [this](const BakedField& baked) { return m_frame - baked.lastFrame > framesBeforeRelease; });
     for (Page& page : m_pages) {
         if (page.handle && page.users == 0) {
             SDL_DestroyTexture(page.handle);

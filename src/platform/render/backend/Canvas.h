@@ -166,6 +166,9 @@ private:
     /// A distance field of one byte a texel is read where it lies by a canvas that paints in memory, never uploaded.
     bool readsInPlace(const Texture* texture, FieldLook field) const;
     void paintField(const Batch& batch);
+    /// For a renderer that can neither read a field where it lies nor shade it: the field's coverage in one look, as
+    /// a picture of its own.
+    const Texture* bakedField(const Brush& brush, std::span<const CanvasVertex> triangles);
     Placed uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles);
     PixelSize rasterFor(const Texture& texture, std::span<const CanvasVertex> triangles) const;
     Placed placeOnPage(PixelSize size, int& page);
@@ -186,6 +189,16 @@ private:
     std::vector<Page> m_pages;
     std::vector<CanvasVertex> m_onPages;
     std::unordered_map<uint64_t, Upload> m_uploads;
+
+    struct BakedField {
+        uint64_t source = 0;
+        int revision = 0;
+        FieldLook look;
+        int step = 0;
+        Shared<Texture> texture;
+        long lastFrame = 0;
+    };
+    std::vector<BakedField> m_bakedFields;
     long m_frame = 0;
     int m_batches = 0;
     /// The screen's size at the last frame, so that after a resize pictures from SVG are painted again at their new

@@ -436,7 +436,8 @@ int64_t floorQuotient(int64_t dividend, int64_t divisor)
     return dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor);
 }
 
-bool isTopLeft(const Corner& a, const Corner& b, bool isClockwise)
+template <typename Point>
+bool isTopLeft(const Point& a, const Point& b, bool isClockwise)
 {
     if (isClockwise)
         return (a.y == b.y && a.x < b.x) || b.y < a.y;
@@ -566,13 +567,6 @@ int64_t fixedCross(const FixedCorner& a, const FixedCorner& b, int64_t x, int64_
     return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
 }
 
-bool ownsEdge(const FixedCorner& a, const FixedCorner& b, bool isClockwise)
-{
-    if (isClockwise)
-        return (a.y == b.y && a.x < b.x) || b.y < a.y;
-    return (a.y == b.y && b.x < a.x) || a.y < b.y;
-}
-
 /// The field between its four nearest texels, as a level from 0 to 255.
 float levelAt(const LevelPlane& plane, float u, float v)
 {
@@ -601,7 +595,7 @@ void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows ro
     if (!source.levels || source.width <= 0 || source.height <= 0)
         return;
     const auto& [a, b, c] = field.corners;
-    const auto fixed = [](const PixelField::Corner& corner) {
+    const auto fixed = [](const CanvasVertex& corner) {
         return FixedCorner{std::llround(corner.x * subpixels), std::llround(corner.y * subpixels)};
     };
     const std::array<FixedCorner, 3> corners{fixed(a), fixed(b), fixed(c)};
@@ -636,7 +630,7 @@ void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows ro
         alongRow[i] = -sign * (to.y - from.y) * 16;
         downRow[i] = sign * (to.x - from.x) * 16;
         rowStart[i] = sign * fixedCross(from, to, startX, startY);
-        bias[i] = ownsEdge(from, to, isClockwise) ? 0 : -1;
+        bias[i] = isTopLeft(from, to, isClockwise) ? 0 : -1;
     }
 
     // How many texels a pixel spans, which is how far one pixel reaches into the field.

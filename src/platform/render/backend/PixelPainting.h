@@ -74,15 +74,8 @@ struct LevelPlane {
 /// A triangle of a distance field, drawn in its corners' colours where the field, filtered between texels, reaches the
 /// edge of `look`. Corners are in canvas pixels and in texels of the field.
 struct PixelField {
-    struct Corner {
-        float x = 0;
-        float y = 0;
-        Pixel color;
-        float u = 0;
-        float v = 0;
-    };
-
-    std::array<Corner, 3> corners;
+    /// Their texture points count texels of the field.
+    std::array<CanvasVertex, 3> corners;
     LevelPlane source;
     CanvasRect clip;
     Blending blending = Blending::Alpha;
