@@ -16,8 +16,9 @@ namespace platform::FieldGlyphs {
 
 namespace {
 
-/// About two hundred glyphs of an ordinary face fit on a page.
-constexpr int pageSide = 1024;
+/// About seven hundred glyphs fit on a page, the letters of every face that a visit shows.
+constexpr int pageSide = 2048;
+constexpr int firstRows = 256;
 constexpr float farAway = 1e20f;
 
 /// The squared distance from each cell to the nearest where `f` is 0, along one row or column: the lower envelope of
@@ -76,21 +77,30 @@ std::vector<float> distancesTo(const std::vector<uint8_t>& marked, int width, in
     return grid;
 }
 
+/// Fields of every face lie on shared pages, so that labels in several faces still go out together. A page starts
+/// low and doubles its rows as they fill, up to a square.
 struct Page {
     std::shared_ptr<std::vector<uint8_t>> levels;
     Shared<Texture> texture;
+    int rows = 0;
     int x = 0;
     int y = 0;
     int rowHeight = 0;
 };
 
-struct Face {
-    List<Page> pages;
+/// Where a glyph's field lies, in texels of its page.
+struct Placed {
+    int page = -1;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    Rect area;
 };
 
 struct Fields {
-    std::unordered_map<const Typeface*, Face> faces;
-    std::unordered_map<const Glyph*, CachedGlyph> glyphs;
+    List<Page> pages;
+    std::unordered_map<const Glyph*, Placed> glyphs;
 };
 
 Fields fields;
@@ -101,32 +111,49 @@ void forgetFields()
 }
 REGISTER_SHUTDOWN(forgetFields);
 
-Page& startPage(Face& face)
+void makeTexture(Page& page)
 {
-    Page page;
-    page.levels = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(pageSide) * pageSide);
-    page.texture = Texture::fromCoverage({pageSide, pageSide}, page.levels);
+    page.texture = Texture::fromCoverage({pageSide, page.rows}, page.levels);
     page.texture->name = "Glyph fields";
     page.texture->repeats = false;
-    return face.pages.emplace_back(std::move(page));
 }
 
-/// The newest page of the face with room, on a new row if need be, or a new page.
-Page* roomFor(Face& face, int width, int height)
+Page& startPage()
+{
+    Page page{
+        .levels = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(pageSide) * firstRows), .rows = firstRows};
+    makeTexture(page);
+    return fields.pages.emplace_back(std::move(page));
+}
+
+/// A page that grows is a new texture, and what was painted from the old one is painted anew.
+void grow(Page& page, int rows)
+{
+    auto levels = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(pageSide) * rows);
+    std::ranges::copy(*page.levels, levels->begin());
+    page.levels = std::move(levels);
+    page.rows = rows;
+    makeTexture(page);
+}
+
+/// The newest page with room, on a new row if need be, grown or new.
+Page* roomFor(int width, int height)
 {
     if (width > pageSide || height > pageSide)
         return nullptr;
-    Page* page = face.pages.empty() ? nullptr : &face.pages.back();
+    Page* page = fields.pages.empty() ? nullptr : &fields.pages.back();
     if (page && page->x + width > pageSide) {
         page->y += page->rowHeight;
         page->x = page->rowHeight = 0;
     }
     if (!page || page->y + height > pageSide)
-        page = &startPage(face);
+        page = &startPage();
+    if (page->y + height > page->rows)
+        grow(*page, std::min(pageSide, std::max(2 * page->rows, page->y + height)));
     return page;
 }
 
-CachedGlyph rasterise(const Glyph& glyph)
+Placed rasterise(const Glyph& glyph)
 {
     if (!glyph.isVisible())
         return {};
@@ -134,8 +161,7 @@ CachedGlyph rasterise(const Glyph& glyph)
     if (picture.isEmpty())
         return {};
     const Field field = fieldOf(picture, oversampling);
-    Face& face = fields.faces[&glyph.typeface];
-    Page* page = roomFor(face, field.width, field.height);
+    Page* page = roomFor(field.width, field.height);
     if (!page)
         return {};
 
@@ -144,26 +170,30 @@ CachedGlyph rasterise(const Glyph& glyph)
             page->levels->data() + static_cast<ptrdiff_t>(page->y + row) * pageSide + page->x);
     page->texture->repaint();
 
-    const float side = pageSide;
-    CachedGlyph cached{
-        .texture = page->texture,
-        .uvArea = {page->x / side, (side - page->y - field.height) / side, field.width / side, field.height / side},
-        .area = {field.left / emTexels, (field.top - field.height) / emTexels, field.width / emTexels,
-            field.height / emTexels},
-    };
+    const Placed placed{static_cast<int>(page - fields.pages.data()), page->x, page->y, field.width, field.height,
+        {field.left / emTexels, (field.top - field.height) / emTexels, field.width / emTexels,
+            field.height / emTexels}};
     page->x += field.width;
     page->rowHeight = std::max(page->rowHeight, field.height);
-    return cached;
+    return placed;
 }
 
 } // namespace
 
 CachedGlyph find(const Glyph& glyph)
 {
-    const auto known = fields.glyphs.find(&glyph);
-    if (known != fields.glyphs.end())
-        return known->second;
-    return fields.glyphs.emplace(&glyph, rasterise(glyph)).first->second;
+    auto known = fields.glyphs.find(&glyph);
+    if (known == fields.glyphs.end())
+        known = fields.glyphs.emplace(&glyph, rasterise(glyph)).first;
+    const Placed& placed = known->second;
+    if (placed.page < 0)
+        return {};
+    const Page& page = fields.pages[placed.page];
+    const float width = pageSide;
+    const auto rows = static_cast<float>(page.rows);
+    return {page.texture,
+        {placed.x / width, (rows - placed.y - placed.height) / rows, placed.width / width, placed.height / rows},
+        placed.area};
 }
 
 CachedGlyph around(const CachedGlyph& field, const Glyph& glyph, float margin)
@@ -202,24 +232,20 @@ FieldLook look(float growth, float softness)
 
 bool holds(const Shared<Texture>& page)
 {
-    for (const auto& [typeface, face] : fields.faces) {
-        if (std::ranges::any_of(face.pages, [&](const Page& each) { return each.texture == page; }))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(fields.pages, [&](const Page& each) { return each.texture == page; });
 }
 
 int pageCount()
 {
-    int count = 0;
-    for (const auto& [typeface, face] : fields.faces)
-        count += face.pages.count();
-    return count;
+    return fields.pages.count();
 }
 
 int64_t pageBytes()
 {
-    return int64_t{pageCount()} * pageSide * pageSide;
+    int64_t bytes = 0;
+    for (const Page& page : fields.pages)
+        bytes += static_cast<int64_t>(page.levels->size());
+    return bytes;
 }
 
 Field fieldOf(const GlyphBitmap& picture, int scale)

@@ -38,7 +38,8 @@ float reachOf(FieldLook look, float pixelsPerSize);
 /// The glyph as it is drawn, grown by `growth` font sizes (shrunk if negative) with its edge fading over `softness`.
 FieldLook look(float growth = 0, float softness = 0);
 
-/// Whether a texture is one of the pages, which stay as long as their face's glyphs may be drawn.
+/// Whether a texture is one of the pages now, which stay as long as their glyphs may be drawn. A page that grows is a
+/// texture anew.
 bool holds(const Shared<Texture>& page);
 int pageCount();
 /// What the pages take.

@@ -428,13 +428,13 @@ TEST_F(TextTest, ALettersFieldHasItsEdgeWhereItsInkEnds)
     EXPECT_EQ(level(0, 0), 0);
 }
 
-// Its shadow, outline and letters come from one page of its face, so a big title takes a batch for each.
-TEST_F(TextTest, ATitleWithAShadowAndAnOutlineTakesABatchForEach)
+// Its shadow, outline and letters come from one page, each read at its own edge, so a big title is one batch.
+TEST_F(TextTest, ATitleWithAShadowAndAnOutlineIsOneBatch)
 {
     richText(R"("text": "BIG WIN 1,234", "size": 120, "outline": 0.07, "shadow": [0, -0.05], "shadowSoftness": 0.08)");
     Canvas canvas(Screen::size());
     paintScene(canvas);
-    EXPECT_EQ(canvas.batchCount(), 3);
+    EXPECT_EQ(canvas.batchCount(), 1);
     EXPECT_EQ(FieldGlyphs::pageCount(), 1);
 }
 

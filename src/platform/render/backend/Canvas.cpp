@@ -337,9 +337,10 @@ void Canvas::endFrame()
 
 bool Canvas::Batch::paintsLike(const Batch& other) const
 {
-    // Fields read where they lie have no handle, so their textures tell them apart.
+    // Fields read where they lie have no handle, so their textures tell them apart. Each run of a field keeps its
+    // own look, so that a text's shadow, outline and letters go out together.
     const bool isSameField = !brush.field.isField() || brush.texture == other.brush.texture;
-    return placed.handle == other.placed.handle && brush.field == other.brush.field && isSameField
+    return placed.handle == other.placed.handle && brush.field.isField() == other.brush.field.isField() && isSameField
         && brush.blending == other.brush.blending && brush.clip == other.brush.clip;
 }
 
@@ -375,10 +376,11 @@ void Canvas::closeBatch()
 
     const auto append = [&](Batch& batch) {
         batch.vertices.insert(batch.vertices.end(), m_batch.begin(), m_batch.end());
-        if (!batch.runs.empty() && batch.runs.back().area == run.placed.area)
+        if (!batch.runs.empty() && batch.runs.back().area == run.placed.area
+            && batch.runs.back().look == run.brush.field)
             batch.runs.back().end = batch.vertices.size();
         else
-            batch.runs.push_back({run.placed.area, batch.vertices.size()});
+            batch.runs.push_back({run.placed.area, batch.vertices.size(), run.brush.field});
         m_batch.clear();
     };
     for (size_t i = m_batchesWaiting; i-- > 0;) {
@@ -456,7 +458,11 @@ void Canvas::paint(const Batch& batch)
     }
     if (isField) {
         SDL_RenderFlush(m_target);
-        m_fieldPass->draw(texture, vertices, brush.field, brush.blending, brush.clip);
+        size_t start = 0;
+        for (const Run& run : batch.runs) {
+            m_fieldPass->draw(texture, vertices.subspan(start, run.end - start), run.look, brush.blending, brush.clip);
+            start = run.end;
+        }
         return;
     }
     SDL_RenderGeometry(m_target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
@@ -509,9 +515,12 @@ void Canvas::paintField(const Batch& batch)
     if (!m_bands || m_bands->takeBack())
         SDL_RenderFlush(m_target);
     const std::span<const CanvasVertex> vertices = batch.vertices;
+    size_t run = 0;
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        while (run + 1 < batch.runs.size() && i >= batch.runs[run].end)
+            ++run;
         PixelField field{
-            .source = levels, .clip = batch.brush.clip, .blending = batch.brush.blending, .look = batch.brush.field};
+            .source = levels, .clip = batch.brush.clip, .blending = batch.brush.blending, .look = batch.runs[run].look};
         for (size_t k = 0; k < 3; ++k) {
             const CanvasVertex& vertex = vertices[i + k];
             field.corners[k] = {vertex.x, vertex.y, vertex.color, vertex.u * levels.width, vertex.v * levels.height};

@@ -143,10 +143,11 @@ private:
         PagePlaces places;
     };
 
-    /// Vertices up to `end` take their texture points in `area`.
+    /// Vertices up to `end` take their texture points in `area`, and a field's in `look`.
     struct Run {
         CanvasRect area;
         size_t end = 0;
+        FieldLook look;
     };
 
     /// Triangles that go out together, and the pixels that they may touch.

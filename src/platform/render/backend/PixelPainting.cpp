@@ -567,24 +567,28 @@ int64_t fixedCross(const FixedCorner& a, const FixedCorner& b, int64_t x, int64_
     return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
 }
 
-/// The field between its four nearest texels, as a level from 0 to 255.
-float levelAt(const LevelPlane& plane, float u, float v)
+/// Texture points are stepped in 65536ths of a texel, and filtered in 256ths, which keeps both in whole numbers.
+constexpr int stepBits = 16;
+constexpr float pointSteps = 1 << stepBits;
+constexpr int texelSteps = 256;
+
+/// The field between its four nearest texels, at a point in 65536ths of a texel from half a texel in, as a level
+/// from 0 to 255.
+float levelAt(const LevelPlane& plane, int32_t u, int32_t v)
 {
-    const float x = u - 0.5f;
-    const float y = v - 0.5f;
-    const float left = std::floor(x);
-    const float top = std::floor(y);
-    const float across = x - left;
-    const float down = y - top;
-    const int x0 = std::clamp(static_cast<int>(left), 0, plane.width - 1);
-    const int x1 = std::clamp(static_cast<int>(left) + 1, 0, plane.width - 1);
-    const int y0 = std::clamp(static_cast<int>(top), 0, plane.height - 1);
-    const int y1 = std::clamp(static_cast<int>(top) + 1, 0, plane.height - 1);
+    const int32_t left = u >> stepBits;
+    const int32_t top = v >> stepBits;
+    const int32_t across = (u >> (stepBits - 8)) & (texelSteps - 1);
+    const int32_t down = (v >> (stepBits - 8)) & (texelSteps - 1);
+    const int32_t x0 = std::clamp(left, 0, plane.width - 1);
+    const int32_t x1 = std::clamp(left + 1, 0, plane.width - 1);
+    const int32_t y0 = std::clamp(top, 0, plane.height - 1);
+    const int32_t y1 = std::clamp(top + 1, 0, plane.height - 1);
     const uint8_t* upper = plane.levels + static_cast<ptrdiff_t>(y0) * plane.pitch;
     const uint8_t* lower = plane.levels + static_cast<ptrdiff_t>(y1) * plane.pitch;
-    const float above = upper[x0] + (upper[x1] - upper[x0]) * across;
-    const float below = lower[x0] + (lower[x1] - lower[x0]) * across;
-    return above + (below - above) * down;
+    const int32_t above = upper[x0] * (texelSteps - across) + upper[x1] * across;
+    const int32_t below = lower[x0] * (texelSteps - across) + lower[x1] * across;
+    return static_cast<float>(above * (texelSteps - down) + below * down) * (1.0f / (texelSteps * texelSteps));
 }
 
 } // namespace
@@ -641,32 +645,63 @@ void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows ro
     const float edge = field.look.edge;
     const bool isAdded = field.blending == Blending::Additive;
 
+    // Along a row every value grows by the same step, so each is worked out where the row enters the triangle and
+    // stepped from there.
     const std::array<std::array<float, 3>, 6> values{{{a.u, b.u, c.u}, {a.v, b.v, c.v},
         {float(a.color.r), float(b.color.r), float(c.color.r)}, {float(a.color.g), float(b.color.g), float(c.color.g)},
         {float(a.color.b), float(b.color.b), float(c.color.b)},
         {float(a.color.a), float(b.color.a), float(c.color.a)}}};
+    std::array<float, 6> steps{};
+    for (size_t k = 0; k < values.size(); ++k)
+        steps[k] = (alongRow[0] * values[k][0] + alongRow[1] * values[k][1] + alongRow[2] * values[k][2]) / area2;
+    const bool isOneColor = a.color == b.color && b.color == c.color;
+    // Below this level nothing shows.
+    const float faintest = edge - ramp / 2;
+    const auto channel = [](float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); };
+
     for (int y = area.y; y < area.y + area.height; ++y) {
-        uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
-        std::array<int64_t, 3> weights = rowStart;
-        for (int x = area.x; x < area.x + area.width; ++x) {
-            if (weights[0] + bias[0] >= 0 && weights[1] + bias[1] >= 0 && weights[2] + bias[2] >= 0) {
-                std::array<float, 6> at{};
-                for (size_t k = 0; k < values.size(); ++k)
-                    at[k] = (weights[0] * values[k][0] + weights[1] * values[k][1] + weights[2] * values[k][2]) / area2;
-                const float coverage = std::clamp((levelAt(source, at[0], at[1]) - edge) / ramp + 0.5f, 0.0f, 1.0f);
-                const auto alpha = static_cast<uint32_t>(coverage * 255 + 0.5f);
-                if (alpha > 0) {
-                    const auto channel = [](float value) {
-                        return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
-                    };
-                    const Pixel color{channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5])};
+        // The run of the row inside all three edges.
+        int64_t firstStep = 0;
+        int64_t lastStep = area.width - 1;
+        for (int i = 0; i < 3; ++i) {
+            const int64_t least = -bias[i] - rowStart[i];
+            if (alongRow[i] > 0)
+                firstStep = std::max(firstStep, -floorQuotient(-least, alongRow[i]));
+            else if (alongRow[i] < 0)
+                lastStep = std::min(lastStep, floorQuotient(-least, -alongRow[i]));
+            else if (least > 0)
+                lastStep = -1;
+        }
+        if (firstStep <= lastStep) {
+            std::array<float, 6> at{};
+            for (size_t k = 0; k < values.size(); ++k) {
+                const auto weight = [&](int i) { return static_cast<float>(rowStart[i] + firstStep * alongRow[i]); };
+                at[k] = (weight(0) * values[k][0] + weight(1) * values[k][1] + weight(2) * values[k][2]) / area2;
+            }
+            uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+            const auto fixedPoint = [](float texels) {
+                return static_cast<int32_t>(std::clamp(texels * pointSteps, -2e9f, 2e9f));
+            };
+            int32_t u = fixedPoint(at[0] - 0.5f);
+            int32_t v = fixedPoint(at[1] - 0.5f);
+            const int32_t uStep = fixedPoint(steps[0]);
+            const int32_t vStep = fixedPoint(steps[1]);
+            for (int64_t x = area.x + firstStep; x <= area.x + lastStep; ++x, u += uStep, v += vStep) {
+                const float level = levelAt(source, u, v);
+                if (level > faintest) {
+                    const float coverage = std::min((level - edge) / ramp + 0.5f, 1.0f);
+                    const auto alpha = static_cast<uint32_t>(coverage * 255 + 0.5f);
+                    const Pixel color =
+                        isOneColor ? a.color : Pixel{channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5])};
                     const uint32_t texel = alpha << 24 | 0xffffffu;
                     row[x] = isAdded ? painted<Mixing::Added>(row[x], texel, color)
                                      : painted<Mixing::Tinted>(row[x], texel, color);
                 }
+                if (!isOneColor) {
+                    for (size_t k = 2; k < at.size(); ++k)
+                        at[k] += steps[k];
+                }
             }
-            for (int i = 0; i < 3; ++i)
-                weights[i] += alongRow[i];
         }
         for (int i = 0; i < 3; ++i)
             rowStart[i] += downRow[i];
