@@ -240,6 +240,11 @@ int pageCount()
     return fields.pages.count();
 }
 
+int glyphCount()
+{
+    return static_cast<int>(fields.glyphs.size());
+}
+
 int64_t pageBytes()
 {
     int64_t bytes = 0;

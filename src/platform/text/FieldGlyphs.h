@@ -42,6 +42,8 @@ FieldLook look(float growth = 0, float softness = 0);
 /// texture anew.
 bool holds(const Shared<Texture>& page);
 int pageCount();
+/// How many glyphs have been rasterised.
+int glyphCount();
 /// What the pages take.
 int64_t pageBytes();
 

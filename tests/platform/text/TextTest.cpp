@@ -210,12 +210,15 @@ TEST_F(TextTest, GlyphsAreRasterisedOnlyForDrawingAndNotForEveryScale)
     EXPECT_EQ(FieldGlyphs::pageCount(), 0);
 
     const CachedGlyph first = FieldGlyphs::find(Font::standard()->glyph("J"));
+    Screen::capture();
+    const int glyphs = FieldGlyphs::glyphCount();
     for (int step = 0; step < 40; ++step) {
         text->transform()->setLocalScale(Vec3::one() * (1 + step / 40.0f));
         frames();
         Screen::capture();
     }
     // Each letter was rasterised once, for every size and for its outline.
+    EXPECT_EQ(FieldGlyphs::glyphCount(), glyphs);
     EXPECT_EQ(FieldGlyphs::pageCount(), 1);
     EXPECT_EQ(GlyphCache::pageCount(), 0);
     const CachedGlyph again = FieldGlyphs::find(Font::standard()->glyph("J"));
