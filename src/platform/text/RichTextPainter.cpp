@@ -104,7 +104,7 @@ RichTextPainter::Frame RichTextPainter::frameOf(int index) const
 CachedGlyph RichTextPainter::rasterOf(const PlacedCharacter& character, GlyphEffect effect, FieldLook look) const
 {
     if (look.isField()) {
-        const float reach = FieldGlyphs::reachOf(look, sizer.pixelSize(character.size) / character.size);
+        const float reach = FieldGlyphs::reachOf(look, sizer.pixelSize(character.size));
         return FieldGlyphs::around(FieldGlyphs::find(*character.glyph), *character.glyph, reach);
     }
     return GlyphCache::find(*character.glyph, sizer.pixelSize(character.size), effect, m_isGathering);
@@ -115,7 +115,10 @@ FieldLook RichTextPainter::lookOf(const PlacedCharacter& character, GlyphEffect 
     if (character.glyph->hasOwnColors)
         return {};
     const float bold = character.style.bold ? boldGrowth : 0;
-    return FieldGlyphs::look(effect.growth + bold, effect.softness);
+    // An outline or underlay reaches half a pixel beyond its width, as one grown from the letter's coverage does.
+    const float pixelsPerSize = sizer.pixelSize(character.size);
+    const float halfPixel = effect.growth > 0 && pixelsPerSize > 0 ? 0.5f / pixelsPerSize : 0;
+    return FieldGlyphs::look(effect.growth + bold + halfPixel, effect.softness);
 }
 
 void RichTextPainter::addGlyph(
