@@ -436,6 +436,25 @@ int64_t floorQuotient(int64_t dividend, int64_t divisor)
     return dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor);
 }
 
+/// A triangle crosses each row in one run of pixels: where each edge's weight, less its bias, is not negative. The
+/// steps from the row's start of its first and last pixel; the last is before the first for none.
+std::pair<int64_t, int64_t> runOfRow(const std::array<int64_t, 3>& rowStart, const std::array<int64_t, 3>& alongRow,
+    const std::array<int64_t, 3>& bias, int width)
+{
+    int64_t firstStep = 0;
+    int64_t lastStep = width - 1;
+    for (int i = 0; i < 3; ++i) {
+        const int64_t least = -bias[i] - rowStart[i];
+        if (alongRow[i] > 0)
+            firstStep = std::max(firstStep, -floorQuotient(-least, alongRow[i]));
+        else if (alongRow[i] < 0)
+            lastStep = std::min(lastStep, floorQuotient(-least, -alongRow[i]));
+        else if (least > 0)
+            lastStep = -1;
+    }
+    return {firstStep, lastStep};
+}
+
 template <typename Point>
 bool isTopLeft(const Point& a, const Point& b, bool isClockwise)
 {
@@ -524,18 +543,7 @@ void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelR
         }
     };
     for (int y = area.y; y < area.y + area.height; ++y) {
-        // A triangle crosses each row in one run of pixels: where each edge's weight, less its bias, is not negative.
-        int64_t firstStep = 0;
-        int64_t lastStep = area.width - 1;
-        for (int i = 0; i < 3; ++i) {
-            const int64_t least = -bias[i] - rowStart[i];
-            if (alongRow[i] > 0)
-                firstStep = std::max(firstStep, -floorQuotient(-least, alongRow[i]));
-            else if (alongRow[i] < 0)
-                lastStep = std::min(lastStep, floorQuotient(-least, -alongRow[i]));
-            else if (least > 0)
-                lastStep = -1;
-        }
+        const auto [firstStep, lastStep] = runOfRow(rowStart, alongRow, bias, area.width);
         if (firstStep <= lastStep) {
             std::array<int64_t, 3> weights;
             for (int i = 0; i < 3; ++i)
@@ -660,18 +668,7 @@ void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows ro
     const auto channel = [](float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); };
 
     for (int y = area.y; y < area.y + area.height; ++y) {
-        // The run of the row inside all three edges.
-        int64_t firstStep = 0;
-        int64_t lastStep = area.width - 1;
-        for (int i = 0; i < 3; ++i) {
-            const int64_t least = -bias[i] - rowStart[i];
-            if (alongRow[i] > 0)
-                firstStep = std::max(firstStep, -floorQuotient(-least, alongRow[i]));
-            else if (alongRow[i] < 0)
-                lastStep = std::min(lastStep, floorQuotient(-least, -alongRow[i]));
-            else if (least > 0)
-                lastStep = -1;
-        }
+        const auto [firstStep, lastStep] = runOfRow(rowStart, alongRow, bias, area.width);
         if (firstStep <= lastStep) {
             std::array<float, 6> at{};
             for (size_t k = 0; k < values.size(); ++k) {
