@@ -52,4 +52,12 @@ public:
     virtual void OnError(EconomyErrorCode code, const std::string& message) = 0;
 };
 
+/// Hears how one request that records tracking events ended.
+class RecordEventListener {
+public:
+    virtual ~RecordEventListener() = default;
+    virtual void OnSuccess() = 0;
+    virtual void OnError() = 0;
+};
+
 } // namespace economy

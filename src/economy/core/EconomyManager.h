@@ -3,6 +3,7 @@
 #include "economy/core/DictionaryUtils.h"
 #include "economy/core/EconomyErrorCode.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/List.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@ namespace economy {
 class Catalog;
 class EconomyListener;
 class Item;
+class PlayerMessage;
+class RecordEventListener;
 class PeriodicEventSender;
 class PeriodicTransactionSender;
 class Price;
@@ -62,6 +65,24 @@ public:
 
     /// The account is synced and local storage holds it.
     bool HasStarted() const;
+    /// Local storage holds an account.
+    bool HasData() const;
+    /// The player's data waits to be synced again, so the client's copy is not to be trusted.
+    bool NeedToReSyncPlayerData() const { return needToReSyncPlayerData; }
+
+    /// The stored player messages whose acknowledged flag equals the argument.
+    platform::List<std::shared_ptr<PlayerMessage>> GetPlayerMessages(bool acknowledged) const;
+    platform::List<std::shared_ptr<PlayerMessage>> GetAllPlayerMessages() const;
+    /// The stored message with exactly that code, or none.
+    std::shared_ptr<PlayerMessage> GetPlayerMessage(const std::string& code) const;
+    /// Marks the message seen, on the device only; the service learns of it with the next account fetch.
+    void AcknowledgePlayerMessage(const std::string& code);
+    bool HasUnacknowledgedPlayerMessages() const;
+
+    /// The answers to a request that recorded tracking events.
+    void HandleRecordEventsData(JsonMap data, std::shared_ptr<RecordEventListener> listener);
+    void HandleOnEconomyCallabckError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<RecordEventListener> listener);
     /// Throws while the account waits to be synced.
     void CheckStartupHasFinished() const;
     /// Hands the game config's limits and intervals to the running parts of the library.

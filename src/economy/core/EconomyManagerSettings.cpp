@@ -94,6 +94,11 @@ bool EconomyManager::HasStarted() const
     return !needToReSyncPlayerData && LocalStorageFactory::GetInstance().HasData();
 }
 
+bool EconomyManager::HasData() const
+{
+    return LocalStorageFactory::GetInstance().HasData();
+}
+
 void EconomyManager::CheckStartupHasFinished() const
 {
     if (needToReSyncPlayerData)
