@@ -283,15 +283,16 @@ TEST_F(RecordsTest, PlayerMessageThroughTheStoredText)
 
 TEST_F(RecordsTest, PoolHandsBackWhatWasRecycledOnce)
 {
-    const int32_t before = EconomyTransactionPool::Size();
     const std::shared_ptr<EconomyTransaction> made = EconomyTransactionPool::NewEconomyTransaction("a");
+    const int32_t before = EconomyTransactionPool::Size();
     EXPECT_EQ(made->TransactionIdentifier(), "a");
     EconomyTransactionPool::Recycle(made);
     EconomyTransactionPool::Recycle(made);
     EXPECT_EQ(EconomyTransactionPool::Size(), before + 1);
     const std::shared_ptr<EconomyTransaction> again = EconomyTransactionPool::NewEconomyTransaction();
     EXPECT_EQ(again, made);
-    EXPECT_FALSE(again->TransactionIdentifier());
+    EXPECT_NE(again->TransactionIdentifier(), "a");
+    EXPECT_EQ(again->TransactionIdentifier().size(), 36u);
     EXPECT_EQ(EconomyTransactionPool::Size(), before);
 }
 

@@ -12,6 +12,7 @@ namespace economy {
 
 class Catalog;
 class EconomyListener;
+class EconomyTransaction;
 class Item;
 class PlayerMessage;
 class RecordEventListener;
@@ -70,6 +71,55 @@ public:
     /// The player's data waits to be synced again, so the client's copy is not to be trusted.
     bool NeedToReSyncPlayerData() const { return needToReSyncPlayerData; }
 
+    /// The host's listener; none until the library is initialised.
+    std::shared_ptr<EconomyListener> PrimaryListener() const { return primaryListener; }
+
+    /// The account was made on the device because the service could not be reached.
+    bool DidOfflineAccountCreation() const { return didOfflineAccountCreation; }
+    /// The service's clock, from the device's and the offset that local storage keeps.
+    platform::DateTime GetServerTime() const;
+    // TODO(feature): the start-up sequence is not built yet; a retry does nothing.
+    void RetryStartup() {}
+    // TODO(feature): the catalog is not fetched yet, so a new version changes nothing.
+    void HandleCatalogVersion(const Text& version) {}
+
+    /// Stops the library for this player: the periodic tasks stop, answers still to come are dropped, and account
+    /// operations refuse until the next start-up.
+    void Stop();
+    /// Stops the library and forgets everything it holds, on the device and in memory.
+    void ClearAllData();
+
+    // Virtual transactions, in the player's current checkpoint and track.
+    std::string PurchaseVirtual(const std::shared_ptr<Item>& item, const std::string& currencyCode, int32_t quantity);
+    std::string RewardVirtual(const std::shared_ptr<Item>& item, int32_t quantity);
+    std::string SpendVirtual(const std::shared_ptr<Item>& item, int32_t quantity);
+    std::string ExchangeVirtual(const std::shared_ptr<Item>& item, int32_t quantity);
+    std::string PurchaseVirtualGift(const std::shared_ptr<Item>& item, const std::string& currencyCode,
+        int32_t quantity, Snid snid, const std::string& qid);
+    bool CheckBalance(const std::shared_ptr<Item>& item, const std::string& currencyCode, int32_t quantity);
+    bool CheckBalance(const std::shared_ptr<Item>& item, int32_t quantity);
+    std::shared_ptr<EconomyTransaction> BeginTransaction(const std::string& reason);
+    std::string BeginVirtualTransaction(const std::string& reason);
+    bool BeginVirtualTransaction(const std::string& transactionId, const std::string& reason);
+    std::shared_ptr<EconomyTransaction> BeginTransferTransaction(
+        const std::string& reason, Snid receiverSnid, const std::string& receiverQid);
+    std::string BeginTransferVirtualTransaction(
+        const std::string& reason, Snid receiverSnid, const std::string& receiverQid);
+    void GrantVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
+    void ReduceVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
+    void TransferVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
+    void GrantGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity);
+    void GrantGoodForDuration(const std::string& transactionId, const std::string& goodCode, int64_t duration);
+    void RemoveGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity);
+    void TransferGood(const std::string& transactionId, const std::string& goodCode, int32_t quantity);
+    bool CheckBalance(const std::string& transactionId);
+    void CommitTransaction(const std::string& transactionId);
+    void IncurTransaction(const std::string& transactionId);
+    void CommitIncurredTransactions();
+
+    int64_t GetVirtualBalance(const std::string& currencyCode) const;
+    int64_t GetQuantityInInventory(const std::string& goodCode) const;
+
     /// The stored player messages whose acknowledged flag equals the argument.
     platform::List<std::shared_ptr<PlayerMessage>> GetPlayerMessages(bool acknowledged) const;
     platform::List<std::shared_ptr<PlayerMessage>> GetAllPlayerMessages() const;
@@ -102,7 +152,12 @@ public:
     static inline std::string developmentRestBase = "http://10.0.2.2:8080/v2/";
 
 private:
+    friend class EconomyManagerTestAccess;
+
     bool needToReSyncPlayerData = true;
+    bool didOfflineAccountCreation = false;
+    // TODO(feature): set by Initialize, once the library is initialised.
+    std::shared_ptr<EconomyListener> primaryListener;
     // TODO(feature): made and registered when the library is initialised.
     std::shared_ptr<PeriodicTransactionSender> periodicTransactionSender;
     std::shared_ptr<PeriodicEventSender> periodicEventSender;
@@ -111,6 +166,9 @@ private:
     int64_t eventSenderIntervalInForce;
 
     EconomyManager();
+
+    /// The checkpoint of a new transaction: the next one while checkpoints are in use, else the negative one.
+    int32_t nextCheckpoint();
 };
 
 } // namespace economy

@@ -99,6 +99,18 @@ bool EconomyManager::HasData() const
     return LocalStorageFactory::GetInstance().HasData();
 }
 
+int64_t EconomyManager::GetVirtualBalance(const std::string& currencyCode) const
+{
+    CheckStartupHasFinished();
+    return LocalStorageFactory::GetInstance().GetBalanceAmount(currencyCode);
+}
+
+int64_t EconomyManager::GetQuantityInInventory(const std::string& goodCode) const
+{
+    CheckStartupHasFinished();
+    return LocalStorageFactory::GetInstance().GetInventoryQuantity(goodCode);
+}
+
 void EconomyManager::CheckStartupHasFinished() const
 {
     if (needToReSyncPlayerData)

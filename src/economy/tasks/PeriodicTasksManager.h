@@ -14,6 +14,7 @@ public:
 
     void DisableTasks() {}
     void ReenableTasks() {}
+    void StopTasks() {}
 };
 
 } // namespace economy

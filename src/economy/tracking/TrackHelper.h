@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/model/RecordKinds.h"
+
 namespace economy {
 
 /// Counts the library's events for the economy service.
@@ -13,6 +15,26 @@ public:
     static void LogStartupDifferentUser() {}
     // TODO(feature): the counts of a start-up are not sent yet.
     static void LogStartupWebUser() {}
+    // TODO(feature): the counts of virtual transactions are not sent yet; each of these records nothing.
+    static void LogVirtualTransactionInitiated(VirtualTransactionType) {}
+    // TODO(feature): the counts of virtual transactions are not sent yet.
+    static void LogVirtualTransactionEmpty() {}
+    // TODO(feature): the counts of virtual transactions are not sent yet.
+    static void LogVirtualTransactionTooLarge() {}
+    // TODO(feature): the counts of virtual transactions are not sent yet.
+    static void LogVirtualTransactionInsufficientFunds() {}
+    // TODO(feature): the counts of virtual transactions are not sent yet.
+    static void LogVirtualTransactionWarning() {}
+    // TODO(feature): the counts of virtual transactions are not sent yet.
+    static void LogVirtualTransactionSuccess() {}
+    // TODO(feature): the counts of virtual transactions are not sent yet.
+    static void LogVirtualTransactionRejected() {}
+    // TODO(feature): the counts of virtual transactions are not sent yet.
+    static void LogAfterVirtualTransactionAdjustmentNeeded() {}
+    // TODO(feature): the counts of signature failures are not sent yet.
+    static void LogSignatureError(const char*) {}
+    // TODO(feature): the count of cleared data is not sent yet.
+    static void LogClearData() {}
 };
 
 } // namespace economy

@@ -1,0 +1,198 @@
+#include "economy/core/EconomyManager.h"
+
+#include "economy/core/EconomyConfiguration.h"
+#include "economy/core/EconomyEventManager.h"
+#include "economy/core/EconomyLog.h"
+#include "economy/model/EconomyPlayer.h"
+#include "economy/remote/RemoteService.h"
+#include "economy/storage/LocalStorage.h"
+#include "economy/tasks/PeriodicTasksManager.h"
+#include "economy/tracking/TrackHelper.h"
+#include "economy/transactions/EconomyTransaction.h"
+#include "economy/transactions/EconomyTransactionManager.h"
+#include "platform/engine/Time.h"
+
+namespace economy {
+
+namespace {
+
+EconomyTransactionManager& manager()
+{
+    return EconomyTransactionManager::GetInstance();
+}
+
+int32_t track()
+{
+    return LocalStorageFactory::GetInstance().GetTrack();
+}
+
+} // namespace
+
+platform::DateTime EconomyManager::GetServerTime() const
+{
+    // The offset is the device's clock minus the service's.
+    return platform::Time::utcNow() - LocalStorageFactory::GetInstance().GetServerTimeOffset();
+}
+
+void EconomyManager::Stop()
+{
+    EconomyLog::i(LOG_TAG, "Stop Economy Manager");
+    PeriodicTasksManager::GetInstance().StopTasks();
+    RemoteServiceFactory::GetInstance().Stop();
+    // The stopped service drops the answers still to come, so their events are sent again later.
+    EconomyEventManager::GetInstance().ForgetEventsInFlight();
+    needToReSyncPlayerData = true;
+}
+
+void EconomyManager::ClearAllData()
+{
+    EconomyLog::w(LOG_TAG, "clearMobileEconomyCache called");
+    TrackHelper::LogClearData();
+    Stop();
+    LocalStorageFactory::GetInstance().WipeAll();
+    // What the manager held was wiped with the storage: nothing discarded may be sent, and the next start-up
+    // reloads what is stored then.
+    manager().Clear();
+}
+
+int32_t EconomyManager::nextCheckpoint()
+{
+    auto player = EconomyConfiguration::GetInstance().EconomyPlayer();
+    return player ? player->IncrementCurrentCheckpoint() : -1;
+}
+
+std::string EconomyManager::PurchaseVirtual(
+    const std::shared_ptr<Item>& item, const std::string& currencyCode, int32_t quantity)
+{
+    CheckStartupHasFinished();
+    return manager().PurchaseVirtual(item, currencyCode, quantity, nextCheckpoint(), track());
+}
+
+std::string EconomyManager::RewardVirtual(const std::shared_ptr<Item>& item, int32_t quantity)
+{
+    CheckStartupHasFinished();
+    return manager().RewardVirtual(item, quantity, nextCheckpoint(), track());
+}
+
+std::string EconomyManager::SpendVirtual(const std::shared_ptr<Item>& item, int32_t quantity)
+{
+    CheckStartupHasFinished();
+    return manager().SpendVirtual(item, quantity, nextCheckpoint(), track());
+}
+
+std::string EconomyManager::ExchangeVirtual(const std::shared_ptr<Item>& item, int32_t quantity)
+{
+    CheckStartupHasFinished();
+    return manager().ExchangeVirtual(item, quantity, nextCheckpoint(), track());
+}
+
+std::string EconomyManager::PurchaseVirtualGift(const std::shared_ptr<Item>& item, const std::string& currencyCode,
+    int32_t quantity, Snid snid, const std::string& qid)
+{
+    CheckStartupHasFinished();
+    return manager().PurchaseVirtualGift(item, currencyCode, quantity, nextCheckpoint(), track(), snid, qid);
+}
+
+bool EconomyManager::CheckBalance(const std::shared_ptr<Item>& item, const std::string& currencyCode, int32_t quantity)
+{
+    CheckStartupHasFinished();
+    return manager().CheckBalance(item, currencyCode, quantity);
+}
+
+bool EconomyManager::CheckBalance(const std::shared_ptr<Item>& item, int32_t quantity)
+{
+    CheckStartupHasFinished();
+    return manager().CheckBalance(item, std::nullopt, quantity);
+}
+
+std::shared_ptr<EconomyTransaction> EconomyManager::BeginTransaction(const std::string& reason)
+{
+    CheckStartupHasFinished();
+    return manager().BeginTransaction(reason, nextCheckpoint(), track(), false);
+}
+
+std::string EconomyManager::BeginVirtualTransaction(const std::string& reason)
+{
+    return BeginTransaction(reason)->TransactionIdentifier();
+}
+
+bool EconomyManager::BeginVirtualTransaction(const std::string& transactionId, const std::string& reason)
+{
+    CheckStartupHasFinished();
+    return manager().BeginTransaction(transactionId, reason, nextCheckpoint(), track(), false);
+}
+
+std::shared_ptr<EconomyTransaction> EconomyManager::BeginTransferTransaction(
+    const std::string& reason, Snid receiverSnid, const std::string& receiverQid)
+{
+    CheckStartupHasFinished();
+    return manager().BeginTransferTransaction(reason, nextCheckpoint(), track(), receiverSnid, receiverQid);
+}
+
+std::string EconomyManager::BeginTransferVirtualTransaction(
+    const std::string& reason, Snid receiverSnid, const std::string& receiverQid)
+{
+    return BeginTransferTransaction(reason, receiverSnid, receiverQid)->TransactionIdentifier();
+}
+
+void EconomyManager::GrantVirtualCurrency(
+    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
+{
+    manager().GrantVirtualCurrency(transactionId, currencyCode, amount);
+}
+
+void EconomyManager::ReduceVirtualCurrency(
+    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
+{
+    manager().ReduceVirtualCurrency(transactionId, currencyCode, amount);
+}
+
+void EconomyManager::TransferVirtualCurrency(
+    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
+{
+    manager().TransferVirtualCurrency(transactionId, currencyCode, amount);
+}
+
+void EconomyManager::GrantGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity)
+{
+    manager().GrantGood(transactionId, goodCode, quantity);
+}
+
+void EconomyManager::GrantGoodForDuration(
+    const std::string& transactionId, const std::string& goodCode, int64_t duration)
+{
+    manager().GrantGoodForDuration(transactionId, goodCode, duration);
+}
+
+void EconomyManager::RemoveGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity)
+{
+    manager().RemoveGood(transactionId, goodCode, quantity);
+}
+
+void EconomyManager::TransferGood(const std::string& transactionId, const std::string& goodCode, int32_t quantity)
+{
+    manager().TransferGood(transactionId, goodCode, quantity);
+}
+
+bool EconomyManager::CheckBalance(const std::string& transactionId)
+{
+    return manager().CheckBalance(transactionId);
+}
+
+void EconomyManager::CommitTransaction(const std::string& transactionId)
+{
+    manager().CommitTransaction(transactionId);
+}
+
+void EconomyManager::IncurTransaction(const std::string& transactionId)
+{
+    manager().IncurTransaction(transactionId);
+}
+
+void EconomyManager::CommitIncurredTransactions()
+{
+    auto player = EconomyConfiguration::GetInstance().EconomyPlayer();
+    manager().CommitIncurredTransactions(player ? player->CurrentCheckpoint() : -1, true);
+}
+
+} // namespace economy

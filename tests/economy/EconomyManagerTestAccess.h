@@ -1,0 +1,27 @@
+#pragma once
+
+#include "economy/core/EconomyManager.h"
+
+#include <memory>
+
+namespace economy {
+
+/// Puts the library's facade in the state a finished start-up leaves, with the test's listener as the host's.
+class EconomyManagerTestAccess {
+public:
+    static void synced(std::shared_ptr<EconomyListener> listener)
+    {
+        EconomyManager& manager = EconomyManager::GetInstance();
+        manager.needToReSyncPlayerData = false;
+        manager.primaryListener = std::move(listener);
+    }
+
+    static void reset()
+    {
+        EconomyManager& manager = EconomyManager::GetInstance();
+        manager.needToReSyncPlayerData = true;
+        manager.primaryListener = nullptr;
+    }
+};
+
+} // namespace economy
