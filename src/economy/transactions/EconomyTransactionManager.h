@@ -142,6 +142,8 @@ private:
     std::string oneShot(const std::shared_ptr<Item>& item, const Text& currencyCode, int64_t quantity,
         int32_t checkpoint, int32_t track, bool gift, Snid snid, Text qid);
     void sendTrigger();
+    /// The queued records, then the incurred ones.
+    RecordList unconfirmedRecords();
     void clearSending();
     void storeWithLocalTransactions(
         const std::shared_ptr<EconomyPlayerData>& playerData, const std::set<std::string>& excluded);

@@ -299,18 +299,18 @@ void EconomyTransactionManager::ProcessTemporaryTransactionFailure(const Record&
         listener->OnTransactionWarning(sentRecord);
 }
 
+EconomyTransactionManager::RecordList EconomyTransactionManager::unconfirmedRecords()
+{
+    // Each collection under its own lock, one after the other.
+    RecordList records = QueuedRecords();
+    for (const Record& record : IncurredRecords())
+        records.push_back(record);
+    return records;
+}
+
 void EconomyTransactionManager::PurgeUnfinishedTransactions(const Record& failedTransactionRecord)
 {
-    RecordList purged;
-    {
-        std::lock_guard lock(transactionQueueLock);
-        purged = transactionQueue;
-    }
-    {
-        std::lock_guard lock(transactionsLock);
-        for (const Record& record : incurredTransactions.values())
-            purged.push_back(record);
-    }
+    RecordList purged = unconfirmedRecords();
     purged.push_back(failedTransactionRecord);
     LocalStorage& storage = LocalStorageFactory::GetInstance();
     for (const Record& record : purged)
@@ -339,16 +339,7 @@ std::shared_ptr<EconomyPlayerData> EconomyTransactionManager::ApplyTransactionsL
     const std::shared_ptr<EconomyPlayerData>& playerData, const std::set<std::string>& transactionIds)
 {
     auto clone = playerData->Clone();
-    RecordList records;
-    {
-        std::lock_guard lock(transactionQueueLock);
-        records = transactionQueue;
-    }
-    {
-        std::lock_guard lock(transactionsLock);
-        for (const Record& record : incurredTransactions.values())
-            records.push_back(record);
-    }
+    const RecordList records = unconfirmedRecords();
     if (records.empty()) {
         EconomyLog::i(LOG_TAG, "Skipping applyTransactionsLocally.  No transactions to apply");
         return clone;
