@@ -53,6 +53,8 @@ public:
     void showDialogAfterDownloadingTextures(const std::string& typeKey, const std::string& textureUrl,
         Shared<Dict> args = nullptr, bool shouldAbortOnFail = false, bool showImmediately = false);
     bool isDownloadingTexture() const { return totalTexturesDownloading > 0; }
+    /// Whether a dialog of this type waits for its images.
+    bool isDownloadingFor(const std::string& typeKey) const;
     const StreamedTexture* findStreamedTexture(const Shared<Texture>& texture) const;
     /// Releases one use of a streamed image. Other textures are left alone.
     void destroyStreamedNonLobbyOptionTexture(const Shared<Texture>& texture);

@@ -56,6 +56,15 @@ void Dialog::showDialogAfterDownloadingTextures(const std::string& typeKey, cons
     }
 }
 
+bool Dialog::isDownloadingFor(const std::string& typeKey) const
+{
+    for (const auto& [id, request] : textureDialogs) {
+        if (request.type && request.type->keyName() == typeKey)
+            return true;
+    }
+    return false;
+}
+
 bool Dialog::isWaitingForAny(const Shared<DialogType>& type, const List<std::string>& textureUrls) const
 {
     for (const auto& [id, request] : textureDialogs) {

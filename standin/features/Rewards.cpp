@@ -1,3 +1,4 @@
+#include "standin/features/Rewards.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Levels.h"
 #include "standin/features/Vip.h"
@@ -6,6 +7,16 @@
 // when claimed, and videos that earn credits. Each is off until its settings switch it on.
 
 namespace standin::Rewards {
+
+void pay(Player& player, const std::string& type, int64_t amount)
+{
+    if (type == "credits")
+        player.addCredits(amount);
+    else if (type == "xp")
+        Levels::addExperience(player, amount);
+    else if (type == "vip_point")
+        Vip::addPoints(player, static_cast<int>(amount));
+}
 
 namespace {
 
@@ -24,14 +35,7 @@ std::string nextEventId(Player& player, const char* prefix)
 /// Pays one entry of a grant: what the client adds itself, the server books.
 void pay(Player& player, const DataNode& entry)
 {
-    const std::string type = entry["type"].asString();
-    const int64_t amount = entry["amount"].asLong();
-    if (type == "credits")
-        player.addCredits(amount);
-    else if (type == "xp")
-        Levels::addExperience(player, amount);
-    else if (type == "vip_point")
-        Vip::addPoints(player, static_cast<int>(amount));
+    Rewards::pay(player, entry["type"].asString(), entry["amount"].asLong());
 }
 
 // Feed posts. Each configured key names its reward, or the failure that the server gives for it.

@@ -32,6 +32,16 @@ public:
     void spinOnce() { spinALoss("orchard01"); }
 
     static void receive(const std::string& event) { Server::dispatchEvents({JSON::parse(event)}); }
+
+    /// A spin that completes a mission, whose dialog and the message after it are closed.
+    void spinThroughCompletion()
+    {
+        waitFor("the machine", isMachineIdle);
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+        waitFor("the completion", [] { return Dialog::currentTypeKey() == "robust_challenges_complete"; });
+        waitUntilIdle();
+    }
 };
 
 TEST_F(LiveEventsPlayTest, ANewGameMessageOpensItsGameAndStaysSeen)
@@ -100,7 +110,7 @@ TEST_F(LiveEventsPlayTest, ACampaignFollowsTheSpinsAndSurvivesABadEvent)
     startToLobby();
     openMachine("orchard01");
     const Shared<RobustCampaign> campaign = CampaignDirector::robust;
-    spinOnce();
+    spinThroughCompletion();
     EXPECT_TRUE(campaign->missions[0]->isComplete);
     EXPECT_EQ(campaign->currentMission()->objectives[0]->description, "Spin 2 times");
 
@@ -109,7 +119,7 @@ TEST_F(LiveEventsPlayTest, ACampaignFollowsTheSpinsAndSurvivesABadEvent)
     spinOnce();
     EXPECT_EQ(campaign->currentMission()->objectives[0]->currentAmount, 1);
     EXPECT_TRUE(campaign->isActive());
-    spinOnce();
+    spinThroughCompletion();
     EXPECT_TRUE(campaign->isComplete());
     EXPECT_FALSE(campaign->isActive());
 }

@@ -246,4 +246,14 @@ void GameTest::waitForText(const std::string& text, double timeLimit)
     waitFor("the text " + text, [&] { return showsText(text); }, timeLimit);
 }
 
+List<DataNode> GameTest::actionsOfType(const std::string& type) const
+{
+    List<DataNode> found;
+    for (const DataNode& action : server.received("action")) {
+        if (action["type"].asString() == type)
+            found.push_back(action);
+    }
+    return found;
+}
+
 } // namespace casino

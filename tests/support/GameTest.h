@@ -59,6 +59,8 @@ public:
     /// Whether any active label contains the text.
     static bool showsText(const std::string& text);
     void waitForText(const std::string& text, double timeLimit = 60);
+    /// The actions of this type that the server has received, oldest first.
+    List<DataNode> actionsOfType(const std::string& type) const;
 
 protected:
     /// A bonus that the test plays in its own way while waitUntilIdle() waits: whether one is shown now, and one

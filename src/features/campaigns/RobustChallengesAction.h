@@ -5,19 +5,28 @@
 
 namespace casino {
 
-/// A campaign's request to the server.
+/// A campaign's request to the server: its progress, or word that the player has seen it lost.
 class RobustChallengesAction : public ServerAction {
 public:
-    using ServerAction::ServerAction;
+    static constexpr const char* CHALLENGE_CAMPAIGN_UPDATE_ACTION = "challenge_campaign_progress";
+    static constexpr const char* CHALLENGE_CAMPAIGN_LOST_SEEN_ACTION = "challenge_campaign_lost_seen";
+    static constexpr const char* EVENT_ID = "event";
+    static constexpr const char* EXPERIMENT = "experiment";
 
-    // TODO(campaigns): acknowledge a lost campaign.
+    RobustChallengesAction(ActionPriority priority, std::string type);
+
     /// An empty id asks for every campaign.
     static void getRobustChallengesProgressUpdateInfo(const std::string& campaignID);
+    static void sendLostSeenResponse(const std::string& eventID);
+
+    static const PropertyTable& propertiesLookup();
+
+    std::string eventID;
+    /// The experiment goes out only when this is set and not empty.
+    std::optional<std::string> campaignID;
 
 private:
     void appendSpecificJSON(std::string& builder) const override;
-
-    std::string campaignID;
 };
 
 } // namespace casino

@@ -1,8 +1,13 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/time/GameTimer.h"
+#include "core/time/GameTimerRange.h"
+#include "features/campaigns/DailyChallenge.h"
+#include "features/campaigns/DailyChallengeMOTD.h"
 #include "features/campaigns/PlayerLoveWeek.h"
 #include "features/campaigns/PlayerLoveWeekDialog.h"
 #include "features/campaigns/PlayerLoveWeekHighlightsDialog.h"
+#include "features/campaigns/RobustCampaign.h"
+#include "features/campaigns/RobustChallengesMOTD.h"
 #include "features/friends/AntisocialDialog.h"
 #include "features/friends/MFSDialog.h"
 #include "features/friends/ReactivateFriend.h"
@@ -83,19 +88,32 @@ class DoSomethingRaceToRiches : public DoSomethingAction {
 };
 REGISTER_ACTION("race_to_riches", DoSomethingRaceToRiches);
 
-// TODO(campaigns): open the daily challenge.
 class DoSomethingDailyChallenge : public DoSomethingAction {
-    void doAction(Parameter) override {}
+    void doAction(Parameter) override { DailyChallengeMOTD::showDialog(""); }
 
-    bool getIsValidToSurface(Parameter) override { return false; }
+    bool getIsValidToSurface(Parameter) override { return DailyChallenge::isActive(); }
+
+    Shared<GameTimer> getTimer(Parameter) override { return Quest::activeQuest ? Quest::activeQuest->timer : nullptr; }
 };
 REGISTER_ACTION("daily_challenge", DoSomethingDailyChallenge);
 
-// TODO(campaigns): open the campaign's message.
 class DoSomethingRobustChallenges : public DoSomethingAction {
-    void doAction(Parameter) override {}
+    void doAction(Parameter) override
+    {
+        if (const Shared<RobustCampaign> campaign = CampaignDirector::robust) {
+            StatsManager::Instance()->LogCount("carousel", "robust_challenges_motd", campaign->campaignID,
+                "carousel_banner", toText(campaign->currentEventIndex), "view", 1);
+            RobustChallengesMOTD::showDialog("");
+        }
+    }
 
-    bool getIsValidToSurface(Parameter) override { return false; }
+    bool getIsValidToSurface(Parameter) override { return RobustCampaign::hasActiveInstance(); }
+
+    Shared<GameTimer> getTimer(Parameter) override
+    {
+        const Shared<RobustCampaign> campaign = CampaignDirector::robust;
+        return campaign && campaign->timerRange ? campaign->timerRange->endTimer : nullptr;
+    }
 };
 REGISTER_ACTION("robust_challenges_motd", DoSomethingRobustChallenges);
 

@@ -112,16 +112,20 @@ public:
     static int compareVersion(const std::string& versionOne, const std::string& versionTwo);
 };
 
-// TODO(campaigns): the daily and robust challenges' own messages.
+/// Announces the day's challenge while it runs.
 class MOTDDialogDataDailyChallenge : public MOTDDialogData {
 public:
-    bool shouldShow() const override { return false; }
-    void show() override {}
+    bool shouldShow() const override;
+    std::string noShowReason() const override;
+    void show() override;
 };
+
+/// Shows the robust campaign's mission while the campaign runs.
 class MOTDDialogDataRobustChallenges : public MOTDDialogData {
 public:
-    bool shouldShow() const override { return false; }
-    void show() override {}
+    bool shouldShow() const override;
+    std::string noShowReason() const override;
+    void show() override;
 };
 
 } // namespace casino

@@ -9,7 +9,11 @@
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
 #include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/DailyChallenge.h"
+#include "features/campaigns/DailyChallengeMOTD.h"
 #include "features/campaigns/DuvaVuVuMOTD.h"
+#include "features/campaigns/RobustCampaign.h"
+#include "features/campaigns/RobustChallengesMOTD.h"
 #include "features/campaigns/VOZCampaign.h"
 #include "features/dailybonus/notices/MultiProgressiveMOTD.h"
 #include "features/friends/SocialMember.h"
@@ -26,7 +30,9 @@
 #include "lobby/data/LoLa.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
+#include "platform/base/Format.h"
 #include "platform/storage/Settings.h"
+#include "sdk/analytics/StatsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "store/charms/CharmWithBuyMOTDDialog.h"
@@ -300,6 +306,43 @@ std::string MOTDDialogDataVOZ::noShowReason() const
 void MOTDDialogDataVOZ::show()
 {
     DuvaVuVuMOTD::showDialog("motd_new_voz");
+}
+
+bool MOTDDialogDataDailyChallenge::shouldShow() const
+{
+    return DailyChallenge::isActive();
+}
+
+std::string MOTDDialogDataDailyChallenge::noShowReason() const
+{
+    return MOTDDialogData::noShowReason()
+        + unless(DailyChallenge::isActive(), "Daily challenge feature is not active.\n");
+}
+
+void MOTDDialogDataDailyChallenge::show()
+{
+    DailyChallengeMOTD::showDialog(keyName);
+}
+
+bool MOTDDialogDataRobustChallenges::shouldShow() const
+{
+    return RobustCampaign::hasActiveInstance();
+}
+
+std::string MOTDDialogDataRobustChallenges::noShowReason() const
+{
+    const Shared<RobustCampaign> campaign = CampaignDirector::robust;
+    return MOTDDialogData::noShowReason() + (campaign ? campaign->notActiveReason() : "");
+}
+
+void MOTDDialogDataRobustChallenges::show()
+{
+    const Shared<RobustCampaign> campaign = CampaignDirector::robust;
+    if (!campaign)
+        return;
+    StatsManager::Instance()->LogCount("dialog", "robust_challenges_motd", "challenge_campaigns", "motd",
+        toText(campaign->currentEventIndex), "view", 1);
+    RobustChallengesMOTD::showDialog(keyName);
 }
 
 bool MOTDDialogDataUnlockAllGames::shouldShow() const

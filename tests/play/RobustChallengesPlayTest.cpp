@@ -1,0 +1,341 @@
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/time/GameTimerRange.h"
+#include "dialogs/Dialog.h"
+#include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/Mission.h"
+#include "features/campaigns/MissionReward.h"
+#include "features/campaigns/Objective.h"
+#include "features/campaigns/RobustCampaign.h"
+#include "features/campaigns/RobustChallengesAction.h"
+#include "features/campaigns/RobustChallengesComplete.h"
+#include "features/campaigns/RobustChallengesMOTD.h"
+#include "features/campaigns/RobustChallengesRewardIcon.h"
+#include "features/campaigns/RobustChallengesTypeBlock.h"
+#include "features/promotions/DoSomething.h"
+#include "features/promotions/MOTDDialogData.h"
+#include "lobby/overlay/Overlay.h"
+#include "platform/base/DataNode.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/templates/Templates.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
+#include "server/ServerAction.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelMVL.h"
+#include "tests/support/DialogSamples.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+constexpr const char* texts = R"({
+    "in_progress": {"title_text": "Orchard run", "description": "Meet every goal before the time runs out."},
+    "complete": {"title_text": "Mission complete", "description": "Your prizes are ready.", "button_text": ""},
+    "incomplete": {"title_text": "Time is up", "description": "Better luck next run."}})";
+
+/// Two missions: two goals paying credits, experience and VIP points, then two goals paying credits and an unlock.
+std::string campaignJson(int64_t endTime = 2'000'000'000)
+{
+    return std::string(R"({"experiment": "challenge_campaigns", "enabled": true, "start_time": 1, "end_time": )")
+        + std::to_string(endTime) + R"(, "events": [
+        {"dialogs": )"
+        + texts + R"(, "rewards": [{"definition": "credits", "count": "25000"},
+            {"definition": "xp", "count": "40"}, {"definition": "vip_point", "count": "3"}],
+         "types": [{"definition": "spin", "count": 2, "games": "orchard01"}, {"definition": "spin", "count": 1}]},
+        {"dialogs": )"
+        + texts + R"(, "rewards": [{"definition": "credits", "count": "10000"},
+            {"definition": "game_unlock", "games": "dodura01"}],
+         "types": [{"definition": "spin", "count": 3, "games": "forest01"}, {"definition": "spin", "count": 5, "games": "orchard01"}]}]})";
+}
+
+/// The campaign as the login data would make it, with the server's progress already in.
+Shared<RobustCampaign> installCampaign(const std::string& progress)
+{
+    const auto campaign = makeShared<RobustCampaign>();
+    campaign->init(*JSON::parse(campaignJson()));
+    CampaignDirector::campaigns.set(CampaignDirector::ROBUST_CHALLENGES, campaign);
+    CampaignDirector::robust = campaign;
+    campaign->onProgressUpdate(JSON::parse(progress));
+    return campaign;
+}
+
+REGISTER_DIALOG_SAMPLE("robust_challenges_motd", [](GameTest&) {
+    installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": [1, 4]})");
+    RobustChallengesMOTD::showDialog("");
+});
+
+REGISTER_DIALOG_SAMPLE("robust_challenges_complete", [](GameTest&) {
+    const Shared<RobustCampaign> campaign =
+        installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": [0, 0]})");
+    RobustChallengesComplete::showDialog(0, {0, 1}, campaign->missions[0]->rewards);
+});
+
+class RobustChallengesPlayTest : public GameTest {
+public:
+    void serveCampaign(const std::string& campaign)
+    {
+        server.overrideTables(DataNode::parse(
+            R"({"settings": {"levels": {"max_level": 1}},
+            "login": {"irka": {"challenge_voz": {"enabled": "false"}}, "challenges": [)"
+            + campaign + "]}}"));
+    }
+
+    void waitForDialog(const std::string& key)
+    {
+        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+    }
+
+    void settle()
+    {
+        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+        seconds(1);
+    }
+
+    static List<std::string> rewardTexts(const List<Ref<RobustChallengesRewardIcon>>& icons)
+    {
+        List<std::string> found;
+        for (const Ref<RobustChallengesRewardIcon>& icon : icons)
+            found.push_back(icon->desc->text());
+        return found;
+    }
+
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+};
+
+TEST_F(RobustChallengesPlayTest, AMissionMetInPlayRevealsItsGoalsAndPrizesAndPaysWhatTheServerBooks)
+{
+    serveCampaign(campaignJson());
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    const Shared<RobustCampaign> campaign = CampaignDirector::robust;
+    ASSERT_TRUE(RobustCampaign::hasActiveInstance());
+
+    spinALoss("orchard01");
+    EXPECT_EQ(campaign->currentMission()->numObjectivesCompleted(), 1) << "The goal of any spin is met at once.";
+    const int vipBefore = SlotsPlayer::instance()->vipPoints;
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("robust_challenges_complete");
+    const Ref<RobustChallengesComplete> dialog = Dialog::current().as<RobustChallengesComplete>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->eventIndex, 0);
+    EXPECT_EQ(dialog->typesCompleted, List<int>{0}) << "The announcement names the goal that the spin met.";
+    EXPECT_EQ(textOf("Sizer/Collect"), "COLLECT") << "The mission's texts leave the button's own.";
+
+    seconds(1.5);
+    ASSERT_EQ(dialog->allBlocks.count(), 2);
+    EXPECT_EQ(dialog->allBlocks[0]->backgroundSprite->spriteName(), "block_green");
+    EXPECT_EQ(dialog->allBlocks[1]->backgroundSprite->spriteName(), "block_blue");
+    EXPECT_TRUE(dialog->allBlocks[0]->gameIconRenderer->sceneObject()->isActive()) << "Its machine's picture.";
+    EXPECT_TRUE(dialog->allBlocks[1]->logo->isActive()) << "A goal of any machine shows the logo.";
+    EXPECT_LT(dialog->allBlocks[0]->transform()->localPosition().x, 0);
+    EXPECT_GT(dialog->allBlocks[1]->transform()->localPosition().x, 0);
+    screenshot("campaigns/robust_complete_goals.png");
+
+    seconds(6);
+    EXPECT_FALSE(dialog->allBlocks[0]->sceneObject()->isActive()) << "The prizes take the goals' place.";
+    EXPECT_EQ(rewardTexts(dialog->allIcons), (List<std::string>{"25,000", "40 XP", "3 VIP points"}));
+    EXPECT_EQ(dialog->allIcons[0]->icon->spriteName(), "reward_coin");
+    screenshot("campaigns/robust_complete_prizes.png");
+
+    const int64_t before = credits();
+    tap("Sizer/Collect");
+    EXPECT_EQ(credits(), before + 25000);
+    EXPECT_EQ(SlotsPlayer::instance()->vipPoints, vipBefore + 3);
+
+    // Closing shows the next mission at once, from what is known.
+    waitForDialog("robust_challenges_motd");
+    const Ref<RobustChallengesMOTD> motd = Dialog::current().as<RobustChallengesMOTD>();
+    ASSERT_TRUE(motd);
+    EXPECT_EQ(textOf("Sizer/Banner/Label"), "ORCHARD RUN");
+    ASSERT_EQ(motd->allBlocks.count(), 2);
+    EXPECT_EQ(motd->allBlocks[0]->gameKey, "forest01");
+    EXPECT_EQ(motd->allBlocks[1]->progress->text(), "0/5");
+    EXPECT_EQ(rewardTexts(motd->allRewards), (List<std::string>{"10,000", "UNLOCK"}));
+    EXPECT_TRUE(motd->allRewards[1]->gameIconRenderer->sceneObject()->isActive());
+    EXPECT_EQ(motd->imageUsedIndex, 4) << "The background, two machines, then the unlocked one.";
+    EXPECT_TRUE(textOf("Sizer/Timer").starts_with("EXPIRES IN"));
+    seconds(1);
+    screenshot("campaigns/robust_motd.png");
+
+    // Play takes the player to the goal's machine.
+    motd->allBlocks[0]->invokeClickAction();
+    waitFor("the machine", [] { return GameState::gameKey() == "forest01" && isMachineIdle(); });
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(RobustChallengesPlayTest, AShowingKeepsItsOwnMissionWhenAnotherIsQueuedBehindIt)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<RobustCampaign> campaign =
+        installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": [0, 0]})");
+    const int64_t start = credits();
+    RobustChallengesComplete::showDialog(0, {0, 1}, campaign->missions[0]->rewards);
+    RobustChallengesComplete::showDialog(1, {1}, campaign->missions[1]->rewards);
+
+    for (const auto& [mission, paid] : {std::pair{0, 25000}, std::pair{1, 10000}}) {
+        waitForDialog("robust_challenges_complete");
+        const Ref<RobustChallengesComplete> dialog = Dialog::current().as<RobustChallengesComplete>();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->eventIndex, mission);
+        EXPECT_EQ(dialog->missionRewards.front()->value, std::to_string(paid));
+        const int64_t before = credits();
+        pressKey(KeyCode::Escape);
+        pressKey(KeyCode::Escape);
+        EXPECT_EQ(credits(), before + paid) << "Mission " << mission << " pays its own prizes, once.";
+        waitFor("the dialog to go", [&] { return !dialog; });
+    }
+    closeDialogs();
+    EXPECT_EQ(credits(), start + 35000);
+}
+
+TEST_F(RobustChallengesPlayTest, AMachineMissingFromTheLobbyCostsOnlyItsPicture)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<RobustCampaign> campaign =
+        installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": [0, 0]})");
+    campaign->missions[0]->objectives[0]->game = "nosuch01";
+    expectError("Game nosuch01 doesn't exist!");
+    RobustChallengesComplete::showDialog(0, {0}, campaign->missions[0]->rewards);
+    waitForDialog("robust_challenges_complete");
+    const Ref<RobustChallengesComplete> dialog = Dialog::current().as<RobustChallengesComplete>();
+    seconds(1);
+    ASSERT_EQ(dialog->allBlocks.count(), 2);
+    EXPECT_TRUE(dialog->allBlocks[0]->logo->isActive());
+    EXPECT_FALSE(dialog->allBlocks[0]->gameIconRenderer->sceneObject()->isActive());
+    const int64_t before = credits();
+    tap("Sizer/Collect");
+    EXPECT_EQ(credits(), before + 25000);
+}
+
+TEST_F(RobustChallengesPlayTest, TheMessageShowsEachGoalsProgressAndEachPrizeByItsKind)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<RobustCampaign> campaign =
+        installCampaign(R"({"experiment": "challenge_campaigns", "event_index": 1, "types": [3, 7]})");
+    campaign->missions[1]->objectives[0]->type = "credits";
+    campaign->missions[1]->objectives[0]->amountNeeded = 9;
+    campaign->missions[1]->objectives[1]->amountNeeded = 7;
+    RobustChallengesMOTD::showDialog("");
+    waitForDialog("robust_challenges_motd");
+    const Ref<RobustChallengesMOTD> motd = Dialog::current().as<RobustChallengesMOTD>();
+    ASSERT_EQ(motd->allBlocks.count(), 2);
+    EXPECT_EQ(motd->allBlocks[0]->progress->text(), "33%");
+    EXPECT_EQ(motd->allBlocks[1]->progress->text(), "7/7");
+    EXPECT_TRUE(motd->allBlocks[1]->completionParent->isActive()) << "A goal reached shows done";
+    EXPECT_FALSE(motd->allBlocks[1]->playButtonMessage->isActive()) << "and offers no play button.";
+    EXPECT_EQ(motd->allBlocks[1]->backgroundSprite->spriteName(), "block_green");
+    EXPECT_TRUE(motd->allBlocks[0]->playButtonMessage->isActive());
+
+    const struct {
+        const char* type;
+        const char* value;
+        const char* sprite;
+        const char* text;
+    } prizes[] = {
+        {"credits", "1500", "reward_coin", "1,500"},
+        {"xp", "40", "reward_xp", "40 XP"},
+        {"vip_point", "1200", "reward_vip_point", "1,200 VIP points"},
+        {"level", "1", "reward_levelup", "1 level up"},
+        {"level", "3", "reward_levelup", "3 levels up"},
+        {"game_unlock", "forest01", "reward_unlock_frame Stretchy", "UNLOCK"},
+    };
+    for (const auto& prize : prizes) {
+        const Ref<RobustChallengesRewardIcon> icon =
+            instantiate(Templates::load("kit/campaigns/robust_reward"))->component<RobustChallengesRewardIcon>();
+        icon->setIcon(prize.type, prize.value, 1.5f);
+        EXPECT_EQ(icon->icon->spriteName(), prize.sprite) << prize.type;
+        EXPECT_EQ(icon->desc->text(), prize.text) << prize.type << " " << prize.value;
+        destroy(icon->sceneObject());
+    }
+    const Ref<RobustChallengesRewardIcon> charm =
+        instantiate(Templates::load("kit/campaigns/robust_reward"))->component<RobustChallengesRewardIcon>();
+    charm->setIcon("charms", "charms", 1);
+    EXPECT_FALSE(charm->icon->sceneObject()->isActive());
+    EXPECT_EQ(charm->charmIcon->spriteName(), "charms");
+    expectError("Robust Challenges: mystery doesn't exist!");
+    charm->setIcon("mystery", "1", 1);
+    EXPECT_EQ(charm->desc->text(), "Charm") << "An unknown prize keeps the last look.";
+}
+
+TEST_F(RobustChallengesPlayTest, TheActionsSayWhichCampaignAndWhichLossTheyMean)
+{
+    startToLobby();
+    settle();
+    RobustChallengesAction::getRobustChallengesProgressUpdateInfo("");
+    RobustChallengesAction::sendLostSeenResponse("");
+    RobustChallengesAction::getRobustChallengesProgressUpdateInfo("challenge_voz");
+    settle();
+    const List<DataNode> progress = actionsOfType("challenge_campaign_progress");
+    ASSERT_GE(progress.count(), 2);
+    EXPECT_TRUE(progress[progress.count() - 2].get("experiment").isNull()) << "An empty id asks for every campaign.";
+    EXPECT_EQ(progress.back()["experiment"].asString(), "challenge_voz");
+    const List<DataNode> lost = actionsOfType("challenge_campaign_lost_seen");
+    ASSERT_EQ(lost.count(), 1);
+    EXPECT_TRUE(lost[0].get("event").isString()) << "A lost event without an id is answered with an empty one.";
+    EXPECT_EQ(lost[0]["event"].asString(), "");
+}
+
+TEST_F(RobustChallengesPlayTest, ALostCampaignIsToldOnceAndAcknowledged)
+{
+    serveCampaign(campaignJson(static_cast<int64_t>(unixStart) - 10));
+    startToLobby();
+    waitForDialog("robust_challenges_ended");
+    seconds(1);
+    screenshot("campaigns/robust_ended.png");
+    settle();
+    const List<DataNode> seen = actionsOfType("challenge_campaign_lost_seen");
+    ASSERT_EQ(seen.count(), 1) << "The dialog acknowledges the loss as it opens.";
+    EXPECT_EQ(
+        seen[0]["event"].asString(), "challenge_campaigns-" + std::to_string(static_cast<int64_t>(unixStart) - 10));
+    tap("Sizer/Ok");
+    EXPECT_FALSE(RobustCampaign::hasActiveInstance());
+
+    restart();
+    closeDialogs();
+    seconds(2);
+    EXPECT_EQ(actionsOfType("challenge_campaign_lost_seen").count(), 1) << "Seen once, it is not told again.";
+}
+
+TEST_F(RobustChallengesPlayTest, OnTheMVLPanelAMetGoalRaisesTheToastAndTheIconOpensTheMission)
+{
+    serveCampaign(campaignJson());
+    startToLobby();
+    closeDialogs();
+    const Ref<Transform> parent = Overlay::instance()->transform()->parent();
+    Overlay::resetStaticClassData();
+    seconds(0.1);
+    instantiate(Templates::load("Templates/Overlay/Overlay Panel MVL"), parent);
+    openMachine("orchard01");
+    const Ref<SpinPanelMVL> panel = SpinPanel::mvl();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(isShown("Normal/Challenges"));
+    EXPECT_EQ(textOf("Challenges/Progress"), "0/2");
+
+    spinALoss("orchard01");
+    seconds(2.6);
+    EXPECT_TRUE(isShown("Challenges/Done")) << "The goal met shows the spin panel's toast.";
+    EXPECT_EQ(textOf("Win/Box"), "GOAL COMPLETE");
+    screenshot("campaigns/robust_toast_mvl.png");
+    seconds(4);
+    EXPECT_EQ(textOf("Challenges/Progress"), "1/2");
+
+    tap("Normal/Challenges");
+    waitForDialog("robust_challenges_motd");
+    EXPECT_EQ(Dialog::current().as<RobustChallengesMOTD>()->allBlocks.count(), 2);
+}
+
+} // namespace
+
+} // namespace casino
