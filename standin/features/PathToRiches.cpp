@@ -120,11 +120,6 @@ void addToLogin(Player& player, DataNode& login)
         login["quests"][questKey] = stateOf(player);
 }
 
-void sendProgress(Player& player, const DataNode&)
-{
-    player.raise("quests_update", DataNode::object({{questKey, stateOf(player)}}));
-}
-
 bool isBigWin(const Player& player, const SpinReport& spin)
 {
     const int64_t threshold = player.world.content.table("global")["constants"]["big_win_threshold"].asLong();
@@ -185,10 +180,14 @@ void countDailyBonus(Player& player)
     count(player, "collect_daily_bonus", 1, "");
 }
 
+void addProgress(Player& player, DataNode& update)
+{
+    update[questKey] = stateOf(player);
+}
+
 STANDIN_FEATURE(PathToRiches)
 {
     registry.loginData.push_back(addToLogin);
-    registry.action("quest_update", sendProgress);
     registry.action("quest_play_final_wheel_game", playFinalWheel);
     registry.afterSpin.push_back(countSpin);
 }

@@ -10,5 +10,7 @@ namespace standin::PathToRiches {
 
 /// Counts a collected daily bonus towards a node that asks for daily bonuses.
 void countDailyBonus(Player& player);
+/// Adds the player's place on the board to a "quests_update" event.
+void addProgress(Player& player, DataNode& update);
 
 } // namespace standin::PathToRiches

@@ -26,9 +26,13 @@ void setCustomField(Player& player, const DataNode& action)
     });
 }
 
+/// An empty value asks the server to mark the time of its own clock.
 void saveTimestamp(Player& player, const DataNode& action)
 {
-    profileOf(player)["my_timestamps"][action["mytimestamp_key"].asString()] = action["mytimestamp_value"].asString();
+    std::string value = action["mytimestamp_value"].asString();
+    if (value.empty())
+        value = DateTime::fromUnixSeconds(static_cast<double>(player.world.now())).toString("yyyy-MM-dd HH:mm:ss");
+    profileOf(player)["my_timestamps"][action["mytimestamp_key"].asString()] = value;
 }
 
 void addProfile(Player& player, DataNode& login)

@@ -313,10 +313,7 @@ TEST_F(RobustChallengesPlayTest, OnTheMVLPanelAMetGoalRaisesTheToastAndTheIconOp
     serveCampaign(campaignJson());
     startToLobby();
     closeDialogs();
-    const Ref<Transform> parent = Overlay::instance()->transform()->parent();
-    Overlay::resetStaticClassData();
-    seconds(0.1);
-    instantiate(Templates::load("Templates/Overlay/Overlay Panel MVL"), parent);
+    useMVLOverlay();
     openMachine("orchard01");
     const Ref<SpinPanelMVL> panel = SpinPanel::mvl();
     ASSERT_TRUE(panel);

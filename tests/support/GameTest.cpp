@@ -8,12 +8,15 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "lobby/data/LobbyGame.h"
+#include "lobby/overlay/Overlay.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
+#include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
@@ -244,6 +247,14 @@ bool GameTest::showsText(const std::string& text)
 void GameTest::waitForText(const std::string& text, double timeLimit)
 {
     waitFor("the text " + text, [&] { return showsText(text); }, timeLimit);
+}
+
+void GameTest::useMVLOverlay()
+{
+    const Ref<Transform> parent = Overlay::instance()->transform()->parent();
+    Overlay::resetStaticClassData();
+    seconds(0.1);
+    instantiate(Templates::load("Templates/Overlay/Overlay Panel MVL"), parent);
 }
 
 List<DataNode> GameTest::actionsOfType(const std::string& type) const

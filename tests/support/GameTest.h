@@ -59,6 +59,8 @@ public:
     /// Whether any active label contains the text.
     static bool showsText(const std::string& text);
     void waitForText(const std::string& text, double timeLimit = 60);
+    /// Puts the MVL edition's overlay, with its spin panel, in the place of this edition's, from the lobby.
+    void useMVLOverlay();
     /// The actions of this type that the server has received, oldest first.
     List<DataNode> actionsOfType(const std::string& type) const;
 

@@ -1,14 +1,33 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class Renderer;
+class RichText;
+} // namespace platform
 
 namespace casino {
 
-/// Tells the player that the day's challenge has ended.
-class DailyChallengeOver {
+/// Tells the player that the day's challenge ended before they finished it. Seen once, it stays seen.
+class DailyChallengeOver : public DialogBase {
 public:
-    // TODO(challenges): show the dialog. Until then these members answer as an inactive feature would.
-    static void showDialog() {}
+    static constexpr const char* BACKGROUND_PATH = "misc_dialogs/JXT/daily_challenge_over_header.png";
+    static constexpr const char* dialogKey = "daily_challenge_over";
+
+    static void describe(Description<DailyChallengeOver>& type);
+
+    static void showDialog();
+
+    void init() override;
+    void onFadeInComplete() override;
+    void closeClicked();
+
+    Ref<Renderer> backgroundRenderer;
+    Ref<RichText> instructionText;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

@@ -1,14 +1,26 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
 
 namespace casino {
 
-/// Tells the player what a won tier of the themed lobby has opened.
-class DuvaVuVuAchievementsUpdatedDialog {
+/// Tells the player, at the end of a tier's celebration in the themed lobby, that new goals are waiting.
+class DuvaVuVuAchievementsUpdatedDialog : public DialogBase {
 public:
-    // TODO(campaigns): the dialog itself. Until then it answers as an inactive feature would.
-    static void showDialog() {}
+    static constexpr const char* DIALOG_KEY = "voz_achievements_updated";
+
+    static void describe(Description<DuvaVuVuAchievementsUpdatedDialog>& type);
+
+    static void showDialog();
+
+    void init() override {}
+    void close() override {}
+    void playOpenSound() override;
+    void playCloseSound() override;
+    void closeClicked();
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

@@ -1,0 +1,161 @@
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/CustomPlayerData.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/text/CommonText.h"
+#include "dialogs/Dialog.h"
+#include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/DuvaVuVuAchievementListScript.h"
+#include "features/campaigns/DuvaVuVuAchievementScript.h"
+#include "features/campaigns/DuvaVuVuAchievementsDialog.h"
+#include "features/campaigns/DuvaVuVuMOTD.h"
+#include "features/campaigns/Mission.h"
+#include "features/campaigns/Objective.h"
+#include "features/campaigns/VOZCampaign.h"
+#include "features/campaigns/VOZLobby.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/options/LobbyOptionButtonVOZ.h"
+#include "lobby/overlay/Overlay.h"
+#include "platform/base/DataNode.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/templates/Templates.h"
+#include "platform/text/RichText.h"
+#include "server/ServerAction.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelMVL.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+namespace {
+
+class ThemedAchievementsTest : public GameTest {
+protected:
+    /// Into the themed lobby, which fetches the machines' sidebar, and on into its first machine on the MVL panel.
+    void enterFirstMachineWithMVLPanel()
+    {
+        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+        startToLobby();
+        closeDialogs();
+        waitFor("the portal tile", [this] {
+            return LobbyOptionButtonVOZ::instance() && canTap(LobbyOptionButtonVOZ::instance()->sceneObject());
+        });
+        tap(LobbyOptionButtonVOZ::instance()->sceneObject());
+        waitFor("the themed lobby's intro", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+        closeDialogs();
+        useMVLOverlay();
+        openMachine("candy01");
+        panel = SpinPanel::mvl();
+    }
+
+    void waitForDialog(const std::string& key)
+    {
+        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+    }
+
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    Ref<SpinPanelMVL> panel;
+};
+
+TEST_F(ThemedAchievementsTest, TheSidebarFollowsTheSpinsAndAFirstTierMissionPaysClosesItselfAndAnnouncesTheNextGame)
+{
+    enterFirstMachineWithMVLPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->vozAchievements) << "The themed machine has its goals beside the reels.";
+    const auto rows = panel->vozAchievements->sceneObject()->componentsInChildren<DuvaVuVuAchievementScript>();
+    ASSERT_EQ(rows.count(), 1) << "A machine with one goal shows one row; the others hide.";
+    EXPECT_EQ(rows[0]->descriptionLabel->text(), "Spin 10 times");
+    EXPECT_EQ(rows[0]->activeLabel->text(), "0/10");
+    spinALoss("candy01");
+    CampaignDirector::getProgress(CampaignDirector::VOZ_CHALLENGES);
+    waitFor("the progress", [&] { return rows[0]->activeLabel->text() == "1/10"; });
+    screenshot("campaigns/voz_sidebar_mvl.png");
+
+    // Its button shows the goals to look at, with nothing to pay.
+    const int64_t before = credits();
+    tap("Header/Button");
+    waitForDialog("voz_achievements");
+    const Ref<DuvaVuVuAchievementsDialog> look = Dialog::current().as<DuvaVuVuAchievementsDialog>();
+    EXPECT_TRUE(look->closeButton->isActive());
+    EXPECT_FALSE(look->jackpotParent->isActive());
+    pressKey(KeyCode::Escape);
+    waitFor("the dialog to go", [&] { return !look; });
+    EXPECT_EQ(credits(), before);
+
+    for (int spin = 1; spin < 9; ++spin)
+        spinALoss("candy01");
+    waitFor("the machine", isMachineIdle);
+    server.force("candy01", "loss");
+    tap("Go/Spin");
+    waitForDialog("voz_achievements");
+    const Ref<DuvaVuVuAchievementsDialog> done = Dialog::current().as<DuvaVuVuAchievementsDialog>();
+    EXPECT_FALSE(done->closeButton->isActive()) << "A mission met closes by itself.";
+    const int64_t atCompletion = credits();
+    screenshot("campaigns/voz_achievements_done.png");
+    seconds(1.5);
+    EXPECT_TRUE(done) << "It waits two seconds after its fade-in.";
+    waitFor("the dialog to close itself", [&] { return !done; }, 5);
+    EXPECT_EQ(credits(), atCompletion + 500000) << "Closing by itself pays the mission, once.";
+    waitForDialog("game_unlocked_simple_zizu");
+    EXPECT_TRUE(LobbyGame::find("cove01")->isUnlocked);
+    closeDialogs();
+    waitFor("the machine", isMachineIdle);
+    spinALoss("candy01");
+    waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+    seconds(1);
+    EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(ThemedAchievementsTest, ATierWonRollsUpItsJackpotThenTheNextAndReturnsToTheThemedLobbyToCelebrateOnce)
+{
+    enterFirstMachineWithMVLPanel();
+    const Shared<VOZCampaign> campaign = CampaignDirector::voz;
+    ASSERT_TRUE(campaign);
+    const Shared<Mission> tier = campaign->missions[1];
+    DuvaVuVuAchievementsDialog::showDialog(tier, JSON::parse(R"({"event_index": 2})"), true, true);
+    waitForDialog("voz_achievements");
+    const Ref<DuvaVuVuAchievementsDialog> dialog = Dialog::current().as<DuvaVuVuAchievementsDialog>();
+    EXPECT_FALSE(CustomPlayerData::getBool("voz_lobby_complete_seen", true));
+    EXPECT_FALSE(dialog->closeButton->isActive());
+    seconds(4.5);
+    EXPECT_FALSE(dialog->achievementsParent->isActive()) << "The goals fade and give way to the jackpot.";
+    EXPECT_TRUE(dialog->jackpotParent->isActive());
+    screenshot("campaigns/voz_jackpot.png");
+    seconds(5);
+    EXPECT_EQ(dialog->jackpotLabel->text(), "750,000");
+    EXPECT_TRUE(dialog->didSkipJackpot);
+    seconds(4);
+    EXPECT_EQ(dialog->newJackpotLabel->text(), CommonText::formatNumber(VOZCampaign::currentJackpot()));
+    screenshot("campaigns/voz_next_jackpot.png");
+
+    const int64_t before = credits();
+    dialog->closeClicked();
+    dialog->closeClicked();
+    EXPECT_EQ(credits(), before + 750000) << "Collected once.";
+    waitFor("the themed lobby", [] { return VOZLobby::instance() && GameState::isMainLobby(); });
+    waitForDialog("voz_achievements_updated");
+    seconds(1);
+    screenshot("campaigns/voz_achievements_updated.png");
+    closeDialogs();
+    waitFor("the celebration to end", [] { return VOZLobby::didFinishIntro; });
+    EXPECT_TRUE(CustomPlayerData::getBool("voz_lobby_complete_seen", false)) << "It celebrates once.";
+}
+
+TEST_F(ThemedAchievementsTest, TheMessageOfTheDayLeadsToTheThemedLobby)
+{
+    startToLobby();
+    closeDialogs();
+    DuvaVuVuMOTD::showDialog("motd_new_voz");
+    waitForDialog("voz_new_motd");
+    seconds(1);
+    screenshot("campaigns/voz_motd.png");
+    tap("Sizer/Ok");
+    waitFor("the themed lobby", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+}
+
+} // namespace
+} // namespace casino
