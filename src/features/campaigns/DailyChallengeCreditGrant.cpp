@@ -125,12 +125,25 @@ void DailyChallengeCreditGrant::okClicked()
 
 void DailyChallengeCreditGrant::closeClicked()
 {
-    // A second press while the dialog slides out must not credit again.
+    // A second press while the dialog slides out must not count or credit again.
+    if (didCredit)
+        return;
+    count(action, "click");
+    Audio::play("minimenuclose0");
+    credit();
+    Dialog::close(Ref<DialogBase>(this));
+}
+
+void DailyChallengeCreditGrant::close()
+{
+    credit();
+}
+
+void DailyChallengeCreditGrant::credit()
+{
     if (didCredit)
         return;
     didCredit = true;
-    count(action, "click");
-    Audio::play("minimenuclose0");
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (winCredits != 0)
         player->credits->add(winCredits, CREDIT_REASON, true, false);
@@ -138,7 +151,6 @@ void DailyChallengeCreditGrant::closeClicked()
         player->xp->add(xpPoints, CREDIT_REASON, true, false);
     if (vipPoints != 0)
         player->addVIPPoints(vipPoints);
-    Dialog::close(Ref<DialogBase>(this));
 }
 
 void DailyChallengeCreditGrantMVL::setBodyText()

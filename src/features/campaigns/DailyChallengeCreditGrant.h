@@ -20,6 +20,8 @@ public:
     static std::string backgroundImagePath();
 
     void init() override;
+    /// The award is credited whatever closed the dialog.
+    void close() override;
     void okClicked();
     void closeClicked();
 
@@ -39,6 +41,7 @@ protected:
 
 private:
     void readAward(const JSON& award);
+    void credit();
     void count(const std::string& family, const std::string& genus) const;
 
     bool didCredit = false;

@@ -195,6 +195,9 @@ void DuvaVuVuAchievementsDialog::playCloseSound()
 void DuvaVuVuAchievementsDialog::close()
 {
     Audio::play("DialogueCloseZIZU");
+    // A completed mission's prizes are the server's already, so no way of closing may skip them.
+    if (didCompleteThis || didCompleteAll)
+        collectRewards();
 }
 
 } // namespace casino

@@ -244,16 +244,25 @@ void RobustChallengesComplete::clickClose()
 {
     if (didCollect)
         return;
-    didCollect = true;
     count("click");
-    for (const Shared<MissionReward>& reward : missionRewards)
-        reward->collect("Robust Challenges: ");
+    collectRewards();
     Audio::play("CollectButtonConfirmRChallenge");
     Dialog::close(Ref<DialogBase>(this));
 }
 
+void RobustChallengesComplete::collectRewards()
+{
+    if (didCollect)
+        return;
+    didCollect = true;
+    for (const Shared<MissionReward>& reward : missionRewards)
+        reward->collect("Robust Challenges: ");
+}
+
 void RobustChallengesComplete::close()
 {
+    // However the dialog went, the server has booked its prizes.
+    collectRewards();
     showNextWhenFree();
     RoutineRunner::instance()->StartCoroutine(RobustChallengesMOTD::showDialogHelper(false));
 }

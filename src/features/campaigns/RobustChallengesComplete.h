@@ -88,6 +88,7 @@ private:
 
     void setLabels();
     void count(const std::string& genus) const;
+    void collectRewards();
 };
 
 } // namespace casino
