@@ -37,6 +37,7 @@ REGISTER_DIALOG_SAMPLE("daily_challenge_motd", [](GameTest&) {
     DailyChallenge::awardAmount = 50000;
     DailyChallenge::challengeTask = "spin";
     DailyChallenge::challengeProgressTarget = 3;
+    SlotsPlayer::instance()->questCollectibles = 1;
     DailyChallengeMOTD::showDialogHelper("");
 });
 
