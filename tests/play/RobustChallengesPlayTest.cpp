@@ -16,6 +16,7 @@
 #include "features/campaigns/RobustChallengesTypeBlock.h"
 #include "features/promotions/DoSomething.h"
 #include "features/promotions/MOTDDialogData.h"
+#include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/MeshRenderer.h"
@@ -165,9 +166,10 @@ TEST_F(RobustChallengesPlayTest, AMissionMetInPlayRevealsItsGoalsAndPrizesAndPay
     seconds(1);
     screenshot("campaigns/robust_motd.png");
 
-    // Play takes the player to the goal's machine.
+    // Play takes the player towards the goal's machine, which first asks for the bet of its big slice.
     motd->allBlocks[0]->invokeClickAction();
-    waitFor("the machine", [] { return GameState::gameKey() == "forest01" && isMachineIdle(); });
+    waitForDialog("big_slice_select_bet");
+    closeDialogs();
     settle();
     EXPECT_EQ(credits(), server.credits());
 }
