@@ -17,7 +17,7 @@
 #include "store/buffs/BuffDef.h"
 #include "store/buffs/BuffType.h"
 #include "store/charms/Charm.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {

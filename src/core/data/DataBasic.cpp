@@ -25,7 +25,7 @@
 #include "services/ads/SupersonicAdManager.h"
 #include "slots/data/SlotGameData.h"
 #include "store/buffs/ModifyLevelupBonusMultiplierBuff.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "store/rewards/WatchToEarn.h"
 #include "store/sales/CreditSweepstakes.h"
 #include "store/sales/RainyDayEvent.h"

@@ -26,7 +26,7 @@
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/data/SlotResourceMap.h"
 #include "store/mysterygift/bigslice/BigSliceSelectBetDialog.h"
-#include "store/rewards/MysteryGiftBaseSelectBetDialog.h"
+#include "store/mysterygift/selectbet/MysteryGiftBaseSelectBetDialog.h"
 #include "ui/WidgetExt.h"
 
 namespace casino {

@@ -5,7 +5,7 @@
 #include "lobby/data/LobbyOption.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Sprite.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "ui/effects/throbs/Throbamatic.h"
 
 namespace casino {

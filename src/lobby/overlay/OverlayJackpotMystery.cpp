@@ -19,9 +19,9 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "store/rewards/IncreaseBigSliceChanceMOTD.h"
 #include "store/rewards/IncreaseMysteryGiftChanceMOTD.h"
-#include "store/rewards/MysteryGift.h"
 
 namespace casino {
 

@@ -7,7 +7,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "slots/display/SpinPanel.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "store/rewards/SweetSurpriseAnimation.h"
 #include "ui/effects/fades/FadeInAnOut.h"
 

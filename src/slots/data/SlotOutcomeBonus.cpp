@@ -16,7 +16,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 
 namespace casino {
 

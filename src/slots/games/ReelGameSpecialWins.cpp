@@ -17,7 +17,7 @@
 #include "store/charms/Charm.h"
 #include "store/charms/CharmWonDialog.h"
 #include "store/charms/CharmsMeterInGame.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 
 namespace casino {
 

@@ -2,7 +2,7 @@
 
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 
 #include <algorithm>
 

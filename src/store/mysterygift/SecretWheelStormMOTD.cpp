@@ -11,7 +11,7 @@
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "store/mysterygift/ChanceNoticeTimer.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 
 namespace casino {
 

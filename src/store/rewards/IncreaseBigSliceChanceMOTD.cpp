@@ -14,7 +14,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "slots/data/SlotResourceMap.h"
 #include "store/mysterygift/ChanceNoticeTimer.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 
 namespace casino {
 

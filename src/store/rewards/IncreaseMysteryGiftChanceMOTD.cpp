@@ -11,8 +11,8 @@
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "store/mysterygift/ChanceNoticeTimer.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "store/rewards/IncreaseMysteryGiftChanceMOTDJXT.h"
-#include "store/rewards/MysteryGift.h"
 
 namespace casino {
 

@@ -11,7 +11,7 @@
 #include "slots/data/mutations/PaperFoldMutation.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/data/mutations/WordMutation.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "tests/support/SceneTest.h"
 
 namespace casino {

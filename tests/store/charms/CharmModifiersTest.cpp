@@ -10,7 +10,7 @@
 #include "store/charms/Charm.h"
 #include "store/charms/ModifyDailyGiftAdditiveCharm.h"
 #include "store/charms/UnlockAllGamesCharm.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "store/vip/VIPLevel.h"
 #include "tests/support/SceneTest.h"
 

@@ -10,12 +10,12 @@
 #include "lobby/options/LobbyOptionButtonMysteryGift.h"
 #include "platform/base/DataNode.h"
 #include "platform/input/KeyCode.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "store/mysterygift/SecretWheelNewFeatureMOTD.h"
 #include "store/mysterygift/SecretWheelStormMOTD.h"
 #include "store/rewards/IncreaseBigSliceChanceMOTD.h"
 #include "store/rewards/IncreaseMysteryGiftChanceMOTD.h"
 #include "store/rewards/IncreaseMysteryGiftChanceMOTDMVL.h"
-#include "store/rewards/MysteryGift.h"
 #include "tests/store/StoreTest.h"
 #include "tests/support/DialogSamples.h"
 

@@ -1,4 +1,4 @@
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 
 #include "core/data/Data.h"
 #include "core/json/JSON.h"

@@ -13,7 +13,7 @@
 #include "server/actions/PlayerAction.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "store/charms/Charm.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "store/sales/BRAQAction.h"
 #include "store/sales/BuyPagePerk.h"
 #include "store/sales/CreditSweepstakes.h"

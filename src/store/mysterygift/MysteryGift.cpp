@@ -1,4 +1,4 @@
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 
 #include "app/GameState.h"
 #include "core/data/Data.h"

@@ -1,0 +1,26 @@
+#include "store/mysterygift/common/UnchosenReveals.h"
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "core/waits/SkippableWait.h"
+#include "media/audio/Audio.h"
+#include "platform/base/Log.h"
+
+namespace casino {
+
+Routine UnchosenReveals::run(Ref<RuxoCoroutineBehaviour> owner, Reveals reveals)
+{
+    if (!reveals.wait)
+        reveals.wait = makeShared<SkippableWait>();
+    for (int i = 0; reveals.count < 0 || i < reveals.count; ++i) {
+        if (!reveals.reveal(i)) {
+            if (!reveals.tooManyWarning.empty())
+                logWarning(reveals.tooManyWarning);
+            co_return;
+        }
+        if (!reveals.wait->isSkipping && !reveals.sound.empty())
+            Audio::play(reveals.sound);
+        co_yield owner->StartCoroutine(reveals.wait->wait(TIME_BETWEEN_REVEALS));
+    }
+}
+
+} // namespace casino
