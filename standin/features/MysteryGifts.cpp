@@ -1,16 +1,26 @@
-// Mystery gifts: a present that rides on a paid spin and pays a multiple of its bet once the player has opened it.
-// Off unless settings.mystery_gifts.enabled. A machine whose lobby feature is the big slice brings instead, in its
-// experiment, a pick of coins that better a wheel of multipliers before it spins.
+// Mystery gifts: a present that rides on a paid spin of a machine whose lobby entry has the feature, and pays a
+// multiple of its bet once the player has opened it. A present may hold a double bet, which raises the bet multiplier
+// and gives another pick, a multiplier, a wheel of multipliers or a scratch card that ends on the first value found
+// twice. A machine whose lobby feature is the big slice brings instead, in its experiment, a pick of coins that better a
+// wheel of multipliers before it spins. Each gift is booked here, by this code's own sum, and paid when the client says
+// it has shown its summary. Presents are off unless settings.mystery_gifts.enabled.
 
 #include "standin/core/Registry.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace standin {
 
 namespace {
+
+constexpr const char* wheelGame = "mystery_gift_wheel";
+constexpr const char* scratchGame = "mystery_gift_scratch_card";
+
+/// The shapes that the client's tester keys ask for, by their number.
+enum class Forced { NONE, PLAIN = 1, DOUBLE_BET = 2, WHEEL = 3, SCRATCH_CARD = 4 };
 
 const DataNode& rulesOf(const World& world)
 {
@@ -35,18 +45,199 @@ void addToPayTables(DataNode& global, const std::string& type, const DataNode& p
         (*group)["pay_tables"].push(payTable);
 }
 
-/// The presents' table, among the shared pick'em tables.
-void addPayTable(World& world, DataNode& global)
+bool isGiftMachine(const Machine& machine)
+{
+    return machine.record["lobby"]["feature"].asString() == "mystery_gift";
+}
+
+int64_t qualifyingBetOf(const World& world, const Machine& machine)
+{
+    return world.content.globalItem("wager_sets", machine.record.wagerSet())["mystery_gift_min_bet"].asLong();
+}
+
+// The presents, the wheel and the scratch card, among the shared bonus tables of their type.
+
+/// What a present of the table shows: the client reads only these keys.
+DataNode contentOnTable(const DataNode& content)
+{
+    DataNode shown = DataNode::object({{"id", content["id"]}, {"credits", content["credits"].asLong()}});
+    if (content["multiplier"].asInt() > 0)
+        shown["multiplier"] = content["multiplier"].asInt();
+    if (content["continue"].asBool())
+        shown["continue"] = true;
+    if (content.has("bonus_game"))
+        shown["bonus_game"] = content["bonus_game"];
+    return shown;
+}
+
+void addPayTables(World& world, DataNode& global)
 {
     const DataNode& rules = rulesOf(world);
-    DataNode wins = DataNode::array();
-    for (const DataNode& content : rules["contents"].items())
-        wins.push(DataNode::object({{"id", content["id"]}, {"credits", content["credits"]}}));
-    addToPayTables(global, "pickem",
-        DataNode::object({
-            {"key_name", rules["pay_table"]},
-            {"rounds", DataNode::array({DataNode::object({{"wins", wins}})})},
-        }));
+    DataNode rounds = DataNode::array();
+    for (const DataNode& round : rules["rounds"].items()) {
+        DataNode wins = DataNode::array();
+        for (const DataNode& content : round["contents"].items())
+            wins.push(contentOnTable(content));
+        rounds.push(DataNode::object({{"wins", std::move(wins)}}));
+    }
+    addToPayTables(global, "wheel", DataNode::object({{"key_name", rules["pay_table"]}, {"rounds", std::move(rounds)}}));
+
+    for (const DataNode& wheel : rules["wheels"].items()) {
+        DataNode wins = DataNode::array();
+        int id = 0;
+        for (const DataNode& slice : wheel["slices"].items())
+            wins.push(DataNode::object({{"id", ++id}, {"credits", slice.asLong()}}));
+        addToPayTables(global, "wheel",
+            DataNode::object({{"key_name", wheel["key_name"]},
+                {"rounds", DataNode::array({DataNode::object({{"wins", std::move(wins)}})})}}));
+    }
+
+    const DataNode& scratch = rules["scratch_card"];
+    DataNode cards = DataNode::array();
+    for (const DataNode& card : scratch["cards"].items())
+        cards.push(DataNode::object({{"id", card["id"]}, {"credits", card["credits"].asLong()}}));
+    addToPayTables(global, "pickem", DataNode::object({{"key_name", scratch["pay_table"]}, {"cards", std::move(cards)}}));
+}
+
+// Dealing a gift. Each step says what it adds to the gift's sum.
+
+/// One of the contents that passes the test, each as likely as its weight.
+const DataNode* chooseContent(Dice& dice, const DataNode& contents, const std::function<bool(const DataNode&)>& fits)
+{
+    List<const DataNode*> candidates;
+    List<double> weights;
+    for (const DataNode& content : contents.items()) {
+        if (fits(content)) {
+            candidates.push_back(&content);
+            weights.push_back(content["weight"].asDouble(1));
+        }
+    }
+    return candidates.empty() ? nullptr : candidates[dice.weighted(weights)];
+}
+
+bool isDoubleBet(const DataNode& content)
+{
+    return content["continue"].asBool();
+}
+
+bool isPlain(const DataNode& content)
+{
+    return !isDoubleBet(content) && !content.has("bonus_game") && content["credits"].asLong() > 0;
+}
+
+/// The wheel's spin: the wedge it stops on gives the multiplier.
+DataNode dealWheel(Dice& dice, const DataNode& rules, int64_t& multiplier)
+{
+    const std::string table = rules["wheel_pay_table"].asString();
+    const auto& wheels = rules["wheels"].items();
+    const auto wheel =
+        std::ranges::find_if(wheels, [&](const DataNode& w) { return w["key_name"].asString() == table; });
+    if (wheel == wheels.end())
+        throw Fault("The mystery gift has no wheel " + table);
+    List<double> weights;
+    for (const DataNode& slice : (*wheel)["slices"].items())
+        weights.push_back(1.0 / static_cast<double>(std::max<int64_t>(slice.asLong(), 1)));
+    const int wedge = dice.weighted(weights);
+    multiplier = (*wheel)["slices"].items()[wedge].asLong();
+    return DataNode::object({
+        {"outcome_type", "bonus_game"},
+        {"bonus_game", wheelGame},
+        {"bonus_game_pay_table", table},
+        {"outcomes", DataNode::array({DataNode::object({{"outcome_type", "wheel"}, {"win_id", wedge + 1}})})},
+    });
+}
+
+/// The scratch card's stars in the order the player will uncover them, ending on the first value found twice, and
+/// what lies under the stars left. No value shows more than twice on the card.
+DataNode dealScratchCard(Dice& dice, const DataNode& rules, int64_t& multiplier)
+{
+    const DataNode& scratch = rules["scratch_card"];
+    const auto& cards = scratch["cards"].items();
+    const int stars = scratch["stars"].asInt(9);
+    List<double> weights;
+    for (const DataNode& card : cards)
+        weights.push_back(card["weight"].asDouble(1));
+    const int final = dice.weighted(weights);
+    multiplier = cards[final]["credits"].asLong();
+
+    List<int> others;
+    for (int card = 0; card < cards.count(); ++card) {
+        if (card != final)
+            others.push_back(card);
+    }
+    dice.shuffle(others);
+    const int before = dice.below(std::min(others.count(), stars - 2) + 1);
+    List<int> picks(others.begin(), others.begin() + before);
+    picks.insert(picks.begin() + dice.below(before + 1), final);
+    picks.push_back(final);
+
+    List<int> left;
+    for (const int card : others)
+        for (int copies = picks.contains(card) ? 1 : 2; copies > 0; --copies)
+            left.push_back(card);
+    dice.shuffle(left);
+    left.resize(std::min(left.count(), stars - picks.count()));
+
+    const auto idsOf = [&](const List<int>& chosen) {
+        DataNode ids = DataNode::array();
+        for (const int card : chosen)
+            ids.push(cards[card]["id"]);
+        return ids;
+    };
+    return DataNode::object({
+        {"outcome_type", "bonus_game"},
+        {"bonus_game", scratchGame},
+        {"bonus_game_pay_table", scratch["pay_table"]},
+        {"outcomes",
+            DataNode::array(
+                {DataNode::object({{"outcome_type", "pickem"}, {"picks", idsOf(picks)}, {"reveals", idsOf(left)}})})},
+    });
+}
+
+/// The rounds of presents. A double bet adds its multiplier to the bet multiplier and leads to the next round; the
+/// last round has none. A premium present carries its game inside the round that picked it.
+DataNode dealPresents(Dice& dice, const DataNode& rules, Forced forced, int64_t& betMultiplier, int64_t& multiplier)
+{
+    DataNode rounds = DataNode::array();
+    const auto& tables = rules["rounds"].items();
+    for (int round = 0; round < tables.count(); ++round) {
+        const bool isLast = round + 1 == tables.count();
+        const auto fits = [&](const DataNode& content) {
+            if (forced == Forced::DOUBLE_BET && round == 0)
+                return isDoubleBet(content);
+            if (isDoubleBet(content))
+                return !isLast && forced == Forced::NONE;
+            switch (forced) {
+            case Forced::PLAIN:
+            case Forced::DOUBLE_BET:
+                return isPlain(content);
+            case Forced::WHEEL:
+                return content["bonus_game"].asString() == wheelGame;
+            case Forced::SCRATCH_CARD:
+                return content["bonus_game"].asString() == scratchGame;
+            case Forced::NONE:
+                break;
+            }
+            return true;
+        };
+        const DataNode* content = chooseContent(dice, tables[round]["contents"], fits);
+        if (!content)
+            throw Fault("The mystery gift's round " + std::to_string(round + 1) + " has no present to give");
+        DataNode& pick = rounds.push(DataNode::object({{"outcome_type", "wheel"}, {"win_id", (*content)["id"]}}));
+        if (isDoubleBet(*content)) {
+            betMultiplier += (*content)["multiplier"].asInt();
+            continue;
+        }
+        const std::string game = (*content)["bonus_game"].asString();
+        if (game == wheelGame)
+            pick["outcomes"].push(dealWheel(dice, rules, multiplier));
+        else if (game == scratchGame)
+            pick["outcomes"].push(dealScratchCard(dice, rules, multiplier));
+        else
+            multiplier = (*content)["credits"].asLong();
+        break;
+    }
+    return rounds;
 }
 
 std::string nextEventId(Player& player)
@@ -56,27 +247,32 @@ std::string nextEventId(Player& player)
     return "mystery_gift_" + last.toText();
 }
 
+/// The gift's summary is named by its event, which the client queues after those of the spin's bonuses: this feature
+/// comes after the bonus summaries', so its event is raised after theirs.
 void maybeGiveGift(Player& player, SpinReport& report)
 {
     const DataNode& rules = rulesOf(player.world);
-    if (!rules["enabled"].asBool() || !player.world.dice.oneIn(rules["every"].asDouble(1)))
+    const auto forced = static_cast<Forced>(std::clamp(report.action["force_mystery_gift"].asInt(), 0, 4));
+    if (!rules["enabled"].asBool() || !isGiftMachine(report.machine))
         return;
-    List<double> weights;
-    for (const DataNode& content : rules["contents"].items())
-        weights.push_back(content["weight"].asDouble(1));
-    if (weights.empty())
+    if (forced == Forced::NONE
+        && (report.wager < qualifyingBetOf(player.world, report.machine)
+            || !player.world.dice.oneIn(rules["every"].asDouble(1))))
         return;
-    const DataNode& content = rules["contents"].items()[player.world.dice.weighted(weights)];
 
+    int64_t betMultiplier = 1;
+    int64_t multiplier = 0;
+    DataNode rounds = dealPresents(player.world.dice, rules, forced, betMultiplier, multiplier);
     const std::string event = nextEventId(player);
-    unopenedOf(player)[event] = content["credits"].asLong() * report.wager;
+    unopenedOf(player)[event] = report.wager * betMultiplier * multiplier;
     report.outcome["mystery_gifts"].push(DataNode::object({
         {"outcome_type", "bonus_game"},
         {"bonus_game", "mystery_gift"},
         {"bonus_game_pay_table", rules["pay_table"]},
         {"event", event},
-        {"outcomes", DataNode::array({DataNode::object({{"outcome_type", "pickem"}, {"win_id", content["id"]}})})},
+        {"outcomes", std::move(rounds)},
     }));
+    player.raise("pending_bonus_summary_id", DataNode::object({{"event", event}, {"game", 1}}));
 }
 
 const DataNode& bigSliceRulesOf(const World& world)
@@ -279,7 +475,7 @@ void summarySeen(Player& player, const std::string& event)
 
 STANDIN_FEATURE(MysteryGifts)
 {
-    registry.globalData.push_back(addPayTable);
+    registry.globalData.push_back(addPayTables);
     registry.globalData.push_back(addBigSlicePayTable);
     registry.afterSpin.push_back(maybeGiveGift);
     registry.afterSpin.push_back(maybeGiveBigSlice);

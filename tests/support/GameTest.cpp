@@ -1,5 +1,7 @@
 #include "tests/support/GameTest.h"
 
+#include "tests/support/DialogPlayers.h"
+
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
@@ -167,9 +169,11 @@ void GameTest::waitUntilIdle(double timeLimit)
         }
         if (showsOwnBonus())
             playOwnBonus();
-        if (Dialog::isShowing())
-            closeDialogs();
-        else if (const Ref<SceneObject> button = bonusButton())
+        if (Dialog::isShowing()) {
+            const DialogPlayer play = dialogPlayers().valueOr(Dialog::currentTypeKey());
+            if (!play || !play(*this))
+                closeDialogs();
+        } else if (const Ref<SceneObject> button = bonusButton())
             tap(button);
     }
 }

@@ -4,7 +4,7 @@
 #include "media/audio/Audio.h"
 #include "platform/scene/Transform.h"
 #include "store/mysterygift/bigslice/BigSliceDialog.h"
-#include "store/rewards/MysteryGiftBaseDialog.h"
+#include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 
 #include <cmath>
 #include <limits>

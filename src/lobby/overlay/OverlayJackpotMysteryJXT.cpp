@@ -8,7 +8,7 @@
 #include "platform/text/RichText.h"
 #include "slots/display/SpinPanel.h"
 #include "store/mysterygift/MysteryGift.h"
-#include "store/rewards/SweetSurpriseAnimation.h"
+#include "store/mysterygift/sweetsurprize/SweetSurpriseAnimation.h"
 #include "ui/effects/fades/FadeInAnOut.h"
 
 namespace casino {

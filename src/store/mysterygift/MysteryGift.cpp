@@ -7,7 +7,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "store/mysterygift/bigslice/BigSliceDialog.h"
-#include "store/rewards/MysteryGiftBaseDialog.h"
+#include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 
 namespace casino {
 
