@@ -120,6 +120,9 @@ void GameTest::closeDialogs()
 {
     seconds(dialogChangeSeconds);
     for (int i = 0; i < mostDialogsInARow && Dialog::isShowing(); ++i) {
+        // A dialog that is played through is left to its player, so that it pays as it would for a player.
+        if (dialogPlayers().contains(Dialog::currentTypeKey()))
+            return;
         pressKey(KeyCode::Escape);
         // Some dialogs, such as the age gate, do not heed the back key.
         if (Dialog::isShowing() && !Dialog::isAnimating())

@@ -20,6 +20,8 @@ public:
     static bool isInGameSelectionMode() { return false; }
     static Shared<LikelyToLapse> instance() { return nullptr; }
     static bool isGameLTLUnlocked(const std::string& key) { return false; }
+    // TODO(feature): the event claims no machine's lobby footer yet.
+    static bool lobbyIconFooterEnabled(const std::string& gameKey) { return false; }
     static std::string getLTLBundleDefaultResourcePath() { return {}; }
     static void lobbyBundleLoadSuccess(std::string assetPath, Value loaded, Shared<Dict> data) {}
     static void lobbyBundleLoadFailure(std::string assetPath, Shared<Dict> data) {}

@@ -4,6 +4,7 @@
 #include "core/collections/Dict.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "features/quests/Quest.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -12,6 +13,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/Disturbance.h"
 #include "store/mysterygift/pieces/MysteryGiftBaseMatch.h"
 #include "store/mysterygift/pieces/MysteryGiftBasePickem.h"
 #include "store/mysterygift/sweetsurprize/SweetSurprizeDialog.h"
@@ -20,6 +22,10 @@
 #include "tests/support/DialogPlayers.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace casino {
 
@@ -38,8 +44,12 @@ Ref<MysteryGiftBaseDialog> giftDialog()
 bool playGiftStep(GameTest& game)
 {
     const Ref<MysteryGiftBaseDialog> dialog = giftDialog();
-    if (!dialog || Dialog::isAnimating())
+    if (!dialog)
         return false;
+    if (Dialog::isAnimating()) {
+        game.seconds(0.25);
+        return true;
+    }
     if (GameTest::isShown("Sizer/Summary/Close")) {
         game.seconds(2);
         game.tap(GameTest::isShown("Sizer/Summary/Collect") ? "Sizer/Summary/Collect" : "Sizer/Summary/Close");
@@ -56,6 +66,35 @@ bool playGiftStep(GameTest& game)
     }
     game.seconds(0.5);
     return true;
+}
+
+/// A gift of one present that leads to `game`, which lies in the quest's reward as the race-to-riches map shows it.
+std::string giftLeadingTo(int present, const std::string& game)
+{
+    return R"({"bonus_game": "mystery_gift", "bonus_game_pay_table": "mystery_gift_presents",
+        "outcomes": [{"outcome_type": "wheel", "win_id": )"
+        + toText(present) + R"(, "outcomes": [)" + game + "]}]}";
+}
+
+std::string wheelOf(const std::string& payTable, int winId)
+{
+    return R"({"outcome_type": "bonus_game", "bonus_game": "mystery_gift_wheel", "bonus_game_pay_table": ")" + payTable
+        + R"(", "outcomes": [{"outcome_type": "wheel", "win_id": )" + toText(winId) + "}]}";
+}
+
+std::string scratchCardOf(const std::string& picks, const std::string& reveals)
+{
+    return R"({"outcome_type": "bonus_game", "bonus_game": "mystery_gift_scratch_card",
+        "bonus_game_pay_table": "mystery_gift_scratch_card",
+        "outcomes": [{"outcome_type": "pickem", "picks": )"
+        + picks + R"(, "reveals": )" + reveals + "}]}";
+}
+
+/// The wheel's angle about the screen, from 0 up to 360.
+float wheelAngle()
+{
+    const float z = std::fmod(GameTest::find("Sizer/Game/Wheel/Spin")->transform()->eulerAngles().z, 360.0f);
+    return z < 0 ? z + 360 : z;
 }
 
 class MysteryGiftDialogTest : public StoreTest {
@@ -106,7 +145,23 @@ public:
         return giftDialog();
     }
 
-    static std::string text(const Ref<RichText>& label) { return label ? label->text() : ""; }
+    /// Opens the quest's reward gift, whose wheel or scratch card the dialog finds there.
+    Ref<MysteryGiftBaseDialog> openRewardGift(const std::string& templateName, const std::string& outcome, int64_t bet)
+    {
+        Quest::rewardOutcome = JSON::parse(outcome);
+        return openGift(templateName, outcome, bet);
+    }
+
+    /// The wheel has stopped and its wedge's multiplier has reached the bar.
+    void waitForTheWheelsMultiplier()
+    {
+        waitFor("the multiplier", [] { return textOf("Sizer/Game/Common/Multiplier/Value") != ""; });
+    }
+
+    void waitForSummary()
+    {
+        waitFor("the summary", [] { return isShown("Sizer/Summary/Win/Value"); });
+    }
 };
 
 TEST_F(MysteryGiftDialogTest, ADoubleBetThenAPlainPresentPaysTheBetTimesBoth)
@@ -182,6 +237,163 @@ TEST_F(MysteryGiftDialogTest, OnThePlainDialogADoubleBetOfAHundredThenFiveWinsAT
     tap("Sizer/Summary/Collect");
     seconds(2);
     EXPECT_EQ(clientCredits() - before, 1000);
+}
+
+TEST_F(MysteryGiftDialogTest, TheTwelveWedgeWheelStopsOnTheServersWedgeAndPaysItsMultiplier)
+{
+    enterGiftMachine();
+    const Ref<MysteryGiftBaseDialog> dialog =
+        openRewardGift(plainTemplate, giftLeadingTo(2, wheelOf("mystery_gift_wheel_12", 2)), 1000);
+    tapPresent(dialog);
+    waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
+    // Each wedge reads its multiplier one character a line.
+    EXPECT_EQ(textOf("Sizer/Game/Wheel/Spin/Slice1/Prize"), "5\nX");
+    screenshots("mystery_gift_wheel");
+    tap("Sizer/Game/Wheel/Hub");
+    waitForTheWheelsMultiplier();
+    EXPECT_NEAR(wheelAngle(), 30, 0.5);
+    waitForSummary();
+    EXPECT_EQ(dialog->totalWin, 5000);
+    seconds(2);
+    tap("Sizer/Summary/Collect");
+}
+
+TEST_F(MysteryGiftDialogTest, TheEightWedgeWheelOfTheSweetsStopsAtFortyFiveDegreesAWedge)
+{
+    enterGiftMachine();
+    const Ref<MysteryGiftBaseDialog> dialog =
+        openRewardGift("Mystery Gift/Sweet Surprize", giftLeadingTo(2, wheelOf("mystery_gift_wheel_8", 4)), 1000);
+    tapPresent(dialog);
+    waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
+    tap("Sizer/Game/Wheel/Hub");
+    waitForTheWheelsMultiplier();
+    EXPECT_NEAR(wheelAngle(), 135, 0.5);
+    waitForSummary();
+    EXPECT_EQ(dialog->multiplier, 10);
+}
+
+TEST_F(MysteryGiftDialogTest, TheScratchCardEndsOnTheSecondStarOfAValue)
+{
+    enterGiftMachine();
+    struct Card {
+        const char* picks;
+        int64_t multiplier;
+    };
+    for (const Card& card : {Card{R"(["s2", "s5", "s2"])", 2}, Card{R"(["s2", "s5", "s5"])", 5}}) {
+        const Ref<MysteryGiftBaseDialog> dialog = openRewardGift(plainTemplate,
+            giftLeadingTo(3, scratchCardOf(card.picks, R"(["s3", "s10", "s12", "s15", "s25", "s3"])")), 1000);
+        tapPresent(dialog);
+        waitFor("the card", [&] { return isShown("Sizer/Game/Scratch/Star") && dialog->isWaitingForTouch; });
+        for (int star = 0; star < 3; ++star) {
+            EXPECT_FALSE(isShown("Sizer/Summary/Win/Value")) << card.picks << " ended after " << star << " stars";
+            tap(dialog->unrevealedStars[0]->sceneObject());
+            waitFor("the star", [&] { return dialog->isWaitingForTouch || isShown("Sizer/Summary"); });
+        }
+        waitForSummary();
+        EXPECT_EQ(dialog->multiplier, card.multiplier) << card.picks;
+        // The six stars left show what lay under them.
+        EXPECT_TRUE(dialog->unrevealedStars.empty());
+        if (card.multiplier == 5)
+            screenshots("mystery_gift_scratch_summary");
+        seconds(2);
+        tap("Sizer/Summary/Collect");
+        waitFor("the dialog to go", [] { return !giftDialog(); });
+    }
+}
+
+TEST_F(MysteryGiftDialogTest, WithoutItsWheelOrScratchCardTheGiftPaysWhatIsKnownAndCloses)
+{
+    enterGiftMachine();
+    struct Missing {
+        int present;
+        const char* error;
+    };
+    for (const Missing& missing :
+        {Missing{2, "base bonus game outcome is null"}, Missing{3, "the scratch card's outcome is missing"}}) {
+        expectError(missing.error);
+        const int64_t before = clientCredits();
+        const Ref<MysteryGiftBaseDialog> dialog =
+            openRewardGift(plainTemplate, giftLeadingTo(missing.present, "{}"), 1000);
+        tapPresent(dialog);
+        waitFor("the dialog to go", [] { return !giftDialog(); });
+        EXPECT_FALSE(MysteryGiftBaseDialog::isShowing);
+        EXPECT_EQ(clientCredits(), before) << "A premium present itself is worth nothing.";
+    }
+}
+
+TEST_F(MysteryGiftDialogTest, AGiftWhoseBackgroundDoesNotArriveStillOpensAndPays)
+{
+    enterGiftMachine(3000);
+    server.disturb({.kind = standin::Disturbance::Kind::Fail,
+        .path = "sweet_surprize_pickem_bg",
+        .times = standin::Disturbance::always});
+    allowError("sweet_surprize_pickem_bg");
+    const Ref<MysteryGiftBaseDialog> dialog = spinForGift(1);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->getDownloadedTexture(1)) << "The failed background leaves its place empty.";
+    EXPECT_TRUE(dialog->getDownloadedTexture(0));
+    playToTheEnd();
+    expectCreditsAgree();
+}
+
+TEST_F(MysteryGiftDialogTest, WithNativeSharingTheSummaryShowsItsShareRowAndTheCloseButtonPays)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"mobile_native_sharing": {"enabled": true}}}})"));
+    enterGiftMachine(3000);
+    const int64_t before = clientCredits();
+    const Ref<MysteryGiftBaseDialog> dialog = spinForGift(1);
+    const Ref<SceneObject> collectLabel = dialog->sceneObject()->find("Sizer/Summary/Collect/Label");
+    EXPECT_EQ(collectLabel->component<RichText>()->text(), "COLLECT & SHARE");
+    tapPresent(dialog);
+    waitForSummary();
+    seconds(2);
+    EXPECT_FALSE(isShown("Sizer/Summary/Collect"));
+    EXPECT_TRUE(isShown("Sizer/Summary/Sharing/Native"));
+    screenshots("sweet_surprize_share_row");
+
+    // Sharing neither pays nor closes.
+    tap("Sizer/Summary/Sharing/Native");
+    seconds(2);
+    EXPECT_TRUE(giftDialog());
+    const int64_t won = dialog->totalWin;
+    tap("Sizer/Summary/Close");
+    waitUntilIdle();
+    EXPECT_EQ(clientCredits() - before, won - 3000);
+    expectCreditsAgree();
+}
+
+TEST_F(MysteryGiftDialogTest, TheSummaryAmountBlinksFullyOnAndOff)
+{
+    enterGiftMachine(3000);
+    const Ref<MysteryGiftBaseDialog> dialog = spinForGift(1);
+    tapPresent(dialog);
+    waitForSummary();
+    seconds(2);
+    std::set<float> alphas;
+    for (int frame = 0; frame < 90; ++frame) {
+        alphas.insert(find("Sizer/Summary/Win/Value")->component<RichText>()->alpha());
+        frames(1);
+    }
+    EXPECT_EQ(alphas, (std::set<float>{0.0f, 1.0f}));
+}
+
+TEST_F(MysteryGiftDialogTest, GiftsOfOrdinarySpinsUnderAutospinArePlayedAndTheSpinsGoOn)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"mystery_gifts": {"every": 3}}})"));
+    enterGiftMachine(3000);
+    LogRecorder log;
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    // The harness opens each gift that comes, as a player would, and lets the spins go on.
+    waitUntilIdle();
+    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0) << "The autospins have all been played.";
+    const auto isSummary = [](const DataNode& action) {
+        return action["type"].asString() == "bonus_game_summary_seen";
+    };
+    EXPECT_GT(std::ranges::count_if(server.received("action"), isSummary), 0) << "No gift came in ten spins.";
+    expectCreditsAgree();
+    EXPECT_EQ(log.take(), "");
 }
 
 } // namespace

@@ -27,7 +27,6 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Panel.h"
-#include "server/Server.h"
 #include "slots/data/SlotAction.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/SlotBaseGame.h"
@@ -525,9 +524,8 @@ void MysteryGiftBaseDialog::creditAndClose()
     // A second tap while the dialog slides away must not pay the gift again.
     if (std::exchange(hasCredited, true))
         return;
+    // The server pays the gift when it hears that the summary was seen, and tells its balance in that reply.
     SlotsPlayer::instance()->credits->add(totalWin, "mystery gift", true, true);
-    if (totalWin > 0)
-        Server::adjustKnownCredits(totalWin);
     StartCoroutine(RaceToRichesMapDialog::reShowIfNecessary(totalWin));
     Dialog::close(this);
 }
