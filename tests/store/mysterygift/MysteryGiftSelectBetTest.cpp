@@ -8,6 +8,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "lobby/options/LobbyOptionButtonMysteryGift.h"
 #include "platform/base/DataNode.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/TouchArea.h"
@@ -53,10 +54,12 @@ public:
     }
 
     /// The plain dialog belongs to no row of the table, so it opens from its template as a type of its own name.
-    void openPlain(Shared<Dict> args)
+    void openPlain(Shared<Dict> args) { openPlain(plainTemplate, args); }
+
+    void openPlain(const std::string& templateName, Shared<Dict> args)
     {
-        queueGiftTemplate(plainTemplate, args);
-        waitForDialog(plainTemplate);
+        queueGiftTemplate(templateName, args);
+        waitForDialog(templateName);
     }
 
     static List<std::string> betTexts()
@@ -166,6 +169,23 @@ TEST_F(MysteryGiftSelectBetTest, WithoutAKnownGameTheMachineBeingPlayedIsOffered
     tap("Sizer/Bets/Bet 0");
     seconds(2);
     EXPECT_EQ(Dialog::current(), nullptr);
+}
+
+TEST_F(MysteryGiftSelectBetTest, TheSecretWheelsChooserShowsItsMachinesCabinetBesideTheBets)
+{
+    startUnlocked();
+    const Shared<Dict> args = Dict::create(D::GAME_KEY, std::string(giftMachine));
+    openPlain("Mystery Gift/Secret Wheel Select Bet", args);
+    seconds(1);
+    const Ref<LobbyOptionButtonMysteryGift> cabinet =
+        Dialog::current()->sceneObject()->find("Sizer/Cabinet/Tile")->component<LobbyOptionButtonMysteryGift>();
+    ASSERT_TRUE(cabinet && cabinet->option);
+    EXPECT_EQ(cabinet->option->game, LobbyGame::find(giftMachine));
+    EXPECT_EQ(betTexts(), (List<std::string>{"1,000", "2,000", "3,000", "1,000,000"}));
+    screenshots("secret_wheel_select_bet");
+    tap("Sizer/Bets/Bet 1");
+    seconds(2);
+    EXPECT_EQ(args->get<int64_t>(D::ANSWER), 2000);
 }
 
 } // namespace
