@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -8,6 +9,7 @@
 #include "features/inbox/InboxItem.h"
 #include "features/levelup/LevelUpBonus.h"
 #include "features/levelup/LevelUpBonusMotd.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "server/Server.h"
 #include "slots/display/SpinPanel.h"
@@ -138,13 +140,18 @@ TEST_F(BuffsAndCharmsPlayTest, TheMysteryGiftQueueTakesTheServersGiftsAndAnUnope
 {
     serve(R"({"settings": {"mystery_gifts": {"enabled": true, "every": 1}}})");
     startToLobby();
-    openMachine("orchard01");
+    openMachine("gen08");
     const auto isIdle = [] {
         return !SlotBaseGame::instance()->isGameBusy() && SpinPanel::instance()->isButtonsEnabled;
     };
+    waitFor("the machine", isIdle);
+    for (int index = 0; SpinPanel::betAmount() < 3000; ++index)
+        SpinPanel::instance()->setWager(index);
+    // The server gives the gift, but this client takes the machine for one without a gift dialog.
+    GameState::game()->mysteryGiftType = LobbyGame::MysteryGiftType::NONE;
     for (int spin = 1; spin <= 2; ++spin) {
         waitFor("the machine", isIdle);
-        server.force("orchard01", "loss");
+        server.force("gen08", "loss");
         tap("Go/Spin");
         waitFor("the gift", [] { return !MysteryGift::outcomes.empty(); });
         const Shared<JSON> gift = MysteryGift::outcomes.front();

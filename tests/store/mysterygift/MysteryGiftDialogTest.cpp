@@ -22,6 +22,7 @@
 #include "tests/support/DialogPlayers.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/NetworkLogin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -394,6 +395,46 @@ TEST_F(MysteryGiftDialogTest, GiftsOfOrdinarySpinsUnderAutospinArePlayedAndTheSp
     EXPECT_GT(std::ranges::count_if(server.received("action"), isSummary), 0) << "No gift came in ten spins.";
     expectCreditsAgree();
     EXPECT_EQ(log.take(), "");
+}
+
+TEST_F(MysteryGiftDialogTest, AGiftWonOnASlammedSpinStillOpensAndPays)
+{
+    enterGiftMachine(3000);
+    for (const int shape : {2, 3}) {
+        SlotAction::forceMysteryGiftWin = shape;
+        tap("Go/Spin");
+        frames(5);
+        SpinPanel::instance()->clickStop();
+        waitFor("the gift", [] { return giftDialog() && giftDialog()->isWaitingForTouch; });
+        playToTheEnd();
+        expectCreditsAgree();
+    }
+}
+
+TEST_F(MysteryGiftDialogTest, AFacebookPlayersFeedButtonPostsTheSweetsStoryAndLeavesTheSummaryOpen)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"mobile_native_sharing": {"enabled": true}}}})"));
+    logInThroughTheNetwork(*this);
+    closeDialogs();
+    openMachine(giftMachine);
+    waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
+    for (int index = 0; SpinPanel::betAmount() < 3000; ++index)
+        SpinPanel::instance()->setWager(index);
+    const Ref<MysteryGiftBaseDialog> dialog = spinForGift(1);
+    tapPresent(dialog);
+    waitForSummary();
+    seconds(2);
+    const int stories = server.received("network_story").count();
+    tap("Sizer/Summary/Sharing/Feed");
+    waitFor("the story", [&] { return server.received("network_story").count() > stories; });
+    const DataNode story = server.received("network_story").back();
+    EXPECT_NE(story.toText().find("mystery_gift_jxt"), std::string::npos) << story.toText();
+    EXPECT_NE(story.toText().find(toText(dialog->totalWin)), std::string::npos) << story.toText();
+    seconds(1);
+    EXPECT_TRUE(giftDialog()) << "Sharing neither pays nor closes.";
+    tap("Sizer/Summary/Close");
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 } // namespace

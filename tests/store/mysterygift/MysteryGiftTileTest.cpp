@@ -1,5 +1,6 @@
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
+#include "dialogs/Dialog.h"
 #include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
@@ -10,6 +11,7 @@
 #include "platform/templates/Templates.h"
 #include "store/mysterygift/MysteryGift.h"
 #include "store/mysterygift/sweetsurprize/SweetSurpriseAnimation.h"
+#include "store/rewards/IncreaseMysteryGiftChanceMOTD.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -125,6 +127,26 @@ TEST_F(MysteryGiftTileTest, TheSweetsRushOverTheMachineLoopsOnlyWhileGiftsComeMo
     EXPECT_FALSE(find("Gift/Rush/Not Qualified"));
     seconds(12);
     EXPECT_FALSE(animation->rushIcon->isActive());
+}
+
+TEST_F(MysteryGiftTileTest, TheChanceNoticesRushPlaysDuringTheEventAndIsGoneOutsideIt)
+{
+    startInTheLobby();
+    LobbyGame::pinnedMysteryGiftGames = {LobbyGame::find(giftMachine)};
+    for (const bool isRunning : {true, false}) {
+        MysteryGift::increasedMysteryGiftChanceRange = isRunning ? running() : nullptr;
+        IncreaseMysteryGiftChanceMOTD::showDialog("");
+        waitFor("the notice", [] { return Dialog::currentTypeKey() == IncreaseMysteryGiftChanceMOTD::DIALOG_KEY; });
+        bool burst = false;
+        for (int frame = 0; frame < 300; ++frame) {
+            frames(1);
+            burst |= isShown("Sizer/Rush/Set/Candy");
+        }
+        EXPECT_EQ(burst, isRunning);
+        EXPECT_EQ(isShown("Sizer/Rush/Set"), isRunning);
+        Dialog::close();
+        closeDialogs();
+    }
 }
 
 } // namespace
