@@ -363,6 +363,22 @@ TEST_F(MysteryGiftDialogTest, WithNativeSharingTheSummaryShowsItsShareRowAndTheC
     expectCreditsAgree();
 }
 
+TEST_F(MysteryGiftDialogTest, ASecondCollectWhileTheSummaryGoesPaysNothingMore)
+{
+    enterGiftMachine(3000);
+    const Ref<MysteryGiftBaseDialog> dialog = spinForGift(1);
+    tapPresent(dialog);
+    waitForSummary();
+    seconds(2);
+    const int64_t before = clientCredits();
+    const int64_t won = dialog->totalWin;
+    dialog->creditAndClose();
+    dialog->creditAndClose();
+    waitUntilIdle();
+    EXPECT_EQ(clientCredits() - before, won);
+    expectCreditsAgree();
+}
+
 TEST_F(MysteryGiftDialogTest, TheSummaryAmountBlinksFullyOnAndOff)
 {
     enterGiftMachine(3000);
