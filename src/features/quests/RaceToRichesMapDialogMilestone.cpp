@@ -29,7 +29,7 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SwipeArea.h"
 #include "store/CreditsEconomy.h"
-#include "store/rewards/MysteryGiftBaseDialog.h"
+#include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 
 namespace casino {
 

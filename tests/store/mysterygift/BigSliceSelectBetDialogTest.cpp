@@ -11,7 +11,7 @@
 #include "platform/input/KeyCode.h"
 #include "slots/data/SlotsWagerSets.h"
 #include "slots/display/SpinPanel.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "tests/store/StoreTest.h"
 
 namespace casino {

@@ -19,7 +19,7 @@
 #include "platform/widgets/Widgets.h"
 #include "slots/display/ProgressiveMysteryCoinOrLockIconData.h"
 #include "store/HyperEconomyIntroBet.h"
-#include "store/rewards/MysteryGift.h"
+#include "store/mysterygift/MysteryGift.h"
 
 namespace casino {
 
