@@ -13,7 +13,7 @@ public:
     {
         DataNode all = casino::testing_path::tables(inventory, startTime);
         all["settings"] = DataNode::parse(R"({"levels": {"max_level": 1},
-            "mystery_gifts": {"enabled": true, "every": 1, "contents": [{"id": 7, "credits": 3, "weight": 1}]}})");
+            "mystery_gifts": {"enabled": true, "every": 1}})");
         server.overrideTables(all);
         client.logIn();
     }
@@ -68,7 +68,8 @@ TEST_F(PathToRichesTest, EveryChallengeIsCountedAndEachAwardIsBookedWithItsMiles
         {"a bonus game", [](PathToRichesTest& t) { return t.spinIn("orchard01", "free_spins"); }, 4, -1, 3000, 0},
         {"a daily bonus, paid 10,000", [](PathToRichesTest& t) { return t.collectDailyBonus(); }, 5, -1, 0, 0},
         {"a jackpot", [](PathToRichesTest& t) { return t.spinIn("coffer01", "jackpot_multiplier"); }, 6, -1, -1, 0},
-        {"a mystery gift, paid 1,000 XP", loss, 7, -3000, 3000 + 1000, 0},
+        {"a mystery gift, paid 1,000 XP", [](PathToRichesTest& t) { return t.spinIn("gen08", "loss"); }, 7, -3000,
+            3000 + 1000, 0},
         {"bets of 1,000, paid 20,000", [](PathToRichesTest& t) { return t.spinIn("orchard01", "loss", 1000); }, 8,
             -1000 + 20000, 1000, 0},
     };

@@ -252,7 +252,15 @@ TEST_F(RaceToRichesMapTest, TheAnnouncementListsTheRacesOwnRewardsOncePerRaceAnd
     waitFor("the announcement",
         [] { return Dialog::currentTypeKey() == "race_to_riches_motd_vault" && !Dialog::isAnimating(); });
     EXPECT_TRUE(showsText("COIN PAYOUT"));
-    EXPECT_FALSE(showsText("MYSTERY GIFT"));
+    // The lobby behind may name a mystery-gift machine; the announcement itself must not.
+    const auto announces = [](const std::string& text) {
+        for (const Ref<RichText>& label : Dialog::current()->sceneObject()->componentsInChildren<RichText>()) {
+            if (label->sceneObject()->isActive() && label->text().find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(announces("MYSTERY GIFT"));
     tap("Sizer/Play");
     waitFor("it to close", [] { return !Dialog::isShowing(); });
 
@@ -264,7 +272,7 @@ TEST_F(RaceToRichesMapTest, TheAnnouncementListsTheRacesOwnRewardsOncePerRaceAnd
         [] { return Dialog::currentTypeKey() == "race_to_riches_motd_vault" && !Dialog::isAnimating(); });
     ASSERT_TRUE(RaceToRichesMOTDDialog::rewardTypes);
     EXPECT_EQ(*RaceToRichesMOTDDialog::rewardTypes, List<std::string>{"mystery_gift"});
-    EXPECT_TRUE(showsText("MYSTERY GIFT"));
+    EXPECT_TRUE(announces("MYSTERY GIFT"));
     EXPECT_FALSE(showsText("COIN PAYOUT"));
 }
 
