@@ -1,9 +1,9 @@
 // Mystery gifts: a present that rides on a paid spin of a machine whose lobby entry has the feature, and pays a
 // multiple of its bet once the player has opened it. A present may hold a double bet, which raises the bet multiplier
 // and gives another pick, a multiplier, a wheel of multipliers or a scratch card that ends on the first value found
-// twice. A machine whose lobby feature is the big slice brings instead, in its experiment, a pick of coins that better a
-// wheel of multipliers before it spins. Each gift is booked here, by this code's own sum, and paid when the client says
-// it has shown its summary. Presents are off unless settings.mystery_gifts.enabled.
+// twice. A machine whose lobby feature is the big slice brings instead, in its experiment, a pick of coins that better
+// a wheel of multipliers before it spins. Each gift is booked here, by this code's own sum, and paid when the client
+// says it has shown its summary. Presents are off unless settings.mystery_gifts.enabled.
 
 #include "standin/core/Registry.h"
 #include "standin/features/SpinReport.h"
@@ -80,7 +80,8 @@ void addPayTables(World& world, DataNode& global)
             wins.push(contentOnTable(content));
         rounds.push(DataNode::object({{"wins", std::move(wins)}}));
     }
-    addToPayTables(global, "wheel", DataNode::object({{"key_name", rules["pay_table"]}, {"rounds", std::move(rounds)}}));
+    addToPayTables(
+        global, "wheel", DataNode::object({{"key_name", rules["pay_table"]}, {"rounds", std::move(rounds)}}));
 
     for (const DataNode& wheel : rules["wheels"].items()) {
         DataNode wins = DataNode::array();
@@ -96,7 +97,8 @@ void addPayTables(World& world, DataNode& global)
     DataNode cards = DataNode::array();
     for (const DataNode& card : scratch["cards"].items())
         cards.push(DataNode::object({{"id", card["id"]}, {"credits", card["credits"].asLong()}}));
-    addToPayTables(global, "pickem", DataNode::object({{"key_name", scratch["pay_table"]}, {"cards", std::move(cards)}}));
+    addToPayTables(
+        global, "pickem", DataNode::object({{"key_name", scratch["pay_table"]}, {"cards", std::move(cards)}}));
 }
 
 // Dealing a gift. Each step says what it adds to the gift's sum.
