@@ -11,7 +11,6 @@
 #include "core/scene/CommonEffects.h"
 #include "core/scene/CommonRenderer.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/FacebookFeed.h"
 #include "features/friends/Sharing.h"
@@ -38,10 +37,17 @@
 #include "store/CreditsEconomy.h"
 #include "store/mysterygift/bigslice/BigSlicePickemChoice.h"
 #include "store/mysterygift/bigslice/BigSliceWedge.h"
-
-#include <cmath>
+#include "store/mysterygift/common/BlinkingAmount.h"
+#include "store/mysterygift/common/GiftFireball.h"
+#include "store/mysterygift/common/GiftWin.h"
+#include "store/mysterygift/common/UnchosenReveals.h"
 
 namespace casino {
+
+// The big slice times its fireballs and reveals as every gift does.
+static_assert(BigSliceDialog::MULTIPLIER_FLY_TIME == GiftFireball::FLY_TIME);
+static_assert(BigSliceDialog::FIREBALL_EXPLOSION_DELAY == GiftFireball::EXPLOSION_TIME);
+static_assert(BigSliceDialog::TIME_BETWEEN_CHOICE_REVEALS == UnchosenReveals::TIME_BETWEEN_REVEALS);
 
 REGISTER_COMPONENT(BigSliceDialog, DialogBase);
 REGISTER_RESET(BigSliceDialog);
@@ -245,7 +251,7 @@ void BigSliceDialog::setHeaderText(const std::string& text)
 void BigSliceDialog::showBetLabel(const Ref<RichText>& label) const
 {
     if (label)
-        label->setText(CreditsEconomy::convertCredits(baseBetAmount * betMultiplier, true));
+        label->setText(CreditsEconomy::convertCredits(GiftWin::totalBet(baseBetAmount, betMultiplier), true));
 }
 
 void BigSliceDialog::setBetLabels()
@@ -422,21 +428,22 @@ Routine BigSliceDialog::addBigSlice(int64_t wedgeValue, std::string wedgeId, boo
 Routine BigSliceDialog::revealAllChoices()
 {
     pickemShaker->setDisableShaking(true);
-    const auto skippable = makeShared<SkippableWait>();
-    for (int i = 0; i < pickemsUnselected.count(); ++i) {
-        if (unrevealedChoices.empty()) {
-            logWarning("Found more mystery gift reveals than gifts to reveal them with.");
-            co_return;
-        }
-        const Ref<BigSlicePickemChoice> choice = unrevealedChoices[0];
-        if (const Ref<TouchArea> collider = choice->sceneObject()->component<TouchArea>())
-            collider->setEnabled(false);
-        choice->reveal(pickemsUnselected[i]);
-        unrevealedChoices.remove(choice);
-        if (!skippable->isSkipping)
-            Audio::play(AUDIO_REVEAL_UNCHOSEN);
-        co_yield StartCoroutine(skippable->wait(TIME_BETWEEN_CHOICE_REVEALS));
-    }
+    co_yield StartCoroutine(UnchosenReveals::run(this,
+        {.count = pickemsUnselected.count(),
+            .reveal = {this, &BigSliceDialog::revealNextChoice},
+            .sound = AUDIO_REVEAL_UNCHOSEN,
+            .tooManyWarning = "Found more mystery gift reveals than gifts to reveal them with."}));
+}
+
+bool BigSliceDialog::revealNextChoice(int index)
+{
+    if (unrevealedChoices.empty())
+        return false;
+    const Ref<BigSlicePickemChoice> choice = unrevealedChoices.takeAt(0);
+    if (const Ref<TouchArea> collider = choice->sceneObject()->component<TouchArea>())
+        collider->setEnabled(false);
+    choice->reveal(pickemsUnselected[index]);
+    return true;
 }
 
 Routine BigSliceDialog::spinWheel()
@@ -487,26 +494,13 @@ Routine BigSliceDialog::playParticleFx(int srcIndex)
 Routine BigSliceDialog::flyFireball(Ref<Particles> fireball, Ref<Particles> sparkleExplosion, Ref<Transform> from,
     Ref<Transform> to, GenericDelegate explodeCallback)
 {
-    Audio::play(AUDIO_FIREBALL_START);
-    const float depth = fireball->transform()->position().z;
-    const Vec3 start = {from->position().x, from->position().y, depth};
-    const Vec3 end = {to->position().x, to->position().y, depth};
-
-    fireball->transform()->setPosition(start);
-    fireball->sceneObject()->setActive(false);
-    fireball->sceneObject()->setActive(true);
-    fireball->play();
-    Tween::moveTo(fireball->sceneObject(), Axes::xy(end.x, end.y), {.time = MULTIPLIER_FLY_TIME, .ease = Ease::Linear});
-    co_yield WaitSeconds{MULTIPLIER_FLY_TIME};
-
-    fireball->stop();
-    if (explodeCallback)
-        explodeCallback();
-    sparkleExplosion->transform()->setPosition(end);
-    sparkleExplosion->sceneObject()->setActive(true);
-    sparkleExplosion->play();
-    Audio::play(AUDIO_FIREBALL_LAND);
-    co_yield WaitSeconds{FIREBALL_EXPLOSION_DELAY};
+    return GiftFireball::fly({.fireball = fireball,
+        .sparkleExplosion = sparkleExplosion,
+        .from = from,
+        .to = to,
+        .startSound = AUDIO_FIREBALL_START,
+        .landSound = AUDIO_FIREBALL_LAND,
+        .explodeCallback = explodeCallback});
 }
 
 void BigSliceDialog::setMultiplierLabel()
@@ -520,7 +514,7 @@ Routine BigSliceDialog::showWin()
         summaryMultiplierLabel->setText(Localize::text("{0}X", CommonText::formatNumber(multiplier)));
     bottomMultiplierLabel->setText(CommonText::formatNumber(multiplier));
     // A big slice adds nothing of its own: its multiplier is the one the wheel's result carries.
-    totalWin = baseBetAmount * betMultiplier * multiplier;
+    totalWin = GiftWin::total(baseBetAmount, betMultiplier, multiplier);
     if (summaryWinAmountLabel)
         summaryWinAmountLabel->setText(CreditsEconomy::convertCredits(totalWin, true));
 
@@ -562,11 +556,7 @@ Routine BigSliceDialog::showSummary()
 
     if (!summaryTotalBetLabel)
         co_return;
-    // Whole steps of the pulse, so that the amount is either shown or not, never half.
-    for (;;) {
-        summaryWinAmountLabel->setAlpha(std::floor(CommonEffects::pulsateBetween(0.5f, 1.5f, 8, 0)));
-        co_yield nextFrame;
-    }
+    co_yield StartCoroutine(BlinkingAmount::blink(summaryWinAmountLabel));
 }
 
 void BigSliceDialog::shareClicked()

@@ -161,6 +161,8 @@ private:
     Routine modifyWheel(Shared<JSON> modJSON);
     Routine upgradeAllSlices(List<Shared<JSON>> modifiers);
     Routine revealAllChoices();
+    /// Uncovers the next coin left with the unselected pick of that number; false when no coin is left.
+    bool revealNextChoice(int index);
     Routine spinWheel();
     void setMultiplierLabel();
     Routine showWin();
