@@ -1,16 +1,22 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
 
 namespace casino {
 
-class JSON;
-
-/// Shows that a likely-to-lapse challenge is complete.
-class LTLDialogComplete {
+/// Tells the player that the likely-to-lapse target is reached; the gift opens once it has closed.
+class LTLDialogComplete : public DialogBase {
 public:
-    // TODO(feature): show the dialog; until then nothing shows.
-    static void showDialog(const Shared<JSON>& data, bool showImmediately) {}
+    static constexpr const char* dialogKey = "likely_to_lapse_complete";
+
+    static void describe(Description<LTLDialogComplete>& type);
+    static void showDialog(Shared<Dict> args, bool bShowImmediately);
+
+    void init() override;
+    void closeClicked();
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

@@ -1,16 +1,28 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class RichText;
+} // namespace platform
 
 namespace casino {
 
-class JSON;
-
-/// Shows a likely-to-lapse challenge to a player who may leave.
-class LTLDialogIntro {
+/// Asks the player to pick a machine and spin it for the likely-to-lapse gift.
+class LTLDialogIntro : public DialogBase {
 public:
-    // TODO(feature): show the dialog; until then nothing shows.
-    static void showDialog(bool showImmediately) {}
+    static constexpr const char* dialogKey = "likely_to_lapse_intro";
+
+    static void describe(Description<LTLDialogIntro>& type);
+    static void showDialog(bool bShowImmediately);
+
+    void init() override;
+    void closeClicked();
+
+    Ref<RichText> spinMessageText;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

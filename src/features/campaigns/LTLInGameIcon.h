@@ -1,15 +1,44 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Animator;
+class Sprite;
+} // namespace platform
 
 namespace casino {
 
-/// The spin panel's icon for the likely-to-lapse event.
-class LTLInGameIcon : public RuxoCoroutineBehaviour {
+class ButtonHandler;
+class Dict;
+class LikelyToLapse;
+
+/// The spin panel's icon for the likely-to-lapse event: it wiggles at a fresh start and at each milestone, and opens
+/// the progress dialog.
+class LTLInGameIcon : public Component {
 public:
-    // TODO(campaigns): not built yet; these members answer as an inactive feature would.
-    void setButtonEnabled(bool isEnabled) {}
+    static constexpr const char* WIGGLE_STATE = "LTL Wiggle";
+    static constexpr const char* IDLE_STATE = "Idle Permanent";
+
+    static void describe(Description<LTLInGameIcon>& type);
+
+    void startWiggle();
+    void stopWiggle();
+    void setButtonEnabled(bool isEnabled);
+
+    Ref<Sprite> iconSprite;
+    Ref<Animator> animController;
+    Ref<ButtonHandler> buttonHandler;
+    bool isAnimating = false;
+
+protected:
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    void clicked(Shared<Dict> args);
+    void onTimerExpired(Shared<LikelyToLapse> event);
 };
 
 } // namespace casino

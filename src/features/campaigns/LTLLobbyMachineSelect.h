@@ -1,15 +1,23 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/scene/Component.h"
 
 namespace casino {
 
 /// The control on a lobby tile that picks the machine of a likely-to-lapse event.
-class LTLLobbyMachineSelect : public RuxoCoroutineBehaviour {
+class LTLLobbyMachineSelect : public Component {
 public:
-    // TODO(campaigns): not built yet; these members answer as an inactive feature would.
-    void onSelectButtonPressed() {}
+    static void describe(Description<LTLLobbyMachineSelect>& type);
+
+    void showOptionAsSelected(bool isSelected);
+    void onSelectButtonPressed();
+
+    Ref<SceneObject> checkMarkIcon;
+    Ref<SceneObject> selectButton;
+
+protected:
+    void onCreate() override;
 };
 
 } // namespace casino

@@ -16,6 +16,8 @@ public:
     void deleteLikelyToLapseUI();
 
     Ref<SpinPanelTournaments> tournaments;
+    /// The likely-to-lapse event's icon, while it shows.
+    Ref<LTLInGameIcon> ltlIcon;
 
 protected:
     void onCreate() override;
@@ -28,7 +30,6 @@ private:
     Ref<SceneObject> tournamentAnchor;
     Ref<SceneObject> tournamentTemplate;
     Ref<SceneObject> likelyToLapseAnchor;
-    Ref<LTLInGameIcon> ltlIcon;
 };
 
 } // namespace casino

@@ -1,0 +1,133 @@
+// The likely-to-lapse event: the player picks any machine and spins it a number of times, perhaps against the clock;
+// reaching the target brings a mystery gift, which pays once the player opens it. Off unless
+// settings.likely_to_lapse.enabled.
+
+#include "standin/core/Registry.h"
+#include "standin/features/SpinReport.h"
+#include "standin/slots/Machine.h"
+
+namespace standin {
+
+namespace {
+
+constexpr const char* feature = "likely_to_lapse";
+
+const DataNode& rulesOf(const World& world)
+{
+    return world.content.setting(feature);
+}
+
+bool isEnabled(const Player& player)
+{
+    return rulesOf(player.world)["enabled"].asBool();
+}
+
+/// The player's event: the chosen machine (empty while choosing), spins counted, its end, and whether it is over.
+DataNode& eventOf(Player& player)
+{
+    DataNode& state = player.state(feature);
+    if (state.get("total_spins").isNull()) {
+        state["total_spins"] = rulesOf(player.world)["total_spins"].asLong(10);
+        state["spins_completed"] = 0;
+        state["game_key"] = "";
+        state["end"] = 0;
+        state["over"] = false;
+    }
+    return state;
+}
+
+bool hasRunOut(const Player& player, const DataNode& event)
+{
+    const int64_t end = event.get("end").asLong();
+    return end > 0 && player.world.now() >= end;
+}
+
+void addToLogin(Player& player, DataNode& login)
+{
+    if (!isEnabled(player))
+        return;
+    DataNode& event = eventOf(player);
+    if (hasRunOut(player, event))
+        event["over"] = true;
+    const std::string game = event.get("game_key").asString();
+    const std::string status = event.get("over").asBool() ? "over" : game.empty() ? "not_selected" : game;
+    login["ltl_reengagement"] = DataNode::object({
+        {"spins_completed", event.get("spins_completed")},
+        {"total_spins", event.get("total_spins")},
+        {"status", status},
+        {"event_end_ts", event.get("end")},
+    });
+}
+
+void selectGame(Player& player, const DataNode& action)
+{
+    if (!isEnabled(player))
+        throw Refusal("The likely-to-lapse event is off.");
+    DataNode& event = eventOf(player);
+    const std::string game = action.get("game_key").asString();
+    if (game.empty())
+        throw Refusal("No machine was chosen.");
+    if (!event.get("game_key").asString().empty())
+        throw Refusal("A machine is chosen already.");
+    event["game_key"] = game;
+    const int64_t minutes = rulesOf(player.world)["event_minutes"].asLong();
+    event["end"] = minutes > 0 ? player.world.now() + minutes * 60 : 0;
+}
+
+/// The gift, queued unopened under its event as the mystery gifts are; it pays a multiple of the bet when opened.
+DataNode makeGift(Player& player, int64_t bet)
+{
+    const DataNode& gifts = player.world.content.setting("mystery_gifts");
+    const DataNode& contents = gifts["contents"];
+    if (contents.items().empty())
+        return DataNode::array();
+    const DataNode& content = contents.items().front();
+    DataNode& last = player.state("mystery_gifts")["last_event"];
+    last = last.asLong() + 1;
+    const std::string id = "mystery_gift_" + last.toText();
+    player.state("mystery_gifts")["unopened"][id] = content["credits"].asLong() * bet;
+    return DataNode::array({DataNode::object({
+        {"outcome_type", "bonus_game"},
+        {"bonus_game", "mystery_gift"},
+        {"bonus_game_pay_table", gifts["pay_table"]},
+        {"event", id},
+        {"outcomes", DataNode::array({DataNode::object({{"outcome_type", "pickem"}, {"win_id", content["id"]}})})},
+    })});
+}
+
+void countSpin(Player& player, SpinReport& spin)
+{
+    if (!isEnabled(player))
+        return;
+    DataNode& event = eventOf(player);
+    if (event.get("over").asBool() || event.get("game_key").asString() != spin.machine.key()
+        || hasRunOut(player, event))
+        return;
+    event["spins_completed"] = event.get("spins_completed").asLong() + 1;
+    if (event.get("spins_completed").asLong() < event.get("total_spins").asLong())
+        return;
+    event["over"] = true;
+    player.raise("ltl_reengagement_outcome",
+        DataNode::object({{"initial_bet", spin.wager}, {"mystery_gifts", makeGift(player, spin.wager)}}));
+}
+
+void acknowledgeOver(Player& player, const DataNode& action)
+{
+    if (!isEnabled(player))
+        return;
+    DataNode& event = eventOf(player);
+    event["over"] = true;
+    event["over_seen"] = true;
+}
+
+} // namespace
+
+STANDIN_FEATURE(LikelyToLapse)
+{
+    registry.loginData.push_back(addToLogin);
+    registry.afterSpin.push_back(countSpin);
+    registry.action("ltl_reengagement_game_select", selectGame);
+    registry.action("ltl_reengagement_over_shown", acknowledgeOver);
+}
+
+} // namespace standin

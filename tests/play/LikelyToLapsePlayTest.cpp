@@ -1,0 +1,244 @@
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/collections/Dict.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/scene/CommonSceneObject.h"
+#include "core/time/GameTimer.h"
+#include "dialogs/Dialog.h"
+#include "features/campaigns/LTLDialogProgress.h"
+#include "features/campaigns/LTLInGameIcon.h"
+#include "features/campaigns/LTLLobbyMachineSelect.h"
+#include "features/campaigns/LTLLobbySelectInfo.h"
+#include "features/campaigns/LikelyToLapse.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButton.h"
+#include "platform/base/DataNode.h"
+#include "platform/scene/SceneObject.h"
+#include "server/Server.h"
+#include "server/ServerAction.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelJXT.h"
+#include "tests/support/DialogSamples.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+/// An event of three spins, untimed unless the minutes say otherwise.
+std::string eventTables(int minutes)
+{
+    return R"({"settings": {"likely_to_lapse": {"enabled": true, "total_spins": 3, "event_minutes": )"
+        + std::to_string(minutes) + R"(}},
+        "login": {"irka": {"ltl_reengagement": {"enabled": "true", "event_length": )"
+        + std::to_string(minutes) + "}}}}";
+}
+
+Shared<JSON> section(const std::string& text)
+{
+    return JSON::parse(text);
+}
+
+class LikelyToLapsePlayTest : public GameTest {
+public:
+    void waitForDialog(const std::string& key)
+    {
+        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+    }
+
+    void settle()
+    {
+        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+        seconds(1);
+    }
+
+    static Ref<LTLLobbyMachineSelect> markerOf(const std::string& gameKey)
+    {
+        const Shared<LobbyOption> option =
+            LobbyOption::activeGameOptionInLobby(LobbyGame::find(gameKey), LobbyInfo::Type::MAIN);
+        if (!option || !option->button)
+            return nullptr;
+        const Ref<SceneObject> marker = CommonSceneObject::findChild(
+            option->button->sceneObject(), LikelyToLapse::LTL_LOBBY_GAME_SELECT_CLONE_NAME);
+        return marker ? marker->component<LTLLobbyMachineSelect>() : nullptr;
+    }
+
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+};
+
+TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheServerHasThem)
+{
+    server.overrideTables(DataNode::parse(eventTables(0)));
+    startToLobby();
+    ASSERT_TRUE(LikelyToLapse::instance());
+    waitForDialog("likely_to_lapse_intro");
+    EXPECT_EQ(textOf("Sizer/Message"),
+        "Spin <color=yellow><b>3</b></color> times in ANY GAME\nof your choice to earn a <color=yellow><b>SWEET "
+        "SURPRIZE!</b></color>");
+    screenshot("campaigns/ltl_intro.png");
+    closeDialogs();
+
+    ASSERT_TRUE(LikelyToLapse::isInGameSelectionMode());
+    const auto event = LikelyToLapse::instance();
+    ASSERT_TRUE(event->lobbySelectInfo) << "The lobby shows the choosing panel.";
+    EXPECT_FALSE(isShown(std::string(LikelyToLapse::LTL_LOBBY_SELECT_INFO_NAME) + "(Clone)/Play"))
+        << "Play waits for a machine.";
+    const Ref<LTLLobbyMachineSelect> first = markerOf("orchard01");
+    ASSERT_TRUE(first);
+    first->onSelectButtonPressed();
+    EXPECT_EQ(event->gameKey, "orchard01");
+    EXPECT_TRUE(first->checkMarkIcon->isActiveSelf());
+    seconds(1);
+    screenshot("campaigns/ltl_select.png");
+
+    first->onSelectButtonPressed();
+    EXPECT_EQ(event->gameKey, "orchard01") << "Choosing it again changes nothing.";
+
+    event->lobbySelectInfo->onPlayButtonPressed();
+    EXPECT_TRUE(event->isSlotGameSelected);
+    EXPECT_FALSE(event->lobbySelectInfo);
+    waitFor("the chosen machine", [] { return GameState::gameKey() == "orchard01" && isMachineIdle(); });
+    ASSERT_FALSE(actionsOfType("ltl_reengagement_game_select").empty());
+    EXPECT_EQ(actionsOfType("ltl_reengagement_game_select").back()["game_key"].asString(), "orchard01");
+    ASSERT_TRUE(SpinPanel::jxt()->ltlIcon) << "The spin panel shows the event's icon.";
+    EXPECT_TRUE(SpinPanel::jxt()->ltlIcon->isAnimating) << "At no spins it wiggles.";
+    seconds(1);
+    screenshot("campaigns/ltl_in_game.png");
+
+    spinALoss("orchard01");
+    spinALoss("orchard01");
+    EXPECT_EQ(event->spinProgress, 2);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("likely_to_lapse_complete");
+    EXPECT_TRUE(event->isLTLOver);
+    EXPECT_FALSE(SpinPanel::jxt()->ltlIcon) << "Completion takes the icon away.";
+    screenshot("campaigns/ltl_complete.png");
+    closeDialogs();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(LikelyToLapsePlayTest, AnEventOverAtLoginShowsTheOverDialogAndTellsTheServer)
+{
+    server.overrideTables(DataNode::parse(eventTables(1)));
+    startToLobby();
+    closeDialogs();
+    markerOf("orchard01")->onSelectButtonPressed();
+    LikelyToLapse::instance()->lobbySelectInfo->onPlayButtonPressed();
+    waitFor("the chosen machine", [] { return GameState::gameKey() == "orchard01" && isMachineIdle(); });
+    ASSERT_TRUE(LikelyToLapse::instance()->timer);
+    EXPECT_EQ(LikelyToLapse::instance()->timer->timeRemaining(), 60);
+
+    seconds(61);
+    waitFor("the over dialog", [] { return Dialog::currentTypeKey() == "likely_to_lapse_over"; });
+    EXPECT_FALSE(LikelyToLapse::isActive()) << "Run out, the machine locks again.";
+    EXPECT_EQ(textOf("Sizer/Message").substr(0, 44), "Thanks for spinning towards a Sweet Surprize");
+    screenshot("campaigns/ltl_over.png");
+    closeDialogs();
+    settle();
+    EXPECT_FALSE(actionsOfType("ltl_reengagement_over_shown").empty());
+
+    restart();
+    ASSERT_TRUE(LikelyToLapse::instance());
+    EXPECT_TRUE(LikelyToLapse::instance()->isLTLOver) << "The server now says it is over.";
+    waitFor("the over dialog again", [] { return Dialog::currentTypeKey() == "likely_to_lapse_over"; });
+    EXPECT_EQ(credits(), server.credits());
+}
+
+class LikelyToLapseTest : public GameTest {};
+
+TEST_F(LikelyToLapseTest, EachSpinCountsAndReachesAtMostOneMilestone)
+{
+    startToLobby();
+    struct Case {
+        int target;
+        List<int> wiggledAfter;
+    };
+    for (const Case& sample : {Case{4, {1, 2, 3}}, Case{2, {1, 2}}}) {
+        const auto event = makeShared<LikelyToLapse>(section(R"({"spins_completed": 0, "total_spins": )"
+            + std::to_string(sample.target) + R"(, "status": "orchard01", "event_end_ts": 0})"));
+        List<int> crossed;
+        for (int spin = 1; spin <= sample.target; ++spin) {
+            const float before = static_cast<float>(spin - 1) / sample.target;
+            event->incrementSpinProgress();
+            const float after = static_cast<float>(spin) / sample.target;
+            for (const float percent : event->milestonePercents) {
+                if (before < percent && after >= percent) {
+                    crossed.push_back(spin);
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(crossed, sample.wiggledAfter) << "target " << sample.target;
+        EXPECT_EQ(event->spinProgress, sample.target);
+    }
+}
+
+TEST_F(LikelyToLapseTest, AChosenMachineWithoutAnEndStillWaitsForItsGiftUntimed)
+{
+    startToLobby();
+    expectError(
+        R"(LTL Json error: missing 'event_end_ts' field in {"spins_completed":"5","total_spins":"10","status":"orchard01"})");
+    const auto event =
+        makeShared<LikelyToLapse>(section(R"({"spins_completed": 5, "total_spins": 10, "status": "orchard01"})"));
+    EXPECT_FALSE(event->timer);
+    EXPECT_TRUE(LikelyToLapse::isActive());
+    EXPECT_TRUE(LikelyToLapse::isGameLTLUnlocked("orchard01"));
+    Server::dispatchEvents({JSON::parse(R"({"type": "ltl_reengagement_outcome", "initial_bet": 500})")});
+    EXPECT_TRUE(event->isLTLOver) << "The completion reaches the event.";
+    EXPECT_EQ(event->initialBet, 500);
+}
+
+TEST_F(LikelyToLapseTest, StatesAndQueries)
+{
+    startToLobby();
+    EXPECT_FALSE(LikelyToLapse::isActive());
+    EXPECT_FALSE(LikelyToLapse::lobbyIconFooterEnabled("orchard01"));
+    makeShared<LikelyToLapse>(section(R"({"spins_completed": 0, "total_spins": 10, "status": "not_selected"})"));
+    EXPECT_TRUE(LikelyToLapse::isInGameSelectionMode());
+    EXPECT_TRUE(LikelyToLapse::lobbyIconFooterEnabled("anything"));
+    const auto timed = makeShared<LikelyToLapse>(section(R"({"spins_completed": 0, "total_spins": 10, "status":
+        "orchard01", "event_end_ts": )"
+        + std::to_string(GameTimer::currentTime() + 5) + "}"));
+    EXPECT_TRUE(LikelyToLapse::lobbyIconFooterEnabled("orchard01"));
+    EXPECT_FALSE(LikelyToLapse::lobbyIconFooterEnabled("other01"));
+    EXPECT_TRUE(LikelyToLapse::isActive());
+    seconds(6);
+    EXPECT_FALSE(LikelyToLapse::isActive()) << "Its time is up.";
+    EXPECT_FALSE(LikelyToLapse::isGameLTLUnlocked("orchard01"));
+}
+
+REGISTER_DIALOG_SAMPLE("likely_to_lapse_status", [](GameTest&) {
+    makeShared<LikelyToLapse>(
+        JSON::parse(R"({"spins_completed": 25, "total_spins": 100, "status": "orchard01", "event_end_ts": 0})"));
+    LTLDialogProgress::showDialog(true, false);
+});
+
+TEST_F(LikelyToLapseTest, TheProgressDialogShowsTheCountAndKeepsItsGlowWithoutAMachine)
+{
+    startToLobby();
+    closeDialogs();
+    for (const int progress : {24, 25}) {
+        makeShared<LikelyToLapse>(section(R"({"spins_completed": )" + std::to_string(progress)
+            + R"(, "total_spins": 100, "status": "not_selected"})"));
+        closeDialogs();
+        LTLDialogProgress::showDialog(true, false);
+        waitFor("the progress dialog", [] { return LTLDialogProgress::instance && !Dialog::isAnimating(); });
+        const Ref<LTLDialogProgress> dialog = LTLDialogProgress::instance;
+        EXPECT_EQ(textOf("Sizer/Bar/Progress"), std::to_string(progress) + "/100");
+        EXPECT_EQ(dialog->progressSparkles->isActiveSelf(), progress >= 25) << progress;
+        EXPECT_FALSE(dialog->timerContainer->isActiveSelf());
+        EXPECT_EQ(textOf("Sizer/Play/Label"), "Play Now!");
+        if (progress == 25)
+            screenshot("campaigns/ltl_progress.png");
+        dialog->closeButtonClicked();
+        waitFor("it to close", [] { return !LTLDialogProgress::instance && !Dialog::isShowing(); });
+    }
+}
+
+} // namespace
+
+} // namespace casino
