@@ -38,8 +38,8 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
 #include "slots/games/ReelGame.h"
-#include "store/rewards/MysteryGift.h"
-#include "store/rewards/MysteryGiftBaseDialog.h"
+#include "store/mysterygift/MysteryGift.h"
+#include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 #include "ui/UIMeterWidget.h"
 
 namespace casino {
