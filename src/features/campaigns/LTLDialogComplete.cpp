@@ -11,16 +11,6 @@ namespace casino {
 
 REGISTER_COMPONENT(LTLDialogComplete, DialogBase);
 
-namespace {
-
-std::string chosenGame()
-{
-    const auto event = LikelyToLapse::instance();
-    return event ? event->gameKey : std::string();
-}
-
-} // namespace
-
 void LTLDialogComplete::describe(Description<LTLDialogComplete>& type)
 {
     type.method("closeClicked", &LTLDialogComplete::closeClicked);
@@ -33,7 +23,7 @@ void LTLDialogComplete::showDialog(Shared<Dict> args, bool bShowImmediately)
 
 void LTLDialogComplete::init()
 {
-    countDialog("ltl_challenge_complete", "", chosenGame(), "", "view");
+    countDialog("ltl_challenge_complete", "", LikelyToLapse::chosenGameKey(), "", "view");
     Audio::play("LTLChallengeCompleteDialog");
 }
 
@@ -44,7 +34,7 @@ void LTLDialogComplete::update()
 
 void LTLDialogComplete::closeClicked()
 {
-    countDialog("ltl_challenge_complete", "", chosenGame(), "play", "click");
+    countDialog("ltl_challenge_complete", "", LikelyToLapse::chosenGameKey(), "play", "click");
     Audio::play("minimenuclose0");
     Dialog::close(Ref<DialogBase>(this));
 }

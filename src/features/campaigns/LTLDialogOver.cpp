@@ -15,16 +15,6 @@ namespace casino {
 
 REGISTER_COMPONENT(LTLDialogOver, DialogBase);
 
-namespace {
-
-std::string chosenGame()
-{
-    const auto event = LikelyToLapse::instance();
-    return event ? event->gameKey : std::string();
-}
-
-} // namespace
-
 void LTLDialogOver::describe(Description<LTLDialogOver>& type)
 {
     type.field("userMessage", &LTLDialogOver::userMessage).method("closeClicked", &LTLDialogOver::closeClicked);
@@ -37,11 +27,10 @@ void LTLDialogOver::showDialog(bool bShowImmediately)
 
 void LTLDialogOver::init()
 {
-    countDialog("ltl_challenge_over", "", chosenGame(), "", "view");
+    countDialog("ltl_challenge_over", "", LikelyToLapse::chosenGameKey(), "", "view");
     Audio::play("LTLChallengeOverDialog");
     const auto event = LikelyToLapse::instance();
-    const Shared<LobbyGame> playing = GameState::game();
-    if (event && playing && playing->keyName == event->gameKey && event->isLTLGameLocked()) {
+    if (event && LikelyToLapse::isPlayingChosenGame() && event->isLTLGameLocked()) {
         userMessage->setText(std::string(OVER_TEXT) + RETURN_TEXT);
         ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
     } else {
@@ -58,7 +47,7 @@ void LTLDialogOver::update()
 
 void LTLDialogOver::closeClicked()
 {
-    countDialog("ltl_challenge_over", "", chosenGame(), "okay", "click");
+    countDialog("ltl_challenge_over", "", LikelyToLapse::chosenGameKey(), "okay", "click");
     Audio::play("minimenuclose0");
     Dialog::close(Ref<DialogBase>(this));
 }

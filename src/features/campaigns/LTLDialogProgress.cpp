@@ -44,22 +44,10 @@ std::string phylum()
     return event ? toText(event->spinTarget) : std::string();
 }
 
-std::string chosenGame()
-{
-    const auto event = LikelyToLapse::instance();
-    return event ? event->gameKey : std::string();
-}
-
 int progress()
 {
     const auto event = LikelyToLapse::instance();
     return event ? event->spinProgress : 0;
-}
-
-bool isInChosenGame()
-{
-    const Shared<LobbyGame> playing = GameState::game();
-    return playing && playing->keyName == chosenGame();
 }
 
 } // namespace
@@ -97,8 +85,8 @@ void LTLDialogProgress::init()
     instance = Ref<LTLDialogProgress>(this);
     const bool bShowStars = dialogArgs ? dialogArgs->getWithDefault(D::DATA, false) : false;
     progressSparkles->setActive(bShowStars && event->spinProgress >= event->spinTarget * 0.25);
-    countDialog("ltl_in_progress", phylum(), chosenGame(), "", "view");
-    playButtonText->setText(isInChosenGame() ? "OK" : "Play Now!");
+    countDialog("ltl_in_progress", phylum(), LikelyToLapse::chosenGameKey(), "", "view");
+    playButtonText->setText(LikelyToLapse::isPlayingChosenGame() ? "OK" : "Play Now!");
     downloadedTextureToRenderer(gameIconRenderer, 0);
     // Without a machine of ours the glow keeps the colour that it was made with.
     if (const Shared<LobbyGame> game = shownGame())
@@ -139,10 +127,10 @@ void LTLDialogProgress::playButtonClicked()
 {
     Audio::play("minimenuclose0");
     StatsManager::Instance()->LogCount(
-        "dialog", "ltl_in_progress", phylum(), chosenGame(), "okay", "click", progress());
+        "dialog", "ltl_in_progress", phylum(), LikelyToLapse::chosenGameKey(), "okay", "click", progress());
     // With no game running the player is in the lobby already, where the chosen machine is one tap away.
-    if (GameState::game() && !isInChosenGame() && !chosenGame().empty()) {
-        platform::Settings::setString("autoLoadGameKey", chosenGame());
+    if (GameState::game() && !LikelyToLapse::isPlayingChosenGame() && !LikelyToLapse::chosenGameKey().empty()) {
+        platform::Settings::setString("autoLoadGameKey", LikelyToLapse::chosenGameKey());
         platform::Settings::save();
         ToDoList::addFunction(&LobbyLoader::returnToLobbyAfterDialogCloses);
     }
@@ -152,7 +140,7 @@ void LTLDialogProgress::playButtonClicked()
 void LTLDialogProgress::closeButtonClicked()
 {
     StatsManager::Instance()->LogCount(
-        "dialog", "ltl_in_progress", phylum(), chosenGame(), "close", "click", progress());
+        "dialog", "ltl_in_progress", phylum(), LikelyToLapse::chosenGameKey(), "close", "click", progress());
     Audio::play("minimenuclose0");
     Dialog::close(Ref<DialogBase>(this));
 }

@@ -24,9 +24,7 @@ void LTLInGameIcon::describe(Description<LTLInGameIcon>& type)
 void LTLInGameIcon::onStart()
 {
     const auto event = LikelyToLapse::instance();
-    const Shared<LobbyGame> playing = GameState::game();
-    const bool isChosen = event && playing && playing->keyName == event->gameKey;
-    iconSprite->setSpriteName(isChosen ? "Lobby Icon 02" : "Lobby Icon 01");
+    iconSprite->setSpriteName(LikelyToLapse::isPlayingChosenGame() ? "Lobby Icon 02" : "Lobby Icon 01");
     if (event && event->spinProgress == 0)
         startWiggle();
     buttonHandler->registerEventDelegate({this, &LTLInGameIcon::clicked});

@@ -59,12 +59,6 @@ Ref<LobbyOptionButtonActive> mainLobbyButtonFor(const std::string& gameKey)
     return option && option->button ? option->button->sceneObject()->component<LobbyOptionButtonActive>() : nullptr;
 }
 
-bool isPlayingChosenGame(const LikelyToLapse& event)
-{
-    const Shared<LobbyGame> playing = GameState::game();
-    return playing && !event.gameKey.empty() && playing->keyName == event.gameKey;
-}
-
 } // namespace
 
 LikelyToLapse::LikelyToLapse(const Shared<JSON>& data)
@@ -115,6 +109,12 @@ LikelyToLapse::LikelyToLapse(const Shared<JSON>& data)
         LTL_MYSTERYGIFT_OUTCOME_EVENT, EventDelegate{this, &LikelyToLapse::processGiftOutcomeEvent}, true);
     if (!isSlotGameSelected)
         LTLDialogIntro::showDialog(false);
+}
+
+bool LikelyToLapse::isPlayingChosenGame()
+{
+    const Shared<LobbyGame> playing = GameState::game();
+    return playing && current && !current->gameKey.empty() && playing->keyName == current->gameKey;
 }
 
 bool LikelyToLapse::isActive()
@@ -357,7 +357,7 @@ void LikelyToLapse::startMysteryGift(Shared<Dict> args)
     if (!MysteryGift::outcomes.empty())
         MysteryGiftBaseDialog::showDialog(MysteryGift::outcomes.front(), initialBet);
     MysteryGift::outcomes.clear();
-    if (isPlayingChosenGame(*this) && isLTLGameLocked()) {
+    if (isPlayingChosenGame() && isLTLGameLocked()) {
         GenericDialog::showDialog(Dict::create(D::TITLE, "Thanks for Playing", D::MESSAGE,
             "You will now be returned to the Lobby.", D::CALLBACK,
             DialogBase::AnswerDelegate{this, &LikelyToLapse::returnToLobby}, D::SHOW_CLOSE_BUTTON, false));

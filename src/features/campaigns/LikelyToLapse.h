@@ -52,6 +52,10 @@ public:
     static void resetStaticClassData();
 
     static Shared<LikelyToLapse> instance() { return current; }
+    /// The chosen machine, or empty without an event or a choice.
+    static std::string chosenGameKey() { return current ? current->gameKey : std::string(); }
+    /// Whether the machine being played is the chosen one.
+    static bool isPlayingChosenGame();
     /// Makes the spin panel's icon under its anchor, or hands back the one there; null without an event.
     static Ref<SceneObject> loadInGameIconTemplate(const Ref<SceneObject>& anchor);
 
