@@ -169,7 +169,8 @@ Routine EconomyManager::waitForGlobalData()
 {
     while (!Data::isGlobalDataSet)
         co_yield nextFrame;
-    populateAllIAP(qManager().GetCatalog());
+    // The library's catalog is there once its start-up has synced the account.
+    populateAllIAP(qManager().HasStarted() ? qManager().GetCatalog() : nullptr);
     PurchasablePackage::populateAll(Glb::popcornSalePackages);
     Crittercism::LeaveBreadcrumb("EconomyManager::waitForGlobalData - Economy catalog successfully synced.");
     purchasesEnabled = true;

@@ -14,6 +14,7 @@ public:
         EconomyManager& manager = EconomyManager::GetInstance();
         manager.needToReSyncPlayerData = false;
         manager.primaryListener = std::move(listener);
+        manager.lastSeenCatalogVersion = std::string();
     }
 
     static void reset()
@@ -21,6 +22,7 @@ public:
         EconomyManager& manager = EconomyManager::GetInstance();
         manager.needToReSyncPlayerData = true;
         manager.primaryListener = nullptr;
+        manager.lastSeenCatalogVersion = std::string();
     }
 };
 

@@ -8,6 +8,17 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Writes down how a request ended.
+class RecordingRequestListener : public GenericRequestListener {
+public:
+    std::string heard;
+    void OnSuccess() override { heard += "ok;"; }
+    void OnError(EconomyErrorCode code, const std::string& message) override
+    {
+        heard += std::string(platform::enumName(code)) + " " + message + ";";
+    }
+};
+
 class EconomyTransactionSendingTest : public TransactionTest {
 public:
     /// The identifiers that one request carried.
@@ -206,6 +217,42 @@ TEST_F(EconomyTransactionSendingTest, ClearingAllDataLeavesNothingToSend)
     manager.CommitIncurredTransactions(10, false);
     manager.SendTransactionsToServer();
     EXPECT_TRUE(service->calls.empty());
+}
+
+TEST_F(EconomyTransactionSendingTest, ARevertOnTheServiceRetracksTheIncurredRecordsOrClearsEverything)
+{
+    config({{"suppress_virtual_transactions", std::string("true")}});
+    auto listener = std::make_shared<RecordingRequestListener>();
+    EconomyManager& economy = EconomyManager::GetInstance();
+    economy.DiscardServerTransactionsAndCommitIncurred(listener);
+    EXPECT_THAT(warnings(), HasSubstr("Multi-device offline synchronization not enabled"));
+    EXPECT_TRUE(service->calls.empty());
+
+    player->SetCurrentCheckpoint(2);
+    player->SetLastSyncedCheckpoint(1);
+    EconomyTransaction::SetInitialStatus(TransactionStatus::Incurred);
+    const std::string id = economy.BeginVirtualTransaction("test");
+    manager.GrantGood(id, "hat", 1);
+    manager.IncurTransaction(id);
+    economy.DiscardServerTransactionsAndCommitIncurred(listener);
+    ASSERT_EQ(service->calls.size(), 1u);
+    EXPECT_EQ(JsonText::Write(service->calls[0].parameters), R"({"track":-1,"checkpoint":1})");
+    service->succeed(service->calls[0], JsonText::ReadMap(R"({"player":{"track":7}})"));
+    EXPECT_EQ(manager.IncurredRecords().front()->Track, 7);
+    EXPECT_EQ(storage.GetTrack(), 7);
+
+    for (const char* code : {"", "INVALID_TRACK_CHECKPOINT"}) {
+        economy.DiscardServerTransactionsAndCommitIncurred(listener);
+        service->fail(service->calls.back(), 400, "bad", newJsonMap({{"code", std::string(code)}}));
+        EconomyManagerTestAccess::synced(this->listener);
+        service->Start();
+    }
+    service->succeed(service->calls[0], newJsonMap());
+    EXPECT_EQ(listener->heard,
+        "ok;ServerCommunicationError bad;InvalidRevertCheckpointError bad;"
+        "ParseError No player data in response;");
+    EXPECT_FALSE(manager.HasTransactions());
+    warnings();
 }
 
 } // namespace

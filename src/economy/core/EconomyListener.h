@@ -52,6 +52,24 @@ public:
     virtual void OnError(EconomyErrorCode code, const std::string& message) = 0;
 };
 
+/// Hears how a coupon was redeemed: the transaction the service booked for it.
+class ApplyCouponListener {
+public:
+    virtual ~ApplyCouponListener() = default;
+    virtual void OnSuccess(std::shared_ptr<TransactionRecord> transactionRecord) = 0;
+    virtual void OnError(EconomyErrorCode errorCode, const std::string& errorMessage) = 0;
+};
+
+/// Hears the player's custom attributes: for each blob, its attributes' texts by name.
+class CustomAttributesListener {
+public:
+    using Blobs = platform::OrderedMap<std::string, platform::OrderedMap<std::string, std::string>>;
+
+    virtual ~CustomAttributesListener() = default;
+    virtual void OnSuccess(const Blobs& blobs) = 0;
+    virtual void OnError(EconomyErrorCode errorCode, const std::string& errorMessage) = 0;
+};
+
 /// Hears how one request that records tracking events ended.
 class RecordEventListener {
 public:

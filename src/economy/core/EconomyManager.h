@@ -11,12 +11,18 @@
 namespace economy {
 
 class Catalog;
+class ApplyCouponListener;
+class Currency;
+class CustomAttributesListener;
 class EconomyListener;
+class GenericRequestListener;
+class Good;
 class EconomyTransaction;
 class Item;
 class PlayerMessage;
 class RecordEventListener;
 class PeriodicEventSender;
+class PeriodicSync;
 class PeriodicTransactionSender;
 class Price;
 class RealMoneyPurchase;
@@ -47,7 +53,6 @@ public:
         int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener)
     {
     }
-    std::shared_ptr<Catalog> GetCatalog() const { return nullptr; }
     void Purchase(std::shared_ptr<Item> item, const JsonMap& additionalProperties) {}
     void FinishPurchase(std::shared_ptr<RealMoneyPurchase> purchase) {}
     std::string GetPriceInStoreLocale(const std::shared_ptr<Price>& price) const { return {}; }
@@ -80,8 +85,26 @@ public:
     platform::DateTime GetServerTime() const;
     // TODO(feature): the start-up sequence is not built yet; a retry does nothing.
     void RetryStartup() {}
-    // TODO(feature): the catalog is not fetched yet, so a new version changes nothing.
-    void HandleCatalogVersion(const Text& version) {}
+    /// Remembers the service's catalog version, and fetches the catalog again when it changed.
+    void HandleCatalogVersion(const Text& version);
+
+    /// What local storage holds of the catalog, the currencies and the goods.
+    std::shared_ptr<Catalog> GetCatalog() const;
+    platform::List<std::shared_ptr<Currency>> GetCurrencies() const;
+    std::shared_ptr<Currency> GetCurrency(const std::string& currencyCode) const;
+    platform::List<std::shared_ptr<Good>> GetGoods() const;
+    /// The goods of exactly that type; none for no type.
+    platform::List<std::shared_ptr<Good>> GetGoods(const Text& type) const;
+    std::shared_ptr<Good> GetGoodByCode(const std::string& code) const;
+    /// Asks the service for the catalog, or the currencies and goods; the listener hears the outcome.
+    void FetchCatalog(std::shared_ptr<GenericRequestListener> listener);
+    void FetchCurrenciesAndGoods(std::shared_ptr<GenericRequestListener> listener);
+    void HandleCatalogData(JsonMap data, std::shared_ptr<GenericRequestListener> listener);
+    void HandleCatalogError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<GenericRequestListener> listener);
+    void HandleCurrenciesAndGoodsData(JsonMap data, std::shared_ptr<GenericRequestListener> listener);
+    void HandleCurrenciesAndGoodsError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<GenericRequestListener> listener);
 
     /// Stops the library for this player: the periodic tasks stop, answers still to come are dropped, and account
     /// operations refuse until the next start-up.
@@ -116,6 +139,12 @@ public:
     void CommitTransaction(const std::string& transactionId);
     void IncurTransaction(const std::string& transactionId);
     void CommitIncurredTransactions();
+    /// Drops everything local and starts again from the service's account at that checkpoint, for when another
+    /// device holds a newer state.
+    void DiscardLocalTransactions(int32_t checkpoint, std::shared_ptr<StartupListener> listener);
+    /// Asks the service to revert what it booked after the last synced checkpoint; the incurred transactions wait
+    /// for the host to commit them.
+    void DiscardServerTransactionsAndCommitIncurred(std::shared_ptr<GenericRequestListener> listener);
 
     int64_t GetVirtualBalance(const std::string& currencyCode) const;
     int64_t GetQuantityInInventory(const std::string& goodCode) const;
@@ -128,6 +157,35 @@ public:
     /// Marks the message seen, on the device only; the service learns of it with the next account fetch.
     void AcknowledgePlayerMessage(const std::string& code);
     bool HasUnacknowledgedPlayerMessages() const;
+
+    /// Incentives tied to a catalog item: prepared on the service, then applied to the account.
+    void PrepareIncentive(
+        const std::shared_ptr<Item>& item, JsonMap xData, std::shared_ptr<GenericRequestListener> listener);
+    void ApplyIncentive(
+        const std::shared_ptr<Item>& item, JsonMap xData, std::shared_ptr<GenericRequestListener> listener);
+    static JsonMap GetIncentiveData(const std::string& sku, const Text& variantCode, const JsonMap& xData);
+    /// Redeems a coupon code as a virtual transaction that the service fills.
+    void ApplyCoupon(const std::string& couponCode, std::shared_ptr<ApplyCouponListener> listener);
+    /// The player's custom attributes, kept by the service in named blobs.
+    void FetchAllCustomAttributes(std::shared_ptr<CustomAttributesListener> listener);
+    void FetchCustomAttributes(const Text& blobKey, std::shared_ptr<CustomAttributesListener> listener);
+    void StoreCustomAttributes(const Text& blobKey, const platform::OrderedMap<std::string, std::string>& attributes,
+        std::shared_ptr<CustomAttributesListener> listener);
+    void StoreCustomAttribute(const Text& blobKey, const Text& attributeKey, const std::string& attributeValue,
+        std::shared_ptr<CustomAttributesListener> listener);
+
+    void HandlePrepareIncentiveData(JsonMap data, std::shared_ptr<GenericRequestListener> listener);
+    void HandlePrepareIncentiveError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<GenericRequestListener> listener);
+    void HandleApplyIncentiveData(JsonMap data, std::shared_ptr<GenericRequestListener> listener);
+    void HandleApplyIncentiveError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<GenericRequestListener> listener);
+    void HandleApplyCouponData(JsonMap data, std::shared_ptr<ApplyCouponListener> listener);
+    void HandleApplyCouponError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<ApplyCouponListener> listener);
+    void HandleCustomAttributesData(JsonMap data, std::shared_ptr<CustomAttributesListener> listener);
+    void HandleCustomAttributesError(JsonMap data, int32_t errorCode, const std::string& message,
+        std::shared_ptr<CustomAttributesListener> listener);
 
     /// The answers to a request that recorded tracking events.
     void HandleRecordEventsData(JsonMap data, std::shared_ptr<RecordEventListener> listener);
@@ -156,11 +214,13 @@ private:
 
     bool needToReSyncPlayerData = true;
     bool didOfflineAccountCreation = false;
+    Text lastSeenCatalogVersion = std::string();
     // TODO(feature): set by Initialize, once the library is initialised.
     std::shared_ptr<EconomyListener> primaryListener;
     // TODO(feature): made and registered when the library is initialised.
     std::shared_ptr<PeriodicTransactionSender> periodicTransactionSender;
     std::shared_ptr<PeriodicEventSender> periodicEventSender;
+    std::shared_ptr<PeriodicSync> periodicSync;
     /// The send intervals last handed to the tasks, so that a game config which returns to a default is applied too.
     int64_t transactionSenderIntervalInForce;
     int64_t eventSenderIntervalInForce;
@@ -169,6 +229,10 @@ private:
 
     /// The checkpoint of a new transaction: the next one while checkpoints are in use, else the negative one.
     int32_t nextCheckpoint();
+    // TODO(feature): the start-up sequence is not built yet; the listener is not told.
+    void RunStartup(int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener) {}
+    /// Stores the service's player data with the local transactions on top, unless its signatures fail.
+    bool storeSignedPlayerData(const JsonMap& data);
 };
 
 } // namespace economy

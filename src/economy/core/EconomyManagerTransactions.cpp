@@ -2,10 +2,13 @@
 
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyEventManager.h"
+#include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyLog.h"
 #include "economy/model/EconomyPlayer.h"
 #include "economy/remote/RemoteService.h"
+#include "economy/requests/BoundRequestListener.h"
 #include "economy/storage/LocalStorage.h"
+#include "economy/tasks/PeriodicSync.h"
 #include "economy/tasks/PeriodicTasksManager.h"
 #include "economy/tracking/TrackHelper.h"
 #include "economy/transactions/EconomyTransaction.h"
@@ -193,6 +196,81 @@ void EconomyManager::CommitIncurredTransactions()
 {
     auto player = EconomyConfiguration::GetInstance().EconomyPlayer();
     manager().CommitIncurredTransactions(player ? player->CurrentCheckpoint() : -1, true);
+}
+
+namespace {
+
+const char* const NO_CHECKPOINTS = "Multi-device offline synchronization not enabled, need to startup with checkpoint";
+
+} // namespace
+
+void EconomyManager::DiscardLocalTransactions(int32_t checkpoint, std::shared_ptr<StartupListener> listener)
+{
+    auto player = EconomyConfiguration::GetInstance().EconomyPlayer();
+    if (!player || player->CurrentCheckpoint() < 0) {
+        EconomyLog::w(LOG_TAG, NO_CHECKPOINTS);
+        return;
+    }
+    if (checkpoint < 0)
+        return;
+    CheckStartupHasFinished();
+    const Snid snid = player->GetSnid();
+    const Text qid = player->Qid();
+    const Text snuid = player->Snuid();
+    const Text playerId = player->PlayerId();
+    const Text token = player->Token();
+    const int64_t playerSyncInterval =
+        periodicSync ? periodicSync->interval() : DefaultRuntimeValues::PERIODIC_PLAYER_SYNC_INTERVAL;
+    const int64_t fullSyncInterval =
+        periodicSync ? periodicSync->fullSyncInterval() : DefaultRuntimeValues::PERIODIC_FULL_SYNC_INTERVAL;
+    ClearAllData();
+    player->SetSnid(snid);
+    player->SetQid(qid);
+    player->SetSnuid(snuid);
+    player->SetPlayerId(playerId);
+    player->SetToken(token);
+    player->SetLastSyncedCheckpoint(checkpoint);
+    RunStartup(playerSyncInterval, fullSyncInterval, std::move(listener));
+}
+
+void EconomyManager::DiscardServerTransactionsAndCommitIncurred(std::shared_ptr<GenericRequestListener> listener)
+{
+    auto player = EconomyConfiguration::GetInstance().EconomyPlayer();
+    if (!player || player->CurrentCheckpoint() < 0) {
+        EconomyLog::w(LOG_TAG, NO_CHECKPOINTS);
+        return;
+    }
+    CheckStartupHasFinished();
+    JsonMap parameters =
+        newJsonMap({{"track", int64_t{track()}}, {"checkpoint", int64_t{player->LastSyncedCheckpoint()}}});
+    const int32_t checkpoint = player->CurrentCheckpoint();
+    RemoteServiceFactory::GetInstance().RevertTransactions(parameters,
+        BoundRequestListener::make(
+            [listener, checkpoint](JsonMap data) {
+                JsonMap revertedPlayer = DictionaryUtils::GetDictionary(data, "player");
+                if (!revertedPlayer) {
+                    if (listener)
+                        listener->OnError(EconomyErrorCode::ParseError, "No player data in response");
+                    return;
+                }
+                const int32_t newTrack = DictionaryUtils::GetInt(revertedPlayer, "track");
+                LocalStorage& storage = LocalStorageFactory::GetInstance();
+                storage.SetTrack(newTrack);
+                storage.UpdateIncurredTransactionsTrack(newTrack, checkpoint);
+                manager().UpdateIncurredTransactionsTrack(newTrack, checkpoint);
+                if (listener)
+                    listener->OnSuccess();
+            },
+            [listener](JsonMap data, int32_t, const std::string& message) {
+                const std::string code = DictionaryUtils::OptString(data, "code", std::string()).value_or("");
+                if (code == "INVALID_TRACK_CHECKPOINT") {
+                    EconomyManager::GetInstance().ClearAllData();
+                    if (listener)
+                        listener->OnError(EconomyErrorCode::InvalidRevertCheckpointError, message);
+                } else if (listener) {
+                    listener->OnError(EconomyErrorCode::ServerCommunicationError, message);
+                }
+            }));
 }
 
 } // namespace economy

@@ -35,6 +35,18 @@ public:
     static void LogSignatureError(const char*) {}
     // TODO(feature): the count of cleared data is not sent yet.
     static void LogClearData() {}
+    // TODO(feature): the counts of catalog fetches are not sent yet; each of these records nothing.
+    static void LogCatalogFetchInitiated() {}
+    // TODO(feature): the counts of catalog fetches are not sent yet.
+    static void LogCatalogFetchSuccess() {}
+    // TODO(feature): the counts of catalog fetches are not sent yet.
+    static void LogCatalogFetchFailure(const char*) {}
+    // TODO(feature): the counts of catalog fetches are not sent yet.
+    static void LogCurrenciesAndGoodsFetchInitiated() {}
+    // TODO(feature): the counts of catalog fetches are not sent yet.
+    static void LogCurrenciesAndGoodsFetchSuccess() {}
+    // TODO(feature): the counts of catalog fetches are not sent yet.
+    static void LogCurrenciesAndGoodsFetchFailure(const char*) {}
 };
 
 } // namespace economy
