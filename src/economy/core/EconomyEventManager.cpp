@@ -3,10 +3,10 @@
 #include "economy/core/DefaultRuntimeValues.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyManager.h"
+#include "economy/core/FacadeRequestListener.h"
 #include "economy/model/TrackingEvent.h"
 #include "economy/parser/Parser.h"
 #include "economy/remote/RemoteService.h"
-#include "economy/requests/BoundRequestListener.h"
 #include "economy/storage/LocalStorage.h"
 
 namespace economy {
@@ -49,11 +49,8 @@ void EconomyEventManager::SendEventQueue()
 std::shared_ptr<RemoteRequestListener> EconomyEventManager::GetRecordEventGenericRequestListener(
     std::shared_ptr<RecordEventListener> listener)
 {
-    return BoundRequestListener::make(
-        [listener](JsonMap data) { EconomyManager::GetInstance().HandleRecordEventsData(data, listener); },
-        [listener](JsonMap data, int32_t code, const std::string& message) {
-            EconomyManager::GetInstance().HandleOnEconomyCallabckError(data, code, message, listener);
-        });
+    return facadeRequestListener(
+        listener, &EconomyManager::HandleRecordEventsData, &EconomyManager::HandleOnEconomyCallabckError);
 }
 
 void EconomyEventManager::release(const TrackingEventList& events)

@@ -2,12 +2,12 @@
 
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyLog.h"
+#include "economy/core/FacadeRequestListener.h"
 #include "economy/model/Catalog.h"
 #include "economy/model/Currency.h"
 #include "economy/model/Item.h"
 #include "economy/parser/Parser.h"
 #include "economy/remote/RemoteService.h"
-#include "economy/requests/BoundRequestListener.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/store/StoreFront.h"
 #include "economy/tracking/TrackHelper.h"
@@ -85,22 +85,16 @@ void EconomyManager::FetchCatalog(std::shared_ptr<GenericRequestListener> listen
     CheckStartupHasFinished();
     TrackHelper::LogCatalogFetchInitiated();
     // The answer goes to this request's own listener, whatever is fetched meanwhile.
-    RemoteServiceFactory::GetInstance().FetchItemCatalog(BoundRequestListener::make(
-        [listener](JsonMap data) { EconomyManager::GetInstance().HandleCatalogData(data, listener); },
-        [listener](JsonMap data, int32_t code, const std::string& message) {
-            EconomyManager::GetInstance().HandleCatalogError(data, code, message, listener);
-        }));
+    RemoteServiceFactory::GetInstance().FetchItemCatalog(
+        facadeRequestListener(listener, &EconomyManager::HandleCatalogData, &EconomyManager::HandleCatalogError));
 }
 
 void EconomyManager::FetchCurrenciesAndGoods(std::shared_ptr<GenericRequestListener> listener)
 {
     CheckStartupHasFinished();
     TrackHelper::LogCurrenciesAndGoodsFetchInitiated();
-    RemoteServiceFactory::GetInstance().FetchCurrenciesAndGoods(BoundRequestListener::make(
-        [listener](JsonMap data) { EconomyManager::GetInstance().HandleCurrenciesAndGoodsData(data, listener); },
-        [listener](JsonMap data, int32_t code, const std::string& message) {
-            EconomyManager::GetInstance().HandleCurrenciesAndGoodsError(data, code, message, listener);
-        }));
+    RemoteServiceFactory::GetInstance().FetchCurrenciesAndGoods(facadeRequestListener(
+        listener, &EconomyManager::HandleCurrenciesAndGoodsData, &EconomyManager::HandleCurrenciesAndGoodsError));
 }
 
 void EconomyManager::HandleCatalogData(JsonMap data, std::shared_ptr<GenericRequestListener> listener)

@@ -2,6 +2,7 @@
 
 #include "economy/core/DateUtils.h"
 #include "economy/core/EconomyListener.h"
+#include "economy/core/FacadeRequestListener.h"
 #include "economy/model/EconomyPlayerData.h"
 #include "economy/model/Item.h"
 #include "economy/model/PlayerMessage.h"
@@ -58,17 +59,6 @@ JsonMap EconomyManager::GetIncentiveData(const std::string& sku, const Text& var
 
 namespace {
 
-/// The reply listener of one request whose caller hears of a generic outcome.
-template <typename Listener, typename Data, typename Error>
-std::shared_ptr<BoundRequestListener> bound(std::shared_ptr<Listener> listener, Data onData, Error onError)
-{
-    return BoundRequestListener::make(
-        [listener, onData](JsonMap data) { (EconomyManager::GetInstance().*onData)(data, listener); },
-        [listener, onError](JsonMap data, int32_t code, const std::string& message) {
-            (EconomyManager::GetInstance().*onError)(data, code, message, listener);
-        });
-}
-
 const std::shared_ptr<Item>& checkedItem(const std::shared_ptr<Item>& item)
 {
     // An empty SKU is still a SKU; only a missing item is refused. The item record always holds a SKU text.
@@ -85,7 +75,8 @@ void EconomyManager::PrepareIncentive(
     CheckStartupHasFinished();
     const auto& checked = checkedItem(item);
     RemoteServiceFactory::GetInstance().PrepareIncentive(GetIncentiveData(checked->Sku, checked->VariantCode, xData),
-        bound(listener, &EconomyManager::HandlePrepareIncentiveData, &EconomyManager::HandlePrepareIncentiveError));
+        facadeRequestListener(
+            listener, &EconomyManager::HandlePrepareIncentiveData, &EconomyManager::HandlePrepareIncentiveError));
 }
 
 void EconomyManager::ApplyIncentive(
@@ -94,7 +85,8 @@ void EconomyManager::ApplyIncentive(
     CheckStartupHasFinished();
     const auto& checked = checkedItem(item);
     RemoteServiceFactory::GetInstance().ApplyIncentive(GetIncentiveData(checked->Sku, checked->VariantCode, xData),
-        bound(listener, &EconomyManager::HandleApplyIncentiveData, &EconomyManager::HandleApplyIncentiveError));
+        facadeRequestListener(
+            listener, &EconomyManager::HandleApplyIncentiveData, &EconomyManager::HandleApplyIncentiveError));
 }
 
 void EconomyManager::ApplyCoupon(const std::string& couponCode, std::shared_ptr<ApplyCouponListener> listener)
@@ -103,8 +95,9 @@ void EconomyManager::ApplyCoupon(const std::string& couponCode, std::shared_ptr<
     JsonMap parameters = newJsonMap({{"transaction_identifier", CryptoUtils::GenerateGuid()},
         {"occurred_at", DictionaryUtils::ValueOf(DateUtils::CurrentTimestampInISO8601())},
         {"coupon_code", couponCode}});
-    RemoteServiceFactory::GetInstance().CreateVirtualTransaction(
-        parameters, bound(listener, &EconomyManager::HandleApplyCouponData, &EconomyManager::HandleApplyCouponError));
+    RemoteServiceFactory::GetInstance().CreateVirtualTransaction(parameters,
+        facadeRequestListener(
+            listener, &EconomyManager::HandleApplyCouponData, &EconomyManager::HandleApplyCouponError));
 }
 
 void EconomyManager::FetchAllCustomAttributes(std::shared_ptr<CustomAttributesListener> listener)
@@ -118,7 +111,8 @@ void EconomyManager::FetchCustomAttributes(const Text& blobKey, std::shared_ptr<
     if (blobKey)
         parameters->set("blobKey", *blobKey);
     RemoteServiceFactory::GetInstance().FetchAllCustomAttributes(parameters,
-        bound(listener, &EconomyManager::HandleCustomAttributesData, &EconomyManager::HandleCustomAttributesError));
+        facadeRequestListener(
+            listener, &EconomyManager::HandleCustomAttributesData, &EconomyManager::HandleCustomAttributesError));
 }
 
 void EconomyManager::StoreCustomAttributes(const Text& blobKey,
@@ -130,7 +124,8 @@ void EconomyManager::StoreCustomAttributes(const Text& blobKey,
         blob->set(name, value);
     JsonMap parameters = newJsonMap({{blobKey.value_or("default"), blob}});
     RemoteServiceFactory::GetInstance().StoreCustomAttributes(parameters,
-        bound(listener, &EconomyManager::HandleCustomAttributesData, &EconomyManager::HandleCustomAttributesError));
+        facadeRequestListener(
+            listener, &EconomyManager::HandleCustomAttributesData, &EconomyManager::HandleCustomAttributesError));
 }
 
 void EconomyManager::StoreCustomAttribute(const Text& blobKey, const Text& attributeKey,

@@ -21,8 +21,6 @@ namespace economy {
 
 namespace {
 
-const char* const SEND = "SEND_TRANSACTIONS: ";
-
 Text catalogVersion(const JsonMap& data)
 {
     return DictionaryUtils::OptString(data, "catalog_version", std::nullopt);
@@ -57,7 +55,7 @@ void EconomyTransactionManager::SendTransactionsToServer()
         isSendingTransactionsToServer = true;
     }
     if (EconomyManager::GetInstance().DidOfflineAccountCreation()) {
-        EconomyLog::i(LOG_TAG, std::string(SEND) + "Have not started yet.  Try to start up again");
+        EconomyLog::i(LOG_TAG, "SEND_TRANSACTIONS: Have not started yet.  Try to start up again");
         clearSending();
         EconomyManager::GetInstance().RetryStartup();
         return;
@@ -68,12 +66,12 @@ void EconomyTransactionManager::SendTransactionsToServer()
         if (pauseSendingTransactions) {
             const size_t queued = transactionQueue.size();
             clearSending();
-            EconomyLog::i(
-                LOG_TAG, std::string(SEND) + "Transaction sending is paused (" + std::to_string(queued) + ")");
+            EconomyLog::i(LOG_TAG,
+                std::string("SEND_TRANSACTIONS: Transaction sending is paused (") + std::to_string(queued) + ")");
             return;
         }
         if (transactionQueue.empty()) {
-            EconomyLog::i(LOG_TAG, std::string(SEND) + "No transactions to send; Skipping");
+            EconomyLog::i(LOG_TAG, "SEND_TRANSACTIONS: No transactions to send; Skipping");
             clearSending();
             return;
         }
@@ -81,7 +79,8 @@ void EconomyTransactionManager::SendTransactionsToServer()
         const size_t size = static_cast<size_t>(std::max(transactionMaxBatchSize, 1));
         const size_t count = std::min(transactionQueue.size(), size);
         batch.assign(transactionQueue.begin(), transactionQueue.begin() + static_cast<std::ptrdiff_t>(count));
-        EconomyLog::i(LOG_TAG, std::string(SEND) + "Sending transactions to server (" + std::to_string(count) + ")");
+        EconomyLog::i(
+            LOG_TAG, std::string("SEND_TRANSACTIONS: Sending transactions to server (") + std::to_string(count) + ")");
     }
     RemoteService& service = RemoteServiceFactory::GetInstance();
     if (batch.size() > 1 && config.BatchVirtualTransactions()) {
@@ -133,13 +132,13 @@ void EconomyTransactionManager::SendTransactionsToServer()
 
 void EconomyTransactionManager::PauseSendingTransactions()
 {
-    EconomyLog::i(LOG_TAG, std::string(SEND) + "Pause sending transactions.");
+    EconomyLog::i(LOG_TAG, "SEND_TRANSACTIONS: Pause sending transactions.");
     pauseSendingTransactions = true;
 }
 
 void EconomyTransactionManager::UnpauseSendingTransactions()
 {
-    EconomyLog::i(LOG_TAG, std::string(SEND) + "Unpause sending transactions.");
+    EconomyLog::i(LOG_TAG, "SEND_TRANSACTIONS: Unpause sending transactions.");
     pauseSendingTransactions = false;
 }
 
