@@ -135,6 +135,25 @@ TEST_F(MultiplierModulesTest, MultiplyCreditsPaysEachCreditTimesTheRunningMultip
     EXPECT_EQ(payout(), 0);
 }
 
+TEST_F(MultiplierModulesTest, TheLastPicksTotalIsPaidEvenWhenTheGameEndsBeforeItsRollup)
+{
+    // The rollup step does not wait for the rollup, so the game ends while the win still counts up: the amount paid
+    // at the end must already hold the last pick's total.
+    const auto outcome = board({pickem(200), pickem(500)}, {}, 4);
+    outcome->pickemOutcome->initialMultiplier = 3;
+    play(outcome, R"("PickingGameCreditsModule": null, "PickingGameMultiplyCreditsModule": {
+        "REVEAL_BASE_CREDITS_ANIMATION_NAME": "revealCredit"})",
+        2);
+    pickItem(0);
+    EXPECT_EQ(payout(), 600);
+    item(1)->sceneObject()->sendMessage("OnClick");
+    ASSERT_TRUE(runUntil([&] { return game->roundVariantOutcomeOverrides.count() == 0; }, 10));
+    EXPECT_EQ(payout(), 2100);
+    seconds(8);
+    EXPECT_EQ(payout(), 2100);
+    EXPECT_EQ(round()->winLabel->text(), "2,100");
+}
+
 TEST_F(MultiplierModulesTest, TheMaxCardsBonusComesOnThePickBeforeTheLimitAndTheLimitRaisesNothing)
 {
     playMultiplyCredits(*this, {pickem(100), pickem(100), pickem(100), pickem(0, 2), pickem(100, 2)}, 1, "",

@@ -237,7 +237,11 @@ Routine Module::rollupTotalCredits(Ref<PickingGameBasePickItem> pickItem, Entry 
 {
     const int64_t total = static_cast<int64_t>(roundVariantParent->gameParent->currentMultiplier) * entry->credits();
     co_yield RuxoWaitForSeconds(ROLLUP_DELAY);
-    const Shared<RuxoCoroutine> rollup = StartCoroutine(rollupCredits(total, true));
+    // The step need not wait for the rollup, and the round may end before it does: the total is paid as the rollup
+    // starts, and the rollup only shows it.
+    const int64_t start = BonusGamePresenter::instance()->currentPayout;
+    roundVariantParent->addCredits(total);
+    const Shared<RuxoCoroutine> rollup = StartCoroutine(rollupCredits(start, start + total, false));
     if (SHOULD_WAIT_FOR_ROLLUP_TO_END)
         co_yield rollup;
 }
