@@ -357,6 +357,49 @@ TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
     }
 }
 
+TEST_F(MachineTest, ARoundThatCountsItsAdvancesGoesOnPastThemUntilTheLastOneItNeeds)
+{
+    variant(R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "rounds": [
+        {"items": 8, "picks": 6, "advances_to_leave": 3, "prizes": [2, 5],
+            "groups": [{"code": "KEY", "advances": true, "count": 3}, {"code": "BAD", "count": 1}]},
+        {"items": 4, "picks": 1, "prizes": [7]}]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
+    const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
+    int mostKeys = 0;
+    for (int game = 0; game < 16; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        const DataNode& first = (*bonus)["rounds"][0];
+        const int count = first["selected"].size();
+        int keys = 0;
+        bool ended = false;
+        int64_t picked = 0;
+        for (int pick = 0; pick < count; ++pick) {
+            const DataNode& win = itemWith(rounds[0]["wins"], "id", first["selected"][pick]["win_id"]);
+            // Nothing is picked after the third key or a bad pick.
+            EXPECT_LT(keys, 3) << bonus->toText();
+            EXPECT_FALSE(ended) << bonus->toText();
+            keys += win["end_round"].asBool() ? 1 : 0;
+            ended = win["game_over"].asBool();
+            picked += win["credits"].asLong();
+        }
+        // The round ends on its third key, on a bad pick, or when its six picks run out.
+        EXPECT_TRUE(keys == 3 || ended || count == 6) << bonus->toText();
+        EXPECT_EQ((*bonus)["rounds"].size(), ended ? 1 : 2) << bonus->toText();
+        if (!ended)
+            picked +=
+                itemWith(rounds[1]["wins"], "id", (*bonus)["rounds"][1]["selected"][0]["win_id"])["credits"].asLong();
+        mostKeys = std::max(mostKeys, keys);
+        EXPECT_EQ(server.credits() - before, 3 * picked - 3000) << outcome.toText();
+    }
+    EXPECT_EQ(mostKeys, 3);
+}
+
 TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesTheirProgressiveAmounts)
 {
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "spins": 4, "slices": [
@@ -918,7 +961,9 @@ TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
                  "groups": [{"code": "GEM"}]}])",
              R"([{"stage": "Bounce", "items": 3}])",
              R"([{"stage": "MultiplierLadderPool", "items": 3, "multipliers": [[2, 3]], "prizes": [4],
-                 "groups": [{"shift": "vertical"}, {"code": "END", "ends": true}]}])"}) {
+                 "groups": [{"shift": "vertical"}, {"code": "END", "ends": true}]}])",
+             R"([{"items": 3, "advances_to_leave": 0}])",
+             R"([{"stage": "CreditsAndMultipliers", "items": 3, "advances_to_leave": 2}])"}) {
         EXPECT_THROW(
             variant((R"({"bonuses": [{"type": "pick_rounds", "rounds": )" + std::string(rounds) + "}]}").c_str()),
             Fault)

@@ -109,6 +109,8 @@ struct Board {
     Stage stage = Stage::Classic;
     List<Item> items;
     int picks = 0;
+    /// How many advancing items it takes to leave the round: more than one fills a meter of finds on the way.
+    int advancesToLeave = 1;
     /// Its advancing items are worth the most, and its blanks end the game.
     bool isJackpot = false;
     /// The group to find, and how many of it.
@@ -249,6 +251,9 @@ private:
         for (int i = 0; board.items.count() < itemCount; ++i)
             board.items.push_back({.worth = prizes[i % prizes.count()], .multiplier = prizeMultiplier});
         board.picks = round["picks"].asInt(itemCount);
+        board.advancesToLeave = round["advances_to_leave"].asInt(1);
+        if (board.advancesToLeave < 1)
+            throw Fault(name + " has a round that no advance can leave");
         settleCollectAll(board);
         return board;
     }
@@ -266,6 +271,8 @@ private:
                 throw Fault(name + " has a round of its own rounds after one read from an outcome of its own");
             hasOwnOutcome |= kind != Kind::Rounds;
             const auto count = [&board](auto&& test) { return std::ranges::count_if(board.items, test); };
+            if (board.advancesToLeave > 1 && board.stage != Stage::Classic)
+                throw Fault(name + " counts advances in a round whose stage does not leave on one");
             switch (board.stage) {
             case Stage::MultiplierLadder:
             case Stage::LadderPool:
@@ -504,6 +511,7 @@ private:
 
     void playClassic(const Board& board, Play& play, RoundDeal& round) const
     {
+        int advances = 0;
         for (int picks = board.picks; round.picked < std::min(picks, round.order.count());) {
             const Item& item = *round.order[round.picked++];
             play.game.win += item.worth;
@@ -512,7 +520,7 @@ private:
                 return;
             }
             picks += item.addedPicks;
-            if (item.advances)
+            if (item.advances && ++advances == board.advancesToLeave)
                 break;
         }
         // A round whose picks run out moves on as an advance would.
