@@ -4,6 +4,7 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/colors/CommonColor.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
 #include "features/campaigns/LTLDialogProgress.h"
@@ -15,7 +16,10 @@
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/templates/Templates.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
@@ -221,9 +225,13 @@ TEST_F(LikelyToLapseTest, TheProgressDialogShowsTheCountAndKeepsItsGlowWithoutAM
 {
     startToLobby();
     closeDialogs();
+    const Color templateGlow = Templates::load("Templates/Dialogs/Campaigns/LTL Progress")
+                                   ->component<LTLDialogProgress>()
+                                   ->glowRenderer->material()
+                                   ->color();
     for (const int progress : {24, 25}) {
         makeShared<LikelyToLapse>(section(R"({"spins_completed": )" + std::to_string(progress)
-            + R"(, "total_spins": 100, "status": "not_selected"})"));
+            + R"(, "total_spins": 100, "status": "retired01", "event_end_ts": 0})"));
         closeDialogs();
         LTLDialogProgress::showDialog(true, false);
         waitFor("the progress dialog", [] { return LTLDialogProgress::instance && !Dialog::isAnimating(); });
@@ -232,6 +240,8 @@ TEST_F(LikelyToLapseTest, TheProgressDialogShowsTheCountAndKeepsItsGlowWithoutAM
         EXPECT_EQ(dialog->progressSparkles->isActiveSelf(), progress >= 25) << progress;
         EXPECT_FALSE(dialog->timerContainer->isActiveSelf());
         EXPECT_EQ(textOf("Sizer/Play/Label"), "Play Now!");
+        EXPECT_EQ(dialog->glowRenderer->material()->color(), templateGlow)
+            << "A machine that the catalogue lacks leaves the glow its own colour.";
         if (progress == 25)
             screenshot("campaigns/ltl_progress.png");
         dialog->closeButtonClicked();

@@ -180,17 +180,22 @@ void LikelyToLapse::removeLtlTimerExpiredEvent(const Event<Shared<LikelyToLapse>
     ltlTimerExpiredEvent.remove(listener);
 }
 
+Ref<SceneObject> LikelyToLapse::loadTemplate(const std::string& templateName)
+{
+    const std::string path = LTL_TEMPLATE_DIR + templateName;
+    const Ref<SceneObject> loaded = SkuResources::loadSkuSpecificResourceTemplate(path);
+    if (!loaded)
+        logError(formatText("Failed to load template: '{0}'", path));
+    return loaded;
+}
+
 Ref<SceneObject> LikelyToLapse::instantiateTemplate(
     const std::string& templateName, Ref<SceneObject>& templateField, const Ref<SceneObject>& parent)
 {
-    if (!templateField) {
-        const std::string path = LTL_TEMPLATE_DIR + templateName;
-        templateField = SkuResources::loadSkuSpecificResourceTemplate(path);
-        if (!templateField) {
-            logError(formatText("Failed to load template: '{0}'", path));
-            return nullptr;
-        }
-    }
+    if (!templateField)
+        templateField = loadTemplate(templateName);
+    if (!templateField)
+        return nullptr;
     if (const Ref<SceneObject> existing = CommonSceneObject::findChild(parent, templateName + "(Clone)"))
         return existing;
     return Widgets::addChild(parent, templateField);

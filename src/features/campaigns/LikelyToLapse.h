@@ -101,6 +101,7 @@ private:
 
     void startExpirationCheck();
     Routine checkForLTLExpiration();
+    static Ref<SceneObject> loadTemplate(const std::string& templateName);
     Ref<SceneObject> instantiateTemplate(
         const std::string& templateName, Ref<SceneObject>& templateField, const Ref<SceneObject>& parent);
 };
