@@ -18,6 +18,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
 #include "server/Server.h"
@@ -95,7 +96,12 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
     EXPECT_EQ(event->gameKey, "orchard01");
     EXPECT_TRUE(first->checkMarkIcon->isActiveSelf());
     seconds(1);
-    screenshot("campaigns/ltl_select.png");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        screenshot("campaigns/ltl_select_" + std::to_string(size.width) + ".png");
+    }
+    Screen::setSize({1280, 720});
 
     first->onSelectButtonPressed();
     EXPECT_EQ(event->gameKey, "orchard01") << "Choosing it again changes nothing.";
@@ -109,7 +115,12 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
     ASSERT_TRUE(SpinPanel::jxt()->ltlIcon) << "The spin panel shows the event's icon.";
     EXPECT_TRUE(SpinPanel::jxt()->ltlIcon->isAnimating) << "At no spins it wiggles.";
     seconds(1);
-    screenshot("campaigns/ltl_in_game.png");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        screenshot("campaigns/ltl_in_game_" + std::to_string(size.width) + ".png");
+    }
+    Screen::setSize({1280, 720});
 
     spinALoss("orchard01");
     spinALoss("orchard01");
@@ -119,7 +130,12 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
     waitForDialog("likely_to_lapse_complete");
     EXPECT_TRUE(event->isLTLOver);
     EXPECT_FALSE(SpinPanel::jxt()->ltlIcon) << "Completion takes the icon away.";
-    screenshot("campaigns/ltl_complete.png");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        screenshot("campaigns/ltl_complete_" + std::to_string(size.width) + ".png");
+    }
+    Screen::setSize({1280, 720});
     closeDialogs();
     settle();
     EXPECT_EQ(credits(), server.credits());
