@@ -14,6 +14,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/controls/TextInput.h"
 #include "tests/support/NetworkLogin.h"
+#include "ui/WidgetExt.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/effects/fades/FadeInAnOut.h"
 
@@ -164,6 +165,15 @@ TEST_F(SharingTest, TheUnlockedMachineIsSharedFromItsDialog)
     waitFor("the share row", [] { return isShown("Sizer/Message/Sharing/Native"); });
     EXPECT_FALSE(isShown("Sizer/Message/Sharing/Feed")) << "A guest has no feed.";
     EXPECT_FALSE(isShown("Sizer/Share"));
+    // The message and the row are read as part of the window, so they lie within its frame.
+    const Ref<SceneObject> panel = find("Sizer/Panel");
+    const Ref<Camera> camera = WidgetExt::getObjectCamera(panel);
+    const Bounds frame = WidgetExt::screenBounds(camera, panel, false);
+    for (const char* part : {"Sizer/Message/Well", "Sizer/Message/Sharing/Native"}) {
+        const Bounds inner = WidgetExt::screenBounds(camera, find(part), false);
+        EXPECT_GE(inner.min().y, frame.min().y) << part;
+        EXPECT_LE(inner.max().y, frame.max().y) << part;
+    }
     screenshot("game_unlocked_share.png");
     tap("Sizer/Message/Sharing/Native");
     waitForShare();
