@@ -88,6 +88,20 @@ TEST_F(MultiGamePlayTest, BigSymbolsPopUpOverTheSpinningReelsAndStayInPlaceOnceT
         EXPECT_EQ(nameAt(big.reelID, big.gameLayer, big.rowID + big.size - 1), top);
         EXPECT_EQ(nameAt(big.reelID + 1, big.gameLayer, big.rowID),
             SlotSymbol::constructNameFromDimensions(big.symbolName, 2, big.size, big.size, 2));
+
+        // The big symbol's tile covers its cells and no more, so it stays within the reels.
+        const auto shown = SlotBaseGame::instance()->engine->getVisibleSymbolsAt(big.reelID, big.gameLayer);
+        const Ref<SceneObject> cell = shown[shown.count() - big.rowID - big.size]->sceneObject();
+        const Ref<SceneObject> tile = cell ? cell->findDescendant("Block") : nullptr;
+        ASSERT_TRUE(tile) << big.symbolName;
+        const float row = SlotBaseGame::instance()->getSymbolVerticalSpacingAt(big.reelID, big.gameLayer);
+        const float upper = cell->transform()->position().y + row / 2;
+        const float lower = upper - static_cast<float>(big.size) * row;
+        const float middle = tile->transform()->position().y;
+        const float half = tile->transform()->worldScale().y / 2;
+        EXPECT_LE(middle + half, upper + 0.01f) << big.symbolName << " x" << big.size;
+        EXPECT_GE(middle - half, lower - 0.01f) << big.symbolName << " x" << big.size;
+        EXPECT_GT(2 * half, (static_cast<float>(big.size) - 0.1f) * row) << big.symbolName << " x" << big.size;
     }
     waitUntilIdle();
     screenshot("pop_dodura01_paid.png");
