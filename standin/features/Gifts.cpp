@@ -1,6 +1,7 @@
 #include "standin/core/Registry.h"
 #include "standin/features/Charms.h"
 #include "standin/features/Inbox.h"
+#include "standin/slots/Machine.h"
 
 #include <sstream>
 
@@ -59,6 +60,13 @@ void sendGift(Player& player, const DataNode& action)
             left = left.asInt() - 1;
             player.addCredits(player.world.content.table("global")["constants"]["credit_send_return_amount"].asLong());
         }
+    }
+
+    // Free spins are shared only from a machine that lets its own be given, so every friend can play what arrives.
+    if (giftType == "send_gift_bonus") {
+        const std::string game = action["slots_game"].asString();
+        if (!player.world.machine(game).giftableFreeSpins())
+            throw Refusal(game + " has no free spins to share.");
     }
 
     for (const std::string& qid : recipientsOf(action)) {

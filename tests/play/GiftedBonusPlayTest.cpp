@@ -5,19 +5,28 @@
 #include "bonus/BonusGamePresenter.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "features/friends/MFSDialog.h"
 #include "features/friends/SocialMember.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "server/ServerAction.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
+#include "standin/core/World.h"
+#include "standin/slots/Machine.h"
+#include "store/rewards/Gifts.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LogRecorder.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
 
@@ -94,6 +103,32 @@ public:
         return shown;
     }
 
+    /// Draws the scene at the wide and at the squarer screen, and goes back to the wide one.
+    void screenshotAtBothSizes(const std::string& picture)
+    {
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+            Screen::setSize(size);
+            frames(3);
+            screenshot(picture + "_" + std::to_string(size.width) + ".png");
+        }
+    }
+
+    /// The friend's gifts of the machine's free spins, each naming the bonus that the server can play for it.
+    int bonusGiftsOf(const std::string& qid, const std::string& game)
+    {
+        int received = 0;
+        server.withPlayer(
+            [&](standin::Player& player) {
+                const standin::Bonus* bonus = player.world.machine(game).giftableFreeSpins();
+                for (const DataNode& event : player.record.get("events").items()) {
+                    received += event["type"].asString() == "gift_bonus" && event["slots_game"].asString() == game
+                        && bonus && event["bonus_game"].asString() == bonus->name;
+                }
+            },
+            qid);
+        return received;
+    }
+
     void expectNoCorrection()
     {
         for (const auto& change : PlayerResource::changeLog)
@@ -155,6 +190,67 @@ TEST_P(GiftedBonusPlayTest, AConnectedPlayersOwnFreeSpinsThatCouldBeSentOnStillE
     exchangeBatch();
     EXPECT_EQ(credits(), server.credits());
     expectNoCorrection();
+}
+
+TEST_P(GiftedBonusPlayTest, ThePlayersOwnFreeSpinsAreSharedWithFriendsFromTheirSummary)
+{
+    const std::string key = GetParam();
+    connectToLobby();
+    openMachine(key);
+    LogRecorder log;
+    server.force(key, "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    seconds(3);
+    EXPECT_EQ(log.take(), "");
+    screenshotAtBothSizes("own_free_spins_summary_" + key);
+    log.take(); // only the test's own change of screen size
+    const int64_t summarised = parseLong(replaceAll(textOf("Sizer/Total/Amount"), ",", ""));
+    EXPECT_GT(summarised, 0);
+    tap("Sizer/Collect");
+
+    waitFor("the friend selector",
+        [] { return Dialog::currentTypeKey() == MFSDialog::DIALOG_TYPE_KEY && !Dialog::isAnimating(); });
+    const Ref<MFSDialog> selector = Dialog::current().as<MFSDialog>();
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->mode, MFSDialog::Mode::SPINS);
+    ASSERT_TRUE(selector->game);
+    EXPECT_EQ(selector->game->keyName, key);
+    EXPECT_FALSE(selector->bonusGame.empty());
+    ASSERT_FALSE(selector->shownFriends.empty());
+    ASSERT_GT(selector->selectedCount, 0);
+    seconds(1);
+    EXPECT_EQ(log.take(), "");
+    screenshotAtBothSizes("share_free_spins_" + key);
+    log.take();
+
+    List<Shared<SocialMember>> chosen;
+    for (const Shared<SocialMember>& member : selector->shownFriends) {
+        if (member->isChecked)
+            chosen.push_back(member);
+    }
+    ASSERT_EQ(chosen.count(), selector->selectedCount);
+    List<int> before;
+    for (const Shared<SocialMember>& member : chosen)
+        before.push_back(bonusGiftsOf(member->qId, key));
+    tap("Sizer/Send");
+    waitFor("the gifts", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
+    waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        EXPECT_EQ(bonusGiftsOf(chosen[i]->qId, key), before[i] + 1) << chosen[i]->fullName();
+        EXPECT_FALSE(chosen[i]->canSendBonus) << chosen[i]->fullName();
+    }
+
+    // Whether the selector closed itself with its list empty or is closed here, the spins are credited once.
+    closeDialogs();
+    waitFor("the machine to be free again",
+        [] { return !FreeSpinGame::instance() && !Dialog::isShowing() && !SlotBaseGame::instance()->isGameBusy(); });
+    exchangeBatch();
+    EXPECT_EQ(credits(), server.credits());
+    expectNoCorrection();
+    EXPECT_EQ(log.take(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

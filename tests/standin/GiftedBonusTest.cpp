@@ -44,5 +44,43 @@ TEST_F(GiftedBonusTest, AGiftedBonusPaysItsFreeSpinsOnceAndOnlyForItsOwnEvent)
     EXPECT_EQ(server.credits(), before + outcome["credits"].asLong());
 }
 
+TEST_F(GiftedBonusTest, SharedFreeSpinsReachTheFriendOnlyFromAMachineThatGivesThem)
+{
+    client.logIn();
+    WireClient friendClient{server.port()};
+    friendClient.logIn();
+    const auto received = [&] {
+        int count = 0;
+        server.withPlayer(
+            [&](Player& player) {
+                for (const DataNode& event : player.record.get("events").items())
+                    count += event["type"].asString() == "gift_bonus";
+            },
+            friendClient.qid);
+        return count;
+    };
+    const auto share = [&](const char* game) {
+        return client.postForm("/game.php",
+            client.batchForm(DataNode::array({DataNode::object({{"type", "send_gift"}, {"gift_type", "send_gift_bonus"},
+                {"to", friendClient.qid}, {"slots_game", game}, {"bonus_game", std::string(game) + "_free_spins"},
+                {"message", "Play my spins!"}})})));
+    };
+
+    share("orchard01");
+    ASSERT_EQ(received(), 1);
+    server.withPlayer(
+        [&](Player& player) {
+            const DataNode& gift = player.record.get("events").items().back();
+            EXPECT_EQ(gift["slots_game"].asString(), "orchard01");
+            EXPECT_EQ(gift["sender_qid"].asString(), client.qid);
+        },
+        friendClient.qid);
+
+    // A machine without free spins to give, and one that does not exist, leave nothing in the friend's inbox.
+    EXPECT_THAT(share("arcana01").body, HasSubstr("arcana01 has no free spins to share."));
+    EXPECT_THAT(share("nowhere01").body, HasSubstr("Unknown game: nowhere01"));
+    EXPECT_EQ(received(), 1);
+}
+
 } // namespace
 } // namespace standin
