@@ -3,6 +3,7 @@
 // settings.likely_to_lapse.enabled.
 
 #include "standin/core/Registry.h"
+#include "standin/features/MysteryGifts.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
 
@@ -74,27 +75,6 @@ void selectGame(Player& player, const DataNode& action)
     event["end"] = minutes > 0 ? player.world.now() + minutes * 60 : 0;
 }
 
-/// The gift, queued unopened under its event as the mystery gifts are; it pays a multiple of the bet when opened.
-DataNode makeGift(Player& player, int64_t bet)
-{
-    const DataNode& gifts = player.world.content.setting("mystery_gifts");
-    const DataNode& contents = gifts["contents"];
-    if (contents.items().empty())
-        return DataNode::array();
-    const DataNode& content = contents.items().front();
-    DataNode& last = player.state("mystery_gifts")["last_event"];
-    last = last.asLong() + 1;
-    const std::string id = "mystery_gift_" + last.toText();
-    player.state("mystery_gifts")["unopened"][id] = content["credits"].asLong() * bet;
-    return DataNode::array({DataNode::object({
-        {"outcome_type", "bonus_game"},
-        {"bonus_game", "mystery_gift"},
-        {"bonus_game_pay_table", gifts["pay_table"]},
-        {"event", id},
-        {"outcomes", DataNode::array({DataNode::object({{"outcome_type", "pickem"}, {"win_id", content["id"]}})})},
-    })});
-}
-
 void countSpin(Player& player, SpinReport& spin)
 {
     if (!isEnabled(player))
@@ -108,7 +88,8 @@ void countSpin(Player& player, SpinReport& spin)
         return;
     event["over"] = true;
     player.raise("ltl_reengagement_outcome",
-        DataNode::object({{"initial_bet", spin.wager}, {"mystery_gifts", makeGift(player, spin.wager)}}));
+        DataNode::object({{"initial_bet", spin.wager},
+            {"mystery_gifts", DataNode::array({MysteryGifts::giveGift(player, spin.wager)})}}));
 }
 
 void acknowledgeOver(Player& player, const DataNode& action)

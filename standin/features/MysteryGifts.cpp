@@ -5,6 +5,8 @@
 // a wheel of multipliers before it spins. Each gift is booked here, by this code's own sum, and paid when the client
 // says it has shown its summary. Presents are off unless settings.mystery_gifts.enabled.
 
+#include "standin/features/MysteryGifts.h"
+
 #include "standin/core/Registry.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
@@ -249,6 +251,25 @@ std::string nextEventId(Player& player)
     return "mystery_gift_" + last.toText();
 }
 
+/// A gift of presents for this wager, booked unopened under its event.
+DataNode dealGift(Player& player, int64_t wager, Forced forced)
+{
+    const DataNode& rules = rulesOf(player.world);
+    int64_t betMultiplier = 1;
+    int64_t multiplier = 0;
+    DataNode rounds = dealPresents(player.world.dice, rules, forced, betMultiplier, multiplier);
+    const std::string event = nextEventId(player);
+    unopenedOf(player)[event] = wager * betMultiplier * multiplier;
+    player.raise("pending_bonus_summary_id", DataNode::object({{"event", event}, {"game", 1}}));
+    return DataNode::object({
+        {"outcome_type", "bonus_game"},
+        {"bonus_game", "mystery_gift"},
+        {"bonus_game_pay_table", rules["pay_table"]},
+        {"event", event},
+        {"outcomes", std::move(rounds)},
+    });
+}
+
 /// The gift's summary is named by its event, which the client queues after those of the spin's bonuses: this feature
 /// comes after the bonus summaries', so its event is raised after theirs.
 void maybeGiveGift(Player& player, SpinReport& report)
@@ -262,19 +283,7 @@ void maybeGiveGift(Player& player, SpinReport& report)
             || !player.world.dice.oneIn(rules["every"].asDouble(1))))
         return;
 
-    int64_t betMultiplier = 1;
-    int64_t multiplier = 0;
-    DataNode rounds = dealPresents(player.world.dice, rules, forced, betMultiplier, multiplier);
-    const std::string event = nextEventId(player);
-    unopenedOf(player)[event] = report.wager * betMultiplier * multiplier;
-    report.outcome["mystery_gifts"].push(DataNode::object({
-        {"outcome_type", "bonus_game"},
-        {"bonus_game", "mystery_gift"},
-        {"bonus_game_pay_table", rules["pay_table"]},
-        {"event", event},
-        {"outcomes", std::move(rounds)},
-    }));
-    player.raise("pending_bonus_summary_id", DataNode::object({{"event", event}, {"game", 1}}));
+    report.outcome["mystery_gifts"].push(dealGift(player, report.wager, forced));
 }
 
 const DataNode& bigSliceRulesOf(const World& world)
@@ -474,6 +483,11 @@ void summarySeen(Player& player, const std::string& event)
 }
 
 } // namespace
+
+DataNode MysteryGifts::giveGift(Player& player, int64_t wager)
+{
+    return dealGift(player, wager, Forced::NONE);
+}
 
 STANDIN_FEATURE(MysteryGifts)
 {

@@ -136,6 +136,9 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
         screenshot("campaigns/ltl_complete_" + std::to_string(size.width) + ".png");
     }
     Screen::setSize({1280, 720});
+    tap("Sizer/Open");
+    waitFor("the gift", [] { return Dialog::currentTypeKey() == "mystery_gift"; });
+    screenshot("campaigns/ltl_gift.png");
     closeDialogs();
     settle();
     EXPECT_EQ(credits(), server.credits());

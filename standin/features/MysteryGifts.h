@@ -1,0 +1,10 @@
+#pragma once
+
+#include "standin/core/Player.h"
+
+namespace standin::MysteryGifts {
+
+/// Deals a gift for this wager as a spin would bring it, unopened until the player has seen it.
+DataNode giveGift(Player& player, int64_t wager);
+
+} // namespace standin::MysteryGifts
