@@ -81,7 +81,10 @@ Image MachinePoster::paint()
 {
     const DataNode& palette = theme["palette"];
     const std::string colors = palette["background"].asString("#3b1678") + palette["accent"].asString("#ff4fa3");
-    canvas = Texture::find("art/poster" + colors)->image().resized(size);
+    // Only the poster is kept: the backdrop it is painted on is painted again should another poster want it.
+    const Shared<Texture> backdrop = Texture::find("art/poster" + colors);
+    canvas = backdrop->image().resized(size);
+    backdrop->releasePixels();
 
     const List<std::string> symbols = bestSymbols();
     const bool isTall = size.height > size.width;
