@@ -6,6 +6,7 @@
 #include "platform/base/DateTime.h"
 #include "standin/core/Registry.h"
 #include "standin/features/DailyBonus.h"
+#include "standin/features/MysteryGifts.h"
 #include "standin/features/SpinReport.h"
 #include "standin/features/Vip.h"
 
@@ -124,6 +125,8 @@ bool canStart(Player& player, const DataNode& definition, const DataNode& held)
     const std::string baseType = definition["base_type"].asString();
     const DataNode& xp = player.record.get("features").get("xp_multiplier");
     if (baseType == "modify_xp" && xp.get("ends_at").asLong() > player.world.now())
+        return false;
+    if (baseType == "modify_mystery_gift_chance" && MysteryGifts::isLiveChanceRaised(player.world))
         return false;
     return true;
 }
@@ -324,6 +327,12 @@ int activeModifyBy(const Player& player, std::string_view baseType, int otherwis
     if (!active || (*active)["base_type"].asString() != baseType)
         return otherwise;
     return (*active)["parameters"]["modify_by"].asInt(1);
+}
+
+bool isActive(const Player& player, std::string_view baseType)
+{
+    const DataNode* active = isEnabled(player) ? activeDefinition(player) : nullptr;
+    return active && (*active)["base_type"].asString() == baseType;
 }
 
 int64_t extraAccepts(const Player& player, std::string_view kind)

@@ -11,6 +11,8 @@ namespace standin::Charms {
 
 /// The running charm's "modify_by" when it is of this base type, else `otherwise`.
 int activeModifyBy(const Player& player, std::string_view baseType, int otherwise);
+/// Whether a charm of this base type runs for the player now.
+bool isActive(const Player& player, std::string_view baseType);
 /// How many more credit gifts, or gifted bonus games, the running charm lets the player accept today.
 int64_t extraAccepts(const Player& player, std::string_view kind);
 /// Starts a charm that a friend sent, as the player accepts it from the inbox; false, and the client told, when

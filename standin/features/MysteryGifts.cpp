@@ -8,6 +8,7 @@
 #include "standin/features/MysteryGifts.h"
 
 #include "standin/core/Registry.h"
+#include "standin/features/Charms.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
 
@@ -270,6 +271,17 @@ DataNode dealGift(Player& player, int64_t wager, Forced forced)
     });
 }
 
+/// How many qualifying spins a gift takes on average: fewer while the live window or the player's charm raises the
+/// chance.
+double spinsPerGift(const Player& player)
+{
+    const DataNode& rules = rulesOf(player.world);
+    const double every = rules["every"].asDouble(1);
+    if (MysteryGifts::isLiveChanceRaised(player.world) || Charms::isActive(player, "modify_mystery_gift_chance"))
+        return rules["raised_every"].asDouble(every);
+    return every;
+}
+
 /// The gift's summary is named by its event, which the client queues after those of the spin's bonuses: this feature
 /// comes after the bonus summaries', so its event is raised after theirs.
 void maybeGiveGift(Player& player, SpinReport& report)
@@ -280,7 +292,7 @@ void maybeGiveGift(Player& player, SpinReport& report)
         return;
     if (forced == Forced::NONE
         && (report.wager < qualifyingBetOf(player.world, report.machine)
-            || !player.world.dice.oneIn(rules["every"].asDouble(1))))
+            || !player.world.dice.oneIn(spinsPerGift(player))))
         return;
 
     report.outcome["mystery_gifts"].push(dealGift(player, report.wager, forced));
@@ -487,6 +499,15 @@ void summarySeen(Player& player, const std::string& event)
 DataNode MysteryGifts::giveGift(Player& player, int64_t wager)
 {
     return dealGift(player, wager, Forced::NONE);
+}
+
+bool MysteryGifts::isLiveChanceRaised(const World& world)
+{
+    const DataNode& live = world.content.table("live_data");
+    const int64_t now = world.now();
+    return live["INCREASE_MYSTERY_GIFT_ENABLED"].asBool()
+        && live["INCREASE_MYSTERY_GIFT_CHANCE_START_TIMESTAMP"].asLong() <= now
+        && now < live["INCREASE_MYSTERY_GIFT_CHANCE_END_TIMESTAMP"].asLong();
 }
 
 STANDIN_FEATURE(MysteryGifts)

@@ -134,4 +134,37 @@ TEST_F(MysteryGiftsTest, TheGiftsSummaryIsQueuedAfterThatOfTheSpinsBonus)
 }
 
 } // namespace
+TEST_F(MysteryGiftsTest, TheChanceCharmAndTheLiveWindowRaiseTheChanceOnlyWhileTheyRun)
+{
+    // Never a gift at the usual rate, always one at the raised rate.
+    server.overrideTables(DataNode::parse(R"({"settings": {"mystery_gifts": {"every": 1e12, "raised_every": 1},
+        "charms": {"enabled": true, "renew_seconds": 0, "starting": {"mystery_gift_chance": 2}}}})"));
+    client.logIn();
+    const auto giftsIn = [&](int spins) {
+        int gifts = 0;
+        for (int i = 0; i < spins; ++i)
+            gifts += eventOf(spin(0), "slots_outcome")["mystery_gifts"].size();
+        return gifts;
+    };
+    EXPECT_EQ(giftsIn(10), 0);
+    ASSERT_TRUE(eventOf(
+        client.act("charm_activate", DataNode::object({{"charm_key", "mystery_gift_chance"}})), "charm_activated")
+            .has("charm_data"));
+    EXPECT_EQ(giftsIn(10), 10);
+    server.advanceClock(1800);
+    EXPECT_EQ(giftsIn(10), 0) << "the charm has run out";
+
+    DataNode live = DataNode::parse(R"({"live_data": {"INCREASE_MYSTERY_GIFT_ENABLED": true}})");
+    live["live_data"]["INCREASE_MYSTERY_GIFT_CHANCE_START_TIMESTAMP"] = startTime;
+    live["live_data"]["INCREASE_MYSTERY_GIFT_CHANCE_END_TIMESTAMP"] = startTime + 3600;
+    server.overrideTables(live);
+    EXPECT_EQ(giftsIn(10), 10);
+    EXPECT_TRUE(eventOf(
+        client.act("charm_activate", DataNode::object({{"charm_key", "mystery_gift_chance"}})), "charm_activate_failed")
+            .has("charm_key"))
+        << "the charm does not run over the live window";
+    server.advanceClock(1800);
+    EXPECT_EQ(giftsIn(10), 0) << "the live window has ended";
+}
+
 } // namespace standin

@@ -3,7 +3,10 @@
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/collections/Dict.h"
 #include "core/json/JSON.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
+#include "features/inbox/InboxItem.h"
 #include "features/quests/Quest.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
@@ -14,6 +17,8 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/Disturbance.h"
+#include "store/charms/Charm.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "store/mysterygift/pieces/MysteryGiftBaseMatch.h"
 #include "store/mysterygift/pieces/MysteryGiftBasePickem.h"
 #include "store/mysterygift/sweetsurprize/SweetSurprizeDialog.h"
@@ -103,6 +108,12 @@ public:
     void enterGiftMachine(int64_t atLeast = 0)
     {
         startToLobby();
+        openGiftMachine(atLeast);
+    }
+
+    /// From the lobby, with a bet of at least `atLeast`.
+    void openGiftMachine(int64_t atLeast)
+    {
         openMachine(giftMachine);
         waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
         for (int index = 0; SpinPanel::betAmount() < atLeast; ++index)
@@ -451,6 +462,39 @@ TEST_F(MysteryGiftDialogTest, AFacebookPlayersFeedButtonPostsTheSweetsStoryAndLe
     tap("Sizer/Summary/Close");
     waitUntilIdle();
     expectCreditsAgree();
+}
+
+TEST_F(MysteryGiftDialogTest, TheChanceCharmBringsAGiftThatTheUsualRateWouldNot)
+{
+    // At the usual rate no gift ever comes; while the charm runs, every qualifying spin brings one.
+    server.overrideTables(DataNode::parse(R"({"settings": {"mystery_gifts": {"every": 1e12, "raised_every": 1},
+        "charms": {"enabled": true, "starting": {"mystery_gift_chance": 1}}}})"));
+    startToLobby();
+    Shared<InboxItem> item;
+    for (const Shared<InboxItem>& held : InboxItem::all) {
+        if (held->charm && held->charm->keyName == "mystery_gift_chance")
+            item = held;
+    }
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(item->charm->canActivate());
+    Charm::activatingInboxItem = item;
+    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+    EXPECT_TRUE(MysteryGift::isIncreasedMysteryGiftChance());
+    EXPECT_NEAR(MysteryGift::increasedMysteryGiftChanceRange->timeRemaining(), 1800, 60);
+
+    openGiftMachine(3000);
+    LogRecorder log;
+    server.force(giftMachine, "loss");
+    tap("Go/Spin");
+    waitFor("the gift", [] { return giftDialog() && giftDialog()->isWaitingForTouch; });
+    EXPECT_EQ(log.take(), "");
+    screenshots("sweet_surprize_with_chance_charm");
+    log.take();
+    playToTheEnd();
+    expectCreditsAgree();
+    EXPECT_EQ(log.take(), "");
 }
 
 } // namespace
