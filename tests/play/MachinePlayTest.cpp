@@ -837,6 +837,36 @@ TEST_F(MachinePlayTest, ATugOfWarJackpotPlaysOverTheReelsIsPaidAndCanBeWonAgain)
     expectCreditsAgree();
 }
 
+TEST_F(MachinePlayTest, AShieldTappedWhileTheLastOneIsStillCountedShowsThatItMustWait)
+{
+    enter("viking01");
+    server.force("viking01", "viking01_tug_of_war");
+    tap("Go/Spin");
+    waitFor("the jackpot board", [] { return isShown("Jackpot/Screen/Round0"); }, 120);
+    const auto round = [] { return find("Jackpot/Screen/Round0")->component<ModularPickingGameVariant>(); };
+    waitFor("the shields to take a tap", [&] { return round() && round()->inputEnabled(); });
+    const List<Ref<PickingGameBasePickItem>> items =
+        find("Jackpot/Screen/Round0")->componentsInChildren<PickingGameBasePickItem>();
+    ASSERT_EQ(items.size(), 9u);
+    tap(items[0]->sceneObject());
+    seconds(0.4);
+    ASSERT_FALSE(round()->inputEnabled()) << "the first shield is still being revealed";
+    tap(items[1]->sceneObject());
+    frames(2);
+    EXPECT_TRUE(items[1]->pickAnimator->isInState("refused")) << "the tap is seen, not silently lost";
+    frames(6);
+    screenshot("tug_jackpot_tap_refused.png");
+    waitFor("the next pick", [&] { return round()->inputEnabled(); });
+    EXPECT_FALSE(items[1]->isRevealed) << "a refused tap takes no pick";
+    EXPECT_FALSE(items[1]->sceneObject()->find("Coins")->isActive());
+    tap(items[1]->sceneObject());
+    seconds(1);
+    EXPECT_TRUE(items[1]->isRevealed);
+    tap(items[2]->sceneObject());
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, AFreeSpinPickSetsHowManySpinsAreLeft)
 {
     enter("viking01");

@@ -33,6 +33,7 @@ void ModularPickingGameVariant::describe(Description<ModularPickingGameVariant>&
         .field("TIME_AFTER_LEFTOVER_REVEALS", &V::TIME_AFTER_LEFTOVER_REVEALS)
         .field("REVEAL_AUDIO", &V::REVEAL_AUDIO)
         .field("PICKME_ANIM_NAME", &V::PICKME_ANIM_NAME)
+        .field("REFUSED_PICK_ANIM_NAME", &V::REFUSED_PICK_ANIM_NAME)
         .field("useCustomPerPickPickmeAnims", &V::useCustomPerPickPickmeAnims)
         .field("useRoundIndexForPickmeAnimSoundKey", &V::useRoundIndexForPickmeAnimSoundKey)
         .field("pickmeAnimSoundOverride", &V::pickmeAnimSoundOverride)
@@ -162,9 +163,11 @@ Routine ModularPickingGameVariant::pickMeAnimCallback()
 
 void ModularPickingGameVariant::pickItemPressed(Ref<SceneObject> pickObject)
 {
-    if (!_inputEnabled)
-        return;
     const Ref<PickingGameBasePickItem> item = pickObject->component<PickingGameBasePickItem>();
+    if (!_inputEnabled || isPickInProgress) {
+        refusePick(item);
+        return;
+    }
     const Shared<ModularChallengeGameOutcomeEntry> entry = getCurrentPickOutcome();
     // Without blocking input, a tap before the last pick has moved on would take its entry again, and one after the
     // round's picks would take a pick that the server never gave.
@@ -175,6 +178,18 @@ void ModularPickingGameVariant::pickItemPressed(Ref<SceneObject> pickObject)
     if (blockInputOnReveal)
         setInputEnabled(false);
     StartCoroutine(itemClicked(item, entry));
+}
+
+void ModularPickingGameVariant::refusePick(const Ref<PickingGameBasePickItem>& item) const
+{
+    // Only an item that could still be picked, while an earlier pick is under way: the tap takes nothing, but shows
+    // that it was seen.
+    const bool isPickUnderWay = isPickInProgress || pickIndex > 0;
+    if (!item || item->isRevealed || !pickmeItemList.contains(item) || !isPickUnderWay
+        || REFUSED_PICK_ANIM_NAME.empty())
+        return;
+    if (item->pickAnimator && item->pickAnimator->hasState(REFUSED_PICK_ANIM_NAME))
+        item->pickAnimator->play(REFUSED_PICK_ANIM_NAME);
 }
 
 Routine ModularPickingGameVariant::itemClicked(

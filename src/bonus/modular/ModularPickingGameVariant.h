@@ -62,6 +62,8 @@ public:
     float TIME_AFTER_LEFTOVER_REVEALS = 1;
     std::string REVEAL_AUDIO = "pickem_pick_selected";
     std::string PICKME_ANIM_NAME;
+    /// Played on an item tapped while the last pick is still revealed and counted, to show that the tap was seen.
+    std::string REFUSED_PICK_ANIM_NAME;
     bool useCustomPerPickPickmeAnims = false;
     bool useRoundIndexForPickmeAnimSoundKey = false;
     std::string pickmeAnimSoundOverride;
@@ -83,6 +85,7 @@ protected:
     void update() override;
 
 private:
+    void refusePick(const Ref<PickingGameBasePickItem>& item) const;
     Routine pickMeAnimCallback();
     std::string pickMeSoundKey() const;
 };
