@@ -11,6 +11,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
 #include "server/ServerAction.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
@@ -90,6 +91,15 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
     EXPECT_EQ(textOf("Sizer/Pick/Bag0/Coins"), "2,000");
     EXPECT_EQ(textOf("Sizer/Pick/Bag1/Coins"), "1,000");
     EXPECT_EQ(textOf("Sizer/Pick/Bag3/Coins"), "10,000");
+    // The picked bag glows, and the others are greyed, so the two never look alike.
+    EXPECT_TRUE(isShown("Sizer/Pick/Bag2/Glow"));
+    const auto iconColor = [](int bag) {
+        return find("Sizer/Pick/Bag" + std::to_string(bag) + "/Icon")->component<Sprite>()->color();
+    };
+    for (const int bag : {0, 1, 3}) {
+        EXPECT_FALSE(isShown("Sizer/Pick/Bag" + std::to_string(bag) + "/Glow")) << bag;
+        EXPECT_LT(iconColor(bag).r, iconColor(2).r) << bag;
+    }
     screenshot("reactivate_pick.png");
     tap("Sizer/Reward Button");
     seconds(1.5);
