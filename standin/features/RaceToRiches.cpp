@@ -4,6 +4,7 @@
 #include "standin/features/RaceToRiches.h"
 
 #include "standin/core/Registry.h"
+#include "standin/features/MysteryGifts.h"
 #include "standin/features/SpinReport.h"
 #include "standin/protocol/GameWire.h"
 
@@ -72,7 +73,7 @@ void addToLogin(Player& player, DataNode& login)
 }
 
 /// Books the stop's reward and tells the client which it is.
-void reachMilestone(Player& player, int milestone)
+void reachMilestone(Player& player, int milestone, int64_t wager)
 {
     const DataNode& rules = rulesOf(player.world);
     const std::string type = rewardAt(player.world, milestone)["quest_reward_type"].asString();
@@ -91,13 +92,19 @@ void reachMilestone(Player& player, int milestone)
         player.raise("quests_outcome", std::move(outcome));
         return;
     }
+    if (type == "mystery_gift") {
+        // The client opens the gift at the bet of the spin that reached the stop, and pays it at its summary.
+        player.raise("quest_milestone_reward", DataNode::object({{"credits", 0}}));
+        player.raise("quests_outcome", MysteryGifts::giveGift(player, wager));
+        return;
+    }
     // Credits, paid on the map. A stop without a reward the client knows gives nothing.
     const bool paysOnTheMap = type == "avg_wager_reward" || type == "coin_reward";
     player.addCredits(paysOnTheMap ? credits : 0);
     player.raise("quest_milestone_reward", DataNode::object({{"credits", paysOnTheMap ? credits : 0}}));
 }
 
-void moveToken(Player& player, SpinReport&)
+void moveToken(Player& player, SpinReport& report)
 {
     if (!isRunning(player.world))
         return;
@@ -110,7 +117,7 @@ void moveToken(Player& player, SpinReport&)
         return;
     state["spins"] = 0;
     state["inventory"] = inventory + 1;
-    reachMilestone(player, inventory + 1);
+    reachMilestone(player, inventory + 1, report.wager);
 }
 
 double roundedToWhole(double value)

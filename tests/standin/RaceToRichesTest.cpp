@@ -66,6 +66,31 @@ TEST_F(RaceToRichesTest, TheRacesDailyBonusIsClaimedOnceAndMultipliedLikeEveryBo
     EXPECT_TRUE(eventOf(client.act("collect_bonus", DataNode::object({{"bonus", "bonus"}})), "collect_bonus").isNull());
 }
 
+TEST_F(RaceToRichesTest, AMysteryGiftStopDealsAGiftAtTheSpinsBetThatPaysOnceItsSummaryIsSeen)
+{
+    serveRace(
+        R"(, "spins_per_token": 1, "data": {"rewards": [{"milestone": 1, "quest_reward_type": "mystery_gift"}]})");
+    client.logIn();
+    const int64_t before = server.credits();
+    const DataNode reply = spin();
+    EXPECT_EQ(server.credits(), before - 1000) << "Nothing is paid before the gift is opened.";
+    EXPECT_EQ(eventOf(reply, "quest_milestone_reward")["credits"].asLong(), 0);
+    const DataNode gift = eventOf(reply, "quests_outcome");
+    ASSERT_EQ(gift["bonus_game"].asString(), "mystery_gift");
+    EXPECT_FALSE(gift["outcomes"].items().empty());
+    EXPECT_EQ(eventOf(reply, "pending_bonus_summary_id")["event"], gift["event"]);
+
+    const auto seen = [&] {
+        const int64_t credits = server.credits();
+        client.act("bonus_game_summary_seen", DataNode::object({{"event", gift["event"]}}));
+        return server.credits() - credits;
+    };
+    const int64_t paid = seen();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(paid % 1000, 0) << "A gift pays a multiple of the bet.";
+    EXPECT_EQ(seen(), 0) << "A gift is paid once.";
+}
+
 TEST_F(RaceToRichesTest, APickGameHasTwelveEntriesEndsWhereTheClientStopsAndAnEndAwardOnlyWhenAllMajorsAreLit)
 {
     client.logIn();

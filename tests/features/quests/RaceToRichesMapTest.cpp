@@ -252,7 +252,7 @@ TEST_F(RaceToRichesMapTest, TheAnnouncementListsTheRacesOwnRewardsOncePerRaceAnd
     waitFor("the announcement",
         [] { return Dialog::currentTypeKey() == "race_to_riches_motd_vault" && !Dialog::isAnimating(); });
     EXPECT_TRUE(showsText("COIN PAYOUT"));
-    // The lobby behind may name a mystery-gift machine; the announcement itself must not.
+    // Only the announcement's own labels count: the lobby behind may name a mystery-gift machine.
     const auto announces = [](const std::string& text) {
         for (const Ref<RichText>& label : Dialog::current()->sceneObject()->componentsInChildren<RichText>()) {
             if (label->sceneObject()->isActive() && label->text().find(text) != std::string::npos)
@@ -260,7 +260,7 @@ TEST_F(RaceToRichesMapTest, TheAnnouncementListsTheRacesOwnRewardsOncePerRaceAnd
         }
         return false;
     };
-    EXPECT_FALSE(announces("MYSTERY GIFT"));
+    EXPECT_TRUE(announces("MYSTERY GIFT"));
     tap("Sizer/Play");
     waitFor("it to close", [] { return !Dialog::isShowing(); });
 

@@ -10,7 +10,9 @@
 #include "platform/base/DataNode.h"
 #include "platform/input/TouchArea.h"
 #include "platform/templates/Templates.h"
+#include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 #include "tests/features/quests/RaceTables.h"
+#include "tests/support/DialogPlayers.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 
@@ -161,6 +163,44 @@ TEST_F(RaceToRichesPlayTest, EachKindOfStopPaysInItsOwnWayAndTheMapComesBack)
     EXPECT_EQ(credits(), server.credits());
 }
 
+TEST_F(RaceToRichesPlayTest, AMysteryGiftStopHidesTheMapPlaysTheGiftAndTheMapComesBackWithItsWin)
+{
+    serveRace("vault",
+        R"(, "data": {"rewards": [{"milestone": 1, "quest_reward_type": "mystery_gift", "quest_reward_paytable": ""}]})");
+    startRace();
+    openMachine("orchard01");
+    LogRecorder log;
+    const int64_t before = server.credits();
+    spinToTheNextStop();
+    waitForMap();
+    EXPECT_EQ(map()->rewardType, "mystery_gift");
+    waitFor(
+        "the gift",
+        [] { return Dialog::currentTypeKey() == MysteryGiftBaseDialog::DIALOG_TYPE && !Dialog::isAnimating(); }, 30);
+    ASSERT_TRUE(map()) << "The map waits behind the gift.";
+    EXPECT_FALSE(map()->sizer->sceneObject()->isActive()) << "The map is hidden while the gift plays.";
+    EXPECT_EQ(credits(), server.credits()) << "Nothing is paid before the gift is opened.";
+    seconds(1);
+    screenshot("race_mystery_gift.png");
+
+    const DialogPlayer play = dialogPlayers().valueOr(MysteryGiftBaseDialog::DIALOG_TYPE);
+    ASSERT_TRUE(play);
+    for (int step = 0; step < 400 && Dialog::currentTypeKey() == MysteryGiftBaseDialog::DIALOG_TYPE; ++step)
+        play(*this);
+    waitForMap();
+    ASSERT_TRUE(map());
+    EXPECT_EQ(map()->newMilestone, 0) << "A fresh map comes back after the gift.";
+    EXPECT_GT(RaceToRichesMapDialog::milestoneCredits, 0) << "It shows what the gift paid.";
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(server.credits() - before, RaceToRichesMapDialog::milestoneCredits - 2000)
+        << "The gift pays what the map shows, for a loss of 2,000.";
+    screenshot("race_map_after_gift.png");
+    tap("Sizer/Close");
+    waitFor("the map to close", [] { return !map(); });
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(log.take(), "");
+}
+
 TEST_F(RaceToRichesPlayTest, TheMVLSpinPanelCountsTheTokensAndItsCounterOpensTheMap)
 {
     serveRace();
@@ -211,6 +251,8 @@ TEST_F(RaceToRichesPlayTest, UnderAutospinTheMapClosesItselfOncePaidAndPlayGoesO
             waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 20);
             tap("Sizer/Summary/Collect");
         }
+        if (Dialog::currentTypeKey() == MysteryGiftBaseDialog::DIALOG_TYPE)
+            dialogPlayers().valueOr(MysteryGiftBaseDialog::DIALOG_TYPE)(*this);
         seconds(0.5);
     }
     EXPECT_GE(SlotsPlayer::instance()->questCollectibles, 10) << "Every spin of the ten reached a stop.";
