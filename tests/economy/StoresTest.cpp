@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace economy {
 namespace {
 
@@ -188,6 +190,33 @@ TEST_F(StoresTest, TheAccountInMemoryForgetsWhoseItIsButKeepsTrackAndOffset)
     EXPECT_EQ(memory.GetLoginIdentification(), std::nullopt);
     EXPECT_TRUE(memory.GetBalances().empty());
     EXPECT_TRUE(memory.GetCohorts().empty());
+}
+
+TEST_F(StoresTest, AdjustmentsAndCountsFromSeveralThreadsAreNeitherLostNorDoubled)
+{
+    UserAccountInMemoryDao account;
+    CountersInMemoryDao counters;
+    const DateTime day(2026, 4, 5, 10, 0, 0);
+    const auto coin = adjustment(GrantCurrency, "coins", 1);
+    const auto gem = adjustment(GrantGood, "gem", 2);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) {
+                account.ApplyAccountAdjustment(*coin);
+                account.ApplyAccountAdjustment(*gem);
+                counters.AddCounter(Counter("spins", 1, day));
+                if (i % 50 == 0)
+                    counters.PrepareCountersForSync();
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    counters.PrepareCountersForSync();
+    EXPECT_EQ(account.GetBalances().valueOr("coins", 0), 2000);
+    EXPECT_EQ(account.GetInventory().valueOr("gem", 0), 4000);
+    EXPECT_EQ(JsonText::Write(counters.GetCountersCollection()->ToDictionary()), R"({"2026-04-05":{"spins":2000}})");
 }
 
 // ---- The transaction history ----

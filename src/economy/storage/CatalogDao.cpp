@@ -9,34 +9,12 @@
 
 namespace economy {
 
-using platform::Value;
 using DatabaseType = FileUtil::DatabaseType;
-using entries::createWhenMissing;
 using entries::files;
-using entries::recreateWhenPresent;
+using entries::readEach;
+using entries::writeEach;
 
 namespace {
-
-template <typename Record>
-platform::List<std::shared_ptr<Record>> readEach(DatabaseType type)
-{
-    platform::List<std::shared_ptr<Record>> records;
-    for (const Value& line : files().Read(type)) {
-        if (auto record = Record::FromDictionary(line.as<JsonMap>()))
-            records.push_back(record);
-    }
-    return records;
-}
-
-template <typename Record>
-void writeEach(DatabaseType type, const platform::List<std::shared_ptr<Record>>& records)
-{
-    JsonValues lines;
-    lines.reserve(records.size());
-    for (const auto& record : records)
-        lines.push_back(record->ToDictionary());
-    files().Write(type, lines);
-}
 
 std::string codeOf(const Good& good)
 {
@@ -48,24 +26,24 @@ std::string codeOf(const Good& good)
 // ---- Catalog ----
 
 CatalogFileDao::CatalogFileDao()
+    : SingleEntryFileStore(DatabaseType::Catalog)
 {
-    createWhenMissing(DatabaseType::Catalog);
 }
 
 void CatalogFileDao::WipeAll()
 {
-    recreateWhenPresent(DatabaseType::Catalog);
+    wipeEntry();
 }
 
 bool CatalogFileDao::SetCatalog(const std::shared_ptr<Catalog>& catalog)
 {
-    files().WriteOne(DatabaseType::Catalog, catalog->ToDictionary());
+    files().WriteOne(entryType, catalog->ToDictionary());
     return true;
 }
 
 std::shared_ptr<Catalog> CatalogFileDao::GetCatalog()
 {
-    const auto catalog = Catalog::FromDictionary(files().ReadOne(DatabaseType::Catalog));
+    const auto catalog = Catalog::FromDictionary(files().ReadOne(entryType));
     return catalog ? catalog : std::make_shared<Catalog>();
 }
 
@@ -86,88 +64,81 @@ bool CatalogFileDao::UpdateLocalizedDescriptionFromPaymentSource(const std::stri
 
 void CatalogInMemoryDao::WipeAll()
 {
-    std::lock_guard lock(catalogLock);
-    catalog = std::make_shared<Catalog>();
+    catalog.set(std::make_shared<Catalog>());
 }
 
 bool CatalogInMemoryDao::SetCatalog(const std::shared_ptr<Catalog>& value)
 {
-    std::lock_guard lock(catalogLock);
-    catalog = value;
+    catalog.set(value);
     return true;
 }
 
 std::shared_ptr<Catalog> CatalogInMemoryDao::GetCatalog()
 {
-    std::lock_guard lock(catalogLock);
-    return catalog;
+    return catalog.get();
+}
+
+template <typename Visit>
+bool CatalogInMemoryDao::forEachItem(Visit visit)
+{
+    catalog.with([&](const std::shared_ptr<Catalog>& current) {
+        if (current) {
+            for (const auto& item : current->AllItems())
+                visit(*item);
+        }
+    });
+    return true;
 }
 
 bool CatalogInMemoryDao::UpdateLocalizedPriceFromPaymentSource(
     const std::string& itemSku, const std::shared_ptr<Price>& localizedPrice)
 {
-    std::lock_guard lock(catalogLock);
-    if (!catalog)
-        return true;
-    for (const auto& item : catalog->AllItems()) {
-        if (item->Sku == itemSku)
-            item->SetLocalizedPriceFromPaymentSource(localizedPrice);
-        if (item->OriginalSku == itemSku)
-            item->SetOriginalLocalizedPriceFromPaymentSource(localizedPrice);
-    }
-    return true;
+    return forEachItem([&](Item& item) {
+        if (item.Sku == itemSku)
+            item.SetLocalizedPriceFromPaymentSource(localizedPrice);
+        if (item.OriginalSku == itemSku)
+            item.SetOriginalLocalizedPriceFromPaymentSource(localizedPrice);
+    });
 }
 
 bool CatalogInMemoryDao::UpdateLocalizedPriceFromPaymentSource(const std::string& itemSku, const std::string& price)
 {
-    std::lock_guard lock(catalogLock);
-    if (!catalog)
-        return true;
-    for (const auto& item : catalog->AllItems()) {
-        if (item->Sku == itemSku)
-            item->SetLocalizedPriceFromPaymentSource(price);
-        if (item->OriginalSku == itemSku)
-            item->SetOriginalLocalizedPriceFromPaymentSource(price);
-    }
-    return true;
+    return forEachItem([&](Item& item) {
+        if (item.Sku == itemSku)
+            item.SetLocalizedPriceFromPaymentSource(price);
+        if (item.OriginalSku == itemSku)
+            item.SetOriginalLocalizedPriceFromPaymentSource(price);
+    });
 }
 
 bool CatalogInMemoryDao::UpdateLocalizedNameFromPaymentSource(
     const std::string& itemSku, const std::string& localizedName)
 {
-    std::lock_guard lock(catalogLock);
-    if (!catalog)
-        return true;
-    for (const auto& item : catalog->AllItems()) {
-        if (item->Sku == itemSku)
-            item->SetLocalizedNameFromPaymentSource(localizedName);
-    }
-    return true;
+    return forEachItem([&](Item& item) {
+        if (item.Sku == itemSku)
+            item.SetLocalizedNameFromPaymentSource(localizedName);
+    });
 }
 
 bool CatalogInMemoryDao::UpdateLocalizedDescriptionFromPaymentSource(
     const std::string& itemSku, const std::string& localizedDescription)
 {
-    std::lock_guard lock(catalogLock);
-    if (!catalog)
-        return true;
-    for (const auto& item : catalog->AllItems()) {
-        if (item->Sku == itemSku)
-            item->SetLocalizedDescriptionFromPaymentSource(localizedDescription);
-    }
-    return true;
+    return forEachItem([&](Item& item) {
+        if (item.Sku == itemSku)
+            item.SetLocalizedDescriptionFromPaymentSource(localizedDescription);
+    });
 }
 
 // ---- Currencies ----
 
 ConfigurationDataFileDao::ConfigurationDataFileDao()
+    : SingleEntryFileStore(DatabaseType::ConfigurationData)
 {
-    createWhenMissing(DatabaseType::ConfigurationData);
 }
 
 void ConfigurationDataFileDao::WipeAll()
 {
-    recreateWhenPresent(DatabaseType::ConfigurationData);
+    wipeEntry();
 }
 
 bool ConfigurationDataFileDao::SetCurrencies(const CurrencyList& currencies)
@@ -177,49 +148,46 @@ bool ConfigurationDataFileDao::SetCurrencies(const CurrencyList& currencies)
     for (std::size_t i = 0; same && i < stored.size(); ++i)
         same = stored[i]->IsExactMatch(*currencies[i]);
     if (!same)
-        writeEach(DatabaseType::ConfigurationData, currencies);
+        writeEach(entryType, currencies);
     return true;
 }
 
 CurrencyList ConfigurationDataFileDao::GetCurrencies()
 {
-    return readEach<Currency>(DatabaseType::ConfigurationData);
+    return readEach<Currency>(entryType);
 }
 
 void ConfigurationDataInMemoryDao::WipeAll()
 {
-    std::lock_guard lock(currenciesLock);
-    currencies.clear();
+    currencies.set({});
 }
 
 bool ConfigurationDataInMemoryDao::SetCurrencies(const CurrencyList& value)
 {
-    std::lock_guard lock(currenciesLock);
-    currencies = value;
+    currencies.set(value);
     return true;
 }
 
 CurrencyList ConfigurationDataInMemoryDao::GetCurrencies()
 {
-    std::lock_guard lock(currenciesLock);
-    return currencies;
+    return currencies.get();
 }
 
 // ---- Goods ----
 
 GoodsFileDao::GoodsFileDao()
+    : SingleEntryFileStore(DatabaseType::Goods)
 {
-    createWhenMissing(DatabaseType::Goods);
 }
 
 void GoodsFileDao::WipeAll()
 {
-    recreateWhenPresent(DatabaseType::Goods);
+    wipeEntry();
 }
 
 bool GoodsFileDao::SetGoods(const GoodList& goods)
 {
-    writeEach(DatabaseType::Goods, goods);
+    writeEach(entryType, goods);
     return true;
 }
 
@@ -230,65 +198,64 @@ bool GoodsFileDao::AddGoods(const GoodList& goods)
         byCode.set(codeOf(*good), good);
     for (const auto& good : goods)
         byCode.set(codeOf(*good), good);
-    writeEach(DatabaseType::Goods, byCode.values());
+    writeEach(entryType, byCode.values());
     return true;
 }
 
 GoodList GoodsFileDao::GetGoods()
 {
-    return readEach<Good>(DatabaseType::Goods);
+    return readEach<Good>(entryType);
 }
 
 void GoodsInMemoryDao::WipeAll()
 {
-    std::lock_guard lock(goodsLock);
-    goods = {};
+    goods.set({});
 }
 
 bool GoodsInMemoryDao::SetGoods(const GoodList& value)
 {
-    std::lock_guard lock(goodsLock);
-    goods = {};
+    GoodsByCode byCode;
     for (const auto& good : value)
-        goods.set(codeOf(*good), good);
+        byCode.set(codeOf(*good), good);
+    goods.set(std::move(byCode));
     return true;
 }
 
 bool GoodsInMemoryDao::AddGoods(const GoodList& value)
 {
-    std::lock_guard lock(goodsLock);
-    for (const auto& good : value)
-        goods.set(codeOf(*good), good);
+    goods.with([&](GoodsByCode& byCode) {
+        for (const auto& good : value)
+            byCode.set(codeOf(*good), good);
+    });
     return true;
 }
 
 GoodList GoodsInMemoryDao::GetGoods()
 {
-    std::lock_guard lock(goodsLock);
-    return goods.values();
+    return goods.with([](const GoodsByCode& byCode) { return byCode.values(); });
 }
 
 // ---- Counters ----
 
 CountersFileDao::CountersFileDao()
+    : SingleEntryFileStore(DatabaseType::Counters)
 {
-    createWhenMissing(DatabaseType::Counters);
 }
 
 void CountersFileDao::SetCountersCollection(const std::shared_ptr<CountersCollection>& collection)
 {
-    files().WriteOne(DatabaseType::Counters, collection->ToDictionary());
+    files().WriteOne(entryType, collection->ToDictionary());
 }
 
 std::shared_ptr<CountersCollection> CountersFileDao::GetCountersCollection()
 {
-    const auto collection = CountersCollection::FromDictionary(files().ReadOne(DatabaseType::Counters));
+    const auto collection = CountersCollection::FromDictionary(files().ReadOne(entryType));
     return collection ? collection : std::make_shared<CountersCollection>();
 }
 
 void CountersFileDao::WipeAll()
 {
-    recreateWhenPresent(DatabaseType::Counters);
+    wipeEntry();
 }
 
 CountersInMemoryDao::CountersInMemoryDao()
@@ -298,54 +265,48 @@ CountersInMemoryDao::CountersInMemoryDao()
 
 void CountersInMemoryDao::AddCounter(const Counter& counter)
 {
-    std::lock_guard lock(activeCountersLock);
-    activeCounters.push_back(counter);
+    activeCounters.with([&](platform::List<Counter>& active) { active.push_back(counter); });
 }
 
 bool CountersInMemoryDao::ActiveCountersExist()
 {
-    std::lock_guard lock(activeCountersLock);
-    return !activeCounters.empty();
+    return activeCounters.with([](const platform::List<Counter>& active) { return !active.empty(); });
 }
 
 std::shared_ptr<CountersCollection> CountersInMemoryDao::PrepareCountersForSync()
 {
-    std::lock_guard activeLock(activeCountersLock);
-    std::shared_ptr<CountersCollection> prepared;
-    {
-        std::lock_guard lock(collectionLock);
-        countersCollection->AddCounters(activeCounters);
-        prepared = countersCollection;
-    }
-    activeCounters.clear();
-    return prepared;
+    // The new counts stay locked until they are in the totals, so that none is counted twice or lost.
+    return activeCounters.with([&](platform::List<Counter>& active) {
+        const auto prepared = countersCollection.with([&](const std::shared_ptr<CountersCollection>& totals) {
+            totals->AddCounters(active);
+            return totals;
+        });
+        active.clear();
+        return prepared;
+    });
 }
 
 std::shared_ptr<CountersCollection> CountersInMemoryDao::GetCountersCollection()
 {
-    std::lock_guard lock(collectionLock);
-    return countersCollection;
+    return countersCollection.get();
 }
 
 void CountersInMemoryDao::SetCountersCollection(const std::shared_ptr<CountersCollection>& value)
 {
-    std::lock_guard lock(collectionLock);
-    countersCollection = value;
+    countersCollection.set(value);
 }
 
 void CountersInMemoryDao::WipeCountersCollection()
 {
-    std::lock_guard lock(collectionLock);
-    if (countersCollection)
-        countersCollection->WipeAll();
+    countersCollection.with([](const std::shared_ptr<CountersCollection>& totals) {
+        if (totals)
+            totals->WipeAll();
+    });
 }
 
 void CountersInMemoryDao::WipeAll()
 {
-    {
-        std::lock_guard lock(activeCountersLock);
-        activeCounters.clear();
-    }
+    activeCounters.set({});
     WipeCountersCollection();
 }
 

@@ -3,9 +3,10 @@
 #include "economy/model/Counter.h"
 #include "economy/model/EconomyPlayerData.h"
 #include "economy/storage/LocalStorage.h"
+#include "economy/storage/LockedValue.h"
+#include "economy/storage/StoredEntries.h"
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace economy {
@@ -48,7 +49,7 @@ public:
 
 /// The catalog in its stored record. Store texts are applied to the catalog in memory and saved whole, so the
 /// updates are not offered here.
-class CatalogFileDao {
+class CatalogFileDao : SingleEntryFileStore {
 public:
     CatalogFileDao();
 
@@ -79,11 +80,14 @@ public:
         const std::string& itemSku, const std::string& localizedDescription) override;
 
 private:
-    std::shared_ptr<Catalog> catalog;
-    std::mutex catalogLock;
+    /// Hands each item of the catalog to `visit`, under the catalog's lock; without a catalog there is nothing to do.
+    template <typename Visit>
+    bool forEachItem(Visit visit);
+
+    LockedValue<std::shared_ptr<Catalog>> catalog;
 };
 
-class ConfigurationDataFileDao : public ConfigurationDataAccessObject {
+class ConfigurationDataFileDao : public ConfigurationDataAccessObject, SingleEntryFileStore {
 public:
     ConfigurationDataFileDao();
 
@@ -100,11 +104,10 @@ public:
     CurrencyList GetCurrencies() override;
 
 private:
-    CurrencyList currencies;
-    std::mutex currenciesLock;
+    LockedValue<CurrencyList> currencies;
 };
 
-class GoodsFileDao {
+class GoodsFileDao : SingleEntryFileStore {
 public:
     GoodsFileDao();
 
@@ -123,12 +126,12 @@ public:
     GoodList GetGoods() override;
 
 private:
-    platform::OrderedMap<std::string, std::shared_ptr<Good>> goods;
-    std::mutex goodsLock;
+    using GoodsByCode = platform::OrderedMap<std::string, std::shared_ptr<Good>>;
+    LockedValue<GoodsByCode> goods;
 };
 
 /// The counted totals that wait to be sent, as the next start-up loads them back after a failed send.
-class CountersFileDao {
+class CountersFileDao : SingleEntryFileStore {
 public:
     CountersFileDao();
 
@@ -152,10 +155,8 @@ public:
     void WipeAll();
 
 private:
-    platform::List<Counter> activeCounters;
-    std::mutex activeCountersLock;
-    std::shared_ptr<CountersCollection> countersCollection;
-    std::mutex collectionLock;
+    LockedValue<platform::List<Counter>> activeCounters;
+    LockedValue<std::shared_ptr<CountersCollection>> countersCollection;
 };
 
 } // namespace economy

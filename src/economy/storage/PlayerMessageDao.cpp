@@ -14,7 +14,8 @@ using platform::Value;
 using DatabaseType = FileUtil::DatabaseType;
 using entries::createWhenMissing;
 using entries::files;
-using entries::recreateWhenPresent;
+using entries::readEach;
+using entries::writeEach;
 
 namespace {
 
@@ -28,38 +29,29 @@ std::string idOf(const TrackingEvent& event)
 // ---- Player messages ----
 
 PlayerMessageFileDao::PlayerMessageFileDao()
+    : SingleEntryFileStore(DatabaseType::PlayerMessage)
 {
-    createWhenMissing(DatabaseType::PlayerMessage);
 }
 
 void PlayerMessageFileDao::WipeAll()
 {
-    recreateWhenPresent(DatabaseType::PlayerMessage);
+    wipeEntry();
 }
 
 bool PlayerMessageFileDao::SetPlayerMessages(const PlayerMessageList& messages)
 {
-    JsonValues lines;
-    lines.reserve(messages.size());
-    for (const auto& message : messages)
-        lines.push_back(message->ToDictionary());
-    files().Write(DatabaseType::PlayerMessage, lines);
+    writeEach(entryType, messages);
     return true;
 }
 
 PlayerMessageList PlayerMessageFileDao::GetPlayerMessages()
 {
-    PlayerMessageList messages;
     try {
-        for (const Value& line : files().Read(DatabaseType::PlayerMessage)) {
-            if (auto message = PlayerMessage::FromDictionary(line.as<JsonMap>()))
-                messages.push_back(message);
-        }
+        return readEach<PlayerMessage>(entryType);
     } catch (const std::exception& failure) {
         EconomyLog::w(LOG_TAG, std::string("Could not load player messages: ") + failure.what());
         return {};
     }
-    return messages;
 }
 
 bool PlayerMessageFileDao::AcknowledgePlayerMessage(const std::string& code)
@@ -72,40 +64,46 @@ bool PlayerMessageFileDao::AcknowledgePlayerMessage(const std::string& code)
     return SetPlayerMessages(messages);
 }
 
+namespace {
+
+void putByCode(PlayerMessageInMemoryDao::MessagesByCode& byCode, const PlayerMessageList& messages)
+{
+    for (const auto& message : messages)
+        byCode.set(message->Code.value_or(""), message);
+}
+
+} // namespace
+
 void PlayerMessageInMemoryDao::WipeAll()
 {
-    std::lock_guard lock(playerMessagesLock);
-    playerMessages = {};
+    playerMessages.set({});
 }
 
 bool PlayerMessageInMemoryDao::SetPlayerMessages(const PlayerMessageList& messages)
 {
-    std::lock_guard lock(playerMessagesLock);
-    playerMessages = {};
-    for (const auto& message : messages)
-        playerMessages.set(message->Code.value_or(""), message);
+    MessagesByCode byCode;
+    putByCode(byCode, messages);
+    playerMessages.set(std::move(byCode));
     return true;
 }
 
 bool PlayerMessageInMemoryDao::AddPlayerMessages(const PlayerMessageList& messages)
 {
-    std::lock_guard lock(playerMessagesLock);
-    for (const auto& message : messages)
-        playerMessages.set(message->Code.value_or(""), message);
+    playerMessages.with([&](MessagesByCode& byCode) { putByCode(byCode, messages); });
     return true;
 }
 
 PlayerMessageList PlayerMessageInMemoryDao::GetPlayerMessages()
 {
-    std::lock_guard lock(playerMessagesLock);
-    return playerMessages.values();
+    return playerMessages.with([](const MessagesByCode& byCode) { return byCode.values(); });
 }
 
 bool PlayerMessageInMemoryDao::AcknowledgePlayerMessage(const std::string& code)
 {
-    std::lock_guard lock(playerMessagesLock);
-    if (const auto* message = playerMessages.find(code))
-        (*message)->AcknowledgeMessage();
+    playerMessages.with([&](MessagesByCode& byCode) {
+        if (const auto* message = byCode.find(code))
+            (*message)->AcknowledgeMessage();
+    });
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "economy/storage/FileUtil.h"
 #include "economy/storage/LocalStorage.h"
+#include "economy/storage/LockedValue.h"
+#include "economy/storage/StoredEntries.h"
 
 #include <memory>
 #include <mutex>
@@ -32,7 +34,7 @@ public:
     virtual std::optional<TrackingEventList> GetEventsByNumber(int32_t max) = 0;
 };
 
-class PlayerMessageFileDao : public PlayerMessageDataAccessObject {
+class PlayerMessageFileDao : public PlayerMessageDataAccessObject, SingleEntryFileStore {
 public:
     static constexpr const char* LOG_TAG = "PLAYER_MESSAGE_DAO";
 
@@ -47,6 +49,8 @@ public:
 
 class PlayerMessageInMemoryDao : public PlayerMessageDataAccessObject {
 public:
+    using MessagesByCode = platform::OrderedMap<std::string, std::shared_ptr<PlayerMessage>>;
+
     void WipeAll() override;
     bool SetPlayerMessages(const PlayerMessageList& playerMessages) override;
     bool AddPlayerMessages(const PlayerMessageList& playerMessages);
@@ -54,8 +58,7 @@ public:
     bool AcknowledgePlayerMessage(const std::string& code) override;
 
 private:
-    platform::OrderedMap<std::string, std::shared_ptr<PlayerMessage>> playerMessages;
-    std::mutex playerMessagesLock;
+    LockedValue<MessagesByCode> playerMessages;
 };
 
 /// The stored queue, read back whole after each change; every stored event reads back as a purchase's event.

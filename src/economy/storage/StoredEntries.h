@@ -2,6 +2,8 @@
 
 #include "economy/storage/FileUtil.h"
 
+#include <memory>
+
 namespace economy::entries {
 
 /// The steps that every file store takes on its entries.
@@ -26,4 +28,46 @@ inline void recreateWhenPresent(FileUtil::DatabaseType type)
     }
 }
 
+/// The records of a list entry that read back; a line that does not is left out.
+template <typename Record>
+platform::List<std::shared_ptr<Record>> readEach(FileUtil::DatabaseType type)
+{
+    platform::List<std::shared_ptr<Record>> records;
+    for (const platform::Value& line : files().Read(type)) {
+        if (auto record = Record::FromDictionary(line.as<JsonMap>()))
+            records.push_back(record);
+    }
+    return records;
+}
+
+/// Replaces a list entry with the records, one a line, in their order.
+template <typename Record>
+void writeEach(FileUtil::DatabaseType type, const platform::List<std::shared_ptr<Record>>& records)
+{
+    JsonValues lines;
+    lines.reserve(records.size());
+    for (const auto& record : records)
+        lines.push_back(record->ToDictionary());
+    files().Write(type, lines);
+}
+
 } // namespace economy::entries
+
+namespace economy {
+
+/// The base of a file store kept in one stored entry: the entry is made when missing, and a wipe leaves it present
+/// and empty.
+class SingleEntryFileStore {
+protected:
+    explicit SingleEntryFileStore(FileUtil::DatabaseType type)
+        : entryType(type)
+    {
+        entries::createWhenMissing(type);
+    }
+
+    void wipeEntry() const { entries::recreateWhenPresent(entryType); }
+
+    const FileUtil::DatabaseType entryType;
+};
+
+} // namespace economy

@@ -20,7 +20,9 @@ using platform::Value;
 using DatabaseType = FileUtil::DatabaseType;
 using entries::createWhenMissing;
 using entries::files;
+using entries::readEach;
 using entries::recreateWhenPresent;
+using entries::writeEach;
 
 namespace {
 
@@ -263,21 +265,13 @@ void UserAccountFileDao::AdjustGood(const AccountAdjustmentRecord& adjustment)
 
 bool UserAccountFileDao::SetCohorts(const CohortList& cohorts)
 {
-    JsonValues records;
-    for (const auto& cohort : cohorts)
-        records.push_back(cohort->ToDictionary());
-    files().Write(DatabaseType::Cohort, records);
+    writeEach(DatabaseType::Cohort, cohorts);
     return true;
 }
 
 CohortList UserAccountFileDao::GetCohorts()
 {
-    CohortList cohorts;
-    for (const Value& record : files().Read(DatabaseType::Cohort)) {
-        if (auto cohort = Cohort::FromDictionary(record.as<JsonMap>()))
-            cohorts.push_back(cohort);
-    }
-    return cohorts;
+    return readEach<Cohort>(DatabaseType::Cohort);
 }
 
 void UserAccountFileDao::SetCatalogTimestamp(DateTime dateTime)
@@ -426,65 +420,48 @@ void UserAccountFileDao::WriteInventoryExpiriesToDisk()
 
 void UserAccountInMemoryDao::WipeAll()
 {
-    {
-        std::lock_guard lock(balancesLock);
-        balances = {};
-    }
-    {
-        std::lock_guard lock(inventoryLock);
-        inventory = {};
-    }
-    {
-        std::lock_guard lock(inventoryExpiriesLock);
-        inventoryExpiries = {};
-    }
-    {
-        std::lock_guard lock(cohortsLock);
-        cohorts = {};
-    }
-    std::lock_guard lock(primitiveDataLock);
-    catalogTimestamp = DateTime();
-    goodsTimestamp = DateTime();
-    loginIdentification = std::nullopt;
+    balances.set({});
+    inventory.set({});
+    inventoryExpiries.set({});
+    cohorts.set({});
+    primitiveData.with([](PrimitiveData& data) {
+        data.catalogTimestamp = DateTime();
+        data.goodsTimestamp = DateTime();
+        data.loginIdentification = std::nullopt;
+    });
 }
 
 bool UserAccountInMemoryDao::SetBalances(const AmountsByCode& value)
 {
-    std::lock_guard lock(balancesLock);
-    balances = value;
+    balances.set(value);
     return true;
 }
 
 AmountsByCode UserAccountInMemoryDao::GetBalances()
 {
-    std::lock_guard lock(balancesLock);
-    return balances;
+    return balances.get();
 }
 
 bool UserAccountInMemoryDao::SetInventory(const AmountsByCode& value)
 {
-    std::lock_guard lock(inventoryLock);
-    inventory = value;
+    inventory.set(value);
     return true;
 }
 
 AmountsByCode UserAccountInMemoryDao::GetInventory()
 {
-    std::lock_guard lock(inventoryLock);
-    return inventory;
+    return inventory.get();
 }
 
 bool UserAccountInMemoryDao::SetInventoryExpiries(const ExpiriesByCode& value)
 {
-    std::lock_guard lock(inventoryExpiriesLock);
-    inventoryExpiries = value;
+    inventoryExpiries.set(value);
     return true;
 }
 
 ExpiriesByCode UserAccountInMemoryDao::GetInventoryExpiries()
 {
-    std::lock_guard lock(inventoryExpiriesLock);
-    return inventoryExpiries;
+    return inventoryExpiries.get();
 }
 
 void UserAccountInMemoryDao::ApplyAccountAdjustment(const AccountAdjustmentRecord& adjustment)
@@ -511,112 +488,96 @@ void UserAccountInMemoryDao::ApplyTransaction(const TransactionRecord& transacti
 
 bool UserAccountInMemoryDao::SetCohorts(const CohortList& value)
 {
-    std::lock_guard lock(cohortsLock);
-    cohorts = {};
+    CohortsByCode byCode;
     for (const auto& cohort : value)
-        cohorts.set(cohort->Code().value_or(""), cohort);
+        byCode.set(cohort->Code().value_or(""), cohort);
+    cohorts.set(std::move(byCode));
     return true;
 }
 
 CohortList UserAccountInMemoryDao::GetCohorts()
 {
-    std::lock_guard lock(cohortsLock);
-    return cohorts.values();
+    return cohorts.with([](const CohortsByCode& byCode) { return byCode.values(); });
 }
 
 void UserAccountInMemoryDao::SetCatalogTimestamp(DateTime dateTime)
 {
-    std::lock_guard lock(primitiveDataLock);
-    catalogTimestamp = dateTime;
+    primitiveData.write(&PrimitiveData::catalogTimestamp, dateTime);
 }
 
 void UserAccountInMemoryDao::SetGoodsTimestamp(DateTime dateTime)
 {
-    std::lock_guard lock(primitiveDataLock);
-    goodsTimestamp = dateTime;
+    primitiveData.write(&PrimitiveData::goodsTimestamp, dateTime);
 }
 
 DateTime UserAccountInMemoryDao::GetCatalogTimestamp()
 {
-    std::lock_guard lock(primitiveDataLock);
-    return catalogTimestamp;
+    return primitiveData.read(&PrimitiveData::catalogTimestamp);
 }
 
 DateTime UserAccountInMemoryDao::GetGoodsTimestamp()
 {
-    std::lock_guard lock(primitiveDataLock);
-    return goodsTimestamp;
+    return primitiveData.read(&PrimitiveData::goodsTimestamp);
 }
 
 Text UserAccountInMemoryDao::GetLoginIdentification()
 {
-    std::lock_guard lock(primitiveDataLock);
-    return loginIdentification;
+    return primitiveData.read(&PrimitiveData::loginIdentification);
 }
 
 void UserAccountInMemoryDao::SetLoginIdentification(const Text& value)
 {
-    std::lock_guard lock(primitiveDataLock);
-    loginIdentification = value;
+    primitiveData.write(&PrimitiveData::loginIdentification, value);
 }
 
 int32_t UserAccountInMemoryDao::GetTrack()
 {
-    std::lock_guard lock(primitiveDataLock);
-    return track;
+    return primitiveData.read(&PrimitiveData::track);
 }
 
 bool UserAccountInMemoryDao::SetTrack(int32_t value)
 {
-    std::lock_guard lock(primitiveDataLock);
-    track = value;
+    primitiveData.write(&PrimitiveData::track, value);
     return true;
 }
 
 TimeSpan UserAccountInMemoryDao::GetServerTimeOffset()
 {
-    std::lock_guard lock(primitiveDataLock);
-    return serverTimeOffset;
+    return primitiveData.read(&PrimitiveData::serverTimeOffset);
 }
 
 bool UserAccountInMemoryDao::SetServerTimeOffset(TimeSpan value)
 {
-    std::lock_guard lock(primitiveDataLock);
-    serverTimeOffset = value;
+    primitiveData.write(&PrimitiveData::serverTimeOffset, value);
     return true;
 }
 
 bool UserAccountInMemoryDao::SetBalance(const std::string& currencyCode, int64_t amount)
 {
-    std::lock_guard lock(balancesLock);
-    balances.set(currencyCode, amount);
+    balances.with([&](AmountsByCode& amounts) { amounts.set(currencyCode, amount); });
     return true;
 }
 
 bool UserAccountInMemoryDao::SetInventory(const std::string& goodCode, int64_t quantity)
 {
-    std::lock_guard lock(inventoryLock);
-    inventory.set(goodCode, quantity);
+    inventory.with([&](AmountsByCode& amounts) { amounts.set(goodCode, quantity); });
     return true;
 }
 
 bool UserAccountInMemoryDao::SetInventoryExpiry(const std::string& goodCode, DateTime expiry)
 {
-    std::lock_guard lock(inventoryExpiriesLock);
-    inventoryExpiries.set(goodCode, expiry);
+    inventoryExpiries.with([&](ExpiriesByCode& expiries) { expiries.set(goodCode, expiry); });
     return true;
 }
 
 void UserAccountInMemoryDao::AdjustCurrency(const AccountAdjustmentRecord& adjustment)
 {
-    std::lock_guard lock(balancesLock);
-    add(balances, adjustment);
+    balances.with([&](AmountsByCode& amounts) { add(amounts, adjustment); });
 }
 
 void UserAccountInMemoryDao::AdjustGood(const AccountAdjustmentRecord& adjustment)
 {
-    std::lock_guard lock(inventoryLock);
-    add(inventory, adjustment);
+    inventory.with([&](AmountsByCode& amounts) { add(amounts, adjustment); });
 }
 
 } // namespace economy

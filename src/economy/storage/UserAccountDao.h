@@ -2,6 +2,7 @@
 
 #include "economy/core/DictionaryUtils.h"
 #include "economy/model/EconomyPlayerData.h"
+#include "economy/storage/LockedValue.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/TimeSpan.h"
 
@@ -141,20 +142,21 @@ public:
     void AdjustGood(const AccountAdjustmentRecord& adjustment);
 
 private:
-    std::mutex balancesLock;
-    AmountsByCode balances;
-    std::mutex inventoryLock;
-    AmountsByCode inventory;
-    std::mutex cohortsLock;
-    platform::OrderedMap<std::string, std::shared_ptr<Cohort>> cohorts;
-    std::mutex inventoryExpiriesLock;
-    ExpiriesByCode inventoryExpiries;
-    std::mutex primitiveDataLock;
-    Text loginIdentification;
-    platform::DateTime catalogTimestamp;
-    platform::DateTime goodsTimestamp;
-    int32_t track = 0;
-    platform::TimeSpan serverTimeOffset;
+    using CohortsByCode = platform::OrderedMap<std::string, std::shared_ptr<Cohort>>;
+    /// The single values, which share one lock.
+    struct PrimitiveData {
+        Text loginIdentification;
+        platform::DateTime catalogTimestamp;
+        platform::DateTime goodsTimestamp;
+        int32_t track = 0;
+        platform::TimeSpan serverTimeOffset;
+    };
+
+    LockedValue<AmountsByCode> balances;
+    LockedValue<AmountsByCode> inventory;
+    LockedValue<CohortsByCode> cohorts;
+    LockedValue<ExpiriesByCode> inventoryExpiries;
+    LockedValue<PrimitiveData> primitiveData;
 };
 
 } // namespace economy
