@@ -18,7 +18,12 @@ constexpr const char* salt = "lucky-reels-7";
 
 WireClient::Reply toReply(const httplib::Result& result)
 {
-    return result ? WireClient::Reply{result->status, result->body} : WireClient::Reply();
+    if (!result)
+        return {};
+    WireClient::Reply reply{result->status, result->body};
+    for (const auto& [name, value] : result->headers)
+        reply.headers[name] = value;
+    return reply;
 }
 
 } // namespace

@@ -26,6 +26,8 @@ public:
         /// 0 when the connection broke.
         int status = 0;
         std::string body;
+        /// By name as sent.
+        DataNode headers = DataNode::object();
     };
 
     explicit WireClient(int port)
