@@ -10,6 +10,10 @@ namespace economy {
 class StoreFront {
 public:
     virtual ~StoreFront() = default;
+    virtual void Initialize() = 0;
+    virtual void Startup() = 0;
+    virtual void OnDispose() = 0;
+    virtual void EnableLogging() = 0;
     /// Asks the platform store for the localized prices of these products; they are written into the catalog later.
     virtual void UpdateItemPrices(const platform::List<std::string>& itemSkus) = 0;
 };

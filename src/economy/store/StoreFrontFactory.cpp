@@ -7,6 +7,10 @@ namespace {
 // TODO(feature): no store front is built yet; this one answers as an inactive store and asks for no prices.
 class InactiveStoreFront : public StoreFront {
 public:
+    void Initialize() override {}
+    void Startup() override {}
+    void OnDispose() override {}
+    void EnableLogging() override {}
     void UpdateItemPrices(const platform::List<std::string>&) override {}
 };
 

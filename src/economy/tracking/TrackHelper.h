@@ -2,6 +2,8 @@
 
 #include "economy/model/RecordKinds.h"
 
+#include <string>
+
 namespace economy {
 
 /// Counts the library's events for the economy service.
@@ -15,6 +17,28 @@ public:
     static void LogStartupDifferentUser() {}
     // TODO(feature): the counts of a start-up are not sent yet.
     static void LogStartupWebUser() {}
+    // TODO(feature): nothing is counted yet.
+    static void Initialize() {}
+    // TODO(feature): the counts of the library's start-up are not sent yet; each of these records nothing.
+    static void LogStartupInitiated() {}
+    // TODO(feature): the counts of the library's start-up are not sent yet.
+    static void LogStartupSuccess() {}
+    // TODO(feature): the counts of the library's start-up are not sent yet.
+    static void LogStartupFailure(const std::string&) {}
+    // TODO(feature): the counts of the library's start-up are not sent yet.
+    static void LogDatabaseInitializationError() {}
+    // TODO(feature): the counts of the start-up data fetches are not sent yet.
+    static void LogStartupDataFetchInitiated() {}
+    // TODO(feature): the counts of the start-up data fetches are not sent yet.
+    static void LogStartupDataFetchSuccess() {}
+    // TODO(feature): the counts of the start-up data fetches are not sent yet.
+    static void LogStartupDataFetchFailure(const std::string&) {}
+    // TODO(feature): the counts of the player details fetches are not sent yet.
+    static void LogPlayerDetailsFetchInitiated() {}
+    // TODO(feature): the counts of the player details fetches are not sent yet.
+    static void LogPlayerDetailsFetchSuccess() {}
+    // TODO(feature): the counts of the player details fetches are not sent yet.
+    static void LogPlayerDetailsFetchFailure(const std::string&) {}
     // TODO(feature): the counts of virtual transactions are not sent yet; each of these records nothing.
     static void LogVirtualTransactionInitiated(VirtualTransactionType) {}
     // TODO(feature): the counts of virtual transactions are not sent yet.
