@@ -130,7 +130,7 @@ void DevGUIMenuIdentities::drawGuts()
     if (auto& manager = economy::EconomyManager::GetInstance(); manager.HasInitialized()) {
         Gui::label("TRUVO Identity");
         const Gui::Row row;
-        Gui::label("QID: " + manager.GetQid());
+        Gui::label("QID: " + manager.GetQid().value_or(""));
         Gui::label(formatText("SNID: {0}", manager.GetSnid()));
     }
 }

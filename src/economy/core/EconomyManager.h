@@ -3,9 +3,13 @@
 #include "economy/core/DictionaryUtils.h"
 #include "economy/core/EconomyErrorCode.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Event.h"
+#include "platform/base/Handles.h"
 #include "platform/base/List.h"
+#include "platform/base/OrderedMap.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace economy {
@@ -21,18 +25,31 @@ class EconomyTransaction;
 class Item;
 class PlayerMessage;
 class RecordEventListener;
+class MobileEconomyListenerProxy;
+class PeriodicCounterSender;
 class PeriodicEventSender;
 class PeriodicSync;
+class PeriodicTransactionSave;
 class PeriodicTransactionSender;
+class RealMoneyPurchaseHistoryListener;
 class Price;
 class RealMoneyPurchase;
 class StartupListener;
+} // namespace economy
+
+namespace platform {
+class SceneObject;
+} // namespace platform
+
+namespace economy {
 
 /// The economy library's entry point, through which the host configures the library, starts it for a player and
 /// reaches the account, the catalog and purchases.
 class EconomyManager {
 public:
     static constexpr const char* LOG_TAG = "ECONOMY_MANAGER";
+    /// The scene object that carries the library's components.
+    static constexpr const char* OBJECT_NAME = "EconomyManager";
 
     static EconomyManager& GetInstance()
     {
@@ -40,21 +57,80 @@ public:
         return manager;
     }
 
-    // TODO(feature): the library is not initialised or started yet; these answer as an inactive library would.
-    bool HasInitialized() const { return false; }
-    std::string GetQid() const { return {}; }
-    Snid GetSnid() const { return Snid::None; }
+    bool HasInitialized() const { return initialized; }
+    /// Sets the library up for this game: the host's listener, the store, and the key of every integrity check.
+    /// Only the first call counts; the later ones change nothing.
     void Initialize(std::shared_ptr<EconomyListener> listener, const std::string& gameVersion, int gameId,
-        int gameSkuId, PurchaseProcessingMode mode, const std::string& clientReceiptKey)
-    {
-    }
-    /// Reports to the listener; until the library starts, it never does.
+        int gameSkuId, PurchaseProcessingMode purchaseProcessingMode, const std::string& clientReceiptKey);
+    void Initialize(std::shared_ptr<EconomyListener> listener, const std::string& gameVersion, int gameId,
+        int gameSkuId, int clientId, const Text& facebookAppId, PurchaseProcessingMode purchaseProcessingMode,
+        const std::string& clientReceiptKey);
+
+    // The start-up for one player. The intervals of the periodic syncs are in milliseconds.
     void Startup(Snid snid, const std::string& qid, const std::string& token, const std::string& playerId,
-        int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener)
-    {
-    }
+        int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener);
+    void Startup(Snid snid, const std::string& snuid, const std::string& token, const std::string& qid,
+        const std::string& playerId, int64_t playerSyncInterval, int64_t fullSyncInterval,
+        std::shared_ptr<StartupListener> listener);
+    void Startup(Snid snid, const std::string& snuid, const std::string& token, const std::string& qid,
+        const std::string& playerId, int64_t playerSyncInterval, int64_t fullSyncInterval,
+        int32_t lastSyncedCheckpoint, std::shared_ptr<StartupListener> listener);
+    void Startup(Snid snid, const std::string& snuid, const std::string& token, const std::string& qid,
+        const std::string& playerId, const Text& locale, int64_t playerSyncInterval, int64_t fullSyncInterval,
+        std::shared_ptr<StartupListener> listener);
+    void Startup(Snid snid, const std::string& snuid, const std::string& token, const std::string& qid,
+        const std::string& playerId, const Text& locale, int64_t playerSyncInterval, int64_t fullSyncInterval,
+        int32_t lastSyncedCheckpoint, std::shared_ptr<StartupListener> listener);
+    /// Merges the other account into the player's, and loads the answer as start-up data.
+    void Merge(Snid otherSnid, const std::string& otherQid, const std::string& otherPlayerId,
+        const std::string& otherToken, std::shared_ptr<StartupListener> listener);
+    /// Asks the service again for an account that was made offline.
+    void RetryStartup();
+    /// Asks for all of the start-up data; the listener hears once they are stored.
+    void FetchStartupData(std::shared_ptr<GenericRequestListener> listener);
+    void MergePlayerData(std::shared_ptr<GenericRequestListener> listener);
+    /// Asks for the player's account record; the listener hears once it is stored.
+    void FetchPlayerDetails(std::shared_ptr<GenericRequestListener> listener);
+
+    // The steps of the start-up; the host does not call them.
+    void CheckLocalStorageData(bool localStorageStartupSucceded, std::shared_ptr<StartupListener> listener);
+    void HandleStartupData(JsonMap data, std::shared_ptr<GenericRequestListener> listener);
+    void HandleStartupDataError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<GenericRequestListener> listener);
+    void HandleEconomyStartupFinished(
+        bool cacheAvailable, bool forceFetch, bool retryStartup, std::shared_ptr<StartupListener> listener);
+    void HandleEconomyStartupError(bool cacheAvailable, bool forceFetch, bool retryStartup, EconomyErrorCode errorCode,
+        const std::string& message, std::shared_ptr<StartupListener> listener);
+    void HandlePlayerDetailsData(JsonMap data, std::shared_ptr<GenericRequestListener> listener);
+    void HandlePlayerDetailsError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<GenericRequestListener> listener);
+    /// The account can be served: the transaction manager, the store front and the periodic tasks start.
+    void AccountSynced(bool offlineAccountCreation);
+    /// Makes the account on the device, from the host's currencies and first grants and the offline catalog.
+    void DoOfflineStartup();
+
+    /// The remote service sends again and the answers reach their handlers; or it stops, and answers still to
+    /// come are dropped.
+    void ActivateListeners();
+    void DeactivateListeners();
+
+    // Identity, from the configuration and its player.
+    int GetGameId() const;
+    int GetGameSkuId() const;
+    Text GetApplicationVersion() const;
+    std::string GetClientReceiptKey() const;
+    Snid GetSnid() const;
+    Text GetSnuid() const;
+    Text GetQid() const;
+    Text GetPlayerId() const;
+    Text GetToken() const;
+    int32_t GetLastSyncedCheckpoint() const;
+    int32_t GetCurrentCheckpoint() const;
+
     void Purchase(std::shared_ptr<Item> item, const JsonMap& additionalProperties) {}
     void FinishPurchase(std::shared_ptr<RealMoneyPurchase> purchase) {}
+    /// Asks the service for the player's real-money purchases.
+    void FetchRealMoneyPurchaseHistory(std::shared_ptr<RealMoneyPurchaseHistoryListener> listener);
     std::string GetPriceInStoreLocale(const std::shared_ptr<Price>& price) const { return {}; }
 
     void EnableLogging();
@@ -68,6 +144,16 @@ public:
     void DisableGoodsSystem();
     bool IsGoodsSystemDisabled() const;
     void setPushNotificationToken(const std::string& token);
+    /// Whether the library's scene objects made from now on carry the tag "Persistent".
+    void SetPersistSceneObject(bool persistSceneObjects);
+    void SetTrackSnid(Snid snid);
+    void SetTrackClientId(int clientId);
+    /// Lets a start-up that cannot reach the service make the account on the device, with these currencies, in
+    /// order, and these first balances and goods; early, it is made before the service is asked at all.
+    void AllowOfflineAccountCreation(const platform::List<std::string>& currencyCodes,
+        const platform::OrderedMap<std::string, int64_t>& initialCurrencyGrants,
+        const platform::OrderedMap<std::string, int64_t>& initialGoodGrants, bool loadOfflineEarly = false);
+    void DisallowOfflineAccountCreation();
 
     /// The account is synced and local storage holds it.
     bool HasStarted() const;
@@ -76,15 +162,17 @@ public:
     /// The player's data waits to be synced again, so the client's copy is not to be trusted.
     bool NeedToReSyncPlayerData() const { return needToReSyncPlayerData; }
 
-    /// The host's listener; none until the library is initialised.
-    std::shared_ptr<EconomyListener> PrimaryListener() const { return primaryListener; }
+    /// The host's listener behind the proxy that calls it a frame later; none until the library is initialised.
+    /// Never keep it.
+    EconomyListener* PrimaryListener() const;
+    EconomyListener* GetPrimaryListener() const { return PrimaryListener(); }
+    /// Marks the account as changed elsewhere: account operations refuse until the next start-up syncs it.
+    void NeedToResyncPlayerData();
 
     /// The account was made on the device because the service could not be reached.
     bool DidOfflineAccountCreation() const { return didOfflineAccountCreation; }
     /// The service's clock, from the device's and the offset that local storage keeps.
     platform::DateTime GetServerTime() const;
-    // TODO(feature): the start-up sequence is not built yet; a retry does nothing.
-    void RetryStartup() {}
     /// Remembers the service's catalog version, and fetches the catalog again when it changed.
     void HandleCatalogVersion(const Text& version);
 
@@ -111,6 +199,21 @@ public:
     void Stop();
     /// Stops the library and forgets everything it holds, on the device and in memory.
     void ClearAllData();
+    /// Stops the library and lets go of its parts; a later Initialize sets it up again.
+    void Close();
+    /// Forgets everything, then closes.
+    void TearDown();
+    /// What a new process would start with; the engine's objects went with it.
+    static void forgetAll();
+
+    /// The object "EconomyManager" that carries the library's components, or the one of that name; found, or made
+    /// to last across scene loads.
+    platform::Ref<platform::SceneObject> GetSceneObject();
+    platform::Ref<platform::SceneObject> GetSceneObject(const std::string& name);
+
+    /// Raised when the account becomes synced, and when the host says that it must be synced again.
+    platform::Event<> OnAccountSynced;
+    platform::Event<> OnAccountSyncNeeded;
 
     // Virtual transactions, in the player's current checkpoint and track.
     std::string PurchaseVirtual(const std::shared_ptr<Item>& item, const std::string& currencyCode, int32_t quantity);
@@ -212,25 +315,49 @@ public:
 private:
     friend class EconomyManagerTestAccess;
 
+    bool initialized = false;
     bool needToReSyncPlayerData = true;
     bool didOfflineAccountCreation = false;
+    /// A start-up or a retry of one is under way; guarded by its lock.
+    bool fetchingStartupData = false;
+    std::mutex fetchingStartupDataLock;
     Text lastSeenCatalogVersion = std::string();
-    // TODO(feature): set by Initialize, once the library is initialised.
+    bool persistSceneObjects = true;
+    bool allowsOfflineAccountCreation = false;
+    platform::List<std::string> currencyCodes;
+    platform::OrderedMap<std::string, int64_t> initialCurrencyGrants;
+    platform::OrderedMap<std::string, int64_t> initialGoodGrants;
+    bool loadOfflineEarly = false;
+    platform::Held<MobileEconomyListenerProxy> primaryProxy;
+    /// A listener that hears the library at once, in the proxy's place.
     std::shared_ptr<EconomyListener> primaryListener;
-    // TODO(feature): made and registered when the library is initialised.
-    std::shared_ptr<PeriodicTransactionSender> periodicTransactionSender;
-    std::shared_ptr<PeriodicEventSender> periodicEventSender;
-    std::shared_ptr<PeriodicSync> periodicSync;
+    platform::Held<PeriodicCounterSender> periodicCounterSender;
+    platform::Held<PeriodicEventSender> periodicEventSender;
+    platform::Held<PeriodicSync> periodicSync;
+    platform::Held<PeriodicTransactionSave> periodicTransactionSave;
+    platform::Held<PeriodicTransactionSender> periodicTransactionSender;
     /// The send intervals last handed to the tasks, so that a game config which returns to a default is applied too.
     int64_t transactionSenderIntervalInForce;
     int64_t eventSenderIntervalInForce;
 
+    class StartupFetchListener;
+
     EconomyManager();
+    /// Gets or adds the component on the library's object.
+    void appPauseListener();
 
     /// The checkpoint of a new transaction: the next one while checkpoints are in use, else the negative one.
     int32_t nextCheckpoint();
-    // TODO(feature): the start-up sequence is not built yet; the listener is not told.
-    void RunStartup(int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener) {}
+    void RunStartup(int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener);
+    /// Takes the start-up-in-progress flag; false when a start-up already holds it.
+    bool takeStartupFlag();
+    void clearStartupFlag();
+    /// Sends a start-up data or merge request whose answer goes through the start-up handlers.
+    void fetchForStartup(std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch,
+        bool retryStartup, bool merge);
+    /// A merge that failed leaves the stored account as it was, and tells its listener.
+    void mergeFailed(EconomyErrorCode errorCode, const std::string& message, std::shared_ptr<StartupListener> listener);
+    static Text catalogVersionOf(const JsonMap& data);
     /// Stores the service's player data with the local transactions on top, unless its signatures fail.
     bool storeSignedPlayerData(const JsonMap& data);
 };

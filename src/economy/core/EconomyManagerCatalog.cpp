@@ -21,11 +21,6 @@ LocalStorage& storage()
     return LocalStorageFactory::GetInstance();
 }
 
-Text catalogVersionOf(const JsonMap& data)
-{
-    return data ? DictionaryUtils::OptString(data, "catalog_version", std::nullopt) : std::nullopt;
-}
-
 /// The listener of a catalog fetch that a new catalog version started: it only writes down how it went.
 class HandleCatalogVersionRequestListener : public GenericRequestListener {
 public:

@@ -7,6 +7,7 @@
 #include "economy/model/Counter.h"
 #include "economy/remote/RemoteService.h"
 #include "economy/storage/LocalStorage.h"
+#include "economy/store/StoreFront.h"
 #include "economy/tasks/PeriodicEventSender.h"
 #include "economy/tasks/PeriodicTasksManager.h"
 #include "economy/tasks/PeriodicTransactionSender.h"
@@ -28,7 +29,8 @@ EconomyManager::EconomyManager()
 void EconomyManager::EnableLogging()
 {
     EconomyLog::EnableLogging();
-    // TODO(feature): the store front's own logging, once there is a store front.
+    if (EconomyConfiguration::GetInstance().PurchaseProcessingMode() != PurchaseProcessingMode::None)
+        StoreFrontFactory::GetInstance().EnableLogging();
 }
 
 void EconomyManager::DisableLogging()

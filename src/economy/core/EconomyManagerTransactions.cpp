@@ -1,7 +1,6 @@
 #include "economy/core/EconomyManager.h"
 
 #include "economy/core/EconomyConfiguration.h"
-#include "economy/core/EconomyEventManager.h"
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyLog.h"
 #include "economy/model/EconomyPlayer.h"
@@ -9,8 +8,6 @@
 #include "economy/requests/BoundRequestListener.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/tasks/PeriodicSync.h"
-#include "economy/tasks/PeriodicTasksManager.h"
-#include "economy/tracking/TrackHelper.h"
 #include "economy/transactions/EconomyTransaction.h"
 #include "economy/transactions/EconomyTransactionManager.h"
 #include "platform/engine/Time.h"
@@ -35,27 +32,6 @@ platform::DateTime EconomyManager::GetServerTime() const
 {
     // The offset is the device's clock minus the service's.
     return platform::Time::utcNow() - LocalStorageFactory::GetInstance().GetServerTimeOffset();
-}
-
-void EconomyManager::Stop()
-{
-    EconomyLog::i(LOG_TAG, "Stop Economy Manager");
-    PeriodicTasksManager::GetInstance().StopTasks();
-    RemoteServiceFactory::GetInstance().Stop();
-    // The stopped service drops the answers still to come, so their events are sent again later.
-    EconomyEventManager::GetInstance().ForgetEventsInFlight();
-    needToReSyncPlayerData = true;
-}
-
-void EconomyManager::ClearAllData()
-{
-    EconomyLog::w(LOG_TAG, "clearMobileEconomyCache called");
-    TrackHelper::LogClearData();
-    Stop();
-    LocalStorageFactory::GetInstance().WipeAll();
-    // What the manager held was wiped with the storage: nothing discarded may be sent, and the next start-up
-    // reloads what is stored then.
-    manager().Clear();
 }
 
 int32_t EconomyManager::nextCheckpoint()
