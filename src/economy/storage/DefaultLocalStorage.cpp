@@ -188,6 +188,9 @@ void DefaultLocalStorage::loadIntoMemory(const std::string& loginIdentification)
 
 void DefaultLocalStorage::WipeAll()
 {
+    // The stores are opened by a start-up; a wipe before one, or after the storage was let go, finds none.
+    if (!configurationDataFileDao)
+        return;
     configurationDataFileDao->WipeAll();
     configurationDataInMemoryDao->WipeAll();
     goodsFileDao->WipeAll();
