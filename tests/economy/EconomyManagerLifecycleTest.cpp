@@ -1,0 +1,90 @@
+#include "economy/core/EconomyConfiguration.h"
+#include "economy/core/EconomyExceptions.h"
+#include "economy/tracking/MobileEconomyListenerProxy.h"
+#include "platform/scene/Scenes.h"
+#include "tests/economy/StartupTest.h"
+
+#include <stdexcept>
+
+namespace economy {
+namespace {
+
+class EconomyManagerLifecycleTest : public StartupTest {};
+
+TEST_F(EconomyManagerLifecycleTest, OnlyTheFirstInitializeCountsAndCloseLetsItRunAgain)
+{
+    EXPECT_TRUE(economy.HasInitialized());
+    EXPECT_EQ(economy.GetClientReceiptKey(), key);
+    economy.Initialize(std::make_shared<HostListener>(), "2.0", 9, 9, PurchaseProcessingMode::Simulated, "other");
+    EXPECT_EQ(economy.GetApplicationVersion(), "1.0");
+    EXPECT_EQ(economy.GetClientReceiptKey(), key);
+
+    economy.Close();
+    EXPECT_FALSE(economy.HasInitialized());
+    EXPECT_THROW(economy.Initialize(host, "", 1, 2, PurchaseProcessingMode::Simulated, key), std::invalid_argument);
+    EXPECT_THROW(economy.Initialize(host, "1.0", 1, 2, PurchaseProcessingMode::Simulated, ""), std::invalid_argument);
+    EXPECT_FALSE(economy.HasInitialized());
+    economy.Initialize(host, "3.0", 7, 8, PurchaseProcessingMode::Simulated, key);
+    EXPECT_EQ(economy.GetApplicationVersion(), "3.0");
+    EXPECT_EQ(economy.GetGameId(), 7);
+}
+
+TEST_F(EconomyManagerLifecycleTest, TheLibrarysObjectsAreFoundByNameAndLastAcrossLoads)
+{
+    const auto object = economy.GetSceneObject();
+    EXPECT_EQ(object->name(), "EconomyManager");
+    EXPECT_EQ(object->tag(), "Persistent");
+    EXPECT_TRUE(object->component<MobileEconomyListenerProxy>());
+    EXPECT_EQ(economy.GetSceneObject().get(), object.get());
+    EXPECT_TRUE(platform::Scenes::find("StoreFrontListener"));
+
+    // An object of the app's that bears the name is taken as it is.
+    const auto mine = platform::SceneObject::create("Mine");
+    EXPECT_EQ(economy.GetSceneObject("Mine").get(), mine.get());
+    EXPECT_EQ(mine->tag(), "");
+    economy.SetPersistSceneObject(false);
+    EXPECT_EQ(economy.GetSceneObject("Other")->tag(), "");
+    economy.SetPersistSceneObject(true);
+}
+
+TEST_F(EconomyManagerLifecycleTest, AccountOperationsRefuseUntilTheAccountIsSyncedAndAgainWhenItMustBeSyncedAgain)
+{
+    int needed = 0;
+    int synced = 0;
+    economy.OnAccountSyncNeeded.add([&] { ++needed; });
+    economy.OnAccountSynced.add([&] { ++synced; });
+    economy.NeedToResyncPlayerData();
+    EXPECT_EQ(needed, 1);
+    EXPECT_THROW(economy.GetVirtualBalance("coins"), AccountDataNotAvailableException);
+
+    storeAccount(100, true);
+    start();
+    EXPECT_EQ(synced, 1);
+    EXPECT_TRUE(economy.HasStarted());
+    EXPECT_EQ(economy.GetVirtualBalance("coins"), 100);
+    // Synced again by the answer of the same start-up: nothing more is raised.
+    service->succeed(startupRequests()[0], startupData(120, 3));
+    EXPECT_EQ(synced, 1);
+
+    economy.NeedToResyncPlayerData();
+    EXPECT_EQ(needed, 2);
+    EXPECT_TRUE(economy.HasData());
+    EXPECT_FALSE(economy.HasStarted());
+    EXPECT_THROW(economy.GetCatalog(), AccountDataNotAvailableException);
+    economy.OnAccountSyncNeeded.clear();
+    economy.OnAccountSynced.clear();
+}
+
+TEST_F(EconomyManagerLifecycleTest, DisallowingOfflineCreationForgetsTheGrants)
+{
+    economy.AllowOfflineAccountCreation({"coins"}, {{"coins", 50}}, {}, true);
+    economy.DisallowOfflineAccountCreation();
+    start();
+    EXPECT_FALSE(economy.HasStarted());
+    service->fail(startupRequests()[0], 500, "down");
+    EXPECT_FALSE(economy.HasData());
+    EXPECT_EQ(startup->take(), "error ServerCommunicationError down;");
+}
+
+} // namespace
+} // namespace economy
