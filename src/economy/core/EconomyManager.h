@@ -340,7 +340,7 @@ private:
     int64_t transactionSenderIntervalInForce;
     int64_t eventSenderIntervalInForce;
 
-    class StartupFetchListener;
+    class FetchStartupGenericRequestListener;
 
     EconomyManager();
     /// Gets or adds the component on the library's object.
@@ -349,6 +349,7 @@ private:
     /// The checkpoint of a new transaction: the next one while checkpoints are in use, else the negative one.
     int32_t nextCheckpoint();
     void RunStartup(int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener);
+    void RunMerge(std::shared_ptr<StartupListener> listener);
     /// Takes the start-up-in-progress flag; false when a start-up already holds it.
     bool takeStartupFlag();
     void clearStartupFlag();

@@ -41,9 +41,9 @@ EconomyPlayer& player()
 
 /// The listener of one start-up data or merge request. It carries that start-up's own listener and flags to the
 /// start-up handlers, so that a request sent meanwhile cannot take them over.
-class EconomyManager::StartupFetchListener : public GenericRequestListener {
+class EconomyManager::FetchStartupGenericRequestListener : public GenericRequestListener {
 public:
-    StartupFetchListener(std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch,
+    FetchStartupGenericRequestListener(std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch,
         bool retryStartup, bool merge)
         : listener(std::move(listener))
         , cacheAvailable(cacheAvailable)
@@ -205,7 +205,7 @@ void EconomyManager::fetchForStartup(std::shared_ptr<StartupListener> listener, 
     bool retryStartup, bool merge)
 {
     auto fetchListener =
-        std::make_shared<StartupFetchListener>(std::move(listener), cacheAvailable, forceFetch, retryStartup, merge);
+        std::make_shared<FetchStartupGenericRequestListener>(std::move(listener), cacheAvailable, forceFetch, retryStartup, merge);
     if (merge)
         MergePlayerData(fetchListener);
     else
@@ -413,6 +413,12 @@ void EconomyManager::Merge(Snid otherSnid, const std::string& otherQid, const st
 {
     Stop();
     player().SetOtherPlayerIdentity(otherSnid, otherQid, otherPlayerId, otherToken);
+    RunMerge(std::move(listener));
+}
+
+void EconomyManager::RunMerge(std::shared_ptr<StartupListener> listener)
+{
+    // The merged account is loaded as a start-up without a cache would load it; no start-up flag is taken.
     ActivateListeners();
     fetchForStartup(std::move(listener), false, true, false, true);
 }
