@@ -68,8 +68,8 @@ public:
     /// The first form of the start-up, for player "p-1".
     void start(std::shared_ptr<StartupListener> listener = nullptr)
     {
-        economy.Startup(Snid::Anonymous, "qid-1", "token-1", "p-1", 600000, 1800000,
-            listener ? std::move(listener) : startup);
+        economy.Startup(
+            Snid::Anonymous, "qid-1", "token-1", "p-1", 600000, 1800000, listener ? std::move(listener) : startup);
     }
 
     /// What the host heard, once the proxy has passed it on.
@@ -83,8 +83,9 @@ public:
     void storeAccount(int64_t coins, bool withGoods)
     {
         storage.Startup("p-1");
-        storage.SetCurrencies({std::make_shared<Currency>(std::string("coins"), std::string("Coin"), std::string("Coins")),
-            std::make_shared<Currency>(std::string("gems"), std::string("Gem"), std::string("Gems"))});
+        storage.SetCurrencies(
+            {std::make_shared<Currency>(std::string("coins"), std::string("Coin"), std::string("Coins")),
+                std::make_shared<Currency>(std::string("gems"), std::string("Gem"), std::string("Gems"))});
         storage.SetBalances({{"coins", coins}, {"gems", 0}});
         if (withGoods)
             storage.UpdateGoods({std::make_shared<Good>(std::string("hat"), std::string("Hat"), JsonMap(), false,

@@ -38,8 +38,8 @@ constexpr const char* PERSISTENT_TAG = "Persistent";
 void EconomyManager::Initialize(std::shared_ptr<EconomyListener> listener, const std::string& gameVersion, int gameId,
     int gameSkuId, PurchaseProcessingMode purchaseProcessingMode, const std::string& clientReceiptKey)
 {
-    Initialize(std::move(listener), gameVersion, gameId, gameSkuId, 1, std::nullopt, purchaseProcessingMode,
-        clientReceiptKey);
+    Initialize(
+        std::move(listener), gameVersion, gameId, gameSkuId, 1, std::nullopt, purchaseProcessingMode, clientReceiptKey);
 }
 
 void EconomyManager::Initialize(std::shared_ptr<EconomyListener> listener, const std::string& gameVersion, int gameId,

@@ -73,8 +73,8 @@ public:
         const std::string& playerId, int64_t playerSyncInterval, int64_t fullSyncInterval,
         std::shared_ptr<StartupListener> listener);
     void Startup(Snid snid, const std::string& snuid, const std::string& token, const std::string& qid,
-        const std::string& playerId, int64_t playerSyncInterval, int64_t fullSyncInterval,
-        int32_t lastSyncedCheckpoint, std::shared_ptr<StartupListener> listener);
+        const std::string& playerId, int64_t playerSyncInterval, int64_t fullSyncInterval, int32_t lastSyncedCheckpoint,
+        std::shared_ptr<StartupListener> listener);
     void Startup(Snid snid, const std::string& snuid, const std::string& token, const std::string& qid,
         const std::string& playerId, const Text& locale, int64_t playerSyncInterval, int64_t fullSyncInterval,
         std::shared_ptr<StartupListener> listener);
@@ -353,9 +353,11 @@ private:
     /// Takes the start-up-in-progress flag; false when a start-up already holds it.
     bool takeStartupFlag();
     void clearStartupFlag();
+    /// The account can be served: the start-up ends, and its listener hears so.
+    void startupSucceeded(bool offlineAccountCreation, const std::shared_ptr<StartupListener>& listener);
     /// Sends a start-up data or merge request whose answer goes through the start-up handlers.
-    void fetchForStartup(std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch,
-        bool retryStartup, bool merge);
+    void fetchForStartup(
+        std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch, bool retryStartup, bool merge);
     /// A merge that failed leaves the stored account as it was, and tells its listener.
     void mergeFailed(EconomyErrorCode errorCode, const std::string& message, std::shared_ptr<StartupListener> listener);
     static Text catalogVersionOf(const JsonMap& data);

@@ -43,8 +43,8 @@ EconomyPlayer& player()
 /// start-up handlers, so that a request sent meanwhile cannot take them over.
 class EconomyManager::FetchStartupGenericRequestListener : public GenericRequestListener {
 public:
-    FetchStartupGenericRequestListener(std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch,
-        bool retryStartup, bool merge)
+    FetchStartupGenericRequestListener(
+        std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch, bool retryStartup, bool merge)
         : listener(std::move(listener))
         , cacheAvailable(cacheAvailable)
         , forceFetch(forceFetch)
@@ -183,29 +183,30 @@ void EconomyManager::CheckLocalStorageData(bool localStorageStartupSucceded, std
     const bool cacheAvailable = HasData();
     if (cacheAvailable && !forceFetch) {
         EconomyLog::i(LOG_TAG, "Startup succeeded with cache data");
-        AccountSynced(false);
-        clearStartupFlag();
-        TrackHelper::LogStartupSuccess();
-        if (listener)
-            listener->OnSuccess();
+        startupSucceeded(false, listener);
     } else if (!cacheAvailable && allowsOfflineAccountCreation && loadOfflineEarly) {
         EconomyLog::i(LOG_TAG, "Load offline catalog early");
         DoOfflineStartup();
-        AccountSynced(true);
-        clearStartupFlag();
-        TrackHelper::LogStartupSuccess();
-        if (listener)
-            listener->OnSuccess();
+        startupSucceeded(true, listener);
     }
     // Whatever the cache gave, everything is refreshed from the service.
     fetchForStartup(std::move(listener), cacheAvailable, forceFetch, false, false);
 }
 
-void EconomyManager::fetchForStartup(std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch,
-    bool retryStartup, bool merge)
+void EconomyManager::startupSucceeded(bool offlineAccountCreation, const std::shared_ptr<StartupListener>& listener)
 {
-    auto fetchListener =
-        std::make_shared<FetchStartupGenericRequestListener>(std::move(listener), cacheAvailable, forceFetch, retryStartup, merge);
+    AccountSynced(offlineAccountCreation);
+    clearStartupFlag();
+    TrackHelper::LogStartupSuccess();
+    if (listener)
+        listener->OnSuccess();
+}
+
+void EconomyManager::fetchForStartup(
+    std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch, bool retryStartup, bool merge)
+{
+    auto fetchListener = std::make_shared<FetchStartupGenericRequestListener>(
+        std::move(listener), cacheAvailable, forceFetch, retryStartup, merge);
     if (merge)
         MergePlayerData(fetchListener);
     else
@@ -313,11 +314,7 @@ void EconomyManager::HandleEconomyStartupFinished(
     if (!cacheAvailable || forceFetch || retryStartup) {
         storage().SaveTransactionsToDisk();
         EconomyLog::i(LOG_TAG, "Startup succeeded with server data");
-        AccountSynced(false);
-        clearStartupFlag();
-        TrackHelper::LogStartupSuccess();
-        if (listener)
-            listener->OnSuccess();
+        startupSucceeded(false, listener);
     }
     platform::List<std::string> skus;
     if (const auto catalog = storage().GetCatalog())
@@ -331,27 +328,15 @@ void EconomyManager::HandleEconomyStartupFinished(
 void EconomyManager::HandleEconomyStartupError(bool cacheAvailable, bool forceFetch, bool retryStartup,
     EconomyErrorCode errorCode, const std::string& message, std::shared_ptr<StartupListener> listener)
 {
-    const auto syncFailed = [&] {
-        if (auto primary = PrimaryListener())
-            primary->OnSyncFailed(errorCode, message);
-    };
     if (cacheAvailable && forceFetch) {
         EconomyLog::i(LOG_TAG, "Initial Startup completed - but force fetch ignored");
-        AccountSynced(false);
-        clearStartupFlag();
-        TrackHelper::LogStartupSuccess();
-        if (listener)
-            listener->OnSuccess();
+        startupSucceeded(false, listener);
     } else if (!cacheAvailable && allowsOfflineAccountCreation && loadOfflineEarly) {
         // Made offline and reported when the start-up began.
     } else if (!cacheAvailable && allowsOfflineAccountCreation) {
         EconomyLog::w(LOG_TAG, "Initial Startup failed - Using offline startup " + message);
         DoOfflineStartup();
-        AccountSynced(true);
-        clearStartupFlag();
-        TrackHelper::LogStartupSuccess();
-        if (listener)
-            listener->OnSuccess();
+        startupSucceeded(true, listener);
     } else if (retryStartup || !cacheAvailable) {
         // A start-up that nothing could serve ends here: its listener hears why, and the next one may run.
         clearStartupFlag();
@@ -359,7 +344,8 @@ void EconomyManager::HandleEconomyStartupError(bool cacheAvailable, bool forceFe
         if (listener)
             listener->OnError(errorCode, message);
     }
-    syncFailed();
+    if (auto primary = PrimaryListener())
+        primary->OnSyncFailed(errorCode, message);
 }
 
 void EconomyManager::AccountSynced(bool offlineAccountCreation)
