@@ -7,9 +7,11 @@
 #include "platform/base/Handles.h"
 #include "platform/base/List.h"
 #include "platform/base/OrderedMap.h"
+#include "sdk/json/Decimal.h"
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace economy {
@@ -34,6 +36,7 @@ class PeriodicTransactionSender;
 class RealMoneyPurchaseHistoryListener;
 class Price;
 class RealMoneyPurchase;
+class ScreenPurchaseListener;
 class StartupListener;
 } // namespace economy
 
@@ -127,11 +130,43 @@ public:
     int32_t GetLastSyncedCheckpoint() const;
     int32_t GetCurrentCheckpoint() const;
 
-    void Purchase(std::shared_ptr<Item> item, const JsonMap& additionalProperties) {}
-    void FinishPurchase(std::shared_ptr<RealMoneyPurchase> purchase) {}
+
+    // Real-money purchases.
+    /// The cultures that prices of currencies other than the device region's own are written in.
+    static const platform::OrderedMap<std::string, std::string> CURRENCY_TO_LOCALE_MAP;
+    /// Screens the item's purchase, unless the platform or developer mode skips that, and starts its payment.
+    void Purchase(std::shared_ptr<Item> item, const JsonMap& additionalProperties);
+    /// The same with extra currency granted along, signed into the purchase's additional properties.
+    void Purchase(std::shared_ptr<Item> item, const JsonMap& additionalProperties,
+        const platform::OrderedMap<std::string, int64_t>& additionalCurrencyGrant);
+    void ScreenPurchase(const std::shared_ptr<Item>& item, std::shared_ptr<ScreenPurchaseListener> listener);
+    /// The game has granted the purchase. A purchase already finished is not finished again.
+    void FinishPurchase(std::shared_ptr<RealMoneyPurchase> purchase);
+    void FinishPurchase(const std::string& transactionId);
+    /// What the periodic sender does with the purchase records that it finds unfinished.
+    void HandlePendingPurchase(std::shared_ptr<RealMoneyPurchase> purchase, const Text& requestId);
+    void HandleFinishedPurchase(std::shared_ptr<RealMoneyPurchase> purchase);
+    void HandleFailedPurchase(std::shared_ptr<RealMoneyPurchase> purchase);
+    void RestoreNonConsumablePurchases();
+    bool PlayerCanMakePayments();
     /// Asks the service for the player's real-money purchases.
     void FetchRealMoneyPurchaseHistory(std::shared_ptr<RealMoneyPurchaseHistoryListener> listener);
-    std::string GetPriceInStoreLocale(const std::shared_ptr<Price>& price) const { return {}; }
+    void HandleScreenPurchaseData(JsonMap data, std::shared_ptr<ScreenPurchaseListener> listener);
+    void HandleScreenPurchaseError(
+        JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<ScreenPurchaseListener> listener);
+    void HandleRealMoneyPurchaseData(JsonMap data, std::shared_ptr<RealMoneyPurchaseHistoryListener> listener);
+    void HandleRealMoneyPurchaseError(JsonMap data, int32_t errorCode, const std::string& message,
+        std::shared_ptr<RealMoneyPurchaseHistoryListener> listener);
+    /// The body of a screen request.
+    static JsonMap GetTransactionData(const std::string& sku, const Text& variantCode,
+        const std::shared_ptr<Price>& unitPrice, const std::shared_ptr<Price>& localizedUnitPrice);
+    /// A price for display: the store's own text when it gave one.
+    std::string GetPriceInStoreLocale(const std::shared_ptr<Price>& price) const;
+    std::string GetPriceInStoreLocale(const sdk::Decimal& price, const std::string& currencyCode) const;
+    /// The amount in the currency format of a culture such as "en-US".
+    static std::string FormatPrice(const std::string& culture, const sdk::Decimal& price);
+    /// False only when every good that the item grants is durable and the player holds it already.
+    bool ShouldOfferForPurchase(const std::shared_ptr<Item>& item) const;
 
     void EnableLogging();
     void DisableLogging();
@@ -361,6 +396,9 @@ private:
     /// A merge that failed leaves the stored account as it was, and tells its listener.
     void mergeFailed(EconomyErrorCode errorCode, const std::string& message, std::shared_ptr<StartupListener> listener);
     static Text catalogVersionOf(const JsonMap& data);
+    /// The real-money purchases whose first finish was held back, when the game config asks for that.
+    std::set<std::string> duplicateSeenTransactions;
+
     /// Stores the service's player data with the local transactions on top, unless its signatures fail.
     bool storeSignedPlayerData(const JsonMap& data);
 };

@@ -1,26 +1,33 @@
-#include "economy/store/StoreFront.h"
+#include "economy/core/EconomyConfiguration.h"
+#include "economy/store/NativeStoreFront.h"
+#include "economy/store/SimulatedStoreFront.h"
+#include "economy/store/UnsupportedStoreFronts.h"
+#include "economy/store/WebPaymentsStoreFront.h"
+
+#include <stdexcept>
 
 namespace economy {
 
-namespace {
-
-// TODO(feature): no store front is built yet; this one answers as an inactive store and asks for no prices.
-class InactiveStoreFront : public StoreFront {
-public:
-    void Initialize() override {}
-    void Startup() override {}
-    void OnDispose() override {}
-    void EnableLogging() override {}
-    void UpdateItemPrices(const platform::List<std::string>&) override {}
-};
-
-} // namespace
-
 StoreFront& StoreFrontFactory::GetInstance()
 {
-    // TODO(feature): choose the store front by the configured purchase processing mode.
-    static InactiveStoreFront storeFront;
-    return storeFront;
+    // The configuration is asked every time, so that a change of mode takes effect at once.
+    const PurchaseProcessingMode mode = EconomyConfiguration::GetInstance().PurchaseProcessingMode();
+    switch (mode) {
+    case PurchaseProcessingMode::GooglePlayStore:
+        return GoogleStoreFront::GetInstance();
+    case PurchaseProcessingMode::AmazonAppStore:
+        return AmazonStoreFront::GetInstance();
+    case PurchaseProcessingMode::AppleAppStore:
+        return AppleStoreFront::GetInstance();
+    case PurchaseProcessingMode::WebPayments:
+        return WebPaymentsStoreFront::GetInstance();
+    case PurchaseProcessingMode::Cn360:
+        return Cn360StoreFront::GetInstance();
+    case PurchaseProcessingMode::Simulated:
+        return SimulatedStoreFront::GetInstance();
+    default:
+        throw std::logic_error("Unknown StoreFront: " + std::string(platform::enumName(mode)));
+    }
 }
 
 } // namespace economy

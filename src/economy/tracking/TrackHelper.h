@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/core/DictionaryUtils.h"
 #include "economy/model/RecordKinds.h"
 
 #include <string>
@@ -71,6 +72,50 @@ public:
     static void LogCurrenciesAndGoodsFetchSuccess() {}
     // TODO(feature): the counts of catalog fetches are not sent yet.
     static void LogCurrenciesAndGoodsFetchFailure(const char*) {}
+    // TODO(feature): the counts of real-money purchases are not sent yet; each of these records nothing.
+    static void LogRealMoneyPurchaseInitiated() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseCallPaymentProcessor() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseFinished() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseSend() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseRetrySend() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseHandle() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseRetryHandle() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseRetryClose() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseWarning() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseScreenRejected() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseReceiptRejected() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseTemporaryFail(const std::string&) {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseSuccess() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseCancelled() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchasePendingApproval() {}
+    // TODO(feature): the counts of real-money purchases are not sent yet.
+    static void LogRealMoneyPurchaseFailure(const Text&) {}
+    // TODO(feature): the counts of restores are not sent yet.
+    static void LogPurchaseRestoreInitiated() {}
+    // TODO(feature): the counts of restores are not sent yet.
+    static void LogPurchaseRestoreCompleted() {}
+    // TODO(feature): the counts of restores are not sent yet.
+    static void LogPurchaseRestoreFailure(const Text&) {}
+    // TODO(feature): the counts of purchase screens are not sent yet.
+    static void LogScreenInitiated() {}
+    // TODO(feature): the counts of purchase screens are not sent yet.
+    static void LogScreenSuccess() {}
+    // TODO(feature): the counts of purchase screens are not sent yet.
+    static void LogScreenFailure(const char*) {}
 };
 
 } // namespace economy

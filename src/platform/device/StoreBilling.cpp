@@ -79,6 +79,12 @@ void StoreBilling::finishBuying(ServiceOutcome result)
     DeviceBridge::post([answer, result, purchase] { answer(result, purchase); });
 }
 
+const std::string& StoreBilling::receiptKey()
+{
+    load();
+    return signingKey;
+}
+
 const List<StorePurchase>& StoreBilling::ownedPurchases()
 {
     load();
@@ -112,6 +118,7 @@ void StoreBilling::load()
     if (std::exchange(isLoaded, true))
         return;
     if (const auto table = Resources::data("device/store_listings")) {
+        signingKey = (*table)["receipt_key"].asString();
         for (const DataNode& item : (*table)["products"].items()) {
             listings.push_back({.productId = item["product_id"].asString(),
                 .title = item["title"].asString(),

@@ -66,11 +66,15 @@ public:
     /// What the store sells. It starts from the file "device/store_listings.json" among the resources.
     List<StoreListing> listings;
 
+    /// The key that the store signs its purchase records with, from the same file.
+    const std::string& receiptKey();
+
 private:
     void load();
     void save() const;
 
     bool isLoaded = false;
+    std::string signingKey;
     List<StorePurchase> owned;
     std::string pendingProductId;
     Delegate<void(ServiceOutcome, StorePurchase)> pendingAnswer;
