@@ -1,5 +1,7 @@
 #include "economy/store/NativeStoreFront.h"
 
+#include "economy/store/StoreFrontListener.h"
+
 #include "economy/core/JsonText.h"
 #include "economy/model/Item.h"
 #include "economy/model/Purchase.h"
@@ -32,7 +34,7 @@ void NativeStoreFront::Initialize()
     androidStoreInstance = platform::NativeObject::create(className, {});
     if (!androidStoreInstance)
         ClassNotFound();
-    androidStoreInstance->call("initialize", {LISTENER_OBJECT, storeFrontType});
+    androidStoreInstance->call("initialize", {StoreFrontListener::OBJECT_NAME, storeFrontType});
 }
 
 void NativeStoreFront::call(const std::string& method, const platform::List<std::string>& arguments)
@@ -102,7 +104,7 @@ GoogleStoreFront::GoogleStoreFront()
 
 void GoogleStoreFront::ClassNotFound() const
 {
-    throw std::logic_error("Could not find instance of java class: " + className);
+    throw std::logic_error("Could not find instance of java class: com.qorvex.economy.QorvexEconomyGoogleImpl");
 }
 
 AmazonStoreFront& AmazonStoreFront::GetInstance()
@@ -118,7 +120,7 @@ AmazonStoreFront::AmazonStoreFront()
 
 void AmazonStoreFront::ClassNotFound() const
 {
-    throw std::logic_error("Could not find java class: " + className);
+    throw std::logic_error("Could not find java class: com.qorvex.economy.QorvexEconomyAmazonImpl");
 }
 
 } // namespace economy

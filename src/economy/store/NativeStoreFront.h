@@ -16,8 +16,6 @@ namespace economy {
 /// nothing.
 class NativeStoreFront : public AbstractStoreFront {
 public:
-    static constexpr const char* LISTENER_OBJECT = "StoreFrontListener";
-
     void Initialize() override;
     void Startup() override;
     void OnDispose() override;

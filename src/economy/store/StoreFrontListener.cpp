@@ -51,7 +51,8 @@ Text readOptionally(const JsonMap& data, const char* key)
 /// The report as the log may show it: what would let a reader claim the purchase is hidden.
 std::string loggable(const std::string& jsonData)
 {
-    static constexpr const char* secrets[] = {C::SIGNED_DATA, C::SIGNATURE, C::PURCHASE_TOKEN, C::RECEIPT_DATA};
+    static constexpr const char* secrets[] = {
+        C::SIGNED_DATA, C::SIGNATURE, C::PURCHASE_TOKEN, C::RECEIPT_DATA, C::NOTIFICATION_ID};
     JsonMap data = JsonText::ReadMap(jsonData);
     if (!data)
         return sdk::maskCredentials(jsonData);

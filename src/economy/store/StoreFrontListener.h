@@ -14,6 +14,8 @@ namespace economy {
 class StoreFrontListener : public platform::Component {
 public:
     static constexpr const char* LOG_TAG = "STORE_FRONT_LISTENER";
+    /// The scene object that the plug-ins send their reports to.
+    static constexpr const char* OBJECT_NAME = "StoreFrontListener";
 
     static constexpr const char* PARSE_ERROR = "ParseError";
     static constexpr const char* DEVELOPER_ERROR = "DeveloperError";
