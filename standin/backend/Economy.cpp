@@ -244,17 +244,6 @@ void addGoodsOf(Change& change, const DataNode& goods, int64_t times)
     }
 }
 
-const DataNode* catalogItem(const World& world, const std::string& sku)
-{
-    for (const char* list : {"override_items", "original_items"}) {
-        for (const DataNode& item : settings(world).get("catalog").get(list).items()) {
-            if (item.get("processor_sku").asString() == sku)
-                return &item;
-        }
-    }
-    return nullptr;
-}
-
 /// What the client signed when it made the transaction: for a purchase its item, otherwise its adjustments.
 std::string clientReceipt(const DataNode& sent)
 {
@@ -419,6 +408,17 @@ DataNode createTransaction(Player& player, const DataNode& body)
 const DataNode& settings(const World& world)
 {
     return world.content.setting("economy");
+}
+
+const DataNode* catalogItem(const World& world, const std::string& sku)
+{
+    for (const char* list : {"override_items", "original_items"}) {
+        for (const DataNode& item : settings(world).get("catalog").get(list).items()) {
+            if (item.get("processor_sku").asString() == sku)
+                return &item;
+        }
+    }
+    return nullptr;
 }
 
 std::string sign(const World& world, std::string_view receipt)

@@ -34,6 +34,9 @@ void serve(Registry& registry, std::string_view pluginMethod, Handler handler);
 /// The service's settings from content/server/economy.json.
 const DataNode& settings(const World& world);
 
+/// The catalog item of that processor SKU, an override before an original; null when there is none.
+const DataNode* catalogItem(const World& world, const std::string& sku);
+
 /// The service's digest of a receipt, as the client recomputes it: HMAC-SHA256 under the client receipt key, in
 /// lower-case hex.
 std::string sign(const World& world, std::string_view receipt);

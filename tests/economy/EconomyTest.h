@@ -9,6 +9,17 @@
 
 namespace economy {
 
+/// Every line of the log, whatever its level.
+class AllLines : public casino::Counted {
+public:
+    AllLines() { casino::LogOutput::addListener({this, &AllLines::record}); }
+    ~AllLines() override { casino::LogOutput::removeListener({this, &AllLines::record}); }
+    std::string text;
+
+private:
+    void record(casino::LogLevel, const std::string& message) { text += message + "\n"; }
+};
+
 /// Turns the economy log on, and collects its warnings and errors.
 class EconomyTest : public testing::Test {
 public:

@@ -304,17 +304,6 @@ TEST_F(LocalStorageTest, TransactionsMoveTheAccountAndRealPurchasesAreFlushedAtO
     EXPECT_EQ(storage.GetBalanceAmount("coins"), 1000);
 }
 
-/// Every line of the log, whatever its level.
-class AllLines : public casino::Counted {
-public:
-    AllLines() { casino::LogOutput::addListener({this, &AllLines::record}); }
-    ~AllLines() override { casino::LogOutput::removeListener({this, &AllLines::record}); }
-    std::string text;
-
-private:
-    void record(casino::LogLevel, const std::string& message) { text += message + "\n"; }
-};
-
 TEST_F(LocalStorageTest, AQueuedPurchaseIsLoggedWithoutItsReceiptOrToken)
 {
     launch("player-1");

@@ -13,21 +13,10 @@
 namespace economy {
 namespace {
 
-/// Every line of the log, whatever its level.
-class WholeLog : public casino::Counted {
-public:
-    WholeLog() { casino::LogOutput::addListener({this, &WholeLog::record}); }
-    ~WholeLog() override { casino::LogOutput::removeListener({this, &WholeLog::record}); }
-    std::string text;
-
-private:
-    void record(casino::LogLevel, const std::string& message) { text += message + "\n"; }
-};
-
 class StoreFrontListenerTest : public PurchaseTest {
 public:
     StoreFrontListener listener;
-    WholeLog log;
+    AllLines log;
 
     ~StoreFrontListenerTest() override
     {
