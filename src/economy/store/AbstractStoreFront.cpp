@@ -27,7 +27,7 @@ LocalStorage& storage()
     return LocalStorageFactory::GetInstance();
 }
 
-std::shared_ptr<EconomyListener> primaryListener()
+EconomyListener* primaryListener()
 {
     return EconomyManager::GetInstance().PrimaryListener();
 }

@@ -33,7 +33,7 @@ LocalStorage& storage()
     return LocalStorageFactory::GetInstance();
 }
 
-std::shared_ptr<EconomyListener> listener()
+EconomyListener* listener()
 {
     return EconomyManager::GetInstance().PrimaryListener();
 }
