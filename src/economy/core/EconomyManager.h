@@ -130,7 +130,6 @@ public:
     int32_t GetLastSyncedCheckpoint() const;
     int32_t GetCurrentCheckpoint() const;
 
-
     // Real-money purchases.
     /// The cultures that prices of currencies other than the device region's own are written in.
     static const platform::OrderedMap<std::string, std::string> CURRENCY_TO_LOCALE_MAP;
