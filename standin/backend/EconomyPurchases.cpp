@@ -16,9 +16,15 @@ DataNode& purchases(Player& player)
     return player.state("economy")["real_money_purchases"];
 }
 
+/// The purchase that a call is about: the client sends it under "purchase".
+const DataNode& purchaseOf(const DataNode& body)
+{
+    return body.get("purchase");
+}
+
 DataNode screen(Player& player, const DataNode& body)
 {
-    player.world.note("economy_screen", body);
+    player.world.note("economy_screen", purchaseOf(body));
     return DataNode::object({{"reject", settings(player.world).get("screen_action").asString() == "reject"}});
 }
 
@@ -39,9 +45,10 @@ DataNode checkedReceipt(const World& world, const DataNode& body)
 
 /// Books a purchase that the store took the money for: its receipt is checked, its package granted and its coins
 /// added, once. A purchase sent again is answered as it was the first time.
-DataNode handle(Player& player, const DataNode& body)
+DataNode handle(Player& player, const DataNode& call)
 {
     World& world = player.world;
+    const DataNode& body = purchaseOf(call);
     const std::string id = body.get("transaction_identifier").asString();
     if (const DataNode& booked = purchases(player).get(id); !booked.isNull())
         return booked.get("answer");
@@ -93,8 +100,9 @@ DataNode handle(Player& player, const DataNode& body)
 }
 
 /// The game has granted the purchase. Finishing it again changes nothing.
-DataNode finish(Player& player, const DataNode& body)
+DataNode finish(Player& player, const DataNode& call)
 {
+    const DataNode& body = purchaseOf(call);
     const std::string id = body.get("transaction_identifier").asString();
     DataNode& booked = purchases(player)[id];
     if (booked.isNull())
@@ -107,8 +115,9 @@ DataNode finish(Player& player, const DataNode& body)
 }
 
 /// A payment that failed at the store, kept once for each report.
-DataNode recordFailure(Player& player, const DataNode& body)
+DataNode recordFailure(Player& player, const DataNode& call)
 {
+    const DataNode& body = purchaseOf(call);
     DataNode& failures = player.state("economy")["failed_purchases"];
     const std::string id = body.get("transaction_identifier").asString();
     if (failures.get(id).isNull()) {

@@ -22,7 +22,9 @@ public:
 
     static Answer call(const WireClient& who, const std::string& pluginMethod, const DataNode& body)
     {
-        const WireClient::Reply reply = who.post("/gateway/" + pluginMethod, body.toText(), "token " + who.token);
+        // The client sends the purchase that a call is about under "purchase".
+        const DataNode call = DataNode::object({{"purchase", body}});
+        const WireClient::Reply reply = who.post("/gateway/" + pluginMethod, call.toText(), "token " + who.token);
         const DataNode outer = reply.json();
         EXPECT_TRUE(outer.isString()) << reply.body;
         return {reply.status, reply.headers.get("Error-Category").asString(), DataNode::parse(outer.asString())};
