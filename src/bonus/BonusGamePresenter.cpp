@@ -17,6 +17,7 @@
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
 #include "platform/math/Bounds.h"
 #include "platform/templates/Description.h"
@@ -33,6 +34,7 @@
 namespace casino {
 
 REGISTER_COMPONENT(BonusGamePresenter, RuxoCoroutineBehaviour);
+REGISTER_RESET(BonusGamePresenter);
 
 namespace {
 
@@ -110,6 +112,13 @@ void BonusGamePresenter::AddBonusEventIdentifier(const std::string& name, int ga
 void BonusGamePresenter::ForgetBonusEventIdentifier(const std::string& name)
 {
     std::erase_if(bonusEventIdentifiers, [&](const BonusEventIdentifier& queued) { return queued.eventName == name; });
+}
+
+void BonusGamePresenter::resetStaticClassData()
+{
+    bonusEventIdentifiers.clear();
+    portalPayout = 0;
+    carryoverMultiplier = 0;
 }
 
 std::string BonusGamePresenter::NextBonusGameIdentifier()

@@ -21,6 +21,9 @@ public:
     static bool HasBonusGameIdentifier() { return !bonusEventIdentifiers.empty(); }
     /// For a summary that was shown by its own event, so that no later summary names it again.
     static void ForgetBonusEventIdentifier(const std::string& name);
+    /// A game reset forgets the waiting summaries and what a portal carried over: the server that booked them is
+    /// gone, and a later summary must not name one of them.
+    static void resetStaticClassData();
 
     virtual void init();
     virtual void welcomeButtonClicked();

@@ -1,3 +1,4 @@
+#include "app/Glb.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
 #include "core/json/JSON.h"
@@ -33,6 +34,18 @@ TEST_F(BonusPaytableTest, SummariesAreAcknowledgedInTheOrderOfTheirGames)
     BonusGamePresenter::AddBonusEventIdentifier("first", 1);
     for (const char* expected : {"first", "second", ""})
         EXPECT_EQ(BonusGamePresenter::NextBonusGameIdentifier(), expected);
+}
+
+TEST_F(BonusPaytableTest, AGameResetForgetsTheSummariesThatWereNeverSeen)
+{
+    // A gift closed before its summary leaves its number waiting; after a reset the next gift must name its own.
+    BonusGamePresenter::AddBonusEventIdentifier("closed early", 1);
+    BonusGamePresenter::portalPayout = 500;
+    Glb::reinitializeGame();
+    EXPECT_FALSE(BonusGamePresenter::HasBonusGameIdentifier());
+    EXPECT_EQ(BonusGamePresenter::portalPayout, 0);
+    BonusGamePresenter::AddBonusEventIdentifier("next", 2);
+    EXPECT_EQ(BonusGamePresenter::NextBonusGameIdentifier(), "next");
 }
 
 } // namespace
