@@ -5,6 +5,7 @@
 #include "dialogs/ToDoList.h"
 #include "dialogs/toasters/ToasterManager.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
@@ -219,6 +220,24 @@ TEST_F(DialogStackTest, ToastersWaitForDialogsAndFollowOneAnother)
     waitForText("Second toast");
     waitFor("its lifetime to end", [] { return !isShown("Generic Toaster"); });
     EXPECT_TRUE(ToasterManager::instance()->queue.empty());
+}
+
+TEST_F(DialogStackTest, AToasterInPlaceStaysWithinTheScreenWhenItsShapeChanges)
+{
+    ToasterManager::addToaster(ToasterType::GENERIC, Dict::create(D::TITLE, "Lucky Surprise charm activated!"));
+    waitFor("a toaster", [] { return isShown("Generic Toaster"); });
+    seconds(1);
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        const Ref<SceneObject> panel = find("Generic Toaster/Panel");
+        const Bounds bounds = WidgetExt::screenBounds(WidgetExt::getEventCamera(panel), panel, false);
+        EXPECT_GE(bounds.min().x, 0) << size.width << "x" << size.height;
+        EXPECT_LE(bounds.max().x, size.width) << size.width << "x" << size.height;
+        EXPECT_GE(bounds.min().y, 0) << size.width << "x" << size.height;
+        EXPECT_LE(bounds.max().y, size.height) << size.width << "x" << size.height;
+    }
+    Screen::setSize({1280, 720});
 }
 
 TEST_F(DialogStackTest, SwitchingAlertsOffDropsOnlyTheJackpotNotices)

@@ -38,6 +38,15 @@ void Toaster::update()
 {
     if (runTimer && runTimer->isExpired())
         outroAnimation();
+    // Once in place it keeps to its spot, which is anchored to the screen's edge and moves when the screen's shape
+    // changes; left where it landed, it would hang off a narrower screen.
+    if (isResting)
+        transform()->setPosition(ToasterManager::getTweenTarget(screenPosition)->position());
+}
+
+void Toaster::cameToRest()
+{
+    isResting = !isLeaving;
 }
 
 void Toaster::closeClicked()
@@ -58,7 +67,7 @@ void Toaster::introAnimation()
         runTimer = makeShared<GameTimer>(lifetime);
 
     transform()->setLocalScale(Vec3::one() * introScale);
-    animateMove(introStartPosition, screenPosition, introTweenTime, Ease::OutElastic);
+    animateMove(introStartPosition, screenPosition, introTweenTime, Ease::OutElastic, {this, &Toaster::cameToRest});
     Tween::scaleTo(sceneObject(), Vec3::one(), {.time = introTweenTime, .ease = Ease::OutElastic, .local = true});
 }
 
@@ -67,6 +76,7 @@ void Toaster::outroAnimation()
     if (isLeaving)
         return;
     isLeaving = true;
+    isResting = false;
     runTimer = nullptr;
 
     animateMove(screenPosition, outroEndPosition, outroTweenTime, Ease::InQuad);
@@ -74,11 +84,12 @@ void Toaster::outroAnimation()
         {.time = outroTweenTime, .ease = Ease::Linear, .onComplete = {this, &Toaster::close}});
 }
 
-void Toaster::animateMove(ToasterTarget start, ToasterTarget end, float time, Ease ease)
+void Toaster::animateMove(ToasterTarget start, ToasterTarget end, float time, Ease ease, GenericDelegate arrived)
 {
     if (start != ToasterTarget::IN_PLACE)
         transform()->setPosition(ToasterManager::getTweenTarget(start)->position());
-    Tween::moveTo(sceneObject(), ToasterManager::getTweenTarget(end)->position(), {.time = time, .ease = ease});
+    Tween::moveTo(sceneObject(), ToasterManager::getTweenTarget(end)->position(),
+        {.time = time, .ease = ease, .onComplete = arrived});
 }
 
 void Toaster::updateAnimateFade(float alpha)

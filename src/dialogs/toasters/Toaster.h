@@ -34,12 +34,15 @@ public:
 
 protected:
     void update() override;
-    void animateMove(ToasterTarget start, ToasterTarget end, float time, Ease ease);
+    void animateMove(ToasterTarget start, ToasterTarget end, float time, Ease ease, GenericDelegate arrived = {});
 
     Shared<GameTimer> runTimer;
 
 private:
+    void cameToRest();
+
     bool isLeaving = false;
+    bool isResting = false;
 };
 
 } // namespace casino
