@@ -136,6 +136,46 @@ TEST_F(BuffsAndCharmsPlayTest, AHeldCharmIsActivatedWithTheServerAndRunsOutOnIts
     expectCreditsAgree();
 }
 
+TEST_F(BuffsAndCharmsPlayTest, TheUnlockAllCharmOpensTheLockedMachinesForItsTimeAndThenLocksThemAgain)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "starting": {"unlock_all_games": 1}}}})");
+    startToLobby();
+    closeDialogs();
+    const std::string lockedKey = "gen44";
+    ASSERT_TRUE(LobbyGame::find(lockedKey));
+    EXPECT_FALSE(LobbyGame::find(lockedKey)->isUnlocked) << "Above the player's level it is locked.";
+    screenshot("charms/unlock_all_before.png");
+
+    const Shared<InboxItem> item = heldCharm("unlock_all_games");
+    ASSERT_TRUE(item);
+    Charm::activatingInboxItem = item;
+    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
+    waitForText("Every machine is open for you now! The lobby will reload to show them.");
+    waitFor("the notice in place", [] { return !Dialog::isAnimating(); });
+    screenshot("charms/unlock_all_notice.png");
+    closeDialogs();
+    reachLobby();
+    closeDialogs();
+    ASSERT_TRUE(Charm::activeCharm());
+    EXPECT_TRUE(LobbyGame::find(lockedKey)->isUnlocked);
+    screenshot("charms/unlock_all_during.png");
+    openMachine(lockedKey);
+    spinALoss(lockedKey);
+    returnToLobby();
+    closeDialogs();
+
+    clock.advance(1801);
+    server.advanceClock(1801);
+    seconds(2);
+    waitForText("Your time with every game unlocked is over. The lobby will now reload.");
+    closeDialogs();
+    reachLobby();
+    closeDialogs();
+    EXPECT_FALSE(Charm::activeCharm());
+    EXPECT_FALSE(LobbyGame::find(lockedKey)->isUnlocked);
+    expectCreditsAgree();
+}
+
 TEST_F(BuffsAndCharmsPlayTest, TheMysteryGiftQueueTakesTheServersGiftsAndAnUnopenedOnePaysNothing)
 {
     serve(R"({"settings": {"mystery_gifts": {"enabled": true, "every": 1}}})");

@@ -71,8 +71,9 @@ void StarterDialog::resetStaticClassData()
 
 bool StarterDialog::isActive()
 {
-    return StarterPack::isInExperiment() && !didPurchase && sdk::Packages::PaymentsManagerEnabled() && saleTimer
-        && !saleTimer->isExpired();
+    // Without a running sale there is nothing to ask the experiment, whose data a game reset may have taken away.
+    return saleTimer && !saleTimer->isExpired() && !didPurchase && StarterPack::isInExperiment()
+        && sdk::Packages::PaymentsManagerEnabled();
 }
 
 std::string StarterDialog::notActiveReason()
