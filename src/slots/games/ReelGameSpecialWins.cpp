@@ -68,8 +68,12 @@ Routine ReelGame::doSpecialWins(SpecialWinSurfacing surfaceTime)
         co_yield StartCoroutine(waitForSpecialWinDialog());
     }
 
-    if (surfaceTime == Glb::SURFACING_CHARM_WIN && Charm::winData && CharmsMeterInGame::instance()) {
-        CharmsMeterInGame::instance()->updateCharmMeter(true);
+    if (surfaceTime == Glb::SURFACING_CHARM_WIN && Charm::winData) {
+        // A panel without the meter still reveals the won charm at once; only the gift chest waits for later.
+        if (const auto meter = CharmsMeterInGame::instance())
+            meter->updateCharmMeter(true);
+        else if (isCharmRedeemedLater())
+            Charm::winData = nullptr; // handed to the gift chest when it was won, as the meter's burst would
         if (!isCharmRedeemedLater()) {
             CharmWonDialog::showDialog();
             co_yield StartCoroutine(waitForSpecialWinDialog());

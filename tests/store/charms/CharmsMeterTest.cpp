@@ -39,6 +39,21 @@ public:
         seconds(0.5);
     }
 
+    /// A full meter in one spin, on this edition's own panel.
+    void spinACharmOnThisEditionsPanel(bool delayed)
+    {
+        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1},
+            "charms": {"enabled": true, "meter_step": 100}}, "login": {"irka": {"delayed_charm_redemption":
+            {"enabled": )"
+            + std::string(delayed ? "true" : "false") + "}}}}"));
+        startToLobby();
+        openMachine("orchard01");
+        ASSERT_FALSE(CharmsMeterInGame::instance()) << "this edition's spin panel has no meter";
+        waitFor("the machine", isIdle);
+        server.force("orchard01", "loss");
+        tap("Go/Spin");
+    }
+
     static void setPercent(float percent) { SlotsPlayer::instance()->charmMeterPercent = percent; }
     static float fill() { return CharmsMeterInGame::instance()->meter->fillAmount(); }
     static bool isIdle() { return !SlotBaseGame::instance()->isGameBusy() && SpinPanel::instance()->isButtonsEnabled; }
@@ -101,6 +116,42 @@ TEST_F(CharmsMeterTest, SpinsFillTheMeterAndAFullOneRevealsTheWonCharmWhichIsSav
     server.withPlayer([&](standin::Player& player) {
         EXPECT_EQ(player.state("charms")["held"][key]["count"].asInt(), 1) << "the server holds the same charm";
     });
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+TEST_F(CharmsMeterTest, OnThisEditionsPanelWithoutAMeterAWonCharmIsRevealedAtOnce)
+{
+    spinACharmOnThisEditionsPanel(false);
+    waitFor("the won charm", [] { return Dialog::currentTypeKey() == "charm_won" && !Dialog::isAnimating(); });
+    shootBoth("charm_won_jxt");
+    tap("Sizer/Game/Play");
+    seconds(0.6);
+    tap("Sizer/Game/Stop");
+    waitFor("the confirmation", [] { return isShown("Sizer/Confirmation/Save"); });
+    seconds(1);
+    tap("Sizer/Confirmation/Save");
+    waitFor("the machine", isIdle);
+    ASSERT_EQ(InboxItem::all.count(), 1);
+    const std::string key = InboxItem::all[0]->charm->keyName;
+    server.withPlayer([&](standin::Player& player) {
+        EXPECT_EQ(player.state("charms")["held"][key]["count"].asInt(), 1) << "the server holds it too";
+    });
+    EXPECT_FALSE(Charm::winData);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    restart();
+    ASSERT_EQ(InboxItem::all.count(), 1) << "the login brings back the same one";
+    EXPECT_EQ(InboxItem::all[0]->charm->keyName, key);
+}
+
+TEST_F(CharmsMeterTest, OnThisEditionsPanelADelayedWinWaitsInTheGiftChest)
+{
+    spinACharmOnThisEditionsPanel(true);
+    waitFor("the machine", isIdle);
+    EXPECT_EQ(Dialog::currentTypeKey(), "") << "the charm waits in the gift chest";
+    ASSERT_EQ(InboxItem::all.count(), 1);
+    EXPECT_FALSE(InboxItem::all[0]->eventId.empty()) << "unrevealed, it is revealed from the inbox";
+    EXPECT_FALSE(Charm::winData) << "nothing is left to reveal on the next spin";
+    EXPECT_TRUE(Charm::winDataNewFeature);
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
