@@ -16,6 +16,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "server/Server.h"
+#include "server/ServerAction.h"
 #include "standin/core/Player.h"
 #include "store/charms/Charm.h"
 #include "store/charms/CharmAnnounceDialog.h"
@@ -217,6 +218,62 @@ TEST_F(CharmDialogsTest, ThePurchaseOfferOpensTheChoiceOfCharms)
     EXPECT_EQ(current<CharmSelectDialog>()->chooseCount, 2);
     EXPECT_EQ(current<CharmSelectDialog>()->eventID, "charms_with_purchase_1");
     EXPECT_EQ(textOf("Sizer/Subtitle"), "Choose 2 charms to keep");
+}
+
+TEST_F(CharmDialogsTest, APurchaseOnTheStoresSheetInTheFreeCharmsWindowLetsThePlayerChooseCharms)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "with_purchase": 2}},
+        "login": {"irka": {"charm_with_purchase": {"enabled": true}}, "braq": {"1": {"57": {"parameters": {
+            "charms_availability_start_date": 1, "charms_availability_end_date": 4000000000}}}}}})");
+    startToLobby();
+    closeDialogs();
+    const int64_t before = server.credits();
+    const int held = InboxItem::all.count();
+    tap("Middle/Buy");
+    waitFor("the buy page",
+        [] { return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating() && isShown("6 Buy Option"); });
+    tap("6 Buy Option");
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    const int64_t bought = server.credits() - before;
+    EXPECT_GT(bought, 0);
+    tap("Sizer/Ok");
+
+    waitForDialog("charm_select");
+    const Ref<CharmSelectDialog> dialog = current<CharmSelectDialog>();
+    EXPECT_EQ(dialog->chooseCount, 2);
+    EXPECT_EQ(dialog->eventID.rfind("charms_with_purchase_", 0), 0u) << dialog->eventID;
+    EXPECT_EQ(textOf("Sizer/Subtitle"), "Choose 2 charms to keep");
+    shootBoth("charm_select_after_purchase");
+    const List<Ref<CharmGamePiece>> pieces = dialog->pieces;
+    ASSERT_GE(pieces.count(), 2);
+    const std::string first = pieces[0]->charm()->keyName;
+    const std::string second = pieces[1]->charm()->keyName;
+    tap(pieces[0]->sceneObject());
+    tap(pieces[1]->sceneObject());
+    tap("Sizer/Ok");
+    // The first purchase also makes the player a VIP member, which is announced in its turn.
+    waitFor("the inbox", [] {
+        if (Dialog::currentTypeKey() == "level_up_vip" && !Dialog::isAnimating())
+            Dialog::close(Dialog::current());
+        return Dialog::currentTypeKey() == "inbox" && !Dialog::isAnimating();
+    });
+    EXPECT_EQ(InboxDialog::instance->selectedTab(), InboxDialog::Tab::CHARMS);
+    EXPECT_EQ(InboxItem::all.count(), held + 2);
+    closeDialogs();
+    waitFor("the choice to be booked", [] { return ServerAction::pendingActionCount() == 0; });
+    server.withPlayer([&](standin::Player& player) {
+        EXPECT_TRUE(player.state("charms")["purchase_offers"].members().empty()) << "the offer is taken";
+        EXPECT_EQ(player.state("charms")["held"][first]["count"].asInt()
+                + player.state("charms")["held"][second]["count"].asInt(),
+            2);
+    });
+    EXPECT_FALSE(actionsOfType("select_charms").empty());
+    EXPECT_EQ(server.credits(), before + bought);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    restart();
+    EXPECT_EQ(InboxItem::all.count(), held + 2) << "the login holds the chosen charms";
 }
 
 TEST_F(CharmDialogsTest, WhileTheExperienceCharmRunsTheClientsExperienceIsTheServers)
