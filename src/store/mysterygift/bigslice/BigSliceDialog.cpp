@@ -49,7 +49,7 @@ static_assert(BigSliceDialog::MULTIPLIER_FLY_TIME == GiftFireball::FLY_TIME);
 static_assert(BigSliceDialog::FIREBALL_EXPLOSION_DELAY == GiftFireball::EXPLOSION_TIME);
 static_assert(BigSliceDialog::TIME_BETWEEN_CHOICE_REVEALS == UnchosenReveals::TIME_BETWEEN_REVEALS);
 
-REGISTER_COMPONENT(BigSliceDialog, DialogBase);
+REGISTER_COMPONENT(BigSliceDialog, GiftDialogBase);
 REGISTER_RESET(BigSliceDialog);
 
 void BigSliceDialog::describe(Description<BigSliceDialog>& type)
@@ -64,24 +64,11 @@ void BigSliceDialog::describe(Description<BigSliceDialog>& type)
         .field("headerLabel", &BigSliceDialog::headerLabel)
         .field("pickemChoiceTemplate", &BigSliceDialog::pickemChoiceTemplate)
         .field("pickemGrid", &BigSliceDialog::pickemGrid)
-        .field("wheelParent", &BigSliceDialog::wheelParent)
-        .field("summaryParent", &BigSliceDialog::summaryParent)
         .field("closeButton", &BigSliceDialog::closeButton)
-        .field("collectButton", &BigSliceDialog::collectButton)
-        .field("collectButtonLabel", &BigSliceDialog::collectButtonLabel)
-        .field("fireball", &BigSliceDialog::fireball)
-        .field("sparkleExplosion", &BigSliceDialog::sparkleExplosion)
         .field("bigSliceUpgradeTemplate", &BigSliceDialog::bigSliceUpgradeTemplate)
         .field("pickemShaker", &BigSliceDialog::pickemShaker)
-        .field("bottomTotalBetLabel", &BigSliceDialog::bottomTotalBetLabel)
-        .field("bottomMultiplierLabel", &BigSliceDialog::bottomMultiplierLabel)
-        .field("bottomWinAmountLabel", &BigSliceDialog::bottomWinAmountLabel)
-        .field("summaryTotalBetLabel", &BigSliceDialog::summaryTotalBetLabel)
-        .field("summaryMultiplierLabel", &BigSliceDialog::summaryMultiplierLabel)
-        .field("summaryWinAmountLabel", &BigSliceDialog::summaryWinAmountLabel)
         .field("wheelButtonCollider", &BigSliceDialog::wheelButtonCollider)
         .field("wheelWedgeLabels", &BigSliceDialog::wheelWedgeLabels)
-        .field("wheelSpin", &BigSliceDialog::wheelSpin)
         .field("plusOneAnimation", &BigSliceDialog::plusOneAnimation)
         .field("wheelSpinParticles", &BigSliceDialog::wheelSpinParticles)
         .method("choiceClicked", &BigSliceDialog::choiceClicked)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DialogBase.h"
+#include "store/mysterygift/common/GiftDialogBase.h"
 
 namespace platform {
 class Animator;
@@ -21,7 +21,7 @@ class PickemButtonShakerMaster;
 
 /// The big slice: coins that raise the bet or better the wheel's wedges until one starts the spin, then a wheel of
 /// multipliers. The server has decided every pick and the stop; the win is credited as the player leaves the summary.
-class BigSliceDialog : public DialogBase {
+class BigSliceDialog : public GiftDialogBase {
 public:
     static void describe(Description<BigSliceDialog>& type);
 
@@ -99,11 +99,6 @@ public:
     float DELAY_BEFORE_SUMMARY = 0.5f;
     float GAME_FADE_IN_TIME = 0.5f;
 
-    bool isWaitingForTouch = false;
-    int64_t baseBetAmount = 0;
-    int64_t betMultiplier = 1;
-    int64_t multiplier = 1;
-    int64_t totalWin = 0;
     List<std::string> wheelWedgeIds;
     List<Ref<BigSlicePickemChoice>> pickemChoices;
     List<Ref<BigSlicePickemChoice>> unrevealedChoices;
@@ -123,24 +118,11 @@ public:
     Ref<RichText> headerLabel;
     Ref<BigSlicePickemChoice> pickemChoiceTemplate;
     Ref<Grid> pickemGrid;
-    Ref<SceneObject> wheelParent;
-    Ref<SceneObject> summaryParent;
     Ref<SceneObject> closeButton;
-    Ref<SceneObject> collectButton;
-    Ref<RichText> collectButtonLabel;
-    Ref<Particles> fireball;
-    Ref<Particles> sparkleExplosion;
     Ref<SceneObject> bigSliceUpgradeTemplate;
     Ref<PickemButtonShakerMaster> pickemShaker;
-    Ref<RichText> bottomTotalBetLabel;
-    Ref<RichText> bottomMultiplierLabel;
-    Ref<RichText> bottomWinAmountLabel;
-    Ref<RichText> summaryTotalBetLabel;
-    Ref<RichText> summaryMultiplierLabel;
-    Ref<RichText> summaryWinAmountLabel;
     Ref<TouchArea> wheelButtonCollider;
     List<Ref<Label>> wheelWedgeLabels;
-    Ref<SceneObject> wheelSpin;
     Ref<Animator> plusOneAnimation;
     Ref<SceneObject> wheelSpinParticles;
 

@@ -42,7 +42,7 @@
 
 namespace casino {
 
-REGISTER_COMPONENT(MysteryGiftBaseDialog, DialogBase);
+REGISTER_COMPONENT(MysteryGiftBaseDialog, GiftDialogBase);
 REGISTER_RESET(MysteryGiftBaseDialog);
 
 void MysteryGiftBaseDialog::describe(Description<MysteryGiftBaseDialog>& type)
@@ -51,25 +51,12 @@ void MysteryGiftBaseDialog::describe(Description<MysteryGiftBaseDialog>& type)
         .field("dialogPanel", &MysteryGiftBaseDialog::dialogPanel)
         .field("gameCommonParent", &MysteryGiftBaseDialog::gameCommonParent)
         .field("giftPickParent", &MysteryGiftBaseDialog::giftPickParent)
-        .field("wheelParent", &MysteryGiftBaseDialog::wheelParent)
         .field("scratchParent", &MysteryGiftBaseDialog::scratchParent)
-        .field("summaryParent", &MysteryGiftBaseDialog::summaryParent)
-        .field("bottomTotalBetLabel", &MysteryGiftBaseDialog::bottomTotalBetLabel)
-        .field("bottomMultiplierLabel", &MysteryGiftBaseDialog::bottomMultiplierLabel)
-        .field("bottomWinAmountLabel", &MysteryGiftBaseDialog::bottomWinAmountLabel)
-        .field("summaryTotalBetLabel", &MysteryGiftBaseDialog::summaryTotalBetLabel)
-        .field("summaryMultiplierLabel", &MysteryGiftBaseDialog::summaryMultiplierLabel)
-        .field("summaryWinAmountLabel", &MysteryGiftBaseDialog::summaryWinAmountLabel)
-        .field("collectButton", &MysteryGiftBaseDialog::collectButton)
-        .field("collectButtonLabel", &MysteryGiftBaseDialog::collectButtonLabel)
-        .field("fireball", &MysteryGiftBaseDialog::fireball)
-        .field("sparkleExplosion", &MysteryGiftBaseDialog::sparkleExplosion)
         .field("giftTemplate", &MysteryGiftBaseDialog::giftTemplate)
         .field("pickemGiftPositions", &MysteryGiftBaseDialog::pickemGiftPositions)
         .field("pickemShakerMaster", &MysteryGiftBaseDialog::pickemShakerMaster)
         .field("wheelWedgeLabels", &MysteryGiftBaseDialog::wheelWedgeLabels)
         .field("wheelHubAnimator", &MysteryGiftBaseDialog::wheelHubAnimator)
-        .field("wheelSpin", &MysteryGiftBaseDialog::wheelSpin)
         .field("starTemplate", &MysteryGiftBaseDialog::starTemplate)
         .field("scratchStarPositions", &MysteryGiftBaseDialog::scratchStarPositions)
         .field("starShakerMaster", &MysteryGiftBaseDialog::starShakerMaster)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DialogBase.h"
+#include "store/mysterygift/common/GiftDialogBase.h"
 
 namespace platform {
 class Animator;
@@ -25,7 +25,7 @@ class WheelPick;
 /// Plays out one mystery gift that the server has decided: presents are picked, a double bet raises the bet and
 /// gives another pick, and a present may lead to a wheel or a scratch card. The win, bet × bet multiplier ×
 /// multiplier, is credited when the player leaves the summary.
-class MysteryGiftBaseDialog : public DialogBase {
+class MysteryGiftBaseDialog : public GiftDialogBase {
 public:
     static void describe(Description<MysteryGiftBaseDialog>& type);
 
@@ -73,10 +73,6 @@ public:
 
     int numWheelSlices = 12;
     float wheelDegreesPerSlice() const { return 360.0f / static_cast<float>(numWheelSlices); }
-    int64_t baseBetAmount = 0;
-    int64_t betMultiplier = 1;
-    int64_t multiplier = 1;
-    int64_t totalWin = 0;
     Shared<WheelOutcome> giftPickOutcome;
     Shared<WheelOutcome> wheelOutcome;
     Shared<WheelPick> wheelPick;
@@ -86,7 +82,6 @@ public:
     List<Ref<MysteryGiftBasePickem>> unrevealedGifts;
     List<Ref<MysteryGiftBaseMatch>> scratchStars;
     List<Ref<MysteryGiftBaseMatch>> unrevealedStars;
-    bool isWaitingForTouch = false;
 
     std::string initSound = "MGinit";
     std::string pickAPresentBG = "MGPickAPresentBg";
@@ -117,25 +112,12 @@ protected:
     Ref<Panel> dialogPanel;
     Ref<SceneObject> gameCommonParent;
     Ref<SceneObject> giftPickParent;
-    Ref<SceneObject> wheelParent;
     Ref<SceneObject> scratchParent;
-    Ref<SceneObject> summaryParent;
-    Ref<RichText> bottomTotalBetLabel;
-    Ref<RichText> bottomMultiplierLabel;
-    Ref<RichText> bottomWinAmountLabel;
-    Ref<RichText> summaryTotalBetLabel;
-    Ref<RichText> summaryMultiplierLabel;
-    Ref<RichText> summaryWinAmountLabel;
-    Ref<SceneObject> collectButton;
-    Ref<RichText> collectButtonLabel;
-    Ref<Particles> fireball;
-    Ref<Particles> sparkleExplosion;
     Ref<MysteryGiftBasePickem> giftTemplate;
     List<Ref<Transform>> pickemGiftPositions;
     Ref<PickemButtonShakerMaster> pickemShakerMaster;
     List<Ref<LabelWrapperComponent>> wheelWedgeLabels;
     Ref<Animator> wheelHubAnimator;
-    Ref<SceneObject> wheelSpin;
     Ref<MysteryGiftBaseMatch> starTemplate;
     List<Ref<Transform>> scratchStarPositions;
     Ref<PickemButtonShakerMaster> starShakerMaster;

@@ -1,0 +1,28 @@
+#include "store/mysterygift/common/GiftDialogBase.h"
+
+#include "platform/render/Particles.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(GiftDialogBase, DialogBase);
+
+void GiftDialogBase::describe(Description<GiftDialogBase>& type)
+{
+    type.field("wheelParent", &GiftDialogBase::wheelParent)
+        .field("wheelSpin", &GiftDialogBase::wheelSpin)
+        .field("summaryParent", &GiftDialogBase::summaryParent)
+        .field("bottomTotalBetLabel", &GiftDialogBase::bottomTotalBetLabel)
+        .field("bottomMultiplierLabel", &GiftDialogBase::bottomMultiplierLabel)
+        .field("bottomWinAmountLabel", &GiftDialogBase::bottomWinAmountLabel)
+        .field("summaryTotalBetLabel", &GiftDialogBase::summaryTotalBetLabel)
+        .field("summaryMultiplierLabel", &GiftDialogBase::summaryMultiplierLabel)
+        .field("summaryWinAmountLabel", &GiftDialogBase::summaryWinAmountLabel)
+        .field("collectButton", &GiftDialogBase::collectButton)
+        .field("collectButtonLabel", &GiftDialogBase::collectButtonLabel)
+        .field("fireball", &GiftDialogBase::fireball)
+        .field("sparkleExplosion", &GiftDialogBase::sparkleExplosion);
+}
+
+} // namespace casino
