@@ -13,6 +13,7 @@
 #include "slots/display/SpinPanel.h"
 #include "store/mysterygift/MysteryGift.h"
 #include "tests/store/StoreTest.h"
+#include "tests/store/mysterygift/SelectBetTable.h"
 
 namespace casino {
 
@@ -48,39 +49,20 @@ TEST_F(BigSliceSelectBetDialogTest, TheLobbyAsksForTheFirstBetAndTheMachineStart
     startUnlocked();
     askForTheBet();
     // The lowest, the highest that has no big slice, the lowest that has, and the highest.
-    EXPECT_EQ(textOf("Sizer/Bets/Bet 0/Label"), "1,000");
-    EXPECT_EQ(textOf("Sizer/Bets/Bet 1/Label"), "2,000");
-    EXPECT_EQ(textOf("Sizer/Bets/Bet 2/Label"), "3,000");
-    EXPECT_EQ(textOf("Sizer/Bets/Bet 3/Label"), "1,000,000");
+    expectOfferedBets({{"1,000"}, {"2,000"}, {"3,000", false, true}, {"1,000,000", true}});
     EXPECT_EQ(textOf("Sizer/Subheader"), "Bet 3,000 or more for the big slice");
-    EXPECT_TRUE(isShown("Sizer/Bets/Bet 3/Lock"));
-    EXPECT_TRUE(isShown("Sizer/Bets/Bet 2/Coin"));
     EXPECT_TRUE(isShown("Sizer/Close"));
     EXPECT_FALSE(isShown("Sizer/Storm")) << "No storm runs.";
     seconds(1);
     screenshots("big_slice_select_bet");
 
-    // A locked bet is no button.
-    EXPECT_FALSE(canTap(find("Sizer/Bets/Bet 3")));
-    tap("Sizer/Bets/Bet 2");
-    waitFor("the machine", [] { return GameState::gameKey() == bigSliceMachine && !Loading::isLoading(); });
-    waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
-    EXPECT_EQ(SpinPanel::betAmount(), 3000);
+    takeBetAndPlay(*this, 2, bigSliceMachine, 3000);
 }
 
 TEST_F(BigSliceSelectBetDialogTest, TheCloseButtonAndTheBackKeyLaunchNothing)
 {
     startUnlocked();
-    for (const bool byBackKey : {false, true}) {
-        askForTheBet();
-        if (byBackKey)
-            pressKey(KeyCode::Escape);
-        else
-            tap("Sizer/Close");
-        seconds(2);
-        EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey();
-        EXPECT_FALSE(GameState::game());
-    }
+    expectClosingLaunchesNothing(*this, [this] { askForTheBet(); });
 }
 
 TEST_F(BigSliceSelectBetDialogTest, TheBetsAreChosenAroundTheQualifyingOneAndTheStormShowsItsIcon)
@@ -94,10 +76,7 @@ TEST_F(BigSliceSelectBetDialogTest, TheBetsAreChosenAroundTheQualifyingOneAndThe
         makeShared<GameTimerRange>(GameTimer::currentTime() - 60, GameTimer::currentTime() + 600);
     BigSliceSelectBetDialog::showDialog(Dict::create(D::GAME_KEY, std::string(bigSliceMachine)));
     waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3") && !Dialog::isAnimating(); });
-    EXPECT_EQ(textOf("Sizer/Bets/Bet 0/Label"), "10");
-    EXPECT_EQ(textOf("Sizer/Bets/Bet 1/Label"), "20");
-    EXPECT_EQ(textOf("Sizer/Bets/Bet 2/Label"), "50");
-    EXPECT_EQ(textOf("Sizer/Bets/Bet 3/Label"), "500");
+    expectOfferedBets({{"10"}, {"20"}, {"50", false, true}, {"500"}});
     EXPECT_EQ(textOf("Sizer/Subheader"), "Bet 50 or more for the big slice");
     EXPECT_TRUE(isShown("Sizer/Storm"));
     EXPECT_FALSE(isShown("Sizer/Close")) << "Only the lobby asks for the close button.";

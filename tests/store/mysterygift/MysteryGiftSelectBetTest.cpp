@@ -21,6 +21,7 @@
 #include "store/mysterygift/sweetsurprize/SweetSurprizeSelectBetDialog.h"
 #include "tests/store/StoreTest.h"
 #include "tests/store/mysterygift/GiftDialogs.h"
+#include "tests/store/mysterygift/SelectBetTable.h"
 #include "tests/support/DialogSamples.h"
 
 namespace casino {
@@ -82,38 +83,21 @@ TEST_F(MysteryGiftSelectBetTest, TheTileAsksForTheBetAndTheMachineStartsOnIt)
     screenshots("sweet_surprize_select_bet");
 
     // The lowest, the highest below the gift's minimum, the lowest that qualifies, and the highest, locked by level.
-    EXPECT_EQ(betTexts(), (List<std::string>{"1,000", "2,000", "3,000", "1,000,000"}));
-    EXPECT_TRUE(isShown("Sizer/Bets/Bet 3/Lock"));
-    EXPECT_TRUE(isShown("Sizer/Bets/Bet 2/Coin"));
+    expectOfferedBets({{"1,000"}, {"2,000"}, {"3,000", false, true}, {"1,000,000", true}});
     EXPECT_TRUE(isShown("Sizer/Close"));
     EXPECT_TRUE(Dialog::current().as<SweetSurprizeSelectBetDialog>());
     const Ref<Renderer> logo = find("Sizer/Logo")->component<Renderer>();
     EXPECT_TRUE(logo->material() && logo->material()->mainTexture()) << "The logo was not put in place.";
 
-    // A locked bet cannot be taken.
-    EXPECT_FALSE(find("Sizer/Bets/Bet 3")->component<TouchArea>()->isEnabled());
-    EXPECT_TRUE(find("Sizer/Bets/Bet 2")->component<TouchArea>()->isEnabled());
-
-    tap("Sizer/Bets/Bet 2");
-    waitFor("the machine", [] { return GameState::gameKey() == giftMachine && !Loading::isLoading(); });
-    waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
-    EXPECT_EQ(SpinPanel::betAmount(), 3000);
+    takeBetAndPlay(*this, 2, giftMachine, 3000);
 }
 
 TEST_F(MysteryGiftSelectBetTest, ClosingOrTheBackKeyLaunchesNothing)
 {
     startUnlocked();
-    for (const bool byBackKey : {false, true}) {
-        askForTheBet();
-        if (byBackKey)
-            pressKey(KeyCode::Escape);
-        else
-            tap("Sizer/Close");
-        seconds(2);
-        EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey();
-        EXPECT_FALSE(GameState::game());
-        EXPECT_EQ(LobbyGame::find(giftMachine)->progressiveMysteryBetAmount, 0);
-    }
+    expectClosingLaunchesNothing(
+        *this, [this] { askForTheBet(); },
+        [] { EXPECT_EQ(LobbyGame::find(giftMachine)->progressiveMysteryBetAmount, 0); });
 }
 
 TEST_F(MysteryGiftSelectBetTest, TheBetsLieAroundTheGiftsMinimumOfTheMachinesWagerSet)
