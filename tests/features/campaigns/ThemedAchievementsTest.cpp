@@ -14,12 +14,14 @@
 #include "features/campaigns/DuvaVuVuMOTD.h"
 #include "features/campaigns/Mission.h"
 #include "features/campaigns/Objective.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/campaigns/VOZCampaign.h"
 #include "features/campaigns/VOZLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/templates/Templates.h"
@@ -27,6 +29,7 @@
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelMVL.h"
+#include "slots/games/ReelGame.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -73,7 +76,29 @@ TEST_F(ThemedAchievementsTest, TheSidebarFollowsTheSpinsAndAFirstTierMissionPays
     spinALoss("candy01");
     CampaignDirector::getProgress(CampaignDirector::VOZ_CHALLENGES);
     waitFor("the progress", [&] { return rows[0]->activeLabel->text() == "1/10"; });
-    screenshot("campaigns/voz_sidebar_mvl.png");
+    // Beside the reels where the screen leaves room, above them where it does not; never over them.
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        screenshot("campaigns/voz_sidebar_mvl_" + std::to_string(size.width) + ".png");
+        const Ref<SceneObject> sidebar = panel->vozAchievements->sceneObject();
+        const auto goals = ThemedSidebarFit::screenRectOf(sidebar);
+        const auto reels = ThemedSidebarFit::screenRectOf(ReelGame::activeGame()->sceneObject()->find("Frame/Rim"));
+        ASSERT_TRUE(goals && reels);
+        std::cerr << "GOALS " << goals->min().x << ".." << goals->max().x << " y " << goals->min().y << ".."
+                  << goals->max().y << " REELS " << reels->min().x << ".." << reels->max().x << " y " << reels->min().y
+                  << ".." << reels->max().y << "\n";
+        // The rim around the reels is 33 units wide; the goals may touch its outer edge.
+        const bool isBeside = goals->min().x >= reels->max().x - 10;
+        EXPECT_TRUE(isBeside || goals->min().y >= reels->max().y) << "the goals lie over the reels";
+        EXPECT_GE(goals->min().x, 0);
+        EXPECT_LE(goals->max().x, size.width);
+        EXPECT_LE(goals->max().y, size.height);
+        EXPECT_EQ(isBeside, size.width == 1280) << "only the wide screen has room beside the reels";
+        EXPECT_EQ(sidebar->component<ThemedSidebarFit>()->isInTopBand(), !isBeside);
+        EXPECT_GT(sidebar->component<ThemedSidebarFit>()->fitScale(), 0.95f) << "one goal all but fits the band";
+    }
 
     // Its button shows the goals to look at, with nothing to pay.
     const int64_t before = credits();

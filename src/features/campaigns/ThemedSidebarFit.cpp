@@ -1,0 +1,129 @@
+#include "features/campaigns/ThemedSidebarFit.h"
+
+#include "core/scene/CommonTransform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/layout/Anchor.h"
+#include "slots/games/ReelGame.h"
+#include "ui/WidgetExt.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_COMPONENT(ThemedSidebarFit, RuxoCoroutineBehaviour);
+
+namespace {
+
+/// The rim around the reels of the game on screen, if it shows one.
+Ref<SceneObject> reelFrame()
+{
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    return game ? game->sceneObject()->find("Frame/Rim") : nullptr;
+}
+
+/// The first camera by depth that draws the object, or else one of the pictures below it.
+Ref<Camera> cameraDrawing(const Ref<SceneObject>& object)
+{
+    const List<Ref<Camera>> cameras = Camera::allByDepth();
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->draws(*object))
+            return camera;
+    }
+    for (const Ref<Renderer>& renderer : object->componentsInChildren<Renderer>()) {
+        for (const Ref<Camera>& camera : cameras) {
+            if (camera->draws(*renderer->sceneObject()))
+                return camera;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ThemedSidebarFit::describe(Description<ThemedSidebarFit>& type)
+{
+    type.field("topBarHeight", &ThemedSidebarFit::topBarHeight).field("gap", &ThemedSidebarFit::gap);
+}
+
+std::optional<Bounds> ThemedSidebarFit::screenRectOf(const Ref<SceneObject>& object)
+{
+    const Ref<Camera> camera = object ? cameraDrawing(object) : nullptr;
+    if (!camera)
+        return std::nullopt;
+    return WidgetExt::screenBounds(camera, object, false);
+}
+
+void ThemedSidebarFit::onCreate()
+{
+    anchor = component<Anchor>();
+    if (anchor) {
+        authoredSide = anchor->side;
+        authoredOffset = anchor->pixelOffset;
+    }
+    authoredScale = transform()->localScale();
+}
+
+void ThemedSidebarFit::update()
+{
+    const Ref<SceneObject> frame = reelFrame();
+    if (!anchor || !frame)
+        return;
+    // Measured where the anchor puts them: the goals move only when they would lie over the reels.
+    placeBesideTheReels();
+    const Ref<Camera> camera = cameraDrawing(sceneObject());
+    const std::optional<Bounds> reels = screenRectOf(frame);
+    if (!camera || !reels)
+        return;
+    const Bounds goals = WidgetExt::screenBounds(camera, sceneObject(), false);
+    // How many pixels one unit of the parent, in which the anchor's offset is given, takes on the screen.
+    const Ref<Transform> parent = transform()->parent();
+    const Vec3 origin = transform()->position();
+    const float pixelsPerWorld =
+        camera->worldToScreenPoint(origin + Vec3{1, 0, 0}).x - camera->worldToScreenPoint(origin).x;
+    const float pixelsPerUnit = pixelsPerWorld * (parent ? CommonTransform::getWorldScale(parent).x : 1.0f);
+    if (pixelsPerUnit <= 0)
+        return;
+    // Touching the rim's outer edge is still beside the reels.
+    const float gapPixels = gap * pixelsPerUnit;
+    if (goals.min().x >= reels->max().x - gapPixels && goals.max().x <= static_cast<float>(Screen::width()))
+        return;
+    placeInTheTopBand(*reels, goals, camera->worldToScreenPoint(origin), pixelsPerUnit);
+}
+
+void ThemedSidebarFit::placeBesideTheReels()
+{
+    inTopBand = false;
+    scale = 1;
+    anchor->side = authoredSide;
+    anchor->pixelOffset = authoredOffset;
+    transform()->setLocalScale(authoredScale);
+    anchor->refresh();
+}
+
+void ThemedSidebarFit::placeInTheTopBand(const Bounds& reels, const Bounds& goals, Vec3 ownPoint, float pixelsPerUnit)
+{
+    const float gapPixels = gap * pixelsPerUnit;
+    const float screenWidth = static_cast<float>(Screen::width());
+    const float screenHeight = static_cast<float>(Screen::height());
+    const float bandTop = screenHeight - topBarHeight * pixelsPerUnit - gapPixels;
+    const float bandHeight = std::max(bandTop - (reels.max().y + gapPixels), 1.0f);
+    scale = std::min({1.0f, bandHeight / std::max(goals.size.y, 1.0f),
+        (screenWidth - 2 * gapPixels) / std::max(goals.size.x, 1.0f)});
+
+    // The object's own point keeps its place within its goals, which shrink about it.
+    const float fromRight = (goals.max().x - ownPoint.x) * scale;
+    const float fromTop = (goals.max().y - ownPoint.y) * scale;
+    inTopBand = true;
+    transform()->setLocalScale(authoredScale * scale);
+    anchor->side = Pivot::TopRight;
+    anchor->pixelOffset = {
+        (-gapPixels - fromRight) / pixelsPerUnit, (bandTop - screenHeight - fromTop) / pixelsPerUnit};
+    anchor->refresh();
+}
+
+} // namespace casino

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/math/Bounds.h"
+#include "platform/widgets/Pivot.h"
+
+#include <optional>
+
+namespace platform {
+class Anchor;
+class Camera;
+} // namespace platform
+
+namespace casino {
+
+/// Keeps a themed machine's goals off its reels. Where the screen leaves room beside the reels they stand there, as
+/// their anchor places them; on a narrower screen they move up into the band between the top bar and the reels, at
+/// the right, made as much smaller as that band needs.
+class ThemedSidebarFit : public RuxoCoroutineBehaviour {
+public:
+    static void describe(Description<ThemedSidebarFit>& type);
+
+    /// The top bar's height, and the gap kept to the reels and to the screen's edges, in the units of the parent. The
+    /// goals may reach as far as the gap over the rim around the reels and still count as beside them.
+    float topBarHeight = 150;
+    float gap = 10;
+
+    bool isInTopBand() const { return inTopBand; }
+    /// The scale given to the goals in the band; 1 beside the reels.
+    float fitScale() const { return scale; }
+
+    /// The screen rectangle, in pixels from the bottom left, of the object as the first camera that draws it shows it;
+    /// none when no camera draws it.
+    static std::optional<Bounds> screenRectOf(const Ref<SceneObject>& object);
+
+protected:
+    void onCreate() override;
+    void update() override;
+
+private:
+    void placeBesideTheReels();
+    /// `ownPoint` is where the object's own position shows, in pixels like the two boxes.
+    void placeInTheTopBand(const Bounds& reels, const Bounds& goals, Vec3 ownPoint, float pixelsPerUnit);
+
+    Ref<Anchor> anchor;
+    Pivot authoredSide = Pivot::Right;
+    Vec2 authoredOffset;
+    Vec3 authoredScale = Vec3::one();
+    bool inTopBand = false;
+    float scale = 1;
+};
+
+} // namespace casino
