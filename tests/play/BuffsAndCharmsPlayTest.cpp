@@ -11,6 +11,7 @@
 #include "features/levelup/LevelUpBonusMotd.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Screen.h"
 #include "server/Server.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
@@ -158,7 +159,11 @@ TEST_F(BuffsAndCharmsPlayTest, TheUnlockAllCharmOpensTheLockedMachinesForItsTime
     closeDialogs();
     ASSERT_TRUE(Charm::activeCharm());
     EXPECT_TRUE(LobbyGame::find(lockedKey)->isUnlocked);
-    screenshot("charms/unlock_all_during.png");
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        Screen::setSize(size);
+        frames(3);
+        screenshot("charms/unlock_all_during_" + std::to_string(size.width) + ".png");
+    }
     openMachine(lockedKey);
     spinALoss(lockedKey);
     returnToLobby();

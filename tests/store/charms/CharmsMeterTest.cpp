@@ -125,8 +125,9 @@ TEST_F(CharmsMeterTest, OnThisEditionsPanelWithoutAMeterAWonCharmIsRevealedAtOnc
     waitFor("the won charm", [] { return Dialog::currentTypeKey() == "charm_won" && !Dialog::isAnimating(); });
     shootBoth("charm_won_jxt");
     tap("Sizer/Game/Play");
-    seconds(0.6);
-    tap("Sizer/Game/Stop");
+    seconds(1);
+    screenshot("charm_won_jxt_running.png");
+    // Left to run, the game ends on its own after its five seconds.
     waitFor("the confirmation", [] { return isShown("Sizer/Confirmation/Save"); });
     seconds(1);
     tap("Sizer/Confirmation/Save");
