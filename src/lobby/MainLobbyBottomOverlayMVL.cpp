@@ -237,8 +237,8 @@ void MainLobbyBottomOverlayMVL::update()
         if (DailyRace::raceTimer->isExpired()) {
             DailyRace::raceTimer = nullptr;
             DailyRace::isUp = false;
-            StatsManager::Instance()->LogCount("daily_race", std::to_string(DailyRace::currentRaceId), "", "", "", "",
-                DailyRace::currentPrizeRollupValue());
+            StatsManager::Instance()->LogCount(
+                "daily_race", DailyRace::currentRaceId, "", "", "", "", DailyRace::currentPrizeRollupValue());
             refreshUI();
         } else {
             const std::string remaining = DailyRace::raceTimer->timeRemainingFormatted();

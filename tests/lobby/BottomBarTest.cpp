@@ -105,8 +105,8 @@ TEST_F(BottomBarTest, TheTooltipTellsHowFarTheRankMoved)
     const Ref<Bar> bar = openPagedLobby();
     DailyRace::isUp = true;
     DailyRace::racers = List<Shared<FacebookMember>>(20, nullptr);
-    DailyRace::currentRaceId = 4;
-    DailyRace::lastTooltipRaceId = 3;
+    DailyRace::currentRaceId = "4";
+    DailyRace::lastTooltipRaceId = "3";
     DailyRace::playerRank = 8;
     bar->showDailyRaceTooltip(false);
     EXPECT_FALSE(bar->dailyRaceTooltip->isActiveSelf()) << "A new race is only recorded.";

@@ -9,25 +9,37 @@ class FacebookMember;
 class JSON;
 class GameTimer;
 
-/// The daily race.
+/// The day-long race of a bucket of players: the server's last word on its racers, ranks and prize, which the lobby
+/// shows and whose win the player claims.
 class DailyRace {
 public:
-    // TODO(races): not built yet; these members answer as an inactive feature would.
-    static void getUpdatedRaceInfo() {}
-    static void registerEventDelegates() {}
-    static inline int currentRaceId = 0;
-    static inline int playerRank = 0;
-    static inline int lastTooltipRaceId = 0;
-    static inline int lastTooltipPlayerRank = 0;
-    // TODO(races): the race's players, its winner, its timer and its prize.
+    static void registerEventDelegates();
+    /// Asks for the race as it stands; at most one answer is waited for.
+    static void getUpdatedRaceInfo();
+    static void processRaceInfo(Shared<JSON> data);
+    static void processRaceWinner(Shared<JSON> data);
+    /// A new pool restarts the climb of the shown prize.
+    static void setPrizeAmount(int64_t amount);
+    /// The prize to show now, climbing towards the pool.
+    static int64_t currentPrizeRollupValue();
+    static void resetStaticClassData();
+
+    /// In rank order, the leader last; empty while the race is not up.
     static inline List<Shared<FacebookMember>> racers;
     static inline FacebookMemberCache cachedRacers;
+    static inline std::string currentRaceId;
+    /// Written by the lobby, for its rank tooltip.
+    static inline std::string lastTooltipRaceId;
+    static inline int playerRank = 0;
+    static inline int lastTooltipPlayerRank = 0;
     static inline Shared<FacebookMember> lastWinner;
     static inline Shared<GameTimer> raceTimer;
+    static inline int64_t prizeAmount = 0;
+    static inline float lastPrizeUpdateTime = 0;
+    static inline float currentRollupValue = 0;
+    static inline float rollupStart = 0;
+    static inline float rollupDifference = 0;
     static inline bool isUp = false;
-    static int64_t currentPrizeRollupValue() { return 0; }
-    // TODO(feature): show the race's winner and pay the prize; until then nothing shows.
-    static void processRaceWinner(const Shared<JSON>& data) {}
 };
 
 } // namespace casino

@@ -1,14 +1,31 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
+
+namespace platform {
+class TextureWidget;
+} // namespace platform
 
 namespace casino {
 
 /// The daily race's message: today's prize and yesterday's winner.
-class DailyRaceMOTD {
+class DailyRaceMOTD : public DialogBase {
 public:
-    // TODO(races): show the message. Until then nothing opens.
-    static void showDialog(const std::string& motdKey) {}
+    static constexpr const char* DIALOG_KEY = "daily_race_motd";
+    static constexpr const char* BG_IMAGE_PATH = "daily_race/Daily_Race_MOTD_BG.png";
+    static constexpr const char* HAS_SHOWN_KEY = "hasShownDailyRaceMOTDDialog";
+
+    static void describe(Description<DailyRaceMOTD>& type);
+
+    static void showDialog(const std::string& motdKey);
+
+    void init() override;
+    void closeClicked();
+
+    Ref<TextureWidget> background;
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

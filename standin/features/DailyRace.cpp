@@ -1,0 +1,182 @@
+// The daily race: the player races the made-up friends who play, each day (or each race of the rules' length) scored
+// by the credits bet. The friends' scores climb evenly to their finals; the pool is a base and a share of every score.
+// When a race that the player bet in has ended, the winner is told, and a win of the player's is paid when claimed.
+// Off unless settings.daily_race.enabled.
+
+#include "standin/backend/NetworkUsers.h"
+#include "standin/core/Registry.h"
+#include "standin/features/SpinReport.h"
+
+namespace standin {
+
+namespace {
+
+constexpr const char* feature = "daily_race";
+
+const DataNode& rulesOf(const World& world)
+{
+    return world.content.setting(feature);
+}
+
+bool isEnabled(const Player& player)
+{
+    return rulesOf(player.world)["enabled"].asBool();
+}
+
+int64_t raceSeconds(const World& world)
+{
+    return std::max<int64_t>(1, rulesOf(world)["seconds"].asLong(86400));
+}
+
+int64_t raceAt(const World& world, int64_t time)
+{
+    return time / raceSeconds(world);
+}
+
+struct Racer {
+    std::string qid;
+    std::string fbid;
+    std::string firstName;
+    std::string lastName;
+    int64_t score = 0;
+};
+
+/// The friends as they stand in a race at a moment: each friend's final score, reached at the race's end.
+List<Racer> friendsIn(World& world, int64_t race, int64_t time)
+{
+    const int64_t seconds = raceSeconds(world);
+    const int64_t elapsed = std::clamp<int64_t>(time - race * seconds, 0, seconds);
+    const DataNode& finals = rulesOf(world)["friend_scores"];
+    List<Racer> racers;
+    int index = 0;
+    for (const DataNode& person : NetworkUsers::friendsWho(world, true)) {
+        const std::string name = person["name"].asString();
+        const std::string first = person["first_name"].asString();
+        const Player account =
+            NetworkUsers::findOrCreate(world, NetworkUsers::socialNetwork, person["id"].asString(), name);
+        racers.push_back({account.id(), person["id"].asString(), first,
+            name.substr(std::min(name.size(), first.size() + 1)), finals[index++].asLong() * elapsed / seconds});
+    }
+    return racers;
+}
+
+int64_t poolOf(World& world, int64_t playerScore, const List<Racer>& friends)
+{
+    int64_t scores = playerScore;
+    for (const Racer& racer : friends)
+        scores += racer.score;
+    const DataNode& rules = rulesOf(world);
+    return rules["prize_base"].asLong() + scores * rules["prize_percent"].asLong() / 100;
+}
+
+DataNode infoOf(const Racer& racer)
+{
+    return DataNode::object({{"qid", racer.qid}, {"fbid", racer.fbid}, {"first_name", racer.firstName},
+        {"last_name", racer.lastName}, {"score", racer.score}});
+}
+
+Racer playerAsRacer(Player& player, int64_t score)
+{
+    // The client knows the player's own names, and keeps them when these are empty.
+    const std::string network = NetworkUsers::userIdOf(player);
+    return {player.id(), network.empty() ? "-1" : network, "", "", score};
+}
+
+/// Ends the race that the player last bet in once its time is up: the best score wins the pool, the player's win
+/// waiting for its claim.
+void settleEndedRace(Player& player)
+{
+    DataNode& state = player.state(feature);
+    const int64_t current = raceAt(player.world, player.world.now());
+    if (state.get("race").isNull() || state.get("race").asLong() == current) {
+        state["race"] = current;
+        return;
+    }
+    const int64_t race = state.get("race").asLong();
+    const int64_t score = state.get("score").asLong();
+    const List<Racer> friends = friendsIn(player.world, race, (race + 1) * raceSeconds(player.world));
+    state["race"] = current;
+    state["score"] = 0;
+    if (score <= 0)
+        return;
+    Racer best = playerAsRacer(player, score);
+    bool isPlayersWin = true;
+    for (const Racer& racer : friends) {
+        if (racer.score >= best.score) {
+            best = racer;
+            isPlayersWin = false;
+        }
+    }
+    state["last_winner"] = infoOf(best);
+    if (!isPlayersWin)
+        return;
+    const int64_t prize = poolOf(player.world, score, friends);
+    const std::string event = "race-win-" + std::to_string(race);
+    state["pending"] = DataNode::object({{"event", event}, {"credits", prize}});
+    player.raise(
+        "leaderboard_winner", DataNode::object({{"player_score", score}, {"event", event}, {"credits", prize}}));
+}
+
+void afterBatch(Player& player)
+{
+    if (isEnabled(player))
+        settleEndedRace(player);
+}
+
+void countSpin(Player& player, SpinReport& spin)
+{
+    if (!isEnabled(player))
+        return;
+    settleEndedRace(player);
+    DataNode& state = player.state(feature);
+    state["score"] = state.get("score").asLong() + spin.wager;
+}
+
+void sendRace(Player& player, const DataNode&)
+{
+    if (!isEnabled(player))
+        return;
+    settleEndedRace(player);
+    World& world = player.world;
+    const DataNode& state = player.state(feature);
+    const int64_t race = raceAt(world, world.now());
+    const int64_t score = state.get("score").asLong();
+    const List<Racer> friends = friendsIn(world, race, world.now());
+    DataNode players = DataNode::array({infoOf(playerAsRacer(player, score))});
+    for (const Racer& racer : friends)
+        players.push(infoOf(racer));
+    DataNode update = DataNode::object({
+        {"bucket_key", "race-" + std::to_string(race)},
+        {"leaderboard_timestamp", std::to_string(race * raceSeconds(world))},
+        {"leaderboard_end_timestamp", (race + 1) * raceSeconds(world)},
+        {"bucket_score", poolOf(world, score, friends)},
+        {"leaderboard_up", true},
+        {"players", players},
+    });
+    if (state.has("last_winner"))
+        update["last_winner"] = DataNode::object({{"info", state.get("last_winner")}});
+    player.raise("leaderboard_update", update);
+}
+
+/// A win is paid once: the claim takes it.
+void claimWin(Player& player, const DataNode& action)
+{
+    DataNode& state = player.state(feature);
+    const DataNode& pending = state.get("pending");
+    if (pending.isNull() || pending["event"].asString() != action.get("event").asString())
+        throw Refusal("No race win waits under that event.");
+    player.addCredits(pending["credits"].asLong());
+    state.remove("pending");
+}
+
+} // namespace
+
+STANDIN_FEATURE(DailyRace)
+{
+    registry.afterBatch.push_back(afterBatch);
+    registry.afterSpin.push_back(countSpin);
+    registry.action("leaderboard_update", sendRace);
+    registry.action("leaderboard_claim_win", claimWin);
+}
+
+} // namespace standin
