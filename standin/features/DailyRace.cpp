@@ -158,13 +158,13 @@ void sendRace(Player& player, const DataNode&)
     player.raise("leaderboard_update", update);
 }
 
-/// A win is paid once: the claim takes it.
+/// A win is paid once: the claim takes it, and a claim of nothing that waits pays nothing.
 void claimWin(Player& player, const DataNode& action)
 {
     DataNode& state = player.state(feature);
     const DataNode& pending = state.get("pending");
     if (pending.isNull() || pending["event"].asString() != action.get("event").asString())
-        throw Refusal("No race win waits under that event.");
+        return;
     player.addCredits(pending["credits"].asLong());
     state.remove("pending");
 }

@@ -2,16 +2,95 @@
 
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/math/Color.h"
+
+namespace platform {
+class Grid;
+class ImageButton;
+class RichText;
+class Sprite;
+} // namespace platform
 
 namespace casino {
 
-/// The tournament's strip on the spin panel.
+class FacebookFriendInfo;
+class FacebookMember;
+class GameTimer;
+class TournamentsPlayerPanel;
+class UIMeterWidget;
+
+/// The tournament's strip beside the reels: the pool and place prizes, the time left, three rows of players around
+/// the player or at the top, and the player's marker, which glides to the player's place.
 class SpinPanelTournaments : public RuxoCoroutineBehaviour {
 public:
-    // TODO(tournaments): not built yet; these members answer as an inactive feature would.
-    void setButtons(bool isEnabled) {}
-    bool needsRefresh = false;
-    void refreshPlayers() {}
+    static constexpr float SLIDE_TIME = 0.35f;
+    static constexpr float FLOATING_PLAYER_SLIDE_TIME = 2.0f;
+    static constexpr float EXPANDED_ELEMENTS_COLLAPSED_X = -308;
+    static constexpr float COLLAPSED_ELEMENTS_EXPANDED_X = -60;
+    static constexpr int METER_SECONDS_MAX = 60;
+    static constexpr int ORANGE_TIME_THRESHOLD = 60;
+    static constexpr int RED_TIME_THRESHOLD = 10;
+
+    static void describe(Description<SpinPanelTournaments>& type);
+
+    /// The colour of a row's background or the marker's pointer; below 1 none.
+    static int getSpriteRank(const Shared<FacebookMember>& member, int rank);
+
+    /// Binds the marker to the player's own member, once it is listed.
+    void initWithUserMember();
+    void refreshPlayers();
+    void refreshPrizes();
+    void slidePanel(bool toExpanded);
+    void setButtons(bool isEnabled);
+
+    void collapseClicked();
+    void expandClicked();
+    void showTopThreeClicked();
+    void showRankedClicked();
+    void rulesClicked();
+
+    Ref<SceneObject> sliderParent;
+    Ref<SceneObject> collapsedSliderParent;
+    Ref<FacebookFriendInfo> floatingPlayer;
+    Ref<Sprite> floatingPlayerPanel;
+    Ref<Transform> floatingPositionFirst;
+    Ref<Transform> floatingPositionSecond;
+    Ref<Transform> floatingPositionThird;
+    Ref<Transform> floatingPositionFourth;
+    Ref<Transform> floatingPositionLast;
+    Ref<RichText> floatingTimerLabel;
+    Ref<RichText> endsInTimerLabel;
+    Ref<SceneObject> rankedElements;
+    Ref<SceneObject> top3Elements;
+    List<Ref<ImageButton>> buttonsToDisableDuringSpin;
+    Ref<RichText> prizePoolAmountLabel;
+    List<Ref<RichText>> placePrizeLabels;
+    Ref<TournamentsPlayerPanel> playerPanelTemplate;
+    Ref<Grid> playerPanelsGrid;
+    Ref<RichText> playersCountLabel;
+    Ref<UIMeterWidget> timerMeter;
+
+    bool didInit = false;
+    bool needsRefresh = true;
+    List<Ref<TournamentsPlayerPanel>> playerPanels;
+    bool isExpanded = true;
+    bool isShowingMyRank = true;
+    bool isSliding = false;
+    bool didFindUserMember = false;
+    Color meterColorNormal = Color::white();
+    Color meterColorOrange;
+    Color meterColorRed;
+    Shared<GameTimer> timerUIUpdateTimer;
+
+protected:
+    void onCreate() override;
+    void update() override;
+
+private:
+    Routine stopSliding(float delay);
+    float markerHeight() const;
+    void setMarkerY(float y);
+    void count(const std::string& kingdom) const;
 };
 
 } // namespace casino

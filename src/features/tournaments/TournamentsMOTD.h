@@ -1,14 +1,23 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "dialogs/DialogBase.h"
 
 namespace casino {
 
-/// Announces the tournaments.
-class TournamentsMOTD {
+/// Introduces the tournaments as a message of the day.
+class TournamentsMOTD : public DialogBase {
 public:
-    // TODO(races): show the dialog. Until then it answers as an inactive feature would.
-    static void showDialog(const std::string& motdKey) {}
+    static constexpr const char* DIALOG_KEY = "tournaments_motd";
+
+    static void describe(Description<TournamentsMOTD>& type);
+
+    static void showDialog(const std::string& motdKey);
+
+    void init() override;
+    void closeClicked();
+
+protected:
+    void update() override;
 };
 
 } // namespace casino

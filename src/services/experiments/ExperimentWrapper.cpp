@@ -153,7 +153,7 @@ List<float> ExperimentWrapper::Tournaments::prizePlaceMultipliers()
     List<float> shares(3, 0.0f);
     const List<std::string> percents = split(lookup().text("winner_distribution"), ',');
     for (int place = 0; shares.hasIndex(place) && percents.hasIndex(place); ++place)
-        shares[place] = static_cast<float>(tryParseInt(percents[place]).value_or(0)) * 0.01f;
+        shares[place] = static_cast<float>(tryParseInt(percents[place]).value_or(0)) / 100.0f;
     return shares;
 }
 

@@ -1,0 +1,292 @@
+#include "features/tournaments/SpinPanelTournaments.h"
+
+#include "core/math/CommonMath.h"
+#include "core/routines/RuxoWaits.h"
+#include "core/scene/colors/CommonColor.h"
+#include "core/text/CommonText.h"
+#include "core/time/GameTimer.h"
+#include "features/friends/FacebookFriendInfo.h"
+#include "features/friends/FacebookMember.h"
+#include "features/races/Tournaments.h"
+#include "features/tournaments/TournamentsPlayerPanel.h"
+#include "features/tournaments/TournamentsRulesDialog.h"
+#include "media/audio/Audio.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/buttons/ImageButton.h"
+#include "platform/widgets/layout/Grid.h"
+#include "platform/widgets/layout/Stretch.h"
+#include "sdk/analytics/StatsManager.h"
+#include "services/experiments/ExperimentWrapper.h"
+#include "store/CreditsEconomy.h"
+#include "ui/UIMeterWidget.h"
+#include "ui/scrollers/MasterFader.h"
+
+#include <algorithm>
+
+namespace casino {
+
+REGISTER_COMPONENT(SpinPanelTournaments, RuxoCoroutineBehaviour);
+
+namespace {
+
+constexpr int ROW_COUNT = 3;
+/// The marker shrinks away as the strip opens, and pops back in once it has closed.
+constexpr float MARKER_HIDE_TIME = SpinPanelTournaments::SLIDE_TIME / 2;
+constexpr float MARKER_SHOW_TIME = SpinPanelTournaments::SLIDE_TIME * 1.5f;
+
+std::string abbreviated(int64_t credits)
+{
+    return CreditsEconomy::convertCreditsAbbreviated(credits, true, 1);
+}
+
+} // namespace
+
+void SpinPanelTournaments::describe(Description<SpinPanelTournaments>& type)
+{
+    type.field("sliderParent", &SpinPanelTournaments::sliderParent)
+        .field("collapsedSliderParent", &SpinPanelTournaments::collapsedSliderParent)
+        .field("floatingPlayer", &SpinPanelTournaments::floatingPlayer)
+        .field("floatingPlayerPanel", &SpinPanelTournaments::floatingPlayerPanel)
+        .field("floatingPositionFirst", &SpinPanelTournaments::floatingPositionFirst)
+        .field("floatingPositionSecond", &SpinPanelTournaments::floatingPositionSecond)
+        .field("floatingPositionThird", &SpinPanelTournaments::floatingPositionThird)
+        .field("floatingPositionFourth", &SpinPanelTournaments::floatingPositionFourth)
+        .field("floatingPositionLast", &SpinPanelTournaments::floatingPositionLast)
+        .field("floatingTimerLabel", &SpinPanelTournaments::floatingTimerLabel)
+        .field("endsInTimerLabel", &SpinPanelTournaments::endsInTimerLabel)
+        .field("rankedElements", &SpinPanelTournaments::rankedElements)
+        .field("top3Elements", &SpinPanelTournaments::top3Elements)
+        .field("buttonsToDisableDuringSpin", &SpinPanelTournaments::buttonsToDisableDuringSpin)
+        .field("prizePoolAmountLabel", &SpinPanelTournaments::prizePoolAmountLabel)
+        .field("placePrizeLabels", &SpinPanelTournaments::placePrizeLabels)
+        .field("playerPanelTemplate", &SpinPanelTournaments::playerPanelTemplate)
+        .field("playerPanelsGrid", &SpinPanelTournaments::playerPanelsGrid)
+        .field("playersCountLabel", &SpinPanelTournaments::playersCountLabel)
+        .field("timerMeter", &SpinPanelTournaments::timerMeter)
+        .method("collapseClicked", &SpinPanelTournaments::collapseClicked)
+        .method("expandClicked", &SpinPanelTournaments::expandClicked)
+        .method("showTopThreeClicked", &SpinPanelTournaments::showTopThreeClicked)
+        .method("showRankedClicked", &SpinPanelTournaments::showRankedClicked)
+        .method("rulesClicked", &SpinPanelTournaments::rulesClicked);
+}
+
+void SpinPanelTournaments::onCreate()
+{
+    meterColorOrange = CommonColor::colorFromHex("ff6600");
+    meterColorRed = CommonColor::colorFromHex("ff0000");
+    playerPanels.push_back(playerPanelTemplate);
+    while (playerPanels.count() < ROW_COUNT) {
+        const Ref<SceneObject> clone =
+            instantiate(playerPanelTemplate->sceneObject(), playerPanelTemplate->transform()->parent());
+        clone->setName(playerPanelTemplate->sceneObject()->name() + std::to_string(playerPanels.count()));
+        playerPanels.push_back(clone->component<TournamentsPlayerPanel>());
+    }
+    meterColorNormal = timerMeter->sprite->color();
+    timerMeter->maximumValue = METER_SECONDS_MAX;
+    timerMeter->sprite->setAlpha(0);
+    timerUIUpdateTimer = makeShared<GameTimer>(0);
+    // The meter keeps its own size: a stretch would undo the width that shows the time.
+    if (const Ref<Stretch> stretch = timerMeter->sceneObject()->component<Stretch>())
+        destroyNow(stretch);
+    if (!Tournaments::cachedPlayers.userMember)
+        sceneObject()->setActive(false);
+    initWithUserMember();
+    refreshPlayers();
+    refreshPrizes();
+}
+
+void SpinPanelTournaments::initWithUserMember()
+{
+    if (didFindUserMember)
+        return;
+    if (!Tournaments::cachedPlayers.userMember) {
+        sceneObject()->setActive(false);
+        return;
+    }
+    didFindUserMember = true;
+    sceneObject()->setActive(true);
+    floatingPlayer->setMember(Tournaments::cachedPlayers.userMember);
+    if (floatingPlayer->rankSdfText)
+        floatingPlayer->rankSdfText->setText("");
+    slidePanel(true);
+}
+
+int SpinPanelTournaments::getSpriteRank(const Shared<FacebookMember>& member, int rank)
+{
+    if (!member)
+        return 0;
+    if (member == Tournaments::cachedPlayers.userMember)
+        return member->credits != 0 ? std::min(4, rank) : 4;
+    return rank > 3 || member->credits <= 0 ? 0 : rank;
+}
+
+void SpinPanelTournaments::refreshPlayers()
+{
+    if (!didFindUserMember)
+        return;
+    sceneObject()->setActive(true);
+    const List<Shared<FacebookMember>>& players =
+        isShowingMyRank ? Tournaments::myRankPlayers : Tournaments::top3Players;
+    for (int i = 0; i < playerPanels.count(); ++i) {
+        const Ref<TournamentsPlayerPanel>& row = playerPanels[i];
+        if (i >= players.count()) {
+            row->sceneObject()->setActive(false);
+            continue;
+        }
+        row->sceneObject()->setActive(true);
+        row->fader->setAlpha(1);
+        const int rank = isShowingMyRank ? Tournaments::myRanks[i] : i + 1;
+        StartCoroutine(row->init(players[i], rank, i));
+    }
+    playerPanelsGrid->repositionNow = true;
+
+    const Shared<FacebookMember>& own = Tournaments::cachedPlayers.userMember;
+    floatingPlayerPanel->setSpriteName(
+        formatText("Rank Pointer {0} Stretchy", getSpriteRank(own, Tournaments::playerRank)));
+    if (own && own->credits > 0)
+        floatingPlayer->setRank(Tournaments::playerRank);
+    else if (floatingPlayer->rankSdfText)
+        floatingPlayer->rankSdfText->setText("");
+    if (!own)
+        logWarning("SpinPanelTournaments::refreshPlayers - Tournaments.cachedPlayers.userMember was null!");
+    Tween::moveTo(floatingPlayer->sceneObject(), Axes::y(markerHeight()),
+        {.time = FLOATING_PLAYER_SLIDE_TIME, .ease = Ease::OutQuad, .local = true});
+    didInit = true;
+    needsRefresh = false;
+}
+
+float SpinPanelTournaments::markerHeight() const
+{
+    const Shared<FacebookMember>& own = Tournaments::cachedPlayers.userMember;
+    const float last = floatingPositionLast->localPosition().y;
+    if (!own || own->credits <= 0)
+        return last;
+    switch (Tournaments::playerRank) {
+    case 1:
+        return floatingPositionFirst->localPosition().y;
+    case 2:
+        return floatingPositionSecond->localPosition().y;
+    case 3:
+        return floatingPositionThird->localPosition().y;
+    default:
+        break;
+    }
+    const float place = std::clamp(CommonMath::normalizedValue(4, static_cast<float>(Tournaments::playerCount),
+                                       static_cast<float>(Tournaments::playerRank)),
+        0.0f, 1.0f);
+    const float fourth = floatingPositionFourth->localPosition().y;
+    return fourth + (last - fourth) * place;
+}
+
+void SpinPanelTournaments::refreshPrizes()
+{
+    prizePoolAmountLabel->setText(abbreviated(Tournaments::prizePool));
+    const List<float> shares = ExperimentWrapper::Tournaments::prizePlaceMultipliers();
+    for (int i = 0; i < placePrizeLabels.count() && i < shares.count(); ++i) {
+        const float prize = shares[i] * static_cast<float>(Tournaments::prizePool);
+        placePrizeLabels[i]->setText(abbreviated(static_cast<int64_t>(prize)));
+    }
+    playersCountLabel->setText(CommonText::formatNumber(Tournaments::playerCount));
+}
+
+void SpinPanelTournaments::update()
+{
+    if (!Tournaments::timer || !timerUIUpdateTimer->isExpired())
+        return;
+    timerUIUpdateTimer->startTimer(1);
+    const std::string remaining = Tournaments::timer->timeRemainingFormatted();
+    floatingTimerLabel->setText(remaining);
+    endsInTimerLabel->setText(remaining);
+    const int seconds = Tournaments::timer->timeRemaining();
+    timerMeter->setCurrentValue(seconds);
+    const Color color = seconds <= RED_TIME_THRESHOLD ? meterColorRed
+        : seconds <= ORANGE_TIME_THRESHOLD            ? meterColorOrange
+                                                      : meterColorNormal;
+    timerMeter->sprite->setColor(color);
+}
+
+void SpinPanelTournaments::slidePanel(bool toExpanded)
+{
+    if (isSliding)
+        return;
+    isExpanded = toExpanded;
+    Audio::play(toExpanded ? "TournamentsPaneOpen" : "TournamentsPaneClose");
+    isSliding = true;
+    const Ref<SceneObject> marker = floatingPlayer->sceneObject();
+    if (toExpanded) {
+        Tween::moveTo(sliderParent, Axes::x(0), {.time = SLIDE_TIME, .ease = Ease::OutBack, .local = true});
+        Tween::moveTo(
+            collapsedSliderParent, Axes::x(COLLAPSED_ELEMENTS_EXPANDED_X), {.time = SLIDE_TIME, .local = true});
+        Tween::scaleTo(marker, Axes::xy(0, 0), {.time = MARKER_HIDE_TIME, .ease = Ease::Linear});
+        StartCoroutine(stopSliding(std::max(MARKER_HIDE_TIME, SLIDE_TIME)));
+    } else {
+        Tween::moveTo(sliderParent, Axes::x(EXPANDED_ELEMENTS_COLLAPSED_X),
+            {.time = SLIDE_TIME, .ease = Ease::InBack, .local = true});
+        Tween::moveTo(collapsedSliderParent, Axes::x(0), {.time = SLIDE_TIME, .delay = SLIDE_TIME / 2, .local = true});
+        Tween::scaleTo(
+            marker, Axes::xy(1, 1), {.time = MARKER_SHOW_TIME, .delay = SLIDE_TIME / 2, .ease = Ease::OutBounce});
+        StartCoroutine(stopSliding(std::max(MARKER_SHOW_TIME, SLIDE_TIME)));
+    }
+}
+
+Routine SpinPanelTournaments::stopSliding(float delay)
+{
+    co_yield RuxoWaitForSeconds(delay);
+    isSliding = false;
+}
+
+void SpinPanelTournaments::setButtons(bool isEnabled)
+{
+    for (const Ref<ImageButton>& button : buttonsToDisableDuringSpin)
+        button->setClickable(isEnabled);
+}
+
+void SpinPanelTournaments::count(const std::string& kingdom) const
+{
+    StatsManager::Instance()->LogCount("tournaments", kingdom, "", "", "", "click", 1);
+}
+
+void SpinPanelTournaments::collapseClicked()
+{
+    count("expanded_view_open");
+    slidePanel(false);
+}
+
+void SpinPanelTournaments::expandClicked()
+{
+    count("expanded_view_close");
+    slidePanel(true);
+}
+
+void SpinPanelTournaments::showTopThreeClicked()
+{
+    count("top_3_tab");
+    isShowingMyRank = false;
+    rankedElements->setActive(false);
+    top3Elements->setActive(true);
+    refreshPlayers();
+}
+
+void SpinPanelTournaments::showRankedClicked()
+{
+    count("player_tab");
+    isShowingMyRank = true;
+    rankedElements->setActive(true);
+    top3Elements->setActive(false);
+    refreshPlayers();
+}
+
+void SpinPanelTournaments::rulesClicked()
+{
+    count("rules");
+    TournamentsRulesDialog::showDialog();
+}
+
+} // namespace casino

@@ -1,0 +1,124 @@
+#include "features/tournaments/TournamentWonDialog.h"
+
+#include "app/native/AndroidUtil.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "features/friends/FacebookFriendInfo.h"
+#include "features/friends/FacebookMember.h"
+#include "features/races/Tournaments.h"
+#include "features/tournaments/TournamentsAction.h"
+#include "media/audio/Audio.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
+#include "server/Server.h"
+#include "store/CreditsEconomy.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(TournamentWonDialog, DialogBase);
+
+namespace {
+
+constexpr const char* KINGDOM = "tournaments";
+constexpr const char* PHYLUM = "top_3_winners";
+constexpr const char* CREDIT_REASON = "tournament won";
+
+} // namespace
+
+void TournamentWonDialog::describe(Description<TournamentWonDialog>& type)
+{
+    type.field("friendInfos", &TournamentWonDialog::friendInfos)
+        .field("playerBackgrounds", &TournamentWonDialog::playerBackgrounds)
+        .field("nonPlayerBackgrounds", &TournamentWonDialog::nonPlayerBackgrounds)
+        .method("okClicked", &TournamentWonDialog::okClicked)
+        .method("closeClicked", &TournamentWonDialog::closeClicked);
+}
+
+void TournamentWonDialog::showDialog(const Shared<JSON>& data)
+{
+    ToDoList::addDialog(DIALOG_KEY, Dict::create(D::DATA, data), false);
+}
+
+void TournamentWonDialog::init()
+{
+    const Shared<JSON> data = dialogArgs->valueOr(D::DATA).valueOr(Shared<JSON>());
+    if (!data || !data->isValid()) {
+        logWarning("TournamentWonDialog: No data found.");
+        Dialog::close(Ref<DialogBase>(this));
+        return;
+    }
+    hasAward = true;
+    eventId = data->getString("event");
+    credits = data->getLong("credits");
+
+    List<Shared<FacebookMember>> winners;
+    const List<Shared<JSON>> elements = data->getJsonArray("winners");
+    Tournaments::addPlayersToList(elements, winners);
+    for (int i = 0; i < friendInfos.count(); ++i) {
+        if (i >= winners.count()) {
+            friendInfos[i]->sceneObject()->setActive(false);
+            continue;
+        }
+        friendInfos[i]->setMember(winners[i]);
+        if (friendInfos[i]->otherSdfText) {
+            friendInfos[i]->otherSdfText->setText(formatText(WIN_AMOUNT_FORMAT,
+                CreditsEconomy::convertCreditsAbbreviated(elements[i]->getLong("credits_won"), true, 2)));
+        }
+        const bool isPlayer = winners[i] == Tournaments::cachedPlayers.userMember;
+        playerBackgrounds[i]->setActive(isPlayer);
+        nonPlayerBackgrounds[i]->setActive(!isPlayer);
+    }
+    Audio::play("TournamentsWinDialog");
+    countDialog(KINGDOM, PHYLUM, "", "", "view");
+}
+
+void TournamentWonDialog::update()
+{
+    AndroidUtil::checkBackButton(GenericDelegate{this, &TournamentWonDialog::closeClicked});
+}
+
+void TournamentWonDialog::okClicked()
+{
+    claimAndClose();
+}
+
+void TournamentWonDialog::closeClicked()
+{
+    claimAndClose();
+}
+
+void TournamentWonDialog::claimAndClose()
+{
+    if (didClaim)
+        return;
+    countDialog(KINGDOM, PHYLUM, "", "close", "click");
+    claim();
+    Dialog::close(Ref<DialogBase>(this));
+}
+
+void TournamentWonDialog::close()
+{
+    claim();
+}
+
+void TournamentWonDialog::claim()
+{
+    if (didClaim || !hasAward)
+        return;
+    didClaim = true;
+    // An award of nothing is still claimed, but not added: the server link takes only positive adjustments.
+    if (credits > 0) {
+        SlotsPlayer::instance()->credits->add(credits, CREDIT_REASON, true, true);
+        Server::adjustKnownCredits(credits);
+    }
+    TournamentsAction::claimWin(eventId);
+    Tournaments::cachedPlayers.reset();
+}
+
+} // namespace casino

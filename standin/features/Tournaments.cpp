@@ -1,0 +1,221 @@
+// Tournaments: each machine runs its own, one round after another, in which the player's score is what the machine
+// paid in that round. The rivals are the made-up friends who play, whose scores climb evenly to their finals. After a
+// round in which the player scored, the top three share the pool; the player's award is paid when claimed.
+// Off unless settings.tournaments.enabled; the client's experiment of the same name shows the strip.
+
+#include "standin/backend/NetworkUsers.h"
+#include "standin/core/Registry.h"
+#include "standin/features/SpinReport.h"
+#include "standin/slots/Machine.h"
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+constexpr const char* feature = "tournaments";
+constexpr int placesPaid = 3;
+constexpr int nearRows = 3;
+
+const DataNode& rulesOf(const World& world)
+{
+    return world.content.setting(feature);
+}
+
+bool isEnabled(const Player& player)
+{
+    return rulesOf(player.world)["enabled"].asBool();
+}
+
+int64_t roundSeconds(const World& world)
+{
+    return std::max<int64_t>(1, rulesOf(world)["seconds"].asLong(3600));
+}
+
+int64_t roundAt(const World& world, int64_t time)
+{
+    return time / roundSeconds(world);
+}
+
+struct Entrant {
+    std::string qid;
+    std::string fbid;
+    std::string firstName;
+    std::string lastName;
+    int64_t score = 0;
+    bool isPlayer = false;
+};
+
+/// Everybody in a machine's round at a moment, best first; the player loses a tie.
+List<Entrant> standings(Player& player, int64_t round, int64_t time, int64_t playerScore)
+{
+    World& world = player.world;
+    const int64_t seconds = roundSeconds(world);
+    const int64_t elapsed = std::clamp<int64_t>(time - round * seconds, 0, seconds);
+    const DataNode& finals = rulesOf(world)["rival_scores"];
+    List<Entrant> entrants;
+    int index = 0;
+    for (const DataNode& person : NetworkUsers::friendsWho(world, true)) {
+        const std::string name = person["name"].asString();
+        const std::string first = person["first_name"].asString();
+        const Player account =
+            NetworkUsers::findOrCreate(world, NetworkUsers::socialNetwork, person["id"].asString(), name);
+        entrants.push_back({account.id(), person["id"].asString(), first,
+            name.substr(std::min(name.size(), first.size() + 1)), finals[index++].asLong() * elapsed / seconds});
+    }
+    const std::string network = NetworkUsers::userIdOf(player);
+    // The client knows the player's own names, and keeps them when these are empty.
+    entrants.push_back({player.id(), network.empty() ? "-1" : network, "", "", playerScore, true});
+    std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant& a, const Entrant& b) {
+        return a.score != b.score ? a.score > b.score : !a.isPlayer && b.isPlayer;
+    });
+    return entrants;
+}
+
+int64_t poolOf(const World& world, const List<Entrant>& entrants)
+{
+    int64_t scores = 0;
+    for (const Entrant& entrant : entrants)
+        scores += entrant.score;
+    const DataNode& rules = rulesOf(world);
+    return rules["prize_base"].asLong() + scores * rules["prize_percent"].asLong() / 100;
+}
+
+int64_t shareOf(const World& world, int place, int64_t pool)
+{
+    return pool * rulesOf(world)["shares"][place].asLong() / 100;
+}
+
+DataNode elementOf(const Entrant& entrant)
+{
+    return DataNode::object({{"player_id", entrant.qid}, {"fb_id", entrant.fbid}, {"first_name", entrant.firstName},
+        {"last_name", entrant.lastName}, {"credits", entrant.score}});
+}
+
+/// The machine's tournament of the player, made or started afresh for the round now running.
+DataNode& entryOf(Player& player, const std::string& game)
+{
+    DataNode& entry = player.state(feature)["machines"][game];
+    if (entry.get("round").isNull()) {
+        entry["round"] = roundAt(player.world, player.world.now());
+        entry["score"] = 0;
+    }
+    return entry;
+}
+
+void sendUpdate(Player& player, const std::string& game)
+{
+    World& world = player.world;
+    const DataNode& entry = entryOf(player, game);
+    const int64_t round = entry.get("round").asLong();
+    const List<Entrant> entrants = standings(player, round, world.now(), entry.get("score").asLong());
+    int own = 0;
+    while (!entrants[own].isPlayer)
+        ++own;
+    // The rows around the player: the one above and the one below, or the nearest three at either end.
+    const int first = std::clamp(own - 1, 0, std::max(0, entrants.count() - nearRows));
+    DataNode near = DataNode::array();
+    for (int i = first; i < first + nearRows && i < entrants.count(); ++i) {
+        DataNode element = elementOf(entrants[i]);
+        element["position"] = i + 1;
+        near.push(element);
+    }
+    DataNode leaders = DataNode::array();
+    for (int i = 0; i < placesPaid && i < entrants.count(); ++i)
+        leaders.push(elementOf(entrants[i]));
+    player.raise("race_tournament_update",
+        DataNode::object({
+            {"position", own + 1},
+            {"prize_pool", poolOf(world, entrants)},
+            {"players", entrants.count()},
+            {"seconds_left", (round + 1) * roundSeconds(world) - world.now()},
+            {"players_near_rank", near},
+            {"leaders", leaders},
+        }));
+}
+
+/// A round that has ended pays its top three; the player's award waits for its claim.
+void settleRound(Player& player, const std::string& game, DataNode& entry)
+{
+    World& world = player.world;
+    const int64_t round = entry.get("round").asLong();
+    const int64_t score = entry.get("score").asLong();
+    entry["round"] = roundAt(world, world.now());
+    entry["score"] = 0;
+    if (score <= 0)
+        return;
+    const List<Entrant> entrants = standings(player, round, (round + 1) * roundSeconds(world), score);
+    const int64_t pool = poolOf(world, entrants);
+    DataNode winners = DataNode::array();
+    int64_t award = 0;
+    for (int place = 0; place < placesPaid && place < entrants.count(); ++place) {
+        DataNode element = elementOf(entrants[place]);
+        element["credits_won"] = shareOf(world, place, pool);
+        winners.push(element);
+        if (entrants[place].isPlayer)
+            award = shareOf(world, place, pool);
+    }
+    if (award <= 0)
+        return;
+    const std::string event = "tournament-" + game + "-" + std::to_string(round);
+    player.state(feature)["pending"][event] = award;
+    player.raise("race_tournament_won", DataNode::object({{"event", event}, {"credits", award}, {"winners", winners}}));
+}
+
+void afterBatch(Player& player)
+{
+    if (!isEnabled(player))
+        return;
+    const int64_t current = roundAt(player.world, player.world.now());
+    for (auto& [game, entry] : player.state(feature)["machines"].members()) {
+        if (entry.get("round").asLong() != current)
+            settleRound(player, game, entry);
+    }
+}
+
+void getUpdate(Player& player, const DataNode& action)
+{
+    if (!isEnabled(player))
+        return;
+    const std::string game = action.get("game_key").asString();
+    if (game.empty())
+        throw Refusal("A tournament is asked for without its machine.");
+    player.state(feature)["current"] = game;
+    sendUpdate(player, game);
+}
+
+void countSpin(Player& player, SpinReport& spin)
+{
+    if (!isEnabled(player) || player.state(feature).get("current").asString() != spin.machine.key())
+        return;
+    DataNode& entry = entryOf(player, spin.machine.key());
+    if (entry.get("round").asLong() != roundAt(player.world, player.world.now()))
+        settleRound(player, spin.machine.key(), entry);
+    entry["score"] = entry.get("score").asLong() + spin.won;
+    sendUpdate(player, spin.machine.key());
+}
+
+/// An award is paid once: the claim takes it, and a claim of nothing that waits pays nothing.
+void claimAward(Player& player, const DataNode& action)
+{
+    DataNode& pending = player.state(feature)["pending"];
+    const std::string event = action.get("event").asString();
+    if (!pending.has(event))
+        return;
+    player.addCredits(pending.get(event).asLong());
+    pending.remove(event);
+}
+
+} // namespace
+
+STANDIN_FEATURE(Tournaments)
+{
+    registry.afterBatch.push_back(afterBatch);
+    registry.afterSpin.push_back(countSpin);
+    registry.action("get_race_tournament_update", getUpdate);
+    registry.action("claim_race_tournament_award", claimAward);
+    registry.action("get_race_tournament_shout", [](Player&, const DataNode&) {});
+}
+
+} // namespace standin

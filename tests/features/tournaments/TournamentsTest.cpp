@@ -1,0 +1,370 @@
+#include "features/races/Tournaments.h"
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/time/GameTimer.h"
+#include "dialogs/Dialog.h"
+#include "features/friends/FacebookFriendInfo.h"
+#include "features/friends/FacebookMember.h"
+#include "features/tournaments/SpinPanelTournaments.h"
+#include "features/tournaments/TournamentWonDialog.h"
+#include "features/tournaments/TournamentsPlayerPanel.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/base/DataNode.h"
+#include "platform/input/KeyCode.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
+#include "server/ServerAction.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelJXT.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/GameTest.h"
+#include "ui/UIMeterWidget.h"
+#include "ui/scrollers/MasterFader.h"
+
+namespace casino {
+
+namespace {
+
+/// The experiment on, with the given share of the pool for each place; the stand-in's rounds of an hour.
+std::string tournamentTables(bool isServed = true, const std::string& distribution = "50,30,20")
+{
+    return R"({"login": {"irka": {"tournaments": {"enabled": "true", "winner_distribution": ")" + distribution
+        + R"("}}}, "settings": {"levels": {"max_level": 1}, "tournaments": {"enabled": )"
+        + (isServed ? "true" : "false") + R"(, "seconds": 3600, "prize_base": 500000, "prize_percent": 5,
+        "shares": [50, 30, 20], "rival_scores": [3000, 2000, 1000, 500, 0, 0, 0]}}})";
+}
+
+class TournamentsTest : public GameTest {
+public:
+    void waitForDialog(const std::string& key)
+    {
+        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+    }
+
+    void settle()
+    {
+        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+        seconds(1);
+    }
+
+    /// A player element; "me" is the player's own qid.
+    static std::string element(const std::string& qid, int64_t credits, int position = 0)
+    {
+        const std::string id = qid == "me" ? SlotsPlayer::instance()->socialMember->qId : qid;
+        return R"({"player_id": ")" + id + R"(", "first_name": ")" + qid + R"(", "credits": )" + std::to_string(credits)
+            + R"(, "position": )" + std::to_string(position) + "}";
+    }
+
+    static Shared<JSON> update(int position, int players, const std::string& near, const std::string& leaders,
+        int64_t pool = 1000, int secondsLeft = 600)
+    {
+        return JSON::parse(R"({"position": )" + std::to_string(position) + R"(, "players": )" + std::to_string(players)
+            + R"(, "prize_pool": )" + std::to_string(pool) + R"(, "seconds_left": )" + std::to_string(secondsLeft)
+            + R"(, "players_near_rank": [)" + near + R"(], "leaders": [)" + leaders + "]}");
+    }
+
+    static Ref<SpinPanelTournaments> strip() { return SpinPanel::jxt() ? SpinPanel::jxt()->tournaments : nullptr; }
+
+    static float localY(const Ref<Transform>& transform) { return transform->localPosition().y; }
+    static float markerY() { return localY(strip()->floatingPlayer->transform()); }
+
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    /// As from the lobby, which is where the tournament is asked for.
+    void launch(const std::string& key)
+    {
+        closeDialogs();
+        ASSERT_EQ(LobbyGame::find(key)->launch(false), LobbyGame::LaunchResult::LAUNCHED);
+        waitFor("the machine " + key, [&] { return GameState::gameKey() == key && isMachineIdle(); });
+    }
+
+    void openMachineInTheExperiment(bool isServed = false, const std::string& distribution = "50,30,20")
+    {
+        server.overrideTables(DataNode::parse(tournamentTables(isServed, distribution)));
+        startToLobby();
+        launch("orchard01");
+        ASSERT_TRUE(strip()) << "The experiment's player gets the strip.";
+    }
+};
+
+TEST_F(TournamentsTest, AnUpdateKeepsTheServersListsAndThePlayersOwnMember)
+{
+    startToLobby();
+    Tournaments::processTournamentInfo(update(2, 10, element("a", 90, 1) + "," + element("me", 50, 2),
+        element("a", 90) + "," + element("me", 50) + "," + element("b", 40), 1234, 300));
+    EXPECT_EQ(Tournaments::playerRank, 2);
+    EXPECT_EQ(Tournaments::playerCount, 10);
+    EXPECT_EQ(Tournaments::prizePool, 1234);
+    ASSERT_TRUE(Tournaments::hasInfo());
+    ASSERT_EQ(Tournaments::top3Players.count(), 3);
+    ASSERT_EQ(Tournaments::myRankPlayers.count(), 2);
+    EXPECT_EQ(Tournaments::top3Players[1], Tournaments::cachedPlayers.userMember);
+    EXPECT_EQ(Tournaments::myRankPlayers[1], Tournaments::cachedPlayers.userMember) << "One member in both lists.";
+    EXPECT_EQ(Tournaments::top3Players[0], Tournaments::myRankPlayers[0]);
+    EXPECT_EQ(Tournaments::myRanks[0], 1);
+    EXPECT_EQ(Tournaments::myRanks[1], 2);
+    ASSERT_TRUE(Tournaments::timer);
+    EXPECT_NEAR(Tournaments::timer->timeRemaining(), 300, 1);
+
+    Tournaments::processTournamentInfo(update(5, 10, "", element("a", 90)));
+    EXPECT_TRUE(Tournaments::myRankPlayers.empty());
+    EXPECT_EQ(Tournaments::myRanks[0], 1) << "Without near players the places stay.";
+    EXPECT_EQ(Tournaments::myRanks[1], 2);
+
+    expectError("Tournaments.processTournamentInfo: json data is null");
+    Tournaments::processTournamentInfo(nullptr);
+    EXPECT_EQ(Tournaments::playerRank, 5);
+}
+
+TEST_F(TournamentsTest, LaunchingAMachineAsksForItsTournamentOnlyInTheExperiment)
+{
+    startToLobby();
+    launch("orchard01");
+    settle();
+    EXPECT_TRUE(actionsOfType("get_race_tournament_update").empty()) << "Outside the experiment nothing is asked.";
+    EXPECT_FALSE(strip());
+}
+
+TEST_F(TournamentsTest, InTheExperimentAMachineAsksAtItsFirstUnlockedBet)
+{
+    openMachineInTheExperiment();
+    settle();
+    const List<DataNode> asked = actionsOfType("get_race_tournament_update");
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0]["game_key"].asString(), "orchard01");
+    EXPECT_TRUE(asked[0]["wager"].isInteger());
+    EXPECT_GT(asked[0]["wager"].asLong(), 0);
+    ASSERT_TRUE(strip());
+    EXPECT_FALSE(strip()->sceneObject()->isActiveSelf()) << "Until the player is listed the strip stays hidden.";
+
+    expectError("Unable to find wager set for game: no_such_machine");
+    Tournaments::getUpdatedInfo("no_such_machine");
+    settle();
+    ASSERT_EQ(actionsOfType("get_race_tournament_update").count(), 2);
+    EXPECT_EQ(actionsOfType("get_race_tournament_update")[1]["wager"].asLong(), 1) << "No bet unlocked: 1.";
+}
+
+TEST_F(TournamentsTest, TheMarkerGlidesToThePlayersPlaceAndTheRowsTakeTheirColours)
+{
+    openMachineInTheExperiment();
+    const Ref<SpinPanelTournaments> panel = strip();
+    const float first = localY(panel->floatingPositionFirst);
+    const float second = localY(panel->floatingPositionSecond);
+    const float fourth = localY(panel->floatingPositionFourth);
+    const float last = localY(panel->floatingPositionLast);
+
+    // Not yet scored: at the foot of the ladder, no place, the player's colour, and a call to spin.
+    Tournaments::processTournamentInfo(update(7, 7, element("x", 10, 6) + "," + element("me", 0, 7), element("x", 10)));
+    EXPECT_TRUE(panel->sceneObject()->isActiveSelf());
+    EXPECT_TRUE(panel->didInit) << "The first update draws at once.";
+    EXPECT_TRUE(panel->isExpanded);
+    seconds(2.2);
+    EXPECT_FLOAT_EQ(markerY(), last);
+    EXPECT_EQ(panel->floatingPlayer->rankSdfText->text(), "");
+    EXPECT_EQ(panel->floatingPlayerPanel->spriteName(), "Rank Pointer 4 Stretchy");
+    const Ref<TournamentsPlayerPanel> own = panel->playerPanels[1];
+    EXPECT_TRUE(own->spinToRankLabel->isActiveSelf());
+    EXPECT_FALSE(own->trophySprite->sceneObject()->isActiveSelf());
+    EXPECT_FALSE(panel->playerPanels[2]->sceneObject()->isActiveSelf()) << "Two players near: the third row hides.";
+
+    // Second with a score: the marker glides there over two seconds.
+    panel->refreshPlayers();
+    Tournaments::processTournamentInfo(
+        update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2) + "," + element("c", 30, 3), element("a", 90)));
+    EXPECT_TRUE(panel->needsRefresh) << "Later updates wait for the spin's end.";
+    panel->refreshPlayers();
+    seconds(1);
+    EXPECT_GT(markerY(), last);
+    EXPECT_LT(markerY(), second);
+    seconds(1.2);
+    EXPECT_FLOAT_EQ(markerY(), second);
+    EXPECT_EQ(panel->floatingPlayer->rankSdfText->text(), "#2");
+    EXPECT_EQ(panel->floatingPlayerPanel->spriteName(), "Rank Pointer 2 Stretchy");
+    const Ref<TournamentsPlayerPanel> third = panel->playerPanels[2];
+    EXPECT_TRUE(third->background->sceneObject()->isActiveSelf());
+    EXPECT_EQ(third->background->spriteName(), "Rank Background 3 Stretchy");
+    EXPECT_EQ(third->trophySprite->spriteName(), "Rank Icon 3");
+    EXPECT_FALSE(panel->playerPanels[1]->spinToRankLabel->isActiveSelf());
+    EXPECT_FLOAT_EQ(panel->playerPanels[0]->fader->alpha, 1) << "The rows have faded back in.";
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        screenshot("tournaments/strip_expanded_" + std::to_string(size.width) + ".png");
+    }
+    Screen::setSize({1280, 720});
+
+    // Far down, or fourth of four; first.
+    struct Place {
+        int rank;
+        int players;
+        float y;
+    };
+    for (const Place& place :
+        {Place{500, 1000, fourth + (last - fourth) * (496.0f / 996.0f)}, Place{4, 4, fourth}, Place{1, 40, first}}) {
+        Tournaments::processTournamentInfo(update(place.rank, place.players,
+            element("p", 60, place.rank - 1) + "," + element("me", 50, place.rank), element("a", 90)));
+        panel->refreshPlayers();
+        seconds(2.2);
+        EXPECT_NEAR(markerY(), place.y, 0.01f) << place.rank << " of " << place.players;
+    }
+    const Ref<TournamentsPlayerPanel> fourthRow = panel->playerPanels[0];
+    Tournaments::processTournamentInfo(
+        update(5, 9, element("p", 60, 4) + "," + element("me", 50, 5), element("a", 90)));
+    panel->refreshPlayers();
+    seconds(2.2);
+    EXPECT_FALSE(fourthRow->background->sceneObject()->isActiveSelf()) << "Fourth: no colour.";
+    EXPECT_FALSE(fourthRow->trophySprite->sceneObject()->isActiveSelf());
+
+    // A collapse asked for while the strip still slides open is ignored.
+    panel->slidePanel(true);
+    panel->collapseClicked();
+    EXPECT_TRUE(panel->isExpanded);
+    seconds(1);
+    panel->collapseClicked();
+    EXPECT_FALSE(panel->isExpanded);
+    seconds(1.5);
+    EXPECT_FLOAT_EQ(panel->floatingPlayer->transform()->localScale().x, 1) << "Collapsed, the marker shows.";
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        screenshot("tournaments/strip_collapsed_" + std::to_string(size.width) + ".png");
+    }
+    Screen::setSize({1280, 720});
+
+    // After a win forgets the members, a redraw warns and uses the plain pointer, and the strip stays.
+    Tournaments::cachedPlayers.reset();
+    panel->refreshPlayers();
+    EXPECT_EQ(timesLogged("Tournaments.cachedPlayers.userMember was null!"), 1);
+    EXPECT_EQ(panel->floatingPlayerPanel->spriteName(), "Rank Pointer 0 Stretchy");
+    EXPECT_EQ(panel->floatingPlayer->rankSdfText->text(), "");
+    EXPECT_TRUE(panel->sceneObject()->isActiveSelf());
+}
+
+TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
+{
+    openMachineInTheExperiment(false, "50,30");
+    const Ref<SpinPanelTournaments> panel = strip();
+    Tournaments::processTournamentInfo(update(1, 12, element("me", 50, 1), element("me", 50), 1000, 61));
+    EXPECT_EQ(panel->prizePoolAmountLabel->text(), CreditsEconomy::convertCreditsAbbreviated(1000, true, 1));
+    EXPECT_EQ(panel->placePrizeLabels[0]->text(), CreditsEconomy::convertCreditsAbbreviated(500, true, 1));
+    EXPECT_EQ(panel->placePrizeLabels[1]->text(), CreditsEconomy::convertCreditsAbbreviated(300, true, 1));
+    EXPECT_EQ(panel->placePrizeLabels[2]->text(), CreditsEconomy::convertCreditsAbbreviated(0, true, 1))
+        << "Two shares leave the third place at nothing.";
+    EXPECT_EQ(panel->playersCountLabel->text(), "12");
+
+    const Color sprite = panel->meterColorNormal;
+    struct Tick {
+        int secondsLeft;
+        Color color;
+    };
+    for (const Tick& tick : {Tick{62, sprite}, Tick{60, panel->meterColorOrange}, Tick{10, panel->meterColorRed}}) {
+        Tournaments::timer->startTimer(tick.secondsLeft);
+        seconds(1.1);
+        EXPECT_EQ(panel->timerMeter->sprite->color(), tick.color) << tick.secondsLeft;
+    }
+    EXPECT_GE(panel->timerMeter->currentValue(), 8);
+    EXPECT_LE(panel->timerMeter->currentValue(), 10);
+    EXPECT_FALSE(panel->floatingTimerLabel->text().empty());
+}
+
+TEST_F(TournamentsTest, TheWonDialogShowsTheTopThreeAndPaysOnceHoweverItCloses)
+{
+    startToLobby();
+    Tournaments::processTournamentInfo(update(2, 9, element("me", 50, 2), element("me", 50)));
+    const auto won = [&](const std::string& winners, const std::string& credits) {
+        Tournaments::processTournamentWon(JSON::parse(
+            R"({"type": "race_tournament_won", "event": "t-1")" + credits + R"(, "winners": [)" + winners + "]}"));
+        waitForDialog("tournament_won");
+        return Dialog::current().as<TournamentWonDialog>();
+    };
+    const std::string four = R"({"player_id": "a", "credits_won": 150000}, {"player_id": ")"
+        + SlotsPlayer::instance()->socialMember->qId
+        + R"(", "credits_won": 90000}, {"player_id": "c", "credits_won": 60000}, {"player_id": "d", "credits_won": 1})";
+
+    // Four winners, three places; the player's place alone is blue. The back key pays as the button does.
+    const int64_t before = credits();
+    Ref<TournamentWonDialog> dialog = won(four, R"(, "credits": 90000)");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(dialog->friendInfos[i]->sceneObject()->isActiveSelf());
+        EXPECT_EQ(dialog->playerBackgrounds[i]->isActiveSelf(), i == 1);
+        EXPECT_EQ(dialog->nonPlayerBackgrounds[i]->isActiveSelf(), i != 1);
+    }
+    EXPECT_EQ(dialog->friendInfos[0]->otherSdfText->text(),
+        "<size=70%><#ffffff>WON</color></size> " + CreditsEconomy::convertCreditsAbbreviated(150000, true, 2));
+    screenshot("tournaments/won.png");
+    Screen::setSize({1024, 768});
+    frames(3);
+    screenshot("tournaments/won_1024.png");
+    Screen::setSize({1280, 720});
+    pressKey(KeyCode::Escape);
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    settle();
+    EXPECT_EQ(credits(), before + 90000);
+    ASSERT_EQ(actionsOfType("claim_race_tournament_award").count(), 1);
+    EXPECT_EQ(actionsOfType("claim_race_tournament_award")[0]["event"].asString(), "t-1");
+    EXPECT_FALSE(Tournaments::cachedPlayers.userMember) << "The claim forgets the members.";
+
+    // Two winners and no award named: the third place hides, nothing is added, and the claim still goes.
+    dialog = won(R"({"player_id": "a", "credits_won": 5}, {"player_id": "b", "credits_won": 3})", "");
+    EXPECT_FALSE(dialog->friendInfos[2]->sceneObject()->isActiveSelf());
+    tap("Sizer/Ok");
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    settle();
+    EXPECT_EQ(credits(), before + 90000);
+    EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 2);
+    EXPECT_EQ(timesLogged("adjustKnownCredits was passed"), 0);
+
+    // Without its data the dialog warns, closes itself and claims nothing.
+    TournamentWonDialog::showDialog(nullptr);
+    waitFor(
+        "the empty dialog to come and go", [this] { return timesLogged("TournamentWonDialog: No data found.") == 1; });
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    settle();
+    EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 2);
+}
+
+TEST_F(TournamentsTest, TheServersTournamentFillsTheStripAfterEachSpinAndPaysItsWinnerOnce)
+{
+    openMachineInTheExperiment(true);
+    waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
+    EXPECT_EQ(Tournaments::playerCount, 8) << "The player and the seven friends who play.";
+    EXPECT_EQ(strip()->playerPanels[0]->sceneObject()->isActiveSelf(), true);
+
+    // The update rides on the spin's reply, and the rows wait until the spin is over.
+    server.force("orchard01", "win");
+    tap("Go/Spin");
+    waitFor("the spin's update", [] { return strip()->needsRefresh; });
+    EXPECT_FALSE(isMachineIdle());
+    waitUntilIdle();
+    EXPECT_FALSE(strip()->needsRefresh) << "The spin's end draws the rows.";
+    ASSERT_TRUE(Tournaments::cachedPlayers.userMember);
+    EXPECT_GT(Tournaments::cachedPlayers.userMember->credits, 0);
+    EXPECT_EQ(Tournaments::playerRank, 1) << "A win beats the friends' first minutes.";
+    seconds(2.5);
+    EXPECT_FLOAT_EQ(markerY(), localY(strip()->floatingPositionFirst));
+
+    tap("Expanded/Rules");
+    waitForDialog("tournaments_rules");
+    closeDialogs();
+
+    const int64_t before = server.credits();
+    server.advanceClock(3600);
+    Tournaments::getUpdatedInfo("orchard01");
+    waitForDialog("tournament_won");
+    screenshot("tournaments/won_in_game.png");
+    tap("Sizer/Ok");
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    settle();
+    EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 1);
+    EXPECT_GT(server.credits(), before);
+    EXPECT_EQ(credits(), server.credits());
+}
+
+} // namespace
+
+} // namespace casino

@@ -1,0 +1,121 @@
+#include "tests/standin/WireClient.h"
+
+namespace standin {
+namespace {
+
+class RacesTest : public StandInTest {
+public:
+    void start(const std::string& settings)
+    {
+        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}, )" + settings + "}}"));
+        client.logIn();
+    }
+
+    DataNode spin(const std::string& force, int64_t wager = 2000)
+    {
+        server.force("orchard01", force);
+        return client.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", wager}}));
+    }
+};
+
+TEST_F(RacesTest, TheDailyRaceScoresTheBetsAndItsWinnerIsPaidThePoolOnce)
+{
+    start(R"("daily_race": {"enabled": true, "seconds": 3600, "prize_base": 1000, "prize_percent": 10,
+        "friend_scores": [3600, 1800, 0, 0, 0, 0, 0]})");
+    spin("loss");
+    spin("loss");
+    server.advanceClock(1800);
+    const DataNode race = eventOf(client.act("leaderboard_update"), "leaderboard_update");
+    ASSERT_FALSE(race.isNull());
+    EXPECT_TRUE(race["leaderboard_up"].asBool());
+    EXPECT_EQ(race["players"].size(), 8);
+    EXPECT_EQ(race["players"][0]["qid"].asString(), client.qid);
+    EXPECT_EQ(race["players"][0]["score"].asLong(), 4000);
+    EXPECT_EQ(race["players"][1]["score"].asLong(), 1800) << "Half the hour: half the friend's final score.";
+    EXPECT_EQ(race["bucket_score"].asLong(), 1000 + (4000 + 1800 + 900) / 10);
+    EXPECT_EQ(race["leaderboard_end_timestamp"].asLong() - std::stoll(race["leaderboard_timestamp"].asString()), 3600)
+        << "The stamp is the race's start.";
+
+    // At the end the friends reach 3,600 and 1,800: the player's 4,000 wins the pool of them all.
+    server.advanceClock(1800);
+    const int64_t before = server.credits();
+    const DataNode reply = client.act("leaderboard_update");
+    const DataNode won = eventOf(reply, "leaderboard_winner");
+    ASSERT_FALSE(won.isNull());
+    EXPECT_EQ(won["player_score"].asLong(), 4000);
+    const int64_t pool = 1000 + (4000 + 3600 + 1800) / 10;
+    EXPECT_EQ(won["credits"].asLong(), pool);
+    EXPECT_EQ(eventOf(reply, "leaderboard_update")["last_winner"]["info"]["qid"].asString(), client.qid);
+    EXPECT_EQ(server.credits(), before) << "Nothing is paid before the claim.";
+
+    client.act("leaderboard_claim_win", DataNode::object({{"event", won["event"]}}));
+    EXPECT_EQ(server.credits(), before + pool);
+    client.act("leaderboard_claim_win", DataNode::object({{"event", won["event"]}}));
+    EXPECT_EQ(server.credits(), before + pool) << "A second claim pays nothing.";
+    EXPECT_TRUE(eventOf(client.act("leaderboard_update"), "leaderboard_winner").isNull());
+}
+
+TEST_F(RacesTest, ARaceThatAFriendWinsNamesTheFriendAndPaysNothing)
+{
+    start(R"("daily_race": {"enabled": true, "seconds": 3600, "prize_base": 1000, "prize_percent": 10,
+        "friend_scores": [9000, 0, 0, 0, 0, 0, 0]})");
+    spin("loss");
+    server.advanceClock(3600);
+    const DataNode reply = client.act("leaderboard_update");
+    EXPECT_TRUE(eventOf(reply, "leaderboard_winner").isNull());
+    const DataNode winner = eventOf(reply, "leaderboard_update")["last_winner"]["info"];
+    EXPECT_EQ(winner["score"].asLong(), 9000);
+    EXPECT_NE(winner["qid"].asString(), client.qid);
+}
+
+TEST_F(RacesTest, AMachinesTournamentRanksTheWinsAndPaysEachPlaceItsShareOnce)
+{
+    start(R"("tournaments": {"enabled": true, "seconds": 3600, "prize_base": 10000, "prize_percent": 10,
+        "shares": [50, 30, 20], "rival_scores": [8000, 6000, 1000, 0, 0, 0, 0]})");
+    const DataNode first = eventOf(
+        client.act("get_race_tournament_update", DataNode::object({{"wager", 1000}, {"game_key", "orchard01"}})),
+        "race_tournament_update");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first["players"].asInt(), 8);
+    EXPECT_EQ(first["position"].asInt(), 8) << "No score yet: last.";
+    EXPECT_EQ(first["seconds_left"].asLong(), 3600 - startTime % 3600);
+    EXPECT_EQ(first["players_near_rank"].size(), 3);
+    EXPECT_EQ(first["players_near_rank"][2]["player_id"].asString(), client.qid);
+    EXPECT_EQ(first["players_near_rank"][2]["position"].asInt(), 8);
+
+    const DataNode spun = spin("win");
+    const DataNode update = eventOf(spun, "race_tournament_update");
+    ASSERT_FALSE(update.isNull()) << "A spin in the machine sends the standing.";
+    const int64_t score = update["players_near_rank"][0]["player_id"].asString() == client.qid
+        ? update["players_near_rank"][0]["credits"].asLong()
+        : update["players_near_rank"][1]["credits"].asLong();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(update["leaders"].size(), 3);
+
+    // At the round's end the rivals have 8,000, 6,000 and 1,000: the player's place decides the share.
+    server.advanceClock(3600);
+    const int64_t before = server.credits();
+    const DataNode reply =
+        client.act("get_race_tournament_update", DataNode::object({{"wager", 1000}, {"game_key", "orchard01"}}));
+    const DataNode won = eventOf(reply, "race_tournament_won");
+    ASSERT_FALSE(won.isNull());
+    const int64_t pool = 10000 + (score + 8000 + 6000 + 1000) / 10;
+    const List<int64_t> scores = {8000, 6000, 1000};
+    int place = 0;
+    for (const int64_t rival : scores)
+        place += rival >= score ? 1 : 0;
+    ASSERT_LT(place, 3) << "The forced win is among the top three.";
+    const int64_t shares[] = {50, 30, 20};
+    EXPECT_EQ(won["credits"].asLong(), pool * shares[place] / 100);
+    ASSERT_EQ(won["winners"].size(), 3);
+    EXPECT_EQ(won["winners"][place]["player_id"].asString(), client.qid);
+    EXPECT_EQ(won["winners"][0]["credits_won"].asLong(), pool * 50 / 100);
+
+    client.act("claim_race_tournament_award", DataNode::object({{"event", won["event"]}}));
+    EXPECT_EQ(server.credits(), before + won["credits"].asLong());
+    client.act("claim_race_tournament_award", DataNode::object({{"event", won["event"]}}));
+    EXPECT_EQ(server.credits(), before + won["credits"].asLong()) << "A second claim pays nothing.";
+}
+
+} // namespace
+} // namespace standin
