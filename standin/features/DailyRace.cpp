@@ -3,8 +3,8 @@
 // When a race that the player bet in has ended, the winner is told, and a win of the player's is paid when claimed.
 // Off unless settings.daily_race.enabled.
 
-#include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
+#include "standin/features/Leaderboards.h"
 #include "standin/features/SpinReport.h"
 
 namespace standin {
@@ -25,7 +25,7 @@ bool isEnabled(const Player& player)
 
 int64_t raceSeconds(const World& world)
 {
-    return std::max<int64_t>(1, rulesOf(world)["seconds"].asLong(86400));
+    return Leaderboards::roundSeconds(rulesOf(world), 86400);
 }
 
 int64_t raceAt(const World& world, int64_t time)
@@ -33,31 +33,11 @@ int64_t raceAt(const World& world, int64_t time)
     return time / raceSeconds(world);
 }
 
-struct Racer {
-    std::string qid;
-    std::string fbid;
-    std::string firstName;
-    std::string lastName;
-    int64_t score = 0;
-};
+using Racer = Leaderboards::Entrant;
 
-/// The friends as they stand in a race at a moment: each friend's final score, reached at the race's end.
 List<Racer> friendsIn(World& world, int64_t race, int64_t time)
 {
-    const int64_t seconds = raceSeconds(world);
-    const int64_t elapsed = std::clamp<int64_t>(time - race * seconds, 0, seconds);
-    const DataNode& finals = rulesOf(world)["friend_scores"];
-    List<Racer> racers;
-    int index = 0;
-    for (const DataNode& person : NetworkUsers::friendsWho(world, true)) {
-        const std::string name = person["name"].asString();
-        const std::string first = person["first_name"].asString();
-        const Player account =
-            NetworkUsers::findOrCreate(world, NetworkUsers::socialNetwork, person["id"].asString(), name);
-        racers.push_back({account.id(), person["id"].asString(), first,
-            name.substr(std::min(name.size(), first.size() + 1)), finals[index++].asLong() * elapsed / seconds});
-    }
-    return racers;
+    return Leaderboards::friendsAt(world, rulesOf(world)["friend_scores"], race, raceSeconds(world), time);
 }
 
 int64_t poolOf(World& world, int64_t playerScore, const List<Racer>& friends)
@@ -73,13 +53,6 @@ DataNode infoOf(const Racer& racer)
 {
     return DataNode::object({{"qid", racer.qid}, {"fbid", racer.fbid}, {"first_name", racer.firstName},
         {"last_name", racer.lastName}, {"score", racer.score}});
-}
-
-Racer playerAsRacer(Player& player, int64_t score)
-{
-    // The client knows the player's own names, and keeps them when these are empty.
-    const std::string network = NetworkUsers::userIdOf(player);
-    return {player.id(), network.empty() ? "-1" : network, "", "", score};
 }
 
 /// Ends the race that the player last bet in once its time is up: the best score wins the pool, the player's win
@@ -99,7 +72,7 @@ void settleEndedRace(Player& player)
     state["score"] = 0;
     if (score <= 0)
         return;
-    Racer best = playerAsRacer(player, score);
+    Racer best = Leaderboards::playerEntrant(player, score);
     bool isPlayersWin = true;
     for (const Racer& racer : friends) {
         if (racer.score >= best.score) {
@@ -142,7 +115,7 @@ void sendRace(Player& player, const DataNode&)
     const int64_t race = raceAt(world, world.now());
     const int64_t score = state.get("score").asLong();
     const List<Racer> friends = friendsIn(world, race, world.now());
-    DataNode players = DataNode::array({infoOf(playerAsRacer(player, score))});
+    DataNode players = DataNode::array({infoOf(Leaderboards::playerEntrant(player, score))});
     for (const Racer& racer : friends)
         players.push(infoOf(racer));
     DataNode update = DataNode::object({

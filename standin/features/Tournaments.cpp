@@ -3,8 +3,8 @@
 // round in which the player scored, the top three share the pool; the player's award is paid when claimed.
 // Off unless settings.tournaments.enabled; the client's experiment of the same name shows the strip.
 
-#include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
+#include "standin/features/Leaderboards.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
 
@@ -30,7 +30,7 @@ bool isEnabled(const Player& player)
 
 int64_t roundSeconds(const World& world)
 {
-    return std::max<int64_t>(1, rulesOf(world)["seconds"].asLong(3600));
+    return Leaderboards::roundSeconds(rulesOf(world), 3600);
 }
 
 int64_t roundAt(const World& world, int64_t time)
@@ -38,35 +38,15 @@ int64_t roundAt(const World& world, int64_t time)
     return time / roundSeconds(world);
 }
 
-struct Entrant {
-    std::string qid;
-    std::string fbid;
-    std::string firstName;
-    std::string lastName;
-    int64_t score = 0;
-    bool isPlayer = false;
-};
+using Entrant = Leaderboards::Entrant;
 
 /// Everybody in a machine's round at a moment, best first; the player loses a tie.
 List<Entrant> standings(Player& player, int64_t round, int64_t time, int64_t playerScore)
 {
     World& world = player.world;
-    const int64_t seconds = roundSeconds(world);
-    const int64_t elapsed = std::clamp<int64_t>(time - round * seconds, 0, seconds);
-    const DataNode& finals = rulesOf(world)["rival_scores"];
-    List<Entrant> entrants;
-    int index = 0;
-    for (const DataNode& person : NetworkUsers::friendsWho(world, true)) {
-        const std::string name = person["name"].asString();
-        const std::string first = person["first_name"].asString();
-        const Player account =
-            NetworkUsers::findOrCreate(world, NetworkUsers::socialNetwork, person["id"].asString(), name);
-        entrants.push_back({account.id(), person["id"].asString(), first,
-            name.substr(std::min(name.size(), first.size() + 1)), finals[index++].asLong() * elapsed / seconds});
-    }
-    const std::string network = NetworkUsers::userIdOf(player);
-    // The client knows the player's own names, and keeps them when these are empty.
-    entrants.push_back({player.id(), network.empty() ? "-1" : network, "", "", playerScore, true});
+    List<Entrant> entrants =
+        Leaderboards::friendsAt(world, rulesOf(world)["rival_scores"], round, roundSeconds(world), time);
+    entrants.push_back(Leaderboards::playerEntrant(player, playerScore));
     std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant& a, const Entrant& b) {
         return a.score != b.score ? a.score > b.score : !a.isPlayer && b.isPlayer;
     });
