@@ -195,10 +195,11 @@ void EconomyManager::DiscardLocalTransactions(int32_t checkpoint, std::shared_pt
     const Text snuid = player->Snuid();
     const Text playerId = player->PlayerId();
     const Text token = player->Token();
+    // The sync keeps seconds; the start-up takes milliseconds.
     const int64_t playerSyncInterval =
-        periodicSync ? periodicSync->interval() : DefaultRuntimeValues::PERIODIC_PLAYER_SYNC_INTERVAL;
+        periodicSync ? periodicSync->interval() * 1000 : DefaultRuntimeValues::PERIODIC_PLAYER_SYNC_INTERVAL;
     const int64_t fullSyncInterval =
-        periodicSync ? periodicSync->fullSyncInterval() : DefaultRuntimeValues::PERIODIC_FULL_SYNC_INTERVAL;
+        periodicSync ? periodicSync->fullSyncInterval() * 1000 : DefaultRuntimeValues::PERIODIC_FULL_SYNC_INTERVAL;
     ClearAllData();
     player->SetSnid(snid);
     player->SetQid(qid);

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "economy/core/DefaultRuntimeValues.h"
 #include "economy/tasks/PeriodicTask.h"
 
 namespace economy {
 
-/// Sends the player's counters to the service.
-// TODO(feature): it does nothing yet.
+/// Sends the game's daily counters to the economy service; what a failed send leaves goes out with the next cycle.
 class PeriodicCounterSender : public PeriodicTask {
 public:
-    PeriodicCounterSender()
-        : PeriodicTask(DefaultRuntimeValues::PERIODIC_COUNTER_SENDER_INTERVAL)
-    {
-    }
+    class StoreCounterRemoteRequestListener;
+
+    PeriodicCounterSender();
+
+    /// Outside developer mode a negative interval turns the task off, and a shorter one becomes three minutes.
+    void ResetInterval(int64_t interval) override;
+
+protected:
+    void TaskToRun() override;
 };
 
 } // namespace economy

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "economy/core/DefaultRuntimeValues.h"
 #include "economy/tasks/PeriodicTask.h"
 
 namespace economy {
 
 /// Sends the queued tracking events.
-// TODO(feature): it sends nothing yet.
 class PeriodicEventSender : public PeriodicTask {
 public:
-    PeriodicEventSender()
-        : PeriodicTask(DefaultRuntimeValues::PERIODIC_EVENT_SENDER_INTERVAL)
-    {
-    }
+    PeriodicEventSender();
+
+    /// Outside developer mode, never more often than once a minute.
+    void ResetInterval(int64_t interval) override;
+
+protected:
+    void TaskToRun() override;
 };
 
 } // namespace economy

@@ -1,33 +1,38 @@
 #pragma once
 
-#include "economy/core/DefaultRuntimeValues.h"
 #include "economy/tasks/PeriodicTask.h"
 
 #include <cstdint>
 
 namespace economy {
 
-/// Fetches the player's data from the service now and then, and all of the start-up data less often.
-// TODO(feature): it syncs nothing yet; it only holds its two intervals, in milliseconds.
+/// Fetches the player's balances and inventory from the service now and then, and all of the start-up data once
+/// the longer full-sync interval has passed.
 class PeriodicSync : public PeriodicTask {
 public:
-    PeriodicSync()
-        : PeriodicTask(DefaultRuntimeValues::PERIODIC_PLAYER_SYNC_INTERVAL)
-    {
-    }
+    class FetchStartupDataGenericRequestListener;
+    class FetchPlayerDetailsGenericRequestListener;
 
-    using PeriodicTask::ResetInterval;
-    int64_t interval() const { return playerSyncInterval; }
-    int64_t fullSyncInterval() const { return fullInterval; }
-    void ResetInterval(int64_t playerInterval, int64_t fullSyncInterval)
-    {
-        playerSyncInterval = playerInterval;
-        fullInterval = fullSyncInterval;
-    }
+    PeriodicSync();
+
+    /// Seconds, like the player-sync interval.
+    int64_t fullSyncInterval() const { return fullSyncSeconds; }
+    void setFullSyncInterval(int64_t seconds) { fullSyncSeconds = seconds; }
+    /// When the last full sync that succeeded began; the task's creation until then.
+    platform::DateTime lastFullSyncTime() const { return lastFullSync; }
+
+    /// The sync takes both of its intervals at once.
+    void ResetInterval(int64_t interval) override;
+    /// Both in milliseconds; outside developer mode a negative player interval turns both syncs off, and shorter
+    /// ones are raised to 10 and 30 minutes.
+    void ResetInterval(int64_t playerSyncInterval, int64_t fullSyncInterval);
+
+protected:
+    void TaskToRun() override;
 
 private:
-    int64_t playerSyncInterval = DefaultRuntimeValues::PERIODIC_PLAYER_SYNC_INTERVAL;
-    int64_t fullInterval = DefaultRuntimeValues::PERIODIC_FULL_SYNC_INTERVAL;
+    platform::DateTime lastFullSync;
+    int64_t fullSyncSeconds;
 };
 
 } // namespace economy

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "economy/core/DefaultRuntimeValues.h"
 #include "economy/tasks/PeriodicTask.h"
 
 namespace economy {
 
-/// Saves the transactions that wait for the service to the device.
-// TODO(feature): it does nothing yet.
+/// Writes the virtual transactions and the account kept in memory to the device now and then.
 class PeriodicTransactionSave : public PeriodicTask {
 public:
-    PeriodicTransactionSave()
-        : PeriodicTask(DefaultRuntimeValues::PERIODIC_TRANSACTION_SAVE_INTERVAL)
-    {
-    }
+    PeriodicTransactionSave();
+
+protected:
+    void TaskToRun() override;
 };
 
 } // namespace economy

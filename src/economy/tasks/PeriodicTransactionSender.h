@@ -1,18 +1,24 @@
 #pragma once
 
-#include "economy/core/DefaultRuntimeValues.h"
 #include "economy/tasks/PeriodicTask.h"
 
 namespace economy {
 
-/// Sends the stored purchases and virtual transactions that wait for the economy service.
-// TODO(feature): it sends nothing yet.
+/// Moves the stored real-money purchases on to their next step, then sends the queued virtual transactions.
 class PeriodicTransactionSender : public PeriodicTask {
 public:
-    PeriodicTransactionSender()
-        : PeriodicTask(DefaultRuntimeValues::PERIODIC_TRANSACTION_SENDER_INTERVAL)
-    {
-    }
+    PeriodicTransactionSender();
+
+    /// Outside developer mode, never more often than once a minute.
+    void ResetInterval(int64_t interval) override;
+
+    /// Every processed purchase is offered to the host again; at most one pending, one finished and one failed
+    /// purchase is taken a step further.
+    void ProcessRealMoneyTransactions();
+    void ProcessVirtualTransactions();
+
+protected:
+    void TaskToRun() override;
 };
 
 } // namespace economy
