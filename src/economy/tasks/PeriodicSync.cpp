@@ -35,62 +35,46 @@ void reportSyncFailed()
 
 } // namespace
 
-/// Hears the full sync: it moves the task's full-sync mark only when the sync succeeded.
-class PeriodicSync::FetchStartupDataGenericRequestListener : public GenericRequestListener {
-public:
-    static constexpr const char* LOG_TAG = "economy::PeriodicSync::FetchStartupDataGenericRequestListener";
+PeriodicSync::FetchStartupDataGenericRequestListener::FetchStartupDataGenericRequestListener(
+    platform::Ref<PeriodicSync> task, platform::DateTime currentTime)
+    : task(std::move(task))
+    , currentTime(currentTime)
+{
+}
 
-    FetchStartupDataGenericRequestListener(platform::Ref<PeriodicSync> task, platform::DateTime currentTime)
-        : task(std::move(task))
-        , currentTime(currentTime)
-    {
-    }
+void PeriodicSync::FetchStartupDataGenericRequestListener::OnSuccess()
+{
+    EconomyLog::i(LOG_TAG, "Re-sync of startup data complete");
+    EconomyTransactionManager::GetInstance().UnpauseSendingTransactions();
+    if (task)
+        task->lastFullSync = currentTime;
+    if (auto listener = EconomyManager::GetInstance().PrimaryListener())
+        listener->OnSync(true);
+}
 
-    void OnSuccess() override
-    {
-        EconomyLog::i(LOG_TAG, "Re-sync of startup data complete");
-        EconomyTransactionManager::GetInstance().UnpauseSendingTransactions();
-        if (task)
-            task->lastFullSync = currentTime;
-        if (auto listener = EconomyManager::GetInstance().PrimaryListener())
-            listener->OnSync(true);
-    }
+void PeriodicSync::FetchStartupDataGenericRequestListener::OnError(EconomyErrorCode code, const std::string& message)
+{
+    EconomyLog::e(
+        LOG_TAG, "Failed to re-sync startup data - failed with error: " + platform::enumName(code) + " - " + message);
+    EconomyTransactionManager::GetInstance().UnpauseSendingTransactions();
+    reportSyncFailed();
+}
 
-    void OnError(EconomyErrorCode code, const std::string& message) override
-    {
-        EconomyLog::e(LOG_TAG,
-            "Failed to re-sync startup data - failed with error: " + platform::enumName(code) + " - " + message);
-        EconomyTransactionManager::GetInstance().UnpauseSendingTransactions();
-        reportSyncFailed();
-    }
+void PeriodicSync::FetchPlayerDetailsGenericRequestListener::OnSuccess()
+{
+    EconomyLog::i(LOG_TAG, "Re-sync of inventory & balances complete");
+    EconomyTransactionManager::GetInstance().UnpauseSendingTransactions();
+    if (auto listener = EconomyManager::GetInstance().PrimaryListener())
+        listener->OnSync(false);
+}
 
-private:
-    platform::Ref<PeriodicSync> task;
-    platform::DateTime currentTime;
-};
-
-/// Hears the sync of the balances and inventory alone.
-class PeriodicSync::FetchPlayerDetailsGenericRequestListener : public GenericRequestListener {
-public:
-    static constexpr const char* LOG_TAG = "economy::PeriodicSync::FetchPlayerDetailsGenericRequestListener";
-
-    void OnSuccess() override
-    {
-        EconomyLog::i(LOG_TAG, "Re-sync of inventory & balances complete");
-        EconomyTransactionManager::GetInstance().UnpauseSendingTransactions();
-        if (auto listener = EconomyManager::GetInstance().PrimaryListener())
-            listener->OnSync(false);
-    }
-
-    void OnError(EconomyErrorCode code, const std::string& message) override
-    {
-        EconomyLog::e(LOG_TAG,
-            "Failed to re-sync inventory & balances - failed with error: " + platform::enumName(code) + " - "
-                + message);
-        EconomyTransactionManager::GetInstance().UnpauseSendingTransactions();
-        reportSyncFailed();
-    }
-};
+void PeriodicSync::FetchPlayerDetailsGenericRequestListener::OnError(EconomyErrorCode code, const std::string& message)
+{
+    EconomyLog::e(LOG_TAG,
+        "Failed to re-sync inventory & balances - failed with error: " + platform::enumName(code) + " - " + message);
+    EconomyTransactionManager::GetInstance().UnpauseSendingTransactions();
+    reportSyncFailed();
+}
 
 PeriodicSync::PeriodicSync()
     : PeriodicTask("economy::PeriodicSync", DefaultRuntimeValues::PERIODIC_PLAYER_SYNC_INTERVAL)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/core/EconomyListener.h"
 #include "economy/tasks/PeriodicTask.h"
 
 #include <cstdint>
@@ -10,8 +11,29 @@ namespace economy {
 /// the longer full-sync interval has passed.
 class PeriodicSync : public PeriodicTask {
 public:
-    class FetchStartupDataGenericRequestListener;
-    class FetchPlayerDetailsGenericRequestListener;
+    /// Hears the full sync: the task's full-sync mark moves only when it succeeded.
+    class FetchStartupDataGenericRequestListener : public GenericRequestListener {
+    public:
+        static constexpr const char* LOG_TAG = "economy::PeriodicSync::FetchStartupDataGenericRequestListener";
+
+        FetchStartupDataGenericRequestListener(platform::Ref<PeriodicSync> task, platform::DateTime currentTime);
+        void OnSuccess() override;
+        void OnError(EconomyErrorCode code, const std::string& message) override;
+
+    private:
+        platform::Ref<PeriodicSync> task;
+        /// When the sync began.
+        platform::DateTime currentTime;
+    };
+
+    /// Hears the sync of the balances and inventory alone.
+    class FetchPlayerDetailsGenericRequestListener : public GenericRequestListener {
+    public:
+        static constexpr const char* LOG_TAG = "economy::PeriodicSync::FetchPlayerDetailsGenericRequestListener";
+
+        void OnSuccess() override;
+        void OnError(EconomyErrorCode code, const std::string& message) override;
+    };
 
     PeriodicSync();
 
