@@ -4,12 +4,15 @@
 
 namespace economy {
 
-/// Hears the player's real-money purchase history, and offers the purchases not yet granted to the host again.
-// TODO(feature): it offers nothing yet.
+/// Offers the host again every purchase in the service's history that it has not finished, once, when the game
+/// config asks the start-up to retry real-money purchases.
 class RealMoneyPurchaseSyncer : public RealMoneyPurchaseHistoryListener {
 public:
-    void OnSuccess(const platform::List<std::shared_ptr<RealMoneyPurchase>>&) override {}
-    void OnError(EconomyErrorCode, const std::string&) override {}
+    static constexpr const char* LOG_TAG = "RealMoneyPurchaseSyncer";
+
+    void OnSuccess(const platform::List<std::shared_ptr<RealMoneyPurchase>>& purchases) override;
+    /// Only logged: the retry is not asked again until the game config asks again.
+    void OnError(EconomyErrorCode errorCode, const std::string& errorMessage) override;
 };
 
 } // namespace economy
