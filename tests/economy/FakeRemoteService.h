@@ -20,6 +20,8 @@ public:
     };
 
     platform::List<Call> calls;
+    /// Counts never answer, and most calls make some, so they are kept apart from the requests.
+    platform::List<JsonMap> counts;
     bool stopped = false;
 
     /// Puts itself in the factory's place for the life of the test.
@@ -77,7 +79,11 @@ public:
     void FetchAllCustomAttributes(JsonMap p, RemoteListener l) override { add("FetchAllCustomAttributes", p, {}, l); }
     void StoreCustomAttributes(JsonMap p, RemoteListener l) override { add("StoreCustomAttributes", p, {}, l); }
     void StoreCounters(JsonMap p, RemoteListener l) override { add("StoreCounters", p, {}, l); }
-    void LogCount(JsonMap p) override { add("LogCount", p, {}, nullptr); }
+    void LogCount(JsonMap p) override
+    {
+        if (!stopped)
+            counts.push_back(p);
+    }
     void RecordEvents(JsonList p, RemoteListener l) override { add("RecordEvents", {}, p, l); }
 
 private:
