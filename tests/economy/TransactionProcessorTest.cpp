@@ -1,4 +1,5 @@
 #include "economy/tasks/TransactionProcessor.h"
+#include "economy/core/EconomyManager.h"
 #include "economy/tasks/RealMoneyPurchaseSyncer.h"
 #include "tests/economy/EconomySceneTest.h"
 
@@ -51,6 +52,23 @@ TEST_F(TransactionProcessorTest, AfterTwelvePollsWithoutItTheHostIsWarned)
     EXPECT_EQ(timesLogged("List did not contain transaction. id=T9,attempt=11"), 1);
     EXPECT_EQ(timesLogged("Unable to find transaction record after 12 attempts. Calling OnPurchaseWarning.."), 1);
     EXPECT_EQ(host->take(), "OnPurchaseWarning coins_5;");
+}
+
+TEST_F(TransactionProcessorTest, TheFacadeWaitsForAPurchaseOnItsOwnObjectAndGivesUpAfterTwelveFetches)
+{
+    EconomyManager& manager = EconomyManager::GetInstance();
+    manager.HandleNonGrantedPurchase(purchase("T5", "coins_5"), "T5");
+    const auto waiting = manager.GetSceneObject()->component<TransactionProcessor>();
+    ASSERT_TRUE(waiting);
+    for (int poll = 1; poll <= 12; ++poll) {
+        ASSERT_TRUE(runUntil([&] { return service->of("FetchRealMoneyPurchases").size() == size_t(poll); }, 6));
+        service->fail(service->of("FetchRealMoneyPurchases").back(), 500, "down");
+    }
+    seconds(4);
+    EXPECT_EQ(service->of("FetchRealMoneyPurchases").size(), 12u);
+    EXPECT_EQ(host->take(), "OnPurchaseWarning coins_5;");
+    EXPECT_EQ(
+        timesLogged("Error obtaining real money purchase history. code=ServerCommunicationError,message=down"), 12);
 }
 
 TEST_F(TransactionProcessorTest, AFailedHistoryFetchKeepsTheLastList)

@@ -146,6 +146,9 @@ public:
     void HandlePendingPurchase(std::shared_ptr<RealMoneyPurchase> purchase, const Text& requestId);
     void HandleFinishedPurchase(std::shared_ptr<RealMoneyPurchase> purchase);
     void HandleFailedPurchase(std::shared_ptr<RealMoneyPurchase> purchase);
+    /// Waits for the service to list a purchase that the store completed and the service has not granted yet, then
+    /// offers it to the host.
+    void HandleNonGrantedPurchase(std::shared_ptr<RealMoneyPurchase> purchase, const std::string& requestId);
     void RestoreNonConsumablePurchases();
     bool PlayerCanMakePayments();
     /// Asks the service for the player's real-money purchases.

@@ -18,6 +18,7 @@
 #include "economy/store/CryptoUtils.h"
 #include "economy/store/PurchaseListeners.h"
 #include "economy/store/StoreFront.h"
+#include "economy/tasks/TransactionProcessor.h"
 #include "economy/tracking/TrackHelper.h"
 #include "platform/base/Strings.h"
 
@@ -240,6 +241,11 @@ void EconomyManager::HandleFinishedPurchase(std::shared_ptr<RealMoneyPurchase> p
 void EconomyManager::HandleFailedPurchase(std::shared_ptr<RealMoneyPurchase> purchase)
 {
     StoreFrontFactory::GetInstance().RecordFailedPurchase(purchase);
+}
+
+void EconomyManager::HandleNonGrantedPurchase(std::shared_ptr<RealMoneyPurchase> purchase, const std::string& requestId)
+{
+    GetSceneObject()->componentOrAdd<TransactionProcessor>()->Process(std::move(purchase), requestId);
 }
 
 void EconomyManager::RestoreNonConsumablePurchases()
