@@ -38,6 +38,7 @@ class Price;
 class RealMoneyPurchase;
 class ScreenPurchaseListener;
 class StartupListener;
+class TransactionProcessor;
 } // namespace economy
 
 namespace platform {
@@ -149,6 +150,8 @@ public:
     /// Waits for the service to list a purchase that the store completed and the service has not granted yet, then
     /// offers it to the host.
     void HandleNonGrantedPurchase(std::shared_ptr<RealMoneyPurchase> purchase, const std::string& requestId);
+    /// The processor that waits for the service to grant a purchase, on the facade's object.
+    platform::Ref<TransactionProcessor> GetTransactionProcessor();
     void RestoreNonConsumablePurchases();
     bool PlayerCanMakePayments();
     /// Asks the service for the player's real-money purchases.

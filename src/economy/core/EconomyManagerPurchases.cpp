@@ -243,9 +243,14 @@ void EconomyManager::HandleFailedPurchase(std::shared_ptr<RealMoneyPurchase> pur
     StoreFrontFactory::GetInstance().RecordFailedPurchase(purchase);
 }
 
+platform::Ref<TransactionProcessor> EconomyManager::GetTransactionProcessor()
+{
+    return GetSceneObject()->componentOrAdd<TransactionProcessor>();
+}
+
 void EconomyManager::HandleNonGrantedPurchase(std::shared_ptr<RealMoneyPurchase> purchase, const std::string& requestId)
 {
-    GetSceneObject()->componentOrAdd<TransactionProcessor>()->Process(std::move(purchase), requestId);
+    GetTransactionProcessor()->Process(std::move(purchase), requestId);
 }
 
 void EconomyManager::RestoreNonConsumablePurchases()
