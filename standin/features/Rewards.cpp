@@ -25,6 +25,31 @@ const DataNode& settingsOf(const World& world)
     return world.content.setting("rewards");
 }
 
+List<PostSource>& postSources()
+{
+    static List<PostSource> sources;
+    return sources;
+}
+
+/// A post that another feature offers.
+DataNode offeredPost(Player& player, const std::string& key)
+{
+    for (const PostSource source : postSources()) {
+        if (DataNode post = source(player, key); !post.isNull())
+            return post;
+    }
+    return {};
+}
+
+/// The configured post while those are switched on, or else one that another feature offers.
+DataNode feedPost(Player& player, const std::string& key)
+{
+    const DataNode& feed = settingsOf(player.world)["feed"];
+    if (feed["enabled"].asBool() && !feed["posts"][key].isNull())
+        return feed["posts"][key];
+    return offeredPost(player, key);
+}
+
 std::string nextEventId(Player& player, const char* prefix)
 {
     DataNode& last = player.state("rewards")["last_event"];
@@ -42,11 +67,10 @@ void pay(Player& player, const DataNode& entry)
 
 void validateFeed(Player& player, const DataNode& action)
 {
-    const DataNode& feed = settingsOf(player.world)["feed"];
-    if (!feed["enabled"].asBool())
-        return;
     const std::string key = action["access_key"].asString();
-    const DataNode& post = feed["posts"][key];
+    const DataNode post = feedPost(player, key);
+    if (!settingsOf(player.world)["feed"]["enabled"].asBool() && post.isNull())
+        return;
     DataNode verdict = DataNode::object();
     if (post.isNull())
         verdict["message_key"] = "post_expired";
@@ -69,7 +93,7 @@ void claimFeed(Player& player, const DataNode& action)
     if (!state["validated_posts"].get(key).asBool() || state["claimed_posts"].get(key).asBool())
         throw Refusal("The feed reward " + key + " cannot be claimed.");
     state["claimed_posts"][key] = true;
-    const DataNode& post = settingsOf(player.world)["feed"]["posts"][key];
+    const DataNode post = feedPost(player, key);
     // Credits are paid when claimed; spins play through their gifted game, and charms and unlocks are the client's.
     if (!post["uses_ilink"].asBool())
         player.addCredits(post["credits_gifted"].asLong());
@@ -158,6 +182,11 @@ void videoMotdSeen(Player& player, const DataNode&)
 }
 
 } // namespace
+
+void addPostSource(PostSource source)
+{
+    postSources().push_back(source);
+}
 
 STANDIN_FEATURE(Rewards)
 {

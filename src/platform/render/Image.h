@@ -22,12 +22,16 @@ struct PixelSize {
 class Image {
 public:
     static constexpr int largestSide = 4096;
+    /// The JPEG quality, from 1 to 100, that the encoder uses unless told otherwise.
+    static constexpr int defaultJpegQuality = 75;
 
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
     /// Reads PNG, JPEG or SVG. Gives nothing for other, damaged or oversized data.
     static std::optional<Image> decode(std::string_view bytes);
+    /// Reads a picture file as decode() reads its bytes.
+    static std::optional<Image> load(const std::string& path);
     /// Draws SVG text to fit `size`, or at its own size when that is empty.
     static std::optional<Image> fromSvg(std::string_view text, PixelSize size = {});
     /// Whether the bytes are SVG text, which can be drawn at any size.
@@ -52,6 +56,8 @@ public:
     Image greyscale() const;
 
     std::string encodePng() const;
+    /// Opaque: the alpha channel is dropped. Empty for an empty picture.
+    std::string encodeJpeg(int quality = defaultJpegQuality) const;
     bool savePng(const std::string& path) const;
 
 private:

@@ -1,5 +1,8 @@
 #include "platform/render/Image.h"
 
+#include "platform/base/Files.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -129,6 +132,25 @@ std::string Image::encodePng() const
     if (!m_pixels.empty())
         stbi_write_png_to_func(append, &bytes, width(), height(), sizeof(Pixel), m_pixels.data(), 0);
     return bytes;
+}
+
+std::string Image::encodeJpeg(int quality) const
+{
+    std::string bytes;
+    const auto append = [](void* target, void* chunk, int length) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(chunk), length);
+    };
+    if (!m_pixels.empty()) {
+        stbi_write_jpg_to_func(
+            append, &bytes, width(), height(), sizeof(Pixel), m_pixels.data(), std::clamp(quality, 1, 100));
+    }
+    return bytes;
+}
+
+std::optional<Image> Image::load(const std::string& path)
+{
+    const std::optional<std::string> bytes = Files::read(path);
+    return bytes ? decode(*bytes) : std::nullopt;
 }
 
 bool Image::savePng(const std::string& path) const

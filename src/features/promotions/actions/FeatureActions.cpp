@@ -127,7 +127,7 @@ REGISTER_ACTION("player_love_week", DoSomethingPlayerLoveWeek);
 class DoSomethingPlayerLoveWeekHighlights : public DoSomethingAction {
     void doAction(Parameter) override
     {
-        PlayerLoveWeekHighlightsDialog::showDialog(PlayerLoveWeek::favoriteGame, false);
+        PlayerLoveWeekHighlightsDialog::showDialog(PlayerLoveWeek::favoriteGame(), false);
     }
 
     bool getIsValidToSurface(Parameter) override { return PlayerLoveWeekHighlightsDialog::shouldShowDialog(); }

@@ -1,0 +1,160 @@
+// The love week: a few days under a theme, counted by the server from the player's first day. Each day's data has
+// faces of the community, how many shared that day and a link to share; the first day also looks back on the
+// player's year. The daily rewards are feed posts that pay once, and a screenshot can be uploaded to an address that
+// is handed out for it. Off unless the login's experiment "player_love_week" is enabled.
+
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "standin/backend/NetworkUsers.h"
+#include "standin/core/Registry.h"
+#include "standin/features/Rewards.h"
+
+namespace standin {
+
+namespace {
+
+constexpr const char* feature = "player_love_week";
+constexpr int64_t secondsPerDay = 86'400;
+/// Upload addresses not yet used; older ones lapse, so that the list stays short.
+constexpr int openUploads = 4;
+constexpr const char* uploadRoute = "/love_week/uploads/";
+
+const DataNode& rulesOf(const World& world)
+{
+    return world.content.setting(feature);
+}
+
+bool isOn(const Player& player)
+{
+    return player.world.content.isInExperiment(feature);
+}
+
+/// Days since the player's first day of the week, which starts when the player is first counted in.
+int dayOf(Player& player)
+{
+    DataNode& state = player.state(feature);
+    if (!state.has("first_day"))
+        state["first_day"] = player.world.now() / secondsPerDay * secondsPerDay;
+    return static_cast<int>((player.world.now() - state["first_day"].asLong()) / secondsPerDay);
+}
+
+DataNode highlightsOf(Player& player)
+{
+    const DataNode& highlights = rulesOf(player.world)["highlights"];
+    DataNode friends = DataNode::array();
+    for (const DataNode& person : NetworkUsers::friendsWho(player.world, true)) {
+        if (friends.size() < highlights["helpful_friends"].asInt())
+            friends.push(person["id"]);
+    }
+    if (friends.size() == 0)
+        friends.push("");
+    return DataNode::object({
+        {"member_since", highlights["member_since"]},
+        {"helpful_friend_uids", friends},
+        {"memories", highlights["memories"]},
+        {"open_graph_url", highlights["open_graph_url"]},
+    });
+}
+
+void raiseDayData(Player& player)
+{
+    const DataNode& rules = rulesOf(player.world);
+    const int day = dayOf(player);
+    DataNode& shares = player.world.store.open(feature)["shares"];
+    player.raise("player_love_data",
+        DataNode::object({
+            {"day_data",
+                DataNode::object({
+                    {"day", day},
+                    {"share_count", rules["share_count"].asLong() + shares[std::to_string(day)].asLong()},
+                    {"community_uids", rules["community_uids"]},
+                    {"open_graph_url", formatText(rules["open_graph_url"].asString(), day)},
+                })},
+            {"highlights", highlightsOf(player)},
+        }));
+}
+
+/// The main lobby of one edition asks for the day data; the other is told after each login.
+void oweDayDataAtLogin(Player& player, DataNode&)
+{
+    if (isOn(player))
+        player.state(feature)["owed"] = true;
+}
+
+/// The client listens for the day data from the end of its loading, which is when it asks for the VIP status; data
+/// sent before then would go unheard.
+void sendOwedDayData(Player& player)
+{
+    if (!player.state(feature).get("owed").asBool())
+        return;
+    for (const DataNode& event : player.record.get("events").items()) {
+        if (event["type"].asString() == "vip_status") {
+            player.state(feature).remove("owed");
+            raiseDayData(player);
+            return;
+        }
+    }
+}
+
+void getData(Player& player, const DataNode&)
+{
+    if (isOn(player))
+        raiseDayData(player);
+}
+
+void incrementShareCount(Player& player, const DataNode&)
+{
+    if (!isOn(player))
+        return;
+    DataNode& count = player.world.store.open(feature)["shares"][std::to_string(dayOf(player))];
+    count = count.asLong() + 1;
+}
+
+void getUploadUrl(Player& player, const DataNode&)
+{
+    if (!isOn(player))
+        throw Refusal("The love week is off.");
+    DataNode& uploads = player.world.store.open(feature)["uploads"];
+    const std::string token = formatText("{0}-{1}", player.id(), player.world.dice.below(1'000'000'000));
+    uploads[token] = player.id();
+    while (uploads.size() > openUploads)
+        uploads.members().erase(uploads.members().begin());
+    player.raise("player_love_upload_url",
+        DataNode::object({{"url", rulesOf(player.world)["upload_address"].asString() + uploadRoute + token}}));
+}
+
+/// Takes a picture once for each address handed out: the bytes of a JPEG as they are, and nothing else.
+Response takeUpload(World& world, const Request& request)
+{
+    DataNode& uploads = world.store.open(feature)["uploads"];
+    const std::string token = request.path.substr(std::string_view(uploadRoute).size());
+    if (!uploads.has(token))
+        throw Refusal("No upload is expected at " + request.path, Refusal::notFound);
+    if (request.header("content-type") != "application/octet-stream" || !request.body.starts_with("\xff\xd8"))
+        throw Refusal("An upload is the bytes of a JPEG picture.");
+    const std::string player = uploads[token].asString();
+    uploads.remove(token);
+    world.note("upload", DataNode::object({{"player", player}, {"bytes", static_cast<int64_t>(request.body.size())}}));
+    return {.body = "ok"};
+}
+
+/// Each day's reward is a feed post named by its key in the live data.
+DataNode dailyReward(Player& player, const std::string& key)
+{
+    return isOn(player) ? rulesOf(player.world)["rewards"][key] : DataNode();
+}
+
+} // namespace
+
+STANDIN_FEATURE(PlayerLoveWeek)
+{
+    registry.loginData.push_back(oweDayDataAtLogin);
+    registry.afterBatch.push_back(sendOwedDayData);
+    registry.action("get_player_love_data", getData);
+    registry.action("get_player_love_upload_url", getUploadUrl);
+    registry.action("increment_player_love_share_count", incrementShareCount);
+    registry.post(std::string(uploadRoute) + "*", takeUpload);
+    Rewards::addPostSource(dailyReward);
+}
+
+} // namespace standin

@@ -1,0 +1,205 @@
+#include "app/player/SlotsPlayer.h"
+#include "core/collections/Dict.h"
+#include "core/data/CustomPlayerData.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "core/routines/RoutineRunner.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
+#include "features/campaigns/PlayerLoveWeek.h"
+#include "features/campaigns/PlayerLoveWeekDialog.h"
+#include "features/campaigns/PlayerLoveWeekHighlightsDialog.h"
+#include "features/campaigns/ScreenshotDialog.h"
+#include "features/promotions/DoSomething.h"
+#include "platform/base/DataNode.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
+#include "server/Server.h"
+#include "server/ServerAction.h"
+#include "tests/support/DialogSamples.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+constexpr const char* eventOn = R"({"login": {"irka": {"player_love_week": {"enabled": "true"}}}})";
+constexpr int64_t secondsPerDay = 86'400;
+
+class PlayerLoveWeekPlayTest : public GameTest {
+public:
+    void waitForDialog(const std::string& key)
+    {
+        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
+    }
+
+    void settle()
+    {
+        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+        seconds(1);
+    }
+
+    int uploads() const { return server.received("upload").count(); }
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+};
+
+TEST_F(PlayerLoveWeekPlayTest, EachDayPopsItsDialogOnceAndTheDailyRewardPaysOnce)
+{
+    server.overrideTables(DataNode::parse(eventOn));
+    startToLobby();
+
+    // The first day looks back on the player's year.
+    waitForDialog("plw_highlights_dialog_sweetheart");
+    EXPECT_EQ(PlayerLoveWeek::currentDay, 0);
+    EXPECT_EQ(PlayerLoveWeek::favoriteGame(), "orchard01");
+    EXPECT_EQ(textOf("Sizer/Player/Since"), "Playing since 2019");
+    EXPECT_EQ(textOf("Sizer/Figures/Two/Name"), "BIGGEST WIN");
+    EXPECT_EQ(textOf("Sizer/Figures/Two/Amount"), "1,250,000") << "A figure that is no text key shows as itself.";
+    EXPECT_EQ(textOf("Sizer/Figures/Three/Name"), "SPINS THIS YEAR");
+    EXPECT_EQ(CustomPlayerData::getInt(CustomPlayerData::PLAYER_LOVE_WEEK_LAST_DAY_SEEN_DIALOG, -1), 0);
+    seconds(1);
+    screenshot("player_love_week/highlights.png");
+    tap("Sizer/Close");
+    settle();
+
+    // Seen today, it does not come again.
+    restart();
+    settle();
+    EXPECT_EQ(Dialog::currentTypeKey(), "") << "The highlights were seen today.";
+    closeDialogs();
+
+    // The next day brings the daily dialog, whose button claims the day's reward once.
+    server.advanceClock(secondsPerDay);
+    restart();
+    waitForDialog("plw_dialog_sweetheart");
+    EXPECT_EQ(PlayerLoveWeek::currentDay, 1);
+    EXPECT_TRUE(PlayerLoveWeek::isDailyRewardValid());
+    EXPECT_EQ(textOf("Sizer/Collect/Label"), "COLLECT");
+    EXPECT_EQ(textOf("Sizer/Friends/Shared"), "1480 players shared the love today");
+    EXPECT_FALSE(find("Sizer/Wheel/Turn/Day0/Shadow")) << "Day 1's segment is lit at once.";
+    EXPECT_TRUE(find("Sizer/Wheel/Turn/Day1/Shadow"));
+    seconds(1);
+    screenshot("player_love_week/daily.png");
+    const int64_t before = credits();
+    tap("Sizer/Collect");
+    waitForDialog("reward_credit_dialog");
+    EXPECT_EQ(CustomPlayerData::getInt(CustomPlayerData::PLAYER_LOVE_WEEK_LAST_DAY_REWARD_COLLECTED, 0), 1);
+    tap("Sizer/Ok");
+    settle();
+    EXPECT_EQ(credits(), before + 1000);
+    EXPECT_EQ(credits(), server.credits());
+
+    // Opened again from the carousel the same day, it offers no second reward.
+    EXPECT_TRUE(DoSomething::getIsValidToSurface("player_love_week"));
+    DoSomething::now("player_love_week", "");
+    waitForDialog("plw_dialog_sweetheart");
+    EXPECT_FALSE(PlayerLoveWeek::isDailyRewardValid());
+    EXPECT_EQ(textOf("Sizer/Collect/Label"), "OKAY");
+    tap("Sizer/Collect");
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(actionsOfType("validate_feed").size(), 1u);
+
+    // After the week's seven days come the congratulations.
+    server.advanceClock(7 * secondsPerDay);
+    restart();
+    waitForDialog("plw_congrats_dialog_sweetheart");
+    EXPECT_EQ(PlayerLoveWeek::currentDay, 8);
+    EXPECT_EQ(textOf("Sizer/Congratulate/Label"), "OK");
+    EXPECT_FALSE(DoSomething::getIsValidToSurface("player_love_week")) << "The last days offer no daily slide.";
+    seconds(1);
+    screenshot("player_love_week/congrats.png");
+    tap("Sizer/Congratulate");
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(PlayerLoveWeekPlayTest, ASnapshotIsPreviewedAndUploadedOnlyWhenShared)
+{
+    server.overrideTables(DataNode::parse(eventOn));
+    startToLobby();
+    waitForDialog("plw_highlights_dialog_sweetheart");
+    tap("Sizer/Snap");
+    waitForDialog("screenshot_dialog");
+    EXPECT_EQ(timesLogged("PlayerLoveWeekAction -- getPlayerLoveWeekUploadUrl -- registering callback"), 1);
+    EXPECT_EQ(timesLogged("PlayerLoveWeek -- uploadUrlCallback -- data:"), 1);
+    seconds(1);
+    screenshot("player_love_week/screenshot.png");
+
+    // Closing it sends nothing.
+    tap("Sizer/Close");
+    settle();
+    EXPECT_EQ(uploads(), 0);
+
+    // Two snapshots shared one after the other each upload once.
+    for (int time = 1; time <= 2; ++time) {
+        PlayerLoveWeek::takeScreenshot();
+        waitForDialog("screenshot_dialog");
+        tap("Sizer/Share");
+        EXPECT_FALSE(Dialog::isShowing() && Dialog::currentTypeKey() == "screenshot_dialog" && !Dialog::isAnimating())
+            << "The dialog goes at once.";
+        waitFor("the upload", [&] { return uploads() == time; });
+    }
+    EXPECT_GT(server.received("upload").back()["bytes"].asLong(), 1000);
+    EXPECT_EQ(timesLogged("PlayerLoveWeek -- uploadScreenshot -- successfully uploaded screenshot to http://"), 2);
+}
+
+TEST_F(PlayerLoveWeekPlayTest, AnUploadToAnAddressThatIsNotTheWebIsRefused)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<Texture> picture = Texture::fromImage(Image(64, 36, Pixel{200, 40, 90, 255}));
+    for (const char* address : {"file:///etc/hosts", "ftp://game.localhost/x", "game.localhost/love_week/uploads/x"}) {
+        expectError(std::string("PlayerLoveWeek -- uploadScreenshot -- failed to upload image to ") + address);
+        RoutineRunner::instance()->StartCoroutine(ScreenshotDialog::uploadScreenshot(address, picture));
+        seconds(1);
+    }
+    EXPECT_EQ(uploads(), 0);
+
+    // No picture in the file: the two errors, and no dialog.
+    expectError("ScreenshotDialog -- loadAndPostScreenshot -- failed to load image from");
+    expectError("PlayerLoveWeek -- loadAndPostScreenshot -- failed to upload texture");
+    ScreenshotDialog::showDialog("no_such_picture.png", "http://game.localhost/love_week/uploads/x");
+    seconds(1);
+    EXPECT_FALSE(Dialog::isShowing());
+}
+
+} // namespace
+
+// The dialogs need the model's day data, which the event's own server would send.
+static void fillLoveWeekDay(int day)
+{
+    PlayerLoveWeek::currentDay = day;
+    PlayerLoveWeek::shareCount = 731;
+    PlayerLoveWeek::communityIds = List<std::string>{"300000001", "300000002", "300000003", "300000004"};
+    PlayerLoveWeek::helpfulFriendIds = List<std::string>{"100000001", "100000002"};
+    PlayerLoveWeek::memberSinceYear = 2019;
+    PlayerLoveWeek::highlightMemories = List<PlayerLoveWeek::LoveWeekMemory>{{"game", "orchard01", "x"},
+        {"figure", "1,250,000", "plw_memory_biggest_win"}, {"figure", "3,412", "plw_memory_spins"}};
+}
+
+REGISTER_DIALOG_SAMPLE("plw_dialog_sweetheart", [](GameTest&) {
+    fillLoveWeekDay(4);
+    Dialog::instance()->showDialogAfterDownloadingTextures(
+        "plw_dialog_sweetheart", "player_love_week/sweetheart/day4.png", Dict::create(D::AUTOPOP, false));
+});
+
+REGISTER_DIALOG_SAMPLE("plw_highlights_dialog_sweetheart", [](GameTest&) {
+    fillLoveWeekDay(0);
+    Dialog::instance()->showDialogAfterDownloadingTextures(
+        "plw_highlights_dialog_sweetheart", "lobby_options/gravenna/orchard01.jpg", Dict::create(D::AUTOPOP, false));
+});
+
+REGISTER_DIALOG_SAMPLE("plw_congrats_dialog_sweetheart", [](GameTest&) {
+    fillLoveWeekDay(8);
+    ToDoList::addDialog("plw_congrats_dialog_sweetheart", Dict::create(D::AUTOPOP, false));
+});
+
+REGISTER_DIALOG_SAMPLE("screenshot_dialog", [](GameTest&) {
+    ToDoList::addDialog("screenshot_dialog",
+        Dict::create(D::TEXTURE, Texture::fromImage(Image(320, 180, Pixel{255, 92, 138, 255})), D::URL,
+            std::string("http://game.localhost/love_week/uploads/sample")));
+});
+
+} // namespace casino
