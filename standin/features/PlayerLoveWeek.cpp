@@ -60,7 +60,7 @@ void raiseDayData(Player& player)
 {
     const DataNode& rules = rulesOf(player.world);
     const int day = dayOf(player);
-    DataNode& shares = player.world.store.open(feature)["shares"];
+    const DataNode& shares = player.world.store.open(feature).get("shares");
     player.raise("player_love_data",
         DataNode::object({
             {"day_data",

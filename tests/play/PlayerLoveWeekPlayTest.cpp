@@ -12,7 +12,9 @@
 #include "features/campaigns/ScreenshotDialog.h"
 #include "features/promotions/DoSomething.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Format.h"
 #include "platform/render/Image.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "server/Server.h"
@@ -40,6 +42,18 @@ public:
         seconds(1);
     }
 
+    /// Looks at the dialog on a wide and on a squarer screen.
+    void lookAtBothShapes(const std::string& name)
+    {
+        for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+            Screen::setSize(size);
+            seconds(0.5);
+            screenshot(formatText("player_love_week/{0}_{1}x{2}.png", name, size.width, size.height));
+        }
+        Screen::setSize({1280, 720});
+        seconds(0.5);
+    }
+
     int uploads() const { return server.received("upload").count(); }
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
 };
@@ -59,7 +73,7 @@ TEST_F(PlayerLoveWeekPlayTest, EachDayPopsItsDialogOnceAndTheDailyRewardPaysOnce
     EXPECT_EQ(textOf("Sizer/Figures/Three/Name"), "SPINS THIS YEAR");
     EXPECT_EQ(CustomPlayerData::getInt(CustomPlayerData::PLAYER_LOVE_WEEK_LAST_DAY_SEEN_DIALOG, -1), 0);
     seconds(1);
-    screenshot("player_love_week/highlights.png");
+    lookAtBothShapes("highlights");
     tap("Sizer/Close");
     settle();
 
@@ -80,7 +94,7 @@ TEST_F(PlayerLoveWeekPlayTest, EachDayPopsItsDialogOnceAndTheDailyRewardPaysOnce
     EXPECT_FALSE(find("Sizer/Wheel/Turn/Day0/Shadow")) << "Day 1's segment is lit at once.";
     EXPECT_TRUE(find("Sizer/Wheel/Turn/Day1/Shadow"));
     seconds(1);
-    screenshot("player_love_week/daily.png");
+    lookAtBothShapes("daily");
     const int64_t before = credits();
     tap("Sizer/Collect");
     waitForDialog("reward_credit_dialog");
@@ -109,7 +123,7 @@ TEST_F(PlayerLoveWeekPlayTest, EachDayPopsItsDialogOnceAndTheDailyRewardPaysOnce
     EXPECT_EQ(textOf("Sizer/Congratulate/Label"), "OK");
     EXPECT_FALSE(DoSomething::getIsValidToSurface("player_love_week")) << "The last days offer no daily slide.";
     seconds(1);
-    screenshot("player_love_week/congrats.png");
+    lookAtBothShapes("congrats");
     tap("Sizer/Congratulate");
     settle();
     EXPECT_EQ(credits(), server.credits());
@@ -125,10 +139,10 @@ TEST_F(PlayerLoveWeekPlayTest, ASnapshotIsPreviewedAndUploadedOnlyWhenShared)
     EXPECT_EQ(timesLogged("PlayerLoveWeekAction -- getPlayerLoveWeekUploadUrl -- registering callback"), 1);
     EXPECT_EQ(timesLogged("PlayerLoveWeek -- uploadUrlCallback -- data:"), 1);
     seconds(1);
-    screenshot("player_love_week/screenshot.png");
+    lookAtBothShapes("screenshot");
 
     // Closing it sends nothing.
-    tap("Sizer/Close");
+    tap("Sizer/Cancel");
     settle();
     EXPECT_EQ(uploads(), 0);
 

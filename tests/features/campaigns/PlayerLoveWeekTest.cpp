@@ -193,6 +193,7 @@ TEST_F(PlayerLoveWeekTest, TheWheelTurnsToTheDayAndLightsItsSegment)
             std::fmod(720 - (day - 1) * 360.f / 7, 360.f), 0.5f)
             << day;
         EXPECT_EQ(isShown("Sizer/Wheel/FinalDay"), day == 7);
+        screenshot("player_love_week/wheel_day" + std::to_string(day) + ".png");
         if (day > 1)
             EXPECT_TRUE(isShown("Sizer/Wheel/Turn/Day0/Shadow")) << "Earlier days keep their shadows.";
         closeDialogs();
