@@ -7,6 +7,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/campaigns/PlayerLoveWeek.h"
+#include "features/campaigns/PlayerLoveWeekAction.h"
 #include "features/campaigns/PlayerLoveWeekDialog.h"
 #include "features/campaigns/PlayerLoveWeekHighlightsDialog.h"
 #include "features/campaigns/ScreenshotDialog.h"
@@ -21,6 +22,7 @@
 #include "server/ServerAction.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 
@@ -127,6 +129,36 @@ TEST_F(PlayerLoveWeekPlayTest, EachDayPopsItsDialogOnceAndTheDailyRewardPaysOnce
     tap("Sizer/Congratulate");
     settle();
     EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(PlayerLoveWeekPlayTest, ASocialPlayerSharesTheDaysLinkAsTheRewardIsClaimed)
+{
+    server.overrideTables(DataNode::parse(eventOn));
+    logInThroughTheNetwork(*this);
+    closeDialogs();
+    settle();
+    server.advanceClock(secondsPerDay);
+    PlayerLoveWeekAction::getPlayerLoveWeekData();
+    waitFor("the daily dialog",
+        [] { return Dialog::currentTypeKey() == "plw_dialog_sweetheart" && !Dialog::isAnimating(); });
+    const int day = PlayerLoveWeek::currentDay;
+    EXPECT_EQ(textOf("Sizer/Collect/Label"), "COLLECT AND SHARE THE LOVE");
+    const int64_t before = credits();
+    tap("Sizer/Collect");
+    waitFor("the feed post", [&] { return server.received("network_post").count() == 1; });
+    EXPECT_EQ(server.received("network_post")[0]["link"].asString(),
+        "http://game.localhost/stories/love_week_day_" + std::to_string(day));
+    waitFor("the reward", [] { return Dialog::currentTypeKey() == "reward_credit_dialog" && !Dialog::isAnimating(); });
+    tap("Sizer/Ok");
+    settle();
+    EXPECT_EQ(actionsOfType("increment_player_love_share_count").size(), 1u);
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_GT(credits(), before);
+
+    // The next day data counts the share.
+    PlayerLoveWeekAction::getPlayerLoveWeekData();
+    settle();
+    EXPECT_EQ(PlayerLoveWeek::shareCount, 1481);
 }
 
 TEST_F(PlayerLoveWeekPlayTest, ASnapshotIsPreviewedAndUploadedOnlyWhenShared)
