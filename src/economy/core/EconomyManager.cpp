@@ -197,6 +197,9 @@ void EconomyManager::forgetAll()
     manager.periodicTransactionSave = nullptr;
     manager.periodicTransactionSender = nullptr;
     PeriodicTasksManager::GetInstance().OnDestroy();
+    // A new process reads the device's records afresh.
+    LocalStorageFactory::GetInstance().OnDispose();
+    EconomyTransactionManager::GetInstance().Clear();
 }
 
 REGISTER_SHUTDOWN(EconomyManager::forgetAll);
