@@ -1,5 +1,6 @@
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyExceptions.h"
+#include "economy/tasks/PeriodicTasksManager.h"
 #include "economy/tracking/MobileEconomyListenerProxy.h"
 #include "platform/scene/Scenes.h"
 #include "tests/economy/StartupTest.h"
@@ -15,6 +16,7 @@ TEST_F(EconomyManagerLifecycleTest, OnlyTheFirstInitializeCountsAndCloseLetsItRu
 {
     EXPECT_TRUE(economy.HasInitialized());
     EXPECT_EQ(economy.GetClientReceiptKey(), key);
+    EXPECT_EQ(PeriodicTasksManager::GetInstance().TaskCount(), 5);
     economy.Initialize(std::make_shared<HostListener>(), "2.0", 9, 9, PurchaseProcessingMode::Simulated, "other");
     EXPECT_EQ(economy.GetApplicationVersion(), "1.0");
     EXPECT_EQ(economy.GetClientReceiptKey(), key);

@@ -17,11 +17,6 @@ public:
         manager.lastSeenCatalogVersion = std::string();
     }
 
-    static void hearAtOnce(std::shared_ptr<EconomyListener> listener)
-    {
-        EconomyManager::GetInstance().primaryListener = std::move(listener);
-    }
-
     static void reset()
     {
         EconomyManager& manager = EconomyManager::GetInstance();

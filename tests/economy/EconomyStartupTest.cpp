@@ -84,6 +84,8 @@ TEST_F(EconomyStartupTest, AFirstLaunchWaitsForTheDataAndASecondIsServedFromTheC
     EXPECT_FALSE(economy.HasStarted());
     service->succeed(startupRequests()[0], startupData(120, 3, {"a", "b"}));
     EXPECT_EQ(startup->take(), "ok;");
+    // The host hears of the sync a frame after the library made it, not before.
+    EXPECT_EQ(host->take(), "");
     EXPECT_EQ(hostHeard(), "OnSync full;");
     EXPECT_EQ(economy.GetVirtualBalance("coins"), 120);
     EXPECT_EQ(economy.GetCatalog()->Items().count(), 2);
@@ -214,7 +216,7 @@ TEST_F(EconomyStartupTest, DataWhoseSignaturesFailAreNotStoredAndFailTheStartUp)
     service->succeed(startupRequests()[1], badPlayer);
     EXPECT_EQ(startup->take(), "error ServerCommunicationError could not verify data signature;");
     // The game config was taken before the player's data failed; nothing else was.
-    EXPECT_EQ(storage.GetGameConfig().VirtualTransactionsMaxBatchSize(), 1);
+    EXPECT_TRUE(storage.GetGameConfig().RawData()->contains("duplicate_create_iap"));
     EXPECT_FALSE(economy.HasData());
 }
 

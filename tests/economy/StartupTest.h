@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyManager.h"
 #include "economy/core/JsonText.h"
@@ -10,7 +11,6 @@
 #include "economy/transactions/EconomyTransaction.h"
 #include "economy/transactions/EconomyTransactionManager.h"
 #include "platform/base/EnumNames.h"
-#include "tests/economy/EconomyManagerTestAccess.h"
 #include "tests/economy/FakeRemoteService.h"
 #include "tests/economy/HostListener.h"
 #include "tests/support/SceneTest.h"
@@ -57,12 +57,14 @@ public:
         economy.DisallowOfflineAccountCreation();
         economy.TearDown();
         EconomyTransaction::SetInitialStatus(TransactionStatus::Pending);
+        // The service's game config reached the library's running parts; the next test starts from the defaults.
+        EconomyConfiguration::GetInstance().SetGameConfig({});
+        EconomyManager::GetInstance().OverrideDefaultRuntimeValues();
     }
 
     void initialize()
     {
         economy.Initialize(host, "1.0", 1, 2, PurchaseProcessingMode::Simulated, key);
-        EconomyManagerTestAccess::hearAtOnce(host);
     }
 
     /// The first form of the start-up, for player "p-1".
@@ -98,7 +100,7 @@ public:
     static JsonMap startupData(int64_t coins, int64_t gems, const std::vector<std::string>& items = {"a"},
         const std::string& catalogVersion = "v1")
     {
-        JsonMap gameConfig = newJsonMap({{"virtual_transactions_max_batch_size", std::string("1")}});
+        JsonMap gameConfig = newJsonMap({{"duplicate_create_iap", std::string("false")}});
         std::string catalog;
         for (const std::string& code : items)
             catalog += std::string(catalog.empty() ? "" : ",") + R"({"processor_sku":"sku.)" + code
