@@ -62,10 +62,7 @@ public:
         EconomyManager::GetInstance().OverrideDefaultRuntimeValues();
     }
 
-    void initialize()
-    {
-        economy.Initialize(host, "1.0", 1, 2, PurchaseProcessingMode::Simulated, key);
-    }
+    void initialize() { economy.Initialize(host, "1.0", 1, 2, PurchaseProcessingMode::Simulated, key); }
 
     /// The first form of the start-up, for player "p-1".
     void start(std::shared_ptr<StartupListener> listener = nullptr)
