@@ -143,14 +143,28 @@ void settleRound(Player& player, const std::string& game, DataNode& entry)
     player.raise("race_tournament_won", DataNode::object({{"event", event}, {"credits", award}, {"winners", winners}}));
 }
 
+/// The machine's entry in the round now running, once a round that has ended is paid.
+DataNode& currentEntryOf(Player& player, const std::string& game)
+{
+    DataNode& entry = entryOf(player, game);
+    if (entry.get("round").asLong() != roundAt(player.world, player.world.now()))
+        settleRound(player, game, entry);
+    return entry;
+}
+
 void afterBatch(Player& player)
 {
     if (!isEnabled(player))
         return;
     const int64_t current = roundAt(player.world, player.world.now());
+    const std::string playing = player.state(feature).get("current").asString();
     for (auto& [game, entry] : player.state(feature)["machines"].members()) {
-        if (entry.get("round").asLong() != current)
-            settleRound(player, game, entry);
+        if (entry.get("round").asLong() == current)
+            continue;
+        settleRound(player, game, entry);
+        // The machine being played shows its new round at once, not after the next spin.
+        if (game == playing)
+            sendUpdate(player, game);
     }
 }
 
@@ -162,6 +176,7 @@ void getUpdate(Player& player, const DataNode& action)
     if (game.empty())
         throw Refusal("A tournament is asked for without its machine.");
     player.state(feature)["current"] = game;
+    currentEntryOf(player, game);
     sendUpdate(player, game);
 }
 
@@ -169,9 +184,7 @@ void countSpin(Player& player, SpinReport& spin)
 {
     if (!isEnabled(player) || player.state(feature).get("current").asString() != spin.machine.key())
         return;
-    DataNode& entry = entryOf(player, spin.machine.key());
-    if (entry.get("round").asLong() != roundAt(player.world, player.world.now()))
-        settleRound(player, spin.machine.key(), entry);
+    DataNode& entry = currentEntryOf(player, spin.machine.key());
     entry["score"] = entry.get("score").asLong() + spin.won;
     sendUpdate(player, spin.machine.key());
 }

@@ -95,10 +95,13 @@ TEST_F(RacesTest, AMachinesTournamentRanksTheWinsAndPaysEachPlaceItsShareOnce)
     // At the round's end the rivals have 8,000, 6,000 and 1,000: the player's place decides the share.
     server.advanceClock(3600);
     const int64_t before = server.credits();
-    const DataNode reply =
-        client.act("get_race_tournament_update", DataNode::object({{"wager", 1000}, {"game_key", "orchard01"}}));
+    const DataNode reply = client.act("get_race_tournament_shout");
     const DataNode won = eventOf(reply, "race_tournament_won");
-    ASSERT_FALSE(won.isNull());
+    ASSERT_FALSE(won.isNull()) << "Any batch after the round's end brings its award.";
+    const DataNode next = eventOf(reply, "race_tournament_update");
+    ASSERT_FALSE(next.isNull()) << "The machine being played shows its new round at once.";
+    EXPECT_EQ(next["seconds_left"].asLong(), 3600 - startTime % 3600);
+    EXPECT_EQ(next["position"].asInt(), 8);
     const int64_t pool = 10000 + (score + 8000 + 6000 + 1000) / 10;
     const List<int64_t> scores = {8000, 6000, 1000};
     int place = 0;
