@@ -64,6 +64,9 @@ TEST_F(EconomyManagerLifecycleTest, AccountOperationsRefuseUntilTheAccountIsSync
     EXPECT_EQ(synced, 1);
     EXPECT_TRUE(economy.HasStarted());
     EXPECT_EQ(economy.GetVirtualBalance("coins"), 100);
+    EXPECT_EQ(economy.GetVirtualBalances().valueOr("coins", -1), 100);
+    EXPECT_EQ(economy.GetFullInventory().count(), 0);
+    EXPECT_EQ(economy.GetInventoryExpiry("hat"), platform::DateTime());
     // Synced again by the answer of the same start-up: nothing more is raised.
     service->succeed(startupRequests()[0], startupData(120, 3));
     EXPECT_EQ(synced, 1);
@@ -73,6 +76,7 @@ TEST_F(EconomyManagerLifecycleTest, AccountOperationsRefuseUntilTheAccountIsSync
     EXPECT_TRUE(economy.HasData());
     EXPECT_FALSE(economy.HasStarted());
     EXPECT_THROW(economy.GetCatalog(), AccountDataNotAvailableException);
+    EXPECT_THROW(economy.GetVirtualBalances(), AccountDataNotAvailableException);
     economy.OnAccountSyncNeeded.clear();
     economy.OnAccountSynced.clear();
 }

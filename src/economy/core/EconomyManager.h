@@ -17,6 +17,7 @@
 namespace economy {
 
 class Catalog;
+class Cohort;
 class ApplyCouponListener;
 class Currency;
 class CustomAttributesListener;
@@ -291,6 +292,13 @@ public:
 
     int64_t GetVirtualBalance(const std::string& currencyCode) const;
     int64_t GetQuantityInInventory(const std::string& goodCode) const;
+    // Copies of the player's holdings, by code, which the caller may keep.
+    platform::OrderedMap<std::string, int64_t> GetVirtualBalances() const;
+    platform::OrderedMap<std::string, int64_t> GetFullInventory() const;
+    /// The minimum date for a good without an expiry.
+    platform::DateTime GetInventoryExpiry(const std::string& goodCode) const;
+    platform::OrderedMap<std::string, platform::DateTime> GetInventoryExpiries() const;
+    platform::List<std::shared_ptr<Cohort>> GetCohorts() const;
 
     /// The stored player messages whose acknowledged flag equals the argument.
     platform::List<std::shared_ptr<PlayerMessage>> GetPlayerMessages(bool acknowledged) const;

@@ -113,6 +113,36 @@ int64_t EconomyManager::GetQuantityInInventory(const std::string& goodCode) cons
     return LocalStorageFactory::GetInstance().GetInventoryQuantity(goodCode);
 }
 
+platform::OrderedMap<std::string, int64_t> EconomyManager::GetVirtualBalances() const
+{
+    CheckStartupHasFinished();
+    return LocalStorageFactory::GetInstance().GetBalances();
+}
+
+platform::OrderedMap<std::string, int64_t> EconomyManager::GetFullInventory() const
+{
+    CheckStartupHasFinished();
+    return LocalStorageFactory::GetInstance().GetInventory();
+}
+
+DateTime EconomyManager::GetInventoryExpiry(const std::string& goodCode) const
+{
+    CheckStartupHasFinished();
+    return LocalStorageFactory::GetInstance().GetInventoryExpiry(goodCode);
+}
+
+platform::OrderedMap<std::string, DateTime> EconomyManager::GetInventoryExpiries() const
+{
+    CheckStartupHasFinished();
+    return LocalStorageFactory::GetInstance().GetInventoryExpiries();
+}
+
+platform::List<std::shared_ptr<Cohort>> EconomyManager::GetCohorts() const
+{
+    CheckStartupHasFinished();
+    return LocalStorageFactory::GetInstance().GetCohorts();
+}
+
 void EconomyManager::CheckStartupHasFinished() const
 {
     if (needToReSyncPlayerData)
