@@ -22,6 +22,18 @@ CURLM* multi()
     return handle;
 }
 
+/// The one cookie store of the transfers that share theirs. Never freed, like the multi handle.
+CURLSH* cookieStore()
+{
+    static CURLSH* const share = [] {
+        multi();
+        CURLSH* handle = curl_share_init();
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        return handle;
+    }();
+    return share;
+}
+
 std::string hostOf(const std::string& url)
 {
     CURLU* parts = curl_url();
@@ -41,9 +53,10 @@ bool isLoopback(const std::string& host)
 
 } // namespace
 
-HttpTransfer::HttpTransfer(
-    const std::string& method, const std::string& url, const std::string& body, const Headers& headers)
+HttpTransfer::HttpTransfer(const std::string& method, const std::string& url, const std::string& body,
+    const Headers& headers, const TransferOptions& options)
     : host(hostOf(url))
+    , keepsReceivedHeaders(options.receivedHeaders)
 {
     CURLM* const transfers = multi();
     easy = curl_easy_init();
@@ -55,8 +68,18 @@ HttpTransfer::HttpTransfer(
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     if (isLoopback(host))
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    setLimits();
+    setLimits(options);
     setRequest(method, body, headers);
+    if (options.sharedCookies) {
+        curl_easy_setopt(easy, CURLOPT_SHARE, cookieStore());
+        // An empty file name turns the cookie engine on without reading any file.
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+    }
+    if (options.noEmptyContentLength && body.empty())
+        headerList = curl_slist_append(headerList, "Content-Length:");
+    if (method == "GET" && !body.empty())
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
 
     if (curl_multi_add_handle(transfers, easy) != CURLM_OK)
         finish(CURLE_FAILED_INIT);
@@ -69,17 +92,18 @@ HttpTransfer::~HttpTransfer()
     curl_slist_free_all(headerList);
 }
 
-void HttpTransfer::setLimits()
+void HttpTransfer::setLimits(const TransferOptions& options)
 {
     // Addresses come from the server, and must not reach local files.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, allowedProtocols);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.keepRedirects ? 0L : 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallTimeoutSeconds);
+    curl_easy_setopt(
+        easy, CURLOPT_LOW_SPEED_TIME, options.stallSeconds > 0 ? long{options.stallSeconds} : stallTimeoutSeconds);
     // curl silently repeats a request whose reused connection has died, which could play a spin twice.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
 }
@@ -102,7 +126,6 @@ void HttpTransfer::setRequest(const std::string& method, const std::string& body
         if (line.find_first_of("\r\n") == std::string::npos)
             headerList = curl_slist_append(headerList, line.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
 }
 
 void HttpTransfer::performAll(int waitMilliseconds)
@@ -124,7 +147,11 @@ void HttpTransfer::finish(CURLcode result)
 {
     isDone = true;
     if (result != CURLE_OK) {
+        connectFailed = result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_RESOLVE_PROXY
+            || result == CURLE_COULDNT_CONNECT || result == CURLE_SSL_CONNECT_ERROR
+            || result == CURLE_PEER_FAILED_VERIFICATION;
         error = describeFailure(result);
+        receivedHeaders.clear();
         responseBody.clear();
         responseHeaders.clear();
         return;
@@ -193,12 +220,17 @@ size_t HttpTransfer::receiveBody(char* data, size_t, size_t size, void* transfer
 
 size_t HttpTransfer::receiveHeader(char* data, size_t, size_t size, void* transfer)
 {
-    Headers& headers = static_cast<HttpTransfer*>(transfer)->responseHeaders;
+    auto* self = static_cast<HttpTransfer*>(transfer);
+    Headers& headers = self->responseHeaders;
     const std::string line = trim({data, size});
-    if (line.starts_with("HTTP/"))
+    if (line.starts_with("HTTP/")) {
         headers = {{"STATUS", line}};
-    else if (const size_t colon = line.find(':'); colon != std::string::npos && !line.starts_with("Status:"))
+        self->receivedHeaders.clear();
+    } else if (const size_t colon = line.find(':'); colon != std::string::npos && !line.starts_with("Status:")) {
         headers.set(toUpper(line.substr(0, colon)), trim(line.substr(colon + 1)));
+        if (self->keepsReceivedHeaders)
+            self->receivedHeaders.push_back({trim(line.substr(0, colon)), trim(line.substr(colon + 1))});
+    }
     return size;
 }
 

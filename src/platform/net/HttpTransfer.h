@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/OrderedMap.h"
+#include "platform/net/TransferOptions.h"
 
 #include <curl/curl.h>
 
@@ -13,7 +14,8 @@ class HttpTransfer {
 public:
     using Headers = OrderedMap<std::string, std::string>;
 
-    HttpTransfer(const std::string& method, const std::string& url, const std::string& body, const Headers& headers);
+    HttpTransfer(const std::string& method, const std::string& url, const std::string& body, const Headers& headers,
+        const TransferOptions& options = {});
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -27,11 +29,15 @@ public:
     int status = 0;
     /// Why the exchange broke off, in the words that the SDK's web client classifies.
     std::string error;
+    /// The connection could not be made at all (the address, the connection or its security), so nothing was sent.
+    bool connectFailed = false;
     std::string responseBody;
     Headers responseHeaders;
+    /// Only with `TransferOptions::receivedHeaders`.
+    HeaderLines receivedHeaders;
 
 private:
-    void setLimits();
+    void setLimits(const TransferOptions& options);
     void setRequest(const std::string& method, const std::string& body, const Headers& headers);
     void finish(CURLcode result);
     std::string describeFailure(CURLcode result) const;
@@ -43,6 +49,7 @@ private:
     CURL* easy;
     curl_slist* headerList = nullptr;
     std::string host;
+    bool keepsReceivedHeaders = false;
 };
 
 } // namespace platform

@@ -60,16 +60,24 @@ Shared<WebRequest> WebRequest::post(std::string url, const WebForm& form, Header
 
 Shared<WebRequest> WebRequest::send(std::string method, std::string url, std::string body, Headers headers)
 {
-    auto request = makeShared<WebRequest>(toUpper(method), std::move(url), std::move(body), std::move(headers));
+    return send(std::move(method), std::move(url), std::move(body), std::move(headers), {});
+}
+
+Shared<WebRequest> WebRequest::send(
+    std::string method, std::string url, std::string body, Headers headers, const TransferOptions& options)
+{
+    auto request =
+        makeShared<WebRequest>(toUpper(method), std::move(url), std::move(body), std::move(headers), options);
     request->start();
     return request;
 }
 
-WebRequest::WebRequest(std::string method, std::string url, std::string body, Headers headers)
+WebRequest::WebRequest(std::string method, std::string url, std::string body, Headers headers, TransferOptions options)
     : m_method(std::move(method))
     , m_url(std::move(url))
     , m_requestBody(std::move(body))
     , m_requestHeaders(std::move(headers))
+    , m_options(options)
 {
 }
 
@@ -98,7 +106,7 @@ void WebRequest::startTransfer()
         url.replace(0, localServer.size(), server);
         headers.set("Host", std::string(localServer.substr(localServer.rfind('/') + 1)));
     }
-    m_transfer = std::make_unique<HttpTransfer>(m_method, url, m_requestBody, headers);
+    m_transfer = std::make_unique<HttpTransfer>(m_method, url, m_requestBody, headers, m_options);
 }
 
 float WebRequest::progress() const
@@ -124,12 +132,15 @@ void WebRequest::setInterceptor(Delegate<void(WebRequest&)> interceptor)
     requestInterceptor = std::move(interceptor);
 }
 
-void WebRequest::answer(std::string body, int status)
+void WebRequest::answer(std::string body, int status, const HeaderLines& headers)
 {
     m_transfer.reset();
     m_body = std::move(body);
     m_status = status;
     m_responseHeaders = {{"STATUS", "HTTP/1.1 " + std::to_string(status)}};
+    for (const auto& [name, value] : headers)
+        m_responseHeaders.set(toUpper(name), value);
+    m_receivedHeaders = headers;
     m_isAnswered = true;
 }
 
@@ -158,6 +169,8 @@ void WebRequest::takeResult()
     m_error = std::move(m_transfer->error);
     m_body = std::move(m_transfer->responseBody);
     m_responseHeaders = std::move(m_transfer->responseHeaders);
+    m_receivedHeaders = std::move(m_transfer->receivedHeaders);
+    m_connectFailed = m_transfer->connectFailed;
     m_transfer.reset();
     m_isAnswered = true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Delegate.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/net/TransferOptions.h"
 #include "platform/net/WebForm.h"
 #include "platform/scene/Awaitable.h"
 
@@ -24,9 +25,11 @@ public:
     static Shared<WebRequest> get(std::string url, Headers headers = {});
     static Shared<WebRequest> post(std::string url, const WebForm& form, Headers headers = {});
     static Shared<WebRequest> send(std::string method, std::string url, std::string body, Headers headers = {});
+    static Shared<WebRequest> send(
+        std::string method, std::string url, std::string body, Headers headers, const TransferOptions& options);
 
     /// Makes a request that has not started. Use the functions above.
-    WebRequest(std::string method, std::string url, std::string body, Headers headers);
+    WebRequest(std::string method, std::string url, std::string body, Headers headers, TransferOptions options = {});
     ~WebRequest() override;
 
     const std::string& method() const { return m_method; }
@@ -45,6 +48,10 @@ public:
     const std::string& text() const { return m_body; }
     /// Names are in upper case, and "STATUS" holds the status line.
     const Headers& responseHeaders() const { return m_responseHeaders; }
+    /// The headers as they came, with `TransferOptions::receivedHeaders`.
+    const HeaderLines& receivedHeaders() const { return m_receivedHeaders; }
+    /// Nothing was sent, since no connection could be made.
+    bool connectFailed() const { return m_connectFailed; }
     float progress() const;
     float uploadProgress() const;
 
@@ -54,7 +61,7 @@ public:
     /// Lets a test see each request before it goes out. If the callback answers it or holds it, it stays off the wire.
     static void setInterceptor(Delegate<void(WebRequest&)> interceptor);
     /// These take effect at the next poll.
-    void answer(std::string body, int status = 200);
+    void answer(std::string body, int status = 200, const HeaderLines& headers = {});
     void fail(std::string error);
     /// Leaves the request open until it is answered. Meanwhile it does not count as in flight, so time passes.
     void hold() { m_isHeld = true; }
@@ -76,6 +83,7 @@ private:
     std::string m_url;
     std::string m_requestBody;
     Headers m_requestHeaders;
+    TransferOptions m_options;
 
     std::unique_ptr<HttpTransfer> m_transfer;
     bool m_isHeld = false;
@@ -86,6 +94,8 @@ private:
     std::string m_error;
     std::string m_body;
     Headers m_responseHeaders;
+    HeaderLines m_receivedHeaders;
+    bool m_connectFailed = false;
 };
 
 } // namespace platform
