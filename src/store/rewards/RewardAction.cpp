@@ -1,7 +1,7 @@
 #include "store/rewards/RewardAction.h"
 
 #include "core/json/JSON.h"
-#include "economy/remote/QorvexEconomyURL.h"
+#include "economy/http/QorvexEconomyURL.h"
 #include "platform/base/Format.h"
 
 namespace casino {
