@@ -5,6 +5,24 @@
 
 namespace economy {
 
+void AbstractRemoteService::Stop()
+{
+    std::lock_guard lock(RemoteServiceLock);
+    remoteServiceStopped = true;
+}
+
+void AbstractRemoteService::Start()
+{
+    std::lock_guard lock(RemoteServiceLock);
+    remoteServiceStopped = false;
+}
+
+bool AbstractRemoteService::IsRemoteServiceStopped()
+{
+    std::lock_guard lock(RemoteServiceLock);
+    return remoteServiceStopped;
+}
+
 std::string AbstractRemoteService::GetAcknowledgePlayerMessageCodes()
 {
     EconomyManager& manager = EconomyManager::GetInstance();

@@ -3,6 +3,7 @@
 #include "economy/remote/RemoteService.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace economy {
@@ -16,6 +17,10 @@ public:
     int32_t GetServerRejectedRequestCode() override { return SERVER_REJECTED_REQUEST_CODE; }
     void Initialize() override {}
     void OnDispose() override {}
+    /// While stopped, requests are not sent and their answers are dropped.
+    void Stop() override;
+    void Start() override;
+    bool IsRemoteServiceStopped() override;
 
     /// Neither transport reads it: requests go out regardless.
     bool AirplaneMode() const { return airplaneMode; }
@@ -27,6 +32,8 @@ public:
 
 private:
     bool airplaneMode = false;
+    std::mutex RemoteServiceLock;
+    bool remoteServiceStopped = false;
 };
 
 } // namespace economy

@@ -49,24 +49,6 @@ HttpRemoteService& HttpRemoteService::GetInstance()
     return service;
 }
 
-void HttpRemoteService::Stop()
-{
-    std::lock_guard lock(RemoteServiceLock);
-    remoteServiceStopped = true;
-}
-
-void HttpRemoteService::Start()
-{
-    std::lock_guard lock(RemoteServiceLock);
-    remoteServiceStopped = false;
-}
-
-bool HttpRemoteService::IsRemoteServiceStopped()
-{
-    std::lock_guard lock(RemoteServiceLock);
-    return remoteServiceStopped;
-}
-
 std::string HttpRemoteService::GetUrlWithFunction(const std::string& path)
 {
     const Text& overridden = EconomyConfiguration::GetInstance().OverrideApiUrl();

@@ -3,8 +3,6 @@
 #include "economy/remote/AbstractRemoteService.h"
 #include "economy/remote/EconomyHttpCall.h"
 
-#include <mutex>
-
 namespace economy {
 
 /// The second transport: each operation is a REST call to the economy service, the player and game named in common
@@ -85,10 +83,6 @@ public:
 
     static HttpRemoteService& GetInstance();
 
-    void Stop() override;
-    void Start() override;
-    bool IsRemoteServiceStopped() override;
-
     void FetchItemCatalog(RemoteListener listener) override;
     void FetchCurrenciesAndGoods(RemoteListener listener) override;
     void FetchStartupData(RemoteListener listener) override;
@@ -126,9 +120,6 @@ private:
         bool logged);
     static void LogRequestDetails(const std::string& address, const JsonMap& parameters);
     static JsonMap CheckpointBody();
-
-    std::mutex RemoteServiceLock;
-    bool remoteServiceStopped = false;
 };
 
 } // namespace economy

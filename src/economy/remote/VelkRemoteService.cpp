@@ -79,30 +79,15 @@ void VelkRemoteService::Initialize()
     ClearThrottle();
 }
 
-void VelkRemoteService::Stop()
-{
-    std::lock_guard lock(RemoteServiceLock);
-    remoteServiceStopped = true;
-}
-
 void VelkRemoteService::Start()
 {
-    {
-        std::lock_guard lock(RemoteServiceLock);
-        remoteServiceStopped = false;
-    }
+    AbstractRemoteService::Start();
     // Another player's fetches say nothing of how often this one fetches.
     const Text identification = player() ? Text(player()->GetLoginIdentification()) : std::nullopt;
     if (!identification || identification != currentIdentification) {
         ClearThrottle();
         currentIdentification = identification;
     }
-}
-
-bool VelkRemoteService::IsRemoteServiceStopped()
-{
-    std::lock_guard lock(RemoteServiceLock);
-    return remoteServiceStopped;
 }
 
 void VelkRemoteService::ClearThrottle()

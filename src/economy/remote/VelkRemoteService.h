@@ -95,9 +95,7 @@ public:
     static VelkRemoteService& GetInstance();
 
     void Initialize() override;
-    void Stop() override;
     void Start() override;
-    bool IsRemoteServiceStopped() override;
 
     void FetchItemCatalog(RemoteListener listener) override;
     void FetchCurrenciesAndGoods(RemoteListener listener) override;
@@ -135,8 +133,6 @@ private:
     void ClearThrottle();
     static JsonMap CatalogLookup();
 
-    std::mutex RemoteServiceLock;
-    bool remoteServiceStopped = false;
     std::mutex callThrottleLock;
     platform::OrderedMap<std::string, platform::List<platform::DateTime>> timestampsForPreviousCalls;
     Text currentIdentification;
