@@ -249,7 +249,7 @@ TEST_F(VelkRemoteServiceTest, WithoutAPlayerOrWhileStoppedNothingIsSent)
 TEST_F(VelkRemoteServiceTest, ThePayloadLogHidesTokensReceiptsSignaturesAndTheDeviceId)
 {
     EconomyLog::EnableLogging();
-    answerWith(200, wrapped("{}"));
+    answerWith(200, wrapped(R"({"player":{"balance":[5],"balance_signature":"reply-sig-3456"}})"));
     EconomyConfiguration::GetInstance().SetDeviceInfo();
     const std::string deviceId = EconomyConfiguration::GetInstance().DeviceID();
     ASSERT_FALSE(deviceId.empty());
@@ -260,9 +260,10 @@ TEST_F(VelkRemoteServiceTest, ThePayloadLogHidesTokensReceiptsSignaturesAndTheDe
         listener);
     ASSERT_TRUE(waitFor(listener));
     EXPECT_GT(timesLogged("QSR-Request-Payload"), 0);
+    EXPECT_GT(timesLogged("QSR-Response-Body"), 0);
     EXPECT_GT(timesLogged("***"), 0);
     for (const std::string& secret : {token, std::string("receipt-body-1234"), std::string("signature-5678"),
-             std::string("verify-9012"), receiptKey})
+             std::string("verify-9012"), std::string("reply-sig-3456"), receiptKey})
         EXPECT_EQ(timesLogged(secret), 0) << secret;
     EXPECT_EQ(timesLogged(deviceId), 0);
 }

@@ -112,7 +112,7 @@ void HttpRemoteService::HttpListenerHelper::CallbackHandler(const std::shared_pt
     if (const auto& response = request->response) {
         const std::string body = response->Text();
         platform::logInfo("HTTP RESONSE INFO");
-        platform::logInfo(sdk::maskCredentials(body));
+        platform::logInfo(QSRRequest::MaskedReply(body));
         JsonMap data = JsonText::ReadMap(body);
         if (response->status == 200)
             listener->OnSuccess(data);

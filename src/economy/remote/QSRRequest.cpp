@@ -19,18 +19,23 @@ namespace {
 constexpr int defaultNetworkId = 24;
 constexpr std::string_view hidden = "***";
 
-/// Keys whose values would let a reader of the log act as the player, or tell the device.
-constexpr std::string_view secretKeys[] = {"sessionToken", "brvSessionToken", "otherToken", "contactToken",
-    "receipt_data", "receipt_signature", "receipt", "signature", "transaction_verification_signature",
-    "virtual_transaction_receipt", "economy_digest", "purchaseToken", "token"};
+/// Whether a key's value would let a reader of the log act as the player, claim a purchase or tell the device.
+bool isSecretKey(const std::string& key, bool inDevice)
+{
+    const std::string name = platform::toLower(key);
+    for (const char* part : {"token", "signature", "receipt", "digest", "password", "secret"}) {
+        if (platform::containsText(name, part))
+            return true;
+    }
+    return inDevice && name == "id";
+}
 
 platform::Value masked(const platform::Value& value, bool inDevice = false)
 {
     if (value.is<JsonMap>() && value.as<JsonMap>()) {
         JsonMap copy = newJsonMap();
         for (const auto& [key, member] : *value.as<JsonMap>()) {
-            const bool secret = std::find(std::begin(secretKeys), std::end(secretKeys), key) != std::end(secretKeys)
-                || (inDevice && key == "id");
+            const bool secret = isSecretKey(key, inDevice);
             copy->set(key,
                 secret && !member.isNone() ? platform::Value(std::string(hidden)) : masked(member, key == "device"));
         }
@@ -56,6 +61,18 @@ std::string networkId()
 std::string QSRRequest::MaskedPayload(const JsonMap& parameters)
 {
     return sdk::maskCredentials(JsonText::Write(masked(parameters ? platform::Value(parameters) : platform::Value())));
+}
+
+std::string QSRRequest::MaskedReply(const std::string& body)
+{
+    platform::Value value = JsonText::Read(body);
+    const bool wrapped = value.is<std::string>();
+    if (wrapped)
+        value = JsonText::Read(value.as<std::string>());
+    if (!value.is<JsonMap>() && !value.is<JsonList>())
+        return sdk::maskCredentials(body);
+    const std::string text = JsonText::Write(masked(value));
+    return sdk::maskCredentials(wrapped ? JsonText::Write(platform::Value(text)) : text);
 }
 
 std::shared_ptr<QSRRequest> QSRRequest::CreateFromVelkV2(const std::string& pluginMethod, const JsonMap& parameters,
@@ -105,7 +122,7 @@ void QSRRequest::RequestFinished(const std::shared_ptr<QSRRequest>& request)
     if (const auto& response = request->response) {
         EconomyLog::i("QSR-Response-Status", std::to_string(response->status));
         const std::string body = response->Text();
-        EconomyLog::i("QSR-Response-Body", sdk::maskCredentials(body));
+        EconomyLog::i("QSR-Response-Body", MaskedReply(body));
         request->callback->Handle(response->status, response->headers, body, *request);
         return;
     }

@@ -38,6 +38,8 @@ public:
 
     /// The body's text with the tokens, receipts, signatures and the device's id hidden.
     static std::string MaskedPayload(const JsonMap& parameters);
+    /// A reply's body for the log, its secrets hidden in the same way, whether or not it is wrapped in a string.
+    static std::string MaskedReply(const std::string& body);
 
 private:
     static void RequestFinished(const std::shared_ptr<QSRRequest>& request);

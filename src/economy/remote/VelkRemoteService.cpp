@@ -200,7 +200,7 @@ void VelkRemoteService::QSRListener::Handle(
     if (RemoteServiceFactory::GetInstance().IsRemoteServiceStopped())
         return;
     const std::string description = request.Description();
-    const std::string loggedBody = sdk::maskCredentials(responseBody);
+    const std::string loggedBody = QSRRequest::MaskedReply(responseBody);
     const bool success = statusCode >= 200 && statusCode <= 399;
     if (!listener) {
         if (success)
