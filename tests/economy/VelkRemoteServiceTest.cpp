@@ -198,6 +198,11 @@ TEST_F(VelkRemoteServiceTest, EachCallCarriesItsMethodsAddressAndParameters)
     EXPECT_FALSE(bodies.back()->contains("environment"));
     EXPECT_EQ(bodies.back()->at("sessionToken").as<std::string>(), token);
     EXPECT_EQ(bodies.back()->at("snid").as<int64_t>(), int64_t{18});
+    EXPECT_FALSE(bodies.back()->contains("clientTime")) << "an unset client time is never sent";
+    EconomyConfiguration::GetInstance().SetClientTime(platform::DateTime(2026, 3, 4, 5, 6, 7));
+    service.FetchUserAccountData(listener);
+    EXPECT_EQ(bodies.back()->at("clientTime").as<std::string>(), "2026-03-04T05:06:07Z");
+    EconomyConfiguration::GetInstance().SetClientTime({});
 
     auto brv = std::make_shared<EconomyPlayer>();
     brv->SetPlayerIdentity(
@@ -208,7 +213,7 @@ TEST_F(VelkRemoteServiceTest, EachCallCarriesItsMethodsAddressAndParameters)
     EXPECT_EQ(bodies.back()->at("brvSessionToken").as<std::string>(), "brv-token");
     for (const char* absent : {"snid", "userId", "sessionToken"})
         EXPECT_FALSE(bodies.back()->contains(absent)) << absent;
-    EXPECT_TRUE(runUntil([&] { return listener->heard.size() == 4; }));
+    EXPECT_TRUE(runUntil([&] { return listener->heard.size() == 5; }));
 }
 
 TEST_F(VelkRemoteServiceTest, WithoutAPlayerOrWhileStoppedNothingIsSent)

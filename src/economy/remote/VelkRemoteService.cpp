@@ -100,7 +100,7 @@ bool VelkRemoteService::UseClientTime()
 {
     const EconomyConfiguration& config = EconomyConfiguration::GetInstance();
     const bool clientTimeSet = config.ClientTime() != platform::DateTime();
-    return ((config.IsDeveloperMode() && config.UseCurrentTime()) || clientTimeSet) && clientTimeSet;
+    return (config.IsDeveloperMode() && config.UseCurrentTime()) || clientTimeSet;
 }
 
 void VelkRemoteService::AddBasicRequestParameters(const JsonMap& parameters)
@@ -108,7 +108,7 @@ void VelkRemoteService::AddBasicRequestParameters(const JsonMap& parameters)
     const EconomyConfiguration& config = EconomyConfiguration::GetInstance();
     parameters->set(
         VelkField::ECONOMY_SDK_VERSION, textOrNull(LocalStorageFactory::GetInstance().GetEconomySDKVersion()));
-    if (UseClientTime())
+    if (UseClientTime() && config.ClientTime() != platform::DateTime())
         parameters->set(VelkField::CLIENT_TIME, dateOrNull(config.ClientTime()));
     parameters->set(VelkField::DEVICE,
         newJsonMap({{"os", config.DeviceOS()}, {"osVersion", config.DeviceOSVersion()},
