@@ -1,3 +1,4 @@
+#include "app/startup/InitializationManager.h"
 #include "core/json/JSON.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/JsonText.h"
@@ -8,7 +9,9 @@
 #include "economy/transactions/EconomyTransactionManager.h"
 #include "platform/base/Files.h"
 #include "platform/storage/Resources.h"
+#include "sdk/services/QorvexConstants.h"
 #include "services/identity/QdkManager.h"
+#include "store/EconomyManager.h"
 #include "tests/economy/EconomyManagerTestAccess.h"
 #include "tests/economy/TransactionTest.h"
 #include "tests/support/GameTest.h"
@@ -110,7 +113,7 @@ TEST_F(EconomyGatewayTest, TheStandInsSignedStartupDataReachTheLibraryAndItsTran
     EconomyTransactionManager& manager = EconomyTransactionManager::GetInstance();
     manager.Startup();
     for (const int64_t coins : {250, -40}) {
-        const std::string id = EconomyManager::GetInstance().BeginVirtualTransaction("test");
+        const std::string id = economy::EconomyManager::GetInstance().BeginVirtualTransaction("test");
         if (coins > 0)
             manager.GrantVirtualCurrency(id, "coins", coins);
         else
@@ -126,12 +129,37 @@ TEST_F(EconomyGatewayTest, TheStandInsSignedStartupDataReachTheLibraryAndItsTran
     EXPECT_EQ(serviceCoins(), 210);
 
     // More than the player holds is rejected for good, and the client goes back to the service's account.
-    const std::string overdrawn = EconomyManager::GetInstance().BeginVirtualTransaction("test");
+    const std::string overdrawn = economy::EconomyManager::GetInstance().BeginVirtualTransaction("test");
     manager.ReduceVirtualCurrency(overdrawn, "coins", 1000);
     manager.CommitTransaction(overdrawn);
     waitFor("the rejection", [&] { return !storage.GetTransactionRecord(overdrawn); });
     EXPECT_EQ(storage.GetBalanceAmount("coins"), 210);
     EXPECT_EQ(serviceCoins(), 210);
+}
+
+} // namespace
+} // namespace casino
+
+namespace casino {
+namespace {
+
+/// The game's own purchase manager, started as a device with the store would start it.
+class EconomyHostStartupTest : public GameTest {
+public:
+    ~EconomyHostStartupTest() override { sdk::QorvexConstants::TruvoAndroidClientId = 0; }
+};
+
+TEST_F(EconomyHostStartupTest, TheHostsStartUpOverTheStandInFillsItsPackagesFromTheServicesCatalog)
+{
+    startToLobby();
+    closeDialogs();
+    sdk::QorvexConstants::TruvoAndroidClientId = 77;
+    EconomyManager::Instance()->Initialize(*InitializationManager::Instance());
+    waitFor("the library's start-up", [] { return EconomyManager::PurchasesEnabled(); });
+    for (const char* package : {"coins_2", "coins_5", "coins_100", "starter_pack"})
+        EXPECT_TRUE(EconomyManager::getQorvexEconomyItemByPackageName(package)) << package;
+    EXPECT_TRUE(economy::EconomyManager::GetInstance().HasStarted());
+    EXPECT_EQ(economy::EconomyManager::GetInstance().GetVirtualBalance("coins"), 0);
 }
 
 } // namespace
