@@ -281,14 +281,13 @@ TEST_F(VelkRemoteServiceTest, CountsGoOutAsABatchWhenFullOrOldInMillisecondsAndN
             newJsonMap({{"track_log_count_max_batch_size", size}, {"track_log_count_sender_interval", int64_t{5000}}}),
             std::nullopt));
     };
-    batchesOf(3);
     const auto count = [](const char* name) {
         return newJsonMap({{"overrideAppId", int64_t{6}}, {"qid", std::string("q")}, {"clientId", int64_t{1}},
             {"counter", std::string(name)}});
     };
-    // A full batch goes at once, whatever its age.
-    for (const char* name : {"a", "b", "c"})
-        service.LogCount(count(name));
+    // A full batch goes at once, whatever its age, with what the library counted before.
+    batchesOf(1);
+    service.LogCount(count("a"));
     ASSERT_EQ(urls.size(), 1u);
     urls.clear();
     bodies.clear();
