@@ -1,0 +1,158 @@
+#include "app/startup/InitializationManager.h"
+#include "dialogs/Dialog.h"
+#include "economy/core/EconomyManager.h"
+#include "economy/model/Item.h"
+#include "economy/model/TransactionRecord.h"
+#include "economy/storage/LocalStorage.h"
+#include "sdk/services/QorvexConstants.h"
+#include "standin/core/Player.h"
+#include "standin/core/World.h"
+#include "store/EconomyManager.h"
+#include "tests/store/StoreTest.h"
+
+namespace casino {
+namespace {
+
+/// The economy library's purchase path of the real game, which the start-up leaves off: the test switches it on as
+/// a build with a client id would, and buys a package of the library's catalog on the device's store sheet.
+class EconomyPurchaseGameTest : public StoreTest {
+public:
+    static constexpr const char* package = "coins_5";
+
+    EconomyPurchaseGameTest()
+    {
+        startToLobby();
+        closeDialogs();
+        switchOn();
+    }
+
+    ~EconomyPurchaseGameTest() override { sdk::QorvexConstants::TruvoAndroidClientId = 0; }
+
+    void switchOn()
+    {
+        sdk::QorvexConstants::TruvoAndroidClientId = 77;
+        EconomyManager::Instance()->Initialize(*InitializationManager::Instance());
+        // Sandbox builds skip the risk screen; the path is played here as a player's build runs it.
+        EconomyManager::qManager().SetDeveloperMode(false);
+        waitFor("the library's packages",
+            [] { return EconomyManager::getQorvexEconomyItemByPackageName(package) != nullptr; });
+    }
+
+    /// Starts the package's purchase and waits for the store's sheet.
+    void startBuying()
+    {
+        EconomyManager::startPurchase(
+            EconomyManager::getQorvexEconomyItemByPackageName(package), std::string("purchase-package-") + package);
+        waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    }
+
+    size_t notes(const std::string& kind)
+    {
+        size_t count = 0;
+        server.withPlayer([&](standin::Player& player) { count = player.world.notes(kind).size(); });
+        return count;
+    }
+
+    static std::shared_ptr<economy::TransactionRecord> onlyPurchaseRecord()
+    {
+        economy::LocalStorage& storage = economy::LocalStorageFactory::GetInstance();
+        for (const auto& list : {storage.GetPendingRealTransactions(), storage.GetProcessedRealTransactions(),
+                 storage.GetFinishedRealTransactions(), storage.GetFailedRealTransactions()})
+            if (!list.empty())
+                return list.front();
+        return nullptr;
+    }
+
+    bool economyBookedOnce() { return notes("economy_finish") == 1; }
+
+    /// The record of the purchase that the service booked.
+    std::shared_ptr<economy::TransactionRecord> bookedRecord()
+    {
+        std::string id;
+        server.withPlayer([&](standin::Player& player) {
+            for (const auto& [orderId, booked] : player.state("economy")["real_money_purchases"].members())
+                id = orderId;
+        });
+        return id.empty() ? nullptr : economy::LocalStorageFactory::GetInstance().GetTransactionRecord(id);
+    }
+};
+
+TEST_F(EconomyPurchaseGameTest, APackageIsScreenedPaidOnTheSheetBookedGrantedFinishedAndCreditedOnce)
+{
+    const int64_t before = server.credits();
+    startBuying();
+    EXPECT_EQ(notes("economy_screen"), 1u);
+    screenshots("economy_store_sheet");
+    tap("Sheet/Buy");
+    waitFor("the purchase to be granted and finished", [this] { return economyBookedOnce(); });
+    waitFor("the client's credits", [this] { return clientCredits() == server.credits(); });
+    EXPECT_GT(server.credits(), before);
+    seconds(2);
+    EXPECT_EQ(clientCredits(), server.credits());
+    EXPECT_EQ(notes("economy_finish"), 1u);
+    waitFor("the record to be reconciled", [this] {
+        const auto record = bookedRecord();
+        return record && record->Status == economy::TransactionStatus::Reconciled;
+    });
+}
+
+TEST_F(EconomyPurchaseGameTest, ARejectedScreenNeverReachesTheStore)
+{
+    serve(R"({"settings": {"economy": {"screen_action": "reject"}}})");
+    expectError("PurchaseRejected");
+    EconomyManager::startPurchase(
+        EconomyManager::getQorvexEconomyItemByPackageName(package), std::string("purchase-package-") + package);
+    waitFor("the refusal", [] { return !EconomyManager::isPurchaseInProgress(); });
+    EXPECT_FALSE(showsText("No money is charged."));
+    EXPECT_FALSE(onlyPurchaseRecord());
+}
+
+TEST_F(EconomyPurchaseGameTest, AReceiptTheServiceRefusesForGoodMarksThePurchaseFailed)
+{
+    const int64_t before = server.credits();
+    serve(R"({"settings": {"payments": {"store_key": "another-key"}}})");
+    expectError("ServerRejectedRequest");
+    startBuying();
+    tap("Sheet/Buy");
+    waitFor("the refusal", [] {
+        const auto record = onlyPurchaseRecord();
+        return record && record->Status == economy::TransactionStatus::Failed;
+    });
+    waitFor("the game to hear of it", [this] { return timesLogged("ServerRejectedRequest") > 0; });
+    EXPECT_EQ(server.credits(), before);
+    EXPECT_EQ(clientCredits(), before);
+}
+
+TEST_F(EconomyPurchaseGameTest, APurchaseCutShortByARestartGoesOnAndIsCreditedOnce)
+{
+    const int64_t before = server.credits();
+    startBuying();
+    // The store takes the money, and the app stops before the service has heard of the purchase.
+    server.disturb({.kind = standin::Disturbance::Kind::Fail, .path = "InAppPurchase/handle", .times = 1000});
+    tap("Sheet/Buy");
+    waitFor("the service to turn the purchase away",
+        [this] { return timesLogged("EconomyManager::OnPurchaseWarning") > 0; });
+    server.calm();
+    // The store reports the unclosed purchase to the main purchase path too, which does not sell the service's
+    // products and refuses it.
+    allowError("Server receipt validation failed");
+    restart();
+    closeDialogs();
+    switchOn();
+    waitFor("the purchase to be granted and finished", [this] { return economyBookedOnce(); });
+    waitFor("the client's credits", [this] { return clientCredits() == server.credits(); });
+    EXPECT_GT(server.credits(), before);
+    seconds(2);
+    EXPECT_EQ(clientCredits(), server.credits());
+}
+
+TEST_F(EconomyPurchaseGameTest, ACancelOnTheSheetReachesTheGame)
+{
+    startBuying();
+    tap("Sheet/Cancel");
+    waitFor("the cancel", [this] { return timesLogged("EconomyManager::OnPurchaseCancel - Package: coins_5") == 1; });
+    EXPECT_FALSE(onlyPurchaseRecord());
+}
+
+} // namespace
+} // namespace casino
