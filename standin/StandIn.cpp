@@ -56,6 +56,7 @@ StandIn::StandIn(Options options)
     // Features that clash should stop the start, not the first request.
     Registry::instance();
     parts = std::make_unique<Parts>(options);
+    parts->world.keepJournal(options.journalLength);
 }
 
 StandIn::~StandIn()
@@ -169,6 +170,12 @@ List<DataNode> StandIn::received(const std::string& kind) const
 {
     const std::lock_guard lock(parts->mutex);
     return parts->world.notes(kind);
+}
+
+void StandIn::keepJournal(int length)
+{
+    const std::lock_guard lock(parts->mutex);
+    parts->world.keepJournal(length);
 }
 
 } // namespace standin

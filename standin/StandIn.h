@@ -24,6 +24,9 @@ struct Options {
     std::optional<uint64_t> seed;
     /// Seconds since 1970, read on the server's threads. Without one, the machine's clock.
     std::function<int64_t()> clock;
+    /// How many of the latest entries of each kind `received` gives back. Only tests read them, so the program
+    /// keeps none.
+    int journalLength = 0;
 };
 
 /// The local game server and service back end, which listen on 127.0.0.1 for as long as this object lives.
@@ -71,6 +74,8 @@ public:
     /// The latest of what the server has seen of one kind: "action", "refusal", "track", "log", "client_error" or
     /// "client_event".
     platform::List<DataNode> received(const std::string& kind) const;
+    /// Keeps that many entries of each kind from now on, the latest of those kept so far among them.
+    void keepJournal(int length);
 
 private:
     struct Parts;

@@ -3,11 +3,12 @@
 #include "standin/core/Refusal.h"
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
 
-constexpr int journalLength = 500;
 /// Machines kept built between requests: a player goes back and forth between a few.
 constexpr int keptMachines = 4;
 
@@ -58,10 +59,22 @@ void World::transact(const std::function<void()>& work)
 
 void World::note(const std::string& kind, DataNode entry)
 {
+    if (journalLength == 0)
+        return;
     List<DataNode>& entries = journal[kind];
     if (entries.count() == journalLength)
         entries.removeAt(0);
     entries.push_back(std::move(entry));
+}
+
+void World::keepJournal(int length)
+{
+    journalLength = std::max(length, 0);
+    for (auto& [kind, entries] : journal) {
+        if (entries.count() > journalLength)
+            entries.erase(entries.begin(), entries.end() - journalLength);
+        entries.shrink_to_fit();
+    }
 }
 
 } // namespace standin

@@ -32,9 +32,10 @@ public:
     /// Runs the work and saves what it changed, or undoes that if it throws.
     void transact(const std::function<void()>& work);
 
-    /// Keeps the latest few hundred entries of each kind, for tests to look at.
+    /// Keeps the latest entries of each kind, as many as `keepJournal` asked, for tests to look at.
     void note(const std::string& kind, DataNode entry);
     const List<DataNode>& notes(const std::string& kind) { return journal[kind]; }
+    void keepJournal(int length);
 
     Content content;
     Store store;
@@ -51,6 +52,7 @@ private:
     /// Their keys, the one used last at the end.
     List<std::string> machinesInUse;
     std::map<std::string, List<DataNode>> journal;
+    int journalLength = 0;
 };
 
 } // namespace standin

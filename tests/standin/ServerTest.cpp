@@ -180,6 +180,38 @@ TEST_F(StandInTest, AppliesABatchOnceWhateverBefallsItsReplies)
     EXPECT_EQ(spinCount(client.logIn()), 1);
 }
 
+// What the stand-in has heard is for tests to look at: the program, which nothing asks, keeps none of it, however long
+// it runs, and a test keeps only the latest of what it asked for.
+TEST_F(StandInTest, KeepsAJournalOnlyAsLongAsAsked)
+{
+    Options unasked = options();
+    unasked.journalLength = 0;
+    StandIn program(unasked);
+    WireClient player(program.port());
+    player.logIn();
+    client.logIn();
+    const DataNode calls = DataNode::object({{"data", DataNode::array({DataNode::object()})}});
+    const auto typesHeard = [&] {
+        List<std::string> types;
+        for (const DataNode& action : server.received("action"))
+            types.push_back(action["type"].asString());
+        return types;
+    };
+    for (int round = 0; round < 20; ++round) {
+        player.act("enter_game");
+        player.callService("track/logMulti", calls);
+        EXPECT_TRUE(program.received("action").empty());
+        EXPECT_TRUE(program.received("track").empty());
+        client.act(round % 2 == 0 ? "enter_game" : "get_static_buffs_data");
+    }
+    EXPECT_EQ(typesHeard().count(), 20);
+
+    server.keepJournal(3);
+    EXPECT_EQ(typesHeard(), (List<std::string>{"get_static_buffs_data", "enter_game", "get_static_buffs_data"}));
+    client.act("add_experience", DataNode::object({{"amount", 1}}));
+    EXPECT_EQ(typesHeard(), (List<std::string>{"enter_game", "get_static_buffs_data", "add_experience"}));
+}
+
 TEST_F(StandInTest, HoldsASlowRequestWithoutHoldingOthers)
 {
     server.disturb({.kind = Disturbance::Kind::Slow, .path = "/lobby/", .skip = 1});

@@ -126,7 +126,10 @@ std::string StandInTest::programFolder()
 
 Options StandInTest::options()
 {
-    return {.contentFolder = programFolder() + "/content", .seed = 1, .clock = [] { return startTime; }};
+    return {.contentFolder = programFolder() + "/content",
+        .seed = 1,
+        .clock = [] { return startTime; },
+        .journalLength = 500};
 }
 
 } // namespace standin

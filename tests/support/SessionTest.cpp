@@ -23,6 +23,7 @@ standin::Options standInOptions()
     standin::Options options;
     options.contentFolder = Resources::folder();
     options.seed = 1;
+    options.journalLength = 500;
     options.clock = [] { return static_cast<int64_t>(SceneTest::unixStart); };
     return options;
 }
