@@ -41,7 +41,11 @@ public:
     /// How many messages of any level have contained the text.
     int timesLogged(std::string_view text) const;
     /// Lets go of the messages that timesLogged() counts, so that a long run can measure the game's memory alone.
-    void forgetLoggedMessages() { m_messages = {}; }
+    void forgetLoggedMessages()
+    {
+        m_messages.clear();
+        m_messages.shrink_to_fit();
+    }
 
     /// A copy of a template written as JSON text.
     Ref<SceneObject> spawnJson(std::string_view json, const Ref<Transform>& parent = nullptr);
