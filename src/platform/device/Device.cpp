@@ -119,6 +119,15 @@ void Device::releaseFreeMemory()
     malloc_trim(0);
 }
 
+// By default the allocator raises its threshold for mapping a block on its own to the size of each mapped block that
+// is freed. Pictures come and go with every scene, so after the first few every later one would lie in the heap,
+// where whatever is allocated after it keeps its memory from going back; over a visit that held some 8 MiB.
+void Device::returnLargeBlocksWhenFreed()
+{
+    constexpr int largeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+}
+
 void Device::reset()
 {
     knownFacts.reset();

@@ -78,6 +78,9 @@ public:
 
     /// Hands memory that the app has freed back to the system.
     static void releaseFreeMemory();
+    /// Has every large block, such as a picture's pixels or a page of them, mapped on its own, so that freeing it
+    /// hands it back to the system at once.
+    static void returnLargeBlocksWhenFreed();
 
     /// Forgets the facts and whatever a test has set.
     static void reset();

@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/TypeName.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -43,6 +44,7 @@ Engine::Engine(EngineOptions options)
     if (currentEngine)
         throw Fault("An engine is already running");
     currentEngine = this;
+    Device::returnLargeBlocksWhenFreed();
 
     Time::restart(m_options.clock ? *m_options.clock : Clock::system());
     if (m_options.seed)
