@@ -108,13 +108,31 @@ Window::Window(const std::string& title, PixelSize size, Renderer renderer)
     Screen::setSize(m_canvas->size());
 }
 
+// SDL makes the window's pixels anew when its size changes, and lets the old ones go as they are asked for next.
+// Nothing paints between here and the end of the frame, so a canvas left with the old pixels is only let go. The new
+// ones may be made where the old ones were, so the canvas is matched to the pixels themselves, not to what holds them.
 void Window::fitCanvasToWindow()
 {
+    SDL_Surface* shown = SDL_GetWindowSurface(m_window);
+    if (shown && Canvas::canPaintInto(*shown)) {
+        const bool isSame = m_paintsInPlace && m_shownPixels == shown->pixels && m_shownPitch == shown->pitch
+            && m_shownSize == PixelSize{shown->w, shown->h};
+        if (!isSame) {
+            m_canvas.reset();
+            m_canvas = std::make_unique<Canvas>(*shown);
+        }
+        m_paintsInPlace = true;
+        m_shownPixels = shown->pixels;
+        m_shownPitch = shown->pitch;
+        m_shownSize = {shown->w, shown->h};
+        return;
+    }
     PixelSize size;
     SDL_GetWindowSizeInPixels(m_window, &size.width, &size.height);
     size = {std::max(size.width, 1), std::max(size.height, 1)};
-    if (!m_canvas || m_canvas->size() != size)
+    if (m_paintsInPlace || !m_canvas || m_canvas->size() != size)
         m_canvas = std::make_unique<Canvas>(size);
+    m_paintsInPlace = false;
 }
 
 Window::~Window()
@@ -154,6 +172,8 @@ void Window::showFrame()
         paintScene(*m_canvas);
         if (m_renderer == Renderer::Gpu) {
             SDL_RenderPresent(m_canvas->renderer());
+        } else if (m_paintsInPlace) {
+            SDL_UpdateWindowSurface(m_window);
         } else if (SDL_Surface* shown = SDL_GetWindowSurface(m_window)) {
             SDL_BlitSurface(m_canvas->surface(), nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(m_window);

@@ -53,6 +53,12 @@ private:
     SDL_Window* m_window = nullptr;
     std::unique_ptr<Canvas> m_canvas;
     Renderer m_renderer = Renderer::Gpu;
+    /// Whether the canvas paints straight into the window's own pixels, rather than into memory copied to them, and
+    /// where those lie.
+    bool m_paintsInPlace = false;
+    void* m_shownPixels = nullptr;
+    int m_shownPitch = 0;
+    PixelSize m_shownSize;
     State m_state = State::Shown;
     double m_frameStart = 0;
 };

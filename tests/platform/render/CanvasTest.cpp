@@ -1,6 +1,9 @@
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/Texture.h"
 
+#include "platform/base/Fault.h"
+
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -300,6 +303,32 @@ TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)
     large = pictures(10, 250);
     paintAll(withLasting(large));
     EXPECT_EQ(canvas.pageBytes(), bytes);
+}
+
+// A window's own pixels are painted where they lie, with no copy of the screen between, and stay the window's.
+TEST(CanvasInPlaceTest, PaintsIntoPixelsThatAnotherKeepsAndLeavesThemToIt)
+{
+    SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(Canvas::canPaintInto(*shown));
+    {
+        Canvas canvas(*shown);
+        EXPECT_EQ(canvas.surface(), shown);
+        EXPECT_EQ(canvas.size(), (PixelSize{40, 20}));
+        canvas.beginFrame();
+        canvas.fill({10, 5, 20, 10}, red);
+        canvas.endFrame();
+    }
+    const auto* texels = static_cast<const uint32_t*>(shown->pixels);
+    const auto texelAt = [&](int x, int y) { return texels[y * shown->pitch / 4 + x] & 0xffffff; };
+    EXPECT_EQ(texelAt(15, 10), 0xff0000u);
+    EXPECT_EQ(texelAt(2, 2), 0u);
+    SDL_FreeSurface(shown);
+
+    SDL_Surface* otherLayout = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ABGR8888);
+    EXPECT_FALSE(Canvas::canPaintInto(*otherLayout));
+    EXPECT_THROW(Canvas{*otherLayout}, Fault);
+    SDL_FreeSurface(otherLayout);
 }
 
 } // namespace

@@ -230,12 +230,27 @@ CanvasRect CanvasRect::united(const CanvasRect& other) const
 }
 
 Canvas::Canvas(PixelSize size, bool paintsInBands)
-    : m_memory(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888))
+    : Canvas(
+          SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888), true, paintsInBands)
+{
+}
+
+Canvas::Canvas(SDL_Surface& pixels)
+    : Canvas(&pixels, false, true)
+{
+    if (!canPaintInto(pixels))
+        throw Fault("Cannot paint into pixels of this format");
+}
+
+Canvas::Canvas(SDL_Surface* memory, bool ownsMemory, bool paintsInBands)
+    : m_memory(memory)
+    , m_ownsMemory(ownsMemory)
     , m_target(m_memory ? SDL_CreateSoftwareRenderer(m_memory) : nullptr)
     , m_isSoftware(true)
 {
     if (!m_target) {
-        SDL_FreeSurface(m_memory);
+        if (m_ownsMemory)
+            SDL_FreeSurface(m_memory);
         throw Fault(std::string("Cannot draw off screen: ") + SDL_GetError());
     }
     if (paintsInBands) {
@@ -261,7 +276,15 @@ Canvas::~Canvas()
     m_bands.reset();
     m_fieldPass.reset();
     SDL_DestroyRenderer(m_target);
-    SDL_FreeSurface(m_memory);
+    if (m_ownsMemory)
+        SDL_FreeSurface(m_memory);
+}
+
+// The bands write whole texels of the canvas's own layout, and cannot wait on a lock.
+bool Canvas::canPaintInto(const SDL_Surface& pixels)
+{
+    return pixels.format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(&pixels) && pixels.pixels
+        && pixels.pitch % static_cast<int>(sizeof(uint32_t)) == 0;
 }
 
 PixelSize Canvas::size() const

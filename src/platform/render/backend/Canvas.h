@@ -67,6 +67,8 @@ public:
     /// Paints into memory with the software renderer. In bands, the canvas paints what it can itself, over several
     /// threads, to the same pixels; otherwise SDL paints it all.
     explicit Canvas(PixelSize size, bool paintsInBands = true);
+    /// Paints in bands straight into pixels that another keeps, such as a window's, which must outlive the canvas.
+    explicit Canvas(SDL_Surface& pixels);
     /// Takes over the renderer of a window.
     explicit Canvas(SDL_Renderer* renderer);
     ~Canvas();
@@ -77,6 +79,8 @@ public:
     SDL_Renderer* renderer() const { return m_target; }
     /// The pixels of a canvas in memory, or null.
     SDL_Surface* surface() const { return m_memory; }
+    /// Whether the canvas can paint into these pixels where they are.
+    static bool canPaintInto(const SDL_Surface& pixels);
 
     void beginFrame();
     void fill(const CanvasRect& area, Pixel color);
@@ -177,7 +181,10 @@ private:
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
 
+    Canvas(SDL_Surface* memory, bool ownsMemory, bool paintsInBands);
+
     SDL_Surface* m_memory = nullptr;
+    bool m_ownsMemory = false;
     SDL_Renderer* m_target = nullptr;
     bool m_isSoftware = false;
     std::unique_ptr<PixelBands> m_bands;
