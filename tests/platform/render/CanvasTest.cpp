@@ -250,6 +250,33 @@ TEST_F(CanvasTest, APictureLetGoLeavesItsPlaceToTheNextOfItsSize)
     }
 }
 
+// A page grows by a step of rows at a time, so that it holds little more than its pictures fill: doubled, it would
+// hold a third of its rows empty here.
+TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
+{
+    List<Shared<Texture>> pictures;
+    for (int i = 0; i < 24; ++i)
+        pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(9 * i), 40, 90, 255})));
+    canvas.beginFrame();
+    for (int i = 0; i < pictures.count(); ++i) {
+        canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
+        const float left = static_cast<float>(8 * (i % 24));
+        const auto corner = [&](float u, float v) {
+            return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
+        };
+        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+    }
+    canvas.endFrame();
+    // Eight pictures with their edges to a shelf of 252 rows across a page of 2,064 pixels: three shelves, 756 rows.
+    constexpr int64_t pageSide = 2064;
+    EXPECT_EQ(canvas.pageCount(), 1);
+    EXPECT_EQ(canvas.pageBytes(), pageSide * 768 * 4);
+    const Image painted = canvas.readPixels();
+    for (int i = 0; i < pictures.count(); ++i)
+        EXPECT_EQ(painted.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * i), 40, 90, 255})) << i;
+}
+
 // The pictures of the next machine take the places that those of the last one left, also where they are smaller, and
 // the places split for them come together again once they go.
 TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)

@@ -37,7 +37,7 @@ constexpr int gutter = 1;
 /// A machine's symbols, frame pieces and buttons fit on one small page, so that they go out together.
 constexpr int smallPageSide = 8 * (largestSmallSide + 2 * gutter);
 constexpr int largePageSide = 2 * (largestMiddlingSide + 2 * gutter);
-/// A page whose pixels can be read back starts with this many rows and grows as they fill.
+/// A page whose pixels can be read back starts with this many rows and grows by as many as they fill.
 constexpr int smallestPageHeight = 256;
 
 // A streaming texture of the software renderer lets its pixels be read in place, for painting in bands.
@@ -690,7 +690,9 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
     const int index = static_cast<int>(chosen - m_pages.data());
     const PagePlaces::Corner corner = chosen->places.take(*fit, width, height);
     const int rows = chosen->places.rowsInUse();
-    if (rows > m_pages[index].height && !growPage(index, std::max(rows, 2 * m_pages[index].height))) {
+    // A page grows a step of rows at a time: doubled, it held up to half its rows unused, besides its copy as it grew.
+    const int grownRows = (rows + smallestPageHeight - 1) / smallestPageHeight * smallestPageHeight;
+    if (rows > m_pages[index].height && !growPage(index, grownRows)) {
         m_pages[index].places.give(corner.x, corner.y, width);
         return {};
     }
