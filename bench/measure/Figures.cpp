@@ -72,6 +72,12 @@ double residentMiB()
 
 double heapInUseMiB()
 {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+double smallBlocksInUseMiB()
+{
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 

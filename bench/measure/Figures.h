@@ -25,7 +25,10 @@ double percentile(platform::List<double> samples, double fraction);
 /// The process's memory, in MiB: its peak resident size, its resident size now, and what the heap has handed out.
 double peakResidentMiB();
 double residentMiB();
+/// What the heap holds, the large blocks that are mapped on their own included.
 double heapInUseMiB();
+/// The same without those large blocks.
+double smallBlocksInUseMiB();
 
 /// Runs this program again with the arguments, its output going to a file, and waits for it. Gives its exit status.
 int runAgain(const platform::List<std::string>& arguments, const std::string& outputFile);

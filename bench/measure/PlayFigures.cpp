@@ -1,4 +1,7 @@
 // The figures of play: taps, frames, draw calls and memory, measured on the game's own virtual clock.
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "bench/measure/Figures.h"
 #include "bench/measure/StartupRun.h"
@@ -46,8 +49,14 @@ double threadMilliseconds()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+/// Far more than a machine takes to load on the virtual clock, which runs as fast as the frames do.
+constexpr double tapToSpinLimit = 120;
+
 class PlayFigures : public WholeGameTest {
 public:
+    /// The stand-in as the program runs it, which keeps no journal of what it hears for tests to read.
+    PlayFigures() { server.keepJournal(0); }
+
     /// One frame, as SceneTest runs it, with its parts timed and painted. The wait for the network is not part of a
     /// frame. An untimed frame is listed for drawing as the game's are, and keeps no samples, which would grow.
     void timedFrame(bool isTimed)
@@ -117,6 +126,35 @@ public:
         return heapInUseMiB();
     }
 
+    /// From the lobby to a machine, as openMachine() goes, but with every frame on the way painted, as the program
+    /// paints them.
+    void openMachinePainted(const std::string& key)
+    {
+        closeDialogs();
+        GameState::pushGame(LobbyGame::find(key));
+        Loading::show(Loading::LoadingTransactionTarget::GAME);
+        Glb::loadGame();
+        paintUntilArrivedIn(Glb::GAME_SCENE);
+    }
+
+    void returnToLobbyPainted()
+    {
+        GameState::pop();
+        Loading::show(Loading::LoadingTransactionTarget::LOBBY);
+        Glb::loadLobby();
+        paintUntilArrivedIn(Glb::LOBBY_SCENE);
+    }
+
+    void paintUntilArrivedIn(const char* scene)
+    {
+        const double deadline = clock.elapsedSeconds() + tapToSpinLimit;
+        while (Scenes::currentName() != scene || Loading::isLoading()) {
+            if (clock.elapsedSeconds() > deadline)
+                throw Fault(formatText("The scene {0} does not come", scene));
+            timedFrame(true);
+        }
+    }
+
     void noLevelUps() { server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})")); }
 
     void richPlayer()
@@ -174,9 +212,6 @@ TEST(StartupFigures, FromProcessStartToLobbyInAWindow)
             throughOpenGl.lobby)});
     EXPECT_GT(returning.lobby, 0);
 }
-
-/// Far more than a machine takes to load on the virtual clock, which runs as fast as the frames do.
-constexpr double tapToSpinLimit = 120;
 
 TEST_F(PlayFigures, TapOnATileToAMachineThatTakesASpin)
 {
@@ -298,17 +333,17 @@ TEST_F(PlayFigures, ANewPlayersVisitPainted)
     };
     startToLobby();
     paintedFrames(60);
-    openMachine(machine);
+    openMachinePainted(machine);
     waitUntilIdle();
     for (const std::string outcome : {"win", "win", "big_win", "win"}) {
         server.force(machine, outcome);
         timedSpin(true);
     }
-    returnToLobby();
+    returnToLobbyPainted();
     paintedFrames(60);
     for (const std::string& key : server.machineKeys()) {
         if (key != machine) {
-            openMachine(key);
+            openMachinePainted(key);
             break;
         }
     }
@@ -325,16 +360,17 @@ TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
     waitUntilIdle();
     frameSeconds = 1.0 / 20;
     double atSpin200 = 0;
+    double smallAt200 = 0;
     double residentAt200 = 0;
     for (int spin = 1; spin <= 2000 && !HasFailure(); ++spin) {
         timedSpin(false);
         if (spin == 200)
-            atSpin200 = gameHeapMiB(), residentAt200 = residentMiB();
+            atSpin200 = gameHeapMiB(), smallAt200 = smallBlocksInUseMiB(), residentAt200 = residentMiB();
     }
     const double atSpin2000 = gameHeapMiB();
     record({"growth of the heap from spin 200 to spin 2,000", (atSpin2000 / atSpin200 - 1) * 100, 2, "%",
-        formatText("{0:F1} to {1:F1} MiB; resident {2:F1} to {3:F1} MiB", atSpin200, atSpin2000, residentAt200,
-            residentMiB())});
+        formatText("{0:F1} to {1:F1} MiB, small blocks {2:F1} to {3:F1} MiB; resident {4:F1} to {5:F1} MiB", atSpin200,
+            atSpin2000, smallAt200, smallBlocksInUseMiB(), residentAt200, residentMiB())});
 }
 
 TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
@@ -348,13 +384,14 @@ TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
     for (int i = 0; i < 5; ++i)
         visit();
     const double before = gameHeapMiB();
+    const double smallBefore = smallBlocksInUseMiB();
     const double residentBefore = residentMiB();
     for (int i = 0; i < 100 && !HasFailure(); ++i)
         visit();
     const double after = gameHeapMiB();
     record({"growth of the heap over 100 visits to machines", (after / before - 1) * 100, 2, "%",
-        formatText(
-            "{0:F1} to {1:F1} MiB; resident {2:F1} to {3:F1} MiB", before, after, residentBefore, residentMiB())});
+        formatText("{0:F1} to {1:F1} MiB, small blocks {2:F1} to {3:F1} MiB; resident {4:F1} to {5:F1} MiB", before,
+            after, smallBefore, smallBlocksInUseMiB(), residentBefore, residentMiB())});
 }
 
 } // namespace
