@@ -238,6 +238,9 @@ TEST_P(GiftedBonusPlayTest, ThePlayersOwnFreeSpinsAreSharedWithFriendsFromTheirS
     tap("Sizer/Send");
     waitFor("the gifts", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
     waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+    // The send action leaves only once the social network has answered, which a loaded machine can hold back past
+    // the queue's emptying: wait for the server to book the last friend's gift before counting them all.
+    waitFor("the gifts booked", [&] { return bonusGiftsOf(chosen.back()->qId, key) > before.back(); });
     for (size_t i = 0; i < chosen.size(); ++i) {
         EXPECT_EQ(bonusGiftsOf(chosen[i]->qId, key), before[i] + 1) << chosen[i]->fullName();
         EXPECT_FALSE(chosen[i]->canSendBonus) << chosen[i]->fullName();
