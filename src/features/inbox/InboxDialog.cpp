@@ -481,10 +481,11 @@ void InboxDialog::fillRow(const Ref<InboxListItem>& row, const Shared<InboxItem>
 {
     const Ref<InboxTab> tab = currentTab();
     SafeSet::labelText(row->messageLabel, isHiddenCharm(entry) ? Localize::text("reveal_desc") : entry->message);
-    if (row->gamePicParent && row->gamePicParent->isActiveSelf())
-        moveMessageForGamePic(row, -1);
-    SafeSet::sceneObjectActive(row->gamePicParent, false);
-    SafeSet::sceneObjectActive(row->charmParent, false);
+    for (const Ref<SceneObject>& picture : {row->gamePicParent, row->charmParent}) {
+        if (picture && picture->isActiveSelf())
+            moveMessageForGamePic(row, -1);
+        SafeSet::sceneObjectActive(picture, false);
+    }
     row->resetFriendImage();
     if (row->friendInfo && row->friendInfo->image && row->friendInfo->defaultFemale)
         DialogBase::textureToRenderer(row->friendInfo->image, row->friendInfo->defaultFemale);
@@ -547,6 +548,8 @@ void InboxDialog::fillRow(const Ref<InboxListItem>& row, const Shared<InboxItem>
                 paint(entry->type);
                 if (entry->charm) {
                     if (row->charmIcon) {
+                        if (row->charmParent && !row->charmParent->isActiveSelf())
+                            moveMessageForGamePic(row, 1);
                         SafeSet::sceneObjectActive(row->charmParent, true);
                         row->charmIcon->setSpriteName(
                             isHiddenCharm(entry) ? INBOX_REVEAL_SPRITE_NAME : entry->charm->keyName);
@@ -599,7 +602,8 @@ void InboxDialog::setGamePic(const Ref<InboxListItem>& row)
 
 void InboxDialog::moveMessageForGamePic(const Ref<InboxListItem>& row, float direction)
 {
-    // The machine's picture stands where the message begins, so the message moves aside while it shows.
+    // The machine's picture or the charm's icon stands where the message begins, so the message moves aside while
+    // one shows.
     if (row->messageLabel)
         CommonTransform::setX(row->messageLabel->transform(),
             row->messageLabel->transform()->localPosition().x + direction * GAME_PIC_ROOM);

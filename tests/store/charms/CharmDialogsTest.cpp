@@ -10,10 +10,13 @@
 #include "dialogs/Dialog.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "features/inbox/InboxListItem.h"
 #include "platform/base/DataNode.h"
 #include "platform/input/KeyCode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
@@ -30,6 +33,7 @@
 #include "store/charms/CharmsLegendDialog.h"
 #include "tests/store/charms/CharmGameTest.h"
 #include "tests/support/DialogSamples.h"
+#include "ui/WidgetExt.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
 #include <algorithm>
@@ -274,6 +278,39 @@ TEST_F(CharmDialogsTest, APurchaseOnTheStoresSheetInTheFreeCharmsWindowLetsThePl
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
     restart();
     EXPECT_EQ(InboxItem::all.count(), held + 2) << "the login holds the chosen charms";
+}
+
+TEST_F(CharmDialogsTest, ACharmRowsMessageStandsClearOfItsIconHoweverOftenTheRowsAreFilled)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}}})");
+    startToLobby();
+    closeDialogs();
+    InboxDialog::showDialog(InboxDialog::Tab::CHARMS);
+    waitForDialog("inbox");
+    const auto rowOf = [] {
+        for (const Ref<InboxListItem>& row :
+            InboxDialog::instance->sceneObject()->componentsInChildren<InboxListItem>()) {
+            if (row->charmParent && row->charmParent->isActiveSelf())
+                return row;
+        }
+        return Ref<InboxListItem>();
+    };
+    ASSERT_TRUE(rowOf());
+    const float messageX = rowOf()->messageLabel->transform()->localPosition().x;
+    // The rows are filled again each time the tab is chosen.
+    for (int round = 0; round < 2; ++round) {
+        InboxDialog::instance->selectTab(InboxDialog::Tab::CHARMS);
+        seconds(0.5);
+    }
+    const Ref<InboxListItem> row = rowOf();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->messageLabel->transform()->localPosition().x, messageX) << "the message moved again";
+    const Bounds icon =
+        WidgetExt::screenBounds(WidgetExt::getEventCamera(row->sceneObject()), row->charmIcon->sceneObject(), false);
+    const Bounds message =
+        WidgetExt::screenBounds(WidgetExt::getEventCamera(row->sceneObject()), row->messageLabel->sceneObject(), false);
+    EXPECT_GE(message.min().x, icon.max().x) << "the message begins under the charm's icon";
+    shootBoth("inbox_charm_rows");
 }
 
 TEST_F(CharmDialogsTest, WhileTheExperienceCharmRunsTheClientsExperienceIsTheServers)
