@@ -101,6 +101,13 @@ void ReelMode::play(Spin& spin) const
                 feature->adjustStops(spin);
         }
         land(spin);
+        // A forced bonus whose stops miss its symbol lands it on its own reels, as a forced feature does.
+        for (const Trigger& trigger : triggers) {
+            if (trigger.isForced(spin) && !trigger.isHit(spin.landed)) {
+                trigger.land(spin);
+                land(spin);
+            }
+        }
     }
 
     spin.grid = spin.landed;

@@ -972,3 +972,25 @@ TEST_F(MachineTest, ARoundThatTheClientCouldNotPlayIsRefused)
 }
 
 } // namespace standin
+
+namespace standin {
+
+// A tester's key sends a tier with stops of its own; the bonus of that tier comes even where those stops miss its
+// symbol, on the reels it is won on, and the other reels keep the stops that were sent.
+TEST_F(MachineTest, AForcedTierPlaysItsBonusWhateverStopsComeWithIt)
+{
+    variant(R"({"bonuses": [{"type": "free_spins", "name": "rounds", "tier": 517, "every": 400, "spins": 3}]})");
+    client.logIn();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const DataNode outcome =
+            eventOf(client.act("slots_spin15",
+                        DataNode::object({{"game", key()}, {"flat_wager_amount", 1000}, {"tier_id", 517},
+                            {"slot_stops", DataNode::array({4, 4, 10, 10, 10})}})),
+                "slots_outcome");
+        EXPECT_TRUE(findWith(outcome, "bonus_game", DataNode("rounds"))) << outcome.toText();
+        EXPECT_EQ(outcome["reel_stops"][1].asInt(), 4);
+        EXPECT_EQ(outcome["reel_stops"][3].asInt(), 10);
+    }
+}
+
+} // namespace standin
