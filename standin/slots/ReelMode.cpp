@@ -96,14 +96,16 @@ void ReelMode::play(Spin& spin) const
         drawStops(spin);
     } else {
         // A tester's stops come with the tier that they are for, and the feature of that tier places its own reels.
+        const bool areTestersStops = !spin.round.forcedStops.empty() && spin.stops == spin.round.forcedStops;
         for (const SpinFeature* feature : features) {
             if (spin.round.isForced(*feature))
                 feature->adjustStops(spin);
         }
         land(spin);
-        // A forced bonus whose stops miss its symbol lands it on its own reels, as a forced feature does.
+        // A tester's stops that miss the symbol of the bonus forced with them land it on its own reels, as a forced
+        // feature does. Stops that a feature chose are left as it chose them.
         for (const Trigger& trigger : triggers) {
-            if (trigger.isForced(spin) && !trigger.isHit(spin.landed)) {
+            if (areTestersStops && trigger.isForced(spin) && !trigger.isHit(spin.landed)) {
                 trigger.land(spin);
                 land(spin);
             }
