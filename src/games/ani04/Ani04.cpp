@@ -1,8 +1,6 @@
 #include "games/ani04/Ani04.h"
 
 #include "platform/templates/Description.h"
-#include "slots/engine/symbols/SlotSymbol.h"
-#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/modules/expansion/WildOverlayTransformModule.h"
 
 namespace casino {
@@ -16,14 +14,13 @@ void Ani04::describe(Description<Ani04>& type)
 
 Ref<SymbolAnimator> Ani04::getSymbolInstance(const std::string& name, int columnIndex, bool forceNewInstance)
 {
-    const std::string serverName = SlotSymbol::getServerNameFromName(name);
     const Ref<WildOverlayTransformModule>& module = wildOverlayTransformModule;
-    if (!module || !module->doWildReplacement || serverName != module->mutationTarget)
-        return SlotBaseGame::getSymbolInstance(name, columnIndex, forceNewInstance);
-    const Ref<SymbolAnimator> animator = SlotBaseGame::getSymbolInstance(serverName, columnIndex, forceNewInstance);
-    if (animator)
-        animator->showWild();
-    return animator;
+    return WildOverlayTransformModule::getSymbolInstance(
+        name,
+        [&](const std::string& serverName) {
+            return module && module->doWildReplacement && serverName == module->mutationTarget;
+        },
+        [&](const std::string& made) { return SlotBaseGame::getSymbolInstance(made, columnIndex, forceNewInstance); });
 }
 
 } // namespace casino

@@ -4,8 +4,6 @@
 #include "media/audio/Audio.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"
-#include "slots/engine/symbols/SlotSymbol.h"
-#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/modules/expansion/WildOverlayTransformModule.h"
 
 namespace casino {
@@ -35,13 +33,10 @@ void Ani04FreeSpins::gameEnded()
 
 Ref<SymbolAnimator> Ani04FreeSpins::getSymbolInstance(const std::string& name, int columnIndex, bool forceNewInstance)
 {
-    const std::string serverName = SlotSymbol::getServerNameFromName(name);
-    if (!wildOverlayTransformModule || !wildOverlayTransformModule->activeWilds.contains(serverName))
-        return FreeSpinGame::getSymbolInstance(name, columnIndex, forceNewInstance);
-    const Ref<SymbolAnimator> animator = FreeSpinGame::getSymbolInstance(serverName, columnIndex, forceNewInstance);
-    if (animator)
-        animator->showWild();
-    return animator;
+    const Ref<WildOverlayTransformModule>& module = wildOverlayTransformModule;
+    return WildOverlayTransformModule::getSymbolInstance(
+        name, [&](const std::string& serverName) { return module && module->activeWilds.contains(serverName); },
+        [&](const std::string& made) { return FreeSpinGame::getSymbolInstance(made, columnIndex, forceNewInstance); });
 }
 
 } // namespace casino

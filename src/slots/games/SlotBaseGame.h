@@ -169,6 +169,9 @@ protected:
     void onCreate() override;
     void update() override;
 
+    /// Settles the spin's bet and takes the server's reply as the outcome, without yet handing it to the reels.
+    void takeOutcomeReply(Shared<JSON> data);
+
     /// A cascade game plays sounds of its own instead.
     virtual void playSpinSound();
     /// Opens the offer that suits a player who cannot pay the bet, and ends autospin.

@@ -188,13 +188,18 @@ void SlotBaseGame::clearLastSpin()
 
 void SlotBaseGame::slotOutcomeEventCallback(Shared<JSON> data)
 {
+    takeOutcomeReply(std::move(data));
+    setEngineOutcome(outcome);
+}
+
+void SlotBaseGame::takeOutcomeReply(Shared<JSON> data)
+{
     pendingWager = 0;
     if (!debugReelMessageTextFile.empty())
         data = readCannedReply(std::exchange(debugReelMessageTextFile, {}));
     if (Data::debugMode)
         DevGUIMenuInGameOnly::slotOutcomeString = data->toString();
     setOutcome(data);
-    setEngineOutcome(outcome);
 }
 
 void SlotBaseGame::setOutcome(const Shared<SlotOutcome>& nextOutcome)

@@ -10,6 +10,8 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/engine/symbols/WildOverlayTransformFreeSpinSymbolIndicator.h"
 #include "slots/games/ReelGame.h"
 
@@ -87,13 +89,9 @@ bool WildOverlayTransformModule::needsToExecutePreReelsStopSpinning()
 
 Routine WildOverlayTransformModule::executePreReelsStopSpinning()
 {
-    // Whatever its type, the outcome's first mutation names the symbol.
-    const List<Shared<JSON>> mutations = reelGame->outcome ? reelGame->outcome->getMutations() : List<Shared<JSON>>();
-    mutationTarget = mutations.empty() ? std::string() : mutations.front()->getString("replace_symbol");
+    mutationTarget = readMutationTarget(*reelGame);
     if (mutationTarget.empty())
         co_return;
-    if (mutationTarget == M1_NAME)
-        mutationTarget = M1_TALL_NAME;
     co_yield StartCoroutine(playWildOverlayReveal(mutationTarget));
     if (reelGame->isFreeSpinGame())
         co_yield StartCoroutine(flySymbolToIndicator());
@@ -111,10 +109,38 @@ Routine WildOverlayTransformModule::executeOnPreSpin()
 
 void WildOverlayTransformModule::hideAllWildOverlays()
 {
-    for (const Shared<SlotReel>& reel : reelGame->engine->getReelArray()) {
-        for (const Shared<SlotSymbol>& symbol : reel->symbolList)
-            symbol->hideWild();
+    hideAllWildOverlays(*reelGame);
+}
+
+void WildOverlayTransformModule::hideAllWildOverlays(const ReelGame& game)
+{
+    // The lower parts of a tall symbol draw nothing of their own, so they have no look to put back.
+    for (const Shared<SlotReel>& reel : game.engine->getReelArray()) {
+        for (const Shared<SlotSymbol>& symbol : reel->symbolList) {
+            if (symbol->getAnimator())
+                symbol->hideWild();
+        }
     }
+}
+
+std::string WildOverlayTransformModule::readMutationTarget(const ReelGame& game)
+{
+    const List<Shared<JSON>> mutations = game.outcome ? game.outcome->getMutations() : List<Shared<JSON>>();
+    const std::string target = mutations.empty() ? std::string() : mutations.front()->getString("replace_symbol");
+    return target == M1_NAME ? std::string(M1_TALL_NAME) : target;
+}
+
+Ref<SymbolAnimator> WildOverlayTransformModule::getSymbolInstance(const std::string& name,
+    const std::function<bool(const std::string& serverName)>& isWild,
+    const std::function<Ref<SymbolAnimator>(const std::string& name)>& makeInstance)
+{
+    const std::string serverName = SlotSymbol::getServerNameFromName(name);
+    if (!isWild(serverName))
+        return makeInstance(name);
+    const Ref<SymbolAnimator> animator = makeInstance(serverName);
+    if (animator)
+        animator->showWild();
+    return animator;
 }
 
 void WildOverlayTransformModule::hideFeatureAnimation()

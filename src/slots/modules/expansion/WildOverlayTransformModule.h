@@ -4,6 +4,8 @@
 #include "platform/math/Vector.h"
 #include "slots/games/SlotModule.h"
 
+#include <functional>
+
 namespace platform {
 class Animator;
 } // namespace platform
@@ -25,6 +27,15 @@ public:
     Routine executeOnPreSpin() override;
 
     void hideAllWildOverlays();
+    static void hideAllWildOverlays(const ReelGame& game);
+    /// The symbol that the outcome's first mutation names, whatever its type, as the reels know it: "M1" stands for
+    /// its tall form "M1-2A". Empty without one.
+    static std::string readMutationTarget(const ReelGame& game);
+    /// What a reel game that draws these wilds hands out for `name`: while `isWild` holds for its server name, the
+    /// instance of that plain name (not of a variant of it), showing its wild look.
+    static Ref<SymbolAnimator> getSymbolInstance(const std::string& name,
+        const std::function<bool(const std::string& serverName)>& isWild,
+        const std::function<Ref<SymbolAnimator>(const std::string& name)>& makeInstance);
     void hideFeatureAnimation();
     void hideFeature();
     /// -1, with an error, for a name that the feature cannot choose.
