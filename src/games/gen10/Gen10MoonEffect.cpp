@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/templates/Description.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 
@@ -46,6 +47,15 @@ std::optional<int> Gen10MoonEffect::moonNumberOf(const std::string& symbolName)
     return std::nullopt;
 }
 
+List<std::string> Gen10MoonEffect::landingSymbolsOf(const ReelGame& game, const SlotReel& reel)
+{
+    // The moon rises before the reels are given the outcome, so their own idea of where they stop is still the last
+    // spin's: read this spin's stop from the outcome.
+    const List<int> stops = game.outcome ? game.outcome->getReelStops() : List<int>();
+    const int key = game.engine->stopKeyOf(reel);
+    return stops.hasIndex(key) ? reel.getReelStopSymbolNamesAt(stops[key]) : List<std::string>();
+}
+
 void Gen10MoonEffect::playState(const char* state)
 {
     if (moonAnimator)
@@ -83,7 +93,7 @@ Routine Gen10MoonEffect::playMoonFeature(std::string symbolName)
         if (baseGame) {
             baseGame->doWildReplacement = true;
             for (const Shared<SlotReel>& reel : baseGame->engine->getReelArray()) {
-                if (reel->getFinalReelStopsSymbolNames().contains(symbolName))
+                if (landingSymbolsOf(*baseGame, *reel).contains(symbolName))
                     reel->reelStopSoundOverride = REEL_STOP_SOUND;
             }
         }

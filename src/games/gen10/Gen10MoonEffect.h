@@ -9,6 +9,9 @@ class Animator;
 
 namespace casino {
 
+class ReelGame;
+class SlotReel;
+
 /// The moon that rises over the reels, howls and shows the symbol that turns wild.
 class Gen10MoonEffect : public RuxoCoroutineBehaviour {
 public:
@@ -16,6 +19,8 @@ public:
 
     /// The moon's picture number of a symbol; the tall "M1-2A" has none and plays states of its own.
     static std::optional<int> moonNumberOf(const std::string& symbolName);
+    /// The names that the reel will show when it stops on the game's outcome.
+    static List<std::string> landingSymbolsOf(const ReelGame& game, const SlotReel& reel);
 
     Routine playMoonFeature(std::string symbolName);
     void hideFeature();

@@ -56,6 +56,8 @@ public:
     void setReelsStoppedCallback(GenericDelegate callback) { reelsStoppedDelegate = std::move(callback); }
     /// -1 when the outcome has none for the reel.
     virtual int getStopIndexForReel(const Shared<SlotReel>& reel);
+    /// Where the reel's stop stands in an outcome's list of reel stops.
+    int stopKeyOf(const SlotReel& reel) const;
     List<int> getReelStopsFromStopInfo(const List<StopInfo>& reelsToCheck);
 
     // Reels.

@@ -204,6 +204,11 @@ int SlotEngine::getStopIndexForReel(const Shared<SlotReel>& reel)
     return reelStops[key];
 }
 
+int SlotEngine::stopKeyOf(const SlotReel& reel) const
+{
+    return grid.stopKeyOf(reel);
+}
+
 List<int> SlotEngine::getReelStopsFromStopInfo(const List<StopInfo>& reelsToCheck)
 {
     List<int> stops;
