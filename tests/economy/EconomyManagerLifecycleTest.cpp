@@ -1,7 +1,9 @@
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyExceptions.h"
+#include "economy/model/TransactionRecord.h"
 #include "economy/tasks/PeriodicTasksManager.h"
 #include "economy/tracking/MobileEconomyListenerProxy.h"
+#include "economy/transactions/EconomyTransactionManager.h"
 #include "platform/scene/Scenes.h"
 #include "tests/economy/StartupTest.h"
 
@@ -90,6 +92,32 @@ TEST_F(EconomyManagerLifecycleTest, DisallowingOfflineCreationForgetsTheGrants)
     service->fail(startupRequests()[0], 500, "down");
     EXPECT_FALSE(economy.HasData());
     EXPECT_EQ(startup->take(), "error ServerCommunicationError down;");
+}
+
+TEST_F(EconomyManagerLifecycleTest, SettingTheHoldingsReplacesThemInOneSetTransactionAndGivesAnUnnamedCurrencyNothing)
+{
+    EXPECT_THROW(economy.SetBalancesAndInventory({{"coins", 5}}, std::nullopt, std::nullopt, false),
+        AccountDataNotAvailableException);
+    storeAccount(100, true);
+    storage.SetBalances({{"coins", 100}, {"gems", 9}});
+    start();
+
+    economy.SetBalancesAndInventory({{"coins", 40}, {"rubies", 3}}, {{{"hat", 2}}}, std::nullopt, true);
+    EXPECT_EQ(economy.GetVirtualBalance("coins"), 40);
+    EXPECT_EQ(economy.GetVirtualBalance("gems"), 0);
+    EXPECT_FALSE(economy.GetVirtualBalances().contains("rubies"));
+    EXPECT_EQ(economy.GetQuantityInInventory("hat"), 2);
+
+    auto records = EconomyTransactionManager::GetInstance().QueuedRecords();
+    records.append(EconomyTransactionManager::GetInstance().IncurredRecords());
+    ASSERT_EQ(records.count(), 1);
+    EXPECT_TRUE(records[0]->IsMigration());
+    EXPECT_EQ(records[0]->CurrencyAdjustmentRecords().count(), 2);
+
+    // The same again as a sync, with a negative balance: refused before anything is committed.
+    EXPECT_THROW(
+        economy.SetBalancesAndInventory({{"coins", -1}}, std::nullopt, std::nullopt, false), std::invalid_argument);
+    EXPECT_EQ(economy.GetVirtualBalance("coins"), 40);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -299,6 +300,12 @@ public:
     platform::DateTime GetInventoryExpiry(const std::string& goodCode) const;
     platform::OrderedMap<std::string, platform::DateTime> GetInventoryExpiries() const;
     platform::List<std::shared_ptr<Cohort>> GetCohorts() const;
+    /// Replaces the player's balances and goods by these in one set transaction: a known currency missing from
+    /// `balances` is set to 0, a code that is no known currency is ignored. The goods held are given by quantity and
+    /// the durable goods by their duration in seconds; either map may be absent. A migration is recorded as such.
+    void SetBalancesAndInventory(const platform::OrderedMap<std::string, int64_t>& balances,
+        const std::optional<platform::OrderedMap<std::string, int64_t>>& consumableInventory,
+        const std::optional<platform::OrderedMap<std::string, int64_t>>& durableInventory, bool migration);
 
     /// The stored player messages whose acknowledged flag equals the argument.
     platform::List<std::shared_ptr<PlayerMessage>> GetPlayerMessages(bool acknowledged) const;

@@ -3,6 +3,7 @@
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyLog.h"
+#include "economy/model/Currency.h"
 #include "economy/model/EconomyPlayer.h"
 #include "economy/remote/RemoteService.h"
 #include "economy/requests/BoundRequestListener.h"
@@ -38,6 +39,31 @@ int32_t EconomyManager::nextCheckpoint()
 {
     auto player = EconomyConfiguration::GetInstance().EconomyPlayer();
     return player ? player->IncrementCurrentCheckpoint() : -1;
+}
+
+void EconomyManager::SetBalancesAndInventory(const platform::OrderedMap<std::string, int64_t>& balances,
+    const std::optional<platform::OrderedMap<std::string, int64_t>>& consumableInventory,
+    const std::optional<platform::OrderedMap<std::string, int64_t>>& durableInventory, bool migration)
+{
+    CheckStartupHasFinished();
+    const int32_t checkpoint = nextCheckpoint();
+    const auto transaction =
+        manager().BeginTransaction(std::string(migration ? "__migration" : "__sync"), checkpoint, track(), true);
+    // A set transaction carries absolute values, so every known currency gets one, and a refused value (a negative
+    // amount, a duration for a good that does not last) throws before anything is committed.
+    for (const std::shared_ptr<Currency>& currency : GetCurrencies()) {
+        const std::string code = currency->Code().value_or("");
+        transaction->GrantVirtualCurrency(code, balances.valueOr(code, 0));
+    }
+    if (consumableInventory) {
+        for (const auto& [code, quantity] : *consumableInventory)
+            transaction->GrantGood(code, quantity);
+    }
+    if (durableInventory) {
+        for (const auto& [code, duration] : *durableInventory)
+            transaction->GrantGoodForDuration(code, duration);
+    }
+    transaction->CommitTransaction(true);
 }
 
 std::string EconomyManager::PurchaseVirtual(
