@@ -176,6 +176,85 @@ TEST_F(ReelGameVariantsTest, TheOtherPicksRevealEachOtherMajorOnce)
         EXPECT_TRUE(others.contains(major)) << major;
 }
 
+TEST_F(ReelGameVariantsTest, ABonusNamesItsMajorByACapitalSuffixTriedFromTheFirst)
+{
+    const std::pair<const char*, int> names[] = {{"bev01_gifting_M1", 0}, {"bev01_gifting_M3", 2},
+        {"gravenna04_gifting_M4", 3}, {"ani03_gifting_M2_M1", 0}, {"bev01_gifting_m2", -1}, {"bev01_gifting", -1},
+        {"x_M5", -1}, {"", -1}};
+    for (const auto& [name, index] : names)
+        EXPECT_EQ(PickMajorFreeSpins::majorIndexOfBonusName(name), index) << name;
+
+    // The stage type's number crosses M2 and M3; the major's index does not.
+    using enum PickMajorFreeSpins::Stage1Type;
+    const PickMajorFreeSpins::Stage1Type byIndex[] = {M1, M2, M3, M4, M5, NONE};
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(PickMajorFreeSpins::stageTypeOfMajorIndex(index), byIndex[index]) << index;
+    EXPECT_EQ(PickMajorFreeSpins::stageTypeOfMajorIndex(-1), NONE);
+    EXPECT_EQ(static_cast<int>(PickMajorFreeSpins::stageTypeOfMajorIndex(2)), 1);
+}
+
+class HostedBannerLoop : public HostedPickMajor {
+public:
+    using PickMajorFreeSpins::slideBannerForever;
+};
+
+TEST_F(ReelGameVariantsTest, TheBannerShowsTheMajorThenTradesPlacesWithTheTitleEveryThreeAndAQuarterSeconds)
+{
+    const auto spins = spawn<HostedBannerLoop>();
+    const List<Ref<SceneObject>> parts = addRoots(4);
+    spins->freeSpinText = parts[0];
+    spins->megaSymbolText = parts[1];
+    spins->megaSymbolImage = parts[2];
+    const Ref<SceneObject> follower = parts[3];
+    spins->megaSymbolText = {};
+    parts[1]->transform()->setPosition({2, 4, 0});
+    spins->recordBannerStartingPositions();
+    EXPECT_EQ(spins->megaSymbolTextStartingPos, Vec3{}) << "a part the template leaves out";
+    spins->megaSymbolText = parts[1];
+    parts[0]->transform()->setPosition({1, 3, 0});
+    parts[1]->transform()->setPosition({2, 4, 0});
+    parts[2]->transform()->setPosition({-2, 5, 0});
+    spins->recordBannerStartingPositions();
+    EXPECT_EQ(spins->megaSymbolImageStartingPos, Vec3(-2, 5, 0));
+
+    const auto y = [](const Ref<SceneObject>& part) { return part->transform()->position().y; };
+    spins->StartCoroutine(spins->slideBannerForever(2.5f, 0.75f, follower));
+    frames(1);
+    // The major in the middle, the title where it stood.
+    EXPECT_FLOAT_EQ(y(parts[1]), 0);
+    EXPECT_FLOAT_EQ(y(parts[2]), 0);
+    EXPECT_EQ(follower->transform()->position(), Vec3(-2, 0, 0));
+    EXPECT_FLOAT_EQ(y(parts[0]), 3);
+    seconds(2.4);
+    EXPECT_FLOAT_EQ(y(parts[0]), 3) << "still shown";
+    seconds(1);
+    EXPECT_NEAR(y(parts[0]), 0, 1e-4);
+    EXPECT_NEAR(y(parts[1]), 4, 1e-4);
+    EXPECT_NEAR(y(parts[2]), 5, 1e-4);
+    EXPECT_NEAR(y(follower), 5, 1e-4);
+    EXPECT_FLOAT_EQ(parts[0]->transform()->position().x, 1) << "only the height changes";
+    seconds(2.2);
+    EXPECT_NEAR(y(parts[0]), 0, 1e-4) << "the title shown for as long";
+    seconds(1);
+    EXPECT_NEAR(y(parts[0]), 3, 1e-4);
+    EXPECT_NEAR(y(parts[2]), 0, 1e-4);
+    EXPECT_NEAR(y(follower), 0, 1e-4);
+    seconds(3.25);
+    EXPECT_NEAR(y(parts[0]), 0, 1e-4) << "and round again";
+}
+
+TEST_F(ReelGameVariantsTest, TheBannerLoopEndsAtOnceWithoutAllThreeParts)
+{
+    const auto spins = spawn<HostedBannerLoop>();
+    const List<Ref<SceneObject>> parts = addRoots(2);
+    parts[0]->transform()->setPosition({0, 3, 0});
+    spins->freeSpinText = parts[0];
+    spins->megaSymbolImage = parts[1];
+    spins->StartCoroutine(spins->slideBannerForever(2.5f, 0.75f));
+    seconds(4);
+    EXPECT_FLOAT_EQ(parts[0]->transform()->position().y, 3);
+}
+
 class HostedReshuffle : public Hosted<ReshuffleGame> {
 public:
     Routine startReshuffle(SymbolMatrix newSymbolMatrix) override

@@ -6,7 +6,10 @@
 #include "core/routines/RuxoWaits.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "platform/tween/Tween.h"
 #include "slots/display/SpinPanel.h"
 
 namespace casino {
@@ -38,12 +41,27 @@ void PickMajorFreeSpins::describe(Description<PickMajorFreeSpins>& type)
         .field("freeSpinText", &PickMajorFreeSpins::freeSpinText)
         .field("megaSymbolText", &PickMajorFreeSpins::megaSymbolText)
         .field("megaSymbolImage", &PickMajorFreeSpins::megaSymbolImage)
+        .field("revealSpriteIndex", &PickMajorFreeSpins::revealSpriteIndex)
         .method("knockerClicked", &PickMajorFreeSpins::knockerClicked);
 }
 
 int PickMajorFreeSpins::convertStage1TypeToInt(Stage1Type type)
 {
     return majors.indexOf(type);
+}
+
+PickMajorFreeSpins::Stage1Type PickMajorFreeSpins::stageTypeOfMajorIndex(int majorIndex)
+{
+    return majorIndex >= 0 && majorIndex < majors.count() ? majors[majorIndex] : NONE;
+}
+
+int PickMajorFreeSpins::majorIndexOfBonusName(const std::string& bonusName)
+{
+    for (int index = 0; index < 4; ++index) {
+        if (containsText(bonusName, formatText("_M{0}", index + 1)))
+            return index;
+    }
+    return -1;
 }
 
 std::string PickMajorFreeSpins::convertStage1TypeToString(Stage1Type type)
@@ -71,7 +89,13 @@ void PickMajorFreeSpins::initFreespins()
     BonusGameManager::instance()->wings->forceShowNormalWings(showWingsInForeground);
     SpinPanel::instance()->showSideInfo(false);
     setupStage();
-    callAfter(enableInputDelay, {this, [this] { inputEnabled = true; }});
+    StartCoroutine(enableInputWithDelay(enableInputDelay));
+}
+
+Routine PickMajorFreeSpins::enableInputWithDelay(float delay)
+{
+    co_yield RuxoWaitForSeconds(delay);
+    inputEnabled = true;
 }
 
 void PickMajorFreeSpins::randomizeStageTypeList()
@@ -112,6 +136,20 @@ PickMajorFreeSpins::Stage1Type PickMajorFreeSpins::getNextRandomizedStageType()
     const Stage1Type next = randomizedStageTypeList.back();
     randomizedStageTypeList.pop_back();
     return next;
+}
+
+void PickMajorFreeSpins::recordBannerStartingPositions()
+{
+    const auto positionOf = [](const Ref<SceneObject>& part) { return part ? part->transform()->position() : Vec3{}; };
+    freeSpinTextStartingPos = positionOf(freeSpinText);
+    megaSymbolTextStartingPos = positionOf(megaSymbolText);
+    megaSymbolImageStartingPos = positionOf(megaSymbolImage);
+}
+
+void PickMajorFreeSpins::skipPick()
+{
+    inputEnabled = false;
+    StartCoroutine(transitionIntoStage2());
 }
 
 void PickMajorFreeSpins::update()
@@ -191,6 +229,42 @@ Routine PickMajorFreeSpins::transitionIntoStage2()
 Routine PickMajorFreeSpins::moveFreeSpinText()
 {
     co_yield nullptr;
+}
+
+Routine PickMajorFreeSpins::slideBannerForever(float showSeconds, float moveSeconds, Ref<SceneObject> follower)
+{
+    if (!freeSpinText || !megaSymbolImage || !megaSymbolText)
+        co_return;
+    const auto centreOf = [](const Ref<SceneObject>& part) {
+        Vec3 centre = part->transform()->position();
+        centre.y = 0;
+        return centre;
+    };
+    const Vec3 freeSpinTextCentre = centreOf(freeSpinText);
+    const Vec3 megaSymbolTextCentre = centreOf(megaSymbolText);
+    const Vec3 megaSymbolImageCentre = centreOf(megaSymbolImage);
+    megaSymbolText->transform()->setPosition(megaSymbolTextCentre);
+    megaSymbolImage->transform()->setPosition(megaSymbolImageCentre);
+    if (follower)
+        follower->transform()->setPosition(megaSymbolImageCentre);
+
+    // The title and the major trade places: whichever comes into the middle eases in, the other eases out.
+    const auto slide = [&](float titleY, Ease titleEase, float majorTextY, float majorImageY, Ease majorEase) {
+        Tween::moveTo(freeSpinText, Axes::y(titleY), {.time = moveSeconds, .ease = titleEase});
+        Tween::moveTo(megaSymbolText, Axes::y(majorTextY), {.time = moveSeconds, .ease = majorEase});
+        Tween::moveTo(megaSymbolImage, Axes::y(majorImageY), {.time = moveSeconds, .ease = majorEase});
+        if (follower)
+            Tween::moveTo(follower, Axes::y(majorImageY), {.time = moveSeconds, .ease = majorEase});
+    };
+    while (true) {
+        co_yield RuxoWaitForSeconds(showSeconds);
+        slide(freeSpinTextCentre.y, Ease::InQuad, megaSymbolTextStartingPos.y, megaSymbolImageStartingPos.y,
+            Ease::OutQuad);
+        co_yield RuxoWaitForSeconds(moveSeconds);
+        co_yield RuxoWaitForSeconds(showSeconds);
+        slide(freeSpinTextStartingPos.y, Ease::OutQuad, megaSymbolTextCentre.y, megaSymbolImageCentre.y, Ease::InQuad);
+        co_yield RuxoWaitForSeconds(moveSeconds);
+    }
 }
 
 } // namespace casino

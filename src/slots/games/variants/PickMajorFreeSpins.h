@@ -16,10 +16,16 @@ public:
     static std::string convertStage1TypeToString(Stage1Type type);
     /// The major's number less one.
     static int convertStage1TypeToInt(Stage1Type type);
+    /// The major for its number less one (0 for M1); NONE for a number out of range.
+    static Stage1Type stageTypeOfMajorIndex(int majorIndex);
+    /// The number less one of the major whose "_M1" to "_M4" ends a bonus's name, tried in that order and only in
+    /// capitals; -1 when the name holds none of them.
+    static int majorIndexOfBonusName(const std::string& bonusName);
 
     void initFreespins() override;
     /// Reads the featured major from the name of the bonus game.
     virtual void setupStage();
+    Routine enableInputWithDelay(float delay);
     virtual Routine pickMeCallback();
 
     // The pick, in the order of its steps.
@@ -36,6 +42,10 @@ public:
     virtual void revealUnpickedKnocker(const Ref<SceneObject>& button);
     /// A major for the next object that was not picked; NONE when all have been handed out.
     Stage1Type getNextRandomizedStageType();
+    /// Notes where the spin stage's banner parts stand, the zero vector for a part the template leaves out.
+    void recordBannerStartingPositions();
+    /// Goes to the spins at once, for a bonus whose name names no major to pick.
+    void skipPick();
     std::string stageTypeAsString() const { return convertStage1TypeToString(stageType); }
     int stageTypeAsInt() const { return convertStage1TypeToInt(stageType); }
 
@@ -57,6 +67,9 @@ public:
     Ref<SceneObject> megaSymbolText;
     Ref<SceneObject> megaSymbolImage;
     int revealSpriteIndex = -1;
+    Vec3 megaSymbolTextStartingPos;
+    Vec3 megaSymbolImageStartingPos;
+    Vec3 freeSpinTextStartingPos;
 
     Stage1Type stageType = Stage1Type::NONE;
     bool inputEnabled = true;
@@ -65,6 +78,10 @@ public:
 protected:
     void update() override;
     void randomizeStageTypeList();
+    /// The spin stage's banner, for as long as the game lasts: the won major for `showSeconds`, then the free-spin
+    /// title slides into the middle over `moveSeconds` while the major slides back up, and the other way round.
+    /// `follower`, when given, moves with the major's image.
+    Routine slideBannerForever(float showSeconds, float moveSeconds, Ref<SceneObject> follower = {});
 
     List<Stage1Type> randomizedStageTypeList;
     std::optional<CoroutineRepeater> pickMeController;
