@@ -3,7 +3,9 @@
 #include "economy/model/TrackingEvent.h"
 #include "economy/storage/LocalStorage.h"
 #include "platform/base/DateTime.h"
+#include "tests/economy/EconomyManagerTestAccess.h"
 #include "tests/economy/FakeRemoteService.h"
+#include "tests/economy/RequestEngine.h"
 #include "tests/economy/StorageTest.h"
 
 namespace economy {
@@ -12,6 +14,7 @@ namespace {
 
 class EconomyEventManagerTest : public StorageTest {
 public:
+    RequestEngine engine{folder};
     LocalStorage& storage = LocalStorageFactory::GetInstance();
     EconomyEventManager& events = EconomyEventManager::GetInstance();
     RemoteServiceReset reset;
@@ -21,9 +24,11 @@ public:
     {
         storage.OnDispose();
         EXPECT_TRUE(storage.Startup("player-1"));
+        EconomyManagerTestAccess::listen(true);
     }
     ~EconomyEventManagerTest() override
     {
+        EconomyManagerTestAccess::listen(false);
         events.ForgetEventsInFlight();
         storage.OnDispose();
     }

@@ -15,7 +15,11 @@ public:
         manager.needToReSyncPlayerData = false;
         manager.primaryListener = std::move(listener);
         manager.lastSeenCatalogVersion = std::string();
+        manager.subscribeReplyHandlers(true);
     }
+
+    /// The facade's handlers take the replies of its requests, as after a start-up; or they no longer do.
+    static void listen(bool on) { EconomyManager::GetInstance().subscribeReplyHandlers(on); }
 
     static void reset()
     {
@@ -23,6 +27,7 @@ public:
         manager.needToReSyncPlayerData = true;
         manager.primaryListener = nullptr;
         manager.lastSeenCatalogVersion = std::string();
+        manager.subscribeReplyHandlers(false);
     }
 };
 

@@ -41,8 +41,10 @@ public:
             newJsonMap({{"skip_local_storage_checksums", skip ? "true" : "false"}}), std::nullopt));
     }
 
-private:
+protected:
     std::string folder;
+
+private:
     std::string file;
 };
 

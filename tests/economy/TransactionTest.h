@@ -12,6 +12,7 @@
 #include "platform/base/EnumNames.h"
 #include "tests/economy/EconomyManagerTestAccess.h"
 #include "tests/economy/FakeRemoteService.h"
+#include "tests/economy/RequestEngine.h"
 #include "tests/economy/StorageTest.h"
 
 #include <string>
@@ -56,6 +57,7 @@ public:
 /// listener.
 class TransactionTest : public StorageTest {
 public:
+    RequestEngine engine{folder};
     LocalStorage& storage = LocalStorageFactory::GetInstance();
     EconomyTransactionManager& manager = EconomyTransactionManager::GetInstance();
     RemoteServiceReset reset;

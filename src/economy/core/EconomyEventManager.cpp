@@ -3,10 +3,10 @@
 #include "economy/core/DefaultRuntimeValues.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyManager.h"
-#include "economy/core/FacadeRequestListener.h"
 #include "economy/model/TrackingEvent.h"
 #include "economy/parser/Parser.h"
 #include "economy/remote/RemoteService.h"
+#include "economy/requests/RemoteRequestListeners.h"
 #include "economy/storage/LocalStorage.h"
 
 namespace economy {
@@ -49,8 +49,8 @@ void EconomyEventManager::SendEventQueue()
 std::shared_ptr<RemoteRequestListener> EconomyEventManager::GetRecordEventGenericRequestListener(
     std::shared_ptr<RecordEventListener> listener)
 {
-    return facadeRequestListener(
-        listener, &EconomyManager::HandleRecordEventsData, &EconomyManager::HandleOnEconomyCallabckError);
+    return RecordEventRemoteRequestListener::ForRequest(
+        EconomyManager::GetInstance().GetSceneObject(), std::move(listener));
 }
 
 void EconomyEventManager::release(const TrackingEventList& events)

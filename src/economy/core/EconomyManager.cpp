@@ -114,20 +114,6 @@ Ref<SceneObject> EconomyManager::GetSceneObject(const std::string& name)
     return object;
 }
 
-void EconomyManager::ActivateListeners()
-{
-    // Each request carries the handlers of its own answer, so there is nothing to subscribe: however often a start-up
-    // runs, every answer is handled once.
-    RemoteServiceFactory::GetInstance().Start();
-}
-
-void EconomyManager::DeactivateListeners()
-{
-    RemoteServiceFactory::GetInstance().Stop();
-    // The stopped service drops the answers still to come, so their events are sent again later.
-    EconomyEventManager::GetInstance().ForgetEventsInFlight();
-}
-
 void EconomyManager::appPauseListener()
 {
     GetSceneObject()->componentOrAdd<AppPauseListener>();
@@ -189,6 +175,7 @@ void EconomyManager::forgetAll()
     manager.needToReSyncPlayerData = true;
     manager.didOfflineAccountCreation = false;
     manager.clearStartupFlag();
+    manager.subscribeReplyHandlers(false);
     manager.lastSeenCatalogVersion = std::string();
     manager.primaryProxy = nullptr;
     manager.periodicCounterSender = nullptr;

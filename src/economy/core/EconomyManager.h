@@ -107,6 +107,8 @@ public:
         bool cacheAvailable, bool forceFetch, bool retryStartup, std::shared_ptr<StartupListener> listener);
     void HandleEconomyStartupError(bool cacheAvailable, bool forceFetch, bool retryStartup, EconomyErrorCode errorCode,
         const std::string& message, std::shared_ptr<StartupListener> listener);
+    /// A merge that failed leaves the stored account as it was, and tells its listener.
+    void mergeFailed(EconomyErrorCode errorCode, const std::string& message, std::shared_ptr<StartupListener> listener);
     void HandlePlayerDetailsData(JsonMap data, std::shared_ptr<GenericRequestListener> listener);
     void HandlePlayerDetailsError(
         JsonMap data, int32_t errorCode, const std::string& message, std::shared_ptr<GenericRequestListener> listener);
@@ -115,8 +117,8 @@ public:
     /// Makes the account on the device, from the host's currencies and first grants and the offline catalog.
     void DoOfflineStartup();
 
-    /// The remote service sends again and the answers reach their handlers; or it stops, and answers still to
-    /// come are dropped.
+    /// The remote service sends again and the answers reach the facade's handlers, each subscribed once however
+    /// often this runs; or it stops, the handlers leave, and answers still to come are dropped.
     void ActivateListeners();
     void DeactivateListeners();
 
@@ -395,7 +397,8 @@ private:
     int64_t transactionSenderIntervalInForce;
     int64_t eventSenderIntervalInForce;
 
-    class FetchStartupGenericRequestListener;
+    /// Adds the facade's handlers to the reply events of every request kind, or takes them away.
+    void subscribeReplyHandlers(bool subscribe);
 
     EconomyManager();
     /// Gets or adds the component on the library's object.
@@ -413,8 +416,6 @@ private:
     /// Sends a start-up data or merge request whose answer goes through the start-up handlers.
     void fetchForStartup(
         std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch, bool retryStartup, bool merge);
-    /// A merge that failed leaves the stored account as it was, and tells its listener.
-    void mergeFailed(EconomyErrorCode errorCode, const std::string& message, std::shared_ptr<StartupListener> listener);
     static Text catalogVersionOf(const JsonMap& data);
     /// The real-money purchases whose first finish was held back, when the game config asks for that.
     std::set<std::string> duplicateSeenTransactions;

@@ -2,12 +2,12 @@
 
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyLog.h"
-#include "economy/core/FacadeRequestListener.h"
 #include "economy/model/Catalog.h"
 #include "economy/model/Currency.h"
 #include "economy/model/Item.h"
 #include "economy/parser/Parser.h"
 #include "economy/remote/RemoteService.h"
+#include "economy/requests/RemoteRequestListeners.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/store/StoreFront.h"
 #include "economy/tracking/TrackHelper.h"
@@ -81,15 +81,15 @@ void EconomyManager::FetchCatalog(std::shared_ptr<GenericRequestListener> listen
     TrackHelper::LogCatalogFetchInitiated();
     // The answer goes to this request's own listener, whatever is fetched meanwhile.
     RemoteServiceFactory::GetInstance().FetchItemCatalog(
-        facadeRequestListener(listener, &EconomyManager::HandleCatalogData, &EconomyManager::HandleCatalogError));
+        FetchCatalogRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::FetchCurrenciesAndGoods(std::shared_ptr<GenericRequestListener> listener)
 {
     CheckStartupHasFinished();
     TrackHelper::LogCurrenciesAndGoodsFetchInitiated();
-    RemoteServiceFactory::GetInstance().FetchCurrenciesAndGoods(facadeRequestListener(
-        listener, &EconomyManager::HandleCurrenciesAndGoodsData, &EconomyManager::HandleCurrenciesAndGoodsError));
+    RemoteServiceFactory::GetInstance().FetchCurrenciesAndGoods(
+        FetchCurrenciesAndGoodsRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::HandleCatalogData(JsonMap data, std::shared_ptr<GenericRequestListener> listener)

@@ -2,14 +2,13 @@
 
 #include "economy/core/DateUtils.h"
 #include "economy/core/EconomyListener.h"
-#include "economy/core/FacadeRequestListener.h"
 #include "economy/model/EconomyPlayerData.h"
 #include "economy/model/Item.h"
 #include "economy/model/PlayerMessage.h"
 #include "economy/model/TransactionRecord.h"
 #include "economy/parser/Parser.h"
 #include "economy/remote/RemoteService.h"
-#include "economy/requests/BoundRequestListener.h"
+#include "economy/requests/RemoteRequestListeners.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/store/CryptoUtils.h"
 #include "economy/tracking/TrackHelper.h"
@@ -75,8 +74,7 @@ void EconomyManager::PrepareIncentive(
     CheckStartupHasFinished();
     const auto& checked = checkedItem(item);
     RemoteServiceFactory::GetInstance().PrepareIncentive(GetIncentiveData(checked->Sku, checked->VariantCode, xData),
-        facadeRequestListener(
-            listener, &EconomyManager::HandlePrepareIncentiveData, &EconomyManager::HandlePrepareIncentiveError));
+        PrepareIncentiveRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::ApplyIncentive(
@@ -85,8 +83,7 @@ void EconomyManager::ApplyIncentive(
     CheckStartupHasFinished();
     const auto& checked = checkedItem(item);
     RemoteServiceFactory::GetInstance().ApplyIncentive(GetIncentiveData(checked->Sku, checked->VariantCode, xData),
-        facadeRequestListener(
-            listener, &EconomyManager::HandleApplyIncentiveData, &EconomyManager::HandleApplyIncentiveError));
+        ApplyIncentiveRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::ApplyCoupon(const std::string& couponCode, std::shared_ptr<ApplyCouponListener> listener)
@@ -95,9 +92,8 @@ void EconomyManager::ApplyCoupon(const std::string& couponCode, std::shared_ptr<
     JsonMap parameters = newJsonMap({{"transaction_identifier", CryptoUtils::GenerateGuid()},
         {"occurred_at", DictionaryUtils::ValueOf(DateUtils::CurrentTimestampInISO8601())},
         {"coupon_code", couponCode}});
-    RemoteServiceFactory::GetInstance().CreateVirtualTransaction(parameters,
-        facadeRequestListener(
-            listener, &EconomyManager::HandleApplyCouponData, &EconomyManager::HandleApplyCouponError));
+    RemoteServiceFactory::GetInstance().CreateVirtualTransaction(
+        parameters, ApplyCouponRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::FetchAllCustomAttributes(std::shared_ptr<CustomAttributesListener> listener)
@@ -110,9 +106,8 @@ void EconomyManager::FetchCustomAttributes(const Text& blobKey, std::shared_ptr<
     JsonMap parameters = newJsonMap();
     if (blobKey)
         parameters->set("blobKey", *blobKey);
-    RemoteServiceFactory::GetInstance().FetchAllCustomAttributes(parameters,
-        facadeRequestListener(
-            listener, &EconomyManager::HandleCustomAttributesData, &EconomyManager::HandleCustomAttributesError));
+    RemoteServiceFactory::GetInstance().FetchAllCustomAttributes(
+        parameters, CustomAttributesRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::StoreCustomAttributes(const Text& blobKey,
@@ -123,9 +118,8 @@ void EconomyManager::StoreCustomAttributes(const Text& blobKey,
     for (const auto& [name, value] : attributes)
         blob->set(name, value);
     JsonMap parameters = newJsonMap({{blobKey.value_or("default"), blob}});
-    RemoteServiceFactory::GetInstance().StoreCustomAttributes(parameters,
-        facadeRequestListener(
-            listener, &EconomyManager::HandleCustomAttributesData, &EconomyManager::HandleCustomAttributesError));
+    RemoteServiceFactory::GetInstance().StoreCustomAttributes(
+        parameters, CustomAttributesRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::StoreCustomAttribute(const Text& blobKey, const Text& attributeKey,

@@ -4,7 +4,6 @@
 #include "economy/core/EconomyEventManager.h"
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyLog.h"
-#include "economy/core/FacadeRequestListener.h"
 #include "economy/core/PriceFormats.h"
 #include "economy/model/Currency.h"
 #include "economy/model/Item.h"
@@ -13,6 +12,7 @@
 #include "economy/model/TransactionRecord.h"
 #include "economy/parser/Parser.h"
 #include "economy/remote/RemoteService.h"
+#include "economy/requests/RemoteRequestListeners.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/store/AdditionalCurrencyGranter.h"
 #include "economy/store/CryptoUtils.h"
@@ -162,8 +162,7 @@ void EconomyManager::ScreenPurchase(const std::shared_ptr<Item>& item, std::shar
     // The answer goes to this screen's own listener, however many screens are on their way.
     RemoteServiceFactory::GetInstance().ScreenIAPPurchase(
         GetTransactionData(item->Sku, item->VariantCode, item->Price, item->LocalizedPrice),
-        facadeRequestListener(
-            listener, &EconomyManager::HandleScreenPurchaseData, &EconomyManager::HandleScreenPurchaseError));
+        ScreenPurchaseRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 JsonMap EconomyManager::GetTransactionData(const std::string& sku, const Text& variantCode,
@@ -266,8 +265,8 @@ bool EconomyManager::PlayerCanMakePayments()
 
 void EconomyManager::FetchRealMoneyPurchaseHistory(std::shared_ptr<RealMoneyPurchaseHistoryListener> listener)
 {
-    RemoteServiceFactory::GetInstance().FetchRealMoneyPurchases(facadeRequestListener(
-        listener, &EconomyManager::HandleRealMoneyPurchaseData, &EconomyManager::HandleRealMoneyPurchaseError));
+    RemoteServiceFactory::GetInstance().FetchRealMoneyPurchases(
+        FetchRealMoneyPurchasesRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::HandleRealMoneyPurchaseData(

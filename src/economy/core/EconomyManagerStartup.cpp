@@ -3,7 +3,6 @@
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyLog.h"
-#include "economy/core/FacadeRequestListener.h"
 #include "economy/model/Catalog.h"
 #include "economy/model/Currency.h"
 #include "economy/model/EconomyPlayer.h"
@@ -11,6 +10,8 @@
 #include "economy/parser/JsonFields.h"
 #include "economy/parser/Parser.h"
 #include "economy/remote/RemoteService.h"
+#include "economy/requests/FetchStartupGenericRequestListener.h"
+#include "economy/requests/RemoteRequestListeners.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/store/StoreFront.h"
 #include "economy/tasks/PeriodicSync.h"
@@ -38,42 +39,6 @@ EconomyPlayer& player()
 }
 
 } // namespace
-
-/// The listener of one start-up data or merge request. It carries that start-up's own listener and flags to the
-/// start-up handlers, so that a request sent meanwhile cannot take them over.
-class EconomyManager::FetchStartupGenericRequestListener : public GenericRequestListener {
-public:
-    FetchStartupGenericRequestListener(
-        std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch, bool retryStartup, bool merge)
-        : listener(std::move(listener))
-        , cacheAvailable(cacheAvailable)
-        , forceFetch(forceFetch)
-        , retryStartup(retryStartup)
-        , merge(merge)
-    {
-    }
-
-    void OnSuccess() override
-    {
-        GetInstance().HandleEconomyStartupFinished(cacheAvailable, forceFetch, retryStartup, listener);
-    }
-
-    void OnError(EconomyErrorCode errorCode, const std::string& message) override
-    {
-        if (merge)
-            GetInstance().mergeFailed(errorCode, message, listener);
-        else
-            GetInstance().HandleEconomyStartupError(
-                cacheAvailable, forceFetch, retryStartup, errorCode, message, listener);
-    }
-
-private:
-    std::shared_ptr<StartupListener> listener;
-    bool cacheAvailable;
-    bool forceFetch;
-    bool retryStartup;
-    bool merge;
-};
 
 void EconomyManager::Startup(Snid snid, const std::string& qid, const std::string& token, const std::string& playerId,
     int64_t playerSyncInterval, int64_t fullSyncInterval, std::shared_ptr<StartupListener> listener)
@@ -205,8 +170,9 @@ void EconomyManager::startupSucceeded(bool offlineAccountCreation, const std::sh
 void EconomyManager::fetchForStartup(
     std::shared_ptr<StartupListener> listener, bool cacheAvailable, bool forceFetch, bool retryStartup, bool merge)
 {
-    auto fetchListener = std::make_shared<FetchStartupGenericRequestListener>(
-        std::move(listener), cacheAvailable, forceFetch, retryStartup, merge);
+    // The start-up's listener and flags ride with this request, so that a start-up begun meanwhile cannot take them.
+    auto fetchListener = FetchStartupGenericRequestListener::ForRequest(
+        GetSceneObject(), std::move(listener), cacheAvailable, forceFetch, retryStartup, merge);
     if (merge)
         MergePlayerData(fetchListener);
     else
@@ -217,13 +183,13 @@ void EconomyManager::FetchStartupData(std::shared_ptr<GenericRequestListener> li
 {
     TrackHelper::LogStartupDataFetchInitiated();
     RemoteServiceFactory::GetInstance().FetchStartupData(
-        facadeRequestListener(listener, &EconomyManager::HandleStartupData, &EconomyManager::HandleStartupDataError));
+        FetchStartupDataRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::MergePlayerData(std::shared_ptr<GenericRequestListener> listener)
 {
     RemoteServiceFactory::GetInstance().MergePlayerData(
-        facadeRequestListener(listener, &EconomyManager::HandleStartupData, &EconomyManager::HandleStartupDataError));
+        FetchStartupDataRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 namespace {
@@ -423,8 +389,8 @@ void EconomyManager::mergeFailed(
 void EconomyManager::FetchPlayerDetails(std::shared_ptr<GenericRequestListener> listener)
 {
     TrackHelper::LogPlayerDetailsFetchInitiated();
-    RemoteServiceFactory::GetInstance().FetchUserAccountData(facadeRequestListener(
-        listener, &EconomyManager::HandlePlayerDetailsData, &EconomyManager::HandlePlayerDetailsError));
+    RemoteServiceFactory::GetInstance().FetchUserAccountData(
+        FetchPlayerDetailsRemoteRequestListener::ForRequest(GetSceneObject(), std::move(listener)));
 }
 
 void EconomyManager::HandlePlayerDetailsData(JsonMap data, std::shared_ptr<GenericRequestListener> listener)

@@ -1,0 +1,19 @@
+#include "economy/requests/RemoteRequestListeners.h"
+
+#include "platform/templates/Description.h"
+
+namespace economy {
+
+REGISTER_COMPONENT(ApplyCouponRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(ApplyIncentiveRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(CustomAttributesRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(FetchCatalogRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(FetchCurrenciesAndGoodsRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(FetchPlayerDetailsRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(FetchRealMoneyPurchasesRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(FetchStartupDataRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(PrepareIncentiveRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(RecordEventRemoteRequestListener, RequestListenerComponent);
+REGISTER_COMPONENT(ScreenPurchaseRemoteRequestListener, RequestListenerComponent);
+
+} // namespace economy
