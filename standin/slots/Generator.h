@@ -70,6 +70,8 @@ public:
     virtual void mutate(Spin& spin) const {}
     /// May add wins, respins, tumbles or spins.
     virtual void afterWins(Spin& spin) const {}
+    /// May add entries to the pay table of the bonus whose spins it lies in, for a client that reads them there.
+    virtual void describeBonus(DataNode& payTable) const {}
 
     /// By default the recipe's "share": the bets that it adds to an average spin of its mode.
     void expect(Expectation& expectation, double turns) const override;

@@ -183,6 +183,12 @@ double ReelMode::expectedAddedSpins() const
     return spins;
 }
 
+void ReelMode::describeBonus(DataNode& payTable) const
+{
+    for (const SpinFeature* feature : features)
+        feature->describeBonus(payTable);
+}
+
 DataNode ReelMode::describePayTable() const
 {
     return DataNode::object({

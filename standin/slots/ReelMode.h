@@ -30,6 +30,8 @@ public:
     /// The free spins that an average spin adds through its triggers.
     double expectedAddedSpins() const;
     DataNode describePayTable() const;
+    /// Lets its features add to the pay table of the bonus that the mode plays.
+    void describeBonus(DataNode& payTable) const;
     /// What its features and triggers add to its spins, in sentences for a pay table page.
     List<std::string> notes() const;
 

@@ -49,6 +49,8 @@ DataNode Spin::toOutcome() const
     });
     for (const Win& win : wins)
         outcome["outcomes"].push(win.toOutcome());
+    for (const DataNode& told : subOutcomes)
+        outcome["outcomes"].push(told);
     for (const Trigger& trigger : mode.triggers)
         trigger.addAnticipation(landed, outcome);
     if (extras.isObject())

@@ -60,6 +60,8 @@ struct Spin {
     int64_t runFactor = 1;
     /// Laid over the outcome.
     DataNode extras;
+    /// Sent after the wins in the outcome's "outcomes": what a feature tells the client beside them, paying nothing.
+    List<DataNode> subOutcomes;
 
     /// On a machine that plays several games at once, each game after the first: its reels, its stops and what they
     /// show, which mutations may change before the game's wins are found.

@@ -22,12 +22,13 @@ public:
         , spins(recipe["spins"].asInt())
         , mode(machine.addMode(payTableKey(), recipe, this))
     {
-        publish("free_spin",
-            DataNode::object({
-                {"free_spins", spins},
-                {"free_spin_pay_table", mode.key},
-                {"free_spin_reel_set", mode.reelSet.key},
-            }));
+        DataNode payTable = DataNode::object({
+            {"free_spins", spins},
+            {"free_spin_pay_table", mode.key},
+            {"free_spin_reel_set", mode.reelSet.key},
+        });
+        mode.describeBonus(payTable);
+        publish("free_spin", std::move(payTable));
     }
 
     void expect(Expectation& expectation, double turns) const override

@@ -1,0 +1,90 @@
+#include "standin/core/Content.h"
+#include "standin/core/World.h"
+#include "standin/slots/Machine.h"
+#include "tests/standin/WireClient.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace standin {
+namespace {
+
+/// The basket pick of oz01's free spins, priced as the client adds it up.
+class BasketPickGeneratorTest : public StandInTest {
+protected:
+    /// The prize cards that the free spins' pay table lists, by id.
+    std::map<int, DataNode> cardsOf(const Machine& machine) const
+    {
+        std::map<int, DataNode> cards;
+        for (const DataNode& kind : machine.gameData["bonus_game_pay_tables"].items()) {
+            for (const DataNode& table : kind["pay_tables"].items()) {
+                for (const DataNode& card : table["bonus_cards"].items())
+                    cards[card["id"].asInt()] = card;
+            }
+        }
+        return cards;
+    }
+
+    World world{options().contentFolder, "", 1, options().clock};
+    DataNode memory;
+};
+
+TEST_F(BasketPickGeneratorTest, EachBasketPaysItsCardOnceAsTheClientAddsItUp)
+{
+    const Machine& machine = world.machine("oz01");
+    const std::map<int, DataNode> cards = cardsOf(machine);
+    ASSERT_EQ(cards.size(), 7u);
+    EXPECT_EQ(cards.at(2)["credits"].asLong(), 10 * machine.baseWager()) << "a card's worth is in credits at the bet";
+
+    int kinds[3] = {};
+    for (int run = 0; run < 40; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        machine.force(round, "free_spins");
+        const Spin spin = machine.play(round);
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+
+        // The client: a credit card is paid as it is listed, spins are added, and a multiplier step lifts every win
+        // from the spin that won it, over the bet's own multiplier.
+        int64_t total = 0;
+        int64_t multiplier = 1;
+        int added = 0;
+        std::set<int> won;
+        const List<DataNode>& spins = bonus->bonus["outcomes"].items();
+        for (const DataNode& freeSpin : spins) {
+            int64_t wins = 0;
+            int64_t credits = 0;
+            for (const DataNode& sub : freeSpin["outcomes"].items()) {
+                if (sub["outcome_type"].asString() != "bonus_symbol") {
+                    wins += sub["credits"].asLong() * sub["multiplier"].asLong();
+                    continue;
+                }
+                const int id = sub["win_id"].asInt();
+                ASSERT_TRUE(cards.contains(id));
+                EXPECT_TRUE(won.insert(id).second) << "card " << id << " won twice";
+                const DataNode& card = cards.at(id);
+                if (card["credits"].asLong() > 0) {
+                    credits = card["credits"].asLong();
+                    ++kinds[0];
+                } else if (card["free_spins"].asInt() >= 1) {
+                    added += card["free_spins"].asInt();
+                    ++kinds[1];
+                } else {
+                    multiplier += card["multiplier"].asInt();
+                    ++kinds[2];
+                }
+            }
+            total += wins * multiplier + credits;
+        }
+        EXPECT_LE(won.size(), 5u) << "five baskets";
+        EXPECT_EQ(spins.count(), 10 + added);
+        EXPECT_EQ(bonus->bonusCredits, total);
+    }
+    EXPECT_GT(kinds[0], 0);
+    EXPECT_GT(kinds[1], 0);
+    EXPECT_GT(kinds[2], 0);
+}
+
+} // namespace
+} // namespace standin
