@@ -161,6 +161,9 @@ DataNode symbolsOf(const DataNode& record)
         const SymbolName size(name);
         if (size.width <= 1 && size.height <= 1) {
             DataNode& entry = symbols.push(symbolEntry(name, look));
+            // What a machine's feature times by a symbol's own data, such as how long its mutation shows.
+            if (record["symbol_infos"].has(name))
+                entry.merge(record["symbol_infos"][name]);
             // A feature that shows a symbol's picture away from the reels finds it on the symbol's template.
             if (record.has("symbol_pictures"))
                 entry["baseTexture"] = icon;

@@ -30,6 +30,8 @@ public:
         }
         for (const DataNode& entry : locked.items())
             spin.grid.set({entry["reel"].asInt(), entry["position"].asInt()}, wild);
+        if (spin.index > 0 && recipe.has("marks"))
+            markCells(spin, locked);
     }
 
     std::string note() const override { return "The first spin brings a pick of wilds that stay for the whole run."; }
@@ -58,8 +60,47 @@ private:
         return wheel;
     }
 
+    /// With "marks", each spin after the pick's names a few other cells in a trigger grid, which turn into the marks'
+    /// symbol and are paid so.
+    void markCells(Spin& spin, const DataNode& locked) const
+    {
+        const DataNode& marks = recipe["marks"];
+        const Symbol* mark = machine.symbols.named(marks["symbol"].asString("WD"));
+        List<Cell> free;
+        for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+            for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
+                const bool isLocked = std::ranges::any_of(locked.items(), [&](const DataNode& entry) {
+                    return entry["reel"].asInt() == reel && entry["position"].asInt() == row;
+                });
+                if (!isLocked)
+                    free.push_back({reel, row});
+            }
+        }
+        Dice& dice = spin.round.dice;
+        dice.shuffle(free);
+        free.resize(std::min(free.count(), dice.between(marks["fewest"].asInt(0), marks["most"].asInt(3))));
+        DataNode cells = DataNode::array();
+        for (const Cell cell : free) {
+            cells.push(DataNode::object({{"reel", cell.reel}, {"position", cell.row}, {"to_symbol", mark->name}}));
+            spin.grid.set(cell, mark);
+        }
+        spin.addMutation(DataNode::object({
+            {"type", "free_spin_trigger_wild_locking"},
+            {"new_stickies", DataNode::array()},
+            {"trigger_wilds", cells},
+        }));
+    }
+
     List<Cell> chooseCells(Spin& spin) const
     {
+        // Whole reels, where the recipe names them: the pick's wilds then stand as one tall wild.
+        if (recipe.has("reels")) {
+            List<Cell> cells;
+            for (const int reel : recipeReels(spin.grid.reelCount(), {}))
+                for (int row = 0; row < spin.grid.rowCount(reel); ++row)
+                    cells.push_back({reel, row});
+            return cells;
+        }
         List<Cell> cells;
         for (int reel = 1; reel < spin.grid.reelCount(); ++reel) {
             for (int row = 0; row < spin.grid.rowCount(reel); ++row)

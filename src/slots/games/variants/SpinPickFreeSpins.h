@@ -57,6 +57,9 @@ public:
     std::string REVEAL_OTHER_SOUND;
 
 protected:
+    /// The first mutation of the spin that has just stopped, if it has any.
+    Shared<StandardMutation> firstMutation() const;
+
     /// The first mutation of the latest spin that had any, and that of the latest spin that brought a pick.
     Shared<StandardMutation> mutations;
     Shared<StandardMutation> stickyMutation;
@@ -65,7 +68,6 @@ protected:
 private:
     enum class Cells { Changed, All };
 
-    Shared<StandardMutation> firstMutation() const;
     void flyIn(const Ref<SceneObject>& pickObject) const;
     void setPicksEnabled(bool isEnabled) const;
     int pickedAmount() const;

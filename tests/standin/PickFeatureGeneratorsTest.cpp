@@ -10,8 +10,8 @@
 namespace standin {
 namespace {
 
-/// The basket pick of oz01's free spins, priced as the client adds it up.
-class BasketPickGeneratorTest : public StandInTest {
+/// The picks of free spins that the client prices itself: oz01's baskets and dead01's hand pick.
+class PickFeatureGeneratorsTest : public StandInTest {
 protected:
     /// The prize cards that the free spins' pay table lists, by id.
     std::map<int, DataNode> cardsOf(const Machine& machine) const
@@ -30,7 +30,7 @@ protected:
     DataNode memory;
 };
 
-TEST_F(BasketPickGeneratorTest, EachBasketPaysItsCardOnceAsTheClientAddsItUp)
+TEST_F(PickFeatureGeneratorsTest, EachBasketPaysItsCardOnceAsTheClientAddsItUp)
 {
     const Machine& machine = world.machine("oz01");
     const std::map<int, DataNode> cards = cardsOf(machine);
@@ -84,6 +84,48 @@ TEST_F(BasketPickGeneratorTest, EachBasketPaysItsCardOnceAsTheClientAddsItUp)
     EXPECT_GT(kinds[0], 0);
     EXPECT_GT(kinds[1], 0);
     EXPECT_GT(kinds[2], 0);
+}
+
+TEST_F(PickFeatureGeneratorsTest, TheHandPickLocksTheMiddleReelAndEachLaterSpinMarksOtherCellsWild)
+{
+    const Machine& machine = world.machine("dead01");
+    int marked = 0;
+    for (int run = 0; run < 20; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        machine.force(round, "free_spins");
+        const Spin spin = machine.play(round);
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+        const List<DataNode>& spins = bonus->bonus["outcomes"].items();
+        ASSERT_FALSE(spins.empty());
+
+        // The pick's spin locks the whole middle reel and offers the hands; the spins that it wins follow it.
+        const DataNode& pick = spins[0]["mutations"][0];
+        EXPECT_EQ(pick["wheel"].size(), 3);
+        std::set<std::pair<int, int>> locked;
+        for (const DataNode& cell : pick["new_stickies"].items()) {
+            EXPECT_EQ(cell["reel"].asInt(), 2);
+            locked.insert({cell["reel"].asInt(), cell["position"].asInt()});
+        }
+        EXPECT_EQ(locked.size(), 4u);
+        int won = 0;
+        for (const DataNode& reveal : pick["wheel"].items())
+            won = reveal["selected"].asBool() ? reveal["value"].asInt() : won;
+        EXPECT_EQ(spins.count(), 1 + won);
+
+        for (int index = 1; index < spins.count(); ++index) {
+            const DataNode& marks = spins[index]["mutations"][0];
+            ASSERT_EQ(marks["type"].asString(), "free_spin_trigger_wild_locking");
+            EXPECT_TRUE(marks["new_stickies"].items().empty());
+            EXPECT_LE(marks["trigger_wilds"].size(), 3);
+            for (const DataNode& cell : marks["trigger_wilds"].items()) {
+                EXPECT_FALSE(locked.contains({cell["reel"].asInt(), cell["position"].asInt()}));
+                EXPECT_EQ(cell["to_symbol"].asString(), "WD");
+                ++marked;
+            }
+        }
+    }
+    EXPECT_GT(marked, 0);
 }
 
 } // namespace
