@@ -1,6 +1,8 @@
 #include "app/loading/InbetweenSceneLoader.h"
 
 #include "app/Glb.h"
+#include "lobby/data/LobbyInfo.h"
+#include "lobby/data/LobbyOption.h"
 #include "media/assets/DisplayAsset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
@@ -16,6 +18,11 @@ void InbetweenSceneLoader::onCreate()
 {
     logInfo("Intermediate loading scene is happening now, next up: " + nextScene);
     DisplayAsset::cleanupSessionCache();
+    // The lobby's tiles load their art again when the lobby next lays them out, so none of it waits in a machine.
+    LobbyInfo::processAllLobbyOptions([](Shared<LobbyOption> option) {
+        option->bitmap = nullptr;
+        option->pinnedBitmap = nullptr;
+    });
     // No machine lives between scenes: its templates and the scenes made from its record are built again on its next
     // visit, so that a player who tries every machine does not keep them all.
     Templates::unload("machines/");

@@ -332,6 +332,49 @@ TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)
     EXPECT_EQ(canvas.pageBytes(), bytes);
 }
 
+// Leaving a scene lets go of what only it drew as soon as the next one has drawn its first frame, so that the art of
+// the scene after takes the places of the last one's rather than new rows; what both draw, or what a scene only skips
+// a frame of, stays.
+TEST_F(CanvasTest, WhatOnlyTheLastSceneDrewIsLetGoInTheFirstFrameOfTheNext)
+{
+    const Shared<Texture> lobbyArt = Texture::fromImage(Image(600, 600, red));
+    const Shared<Texture> shared = Texture::fromImage(Image(40, 40, green));
+    const Shared<Texture> machineArt = Texture::fromImage(Image(600, 600, green));
+    const auto frame = [&](const std::string& scene, std::initializer_list<const Texture*> pictures) {
+        canvas.enterScene(scene);
+        canvas.beginFrame();
+        float left = 0;
+        for (const Texture* picture : pictures) {
+            canvas.setBrush({picture, false, Blending::Alpha, {0, 0, 200, 100}});
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 30, v * 30, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+            left += 40;
+        }
+        canvas.endFrame();
+    };
+    frame("lobby", {lobbyArt.get(), shared.get()});
+    const int64_t lobbyBytes = canvas.pageBytes();
+    // Not drawn for a frame within its scene, a picture is kept.
+    frame("lobby", {shared.get()});
+    EXPECT_TRUE(canvas.hasUploaded(*lobbyArt));
+    frame("lobby", {lobbyArt.get(), shared.get()});
+
+    // Between scenes, only what covers the screen is drawn.
+    frame("loading", {shared.get()});
+    EXPECT_FALSE(canvas.hasUploaded(*lobbyArt));
+    EXPECT_TRUE(canvas.hasUploaded(*shared));
+    frame("machine", {shared.get(), machineArt.get()});
+    frame("machine", {shared.get()});
+    EXPECT_TRUE(canvas.hasUploaded(*machineArt));
+    // The machine's art took the rows that the lobby's left; no page grew for it.
+    EXPECT_EQ(canvas.pageBytes(), lobbyBytes);
+    frame("machine", {machineArt.get()});
+    EXPECT_EQ(at(5, 5), green);
+}
+
 // A window's own pixels are painted where they lie, with no copy of the screen between, and stay the window's.
 TEST(CanvasInPlaceTest, PaintsIntoPixelsThatAnotherKeepsAndLeavesThemToIt)
 {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 namespace platform {
 
@@ -61,6 +62,15 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, PixelSize size, bool isStreamin
     return handle;
 }
 
+/// Room for the texels of a whole page of this side, which take memory only as their rows are written; null if there
+/// is no room.
+uint32_t* reservePage(int side)
+{
+    void* room = mmap(nullptr, size_t{sizeof(uint32_t)} * side * side, PROT_READ | PROT_WRITE,
+        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return room == MAP_FAILED ? nullptr : static_cast<uint32_t*>(room);
+}
+
 /// A texture, and its pixels where they can be reached in place.
 struct CanvasTarget {
     SDL_Texture* handle = nullptr;
@@ -90,25 +100,13 @@ void write(const CanvasTarget& target, const Image& image, int x, int y, int mar
         }
         return;
     }
-    SDL_Texture* handle = target.handle;
+    // Otherwise the framed picture is laid out as texels first, the one copy on the way to the renderer.
     const int width = image.width() + 2 * margin;
     const int height = image.height() + 2 * margin;
-    const std::span<const Pixel> pixels = image.pixels();
-    std::vector<Pixel> framed(static_cast<size_t>(width) * height);
-    for (int row = 0; row < height; ++row) {
-        const auto from =
-            pixels.begin() + static_cast<ptrdiff_t>(std::clamp(row - margin, 0, image.height() - 1)) * image.width();
-        const auto to = framed.begin() + static_cast<ptrdiff_t>(row) * width;
-        std::fill(to, to + margin, *from);
-        std::copy(from, from + image.width(), to + margin);
-        std::fill(to + margin + image.width(), to + width, *(from + image.width() - 1));
-    }
-    const int pitch = width * sizeof(Pixel);
-    std::vector<uint32_t> converted(framed.size());
-    SDL_ConvertPixels(
-        width, height, SDL_PIXELFORMAT_RGBA32, framed.data(), pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
+    std::vector<uint32_t> framed(static_cast<size_t>(width) * height);
+    write({nullptr, framed.data() + static_cast<ptrdiff_t>(margin) * width + margin, width}, image, 0, 0, margin);
     const SDL_Rect place{x - margin, y - margin, width, height};
-    SDL_UpdateTexture(handle, &place, converted.data(), pitch);
+    SDL_UpdateTexture(target.handle, &place, framed.data(), width * static_cast<int>(sizeof(uint32_t)));
 }
 
 /// The same for white pixels as opaque as their coverage says, into texels reached in place.
@@ -274,6 +272,8 @@ Canvas::Canvas(SDL_Renderer* renderer)
 Canvas::~Canvas()
 {
     m_bands.reset();
+    for (Page& page : m_pages)
+        closePage(page);
     m_fieldPass.reset();
     SDL_DestroyRenderer(m_target);
     if (m_ownsMemory)
@@ -314,6 +314,14 @@ void Canvas::beginFrame()
     }
     SDL_SetRenderDrawColor(m_target, 0, 0, 0, 255);
     SDL_RenderClear(m_target);
+}
+
+void Canvas::enterScene(std::string_view name)
+{
+    if (name == m_scene)
+        return;
+    m_scene = name;
+    m_sceneStart = m_frame + 1;
 }
 
 void Canvas::fill(const CanvasRect& area, Pixel color)
@@ -363,8 +371,9 @@ bool Canvas::Batch::paintsLike(const Batch& other) const
     // Fields read where they lie have no handle, so their textures tell them apart. Each run of a field keeps its
     // own look, so that a text's shadow, outline and letters go out together.
     const bool isSameField = !brush.field.isField() || brush.texture == other.brush.texture;
-    return placed.handle == other.placed.handle && brush.field.isField() == other.brush.field.isField() && isSameField
-        && brush.blending == other.brush.blending && brush.clip == other.brush.clip;
+    return placed.handle == other.placed.handle && placed.texels == other.placed.texels
+        && brush.field.isField() == other.brush.field.isField() && isSameField && brush.blending == other.brush.blending
+        && brush.clip == other.brush.clip;
 }
 
 bool Canvas::readsInPlace(const Texture* texture, FieldLook field) const
@@ -563,7 +572,7 @@ bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const
 PixelSize Canvas::rasterSize(const Texture& texture, bool isGrey) const
 {
     const auto found = m_uploads.find(texture.id() * 2 + (isGrey ? 1 : 0));
-    if (found == m_uploads.end() || !found->second.placed.handle)
+    if (found == m_uploads.end() || !found->second.placed.exists())
         return {};
     return {found->second.placed.area.width, found->second.placed.area.height};
 }
@@ -601,11 +610,11 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey, std::span<c
             entry.wanted = wanted;
         raster = entry.wanted.width > 0 ? entry.wanted : entry.raster.width > 0 ? entry.raster : texture.size();
     }
-    if (entry.placed.handle && entry.revision == texture.revision() && entry.raster == raster)
+    if (entry.placed.exists() && entry.revision == texture.revision() && entry.raster == raster)
         return entry.placed;
 
     // Batches still waiting may paint from the old pixels, or from the texture that is to go, and so may the bands.
-    if (entry.placed.handle)
+    if (entry.placed.exists())
         paintBatches();
     if (m_bands)
         m_bands->finish();
@@ -619,7 +628,7 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey, std::span<c
         image = isGrey ? &grey.emplace(picture.greyscale()) : &picture;
     }
     const PixelSize size = image ? image->size() : texture.size();
-    if (entry.placed.handle
+    if (entry.placed.exists()
         && (entry.page < 0 || entry.placed.area.width != size.width || entry.placed.area.height != size.height)) {
         if (entry.page < 0)
             SDL_DestroyTexture(entry.placed.handle);
@@ -628,9 +637,9 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey, std::span<c
         entry.placed = {};
         entry.page = -1;
     }
-    if (!entry.placed.handle) {
+    if (!entry.placed.exists()) {
         entry.placed = placeOnPage(size, entry.page);
-        if (!entry.placed.handle) {
+        if (!entry.placed.exists()) {
             entry.placed.area = {0, 0, size.width, size.height};
             entry.placed.handleSize = size;
             entry.placed.handle =
@@ -639,13 +648,14 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey, std::span<c
     }
     const CanvasTarget target{entry.placed.handle, entry.placed.texels, entry.placed.texelPitch};
     const int margin = entry.page < 0 ? 0 : gutter;
-    if (entry.placed.handle && image)
+    const bool isPlaced = entry.placed.exists();
+    if (isPlaced && image)
         write(target, *image, entry.placed.area.x, entry.placed.area.y, margin);
-    else if (entry.placed.handle && target.texels)
+    else if (isPlaced && target.texels)
         writeCoverage(target, texture.coverage(), size, entry.placed.area.x, entry.placed.area.y, margin);
-    else if (entry.placed.handle)
+    else if (isPlaced)
         write(target, texture.image(), entry.placed.area.x, entry.placed.area.y, margin);
-    if (entry.placed.handle)
+    if (isPlaced)
         texture.releasePixels();
     entry.source = &texture;
     entry.revision = texture.revision();
@@ -666,21 +676,26 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
     Page* chosen = nullptr;
     std::optional<PagePlaces::Fit> fit;
     for (Page& each : m_pages) {
-        if (!each.handle || each.side != side)
+        if (!each.isOpen() || each.side != side)
             continue;
         const std::optional<PagePlaces::Fit> here = each.places.fit(width, height);
         if (here && (!fit || here->waste < fit->waste))
             chosen = &each, fit = here;
     }
     if (!chosen) {
-        auto open = std::ranges::find_if(m_pages, [](const Page& each) { return !each.handle; });
+        auto open = std::ranges::find_if(m_pages, [](const Page& each) { return !each.isOpen(); });
         if (open == m_pages.end())
             open = m_pages.insert(m_pages.end(), Page{});
-        // Pixels that can be read back can be copied to a taller texture, so such a page takes only the rows in use.
+        // Pages that the canvas reads itself take memory only for the rows in use.
         const int rows = m_bands ? std::min(side, std::max(smallestPageHeight, height)) : side;
         *open = {.side = side, .height = rows, .places = PagePlaces(side)};
-        open->handle = makeTexture(m_target, {side, rows}, m_bands != nullptr, open->texels, open->texelPitch);
-        if (!open->handle)
+        if (m_bands) {
+            open->texels = reservePage(side);
+            open->texelPitch = side;
+        } else {
+            open->handle = makeTexture(m_target, {side, side}, false, open->texels, open->texelPitch);
+        }
+        if (!open->isOpen())
             return {};
         chosen = &*open;
         fit = chosen->places.fit(width, height);
@@ -690,7 +705,7 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
     const int index = static_cast<int>(chosen - m_pages.data());
     const PagePlaces::Corner corner = chosen->places.take(*fit, width, height);
     const int rows = chosen->places.rowsInUse();
-    // A page grows a step of rows at a time: doubled, it held up to half its rows unused, besides its copy as it grew.
+    // A page grows a step of rows at a time: doubled, it held up to half its rows unused.
     const int grownRows = (rows + smallestPageHeight - 1) / smallestPageHeight * smallestPageHeight;
     if (rows > m_pages[index].height && !growPage(index, grownRows)) {
         m_pages[index].places.give(corner.x, corner.y, width);
@@ -699,59 +714,31 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
     Page& onto = m_pages[index];
     ++onto.users;
     page = index;
-    return {onto.handle, {corner.x + gutter, corner.y + gutter, size.width, size.height}, {side, onto.height},
-        onto.texels, onto.texelPitch};
+    return {onto.handle, {corner.x + gutter, corner.y + gutter, size.width, size.height}, {side, side}, onto.texels,
+        onto.texelPitch};
 }
 
-// Every picture on the page moves to the new texture at the same place, and batches that wait to be painted from the
-// old one take the new one in its stead, so they still join what comes. The bands may still be reading the old
-// texture, and are let finish first.
+// Only a page that the canvas keeps itself grows, and in place: its room was set aside whole, so the pictures on it and
+// the batches that paint from it stay as they are.
 bool Canvas::growPage(int index, int height)
 {
     Page& page = m_pages[index];
-    height = std::min(height, page.side);
-    if (!page.texels)
+    if (page.handle || !page.texels)
         return false;
-    if (m_bands)
-        m_bands->finish();
-    uint32_t* texels = nullptr;
-    int texelPitch = 0;
-    SDL_Texture* handle = makeTexture(m_target, {page.side, height}, true, texels, texelPitch);
-    if (!handle || !texels) {
-        SDL_DestroyTexture(handle);
-        return false;
-    }
-    for (int row = 0; row < page.height; ++row)
-        std::copy_n(page.texels + static_cast<ptrdiff_t>(row) * page.texelPitch, page.side,
-            texels + static_cast<ptrdiff_t>(row) * texelPitch);
-    const Placed moved{handle, {}, {page.side, height}, texels, texelPitch};
-    for (size_t i = 0; i < m_batchesWaiting; ++i) {
-        Placed& placed = m_waiting[i].placed;
-        if (placed.handle == page.handle)
-            placed = {handle, placed.area, moved.handleSize, texels, texelPitch};
-    }
-    SDL_DestroyTexture(page.handle);
-    page.handle = handle;
-    page.texels = texels;
-    page.texelPitch = texelPitch;
-    page.height = height;
-    for (auto& [key, upload] : m_uploads) {
-        if (upload.page == index)
-            upload.placed = {handle, upload.placed.area, moved.handleSize, texels, texelPitch};
-    }
+    page.height = std::min(height, page.side);
     return true;
 }
 
 int Canvas::pageCount() const
 {
-    return static_cast<int>(std::ranges::count_if(m_pages, [](const Page& page) { return page.handle != nullptr; }));
+    return static_cast<int>(std::ranges::count_if(m_pages, [](const Page& page) { return page.isOpen(); }));
 }
 
 int64_t Canvas::pageBytes() const
 {
     int64_t bytes = 0;
     for (const Page& page : m_pages)
-        bytes += page.handle ? int64_t{page.side} * page.height * static_cast<int64_t>(sizeof(uint32_t)) : 0;
+        bytes += page.isOpen() ? int64_t{page.side} * page.height * static_cast<int64_t>(sizeof(uint32_t)) : 0;
     return bytes;
 }
 
@@ -762,27 +749,36 @@ void Canvas::leavePage(int index, const CanvasRect& area)
     page.places.give(area.x - gutter, area.y - gutter, area.width + 2 * gutter);
 }
 
-// The uploads of textures that are gone are freed at once, and those of textures not drawn for a while age out, so
-// that no texture has to know of any canvas.
+// The uploads of textures that are gone are freed at once, those that the last scene drew and the new one does not in
+// its first frame, and those of textures not drawn for a while age out, so that no texture has to know of any canvas.
 void Canvas::releaseIdleUploads()
 {
-    std::erase_if(m_uploads, [this](const auto& entry) {
+    const auto isIdle = [this](long lastFrame) {
+        return m_frame - lastFrame > framesBeforeRelease || (m_frame == m_sceneStart && lastFrame < m_sceneStart);
+    };
+    std::erase_if(m_uploads, [&](const auto& entry) {
         const Upload& upload = entry.second;
-        const bool isIdle = !upload.source || m_frame - upload.lastFrame > framesBeforeRelease;
-        if (isIdle && upload.page < 0)
+        const bool isUnused = !upload.source || isIdle(upload.lastFrame);
+        if (isUnused && upload.page < 0)
             SDL_DestroyTexture(upload.placed.handle);
-        else if (isIdle)
+        else if (isUnused)
             leavePage(upload.page, upload.placed.area);
-        return isIdle;
+        return isUnused;
     });
-    std::erase_if(
-        m_bakedFields, [this](const BakedField& baked) { return m_frame - baked.lastFrame > framesBeforeRelease; });
+    std::erase_if(m_bakedFields, [&](const BakedField& baked) { return isIdle(baked.lastFrame); });
     for (Page& page : m_pages) {
-        if (page.handle && page.users == 0) {
-            SDL_DestroyTexture(page.handle);
-            page = {};
-        }
+        if (page.isOpen() && page.users == 0)
+            closePage(page);
     }
+}
+
+void Canvas::closePage(Page& page)
+{
+    if (page.handle)
+        SDL_DestroyTexture(page.handle);
+    else if (page.texels)
+        munmap(page.texels, size_t{sizeof(uint32_t)} * page.side * page.side);
+    page = {};
 }
 
 Image Canvas::readPixels()

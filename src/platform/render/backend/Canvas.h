@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +84,10 @@ public:
     /// Whether the canvas can paint into these pixels where they are.
     static bool canPaintInto(const SDL_Surface& pixels);
 
+    /// Says which scene the next frame draws. After a change, what the canvas keeps for the last scene and the new one
+    /// does not draw in its first frame is let go at the end of that frame, so that art which comes later takes its
+    /// places, as a machine's does after the scene between it and the lobby.
+    void enterScene(std::string_view name);
     void beginFrame();
     void fill(const CanvasRect& area, Pixel color);
     void setBrush(const Brush& next);
@@ -120,6 +126,8 @@ private:
         int texelPitch = 0;
 
         bool isShared() const { return area != CanvasRect{0, 0, handleSize.width, handleSize.height}; }
+        /// A page that the canvas keeps itself has texels and no handle.
+        bool exists() const { return handle || texels; }
     };
 
     struct Upload {
@@ -135,16 +143,21 @@ private:
     };
 
     /// A texture on which small pictures that are often drawn together are packed in rows.
+    ///
+    /// A canvas that paints in bands reads the pages itself and keeps their texels in memory of its own, with room
+    /// for the whole page set aside at once: only the rows written take memory, so a page grows without moving.
+    /// Otherwise the page is a texture of the renderer, whole from the start.
     struct Page {
         SDL_Texture* handle = nullptr;
         uint32_t* texels = nullptr;
         int texelPitch = 0;
         int side = 0;
-        /// Rows that the texture has so far. Where its pixels can be read back, it starts low and grows as rows are
-        /// filled; otherwise it has `side` from the start.
+        /// Rows in use so far; a page of the renderer has `side` from the start.
         int height = 0;
         int users = 0;
         PagePlaces places;
+
+        bool isOpen() const { return handle || texels; }
     };
 
     /// Vertices up to `end` take their texture points in `area`, and a field's in `look`.
@@ -180,6 +193,7 @@ private:
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
+    void closePage(Page& page);
 
     Canvas(SDL_Surface* memory, bool ownsMemory, bool paintsInBands);
 
@@ -212,6 +226,9 @@ private:
     /// The screen's size at the last frame, so that after a resize pictures from SVG are painted again at their new
     /// size.
     PixelSize m_frameSize;
+    /// The scene drawn, and the frame in which it began.
+    std::string m_scene;
+    long m_sceneStart = 0;
 };
 
 } // namespace platform

@@ -82,6 +82,7 @@ void paintScene(Canvas& canvas)
     const List<Ref<Camera>> cameras = Camera::allByDepth();
     collectScene(list);
 
+    canvas.enterScene(Scenes::currentName());
     canvas.beginFrame();
     List<CameraPass> passes;
     for (const Ref<Camera>& camera : cameras)

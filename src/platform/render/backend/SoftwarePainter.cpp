@@ -79,13 +79,14 @@ SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, const Batch& batch, Pix
     , clip(batch.clip)
     , blending(batch.blending)
     , bands(bands)
+    , isTextured(texture || texels.pixels)
     , paintsItself(bands && (!texture || texels.pixels))
 {
     if (texture)
         SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.width, &textureSize.height);
     pageSize = textureSize;
     area = {0, 0, textureSize.width, textureSize.height};
-    if (texture && !batch.area.isEmpty()) {
+    if (isTextured && !batch.area.isEmpty()) {
         area = batch.area;
         textureSize = {area.width, area.height};
     }
@@ -116,11 +117,11 @@ bool SoftwarePainter::tryToBlit(std::span<const CanvasVertex, 6> pair)
     const Pixel color = topLeft.color;
     if (SDL_RectEmpty(&place))
         return true;
-    if (!texture && paintsItself) {
+    if (!isTextured && paintsItself) {
         paintItself(PixelFill{CanvasRect{place.x, place.y, place.w, place.h}.intersection(clip), color, blending});
         return true;
     }
-    if (!texture) {
+    if (!isTextured) {
         lendPixels();
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(renderer, &place);
@@ -187,8 +188,8 @@ void SoftwarePainter::paintInTiles(const CanvasVertex& a, const CanvasVertex& b,
 void SoftwarePainter::paintTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c)
 {
     // SDL truncates positions, and would sample one texel past the edge at a texture coordinate of 1.
-    const float lastU = texture ? 1 - 0.5f / textureSize.width : 0;
-    const float lastV = texture ? 1 - 0.5f / textureSize.height : 0;
+    const float lastU = isTextured ? 1 - 0.5f / textureSize.width : 0;
+    const float lastV = isTextured ? 1 - 0.5f / textureSize.height : 0;
     // SDL takes the texel that a texture point falls in, so on a shared texture the point moves to the middle of the
     // same texel of the picture's area.
     const bool isShared = texture && (area.width != pageSize.width || area.height != pageSize.height);
@@ -212,7 +213,7 @@ void SoftwarePainter::paintTriangle(const CanvasVertex& a, const CanvasVertex& b
                 static_cast<int>(vertex.tex_coord.x * textureSize.width),
                 static_cast<int>(vertex.tex_coord.y * textureSize.height)};
         }
-        if (texture) {
+        if (isTextured) {
             const auto pullBack = [&](int PixelTriangle::Corner::* coordinate) {
                 const auto [low, high] = std::minmax({triangle.corners[0].*coordinate, triangle.corners[1].*coordinate,
                     triangle.corners[2].*coordinate});

@@ -16,6 +16,7 @@ namespace platform {
 class SoftwarePainter {
 public:
     struct Batch {
+        /// Null for a picture whose texels only the canvas keeps, which then paints it in bands.
         SDL_Texture* texture = nullptr;
         PixelPlane texels;
         CanvasRect clip;
@@ -44,6 +45,7 @@ private:
     CanvasRect clip;
     Blending blending;
     PixelBands* bands;
+    bool isTextured;
     bool paintsItself;
     /// Of the picture.
     PixelSize textureSize;
