@@ -52,10 +52,21 @@ double threadMilliseconds()
 /// Far more than a machine takes to load on the virtual clock, which runs as fast as the frames do.
 constexpr double tapToSpinLimit = 120;
 
+/// Set in a process of its own, which plays the visit whose peak is measured and writes it to this file.
+constexpr const char* peakOutputVariable = "CASINO_MEASURE_PEAK_FILE";
+/// Set when that process plays in a window.
+constexpr const char* inWindowVariable = "CASINO_MEASURE_IN_WINDOW";
+
 class PlayFigures : public WholeGameTest {
 public:
     /// The stand-in as the program runs it, which keeps no journal of what it hears for tests to read.
-    PlayFigures() { server.keepJournal(0); }
+    PlayFigures()
+    {
+        server.keepJournal(0);
+        // A visit in a window paints there alone, as the program does, with no canvas in memory beside it.
+        if (!std::getenv(inWindowVariable))
+            canvas.emplace(Screen::defaultSize);
+    }
 
     /// One frame, as SceneTest runs it, with its parts timed and painted. The wait for the network is not part of a
     /// frame. An untimed frame is listed for drawing as the game's are, and keeps no samples, which would grow.
@@ -88,9 +99,9 @@ public:
             window->showFrame();
             return;
         }
-        paintScene(canvas);
+        paintScene(*canvas);
         wholeFrame.push_back(update + millisecondsSince(painted));
-        drawCalls.push_back(canvas.batchCount());
+        drawCalls.push_back(canvas->batchCount());
         countTitleDrawCalls();
     }
 
@@ -166,7 +177,7 @@ public:
     }
 
     DrawList list;
-    Canvas canvas{Screen::defaultSize};
+    std::optional<Canvas> canvas;
     /// Where a visit in a window paints, in place of the canvas.
     std::optional<Window> window;
     List<double> updateAndList;
@@ -280,11 +291,6 @@ TEST_F(PlayFigures, FramesDuringSpinsAndWins)
     record({"a whole frame at 1280x720 on the software renderer, median", percentile(wholeFrame, 0.5), 16, "ms",
         formatText("99th percentile {0:F1} ms", percentile(wholeFrame, 0.99))});
 }
-
-/// Set in a process of its own, which plays the visit whose peak is measured and writes it to this file.
-constexpr const char* peakOutputVariable = "CASINO_MEASURE_PEAK_FILE";
-/// Set when that process plays in a window.
-constexpr const char* inWindowVariable = "CASINO_MEASURE_IN_WINDOW";
 
 double peakOfAVisit(bool isInWindow)
 {
