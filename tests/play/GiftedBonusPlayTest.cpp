@@ -88,6 +88,17 @@ public:
         return panel->transform()->find("Button")->sceneObject();
     }
 
+    /// Waits for the free spins' summary, tapping what a pick within them, such as a basket pick, waits for.
+    void waitForTheSummary()
+    {
+        for (int step = 0; step < 3000 && !isShown("Sizer/Collect"); ++step) {
+            if (const Ref<SceneObject> button = bonusButton(); button && canTap(button))
+                tap(button);
+            frames(6);
+        }
+        waitFor("the summary", [] { return isShown("Sizer/Collect"); });
+    }
+
     /// Plays the free spins to their summary and collects them. Gives the win that the summary showed.
     int64_t playToTheSummary(const std::string& picture)
     {
@@ -95,7 +106,7 @@ public:
             [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
         seconds(6);
         screenshot(picture + ".png");
-        waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+        waitForTheSummary();
         seconds(3);
         screenshot(picture + "_summary.png");
         const int64_t shown = parseLong(replaceAll(textOf("Sizer/Total/Amount"), ",", ""));
@@ -202,7 +213,7 @@ TEST_P(GiftedBonusPlayTest, ThePlayersOwnFreeSpinsAreSharedWithFriendsFromTheirS
     tap("Go/Spin");
     waitFor(
         "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
-    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    waitForTheSummary();
     seconds(3);
     EXPECT_EQ(log.take(), "");
     screenshotAtBothSizes("own_free_spins_summary_" + key);
