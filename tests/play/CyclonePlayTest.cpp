@@ -100,6 +100,7 @@ TEST_F(CyclonePlayTest, WildBoundSymbolsLandFirstAndShowTheirTurnBeforeTheWild)
 {
     enter("dead01");
     int turned = 0;
+    bool hasShownTurn = false;
     for (int attempt = 0; attempt < 8 && turned == 0; ++attempt) {
         forceReshuffle(KeyCode::Alpha1);
         const List<std::pair<int, int>> cells = wildBoundCells();
@@ -114,6 +115,10 @@ TEST_F(CyclonePlayTest, WildBoundSymbolsLandFirstAndShowTheirTurnBeforeTheWild)
                     std::string& names = seen[index];
                     if (!names.ends_with(name + ";"))
                         names += name + ";";
+                    if (name == "TW" && !hasShownTurn) {
+                        hasShownTurn = true;
+                        screenshot("cyclone_wild_turning.png");
+                    }
                     wasAnyWildLateToLand = wasAnyWildLateToLand
                         || (name != "TW" && name != "WD" && timesPlayed(Dead01::SYMBOLS_LAND_SOUND) > thuds
                             && names.find("TW;") == std::string::npos);
