@@ -62,7 +62,9 @@ TEST_F(LongPlayTest, SpinsOverEveryMachineWithBonusesAndBigWins)
         if ((spin - 1) % spinsPerVisit == 0) {
             if (spin > 1)
                 returnToLobby();
+            // Flushed at once, so that what the game logs lands after the machine it happened in.
             std::printf("spin %d: to %s\n", spin, key.c_str());
+            std::fflush(stdout);
             openMachine(key);
             waitUntilIdle();
         }

@@ -18,6 +18,7 @@
 #include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "lobby/options/LobbyOptionButtonVOZGame.h"
 #include "media/text/Localize.h"
+#include "platform/base/DataNode.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "tests/support/GameTest.h"
@@ -209,6 +210,33 @@ TEST_F(ThemedLobbyTest, AGoalOfSymbolsNamesItsKeyPartByPartAndKeepsItsArgumentsI
         EXPECT_EQ(objective.locString, test.key);
         EXPECT_EQ(objective.description, test.text);
     }
+}
+
+TEST_F(ThemedLobbyTest, ThePortalSaysTheCampaignIsCompleteOnceItsLastMissionIsMet)
+{
+    // Three missions of a spin each on the campaign's first machine.
+    const std::string mission = R"({"rewards": [{"definition": "credits", "count": "1000"}],
+        "types": [{"definition": "spin", "count": 1, "games": "candy01", "min_wager": 0}]})";
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}, "login": {"challenges": [
+        {"experiment": "challenge_voz", "enabled": true, "start_time": 1, "end_time": 2000000000, "events": [)"
+        + mission + "," + mission + "," + mission + "]}]}}"));
+    startToLobby();
+    closeDialogs();
+    openMachine("candy01");
+    for (int count = 0; count < 3; ++count) {
+        server.force("candy01", "loss");
+        spin();
+    }
+    waitFor("the campaign's end", [] { return CampaignDirector::voz->state == ChallengeCampaign::COMPLETE; });
+    closeDialogs();
+    returnToLobby();
+    closeDialogs();
+    waitFor("the portal tile", [] { return bool(LobbyOptionButtonVOZ::instance()); });
+
+    EXPECT_FALSE(CampaignDirector::voz->isActive());
+    EXPECT_EQ(LobbyOptionButtonVOZ::instance()->jackpotLabel->text(), "COMPLETE");
+    screenshot("campaigns/themed_portal_complete.png");
+    EXPECT_EQ(timesLogged("Localization key not found"), 0) << "The state's text is in the table.";
 }
 
 TEST_F(ThemedLobbyTest, ALobbyThatLacksAGameOfTheCampaignEndsItUntilTheNextReset)
