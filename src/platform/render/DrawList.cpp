@@ -4,6 +4,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void DrawList::addTriangles(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const int> indices)
@@ -49,9 +51,44 @@ void DrawList::addRectangle(const DrawStyle& style, Rect area, Rect uvArea)
 
 void DrawList::clear()
 {
+    m_mostVertices = std::max(m_mostVertices, m_vertices.size());
+    m_mostIndices = std::max(m_mostIndices, m_indices.size());
+    m_mostItems = std::max(m_mostItems, m_items.size());
     m_vertices.clear();
     m_indices.clear();
     m_items.clear();
+    if (++m_framesSinceReview >= framesBetweenReviews)
+        reviewRoom();
+}
+
+size_t DrawList::reservedBytes() const
+{
+    return m_vertices.capacity() * sizeof(Vertex) + m_indices.capacity() * sizeof(int)
+        + m_items.capacity() * sizeof(Item);
+}
+
+namespace {
+
+/// Gives back the room of an empty vector when it holds more than twice what is still wanted, keeping what is.
+template <typename Vector>
+void shrinkEmpty(Vector& vector, size_t wanted)
+{
+    if (vector.capacity() <= 2 * wanted)
+        return;
+    Vector smaller;
+    smaller.reserve(wanted);
+    vector.swap(smaller);
+}
+
+} // namespace
+
+void DrawList::reviewRoom()
+{
+    shrinkEmpty(m_vertices, m_mostVertices);
+    shrinkEmpty(m_indices, m_mostIndices);
+    shrinkEmpty(m_items, m_mostItems);
+    m_mostVertices = m_mostIndices = m_mostItems = 0;
+    m_framesSinceReview = 0;
 }
 
 std::span<const int> DrawList::indicesOf(const Item& item) const

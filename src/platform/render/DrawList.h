@@ -48,6 +48,10 @@ struct DrawStyle {
 };
 
 /// Collects the triangles of one frame in world space. Whatever is added is copied at once.
+///
+/// Kept from frame to frame, it keeps the room of its frames: the room a busy frame took (a big win's) is given back
+/// once a few seconds of frames have all needed far less, and looked at no more often than that, so that frames of
+/// changing sizes do not allocate again and again.
 class DrawList {
 public:
     /// One pass of one lot, with its material worked out.
@@ -81,7 +85,14 @@ public:
     /// The layer of what is added from now on.
     void setLayer(int layer) { m_layer = layer; }
     void setOwner(const Camera* owner) { m_owner = owner; }
+    /// Empties the list for the next frame.
     void clear();
+
+    /// The memory held for vertices, indices and items, used or not.
+    size_t reservedBytes() const;
+
+    /// Frames between two looks at whether the room kept is far more than recent frames took.
+    static constexpr int framesBetweenReviews = 300;
 
     const List<Item>& items() const { return m_items; }
     std::span<const Vertex> vertices() const { return m_vertices; }
@@ -92,12 +103,19 @@ private:
     void addItem(const DrawStyle& style, int firstIndex);
     void addPasses(Item item, const Material& material);
     void addPass(Item item, float opacity);
+    void reviewRoom();
 
     int m_layer = 0;
     const Camera* m_owner = nullptr;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     List<Item> m_items;
+
+    /// The most of each that one frame took since the last review.
+    size_t m_mostVertices = 0;
+    size_t m_mostIndices = 0;
+    size_t m_mostItems = 0;
+    int m_framesSinceReview = 0;
 };
 
 } // namespace platform

@@ -162,6 +162,35 @@ TEST_F(DrawingTest, TrianglesAndQuadsAreListedInWorldSpaceAndABadIndexAddsNothin
     EXPECT_EQ(list.vertices()[17].position, (Vec3{9, 9, 0}));
 }
 
+TEST_F(DrawingTest, TheListGivesBackTheRoomOfABusyFrameOnceFramesStaySmallButDoesNotChurn)
+{
+    DrawList list;
+    const auto drawFrame = [&list](int rectangles) {
+        for (int i = 0; i < rectangles; ++i)
+            list.addRectangle({.tint = Color::white()}, {0, 0, 1, 1});
+        list.clear();
+    };
+    drawFrame(20'000);
+    const size_t busy = list.reservedBytes();
+    ASSERT_GT(busy, 1'000'000u);
+
+    // Small frames with a busy one among them keep the room.
+    for (int frame = 1; frame < DrawList::framesBetweenReviews * 3; ++frame)
+        drawFrame(frame % DrawList::framesBetweenReviews == 100 ? 20'000 : 50);
+    EXPECT_EQ(list.reservedBytes(), busy);
+
+    // A whole review's frames far smaller let it go, down to what they took.
+    for (int frame = 0; frame < 2 * DrawList::framesBetweenReviews; ++frame)
+        drawFrame(50);
+    const size_t small = list.reservedBytes();
+    EXPECT_LT(small, busy / 100);
+
+    // Frames that come and go in size within what is kept allocate nothing more.
+    for (int frame = 0; frame < 3 * DrawList::framesBetweenReviews; ++frame)
+        drawFrame(frame % 2 ? 50 : 30);
+    EXPECT_EQ(list.reservedBytes(), small);
+}
+
 TEST_F(DrawingTest, TheNearestCameraThatOwnsALayerAloneDrawsWhatLiesWithinIt)
 {
     constexpr int owned = 8;
