@@ -168,6 +168,9 @@ GlyphBitmap Typeface::drawOutline(const Glyph& glyph, float pixelSize)
     int left = 0, top = 0;
     TTF_GlyphMetrics32(drawingFont, codePoint, &left, nullptr, nullptr, &top, nullptr);
     GlyphBitmap bitmap = toBitmap(TTF_RenderGlyph32_Blended(drawingFont, codePoint, white));
+    // The font keeps each glyph it renders, but a glyph is drawn here once for good: setting the hinting again lets
+    // those copies go.
+    TTF_SetFontHinting(drawingFont, TTF_HINTING_NONE);
     // The surface starts at the pen and the ascent, unless the ink reaches beyond them.
     bitmap.left = std::min(left, 0);
     bitmap.top = std::max(top, TTF_FontAscent(drawingFont));

@@ -1,3 +1,4 @@
+#include "platform/device/Process.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
@@ -10,6 +11,7 @@
 #include "platform/text/RichText.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/TextMaterial.h"
+#include "platform/text/Typeface.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetGeometry.h"
 #include "tests/support/UiTest.h"
@@ -446,6 +448,25 @@ TEST_F(TextTest, AFontThatCannotBeReadIsReportedAndDrawsBoxes)
     expectError("Could not load the font");
     richText(R"("text": "abc")")->setFont(makeShared<Font>("broken", "no/such/font.ttf"));
     EXPECT_GT(countOnScreen(isWhite), 1000);
+}
+
+// A glyph is drawn once for its field and kept there, so the font must not keep a copy of each of its own.
+TEST_F(TextTest, DrawingGlyphsLeavesNoCopiesInTheFont)
+{
+    if (Process::usedHeapBytes() == 0)
+        GTEST_SKIP() << "The allocator does not tell what is in use";
+    const Shared<Font> font = Font::find("title");
+    List<const Glyph*> letters;
+    for (const char first : {'A', 'a'}) {
+        for (char letter = first; letter < first + 26; ++letter)
+            letters.push_back(&font->glyph(std::string(1, letter)));
+    }
+    letters[0]->typeface.draw(*letters[0], 128);
+
+    const uint64_t before = Process::usedHeapBytes();
+    for (const Glyph* letter : letters)
+        letter->typeface.draw(*letter, 128);
+    EXPECT_LT(Process::usedHeapBytes(), before + 64 * 1024) << "52 letters of 128 pixels";
 }
 
 } // namespace casino
