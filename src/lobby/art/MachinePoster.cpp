@@ -45,6 +45,16 @@ List<std::string> intoTwoLines(const std::string& title)
     return {title};
 }
 
+/// A drawing is drawn at the size wanted rather than at its own and then scaled, and a picture is scaled only when it
+/// must.
+Image pictureAt(const Texture& picture, PixelSize size)
+{
+    if (picture.isScalable())
+        return picture.imageAt(size);
+    const Image& pixels = picture.image();
+    return pixels.size() == size ? pixels : pixels.resized(size);
+}
+
 Shared<Texture> machinePoster(const std::string& name)
 {
     return MachinePoster::find(name);
@@ -83,7 +93,7 @@ Image MachinePoster::paint()
     const std::string colors = palette["background"].asString("#3b1678") + palette["accent"].asString("#ff4fa3");
     // Only the poster is kept: the backdrop it is painted on is painted again should another poster want it.
     const Shared<Texture> backdrop = Texture::find("art/poster" + colors);
-    canvas = backdrop->image().resized(size);
+    canvas = pictureAt(*backdrop, size);
     backdrop->releasePixels();
 
     const List<std::string> symbols = bestSymbols();
@@ -116,7 +126,7 @@ void MachinePoster::drawPicture(const std::string& name, float x, float y, float
 {
     const int side = roundToInt(height * size.height);
     if (const auto picture = Texture::tryFind(name))
-        canvas.draw(picture->image().resized({side, side}), roundToInt(x * size.width) - side / 2,
+        canvas.draw(pictureAt(*picture, {side, side}), roundToInt(x * size.width) - side / 2,
             roundToInt(y * size.height) - side / 2);
 }
 
