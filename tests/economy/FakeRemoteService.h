@@ -54,6 +54,9 @@ public:
             call.listener->OnError(code, message, data);
     }
 
+    /// Every request of that kind is written down by its own operation below.
+    void SendWrapped(WrappedRequest, platform::Value, const RemoteListener&) override {}
+
     void Stop() override { stopped = true; }
     void Start() override { stopped = false; }
     bool IsRemoteServiceStopped() override { return stopped; }

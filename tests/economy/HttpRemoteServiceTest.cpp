@@ -187,3 +187,44 @@ TEST_F(HttpRemoteServiceTest, WhileStoppedNothingIsSentAndNoOneIsTold)
 
 } // namespace
 } // namespace economy
+
+namespace economy {
+namespace {
+
+/// A request of the REST transport: its path and the key its parameters travel under.
+struct RestRoute {
+    const char* path;
+    const char* key;
+    std::function<void(HttpRemoteService&, RemoteListener)> send;
+};
+
+TEST_F(HttpRemoteServiceTest, EachWrappedRequestPostsItsParametersUnderItsKeyToItsPath)
+{
+    const JsonMap one = newJsonMap({{"x", 1}});
+    const JsonList many = newJsonList({one});
+    const RestRoute routes[] = {
+        {"transactions/screen", "transaction", [&](auto& s, auto l) { s.ScreenIAPPurchase(one, l); }},
+        {"transactions", "transaction", [&](auto& s, auto l) { s.CreateIAPPurchase(one, l); }},
+        {"transactions/finish", "transaction", [&](auto& s, auto l) { s.FinishIAPPurchase(one, l); }},
+        {"failed_transactions/log", "transaction", [&](auto& s, auto l) { s.FailIAPPurchase(one, l); }},
+        {"virtual_transactions", "virtual_transaction", [&](auto& s, auto l) { s.CreateVirtualTransaction(one, l); }},
+        {"virtual_transactions", "virtual_transactions",
+            [&](auto& s, auto l) { s.CreateVirtualTransactions(many, l); }},
+        {"virtual_transactions/revert", "revert_transaction", [&](auto& s, auto l) { s.RevertTransactions(one, l); }},
+        {"prepare_incentive", "incentive", [&](auto& s, auto l) { s.PrepareIncentive(one, l); }},
+        {"virtual_transactions", "virtual_transaction", [&](auto& s, auto l) { s.ApplyIncentive(one, l); }},
+        {"player_counters", "player_counters", [&](auto& s, auto l) { s.StoreCounters(one, l); }},
+        {"events", "events", [&](auto& s, auto l) { s.RecordEvents(many, l); }},
+    };
+    for (const RestRoute& route : routes) {
+        EXPECT_EQ(heardAfter([&](RemoteListener l) { route.send(service, l); }), R"(ok {"fine":true})") << route.path;
+        EXPECT_EQ(methods.back(), "POST");
+        EXPECT_EQ(urls.back(), std::string("https://economy.test/v2/") + route.path);
+        EXPECT_THAT(bodies.back(), testing::HasSubstr(std::string("\"") + route.key + "\":")) << route.path;
+        EXPECT_THAT(bodies.back(), testing::HasSubstr(R"({"x":1})")) << route.path;
+        EXPECT_EQ(headers.back().valueOr("me_game_id"), "6") << "the common headers go with every post";
+    }
+}
+
+} // namespace
+} // namespace economy

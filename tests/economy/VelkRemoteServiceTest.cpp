@@ -309,3 +309,47 @@ TEST_F(VelkRemoteServiceTest, CountsGoOutAsABatchWhenFullOrOldInMillisecondsAndN
 
 } // namespace
 } // namespace economy
+
+namespace economy {
+namespace {
+
+/// A request of the gateway transport: the method it calls and the key its parameters travel under.
+struct GatewayRoute {
+    const char* address;
+    const char* key;
+    std::function<void(VelkRemoteService&, RemoteListener)> send;
+};
+
+TEST_F(VelkRemoteServiceTest, EachRequestCallsItsMethodWithItsParametersUnderItsKey)
+{
+    answerWith(200, wrapped("{}"));
+    const JsonMap one = newJsonMap({{"x", 1}});
+    const JsonList many = newJsonList({one});
+    const GatewayRoute routes[] = {
+        {"VirtualGoods/getCatalog", nullptr, [](auto& s, auto l) { s.FetchItemCatalog(l); }},
+        {"InAppPurchase/screen", "purchase", [&](auto& s, auto l) { s.ScreenIAPPurchase(one, l); }},
+        {"InAppPurchase/handle", "purchase", [&](auto& s, auto l) { s.CreateIAPPurchase(one, l); }},
+        {"InAppPurchase/finish", "purchase", [&](auto& s, auto l) { s.FinishIAPPurchase(one, l); }},
+        {"InAppPurchase/recordFailure", "purchase", [&](auto& s, auto l) { s.FailIAPPurchase(one, l); }},
+        {"VirtualGoods/createTransaction", "transaction", [&](auto& s, auto l) { s.CreateVirtualTransaction(one, l); }},
+        {"VirtualGoods/createTransaction", "transactions",
+            [&](auto& s, auto l) { s.CreateVirtualTransactions(many, l); }},
+        {"VirtualGoods/revertTransaction", "revertTransaction", [&](auto& s, auto l) { s.RevertTransactions(one, l); }},
+        {"VirtualGoods/prepareIncentive", "incentive", [&](auto& s, auto l) { s.PrepareIncentive(one, l); }},
+        {"VirtualGoods/createTransaction", "transaction", [&](auto& s, auto l) { s.ApplyIncentive(one, l); }},
+        {"VirtualGoods/setPlayerCounters", "playerCounters", [&](auto& s, auto l) { s.StoreCounters(one, l); }},
+        {"VirtualGoods/recordEvents", "events", [&](auto& s, auto l) { s.RecordEvents(many, l); }},
+    };
+    for (const GatewayRoute& route : routes) {
+        auto listener = std::make_shared<RecordingListener>();
+        route.send(service, listener);
+        ASSERT_TRUE(waitFor(listener)) << route.address;
+        EXPECT_EQ(listener->heard.at(0), "ok") << route.address;
+        EXPECT_THAT(urls.back(), testing::EndsWith(std::string("/gateway/") + route.address));
+        if (route.key)
+            EXPECT_THAT(JsonText::Write(bodies.back()->at(route.key)), HasSubstr(R"({"x":1})")) << route.address;
+    }
+}
+
+} // namespace
+} // namespace economy

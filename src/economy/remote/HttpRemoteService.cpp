@@ -139,28 +139,54 @@ JsonMap HttpRemoteService::CheckpointBody()
     return body;
 }
 
-void HttpRemoteService::Post(
-    const char* path, const std::string& key, platform::Value parameters, const RemoteListener& listener, bool logged)
+void HttpRemoteService::Call(const char* path, const std::string& method, const JsonMap& body, const Headers& headers,
+    const RemoteListener& listener, const std::optional<JsonMap>& logged)
 {
     const std::string address = GetUrlWithFunction(path);
-    const JsonMap body = newJsonMap({{key, std::move(parameters)}});
     if (logged)
-        LogRequestDetails(address, key == "events" ? body : body->at(key).as<JsonMap>());
-    MakeAQGCall(address, body, GetCommonHeaders(), "POST", listener);
+        LogRequestDetails(address, *logged);
+    MakeAQGCall(address, body, headers, method, listener);
+}
+
+void HttpRemoteService::SendWrapped(WrappedRequest request, platform::Value parameters, const RemoteListener& listener)
+{
+    struct Route {
+        const char* path;
+        const char* key;
+        bool logged = true;
+    };
+    static constexpr Route routes[] = {
+        {ServerEndPoints::TRANSACTIONS_SCREEN, "transaction"},
+        {ServerEndPoints::CREATE_TRANSACTION, "transaction"},
+        {ServerEndPoints::FINISH_TRANSACTION, "transaction"},
+        {ServerEndPoints::FAIL_TRANSACTION, "transaction"},
+        {ServerEndPoints::VIRTUAL_TRANSACTIONS, "virtual_transaction"},
+        {ServerEndPoints::VIRTUAL_TRANSACTIONS, "virtual_transactions", false},
+        {ServerEndPoints::REVERT_TRANSACTIONS, "revert_transaction"},
+        {ServerEndPoints::PREPARE_INCENTIVE, "incentive"},
+        // An incentive is applied as the virtual transaction that it grants.
+        {ServerEndPoints::VIRTUAL_TRANSACTIONS, "virtual_transaction"},
+        {ServerEndPoints::PLAYER_COUNTERS, "player_counters"},
+        {ServerEndPoints::EVENTS, "events"},
+    };
+    static_assert(std::size(routes) == static_cast<size_t>(WrappedRequest::RecordEvents) + 1);
+    const Route& route = routes[static_cast<size_t>(request)];
+    const JsonMap body = newJsonMap({{route.key, std::move(parameters)}});
+    std::optional<JsonMap> logged;
+    // The events are a list, so their log shows the whole body.
+    if (route.logged)
+        logged = request == WrappedRequest::RecordEvents ? body : body->at(route.key).as<JsonMap>();
+    Call(route.path, "POST", body, GetCommonHeaders(), listener, logged);
 }
 
 void HttpRemoteService::FetchItemCatalog(RemoteListener listener)
 {
-    const std::string address = GetUrlWithFunction(ServerEndPoints::LIST_ITEM_CATALOG);
-    LogRequestDetails(address, nullptr);
-    MakeAQGCall(address, nullptr, GetCommonHeaders(), "GET", listener);
+    Call(ServerEndPoints::LIST_ITEM_CATALOG, "GET", nullptr, GetCommonHeaders(), listener, JsonMap());
 }
 
 void HttpRemoteService::FetchCurrenciesAndGoods(RemoteListener listener)
 {
-    const std::string address = GetUrlWithFunction(ServerEndPoints::LIST_CURRENCIES_AND_GOODS);
-    LogRequestDetails(address, nullptr);
-    MakeAQGCall(address, nullptr, GetCommonHeaders(), "GET", listener);
+    Call(ServerEndPoints::LIST_CURRENCIES_AND_GOODS, "GET", nullptr, GetCommonHeaders(), listener, JsonMap());
 }
 
 void HttpRemoteService::MergePlayerData(RemoteListener listener)
@@ -173,7 +199,7 @@ void HttpRemoteService::MergePlayerData(RemoteListener listener)
         headers.set(CommonHeaders::OTHER_PLAYER_ID, economyPlayer->OtherPlayerId());
         headers.set(CommonHeaders::OTHER_TOKEN, economyPlayer->OtherToken());
     }
-    MakeAQGCall(GetUrlWithFunction(ServerEndPoints::MERGE), nullptr, headers, "GET", listener);
+    Call(ServerEndPoints::MERGE, "GET", nullptr, headers, listener);
 }
 
 void HttpRemoteService::FetchStartupData(RemoteListener listener)
@@ -192,73 +218,19 @@ void HttpRemoteService::FetchStartupData(RemoteListener listener)
     const Text& pushToken = EconomyConfiguration::GetInstance().PushNotificationToken();
     if (pushToken && !pushToken->empty())
         headers.set(CommonHeaders::PUSH_NOTIFICATION_TOKEN, pushToken);
-    MakeAQGCall(GetUrlWithFunction(ServerEndPoints::STARTUP), CheckpointBody(), headers, "GET", listener);
+    Call(ServerEndPoints::STARTUP, "GET", CheckpointBody(), headers, listener);
 }
+
+// The account and its purchases go without the common headers.
 
 void HttpRemoteService::FetchUserAccountData(RemoteListener listener)
 {
-    MakeAQGCall(GetUrlWithFunction(ServerEndPoints::LIST_USER_ACCOUNT), CheckpointBody(), {}, "GET", listener);
+    Call(ServerEndPoints::LIST_USER_ACCOUNT, "GET", CheckpointBody(), {}, listener);
 }
 
 void HttpRemoteService::FetchRealMoneyPurchases(RemoteListener listener)
 {
-    MakeAQGCall(GetUrlWithFunction(ServerEndPoints::LIST_USER_ACCOUNT),
-        newJsonMap({{"transactions", std::string("true")}}), {}, "GET", listener);
-}
-
-void HttpRemoteService::ScreenIAPPurchase(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::TRANSACTIONS_SCREEN, "transaction", parameters, listener, true);
-}
-
-void HttpRemoteService::CreateIAPPurchase(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::CREATE_TRANSACTION, "transaction", parameters, listener, true);
-}
-
-void HttpRemoteService::FinishIAPPurchase(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::FINISH_TRANSACTION, "transaction", parameters, listener, true);
-}
-
-void HttpRemoteService::FailIAPPurchase(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::FAIL_TRANSACTION, "transaction", parameters, listener, true);
-}
-
-void HttpRemoteService::CreateVirtualTransaction(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::VIRTUAL_TRANSACTIONS, "virtual_transaction", parameters, listener, true);
-}
-
-void HttpRemoteService::CreateVirtualTransactions(JsonList parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::VIRTUAL_TRANSACTIONS, "virtual_transactions", parameters, listener, false);
-}
-
-void HttpRemoteService::RevertTransactions(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::REVERT_TRANSACTIONS, "revert_transaction", parameters, listener, true);
-}
-
-void HttpRemoteService::PrepareIncentive(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::PREPARE_INCENTIVE, "incentive", parameters, listener, true);
-}
-
-void HttpRemoteService::ApplyIncentive(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::VIRTUAL_TRANSACTIONS, "virtual_transaction", parameters, listener, true);
-}
-
-void HttpRemoteService::StoreCounters(JsonMap parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::PLAYER_COUNTERS, "player_counters", parameters, listener, true);
-}
-
-void HttpRemoteService::RecordEvents(JsonList parameters, RemoteListener listener)
-{
-    Post(ServerEndPoints::EVENTS, "events", parameters, listener, true);
+    Call(ServerEndPoints::LIST_USER_ACCOUNT, "GET", newJsonMap({{"transactions", std::string("true")}}), {}, listener);
 }
 
 } // namespace economy

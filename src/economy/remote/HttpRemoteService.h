@@ -89,21 +89,10 @@ public:
     void MergePlayerData(RemoteListener listener) override;
     void FetchUserAccountData(RemoteListener listener) override;
     void FetchRealMoneyPurchases(RemoteListener listener) override;
-    void ScreenIAPPurchase(JsonMap parameters, RemoteListener listener) override;
-    void CreateIAPPurchase(JsonMap parameters, RemoteListener listener) override;
-    void FinishIAPPurchase(JsonMap parameters, RemoteListener listener) override;
-    void FailIAPPurchase(JsonMap parameters, RemoteListener listener) override;
-    void CreateVirtualTransaction(JsonMap parameters, RemoteListener listener) override;
-    void CreateVirtualTransactions(JsonList parameters, RemoteListener listener) override;
-    void RevertTransactions(JsonMap parameters, RemoteListener listener) override;
-    void PrepareIncentive(JsonMap parameters, RemoteListener listener) override;
-    void ApplyIncentive(JsonMap parameters, RemoteListener listener) override;
     /// The service has no such call: nothing is sent and no listener is called.
     void FetchAllCustomAttributes(JsonMap parameters, RemoteListener listener) override {}
     void StoreCustomAttributes(JsonMap parameters, RemoteListener listener) override {}
     void LogCount(JsonMap parameters) override {}
-    void StoreCounters(JsonMap parameters, RemoteListener listener) override;
-    void RecordEvents(JsonList parameters, RemoteListener listener) override;
 
     static std::string GetUrlWithFunction(const std::string& path);
     /// The headers that name the player, the game and the device, made afresh for each call.
@@ -111,13 +100,18 @@ public:
     /// A test call for the catalog that ignores the stop switch and hands the finished request straight back.
     void FetchTest(EconomyHttpCall::QorvexHttpCallback callback);
 
+protected:
+    void SendWrapped(WrappedRequest request, platform::Value parameters, const RemoteListener& listener) override;
+
 private:
     HttpRemoteService() = default;
 
     void MakeAQGCall(const std::string& address, const JsonMap& payload, const EconomyHttpCall::HeaderMap& headers,
         const std::string& method, const RemoteListener& listener);
-    void Post(const char* path, const std::string& key, platform::Value parameters, const RemoteListener& listener,
-        bool logged);
+    /// One call of the service at the path, logged with that payload when one is given.
+    void Call(const char* path, const std::string& method, const JsonMap& body,
+        const EconomyHttpCall::HeaderMap& headers, const RemoteListener& listener,
+        const std::optional<JsonMap>& logged = std::nullopt);
     static void LogRequestDetails(const std::string& address, const JsonMap& parameters);
     static JsonMap CheckpointBody();
 };

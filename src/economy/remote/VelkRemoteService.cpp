@@ -317,50 +317,29 @@ void VelkRemoteService::FetchRealMoneyPurchases(RemoteListener listener)
     CallVelk(VelkMethod::IN_APP_PURCHASES, parameters, listener);
 }
 
-void VelkRemoteService::ScreenIAPPurchase(JsonMap parameters, RemoteListener listener)
+void VelkRemoteService::SendWrapped(WrappedRequest request, platform::Value parameters, const RemoteListener& listener)
 {
-    CallVelk(VelkMethod::TRANSACTIONS_SCREEN, withParameters({{VelkField::IAP_PURCHASE, parameters}}), listener);
-}
-
-void VelkRemoteService::CreateIAPPurchase(JsonMap parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::CREATE_TRANSACTION, withParameters({{VelkField::IAP_PURCHASE, parameters}}), listener);
-}
-
-void VelkRemoteService::FinishIAPPurchase(JsonMap parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::FINISH_TRANSACTION, withParameters({{VelkField::IAP_PURCHASE, parameters}}), listener);
-}
-
-void VelkRemoteService::FailIAPPurchase(JsonMap parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::FAIL_TRANSACTION, withParameters({{VelkField::IAP_PURCHASE, parameters}}), listener);
-}
-
-void VelkRemoteService::CreateVirtualTransaction(JsonMap parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::VIRTUAL_TRANSACTION, withParameters({{VelkField::VIRTUAL_TRANSACTION, parameters}}), listener);
-}
-
-void VelkRemoteService::CreateVirtualTransactions(JsonList parameters, RemoteListener listener)
-{
-    CallVelk(
-        VelkMethod::VIRTUAL_TRANSACTION, withParameters({{VelkField::VIRTUAL_TRANSACTIONS, parameters}}), listener);
-}
-
-void VelkRemoteService::RevertTransactions(JsonMap parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::REVERT_TRANSACTIONS, withParameters({{VelkField::REVERT_TRANSACTION, parameters}}), listener);
-}
-
-void VelkRemoteService::PrepareIncentive(JsonMap parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::PREPARE_INCENTIVE, withParameters({{VelkField::INCENTIVE, parameters}}), listener);
-}
-
-void VelkRemoteService::ApplyIncentive(JsonMap parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::VIRTUAL_TRANSACTION, withParameters({{VelkField::VIRTUAL_TRANSACTION, parameters}}), listener);
+    struct Route {
+        const char* method;
+        const char* field;
+    };
+    static constexpr Route routes[] = {
+        {VelkMethod::TRANSACTIONS_SCREEN, VelkField::IAP_PURCHASE},
+        {VelkMethod::CREATE_TRANSACTION, VelkField::IAP_PURCHASE},
+        {VelkMethod::FINISH_TRANSACTION, VelkField::IAP_PURCHASE},
+        {VelkMethod::FAIL_TRANSACTION, VelkField::IAP_PURCHASE},
+        {VelkMethod::VIRTUAL_TRANSACTION, VelkField::VIRTUAL_TRANSACTION},
+        {VelkMethod::VIRTUAL_TRANSACTION, VelkField::VIRTUAL_TRANSACTIONS},
+        {VelkMethod::REVERT_TRANSACTIONS, VelkField::REVERT_TRANSACTION},
+        {VelkMethod::PREPARE_INCENTIVE, VelkField::INCENTIVE},
+        // An incentive is applied as the virtual transaction that it grants.
+        {VelkMethod::VIRTUAL_TRANSACTION, VelkField::VIRTUAL_TRANSACTION},
+        {VelkMethod::SET_PLAYER_COUNTERS, VelkField::PLAYER_COUNTERS},
+        {VelkMethod::EVENTS, VelkField::EVENTS},
+    };
+    static_assert(std::size(routes) == static_cast<size_t>(WrappedRequest::RecordEvents) + 1);
+    const Route& route = routes[static_cast<size_t>(request)];
+    CallVelk(route.method, withParameters({{route.field, std::move(parameters)}}), listener);
 }
 
 void VelkRemoteService::FetchAllCustomAttributes(JsonMap parameters, RemoteListener listener)
@@ -375,16 +354,6 @@ void VelkRemoteService::FetchAllCustomAttributes(JsonMap parameters, RemoteListe
 void VelkRemoteService::StoreCustomAttributes(JsonMap parameters, RemoteListener listener)
 {
     CallVelk(VelkMethod::SET_CUSTOM_ATTRIBUTES, withParameters({{VelkField::CUSTOM_ATTRIBUTES, parameters}}), listener);
-}
-
-void VelkRemoteService::StoreCounters(JsonMap parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::SET_PLAYER_COUNTERS, withParameters({{VelkField::PLAYER_COUNTERS, parameters}}), listener);
-}
-
-void VelkRemoteService::RecordEvents(JsonList parameters, RemoteListener listener)
-{
-    CallVelk(VelkMethod::EVENTS, withParameters({{VelkField::EVENTS, parameters}}), listener);
 }
 
 void VelkRemoteService::LogCount(JsonMap parameters)

@@ -103,26 +103,18 @@ public:
     void MergePlayerData(RemoteListener listener) override;
     void FetchUserAccountData(RemoteListener listener) override;
     void FetchRealMoneyPurchases(RemoteListener listener) override;
-    void ScreenIAPPurchase(JsonMap parameters, RemoteListener listener) override;
-    void CreateIAPPurchase(JsonMap parameters, RemoteListener listener) override;
-    void FinishIAPPurchase(JsonMap parameters, RemoteListener listener) override;
-    void FailIAPPurchase(JsonMap parameters, RemoteListener listener) override;
-    void CreateVirtualTransaction(JsonMap parameters, RemoteListener listener) override;
-    void CreateVirtualTransactions(JsonList parameters, RemoteListener listener) override;
-    void RevertTransactions(JsonMap parameters, RemoteListener listener) override;
-    void PrepareIncentive(JsonMap parameters, RemoteListener listener) override;
-    void ApplyIncentive(JsonMap parameters, RemoteListener listener) override;
     void FetchAllCustomAttributes(JsonMap parameters, RemoteListener listener) override;
     void StoreCustomAttributes(JsonMap parameters, RemoteListener listener) override;
-    void StoreCounters(JsonMap parameters, RemoteListener listener) override;
     /// Folds the count into the pending batch, which goes out when it is full or old enough.
     void LogCount(JsonMap parameters) override;
-    void RecordEvents(JsonList parameters, RemoteListener listener) override;
 
     /// The client time goes with each call in developer mode with the current time, or once a time is set.
     static bool UseClientTime();
     /// Writes the parameters that nearly every call carries: device, app, player, settings and a request id.
     static void AddBasicRequestParameters(const JsonMap& parameters);
+
+protected:
+    void SendWrapped(WrappedRequest request, platform::Value parameters, const RemoteListener& listener) override;
 
 private:
     VelkRemoteService();
