@@ -397,6 +397,8 @@ private:
     int64_t transactionSenderIntervalInForce;
     int64_t eventSenderIntervalInForce;
 
+    class RevertTransactionsRemoteRequestListener;
+
     /// Adds the facade's handlers to the reply events of every request kind, or takes them away.
     void subscribeReplyHandlers(bool subscribe);
 

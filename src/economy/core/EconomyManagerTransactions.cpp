@@ -6,7 +6,6 @@
 #include "economy/model/Currency.h"
 #include "economy/model/EconomyPlayer.h"
 #include "economy/remote/RemoteService.h"
-#include "economy/requests/BoundRequestListener.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/tasks/PeriodicSync.h"
 #include "economy/transactions/EconomyTransaction.h"
@@ -236,6 +235,19 @@ void EconomyManager::DiscardLocalTransactions(int32_t checkpoint, std::shared_pt
     RunStartup(playerSyncInterval, fullSyncInterval, std::move(listener));
 }
 
+/// The answer to a revert on the service: the incurred records move to the service's new track.
+class EconomyManager::RevertTransactionsRemoteRequestListener : public RemoteRequestListener {
+public:
+    RevertTransactionsRemoteRequestListener(std::shared_ptr<GenericRequestListener> listener, int32_t checkpoint);
+    void OnSuccess(JsonMap data) override;
+    void OnError(int32_t errorCode, std::optional<std::string> errorMessage, JsonMap data) override;
+
+private:
+    std::shared_ptr<GenericRequestListener> listener;
+    /// The player's checkpoint when the revert was asked.
+    int32_t checkpoint;
+};
+
 void EconomyManager::DiscardServerTransactionsAndCommitIncurred(std::shared_ptr<GenericRequestListener> listener)
 {
     auto player = EconomyConfiguration::GetInstance().EconomyPlayer();
@@ -247,33 +259,46 @@ void EconomyManager::DiscardServerTransactionsAndCommitIncurred(std::shared_ptr<
     JsonMap parameters =
         newJsonMap({{"track", int64_t{track()}}, {"checkpoint", int64_t{player->LastSyncedCheckpoint()}}});
     const int32_t checkpoint = player->CurrentCheckpoint();
-    RemoteServiceFactory::GetInstance().RevertTransactions(parameters,
-        BoundRequestListener::make(
-            [listener, checkpoint](JsonMap data) {
-                JsonMap revertedPlayer = DictionaryUtils::GetDictionary(data, "player");
-                if (!revertedPlayer) {
-                    if (listener)
-                        listener->OnError(EconomyErrorCode::ParseError, "No player data in response");
-                    return;
-                }
-                const int32_t newTrack = DictionaryUtils::GetInt(revertedPlayer, "track");
-                LocalStorage& storage = LocalStorageFactory::GetInstance();
-                storage.SetTrack(newTrack);
-                storage.UpdateIncurredTransactionsTrack(newTrack, checkpoint);
-                manager().UpdateIncurredTransactionsTrack(newTrack, checkpoint);
-                if (listener)
-                    listener->OnSuccess();
-            },
-            [listener](JsonMap data, int32_t, const std::string& message) {
-                const std::string code = DictionaryUtils::OptString(data, "code", std::string()).value_or("");
-                if (code == "INVALID_TRACK_CHECKPOINT") {
-                    EconomyManager::GetInstance().ClearAllData();
-                    if (listener)
-                        listener->OnError(EconomyErrorCode::InvalidRevertCheckpointError, message);
-                } else if (listener) {
-                    listener->OnError(EconomyErrorCode::ServerCommunicationError, message);
-                }
-            }));
+    RemoteServiceFactory::GetInstance().RevertTransactions(
+        parameters, std::make_shared<RevertTransactionsRemoteRequestListener>(std::move(listener), checkpoint));
+}
+
+EconomyManager::RevertTransactionsRemoteRequestListener::RevertTransactionsRemoteRequestListener(
+    std::shared_ptr<GenericRequestListener> listener, int32_t checkpoint)
+    : listener(std::move(listener))
+    , checkpoint(checkpoint)
+{
+}
+
+void EconomyManager::RevertTransactionsRemoteRequestListener::OnSuccess(JsonMap data)
+{
+    JsonMap revertedPlayer = DictionaryUtils::GetDictionary(data, "player");
+    if (!revertedPlayer) {
+        if (listener)
+            listener->OnError(EconomyErrorCode::ParseError, "No player data in response");
+        return;
+    }
+    const int32_t newTrack = DictionaryUtils::GetInt(revertedPlayer, "track");
+    LocalStorage& storage = LocalStorageFactory::GetInstance();
+    storage.SetTrack(newTrack);
+    storage.UpdateIncurredTransactionsTrack(newTrack, checkpoint);
+    manager().UpdateIncurredTransactionsTrack(newTrack, checkpoint);
+    if (listener)
+        listener->OnSuccess();
+}
+
+void EconomyManager::RevertTransactionsRemoteRequestListener::OnError(
+    int32_t, std::optional<std::string> errorMessage, JsonMap data)
+{
+    const std::string message = errorMessage.value_or("");
+    const std::string code = DictionaryUtils::OptString(data, "code", std::string()).value_or("");
+    if (code == "INVALID_TRACK_CHECKPOINT") {
+        EconomyManager::GetInstance().ClearAllData();
+        if (listener)
+            listener->OnError(EconomyErrorCode::InvalidRevertCheckpointError, message);
+    } else if (listener) {
+        listener->OnError(EconomyErrorCode::ServerCommunicationError, message);
+    }
 }
 
 } // namespace economy

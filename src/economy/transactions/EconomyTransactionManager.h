@@ -123,6 +123,10 @@ public:
     RecordList QueuedRecords();
 
 private:
+    /// The answer to one record sent alone, and to the records of one batch.
+    class CreateVirtualTransactionRemoteRequestListener;
+    class CreateVirtualTransactionsRemoteRequestListener;
+
     platform::OrderedMap<std::string, std::shared_ptr<EconomyTransaction>> ongoingTransactions;
     platform::OrderedMap<std::string, Record> incurredTransactions;
     std::recursive_mutex transactionsLock;

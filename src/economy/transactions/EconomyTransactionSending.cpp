@@ -11,7 +11,6 @@
 #include "economy/parser/JsonFields.h"
 #include "economy/parser/Parser.h"
 #include "economy/remote/RemoteService.h"
-#include "economy/requests/BoundRequestListener.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/tracking/TrackHelper.h"
 
@@ -36,6 +35,73 @@ std::shared_ptr<EconomyPlayerData> trustedPlayerData(const JsonMap& data)
 }
 
 } // namespace
+
+class EconomyTransactionManager::CreateVirtualTransactionRemoteRequestListener : public RemoteRequestListener {
+public:
+    explicit CreateVirtualTransactionRemoteRequestListener(Record transactionRecord)
+        : transactionRecord(std::move(transactionRecord))
+    {
+    }
+
+    void OnSuccess(JsonMap data) override
+    {
+        data = data ? data : newJsonMap();
+        EconomyTransactionManager& manager = GetInstance();
+        const Record& sent = transactionRecord;
+        Record parsed = Parser::ParseVirtualTransaction(data, LocalStorageFactory::GetInstance().GetCurrencyCodes());
+        if (!parsed) {
+            EconomyLog::w(LOG_TAG, "Empty transaction found.");
+            TrackHelper::LogVirtualTransactionWarning();
+            manager.FinishedSendingTransaction(sent, false);
+            manager.ProcessTemporaryTransactionFailure(sent, "");
+        } else if (auto playerData = trustedPlayerData(data); !playerData) {
+            TrackHelper::LogSignatureError("playerData");
+            manager.FinishedSendingTransaction(sent, false);
+            manager.ProcessTemporaryTransactionFailure(sent, "");
+        } else if (manager.ProcessTransactionResponse(Parser::ParseVirtualTransactionData(data), parsed, sent)) {
+            manager.storeWithLocalTransactions(playerData, {parsed->TransactionIdentifier.value_or("")});
+            manager.FinishedSendingTransaction(sent, true);
+        } else {
+            manager.FinishedSendingTransaction(sent, false);
+            manager.ProcessTemporaryTransactionFailure(sent, "");
+        }
+        EconomyManager::GetInstance().HandleCatalogVersion(catalogVersion(data));
+    }
+
+    void OnError(int32_t errorCode, std::optional<std::string> errorMessage, JsonMap data) override
+    {
+        data = data ? data : newJsonMap();
+        EconomyTransactionManager& manager = GetInstance();
+        manager.FinishedSendingTransaction(transactionRecord, false);
+        manager.ProcessTransactionErrorResponse(errorCode, errorMessage.value_or(""), data, transactionRecord);
+        EconomyManager::GetInstance().HandleCatalogVersion(catalogVersion(data));
+    }
+
+private:
+    Record transactionRecord;
+};
+
+class EconomyTransactionManager::CreateVirtualTransactionsRemoteRequestListener : public RemoteRequestListener {
+public:
+    explicit CreateVirtualTransactionsRemoteRequestListener(
+        std::shared_ptr<platform::OrderedMap<std::string, Record>> transactionRecords)
+        : transactionRecords(std::move(transactionRecords))
+    {
+    }
+
+    // A batch's answer, or its failure, says for each record how it went.
+    void OnSuccess(JsonMap data) override { answer(data ? data : newJsonMap()); }
+    void OnError(int32_t, std::optional<std::string>, JsonMap data) override { answer(data ? data : newJsonMap()); }
+
+private:
+    void answer(const JsonMap& data)
+    {
+        GetInstance().ProcessMultipleTransactionResponse(data, *transactionRecords);
+        EconomyManager::GetInstance().HandleCatalogVersion(catalogVersion(data));
+    }
+
+    std::shared_ptr<platform::OrderedMap<std::string, Record>> transactionRecords;
+};
 
 void EconomyTransactionManager::clearSending()
 {
@@ -87,47 +153,12 @@ void EconomyTransactionManager::SendTransactionsToServer()
         auto records = std::make_shared<platform::OrderedMap<std::string, Record>>();
         for (const Record& record : batch)
             records->set(record->TransactionIdentifier.value_or(""), record);
-        auto answer = [records](const JsonMap& data) {
-            EconomyTransactionManager& manager = EconomyTransactionManager::GetInstance();
-            manager.ProcessMultipleTransactionResponse(data, *records);
-            EconomyManager::GetInstance().HandleCatalogVersion(catalogVersion(data));
-        };
         service.CreateVirtualTransactions(Parser::TransactionRecordsToJson(batch),
-            BoundRequestListener::make(answer, [answer](JsonMap data, int32_t, const std::string&) { answer(data); }));
+            std::make_shared<CreateVirtualTransactionsRemoteRequestListener>(std::move(records)));
         return;
     }
-    Record sent = batch.front();
-    service.CreateVirtualTransaction(Parser::TransactionRecordToJson(*sent),
-        BoundRequestListener::make(
-            [sent](JsonMap data) {
-                EconomyTransactionManager& manager = EconomyTransactionManager::GetInstance();
-                LocalStorage& storage = LocalStorageFactory::GetInstance();
-                Record parsed = Parser::ParseVirtualTransaction(data, storage.GetCurrencyCodes());
-                if (!parsed) {
-                    EconomyLog::w(LOG_TAG, "Empty transaction found.");
-                    TrackHelper::LogVirtualTransactionWarning();
-                    manager.FinishedSendingTransaction(sent, false);
-                    manager.ProcessTemporaryTransactionFailure(sent, "");
-                } else if (auto playerData = trustedPlayerData(data); !playerData) {
-                    TrackHelper::LogSignatureError("playerData");
-                    manager.FinishedSendingTransaction(sent, false);
-                    manager.ProcessTemporaryTransactionFailure(sent, "");
-                } else if (manager.ProcessTransactionResponse(
-                               Parser::ParseVirtualTransactionData(data), parsed, sent)) {
-                    manager.storeWithLocalTransactions(playerData, {parsed->TransactionIdentifier.value_or("")});
-                    manager.FinishedSendingTransaction(sent, true);
-                } else {
-                    manager.FinishedSendingTransaction(sent, false);
-                    manager.ProcessTemporaryTransactionFailure(sent, "");
-                }
-                EconomyManager::GetInstance().HandleCatalogVersion(catalogVersion(data));
-            },
-            [sent](JsonMap data, int32_t code, const std::string& message) {
-                EconomyTransactionManager& manager = EconomyTransactionManager::GetInstance();
-                manager.FinishedSendingTransaction(sent, false);
-                manager.ProcessTransactionErrorResponse(code, message, data, sent);
-                EconomyManager::GetInstance().HandleCatalogVersion(catalogVersion(data));
-            }));
+    service.CreateVirtualTransaction(Parser::TransactionRecordToJson(*batch.front()),
+        std::make_shared<CreateVirtualTransactionRemoteRequestListener>(batch.front()));
 }
 
 void EconomyTransactionManager::PauseSendingTransactions()
