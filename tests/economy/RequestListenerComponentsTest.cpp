@@ -151,6 +151,13 @@ TEST_F(RequestListenerComponentsTest, ManyRequestsLeaveNothingBehindAndAStopRele
     frames(1);
     EXPECT_EQ(components(), 0u);
     EXPECT_EQ(FetchCatalogRemoteRequestListener::ReceivedHandlerCount(), 0u);
+
+    // Nor is a request made while it is stopped ever sent: a poll of the purchases each time adds nothing.
+    for (int poll = 0; poll < 5; ++poll) {
+        economy().FetchRealMoneyPurchaseHistory(caller);
+        frames(1);
+    }
+    EXPECT_EQ(components(), 0u);
     economy().ActivateListeners();
 }
 

@@ -92,6 +92,7 @@ std::shared_ptr<GenericRequestListener> FetchStartupGenericRequestListener::ForR
     component->SetForceFetch(forceFetch);
     component->SetRetryStartup(retryStartup);
     component->SetMerge(merge);
+    component->ReleaseIfUnanswered();
     return asRequestListener<GenericRequestListener>(component);
 }
 

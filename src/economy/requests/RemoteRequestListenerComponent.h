@@ -72,6 +72,7 @@ public:
     {
         const platform::Ref<Self> component = object->addComponent<Self>();
         component->SetListener(std::move(callerListener));
+        component->ReleaseIfUnanswered();
         return asRequestListener<RemoteRequestListener>(component);
     }
 

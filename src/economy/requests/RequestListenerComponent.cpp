@@ -1,5 +1,6 @@
 #include "economy/requests/RequestListenerComponent.h"
 
+#include "economy/remote/RemoteService.h"
 #include "platform/templates/Description.h"
 
 namespace economy {
@@ -11,6 +12,12 @@ void RequestListenerComponent::Release()
     const platform::Ref<RequestListenerComponent> self(this);
     if (self && sceneObject())
         platform::destroy(self);
+}
+
+void RequestListenerComponent::ReleaseIfUnanswered()
+{
+    if (RemoteServiceFactory::GetInstance().IsRemoteServiceStopped())
+        Release();
 }
 
 void RequestListenerComponent::ReleaseAll(const platform::Ref<platform::SceneObject>& object)

@@ -14,6 +14,9 @@ public:
     /// Lets the component go at the end of the frame; its memory stays for whoever still holds it.
     void Release();
 
+    /// A request made while the service is stopped is never sent, so its component goes at once.
+    void ReleaseIfUnanswered();
+
     /// Lets go of every request component on the object: a stopped service answers none of them.
     static void ReleaseAll(const platform::Ref<platform::SceneObject>& object);
 };
