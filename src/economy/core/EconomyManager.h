@@ -2,6 +2,7 @@
 
 #include "economy/core/DictionaryUtils.h"
 #include "economy/core/EconomyErrorCode.h"
+#include "economy/transactions/TransactionEditing.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Event.h"
 #include "platform/base/Handles.h"
@@ -51,7 +52,7 @@ namespace economy {
 
 /// The economy library's entry point, through which the host configures the library, starts it for a player and
 /// reaches the account, the catalog and purchases.
-class EconomyManager {
+class EconomyManager : public TransactionEditing {
 public:
     static constexpr const char* LOG_TAG = "ECONOMY_MANAGER";
     /// The scene object that carries the library's components.
@@ -268,6 +269,7 @@ public:
         int32_t quantity, Snid snid, const std::string& qid);
     bool CheckBalance(const std::shared_ptr<Item>& item, const std::string& currencyCode, int32_t quantity);
     bool CheckBalance(const std::shared_ptr<Item>& item, int32_t quantity);
+    using TransactionEditing::CheckBalance;
     std::shared_ptr<EconomyTransaction> BeginTransaction(const std::string& reason);
     std::string BeginVirtualTransaction(const std::string& reason);
     bool BeginVirtualTransaction(const std::string& transactionId, const std::string& reason);
@@ -275,16 +277,6 @@ public:
         const std::string& reason, Snid receiverSnid, const std::string& receiverQid);
     std::string BeginTransferVirtualTransaction(
         const std::string& reason, Snid receiverSnid, const std::string& receiverQid);
-    void GrantVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
-    void ReduceVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
-    void TransferVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
-    void GrantGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity);
-    void GrantGoodForDuration(const std::string& transactionId, const std::string& goodCode, int64_t duration);
-    void RemoveGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity);
-    void TransferGood(const std::string& transactionId, const std::string& goodCode, int32_t quantity);
-    bool CheckBalance(const std::string& transactionId);
-    void CommitTransaction(const std::string& transactionId);
-    void IncurTransaction(const std::string& transactionId);
     void CommitIncurredTransactions();
     /// Drops everything local and starts again from the service's account at that checkpoint, for when another
     /// device holds a newer state.
@@ -370,6 +362,7 @@ public:
     static inline std::string developmentRestBase = "http://10.0.2.2:8080/v2/";
 
 private:
+    std::shared_ptr<EconomyTransaction> ongoingTransaction(const std::string& transactionId) override;
     friend class EconomyManagerTestAccess;
 
     bool initialized = false;

@@ -139,58 +139,9 @@ std::string EconomyManager::BeginTransferVirtualTransaction(
     return BeginTransferTransaction(reason, receiverSnid, receiverQid)->TransactionIdentifier();
 }
 
-void EconomyManager::GrantVirtualCurrency(
-    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
+std::shared_ptr<EconomyTransaction> EconomyManager::ongoingTransaction(const std::string& transactionId)
 {
-    manager().GrantVirtualCurrency(transactionId, currencyCode, amount);
-}
-
-void EconomyManager::ReduceVirtualCurrency(
-    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
-{
-    manager().ReduceVirtualCurrency(transactionId, currencyCode, amount);
-}
-
-void EconomyManager::TransferVirtualCurrency(
-    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
-{
-    manager().TransferVirtualCurrency(transactionId, currencyCode, amount);
-}
-
-void EconomyManager::GrantGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity)
-{
-    manager().GrantGood(transactionId, goodCode, quantity);
-}
-
-void EconomyManager::GrantGoodForDuration(
-    const std::string& transactionId, const std::string& goodCode, int64_t duration)
-{
-    manager().GrantGoodForDuration(transactionId, goodCode, duration);
-}
-
-void EconomyManager::RemoveGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity)
-{
-    manager().RemoveGood(transactionId, goodCode, quantity);
-}
-
-void EconomyManager::TransferGood(const std::string& transactionId, const std::string& goodCode, int32_t quantity)
-{
-    manager().TransferGood(transactionId, goodCode, quantity);
-}
-
-bool EconomyManager::CheckBalance(const std::string& transactionId)
-{
-    return manager().CheckBalance(transactionId);
-}
-
-void EconomyManager::CommitTransaction(const std::string& transactionId)
-{
-    manager().CommitTransaction(transactionId);
-}
-
-void EconomyManager::IncurTransaction(const std::string& transactionId)
-{
-    manager().IncurTransaction(transactionId);
+    return manager().ongoingTransaction(transactionId);
 }
 
 void EconomyManager::CommitIncurredTransactions()

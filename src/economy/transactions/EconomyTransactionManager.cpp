@@ -110,80 +110,12 @@ bool EconomyTransactionManager::HasActiveTransaction(const std::string& transact
     return ongoingTransactions.contains(transactionId);
 }
 
-std::shared_ptr<EconomyTransaction> EconomyTransactionManager::ongoing(const std::string& transactionId)
+std::shared_ptr<EconomyTransaction> EconomyTransactionManager::ongoingTransaction(const std::string& transactionId)
 {
     std::lock_guard lock(transactionsLock);
     if (IsInvalidId(transactionId))
         return nullptr;
     return *ongoingTransactions.find(transactionId);
-}
-
-void EconomyTransactionManager::GrantVirtualCurrency(
-    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->GrantVirtualCurrency(currencyCode, amount);
-}
-
-void EconomyTransactionManager::ReduceVirtualCurrency(
-    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->ReduceVirtualCurrency(currencyCode, amount);
-}
-
-void EconomyTransactionManager::TransferVirtualCurrency(
-    const std::string& transactionId, const std::string& currencyCode, int64_t amount)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->TransferCurrency(currencyCode, amount);
-}
-
-void EconomyTransactionManager::GrantGood(
-    const std::string& transactionId, const std::string& goodCode, int64_t quantity)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->GrantGood(goodCode, quantity);
-}
-
-void EconomyTransactionManager::GrantGoodForDuration(
-    const std::string& transactionId, const std::string& goodCode, int64_t duration)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->GrantGoodForDuration(goodCode, duration);
-}
-
-void EconomyTransactionManager::RemoveGood(
-    const std::string& transactionId, const std::string& goodCode, int64_t quantity)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->RemoveGood(goodCode, quantity);
-}
-
-void EconomyTransactionManager::TransferGood(
-    const std::string& transactionId, const std::string& goodCode, int64_t quantity)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->TransferGood(goodCode, quantity);
-}
-
-bool EconomyTransactionManager::CheckBalance(const std::string& transactionId)
-{
-    auto transaction = ongoing(transactionId);
-    return transaction
-        && EconomyTransaction::CheckBalanceForError(transaction->TransactionRecord()) == EconomyErrorCode::None;
-}
-
-void EconomyTransactionManager::CommitTransaction(const std::string& transactionId)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->CommitTransaction(true);
-}
-
-void EconomyTransactionManager::IncurTransaction(const std::string& transactionId)
-{
-    if (auto transaction = ongoing(transactionId))
-        transaction->IncurTransaction();
 }
 
 bool EconomyTransactionManager::HasTransactions()

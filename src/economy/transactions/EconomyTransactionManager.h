@@ -3,6 +3,7 @@
 #include "economy/core/DefaultRuntimeValues.h"
 #include "economy/core/DictionaryUtils.h"
 #include "economy/core/EconomyErrorCode.h"
+#include "economy/transactions/TransactionEditing.h"
 #include "platform/base/List.h"
 #include "platform/base/OrderedMap.h"
 
@@ -22,7 +23,7 @@ class TransactionRecord;
 
 /// Owns the virtual transactions from their beginning until the economy service has confirmed them: the ongoing
 /// ones, the incurred records waiting for the host to commit them, and the queue of committed records to send.
-class EconomyTransactionManager {
+class EconomyTransactionManager : public TransactionEditing {
 public:
     using Record = std::shared_ptr<TransactionRecord>;
     using RecordList = platform::List<Record>;
@@ -56,18 +57,8 @@ public:
     std::shared_ptr<EconomyTransaction> BeginTransferTransaction(
         Text reason, int32_t checkpoint, int32_t track, Snid receiverSnid, Text receiverQid);
 
-    void GrantVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
-    void ReduceVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
-    void TransferVirtualCurrency(const std::string& transactionId, const std::string& currencyCode, int64_t amount);
-    void GrantGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity);
-    void GrantGoodForDuration(const std::string& transactionId, const std::string& goodCode, int64_t duration);
-    void RemoveGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity);
-    void TransferGood(const std::string& transactionId, const std::string& goodCode, int64_t quantity);
-    bool CheckBalance(const std::string& transactionId);
-    void CommitTransaction(const std::string& transactionId);
-    void IncurTransaction(const std::string& transactionId);
-
     bool IsInvalidId(const std::string& transactionId);
+    std::shared_ptr<EconomyTransaction> ongoingTransaction(const std::string& transactionId) override;
     bool HasActiveTransaction(const std::string& transactionId);
     /// Something is incurred or queued, so the service's balances do not yet include everything local.
     bool HasTransactions();
@@ -80,6 +71,7 @@ public:
     std::string PurchaseVirtualGift(const std::shared_ptr<Item>& item, const Text& currencyCode, int64_t quantity,
         int32_t checkpoint, int32_t track, Snid snid, Text qid);
     bool CheckBalance(const std::shared_ptr<Item>& item, const Text& currencyCode, int64_t quantity);
+    using TransactionEditing::CheckBalance;
     static void ValidateCurrencyCode(const Text& currencyCode);
 
     void TransactionIncurred(const std::string& transactionId);
@@ -142,7 +134,6 @@ private:
 
     void registerTransaction(const std::shared_ptr<EconomyTransaction>& transaction);
     void unregister(const std::string& transactionId);
-    std::shared_ptr<EconomyTransaction> ongoing(const std::string& transactionId);
     std::string oneShot(const std::shared_ptr<Item>& item, const Text& currencyCode, int64_t quantity,
         int32_t checkpoint, int32_t track, bool gift, Snid snid, Text qid);
     void sendTrigger();
