@@ -482,20 +482,30 @@ void serve(Registry& registry, std::string_view pluginMethod, Handler handler)
         registry.post(std::string(Gateway::pathPrefix) + plugin + "-staging/" + method, route);
 }
 
+void serve(Registry& registry, std::initializer_list<Method> methods)
+{
+    for (const Method& method : methods)
+        serve(registry, method.pluginMethod, method.handler);
+}
+
 } // namespace standin::Economy
 
 namespace standin {
 
 STANDIN_FEATURE(Economy)
 {
-    Economy::serve(registry, "VirtualGoods.getStartupData", Economy::startupData);
-    Economy::serve(registry, "VirtualGoods.getUserState", Economy::userState);
-    Economy::serve(registry, "VirtualGoods.getCatalog", Economy::catalog);
-    Economy::serve(registry, "VirtualGoods.getCurrenciesAndGoods", Economy::currenciesAndGoods);
-    Economy::serve(registry, "VirtualGoods.recordEvents", Economy::recordEvents);
-    Economy::serve(registry, "VirtualGoods.setPlayerCounters", Economy::setPlayerCounters);
-    Economy::serve(registry, "VirtualGoods.createTransaction", Economy::createTransaction);
-    Economy::serve(registry, "Track.logMultiCount", Economy::logMultiCount);
+    using namespace Economy;
+    serve(registry,
+        {
+            {"VirtualGoods.getStartupData", startupData},
+            {"VirtualGoods.getUserState", userState},
+            {"VirtualGoods.getCatalog", catalog},
+            {"VirtualGoods.getCurrenciesAndGoods", currenciesAndGoods},
+            {"VirtualGoods.recordEvents", recordEvents},
+            {"VirtualGoods.setPlayerCounters", setPlayerCounters},
+            {"VirtualGoods.createTransaction", createTransaction},
+            {"Track.logMultiCount", logMultiCount},
+        });
 }
 
 } // namespace standin

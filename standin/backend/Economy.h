@@ -2,6 +2,7 @@
 
 #include "standin/core/Registry.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,15 @@ using Handler = DataNode (*)(Player& caller, const DataNode& body);
 
 /// Serves "Plugin.method", also under the plugin's staging path.
 void serve(Registry& registry, std::string_view pluginMethod, Handler handler);
+
+/// One gateway method and the handler that answers it.
+struct Method {
+    std::string_view pluginMethod;
+    Handler handler;
+};
+
+/// Serves each method of a table, as `serve` does.
+void serve(Registry& registry, std::initializer_list<Method> methods);
 
 /// The service's settings from content/server/economy.json.
 const DataNode& settings(const World& world);

@@ -153,11 +153,15 @@ namespace standin {
 
 STANDIN_FEATURE(EconomyPurchases)
 {
-    Economy::serve(registry, "InAppPurchase.screen", Economy::screen);
-    Economy::serve(registry, "InAppPurchase.handle", Economy::handle);
-    Economy::serve(registry, "InAppPurchase.finish", Economy::finish);
-    Economy::serve(registry, "InAppPurchase.recordFailure", Economy::recordFailure);
-    Economy::serve(registry, "InAppPurchase.getTransactionHistory", Economy::transactionHistory);
+    using namespace Economy;
+    serve(registry,
+        {
+            {"InAppPurchase.screen", screen},
+            {"InAppPurchase.handle", handle},
+            {"InAppPurchase.finish", finish},
+            {"InAppPurchase.recordFailure", recordFailure},
+            {"InAppPurchase.getTransactionHistory", transactionHistory},
+        });
 }
 
 } // namespace standin
