@@ -219,6 +219,23 @@ TEST_F(EconomyTransactionSendingTest, ClearingAllDataLeavesNothingToSend)
     EXPECT_TRUE(service->calls.empty());
 }
 
+TEST_F(EconomyTransactionSendingTest, ClearingTheManagerWhileASendIsUnansweredLeavesTheNextSessionFreeToSend)
+{
+    config({});
+    const std::string first = commitGrant(1);
+    ASSERT_TRUE(manager.IsSendingTransactionsToServer());
+    manager.PauseSendingTransactions();
+
+    // The answer never comes: the library is cleared, as a wipe or a new engine clears it, before it arrives.
+    manager.Clear();
+    EXPECT_FALSE(manager.IsSendingTransactionsToServer());
+    // The record still pending is taken back and goes first.
+    manager.Startup();
+    commitGrant(2);
+    ASSERT_EQ(service->calls.size(), 2u);
+    EXPECT_EQ(sent(service->calls[1]), first);
+}
+
 TEST_F(EconomyTransactionSendingTest, ARevertOnTheServiceRetracksTheIncurredRecordsOrClearsEverything)
 {
     config({{"suppress_virtual_transactions", std::string("true")}});

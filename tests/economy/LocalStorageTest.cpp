@@ -15,6 +15,7 @@
 #include "economy/storage/FileUtil.h"
 #include "economy/storage/WebLocalStorage.h"
 #include "platform/engine/Time.h"
+#include "tests/economy/FakeRemoteService.h"
 #include "tests/economy/StorageTest.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +30,10 @@ using testing::HasSubstr;
 
 class LocalStorageTest : public StorageTest {
 public:
+    // The storage counts its start-ups; the double keeps them, where the gateway transport would batch them across
+    // tests and send a batch with no engine to carry it.
+    RemoteServiceReset reset;
+    std::shared_ptr<FakeRemoteService> service = FakeRemoteService::install();
     LocalStorage& storage = LocalStorageFactory::GetInstance();
     bool running = false;
 

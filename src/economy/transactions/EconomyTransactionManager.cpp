@@ -40,6 +40,13 @@ void EconomyTransactionManager::Clear()
         std::lock_guard lock(transactionQueueLock);
         transactionQueue.clear();
     }
+    {
+        // A send in flight or a pause is forgotten with it: its answer would reach a manager that no longer holds
+        // the records, and must not hold back the sends of the next start-up.
+        std::lock_guard lock(sendTransactionsToServerLock);
+        isSendingTransactionsToServer = false;
+        pauseSendingTransactions = false;
+    }
     std::lock_guard lock(startupLock);
     hasStarted = false;
 }
