@@ -74,7 +74,7 @@ public:
             std::string("T1"), DateTime(2026, 2, 3), TransactionStatus::Incurred, nullptr, std::string("spend"));
         record->AdjustmentRecords = {std::make_shared<AccountAdjustmentRecord>(ReduceCurrency, "coins", 200)};
         storage.AddVirtualTransactionRecord(record, false);
-        // The record moves only the balance held in memory; the account itself is set as the service gives it.
+        // The account is then set as the service gives it.
         storage.SetBalances({{"coins", 1000}, {"gems", 5}});
         storage.InsertDistinctTransactionId("T1");
         storage.AddCounter(Counter("spins", 3, DateTime(2026, 2, 3)));
@@ -239,6 +239,24 @@ TEST_F(LocalStorageTest, ASecondStartupChangesNothingUntilTheStorageIsDisposed)
     restart();
     EXPECT_TRUE(storage.Startup("player-1"));
     EXPECT_EQ(storage.GetBalanceAmount("coins"), 0);
+}
+
+TEST_F(LocalStorageTest, ATransactionTheServiceHasNotConfirmedStillCountsInTheBalancesAfterARestart)
+{
+    launch("player-1");
+    fill();
+    auto record = std::make_shared<TransactionRecord>(
+        std::string("T2"), DateTime(2026, 2, 4), TransactionStatus::Pending, nullptr, std::string("bonus"));
+    record->AdjustmentRecords = {std::make_shared<AccountAdjustmentRecord>(GrantCurrency, "gems", 7),
+        std::make_shared<AccountAdjustmentRecord>(RemoveGood, "key", 1)};
+    storage.AddVirtualTransactionRecord(record, false);
+    EXPECT_EQ(storage.GetBalanceAmount("gems"), 12);
+
+    launch("player-1");
+    EXPECT_EQ(storage.GetPendingVirtualTransactions().size(), 1u);
+    EXPECT_EQ(storage.GetBalanceAmount("gems"), 12);
+    EXPECT_EQ(storage.GetBalanceAmount("coins"), 1000);
+    EXPECT_EQ(storage.GetInventoryQuantity("key"), 1);
 }
 
 TEST_F(LocalStorageTest, OnePurchasesRepeatedPhaseStaysOneQueuedEvent)

@@ -22,4 +22,10 @@ void AppPauseListener::onPause(bool paused)
         EconomyManager::GetInstance().OnAppForeground();
 }
 
+void AppPauseListener::onQuit()
+{
+    // Quitting leaves the foreground for good: what the storage holds back is saved as for a pause.
+    EconomyManager::GetInstance().OnAppBackground();
+}
+
 } // namespace economy

@@ -177,6 +177,9 @@ void EconomyManager::OverrideDefaultRuntimeValues()
 void EconomyManager::OnAppBackground()
 {
     PeriodicTasksManager::GetInstance().DisableTasks();
+    // An app in the background may be ended without another word, and the periodic save is stopped with the tasks:
+    // what the storage holds back of the transactions and the account goes to disk now.
+    LocalStorageFactory::GetInstance().SaveTransactionsToDisk();
 }
 
 void EconomyManager::OnAppForeground()

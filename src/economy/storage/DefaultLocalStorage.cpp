@@ -559,6 +559,9 @@ std::shared_ptr<TransactionRecord> DefaultLocalStorage::GetTransactionRecord(con
 
 void DefaultLocalStorage::SaveTransactionsToDisk()
 {
+    // Nothing is held back before a start-up or after a disposal.
+    if (!started)
+        return;
     EconomyLog::i(LOG_TAG, "Flush transactions and player data to disk");
     transactionHistoryFileDao->FlushVirtualTransactions();
     userAccountFileDao->FlushUserAccount();
@@ -642,8 +645,10 @@ bool DefaultLocalStorage::AddVirtualTransactionRecord(const std::shared_ptr<Tran
 {
     const bool added = transactionHistoryInMemoryDao->AddVirtualTransactionRecord(record)
         && transactionHistoryFileDao->AddVirtualTransactionRecord(record);
-    // The account follows the transaction even when its record was refused.
+    // The account follows the transaction even when its record was refused; the stored account too, so that a
+    // restart before the service confirms it still shows it in the balances.
     userAccountInMemoryDao->ApplyTransaction(*record, isSet);
+    userAccountFileDao->ApplyTransaction(*record, isSet);
     return added;
 }
 
