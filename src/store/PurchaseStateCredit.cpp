@@ -94,7 +94,9 @@ bool shouldCredit(const Ref<DialogBase>& clickedDialog, const Shared<JSON>& data
         if (credit)
             Dialog::close(dialog);
     }
-    Dialog::close();
+    // After a restart no dialog of the purchase is left to close.
+    if (Dialog::isShowing())
+        Dialog::close();
     return credit;
 }
 
@@ -105,7 +107,10 @@ void addCredits(const PurchaseEvent& event, const std::string& mismatchError)
     int64_t amount = event.credits;
     // Without the server's total there is nothing to correct against, and reading it as 0 would wipe the balance.
     if (event.hasServerTotal && credits->amount + amount != event.serverTotal) {
-        logError(mismatchError);
+        // A balance that is the server's total already holds the purchase: the app stopped after the grant and
+        // before its event was heard, and the next login brought the total. Only another total is a mismatch.
+        if (credits->amount != event.serverTotal)
+            logError(mismatchError);
         amount = event.serverTotal - credits->amount;
     }
     credits->add(amount, "purchase", true, false);

@@ -146,6 +146,38 @@ TEST_F(EconomyPurchaseGameTest, APurchaseCutShortByARestartGoesOnAndIsCreditedOn
     EXPECT_EQ(clientCredits(), server.credits());
 }
 
+TEST_F(EconomyPurchaseGameTest, ARestartAfterARefusedFinishCreditsOnceAndWarnsOfNothing)
+{
+    const int64_t before = server.credits();
+    startBuying();
+    // The service grants the purchase but does not hear of its finish, and the app stops before the game has
+    // heard of the grant.
+    server.disturb({.kind = standin::Disturbance::Kind::Fail, .path = "InAppPurchase/finish", .times = 1000});
+    tap("Sheet/Buy");
+    waitFor("the grant", [this, before] { return server.credits() > before; });
+    const int64_t granted = server.credits();
+    EXPECT_EQ(notes("economy_finish"), 0u);
+    server.calm();
+    allowError("Server receipt validation failed");
+    restart();
+    closeDialogs();
+    switchOn();
+    // The answer was applied before the app stopped; the transaction sender offers the purchase to the game again
+    // on its next round, a minute on.
+    ASSERT_TRUE(onlyPurchaseRecord());
+    EXPECT_EQ(onlyPurchaseRecord()->Status, economy::TransactionStatus::Processed);
+    waitFor("the finish to reach the service", [this] { return economyBookedOnce(); }, 90);
+    waitFor("the record to be reconciled", [this] {
+        const auto record = bookedRecord();
+        return record && record->Status == economy::TransactionStatus::Reconciled;
+    });
+    seconds(2);
+    EXPECT_EQ(server.credits(), granted);
+    EXPECT_EQ(clientCredits(), granted);
+    EXPECT_EQ(timesLogged("found a total mismatch"), 0);
+    EXPECT_EQ(timesLogged("Close called when there was no dialog"), 0);
+}
+
 TEST_F(EconomyPurchaseGameTest, ACancelOnTheSheetReachesTheGame)
 {
     startBuying();
