@@ -177,9 +177,16 @@ void EconomyManager::OverrideDefaultRuntimeValues()
 void EconomyManager::OnAppBackground()
 {
     PeriodicTasksManager::GetInstance().DisableTasks();
-    // An app in the background may be ended without another word, and the periodic save is stopped with the tasks:
-    // what the storage holds back of the transactions and the account goes to disk now.
-    LocalStorageFactory::GetInstance().SaveTransactionsToDisk();
+    // An app in the background may be ended without another word, and the periodic saves stop with the tasks: what
+    // the storage holds back of the transactions and the account, and the counters not yet sent, go to disk now.
+    LocalStorage& storage = LocalStorageFactory::GetInstance();
+    if (!storage.HasData())
+        return;
+    storage.SaveTransactionsToDisk();
+    if (storage.ActiveCountersExist()) {
+        storage.PrepareCountersForSync();
+        storage.PersistCountersCollection();
+    }
 }
 
 void EconomyManager::OnAppForeground()
