@@ -183,7 +183,7 @@ void EconomyManager::OnAppBackground()
     if (!storage.HasData())
         return;
     storage.SaveTransactionsToDisk();
-    if (storage.ActiveCountersExist()) {
+    if (storage.ActiveCountersExist() || !storage.IsCountersCollectionEmpty()) {
         storage.PrepareCountersForSync();
         storage.PersistCountersCollection();
     }
