@@ -55,8 +55,8 @@ TEST_F(EconomyManagerLifecycleTest, AccountOperationsRefuseUntilTheAccountIsSync
 {
     int needed = 0;
     int synced = 0;
-    economy.OnAccountSyncNeeded.add([&] { ++needed; });
-    economy.OnAccountSynced.add([&] { ++synced; });
+    economy.OnAccountSyncNeeded.add(EconomyManager::AccountSyncNeededHandler([&] { ++needed; }));
+    economy.OnAccountSynced.add(EconomyManager::AccountSyncedHandler([&] { ++synced; }));
     economy.NeedToResyncPlayerData();
     EXPECT_EQ(needed, 1);
     EXPECT_THROW(economy.GetVirtualBalance("coins"), AccountDataNotAvailableException);

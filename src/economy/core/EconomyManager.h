@@ -257,6 +257,9 @@ public:
     platform::Ref<platform::SceneObject> GetSceneObject(const std::string& name);
 
     /// Raised when the account becomes synced, and when the host says that it must be synced again.
+    /// The handlers of the two account events: notifications without arguments or result.
+    using AccountSyncedHandler = platform::Event<>::Listener;
+    using AccountSyncNeededHandler = platform::Event<>::Listener;
     platform::Event<> OnAccountSynced;
     platform::Event<> OnAccountSyncNeeded;
 
