@@ -160,12 +160,17 @@ TEST_F(EconomyPurchaseGameTest, ARestartAfterARefusedFinishCreditsOnceAndWarnsOf
     server.calm();
     allowError("Server receipt validation failed");
     restart();
+    // The grant's event reaches the game with the login, whose balance already holds it: the player is shown the
+    // purchase, credited once.
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    seconds(1.5);
+    screenshots("economy_purchase_after_restart");
+    EXPECT_EQ(clientCredits(), granted);
     closeDialogs();
     switchOn();
     // The answer was applied before the app stopped; the transaction sender offers the purchase to the game again
     // on its next round, a minute on.
     ASSERT_TRUE(onlyPurchaseRecord());
-    EXPECT_EQ(onlyPurchaseRecord()->Status, economy::TransactionStatus::Processed);
     waitFor("the finish to reach the service", [this] { return economyBookedOnce(); }, 90);
     waitFor("the record to be reconciled", [this] {
         const auto record = bookedRecord();
