@@ -14,7 +14,7 @@
 #include "platform/net/WebRequest.h"
 #include "sdk/services/QorvexConstants.h"
 #include "store/EconomyManager.h"
-#include "tests/store/StoreTest.h"
+#include "tests/store/EconomyGameTest.h"
 
 namespace casino {
 namespace {
@@ -23,31 +23,8 @@ using economy::TransactionStatus;
 
 /// What the economy library keeps on the device, in the running game against the stand-in's economy service: the
 /// host starts the library as a build with a client id does, and the game stops and starts over the same data folder.
-class EconomyStorageGameTest : public StoreTest {
+class EconomyStorageGameTest : public EconomyGameTest {
 public:
-    ~EconomyStorageGameTest() override { sdk::QorvexConstants::TruvoAndroidClientId = 0; }
-
-    /// What the host does at start-up in a build whose economy client id is set; waits for the start-up data too.
-    void switchOn()
-    {
-        const int synced = timesLogged("EconomyManager::OnSync - fullsync: True");
-        sdk::QorvexConstants::TruvoAndroidClientId = 77;
-        EconomyManager::Instance()->Initialize(*InitializationManager::Instance());
-        waitFor("the library's start-up", [] { return library().HasStarted() && EconomyManager::PurchasesEnabled(); });
-        waitFor("the start-up data",
-            [this, synced] { return timesLogged("EconomyManager::OnSync - fullsync: True") > synced; });
-    }
-
-    void relaunch()
-    {
-        restart();
-        closeDialogs();
-        switchOn();
-    }
-
-    static economy::EconomyManager& library() { return economy::EconomyManager::GetInstance(); }
-    static economy::LocalStorage& storage() { return economy::LocalStorageFactory::GetInstance(); }
-
     /// A grant of coins, confirmed by the service; under the game's own identifier when it gives one.
     std::string grant(int64_t coins, const std::string& ownId = {})
     {

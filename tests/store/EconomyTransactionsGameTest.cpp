@@ -10,7 +10,7 @@
 #include "services/identity/QdkManager.h"
 #include "standin/core/Player.h"
 #include "store/EconomyManager.h"
-#include "tests/store/StoreTest.h"
+#include "tests/store/EconomyGameTest.h"
 
 namespace casino {
 namespace {
@@ -28,7 +28,7 @@ public:
 /// Virtual transactions of the economy library in the running game, sent to the stand-in's economy service: the
 /// host starts the library as a build with a client id does, and the test begins, incurs and commits through the
 /// library's facade, as the game would.
-class EconomyTransactionsGameTest : public StoreTest {
+class EconomyTransactionsGameTest : public EconomyGameTest {
 public:
     static constexpr const char* createPath = "VirtualGoods/createTransaction";
 
@@ -52,37 +52,12 @@ public:
         });
     }
 
-    ~EconomyTransactionsGameTest() override
-    {
-        WebRequest::setInterceptor(nullptr);
-        sdk::QorvexConstants::TruvoAndroidClientId = 0;
-    }
+    ~EconomyTransactionsGameTest() override { WebRequest::setInterceptor(nullptr); }
 
     /// Game config values the service publishes, signed as the rest.
     void gameConfig(const std::string& entries)
     {
         serve(R"({"settings": {"economy": {"game_config": {)" + entries + "}}}}");
-    }
-
-    /// What the host does at start-up in a build whose economy client id is set.
-    /// Waits for the start-up data too, so that the service's game config is in force.
-    void switchOn()
-    {
-        const int synced = timesLogged("EconomyManager::OnSync - fullsync: True");
-        sdk::QorvexConstants::TruvoAndroidClientId = 77;
-        EconomyManager::Instance()->Initialize(*InitializationManager::Instance());
-        waitFor("the library's start-up", [] { return library().HasStarted() && EconomyManager::PurchasesEnabled(); });
-        waitFor("the start-up data",
-            [this, synced] { return timesLogged("EconomyManager::OnSync - fullsync: True") > synced; });
-    }
-
-    /// The game stops and starts again over the same data folder, and the host starts the library again.
-    void relaunch()
-    {
-        restart();
-        closeDialogs();
-        intercept();
-        switchOn();
     }
 
     /// Another device of the player's spent coins: the service holds fewer than this device believes.
@@ -107,9 +82,7 @@ public:
         ASSERT_GE(library().GetCurrentCheckpoint(), 0);
     }
 
-    static economy::EconomyManager& library() { return economy::EconomyManager::GetInstance(); }
     static economy::EconomyTransactionManager& manager() { return economy::EconomyTransactionManager::GetInstance(); }
-    static economy::LocalStorage& storage() { return economy::LocalStorageFactory::GetInstance(); }
 
     /// Begins a transaction that adds (or, below 0, takes) coins; commits it unless asked to leave it incurred.
     std::string change(int64_t coins, bool commit = true)
@@ -151,6 +124,9 @@ public:
 
     int sends = 0;
     bool reachable = true;
+
+protected:
+    void afterRestart() override { intercept(); }
 };
 
 TEST_F(EconomyTransactionsGameTest, WithoutCheckpointsEachCommitGoesAloneOrInBatchesAndTheBalancesAgree)
