@@ -994,3 +994,50 @@ TEST_F(MachineTest, AForcedTierPlaysItsBonusWhateverStopsComeWithIt)
 }
 
 } // namespace standin
+
+namespace standin {
+
+TEST_F(MachineTest, ASymbolThatSpansReelsShowsWholeOrNotAtAllAndATestersTierKeepsItsStops)
+{
+    // A wild two wide and two high over reels 2 and 3, at the same places on both strips.
+    const char* plain = R"(["M1", "F5", "M2", "F6", "M3", "F7", "M4", "F8", "F9", "F5", "M2", "F6"])";
+    const std::string strips = std::string(R"({"strips": {"exact": [)") + plain
+        + R"(, ["M1", "F5", "M2", "F6", "WD-2A-2A", "WD-2B-2A", "M4", "F8", "F9", "F5", "M2", "F6"],
+              ["M1", "F5", "M2", "F6", "WD-2A-2B", "WD-2B-2B", "M4", "F8", "F9", "F5", "M2", "F6"], )"
+        + plain + ", " + plain + R"(]},
+        "features": [{"type": "wide_symbols", "name": "blocks"}, {"type": "tester_stops", "name": "looks", "tier": 591}]})";
+    const Machine& machine = variant(strips.c_str());
+    int shown = 0;
+    for (int spin = 0; spin < 400; ++spin) {
+        DataNode memory;
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin played = machine.play(round);
+        const List<int>& stops = played.stops;
+        // The block reaches into view from a stop two above its top to one on its bottom row.
+        const bool onSecond = stops[1] >= 4 && stops[1] <= 7;
+        const bool onThird = stops[2] >= 4 && stops[2] <= 7;
+        EXPECT_EQ(onSecond, onThird) << stops[1] << " " << stops[2];
+        if (onSecond) {
+            EXPECT_EQ(stops[1], stops[2]);
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 20);
+
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    for (const List<int>& asked : {List<int>{3, 2, 2, 5, 11}, List<int>{3, 5, 7, 5, 3}}) {
+        DataNode stops = DataNode::array();
+        for (const int stop : asked)
+            stops.push(stop);
+        const int64_t before = server.credits();
+        const DataNode outcome = eventOf(client.act("slots_spin15",
+                                             DataNode::object({{"game", key()}, {"flat_wager_amount", 1000},
+                                                 {"tier_id", 591}, {"slot_stops", stops}})),
+            "slots_outcome");
+        EXPECT_EQ(outcome["reel_stops"], stops) << "a tester's look stands as asked, even out of line";
+        EXPECT_EQ(server.credits() - before, clientSum(gameData, outcome) - 1000);
+    }
+}
+
+} // namespace standin

@@ -2,6 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "platform/render/Screen.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 
@@ -30,6 +31,19 @@ public:
         EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
         for (const auto& change : PlayerResource::changeLog)
             EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+    }
+
+    /// Pictures of the screen as it stands, square and wide, named after the width. The resizes are not warnings.
+    void screenshotBothShapes(const std::string& name)
+    {
+        const std::string before = log.take();
+        EXPECT_TRUE(before.empty()) << "a warning in play:\n" << before;
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+            Screen::setSize(size);
+            frames(2);
+            screenshot(name + "_" + std::to_string(size.width) + ".png");
+        }
+        log.take();
     }
 
     LogRecorder log;

@@ -1,0 +1,119 @@
+#include "standin/core/Dice.h"
+#include "standin/slots/Machine.h"
+
+#include <regex>
+
+namespace standin {
+
+namespace {
+
+constexpr int mostRedraws = 64;
+/// No symbol on a strip is taller than this.
+constexpr int tallest = 8;
+
+/// Where a cell lies in a symbol that spans reels, as its name tells: "WD-4B-3C" is the second row and third column
+/// of a wild four high and three wide.
+struct Span {
+    int height = 1;
+    int row = 1;
+    int width = 1;
+    int column = 1;
+};
+
+Span spanOf(const std::string& name)
+{
+    static const std::regex size(R"(-(\d+)([A-Z])-(\d+)([A-Z])$)");
+    std::smatch match;
+    if (!std::regex_search(name, match, size))
+        return {};
+    return {.height = std::stoi(match[1]),
+        .row = match[2].str()[0] - 'A' + 1,
+        .width = std::stoi(match[3]),
+        .column = match[4].str()[0] - 'A' + 1};
+}
+
+/// Keeps symbols that span reels whole. Their parts lie at the same places on the strips of the reels that they
+/// cover, so a reel that shows any part of one takes the stop of the reel that shows its first column; a reel that
+/// shows a later column without its first is drawn again until it shows none.
+class WideSymbols : public SpinFeature {
+public:
+    using SpinFeature::SpinFeature;
+
+    void adjustStops(Spin& spin) const override
+    {
+        if (spin.round.isForced(*this))
+            spin.round.markPlayed(*this);
+        const ReelSet& reels = *spin.reelSet;
+        if (reels.shape.isIndependent)
+            return;
+        for (int reel = 0; reel < reels.shape.reelCount(); ++reel) {
+            const Span first = firstColumnShown(reels, reel, spin.stops[reel]);
+            for (int next = reel + 1; next < reel + first.width && next < reels.shape.reelCount(); ++next)
+                spin.stops[next] = spin.stops[reel];
+        }
+        for (int reel = 0; reel < reels.shape.reelCount(); ++reel) {
+            for (int draw = 0; draw < mostRedraws && isStranded(reels, spin.stops, reel); ++draw)
+                spin.stops[reel] = spin.round.dice.below(reels.strips[reel].count());
+        }
+    }
+
+    /// A forced bonus lands its symbol after the stops were aligned, and may have moved a reel out of line again.
+    bool acceptsStops(const Spin& spin) const override
+    {
+        const ReelSet& reels = *spin.reelSet;
+        if (reels.shape.isIndependent)
+            return true;
+        for (int reel = 0; reel < reels.shape.reelCount(); ++reel) {
+            const Span first = firstColumnShown(reels, reel, spin.stops[reel]);
+            for (int next = reel + 1; next < reel + first.width && next < reels.shape.reelCount(); ++next) {
+                if (spin.stops[next] != spin.stops[reel])
+                    return false;
+            }
+            if (isStranded(reels, spin.stops, reel))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    /// The cells in view and those of a symbol taller than one that reaches into view from above or below.
+    static List<const Symbol*> reachingIntoView(const ReelSet& reels, int reel, int stop)
+    {
+        const int rows = reels.shape.rows[reel];
+        const int length = reels.strips[reel].count();
+        List<const Symbol*> cells;
+        for (int offset = -tallest; offset < rows + tallest; ++offset) {
+            const Symbol* cell = reels.above(reel, stop, ((offset % length) + length) % length);
+            const Span span = spanOf(cell->name);
+            if (offset + span.row - 1 >= 0 && offset - (span.height - span.row) <= rows - 1)
+                cells.push_back(cell);
+        }
+        return cells;
+    }
+
+    static Span firstColumnShown(const ReelSet& reels, int reel, int stop)
+    {
+        for (const Symbol* cell : reachingIntoView(reels, reel, stop)) {
+            if (const Span span = spanOf(cell->name); span.width > 1 && span.column == 1)
+                return span;
+        }
+        return {};
+    }
+
+    static bool isStranded(const ReelSet& reels, const List<int>& stops, int reel)
+    {
+        for (const Symbol* cell : reachingIntoView(reels, reel, stops[reel])) {
+            const Span span = spanOf(cell->name);
+            const int firstReel = reel - span.column + 1;
+            if (span.column > 1 && (firstReel < 0 || stops[firstReel] != stops[reel]))
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+REGISTER_GENERATOR(WideSymbols, "wide_symbols");
+
+} // namespace standin
