@@ -46,6 +46,11 @@ Held<WidgetLoader> WidgetLoader::instance()
     return current ? current : nullptr;
 }
 
+int WidgetLoader::uiMaximumHeight()
+{
+    return current && current->widgetRoot ? current->widgetRoot->manualHeight : UiRoot().manualHeight;
+}
+
 void WidgetLoader::onCreate()
 {
     Crittercism::LeaveBreadcrumb("WidgetLoader is awake.");

@@ -20,6 +20,8 @@ public:
     static void setVisualQuality();
     /// Switches all input off until the next tap anywhere on the screen, which calls back.
     static void touchAnywhere(GenericDelegate callback);
+    /// The UI root's height in UI units, the most that a screen shows of the UI from bottom to top.
+    static int uiMaximumHeight();
 
 private:
     void onCreate() override;

@@ -103,6 +103,8 @@ public:
 
     Vec2 getSlidePosition(Type type, SpinPanelSlideOutDirEnum direction, bool isWingsDistance);
     void setSpinPanelPosition(Type type, SpinPanelSlideOutDirEnum direction, bool isWingsDistance);
+    /// The transform that the normal panel's wings background is measured by, if the template has one.
+    const Ref<Transform>& wingsBackground() const { return backgroundWingsWidth; }
     Routine slideSpinPanelOut(Type type, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance);
     Routine slideSpinPanelInFrom(Type type, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance);
     Routine swapSpinPanels(Type swapTo, SpinPanelSlideOutDirEnum direction, float duration, bool isWingsDistance);
