@@ -193,6 +193,30 @@ TEST_F(ReelGameVariantsTest, ABonusNamesItsMajorByACapitalSuffixTriedFromTheFirs
     EXPECT_EQ(static_cast<int>(PickMajorFreeSpins::stageTypeOfMajorIndex(2)), 1);
 }
 
+class HostedCountingPick : public HostedPickMajor {
+public:
+    Routine knockerClickedCoroutine(Ref<SceneObject>) override
+    {
+        ++picks;
+        co_yield nullptr;
+    }
+
+    int picks = 0;
+};
+
+TEST_F(ReelGameVariantsTest, APickTappedBeforeTheStageIsSetUpIsIgnored)
+{
+    if (!BonusGameManager::instance())
+        spawn<BonusGameManager>();
+    const auto spins = spawn<HostedCountingPick>();
+    const auto objects = addRoots(4);
+    spins->buttonSelections = objects;
+
+    // The pick objects can be on screen while the bonus's entry still plays, before the stage knows its major.
+    spins->knockerClicked(objects[0]);
+    EXPECT_EQ(spins->picks, 0);
+}
+
 class HostedBannerLoop : public HostedPickMajor {
 public:
     using PickMajorFreeSpins::slideBannerForever;

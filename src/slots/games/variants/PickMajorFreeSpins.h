@@ -72,7 +72,8 @@ public:
     Vec3 freeSpinTextStartingPos;
 
     Stage1Type stageType = Stage1Type::NONE;
-    bool inputEnabled = true;
+    /// Off until the stage is set up and its input delay has passed: the pick objects can be on screen before.
+    bool inputEnabled = false;
     bool inPickMeStage = true;
 
 protected:
