@@ -1,0 +1,183 @@
+#include "games/grandma01/Grandma01.h"
+#include "platform/engine/Time.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "slots/modules/triggerwild/TriggerGrid.h"
+#include "tests/slots/modules/MutationModuleTest.h"
+#include "ui/effects/motion/MoveObjectAlongPath.h"
+
+namespace casino {
+namespace {
+
+/// The machines whose trigger wilds are flown in after the stop, each by its own class-wide routine, on bare reels.
+class FlyingTriggerWildsTest : public MutationModuleTest {
+public:
+    /// Five reels; reel 1 (from 0) shows a trigger in its bottom row, and reel 3 one in its top row when asked.
+    void buildFlightReels(bool secondTrigger = false)
+    {
+        addSymbolTemplates({"TW", "TWWD", "SC"});
+        const std::string plain = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
+        const std::string bottom = addStrip({"TW", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
+        const std::string top = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "TW", "F6"});
+        buildPlainMachine({plain, bottom, plain, secondTrigger ? top : plain, plain});
+        spinTo({{"reel_stops", List<int>{0, 0, 0, 0, 0}}});
+    }
+
+    void loadMutations(const std::string& mutations)
+    {
+        game->mutationManager->setMutationsFromOutcome(JSON::parse("{\"mutations\": " + mutations + "}"));
+    }
+
+    /// From the bottom, as the server counts rows.
+    std::string cell(int reel, int row) { return shown(reel)[shown(reel).count() - 1 - row]; }
+
+    /// A continuation that notes the game time of each call.
+    Delegate<void()> noteEnd()
+    {
+        return [this] { ends.push_back(Time::gameTime() - started); };
+    }
+
+    Shared<RuxoCoroutine> start(Routine routine)
+    {
+        started = Time::gameTime();
+        return game->StartCoroutine(std::move(routine));
+    }
+
+    Ref<SceneObject> inactive(const std::string& name)
+    {
+        const Ref<SceneObject> made = SceneObject::create(name, game->transform());
+        made->setActive(false);
+        return made;
+    }
+
+    List<Ref<MoveObjectAlongPath>> flying() const
+    {
+        List<Ref<MoveObjectAlongPath>> found;
+        for (const Ref<MoveObjectAlongPath>& mover : game->sceneObject()->componentsInChildren<MoveObjectAlongPath>()) {
+            if (mover->sceneObject()->isActive() && mover->isAnimating)
+                found.push_back(mover);
+        }
+        return found;
+    }
+
+    float started = 0;
+    List<float> ends;
+};
+
+class SleighWildsTest : public FlyingTriggerWildsTest {
+public:
+    Grandma01::Sleighs sleighs(bool isFreeSpins = true)
+    {
+        Grandma01::SleighInfo info;
+        info.sleighTemplate = inactive("Sleigh");
+        info.sleighTemplate->addComponent<MoveObjectAlongPath>();
+        info.leftSleighStart = SceneObject::create("Left", game->transform());
+        info.leftSleighStart->transform()->setPosition({-6, 2, 0});
+        info.rightSleighStart = SceneObject::create("Right", game->transform());
+        info.rightSleighStart->transform()->setPosition({6, 2, 0});
+        info.sleighTweenTime = 2.5f;
+        return Grandma01::sleighsOf(info, inactive("Reveal"), isFreeSpins);
+    }
+
+    void TearDown() override
+    {
+        Grandma01::resetStaticClassData();
+        FlyingTriggerWildsTest::TearDown();
+    }
+};
+
+TEST_F(SleighWildsTest, WithoutMutationsTheSpinGoesOnAtOnce)
+{
+    buildFlightReels();
+    const auto running = start(Grandma01::doSleighWilds(game, sleighs(), noteEnd()));
+    EXPECT_EQ(ends, (List<float>{0})) << "in the same frame, with no sleigh";
+    EXPECT_TRUE(running->isFinished());
+    EXPECT_EQ(cell(1, 0), "TW");
+}
+
+TEST_F(SleighWildsTest, SleighsLeaveInGridOrderAndTheTriggerTurnsAtTheFirstCheckAfterTheLastOne)
+{
+    buildFlightReels();
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_0_position_1": "TWWD", "reel_0_position_0": "TWWD",
+        "reel_4_position_2": "TWWD"}])");
+    const auto running = start(Grandma01::doSleighWilds(game, sleighs(), noteEnd()));
+    EXPECT_TRUE(Grandma01::isFlyingInSleighs);
+
+    seconds(0.46);
+    ASSERT_EQ(flying().count(), 1) << "the first sleigh leaves 0.45 s in";
+    EXPECT_EQ(flying()[0]->transform()->localScale().x, 1) << "reel 0 is flown from the left, unmirrored";
+    EXPECT_EQ(Grandma01::mutationReelIndex, 0);
+    seconds(0.3);
+    EXPECT_EQ(flying().count(), 2) << "the second, on the same reel, 0.3 s later";
+    seconds(0.3);
+    ASSERT_EQ(flying().count(), 3);
+    EXPECT_EQ(flying()[2]->transform()->localScale().x, -1) << "reel 4 is flown from the right, mirrored";
+    EXPECT_EQ(Grandma01::mutationReelIndex, 4);
+
+    // Each cell turns 2.5 s after its sleigh left: the bottom row of reel 0 first.
+    seconds(2.95 - 1.06 + 0.01);
+    EXPECT_EQ((Names{cell(0, 0), cell(0, 1)}), (Names{"TWWD", "F6"}));
+    seconds(0.3);
+    EXPECT_EQ(cell(0, 1), "TWWD");
+    EXPECT_FALSE(Grandma01::isFlyingInSleighs) << "cleared 1.5 s after the last sleigh's wait, at 2.85 s";
+
+    // The trigger checks every 1.65 s; the check at 3.3 s finds the flag clear, and 0.5 s later it turns.
+    seconds(3.75 - 3.26);
+    EXPECT_EQ(cell(1, 0), "TW");
+    seconds(0.1);
+    EXPECT_EQ(cell(1, 0), "TWWD");
+    EXPECT_EQ(cell(4, 2), "TWWD");
+    EXPECT_TRUE(ends.empty());
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 4.3, 0.1) << "the continuation runs 0.5 s after the trigger turned";
+}
+
+TEST_F(SleighWildsTest, TheContinuationRunsOnceWhateverTheTriggersInView)
+{
+    const struct {
+        const char* name;
+        bool secondTrigger;
+        const char* mutations;
+        bool broken;
+        float endsAt;
+    } cases[] = {
+        {"two triggers", true, R"([{"type": "trigger_replace_multi", "reel_2_position_0": "TWWD"}])", false, 4.3f},
+        {"no cell in the grid", false, R"([{"type": "trigger_replace_multi"}])", false, 4.3f},
+        {"a mutation of another kind", false, R"([{"type": "word_freespin"}])", true, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        buildFlightReels(each.secondTrigger);
+        loadMutations(each.mutations);
+        if (each.broken)
+            expectError(TriggerGrid::BROKEN_BACKEND_ERROR);
+        ends.clear();
+        const auto running = start(Grandma01::doSleighWilds(game, sleighs(), noteEnd()));
+        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+        seconds(2);
+        ASSERT_EQ(ends.count(), 1);
+        EXPECT_NEAR(ends[0], each.endsAt, 0.1);
+        EXPECT_EQ(cell(1, 0), each.broken ? "TW" : "TWWD");
+        if (each.secondTrigger)
+            EXPECT_EQ(cell(3, 2), "TWWD");
+        EXPECT_FALSE(Grandma01::isFlyingInSleighs);
+    }
+}
+
+TEST_F(SleighWildsTest, WithNoTriggerInViewTheSpinGoesOnWhenTheLastCellHasTurned)
+{
+    addSymbolTemplates({"TW", "TWWD", "SC"});
+    const std::string plain = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
+    buildPlainMachine({plain, plain, plain, plain, plain});
+    spinTo({{"reel_stops", List<int>{0, 0, 0, 0, 0}}});
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_2_position_1": "TWWD", "reel_3_position_0": "TWWD"}])");
+    const auto running = start(Grandma01::doSleighWilds(game, sleighs(), noteEnd()));
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 0.75 + 2.5, 0.1) << "the second sleigh left at 0.75 s and its cell turned 2.5 s later";
+    EXPECT_EQ((Names{cell(2, 1), cell(3, 0)}), (Names{"TWWD", "TWWD"}));
+}
+
+} // namespace
+} // namespace casino

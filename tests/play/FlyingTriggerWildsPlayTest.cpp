@@ -1,0 +1,97 @@
+#include "games/grandma01/Grandma01.h"
+#include "games/grandma01/Grandma01FreeSpins.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/MachineVisitTest.h"
+#include "ui/effects/motion/MoveObjectAlongPath.h"
+
+#include <sstream>
+
+namespace casino {
+namespace {
+
+/// The machines whose trigger wilds fly in after the stop, played as a player would.
+class FlyingTriggerWildsPlayTest : public MachineVisitTest {
+public:
+    /// A picture of the screen as it stands, square and wide.
+    void shoot(const std::string& name)
+    {
+        const std::string before = log.take();
+        EXPECT_TRUE(before.empty()) << "a warning in play:\n" << before;
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+            Screen::setSize(size);
+            frames(3);
+            screenshot(name + "_" + std::to_string(size.width) + ".png");
+        }
+        std::istringstream told(log.take());
+        for (std::string line; std::getline(told, line);)
+            EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
+    }
+
+    static int flightsUnder(const Ref<ReelGame>& game)
+    {
+        int count = 0;
+        for (const Ref<MoveObjectAlongPath>& mover : game->sceneObject()->componentsInChildren<MoveObjectAlongPath>())
+            count += mover->sceneObject()->isActive() && mover->isAnimating;
+        return count;
+    }
+
+    /// No trigger is left in view, and the wilds that the grid named show.
+    static void expectTriggersTurned(const Ref<ReelGame>& game)
+    {
+        int wilds = 0;
+        for (const Shared<SlotReel>& reel : game->engine->getReelArray()) {
+            for (const Shared<SlotSymbol>& symbol : reel->visibleSymbols) {
+                EXPECT_NE(symbol->serverName(), "TW");
+                wilds += symbol->serverName() == "TWWD";
+            }
+        }
+        EXPECT_GE(wilds, 2) << "the trigger and at least one cell";
+    }
+
+    /// Forces the feature until a spin of it is seen in flight, pictured, and played to its end.
+    void playFlights(const std::string& key, const std::string& feature, const bool& flying, const std::string& shot)
+    {
+        const Ref<ReelGame> game = SlotBaseGame::instance();
+        server.force(key, feature);
+        tap("Go/Spin");
+        waitFor("the flights", [&] { return flying && flightsUnder(game) > 0; });
+        seconds(0.9);
+        shoot(shot);
+        waitFor("the stop", [&] { return !flying && game->engine->isStopped(); });
+        waitUntilIdle();
+        expectTriggersTurned(game);
+        expectCreditsAgree();
+    }
+};
+
+TEST_F(FlyingTriggerWildsPlayTest, Grandma01SleighsFlyTheWildsInInTheBaseGameAndTheFreeSpins)
+{
+    enter("grandma01");
+    playFlights("grandma01", "grandma01_sleighs", Grandma01::isFlyingInSleighs, "grandma01_sleighs");
+
+    // A credit bonus stops a while on its scatters first.
+    server.force("grandma01", "grandma01_snowman");
+    spin();
+    waitUntilIdle();
+    expectCreditsAgree();
+
+    server.force("grandma01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    const Ref<Grandma01FreeSpins> freeSpins = FreeSpinGame::instance()->sceneObject()->component<Grandma01FreeSpins>();
+    ASSERT_TRUE(freeSpins);
+    waitFor("a free spin's sleighs", [&] { return Grandma01::isFlyingInSleighs && flightsUnder(freeSpins) > 0; }, 900);
+    seconds(0.9);
+    shoot("grandma01_free_sleighs");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino
