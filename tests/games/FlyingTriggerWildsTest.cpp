@@ -1,8 +1,11 @@
+#include "core/scene/pools/SceneObjectCacher.h"
 #include "games/grandma01/Grandma01.h"
+#include "games/ruru02/Ruru02.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "slots/modules/triggerwild/TriggerGrid.h"
+#include "slots/modules/triggerwild/TriggerWildFlights.h"
 #include "tests/slots/modules/MutationModuleTest.h"
 #include "ui/effects/motion/MoveObjectAlongPath.h"
 
@@ -177,6 +180,115 @@ TEST_F(SleighWildsTest, WithNoTriggerInViewTheSpinGoesOnWhenTheLastCellHasTurned
     ASSERT_EQ(ends.count(), 1);
     EXPECT_NEAR(ends[0], 0.75 + 2.5, 0.1) << "the second sleigh left at 0.75 s and its cell turned 2.5 s later";
     EXPECT_EQ((Names{cell(2, 1), cell(3, 0)}), (Names{"TWWD", "TWWD"}));
+}
+
+class DiamondWildsTest : public FlyingTriggerWildsTest {
+public:
+    Ruru02::DiamondInfo diamonds(bool withTemplate = true)
+    {
+        Ruru02::DiamondInfo info;
+        if (withTemplate)
+            info.diamondTemplate = inactive("Diamond");
+        info.leftDiamondStart = SceneObject::create("Left", game->transform());
+        info.leftDiamondStart->transform()->setPosition({-6, 3, 0});
+        info.rightDiamondStart = SceneObject::create("Right", game->transform());
+        info.rightDiamondStart->transform()->setPosition({6, 3, 0});
+        info.diamondTweenTime = 0.8f;
+        info.diamondPool = TriggerWildFlights::poolOf(info.diamondTemplate);
+        return info;
+    }
+
+    /// The copies of the diamond template that are out flying.
+    List<Ref<SceneObject>> diamondsOut() const
+    {
+        List<Ref<SceneObject>> out;
+        for (int reel = 0; reel < game->engine->getReelArray().count(); ++reel) {
+            for (const Ref<Transform>& child : game->engine->getReelRootsAt(reel, -1, -1)->transform()->children()) {
+                if (child->sceneObject()->name().starts_with("Diamond") && child->sceneObject()->isActive())
+                    out.push_back(child->sceneObject());
+            }
+        }
+        return out;
+    }
+
+    void TearDown() override
+    {
+        Ruru02::resetStaticClassData();
+        FlyingTriggerWildsTest::TearDown();
+    }
+};
+
+TEST_F(DiamondWildsTest, ACreditBonusShowsItsScattersFirstAndWithoutMutationsTheSpinGoesOn)
+{
+    for (const bool isCredit : {false, true}) {
+        SCOPED_TRACE(isCredit ? "a credit bonus" : "no bonus");
+        buildFlightReels();
+        game->outcome = outcomeOf({});
+        game->outcome->isCredit = isCredit;
+        ends.clear();
+        const auto running = start(Ruru02::doDiamondWilds(game, diamonds(), noteEnd(), inactive("Reveal")));
+        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+        ASSERT_EQ(ends.count(), 1);
+        EXPECT_NEAR(ends[0], isCredit ? 1.5 : 0, 0.1);
+        EXPECT_EQ(cell(1, 0), "TW");
+    }
+}
+
+TEST_F(DiamondWildsTest, DiamondsFlyOneAfterAnotherFromTheirSideAndTheTriggerTurnsWhenItSeesTheLastHasLanded)
+{
+    buildFlightReels();
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_0_position_0": "TWWD", "reel_4_position_1": "TWWD"}])");
+    const auto running = start(Ruru02::doDiamondWilds(game, diamonds(), noteEnd(), inactive("Reveal")));
+
+    seconds(0.5);
+    ASSERT_EQ(diamondsOut().count(), 1) << "the first diamond leaves 0.45 s in";
+    const Ref<SceneObject> first = diamondsOut()[0];
+    EXPECT_EQ(first->transform()->parent(), game->engine->getReelRootsAt(0, -1, -1)->transform());
+    EXPECT_LT(first->transform()->position().x, -4) << "from the left";
+    EXPECT_EQ(first->transform()->localScale(), (Vec3{1, 2, 1}));
+    seconds(0.8);
+    EXPECT_EQ(cell(0, 0), "TWWD") << "the cell turns as its diamond lands";
+    EXPECT_TRUE(diamondsOut().empty()) << "and the diamond goes back to its pool";
+    EXPECT_EQ(cell(4, 1), "F6");
+
+    seconds(1.25);
+    ASSERT_EQ(diamondsOut().count(), 1) << "the next diamond waits 1.25 s after the landing";
+    EXPECT_GT(diamondsOut()[0]->transform()->position().x, 4) << "reel 4 is served from the right";
+    EXPECT_EQ(diamondsOut()[0], first) << "the landed diamond flies again";
+    seconds(0.8);
+    EXPECT_EQ(cell(4, 1), "TWWD");
+
+    // The flag clears 1.25 s after the last landing, at 4.55 s; the trigger sees it at its check at 4.95 s.
+    seconds(4.9 - 3.35);
+    EXPECT_FALSE(Ruru02::isFlyingInDiamonds);
+    EXPECT_EQ(cell(1, 0), "TW");
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 5.55, 0.15) << "a second after the flag cleared";
+    seconds(0.2);
+    EXPECT_EQ(cell(1, 0), "TWWD");
+}
+
+TEST_F(DiamondWildsTest, WithoutADiamondTheCellStillTurnsAndABrokenGridStillEndsTheSpin)
+{
+    buildFlightReels();
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_2_position_2": "TWWD"}])");
+    auto running = start(Ruru02::doDiamondWilds(game, diamonds(false), noteEnd(), nullptr));
+    seconds(0.5);
+    EXPECT_EQ(cell(2, 2), "TWWD") << "no flight: the cell turns as the diamond would have left";
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    EXPECT_EQ(ends.count(), 1);
+
+    buildFlightReels();
+    loadMutations(R"([{"type": "word_freespin"}])");
+    expectError(TriggerGrid::BROKEN_BACKEND_ERROR);
+    ends.clear();
+    running = start(Ruru02::doDiamondWilds(game, diamonds(), noteEnd(), nullptr));
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 0, 0.05) << "logged, and the spin goes on at once";
+    EXPECT_FALSE(Ruru02::isFlyingInDiamonds);
+    EXPECT_EQ(cell(1, 0), "TW");
 }
 
 } // namespace

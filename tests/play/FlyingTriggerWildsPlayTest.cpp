@@ -1,5 +1,7 @@
 #include "games/grandma01/Grandma01.h"
 #include "games/grandma01/Grandma01FreeSpins.h"
+#include "games/ruru02/RURU02FreeSpins.h"
+#include "games/ruru02/Ruru02.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/engine/SlotEngine.h"
@@ -8,7 +10,6 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
-#include "ui/effects/motion/MoveObjectAlongPath.h"
 
 #include <sstream>
 
@@ -33,12 +34,21 @@ public:
             EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
     }
 
-    static int flightsUnder(const Ref<ReelGame>& game)
+    /// Free spins of the machine, played until one of them raises `flying`, pictured `lead` seconds later, and to
+    /// their end.
+    template <class FreeSpins>
+    void playFreeFlights(const std::string& key, const bool& flying, float lead, const std::string& shot)
     {
-        int count = 0;
-        for (const Ref<MoveObjectAlongPath>& mover : game->sceneObject()->componentsInChildren<MoveObjectAlongPath>())
-            count += mover->sceneObject()->isActive() && mover->isAnimating;
-        return count;
+        server.force(key, "free_spins");
+        tap("Go/Spin");
+        waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+        ASSERT_TRUE(FreeSpinGame::instance()->sceneObject()->component<FreeSpins>());
+        waitFor("a free spin's flights", [&] { return flying; }, 900);
+        seconds(lead);
+        shoot(shot);
+        waitUntilIdle();
+        EXPECT_FALSE(FreeSpinGame::instance());
+        expectCreditsAgree();
     }
 
     /// No trigger is left in view, and the wilds that the grid named show.
@@ -54,14 +64,15 @@ public:
         EXPECT_GE(wilds, 2) << "the trigger and at least one cell";
     }
 
-    /// Forces the feature until a spin of it is seen in flight, pictured, and played to its end.
-    void playFlights(const std::string& key, const std::string& feature, const bool& flying, const std::string& shot)
+    /// Forces the feature, pictures it `lead` seconds after its flag is raised, and plays it to its end.
+    void playFlights(
+        const std::string& key, const std::string& feature, const bool& flying, float lead, const std::string& shot)
     {
         const Ref<ReelGame> game = SlotBaseGame::instance();
         server.force(key, feature);
         tap("Go/Spin");
-        waitFor("the flights", [&] { return flying && flightsUnder(game) > 0; });
-        seconds(0.9);
+        waitFor("the flights", [&] { return flying; });
+        seconds(lead);
         shoot(shot);
         waitFor("the stop", [&] { return !flying && game->engine->isStopped(); });
         waitUntilIdle();
@@ -73,7 +84,7 @@ public:
 TEST_F(FlyingTriggerWildsPlayTest, Grandma01SleighsFlyTheWildsInInTheBaseGameAndTheFreeSpins)
 {
     enter("grandma01");
-    playFlights("grandma01", "grandma01_sleighs", Grandma01::isFlyingInSleighs, "grandma01_sleighs");
+    playFlights("grandma01", "grandma01_sleighs", Grandma01::isFlyingInSleighs, 1.3f, "grandma01_sleighs");
 
     // A credit bonus stops a while on its scatters first.
     server.force("grandma01", "grandma01_snowman");
@@ -81,16 +92,18 @@ TEST_F(FlyingTriggerWildsPlayTest, Grandma01SleighsFlyTheWildsInInTheBaseGameAnd
     waitUntilIdle();
     expectCreditsAgree();
 
-    server.force("grandma01", "free_spins");
-    tap("Go/Spin");
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
-    const Ref<Grandma01FreeSpins> freeSpins = FreeSpinGame::instance()->sceneObject()->component<Grandma01FreeSpins>();
-    ASSERT_TRUE(freeSpins);
-    waitFor("a free spin's sleighs", [&] { return Grandma01::isFlyingInSleighs && flightsUnder(freeSpins) > 0; }, 900);
-    seconds(0.9);
-    shoot("grandma01_free_sleighs");
+    playFreeFlights<Grandma01FreeSpins>("grandma01", Grandma01::isFlyingInSleighs, 1.3f, "grandma01_free_sleighs");
+}
+
+TEST_F(FlyingTriggerWildsPlayTest, Ruru02DiamondsFlyTheWildsInInTheBaseGameAndTheFreeSpins)
+{
+    enter("ruru02");
+    playFlights("ruru02", "ruru02_diamonds", Ruru02::isFlyingInDiamonds, 0.85f, "ruru02_diamonds");
+    server.force("ruru02", "ruru02_valet");
+    spin();
     waitUntilIdle();
     expectCreditsAgree();
+    playFreeFlights<RURU02FreeSpins>("ruru02", Ruru02::isFlyingInDiamonds, 0.85f, "ruru02_free_diamonds");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "games/grandma01/Grandma01FreeSpins.h"
 
 #include "platform/templates/Description.h"
-#include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
+#include "slots/modules/triggerwild/TriggerWildFlights.h"
 
 namespace casino {
 
@@ -29,9 +29,7 @@ void Grandma01FreeSpins::initFreespins()
 
 void Grandma01FreeSpins::reelsStoppedCallback()
 {
-    // Each free spin brings its own wilds, none of the spin before.
-    if (mutationManager && outcome)
-        mutationManager->setMutationsFromOutcome(outcome->getJsonObject());
+    TriggerWildFlights::takeThisSpinsMutations(this);
     StartCoroutine(Grandma01::doSleighWilds(this, sleighs, {this, [this] { FreeSpinGame::reelsStoppedCallback(); }}));
 }
 

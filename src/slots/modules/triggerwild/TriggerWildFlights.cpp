@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
@@ -30,6 +31,12 @@ Shared<StandardMutation> TriggerWildFlights::gridOrLog(const Ref<ReelGame>& reel
         return mutation;
     logError(TriggerGrid::BROKEN_BACKEND_ERROR);
     return nullptr;
+}
+
+void TriggerWildFlights::takeThisSpinsMutations(const Ref<ReelGame>& reelGame)
+{
+    if (reelGame->mutationManager && reelGame->outcome)
+        reelGame->mutationManager->setMutationsFromOutcome(reelGame->outcome->getJsonObject());
 }
 
 List<Shared<SlotSymbol>> TriggerWildFlights::symbolsInView(const Ref<ReelGame>& reelGame, const std::string& name)

@@ -27,6 +27,9 @@ public:
     /// comes back.
     static Shared<StandardMutation> gridOrLog(const Ref<ReelGame>& reelGame);
 
+    /// A free spin's own mutations, read again from its outcome, so that none of the spin before lingers.
+    static void takeThisSpinsMutations(const Ref<ReelGame>& reelGame);
+
     /// The visible symbols of that name, reel by reel from the left and each reel from the bottom. A symbol without an
     /// animator is none of them.
     static List<Shared<SlotSymbol>> symbolsInView(const Ref<ReelGame>& reelGame, const std::string& name);
