@@ -1,4 +1,5 @@
 #include "core/scene/pools/SceneObjectCacher.h"
+#include "games/duzurudu01/Duzurudu01.h"
 #include "games/grandma01/Grandma01.h"
 #include "games/ruru02/Ruru02.h"
 #include "platform/engine/Time.h"
@@ -18,7 +19,7 @@ public:
     /// Five reels; reel 1 (from 0) shows a trigger in its bottom row, and reel 3 one in its top row when asked.
     void buildFlightReels(bool secondTrigger = false)
     {
-        addSymbolTemplates({"TW", "TWWD", "SC"});
+        addSymbolTemplates({"TW", "TWWD", "SC", "TW_Outcome_Left", "TW_Outcome_Right"});
         const std::string plain = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
         const std::string bottom = addStrip({"TW", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
         const std::string top = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "TW", "F6"});
@@ -289,6 +290,62 @@ TEST_F(DiamondWildsTest, WithoutADiamondTheCellStillTurnsAndABrokenGridStillEnds
     EXPECT_NEAR(ends[0], 0, 0.05) << "logged, and the spin goes on at once";
     EXPECT_FALSE(Ruru02::isFlyingInDiamonds);
     EXPECT_EQ(cell(1, 0), "TW");
+}
+
+class GenieWildsTest : public FlyingTriggerWildsTest {
+public:
+    void TearDown() override
+    {
+        Duzurudu01::resetStaticClassData();
+        FlyingTriggerWildsTest::TearDown();
+    }
+};
+
+TEST_F(GenieWildsTest, CellsTurnHalfASecondApartThroughTheirSidesWhirlAndTheTriggerTurnsAfterTheLast)
+{
+    buildFlightReels();
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_3_position_0": "TWWD", "reel_1_position_2": "TWWD"}])");
+    const auto running = start(Duzurudu01::doDuzuruduWilds(game, {}, noteEnd(), inactive("Reveal")));
+    seconds(0.5);
+    EXPECT_EQ(cell(1, 2), "TW_Outcome_Left") << "the second reel whirls in from the left";
+    EXPECT_EQ(cell(3, 0), "M1");
+    EXPECT_EQ(cell(1, 0), "TW");
+    seconds(0.5);
+    EXPECT_EQ(cell(1, 2), "TWWD");
+    EXPECT_EQ(cell(3, 0), "TW_Outcome_Right") << "the fourth from the right, half a second later";
+    EXPECT_EQ(cell(1, 0), "TW") << "the trigger waits for the last cell";
+    seconds(0.5);
+    EXPECT_EQ((Names{cell(3, 0), cell(1, 0)}), (Names{"TWWD", "TWWD"}));
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 2.45, 0.1) << "a second after the last cell";
+}
+
+TEST_F(GenieWildsTest, TheScatterStepAndABrokenGridBothEndTheSpinOnce)
+{
+    const struct {
+        const char* name;
+        bool isCredit;
+        const char* mutations;
+        float endsAt;
+    } cases[] = {{"a credit bonus without mutations", true, "[]", 2.5f}, {"a plain spin", false, "[]", 0},
+        {"a mutation of another kind", false, R"([{"type": "word_freespin"}])", 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        buildFlightReels();
+        game->outcome = outcomeOf({});
+        game->outcome->isCredit = each.isCredit;
+        loadMutations(each.mutations);
+        if (std::string(each.mutations) != "[]")
+            expectError(TriggerGrid::BROKEN_BACKEND_ERROR);
+        ends.clear();
+        const auto running = start(Duzurudu01::doDuzuruduWilds(game, {}, noteEnd(), nullptr));
+        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+        ASSERT_EQ(ends.count(), 1);
+        EXPECT_NEAR(ends[0], each.endsAt, 0.1);
+        EXPECT_EQ(cell(1, 0), "TW");
+        EXPECT_FALSE(Duzurudu01::isFlyingInDiamonds);
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "games/duzurudu01/Duzurudu01.h"
+#include "games/duzurudu01/Duzurudu01FreeSpins.h"
 #include "games/grandma01/Grandma01.h"
 #include "games/grandma01/Grandma01FreeSpins.h"
 #include "games/ruru02/RURU02FreeSpins.h"
@@ -104,6 +106,17 @@ TEST_F(FlyingTriggerWildsPlayTest, Ruru02DiamondsFlyTheWildsInInTheBaseGameAndTh
     waitUntilIdle();
     expectCreditsAgree();
     playFreeFlights<RURU02FreeSpins>("ruru02", Ruru02::isFlyingInDiamonds, 0.85f, "ruru02_free_diamonds");
+}
+
+TEST_F(FlyingTriggerWildsPlayTest, Duzurudu01TheGenieSweepsAndTheCellsWhirlWildInTheBaseGameAndTheFreeSpins)
+{
+    enter("duzurudu01");
+    playFlights("duzurudu01", "duzurudu01_genie", Duzurudu01::isFlyingInDiamonds, 0.9f, "duzurudu01_genie");
+    server.force("duzurudu01", "duzurudu01_oasis");
+    spin();
+    waitUntilIdle();
+    expectCreditsAgree();
+    playFreeFlights<Duzurudu01FreeSpins>("duzurudu01", Duzurudu01::isFlyingInDiamonds, 0.9f, "duzurudu01_free_genie");
 }
 
 } // namespace
