@@ -109,16 +109,9 @@ Routine Duzurudu01::doDuzuruduWilds(
     Ref<ReelGame> reelGame, DuzuruduInfo duzuruduInfo, Continuation callback, Ref<SceneObject> revealTemplate)
 {
     co_yield reelGame->StartCoroutine(doScatterSymbolAnimations(reelGame));
-    if (!TriggerWildFlights::hasMutations(reelGame)) {
-        callback();
+    const Shared<StandardMutation> mutation = TriggerWildFlights::gridToStage(reelGame, callback);
+    if (!mutation)
         co_return;
-    }
-    const Shared<StandardMutation> mutation = TriggerWildFlights::gridOrLog(reelGame);
-    if (!mutation) {
-        // No wild shows, but the spin still has to end.
-        callback();
-        co_return;
-    }
 
     isFlyingInDiamonds = true;
     for (const Shared<SlotSymbol>& trigger : TriggerWildFlights::symbolsInView(reelGame, TriggerWildFlights::TRIGGER))

@@ -86,17 +86,10 @@ Routine Grandma01::doSleighWilds(Ref<ReelGame> reelGame, Sleighs sleighs, Contin
 {
     if (!sleighs.isFreeSpins)
         co_yield reelGame->StartCoroutine(doScatterSymbolAnimations(reelGame));
-    if (!TriggerWildFlights::hasMutations(reelGame)) {
-        callback();
+    const Shared<StandardMutation> mutation =
+        TriggerWildFlights::gridToStage(reelGame, callback, REINDEER_FLY_IN, SLEIGH_FLY_DELAY_TIME);
+    if (!mutation)
         co_return;
-    }
-    Audio::play(REINDEER_FLY_IN, 1, 0, SLEIGH_FLY_DELAY_TIME);
-    const Shared<StandardMutation> mutation = TriggerWildFlights::gridOrLog(reelGame);
-    if (!mutation) {
-        // Nothing flies, but the spin still has to end.
-        callback();
-        co_return;
-    }
 
     isFlyingInSleighs = true;
     List<Shared<RuxoCoroutine>> changes;

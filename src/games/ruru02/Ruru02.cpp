@@ -64,17 +64,10 @@ Routine Ruru02::doDiamondWilds(
     Ref<ReelGame> reelGame, DiamondInfo diamondInfo, Continuation callback, Ref<SceneObject> revealTemplate)
 {
     co_yield reelGame->StartCoroutine(doScatterSymbolAnimations(reelGame));
-    if (!TriggerWildFlights::hasMutations(reelGame)) {
-        callback();
+    const Shared<StandardMutation> mutation =
+        TriggerWildFlights::gridToStage(reelGame, callback, DIAMOND_SHIMMER_SOUND);
+    if (!mutation)
         co_return;
-    }
-    Audio::play(DIAMOND_SHIMMER_SOUND);
-    const Shared<StandardMutation> mutation = TriggerWildFlights::gridOrLog(reelGame);
-    if (!mutation) {
-        // No diamond flies, but the spin still has to end.
-        callback();
-        co_return;
-    }
 
     isFlyingInDiamonds = true;
     for (const Shared<SlotSymbol>& trigger : TriggerWildFlights::symbolsInView(reelGame, TriggerWildFlights::TRIGGER))

@@ -3,6 +3,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/pools/SceneObjectCacher.h"
+#include "media/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
@@ -31,6 +32,22 @@ Shared<StandardMutation> TriggerWildFlights::gridOrLog(const Ref<ReelGame>& reel
         return mutation;
     logError(TriggerGrid::BROKEN_BACKEND_ERROR);
     return nullptr;
+}
+
+Shared<StandardMutation> TriggerWildFlights::gridToStage(
+    const Ref<ReelGame>& reelGame, const Continuation& callback, const std::string& sound, float soundDelay)
+{
+    if (!hasMutations(reelGame)) {
+        callback();
+        return nullptr;
+    }
+    if (!sound.empty())
+        Audio::play(sound, 1, 0, soundDelay);
+    Shared<StandardMutation> mutation = gridOrLog(reelGame);
+    // Nothing is staged then, but the spin still has to end.
+    if (!mutation)
+        callback();
+    return mutation;
 }
 
 void TriggerWildFlights::takeThisSpinsMutations(const Ref<ReelGame>& reelGame)

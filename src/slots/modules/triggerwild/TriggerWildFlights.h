@@ -27,6 +27,12 @@ public:
     /// comes back.
     static Shared<StandardMutation> gridOrLog(const Ref<ReelGame>& reelGame);
 
+    /// The grid that the routine is to stage, or nothing once the spin has been handed on through `callback`: at once
+    /// without mutations, and after the logged fault when the grid is broken. With mutations, `sound` plays first,
+    /// after `soundDelay`.
+    static Shared<StandardMutation> gridToStage(const Ref<ReelGame>& reelGame, const Continuation& callback,
+        const std::string& sound = {}, float soundDelay = 0);
+
     /// A free spin's own mutations, read again from its outcome, so that none of the spin before lingers.
     static void takeThisSpinsMutations(const Ref<ReelGame>& reelGame);
 
