@@ -18,6 +18,8 @@ namespace {
 class EconomyPurchaseGameTest : public StoreTest {
 public:
     static constexpr const char* package = "coins_5";
+    /// The coins of the service's own currency that the package's catalog item brings.
+    static constexpr int64_t packageCoins = 120'000;
 
     EconomyPurchaseGameTest()
     {
@@ -62,6 +64,16 @@ public:
                 return list.front();
         return nullptr;
     }
+
+    /// The coins that the service holds for the player, and that the library holds.
+    int64_t serviceCoins()
+    {
+        int64_t coins = -1;
+        server.withPlayer([&](standin::Player& player) { coins = player.state("economy").get("balance")[0].asLong(); });
+        return coins;
+    }
+
+    static int64_t clientCoins() { return economy::EconomyManager::GetInstance().GetVirtualBalance("coins"); }
 
     bool economyBookedOnce() { return notes("economy_finish") == 1; }
 
@@ -181,6 +193,32 @@ TEST_F(EconomyPurchaseGameTest, ARestartAfterARefusedFinishCreditsOnceAndWarnsOf
     EXPECT_EQ(clientCredits(), granted);
     EXPECT_EQ(timesLogged("found a total mismatch"), 0);
     EXPECT_EQ(timesLogged("Close called when there was no dialog"), 0);
+}
+
+TEST_F(EconomyPurchaseGameTest, AGrantWhoseAnswerIsLostIsCreditedOnce)
+{
+    const int64_t before = server.credits();
+    const int64_t coinsBefore = serviceCoins();
+    startBuying();
+    // The service books and grants the purchase, and the connection breaks before its answer arrives.
+    server.disturb({.kind = standin::Disturbance::Kind::LoseReply, .path = "InAppPurchase/handle", .times = 1});
+    allowError("The network connection was lost.");
+    tap("Sheet/Buy");
+    waitFor("the purchase to be granted and finished", [this] { return economyBookedOnce(); }, 90);
+    waitFor("the client's credits", [this] { return clientCredits() == server.credits(); });
+    waitFor("the record to be reconciled", [this] {
+        const auto record = bookedRecord();
+        return record && record->Status == economy::TransactionStatus::Reconciled;
+    });
+    seconds(2);
+    EXPECT_GT(server.credits(), before);
+    EXPECT_EQ(clientCredits(), server.credits());
+    EXPECT_EQ(notes("economy_finish"), 1u);
+    EXPECT_EQ(serviceCoins(), coinsBefore + packageCoins);
+    EXPECT_EQ(clientCoins(), serviceCoins());
+    EXPECT_GE(timesLogged("The network connection was lost."), 1);
+    EXPECT_EQ(timesLogged("found a total mismatch"), 0);
+    EXPECT_EQ(timesLogged("EconomyManager::OnPurchaseWarning"), 0);
 }
 
 TEST_F(EconomyPurchaseGameTest, ACancelOnTheSheetReachesTheGame)
