@@ -77,6 +77,20 @@ public:
 
     bool economyBookedOnce() { return notes("economy_finish") == 1; }
 
+    /// Whether the device holds every purchase that the service booked as reconciled.
+    bool everyBookedRecordReconciled()
+    {
+        List<std::string> ids;
+        server.withPlayer([&](standin::Player& player) {
+            for (const auto& [orderId, booked] : player.state("economy")["real_money_purchases"].members())
+                ids.push_back(orderId);
+        });
+        return !ids.empty() && std::all_of(ids.begin(), ids.end(), [](const std::string& id) {
+            const auto record = economy::LocalStorageFactory::GetInstance().GetTransactionRecord(id);
+            return record && record->Status == economy::TransactionStatus::Reconciled;
+        });
+    }
+
     /// The record of the purchase that the service booked.
     std::shared_ptr<economy::TransactionRecord> bookedRecord()
     {
@@ -219,6 +233,56 @@ TEST_F(EconomyPurchaseGameTest, AGrantWhoseAnswerIsLostIsCreditedOnce)
     EXPECT_GE(timesLogged("The network connection was lost."), 1);
     EXPECT_EQ(timesLogged("found a total mismatch"), 0);
     EXPECT_EQ(timesLogged("EconomyManager::OnPurchaseWarning"), 0);
+}
+
+TEST_F(EconomyPurchaseGameTest, ARestartOnTheSheetOrBeforeTheGrantIsHeardGoesOnAndCreditsOnce)
+{
+    enum class Step { OnTheSheet, HandledButNotAnnounced };
+    for (const Step step : {Step::OnTheSheet, Step::HandledButNotAnnounced}) {
+        const std::string when = step == Step::OnTheSheet ? "on the sheet" : "handled but not announced";
+        const int64_t before = server.credits();
+        const int64_t coinsBefore = serviceCoins();
+        const size_t finishes = notes("economy_finish");
+        startBuying();
+        if (step == Step::HandledButNotAnnounced) {
+            // Every answer to the purchase is lost until the app stops: the service has booked it, the client
+            // never hears so.
+            server.disturb({.kind = standin::Disturbance::Kind::LoseReply,
+                .path = "InAppPurchase/handle",
+                .times = standin::Disturbance::always});
+            allowError("The network connection was lost.");
+            tap("Sheet/Buy");
+            waitFor("the grant " + when, [this, before] { return server.credits() > before; });
+            seconds(1);
+        }
+        server.calm();
+        // The store reports the unclosed purchase to the main purchase path too, which refuses it.
+        allowError("Server receipt validation failed");
+        restart();
+        closeDialogs();
+        switchOn();
+        if (step == Step::OnTheSheet) {
+            // Nothing was paid: nothing is booked or kept, and the package can be bought again.
+            seconds(2);
+            EXPECT_EQ(server.credits(), before) << when;
+            EXPECT_EQ(clientCredits(), before) << when;
+            EXPECT_FALSE(onlyPurchaseRecord()) << when;
+            EXPECT_FALSE(EconomyManager::isPurchaseInProgress()) << when;
+            startBuying();
+            tap("Sheet/Buy");
+        }
+        waitFor("the purchase to be finished " + when, [&] { return notes("economy_finish") == finishes + 1; }, 90);
+        waitFor("the records to be reconciled " + when, [this] { return everyBookedRecordReconciled(); });
+        waitFor("the client's credits " + when, [this] { return clientCredits() == server.credits(); });
+        closeDialogs();
+        seconds(2);
+        EXPECT_GT(server.credits(), before) << when;
+        EXPECT_EQ(clientCredits(), server.credits()) << when;
+        EXPECT_EQ(serviceCoins(), coinsBefore + packageCoins) << when;
+        EXPECT_EQ(clientCoins(), serviceCoins()) << when;
+        EXPECT_EQ(notes("economy_finish"), finishes + 1) << when;
+        EXPECT_EQ(timesLogged("found a total mismatch"), 0) << when;
+    }
 }
 
 TEST_F(EconomyPurchaseGameTest, ACancelOnTheSheetReachesTheGame)
