@@ -91,9 +91,14 @@ TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
     waitForText("merged into your Lucky Friends account");
     seconds(1.5);
     EXPECT_TRUE(Loading::isLoading());
+    const int resets = timesLogged("reinitialize game because");
     answer("merged into your Lucky Friends account", "Option 2");
     seconds(1);
     reachLobby();
+    // Declining resets the game once, for the decline, and not a second time for the logout it runs.
+    EXPECT_EQ(timesLogged("reinitialize game because"), resets + 1);
+    EXPECT_EQ(timesLogged("because: Player declined account merge dialog."), 1);
+    EXPECT_EQ(timesLogged("logout facebook failed"), 0);
     EXPECT_EQ(playerId(), guest);
     EXPECT_EQ(server.credits(), credits);
 

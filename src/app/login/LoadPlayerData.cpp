@@ -176,15 +176,21 @@ Routine LoadPlayerData::retrieveMergeCount(GenericDelegate loginDoneCallback, Se
     GenericDialog::showDialog(args, true);
 }
 
+void LoadPlayerData::resetAfterDeclinedMerge()
+{
+    Settings::setInt(SocialManager::kLoginPreference, static_cast<int>(Preference::Anonymous));
+    Settings::setInt(SocialManager::kFacebookLoginSaved, 0);
+    Settings::save();
+    Glb::resetGame("Player declined account merge dialog.");
+}
+
 void LoadPlayerData::mergeDialogCallback(Shared<Dict> answerArgs)
 {
     if (answerArgs->getWithDefault(D::ANSWER, "") != "1") {
         StatsManager::Instance()->LogCount("dialog", "fb_disconnect_persistent");
-        SlotsPlayer::facebookLogout();
-        Settings::setInt(SocialManager::kLoginPreference, static_cast<int>(Preference::Anonymous));
-        Settings::setInt(SocialManager::kFacebookLoginSaved, 0);
-        Settings::save();
-        Glb::resetGame("Player declined account merge dialog.");
+        // The player stays a guest: the logout forgets the network's login, and then this path, not the logout,
+        // resets the game, once and with its own reason.
+        SlotsPlayer::facebookLogout(GenericDelegate(&resetAfterDeclinedMerge));
         return;
     }
 

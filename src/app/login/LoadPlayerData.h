@@ -25,6 +25,8 @@ public:
 private:
     static Routine retrieveMergeCount(GenericDelegate loginDoneCallback, Server::Fields fields);
     static void mergeDialogCallback(Shared<Dict> answerArgs);
+    /// Keeps the player a guest and resets the game, once the declined merge has logged the network account out.
+    static void resetAfterDeclinedMerge();
     static Routine finishLoginRoutine(Server::Fields fields, std::string anonQid, GenericDelegate loginDoneCallback);
 };
 

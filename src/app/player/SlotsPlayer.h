@@ -74,7 +74,8 @@ public:
 
     static void facebookLogin(AnswerDelegate originatorCallback = {});
     static void googleLogin(AnswerDelegate originatorCallback = {});
-    static void facebookLogout();
+    /// `afterDisconnect`, when given, takes the place of the logout's own game reset.
+    static void facebookLogout(GenericDelegate afterDisconnect = {});
     static void googleLogout();
     static void resetLocalSettings();
 

@@ -58,12 +58,12 @@ void prepareUpgrade(LoginPreference preference)
     Settings::setInt("PlayerPrefs.UpgradeQid", 1);
 }
 
-void logOut()
+void logOut(GenericDelegate afterDisconnect = {})
 {
     SlotsPlayer::resetLocalSettings();
     Loading::show(Loading::LoadingTransactionTarget::LOBBY_LOGIN);
     NotificationManager::DeRegisterFromPN();
-    SocialManager::Instance()->Logout(false);
+    SocialManager::Instance()->Logout(false, afterDisconnect);
 }
 
 } // namespace
@@ -123,9 +123,9 @@ void SlotsPlayer::googleLogout()
     logOut();
 }
 
-void SlotsPlayer::facebookLogout()
+void SlotsPlayer::facebookLogout(GenericDelegate afterDisconnect)
 {
-    logOut();
+    logOut(afterDisconnect);
     NotificationManager::RegisteredForPushNotifications = false;
     NotificationManager::RegisterPNAttempted = false;
 }

@@ -172,13 +172,15 @@ void storeLogoutId(const sdk::ServiceSession& session)
     Settings::save();
 }
 
-void finishLogout(bool doAppQuit)
+void finishLogout(bool doAppQuit, const GenericDelegate& afterDisconnect)
 {
     logInfo("Disconnected from Social Network!");
     Settings::setInt("AskedForPushNotif", 0);
     SocialManager::Instance()->setPreferences(Preference::FirstTime);
     if (doAppQuit)
         Login::loginFailedPromptRestart();
+    else if (afterDisconnect)
+        afterDisconnect();
     else
         Glb::resetGame("logout facebook failed");
 }
@@ -366,7 +368,7 @@ void SocialManager::resetPrompt(Shared<Dict> args)
     Glb::resetGame("SocialManager.resetPrompt()");
 }
 
-void SocialManager::Logout(bool doAppQuit)
+void SocialManager::Logout(bool doAppQuit, GenericDelegate afterDisconnect)
 {
     channel = currentChannel();
     logInfo("! Attempting to logout");
@@ -379,8 +381,8 @@ void SocialManager::Logout(bool doAppQuit)
     if (!channel)
         return logError("Attempting Logout but auth channel is null!");
     authFlow = QdkManager::Instance()->AuthFlow;
-    (authFlow ? authFlow->Disconnect(channel) : channel->Disconnect()).Callback([doAppQuit] {
-        finishLogout(doAppQuit);
+    (authFlow ? authFlow->Disconnect(channel) : channel->Disconnect()).Callback([doAppQuit, afterDisconnect] {
+        finishLogout(doAppQuit, afterDisconnect);
     });
 }
 

@@ -53,8 +53,9 @@ public:
     void retryPrompt(Shared<Dict> args);
     void resetPrompt(Shared<Dict> args);
 
-    /// Ends in a game reset, or in the prompt that quits the app.
-    void Logout(bool doAppQuit);
+    /// Ends in a game reset, or in the prompt that quits the app. A caller that resets the game for a reason of its own
+    /// passes `afterDisconnect`, which then runs in place of the logout's reset, so that the game resets only once.
+    void Logout(bool doAppQuit, GenericDelegate afterDisconnect = {});
 
     /// `reqCb` gets the user ids that the request went to.
     void SendRequestToFriends(const List<sdk::Snuid>& friendSnuidList, const OrderedMap<std::string, std::string>& args,
