@@ -58,6 +58,23 @@ std::optional<Bounds> ThemedSidebarFit::screenRectOf(const Ref<SceneObject>& obj
     return WidgetExt::screenBounds(camera, object, false);
 }
 
+std::optional<Bounds> ThemedSidebarFit::reelsOnScreen()
+{
+    return screenRectOf(reelFrame());
+}
+
+std::optional<float> ThemedSidebarFit::pixelsPerParentUnit(const Ref<SceneObject>& object)
+{
+    const Ref<Camera> camera = object ? cameraDrawing(object) : nullptr;
+    if (!camera)
+        return std::nullopt;
+    const Ref<Transform> parent = object->transform()->parent();
+    const Vec3 origin = object->transform()->position();
+    const float pixelsPerWorld =
+        camera->worldToScreenPoint(origin + Vec3{1, 0, 0}).x - camera->worldToScreenPoint(origin).x;
+    return pixelsPerWorld * (parent ? CommonTransform::getWorldScale(parent).x : 1.0f);
+}
+
 void ThemedSidebarFit::onCreate()
 {
     anchor = component<Anchor>();
@@ -80,19 +97,15 @@ void ThemedSidebarFit::update()
     if (!camera || !reels)
         return;
     const Bounds goals = WidgetExt::screenBounds(camera, sceneObject(), false);
-    // How many pixels one unit of the parent, in which the anchor's offset is given, takes on the screen.
-    const Ref<Transform> parent = transform()->parent();
-    const Vec3 origin = transform()->position();
-    const float pixelsPerWorld =
-        camera->worldToScreenPoint(origin + Vec3{1, 0, 0}).x - camera->worldToScreenPoint(origin).x;
-    const float pixelsPerUnit = pixelsPerWorld * (parent ? CommonTransform::getWorldScale(parent).x : 1.0f);
-    if (pixelsPerUnit <= 0)
+    // The anchor's offset is given in the units of the parent.
+    const std::optional<float> pixelsPerUnit = pixelsPerParentUnit(sceneObject());
+    if (!pixelsPerUnit || *pixelsPerUnit <= 0)
         return;
     // Touching the rim's outer edge is still beside the reels.
-    const float gapPixels = gap * pixelsPerUnit;
+    const float gapPixels = gap * *pixelsPerUnit;
     if (goals.min().x >= reels->max().x - gapPixels && goals.max().x <= static_cast<float>(Screen::width()))
         return;
-    placeInTheTopBand(*reels, goals, camera->worldToScreenPoint(origin), pixelsPerUnit);
+    placeInTheTopBand(*reels, goals, camera->worldToScreenPoint(transform()->position()), *pixelsPerUnit);
 }
 
 void ThemedSidebarFit::placeBesideTheReels()

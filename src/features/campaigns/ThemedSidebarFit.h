@@ -32,6 +32,11 @@ public:
     /// The screen rectangle, in pixels from the bottom left, of the object as the first camera that draws it shows it;
     /// none when no camera draws it.
     static std::optional<Bounds> screenRectOf(const Ref<SceneObject>& object);
+    /// The screen rectangle of the rim around the reels of the game on screen; none without one.
+    static std::optional<Bounds> reelsOnScreen();
+    /// How many pixels one unit of the object's parent takes on the screen, as the first camera that draws the object
+    /// shows it; none when no camera draws it.
+    static std::optional<float> pixelsPerParentUnit(const Ref<SceneObject>& object);
 
 protected:
     void onCreate() override;

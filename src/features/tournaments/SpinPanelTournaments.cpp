@@ -5,6 +5,7 @@
 #include "core/scene/colors/CommonColor.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FacebookMember.h"
 #include "features/races/Tournaments.h"
@@ -115,7 +116,22 @@ void SpinPanelTournaments::initWithUserMember()
     floatingPlayer->setMember(Tournaments::cachedPlayers.userMember);
     if (floatingPlayer->rankSdfText)
         floatingPlayer->rankSdfText->setText("");
-    slidePanel(true);
+    // Where the screen leaves too little room beside the reels for the whole strip, as at 4:3, it first shows as its
+    // tab, so that it does not stand over the first reel; the player can still open it.
+    slidePanel(hasRoomBesideTheReels());
+}
+
+bool SpinPanelTournaments::hasRoomBesideTheReels() const
+{
+    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    // The rim that frames the expanded view: its rows may not be laid out yet.
+    const Ref<SceneObject> rim = sliderParent->find("Rim");
+    const std::optional<Bounds> expanded = ThemedSidebarFit::screenRectOf(rim ? rim : sliderParent);
+    if (!reels || !expanded)
+        return true;
+    // The strip opens from the screen's left edge. Only its width is asked: the first update can come before the
+    // strip's anchor has placed it.
+    return expanded->size.x <= reels->min().x;
 }
 
 int SpinPanelTournaments::getSpriteRank(const Shared<FacebookMember>& member, int rank)

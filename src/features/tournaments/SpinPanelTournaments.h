@@ -38,6 +38,8 @@ public:
 
     /// Binds the marker to the player's own member, once it is listed.
     void initWithUserMember();
+    /// Whether the expanded strip stands clear of the reels on this screen.
+    bool hasRoomBesideTheReels() const;
     void refreshPlayers();
     void refreshPrizes();
     void slidePanel(bool toExpanded);

@@ -5,6 +5,7 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FacebookMember.h"
 #include "features/tournaments/SpinPanelTournaments.h"
@@ -243,6 +244,29 @@ TEST_F(TournamentsTest, TheMarkerGlidesToThePlayersPlaceAndTheRowsTakeTheirColou
     EXPECT_EQ(panel->floatingPlayerPanel->spriteName(), "Rank Pointer 0 Stretchy");
     EXPECT_EQ(panel->floatingPlayer->rankSdfText->text(), "");
     EXPECT_TRUE(panel->sceneObject()->isActiveSelf());
+}
+
+TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstShowsAsItsTab)
+{
+    Screen::setSize({1024, 768});
+    openMachineInTheExperiment();
+    const Ref<SpinPanelTournaments> panel = strip();
+    frames(3);
+    EXPECT_FALSE(panel->hasRoomBesideTheReels());
+    Tournaments::processTournamentInfo(
+        update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
+    EXPECT_FALSE(panel->isExpanded);
+    seconds(2.2);
+    screenshot("tournaments/strip_first_1024.png");
+    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    const std::optional<Bounds> expanded = ThemedSidebarFit::screenRectOf(panel->sliderParent->find("Rim"));
+    ASSERT_TRUE(reels && expanded);
+    EXPECT_LE(expanded->max().x, reels->min().x) << "The expanded view is out of the way.";
+
+    // The player may still open it, and it opens as it always does.
+    panel->expandClicked();
+    EXPECT_TRUE(panel->isExpanded);
+    Screen::setSize({1280, 720});
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
