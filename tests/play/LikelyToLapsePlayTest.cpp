@@ -12,6 +12,7 @@
 #include "features/campaigns/LTLLobbyMachineSelect.h"
 #include "features/campaigns/LTLLobbySelectInfo.h"
 #include "features/campaigns/LikelyToLapse.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
@@ -119,6 +120,12 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
         Screen::setSize(size);
         frames(3);
         screenshot("campaigns/ltl_in_game_" + std::to_string(size.width) + ".png");
+        // Clear of the reels: at most touching the rim, and whole on the screen.
+        const auto icon = ThemedSidebarFit::screenRectOf(SpinPanel::jxt()->ltlIcon->sceneObject());
+        const auto reels = ThemedSidebarFit::reelsOnScreen();
+        ASSERT_TRUE(icon && reels);
+        EXPECT_GE(icon->min().x, reels->max().x - 8) << size.width;
+        EXPECT_LE(icon->max().x, static_cast<float>(size.width)) << size.width;
     }
     Screen::setSize({1280, 720});
 
