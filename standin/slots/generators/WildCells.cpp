@@ -12,7 +12,8 @@ constexpr double usualEvery = 20;
 /// row from 1, with "replace_symbol" or, given `symbols`, one of "replace_symbols" each; or, for the matrix types, as
 /// "cell_positions" from reel to rows, with "replace_symbol". `fewest` and `most` cells; `reels` to choose from (=
 /// all). With `sticky` the cells stay wild for the rest of the run, kept in the spin's memory, and only new ones are
-/// sent.
+/// sent. With `in_reel_order` the cells go out reel by reel from the left, each from the bottom, for a client that
+/// stages them across the reels.
 class WildCells : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
@@ -29,6 +30,9 @@ public:
         List<Cell> cells = chooseCells(spin, kept);
         if (cells.empty())
             return;
+        if (recipe["in_reel_order"].asBool())
+            std::sort(cells.begin(), cells.end(),
+                [](Cell a, Cell b) { return a.reel != b.reel ? a.reel < b.reel : a.row < b.row; });
         List<std::string> names;
         for (const Cell cell : cells) {
             names.push_back(chooseSymbol(spin));
