@@ -19,20 +19,6 @@ namespace {
 /// Free spins whose cells turn wild under overlays while the reels stop, played as a player would.
 class OverlayWildPlayTest : public MachineVisitTest {
 public:
-    void shoot(const std::string& name)
-    {
-        const std::string before = log.take();
-        EXPECT_TRUE(before.empty()) << "a warning in play:\n" << before;
-        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
-            Screen::setSize(size);
-            frames(3);
-            screenshot(name + "_" + std::to_string(size.width) + ".png");
-        }
-        std::istringstream told(log.take());
-        for (std::string line; std::getline(told, line);)
-            EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
-    }
-
     template <class Game>
     Ref<Game> enterFreeSpins(const std::string& key, const std::string& feature)
     {
@@ -125,11 +111,11 @@ TEST_F(OverlayWildPlayTest, EachStagingLaysItsOverlaysOnTimeAndTheCellsTurnWildA
     waitForCells(*this, game);
     waitFor("the splashes", [&] { return game->wildSlotSymbols.count() > 0; });
     seconds(0.05);
-    shoot("gen05_jet_ski");
+    screenshotBothShapes("gen05_jet_ski");
     waitFor("the stop",
         [&] { return game->engine->isStopped() && game->wildsPending == 0 && game->wildSlotSymbols.empty(); });
     seconds(0.5);
-    shoot("gen05_free_wilds");
+    screenshotBothShapes("gen05_free_wilds");
 
     for (const Staging& staging : stagings) {
         SCOPED_TRACE(staging.name);
