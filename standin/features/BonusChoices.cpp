@@ -15,12 +15,14 @@ DataNode& offerOf(Player& player, const std::string& machine)
     return player.state("slots")[machine]["bonus_choice"];
 }
 
-const DataNode* findChoices(const DataNode& outcome)
+DataNode* findChoices(DataNode& outcome)
 {
     if (outcome.has("bonus_game_choices"))
-        return &outcome.get("bonus_game_choices");
-    for (const DataNode& inner : outcome.get("outcomes").items()) {
-        if (const DataNode* found = findChoices(inner))
+        return &outcome["bonus_game_choices"];
+    if (!outcome.has("outcomes"))
+        return nullptr;
+    for (DataNode& inner : outcome["outcomes"].items()) {
+        if (DataNode* found = findChoices(inner))
             return found;
     }
     return nullptr;
@@ -32,13 +34,19 @@ void rememberOffer(Player& player, SpinReport& report)
 {
     DataNode& offer = offerOf(player, report.machine.key());
     offer = DataNode();
-    const DataNode* found = findChoices(report.outcome);
+    DataNode* found = findChoices(report.outcome);
     if (!found)
         return;
+    for (DataNode& choice : (*found)["choices"].items()) {
+        offer["choices"].push(choice.get("key_name"));
+        // What was forced inside a choice waits for it, and the client is not told.
+        if (choice.has(FORCED_KEY)) {
+            offer["forced"][choice.get("key_name").asString()] = choice.get(FORCED_KEY);
+            choice.remove(FORCED_KEY);
+        }
+    }
     const DataNode choices = *found;
     offer["group"] = choices.get("key_name");
-    for (const DataNode& choice : choices.get("choices").items())
-        offer["choices"].push(choice.get("key_name"));
     offer["bet_multiplier"] = report.wager / report.machine.baseWager();
     report.outcome["bonus_game_choices"] = choices;
 }
@@ -57,10 +65,13 @@ void playChoice(Player& player, const DataNode& action)
 
     // The bet is the spin's, whatever the client says of it now.
     const int64_t betMultiplier = offer.get("bet_multiplier").asLong(1);
+    const DataNode forced = offer.get("forced").get(chosen);
     offer = DataNode();
     DataNode memory;
     Round round{.dice = player.world.dice, .memory = memory, .action = action};
     round.betMultiplier = betMultiplier;
+    for (const DataNode& name : forced.items())
+        machine.force(round, name.asString());
     BonusResult result = bonus->play(round);
     const int64_t won = result.credits * betMultiplier;
     player.addCredits(won);

@@ -6,6 +6,9 @@
 
 namespace standin {
 
+/// Names the features forced inside an offered choice of free spins, which wait for the player to take it.
+inline constexpr const char* FORCED_KEY = "forced_within";
+
 /// A machine as its record describes it: the strips and pay tables that clients are given, and the spins on them.
 class Machine {
 public:

@@ -1,7 +1,10 @@
 #include "games/gen05/Gen05FreeSpins.h"
+#include "games/wow05/wow05FreeSpins.h"
+#include "media/audio/Audio.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sound/Sounds.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
@@ -163,6 +166,110 @@ TEST_F(OverlayWildPlayTest, EachStagingLaysItsOverlaysOnTimeAndTheCellsTurnWildA
     waitUntilIdle();
     expectCreditsAgree();
 }
+
+struct God {
+    int choice;
+    wow05FreeSpins::Variant variant;
+    int spins;
+    const char* name;
+    /// Seconds from the start of the staging to the wild of the cell with this place in the order, on reel `key`,
+    /// whose reel comes after one whose cells landed at `last` (negative before the first reel).
+    double (*landsAt)(int place, int key, double last);
+};
+
+// Zeus strikes after 0.5 s and shakes for 0.5 s; each bolt stays 1.3 s, the next 0.5 s later. Poseidon's splashes
+// leave with the trident's tip reel by reel from 0.7 s, and fly for 0.7 s. Medusa starts after a second, each glow
+// stays 1.5 s, the next 0.5 s later.
+const God gods[] = {
+    {0, wow05FreeSpins::Variant::Zeus, 5, "zeus", [](int place, int, double) { return 2.3 + 0.5 * place; }},
+    {1, wow05FreeSpins::Variant::Poseidon, 7, "poseidon",
+        [](int, int key, double last) {
+            return 0.7 + std::max(0.7 + 0.2 * (key - 2), last < 0 ? 0.7 : last - 0.7 + 0.2);
+        }},
+    {2, wow05FreeSpins::Variant::Medusa, 9, "medusa", [](int place, int, double) { return 2.5 + 0.5 * place; }},
+};
+
+class GodsPlayTest : public OverlayWildPlayTest, public testing::WithParamInterface<God> {};
+
+TEST_P(GodsPlayTest, TheChosenGodTurnsTheCellsWildInTheirOrderWithItsOwnMusic)
+{
+    const God& god = GetParam();
+    enter("wow05");
+    server.force("wow05", "wow05_bonus_choice");
+    tap("Go/Spin");
+    const std::string choice = "Choices/Choice" + std::to_string(god.choice);
+    waitFor("the choice", [&] { return isShown(choice) && canTap(find(choice)); }, 60);
+    if (god.choice == 0)
+        shoot("wow05_choice");
+    tap(choice);
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    const Ref<wow05FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<wow05FreeSpins>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->variant(), god.variant);
+    EXPECT_EQ(game->numberOfFreespinsRemaining(), god.spins);
+
+    for (int spin = 0; spin < 3; ++spin) {
+        SCOPED_TRACE(spin);
+        Sounds::instance().clearPlayed();
+        const Shared<StandardMutation> cells = waitForCells(*this, game);
+        ASSERT_TRUE(cells);
+        const double start = platform::Time::gameTime();
+        std::map<std::string, double> seen;
+        if (spin == 0) {
+            waitFor("the first effect", [&] {
+                return god.variant == wow05FreeSpins::Variant::Poseidon ? platform::Time::gameTime() - start > 0.9
+                                                                        : platform::Time::gameTime() - start > 1.6;
+            });
+            shoot(std::string("wow05_") + god.name);
+        } else {
+            seen = overlaysOfASpin(game, start);
+        }
+        if (spin == 0)
+            overlaysOfASpin(game, start);
+        int place = 0;
+        double last = -1;
+        for (const auto& [key, rows] : cells->singleSymbolLocations) {
+            double reelLands = 0;
+            for (const int row : rows) {
+                const std::string name = "fs_" + std::to_string(key) + "_" + std::to_string(row);
+                reelLands = god.landsAt(place++, key, last);
+                if (spin != 0) {
+                    ASSERT_TRUE(seen.contains(name)) << name;
+                    EXPECT_NEAR(seen.at(name), reelLands, 0.1) << name;
+                }
+            }
+            last = reelLands;
+        }
+        EXPECT_EQ(game->wildsCompleted, 0);
+        waitFor(
+            "the cells turned wild",
+            [&] {
+                for (const auto& [key, rows] : cells->singleSymbolLocations) {
+                    for (const int row : rows) {
+                        if (ReelHelpers::symbolFromBottom(game, key - 1, row - 1)->serverName() != "W2")
+                            return false;
+                    }
+                }
+                return true;
+            },
+            3);
+        const List<std::string>& played = Sounds::instance().played();
+        const auto count = [&](const char* key) {
+            return std::count(played.begin(), played.end(), Audio::soundMap(key));
+        };
+        EXPECT_EQ(count(wow05FreeSpins::SNAKE_EYES_SOUND), god.variant == wow05FreeSpins::Variant::Medusa ? 1 : 0)
+            << "once a spin, however many cells turn";
+        if (spin == 0) {
+            seconds(0.4);
+            shoot(std::string("wow05_") + god.name + "_wilds");
+        }
+    }
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Gods, GodsPlayTest, testing::ValuesIn(gods),
+    [](const testing::TestParamInfo<God>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace casino

@@ -50,5 +50,29 @@ TEST_F(BonusChoiceTest, OnlyAChoiceThatTheSpinOfferedIsPlayedAndOnlyOnceAtTheSpi
     EXPECT_EQ(server.credits(), before + outcome["credits"].asLong());
 }
 
+TEST_F(BonusChoiceTest, AFeatureForcedInsideAChoiceWaitsForItUntoldAndPlaysWhenItIsTaken)
+{
+    client.logIn();
+    server.force("wow05", "wow05_poseidon_cells");
+    const DataNode spin =
+        eventOf(client.act("slots_spin15", DataNode::object({{"game", "wow05"}, {"flat_wager_amount", 2000}})),
+            "slots_outcome");
+    const DataNode& offer = spin["bonus_game_choices"];
+    ASSERT_EQ(offer["choices"].size(), 3);
+    EXPECT_THAT(spin.toText(), testing::Not(HasSubstr("forced_within")));
+
+    const DataNode outcome =
+        eventOf(client
+                    .postForm("/game.php",
+                        client.batchForm(DataNode::array({DataNode::object(
+                            {{"type", "play_bonus_choice_game2"}, {"game", "wow05"}, {"pay_table_set", "wow05"},
+                                {"bonus_game", "wow05_gifting_7_spin"}, {"bonus_game_group", "wow05_bonus_choice"}})})))
+                    .json(),
+            "slots_outcome");
+    ASSERT_EQ(outcome["outcomes"].size(), 7);
+    for (const DataNode& freeSpin : outcome["outcomes"].items())
+        EXPECT_THAT(freeSpin.toText(), HasSubstr("matrix_cell_replacement"));
+}
+
 } // namespace
 } // namespace standin

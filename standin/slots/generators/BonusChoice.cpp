@@ -54,14 +54,30 @@ private:
             // A choice that is forced is offered with the others: its turn is the offer.
             if (round.isForced(*choices[i]))
                 round.markPlayed(*choices[i]);
-            offer["choices"].push(DataNode::object({
+            DataNode& entry = offer["choices"].push(DataNode::object({
                 {"key_name", choices[i]->name},
                 {"name", choices[i]->title()},
                 {"description", choices[i]->description()},
                 {"extra_info", extraInfo[i]},
             }));
+            // So is a feature forced inside a choice: it is played when the player takes that choice.
+            for (const Generator* forced : round.forced) {
+                if (forced != choices[i] && isWithin(*forced, *choices[i])) {
+                    round.markPlayed(*forced);
+                    entry[FORCED_KEY].push(forced->name);
+                }
+            }
         }
         result.outcome["bonus_game_choices"] = std::move(offer);
+    }
+
+    static bool isWithin(const Generator& generator, const Generator& ancestor)
+    {
+        for (const Generator* up = generator.parent; up; up = up->parent) {
+            if (up == &ancestor)
+                return true;
+        }
+        return false;
     }
 
     List<const Bonus*> choices;

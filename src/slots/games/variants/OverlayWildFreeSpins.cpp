@@ -71,15 +71,21 @@ Shared<SlotSymbol> OverlayWildFreeSpins::setupNewSymbol(int row, int key)
     return overlay;
 }
 
-void OverlayWildFreeSpins::countFinishedWild()
+void OverlayWildFreeSpins::countFinishedWild(bool isStagingOver)
 {
-    wildsPending = std::max(0, wildsPending - 1);
+    if (isStagingOver)
+        wildStaged();
     const Shared<StandardMutation> mutation = firstCellMutation();
     ++wildsCompleted;
     if (mutation && wildsCompleted == mutation->totalNumberOfMutations) {
         engine->setOutcome(outcome);
         wildsCompleted = 0;
     }
+}
+
+void OverlayWildFreeSpins::wildStaged()
+{
+    wildsPending = std::max(0, wildsPending - 1);
 }
 
 void OverlayWildFreeSpins::reelsStoppedCallback()
@@ -89,8 +95,12 @@ void OverlayWildFreeSpins::reelsStoppedCallback()
 
 Routine OverlayWildFreeSpins::stopWhenStaged()
 {
-    while (wildsPending > 0)
+    if (wildsPending > 0) {
+        while (wildsPending > 0)
+            co_yield nextFrame;
+        // The last wild is drawn once before the cell under it takes its place.
         co_yield nextFrame;
+    }
     clearMutationWildSymbols();
     FreeSpinGame::reelsStoppedCallback();
 }

@@ -21,8 +21,10 @@ public:
     /// The overlay of reel `key`, row `row` (both from 1, the row from the bottom), named fs_<key>_<row>, on the
     /// foreground layer; kept in `wildSlotSymbols`. Nothing for a cell off the reels.
     Shared<SlotSymbol> setupNewSymbol(int row, int key);
-    /// A cell's staging has ended. Once all of the mutation's have, the outcome goes to the engine again.
-    void countFinishedWild();
+    /// A cell's effect has ended. Once all of the mutation's have, the outcome goes to the engine again. Without
+    /// `isStagingOver` the cell's overlay is still to come, and its staging ends with wildStaged().
+    void countFinishedWild(bool isStagingOver = true);
+    void wildStaged();
     /// The stopped cells turn into the wild with their effect, and the overlays go.
     void clearMutationWildSymbols();
     /// A drive-by across the reels: waits `step` for each reel that it passes before reaching reel `key`.
