@@ -34,6 +34,23 @@ public:
         return game;
     }
 
+    /// The overlays are gone at the stop, and the cells under them turn wild as the player watches.
+    void waitForCellsTurnedWild(const Ref<OverlayWildFreeSpins>& game, const Shared<StandardMutation>& cells)
+    {
+        waitFor(
+            "the cells turned wild",
+            [&] {
+                for (const auto& [key, rows] : cells->singleSymbolLocations) {
+                    for (const int row : rows) {
+                        if (ReelHelpers::symbolFromBottom(game, key - 1, row - 1)->serverName() != "W2")
+                            return false;
+                    }
+                }
+                return true;
+            },
+            3);
+    }
+
     /// When each overlay of the spin appeared, by its name, from `start` on; until the reels have stopped.
     std::map<std::string, double> overlaysOfASpin(const Ref<OverlayWildFreeSpins>& game, const double& start)
     {
@@ -54,6 +71,27 @@ public:
         return seen;
     }
 };
+
+using LandsAt = double (*)(int place, int key, double last);
+
+/// Each cell's overlay showed when `landsAt` says, in the server's order of the cells. Each wait ends on a frame, so a
+/// few frames' slack.
+void expectLandings(const std::map<std::string, double>& seen, const Shared<StandardMutation>& cells, LandsAt landsAt)
+{
+    int place = 0;
+    double last = -1;
+    for (const auto& [key, rows] : cells->singleSymbolLocations) {
+        double reelLands = 0;
+        for (const int row : rows) {
+            const std::string name = "fs_" + std::to_string(key) + "_" + std::to_string(row);
+            reelLands = landsAt(place++, key, last);
+            ASSERT_TRUE(seen.contains(name)) << name;
+            EXPECT_NEAR(seen.at(name), reelLands, 0.1) << name;
+        }
+        last = reelLands;
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), cells->totalNumberOfMutations);
+}
 
 /// The first spin of the run that brings cells: the reels are still spinning, and the staging has just begun.
 Shared<StandardMutation> waitForCells(MachineVisitTest& test, const Ref<OverlayWildFreeSpins>& game)
@@ -129,36 +167,11 @@ TEST_F(OverlayWildPlayTest, EachStagingLaysItsOverlaysOnTimeAndTheCellsTurnWildA
         const double start = platform::Time::gameTime();
         const std::map<std::string, double> seen = overlaysOfASpin(game, start);
 
-        // Each wait ends on a frame, so a few frames' slack.
-        int place = 0;
-        double last = -1;
-        for (const auto& [key, rows] : cells->singleSymbolLocations) {
-            double reelLands = 0;
-            for (const int row : rows) {
-                const std::string name = "fs_" + std::to_string(key) + "_" + std::to_string(row);
-                reelLands = staging.landsAt(place++, key, last);
-                ASSERT_TRUE(seen.contains(name)) << name;
-                EXPECT_NEAR(seen.at(name), reelLands, 0.1) << name;
-            }
-            last = reelLands;
-        }
-        EXPECT_EQ(seen.size(), cells->totalNumberOfMutations);
+        expectLandings(seen, cells, staging.landsAt);
         EXPECT_EQ(game->wildsCompleted, 0) << "the count starts again for the next spin";
         EXPECT_FALSE(vehicle->isActive());
 
-        // The overlays are gone at the stop, and the cells under them turn wild as the player watches.
-        waitFor(
-            "the cells turned wild",
-            [&] {
-                for (const auto& [key, rows] : cells->singleSymbolLocations) {
-                    for (const int row : rows) {
-                        if (ReelHelpers::symbolFromBottom(game, key - 1, row - 1)->serverName() != "W2")
-                            return false;
-                    }
-                }
-                return true;
-            },
-            3);
+        waitForCellsTurnedWild(game, cells);
         game->singleChipTemplate = nullptr;
         game->bottomAnimationTemplateV2 = nullptr;
         game->bottomAnimationTemplateV3 = vehicle;
@@ -226,33 +239,10 @@ TEST_P(GodsPlayTest, TheChosenGodTurnsTheCellsWildInTheirOrderWithItsOwnMusic)
         }
         if (spin == 0)
             overlaysOfASpin(game, start);
-        int place = 0;
-        double last = -1;
-        for (const auto& [key, rows] : cells->singleSymbolLocations) {
-            double reelLands = 0;
-            for (const int row : rows) {
-                const std::string name = "fs_" + std::to_string(key) + "_" + std::to_string(row);
-                reelLands = god.landsAt(place++, key, last);
-                if (spin != 0) {
-                    ASSERT_TRUE(seen.contains(name)) << name;
-                    EXPECT_NEAR(seen.at(name), reelLands, 0.1) << name;
-                }
-            }
-            last = reelLands;
-        }
+        if (spin != 0)
+            expectLandings(seen, cells, god.landsAt);
         EXPECT_EQ(game->wildsCompleted, 0);
-        waitFor(
-            "the cells turned wild",
-            [&] {
-                for (const auto& [key, rows] : cells->singleSymbolLocations) {
-                    for (const int row : rows) {
-                        if (ReelHelpers::symbolFromBottom(game, key - 1, row - 1)->serverName() != "W2")
-                            return false;
-                    }
-                }
-                return true;
-            },
-            3);
+        waitForCellsTurnedWild(game, cells);
         const List<std::string>& played = Sounds::instance().played();
         const auto count = [&](const char* key) {
             return std::count(played.begin(), played.end(), Audio::soundMap(key));
