@@ -213,7 +213,7 @@ TEST_P(GodsPlayTest, TheChosenGodTurnsTheCellsWildInTheirOrderWithItsOwnMusic)
     const std::string choice = "Choices/Choice" + std::to_string(god.choice);
     waitFor("the choice", [&] { return isShown(choice) && canTap(find(choice)); }, 60);
     if (god.choice == 0)
-        shoot("wow05_choice");
+        screenshotBothShapes("wow05_choice");
     tap(choice);
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
     const Ref<wow05FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<wow05FreeSpins>();
@@ -233,7 +233,7 @@ TEST_P(GodsPlayTest, TheChosenGodTurnsTheCellsWildInTheirOrderWithItsOwnMusic)
                 return god.variant == wow05FreeSpins::Variant::Poseidon ? platform::Time::gameTime() - start > 0.9
                                                                         : platform::Time::gameTime() - start > 1.6;
             });
-            shoot(std::string("wow05_") + god.name);
+            screenshotBothShapes(std::string("wow05_") + god.name);
         } else {
             seen = overlaysOfASpin(game, start);
         }
@@ -251,7 +251,7 @@ TEST_P(GodsPlayTest, TheChosenGodTurnsTheCellsWildInTheirOrderWithItsOwnMusic)
             << "once a spin, however many cells turn";
         if (spin == 0) {
             seconds(0.4);
-            shoot(std::string("wow05_") + god.name + "_wilds");
+            screenshotBothShapes(std::string("wow05_") + god.name + "_wilds");
         }
     }
     waitUntilIdle();
