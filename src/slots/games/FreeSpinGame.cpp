@@ -35,6 +35,16 @@ namespace casino {
 
 REGISTER_COMPONENT(FreeSpinGame, ReelGame);
 
+namespace {
+
+void showPanelMessage(const std::string& message)
+{
+    if (const auto panel = BonusSpinPanel::instance())
+        panel->messageLabel->setText(message);
+}
+
+} // namespace
+
 void FreeSpinGame::describe(Description<FreeSpinGame>& type)
 {
     type.field("freeSpinAnimation", &FreeSpinGame::freeSpinAnimation)
@@ -229,6 +239,30 @@ void FreeSpinGame::startNextFreespin()
 {
     payoutCarriedOver = 0;
     ReelGame::startNextFreespin();
+}
+
+bool FreeSpinGame::startFreespinWithoutBonuses()
+{
+    lastPayoutRollupValue = 0;
+    const bool spinsLeft = hasFreespinsSpinsRemaining() || (endlessMode && numberOfFreespinsRemaining() != 0);
+    if (spinsLeft) {
+        if (numberOfFreespinsRemaining() == 1 && !endlessMode)
+            showPanelMessage(Localize::text("last_spin"));
+        else if (additionalInfo.empty())
+            showPanelMessage(Localize::text("good_luck"));
+        if (!endlessMode)
+            setNumberOfFreespinsRemaining(numberOfFreespinsRemaining() - 1);
+
+        engine->spinReels();
+        clearOutcome();
+        outcome = freeSpinsOutcomes->getNextEntry();
+        StartCoroutine(showAdditionalInformation());
+    } else if (hasFreespinGameStarted) {
+        gameEnded();
+    }
+    if (outcome)
+        mutationManager->setMutationsFromOutcome(outcome->getJsonObject(), false);
+    return spinsLeft;
 }
 
 void FreeSpinGame::startSpinReels()

@@ -68,6 +68,11 @@ protected:
 
     /// Stops the count, and shows a dash in its place.
     void enterEndlessMode();
+    /// The step that starts a spin, for a game that stages each spin's mutation itself: counts the spin down, says
+    /// "last_spin" or "good_luck", starts the reels and takes the next outcome as this spin's, or ends the game when
+    /// none is left. Either way the current outcome's mutations are read, but not its bonuses, so no spin is added.
+    /// Says whether a spin started; the caller hands the outcome to the engine.
+    bool startFreespinWithoutBonuses();
 
     int _payTableFreeSpinCount = 0;
     bool _didStart = false;
