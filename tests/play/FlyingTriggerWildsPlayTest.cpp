@@ -13,29 +13,12 @@
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
 
-#include <sstream>
-
 namespace casino {
 namespace {
 
 /// The machines whose trigger wilds fly in after the stop, played as a player would.
 class FlyingTriggerWildsPlayTest : public MachineVisitTest {
 public:
-    /// A picture of the screen as it stands, square and wide.
-    void shoot(const std::string& name)
-    {
-        const std::string before = log.take();
-        EXPECT_TRUE(before.empty()) << "a warning in play:\n" << before;
-        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
-            Screen::setSize(size);
-            frames(3);
-            screenshot(name + "_" + std::to_string(size.width) + ".png");
-        }
-        std::istringstream told(log.take());
-        for (std::string line; std::getline(told, line);)
-            EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
-    }
-
     /// Free spins of the machine, played until one of them raises `flying`, pictured `lead` seconds later, and to
     /// their end.
     template <class FreeSpins>
@@ -47,7 +30,7 @@ public:
         ASSERT_TRUE(FreeSpinGame::instance()->sceneObject()->component<FreeSpins>());
         waitFor("a free spin's flights", [&] { return flying; }, 900);
         seconds(lead);
-        shoot(shot);
+        screenshotBothShapes(shot);
         waitUntilIdle();
         EXPECT_FALSE(FreeSpinGame::instance());
         expectCreditsAgree();
@@ -75,7 +58,7 @@ public:
         tap("Go/Spin");
         waitFor("the flights", [&] { return flying; });
         seconds(lead);
-        shoot(shot);
+        screenshotBothShapes(shot);
         waitFor("the stop", [&] { return !flying && game->engine->isStopped(); });
         waitUntilIdle();
         expectTriggersTurned(game);

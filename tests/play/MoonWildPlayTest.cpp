@@ -14,7 +14,6 @@
 #include "tests/support/MachineVisitTest.h"
 
 #include <map>
-#include <sstream>
 
 namespace casino {
 namespace {
@@ -22,22 +21,6 @@ namespace {
 /// The moonlit machine, whose moon turns one symbol wild, played as a player would.
 class MoonWildPlayTest : public MachineVisitTest {
 public:
-    /// A picture of the screen as it stands, wide and square.
-    void shoot(const std::string& name)
-    {
-        const std::string before = log.take();
-        EXPECT_TRUE(before.empty()) << "a warning in play:\n" << before;
-        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
-            Screen::setSize(size);
-            frames(3);
-            screenshot(name + "_" + std::to_string(size.width) + ".png");
-        }
-        // The resize itself is told of; nothing else may be.
-        std::istringstream told(log.take());
-        for (std::string line; std::getline(told, line);)
-            EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
-    }
-
     /// Each symbol in view shows its wild look exactly when `isWild` holds for its server name.
     static void expectWildsWhere(const Ref<ReelGame>& game, const std::function<bool(const std::string&)>& isWild)
     {
@@ -87,7 +70,7 @@ TEST_F(MoonWildPlayTest, TheMoonsSymbolLandsWildForItsSpinAndTheTallM1TakesItsFi
         EXPECT_TRUE(game->doWildReplacement);
         EXPECT_FALSE(game->engine->isStopped()) << "the reels spin on under the moon";
         if (attempt == 0)
-            shoot("gen10_moon");
+            screenshotBothShapes("gen10_moon");
         waitFor("the stop", [&] { return game->engine->isStopped(); });
         const std::string target = game->mutationTarget;
         ASSERT_FALSE(target.empty());
@@ -107,12 +90,12 @@ TEST_F(MoonWildPlayTest, TheMoonsSymbolLandsWildForItsSpinAndTheTallM1TakesItsFi
         if (target == "M1-2A") {
             EXPECT_FALSE(howls) << "the tall symbol's reels stop with their usual sound";
             if (shows && !sawM1)
-                shoot("gen10_moon_m1_wilds");
+                screenshotBothShapes("gen10_moon_m1_wilds");
             sawM1 |= shows;
         } else if (shows) {
             EXPECT_TRUE(howls) << target;
             if (!sawHowl)
-                shoot("gen10_moon_wilds");
+                screenshotBothShapes("gen10_moon_wilds");
             sawHowl = true;
         }
         waitUntilIdle();
@@ -193,7 +176,7 @@ TEST_F(MoonWildPlayTest, EverySymbolTheMoonNamesInTheFreeSpinsStaysWildToTheirEn
         EXPECT_FALSE(indicators[i]->particleTrail->isActive());
     }
     EXPECT_FALSE(game->moonEffect->shroud->isActive());
-    shoot("gen10_free_moon_icons");
+    screenshotBothShapes("gen10_free_moon_icons");
 
     waitFor(
         "the last free spin's stop",

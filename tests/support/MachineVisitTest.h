@@ -6,6 +6,8 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 
+#include <sstream>
+
 namespace casino {
 
 /// A machine played as a player would, in which a warning on the way is a fault.
@@ -33,7 +35,8 @@ public:
             EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
     }
 
-    /// Pictures of the screen as it stands, square and wide, named after the width. The resizes are not warnings.
+    /// Pictures of the screen as it stands, square and wide, named after the width. The resizes are told of, and
+    /// are not warnings; nothing else may be.
     void screenshotBothShapes(const std::string& name)
     {
         const std::string before = log.take();
@@ -43,7 +46,9 @@ public:
             frames(2);
             screenshot(name + "_" + std::to_string(size.width) + ".png");
         }
-        log.take();
+        std::istringstream told(log.take());
+        for (std::string line; std::getline(told, line);)
+            EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
     }
 
     LogRecorder log;
