@@ -67,13 +67,7 @@ void Ani03FreeSpins::setupStage()
     }
 
     recordBannerStartingPositions();
-    if (revealSpriteIndex < 0) {
-        skipPick();
-        return;
-    }
-    Audio::play(INTRO_VO);
-    Audio::switchMusicKeyImmediate(PICK_A_WAGON_MUSIC, 0);
-    setupAnimationComponents();
+    openPickOrSkip(INTRO_VO, PICK_A_WAGON_MUSIC);
 }
 
 Routine Ani03FreeSpins::pickMeCallback()

@@ -99,8 +99,7 @@ void ee03FreeSpins::setupStage()
         logError("There was an unexpected format for the name of the ee03FreeSpins game, don't know what symbol to "
                  "reveal for "
             + BonusGameManager::instance()->summaryScreenGameName);
-        inputEnabled = false;
-        StartCoroutine(transitionIntoStage2());
+        skipPick();
         return;
     }
 

@@ -48,13 +48,7 @@ void Gravenna04FreeSpins::setupStage()
             + manager->summaryScreenGameName);
     }
 
-    if (revealSpriteIndex < 0) {
-        skipPick();
-        return;
-    }
-    Audio::play(PICKING_INTRO_VO_NAME);
-    Audio::switchMusicKeyImmediate(PICKING_BG_MUSIC_NAME, 0);
-    setupAnimationComponents();
+    openPickOrSkip(PICKING_INTRO_VO_NAME, PICKING_BG_MUSIC_NAME);
 }
 
 Routine Gravenna04FreeSpins::pickMeCallback()

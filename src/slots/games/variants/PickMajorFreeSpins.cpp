@@ -4,6 +4,7 @@
 #include "bonus/BonusGameWings.h"
 #include "core/collections/CommonDataStructures.h"
 #include "core/routines/RuxoWaits.h"
+#include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
@@ -150,6 +151,17 @@ void PickMajorFreeSpins::skipPick()
 {
     inputEnabled = false;
     StartCoroutine(transitionIntoStage2());
+}
+
+void PickMajorFreeSpins::openPickOrSkip(const std::string& voiceOver, const std::string& music)
+{
+    if (revealSpriteIndex < 0) {
+        skipPick();
+        return;
+    }
+    Audio::play(voiceOver);
+    Audio::switchMusicKeyImmediate(music, 0);
+    setupAnimationComponents();
 }
 
 void PickMajorFreeSpins::update()

@@ -46,6 +46,9 @@ public:
     void recordBannerStartingPositions();
     /// Goes to the spins at once, for a bonus whose name names no major to pick.
     void skipPick();
+    /// The end of a machine's own set-up once `revealSpriteIndex` is read: without a major, straight to the spins;
+    /// with one, the pick's voice-over and music, then the machine's animations.
+    void openPickOrSkip(const std::string& voiceOver, const std::string& music);
     std::string stageTypeAsString() const { return convertStage1TypeToString(stageType); }
     int stageTypeAsInt() const { return convertStage1TypeToInt(stageType); }
 
