@@ -235,18 +235,6 @@ void BigSliceDialog::setHeaderText(const std::string& text)
         StartCoroutine(CommonEffects::throb(headerLabelSizer, 1.5f, 0.5f));
 }
 
-void BigSliceDialog::showBetLabel(const Ref<RichText>& label) const
-{
-    if (label)
-        label->setText(CreditsEconomy::convertCredits(GiftWin::totalBet(baseBetAmount, betMultiplier), true));
-}
-
-void BigSliceDialog::setBetLabels()
-{
-    showBetLabel(summaryTotalBetLabel);
-    showBetLabel(bottomTotalBetLabel);
-}
-
 void BigSliceDialog::updateGameFade(float alpha)
 {
     gamePanelMain->setAlpha(alpha);

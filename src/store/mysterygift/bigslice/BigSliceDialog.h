@@ -87,7 +87,6 @@ public:
     void choiceClicked(Ref<SceneObject> go);
     void closeClicked();
     void setHeaderText(const std::string& text);
-    void setBetLabels();
 
     /// Flies a fireball from one object to another, and bursts it there after calling `explodeCallback`.
     static Routine flyFireball(Ref<Particles> fireball, Ref<Particles> sparkleExplosion, Ref<Transform> from,
@@ -148,7 +147,6 @@ private:
     Routine spinWheel();
     void setMultiplierLabel();
     Routine showWin();
-    void showBetLabel(const Ref<RichText>& label) const;
 
     bool hasShownSummary = false;
     bool hasCredited = false;

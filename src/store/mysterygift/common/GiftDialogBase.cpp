@@ -1,8 +1,11 @@
 #include "store/mysterygift/common/GiftDialogBase.h"
 
+#include "core/scene/SafeSet.h"
 #include "platform/render/Particles.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "store/CreditsEconomy.h"
+#include "store/mysterygift/common/GiftWin.h"
 
 namespace casino {
 
@@ -23,6 +26,13 @@ void GiftDialogBase::describe(Description<GiftDialogBase>& type)
         .field("collectButtonLabel", &GiftDialogBase::collectButtonLabel)
         .field("fireball", &GiftDialogBase::fireball)
         .field("sparkleExplosion", &GiftDialogBase::sparkleExplosion);
+}
+
+void GiftDialogBase::setBetLabels()
+{
+    const std::string totalBet = CreditsEconomy::convertCredits(GiftWin::totalBet(baseBetAmount, betMultiplier), true);
+    SafeSet::labelText(summaryTotalBetLabel, totalBet);
+    SafeSet::labelText(bottomTotalBetLabel, totalBet);
 }
 
 } // namespace casino

@@ -16,6 +16,9 @@ class GiftDialogBase : public DialogBase {
 public:
     static void describe(Description<GiftDialogBase>& type);
 
+    /// The bet with its multiplier, under the game and on the summary.
+    void setBetLabels();
+
     bool isWaitingForTouch = false;
     int64_t baseBetAmount = 0;
     int64_t betMultiplier = 1;

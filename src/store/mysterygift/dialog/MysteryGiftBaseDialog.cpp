@@ -433,13 +433,6 @@ Routine MysteryGiftBaseDialog::flyFireball(Ref<Transform> from, Ref<Transform> t
         .hidesExplosion = true}));
 }
 
-void MysteryGiftBaseDialog::setBetLabels()
-{
-    const std::string totalBet = CreditsEconomy::convertCredits(GiftWin::totalBet(baseBetAmount, betMultiplier), true);
-    SafeSet::labelText(summaryTotalBetLabel, totalBet);
-    SafeSet::labelText(bottomTotalBetLabel, totalBet);
-}
-
 void MysteryGiftBaseDialog::setMultiplierLabel()
 {
     Audio::play(revealMultiplier);

@@ -66,7 +66,6 @@ public:
     Routine fadeInAfterTransition();
     Routine showSummary();
     Routine flyFireball(Ref<Transform> from, Ref<Transform> to, GenericDelegate explodeCallback);
-    void setBetLabels();
     void setMultiplierLabel();
     void setTotalWin();
     void creditAndClose();
