@@ -26,6 +26,7 @@
 #include "platform/widgets/buttons/ImageButton.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenRows.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/PageScroller.h"
 
@@ -244,6 +245,37 @@ TEST_F(LobbyTest, TheCarouselScrollsAwayWithTheMachinesBelowIt)
     screenshot("lobby-wheeled.png");
     EXPECT_GT(firstRow->position().y, carousel->position().y - gap - 0.001f) << "the machines moved up";
     EXPECT_NEAR(carousel->position().y - firstRow->position().y, gap, 0.001f) << "and the carousel with them";
+}
+
+// The end of the list shows the last row's play and lock plates above the bottom bar, however wide the screen.
+TEST_F(LobbyTest, TheLastRowScrollsWhollyAboveTheBottomBar)
+{
+    // Ten machines leave a short last row, two of them locked.
+    serveCopies(10);
+    enterLobby();
+    const Ref<ListScroller> scroller = MainLobby::jxt()->scroller;
+    const Ref<SceneObject> barTop = MainLobby::jxt()->bottom->find("Bar/Trim");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(2);
+        RawInput::injectTouchMove({Screen::width() * 0.5f, Screen::height() * 0.5f});
+        RawInput::injectScroll({0, -40});
+        seconds(1);
+        EXPECT_NEAR(scroller->normalizedScroll(), 0, 0.001f) << "the wheel reached the end";
+        screenshot("lobby-end_" + std::to_string(size.width) + ".png");
+
+        const float bar = screenRowsOf(barTop).high;
+        for (const std::string key : {"copy9", "copy10"}) {
+            const Span plate = screenRowsOf(tile(key)->unlockLockParent->find("Plate"));
+            ASSERT_FALSE(plate.empty()) << key;
+            EXPECT_GE(plate.low, bar) << key << "'s lock stands on the bar";
+        }
+        const Span tileRows = screenRowsOf(tile("copy10")->sceneObject()->find("Body/Case"));
+        EXPECT_GE(tileRows.low, bar) << "the last tile is cut by the bar";
+        RawInput::injectScroll({0, 40});
+        seconds(1);
+    }
 }
 
 TEST_F(LobbyTest, TapsLeadIntoTheMachineAndBack)

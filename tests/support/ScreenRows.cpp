@@ -1,0 +1,45 @@
+#include "tests/support/ScreenRows.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/UiCamera.h"
+#include "platform/widgets/Widget.h"
+
+#include <algorithm>
+
+namespace casino {
+
+Span screenRowsOf(const Ref<SceneObject>& object)
+{
+    Span rows;
+    const auto add = [&rows](const Ref<Camera>& camera, const Bounds& box, const Transform* local) {
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float y : {-0.5f, 0.5f}) {
+                Vec3 corner = box.center + box.size * Vec3{x, y, 0};
+                if (local)
+                    corner = local->toWorld(corner);
+                const float row = camera->worldToScreenPoint(corner).y;
+                rows.low = std::min(rows.low, row);
+                rows.high = std::max(rows.high, row);
+            }
+        }
+    };
+    for (const Ref<Renderer>& renderer : object->componentsInChildren<Renderer>()) {
+        if (const Ref<Camera> camera = UiCamera::cameraShowing(*renderer->sceneObject()))
+            add(camera, renderer->bounds(), nullptr);
+    }
+    for (const Ref<Widget>& widget : object->componentsInChildren<Widget>()) {
+        const Rect rect = widget->localRect();
+        if (const Ref<Camera> camera = UiCamera::cameraShowing(*widget->sceneObject()))
+            add(camera, Bounds{Vec3{rect.center().x, rect.center().y, 0}, Vec3{rect.width, rect.height, 0}},
+                widget->sceneObject()->transform().get());
+    }
+    for (const Ref<RichText>& text : object->componentsInChildren<RichText>()) {
+        if (const Ref<Camera> camera = UiCamera::cameraShowing(*text->sceneObject()))
+            add(camera, text->bounds(), text->sceneObject()->transform().get());
+    }
+    return rows;
+}
+
+} // namespace casino
