@@ -2,6 +2,7 @@
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/SocialMember.h"
+#include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/LevelUpDialog.h"
 #include "features/promotions/carousel/CarouselData.h"
 #include "features/promotions/carousel/CarouselPanelCustom.h"
@@ -10,6 +11,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/text/RichText.h"
+#include "server/actions/PlayerAction.h"
 #include "store/sales/BRAQAction.h"
 #include "tests/support/GameTest.h"
 #include "ui/scrollers/PageScroller.h"
@@ -250,6 +252,33 @@ TEST_F(CarouselPlayTest, AfterALevelUpTheNextUnlockSlideShowsTheMachineThatIsNex
     EXPECT_FALSE(CarouselData::findActiveByAction("game:" + first->keyName))
         << "The open machine is no longer offered.";
     EXPECT_TRUE(CarouselData::findActiveByAction("game:" + next->keyName));
+}
+
+// At the top level no machine is left to unlock: the server's slide of the next machine is not shown, and asks for no
+// picture of one.
+TEST_F(CarouselPlayTest, AtTheTopLevelTheNextMachineSlideStaysAway)
+{
+    reachCarousel();
+    waitFor("the file's slides", [] { return CarouselData::findActiveByAction("next_unlock") != nullptr; });
+    LevelUpDialog::isDevLevelUp = true;
+    PlayerAction::addLevels(ExperienceLevelData::maxLevel - SlotsPlayer::instance()->socialMember->experienceLevel);
+    // The level-up dialog gives the levels.
+    seconds(3);
+    closeDialogs();
+    ASSERT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, ExperienceLevelData::maxLevel);
+    // Past the whole file's loop, and once more as the game starts at the top level.
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "after a restart" : "after the jump");
+        if (again) {
+            restartEngine();
+            reachCarousel();
+        }
+        seconds(40);
+        EXPECT_FALSE(LobbyGame::getNextUnlocked(ExperienceLevelData::maxLevel));
+        EXPECT_FALSE(CarouselData::findActiveByAction("next_unlock"));
+        EXPECT_TRUE(CarouselData::findInactiveByAction("next_unlock"));
+    }
+    screenshot("carousel/top-level.png");
 }
 
 TEST_F(CarouselPlayTest, AnImageNameThatLeavesItsFolderIsRefusedAndTheSlideLeaves)

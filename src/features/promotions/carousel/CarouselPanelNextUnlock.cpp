@@ -33,6 +33,10 @@ void CarouselPanelNextUnlock::describe(Description<CarouselPanelNextUnlock>& typ
 
 void CarouselPanelNextUnlock::refreshAfterLevelUp()
 {
+    // A designed slide keeps the action; past the last machine to unlock it has nothing to show, not even its picture.
+    if (const Shared<CarouselData> designed = CarouselData::findActiveByAction(ACTION);
+        designed && !designed->getIsValid())
+        designed->deactivate();
     // The panel turns its slide's action into the machine's, so the slide is found by its type.
     for (const Shared<CarouselData>& slide : CarouselData::active) {
         if (slide->type != CarouselData::Type::NEXT_UNLOCK)
