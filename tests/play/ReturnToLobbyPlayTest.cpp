@@ -1,9 +1,15 @@
 #include <vector>
 
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -70,6 +76,28 @@ TEST_F(ReturnToLobbyPlayTest, AMachineLeftLetsGoOfItsTemplatesAndScenes)
         EXPECT_NE(Resources::data("machines/ani04/base_game"), scene) << visit;
         EXPECT_TRUE(Resources::data("machines/ani04/kept")) << visit;
     }
+}
+
+// The home button is off while the bonus's win is counted in after its summary; a tap on it then is not lost: the
+// player is taken home, with the win, once the machine comes to rest.
+TEST_F(ReturnToLobbyPlayTest, TheFirstTapOnHomeAfterABonusSummaryLeavesOnceTheWinIsIn)
+{
+    startToLobby();
+    openMachine("aurora01");
+    waitUntilIdle();
+    server.force("aurora01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+    seconds(1);
+    tap("Sizer/Collect");
+    waitFor("the summary to close", [] { return !Dialog::isShowing(); });
+    const Ref<ImageButton> home = Overlay::instance()->top->lobbyButton;
+    ASSERT_FALSE(home->isClickable()) << "the win is still being counted";
+    tapAt(drawnAt(home->sceneObject()).xy());
+    waitFor("the lobby", [] { return GameState::isMainLobby(); }, 120);
+    reachLobby();
+    exchangeBatch();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
 } // namespace

@@ -23,13 +23,16 @@
 #include "lobby/overlay/XPUI.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/input/TouchArea.h"
 #include "platform/math/Vector.h"
+#include "platform/render/Camera.h"
 #include "platform/sound/Sounds.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/UiCamera.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "platform/widgets/layout/Anchor.h"
 #include "sdk/analytics/Crittercism.h"
@@ -86,6 +89,7 @@ void OverlayTop::describe(Description<OverlayTop>& type)
 void OverlayTop::step()
 {
     xpUI->step();
+    noticeHomeTapWhileBusy();
     if (canGoBack() && TouchInput::didSwipeToGoBack) {
         Crittercism::LeaveBreadcrumb("Swiped left to right to go back to previous screen.");
         clickLobbyButton();
@@ -210,6 +214,32 @@ void OverlayTop::clickLobbyButton()
     Audio::removeDelays();
     Sounds::instance().masterVolume = 1;
     Audio::play("return_to_lobby");
+}
+
+void OverlayTop::noticeHomeTapWhileBusy()
+{
+    const bool isInGame = GameState::game() && SlotBaseGame::instance();
+    const bool isShown = lobbyButton && lobbyButton->sceneObject()->isActive();
+    if (!isInGame || !isShown) {
+        isHomeTapPending = false;
+        return;
+    }
+    if (isHomeTapPending && lobbyButton->isClickable() && Glb::isNothingHappening()) {
+        isHomeTapPending = false;
+        return onClickLobbyButton();
+    }
+    if (TouchInput::didTap && !lobbyButton->isClickable() && !Dialog::isShowing()
+        && isUnderLobbyButton(
+            Vec2{static_cast<float>(TouchInput::position.x), static_cast<float>(TouchInput::position.y)}))
+        isHomeTapPending = true;
+}
+
+bool OverlayTop::isUnderLobbyButton(Vec2 screenPoint) const
+{
+    const Ref<TouchArea> area = lobbyButton->component<TouchArea>();
+    const Ref<Camera> camera = UiCamera::cameraShowing(*lobbyButton->sceneObject());
+    return area && camera && camera->pixelRect().contains(screenPoint)
+        && area->distanceAlong(camera->screenPointToRay(screenPoint)).has_value();
 }
 
 void OverlayTop::inboxButtonClicked(const std::string& tracking)

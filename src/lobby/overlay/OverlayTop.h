@@ -95,9 +95,14 @@ protected:
 
 private:
     bool canGoBack() const;
+    /// A tap on the home button while a spin's wins hold the buttons off: the tap cuts the count short, as any tap
+    /// does, and the player is taken home once the game comes to rest, instead of having to tap again.
+    void noticeHomeTapWhileBusy();
+    bool isUnderLobbyButton(Vec2 screenPoint) const;
     static void countClick(const std::string& kingdom, const std::string& phylum = {});
 
     float defaultXpMeterWidth = 0;
+    bool isHomeTapPending = false;
     float defaultCreditsMeterWidth = 0;
     int latestRollup = 0;
     OrderedMap<Ref<Anchor>, bool> anchorEnabledMap;
