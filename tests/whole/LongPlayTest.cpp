@@ -6,6 +6,14 @@
 
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CASINO_ADDRESS_SANITIZER 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,6 +34,33 @@ int spinsAsked()
     return WholeGameTest::isLongRun() ? longRunSpins : shortRunSpins;
 }
 
+/// The spins one process plays, numbered as in the whole run.
+struct SpinRange {
+    int first = 1;
+    int last = 0;
+};
+
+/// The whole run, or the part of it that CASINO_LONG_PLAY_SHARD ("k/n", k from 1) gives this process: the run's
+/// visits dealt out in n runs of neighbours, so that n processes side by side play the same spins on the same machines,
+/// with the same bonuses and big wins forced at the same spin numbers, as one process would. CASINO_LONG_PLAY_FIRST
+/// starts the run at a later spin instead.
+SpinRange spinsToPlay(int spins)
+{
+    SpinRange range{1, spins};
+    if (const char* first = std::getenv("CASINO_LONG_PLAY_FIRST"))
+        range.first = std::max(1, std::atoi(first));
+    int shard = 0;
+    int shards = 0;
+    if (const char* asked = std::getenv("CASINO_LONG_PLAY_SHARD");
+        asked && std::sscanf(asked, "%d/%d", &shard, &shards) == 2 && shards > 0 && shard >= 1 && shard <= shards) {
+        const int visits = (spins + spinsPerVisit - 1) / spinsPerVisit;
+        const auto firstVisitOf = [&](int k) { return visits / shards * (k - 1) + std::min(k - 1, visits % shards); };
+        range.first = firstVisitOf(shard) * spinsPerVisit + 1;
+        range.last = std::min(spins, firstVisitOf(shard + 1) * spinsPerVisit);
+    }
+    return range;
+}
+
 double residentMiB()
 {
     for (const std::string& line : split(Files::read("/proc/self/status").value_or(""), '\n')) {
@@ -33,6 +68,17 @@ double residentMiB()
             return std::atof(line.c_str() + 6) / 1024;
     }
     return 0;
+}
+
+/// The small blocks in use; under the address sanitizer, whose allocator the C library's figures do not see, all that
+/// is in use.
+double heapMiB()
+{
+#if defined(CASINO_ADDRESS_SANITIZER)
+    return __sanitizer_get_current_allocated_bytes() / 1048576.0;
+#else
+    return mallinfo2().uordblks / 1048576.0;
+#endif
 }
 
 bool hasBonus(const std::string& key)
@@ -44,7 +90,8 @@ bool hasBonus(const std::string& key)
 class LongPlayTest : public WholeGameTest {};
 
 /// A player who spins for hours, over every machine in turn, with bonuses and big wins, while the game's resident
-/// memory is written every thousand spins. `./check fuzz` plays 20,000 spins; CASINO_LONG_PLAY_SPINS sets the count.
+/// memory is written every thousand spins. `./check fuzz` plays 20,000 spins; CASINO_LONG_PLAY_SPINS sets the count,
+/// and CASINO_LONG_PLAY_SHARD or CASINO_LONG_PLAY_FIRST which of them this process plays.
 TEST_F(LongPlayTest, SpinsOverEveryMachineWithBonusesAndBigWins)
 {
     server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
@@ -55,12 +102,13 @@ TEST_F(LongPlayTest, SpinsOverEveryMachineWithBonusesAndBigWins)
     frameSeconds = 1.0 / 20;
 
     const List<std::string> machines = server.machineKeys();
-    const int spins = spinsAsked();
-    std::printf("spin 0: resident %.1f MiB, heap %.1f MiB\n", residentMiB(), mallinfo2().uordblks / 1048576.0);
-    for (int spin = 1; spin <= spins && !HasFailure(); ++spin) {
+    const SpinRange range = spinsToPlay(spinsAsked());
+    std::printf("spins %d to %d\n", range.first, range.last);
+    std::printf("spin %d: resident %.1f MiB, heap %.1f MiB\n", range.first - 1, residentMiB(), heapMiB());
+    for (int spin = range.first; spin <= range.last && !HasFailure(); ++spin) {
         const std::string& key = machines[((spin - 1) / spinsPerVisit) % machines.count()];
-        if ((spin - 1) % spinsPerVisit == 0) {
-            if (spin > 1)
+        if ((spin - 1) % spinsPerVisit == 0 || spin == range.first) {
+            if (spin > range.first)
                 returnToLobby();
             // Flushed at once, so that what the game logs lands after the machine it happened in.
             std::printf("spin %d: to %s\n", spin, key.c_str());
@@ -75,15 +123,14 @@ TEST_F(LongPlayTest, SpinsOverEveryMachineWithBonusesAndBigWins)
         this->spin();
         if (spin % spinsBetweenReports == 0) {
             forgetLoggedMessages();
-            std::printf(
-                "spin %d: resident %.1f MiB, heap %.1f MiB\n", spin, residentMiB(), mallinfo2().uordblks / 1048576.0);
+            std::printf("spin %d: resident %.1f MiB, heap %.1f MiB\n", spin, residentMiB(), heapMiB());
             std::fflush(stdout);
         }
     }
     returnToLobby();
     forgetLoggedMessages();
-    std::printf("after %d spins, in the lobby: resident %.1f MiB, heap %.1f MiB\n", spins, residentMiB(),
-        mallinfo2().uordblks / 1048576.0);
+    std::printf(
+        "after spin %d, in the lobby: resident %.1f MiB, heap %.1f MiB\n", range.last, residentMiB(), heapMiB());
     EXPECT_EQ(caughtFaults(), 0) << firstCaughtFault();
 }
 
