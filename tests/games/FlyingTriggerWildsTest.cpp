@@ -2,6 +2,7 @@
 #include "games/duzurudu01/Duzurudu01.h"
 #include "games/grandma01/Grandma01.h"
 #include "games/ruru02/Ruru02.h"
+#include "games/wow06/Wow06.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -19,7 +20,7 @@ public:
     /// Five reels; reel 1 (from 0) shows a trigger in its bottom row, and reel 3 one in its top row when asked.
     void buildFlightReels(bool secondTrigger = false)
     {
-        addSymbolTemplates({"TW", "TWWD", "SC", "TW_Outcome_Left", "TW_Outcome_Right"});
+        addSymbolTemplates({"TW", "TWWD", "SC", "TW_Outcome_Left", "TW_Outcome_Right", "TWLanding", "TWMutate"});
         const std::string plain = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
         const std::string bottom = addStrip({"TW", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
         const std::string top = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "TW", "F6"});
@@ -345,6 +346,62 @@ TEST_F(GenieWildsTest, TheScatterStepAndABrokenGridBothEndTheSpinOnce)
         EXPECT_NEAR(ends[0], each.endsAt, 0.1);
         EXPECT_EQ(cell(1, 0), "TW");
         EXPECT_FALSE(Duzurudu01::isFlyingInDiamonds);
+    }
+}
+
+class DragonFireTest : public FlyingTriggerWildsTest {
+public:
+    void TearDown() override
+    {
+        Wow06::resetStaticClassData();
+        FlyingTriggerWildsTest::TearDown();
+    }
+};
+
+TEST_F(DragonFireTest, RowsBurnFromTheBottomAQuarterSecondApartAndOnlyTheLastTriggerFoundTurns)
+{
+    buildFlightReels(true);
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_4_position_2": "TWWD", "reel_2_position_0": "TWWD"}])");
+    const auto running = start(Wow06::doAnimationWilds(game, noteEnd(), nullptr, nullptr, nullptr));
+    frames(2);
+    EXPECT_TRUE(Wow06::isBreathingInFire);
+    EXPECT_EQ((Names{cell(1, 0), cell(3, 2)}), (Names{"TWLanding", "TWLanding"})) << "both triggers land";
+
+    // Row 0 burns from 1.25 s and row 2 from 1.75 s; each cell turns 0.65 s after its flame.
+    seconds(1.85);
+    EXPECT_EQ(cell(2, 0), "M1");
+    seconds(0.1);
+    EXPECT_EQ(cell(2, 0), "TWWD");
+    EXPECT_EQ(cell(4, 2), "F5");
+    seconds(0.55);
+    EXPECT_EQ(cell(4, 2), "TWWD");
+    EXPECT_FALSE(Wow06::isBreathingInFire) << "cleared after the fourth row's wait, at 2.25 s";
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 2.75, 0.1) << "1.25 + 4 x 0.25 + 0.5";
+    EXPECT_EQ((Names{cell(1, 0), cell(3, 2)}), (Names{"TWLanding", "TWWD"})) << "the last trigger found turns";
+}
+
+TEST_F(DragonFireTest, WithoutMutationsOrWithABrokenGridTheSpinGoesOnOnce)
+{
+    const struct {
+        const char* name;
+        const char* mutations;
+        bool broken;
+    } cases[] = {{"no mutations", "[]", false}, {"a mutation of another kind", R"([{"type": "word_freespin"}])", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        buildFlightReels();
+        loadMutations(each.mutations);
+        if (each.broken)
+            expectError(TriggerGrid::BROKEN_BACKEND_ERROR);
+        ends.clear();
+        const auto running = start(Wow06::doAnimationWilds(game, noteEnd(), nullptr, nullptr, nullptr));
+        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+        ASSERT_EQ(ends.count(), 1);
+        EXPECT_NEAR(ends[0], 0, 0.05);
+        EXPECT_EQ(cell(1, 0), "TW");
+        EXPECT_FALSE(Wow06::isBreathingInFire);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "games/grandma01/Grandma01FreeSpins.h"
 #include "games/ruru02/RURU02FreeSpins.h"
 #include "games/ruru02/Ruru02.h"
+#include "games/wow06/Wow06.h"
+#include "games/wow06/Wow06FreeSpins.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/engine/SlotEngine.h"
@@ -100,6 +102,17 @@ TEST_F(FlyingTriggerWildsPlayTest, Duzurudu01TheGenieSweepsAndTheCellsWhirlWildI
     waitUntilIdle();
     expectCreditsAgree();
     playFreeFlights<Duzurudu01FreeSpins>("duzurudu01", Duzurudu01::isFlyingInDiamonds, 0.9f, "duzurudu01_free_genie");
+}
+
+TEST_F(FlyingTriggerWildsPlayTest, Wow06DragonsBurnTheWildsInInTheBaseGameAndTheFreeSpins)
+{
+    enter("wow06");
+    playFlights("wow06", "wow06_dragon_fire", Wow06::isBreathingInFire, 1.3f, "wow06_dragon_fire");
+    server.force("wow06", "wow06_hoard");
+    spin();
+    waitUntilIdle();
+    expectCreditsAgree();
+    playFreeFlights<Wow06FreeSpins>("wow06", Wow06::isBreathingInFire, 1.3f, "wow06_free_dragon_fire");
 }
 
 } // namespace
