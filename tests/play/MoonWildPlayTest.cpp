@@ -1,3 +1,4 @@
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/gen10/Gen10.h"
 #include "games/gen10/Gen10FreeSpinSymbolIndicator.h"
 #include "games/gen10/Gen10FreeSpins.h"
@@ -9,6 +10,7 @@
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
@@ -89,6 +91,15 @@ TEST_F(MoonWildPlayTest, TheMoonsSymbolLandsWildForItsSpinAndTheTallM1TakesItsFi
         }
         if (target == "M1-2A") {
             EXPECT_FALSE(howls) << "the tall symbol's reels stop with their usual sound";
+            // Wild in look as in play: the wolf's column shows the tall wild art of its own over its frame.
+            for (const Shared<SlotReel>& reel : game->engine->getReelArray()) {
+                for (const Shared<SlotSymbol>& symbol : reel->visibleSymbols) {
+                    if (symbol->name != "M1-2A" || !symbol->animator())
+                        continue;
+                    const Ref<SceneObject> column = symbol->animator()->sceneObject()->findDescendant("Column");
+                    EXPECT_TRUE(column && column->isActive()) << "the tall wild's own art";
+                }
+            }
             if (shows && !sawM1)
                 screenshotBothShapes("gen10_moon_m1_wilds");
             sawM1 |= shows;
@@ -177,6 +188,22 @@ TEST_F(MoonWildPlayTest, EverySymbolTheMoonNamesInTheFreeSpinsStaysWildToTheirEn
     }
     EXPECT_FALSE(game->moonEffect->shroud->isActive());
     screenshotBothShapes("gen10_free_moon_icons");
+    // The row of places for the icons stands clear of the title and of the reels, wide and square.
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        Screen::setSize(size);
+        frames(3);
+        const auto title = ThemedSidebarFit::screenRectOf(game->sceneObject()->findDescendant("Title"));
+        const auto reels = ThemedSidebarFit::screenRectOf(game->sceneObject()->find("Frame/Rim"));
+        ASSERT_TRUE(title && reels);
+        for (const Ref<SceneObject>& place : game->flyTopPoints) {
+            const auto disc = ThemedSidebarFit::screenRectOf(place);
+            ASSERT_TRUE(disc);
+            EXPECT_GE(disc->min().y, title->max().y) << size.width << " " << place->name();
+            EXPECT_LE(disc->max().y, static_cast<float>(size.height)) << size.width;
+            EXPECT_GE(disc->min().y, reels->max().y) << size.width;
+        }
+    }
+    log.take();
 
     waitFor(
         "the last free spin's stop",

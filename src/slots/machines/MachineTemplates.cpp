@@ -182,6 +182,9 @@ DataNode symbolsOf(const DataNode& record)
         look["high"] = size.height;
         DataNode entry = symbolEntry(name, look);
         entry["isSymbolSplitable"] = true;
+        // A big symbol's own data, such as the wild look a feature shows over it, come from the record as well.
+        if (record["symbol_infos"].has(name))
+            entry.merge(record["symbol_infos"][name]);
         symbols.push(std::move(entry));
     }
     if (!record.has("expanding"))
