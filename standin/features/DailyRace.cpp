@@ -11,33 +11,15 @@ namespace standin {
 
 namespace {
 
-constexpr const char* feature = "daily_race";
-
-const DataNode& rulesOf(const World& world)
-{
-    return world.content.setting(feature);
-}
-
-bool isEnabled(const Player& player)
-{
-    return rulesOf(player.world)["enabled"].asBool();
-}
-
-int64_t raceSeconds(const World& world)
-{
-    return Leaderboards::roundSeconds(rulesOf(world), 86400);
-}
-
-int64_t raceAt(const World& world, int64_t time)
-{
-    return time / raceSeconds(world);
-}
+constexpr Leaderboards::Contest contest{"daily_race", 86400};
+constexpr const char* feature = contest.feature;
 
 using Racer = Leaderboards::Entrant;
 
 List<Racer> friendsIn(World& world, int64_t race, int64_t time)
 {
-    return Leaderboards::friendsAt(world, rulesOf(world)["friend_scores"], race, raceSeconds(world), time);
+    return Leaderboards::friendsAt(
+        world, contest.rules(world)["friend_scores"], race, contest.roundSeconds(world), time);
 }
 
 int64_t poolOf(World& world, int64_t playerScore, const List<Racer>& friends)
@@ -45,8 +27,7 @@ int64_t poolOf(World& world, int64_t playerScore, const List<Racer>& friends)
     int64_t scores = playerScore;
     for (const Racer& racer : friends)
         scores += racer.score;
-    const DataNode& rules = rulesOf(world);
-    return rules["prize_base"].asLong() + scores * rules["prize_percent"].asLong() / 100;
+    return contest.poolOf(world, scores);
 }
 
 DataNode infoOf(const Racer& racer)
@@ -60,14 +41,14 @@ DataNode infoOf(const Racer& racer)
 void settleEndedRace(Player& player)
 {
     DataNode& state = player.state(feature);
-    const int64_t current = raceAt(player.world, player.world.now());
+    const int64_t current = contest.roundAt(player.world, player.world.now());
     if (state.get("race").isNull() || state.get("race").asLong() == current) {
         state["race"] = current;
         return;
     }
     const int64_t race = state.get("race").asLong();
     const int64_t score = state.get("score").asLong();
-    const List<Racer> friends = friendsIn(player.world, race, (race + 1) * raceSeconds(player.world));
+    const List<Racer> friends = friendsIn(player.world, race, (race + 1) * contest.roundSeconds(player.world));
     state["race"] = current;
     state["score"] = 0;
     if (score <= 0)
@@ -92,13 +73,13 @@ void settleEndedRace(Player& player)
 
 void afterBatch(Player& player)
 {
-    if (isEnabled(player))
+    if (contest.isEnabled(player))
         settleEndedRace(player);
 }
 
 void countSpin(Player& player, SpinReport& spin)
 {
-    if (!isEnabled(player))
+    if (!contest.isEnabled(player))
         return;
     settleEndedRace(player);
     DataNode& state = player.state(feature);
@@ -107,12 +88,12 @@ void countSpin(Player& player, SpinReport& spin)
 
 void sendRace(Player& player, const DataNode&)
 {
-    if (!isEnabled(player))
+    if (!contest.isEnabled(player))
         return;
     settleEndedRace(player);
     World& world = player.world;
     const DataNode& state = player.state(feature);
-    const int64_t race = raceAt(world, world.now());
+    const int64_t race = contest.roundAt(world, world.now());
     const int64_t score = state.get("score").asLong();
     const List<Racer> friends = friendsIn(world, race, world.now());
     DataNode players = DataNode::array({infoOf(Leaderboards::playerEntrant(player, score))});
@@ -120,8 +101,8 @@ void sendRace(Player& player, const DataNode&)
         players.push(infoOf(racer));
     DataNode update = DataNode::object({
         {"bucket_key", "race-" + std::to_string(race)},
-        {"leaderboard_timestamp", std::to_string(race * raceSeconds(world))},
-        {"leaderboard_end_timestamp", (race + 1) * raceSeconds(world)},
+        {"leaderboard_timestamp", std::to_string(race * contest.roundSeconds(world))},
+        {"leaderboard_end_timestamp", (race + 1) * contest.roundSeconds(world)},
         {"bucket_score", poolOf(world, score, friends)},
         {"leaderboard_up", true},
         {"players", players},

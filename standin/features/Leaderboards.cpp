@@ -1,14 +1,36 @@
 #include "standin/features/Leaderboards.h"
 
 #include "standin/backend/NetworkUsers.h"
+#include "standin/core/World.h"
 
 #include <algorithm>
 
 namespace standin::Leaderboards {
 
-int64_t roundSeconds(const DataNode& rules, int64_t fallback)
+const DataNode& Contest::rules(const World& world) const
 {
-    return std::max<int64_t>(1, rules["seconds"].asLong(fallback));
+    return world.content.setting(feature);
+}
+
+bool Contest::isEnabled(const Player& player) const
+{
+    return rules(player.world)["enabled"].asBool();
+}
+
+int64_t Contest::roundSeconds(const World& world) const
+{
+    return std::max<int64_t>(1, rules(world)["seconds"].asLong(defaultSeconds));
+}
+
+int64_t Contest::roundAt(const World& world, int64_t time) const
+{
+    return time / roundSeconds(world);
+}
+
+int64_t Contest::poolOf(const World& world, int64_t scores) const
+{
+    const DataNode& settings = rules(world);
+    return settings["prize_base"].asLong() + scores * settings["prize_percent"].asLong() / 100;
 }
 
 List<Entrant> friendsAt(World& world, const DataNode& finals, int64_t round, int64_t seconds, int64_t time)

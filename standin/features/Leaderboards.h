@@ -16,8 +16,20 @@ struct Entrant {
     bool isPlayer = false;
 };
 
-/// The length of a round: the rules' "seconds", at least one.
-int64_t roundSeconds(const DataNode& rules, int64_t fallback);
+/// A contest of back-to-back rounds, ruled by `settings.<feature>`, which also names the player's state of it.
+struct Contest {
+    const char* feature;
+    /// The length of a round where the rules give no "seconds".
+    int64_t defaultSeconds;
+
+    const DataNode& rules(const World& world) const;
+    bool isEnabled(const Player& player) const;
+    /// The length of a round: the rules' "seconds", at least one.
+    int64_t roundSeconds(const World& world) const;
+    int64_t roundAt(const World& world, int64_t time) const;
+    /// The pool of a round: the rules' "prize_base" and their "prize_percent" of all the scores.
+    int64_t poolOf(const World& world, int64_t scores) const;
+};
 
 /// The friends as they stand at a time of the round: each climbs evenly to its score of `finals`, which it reaches
 /// as the round ends.

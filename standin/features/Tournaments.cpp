@@ -14,29 +14,10 @@ namespace standin {
 
 namespace {
 
-constexpr const char* feature = "tournaments";
+constexpr Leaderboards::Contest contest{"tournaments", 3600};
+constexpr const char* feature = contest.feature;
 constexpr int placesPaid = 3;
 constexpr int nearRows = 3;
-
-const DataNode& rulesOf(const World& world)
-{
-    return world.content.setting(feature);
-}
-
-bool isEnabled(const Player& player)
-{
-    return rulesOf(player.world)["enabled"].asBool();
-}
-
-int64_t roundSeconds(const World& world)
-{
-    return Leaderboards::roundSeconds(rulesOf(world), 3600);
-}
-
-int64_t roundAt(const World& world, int64_t time)
-{
-    return time / roundSeconds(world);
-}
 
 using Entrant = Leaderboards::Entrant;
 
@@ -45,7 +26,7 @@ List<Entrant> standings(Player& player, int64_t round, int64_t time, int64_t pla
 {
     World& world = player.world;
     List<Entrant> entrants =
-        Leaderboards::friendsAt(world, rulesOf(world)["rival_scores"], round, roundSeconds(world), time);
+        Leaderboards::friendsAt(world, contest.rules(world)["rival_scores"], round, contest.roundSeconds(world), time);
     entrants.push_back(Leaderboards::playerEntrant(player, playerScore));
     std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant& a, const Entrant& b) {
         return a.score != b.score ? a.score > b.score : !a.isPlayer && b.isPlayer;
@@ -58,13 +39,12 @@ int64_t poolOf(const World& world, const List<Entrant>& entrants)
     int64_t scores = 0;
     for (const Entrant& entrant : entrants)
         scores += entrant.score;
-    const DataNode& rules = rulesOf(world);
-    return rules["prize_base"].asLong() + scores * rules["prize_percent"].asLong() / 100;
+    return contest.poolOf(world, scores);
 }
 
 int64_t shareOf(const World& world, int place, int64_t pool)
 {
-    return pool * rulesOf(world)["shares"][place].asLong() / 100;
+    return pool * contest.rules(world)["shares"][place].asLong() / 100;
 }
 
 DataNode elementOf(const Entrant& entrant)
@@ -78,7 +58,7 @@ DataNode& entryOf(Player& player, const std::string& game)
 {
     DataNode& entry = player.state(feature)["machines"][game];
     if (entry.get("round").isNull()) {
-        entry["round"] = roundAt(player.world, player.world.now());
+        entry["round"] = contest.roundAt(player.world, player.world.now());
         entry["score"] = 0;
     }
     return entry;
@@ -109,7 +89,7 @@ void sendUpdate(Player& player, const std::string& game)
             {"position", own + 1},
             {"prize_pool", poolOf(world, entrants)},
             {"players", entrants.count()},
-            {"seconds_left", (round + 1) * roundSeconds(world) - world.now()},
+            {"seconds_left", (round + 1) * contest.roundSeconds(world) - world.now()},
             {"players_near_rank", near},
             {"leaders", leaders},
         }));
@@ -121,11 +101,11 @@ void settleRound(Player& player, const std::string& game, DataNode& entry)
     World& world = player.world;
     const int64_t round = entry.get("round").asLong();
     const int64_t score = entry.get("score").asLong();
-    entry["round"] = roundAt(world, world.now());
+    entry["round"] = contest.roundAt(world, world.now());
     entry["score"] = 0;
     if (score <= 0)
         return;
-    const List<Entrant> entrants = standings(player, round, (round + 1) * roundSeconds(world), score);
+    const List<Entrant> entrants = standings(player, round, (round + 1) * contest.roundSeconds(world), score);
     const int64_t pool = poolOf(world, entrants);
     DataNode winners = DataNode::array();
     int64_t award = 0;
@@ -147,16 +127,16 @@ void settleRound(Player& player, const std::string& game, DataNode& entry)
 DataNode& currentEntryOf(Player& player, const std::string& game)
 {
     DataNode& entry = entryOf(player, game);
-    if (entry.get("round").asLong() != roundAt(player.world, player.world.now()))
+    if (entry.get("round").asLong() != contest.roundAt(player.world, player.world.now()))
         settleRound(player, game, entry);
     return entry;
 }
 
 void afterBatch(Player& player)
 {
-    if (!isEnabled(player))
+    if (!contest.isEnabled(player))
         return;
-    const int64_t current = roundAt(player.world, player.world.now());
+    const int64_t current = contest.roundAt(player.world, player.world.now());
     const std::string playing = player.state(feature).get("current").asString();
     for (auto& [game, entry] : player.state(feature)["machines"].members()) {
         if (entry.get("round").asLong() == current)
@@ -170,7 +150,7 @@ void afterBatch(Player& player)
 
 void getUpdate(Player& player, const DataNode& action)
 {
-    if (!isEnabled(player))
+    if (!contest.isEnabled(player))
         return;
     const std::string game = action.get("game_key").asString();
     if (game.empty())
@@ -182,7 +162,7 @@ void getUpdate(Player& player, const DataNode& action)
 
 void countSpin(Player& player, SpinReport& spin)
 {
-    if (!isEnabled(player) || player.state(feature).get("current").asString() != spin.machine.key())
+    if (!contest.isEnabled(player) || player.state(feature).get("current").asString() != spin.machine.key())
         return;
     DataNode& entry = currentEntryOf(player, spin.machine.key());
     entry["score"] = entry.get("score").asLong() + spin.won;
