@@ -190,7 +190,7 @@ TEST_F(MachineTest, WinsAreFoundAfterMutations)
     EXPECT_EQ(spin.wins.count(), std::ranges::count_if(machine.baseMode().lineSet.lines, startsOnAPayingSymbol));
 }
 
-TEST_F(MachineTest, TriggerWildsThatLastKeepTheirReelOrTheirPortraitsSymbolWildForTheRun)
+TEST_F(MachineTest, TriggerWildsThatLastKeepTheirReelOrTheSymbolOfTheirPortraitOrMeterWildForTheRun)
 {
     const auto isWild = [](const Symbol& symbol) { return symbol.baseName == "WD"; };
     {
@@ -227,6 +227,57 @@ TEST_F(MachineTest, TriggerWildsThatLastKeepTheirReelOrTheirPortraitsSymbolWildF
                 }
             }
         }
+    }
+    for (const int perSpin : {3, 1}) {
+        // The meter counts the triggers on the last reel. A symbol pays wild from the spin after the one that completed
+        // it, and on that spin only when its last light completed it, as the client shows it.
+        const std::string record = R"({"features": [{"type": "lasting_wilds", "name": "meter", "lasts": "meter",
+            "reels": [5], "per_spin": )"
+            + std::to_string(perSpin) + "}]}";
+        const Machine& machine = variant(record.c_str());
+        const List<std::string> majors = {"M1", "M2", "M3", "M4"};
+        for (const int startingLights : {0, 1}) {
+            DataNode memory;
+            memory["meter"] = startingLights;
+            int lit = startingLights;
+            for (int spinIndex = 0; spinIndex < 8; ++spinIndex) {
+                Round round{.dice = world.dice, .memory = memory};
+                machine.force(round, "meter");
+                const Spin spin = machine.play(round);
+                int landed = 0;
+                for (int row = 0; row < spin.landed.rowCount(4); ++row)
+                    landed += spin.landed.at({4, row}).baseName == "TW" ? 1 : 0;
+                const int after = std::min(lit + std::min(landed, perSpin), 8);
+                List<std::string> paid(majors.begin(), majors.begin() + lit / 2);
+                if (after != lit && after % 2 == 0)
+                    paid.push_back(majors[after / 2 - 1]);
+                for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {
+                    for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
+                        const std::string symbol = spin.landed.at({reel, row}).baseName;
+                        EXPECT_EQ(
+                            isWild(spin.grid.at({reel, row})), symbol == "WD" || (paid.contains(symbol) && reel > 0))
+                            << symbol << " on reel " << reel << ", lights " << lit << " to " << after;
+                    }
+                }
+                EXPECT_EQ(memory["meter"].asInt(), after);
+                lit = after;
+            }
+        }
+    }
+}
+
+TEST_F(MachineTest, CellsThatComeAloneStayAwayFromASpinThatAlreadyHasAMutation)
+{
+    const Machine& machine = variant(R"({"features": [
+        {"type": "wild_cells", "name": "first", "mutation": "matrix_cell_replacement", "every": 1},
+        {"type": "wild_cells", "name": "second", "mutation": "matrix_block_replacement", "block": [2, 2], "every": 1,
+            "alone": true}]})");
+    DataNode memory;
+    for (int spinIndex = 0; spinIndex < 5; ++spinIndex) {
+        Round round{.dice = world.dice, .memory = memory};
+        const DataNode mutations = machine.play(round).toOutcome()["mutations"];
+        ASSERT_EQ(mutations.items().count(), 1);
+        EXPECT_EQ(mutations[0]["type"].asString(), "matrix_cell_replacement");
     }
 }
 

@@ -2,6 +2,8 @@
 #include "standin/slots/Machine.h"
 #include "tests/standin/WireClient.h"
 
+#include <algorithm>
+
 namespace standin {
 
 /// The shapes of the wild banner machines' mutations, each played forced.
@@ -59,6 +61,56 @@ TEST_F(WildBannerGeneratorsTest, CellsGoOutAsPairsOrByReelAndArePaidAsTheyShow)
     for (int i = 0; i < cells["cell_positions"].items().count(); ++i) {
         const DataNode& at = cells["cell_positions"][i];
         EXPECT_EQ(pairs.grid.at({at[0].asInt() - 1, at[1].asInt() - 1}).name, cells["replace_symbols"][i].asString());
+    }
+}
+
+TEST_F(WildBannerGeneratorsTest, ABlockOfCellsFitsTheReelsGoesOutByReelAndPaysAsItsWild)
+{
+    // The car's block: two reels by two rows, its first reel 1 to 4 and its top row 2 to 4, sent as "W3" and paid wild.
+    List<std::pair<int, int>> corners;
+    for (int run = 0; run < 120; ++run) {
+        const Spin spin = playForced("ted01", "ted01_fender_bender");
+        const DataNode mutations = spin.toOutcome()["mutations"];
+        ASSERT_EQ(mutations.items().count(), 1);
+        const DataNode& block = mutations[0];
+        EXPECT_EQ(block["type"].asString(), "matrix_block_replacement");
+        EXPECT_EQ(block["replace_symbol"].asString(), "W3");
+        int firstReel = 99;
+        int topRow = 0;
+        int cells = 0;
+        for (const auto& [reel, rows] : block["cell_positions"].members()) {
+            firstReel = std::min(firstReel, std::stoi(reel));
+            for (const DataNode& row : rows.items()) {
+                ++cells;
+                topRow = std::max(topRow, row.asInt());
+                EXPECT_EQ(spin.grid.at({std::stoi(reel) - 1, row.asInt() - 1}).baseName, "WD");
+            }
+        }
+        ASSERT_EQ(cells, 4);
+        for (int reel = firstReel; reel < firstReel + 2; ++reel) {
+            EXPECT_EQ(block["cell_positions"][std::to_string(reel)].toText(),
+                "[" + std::to_string(topRow - 1) + "," + std::to_string(topRow) + "]");
+        }
+        if (!corners.contains(std::pair{firstReel, topRow}))
+            corners.push_back({firstReel, topRow});
+    }
+    std::ranges::sort(corners);
+    List<std::pair<int, int>> every;
+    for (int reel = 1; reel <= 4; ++reel) {
+        for (int row = 2; row <= 4; ++row)
+            every.push_back({reel, row});
+    }
+    EXPECT_EQ(corners, every);
+
+    // The bottles' cells, one by one, also go out under a name that only the client knows and pay as the wild.
+    const Spin bottles = playForced("ted01", "ted01_bottles");
+    const DataNode sent = bottles.toOutcome()["mutations"];
+    ASSERT_EQ(sent.items().count(), 1);
+    EXPECT_EQ(sent[0]["type"].asString(), "matrix_cell_replacement");
+    EXPECT_EQ(sent[0]["replace_symbol"].asString(), "W2");
+    for (const auto& [reel, rows] : sent[0]["cell_positions"].members()) {
+        for (const DataNode& row : rows.items())
+            EXPECT_EQ(bottles.grid.at({std::stoi(reel) - 1, row.asInt() - 1}).baseName, "WD");
     }
 }
 

@@ -14,6 +14,12 @@ constexpr double usualEvery = 10;
 /// `lasts`: "reel" (the default) turns a reel on which a trigger lands wild, then and on every later spin. "portrait"
 /// counts the triggers instead: each `lights` (= 2) of them complete a portrait, whose symbol, one of `portraits` (=
 /// M1 to M4) in turn, is wild from then on everywhere but on the first reel (unless `first_reel` is true).
+///
+/// "meter" lights one light of a meter for each trigger in view on the `reels`, at most `per_spin` (= all) a spin and
+/// `lights` x the portraits in all; every `lights` of them make the next of `portraits` wild as "portrait" does. The
+/// client marks the symbol at once and builds it wild ("_WILD") from the next spin on, but shows it wild on the reels
+/// of the spin that completed it only when that spin's last light completed it. So a symbol pays wild from the spin
+/// after its completion, and on that spin itself only in that case.
 class LastingWilds : public SpinFeature {
 public:
     explicit LastingWilds(const GeneratorSetup& setup)
@@ -39,8 +45,11 @@ public:
         const List<Cell> triggers = spin.landed.cellsShowing(trigger);
         if (!triggers.empty())
             spin.round.markPlayed(*this);
-        if (recipe["lasts"].asString("reel") == "portrait")
+        const std::string lasts = recipe["lasts"].asString("reel");
+        if (lasts == "portrait")
             paintPortraits(spin, triggers.count());
+        else if (lasts == "meter")
+            lightMeter(spin, triggers);
         else
             keepReels(spin, triggers);
     }
@@ -49,7 +58,10 @@ public:
     {
         if (symbol != trigger)
             return {};
-        return recipe["lasts"].asString("reel") == "portrait"
+        const std::string lasts = recipe["lasts"].asString("reel");
+        if (lasts == "meter")
+            return "Lights the meter: every second light turns the next symbol wild for the rest of the feature.";
+        return lasts == "portrait"
             ? "Lights the meter: each full portrait turns its symbol wild for the rest of the feature."
             : "Turns its reel wild for the rest of the feature.";
     }
@@ -74,18 +86,59 @@ private:
     {
         DataNode& collected = spin.memory[name];
         collected = collected.asInt() + landed;
+        const int complete = std::min(collected.asInt() / lightsPerPortrait(), portraitCount());
+        for (int portrait = 0; portrait < complete; ++portrait)
+            paintWild(spin, portraitSymbol(portrait));
+    }
+
+    void lightMeter(Spin& spin, const List<Cell>& triggers) const
+    {
+        const List<int> reels = triggerReels(spin.grid.reelCount());
+        int landed = 0;
+        for (const Cell cell : triggers) {
+            if (reels.contains(cell.reel))
+                ++landed;
+        }
+        landed = std::min(landed, recipe["per_spin"].asInt(landed));
+        DataNode& lit = spin.memory[name];
+        const int before = lit.asInt();
+        const int after = std::min(before + landed, lightsPerPortrait() * portraitCount());
+        lit = after;
+        const int completeBefore = before / lightsPerPortrait();
+        for (int portrait = 0; portrait < completeBefore; ++portrait)
+            paintWild(spin, portraitSymbol(portrait));
+        if (after != before && after % lightsPerPortrait() == 0)
+            paintWild(spin, portraitSymbol(after / lightsPerPortrait() - 1));
+    }
+
+    int lightsPerPortrait() const { return std::max(recipe["lights"].asInt(2), 1); }
+
+    int portraitCount() const
+    {
+        const int named = recipe["portraits"].items().count();
+        return named > 0 ? named : usualPortraits().count();
+    }
+
+    std::string portraitSymbol(int portrait) const
+    {
         const List<DataNode>& portraits = recipe["portraits"].items();
+        return portraits.empty() ? usualPortraits()[portrait] : portraits[portrait].asString();
+    }
+
+    static const List<std::string>& usualPortraits()
+    {
         static const List<std::string> usual = {"M1", "M2", "M3", "M4"};
-        const int portraitCount = portraits.empty() ? usual.count() : portraits.count();
-        const int complete = std::min(collected.asInt() / std::max(recipe["lights"].asInt(2), 1), portraitCount);
+        return usual;
+    }
+
+    /// Every cell of `symbol` pays as the wild, on every reel but the first unless `first_reel` is true.
+    void paintWild(Spin& spin, const std::string& symbol) const
+    {
         const int firstReel = recipe["first_reel"].asBool() ? 0 : 1;
-        for (int portrait = 0; portrait < complete; ++portrait) {
-            const std::string symbol = portraits.empty() ? usual[portrait] : portraits[portrait].asString();
-            for (int reel = firstReel; reel < spin.grid.reelCount(); ++reel) {
-                for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
-                    if (spin.grid.at({reel, row}).baseName == symbol)
-                        spin.grid.set({reel, row}, wild);
-                }
+        for (int reel = firstReel; reel < spin.grid.reelCount(); ++reel) {
+            for (int row = 0; row < spin.grid.rowCount(reel); ++row) {
+                if (spin.grid.at({reel, row}).baseName == symbol)
+                    spin.grid.set({reel, row}, wild);
             }
         }
     }

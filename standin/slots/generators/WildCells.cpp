@@ -13,7 +13,10 @@ constexpr double usualEvery = 20;
 /// "cell_positions" from reel to rows, with "replace_symbol". `fewest` and `most` cells; `reels` to choose from (=
 /// all). With `sticky` the cells stay wild for the rest of the run, kept in the spin's memory, and only new ones are
 /// sent. With `in_reel_order` the cells go out reel by reel from the left, each from the bottom, for a client that
-/// stages them across the reels.
+/// stages them across the reels. With `block` (width and height) the cells are one block of that size that fits on the
+/// reels, for a client that lands one object on it. With `alone` the feature stays away from a spin that already
+/// carries a mutation, unless it is forced, for a client that stages only the first. With `paid_as` the cells pay as
+/// that symbol whatever name they go out with, for a wild that only its machine knows.
 class WildCells : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
@@ -22,12 +25,14 @@ public:
     {
         List<Cell> kept = keptCells(spin);
         for (const Cell cell : kept)
-            spin.grid.set(cell, machine.symbols.named(recipe["symbol"].asString("WD")));
+            spin.grid.set(cell, machine.symbols.named(paidAs(recipe["symbol"].asString("WD"))));
 
         const bool mayCover = spin.triggered.empty() || spin.round.isForced(*this);
-        if (!mayCover || !comesUp(spin, usualEvery))
+        const bool isTaken =
+            recipe["alone"].asBool() && !spin.round.isForced(*this) && !spin.extras.get("mutations").items().empty();
+        if (!mayCover || isTaken || !comesUp(spin, usualEvery))
             return;
-        List<Cell> cells = chooseCells(spin, kept);
+        List<Cell> cells = recipe.has("block") ? chooseBlock(spin) : chooseCells(spin, kept);
         if (cells.empty())
             return;
         if (recipe["in_reel_order"].asBool())
@@ -36,7 +41,7 @@ public:
         List<std::string> names;
         for (const Cell cell : cells) {
             names.push_back(chooseSymbol(spin));
-            spin.grid.set(cell, machine.symbols.named(names.back()));
+            spin.grid.set(cell, machine.symbols.named(paidAs(names.back())));
         }
         spin.addMutation(describe(cells, names));
         if (recipe["sticky"].asBool()) {
@@ -88,6 +93,34 @@ private:
         open.resize(std::min(dice.between(fewest, recipe["most"].asInt(std::max(fewest, 5))), open.count()));
         return open;
     }
+
+    /// A block of whole cells: its first reel and its top row drawn from those where it fits, its cells reel by reel,
+    /// each from the bottom. Rows count from the bottom, so the top row of a block `height` high is at least that.
+    List<Cell> chooseBlock(Spin& spin) const
+    {
+        const List<DataNode>& size = recipe["block"].items();
+        const int width = size.hasIndex(0) ? size[0].asInt() : 2;
+        const int height = size.hasIndex(1) ? size[1].asInt() : 2;
+        const int reels = spin.grid.reelCount();
+        if (width < 1 || height < 1 || width > reels)
+            return {};
+        int rows = spin.grid.rowCount(0);
+        for (int reel = 1; reel < reels; ++reel)
+            rows = std::min(rows, spin.grid.rowCount(reel));
+        if (height > rows)
+            return {};
+        Dice& dice = spin.round.dice;
+        const int firstReel = dice.between(0, reels - width);
+        const int topRow = dice.between(height - 1, rows - 1);
+        List<Cell> cells;
+        for (int reel = firstReel; reel < firstReel + width; ++reel) {
+            for (int row = topRow - height + 1; row <= topRow; ++row)
+                cells.push_back({reel, row});
+        }
+        return cells;
+    }
+
+    std::string paidAs(const std::string& name) const { return recipe["paid_as"].asString(name); }
 
     std::string chooseSymbol(Spin& spin) const
     {
