@@ -9,6 +9,7 @@
 #include "bonus/modular/ModularChallengeGame.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
+#include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "bonus/picking/PickingGameBase.h"
 #include "bonus/summary/BonusGameErrorDialog.h"
 #include "bonus/summary/BonusSummary.h"
@@ -58,6 +59,7 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
 
+#include <algorithm>
 #include <random>
 
 namespace casino {
@@ -1674,6 +1676,60 @@ TEST_F(BaseGameFreeSpinsTest, TheSpinsThatTheyWinAgainAreCountedAndPaid)
     tap("Bet Up");
     playFreeSpins("canyon01_free_spins_retrigger");
     spin();
+    expectCreditsAgree();
+}
+
+// The wins of the last free spin go on showing in turn while nothing follows them, and a scatter win that adds spins
+// there is shown again and again before the added spins begin. Its spins are added once, or the machine plays spins
+// that the server never sent and stops for good on the first of them.
+TEST_F(BaseGameFreeSpinsTest, SpinsWonAgainOnTheLastFreeSpinAreAddedOnceHoweverOftenTheWinShows)
+{
+    enter("canyon01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    server.force("canyon01", "canyon01_free_spins_retrigger");
+    tap("Go/Spin");
+    waitFor("the free spins", [&] { return game->hasFreespinGameStarted && game->freeSpinsOutcomes; }, 300);
+
+    // The server's spins in another order, the same in sum: the spins won again come with line wins, as the last of
+    // those first won.
+    List<Shared<SlotOutcome>>& spins = *game->freeSpinsOutcomes->entries;
+    const int firstWon = game->freeSpinsOutcomes->paytable->getInt("free_spins");
+    ASSERT_GT(spins.count(), firstWon);
+    const auto isScatter = [](const Shared<SlotOutcome>& win) { return win->getOutcomeType() == "scatter"; };
+    const auto hasLines = [](const Shared<SlotOutcome>& spin) {
+        return std::ranges::any_of(
+            spin->getSubOutcomes(), [](const Shared<SlotOutcome>& win) { return win->getOutcomeType() == "line"; });
+    };
+    const auto retrigger = std::ranges::find_if(
+        spins, [&](const Shared<SlotOutcome>& spin) { return std::ranges::any_of(spin->getSubOutcomes(), isScatter); });
+    ASSERT_NE(retrigger, spins.end());
+    const Shared<SlotOutcome> again = *retrigger;
+    spins.remove(again);
+    const auto withLines = std::ranges::find_if(spins, hasLines);
+    ASSERT_NE(withLines, spins.end());
+    const Shared<SlotOutcome> lines = *withLines;
+    spins.remove(lines);
+
+    DataNode linesAndScatter = DataNode::parse(lines->getJsonObject()->toString());
+    DataNode scatterless = DataNode::parse(again->getJsonObject()->toString());
+    DataNode& wins = scatterless["outcomes"];
+    DataNode kept = DataNode::array();
+    for (const DataNode& win : wins.items())
+        (win["outcome_type"].asString() == "scatter" ? linesAndScatter["outcomes"] : kept).push(win);
+    wins = kept;
+    spins.insertAt(firstWon - 1, makeShared<SlotOutcome>(JSON::parse(linesAndScatter.toText())));
+    spins.insertAt(firstWon, makeShared<SlotOutcome>(JSON::parse(scatterless.toText())));
+
+    int mostOver = 0;
+    for (int frame = 0; frame < 12'000 && !isShown("Sizer/Collect"); ++frame) {
+        frames();
+        mostOver = std::max(mostOver, game->numberOfFreespinsRemaining() - game->freeSpinsOutcomes->entryCount());
+    }
+    EXPECT_EQ(mostOver, 0) << "The game counted more free spins than the server sent";
+    EXPECT_EQ(game->freeSpinsOutcomes->entryCount(), 0);
+    ASSERT_TRUE(isShown("Sizer/Collect")) << "The free spins never came to their summary";
+    tap("Sizer/Collect");
+    waitUntilIdle();
     expectCreditsAgree();
 }
 

@@ -16,8 +16,12 @@ void ScatterOutcomeDisplayModule::playOutcome(const Shared<SlotOutcome>& outcome
     OutcomeDisplayBaseModule::playOutcome(outcome, isPlayingSound);
     animPlayingCounter = 0;
     if (const PayTable::ScatterWin* win = scatterWinOf(outcome)) {
-        if (win->freeSpins != 0)
+        // Wins that no spin follows are shown in turn until the next spin clears them, and this one comes round
+        // again each time: its spins are added the first time only.
+        if (win->freeSpins != 0 && outcome != spinsAddedFor) {
+            spinsAddedFor = outcome;
             addFreeSpins(win->freeSpins);
+        }
         animateSymbolsNamed(win->symbols);
     }
     StartCoroutine(waitToFinish());

@@ -22,6 +22,9 @@ private:
     const PayTable::ScatterWin* scatterWinOf(const Shared<SlotOutcome>& outcome) const;
     Symbols visibleSymbols() const;
     void animateSymbolsNamed(const List<std::string>& names);
+
+    /// The win whose free spins were added last.
+    Shared<SlotOutcome> spinsAddedFor;
 };
 
 } // namespace casino
