@@ -55,11 +55,21 @@ struct KeyHash {
 /// channel, their coverage, which is made a picture only for uploading.
 enum class Kind { Coverage, Colored };
 
+/// A glyph's place on a coloured page.
+struct Placed {
+    Key key;
+    int x = 0;
+    int y = 0;
+};
+
 struct Page {
     Kind kind = Kind::Coverage;
     Shared<Texture> texture;
     /// The pixels of a coverage page, which its texture paints from.
     std::shared_ptr<std::vector<uint8_t>> coverage;
+    /// The glyphs of a coloured page. Its picture is painted from them for uploading and let go after, so that the
+    /// upload is the one copy of its pixels.
+    std::shared_ptr<std::vector<Placed>> placed;
     int x = 0;
     int y = 0;
     int rowHeight = 0;
@@ -164,6 +174,22 @@ float toPixels(int steps)
     return static_cast<float>(steps) / stepsPerPixel;
 }
 
+GlyphBitmap bitmapOf(const Key& key)
+{
+    GlyphBitmap bitmap = key.glyph->typeface.draw(*key.glyph, toPixels(key.size));
+    if (key.growth > 0 || key.softness > 0)
+        bitmap = bitmap.grown(toPixels(key.growth), toPixels(key.softness));
+    return bitmap;
+}
+
+Image paintColored(const std::vector<Placed>& placed)
+{
+    Image picture(pageSide, pageSide, {255, 255, 255, 0});
+    for (const Placed& glyph : placed)
+        bitmapOf(glyph.key).copyTo(picture, glyph.x, glyph.y);
+    return picture;
+}
+
 Page& startPage(Kind kind)
 {
     if (pages.pages.count() == mostPages)
@@ -173,7 +199,8 @@ Page& startPage(Kind kind)
         page.coverage = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(pageSide) * pageSide);
         page.texture = Texture::fromCoverage({pageSide, pageSide}, page.coverage);
     } else {
-        page.texture = Texture::fromImage(Image(pageSide, pageSide, {255, 255, 255, 0}));
+        page.placed = std::make_shared<std::vector<Placed>>();
+        page.texture = Texture::painted({pageSide, pageSide}, [placed = page.placed] { return paintColored(*placed); });
     }
     page.texture->name = "Glyphs";
     page.texture->repeats = false;
@@ -192,10 +219,11 @@ Page& makeRoom(Kind kind, int width, int height)
     return *page;
 }
 
-void copyInto(Page& page, const GlyphBitmap& bitmap, int x, int y)
+void copyInto(Page& page, const Key& key, const GlyphBitmap& bitmap, int x, int y)
 {
     if (!page.coverage) {
-        bitmap.copyTo(page.texture->edit(), x, y);
+        page.placed->push_back({key, x, y});
+        page.texture->repaint();
         return;
     }
     for (int row = 0; row < bitmap.height; ++row) {
@@ -210,9 +238,7 @@ void copyInto(Page& page, const GlyphBitmap& bitmap, int x, int y)
 CachedGlyph rasterise(const Key& key)
 {
     const float pixelSize = toPixels(key.size);
-    GlyphBitmap bitmap = key.glyph->typeface.draw(*key.glyph, pixelSize);
-    if (key.growth > 0 || key.softness > 0)
-        bitmap = bitmap.grown(toPixels(key.growth), toPixels(key.softness));
+    const GlyphBitmap bitmap = bitmapOf(key);
     if (bitmap.isEmpty() || std::max(bitmap.width, bitmap.height) + 2 > pageSide)
         return {};
 
@@ -220,7 +246,7 @@ CachedGlyph rasterise(const Key& key)
     const int width = bitmap.width + 2;
     const int height = bitmap.height + 2;
     Page& page = makeRoom(kindOf(key), width, height);
-    copyInto(page, bitmap, page.x + 1, page.y + 1);
+    copyInto(page, key, bitmap, page.x + 1, page.y + 1);
 
     const auto scaled = [](int x, int y, int width, int height, float unit) {
         return Rect{x / unit, y / unit, width / unit, height / unit};

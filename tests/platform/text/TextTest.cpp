@@ -195,6 +195,38 @@ TEST_F(TextTest, LettersLieOnPagesOfOneChannelAndEmojiOnPagesOfTheirOwn)
     EXPECT_TRUE(std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.a == 255; }));
 }
 
+// An emoji page is painted again from its glyphs when it is uploaded, so the upload is the one copy of its pixels, and
+// a glyph added after an upload does not lose those that came before.
+TEST_F(TextTest, AnEmojiPageKeepsNoPictureBesideItsUpload)
+{
+    const auto inkIn = [](const Image& picture, Rect uvArea) {
+        long ink = 0;
+        const int left = static_cast<int>(uvArea.xMin() * picture.width());
+        const int right = static_cast<int>(uvArea.xMax() * picture.width());
+        const int top = static_cast<int>((1 - uvArea.yMax()) * picture.height());
+        const int bottom = static_cast<int>((1 - uvArea.yMin()) * picture.height());
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x)
+                ink += picture.at(x, y).a > 128 && picture.at(x, y).b < 200;
+        }
+        return ink;
+    };
+    label(R"("text": "🍒")");
+    Screen::capture();
+    const CachedGlyph cherry = GlyphCache::find(Font::standard()->glyph("🍒"), 30);
+    ASSERT_TRUE(cherry.texture);
+    EXPECT_FALSE(cherry.texture->hasPixels());
+
+    label(R"("text": "🍋")");
+    Screen::capture();
+    const CachedGlyph lemon = GlyphCache::find(Font::standard()->glyph("🍋"), 30);
+    ASSERT_EQ(lemon.texture, cherry.texture);
+    EXPECT_FALSE(lemon.texture->hasPixels());
+    const Image& page = lemon.texture->image();
+    EXPECT_GT(inkIn(page, cherry.uvArea), 50);
+    EXPECT_GT(inkIn(page, lemon.uvArea), 50);
+}
+
 TEST_F(TextTest, ALabelsOutlineIsFourCopiesUnderTheText)
 {
     WidgetGeometry geometry;
@@ -281,9 +313,11 @@ TEST_F(TextTest, AnOlderPageThatTextsDrawLittleOfIsLetGoAndItsTextMoves)
     fillGlyphPages(3);
     const Image before = Screen::capture();
 
+    // Drawn by one canvas, as a window draws, which uploads a page again only when it changes.
+    Canvas canvas(Screen::size());
     for (int frame = 0; frame < 130; ++frame) {
         frames();
-        Screen::capture();
+        paintScene(canvas);
     }
     EXPECT_EQ(GlyphCache::pageCount(), 1);
     const Image after = Screen::capture();
