@@ -8,6 +8,20 @@
 
 namespace platform {
 
+namespace {
+
+/// Room for `size`, and a quarter more when it has to grow, rather than the vector's doubling: what a busy frame leaves
+/// behind stays close to what it took.
+template <typename Vector>
+void makeRoom(Vector& vector, size_t size)
+{
+    constexpr size_t smallest = 64;
+    if (size > vector.capacity())
+        vector.reserve(std::max(size + size / 4, smallest));
+}
+
+} // namespace
+
 void DrawList::addTriangles(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const int> indices)
 {
     const std::span<const int> whole = indices.first(indices.size() / 3 * 3);
@@ -17,6 +31,7 @@ void DrawList::addTriangles(const DrawStyle& style, std::span<const Vertex> vert
     }
     const int firstIndex = static_cast<int>(m_indices.size());
     const int base = addVertices(style.toWorld, vertices);
+    makeRoom(m_indices, m_indices.size() + whole.size());
     m_indices.resize(m_indices.size() + whole.size());
     int* added = m_indices.data() + firstIndex;
     for (const int index : whole)
@@ -29,6 +44,7 @@ void DrawList::addQuads(const DrawStyle& style, std::span<const Vertex> vertices
     const int firstIndex = static_cast<int>(m_indices.size());
     const int base = addVertices(style.toWorld, vertices);
     const int quadCount = static_cast<int>(vertices.size() / 4);
+    makeRoom(m_indices, m_indices.size() + 6 * quadCount);
     m_indices.resize(m_indices.size() + 6 * quadCount);
     int* added = m_indices.data() + firstIndex;
     for (int quad = 0; quad < quadCount; ++quad) {
@@ -69,14 +85,15 @@ size_t DrawList::reservedBytes() const
 
 namespace {
 
-/// Gives back the room of an empty vector when it holds more than twice what is still wanted, keeping what is.
+/// Gives back the room of an empty vector when it holds a quarter more than is still wanted, keeping an eighth over
+/// that, so that frames a little larger than the last do not have to grow it again.
 template <typename Vector>
 void shrinkEmpty(Vector& vector, size_t wanted)
 {
-    if (vector.capacity() <= 2 * wanted)
+    if (vector.capacity() <= wanted + wanted / 4)
         return;
     Vector smaller;
-    smaller.reserve(wanted);
+    smaller.reserve(wanted + wanted / 8);
     vector.swap(smaller);
 }
 
@@ -99,6 +116,7 @@ std::span<const int> DrawList::indicesOf(const Item& item) const
 int DrawList::addVertices(const Mat4& toWorld, std::span<const Vertex> vertices)
 {
     const size_t base = m_vertices.size();
+    makeRoom(m_vertices, base + vertices.size());
     m_vertices.resize(base + vertices.size());
     Vertex* added = m_vertices.data() + base;
     for (const Vertex& vertex : vertices)
@@ -168,8 +186,10 @@ void DrawList::addPasses(Item item, const Material& material)
 void DrawList::addPass(Item item, float opacity)
 {
     item.tint.a *= opacity;
-    if (item.tint.a > 0 && item.indexCount > 0)
+    if (item.tint.a > 0 && item.indexCount > 0) {
+        makeRoom(m_items, m_items.size() + 1);
         m_items.push_back(std::move(item));
+    }
 }
 
 } // namespace platform

@@ -50,8 +50,9 @@ struct DrawStyle {
 /// Collects the triangles of one frame in world space. Whatever is added is copied at once.
 ///
 /// Kept from frame to frame, it keeps the room of its frames: the room a busy frame took (a big win's) is given back
-/// once a few seconds of frames have all needed far less, and looked at no more often than that, so that frames of
-/// changing sizes do not allocate again and again.
+/// once two seconds of frames have all needed less, and looked at no more often than that, so that frames of changing
+/// sizes do not allocate again and again. It grows by a quarter at a time, so that what it keeps stays close to what
+/// recent frames took.
 class DrawList {
 public:
     /// One pass of one lot, with its material worked out.
@@ -91,8 +92,8 @@ public:
     /// The memory held for vertices, indices and items, used or not.
     size_t reservedBytes() const;
 
-    /// Frames between two looks at whether the room kept is far more than recent frames took.
-    static constexpr int framesBetweenReviews = 300;
+    /// Frames between two looks at whether the room kept is more than recent frames took.
+    static constexpr int framesBetweenReviews = 120;
 
     const List<Item>& items() const { return m_items; }
     std::span<const Vertex> vertices() const { return m_vertices; }

@@ -173,6 +173,9 @@ TEST_F(DrawingTest, TheListGivesBackTheRoomOfABusyFrameOnceFramesStaySmallButDoe
     drawFrame(20'000);
     const size_t busy = list.reservedBytes();
     ASSERT_GT(busy, 1'000'000u);
+    // What the frame took, and a quarter more at most: the list grows by less than doubling.
+    constexpr size_t taken = 20'000 * (4 * sizeof(Vertex) + 6 * sizeof(int) + sizeof(DrawList::Item));
+    EXPECT_LE(busy, taken + taken / 4);
 
     // Small frames with a busy one among them keep the room.
     for (int frame = 1; frame < DrawList::framesBetweenReviews * 3; ++frame)
