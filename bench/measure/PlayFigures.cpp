@@ -358,6 +358,11 @@ TEST_F(PlayFigures, ANewPlayersVisitPainted)
     EXPECT_TRUE(Files::write(output, formatText("{0:F2}", peakResidentMiB())));
 }
 
+/// The heap between spins swings by more than the goal allows between two readings, with what the last spin left
+/// (the draw list's room for its busiest frame, the display of its win): each reading is the median of this many
+/// spins around its mark.
+constexpr int spinsPerHeapReading = 11;
+
 TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
 {
     noLevelUps();
@@ -365,18 +370,33 @@ TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
     openMachine(machine);
     waitUntilIdle();
     frameSeconds = 1.0 / 20;
+    constexpr int reach = spinsPerHeapReading / 2;
+    List<double> around200;
+    List<double> around2000;
     double atSpin200 = 0;
     double smallAt200 = 0;
     double residentAt200 = 0;
-    for (int spin = 1; spin <= 2000 && !HasFailure(); ++spin) {
+    double atSpin2000 = 0;
+    double smallAt2000 = 0;
+    double residentAt2000 = 0;
+    for (int spin = 1; spin <= 2000 + reach && !HasFailure(); ++spin) {
         timedSpin(false);
+        if (std::abs(spin - 200) > reach && std::abs(spin - 2000) > reach)
+            continue;
+        const double heap = gameHeapMiB();
+        (spin < 1000 ? around200 : around2000).push_back(heap);
         if (spin == 200)
-            atSpin200 = gameHeapMiB(), smallAt200 = smallBlocksInUseMiB(), residentAt200 = residentMiB();
+            atSpin200 = heap, smallAt200 = smallBlocksInUseMiB(), residentAt200 = residentMiB();
+        if (spin == 2000)
+            atSpin2000 = heap, smallAt2000 = smallBlocksInUseMiB(), residentAt2000 = residentMiB();
     }
-    const double atSpin2000 = gameHeapMiB();
-    record({"growth of the heap from spin 200 to spin 2,000", (atSpin2000 / atSpin200 - 1) * 100, 2, "%",
-        formatText("{0:F1} to {1:F1} MiB, small blocks {2:F1} to {3:F1} MiB; resident {4:F1} to {5:F1} MiB", atSpin200,
-            atSpin2000, smallAt200, smallBlocksInUseMiB(), residentAt200, residentMiB())});
+    const double before = percentile(around200, 0.5);
+    const double after = percentile(around2000, 0.5);
+    record({"growth of the heap from spin 200 to spin 2,000", (after / before - 1) * 100, 2, "%",
+        formatText("medians of {0} spins around each, {1:F2} to {2:F2} MiB; the single spins {3:F2} to {4:F2} MiB, "
+                   "{5:F2} %; small blocks {6:F1} to {7:F1} MiB; resident {8:F1} to {9:F1} MiB",
+            spinsPerHeapReading, before, after, atSpin200, atSpin2000, (atSpin2000 / atSpin200 - 1) * 100, smallAt200,
+            smallAt2000, residentAt200, residentAt2000)});
 }
 
 TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
