@@ -63,17 +63,6 @@ public:
         server.overrideTables(DataNode::parse(challengeTables(now - 100, now + seconds, award)));
     }
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
-    void settle()
-    {
-        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
-        seconds(1);
-    }
-
     void spinUntilTheAward()
     {
         waitFor("the machine", isMachineIdle);

@@ -49,17 +49,6 @@ Shared<JSON> section(const std::string& text)
 
 class LikelyToLapsePlayTest : public GameTest {
 public:
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
-    void settle()
-    {
-        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
-        seconds(1);
-    }
-
     static Ref<LTLLobbyMachineSelect> markerOf(const std::string& gameKey)
     {
         const Shared<LobbyOption> option =

@@ -33,17 +33,6 @@ constexpr int64_t secondsPerDay = 86'400;
 
 class PlayerLoveWeekPlayTest : public GameTest {
 public:
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
-    void settle()
-    {
-        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
-        seconds(1);
-    }
-
     /// Looks at the dialog on a wide and on a squarer screen.
     void lookAtBothShapes(const std::string& name)
     {

@@ -34,11 +34,6 @@ public:
         waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
     }
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     List<DataNode> actionsOfType(const std::string& type)
     {
         List<DataNode> found;
@@ -47,12 +42,6 @@ public:
                 found.push_back(action);
         }
         return found;
-    }
-
-    void settle()
-    {
-        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
-        seconds(1);
     }
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }

@@ -35,11 +35,6 @@ constexpr const char* feedPosts = R"({"settings": {"rewards": {"feed": {"enabled
 
 class RewardsPlayTest : public GameTest {
 public:
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     int actionsOfType(const std::string& type)
     {
         int count = 0;

@@ -86,17 +86,6 @@ public:
             + campaign + "]}}"));
     }
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
-    void settle()
-    {
-        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
-        seconds(1);
-    }
-
     static List<std::string> rewardTexts(const List<Ref<RobustChallengesRewardIcon>>& icons)
     {
         List<std::string> found;

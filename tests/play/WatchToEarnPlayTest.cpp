@@ -33,12 +33,6 @@ public:
         closeDialogs();
     }
 
-    void waitForDialog(const std::string& key, double timeLimit = 60)
-    {
-        waitFor(
-            "the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); }, timeLimit);
-    }
-
     int actionsOfType(const std::string& type, const std::string& statType = {})
     {
         int count = 0;
@@ -55,12 +49,6 @@ public:
         server.withPlayer(
             [&](standin::Player& player) { inventory = player.state("watch_to_earn")["inventory"].asInt(); });
         return inventory;
-    }
-
-    void settle()
-    {
-        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
-        seconds(1);
     }
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }

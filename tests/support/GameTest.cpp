@@ -21,6 +21,7 @@
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
+#include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
@@ -131,6 +132,17 @@ void GameTest::closeDialogs()
     }
     if (Dialog::isShowing())
         throw Fault("A dialog does not close: " + Dialog::currentTypeKey());
+}
+
+void GameTest::waitForDialog(const std::string& key, double timeLimit)
+{
+    waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); }, timeLimit);
+}
+
+void GameTest::settle()
+{
+    waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
+    seconds(1);
 }
 
 bool GameTest::isMachineIdle()

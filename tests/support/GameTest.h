@@ -26,6 +26,10 @@ public:
     void returnToLobby();
     /// Closes the open dialogs and those that are queued behind them.
     void closeDialogs();
+    /// Waits until the dialog of this type is the one on top and has finished sliding in.
+    void waitForDialog(const std::string& key, double timeLimit = 60);
+    /// Waits until the server has answered every action sent, and a second more for what the answers start.
+    void settle();
 
     /// Whether the machine would take a spin now.
     static bool isMachineIdle();

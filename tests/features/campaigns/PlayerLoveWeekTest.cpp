@@ -31,23 +31,12 @@ public:
         settle();
     }
 
-    void settle()
-    {
-        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
-        seconds(1);
-    }
-
     static void send(const std::string& json) { Server::dispatchEvents({JSON::parse(json)}); }
 
     static std::string dayData(int day, const std::string& ids = R"(["a", "b", "c", "d"])")
     {
         return R"({"type": "player_love_data", "day_data": {"day": )" + std::to_string(day)
             + R"(, "share_count": 5, "community_uids": )" + ids + "}}";
-    }
-
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
     }
 
     static int seenDay()

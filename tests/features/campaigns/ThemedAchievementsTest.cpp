@@ -54,11 +54,6 @@ protected:
         panel = SpinPanel::mvl();
     }
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
 
     Ref<SpinPanelMVL> panel;

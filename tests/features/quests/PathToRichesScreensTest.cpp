@@ -85,11 +85,6 @@ REGISTER_DIALOG_SAMPLE("ptr_you_won", [](GameTest& game) {
 
 class PathToRichesScreensTest : public GameTest {
 public:
-    void waitForDialog(const std::string& key, double timeLimit = 60)
-    {
-        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); }, timeLimit);
-    }
-
     void expectCreditsAgree()
     {
         seconds(1);

@@ -63,11 +63,6 @@ public:
         return qids;
     }
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
 };
 

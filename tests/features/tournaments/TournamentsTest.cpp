@@ -42,17 +42,6 @@ std::string tournamentTables(bool isServed = true, const std::string& distributi
 
 class TournamentsTest : public GameTest {
 public:
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
-    void settle()
-    {
-        waitFor("the server", [] { return ServerAction::pendingActionCount() == 0; });
-        seconds(1);
-    }
-
     /// A player element; "me" is the player's own qid.
     static std::string element(const std::string& qid, int64_t credits, int position = 0)
     {

@@ -61,11 +61,6 @@ class CharmDialogsTest : public CharmGameTest {
 public:
     void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     template <typename T>
     static Ref<T> current()
     {

@@ -55,11 +55,6 @@ public:
         closeDialogs();
         pinGiftMachine();
     }
-
-    void waitForDialog(const std::string& type)
-    {
-        waitFor(type, [&] { return Dialog::currentTypeKey() == type && !Dialog::isAnimating(); });
-    }
 };
 
 struct Notice {

@@ -42,11 +42,6 @@ public:
         LobbyOption::activeGameOption(giftMachine)->refreshButton();
     }
 
-    void waitForDialog(const std::string& type)
-    {
-        waitFor(type, [&] { return Dialog::currentTypeKey() == type && !Dialog::isAnimating(); });
-    }
-
     void askForTheBet()
     {
         EXPECT_EQ(

@@ -16,11 +16,6 @@ namespace {
 
 class DoubleFreeSpinsMOTDTest : public GameTest {
 public:
-    void waitForDialog(const std::string& key)
-    {
-        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     template <typename T>
     static Ref<T> current()
     {

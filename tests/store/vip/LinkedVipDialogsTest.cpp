@@ -41,11 +41,6 @@ public:
 
     const int minLevel = Glb::LINKED_VIP_MIN_LEVEL;
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     void linkPending(const std::string& email)
     {
         server.withPlayer([email](standin::Player& player) {

@@ -34,11 +34,6 @@ public:
         startToLobby();
         closeDialogs();
     }
-
-    void waitForDialog(const std::string& key)
-    {
-        waitFor("the dialog " + key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
 };
 
 // The early-access dialog remembers its machine, so that the same machine is not announced twice, and its way to the

@@ -23,11 +23,6 @@ namespace {
 
 class VIPLevelUpTest : public StoreTest {
 public:
-    void waitForDialog(const std::string& key)
-    {
-        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     /// The MVL template under a type of its own name, since the table names the JXT one.
     void openMVL(int newLevel)
     {

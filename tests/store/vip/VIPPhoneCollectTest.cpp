@@ -28,11 +28,6 @@ public:
         ASSERT_TRUE(VIPPhoneCollectDialog::isActive());
     }
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     Ref<VIPPhoneCollectDialog> openForm()
     {
         VIPPhoneCollectDialog::showDialog("");

@@ -38,11 +38,6 @@ public:
         closeDialogs();
     }
 
-    void waitForDialog(const std::string& key)
-    {
-        waitFor(key, [key] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    }
-
     /// The MVL template under a type of its own name, since the table names the JXT one.
     void openMVL(bool isIntro, bool shouldGoDirectToStatusMode)
     {
