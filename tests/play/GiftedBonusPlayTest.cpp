@@ -4,11 +4,14 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGamePresenter.h"
 #include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/MFSDialog.h"
 #include "features/friends/SocialMember.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "games/oz01/Oz01BasketButton.h"
+#include "games/oz01/oz01FreeSpins.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -18,7 +21,10 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/buttons/Button.h"
 #include "server/ServerAction.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
@@ -29,6 +35,8 @@
 #include "tests/support/LogRecorder.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -265,6 +273,99 @@ TEST_P(GiftedBonusPlayTest, ThePlayersOwnFreeSpinsAreSharedWithFriendsFromTheirS
     EXPECT_EQ(credits(), server.credits());
     expectNoCorrection();
     EXPECT_EQ(log.take(), "");
+}
+
+/// A friend's gift of oz01's basket free spins: the bonus is played at the gift's bet, so its multiplier starts and
+/// ends at 1 and each card is worth what the pay table lists, as the server pays it.
+class GiftedBasketPickTest : public GiftedBonusPlayTest {
+public:
+    static Held<oz01FreeSpins> game() { return FreeSpinGame::instance().as<oz01FreeSpins>(); }
+
+    static bool isTakingTaps()
+    {
+        return game() && game()->isShining
+            && std::ranges::any_of(game()->basketButtons,
+                [](const Ref<Oz01BasketButton>& basket) { return basket->button->isClickable(); });
+    }
+
+    /// The card that the open pick's spin names.
+    static Shared<JSON> namedCard()
+    {
+        for (const Shared<SlotOutcome>& sub : game()->outcome->getSubOutcomes()) {
+            for (const Shared<JSON>& card : game()->bonusCards) {
+                if (sub->getOutcomeType() == SlotOutcome::OUTCOME_TYPE_BONUS_SYMBOL
+                    && sub->getWinId() == card->getInt("id"))
+                    return card;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GiftedBasketPickTest, AGiftedBasketPickStartsAndEndsAtMultiplierOneAndPaysItsCardsAsTheServerDoes)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"inbox": {"gift_bonus_game": "oz01"}}})"));
+    connectToLobby();
+    const int64_t before = server.credits();
+    openSpinsTab();
+    tapAt(screenPointOf(firstRowButton()));
+    waitFor("the gifted free spins", [] { return game() && game()->hasFreespinGameStarted; });
+    ASSERT_TRUE(GameState::giftedBonus());
+    EXPECT_EQ(game()->startingMultiplier, 1);
+    EXPECT_EQ(game()->multiplier(), 1);
+    EXPECT_EQ(game()->displayedMultiplier, 1);
+
+    int picks = 0;
+    int64_t endMultiplier = -1;
+    int64_t highest = 1;
+    while (!isShown("Sizer/Collect")) {
+        waitFor(
+            "a pick, the end reveal or the summary",
+            [&] {
+                const bool isEndShowing = game() && std::ranges::any_of(game()->basketButtons, [](const auto& basket) {
+                    return !basket->beenPicked && basket->label->color().r < 0.6f;
+                });
+                if (isEndShowing && endMultiplier < 0)
+                    endMultiplier = game()->multiplier();
+                return isTakingTaps() || isShown("Sizer/Collect");
+            },
+            300);
+        if (!isTakingTaps())
+            break;
+        const Shared<JSON> card = namedCard();
+        ASSERT_TRUE(card) << "the server names a card while baskets are left";
+        const int64_t stepsBefore = game()->displayedMultiplier;
+        int index = 0;
+        while (game()->basketButtons[index]->beenPicked)
+            ++index;
+        tap("Pick/Board/Baskets/Basket" + std::to_string(index));
+        frames(2);
+        ++picks;
+        SCOPED_TRACE(card->getInt("id"));
+        if (card->getLong("credits") > 0) {
+            EXPECT_EQ(game()->lastCreditWin, card->getLong("credits") * GameState::baseWagerMultiplier())
+                << "a card's credits at the gift's bet";
+        } else if (card->getInt("free_spins") < 1) {
+            EXPECT_EQ(game()->displayedMultiplier, stepsBefore + card->getInt("multiplier"));
+            EXPECT_EQ(game()->multiplier(), game()->displayedMultiplier) << "steps over a starting multiplier of 1";
+            highest = std::max(highest, game()->multiplier());
+        }
+    }
+    EXPECT_GT(picks, 0);
+    EXPECT_GT(highest, 1) << "a multiplier card was won on the way";
+    EXPECT_EQ(endMultiplier, 1) << "the baskets left are shown at multiplier 1";
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); });
+    EXPECT_EQ(game()->multiplier(), 1);
+    seconds(2);
+    screenshot("gifted_basket_pick_summary.png");
+    const int64_t summarised = parseLong(replaceAll(textOf("Sizer/Total/Amount"), ",", ""));
+    tap("Sizer/Collect");
+    waitFor("the way back to the lobby",
+        [] { return !GameState::giftedBonus() && Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading(); });
+    exchangeBatch();
+    EXPECT_EQ(server.credits(), before + summarised);
+    EXPECT_EQ(credits(), server.credits());
+    expectNoCorrection();
 }
 
 INSTANTIATE_TEST_SUITE_P(
