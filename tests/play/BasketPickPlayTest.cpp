@@ -132,12 +132,26 @@ TEST_F(BasketPickPlayTest, APickedBasketShowsItsCardAndCannotBePickedAgain)
     waitForPickClosed(*this);
     EXPECT_FALSE(basket(2)->label->text().empty()) << "the chosen basket keeps its prize written on it";
 
-    // The next pick leaves the picked basket as it was.
+    // The next pick leaves the picked basket as it was, its prize written on it while the new one is revealed.
+    const std::string firstPrize = basket(2)->label->text();
     waitForPick();
     EXPECT_FALSE(basket(2)->button->isClickable());
     EXPECT_TRUE(basket(firstUnpicked())->button->isClickable());
     EXPECT_FALSE(canTap(basket(2)->sceneObject())) << "a picked basket is not picked again";
-    tap(basketPath(firstUnpicked()));
+    const int next = firstUnpicked();
+    tap(basketPath(next));
+    int framesWithoutPrize = 0;
+    int shot = 0;
+    const double shotTimes[] = {0.5, 1.6, 3.2};
+    double elapsed = 0;
+    waitFor("the second pick to close", [&] {
+        framesWithoutPrize += !basket(2)->label->isEnabled() || basket(2)->label->text() != firstPrize;
+        if (shot < 3 && elapsed >= shotTimes[shot])
+            screenshot("basket_pick_second_" + std::to_string(shot++) + ".png");
+        elapsed += frameSeconds;
+        return !game()->isShining && game()->buttonParent->localPosition().y < -949;
+    });
+    EXPECT_EQ(framesWithoutPrize, 0) << "the earlier basket's prize stays while basket " << next << " is revealed";
     waitUntilIdle();
     expectCreditsAgree();
 }

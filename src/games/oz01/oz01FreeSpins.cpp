@@ -206,8 +206,9 @@ void oz01FreeSpins::basketPicked(int index)
     Audio::play(BASKET_CLICK_SOUND);
     indexChosen = index;
     setButtonsClickable(false);
+    // A basket picked before shows only the prize written on it, which stays while this one is revealed.
     for (const Ref<Oz01BasketButton>& basket : basketButtons) {
-        if (basket && basket->id != index)
+        if (basket && basket->id != index && !basket->beenPicked)
             basket->hideButton();
     }
     StartCoroutine(basketPickedSequence());
