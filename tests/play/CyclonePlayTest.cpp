@@ -40,6 +40,15 @@ public:
         waitFor("the cyclone", [] { return game()->vortex->isActiveSelf(); });
     }
 
+    /// Forces the cyclone wherever the reels stop, and waits until it is up.
+    void forceCyclone()
+    {
+        waitFor("the machine", isMachineIdle);
+        server.force("dead01", "dead01_cyclone");
+        tap("Go/Spin");
+        waitFor("the cyclone", [] { return game()->vortex->isActiveSelf(); });
+    }
+
     /// The cells of the arrangement, rows from the top, that the cyclone turns wild.
     static List<std::pair<int, int>> wildBoundCells()
     {
@@ -77,6 +86,9 @@ TEST_F(CyclonePlayTest, KeysOneAndTwoInDebugModeForceBothReshufflesAndCloseThePa
             sent.push_back(stop.asInt());
         EXPECT_EQ(sent, stops);
         EXPECT_FALSE(DevGUI::isActive());
+        // The first key's stops show a line win, rolled up before the deal; the second's none, so the deal comes at
+        // once.
+        EXPECT_EQ(game()->outcome->hasSubOutcomes(), key == KeyCode::Alpha1);
         if (key == KeyCode::Alpha1) {
             seconds(3.2);
             screenshot("cyclone_whirl.png");
@@ -96,13 +108,30 @@ TEST_F(CyclonePlayTest, KeysOneAndTwoInDebugModeForceBothReshufflesAndCloseThePa
     EXPECT_EQ(actionsOfType("slots_spin15").count(), before);
 }
 
+TEST_F(CyclonePlayTest, AWinBeforeTheDealIsKeptWhenTheDealWinsNothing)
+{
+    enter("dead01");
+    bool sawLosingDeal = false;
+    for (int attempt = 0; attempt < 12 && !sawLosingDeal; ++attempt) {
+        forceReshuffle(KeyCode::Alpha1);
+        ASSERT_TRUE(game()->outcome->hasSubOutcomes());
+        const List<Shared<SlotOutcome>> deals = game()->outcome->getReevaluationsAsSlotOutcomes();
+        ASSERT_EQ(deals.count(), 1);
+        sawLosingDeal = !deals[0]->hasSubOutcomes();
+        waitUntilIdle();
+        // The landed win was paid at its own rollup; a deal of nothing must neither count down nor take it back.
+        expectCreditsAgree();
+    }
+    EXPECT_TRUE(sawLosingDeal) << "no deal came out empty";
+}
+
 TEST_F(CyclonePlayTest, WildBoundSymbolsLandFirstAndShowTheirTurnBeforeTheWild)
 {
     enter("dead01");
     int turned = 0;
     bool hasShownTurn = false;
     for (int attempt = 0; attempt < 8 && turned == 0; ++attempt) {
-        forceReshuffle(KeyCode::Alpha1);
+        forceCyclone();
         const List<std::pair<int, int>> cells = wildBoundCells();
         const int thuds = timesPlayed(Dead01::SYMBOLS_LAND_SOUND);
         List<std::string> seen(cells.count());

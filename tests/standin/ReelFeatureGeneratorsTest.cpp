@@ -1255,4 +1255,30 @@ TEST_F(ReelFeatureGeneratorsTest, TheMultiplierReelsMiddleSymbolMultipliesTheLin
     EXPECT_GT(seen.size(), 2U) << "several multipliers paid";
 }
 
+TEST_F(ReelFeatureGeneratorsTest, TheCycloneKeysStopsLandALineWinOrNoneAndBothReshuffle)
+{
+    // dead01's two developer keys ask for its cyclone's tier at stops one reel step apart: the first must show a line
+    // win before the deal, so that the wins roll up first, and the second none, so that the deal starts at once.
+    const Machine& machine = world.machine("dead01");
+    struct Case {
+        List<int> stops;
+        bool wins;
+    };
+    for (const Case& key : {Case{{1, 2, 3, 2, 1}, true}, Case{{1, 2, 4, 2, 1}, false}}) {
+        SCOPED_TRACE(key.wins ? "with a line" : "without a line");
+        Round round{.dice = world.dice, .memory = memory};
+        machine.forceTier(round, 687);
+        round.forcedStops = key.stops;
+        const Spin spin = machine.play(round);
+        const DataNode outcome = spin.toOutcome();
+        EXPECT_EQ(outcome["reel_stops"], DataNode(key.stops));
+        EXPECT_EQ(outcome["outcomes"].size() > 0, key.wins);
+        for (const DataNode& win : outcome["outcomes"].items())
+            EXPECT_EQ(win["outcome_type"].asString(), "line");
+        EXPECT_TRUE(spin.triggered.empty());
+        ASSERT_EQ(outcome["reevaluations"].size(), 1);
+        EXPECT_EQ(outcome["reevaluations"][0]["type"].asString(), "symbol_shuffle");
+    }
+}
+
 } // namespace standin

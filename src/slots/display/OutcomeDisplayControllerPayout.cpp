@@ -62,8 +62,12 @@ int64_t OutcomeDisplayController::calculateBasePayout(const Shared<SlotOutcome>&
     _basePayout = 0;
     // What a mutation of the shown game awards is paid with or without a win beside it.
     const int64_t mutationCredits = slotEngine->reelGame ? slotEngine->reelGame->mutationCreditsAwarded : 0;
-    if (_subOutcomes.empty() && slotEngine->progressivesHit < slotEngine->progressiveThreshold
-        && mutationCredits == 0) {
+    // A game that carries its spin's payout over keeps it when a later step of the spin wins nothing: the player has
+    // been paid it already, and a rollup below it would take it back.
+    const List<Ref<ReelGame>> carriers = gamesThatCarryOver();
+    const int64_t carried = carriers.empty() ? 0 : carriers.front()->payoutCarriedOver;
+    if (_subOutcomes.empty() && slotEngine->progressivesHit < slotEngine->progressiveThreshold && mutationCredits == 0
+        && carried == 0) {
         setState(DisplayState::Off);
         return 0;
     }
@@ -78,8 +82,7 @@ int64_t OutcomeDisplayController::calculateBasePayout(const Shared<SlotOutcome>&
     if (const auto baseGame = SlotBaseGame::instance();
         baseGame && baseGame->slotGameData && !baseGame->shouldUseBaseWagerMultiplier)
         lastOutcomeDisplayMultiplier = 1;
-    if (const auto carriers = gamesThatCarryOver(); !carriers.empty())
-        _basePayout += carriers.front()->payoutCarriedOver;
+    _basePayout += carried;
     _basePayout += mutationCredits * multiplier;
 
     basePayoutCached = true;
