@@ -12,6 +12,7 @@
 #include "platform/widgets/buttons/Button.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/SlotBaseGame.h"
+#include "tests/play/BasketPicks.h"
 #include "tests/support/MachineVisitTest.h"
 
 #include <algorithm>
@@ -20,11 +21,14 @@ namespace casino {
 namespace {
 
 using WinPosition = oz01FreeSpins::winPosition;
+using BasketPicks::firstUnpicked;
+using BasketPicks::isTakingTaps;
+using BasketPicks::namedCard;
 
 /// oz01's free spins, whose trigger symbol opens a pick of baskets that each hide a prize card.
 class BasketPickPlayTest : public MachineVisitTest {
 public:
-    static Held<oz01FreeSpins> game() { return FreeSpinGame::instance().as<oz01FreeSpins>(); }
+    static Held<oz01FreeSpins> game() { return BasketPicks::game(); }
     static int timesPlayed(const char* key)
     {
         return static_cast<int>(std::ranges::count(Sounds::instance().played(), Audio::soundMap(key)));
@@ -45,18 +49,7 @@ public:
     /// Whether the baskets left at the end are showing what they held, or the bonus has gone.
     static bool isEndRevealShowing()
     {
-        if (!game() || isShown("Sizer/Collect"))
-            return true;
-        return std::ranges::any_of(game()->basketButtons,
-            [](const Ref<Oz01BasketButton>& basket) { return !basket->beenPicked && basket->label->color().r < 0.6f; });
-    }
-
-    /// The pick is open and waits for its tap.
-    static bool isTakingTaps()
-    {
-        return game()->isShining && std::ranges::any_of(game()->basketButtons, [](const Ref<Oz01BasketButton>& basket) {
-            return basket->button->isClickable();
-        });
+        return !game() || isShown("Sizer/Collect") || BasketPicks::areLeftBasketsRevealed();
     }
 
     /// Lets the free spins run until a trigger opens the pick and its baskets take taps. False if they end first.
@@ -74,28 +67,6 @@ public:
     }
 
     void waitForPick() { ASSERT_TRUE(nextPick()) << "the free spins ended without a pick"; }
-
-    /// The card that the spin of the open pick names, or none.
-    static Shared<JSON> namedCard()
-    {
-        for (const Shared<SlotOutcome>& sub : game()->outcome->getSubOutcomes()) {
-            for (const Shared<JSON>& card : game()->bonusCards) {
-                if (sub->getOutcomeType() == SlotOutcome::OUTCOME_TYPE_BONUS_SYMBOL
-                    && sub->getWinId() == card->getInt("id"))
-                    return card;
-            }
-        }
-        return nullptr;
-    }
-
-    static int firstUnpicked()
-    {
-        for (int index = 0; index < game()->basketButtons.count(); ++index) {
-            if (!basket(index)->beenPicked)
-                return index;
-        }
-        return -1;
-    }
 
     static void waitForPickClosed(MachineVisitTest& test)
     {

@@ -10,8 +10,6 @@
 #include "features/friends/SocialMember.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
-#include "games/oz01/Oz01BasketButton.h"
-#include "games/oz01/oz01FreeSpins.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -22,15 +20,14 @@
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/buttons/Button.h"
 #include "server/ServerAction.h"
-#include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
 #include "store/rewards/Gifts.h"
+#include "tests/play/BasketPicks.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 #include "ui/scrollers/ListScroller.h"
@@ -115,11 +112,24 @@ public:
         seconds(6);
         screenshot(picture + ".png");
         waitForTheSummary();
+        return collectTheSummary(picture);
+    }
+
+    /// Collects the summary on screen. Gives the win that it showed.
+    int64_t collectTheSummary(const std::string& picture)
+    {
         seconds(3);
         screenshot(picture + "_summary.png");
         const int64_t shown = parseLong(replaceAll(textOf("Sizer/Total/Amount"), ",", ""));
         tap("Sizer/Collect");
         return shown;
+    }
+
+    void waitForTheLobby()
+    {
+        waitFor("the way back to the lobby", [] {
+            return !GameState::giftedBonus() && Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading();
+        });
     }
 
     /// Draws the scene at the wide and at the squarer screen, and goes back to the wide one.
@@ -173,8 +183,7 @@ TEST_P(GiftedBonusPlayTest, AFriendsFreeSpinsArePlayedFromTheInboxAndPayWhatTheS
     tapAt(playNow);
 
     const int64_t summarised = playToTheSummary("gifted_free_spins_" + key);
-    waitFor("the way back to the lobby",
-        [] { return !GameState::giftedBonus() && Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading(); });
+    waitForTheLobby();
     waitFor("the inbox, open on its spins tab", [] { return InboxDialog::instance && !Dialog::isAnimating(); });
     seconds(1);
     screenshot("gifted_bonus_back_in_the_inbox_" + key + ".png");
@@ -277,33 +286,11 @@ TEST_P(GiftedBonusPlayTest, ThePlayersOwnFreeSpinsAreSharedWithFriendsFromTheirS
 
 /// A friend's gift of oz01's basket free spins: the bonus is played at the gift's bet, so its multiplier starts and
 /// ends at 1 and each card is worth what the pay table lists, as the server pays it.
-class GiftedBasketPickTest : public GiftedBonusPlayTest {
-public:
-    static Held<oz01FreeSpins> game() { return FreeSpinGame::instance().as<oz01FreeSpins>(); }
-
-    static bool isTakingTaps()
-    {
-        return game() && game()->isShining
-            && std::ranges::any_of(game()->basketButtons,
-                [](const Ref<Oz01BasketButton>& basket) { return basket->button->isClickable(); });
-    }
-
-    /// The card that the open pick's spin names.
-    static Shared<JSON> namedCard()
-    {
-        for (const Shared<SlotOutcome>& sub : game()->outcome->getSubOutcomes()) {
-            for (const Shared<JSON>& card : game()->bonusCards) {
-                if (sub->getOutcomeType() == SlotOutcome::OUTCOME_TYPE_BONUS_SYMBOL
-                    && sub->getWinId() == card->getInt("id"))
-                    return card;
-            }
-        }
-        return nullptr;
-    }
-};
+class GiftedBasketPickTest : public GiftedBonusPlayTest {};
 
 TEST_F(GiftedBasketPickTest, AGiftedBasketPickStartsAndEndsAtMultiplierOneAndPaysItsCardsAsTheServerDoes)
 {
+    using namespace BasketPicks;
     server.overrideTables(DataNode::parse(R"({"settings": {"inbox": {"gift_bonus_game": "oz01"}}})"));
     connectToLobby();
     const int64_t before = server.credits();
@@ -322,10 +309,7 @@ TEST_F(GiftedBasketPickTest, AGiftedBasketPickStartsAndEndsAtMultiplierOneAndPay
         waitFor(
             "a pick, the end reveal or the summary",
             [&] {
-                const bool isEndShowing = game() && std::ranges::any_of(game()->basketButtons, [](const auto& basket) {
-                    return !basket->beenPicked && basket->label->color().r < 0.6f;
-                });
-                if (isEndShowing && endMultiplier < 0)
+                if (areLeftBasketsRevealed() && endMultiplier < 0)
                     endMultiplier = game()->multiplier();
                 return isTakingTaps() || isShown("Sizer/Collect");
             },
@@ -335,10 +319,7 @@ TEST_F(GiftedBasketPickTest, AGiftedBasketPickStartsAndEndsAtMultiplierOneAndPay
         const Shared<JSON> card = namedCard();
         ASSERT_TRUE(card) << "the server names a card while baskets are left";
         const int64_t stepsBefore = game()->displayedMultiplier;
-        int index = 0;
-        while (game()->basketButtons[index]->beenPicked)
-            ++index;
-        tap("Pick/Board/Baskets/Basket" + std::to_string(index));
+        tap("Pick/Board/Baskets/Basket" + std::to_string(firstUnpicked()));
         frames(2);
         ++picks;
         SCOPED_TRACE(card->getInt("id"));
@@ -356,12 +337,8 @@ TEST_F(GiftedBasketPickTest, AGiftedBasketPickStartsAndEndsAtMultiplierOneAndPay
     EXPECT_EQ(endMultiplier, 1) << "the baskets left are shown at multiplier 1";
     waitFor("the summary", [] { return isShown("Sizer/Collect"); });
     EXPECT_EQ(game()->multiplier(), 1);
-    seconds(2);
-    screenshot("gifted_basket_pick_summary.png");
-    const int64_t summarised = parseLong(replaceAll(textOf("Sizer/Total/Amount"), ",", ""));
-    tap("Sizer/Collect");
-    waitFor("the way back to the lobby",
-        [] { return !GameState::giftedBonus() && Scenes::currentName() == Glb::LOBBY_SCENE && !Loading::isLoading(); });
+    const int64_t summarised = collectTheSummary("gifted_basket_pick");
+    waitForTheLobby();
     exchangeBatch();
     EXPECT_EQ(server.credits(), before + summarised);
     EXPECT_EQ(credits(), server.credits());
