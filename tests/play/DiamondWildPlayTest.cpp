@@ -8,6 +8,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
+#include "tests/support/FreeSpinRewrites.h"
 #include "tests/support/MachineVisitTest.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
 
@@ -17,35 +18,6 @@ namespace {
 /// The diamond machine, whose free spins send a diamond to each reel that turns wild, played as a player would.
 class DiamondWildPlayTest : public MachineVisitTest {
 public:
-    /// The next free spin's outcome, its mutations swapped for `mutations` (a JSON array, or empty for none). Only
-    /// what the client stages changes: the wins the server booked stay as they were.
-    static void rewriteNextMutations(const Ref<RURUFreeSpins>& game, const std::string& mutations)
-    {
-        const Shared<FreeSpinsOutcome>& outcomes = game->outcomes();
-        ASSERT_TRUE(outcomes && outcomes->entryCount() > 0);
-        std::string text = outcomes->entries->front()->getJsonObject()->toString();
-        const std::size_t key = text.find("\"mutations\"");
-        if (key != std::string::npos) {
-            std::size_t end = text.find('[', key);
-            for (int depth = 0; end < text.size(); ++end) {
-                depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
-                if (depth == 0)
-                    break;
-            }
-            std::size_t start = key;
-            std::size_t after = end + 1;
-            // Take a comma with it, on whichever side it stands.
-            if (after < text.size() && text[after] == ',')
-                ++after;
-            else if (start > 0 && text[start - 1] == ',')
-                --start;
-            text.erase(start, after - start);
-        }
-        if (!mutations.empty())
-            text.insert(1, "\"mutations\":" + mutations + (text.size() > 2 ? "," : ""));
-        outcomes->entries->front() = makeShared<SlotOutcome>(JSON::parse(text));
-    }
-
     static List<int> shownWilds(const Ref<RURUFreeSpins>& game)
     {
         List<int> shown;

@@ -24,12 +24,14 @@ TEST_F(PooledCellOverlaysTest, AnOverlayHangsOnItsReelsRootAtItsRowAndGoesBackTo
     const std::string name = fresh->sceneObject()->name();
     const Shader* shader = fresh->material->shader();
     const int queue = fresh->material->renderQueue();
+    const int layer = fresh->sceneObject()->layer();
     game->releaseSymbolInstance(fresh);
 
     const Ref<SymbolAnimator> laid = overlays.lay(*game, "WD", 2, 3, [](SymbolAnimator& overlay) {
         overlay.material->setShader(SymbolAnimator::defaultShader("Unlit/GUI Texture (+100)"));
         overlay.material->setColor({1, 0, 0, 1});
         overlay.changeRenderQueue(3001);
+        overlay.sceneObject()->setLayer(23);
     });
     ASSERT_EQ(laid, fresh) << "a pooled wild is lent before a new one is made";
     EXPECT_EQ(laid->transform()->parent(), game->getReelRootsAt(1, -1, -1)->transform());
@@ -52,6 +54,7 @@ TEST_F(PooledCellOverlaysTest, AnOverlayHangsOnItsReelsRootAtItsRowAndGoesBackTo
         EXPECT_EQ(again->material->shader(), shader);
         EXPECT_EQ(again->material->color(), Color::white());
         EXPECT_EQ(again->material->renderQueue(), queue);
+        EXPECT_EQ(again->sceneObject()->layer(), layer);
         game->releaseSymbolInstance(again);
         overlays.lay(*game, "WD", 3, 2);
         overlays.releaseAll(*game);

@@ -1,5 +1,6 @@
 #include "slots/games/variants/PooledCellOverlays.h"
 
+#include "core/scene/CommonSceneObject.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/render/Material.h"
@@ -29,19 +30,18 @@ Ref<SymbolAnimator> PooledCellOverlays::lay(
         return nullptr;
     }
 
-    Lent look{.name = overlay->sceneObject()->name()};
+    Lent look{.name = overlay->sceneObject()->name(), .layer = overlay->sceneObject()->layer()};
     if (const Shared<Material>& material = overlay->material) {
         look.shader = material->shader();
         look.color = material->color();
         look.renderQueue = material->renderQueue();
     }
-    if (prepare)
-        prepare(*overlay);
-
     overlay->attachTo(root);
     overlay->setScaling(Vec3::one());
     overlay->setPositioning(cellPoint(game, key, row));
     overlay->sceneObject()->setName(formatText("{0}test_{1}_{2}", look.name, key, row));
+    if (prepare)
+        prepare(*overlay);
     symbols.push_back(overlay);
     lent.push_back(std::move(look));
     return overlay;
@@ -60,6 +60,7 @@ void PooledCellOverlays::releaseAll(ReelGame& game)
         if (!overlay)
             continue;
         overlay->sceneObject()->setName(look.name);
+        CommonSceneObject::setLayerRecursively(overlay->sceneObject(), look.layer);
         if (const Shared<Material>& material = overlay->material; material && look.shader) {
             material->setShader(look.shader);
             material->setColor(look.color);
