@@ -71,7 +71,7 @@ void T1FreeSpins::startNextFreespin()
 Routine T1FreeSpins::mutateReels()
 {
     const Shared<SlotOutcome> spinOutcome = outcome;
-    const Shared<StandardMutation> mutation = mutationManager->mutations.front().as<StandardMutation>();
+    const Shared<StandardMutation> mutation = mutationManager->firstStandardMutation();
     if (mutation) {
         for (const int reel : mutation->reels) {
             if (reel < 0 || reel >= REEL_COUNT) {

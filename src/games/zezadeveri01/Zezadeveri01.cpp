@@ -24,17 +24,6 @@ namespace casino {
 
 REGISTER_COMPONENT(Zezadeveri01, SlotBaseGame);
 
-namespace {
-
-Shared<StandardMutation> firstStandardMutation(const Shared<MutationManager>& manager)
-{
-    if (!manager || manager->mutations.empty())
-        return nullptr;
-    return manager->mutations.front().as<StandardMutation>();
-}
-
-} // namespace
-
 void Zezadeveri01::describe(Description<Zezadeveri01>& type)
 {
     type.field("targetor", &Zezadeveri01::targetor)
@@ -146,7 +135,7 @@ void Zezadeveri01::resetMutatedSymbols()
 
 void Zezadeveri01::clearMutationWildSymbols()
 {
-    const Shared<StandardMutation> mutation = firstStandardMutation(mutationManager);
+    const Shared<StandardMutation> mutation = mutationManager ? mutationManager->firstStandardMutation() : nullptr;
     const Ref<SymbolAnimator> wild = mutationWildSymbols.empty() ? nullptr : mutationWildSymbols.symbols.front();
     if (mutation && wild) {
         for (const auto& [key, rows] : mutation->singleSymbolLocations) {
@@ -164,7 +153,7 @@ void Zezadeveri01::clearMutationWildSymbols()
 
 Routine Zezadeveri01::doInfrarredWilds()
 {
-    const Shared<StandardMutation> mutation = firstStandardMutation(mutationManager);
+    const Shared<StandardMutation> mutation = mutationManager ? mutationManager->firstStandardMutation() : nullptr;
     const Shared<SlotOutcome> spinOutcome = outcome;
     setInfrarredMode(true);
     const Ref<PlayingAudio> ambience = Audio::play(AMBIENCE_SOUND, 1, 0, 0, AMBIENCE_LOOPS);
@@ -193,9 +182,8 @@ Routine Zezadeveri01::doInfrarredWilds()
                 });
 
                 Audio::play(FIRE_SOUND);
-                const Ref<SceneObject> root = key >= 1 && key <= getReelRootsLength()
-                    ? getReelRootsAt(key - 1, -1, -1)
-                    : nullptr;
+                const Ref<SceneObject> root =
+                    key >= 1 && key <= getReelRootsLength() ? getReelRootsAt(key - 1, -1, -1) : nullptr;
                 if (targetor && root) {
                     targetor->setParent(root->transform());
                     co_yield RuxoTweenYieldInstruction(Tween::moveTo(targetor->sceneObject(),
@@ -203,8 +191,7 @@ Routine Zezadeveri01::doInfrarredWilds()
                 }
                 if (targetorExplosionTemplate) {
                     const Ref<SceneObject> explosion = instantiate(targetorExplosionTemplate, transform());
-                    explosion->transform()->setPosition(
-                        targetor ? targetor->position() : transform()->position());
+                    explosion->transform()->setPosition(targetor ? targetor->position() : transform()->position());
                     explosion->setActive(true);
                 }
             }

@@ -27,17 +27,6 @@ namespace casino {
 
 REGISTER_COMPONENT(Zom01FreeSpins, FreeSpinGame);
 
-namespace {
-
-Shared<StandardMutation> firstStandardMutation(const Shared<MutationManager>& manager)
-{
-    if (!manager || manager->mutations.empty())
-        return nullptr;
-    return manager->mutations.front().as<StandardMutation>();
-}
-
-} // namespace
-
 void Zom01FreeSpins::describe(Description<Zom01FreeSpins>& type)
 {
     type.field("wildMarkerTemplate", &Zom01FreeSpins::wildMarkerTemplate)
@@ -82,7 +71,7 @@ Ref<SceneObject> Zom01FreeSpins::takeWildMarker()
 
 Routine Zom01FreeSpins::doSpreadWilds()
 {
-    const Shared<StandardMutation> mutation = firstStandardMutation(mutationManager);
+    const Shared<StandardMutation> mutation = mutationManager ? mutationManager->firstStandardMutation() : nullptr;
     const Shared<SlotOutcome> spinOutcome = outcome;
     std::optional<Vec3> spawnPoint;
     if (mutation) {
@@ -143,7 +132,7 @@ void Zom01FreeSpins::reelsStoppedCallback()
 
 void Zom01FreeSpins::clearMutationWildSymbols()
 {
-    const Shared<StandardMutation> mutation = firstStandardMutation(mutationManager);
+    const Shared<StandardMutation> mutation = mutationManager ? mutationManager->firstStandardMutation() : nullptr;
     if (mutation && !mutationWildSymbols.empty()) {
         for (const auto& [key, rows] : mutation->singleSymbolLocations) {
             for (const int row : rows) {

@@ -52,4 +52,9 @@ List<Shared<StandardMutation>> MutationManager::standardMutations(const std::str
     return found;
 }
 
+Shared<StandardMutation> MutationManager::firstStandardMutation() const
+{
+    return mutations.empty() ? nullptr : mutations.front().as<StandardMutation>();
+}
+
 } // namespace casino

@@ -16,6 +16,8 @@ public:
 
     /// The standard mutations in the server's order; only those of one type, if it is given.
     List<Shared<StandardMutation>> standardMutations(const std::string& type = {}) const;
+    /// The first mutation, when it is a standard one; else nothing.
+    Shared<StandardMutation> firstStandardMutation() const;
 
     List<Shared<MutationBase>> mutations;
     /// New mutations are added to the old ones instead of replacing them.

@@ -32,9 +32,7 @@ void OverlayWildFreeSpins::initFreespins()
 
 Shared<StandardMutation> OverlayWildFreeSpins::firstCellMutation() const
 {
-    if (!mutationManager || mutationManager->mutations.empty())
-        return nullptr;
-    return mutationManager->mutations.front().as<StandardMutation>();
+    return mutationManager ? mutationManager->firstStandardMutation() : nullptr;
 }
 
 Routine OverlayWildFreeSpins::preReelsStopSpinning()
