@@ -72,23 +72,26 @@ TEST_F(InfraredPlayTest, ThreeCellsAreFiredAtOnceEachAndLookWildUntilTheNextVali
         ASSERT_TRUE(mutation);
         EXPECT_TRUE(game->targetor->sceneObject()->isActive());
         bool shot = false;
-        waitFor("the reels stopping", [&] {
-            for (const Ref<Transform>& child : game->transform()->children()) {
-                if (child->sceneObject()->component<AutoDestroyParticleSystem>()
-                    && !explosions.contains(child->sceneObject()))
-                    explosions.push_back(child->sceneObject());
-            }
-            overlaysSeen = std::max(overlaysSeen, game->mutationWildSymbols.count());
-            if (mutation->totalNumberOfMutations == 3 && !shot && game->mutationWildSymbols.count() == 2) {
-                shot = true;
-                screenshotBothShapes("zezadeveri01_infrared");
-            }
-            if (game->infraredMode)
-                EXPECT_TRUE(game->engine->state == SlotEngine::EState::BeginSpin
-                    || game->engine->state == SlotEngine::EState::Spinning)
-                    << "the reels spin while it fires";
-            return !game->infraredMode;
-        }, 30);
+        waitFor(
+            "the reels stopping",
+            [&] {
+                for (const Ref<Transform>& child : game->transform()->children()) {
+                    if (child->sceneObject()->component<AutoDestroyParticleSystem>()
+                        && !explosions.contains(child->sceneObject()))
+                        explosions.push_back(child->sceneObject());
+                }
+                overlaysSeen = std::max(overlaysSeen, game->mutationWildSymbols.count());
+                if (mutation->totalNumberOfMutations == 3 && !shot && game->mutationWildSymbols.count() == 2) {
+                    shot = true;
+                    screenshotBothShapes("zezadeveri01_infrared");
+                }
+                if (game->infraredMode)
+                    EXPECT_TRUE(game->engine->state == SlotEngine::EState::BeginSpin
+                        || game->engine->state == SlotEngine::EState::Spinning)
+                        << "the reels spin while it fires";
+                return !game->infraredMode;
+            },
+            30);
         EXPECT_EQ(fires(), mutation->totalNumberOfMutations);
         EXPECT_EQ(explosions.count(), mutation->totalNumberOfMutations);
         EXPECT_EQ(overlaysSeen, mutation->totalNumberOfMutations);
@@ -195,8 +198,7 @@ TEST_F(InfraredPlayTest, TheHeroZapsEachNamedReelInTurnBeforeTheStopAndAReelItDo
     waitFor("the second banner", [&] { return shown() == List<int>{1, 3}; }, 5);
     EXPECT_TRUE(spinning());
     waitFor("the reels stopping", [&] { return !spinning(); }, 5);
-    EXPECT_NEAR(Time::gameTime() - start,
-        game->handZapWaitTimes[1] + 1 + game->handZapWaitTimes[3] + 1, 0.1);
+    EXPECT_NEAR(Time::gameTime() - start, game->handZapWaitTimes[1] + 1 + game->handZapWaitTimes[3] + 1, 0.1);
     waitFor("the stop", [&] { return game->engine->isStopped(); }, 30);
     seconds(0.5);
     screenshotBothShapes("zezadeveri01_zapped_wilds");
