@@ -109,9 +109,9 @@ std::string PurchaseState::begin(
     if (const Shared<SlotsPlayer> player = SlotsPlayer::instance())
         BuyCreditsConfirmationDialog::vipNewLevelForPurchase = player->vipNewLevel;
     clickedDialog = Dialog::current();
-    GenericDialog::showDialog(Dict::create(D::TITLE, Localize::text("purchasing"), D::MESSAGE,
-                                  Localize::text("purchase_in_progress"), D::IS_WAITING, true),
-        true);
+    waitingNotice = Dict::create(D::TITLE, Localize::text("purchasing"), D::MESSAGE,
+        Localize::text("purchase_in_progress"), D::IS_WAITING, true);
+    GenericDialog::showDialog(waitingNotice, true);
     purchaseInProgress = true;
     purchaseTime = 0;
     count("init_purchase", itemName);
@@ -158,7 +158,7 @@ bool PurchaseState::waitOneFrame(float frameSeconds)
     ServerAction::clearFastUpdateMode();
     if (clickedDialog)
         clickedDialog->purchaseFailed();
-    Dialog::close();
+    closeWaitingNotice();
     showNotice("payment_wait", "payment_long_time");
     count("purchase_wait");
     if (Glb::serverLogPayments)
@@ -176,7 +176,8 @@ void PurchaseState::endWithFailure()
     purchaseInProgress = false;
     if (clickedDialog)
         clickedDialog->purchaseFailed();
-    Dialog::close();
+    // A purchase that the store reports again after a restart has no notice of its own: what is open stays.
+    closeWaitingNotice();
 }
 
 void PurchaseState::endWithCancel()
@@ -185,8 +186,20 @@ void PurchaseState::endWithCancel()
     if (clickedDialog)
         clickedDialog->purchaseCancelled();
     // The waiting notice has no buttons, so it must go also when no dialog started the purchase.
-    Dialog::close();
+    closeWaitingNotice();
     endTransactionPending();
+}
+
+void PurchaseState::closeWaitingNotice()
+{
+    const Shared<Dict> notice = std::exchange(waitingNotice, nullptr);
+    const Held<Dialog> stack = Dialog::instance();
+    if (!notice || !stack)
+        return;
+    for (const Held<DialogBase>& dialog : List(stack->dialogStack)) {
+        if (dialog && dialog->dialogArgs == notice)
+            return Dialog::close(Ref<DialogBase>(dialog));
+    }
 }
 
 void PurchaseState::endTransactionPending()

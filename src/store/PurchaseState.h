@@ -61,8 +61,14 @@ struct PurchaseState {
     Ref<DialogBase> clickedDialog;
     OrderedMap<std::string, std::string> refDict;
 
+    /// Closes the waiting notice that this purchase put up, if it is still open, and no other dialog.
+    void closeWaitingNotice();
+
 private:
     void buildRef(const Request& request);
+
+    /// The waiting notice's arguments, which tell it apart among the open dialogs.
+    Shared<Dict> waitingNotice;
 };
 
 } // namespace casino

@@ -148,6 +148,8 @@ void PurchaseState::credit(const Shared<JSON>& data, const std::string& mismatch
 
     purchaseInProgress = false;
     const bool isCredited = shouldCredit(clickedDialog, data);
+    // What was on top went with the credit: the waiting notice, or the notice that the store took long.
+    waitingNotice = nullptr;
     if (event.vipPoints > 0)
         SlotsPlayer::instance()->addVIPPoints(event.vipPoints);
     std::string packageKeyForLogs = event.itemKey;

@@ -170,6 +170,7 @@ TEST_F(EconomyPurchaseGameTest, APurchaseCutShortByARestartGoesOnAndIsCreditedOn
     EXPECT_GT(server.credits(), before);
     seconds(2);
     EXPECT_EQ(clientCredits(), server.credits());
+    EXPECT_EQ(timesLogged("Close called when there was no dialog"), 0) << "the refusal closes no dialog";
 }
 
 TEST_F(EconomyPurchaseGameTest, ARestartAfterARefusedFinishCreditsOnceAndWarnsOfNothing)
@@ -282,6 +283,7 @@ TEST_F(EconomyPurchaseGameTest, ARestartOnTheSheetOrBeforeTheGrantIsHeardGoesOnA
         EXPECT_EQ(clientCoins(), serviceCoins()) << when;
         EXPECT_EQ(notes("economy_finish"), finishes + 1) << when;
         EXPECT_EQ(timesLogged("found a total mismatch"), 0) << when;
+        EXPECT_EQ(timesLogged("Close called when there was no dialog"), 0) << when;
     }
 }
 
