@@ -1,6 +1,7 @@
 #include "economy/remote/VelkRemoteService.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyLog.h"
+#include "economy/core/EconomyManager.h"
 #include "economy/core/JsonText.h"
 #include "economy/model/EconomyPlayer.h"
 #include "economy/parser/Parser.h"
@@ -305,6 +306,35 @@ TEST_F(VelkRemoteServiceTest, CountsGoOutAsABatchWhenFullOrOldInMillisecondsAndN
     EXPECT_EQ(bodies[0]->at("logs").as<JsonList>()->size(), 3u);
     EXPECT_EQ(bodies[0]->at("qid").as<std::string>(), "q");
     EXPECT_FALSE(bodies[0]->contains("overrideSnid"));
+}
+
+TEST_F(VelkRemoteServiceTest, CountsNotYetSentGoWithTheEngineThatBatchedThem)
+{
+    answerWith(200, wrapped("{}"));
+    const auto batchesOf = [](int64_t size) {
+        EconomyConfiguration::GetInstance().SetGameConfig(EconomyGameConfigData(
+            newJsonMap({{"track_log_count_max_batch_size", size}, {"track_log_count_sender_interval", int64_t{5000}}}),
+            std::nullopt));
+    };
+    const auto count = [](const char* name) { return newJsonMap({{"counter", std::string(name)}}); };
+    // Whatever the start-up counted goes first.
+    batchesOf(1);
+    service.LogCount(count("start"));
+    urls.clear();
+    bodies.clear();
+    batchesOf(3);
+    service.LogCount(count("one"));
+    service.LogCount(count("two"));
+    // The engine stops, as the process ends; the next one starts with an empty batch and its clock from the next
+    // count.
+    EconomyManager::forgetAll();
+    service.LogCount(count("three"));
+    seconds(1);
+    service.LogCount(count("four"));
+    EXPECT_TRUE(urls.empty());
+    service.LogCount(count("five"));
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(JsonText::Write(bodies[0]->at("logs")), R"([{"counter":"three"},{"counter":"four"},{"counter":"five"}])");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "economy/core/EconomyLog.h"
 #include "economy/model/EconomyPlayer.h"
 #include "economy/remote/RemoteService.h"
+#include "economy/remote/VelkRemoteService.h"
 #include "economy/storage/LocalStorage.h"
 #include "economy/store/StoreFront.h"
 #include "economy/store/StoreFrontListener.h"
@@ -187,6 +188,8 @@ void EconomyManager::forgetAll()
     // A new process reads the device's records afresh.
     LocalStorageFactory::GetInstance().OnDispose();
     EconomyTransactionManager::GetInstance().Clear();
+    // Counts batched by this engine's game are not sent by the next one.
+    VelkRemoteService::GetInstance().ForgetPendingCounts();
 }
 
 REGISTER_SHUTDOWN(EconomyManager::forgetAll);

@@ -372,16 +372,24 @@ void VelkRemoteService::LogCount(JsonMap parameters)
     }
     JsonList logs = logCountRequest->at("logs").as<JsonList>();
     logs->push_back(entry);
+    if (!lastLogCountCall)
+        lastLogCountCall = platform::Time::utcNow();
 
     const EconomyGameConfigData& gameConfig = EconomyConfiguration::GetInstance().GameConfig();
     // The interval is in milliseconds, as every interval the game config gives.
-    const double age = (platform::Time::utcNow() - lastLogCountCall).totalMilliseconds();
+    const double age = (platform::Time::utcNow() - *lastLogCountCall).totalMilliseconds();
     if (static_cast<int64_t>(logs->size()) < gameConfig.TrackLogCountMaxBatchSize()
         && static_cast<int64_t>(age) <= gameConfig.TrackLogCountSenderInterval())
         return;
     CallVelk(VelkMethod::LOG_MULTI_COUNT, logCountRequest, nullptr);
     lastLogCountCall = platform::Time::utcNow();
     logCountRequest = newJsonMap();
+}
+
+void VelkRemoteService::ForgetPendingCounts()
+{
+    logCountRequest = newJsonMap();
+    lastLogCountCall.reset();
 }
 
 } // namespace economy

@@ -107,6 +107,9 @@ public:
     void StoreCustomAttributes(JsonMap parameters, RemoteListener listener) override;
     /// Folds the count into the pending batch, which goes out when it is full or old enough.
     void LogCount(JsonMap parameters) override;
+    /// Lets go of the counts not yet sent and starts the batch's clock again at the next count, as a new process
+    /// does: the engine's shutdown forgets them with the rest of the library.
+    void ForgetPendingCounts();
 
     /// The client time goes with each call in developer mode with the current time, or once a time is set.
     static bool UseClientTime();
@@ -129,7 +132,8 @@ private:
     platform::OrderedMap<std::string, platform::List<platform::DateTime>> timestampsForPreviousCalls;
     Text currentIdentification;
     JsonMap logCountRequest = newJsonMap();
-    platform::DateTime lastLogCountCall;
+    /// When the last batch went, or the instance was made; none from a forgetting of the counts to the next count.
+    std::optional<platform::DateTime> lastLogCountCall;
 };
 
 } // namespace economy
