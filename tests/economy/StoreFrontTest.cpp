@@ -1,5 +1,6 @@
 #include "economy/store/StoreFront.h"
 #include "economy/core/EconomyExceptions.h"
+#include "economy/core/EconomyManager.h"
 #include "economy/store/AdditionalCurrencyGranter.h"
 #include "economy/store/CryptoUtils.h"
 #include "economy/store/SimulatedStoreFront.h"
@@ -152,6 +153,20 @@ TEST_F(StoreFrontTest, ACreateWhileTheAccountWaitsForASyncLetsGoOfThePurchase)
     store.CreatePurchase(paid("t1"), std::string("req-t1"));
     EXPECT_EQ(service->of("CreateIAPPurchase").size(), 1u);
     EXPECT_EQ(statusOf("t1"), TransactionStatus::Pending);
+}
+
+TEST_F(StoreFrontTest, ACreateThatTheStoppedEngineNeverHeardOfIsNotHeldOnItsWayByTheNext)
+{
+    config({}, true);
+    store.CreatePurchase(paid("t1"), std::string("req-t1"));
+    ASSERT_TRUE(static_cast<AbstractStoreFront&>(store).IsInProgress("t1"));
+    store.CreatePurchase(paid("t1"), std::string("req-t1"));
+    EXPECT_EQ(service->of("CreateIAPPurchase").size(), 1u) << "a second report waits for the first create";
+
+    // The engine stops before the answer: the next one, like a new process, creates the purchase again.
+    EconomyManager::forgetAll();
+    EXPECT_FALSE(static_cast<AbstractStoreFront&>(store).IsInProgress("t1"));
+    service->calls.clear();
 }
 
 TEST_F(StoreFrontTest, AFinishTellsTheGameAndIsReconciledOnceTheServiceHasIt)

@@ -8,8 +8,12 @@
 #include "economy/remote/RemoteService.h"
 #include "economy/remote/VelkRemoteService.h"
 #include "economy/storage/LocalStorage.h"
+#include "economy/store/NativeStoreFront.h"
+#include "economy/store/SimulatedStoreFront.h"
 #include "economy/store/StoreFront.h"
 #include "economy/store/StoreFrontListener.h"
+#include "economy/store/UnsupportedStoreFronts.h"
+#include "economy/store/WebPaymentsStoreFront.h"
 #include "economy/tasks/PeriodicCounterSender.h"
 #include "economy/tasks/PeriodicEventSender.h"
 #include "economy/tasks/PeriodicSync.h"
@@ -190,6 +194,11 @@ void EconomyManager::forgetAll()
     EconomyTransactionManager::GetInstance().Clear();
     // Counts batched by this engine's game are not sent by the next one.
     VelkRemoteService::GetInstance().ForgetPendingCounts();
+    // Nor are the answers to its purchase creates heard: the next one must be free to create them again.
+    for (AbstractStoreFront* store : std::initializer_list<AbstractStoreFront*>{&GoogleStoreFront::GetInstance(),
+             &AmazonStoreFront::GetInstance(), &AppleStoreFront::GetInstance(), &Cn360StoreFront::GetInstance(),
+             &WebPaymentsStoreFront::GetInstance(), &SimulatedStoreFront::GetInstance()})
+        store->ForgetPurchasesInProgress();
 }
 
 REGISTER_SHUTDOWN(EconomyManager::forgetAll);

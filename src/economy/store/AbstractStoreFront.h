@@ -74,6 +74,9 @@ public:
     {
         return inProgressPurchases.contains(transactionIdentifier);
     }
+    /// Lets go of the creates on their way, whose answers a stopped engine never hears, as a new process starts with
+    /// none: the purchases are created again from their records.
+    void ForgetPurchasesInProgress() { inProgressPurchases.clear(); }
 
 protected:
     /// The purchases whose create is running, by transaction identifier.
