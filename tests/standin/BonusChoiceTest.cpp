@@ -60,6 +60,9 @@ TEST_F(BonusChoiceTest, AFeatureForcedInsideAChoiceWaitsForItUntoldAndPlaysWhenI
     const DataNode& offer = spin["bonus_game_choices"];
     ASSERT_EQ(offer["choices"].size(), 3);
     EXPECT_THAT(spin.toText(), testing::Not(HasSubstr("forced_within")));
+    // Each card tells the wilds of its choice's reels.
+    for (const DataNode& choice : offer["choices"].items())
+        EXPECT_EQ(choice["extra_info"].asString(), "3") << choice["key_name"].asString();
 
     const DataNode outcome =
         eventOf(client

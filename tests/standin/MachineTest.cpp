@@ -518,6 +518,14 @@ TEST_F(MachineTest, AJackpotRoundMustLeadOnWithItsBestItem)
         Fault);
 }
 
+TEST_F(MachineTest, AChoiceOfFreeSpinsMustSayTheWildsThatItsCardTells)
+{
+    EXPECT_THROW(variant(R"({"bonuses": [{"type": "bonus_choice", "bonuses": [
+        {"type": "free_spins", "name": "five_spin", "spins": 5, "wilds": 9},
+        {"type": "free_spins", "name": "seven_spin", "spins": 7}]}]})"),
+        Fault);
+}
+
 TEST_F(MachineTest, EveryMachineBuildsAndPlaysAllThatCanBeForced)
 {
     for (const std::string& machineKey : server.machineKeys()) {

@@ -14,6 +14,9 @@ public:
         : Bonus(setup)
     {
         for (const DataNode& choice : recipe["bonuses"].items()) {
+            // The choice screen tells the player each choice's wilds, so a choice without them would read "null".
+            if (!choice["wilds"].isInteger())
+                throw Fault(name + " needs the \"wilds\" of each of its choices");
             choices.push_back(&machine.add<Bonus>({machine, withWilds(choice), this}));
             extraInfo.push_back(choice["wilds"].toText());
         }
@@ -42,8 +45,7 @@ private:
     /// A choice's "wilds" are the wilds on each strip of its reels.
     static DataNode withWilds(DataNode choice)
     {
-        if (choice.has("wilds"))
-            choice["strips"]["counts"]["WD"] = DataNode::array({0, choice["wilds"].asInt()});
+        choice["strips"]["counts"]["WD"] = DataNode::array({0, choice["wilds"].asInt()});
         return choice;
     }
 
