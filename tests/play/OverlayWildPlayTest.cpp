@@ -10,6 +10,7 @@
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "tests/support/MachineVisitTest.h"
 
@@ -49,6 +50,14 @@ public:
                 return true;
             },
             3);
+        // A cell that pays as wild says so.
+        for (const auto& [key, rows] : cells->singleSymbolLocations) {
+            for (const int row : rows) {
+                const Ref<SymbolAnimator> animator = ReelHelpers::symbolFromBottom(game, key - 1, row - 1)->animator();
+                ASSERT_TRUE(animator);
+                EXPECT_TRUE(animator->sceneObject()->findDescendant("Word")) << "reel " << key << ", row " << row;
+            }
+        }
     }
 
     /// When each overlay of the spin appeared, by its name, from `start` on; until the reels have stopped.

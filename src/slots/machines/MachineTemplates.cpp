@@ -120,10 +120,15 @@ DataNode recipesOf(const DataNode& record)
     return recipes;
 }
 
-std::string wordOn(const std::string& symbol)
+std::string wordOn(const DataNode& theme, const std::string& symbol)
 {
     static const OrderedMap<std::string, std::string> words = {
         {"WD", "wild"}, {"TW", "wild"}, {"BN", "bonus"}, {"SC", "scatter"}, {"JP", "jackpot"}};
+    // Another symbol that pays as wild, such as the cells that a machine's free spins turn wild, looks it too.
+    for (const DataNode& wild : theme["wild_symbols"].items()) {
+        if (wild.asString() == symbol)
+            return "wild";
+    }
     const std::string kind = symbol.substr(0, 2);
     return words.contains(kind) ? words.at(kind) : "";
 }
@@ -156,7 +161,8 @@ DataNode symbolsOf(const DataNode& record)
     const DataNode& theme = record["theme"];
     DataNode symbols = DataNode::array();
     for (const auto& [name, icon] : theme["symbols"].members()) {
-        DataNode look = DataNode::object({{"icon", icon}, {"word", wordOn(name)}, {"isMajor", name.starts_with('M')}});
+        DataNode look =
+            DataNode::object({{"icon", icon}, {"word", wordOn(theme, name)}, {"isMajor", name.starts_with('M')}});
         // A theme symbol named by its top left part, such as "left_M2-4A", is drawn over all the cells it covers.
         const SymbolName size(name);
         if (size.width <= 1 && size.height <= 1) {
@@ -194,7 +200,7 @@ DataNode symbolsOf(const DataNode& record)
     const int rows = grid["rows"].asInt();
     for (const std::string& name : expandingSymbolsOf(record)) {
         for (int width = 2; width <= grid["reels"].asInt(); ++width) {
-            const DataNode look = DataNode::object({{"icon", theme["symbols"][name]}, {"word", wordOn(name)},
+            const DataNode look = DataNode::object({{"icon", theme["symbols"][name]}, {"word", wordOn(theme, name)},
                 {"isMajor", true}, {"wide", width}, {"high", rows}});
             // The grown symbol is laid over the reels whole, never dealt onto them, so it has no cells to split into.
             DataNode entry = symbolEntry(formatText("{0}-{1}A-{2}A", name, rows, width), look);
