@@ -267,6 +267,22 @@ TEST_P(GodsPlayTest, TheChosenGodTurnsTheCellsWildInTheirOrderWithItsOwnMusic)
     expectCreditsAgree();
 }
 
+TEST_F(OverlayWildPlayTest, TheChosenGodsSummaryStandsForTheChoiceSoTheNextStartTellsOfNoMissedBonus)
+{
+    enter("wow05");
+    server.force("wow05", "wow05_bonus_choice");
+    tap("Go/Spin");
+    waitFor("the choice", [&] { return isShown("Choices/Choice1") && canTap(find("Choices/Choice1")); }, 60);
+    tap("Choices/Choice1");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    waitUntilIdle();
+    expectCreditsAgree();
+
+    restart();
+    seconds(5);
+    EXPECT_FALSE(showsText("YOU WON A BONUS")) << "the chosen game's summary was seen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Gods, GodsPlayTest, testing::ValuesIn(gods),
     [](const testing::TestParamInfo<God>& info) { return std::string(info.param.name); });
 

@@ -146,6 +146,10 @@ Routine BonusGameChoicePortal::transitionToBonusGame(Shared<JSON> data)
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     manager->outcomes.set(BonusGameType::GIFTING, makeShared<FreeSpinsOutcome>(makeShared<SlotOutcome>(data)));
     BonusGamePresenter::instance()->endPortalGame();
+    // The spin's summary is the chosen game's: handed back, it is marked seen when that game's summary shows, and
+    // the next start tells of no missed bonus.
+    if (!portalSummaryID.empty())
+        BonusGamePresenter::AddBonusEventIdentifier(portalSummaryID, 0);
     manager->create("gifting");
     manager->show();
 }
