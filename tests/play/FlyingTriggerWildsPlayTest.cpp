@@ -66,53 +66,43 @@ public:
         expectTriggersTurned(game);
         expectCreditsAgree();
     }
+
+    /// The whole visit: the feature in the base game, the machine's credit bonus (which stops a while on its scatters
+    /// first), then the feature again in the free spins; each flight pictured `lead` seconds after `flying` is raised.
+    template <class FreeSpins>
+    void playEverywhere(const std::string& key, const std::string& feature, const bool& flying, float lead,
+        const std::string& creditBonus)
+    {
+        enter(key);
+        playFlights(key, feature, flying, lead, feature);
+        server.force(key, creditBonus);
+        spin();
+        waitUntilIdle();
+        expectCreditsAgree();
+        playFreeFlights<FreeSpins>(key, flying, lead, key + "_free" + feature.substr(key.size()));
+    }
 };
 
 TEST_F(FlyingTriggerWildsPlayTest, Grandma01SleighsFlyTheWildsInInTheBaseGameAndTheFreeSpins)
 {
-    enter("grandma01");
-    playFlights("grandma01", "grandma01_sleighs", Grandma01::isFlyingInSleighs, 1.3f, "grandma01_sleighs");
-
-    // A credit bonus stops a while on its scatters first.
-    server.force("grandma01", "grandma01_snowman");
-    spin();
-    waitUntilIdle();
-    expectCreditsAgree();
-
-    playFreeFlights<Grandma01FreeSpins>("grandma01", Grandma01::isFlyingInSleighs, 1.3f, "grandma01_free_sleighs");
+    playEverywhere<Grandma01FreeSpins>(
+        "grandma01", "grandma01_sleighs", Grandma01::isFlyingInSleighs, 1.3f, "grandma01_snowman");
 }
 
 TEST_F(FlyingTriggerWildsPlayTest, Ruru02DiamondsFlyTheWildsInInTheBaseGameAndTheFreeSpins)
 {
-    enter("ruru02");
-    playFlights("ruru02", "ruru02_diamonds", Ruru02::isFlyingInDiamonds, 0.85f, "ruru02_diamonds");
-    server.force("ruru02", "ruru02_valet");
-    spin();
-    waitUntilIdle();
-    expectCreditsAgree();
-    playFreeFlights<RURU02FreeSpins>("ruru02", Ruru02::isFlyingInDiamonds, 0.85f, "ruru02_free_diamonds");
+    playEverywhere<RURU02FreeSpins>("ruru02", "ruru02_diamonds", Ruru02::isFlyingInDiamonds, 0.85f, "ruru02_valet");
 }
 
 TEST_F(FlyingTriggerWildsPlayTest, Duzurudu01TheGenieSweepsAndTheCellsWhirlWildInTheBaseGameAndTheFreeSpins)
 {
-    enter("duzurudu01");
-    playFlights("duzurudu01", "duzurudu01_genie", Duzurudu01::isFlyingInDiamonds, 0.9f, "duzurudu01_genie");
-    server.force("duzurudu01", "duzurudu01_oasis");
-    spin();
-    waitUntilIdle();
-    expectCreditsAgree();
-    playFreeFlights<Duzurudu01FreeSpins>("duzurudu01", Duzurudu01::isFlyingInDiamonds, 0.9f, "duzurudu01_free_genie");
+    playEverywhere<Duzurudu01FreeSpins>(
+        "duzurudu01", "duzurudu01_genie", Duzurudu01::isFlyingInDiamonds, 0.9f, "duzurudu01_oasis");
 }
 
 TEST_F(FlyingTriggerWildsPlayTest, Wow06DragonsBurnTheWildsInInTheBaseGameAndTheFreeSpins)
 {
-    enter("wow06");
-    playFlights("wow06", "wow06_dragon_fire", Wow06::isBreathingInFire, 1.3f, "wow06_dragon_fire");
-    server.force("wow06", "wow06_hoard");
-    spin();
-    waitUntilIdle();
-    expectCreditsAgree();
-    playFreeFlights<Wow06FreeSpins>("wow06", Wow06::isBreathingInFire, 1.3f, "wow06_free_dragon_fire");
+    playEverywhere<Wow06FreeSpins>("wow06", "wow06_dragon_fire", Wow06::isBreathingInFire, 1.3f, "wow06_hoard");
 }
 
 } // namespace
