@@ -85,7 +85,9 @@ DataNode logIn(World& world, const Request& request, const DataNode& body)
         NetworkUsers::findOrCreate(world, socialNetwork, person["id"].asString(), person["name"].asString());
 
     const Credentials::Token token = Credentials::issueToken(player);
-    return DataNode::object({{"user_id", userId}, {"access_token", token.text}, {"expires", token.expires}});
+    // The network shows its user as every one of its members: by name, with the picture of the graph.
+    return DataNode::object({{"user_id", userId}, {"access_token", token.text}, {"expires", token.expires},
+        {"name", NetworkUsers::nameOf(player)}, {"picture", request.origin + "/graph/" + userId + "/picture"}});
 }
 
 Player userOf(World& world, const Request& request)

@@ -1,7 +1,9 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
+#include "features/friends/GoogleMember.h"
 #include "features/friends/SocialMember.h"
 #include "platform/device/Device.h"
 #include "platform/device/GameServices.h"
@@ -123,6 +125,30 @@ TEST_F(SocialLoginTest, TheThirdFailureOffersAReset)
     answer("Retry?", "Option 1");
     answer("repeatedly failed", "Option 2");
     waitForLoginScreen();
+}
+
+TEST_F(SocialLoginTest, AGameServicesPlayerIsShownByTheServicesNameAndPicture)
+{
+    Settings::setInt(SocialManager::kLoginPreference, 3);
+    startToLobby();
+    ASSERT_TRUE(SlotsPlayer::isGoogleUser());
+
+    const Shared<SocialMember> me = SlotsPlayer::instance()->socialMember;
+    ASSERT_TRUE(dynamic_cast<GoogleMember*>(me.get()));
+    EXPECT_EQ(me->id, SlotsPlayer::googleID());
+    EXPECT_EQ(me->fullName(), "Lucky Player");
+    EXPECT_EQ(me->firstNameLastInitial(), "Lucky Player");
+    EXPECT_EQ(me->firstName, "Lucky Player");
+    EXPECT_EQ(me->lastName, "");
+    EXPECT_TRUE(me->imageURL.ends_with("/graph/" + me->id + "/picture")) << me->imageURL;
+    RoutineRunner::instance()->StartCoroutine(me->requestPic());
+    waitFor("the picture", [&] { return me->isImageReady(); });
+
+    // The name is the services' as it stands now, not as it stood at the login.
+    GameServices::current().account.userName = "Renamed Player";
+    EXPECT_EQ(me->fullName(), "Renamed Player");
+    GameServices::current().account.signOut();
+    EXPECT_EQ(me->fullName(), "");
 }
 
 TEST_F(SocialLoginTest, ADeclinedGameServicesLoginFallsBackToTheGuest)

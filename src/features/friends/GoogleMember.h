@@ -8,9 +8,8 @@ namespace casino {
 /// A player who is known through the game services.
 class GoogleMember : public SocialMember {
 public:
-    // TODO(game services): the game services do not yet tell the signed-in user's name and picture, so the names stay
-    // empty.
-    std::string fullName() const override { return firstName; }
+    /// The services' own name for their user, asked for each time, since the user may change it meanwhile.
+    std::string fullName() const override;
     std::string firstNameLastInitial() const override { return fullName(); }
 
     static void createPlayerGoogleMember();

@@ -30,6 +30,8 @@ public:
 
     bool isSignedIn() const { return account.token.has_value(); }
     std::string userId() const { return account.token ? account.token->userId : ""; }
+    std::string userName() const { return account.token ? account.userName : ""; }
+    std::string userPictureUrl() const { return account.token ? account.pictureUrl : ""; }
     /// Only the services that the app has activated give their token away.
     std::string authToken() const { return isActivated && account.token && !withholdsToken ? account.token->text : ""; }
 

@@ -54,6 +54,8 @@ void LocalAccount::resume(Delegate<void()> done)
 void LocalAccount::signOut()
 {
     token.reset();
+    userName.clear();
+    pictureUrl.clear();
     Settings::remove(settingKey());
 }
 
@@ -90,6 +92,8 @@ LocalAccount::Callback LocalAccount::adoptingToken(List<std::string> permissions
         if (const DataNode& data = reply.data; data.has("access_token")) {
             account->token = AccessToken{data["access_token"].asString(), data["user_id"].asString(),
                 DateTime::fromUnixSeconds(data["expires"].asDouble()), permissions, Time::utcNow()};
+            account->userName = data["name"].asString();
+            account->pictureUrl = data["picture"].asString();
             Settings::setString(account->settingKey(), join(permissions, ","));
         }
         if (done)

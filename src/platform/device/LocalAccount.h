@@ -46,6 +46,9 @@ public:
     void ask(const std::string& operation, const DataNode& body, Callback done) const;
 
     std::optional<AccessToken> token;
+    /// How the network shows the user who has signed in: a display name and the address of a picture.
+    std::string userName;
+    std::string pictureUrl;
     ServiceOutcome outcome = ServiceOutcome::Succeed;
     /// Whoever knows this text is the user. Empty stands for the device's owner.
     std::string user;
