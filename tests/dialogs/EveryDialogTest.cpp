@@ -37,18 +37,45 @@ Value argumentFrom(const DataNode& node)
     return node.asString();
 }
 
+/// The other edition's template of a dialog type stands beside the type's own, under the same name and " MVL".
+std::string otherEditionOf(const std::string& templatePath)
+{
+    const std::string own =
+        templatePath.ends_with(" Base") ? templatePath.substr(0, templatePath.size() - 5) : templatePath;
+    const std::string other = own + " MVL";
+    return Resources::exists(std::string(DialogType::DIALOG_TEMPLATE_ROOT_PATH) + other + ".json") ? other : "";
+}
+
+OrderedMap<std::string, std::string> otherEditionByType()
+{
+    OrderedMap<std::string, std::string> editions;
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/dialogs")) {
+        const DataNode table = DataNode::parse(Resources::read("dialogs/" + file).value());
+        for (const DataNode& row : table["dialog_types"].items()) {
+            if (const std::string other = otherEditionOf(row["template"].asString()); !other.empty())
+                editions.set(row["key_name"].asString(), other);
+        }
+    }
+    return editions;
+}
+
 /// A warning while a dialog opens and closes is a fault of its content or code, so the walk fails on one.
 class EveryDialogTest : public GameTest, public testing::WithParamInterface<std::string> {
 public:
+    void openAndClose(const std::string& key);
+
     LogRecorder log;
 };
 
 TEST_P(EveryDialogTest, OpensAndCloses)
 {
-    const std::string key = GetParam();
     startToLobby();
     closeDialogs();
+    openAndClose(GetParam());
+}
 
+void EveryDialogTest::openAndClose(const std::string& key)
+{
     if (const DialogSample open = dialogSamples().valueOr(key)) {
         open(*this);
     } else {
@@ -63,7 +90,7 @@ TEST_P(EveryDialogTest, OpensAndCloses)
     waitFor("the dialog to open", [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
     const Ref<DialogBase> dialog = Dialog::current();
     seconds(1);
-    screenshot("dialog_" + key + ".png");
+    screenshot("dialog_" + key + (DialogType::find(key)->templatePath.ends_with(" MVL") ? "_mvl" : "") + ".png");
 
     if (dialog)
         Dialog::close(dialog);
@@ -76,6 +103,23 @@ TEST_P(EveryDialogTest, OpensAndCloses)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, EveryDialogTest, testing::ValuesIn(sampleByType().keys()), [](const auto& info) { return info.param; });
+
+/// The other edition's dialogs are not met in this game, so they are opened here in place of this edition's, with the
+/// same samples, to keep them working.
+class EveryOtherEditionDialogTest : public EveryDialogTest {};
+
+TEST_P(EveryOtherEditionDialogTest, OpensAndCloses)
+{
+    const std::string key = GetParam();
+    startToLobby();
+    closeDialogs();
+    const Shared<DialogType> type = DialogType::find(key);
+    type->templatePath = otherEditionByType().at(key);
+    openAndClose(key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryOtherEditionDialogTest, testing::ValuesIn(otherEditionByType().keys()),
+    [](const auto& info) { return info.param; });
 
 } // namespace
 

@@ -1992,6 +1992,7 @@ REGISTER_DIALOG_SAMPLE("bonus_summary", [](GameTest& game) {
     BonusGameManager::instance()->currentGameType = "scatter";
     BonusGameManager::instance()->currentMultiplier = 5;
     BonusGameManager::instance()->finalPayout = 6000;
+    BonusGameManager::instance()->summaryScreenGameName = SlotGameData::find("orchard01")->bonusGames.at(0);
     BonusSummary::showDialog(Dict::create());
 });
 
