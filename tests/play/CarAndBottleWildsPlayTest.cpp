@@ -165,6 +165,16 @@ TEST_F(CarAndBottleWildsPlayTest, TwoMeterLightsMakeM1WildOnTheSecondReelOnwardF
     EXPECT_TRUE(game->topWildOverlays[0]->isActive());
     EXPECT_TRUE(game->wildLights[0]->isActive());
     EXPECT_TRUE(game->wildLights[1]->isActive());
+    // The highlight stands over the lit pair, wide enough to frame both lights.
+    ASSERT_TRUE(game->boxPresenterEffect->isActive());
+    EXPECT_FLOAT_EQ(game->boxPresenterEffect->transform()->position().x, game->boxPresenterXValues[0]);
+    const Ref<SceneObject> glow = find("Meter/Box/Glow");
+    ASSERT_TRUE(glow);
+    const Ref<Transform> drawn = glow->transform();
+    const float glowWidth =
+        drawnAt(glow, drawn->toWorld({0.5f, 0, 0})).x - drawnAt(glow, drawn->toWorld({-0.5f, 0, 0})).x;
+    const float pairWidth = drawnAt(game->wildLights[1]).x - drawnAt(game->wildLights[0]).x;
+    EXPECT_GT(glowWidth, 1.5f * pairWidth);
     screenshotBothShapes("ted01_wild_lights");
     for (const auto& [column, built] :
         List<std::pair<int, std::string>>{{2, "M1_WILD"}, {5, "M1_WILD"}, {1, "M1"}, {-1, "M1"}}) {

@@ -228,9 +228,14 @@ void GameTest::waitFor(const std::string& what, const Delegate<bool()>& conditio
 
 Vec3 GameTest::drawnAt(const Ref<SceneObject>& object)
 {
+    return drawnAt(object, object->transform()->position());
+}
+
+Vec3 GameTest::drawnAt(const Ref<SceneObject>& object, Vec3 worldPoint)
+{
     for (const Ref<Camera>& camera : Camera::allByDepth()) {
         if (camera->draws(*object))
-            return camera->worldToScreenPoint(object->transform()->position());
+            return camera->worldToScreenPoint(worldPoint);
     }
     ADD_FAILURE() << "no camera draws " << object->path();
     return {};

@@ -55,6 +55,8 @@ public:
     static bool isShown(const std::string& path) { return static_cast<bool>(find(path)); }
     /// Where the object shows on the screen, through the first camera by depth that draws it; a failure if none does.
     static Vec3 drawnAt(const Ref<SceneObject>& object);
+    /// Where a world point of the object shows, through the same camera.
+    static Vec3 drawnAt(const Ref<SceneObject>& object, Vec3 worldPoint);
     using SessionTest::tap;
     /// Waits until the object can be tapped, and taps it.
     void tap(const std::string& path);
