@@ -1,9 +1,11 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
+#include "core/scene/CommonTransform.h"
 #include "games/zezadeveri01/T1FreeSpins.h"
 #include "games/zezadeveri01/Zezadeveri01.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/engine/Time.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
@@ -55,6 +57,16 @@ TEST_F(InfraredPlayTest, ThreeCellsAreFiredAtOnceEachAndLookWildUntilTheNextVali
     enter("zezadeveri01");
     const Ref<Zezadeveri01> game = SlotBaseGame::instance()->sceneObject()->component<Zezadeveri01>();
     ASSERT_TRUE(game && game->targetor && game->targetorOverlay && game->targetorExplosionTemplate);
+    // The film lies over the whole reel window, out to the frame's gaps, so that no strip of the reels shows beside it.
+    const Ref<SceneObject> gaps = game->sceneObject()->find("Background/Gaps");
+    ASSERT_TRUE(gaps);
+    const Vec3 gapsHalf = CommonTransform::getWorldScale(gaps->transform()) / 2;
+    const Vec3 gapsAt = gaps->transform()->position();
+    const Bounds film = game->targetorOverlay->bounds();
+    EXPECT_NEAR(film.min().x, gapsAt.x - gapsHalf.x, 0.06f);
+    EXPECT_NEAR(film.max().x, gapsAt.x + gapsHalf.x, 0.06f);
+    EXPECT_NEAR(film.min().y, gapsAt.y - gapsHalf.y, 0.06f);
+    EXPECT_NEAR(film.max().y, gapsAt.y + gapsHalf.y, 0.06f);
 
     // The server draws one to three cells; the spin with three is the one to watch.
     Shared<StandardMutation> mutation;

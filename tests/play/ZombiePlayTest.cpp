@@ -1,3 +1,7 @@
+#include "bonus/ChallengeGame.h"
+#include "bonus/modular/ModularChallengeGame.h"
+#include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "core/json/JSON.h"
 #include "games/zom01/Zom01.h"
@@ -249,6 +253,41 @@ TEST_F(ZombiePlayTest, TheHeadSplatsOnTheFirstCellFliesToTheOthersAndTheCellsTur
 
     waitUntilIdle();
     EXPECT_FALSE(FreeSpinGame::instance()) << "the free spins ended";
+    expectCreditsAgree();
+}
+
+TEST_F(ZombiePlayTest, TheCryptCrawlOpensItsCoffinsUntilOneBitesAndPaysWhatTheServerBooks)
+{
+    enter("zom01");
+    server.force("zom01", "zom01_challenge");
+    tap("Go/Spin");
+    waitFor("the crypt", [] { return static_cast<bool>(ChallengeGame::instance()); });
+    const auto board = [] {
+        const auto game = ChallengeGame::instance().as<ModularChallengeGame>();
+        ModularChallengeGameRound* round = game ? game->getCurrentRound() : nullptr;
+        const auto variant = round ? round->getCurrentVariant().as<ModularPickingGameVariant>() : nullptr;
+        return variant && variant->inputEnabled() ? variant : nullptr;
+    };
+    waitFor("the coffins", [&] { return static_cast<bool>(board()); });
+    screenshotBothShapes("zom01_crypt_board");
+    int picks = 0;
+    while (ChallengeGame::instance() && runUntil([&] { return board() || !ChallengeGame::instance(); }, 20)) {
+        const Ref<ModularPickingGameVariant> round = board();
+        if (!round)
+            break;
+        for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
+            if (!item->isRevealed) {
+                tap(item->sceneObject());
+                break;
+            }
+        }
+        seconds(1.5);
+        if (++picks == 1)
+            screenshotBothShapes("zom01_crypt_pick");
+    }
+    EXPECT_GE(picks, 1);
+    screenshotBothShapes("zom01_crypt_end");
+    waitUntilIdle();
     expectCreditsAgree();
 }
 
