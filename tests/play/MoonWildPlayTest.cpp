@@ -7,6 +7,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/Resources.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -213,6 +214,97 @@ TEST_F(MoonWildPlayTest, EverySymbolTheMoonNamesInTheFreeSpinsStaysWildToTheirEn
         },
         900);
     EXPECT_GT(keptWildLater, 0) << "a symbol named on an earlier spin landed wild on a later one";
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+/// The moonlit machine with a moon in its free spins that can name only the wolf, and the wolf common on the strips,
+/// so that a run of free spins shows the tall wild that the moon makes. Client and server play the same record.
+class WolfMoonPlayTest : public MoonWildPlayTest {
+protected:
+    static constexpr const char* RECORD = "machines/gen10/machine";
+
+    void SetUp() override
+    {
+        MoonWildPlayTest::SetUp();
+        DataNode record = original;
+        for (DataNode& bonus : record["bonuses"].items()) {
+            for (DataNode& feature : bonus["features"].items()) {
+                if (feature["name"].asString() == "gen10_gifting_moon") {
+                    feature["symbols"] = DataNode::array();
+                    feature["symbols"].push("M1");
+                    feature["every"] = 1;
+                }
+            }
+        }
+        record["strips"]["counts"] = DataNode::object({{"M1", 9}});
+        Resources::put(RECORD, record);
+        server.overrideTables(DataNode::object({{"machines", DataNode::object({{"gen10", record}})}}));
+    }
+
+    void TearDown() override
+    {
+        Resources::put(RECORD, original);
+        MoonWildPlayTest::TearDown();
+    }
+
+    const DataNode original = *Resources::data(RECORD);
+};
+
+TEST_F(WolfMoonPlayTest, TheTallWolfThatTheMoonNamesOnTheFirstFreeSpinLandsWildOnTheSpinsAfter)
+{
+    enter("gen10");
+    server.force("gen10", "gen10_gifting_moon");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    const Ref<Gen10FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<Gen10FreeSpins>();
+    ASSERT_TRUE(game);
+    const Ref<Animator> moon = game->moonEffect->moonAnimator;
+    waitFor("the moon naming the wolf", [&] { return moon->isInState(Gen10MoonEffect::IDLE_M1_STATE); }, 120);
+    EXPECT_EQ(game->mutationTarget, "M1-2A") << "the reels know the tall symbol by its first part";
+    EXPECT_FALSE(game->engine->isStopped()) << "the reels spin on under the moon";
+    screenshotBothShapes("gen10_free_moon_m1");
+
+    int spinNumber = 0;
+    int namedOn = 0;
+    int landedWildOn = 0;
+    bool spinning = false;
+    waitFor(
+        "the last free spin's stop",
+        [&] {
+            if (!game || !game->engine)
+                return true;
+            const bool stopped = game->engine->isStopped();
+            if (!stopped && !spinning) {
+                spinning = true;
+                ++spinNumber;
+            }
+            if (!stopped || !spinning)
+                return false;
+            spinning = false;
+            if (!namedOn && game->activeWilds.contains("M1-2A"))
+                namedOn = spinNumber;
+            bool inView = false;
+            for (const Shared<SlotReel>& reel : game->engine->getReelArray()) {
+                for (const Shared<SlotSymbol>& symbol : reel->visibleSymbols) {
+                    if (symbol->name != "M1-2A" || !symbol->animator())
+                        continue;
+                    inView = true;
+                    EXPECT_TRUE(symbol->isWildShowing()) << "spin " << spinNumber;
+                    const Ref<SceneObject> column = symbol->animator()->sceneObject()->findDescendant("Column");
+                    EXPECT_TRUE(column && column->isActive()) << "the tall wild's own art, spin " << spinNumber;
+                }
+            }
+            if (inView && namedOn && spinNumber > namedOn && !landedWildOn) {
+                landedWildOn = spinNumber;
+                screenshotBothShapes("gen10_free_tall_wild");
+            }
+            return spinNumber >= 8;
+        },
+        900);
+    EXPECT_EQ(namedOn, 1);
+    EXPECT_GT(landedWildOn, namedOn) << "the wolf landed wild on a spin after the one that named it";
+    EXPECT_EQ(game->activeWilds, List<std::string>{"M1-2A"});
     waitUntilIdle();
     expectCreditsAgree();
 }
