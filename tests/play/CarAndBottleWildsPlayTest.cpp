@@ -153,11 +153,7 @@ TEST_F(CarAndBottleWildsPlayTest, TheCarTablesPlaceABlockAtTheFirstReelAndTopRow
 
 TEST_F(CarAndBottleWildsPlayTest, TwoMeterLightsMakeM1WildOnTheSecondReelOnwardForTheRestOfTheFreeSpins)
 {
-    enter("ted01");
-    server.force("ted01", "ted01_wild_lights");
-    tap("Go/Spin");
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
-    const Ref<Ted01FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<Ted01FreeSpins>();
+    const Ref<Ted01FreeSpins> game = spinIntoFreeSpins<Ted01FreeSpins>("ted01", "ted01_wild_lights");
     ASSERT_TRUE(game);
     waitFor("two lights", [&] { return game->lightIndex >= 2; }, 600);
     seconds(0.6);

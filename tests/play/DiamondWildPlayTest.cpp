@@ -39,11 +39,7 @@ public:
 
 TEST_F(DiamondWildPlayTest, DiamondsFlyToTheNamedReelsAndEverySpinEndsWhateverItsMutationSays)
 {
-    enter("ruru01");
-    server.force("ruru01", "free_spins");
-    tap("Go/Spin");
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
-    const Ref<RURUFreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<RURUFreeSpins>();
+    const Ref<RURUFreeSpins> game = spinIntoFreeSpins<RURUFreeSpins>("ruru01", "free_spins");
     ASSERT_TRUE(game);
     waitFor("their start", [&] { return game->didInit; });
     ASSERT_EQ(game->expandedWildSymbols.count(), RURUFreeSpins::REEL_COUNT);

@@ -165,11 +165,7 @@ TEST_F(InfraredPlayTest, ThreeCellsAreFiredAtOnceEachAndLookWildUntilTheNextVali
 
 TEST_F(InfraredPlayTest, TheHeroZapsEachNamedReelInTurnBeforeTheStopAndAReelItDoesNotHaveIsPassedOver)
 {
-    enter("zezadeveri01");
-    server.force("zezadeveri01", "zezadeveri01_zapped_reels");
-    tap("Go/Spin");
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
-    const Ref<T1FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<T1FreeSpins>();
+    const Ref<T1FreeSpins> game = spinIntoFreeSpins<T1FreeSpins>("zezadeveri01", "zezadeveri01_zapped_reels");
     ASSERT_TRUE(game);
     waitFor("their start", [&] { return game->didInit; });
     ASSERT_EQ(game->expandedWildSymbols.count(), T1FreeSpins::REEL_COUNT);

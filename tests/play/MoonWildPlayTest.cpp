@@ -128,11 +128,7 @@ TEST_F(MoonWildPlayTest, TheMoonsSymbolLandsWildForItsSpinAndTheTallM1TakesItsFi
 
 TEST_F(MoonWildPlayTest, EverySymbolTheMoonNamesInTheFreeSpinsStaysWildToTheirEndAndItsIndicatorKeepsItsIcon)
 {
-    enter("gen10");
-    server.force("gen10", "free_spins");
-    tap("Go/Spin");
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
-    const Ref<Gen10FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<Gen10FreeSpins>();
+    const Ref<Gen10FreeSpins> game = spinIntoFreeSpins<Gen10FreeSpins>("gen10", "free_spins");
     ASSERT_TRUE(game);
 
     std::map<std::string, int> namedOn;
@@ -253,11 +249,7 @@ protected:
 
 TEST_F(WolfMoonPlayTest, TheTallWolfThatTheMoonNamesOnTheFirstFreeSpinLandsWildOnTheSpinsAfter)
 {
-    enter("gen10");
-    server.force("gen10", "gen10_gifting_moon");
-    tap("Go/Spin");
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
-    const Ref<Gen10FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<Gen10FreeSpins>();
+    const Ref<Gen10FreeSpins> game = spinIntoFreeSpins<Gen10FreeSpins>("gen10", "gen10_gifting_moon");
     ASSERT_TRUE(game);
     const Ref<Animator> moon = game->moonEffect->moonAnimator;
     waitFor("the moon naming the wolf", [&] { return moon->isInState(Gen10MoonEffect::IDLE_M1_STATE); }, 120);

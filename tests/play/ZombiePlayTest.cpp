@@ -161,11 +161,7 @@ TEST_F(ZombiePlayTest, AShownMajorWinTurnsItsRunOfReelsToTheOtherLookAndTheNextS
 
 TEST_F(ZombiePlayTest, TheHeadSplatsOnTheFirstCellFliesToTheOthersAndTheCellsTurnWildAtTheStop)
 {
-    enter("zom01");
-    server.force("zom01", "zom01_head_splats");
-    tap("Go/Spin");
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
-    const Ref<Zom01FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<Zom01FreeSpins>();
+    const Ref<Zom01FreeSpins> game = spinIntoFreeSpins<Zom01FreeSpins>("zom01", "zom01_head_splats");
     ASSERT_TRUE(game);
     const Ref<SceneObject> intro = game->freeSpinIntroAnim;
     ASSERT_TRUE(intro && game->introShotFX && game->freeSpinMeshRenderer);

@@ -3,6 +3,8 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "slots/games/FreeSpinGame.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 
@@ -25,6 +27,19 @@ public:
         startToLobby();
         openMachine(key);
         waitUntilIdle();
+    }
+
+    /// Enters the machine and spins in its free spins by the bonus or feature forced; their game's component, or
+    /// empty when it has none of that type.
+    template <class FreeSpins>
+    Ref<FreeSpins> spinIntoFreeSpins(const std::string& key, const std::string& forced)
+    {
+        enter(key);
+        server.force(key, forced);
+        tap("Go/Spin");
+        waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+        const Held<FreeSpinGame> game = FreeSpinGame::instance();
+        return game ? game->sceneObject()->template component<FreeSpins>() : nullptr;
     }
 
     void expectCreditsAgree()
