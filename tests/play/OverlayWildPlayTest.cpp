@@ -23,18 +23,6 @@ namespace {
 /// Free spins whose cells turn wild under overlays while the reels stop, played as a player would.
 class OverlayWildPlayTest : public MachineVisitTest {
 public:
-    template <class Game>
-    Ref<Game> enterFreeSpins(const std::string& key, const std::string& feature)
-    {
-        enter(key);
-        server.force(key, feature);
-        tap("Go/Spin");
-        waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
-        const Ref<Game> game = FreeSpinGame::instance()->sceneObject()->template component<Game>();
-        EXPECT_TRUE(game);
-        return game;
-    }
-
     /// The overlays are gone at the stop, and the cells under them turn wild as the player watches.
     void waitForCellsTurnedWild(const Ref<OverlayWildFreeSpins>& game, const Shared<StandardMutation>& cells)
     {
@@ -153,7 +141,7 @@ const Staging stagings[] = {
 
 TEST_F(OverlayWildPlayTest, EachStagingLaysItsOverlaysOnTimeAndTheCellsTurnWildAtTheStop)
 {
-    const Ref<Gen05FreeSpins> game = enterFreeSpins<Gen05FreeSpins>("gen05", "gen05_free_splashes");
+    const Ref<Gen05FreeSpins> game = spinIntoFreeSpins<Gen05FreeSpins>("gen05", "gen05_free_splashes");
     ASSERT_TRUE(game && game->bottomAnimationTemplateV3 && game->secondaryAnimation);
     const Ref<SceneObject> vehicle = game->bottomAnimationTemplateV3;
 
