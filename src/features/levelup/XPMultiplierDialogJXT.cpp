@@ -67,9 +67,11 @@ Routine XPMultiplierDialogJXT::createMeterCopy()
         destroy(anchor);
     copy->transform()->setLocalScale({1, 1, 1});
     copy->componentOrAdd<Panel>();
-    const Vec3 barPosition = bar->transform()->localPosition();
-    const Vec3 statePosition = original->transform()->localPosition();
-    copy->transform()->setLocalPosition({barPosition.x + statePosition.x, barPosition.y + statePosition.y, 0});
+    // The look may sit below holders of the meter's own, so its place on the meter is every step down to it.
+    Vec3 position = bar->transform()->localPosition();
+    for (Ref<Transform> step = original->transform(); step && step != bar->transform(); step = step->parent())
+        position += step->localPosition();
+    copy->transform()->setLocalPosition({position.x, position.y, 0});
     CommonSceneObject::setLayerRecursively(copy, sceneObject()->layer());
 }
 

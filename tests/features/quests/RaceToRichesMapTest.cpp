@@ -303,7 +303,12 @@ TEST_F(RaceToRichesMapTest, ClosingAMapThatOffersToShareShowsTheSharePageFirst)
     seconds(1);
     screenshot("race_map_share.png");
     EXPECT_EQ(textOf("Sizer/Share/Credits"), "30,000 COINS AWARDED");
-    EXPECT_EQ(textOf("Sizer/Share/Tokens"), "3 TOKENS COLLECTED");
+    EXPECT_EQ(textOf("Sizer/Share/Tokens"), "TOKENS COLLECTED: 3");
+    // The map's own button stays, disabled, so the page's lies over it rather than showing a second one.
+    const Vec3 pageClose = drawnAt(find("Sizer/Share/Close"));
+    const Vec3 mapClose = drawnAt(find("Sizer/Close"));
+    EXPECT_NEAR(pageClose.x, mapClose.x, 2);
+    EXPECT_NEAR(pageClose.y, mapClose.y, 2);
     tap("Sizer/Share/Close");
     waitFor("the map to close", [] { return !map(); });
 }
