@@ -28,6 +28,7 @@
 #include "store/buffs/BuffType.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "ui/WidgetExt.h"
 
 namespace casino {
 
@@ -204,6 +205,12 @@ TEST_F(NoticesPlayTest, ASocialPlayersBigWinOffersTheShareAndClosingAsksForARati
     EXPECT_EQ(dialog->input()->slotsGameKeyName, "orchard01");
     EXPECT_GT(dialog->input()->winAmount, 0);
     screenshot("daily_bonus/big_win_share.png");
+    EXPECT_EQ(textOf("Sizer/Message/Text"), "Tell your friends about it...") << "The empty field says what it is for.";
+    // The backdrop is drawn over the window, so it must end below the banner's words.
+    const Ref<SceneObject> backdrop = find("Sizer/Background");
+    const Ref<Camera> camera = WidgetExt::getObjectCamera(backdrop);
+    EXPECT_LE(WidgetExt::screenBounds(camera, backdrop, false).max().y,
+        WidgetExt::screenBounds(camera, find("Sizer/Banner/Label"), false).min().y);
 
     // New players are never asked for a rating.
     SlotsPlayer::instance()->socialMember->experienceLevel = 10;
