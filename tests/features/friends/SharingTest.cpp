@@ -175,6 +175,7 @@ TEST_F(SharingTest, TheUnlockedMachineIsSharedFromItsDialog)
         EXPECT_LE(inner.max().y, frame.max().y) << part;
     }
     screenshot("game_unlocked_share.png");
+    EXPECT_EQ(textOf("Sizer/Message/Text"), "Tell your friends about it...") << "The empty field says what it is for.";
     tap("Sizer/Message/Sharing/Native");
     waitForShare();
     ASSERT_EQ(requests().count(), 1);
