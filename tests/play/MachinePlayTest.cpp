@@ -259,31 +259,50 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     expectCreditsAgree();
 }
 
+/// Whether the developer panel shows this mystery-gift key of the machine as one that plays a gift.
+bool hasMysteryGiftKey(int index)
+{
+    const Shared<SlotGameData> data = SlotBaseGame::instance()->slotGameData;
+    return GameState::game() && GameState::game()->mysteryGiftType != LobbyGame::MysteryGiftType::NONE && data
+        && data->mysteryGiftForcedOutcomeData.hasIndex(index)
+        && data->mysteryGiftForcedOutcomeData[index]->getInt("id") != 0;
+}
+
 // Every key of the developer panel, and every outcome that a machine or its modules put on one, must be one that the
-// server can play: the machine's own tiers, at stops that lie on its strips.
+// server can play: the machine's own tiers, at stops that lie on its strips. A key that the panel shows with an outcome
+// must also start a spin, or a tester's press would be lost without a word.
 TEST_P(EveryMachineTest, EachOfItsForcedKeysIsPlayedToItsEndAndPaid)
 {
     const std::string key = GetParam();
-    List<std::pair<std::string, KeyCode>> keys;
+    struct Key {
+        std::string name;
+        KeyCode code;
+        std::optional<int> mysteryGift;
+    };
+    List<Key> keys;
     for (const auto& row : DevGUIMenuInGameOnly::keyRows) {
         for (const auto& button : row) {
             if (button.character)
-                keys.push_back({button.character, button.code});
+                keys.push_back({button.character, button.code, std::nullopt});
         }
     }
     for (size_t i = 0; i < DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyCodes.size(); ++i) {
         keys.push_back({DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyStrings[i],
-            DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyCodes[i]});
+            DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyCodes[i], static_cast<int>(i)});
     }
     enter(key);
     Data::debugMode = true;
     int forced = 0;
-    for (const auto& [name, code] : keys) {
+    for (const auto& [name, code, mysteryGift] : keys) {
         SCOPED_TRACE("the key " + name + " of " + key);
+        const bool hasOutcome =
+            mysteryGift ? hasMysteryGiftKey(*mysteryGift) : SlotBaseGame::instance()->checkForcedOutcomes(name);
         pressKey(code);
         frames(2);
-        if (isMachineIdle())
+        if (isMachineIdle()) {
+            EXPECT_FALSE(hasOutcome) << "The key has an outcome, yet starts no spin.";
             continue;
+        }
         ++forced;
         waitUntilIdle();
         expectCreditsAgree();
