@@ -63,22 +63,6 @@ void dropStaleDownloads()
     }
 }
 
-void ridiculousTextureCheck(const Texture& tex, const std::string& url, int64_t byteCount)
-{
-    constexpr int longestSide = 1024;
-    if (!Data::debugMode)
-        return;
-    if (tex.width() > longestSide || tex.height() > longestSide)
-        logError(
-            formatText("Streamed image dimensions are too big at {0}x{1} on url {2}", tex.width(), tex.height(), url));
-
-    const int64_t pixels = static_cast<int64_t>(tex.width()) * tex.height();
-    const int64_t allowance = containsText(toLower(url), ".jpg?") ? pixels / 2 : pixels * 3 / 2;
-    if (byteCount > allowance)
-        logError(formatText("Streamed image file size {0} byte is too big for {1}x{2} on url {3}", byteCount,
-            tex.width(), tex.height(), url));
-}
-
 Routine findExplicit(std::string path, Shared<Search> search)
 {
     search->isStreamed = path.starts_with("http:") || path.starts_with("https:");
@@ -111,7 +95,7 @@ Routine findStreamed(std::string path, Shared<Search> search)
         }
         search->texture = Texture::tryFromBytes(request->text(), path);
         if (search->texture) {
-            ridiculousTextureCheck(*search->texture, url, std::ssize(request->text()));
+            DisplayAsset::ridiculousTextureCheck(*search->texture, url, std::ssize(request->text()));
             ImageFileCache::write(path, request->text());
             co_return;
         }
@@ -266,6 +250,22 @@ void DisplayAsset::cleanupSessionCache()
 std::string DisplayAsset::findResourcePath(const std::string& path)
 {
     return "Images/" + AssetBundleMapping::withoutExtension(path);
+}
+
+void DisplayAsset::ridiculousTextureCheck(const Texture& tex, const std::string& url, int64_t byteCount)
+{
+    constexpr int longestSide = 1024;
+    if (!Data::debugMode)
+        return;
+    if (tex.width() > longestSide || tex.height() > longestSide)
+        logError(
+            formatText("Streamed image dimensions are too big at {0}x{1} on url {2}", tex.width(), tex.height(), url));
+
+    const int64_t pixels = static_cast<int64_t>(tex.width()) * tex.height();
+    const int64_t allowance = containsText(toLower(url), ".jpg?") ? pixels / 2 : pixels * 3 / 2;
+    if (byteCount > allowance)
+        logError(formatText("Streamed image file size {0} byte is too big for {1}x{2} on url {3}", byteCount,
+            tex.width(), tex.height(), url));
 }
 
 List<std::string> DisplayAsset::findAllImageUrls(const std::string& path)

@@ -53,6 +53,8 @@ public:
     static std::string findResourcePath(const std::string& path);
     static List<std::string> findAllImageUrls(const std::string& path);
     static std::string findCachedUrl(const std::string& path);
+    /// In debug mode, reports a downloaded picture that is larger than it should be, on the screen or as a file.
+    static void ridiculousTextureCheck(const Texture& tex, const std::string& url, int64_t byteCount);
 
 private:
     static void finishAndCallback(const Shared<Texture>& tex, const Shared<Dict>& data, ImageIndicator& indicator,

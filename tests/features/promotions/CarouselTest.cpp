@@ -1,4 +1,5 @@
 #include "app/player/SlotsPlayer.h"
+#include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/SocialMember.h"
@@ -8,8 +9,13 @@
 #include "features/promotions/carousel/CarouselPanelCustom.h"
 #include "features/promotions/carousel/LobbyCarousel.h"
 #include "lobby/data/LobbyGame.h"
+#include "media/assets/DisplayAsset.h"
+#include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
 #include "server/actions/PlayerAction.h"
 #include "store/sales/BRAQAction.h"
@@ -343,6 +349,61 @@ TEST_F(CarouselPlayTest, TheSaleBonusReadsAsAMultipleOrAPercentage)
         deal->maxBonusSalePercent = each.percent;
         EXPECT_EQ(panel->getData("credit_sale_bonus"), each.text) << each.percent;
     }
+}
+
+constexpr const char* defaultPicture = "lobby_carousel/JXT_Logo_BG.jpg";
+
+/// As `--debug` starts the game, which then checks the size of every picture that it streams.
+struct DebugMode {
+    DebugMode() { Data::isDebugModeForced = Data::debugMode = true; }
+    ~DebugMode() { Data::isDebugModeForced = Data::debugMode = false; }
+};
+
+// Until the file comes, or when none of its slides may show, the carousel shows a slide of its own, whose picture is
+// streamed like the rest.
+TEST_F(CarouselPlayTest, TheCarouselsOwnSlideShowsItsPictureWithoutAWarningOnATablet)
+{
+    const DebugMode debugMode;
+    Screen::setSize({1024, 768});
+    reachCarousel();
+    CarouselData::populateAll(file({}));
+    waitFor("the slide's picture", [] { return DisplayAsset::isTextureCached(defaultPicture); });
+    seconds(1);
+    EXPECT_TRUE(Data::debugMode);
+    EXPECT_EQ(timesLogged("Streamed image"), 0);
+    screenshot("carousel/own-slide_1024x768.png");
+}
+
+// What the server streams is measured against what its name says it is: a JPEG is allowed half a byte a pixel.
+TEST_F(CarouselPlayTest, EveryPictureThatTheServerStreamsIsWithinWhatItsKindAllows)
+{
+    reachCarousel();
+    const DebugMode debugMode;
+    // Some backgrounds of dialogs are drawn larger than the check's side allows; here only the bytes are weighed.
+    allowError("Streamed image dimensions are too big");
+    const std::string images = Files::joinPath(Resources::folder(), "server/assets/Images");
+    int checked = 0;
+    for (const std::string& path : Files::filesBelow(images)) {
+        if (!path.ends_with(".png") && !path.ends_with(".jpg"))
+            continue;
+        const std::string bytes = Files::read(Files::joinPath(images, path)).value();
+        const Shared<Texture> picture = Texture::tryFromBytes(bytes, path);
+        ASSERT_TRUE(picture) << path;
+        const List<std::string> urls = DisplayAsset::findAllImageUrls(path);
+        ASSERT_FALSE(urls.empty());
+        DisplayAsset::ridiculousTextureCheck(*picture, urls[0], std::ssize(bytes));
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(timesLogged("Streamed image file size"), 0);
+
+    // The same bytes as a PNG pass and, named as a JPEG, do not.
+    const std::string png = Files::read(Files::joinPath(images, "lobby_carousel/Coins_BG.png")).value();
+    const Shared<Texture> picture = Texture::tryFromBytes(png, "lobby_carousel/Coins_BG.png");
+    expectError("Streamed image file size 213824 byte is too big for 914x234 on url http://host/Coins_BG.jpg?");
+    DisplayAsset::ridiculousTextureCheck(*picture, "http://host/Coins_BG.png?version=1", std::ssize(png));
+    DisplayAsset::ridiculousTextureCheck(*picture, "http://host/Coins_BG.jpg?version=1", std::ssize(png));
+    EXPECT_EQ(timesLogged("Streamed image file size"), 1);
 }
 
 } // namespace
