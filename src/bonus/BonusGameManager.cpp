@@ -9,6 +9,7 @@
 #include "bonus/BonusGameWings.h"
 #include "bonus/ChallengeGame.h"
 #include "bonus/portals/PortalScript.h"
+#include "bonus/summary/BonusSummary.h"
 #include "core/collections/Dict.h"
 #include "core/data/DisposableObject.h"
 #include "core/data/PlayerResource.h"
@@ -172,6 +173,22 @@ void BonusGameManager::bonusGameEnded()
     _presenter = nullptr;
     betMultiplierOverride = -1;
     ChallengeGame::clearInstance();
+    StartCoroutine(releaseBonusTemplates(currentGameKey));
+}
+
+Routine BonusGameManager::releaseBonusTemplates(std::string gameKey)
+{
+    // The bonus and its summary are destroyed at the end of the frame in which it ends, which may also take this
+    // routine's first step. They must be gone first: a copy makes its symbols and rows from the templates written
+    // inside its template.
+    co_yield nextFrame;
+    co_yield nextFrame;
+    // A bonus that has begun since, such as the free spins that a portal leads to, is made from them. A bonus kept
+    // when it ends keeps them as well.
+    if (isBonusCreated || isLoading || _presenter || bonusSceneObject)
+        co_return;
+    SlotResourceMap::releaseBonusTemplates(gameKey);
+    BonusSummary::releaseTemplate();
 }
 
 void BonusGameManager::abortBonusGame()

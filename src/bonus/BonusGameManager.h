@@ -81,6 +81,7 @@ private:
     void bonusGameLoaded(std::string asset, Value loaded, Shared<Dict> data);
     void bonusGameFailedToLoad(std::string assetPath, Shared<Dict> data);
     Routine showCoroutine(Shared<SlotOutcome> outcome, bool shouldCreateBonusWithTransition);
+    Routine releaseBonusTemplates(std::string gameKey);
     void createBonusFromWelcomeDialog();
     void createBonusWithEntireGameTransition();
     bool bringBonusIntoView();

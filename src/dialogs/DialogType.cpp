@@ -7,6 +7,7 @@
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
 #include "ui/MobileUIUtil.h"
 
 namespace casino {
@@ -127,6 +128,13 @@ Ref<SceneObject> DialogType::dialogTemplate()
                             "template was bundled: {1}",
             resourcePath(), bundled));
     return _template;
+}
+
+void DialogType::releaseTemplate()
+{
+    _template = nullptr;
+    Templates::unload(resourcePath());
+    Resources::forget(resourcePath());
 }
 
 void DialogType::setThemePath(const std::string& skinName)

@@ -26,6 +26,9 @@ public:
     /// Loaded on first use. Empty, with a logged error, when that fails.
     Ref<SceneObject> dialogTemplate();
     bool hasTemplate() const { return static_cast<bool>(_template); }
+    /// Lets go of the template, and of what it was read from, to be loaded again when the dialog is next made. For a
+    /// dialog that comes seldom, once nothing shows it.
+    void releaseTemplate();
     /// Fills the path's placeholder, so the first theme holds for the rest of the run.
     void setThemePath(const std::string& skinName);
     /// The same with the arguments' D::THEME, if they have one.

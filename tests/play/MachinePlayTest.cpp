@@ -19,6 +19,7 @@
 #include "core/json/JSON.h"
 #include "devtools/DevGUIMenuInGameOnly.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogType.h"
 #include "games/gen08/Gen08.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
@@ -35,6 +36,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -584,6 +586,41 @@ TEST_F(MachinePlayTest, FreeSpinsRunToTheirSummaryAndArePaid)
     waitUntilIdle();
     EXPECT_FALSE(FreeSpinGame::instance());
     expectCreditsAgree();
+    spin();
+}
+
+// What a bonus is built from (its template, the scene made for it from the machine's record, its summary's template)
+// goes when it ends, and the next bonus of the visit builds it again and plays as whole.
+TEST_F(MachinePlayTest, EachBonusOfAVisitBuildsWhatItIsMadeFromAndLetsItGoWhenItEnds)
+{
+    enter("orchard01");
+    const std::string path = "machines/orchard01/free_spins";
+    const Shared<DialogType> summary = DialogType::find(BonusSummary::DIALOG_TYPE);
+    Shared<const DataNode> lastScene;
+    for (int bonus = 0; bonus < 2; ++bonus) {
+        SCOPED_TRACE(bonus);
+        server.force("orchard01", "orchard01_free_spins");
+        tap("Go/Spin");
+        waitFor("the free spins",
+            [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+        // Asked for again while it is loaded, a template is the one that the bonus was made from.
+        const Ref<SceneObject> freeSpins = Templates::load(path);
+        const Shared<const DataNode> scene = Resources::data(path);
+        ASSERT_TRUE(freeSpins);
+        EXPECT_NE(scene, lastScene) << "made again for this bonus";
+        waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+        const Ref<SceneObject> summaryTemplate = summary->dialogTemplate();
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        EXPECT_FALSE(FreeSpinGame::instance());
+        EXPECT_FALSE(freeSpins);
+        EXPECT_FALSE(summaryTemplate);
+        EXPECT_FALSE(summary->hasTemplate());
+        EXPECT_FALSE(BonusGameManager::instance()->sceneObject()->componentInChildren<BonusGamePresenter>())
+            << "nothing of the bonus is kept";
+        expectCreditsAgree();
+        lastScene = scene;
+    }
     spin();
 }
 

@@ -9,6 +9,7 @@
 #include "core/collections/Dict.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
 #include "features/friends/FacebookFeed.h"
 #include "media/audio/Audio.h"
@@ -79,7 +80,15 @@ void BonusSummary::describe(Description<BonusSummary>& type)
 
 void BonusSummary::showDialog(const Shared<Dict>& args)
 {
-    ToDoList::addDialog("bonus_summary", args, true);
+    ToDoList::addDialog(DIALOG_TYPE, args, true);
+}
+
+void BonusSummary::releaseTemplate()
+{
+    if (Dialog::findOpenDialogOfType(DIALOG_TYPE))
+        return;
+    if (const Shared<DialogType> type = DialogType::all.valueOr(DIALOG_TYPE))
+        type->releaseTemplate();
 }
 
 bool BonusSummary::isUsingMultiplier()

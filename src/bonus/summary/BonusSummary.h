@@ -14,9 +14,14 @@ class Dict;
 /// Reveals what a bonus has won: the base win, the bet multiplier and their product.
 class BonusSummary : public DialogBase {
 public:
+    static constexpr const char* DIALOG_TYPE = "bonus_summary";
+
     static void describe(Description<BonusSummary>& type);
 
     static void showDialog(const Shared<Dict>& args);
+    /// A bonus's summary shows once at its end: the template is let go then, unless a summary is still open, and is
+    /// loaded again for the next bonus.
+    static void releaseTemplate();
     static bool isUsingMultiplier();
     void init() override;
     void closeClicked();

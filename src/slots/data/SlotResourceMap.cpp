@@ -5,6 +5,8 @@
 #include "core/collections/Dict.h"
 #include "core/json/JSON.h"
 #include "media/bundles/AssetBundleManager.h"
+#include "platform/storage/Resources.h"
+#include "platform/templates/Templates.h"
 #include "slots/games/FreeSpinGame.h"
 
 namespace casino {
@@ -137,6 +139,24 @@ void SlotResourceMap::createFreeSpinInstance(Key gameKey, Loaded success, Failed
 
     freeSpinType = 0;
     createInstance("createFreeSpinInstance", gameKey, path, success, failure);
+}
+
+void SlotResourceMap::releaseBonusTemplates(Key gameKey)
+{
+    const Shared<SlotResourceData> data = getData(gameKey);
+    if (!data)
+        return;
+    for (const Path path : {&SlotResourceData::freeSpinTemplatePath, &SlotResourceData::freeSpinTemplatePathVersion2,
+             &SlotResourceData::freeSpinTemplatePathVersion3, &SlotResourceData::portalTemplatePath,
+             &SlotResourceData::bonusTemplatePath, &SlotResourceData::creditBonusTemplatePath,
+             &SlotResourceData::scatterBonusTemplatePath}) {
+        const std::string& resource = (*data).*path;
+        // A bonus drawn by the base game's own template lives as long as the game.
+        if (resource.empty() || resource == data->slotTemplatePath)
+            continue;
+        Templates::unload(resource);
+        Resources::forget(resource);
+    }
 }
 
 void SlotResourceMap::createSlotInstance(Key gameKey, Loaded success, Failed failure)

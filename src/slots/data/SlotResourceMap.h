@@ -37,6 +37,11 @@ public:
     static void createCreditBonusInstance(Key gameKey, Loaded success, Failed failure = {});
     static void createScatterBonusInstance(Key gameKey, Loaded success, Failed failure = {});
 
+    /// Lets go of the templates of the game's bonuses, and of the scenes that were made for them from its record, so
+    /// that what one bonus was built from does not wait for the next, which builds it again. Only for a game that has
+    /// no bonus loaded or playing.
+    static void releaseBonusTemplates(Key gameKey);
+
     // These hand over the template itself.
     static void getBigWin(Key gameKey, Loaded success, Failed failure = {});
     static void getSuperWin(Key gameKey, Loaded success, Failed failure = {});
