@@ -1070,6 +1070,57 @@ TEST_F(ReelFeatureGeneratorsTest, AClimbingMultiplierLiftsEachWinInARowAndCostsN
     EXPECT_GT(tops, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, CometTrailsCountEachTriggerInViewUpToTheMarkersAndConvertAReelOnItsLast)
+{
+    // comet01: each comet in view on a reel lights one of its three markers, as the client counts them; the third
+    // converts the reel, and a converted reel counts no more.
+    constexpr int needed = 3;
+    const auto strips = stripsOf(world.machine("comet01"));
+    int conversions = 0;
+    for (int run = 0; run < 40; ++run) {
+        const Spin spin = playForced("comet01", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+        std::array<int, 5> counts{};
+        for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
+            // What a reel shows is the stop and the two places above it, as the client reads them.
+            std::array<int, 5> inView{};
+            for (int reel = 0; reel < 5; ++reel) {
+                const List<std::string>& strip =
+                    strips.at(freeSpin["reel_set"].asString() + "_" + std::to_string(reel + 1));
+                const int stop = freeSpin["reel_stops"][reel].asInt();
+                for (int row = 0; row < 3; ++row)
+                    inView[reel] += strip[(stop - row + strip.count()) % strip.count()] == "TR" ? 1 : 0;
+            }
+            List<int> found;
+            List<int> converting;
+            for (const DataNode& mutation : freeSpin["mutations"].items()) {
+                if (mutation["type"].asString() != "progressive_vertical_wilds")
+                    continue;
+                for (const DataNode& trigger : mutation["triggers_found"].items()) {
+                    EXPECT_EQ(trigger["symbol"].asString(), "TR");
+                    found.push_back(trigger["reel"].asInt());
+                }
+                converting = intsOf(mutation["vertical_replacements"]);
+            }
+            List<int> expectedFound;
+            List<int> expectedConverting;
+            for (int reel = 0; reel < 5; ++reel) {
+                if (counts[reel] >= needed || inView[reel] == 0)
+                    continue;
+                expectedFound.push_back(reel);
+                counts[reel] = std::min(counts[reel] + inView[reel], needed);
+                if (counts[reel] == needed)
+                    expectedConverting.push_back(reel);
+            }
+            EXPECT_EQ(found, expectedFound) << "one entry for each reel that counts a comet";
+            EXPECT_EQ(converting, expectedConverting);
+            conversions += converting.count();
+        }
+    }
+    EXPECT_GT(conversions, 0);
+}
+
 TEST_F(ReelFeatureGeneratorsTest, PickedWildsLandInViewStayOnTheirStripsForTheRunAndTheLastSpinPickEndsIt)
 {
     // moon01: three objects to pick from before each of its 8 free spins, each worth one to three wilds.

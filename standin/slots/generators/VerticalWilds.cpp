@@ -1,13 +1,15 @@
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
 
-/// Counts the trigger symbols that land on each reel over a run, and once a reel has `needed` (= 3) converts it: from
-/// then to the end of the run it is paid as a reel of `wild` (= WD). The run's spins tell the client of new triggers
-/// and conversions as "progressive_vertical_wilds", and of the converted reels as long as any stand. Forced, it
-/// converts a reel at once.
+/// Counts the trigger symbols that land on each reel over a run, up to `needed` (= 3), and once a reel has that many
+/// converts it: from then to the end of the run it is paid as a reel of `wild` (= WD). The run's spins tell the client
+/// of new triggers and conversions as "progressive_vertical_wilds", and of the converted reels as long as any stand.
+/// Forced, it converts a reel at once. The machine's reels carry `needed` markers, one lit for each trigger counted.
 class VerticalWilds : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
@@ -31,9 +33,11 @@ public:
                 landed += spin.landed.at({reel, row}).baseName == trigger ? 1 : 0;
             if (count >= needed() || landed == 0)
                 continue;
+            // One entry a reel: the client lights a marker for each trigger that it sees there, as many as we count,
+            // and has no more markers than a reel needs.
             found.push(DataNode::object({{"reel", reel}, {"symbol", trigger}}));
-            counts[reel] = count + landed;
-            if (count + landed >= needed())
+            counts[reel] = std::min(count + landed, needed());
+            if (counts[reel].asInt() >= needed())
                 converting.push_back(reel);
         }
         if (spin.round.isForced(*this) && converting.empty())

@@ -24,6 +24,39 @@ class CellWildModulesTest : public MutationModuleTest {
 public:
     /// From the bottom, as the server counts rows.
     std::string cell(int reel, int row) { return shown(reel)[shown(reel).count() - 1 - row]; }
+
+    /// Vertical wilds whose triggers are `trigger`, with so many markers and two hidden overlays over each reel.
+    Ref<ProgressiveVerticalWildsReplacementModule> addVerticalWilds(const std::string& trigger, int markers)
+    {
+        return addModule<ProgressiveVerticalWildsReplacementModule>([&](auto& wilds) {
+            wilds.sparkleTrail = SceneObject::create("Trail", game->transform());
+            wilds.TRIGGER_SYMBOL_ID = trigger;
+            wilds.mutateSymbolsUnderExpandedReel = true;
+            for (int reel = 0; reel < game->engine->getReelArray().count(); ++reel) {
+                InspectorSceneObjectArray row;
+                InspectorSceneObjectArray overlays;
+                for (int marker = 0; marker < markers; ++marker) {
+                    row.sceneObjectArray.push_back(SceneObject::create("Marker", game->transform()));
+                    row.sceneObjectArray.back()->setActive(false);
+                    row.sceneObjectArray.back()->addComponent<Animator>();
+                }
+                for (int variant = 0; variant < 2; ++variant) {
+                    overlays.sceneObjectArray.push_back(SceneObject::create("Overlay", game->transform()));
+                    overlays.sceneObjectArray.back()->setActive(false);
+                }
+                wilds.reelTriggerEndPositions.sceneObjectArrays.push_back(row);
+                wilds.wildExpands.sceneObjectArrays.push_back(overlays);
+            }
+        });
+    }
+
+    static List<bool> lit(const List<Ref<SceneObject>>& markers)
+    {
+        List<bool> states;
+        for (const Ref<SceneObject>& marker : markers)
+            states.push_back(marker->isActive());
+        return states;
+    }
 };
 
 TEST_F(CellWildModulesTest, MatrixCellsGetOverlaysBottomUpAndAllChangeAtTheStop)
@@ -129,29 +162,8 @@ TEST_F(CellWildModulesTest, TriggersLightAReelsMarkersSpinBySpinAndItsConvertedR
 {
     buildReels(3);
     loadMarkerSounds({{"trigger_symbol_effect", "marker_lit"}, {"trigger_symbol_effect_final", "marker_final"}});
-    List<Ref<SceneObject>> markers;
-    const auto module = addModule<ProgressiveVerticalWildsReplacementModule>([&](auto& wilds) {
-        wilds.sparkleTrail = SceneObject::create("Trail", game->transform());
-        wilds.TRIGGER_SYMBOL_ID = "M1";
-        wilds.mutateSymbolsUnderExpandedReel = true;
-        for (int reel = 0; reel < 3; ++reel) {
-            InspectorSceneObjectArray row;
-            InspectorSceneObjectArray overlays;
-            for (int marker = 0; marker < 3; ++marker) {
-                row.sceneObjectArray.push_back(SceneObject::create("Marker", game->transform()));
-                row.sceneObjectArray.back()->setActive(false);
-                row.sceneObjectArray.back()->addComponent<Animator>();
-            }
-            for (int variant = 0; variant < 2; ++variant) {
-                overlays.sceneObjectArray.push_back(SceneObject::create("Overlay", game->transform()));
-                overlays.sceneObjectArray.back()->setActive(false);
-            }
-            if (reel == 1)
-                markers = row.sceneObjectArray;
-            wilds.reelTriggerEndPositions.sceneObjectArrays.push_back(row);
-            wilds.wildExpands.sceneObjectArrays.push_back(overlays);
-        }
-    });
+    const auto module = addVerticalWilds("M1", 3);
+    const List<Ref<SceneObject>> markers = module->reelTriggerEndPositions[1];
     module->executeOnSlotGameStartedNoCoroutine(nullptr);
 
     // Reel 1 shows one M1 at stop 0.
@@ -188,6 +200,36 @@ TEST_F(CellWildModulesTest, TriggersLightAReelsMarkersSpinBySpinAndItsConvertedR
     run(module->executeOnPreSpin());
     land("[]");
     EXPECT_FALSE(module->needsToExecuteOnReelsStoppedCallback());
+}
+
+TEST_F(CellWildModulesTest, TriggersThatLandTogetherOnAReelLightItsNextMarkersAndStopQuietlyAtTheLast)
+{
+    // Reel 1 shows two triggers at stop 0, as the server reports them: one entry for the reel.
+    const std::string plain = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
+    buildPlainMachine({plain, addStrip({"M1", "F5", "F6", "M2", "M2", "F5", "F6", "M1"}), plain});
+    loadMarkerSounds({{"trigger_symbol_effect", "marker_lit"}, {"trigger_symbol_effect_final", "marker_final"}});
+    const auto module = addVerticalWilds("M1", 3);
+    const List<Ref<SceneObject>> markers = module->reelTriggerEndPositions[1];
+    module->executeOnSlotGameStartedNoCoroutine(nullptr);
+
+    const struct {
+        List<bool> lit;
+        int count;
+        bool isFinal;
+    } spins[] = {{{true, true, false}, 2, false}, {{true, true, true}, 3, true}, {{true, true, true}, 3, false}};
+    for (const auto& expected : spins) {
+        run(module->executeOnPreSpin());
+        Sounds::instance().clearPlayed();
+        land(R"([{"type": "progressive_vertical_wilds", "to_symbol": "WD",
+            "triggers_found": [{"reel": 1, "symbol": "M1"}]}])");
+        ASSERT_EQ(std::ranges::count(shown(1), std::string("M1")), 2);
+        ASSERT_TRUE(module->needsToExecuteOnReelsStoppedCallback());
+        run(module->executeOnReelsStoppedCallback());
+        frames(2);
+        EXPECT_EQ(lit(markers), expected.lit) << "spin with count " << expected.count;
+        EXPECT_EQ(module->reelTriggerCount[1], expected.count) << "no further than the last marker";
+        EXPECT_EQ(timesPlayed("marker_final") > 0, expected.isFinal);
+    }
 }
 
 TEST_F(CellWildModulesTest, ACellThatFindsEveryRocketInFlightIsShownWithoutOne)

@@ -163,12 +163,16 @@ Routine ProgressiveVerticalWildsReplacementModule::showSparkleTrail(int reel, Sh
     if (const Ref<SceneObject> cell = symbol->sceneObject())
         CommonSceneObject::setLayerRecursively(cell, Layers::ID_SLOT_REELS_OVERLAY);
 
-    const int lit = reelTriggerCount[reel];
-    if (!reelTriggerEndPositions.sceneObjectArrays.hasIndex(reel) || !reelTriggerEndPositions[reel].hasIndex(lit)) {
-        logError("ProgressiveVerticalWildsReplacementModule - reel " + std::to_string(reel) + " has no marker "
-            + std::to_string(lit));
+    if (!reelTriggerEndPositions.sceneObjectArrays.hasIndex(reel)) {
+        logError("ProgressiveVerticalWildsReplacementModule - reel " + std::to_string(reel) + " has no markers");
         co_return;
     }
+    // Triggers that land together on a reel take its next markers one each, so the marker is claimed before its
+    // animation is waited for. The server counts no further than the reel has markers, and neither do we.
+    const int lit = reelTriggerCount[reel];
+    if (!reelTriggerEndPositions[reel].hasIndex(lit))
+        co_return;
+    ++reelTriggerCount[reel];
     const Ref<SceneObject> marker = reelTriggerEndPositions[reel][lit];
     if (lit == 2)
         Audio::tryToPlaySoundMap(TRIGGER_SYMBOL_REEL_EFFECT_FINAL_SOUND_KEY);
@@ -180,7 +184,6 @@ Routine ProgressiveVerticalWildsReplacementModule::showSparkleTrail(int reel, Sh
         if (animator && !TRIGGER_ANIM_NAME.empty())
             co_yield StartCoroutine(CommonAnimation::playAnimAndWait(animator, TRIGGER_ANIM_NAME));
     }
-    ++reelTriggerCount[reel];
 }
 
 void ProgressiveVerticalWildsReplacementModule::twSymbolAnimationDone(Shared<SlotSymbol> symbol)
