@@ -244,6 +244,7 @@ void FreeSpinGame::startNextFreespin()
 bool FreeSpinGame::startFreespinWithoutBonuses()
 {
     lastPayoutRollupValue = 0;
+    matchFreespinCountToServer();
     const bool spinsLeft = hasFreespinsSpinsRemaining() || (endlessMode && numberOfFreespinsRemaining() != 0);
     if (spinsLeft) {
         if (numberOfFreespinsRemaining() == 1 && !endlessMode)

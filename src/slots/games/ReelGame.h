@@ -204,6 +204,10 @@ public:
     virtual Routine continueToBasegameFreespins();
     virtual void startNextFreespin();
     Routine startNextFreespinCoroutine();
+    /// The server's spins are the ones that are played: a count that has spins left when the server's have run out
+    /// ends, so that no spin starts without an outcome to stop on, and one that ran out before them, having missed
+    /// spins added on the way, is raised to them, so that none that the server paid goes unplayed. Either is logged.
+    void matchFreespinCountToServer();
     Routine showAdditionalInformation();
     virtual void gameEnded();
     virtual Routine waitForModulesThenEndGame();

@@ -7,6 +7,7 @@
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "core/json/JSON.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/sound/Sounds.h"
 #include "platform/text/RichText.h"
 #include "slots/data/SlotGameData.h"
@@ -87,9 +88,30 @@ Routine ReelGame::continueToBasegameFreespins()
     co_yield StartCoroutine(executeGameStartModules());
 }
 
+void ReelGame::matchFreespinCountToServer()
+{
+    if (!freeSpinsOutcomes || !freeSpinsOutcomes->entries || !hasFreespinGameStarted)
+        return;
+    // The count runs behind the server's spins until a spin shows the spins that it adds, so only its ends can be
+    // told apart from the server's.
+    const int served = freeSpinsOutcomes->entryCount();
+    const int counted = numberOfFreespinsRemaining();
+    const bool isCountedOut = endlessMode ? counted == 0 : !hasFreespinsSpinsRemaining();
+    if (served == 0 && !isCountedOut) {
+        logError(formatText(
+            "ReelGame.startNextFreespin() - {0} free spins are counted, but the server sent no more.", counted));
+        setNumberOfFreespinsRemaining(0);
+    } else if (served > 0 && isCountedOut && !endlessMode) {
+        logError(formatText(
+            "ReelGame.startNextFreespin() - No free spins are counted, but the server sent {0} more.", served));
+        setNumberOfFreespinsRemaining(served);
+    }
+}
+
 void ReelGame::startNextFreespin()
 {
     lastPayoutRollupValue = 0;
+    matchFreespinCountToServer();
     if (endlessMode ? numberOfFreespinsRemaining() == 0 : !hasFreespinsSpinsRemaining()) {
         if (hasFreespinGameStarted)
             gameEnded();

@@ -159,6 +159,7 @@ Routine ReelGame::doReelsStopped()
 void ReelGame::continueWithoutWins()
 {
     const bool isAnimating = engine->animationCount != 0 || engine->effectInProgress;
+    matchFreespinCountToServer();
     if (hasFreespinsSpinsRemaining()) {
         if (!isAnimating && !isSpinBlocked()) {
             currentReevaluationSpin = nullptr;

@@ -170,6 +170,8 @@ Routine SlotBaseGame::continueWhenReady()
     if (!canAffordBet())
         offerCredits();
 
+    if (playFreespinsInBasegame)
+        matchFreespinCountToServer();
     if (playFreespinsInBasegame && hasFreespinGameStarted && !hasFreespinsSpinsRemaining()) {
         co_yield RuxoWaitForSeconds(FREE_SPINS_SUMMARY_DELAY);
         showFreespinsEndDialog();
