@@ -1,12 +1,17 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
+#include "platform/widgets/Sprite.h"
 #include "tests/support/SceneTest.h"
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace casino {
 namespace {
@@ -50,6 +55,43 @@ TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
             destroyNow(instantiate(original, shelf->transform()));
     }
     EXPECT_GT(templates, 0);
+}
+
+// A picture that takes its colours from its name ("art/burst#ffd34a") is drawn grey without them, and a Sprite's own
+// colour only darkens that grey: the colour has to reach the name.
+TEST_F(TemplateContentTest, EveryPictureThatTakesColoursIsGivenThem)
+{
+    std::set<std::string> taking;
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/art")) {
+        const std::optional<std::string> svg = Files::read(Resources::folder() + "/art/" + file);
+        if (file.ends_with(".svg") && svg && svg->find("{1") != std::string::npos)
+            taking.insert("art/" + file.substr(0, file.rfind('.')));
+    }
+    ASSERT_TRUE(taking.contains("art/burst"));
+    const auto isUncoloured = [&](const std::string& name) { return taking.contains(name); };
+
+    const auto shelf = SceneObject::create();
+    shelf->setActive(false);
+    for (const std::string& file : Files::filesBelow(Resources::folder())) {
+        if (!file.ends_with(".json"))
+            continue;
+        const std::string path = file.substr(0, file.rfind('.'));
+        const Shared<const DataNode> data = Resources::data(path);
+        if (!data->has("components") && !data->has("children") && !data->has("extends"))
+            continue;
+        const Ref<SceneObject> original = Templates::load(path);
+        if (!original)
+            continue;
+        const Ref<SceneObject> copy = instantiate(original, shelf->transform());
+        for (const Ref<Sprite>& sprite : copy->componentsInChildren<Sprite>(Include::Inactive))
+            EXPECT_FALSE(isUncoloured(sprite->spriteName())) << path << ": " << sprite->sceneObject()->path();
+        for (const Ref<Renderer>& renderer : copy->componentsInChildren<Renderer>(Include::Inactive)) {
+            const Shared<Material> material = renderer->sharedMaterial();
+            const Shared<Texture> texture = material ? material->mainTexture() : nullptr;
+            EXPECT_FALSE(texture && isUncoloured(texture->name)) << path << ": " << renderer->sceneObject()->path();
+        }
+        destroyNow(copy);
+    }
 }
 
 TEST_F(TemplateContentTest, EveryDialogFitsTheNarrowestScreen)
