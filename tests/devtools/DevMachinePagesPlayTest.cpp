@@ -5,11 +5,13 @@
 #include "devtools/DevGUIMenuInGameOnly.h"
 #include "devtools/DevGUIMenuLobbyOnly.h"
 #include "dialogs/Dialog.h"
+#include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/device/OtherApps.h"
 #include "platform/gui/Gui.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SlotsWagerSets.h"
+#include "slots/display/OutcomeDisplayController.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/devtools/DevPanelTest.h"
@@ -64,6 +66,30 @@ TEST_F(DevMachinePagesPlayTest, TheGKeyPlaysTheFreeSpinsToTheEndAndTheOutcomeSho
     const AppRequest& mail = OtherApps::current().requests.back();
     EXPECT_TRUE(mail.extras.valueOr("subject").starts_with("Outcome for nile01 Jax trelle Android"));
     EXPECT_TRUE(mail.extras.valueOr("text").starts_with(DevGUIMenuInGameOnly::slotOutcomeString));
+}
+
+TEST_F(DevMachinePagesPlayTest, TheGKeyForcesNothingWhileAWinCountsAndTheFreeSpinsOnceTheSpinHasEnded)
+{
+    startToLobby();
+    openMachine("nile01");
+    waitUntilIdle();
+    server.force("nile01", "big_win");
+    tap("Go/Spin");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    waitFor("the win to count", [&] { return !game->outcomeDisplayController->rollupsRunning.empty(); });
+    // A forced spin never cuts into a spin that is still being shown, and the key closes the panel all the same.
+    openPage({"Game"});
+    const int spins = GameExperience::totalSpinCount;
+    tapControl("G Key");
+    EXPECT_FALSE(DevGUI::isActive());
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount, spins);
+
+    openPage({"Game"});
+    tapControl("G Key");
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount, spins + 1);
+    expectCreditsAgree();
 }
 
 TEST_F(DevMachinePagesPlayTest, TheFakeJackpotWinsShowAWinnerOfTheMultiProgressivePools)
