@@ -36,25 +36,33 @@ TEST_F(TemplateContentTest, EveryTextKeyHasOneMeaning)
     EXPECT_GT(first.size(), 500u);
 }
 
+/// The paths of all the templates in content/, without their endings.
+List<std::string> templatePaths()
+{
+    List<std::string> paths;
+    for (const std::string& file : Files::filesBelow(Resources::folder())) {
+        if (!file.ends_with(".json"))
+            continue;
+        const std::string path = file.substr(0, file.rfind('.'));
+        const Shared<const DataNode> data = Resources::data(path);
+        if (data->has("components") || data->has("children") || data->has("extends"))
+            paths.push_back(path);
+    }
+    return paths;
+}
+
 TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
 {
     // Most components need the running game around them, so the copies stay asleep.
     const auto shelf = SceneObject::create();
     shelf->setActive(false);
 
-    int templates = 0;
-    for (const std::string& file : Files::filesBelow(Resources::folder())) {
-        if (!file.ends_with(".json"))
-            continue;
-        const std::string path = file.substr(0, file.rfind('.'));
-        const Shared<const DataNode> data = Resources::data(path);
-        if (!data->has("components") && !data->has("children") && !data->has("extends"))
-            continue;
-        ++templates;
+    const List<std::string> templates = templatePaths();
+    for (const std::string& path : templates) {
         if (const Ref<SceneObject> original = Templates::load(path))
             destroyNow(instantiate(original, shelf->transform()));
     }
-    EXPECT_GT(templates, 0);
+    EXPECT_GT(templates.count(), 0);
 }
 
 // A picture that takes its colours from its name ("art/burst#ffd34a") is drawn grey without them, and a Sprite's own
@@ -72,13 +80,7 @@ TEST_F(TemplateContentTest, EveryPictureThatTakesColoursIsGivenThem)
 
     const auto shelf = SceneObject::create();
     shelf->setActive(false);
-    for (const std::string& file : Files::filesBelow(Resources::folder())) {
-        if (!file.ends_with(".json"))
-            continue;
-        const std::string path = file.substr(0, file.rfind('.'));
-        const Shared<const DataNode> data = Resources::data(path);
-        if (!data->has("components") && !data->has("children") && !data->has("extends"))
-            continue;
+    for (const std::string& path : templatePaths()) {
         const Ref<SceneObject> original = Templates::load(path);
         if (!original)
             continue;
