@@ -102,6 +102,8 @@ TEST_F(ModularWheelPlayTest, AButtonSpinRestsOnTheWonChestAndItsPicksArePaid)
     const Ref<ModularWheelGameVariant> variant = wheel();
     screenshot("compass01_wheel.png");
     const std::string gold = textOf("Screen/Panels/Gold/Body/Amount");
+    // A wheel has no picks to count: the meter waits for the chest, which fills it.
+    EXPECT_FALSE(isShown("Screen/Picks"));
 
     tap(variant->sceneObject()->find("Spin"));
     tap(variant->sceneObject()->find("Spin"));
@@ -115,6 +117,7 @@ TEST_F(ModularWheelPlayTest, AButtonSpinRestsOnTheWonChestAndItsPicksArePaid)
     // The gold panel promised the chest's top prize.
     waitFor("the chest", [] { return picks() && picks()->inputEnabled(); }, 60);
     EXPECT_EQ(textOf("Screen/Top/Amount"), gold);
+    EXPECT_EQ(textOf("Screen/Picks/Amount"), "3");
     playPicks("compass01");
     expectCreditsAgree();
 }
