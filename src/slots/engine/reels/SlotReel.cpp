@@ -54,9 +54,10 @@ void SlotReel::setBufferSymbolAmount()
 
 void SlotReel::setReelDataWithoutRefresh(const Shared<ReelData>& data, int newReelID, int reelLayer)
 {
-    // A reel that has no symbols yet starts with the head of its strip in view.
+    // A reel that has no symbols yet starts with the head of its strip in view. A cell that spins alone starts one
+    // step further down for each row above it, so that a column of them reads as its strip, not one symbol repeated.
     if (!reelData)
-        reelPosition = data->visibleSymbols - 1;
+        reelPosition = data->visibleSymbols - 1 + data->position;
     reelData = data;
     reelID = newReelID;
     layer = reelLayer;
