@@ -71,6 +71,18 @@ TEST_P(PickemStageTypesPlayTest, EachStageTypeOfItsBonusIsReachedPlayedAndPaid)
     EXPECT_EQ(seen, wanted);
 }
 
+/// The forge's mine shows its running multiplier from the start of the round, before any multiplier is dug up.
+TEST_F(PickemStageTypesPlayTest, TheForgesMineShowsItsRunningMultiplierFromTheStart)
+{
+    enter("forge01");
+    server.force("forge01", "forge01_challenge");
+    tap("Go/Spin");
+    waitFor("the carts", [] { return board() && board()->inputEnabled; });
+    tap(board()->getButtonUsingIndexAndRound(0));
+    waitFor("the mine", [] { return board() && board()->inputEnabled && board()->currentStage == 1; });
+    EXPECT_EQ(textOf("Screen/Meter/Amount"), "1X");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Carriers, PickemStageTypesPlayTest, testing::Values("forge01", "arcana01", "dojo01", "tomb01"));
 
