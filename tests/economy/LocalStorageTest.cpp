@@ -259,6 +259,40 @@ TEST_F(LocalStorageTest, ATransactionTheServiceHasNotConfirmedStillCountsInTheBa
     EXPECT_EQ(storage.GetInventoryQuantity("key"), 1);
 }
 
+TEST_F(LocalStorageTest, AStoredRecordThatNamesNoKnownValueIsLeftOutAndTheRestStillLoad)
+{
+    // Without checksums an edited entry is read as it stands.
+    skipChecksums(true);
+    launch("player-1");
+    fill();
+    auto record = std::make_shared<TransactionRecord>(
+        std::string("T2"), DateTime(2026, 2, 4), TransactionStatus::Pending, nullptr, std::string("bonus"));
+    storage.AddVirtualTransactionRecord(record, false);
+    storage.SaveTransactionsToDisk();
+    storage.OnDispose();
+    running = false;
+    const auto damage = [](FileUtil::DatabaseType type, const std::string& from, const std::string& to) {
+        const std::string key = FileUtil::GetInstance().GetDatabaseFile(type);
+        std::string stored = platform::Settings::getString(key);
+        ASSERT_NE(stored.find(from), std::string::npos) << stored;
+        stored.replace(stored.find(from), from.size(), to);
+        platform::Settings::setString(key, stored);
+        platform::Settings::save();
+    };
+    damage(FileUtil::DatabaseType::TransactionHistory, R"("status":"Pending")", R"("status":"Lost")");
+    damage(FileUtil::DatabaseType::EventTrackingEvent, R"("event_id")", R"("lost_id")");
+    damage(FileUtil::DatabaseType::Catalog, R"("stereotype":"Purchasable")", R"("stereotype":"Lost")");
+    warnings();
+
+    launch("player-1");
+    EXPECT_THAT(warnings(), HasSubstr("Could not read a stored record: Unknown value of status: Lost"));
+    EXPECT_TRUE(storage.GetPendingVirtualTransactions().empty());
+    EXPECT_EQ(storage.GetIncurredVirtualTransactions().size(), 1u) << "The other transaction is kept.";
+    EXPECT_TRUE(storage.GetAllEvents().empty());
+    EXPECT_TRUE(storage.GetCatalog()->Items().empty()) << "The catalog is fetched again.";
+    EXPECT_EQ(storage.GetBalanceAmount("coins"), 1000);
+}
+
 TEST_F(LocalStorageTest, OnePurchasesRepeatedPhaseStaysOneQueuedEvent)
 {
     launch("player-1");

@@ -4,7 +4,11 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
+#include "features/inbox/InboxItem.h"
+#include "features/races/DailyRace.h"
+#include "lobby/MainLobby.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/device/StoreSheet.h"
@@ -12,10 +16,14 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
 #include "sdk/tasks/QTaskExtensions.h"
+#include "store/NewEconomyManager.h"
+#include "store/charms/Charm.h"
 #include "store/iap/InAppPurchaseEvents.h"
 #include "store/iap/InAppPurchasePackage.h"
 #include "store/iap/PurchasableItem.h"
 #include "store/iap/Transaction.h"
+#include "store/purchases/PurchasablePackage.h"
+#include "store/vip/VIPLobby.h"
 
 #include <cstdlib>
 
@@ -81,16 +89,86 @@ void WholeGameTest::useNewDevice()
     restartEngine();
 }
 
+DataNode WholeGameTest::visitTables()
+{
+    return DataNode::parse(R"({"settings": {"levels": {"max_level": 1},
+        "race_to_riches": {"spins_per_token": 1, "data": {"rewards": [
+            {"milestone": 1, "quest_reward_type": "mystery_gift", "quest_reward_paytable": ""},
+            {"milestone": 2, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"},
+            {"milestone": 3, "quest_reward_type": "mini_game", "quest_reward_paytable": "rtr_pick"},
+            {"milestone": 4, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
+            {"milestone": 5, "quest_reward_type": "daily_bonus", "quest_reward_paytable": ""},
+            {"milestone": 6, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
+            {"milestone": 7, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"},
+            {"milestone": 8, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
+            {"milestone": 9, "quest_reward_type": "mini_game", "quest_reward_paytable": "rtr_pick"},
+            {"milestone": 10, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"}]}},
+        "daily_race": {"enabled": true, "seconds": 3600, "prize_base": 100000, "prize_percent": 10,
+            "friend_scores": [3000, 2000, 1000, 500, 0, 0, 0]},
+        "charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}},
+        "login": {"exp_variants": {"mvlm_quest_race_to_riches": {"variant": 2}}},
+        "live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": "race_to_riches", "QUESTS_DYNAMIC_THEME": "vault",
+            "QUESTS_ACTIVE_QUEST_START_DATE": 1, "QUESTS_ACTIVE_QUEST_END_DATE": )"
+        + std::to_string(static_cast<int64_t>(unixStart) + 30 * 86400) + "}}");
+}
+
 void WholeGameTest::playVisit()
 {
     startToLobby();
+    closeDialogs();
+    visitVipRoom();
+    activateHeldCharm();
     openMachine(machine);
     waitUntilIdle();
-    spin();
+    // The first stop of the race holds the mystery gift, whose dialog the harness plays through.
+    for (int spins = 0; spins < 3; ++spins) {
+        server.force(machine, "loss");
+        spin();
+    }
     server.force(machine, firstBonusOf(machine));
     spin();
     spin();
+    claimDailyRace();
     buyCredits();
+    buyThroughEconomy();
+}
+
+void WholeGameTest::visitVipRoom()
+{
+    tap("Bottom/Bar/VIP");
+    waitFor("the VIP room", [] { return static_cast<bool>(VIPLobby::instance()); });
+    seconds(1.5);
+    pressKey(KeyCode::Escape);
+    waitFor("the lobby", [] { return MainLobby::instance() && !VIPLobby::instance(); });
+    closeDialogs();
+}
+
+void WholeGameTest::activateHeldCharm()
+{
+    Shared<InboxItem> held;
+    for (const Shared<InboxItem>& item : InboxItem::all) {
+        if (item->charm)
+            held = item;
+    }
+    if (!held)
+        throw Fault("No charm is held in the inbox");
+    Charm::activatingInboxItem = held;
+    RoutineRunner::instance()->StartCoroutine(held->charm->preactivate(held, false));
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+    closeDialogs();
+}
+
+void WholeGameTest::claimDailyRace()
+{
+    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+    waitFor("the race", [] { return DailyRace::isUp && DailyRace::cachedRacers.userMember; });
+    server.advanceClock(3600);
+    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+    waitForDialog("daily_race_win");
+    waitFor("the dialog in place", [] { return !Dialog::isAnimating(); });
+    tap("Sizer/Collect");
+    waitFor("the prize", [] { return !Dialog::isShowing(); });
 }
 
 void WholeGameTest::buyCredits()
@@ -108,6 +186,19 @@ void WholeGameTest::buyCredits()
     tap("store_sheet/Buy");
     waitFor("the purchase", [&] { return !completed.empty(); });
     sdk::QTaskExtensions::RunEngineCoroutine(store()->FinishTransaction(completed[0]));
+    seconds(2);
+}
+
+void WholeGameTest::buyThroughEconomy()
+{
+    closeDialogs();
+    waitFor("the economy library", [] { return NewEconomyManager::PurchasesEnabled(); });
+    PurchasablePackage::find("coins_5")->makePurchase();
+    tap("Sheet/Buy");
+    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    tap("Sizer/Ok");
+    waitFor("the purchase to end", [] { return !NewEconomyManager::isPurchaseInProgress(); });
+    closeDialogs();
     seconds(2);
 }
 

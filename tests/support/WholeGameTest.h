@@ -22,10 +22,20 @@ public:
     /// A new device: a new storage folder, so that the next start is a new player's.
     void useNewDevice();
 
-    /// One visit: a new player logs in, spins, plays a bonus and buys credits.
+    /// What the server offers every player of a visit: a race to riches whose first stop holds a mystery gift, a
+    /// daily race that a few losing spins win, and a charm held in the inbox.
+    static DataNode visitTables();
+
+    /// One visit: a new player logs in, looks into the VIP room, turns on a charm, spins to a stop of the race to
+    /// riches and plays its mystery gift, plays a bonus, claims the daily race's prize, and buys credits on the
+    /// device's store and through the economy library.
     void playVisit();
 
+    void visitVipRoom();
+    void activateHeldCharm();
+    void claimDailyRace();
     void buyCredits();
+    void buyThroughEconomy();
 
     /// Whatever state the game is in, gets to the lobby as a player would: by closing dialogs, logging in again and
     /// waiting out a reset. Fails the test if the game cannot be left.

@@ -4,6 +4,7 @@
 #include "tests/support/WholeGameTest.h"
 
 #include <cstdio>
+#include <map>
 #include <random>
 
 namespace casino {
@@ -26,6 +27,10 @@ std::string nameOf(Breakage breakage)
     }
 }
 
+/// The actions that pay the player: the race's prize, the charm, a bonus's or a gift's summary, and a purchase.
+const List<std::string> payingActions = {
+    "leaderboard_claim_win", "charm_activate", "bonus_game_summary_seen", "accept_purchased_item"};
+
 /// Only what goes to the game server and its back end counts: that is where a visit's requests go.
 bool isToServer(const WebRequest& request, const std::string& serverUrl)
 {
@@ -34,12 +39,26 @@ bool isToServer(const WebRequest& request, const std::string& serverUrl)
 
 class FaultInjectionTest : public WholeGameTest, public testing::WithParamInterface<Breakage> {
 public:
+    FaultInjectionTest() { server.overrideTables(visitTables()); }
     ~FaultInjectionTest() override { WebRequest::setInterceptor(nullptr); }
+
+    /// How often the server applied each paying action since the visit began: a batch sent again after a lost reply
+    /// is answered from memory, and is not counted again.
+    std::map<std::string, int> payments() const
+    {
+        std::map<std::string, int> counts;
+        for (const std::string& type : payingActions)
+            counts[type] = actionsOfType(type).count();
+        return counts;
+    }
 
     /// Counts the visit's requests, and breaks the one numbered `broken` (from 1) in the given way.
     void watchRequests(int broken, Breakage breakage)
     {
         m_seen = 0;
+        // Each visit's journal starts empty.
+        server.keepJournal(0);
+        server.keepJournal(1000);
         WebRequest::setInterceptor([this, broken, breakage](WebRequest& request) {
             if (!isToServer(request, server.url()) || ++m_seen != broken)
                 return;
@@ -77,6 +96,7 @@ public:
     {
         watchRequests(0, Breakage::Refused);
         playVisit();
+        m_payments = payments();
         return m_seen;
     }
 
@@ -99,6 +119,8 @@ public:
         } catch (const Fault& fault) {
             ADD_FAILURE() << "No way back to a playable game: " << fault.what();
         }
+        for (const auto& [type, count] : payments())
+            EXPECT_LE(count, m_payments[type]) << type << " was paid more often than in a whole visit";
         // The long runs take hours; their log says how far they have got.
         std::printf("request %d %s (%s): %s\n", broken, nameOf(breakage).c_str(), m_brokenUrl.c_str(),
             HasFailure() ? "no way back" : "played on");
@@ -123,6 +145,8 @@ public:
 private:
     int m_seen = 0;
     std::string m_brokenUrl;
+    /// What a visit with nothing broken paid.
+    std::map<std::string, int> m_payments;
 };
 
 TEST_P(FaultInjectionTest, BreakingAnyRequestOfAVisitLeavesAPlayableGameWithTheServersBalance)

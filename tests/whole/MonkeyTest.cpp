@@ -1,5 +1,9 @@
+#include "app/GameState.h"
+#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -7,6 +11,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "standin/core/Player.h"
 #include "tests/support/WholeGameTest.h"
 
 #include <spawn.h>
@@ -15,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 extern char** environ;
 
@@ -69,9 +75,24 @@ public:
             waitAWhile();
     }
 
+    /// Where it got to: the machines that it played and the dialogs that it opened.
+    std::string summary() const
+    {
+        return formatText("{0} machines ({1}), {2} dialogs ({3})", machines.size(), join(machines, " "), dialogs.size(),
+            join(dialogs, " "));
+    }
+
     List<std::string> trace;
 
 private:
+    static std::string join(const std::set<std::string>& names, const char* separator)
+    {
+        std::string text;
+        for (const std::string& name : names)
+            text += (text.empty() ? "" : separator) + name;
+        return text;
+    }
+
     void tapSomething()
     {
         List<Ref<SceneObject>> areas;
@@ -121,15 +142,40 @@ private:
     void note(const std::string& action)
     {
         const bool hasCredits = SlotsPlayer::instance() && SlotsPlayer::instance()->credits;
-        trace.push_back(formatText("{0} {1} | {2} {3}", Time::frameCount(), action, Scenes::currentName(),
-            hasCredits ? SlotsPlayer::instance()->credits->amount : -1));
+        const std::string dialog = Dialog::isShowing() ? Dialog::currentTypeKey() : "";
+        const Shared<LobbyGame> game = GameState::game();
+        const std::string machine = game && Scenes::currentName() == Glb::GAME_SCENE ? game->keyName : "";
+        if (!dialog.empty())
+            dialogs.insert(dialog);
+        if (!machine.empty())
+            machines.insert(machine);
+        trace.push_back(formatText("{0} {1} | {2} {3} {4} {5}", Time::frameCount(), action, Scenes::currentName(),
+            machine, dialog, hasCredits ? SlotsPlayer::instance()->credits->amount : -1));
     }
 
     WholeGameTest& test;
     std::mt19937 dice;
+    std::set<std::string> machines;
+    std::set<std::string> dialogs;
 };
 
-class WholeMonkeyTest : public WholeGameTest {};
+/// A player who has reached the last level and the top of the VIP levels, so that every machine of the lobby and
+/// of the VIP room opens to a tap, with the live features on that the lobby and the machines show.
+class WholeMonkeyTest : public WholeGameTest {
+public:
+    void startAsASeasonedPlayer()
+    {
+        DataNode tables = visitTables();
+        tables["settings"]["levels"].remove("max_level");
+        server.overrideTables(tables);
+        startToLobby();
+        server.withPlayer([](standin::Player& player) {
+            player.record["level"] = 200;
+            player.record["vip_points"] = 100'000;
+        });
+        restart();
+    }
+};
 
 /// CASINO_MONKEY_FRAMES sets the length and CASINO_MONKEY_SEED the seed; CASINO_MONKEY_TRACE names a file that
 /// receives what was done, one action to a line.
@@ -138,7 +184,7 @@ TEST_F(WholeMonkeyTest, WholeGameTakesRandomInputOnEveryScreenAndCanAlwaysBeLeft
     const int budget = framesAsked();
     const char* seed = std::getenv("CASINO_MONKEY_SEED");
     Monkey monkey(*this, seed ? static_cast<unsigned>(std::atoi(seed)) : 1);
-    startToLobby();
+    startAsASeasonedPlayer();
     const int start = Time::frameCount();
     int nextEscape = start + framesBetweenEscapes;
     while (Time::frameCount() - start < budget && !HasFailure() && caughtFaults() == 0) {
@@ -151,6 +197,7 @@ TEST_F(WholeMonkeyTest, WholeGameTakesRandomInputOnEveryScreenAndCanAlwaysBeLeft
         }
     }
     getBackToLobby();
+    std::printf("%d frames, %s\n", Time::frameCount() - start, monkey.summary().c_str());
     if (const char* path = std::getenv("CASINO_MONKEY_TRACE"))
         Files::write(path, join(monkey.trace, "\n"));
 }

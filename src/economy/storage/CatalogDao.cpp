@@ -12,6 +12,7 @@ namespace economy {
 using DatabaseType = FileUtil::DatabaseType;
 using entries::files;
 using entries::readEach;
+using entries::readRecord;
 using entries::writeEach;
 
 namespace {
@@ -43,7 +44,7 @@ bool CatalogFileDao::SetCatalog(const std::shared_ptr<Catalog>& catalog)
 
 std::shared_ptr<Catalog> CatalogFileDao::GetCatalog()
 {
-    const auto catalog = Catalog::FromDictionary(files().ReadOne(entryType));
+    const auto catalog = readRecord<Catalog>(files().ReadOne(entryType));
     return catalog ? catalog : std::make_shared<Catalog>();
 }
 

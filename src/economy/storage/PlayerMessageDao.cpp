@@ -15,6 +15,7 @@ using DatabaseType = FileUtil::DatabaseType;
 using entries::createWhenMissing;
 using entries::files;
 using entries::readEach;
+using entries::readRecord;
 using entries::writeEach;
 
 namespace {
@@ -118,7 +119,7 @@ TrackingEventFileDao::EventsById TrackingEventFileDao::GetEventsFromFile(Databas
 {
     EventsById events;
     for (const Value& line : files().Read(type)) {
-        if (auto event = PurchaseTrackingEvent::FromDictionary(line.as<JsonMap>()))
+        if (auto event = readRecord<PurchaseTrackingEvent>(line.as<JsonMap>()))
             events.set(idOf(*event), event);
     }
     return events;

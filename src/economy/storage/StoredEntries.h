@@ -1,8 +1,10 @@
 #pragma once
 
+#include "economy/core/EconomyLog.h"
 #include "economy/storage/FileUtil.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace economy::entries {
 
@@ -25,6 +27,20 @@ inline void recreateWhenPresent(FileUtil::DatabaseType type)
     if (files().IsDatabaseExist(type)) {
         files().WipeFile(type);
         files().CreateDatabase(type);
+    }
+}
+
+/// One stored record, or null when it does not read back, such as one that names a value of no known kind or lacks
+/// its identifier: that record alone is lost, with a warning, and the store reads on.
+template <typename Record>
+auto readRecord(const JsonMap& stored) -> decltype(Record::FromDictionary(stored))
+{
+    try {
+        return Record::FromDictionary(stored);
+    } catch (const std::logic_error& failure) {
+        // The records throw an argument or range error for a value or field that does not read.
+        EconomyLog::w(FileUtil::LOG_TAG, std::string("Could not read a stored record: ") + failure.what());
+        return nullptr;
     }
 }
 

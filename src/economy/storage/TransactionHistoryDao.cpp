@@ -13,6 +13,7 @@ using platform::Value;
 using DatabaseType = FileUtil::DatabaseType;
 using entries::createWhenMissing;
 using entries::files;
+using entries::readRecord;
 using entries::recreateWhenPresent;
 using RecordList = platform::List<std::shared_ptr<TransactionRecord>>;
 
@@ -415,7 +416,7 @@ TransactionRecordsById TransactionHistoryFileDao::GetTransactionRecordsFromFile(
 {
     TransactionRecordsById records;
     for (const Value& line : files().Read(dbType)) {
-        if (auto record = TransactionRecord::FromDictionary(line.as<JsonMap>()))
+        if (auto record = readRecord<TransactionRecord>(line.as<JsonMap>()))
             records.set(record->TransactionIdentifier.value_or(""), record);
     }
     return records;
@@ -480,7 +481,7 @@ platform::List<std::string> TransactionHistoryFileDao::GetTransactionIdsFromFile
 std::shared_ptr<TransactionRecord> TransactionHistoryFileDao::GetTransactionFromFile(
     const std::string& transactionIdentifier)
 {
-    return TransactionRecord::FromDictionary(files().ReadOneForKey(GetTransactionIdentifierKey(transactionIdentifier)));
+    return readRecord<TransactionRecord>(files().ReadOneForKey(GetTransactionIdentifierKey(transactionIdentifier)));
 }
 
 bool TransactionHistoryFileDao::DeleteTransactionFromFile(const std::string& transactionIdentifier)

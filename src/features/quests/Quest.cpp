@@ -192,11 +192,18 @@ Routine Quest::getData()
     const std::string url = formatText("{0}quest_{1}_data.dat", baseUrl, keyName);
     co_yield RoutineRunner::instance()->StartCoroutine(
         Server::attemptRequest(url, std::nullopt, "error_failed_to_load_data", "QuestData"));
-    staticData = Server::getResponseData("QuestData");
-    if (!staticData) {
+    const Shared<JSON> data = Server::getResponseData("QuestData");
+    if (!data) {
         logError("No Quest static data found at " + url);
         co_return;
     }
+    readStaticData(data);
+    finishedGettingData();
+}
+
+void Quest::readStaticData(const Shared<JSON>& data)
+{
+    staticData = data;
     milestoneTotal = staticData->getInt("number_of_milestones");
     for (const Shared<JSON>& entry : staticData->getJsonArray("rewards")) {
         if (entry)
@@ -206,7 +213,6 @@ Routine Quest::getData()
         if (entry && !referenceWagers.contains(entry->getInt("tier_id")))
             referenceWagers.add(entry->getInt("tier_id"), entry->getLong("wager"));
     }
-    finishedGettingData();
 }
 
 } // namespace casino

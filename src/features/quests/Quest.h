@@ -27,6 +27,8 @@ public:
     /// Makes this the current quest. It is apart from the constructor, where a kind's overrides would not run.
     void activate();
     static bool isReady();
+    /// Takes in the quest's data file: its milestones, rewards and reference wagers.
+    void readStaticData(const Shared<JSON>& data);
     int64_t findReferenceWager(int tierId) const;
     static int64_t getNormalMilestoneCreditsReward();
     static std::string getNormalMilestonePaytable();
