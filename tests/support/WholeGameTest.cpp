@@ -95,13 +95,13 @@ DataNode WholeGameTest::visitTables()
         "race_to_riches": {"spins_per_token": 1, "data": {"rewards": [
             {"milestone": 1, "quest_reward_type": "mystery_gift", "quest_reward_paytable": ""},
             {"milestone": 2, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"},
-            {"milestone": 3, "quest_reward_type": "mini_game", "quest_reward_paytable": "rtr_pick"},
-            {"milestone": 4, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
-            {"milestone": 5, "quest_reward_type": "daily_bonus", "quest_reward_paytable": ""},
-            {"milestone": 6, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
-            {"milestone": 7, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"},
-            {"milestone": 8, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
-            {"milestone": 9, "quest_reward_type": "mini_game", "quest_reward_paytable": "rtr_pick"},
+            {"milestone": 3, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
+            {"milestone": 4, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"},
+            {"milestone": 5, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
+            {"milestone": 6, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"},
+            {"milestone": 7, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
+            {"milestone": 8, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"},
+            {"milestone": 9, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
             {"milestone": 10, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"}]}},
         "daily_race": {"enabled": true, "seconds": 3600, "prize_base": 100000, "prize_percent": 10,
             "friend_scores": [3000, 2000, 1000, 500, 0, 0, 0]},
@@ -232,6 +232,8 @@ void WholeGameTest::expectPlayableWithServersBalance()
     getBackToLobby();
     openMachine(machine);
     waitUntilIdle();
+    // A loss, so that what the server pays after the visit is only what the visit left to pay.
+    server.force(machine, "loss");
     spin();
     exchangeBatch();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits())

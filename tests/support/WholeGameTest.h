@@ -22,8 +22,8 @@ public:
     /// A new device: a new storage folder, so that the next start is a new player's.
     void useNewDevice();
 
-    /// What the server offers every player of a visit: a race to riches whose first stop holds a mystery gift, a
-    /// daily race that a few losing spins win, and a charm held in the inbox.
+    /// What the server offers every player of a visit: a race to riches whose first stop holds a mystery gift and
+    /// whose others pay coins, a daily race that a few losing spins win, and a charm held in the inbox.
     static DataNode visitTables();
 
     /// One visit: a new player logs in, looks into the VIP room, turns on a charm, spins to a stop of the race to

@@ -4,6 +4,7 @@
 #include "tests/support/WholeGameTest.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -119,8 +120,13 @@ public:
         } catch (const Fault& fault) {
             ADD_FAILURE() << "No way back to a playable game: " << fault.what();
         }
-        for (const auto& [type, count] : payments())
+        for (const auto& [type, count] : payments()) {
             EXPECT_LE(count, m_payments[type]) << type << " was paid more often than in a whole visit";
+            if (count > m_payments[type]) {
+                for (const DataNode& action : actionsOfType(type))
+                    std::printf("  %s\n", action.toText().c_str());
+            }
+        }
         // The long runs take hours; their log says how far they have got.
         std::printf("request %d %s (%s): %s\n", broken, nameOf(breakage).c_str(), m_brokenUrl.c_str(),
             HasFailure() ? "no way back" : "played on");
@@ -131,6 +137,9 @@ public:
     static List<int> requestsToBreak(int total, Breakage breakage)
     {
         List<int> chosen;
+        // CASINO_BREAK_REQUEST plays one request of a long run again.
+        if (const char* asked = std::getenv("CASINO_BREAK_REQUEST"))
+            return {std::atoi(asked)};
         if (isLongRun()) {
             for (int i = 1; i <= total; ++i)
                 chosen.push_back(i);
