@@ -92,6 +92,10 @@ bool Routine::advance()
         throw;
     }
     m_running = false;
+    if (const std::exception_ptr fault = std::exchange(promise.m_fault, nullptr)) {
+        freeFrame();
+        std::rethrow_exception(fault);
+    }
 
     const bool yielded = !m_frame.done();
     if (!yielded || m_discarded)

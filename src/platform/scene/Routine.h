@@ -4,6 +4,7 @@
 #include "platform/scene/Awaitable.h"
 
 #include <coroutine>
+#include <exception>
 
 namespace platform {
 
@@ -51,7 +52,9 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { throw; }
+        // Kept and thrown by `advance` once the body has reached its end: throwing from here instead would leave
+        // the compiler to unwind the body's temporaries itself, and optimised code has been seen to unwind them twice.
+        void unhandled_exception() { m_fault = std::current_exception(); }
 
         std::suspend_always yield_value(std::nullptr_t);
         std::suspend_always yield_value(EndOfFrame);
@@ -89,6 +92,7 @@ public:
 
         Handle m_object;
         Yield* m_yield = nullptr;
+        std::exception_ptr m_fault;
     };
 
     /// A body that ends at once.

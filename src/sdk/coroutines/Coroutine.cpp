@@ -1,5 +1,7 @@
 #include "sdk/coroutines/Coroutine.h"
 
+#include <utility>
+
 namespace sdk {
 
 using Kind = platform::Yield::Kind;
@@ -34,6 +36,8 @@ bool Coroutine::step() const
         throw;
     }
     running->isRunning = false;
+    if (const std::exception_ptr fault = std::exchange(running->handle.promise().fault, nullptr))
+        std::rethrow_exception(fault);
     return !running->handle.done();
 }
 

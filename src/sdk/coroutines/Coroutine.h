@@ -75,12 +75,14 @@ public:
     std::suspend_always final_suspend() noexcept { return {}; }
     std::suspend_always yield_value(Yielded yielded);
     void return_void() {}
-    void unhandled_exception() { throw; }
+    // Thrown on by `step` once the body has reached its end, for the reason that `platform::Routine` gives.
+    void unhandled_exception() { fault = std::current_exception(); }
 
 private:
     friend class Coroutine;
 
     Yielded current;
+    std::exception_ptr fault;
 };
 
 /// An engine routine that steps `routine` and honours the engine waits that it yields. Anything else waits a frame.
