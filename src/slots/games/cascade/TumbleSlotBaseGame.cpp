@@ -45,7 +45,9 @@ void TumbleSlotBaseGame::describe(Description<TumbleSlotBaseGame>& type)
         .field("BONUS_SYMBOL_ANIMATE_SOUND_DELAY", &TumbleSlotBaseGame::BONUS_SYMBOL_ANIMATE_SOUND_DELAY)
         .field("doEngineBonusFx", &TumbleSlotBaseGame::doEngineBonusFx)
         .field("doBigWinScaling", &TumbleSlotBaseGame::doBigWinScaling)
-        .field("clearHelperStructsOnPreSpin", &TumbleSlotBaseGame::clearHelperStructsOnPreSpin);
+        .field("clearHelperStructsOnPreSpin", &TumbleSlotBaseGame::clearHelperStructsOnPreSpin)
+        .field("TRANSITION_WAIT_TIME_1", &TumbleSlotBaseGame::TRANSITION_WAIT_TIME_1)
+        .field("TRANSITION_WAIT_TIME_2", &TumbleSlotBaseGame::TRANSITION_WAIT_TIME_2);
 }
 
 void TumbleSlotBaseGame::slotStartedEventCallback(Shared<JSON> data)

@@ -59,6 +59,9 @@ public:
     bool clearHelperStructsOnPreSpin = false;
     bool isBigWinShown = false;
     float bigWinLoopBeatStartTimestamp = 0;
+    /// How long a machine's free-spin transition holds its welcome music, and then its outro.
+    float TRANSITION_WAIT_TIME_1 = 3;
+    float TRANSITION_WAIT_TIME_2 = 1.25f;
 
 protected:
     void onCreate() override;

@@ -1,0 +1,49 @@
+#include "games/osa06/Osa06.h"
+
+#include "core/routines/RuxoWaits.h"
+#include "media/audio/Audio.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/templates/Description.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(Osa06, Gen09);
+
+Routine Osa06::playBonusAcquiredEffects()
+{
+    if (!outcome->isBonus())
+        co_return;
+    Audio::play(BONUS_SYMBOL_SOUND);
+    co_yield StartCoroutine(animateAllBonusSymbols());
+    isBonusOutcomePlayed = true;
+}
+
+Routine Osa06::playFreeSpinTransition()
+{
+    Audio::play(TRANSITION_PART_1_SOUND);
+    Audio::play(INTRO_VO_SOUND, 1, 0, INTRO_VO_DELAY);
+    Audio::play(TRANSITION_PART_2_SOUND, 1, 0, TRANSITION_PART_2_DELAY);
+    co_yield RuxoWaitForSeconds(FREE_SPIN_TRANSITION_TIME);
+}
+
+void Osa06::startWheelMusic()
+{
+    Audio::playMusic(Audio::soundMap("bonus_challenge_wipe_transition"), MUSIC_FADE_OUT, 0, false);
+}
+
+void Osa06::hideSymbolsForWheel()
+{
+    // A part of a large symbol hides the symbol that it belongs to.
+    for (const auto& reel : visibleSymbolClone) {
+        for (const Shared<SlotSymbol>& symbol : reel) {
+            if (!symbol)
+                continue;
+            if (const Ref<SceneObject> object = symbol->sceneObject())
+                object->setActive(false);
+        }
+    }
+}
+
+} // namespace casino
