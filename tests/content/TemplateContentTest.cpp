@@ -65,6 +65,25 @@ TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
     EXPECT_GT(templates.count(), 0);
 }
 
+// A machine's scenes are made from its record only when the machine is opened or its bonus won, so a record that
+// does not build would otherwise show itself there first.
+TEST_F(TemplateContentTest, EveryMachineRecordBuildsEachOfItsScenes)
+{
+    int scenes = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        List<std::string> parts = {"big_win", "super_win", "mega_win"};
+        for (const auto& [part, className] : record->get("classes").members())
+            parts.push_back(part);
+        for (const std::string& part : parts) {
+            EXPECT_TRUE(Templates::load("machines/" + key + "/" + part)) << key << "/" << part;
+            ++scenes;
+        }
+    }
+    EXPECT_GT(scenes, 400);
+}
+
 // A picture that takes its colours from its name ("art/burst#ffd34a") is drawn grey without them, and a Sprite's own
 // colour only darkens that grey: the colour has to reach the name.
 TEST_F(TemplateContentTest, EveryPictureThatTakesColoursIsGivenThem)

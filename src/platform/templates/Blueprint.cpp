@@ -144,6 +144,11 @@ void Blueprint::apply(Passage passage, bool isFileRoot)
             context->parameters.share(parameter, readParameter(passage["share"][parameter]));
     }
 
+    // Parameters reach a piece only through the object that extends it. On an object that extends nothing they would
+    // change nothing, and an override that looks as if it worked is worse than an error.
+    if (passage.node->has("with") && !passage.node->has("extends"))
+        passage["with"].fail("there is no \"extends\" here to take these parameters");
+
     const FieldSource bases = passage["extends"].source();
     if (!bases.isNull()) {
         // A piece does not rename the child that uses it.

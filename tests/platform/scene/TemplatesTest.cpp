@@ -107,6 +107,8 @@ TEST_F(TemplatesTest, ABrokenTemplateGivesOneErrorWithFileAndPlace)
         {R"({"components": {"Board": {"prizes": [{"x": 1}]}}})", "Board/prizes/0: unknown field \"x\""},
         {R"({"children": {"A": {"postion": [1, 2]}}})", "children/A/postion: unknown property"},
         {R"({"extends": "test/absent"})", "Test.json at extends: there is no template"},
+        {R"({"children": {"A": {"with": {"text": "1X"}}}})",
+            "Test.json at children/A/with: there is no \"extends\" here to take these parameters"},
         {R"({"extends": "test/loop"})", "test/loop.json at children/Inner/extends: \"test/loop\" extends itself"},
     };
     for (const auto& [json, error] : cases) {
