@@ -10,9 +10,11 @@
 #include "features/promotions/carousel/LobbyCarousel.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/assets/DisplayAsset.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
@@ -167,8 +169,13 @@ TEST_F(CarouselPlayTest, TheFileFromTheServerFillsTheCarouselInTheLobby)
 
 TEST_F(CarouselPlayTest, EachSlideOfTheFileIsShownInTurn)
 {
+    // A sale on the buy page brings in the slides that announce it.
+    server.overrideTables(DataNode::parse(
+        R"({"login": {"braq": {"1": {"57": {"parameters": {"group1_popcorn_sale_package_2_sale_bonus_pct": 100}}}}}})"));
     reachCarousel();
     waitFor("the file's slides", [] { return CarouselData::active.count() > 1; });
+    const Shared<CarouselData> sale = CarouselData::findActiveByAction("percentage_sale");
+    ASSERT_TRUE(sale);
     // To look at: every slide that the lobby shows, one picture each.
     for (int position = 1; position + 1 < CarouselData::looped.count(); ++position) {
         carousel()->pageScroller->setScrollPosImmediate(position);
@@ -176,6 +183,15 @@ TEST_F(CarouselPlayTest, EachSlideOfTheFileIsShownInTurn)
         screenshot(
             "carousel/slide_" + std::to_string(position) + "_" + CarouselData::looped[position]->action() + ".png");
     }
+    EXPECT_EQ(timesLogged("CarouselPanelCustom"), 0) << "A slide's label asks for what its action cannot give.";
+    // The sale's art stands in front of the dark backing that fills the strip until a slide's picture comes.
+    int arts = 0;
+    for (const Ref<CarouselPanelCustom>& panel : find("Carousel/Strip")->componentsInChildren<CarouselPanelCustom>()) {
+        const Ref<Renderer> art = panel->data == sale ? panel->componentInChildren<Renderer>() : nullptr;
+        if (art && ++arts)
+            EXPECT_LT(art->transform()->position().z, find("Carousel/Back")->transform()->position().z);
+    }
+    EXPECT_GT(arts, 0);
 }
 
 TEST_F(CarouselPlayTest, SlidesLoopForTheirOwnTimesAndJumpBackSilently)
@@ -379,8 +395,6 @@ TEST_F(CarouselPlayTest, EveryPictureThatTheServerStreamsIsWithinWhatItsKindAllo
 {
     reachCarousel();
     const DebugMode debugMode;
-    // Some backgrounds of dialogs are drawn larger than the check's side allows; here only the bytes are weighed.
-    allowError("Streamed image dimensions are too big");
     const std::string images = Files::joinPath(Resources::folder(), "server/assets/Images");
     int checked = 0;
     for (const std::string& path : Files::filesBelow(images)) {
@@ -396,6 +410,7 @@ TEST_F(CarouselPlayTest, EveryPictureThatTheServerStreamsIsWithinWhatItsKindAllo
     }
     EXPECT_GT(checked, 100);
     EXPECT_EQ(timesLogged("Streamed image file size"), 0);
+    EXPECT_EQ(timesLogged("Streamed image dimensions are too big"), 0);
 
     // The same bytes as a PNG pass and, named as a JPEG, do not.
     const std::string png = Files::read(Files::joinPath(images, "lobby_carousel/Coins_BG.png")).value();
@@ -404,6 +419,15 @@ TEST_F(CarouselPlayTest, EveryPictureThatTheServerStreamsIsWithinWhatItsKindAllo
     DisplayAsset::ridiculousTextureCheck(*picture, "http://host/Coins_BG.png?version=1", std::ssize(png));
     DisplayAsset::ridiculousTextureCheck(*picture, "http://host/Coins_BG.jpg?version=1", std::ssize(png));
     EXPECT_EQ(timesLogged("Streamed image file size"), 1);
+
+    // A side of 1024 is allowed, one more is not.
+    const auto svg = [](int width) {
+        return formatText(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="8" viewBox="0 0 {0} 8"/>)", width);
+    };
+    DisplayAsset::ridiculousTextureCheck(*Texture::tryFromBytes(svg(1024), "a.png"), "http://host/a.png?", 10);
+    expectError("Streamed image dimensions are too big at 1025x8 on url http://host/b.png?");
+    DisplayAsset::ridiculousTextureCheck(*Texture::tryFromBytes(svg(1025), "b.png"), "http://host/b.png?", 10);
 }
 
 } // namespace
