@@ -95,6 +95,35 @@ public:
 
     static bool isBoardShown() { return board() || modularRound(); }
 
+    /// A challenge bonus of a machine's own class, which lays out its own items, if one is being played.
+    static bool isOwnChallengeShown()
+    {
+        const bool isPlaying = BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive;
+        return isPlaying && ChallengeGame::instance() && !isBoardShown()
+            && !ChallengeGame::instance().as<ModularChallengeGame>();
+    }
+
+    /// Taps whatever the bonus offers, twice at a time now and then, until it ends.
+    void playOwnChallenge()
+    {
+        const std::string picture = "challenge_" + GameState::gameKey();
+        seconds(1);
+        screenshot(picture + ".png");
+        for (int taps = 0; isOwnChallengeShown(); ++taps) {
+            if (taps == 1000)
+                throw Fault("The challenge bonus does not end");
+            if (taps == 12)
+                screenshot(picture + "_under_way.png");
+            if (const Ref<SceneObject> item = bonusButton()) {
+                const Vec2 place = screenPointOf(item);
+                tap(item);
+                if (taps % 3 == 0)
+                    tapAt(place);
+            }
+            seconds(0.3);
+        }
+    }
+
     /// Taps button after button, whether the game is ready for it or not.
     void playBoard()
     {
@@ -196,11 +225,15 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
         tap("Go/Spin");
         // Banners over the reels may stand before the board: one of them is picked first.
         waitFor("the board", [this] { return isBoardShown() || bonusButton(); });
-        if (!isBoardShown()) {
-            tap(bonusButton());
-            waitFor("the board", [] { return isBoardShown(); });
+        if (isOwnChallengeShown()) {
+            playOwnChallenge();
+        } else {
+            if (!isBoardShown()) {
+                tap(bonusButton());
+                waitFor("the board", [] { return isBoardShown(); });
+            }
+            playBoard();
         }
-        playBoard();
         // The summary brings in its amounts one after another.
         seconds(4);
         screenshot("summary_" + key + ".png");

@@ -78,7 +78,8 @@ protected:
             const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
             ASSERT_TRUE(bonus);
             const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
-            const int64_t win = oracle(paytable, (*bonus)["outcomes"][0]["picks"]);
+            board = (*bonus)["outcomes"][0];
+            const int64_t win = oracle(paytable, board["picks"]);
             int64_t lines = 0;
             for (const DataNode& line : outcome["outcomes"].items())
                 lines += line["outcome_type"] == DataNode("line")
@@ -90,6 +91,8 @@ protected:
 
     World world{options().contentFolder, "", 1, options().clock};
     int variantCount = 0;
+    /// The board whose picks the oracle is pricing, for an oracle that reads its reveals too.
+    DataNode board;
 };
 
 TEST_F(MachineTest, APlainMachineReturnsMostOfItsBetsOverAMillionSpins)
@@ -970,6 +973,37 @@ TEST_F(MachineTest, ALadderBoardDealsItsRungsLowestFirstAndPaysEachAtTheChimesRa
     EXPECT_THROW(variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 4, "multiply": "credits",
         "ladder": "RUNG", "groups": [{"code": "RUNG", "worths": [3, 3]}, {"code": "BAD", "count": 2}]}]})"),
         Fault);
+}
+
+TEST_F(MachineTest, ABoardNamedByCreditsPaysEachPickItsNameAndAWinAllEveryPrizeLeftUnderTheOthers)
+{
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 10, "names": "credits", "prizes": [2, 3, 5],
+        "groups": [{"code": "BAD", "count": 2}, {"code": "WINALL", "collects_all": true}]}]})");
+    int winAlls = 0;
+    expectBoardsBooked(24, [&](const DataNode& paytable, const DataNode& picks) {
+        // As the client reads it: a prize's name is its credits, and the groups go by their codes.
+        const auto valueOf = [](const DataNode& id) {
+            const std::string name = id.asString();
+            return name == "BAD" || name == "WINALL" ? 0 : std::stoll(name);
+        };
+        for (const DataNode& card : paytable["cards"].items()) {
+            if (card["group_code"].isNull())
+                EXPECT_EQ(card["id"].asString(), std::to_string(card["credits"].asLong()));
+            else
+                EXPECT_EQ(card["id"], card["group_code"]);
+        }
+        int64_t win = 0;
+        for (const DataNode& id : picks.items()) {
+            if (id.asString() == "WINALL") {
+                ++winAlls;
+                for (const DataNode& hidden : board["reveals"].items())
+                    win += valueOf(hidden);
+            }
+            win += valueOf(id);
+        }
+        return win;
+    });
+    EXPECT_GT(winAlls, 0);
 }
 
 TEST_F(MachineTest, AFindAllJackpotPaysOnceWhenItsLastPearlIsFoundAndIsTheMostTheBoardShows)

@@ -50,6 +50,7 @@ public:
         , maxCardsMultiplier(recipe["max_cards_multiplier"].asInt())
         , doublesOnOne(recipe["multiply"].asString() == "double")
         , ladderGroup(recipe["ladder"].asString())
+        , naming(recipe["names"].asString())
     {
         addGroupItems();
         addPrizeItems();
@@ -129,8 +130,8 @@ private:
         jackpotCredits = roundedPrize(recipe["jackpot_worth"].asDouble() * scale);
         for (int i = 0; i < items.count(); ++i) {
             items[i].worth = roundedPrize(items[i].worth * scale);
-            items[i].card["id"] = "card" + std::to_string(i + 1);
             items[i].card["credits"] = std::llround(items[i].worth);
+            items[i].card["id"] = cardName(items[i], i);
             if (items[i].raise > 0)
                 items[i].card["jackpot_increase"] = std::llround(roundedPrize(items[i].raise * scale));
         }
@@ -153,6 +154,17 @@ private:
                 throw Fault(name + " has a jackpot ladder whose rungs are not all different once priced");
         }
         meanWin = measureMeanWin();
+    }
+
+    /// Cards go by number, unless the board's game reads what a pick is from its name: `credits` names a prize by
+    /// its credits at the lowest bet, which the client reads as the pick's value, and every other card by its group.
+    std::string cardName(const Item& item, int index) const
+    {
+        if (naming == "credits") {
+            const std::string code = item.card["group_code"].asString();
+            return code.empty() ? std::to_string(std::llround(item.worth)) : code;
+        }
+        return "card" + std::to_string(index + 1);
     }
 
     double measureMeanWin() const
@@ -281,6 +293,8 @@ private:
     const bool doublesOnOne;
     /// The group whose items are the rungs of a jackpot ladder, if any.
     const std::string ladderGroup;
+    /// How the cards are named on the wire.
+    const std::string naming;
     double jackpotCredits = 0;
     List<Item> items;
     double meanWin = 0;

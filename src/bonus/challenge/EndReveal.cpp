@@ -1,0 +1,22 @@
+#include "bonus/challenge/EndReveal.h"
+
+#include "core/waits/SkippableWait.h"
+#include "media/audio/Audio.h"
+#include "platform/widgets/Widget.h"
+
+namespace casino {
+
+void EndReveal::greyOut(const Ref<Widget>& widget)
+{
+    if (widget)
+        widget->setColor(GREY);
+}
+
+Routine EndReveal::step(Shared<SkippableWait> wait, std::string sound, float seconds, bool mapSound)
+{
+    if (!wait->isSkipping && !sound.empty())
+        Audio::play(mapSound ? Audio::soundMap(sound) : sound);
+    return wait->wait(seconds);
+}
+
+} // namespace casino
