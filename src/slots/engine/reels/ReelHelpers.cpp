@@ -1,5 +1,6 @@
 #include "slots/engine/reels/ReelHelpers.h"
 
+#include "media/audio/Audio.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -68,6 +69,19 @@ void ReelHelpers::writeNamesFromBottom(
             if (!name.empty() && !(onlyChanged && symbols[row]->name == name))
                 symbols[row]->mutateTo(name);
         }
+    }
+}
+
+void ReelHelpers::playBonusSymbolSounds(const Ref<ReelGame>& reelGame, int reelIndex)
+{
+    const Shared<SlotReel> reel = reelAt(reelGame, reelIndex);
+    if (!reel)
+        return;
+    for (const Shared<SlotSymbol>& symbol : reel->visibleSymbols) {
+        if (symbol->serverName() == "BN1")
+            Audio::play(Audio::soundMap("bonus_symbol_freespins_animate"));
+        else if (symbol->serverName() == "BN2")
+            Audio::play(Audio::soundMap("bonus_symbol_pickem_animate"));
     }
 }
 

@@ -33,6 +33,9 @@ public:
     /// off the reels are passed over, and with `onlyChanged` so is a cell that already shows its name.
     static void writeNamesFromBottom(
         const Ref<ReelGame>& reelGame, const List<List<std::string>>& names, bool onlyChanged);
+    /// One mapped sound for each bonus symbol in view on the reel: "bonus_symbol_freespins_animate" for a "BN1",
+    /// "bonus_symbol_pickem_animate" for a "BN2".
+    static void playBonusSymbolSounds(const Ref<ReelGame>& reelGame, int reelIndex);
 };
 
 } // namespace casino

@@ -123,4 +123,13 @@ Routine TumbleFreeSpinGame::refill()
         setOutcome(next);
 }
 
+Routine TumbleFreeSpinGame::showUpdatedSpinsAddingOnce(int numberOfSpins)
+{
+    const int before = numberOfFreespinsRemaining();
+    co_yield StartCoroutine(TumbleGame::showUpdatedSpins(numberOfSpins));
+    if (numberOfFreespinsRemaining() == before)
+        setNumberOfFreespinsRemaining(before + numberOfSpins);
+    co_yield nextFrame;
+}
+
 } // namespace casino

@@ -32,6 +32,8 @@ protected:
     virtual Routine onPloppingFinished(bool useTumbleOutcome);
     /// For machines that do something with each winner as it goes.
     virtual void onWinningSymbolRemoved(const Shared<SlotSymbol>& symbolRemoved) {}
+    /// The retrigger's effects, and the spins added exactly once: some of the effects add them themselves.
+    Routine showUpdatedSpinsAddingOnce(int numberOfSpins);
     List<std::string> scatterWinningNames() const override;
 
 private:
