@@ -41,6 +41,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/tweens/ColorTween.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/SlotResourceMap.h"
@@ -1094,7 +1095,12 @@ TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
     const int64_t first = shownPayout();
     EXPECT_EQ(amountUnder(wheel), first);
 
+    // The player is told that a second spin follows: the button pulses again beside the wheel's own words.
+    const Ref<ColorTween> flash = find("Stage/Spin/Flash")->component<ColorTween>();
+    EXPECT_FALSE(flash->isEnabled()) << "The button pulses only while it waits.";
     waitFor("the second spin", [this] { return canTap(find("Stage/Spin")); });
+    EXPECT_TRUE(flash->isEnabled());
+    EXPECT_TRUE(showsText("Spin the wheel twice, and keep both prizes."));
     seconds(0.5);
     screenshot("wheel.png");
     swipe(wheel, 1);
