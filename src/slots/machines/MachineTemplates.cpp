@@ -72,6 +72,9 @@ DataNode gridOf(const DataNode& record, const std::string& part = {})
         rows = std::max(rows, gridOf(record)["rows"].asInt(0));
     DataNode shaped = DataNode::object({{"reels", reels}, {"rows", rows}, {"heights", heights}, {"columns", reels},
         {"independent", std::as_const(grid)["independent"].asBool()}});
+    // Rows above the reels, for a layer that stands over them.
+    if (const int above = std::as_const(grid)["rows_above"].asInt(0); above > 0)
+        shaped["above"] = above;
     if (std::as_const(grid)["layers"].isArray()) {
         shaped["layers"] = layersOf(std::as_const(grid)["layers"], rows);
         // A layer may stand beside the reels, as the games of a multi-game machine do, and the cabinet spans them all.
@@ -88,9 +91,11 @@ DataNode layersOf(const DataNode& layers, int rows)
 {
     DataNode shaped = DataNode::array();
     for (const DataNode& layer : layers.items()) {
-        shaped.push(DataNode::object({{"reels", layer["reels"].asInt(1)}, {"rows", layer["rows"].asInt(rows)},
-            {"starting_reel", layer["starting_reel"].asInt(0)},
+        DataNode& made = shaped.push(DataNode::object({{"reels", layer["reels"].asInt(1)},
+            {"rows", layer["rows"].asInt(rows)}, {"starting_reel", layer["starting_reel"].asInt(0)},
             {"column", layer["column"].asInt(layer["starting_reel"].asInt(0))}}));
+        if (layer.has("row"))
+            made["row"] = layer["row"].asInt();
     }
     return shaped;
 }

@@ -64,6 +64,7 @@ StandardMutation::StandardMutation(const Shared<JSON>& mutation)
         {"free_spin_wild_picks", &StandardMutation::readWildPicks},
         {"free_spins_award_mutator", &StandardMutation::readAwardPicks},
         {"multi_reel_expanding_wild_transfer", &StandardMutation::readWildTransfer},
+        {"reel_to_reel_transfer", &StandardMutation::readReelToReelTransfer},
         {"jackpot_multiplier", &StandardMutation::readJackpotMultiplier},
         {"free_spin_battle_multiplier", &StandardMutation::readBattleMultiplier},
         {"free_spin_battle_mode", &StandardMutation::readBattleMode},
@@ -239,6 +240,30 @@ void StandardMutation::readWildTransfer(const JSON& mutation)
             end.layer = game;
             toMutations.push_back(end);
         }
+    }
+}
+
+/// Symbols that fly from cells of one layer's reels to reels of another: each "from" cell goes to the "to" reel of the
+/// same place in the list.
+void StandardMutation::readReelToReelTransfer(const JSON& mutation)
+{
+    const List<Shared<JSON>> sources = mutation.getJsonArray("from");
+    const List<Shared<JSON>> targets = mutation.getJsonArray("to");
+    if (sources.count() != targets.count()) {
+        logError("reel_to_reel_transfer: every cell that a symbol leaves needs a reel that it goes to.");
+        return;
+    }
+    for (int i = 0; i < sources.count(); ++i) {
+        if (!sources[i] || !targets[i])
+            continue;
+        fromMutations.push_back({.reel = sources[i]->getInt("reel", 0),
+            .position = sources[i]->getInt("position", 0),
+            .symbolName = sources[i]->getString("symbol", ""),
+            .layer = sources[i]->getInt("layer", 0)});
+        toMutations.push_back({.reel = targets[i]->getInt("reel", 0),
+            .position = targets[i]->getInt("position", 0),
+            .symbolName = targets[i]->getString("symbol", ""),
+            .layer = targets[i]->getInt("layer", 0)});
     }
 }
 

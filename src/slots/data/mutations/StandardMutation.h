@@ -95,6 +95,7 @@ private:
     void readWildPicks(const JSON& mutation);
     void readAwardPicks(const JSON& mutation);
     void readWildTransfer(const JSON& mutation);
+    void readReelToReelTransfer(const JSON& mutation);
     void readJackpotMultiplier(const JSON& mutation);
     void readBattleMultiplier(const JSON& mutation);
     void readBattleMode(const JSON& mutation);
