@@ -1,0 +1,16 @@
+#pragma once
+
+#include "slots/engine/StopInfo.h"
+#include "slots/games/layered/IndependentReelFreeSpinGame.h"
+
+namespace casino {
+
+/// Free spins in which every cell spins alone, the cells stopping one at a time, column by column and down each column.
+class Zazurovav02FreeSpins : public IndependentReelFreeSpinGame {
+public:
+    void setReelStopOrder() override;
+    /// One stop a step, in the order that they come to rest.
+    static StopOrder stopOrderTable();
+};
+
+} // namespace casino
