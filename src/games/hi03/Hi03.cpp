@@ -28,6 +28,7 @@
 #include "store/CreditsEconomy.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace casino {
 
@@ -201,7 +202,7 @@ Routine Hi03::prespin()
     co_yield StartCoroutine(DeprecatedMultiSlotBaseGame::prespin());
 
     Audio::play(SPIN_START_SOUND);
-    backgroundHum = Audio::play(SPINNING_SOUND, 1, 0, 0, -2);
+    backgroundHum = Audio::play(SPINNING_SOUND, 1, 0, 0, std::numeric_limits<float>::infinity());
 
     for (int top = 0; top < TOP_REEL_COUNT; ++top)
         setTopSymbolShown(top, true);
