@@ -1006,6 +1006,27 @@ TEST_F(MachineTest, ABoardNamedByCreditsPaysEachPickItsNameAndAWinAllEveryPrizeL
     EXPECT_GT(winAlls, 0);
 }
 
+TEST_F(MachineTest, ACollectionEndsOnTheFindThatCompletesAGroupAndPaysThatGroupsPrizeAlone)
+{
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 10, "names": "credits", "pays": "final",
+        "groups": [{"code": "group_M1", "count": 4, "worth": 9, "ends_after": 3}, {"code": "group_M2", "count": 3,
+            "worth": 4, "ends_after": 2}, {"code": "group_M3", "count": 3, "worth": 2, "ends_after": 2}]}]})");
+    expectBoardsBooked(24, [](const DataNode& paytable, const DataNode& picks) {
+        // As the client reads it: each pick names its group, whose row shows the group's prize.
+        std::map<std::string, int> found;
+        int64_t win = 0;
+        for (int i = 0; i < picks.items().count(); ++i) {
+            const std::string code = picks[i].asString();
+            const int needed = code == "group_M1" ? 3 : 2;
+            const bool ends = ++found[code] == needed;
+            EXPECT_EQ(ends, i + 1 == picks.items().count()) << "the picks stop at the find that completes a group";
+            if (ends)
+                win = itemWith(paytable["groups"], "group_code", DataNode(code))["credits"].asLong();
+        }
+        return win;
+    });
+}
+
 TEST_F(MachineTest, AFindAllJackpotPaysOnceWhenItsLastPearlIsFoundAndIsTheMostTheBoardShows)
 {
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "picks": 6, "prizes": [2, 3, 5],

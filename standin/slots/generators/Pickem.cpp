@@ -29,6 +29,8 @@ struct Item {
     bool collectsAll = false;
     /// A jackpot that pays its worth once, when this many of its group have been found, and nothing before.
     int findAll = 0;
+    /// The find of this many of its group ends the game.
+    int endsAfter = 0;
 };
 
 /// The order in which the items turn up, of which the first `picked` are the player's.
@@ -51,6 +53,7 @@ public:
         , doublesOnOne(recipe["multiply"].asString() == "double")
         , ladderGroup(recipe["ladder"].asString())
         , naming(recipe["names"].asString())
+        , paysFinalPick(recipe["pays"].asString() == "final")
     {
         addGroupItems();
         addPrizeItems();
@@ -85,7 +88,8 @@ private:
                 .multiplier = group["multiplier"].asInt(),
                 .raise = group["raises"].asDouble(),
                 .collectsAll = group["collects_all"].asBool(),
-                .findAll = group["find_all"].asInt()};
+                .findAll = group["find_all"].asInt(),
+                .endsAfter = group["ends_after"].asInt()};
             if (item.collectsAll)
                 item.card["collect_all"] = true;
             if (item.multiplier > 0)
@@ -191,6 +195,9 @@ private:
                 entry["cards_required"] = needed;
                 entry["credits"] = std::llround(findAllWorth(group["code"]));
             }
+            // A collection shows its prize beside its row of finds.
+            if (group["ends_after"].asInt() > 0)
+                entry["credits"] = std::llround(groupWorth(group["code"]));
             for (const Item& item : items) {
                 if (item.card["group_code"] == group["code"])
                     entry["cards"].push(item.card);
@@ -214,6 +221,18 @@ private:
             if (item.findAll > 0) {
                 if (++found[item.card["group_code"].asString()] == item.findAll)
                     game.win += item.worth;
+                continue;
+            }
+            if (item.endsAfter > 0) {
+                // A collection pays as it ends: the whole board's credits, or the ending find's alone.
+                const bool ends = ++found[item.card["group_code"].asString()] == item.endsAfter;
+                if (!paysFinalPick)
+                    game.win += item.worth;
+                if (ends) {
+                    if (paysFinalPick)
+                        game.win = item.worth;
+                    break;
+                }
                 continue;
             }
             if (item.endsGame) {
@@ -243,6 +262,15 @@ private:
             picks += item.addedPicks;
         }
         return game;
+    }
+
+    double groupWorth(const DataNode& code) const
+    {
+        for (const Item& item : items) {
+            if (item.card["group_code"] == code)
+                return item.worth;
+        }
+        return 0;
     }
 
     double findAllWorth(const DataNode& code) const
@@ -295,6 +323,8 @@ private:
     const std::string ladderGroup;
     /// How the cards are named on the wire.
     const std::string naming;
+    /// The find that ends a collection pays its own credits alone.
+    const bool paysFinalPick;
     double jackpotCredits = 0;
     List<Item> items;
     double meanWin = 0;
