@@ -20,6 +20,7 @@ public:
     explicit FreeSpins(const GeneratorSetup& setup)
         : Bonus(withDefaults(setup))
         , spins(recipe["spins"].asInt())
+        , startingBets(recipe["starting_bets"].asInt(0))
         , mode(machine.addMode(payTableKey(), recipe, this))
     {
         DataNode payTable = DataNode::object({
@@ -33,6 +34,7 @@ public:
 
     void expect(Expectation& expectation, double turns) const override
     {
+        expectation.otherReturn += turns * startingBets;
         const double endlessRun = spins / std::max(1 - mode.expectedAddedSpins(), 0.0);
         mode.expect(expectation, turns * std::min<double>(endlessRun, std::max(spins, longRun)));
     }
@@ -41,6 +43,8 @@ private:
     std::string usualDescription() const override
     {
         List<std::string> sentences = {formatText("Play {0} free spins on richer reels.", spins)};
+        if (startingBets > 0)
+            sentences.push_back(formatText("They begin with {0} times the bet already won.", startingBets));
         for (const std::string& note : mode.notes())
             sentences.push_back(note);
         return join(sentences, " ");
@@ -65,6 +69,8 @@ private:
     {
         DataNode memory;
         int total = spins;
+        // Some free spins begin with bets already won, which the client shows before the first spin.
+        result.credits = startingBets * machine.baseWager();
         for (int index = 0; index < total; ++index) {
             Spin spin(round, mode, memory);
             spin.index = index;
@@ -81,6 +87,7 @@ private:
     }
 
     const int spins;
+    const int startingBets;
     const ReelMode& mode;
 };
 
