@@ -1,5 +1,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "games/morwissa01/Morwissa01.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
 #include "slots/games/SlotBaseGame.h"
@@ -52,6 +54,24 @@ TEST_F(MultiplierPayBoxPlayTest, AFourSymbolLineRingsTheMultiplierInItsPayBoxAnd
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
     for (const auto& change : PlayerResource::changeLog)
         EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+}
+
+TEST_F(MultiplierPayBoxPlayTest, ASpinWithoutAFeatureSymbolForgetsTheLastOneSoItsFourSymbolLinesKeepTheirPreWin)
+{
+    startToLobby();
+    openMachine("morwissa01");
+    waitUntilIdle();
+    const Ref<Morwissa01> game = SlotBaseGame::instance()->sceneObject()->component<Morwissa01>();
+    ASSERT_TRUE(game);
+    game->featureName = "W2";
+    game->outcome = makeShared<SlotOutcome>(JSON::parse(R"({"reevaluations": [{"feature_symbol": "TR"}]})"));
+    game->showFeatureSymbol();
+    EXPECT_EQ(game->featureName, "TR");
+    game->featureName = "W2";
+    game->outcome = makeShared<SlotOutcome>(JSON::parse(R"({"outcomes": []})"));
+    game->showFeatureSymbol();
+    EXPECT_EQ(game->featureName, "");
+    EXPECT_EQ(game->currentFeature, MultiplierPayBoxDisplayModule::Feature::None);
 }
 
 } // namespace

@@ -62,6 +62,8 @@ void Morwissa01::showFeatureSymbol()
 {
     using Feature = MultiplierPayBoxDisplayModule::Feature;
     currentFeature = Feature::None;
+    // An earlier spin's symbol must not decide this spin's pre-win.
+    featureName.clear();
     const List<std::string> symbols = outcome ? outcome->getReevaluationFeatureSymbols() : List<std::string>{};
     if (symbols.empty())
         return;
