@@ -5,10 +5,12 @@
 #include "bonus/scatter/RURU02ScatterBonus.h"
 #include "bonus/scatter/ScatterBonus.h"
 #include "bonus/scatter/ScatterBonusIcon.h"
+#include "features/levelup/LevelUpDialog.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "server/actions/PlayerAction.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
@@ -105,6 +107,33 @@ TEST_F(ScatterBonusPlayTest, ALandingScatterFacesTheNearerSideWhileItAnticipates
     EXPECT_FALSE(seen.contains("SC_Left right") || seen.contains("SC_Right left"));
     for (const std::string& look : looks())
         EXPECT_TRUE(look.starts_with("SC ")) << look;
+}
+
+// At a high bet the amounts run to seven digits and more: each, won or not, is written whole at the one size.
+TEST_F(ScatterBonusPlayTest, TheAmountsOfAHighBetAreWrittenWholeAtOneSize)
+{
+    enter("starfall01");
+    LevelUpDialog::isDevLevelUp = true;
+    PlayerAction::addLevels(60);
+    seconds(3);
+    closeDialogs();
+    tap("Bar/Max Bet");
+    server.force("starfall01", "starfall01_scatter_3");
+    tap("Go/Spin");
+    waitFor("the scatter pick", [] { return static_cast<bool>(bonus()); });
+    const Ref<GenericScatterBonus> game = bonus();
+    ASSERT_GE(CreditsEconomy::convertCredits(game->shownPrizes().wonCredits).size(), 9u);
+    tap(game->icons()[1]->sceneObject());
+    seconds(1.4);
+    screenshot("scatter_high_bet_revealed.png");
+    const Ref<Label> won = game->icons()[1]->winAmountTextStyler->label;
+    for (const Ref<ScatterBonusIcon>& icon : game->icons()) {
+        const Ref<Label> label = icon->winAmountTextStyler->label;
+        EXPECT_EQ(label->processedText(), label->text());
+        EXPECT_EQ(label->transform()->localScale(), won->transform()->localScale());
+    }
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 TEST_F(ScatterBonusPlayTest, SixScattersUseTheFiveObjectPanel)

@@ -273,8 +273,10 @@ void GenericScatterBonus::writeRevealedCredits(const Ref<ScatterBonusIcon>& icon
 {
     const std::string text = CreditsEconomy::convertCredits(credits);
     if (icon->winAmountTextStyler) {
-        writeAtScale(icon->winAmountTextStyler->label, text, commonScale());
+        // The style sets its font back at the label's own size, which a long amount overflows, so the common scale
+        // comes after it.
         icon->winAmountTextStyler->updateStyle(disabledStyle);
+        writeAtScale(icon->winAmountTextStyler->label, text, commonScale());
     }
     writeText(icon->textGray, text);
     writeAtScale(icon->textShadow, text, commonScale());

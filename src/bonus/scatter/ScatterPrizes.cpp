@@ -64,8 +64,9 @@ float ScatterPrizes::commonTextScale(const Ref<platform::Label>& label, float sm
         label->fit();
         smallest = std::min(smallest, label->transform()->localScale().x);
     };
-    // The pick's own credits stand for the won amount, which is written at the same length.
-    measure(wheelPick->credits);
+    // The won amount is measured as it will be written, at the bet: at a high bet it is several digits longer than
+    // the pick's own credits, and would not fit the scale that those give.
+    measure(wonCredits);
     for (const int64_t credits : revealedCredits)
         measure(credits);
     return smallest;
