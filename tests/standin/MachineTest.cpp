@@ -1027,6 +1027,34 @@ TEST_F(MachineTest, ACollectionEndsOnTheFindThatCompletesAGroupAndPaysThatGroups
     });
 }
 
+TEST_F(MachineTest, ACallBackDealsThePickedItemsAgainWithNewContentsAndTheThirdBeaverStillEnds)
+{
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "names": "credits", "prizes": [2, 3, 5],
+        "groups": [{"code": "1", "count": 3, "ends_after": 3}, {"code": "2", "calls_back": true}]}]})");
+    int callBacks = 0;
+    expectBoardsBooked(24, [&](const DataNode&, const DataNode& picks) {
+        int64_t win = 0;
+        int beavers = 0;
+        int sinceCall = 0;
+        for (const DataNode& id : picks.items()) {
+            const std::string name = id.asString();
+            ++sinceCall;
+            if (name == "2") {
+                ++callBacks;
+                sinceCall = 0;
+            } else if (name == "1") {
+                ++beavers;
+            } else {
+                win += std::stoll(name);
+            }
+        }
+        EXPECT_EQ(beavers, 3) << "the beavers found before the call still count";
+        EXPECT_EQ(board["reveals"].items().count(), 8 - sinceCall) << "every item on the board is picked or revealed";
+        return win;
+    });
+    EXPECT_GT(callBacks, 0);
+}
+
 TEST_F(MachineTest, AFindAllJackpotPaysOnceWhenItsLastPearlIsFoundAndIsTheMostTheBoardShows)
 {
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "picks": 6, "prizes": [2, 3, 5],

@@ -148,7 +148,8 @@ void Tanker::flyCoin(const Ref<SceneObject>& button, int index)
         return;
     const Ref<SceneObject> coin = instantiate(coinSpinSparkleTrail);
     coin->setActive(true);
-    coin->transform()->setParent(button->transform()->parent());
+    // The coin keeps the size that the template gives it under either parent.
+    coin->transform()->setParent(button->transform()->parent(), Keep::Local);
     Tween::moveTo(coin, Vec3(), {.time = 0, .local = true});
     coin->transform()->setLocalPosition(Vec3());
     coin->transform()->setParent(winLabel->transform()->parent());

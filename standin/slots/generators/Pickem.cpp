@@ -31,6 +31,8 @@ struct Item {
     int findAll = 0;
     /// The find of this many of its group ends the game.
     int endsAfter = 0;
+    /// Puts every item picked so far back on the board with new contents, which are dealt in again.
+    bool callsBack = false;
 };
 
 /// The order in which the items turn up, of which the first `picked` are the player's.
@@ -89,7 +91,8 @@ private:
                 .raise = group["raises"].asDouble(),
                 .collectsAll = group["collects_all"].asBool(),
                 .findAll = group["find_all"].asInt(),
-                .endsAfter = group["ends_after"].asInt()};
+                .endsAfter = group["ends_after"].asInt(),
+                .callsBack = group["calls_back"].asBool()};
             if (item.collectsAll)
                 item.card["collect_all"] = true;
             if (item.multiplier > 0)
@@ -121,8 +124,14 @@ private:
             prizes.push_back(prize.asDouble());
         if (prizes.empty())
             prizes.assign(std::begin(usualPrizes), std::end(usualPrizes));
-        for (int i = 0; items.count() < itemCount; ++i)
-            items.push_back({.card = DataNode::object(), .worth = prizes[i % prizes.count()]});
+        int next = 0;
+        for (; items.count() < itemCount; ++next)
+            items.push_back({.card = DataNode::object(), .worth = prizes[next % prizes.count()]});
+        // What a call back deals onto the board in place of the items picked before it.
+        if (std::ranges::any_of(items, &Item::callsBack)) {
+            for (int i = 0; i < itemCount; ++i, ++next)
+                spares.push_back({.card = DataNode::object(), .worth = prizes[next % prizes.count()]});
+        }
     }
 
     void price()
@@ -138,6 +147,11 @@ private:
             items[i].card["id"] = cardName(items[i], i);
             if (items[i].raise > 0)
                 items[i].card["jackpot_increase"] = std::llround(roundedPrize(items[i].raise * scale));
+        }
+        for (int i = 0; i < spares.count(); ++i) {
+            spares[i].worth = roundedPrize(spares[i].worth * scale);
+            spares[i].card["credits"] = std::llround(spares[i].worth);
+            spares[i].card["id"] = naming == "credits" ? cardName(spares[i], i) : "spare" + std::to_string(i + 1);
         }
         for (const Item& item : items) {
             if (item.findAll == 0)
@@ -186,6 +200,8 @@ private:
             table["jackpot_credits"] = std::llround(jackpotCredits);
         for (const Item& item : items)
             table["cards"].push(item.card);
+        for (const Item& spare : spares)
+            table["cards"].push(spare.card);
         for (const DataNode& group : recipe["groups"].items()) {
             DataNode& entry = table["groups"].push(DataNode::object({{"group_code", group["code"]}}));
             if (group["jackpot"].asBool() || group["find_all"].asInt() > 0)
@@ -216,8 +232,14 @@ private:
 
         int multiplier = 1;
         std::map<std::string, int, std::less<>> found;
-        for (int picks = allowedPicks; game.picked < std::min(picks, itemCount);) {
+        for (int picks = allowedPicks, board = itemCount; game.picked < std::min(picks, board);) {
             const Item& item = *game.order[game.picked++];
+            if (item.callsBack) {
+                callBack(game, dice);
+                board += game.picked;
+                picks += game.picked;
+                continue;
+            }
             if (item.findAll > 0) {
                 if (++found[item.card["group_code"].asString()] == item.findAll)
                     game.win += item.worth;
@@ -262,6 +284,21 @@ private:
             picks += item.addedPicks;
         }
         return game;
+    }
+
+    /// The items picked so far come back with new contents, and the board is dealt again among those left.
+    void callBack(Deal& game, Dice& dice) const
+    {
+        List<const Item*> left(game.order.begin() + game.picked, game.order.end());
+        List<const Item*> fresh;
+        for (const Item& spare : spares)
+            fresh.push_back(&spare);
+        dice.shuffle(fresh);
+        for (int i = 0; i < game.picked && i < fresh.count(); ++i)
+            left.push_back(fresh[i]);
+        dice.shuffle(left);
+        game.order.resize(game.picked);
+        game.order.append(left);
     }
 
     double groupWorth(const DataNode& code) const
@@ -327,6 +364,7 @@ private:
     const bool paysFinalPick;
     double jackpotCredits = 0;
     List<Item> items;
+    List<Item> spares;
     double meanWin = 0;
 };
 
