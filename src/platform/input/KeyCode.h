@@ -16,6 +16,7 @@ enum class KeyCode {
     UpArrow = 256, DownArrow, RightArrow, LeftArrow, Insert, Home, End, PageUp, PageDown,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     LeftControl, LeftShift, LeftAlt, RightControl, RightShift, RightAlt, KeypadEnter, Menu,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     // clang-format on
 };
 
@@ -23,6 +24,7 @@ ENUM_NAMES(KeyCode, None, Backspace, Tab, Return, Escape, Space, Quote, Comma, M
     Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, Semicolon, Equals, LeftBracket, Backslash,
     RightBracket, BackQuote, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Delete,
     UpArrow, DownArrow, RightArrow, LeftArrow, Insert, Home, End, PageUp, PageDown, F1, F2, F3, F4, F5, F6, F7, F8, F9,
-    F10, F11, F12, LeftControl, LeftShift, LeftAlt, RightControl, RightShift, RightAlt, KeypadEnter, Menu);
+    F10, F11, F12, LeftControl, LeftShift, LeftAlt, RightControl, RightShift, RightAlt, KeypadEnter, Menu, Keypad0,
+    Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9);
 
 } // namespace platform

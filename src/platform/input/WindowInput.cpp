@@ -33,6 +33,10 @@ KeyCode keyCodeOf(SDL_Keycode key)
     };
     if (key > 0 && key <= SDLK_DELETE)
         return static_cast<KeyCode>(key);
+    if (key == SDLK_KP_0)
+        return KeyCode::Keypad0;
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + key - SDLK_KP_1);
     if (key >= SDLK_F1 && key <= SDLK_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + key - SDLK_F1);
     for (const auto& [sdlKey, code] : namedKeys) {

@@ -122,6 +122,11 @@ public:
     virtual Routine forceOutcomeCoroutine(ForcedOutcomeTable outcomes);
     void mysteryGiftForceOutcome(int dataIndex);
     virtual void touchKey(KeyCode keyCode);
+    /// A machine's own developer keys: in debug mode the base game's keys first, then number key N of the main
+    /// keyboard (not the keypad) forces the N-th table and closes the panel. False for any other key.
+    bool touchNumberKeys(KeyCode keyCode, std::initializer_list<const ForcedOutcomeTable*> tables);
+    /// A table of one machine's forced outcome, for its own developer keys.
+    static ForcedOutcomeTable forcedTable(const std::string& gameKey, int tierId, List<int> stops);
     /// Passes the key to touchKey() in the frame in which it goes down.
     void gameKey(KeyCode keyCode);
 

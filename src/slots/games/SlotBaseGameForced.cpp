@@ -184,6 +184,26 @@ void SlotBaseGame::touchKey(KeyCode keyCode)
     }
 }
 
+bool SlotBaseGame::touchNumberKeys(KeyCode keyCode, std::initializer_list<const ForcedOutcomeTable*> tables)
+{
+    if (!Data::debugMode)
+        return false;
+    SlotBaseGame::touchKey(keyCode);
+    const int index = static_cast<int>(keyCode) - static_cast<int>(KeyCode::Alpha1);
+    if (index < 0 || index >= static_cast<int>(tables.size()))
+        return false;
+    forceOutcome(**(tables.begin() + index));
+    DevGUI::setIsActive(false);
+    return true;
+}
+
+ForcedOutcomeTable SlotBaseGame::forcedTable(const std::string& gameKey, int tierId, List<int> stops)
+{
+    ForcedOutcomeTable table;
+    table[gameKey] = makeShared<ForcedOutcome>(tierId, std::move(stops));
+    return table;
+}
+
 void SlotBaseGame::gameKey(KeyCode keyCode)
 {
     if (RawInput::keyDown(keyCode))
