@@ -2,11 +2,14 @@
 
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGameWings.h"
+#include "bonus/picking/PickGameButton.h"
 #include "core/collections/CommonDataStructures.h"
 #include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
@@ -162,6 +165,29 @@ void PickMajorFreeSpins::openPickOrSkip(const std::string& voiceOver, const std:
     Audio::play(voiceOver);
     Audio::switchMusicKeyImmediate(music, 0);
     setupAnimationComponents();
+}
+
+Ref<SceneObject> PickMajorFreeSpins::randomRemainingButton() const
+{
+    if (buttonSelections.empty())
+        return nullptr;
+    return buttonSelections[Random::range(0, buttonSelections.count())];
+}
+
+void PickMajorFreeSpins::playOnPickButton(const Ref<SceneObject>& button, const std::string& state)
+{
+    if (!button)
+        return;
+    if (const Ref<PickGameButton> pick = button->componentInChildren<PickGameButton>(); pick && pick->animator)
+        pick->animator->play(state);
+}
+
+void PickMajorFreeSpins::showOnlyWonMajor(const List<Ref<SceneObject>>& pictures) const
+{
+    for (int index = 0; index < pictures.count(); ++index) {
+        if (pictures[index])
+            pictures[index]->setActive(index == stageTypeAsInt());
+    }
 }
 
 void PickMajorFreeSpins::update()

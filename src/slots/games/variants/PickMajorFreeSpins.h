@@ -49,6 +49,12 @@ public:
     /// The end of a machine's own set-up once `revealSpriteIndex` is read: without a major, straight to the spins;
     /// with one, the pick's voice-over and music, then the machine's animations.
     void openPickOrSkip(const std::string& voiceOver, const std::string& music);
+    /// One of the objects still to pick, each as likely; none once all are picked.
+    Ref<SceneObject> randomRemainingButton() const;
+    /// Plays a state on the animator of the object's pick button, on the object or below it, when it has one.
+    static void playOnPickButton(const Ref<SceneObject>& button, const std::string& state);
+    /// Shows of the pictures, one a major in order, only that of the won major.
+    void showOnlyWonMajor(const List<Ref<SceneObject>>& pictures) const;
     std::string stageTypeAsString() const { return convertStage1TypeToString(stageType); }
     int stageTypeAsInt() const { return convertStage1TypeToInt(stageType); }
 
