@@ -739,6 +739,45 @@ TEST_F(WhirledReshufflePlayTest, EachReshuffleIsPaidOnceWhetherOrNotItsSpinWon)
     playReshuffles("twister01", "twister01_twister");
 }
 
+TEST_F(WhirledReshufflePlayTest, NoSpinStartsBeforeAReshuffleThatWinsNothingHasBeenHandledToItsEnd)
+{
+    enter("larkmoor01");
+    server.force("larkmoor01", "loss");
+    spin();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+
+    // The same stops again, and an arrangement that leaves every symbol where it is, so that neither pays: the rollup
+    // of nothing ends while the reels' own handling of the stop is still to run.
+    std::string matrix;
+    for (int reel = 0; reel < game->engine->getReelArray().count(); ++reel) {
+        const auto shown = game->engine->getVisibleSymbolsAt(reel);
+        std::string names;
+        for (int row = shown.count() - 1; row >= 0; --row)
+            names += (names.empty() ? "\"" : ", \"") + shown[row]->serverName() + "\"";
+        matrix += (matrix.empty() ? "[" : ", [") + names + "]";
+    }
+    std::string stops;
+    for (const int stop : game->outcome->getReelStops())
+        stops += (stops.empty() ? "" : ", ") + std::to_string(stop);
+    server.force("larkmoor01", "loss");
+    game->debugReelMessageTextFile = R"({"reel_stops": [)" + stops
+        + R"(], "reevaluations": [{"type": "symbol_shuffle", "reevaluated_matrix": [)" + matrix
+        + R"(], "outcomes": []}]})";
+    tap("Go/Spin");
+    waitFor(
+        "the remix", [] { return SlotBaseGame::instance()->outcome && SlotBaseGame::instance()->engine->isStopped(); });
+
+    // A player who taps the moment the button lights up must not start a spin under the end of the last one.
+    for (int frame = 0; frame < 3000 && !isMachineIdle(); ++frame)
+        frames(1);
+    server.force("larkmoor01", "loss");
+    tap("Go/Spin");
+    waitUntilIdle();
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
 TEST_F(WhirledReshufflePlayTest, ATornadoLandsEachSymbolInItsCellAndTurnsTheMarkedOnesWild)
 {
     playReshuffle("twister01", "twister01_twister");

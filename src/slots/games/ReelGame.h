@@ -364,6 +364,9 @@ protected:
     int _numberOfFreespinsRemaining = 0;
     /// The reels stopped while something still animated, so a later frame must go on with autospin.
     bool _autoSpinReminder = false;
+    /// Modules are still at work on the stopped reels. A win that one of them shows in that time may end its rollup,
+    /// but the spin goes on only from the reels' own handling of the stop, which follows and reads the outcome.
+    bool isWaitingForModulesAtReelsStopped = false;
     /// The engine's callback of ordinary spins, while respins have put in theirs.
     GenericDelegate _oldReelStoppedCallback;
     /// Each reel's normal and mega replacements of ordinary spins, while respins have put in theirs.

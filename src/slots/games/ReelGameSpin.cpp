@@ -109,7 +109,9 @@ void ReelGame::reelsStoppedCallback()
 Routine ReelGame::reelGameReelsStoppedCoroutine()
 {
     co_yield StartCoroutine(waitForEngineAnimations());
+    isWaitingForModulesAtReelsStopped = true;
     co_yield StartCoroutine(waitForModulesAtReelsStoppedCallback());
+    isWaitingForModulesAtReelsStopped = false;
     StartCoroutine(handleNormalReelStop());
 }
 

@@ -167,6 +167,9 @@ void SlotBaseGame::showBigWinEndDialogs()
 
 Routine SlotBaseGame::continueWhenReady()
 {
+    // The end of a rollup that a module showed at the stop: the stop's own handling continues once it is done.
+    if (isWaitingForModulesAtReelsStopped)
+        co_return;
     if (!canAffordBet())
         offerCredits();
 
@@ -228,6 +231,8 @@ void SlotBaseGame::endSpinAndEnableButtons()
 
 void SlotBaseGame::onOutcomeSpinBlockRelease()
 {
+    if (isWaitingForModulesAtReelsStopped)
+        return;
     // A respin clears the display as its reels start, which may release the block: that starts no second one.
     if (hasUnpaidSpins() && !engine->isStopped())
         return;
