@@ -1,4 +1,6 @@
 #include "core/scene/pools/SceneObjectCacher.h"
+#include "games/ani02/Ani02.h"
+#include "games/duckdyn01/DuckDyn01.h"
 #include "games/duzurudu01/Duzurudu01.h"
 #include "games/grandma01/Grandma01.h"
 #include "games/ruru02/Ruru02.h"
@@ -6,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/sound/Sounds.h"
 #include "slots/modules/triggerwild/TriggerGrid.h"
 #include "slots/modules/triggerwild/TriggerWildFlights.h"
 #include "tests/slots/modules/MutationModuleTest.h"
@@ -20,7 +23,8 @@ public:
     /// Five reels; reel 1 (from 0) shows a trigger in its bottom row, and reel 3 one in its top row when asked.
     void buildFlightReels(bool secondTrigger = false)
     {
-        addSymbolTemplates({"TW", "TWWD", "SC", "TW_Outcome_Left", "TW_Outcome_Right", "TWLanding", "TWMutate"});
+        addSymbolTemplates(
+            {"TW", "TWWD", "SC", "TW_Outcome_Left", "TW_Outcome_Right", "TWLanding", "TWMutate", "TW-WD"});
         const std::string plain = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
         const std::string bottom = addStrip({"TW", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
         const std::string top = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "TW", "F6"});
@@ -403,6 +407,173 @@ TEST_F(DragonFireTest, WithoutMutationsOrWithABrokenGridTheSpinGoesOnOnce)
         EXPECT_EQ(cell(1, 0), "TW");
         EXPECT_FALSE(Wow06::isBreathingInFire);
     }
+}
+
+class DuckWildsTest : public FlyingTriggerWildsTest {
+public:
+    DuckDyn01::DuckInfo ducks(bool withTemplate = true)
+    {
+        DuckDyn01::DuckInfo info;
+        if (withTemplate)
+            info.flyingDuckTemplate = inactive("Duck");
+        info.leftDuckStart = SceneObject::create("Left", game->transform());
+        info.leftDuckStart->transform()->setPosition({-9, 3, 0});
+        info.rightDuckStart = SceneObject::create("Right", game->transform());
+        info.rightDuckStart->transform()->setPosition({9, 3, 0});
+        return info;
+    }
+
+    /// The ducks in the air, found under the reel roots where they fly.
+    List<Ref<SceneObject>> ducksFlying() const
+    {
+        List<Ref<SceneObject>> found;
+        for (int reel = 0; reel < game->engine->getReelArray().count(); ++reel) {
+            for (const Ref<SceneObject>& child : game->getReelRootsAt(reel, -1, -1)->children()) {
+                if (child->isActive() && child->name() == "Duck(Clone)")
+                    found.push_back(child);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(DuckWildsTest, WithoutMutationsTheSpinGoesOnAtOnceAndTheTriggerStays)
+{
+    buildFlightReels();
+    const auto running = start(DuckDyn01::doDuckWilds(game, ducks(), noteEnd()));
+    EXPECT_EQ(ends, (List<float>{0}));
+    EXPECT_TRUE(running->isFinished());
+    EXPECT_EQ(cell(1, 0), "TW");
+}
+
+TEST_F(DuckWildsTest, DucksFromTheLeftAndMirroredFromTheRightLandOneAfterAnotherOnTheNamedSymbol)
+{
+    buildFlightReels();
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_0_position_1": "WD", "reel_4_position_0": "TWWD"}])");
+    const auto running = start(DuckDyn01::doDuckWilds(game, ducks(), noteEnd()));
+    EXPECT_EQ(cell(1, 0), "TWWD") << "the trigger turns at once";
+
+    seconds(0.3);
+    ASSERT_EQ(ducksFlying().count(), 1);
+    const Ref<Transform> first = ducksFlying()[0]->transform();
+    EXPECT_EQ(first->parent(), game->getReelRootsAt(0, -1, -1)->transform());
+    EXPECT_FLOAT_EQ(first->localScale().x, 0.004f) << "reel 0 is flown from the left, unmirrored";
+    // The approach ends 8 units beside the reel, above the cell; the landing follows.
+    const float spacing = game->getSymbolVerticalSpacingAt(0, 0);
+    ASSERT_TRUE(runUntil([&] { return first->localPosition().x == -8; }));
+    EXPECT_NEAR(first->localPosition().y, spacing + 0.95f, 0.01);
+    EXPECT_NE(cell(0, 1), "WD");
+    ASSERT_TRUE(runUntil([&] { return cell(0, 1) == "WD"; }));
+    EXPECT_FALSE(first) << "the duck goes as its cell changes, to the name the grid holds";
+
+    ASSERT_TRUE(runUntil([&] { return !ducksFlying().empty(); }));
+    const Ref<Transform> second = ducksFlying()[0]->transform();
+    EXPECT_EQ(second->parent(), game->getReelRootsAt(4, -1, -1)->transform());
+    EXPECT_FLOAT_EQ(second->localScale().x, -0.004f) << "reel 4 is flown from the right, mirrored";
+    ASSERT_TRUE(runUntil([&] { return second->localPosition().x == 8; }));
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    EXPECT_EQ(cell(4, 0), "TWWD");
+    EXPECT_EQ(ends.count(), 1);
+}
+
+TEST_F(DuckWildsTest, WithoutADuckOrACellTheSequenceIsItsTwoWaits)
+{
+    const struct {
+        const char* name;
+        bool withTemplate;
+        const char* mutations;
+        const char* turned;
+    } cases[] = {
+        {"no duck template", false, R"([{"type": "trigger_replace_multi", "reel_2_position_0": "WD",
+            "reel_3_position_2": "WD"}])",
+            "WD"},
+        {"no cell in the grid", true, R"([{"type": "trigger_replace_multi"}])", nullptr},
+        {"a first mutation of another kind", true, R"([{"type": "word_freespin"}])", nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        buildFlightReels();
+        loadMutations(each.mutations);
+        ends.clear();
+        const std::string before = cell(2, 0);
+        const auto running = start(DuckDyn01::doDuckWilds(game, ducks(each.withTemplate), noteEnd()));
+        EXPECT_EQ(cell(1, 0), "TWWD");
+        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+        ASSERT_EQ(ends.count(), 1);
+        EXPECT_NEAR(ends[0], 0.5, 0.1) << "each cell costs a frame at most";
+        EXPECT_EQ(cell(2, 0), each.turned ? each.turned : before);
+    }
+}
+
+class RhinoWildsTest : public FlyingTriggerWildsTest {
+public:
+    Ani02::RhinoInfo rhinos(bool withTemplate = true)
+    {
+        Ani02::RhinoInfo info;
+        if (withTemplate)
+            info.rhinoStampedeTemplate = inactive("Rhino");
+        info.rhinoStampedeExplodeTemplate = inactive("Dust");
+        return info;
+    }
+};
+
+TEST_F(RhinoWildsTest, RhinosRunOneAfterAnotherAndEveryCellAndTriggerBecomesTheRhinoWild)
+{
+    buildFlightReels();
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_0_position_0": "WD", "reel_3_position_2": "WD"}])");
+    const Ref<SceneObject> reels = SceneObject::create("Reels", game->transform());
+    const std::string first = cell(0, 0);
+    const std::string second = cell(3, 2);
+    const auto running = start(Ani02::doRhinoWilds(game, rhinos(), noteEnd(), {reels}));
+    seconds(0.1);
+    EXPECT_NE(reels->transform()->localEulerAngles(), Vec3{}) << "the screen shakes";
+
+    ASSERT_TRUE(runUntil([&] { return cell(0, 0) != first; }));
+    EXPECT_EQ(cell(0, 0), "TW-WD") << "whatever name the grid holds";
+    const float firstTurned = Time::gameTime() - started;
+    EXPECT_GT(firstTurned, 0.25f + 0.5f) << "after the lead-in and the rhino's run to the cell";
+    EXPECT_EQ(cell(3, 2), second) << "the second rhino starts once the first has run off";
+    EXPECT_EQ(cell(1, 0), "TW");
+    ASSERT_TRUE(runUntil([&] { return cell(3, 2) != second; }));
+    EXPECT_EQ(cell(3, 2), "TW-WD");
+    EXPECT_GT(Time::gameTime() - started, 2 * firstTurned) << "its run in follows the first rhino's run off";
+    EXPECT_EQ(cell(1, 0), "TW");
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    EXPECT_EQ(cell(1, 0), "TW-WD") << "the trigger turns after the last rhino";
+    EXPECT_EQ(reels->transform()->localEulerAngles(), Vec3{}) << "and the shake stops";
+    EXPECT_EQ(ends.count(), 1);
+}
+
+TEST_F(RhinoWildsTest, WithoutARhinoOrWithAnotherKindOfMutationOnlyTheTriggersTurn)
+{
+    const struct {
+        const char* name;
+        bool withTemplate;
+        const char* mutations;
+    } cases[] = {
+        {"no rhino template", false, R"([{"type": "trigger_replace_multi", "reel_2_position_0": "WD"}])"},
+        {"a first mutation of another kind", true, R"([{"type": "word_freespin"}])"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        buildFlightReels();
+        loadMutations(each.mutations);
+        ends.clear();
+        const std::string before = cell(2, 0);
+        const auto running = start(Ani02::doRhinoWilds(game, rhinos(each.withTemplate), noteEnd(), {}));
+        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+        ASSERT_EQ(ends.count(), 1);
+        EXPECT_NEAR(ends[0], 0.5, 0.1) << "each cell costs a frame at most";
+        EXPECT_EQ(cell(2, 0), before);
+        EXPECT_EQ(cell(1, 0), "TW-WD");
+    }
+
+    buildFlightReels();
+    loadMutations("[]");
+    ends.clear();
+    start(Ani02::doRhinoWilds(game, rhinos(), noteEnd(), {}));
+    EXPECT_EQ(ends, (List<float>{0})) << "without mutations the spin goes on in the same step";
+    EXPECT_EQ(cell(1, 0), "TW");
 }
 
 } // namespace
