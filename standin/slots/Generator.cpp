@@ -148,6 +148,9 @@ void Bonus::publishPayTable(const std::string& payTableType, DataNode payTable)
 
 std::string Bonus::payTableKey() const
 {
+    // A bonus that machines share keeps the pay table's name that they all look for.
+    if (recipe.has("pay_table"))
+        return recipe["pay_table"].asString();
     return name.starts_with(machine.key()) ? name : machine.key() + "_" + name;
 }
 
