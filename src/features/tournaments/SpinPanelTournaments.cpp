@@ -25,6 +25,7 @@
 #include "platform/widgets/layout/Stretch.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "slots/display/SpinPanel.h"
 #include "store/CreditsEconomy.h"
 #include "ui/UIMeterWidget.h"
 #include "ui/scrollers/MasterFader.h"
@@ -214,6 +215,7 @@ void SpinPanelTournaments::refreshPrizes()
 
 void SpinPanelTournaments::update()
 {
+    keepSideInfoClear();
     if (!Tournaments::timer || !timerUIUpdateTimer->isExpired())
         return;
     timerUIUpdateTimer->startTimer(1);
@@ -226,6 +228,21 @@ void SpinPanelTournaments::update()
         : seconds <= ORANGE_TIME_THRESHOLD            ? meterColorOrange
                                                       : meterColorNormal;
     timerMeter->sprite->setColor(color);
+}
+
+void SpinPanelTournaments::onDisable()
+{
+    if (const Held<SpinPanel> panel = SpinPanel::instance())
+        panel->keepLeftSideInfoClearOf(std::nullopt);
+}
+
+void SpinPanelTournaments::keepSideInfoClear()
+{
+    const Held<SpinPanel> panel = SpinPanel::instance();
+    if (!panel)
+        return;
+    const Ref<SceneObject> shown = isExpanded ? sliderParent->find("Rim") : collapsedSliderParent->find("Panel");
+    panel->keepLeftSideInfoClearOf(shown ? ThemedSidebarFit::screenRectOf(shown) : std::nullopt);
 }
 
 void SpinPanelTournaments::slidePanel(bool toExpanded)

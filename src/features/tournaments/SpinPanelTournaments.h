@@ -87,8 +87,11 @@ public:
 protected:
     void onCreate() override;
     void update() override;
+    void onDisable() override;
 
 private:
+    /// The spin panel's tag of lines or ways at the left folds away while the strip stands over it.
+    void keepSideInfoClear();
     Routine stopSliding(float delay);
     float markerHeight() const;
     void setMarkerY(float y);

@@ -19,6 +19,7 @@
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/paytables/PaytablesDialog.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Screen.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Axes.h"
@@ -420,6 +422,27 @@ void SpinPanel::showDualSideInfo(bool doShow)
         return;
     for (const Ref<SceneObject>& lower : {lowerLeftSideInfoParent, lowerRightSideInfoParent})
         CommonTransform::setY(lower->transform(), lower->transform()->localPosition().y - lowerRowDrop);
+}
+
+void SpinPanel::keepLeftSideInfoClearOf(const std::optional<Bounds>& cover)
+{
+    const Ref<SceneObject> tag = lowerLeftSideInfoParent;
+    if (!tag)
+        return;
+    // A folded tag has no size on the screen, so it is measured while unfolded, and again when the screen changes.
+    const bool isFolded = tag->transform()->localScale().x == 0;
+    const bool isSameScreen =
+        leftSideInfoScreenWidth == Screen::width() && leftSideInfoScreenHeight == Screen::height();
+    if (!isFolded || !isSameScreen || !leftSideInfoRect) {
+        tag->transform()->setLocalScale(Vec3::one());
+        leftSideInfoRect = ThemedSidebarFit::screenRectOf(tag);
+        leftSideInfoScreenWidth = Screen::width();
+        leftSideInfoScreenHeight = Screen::height();
+    }
+    const bool isCovered = cover && leftSideInfoRect && cover->min().x < leftSideInfoRect->max().x
+        && cover->max().x > leftSideInfoRect->min().x && cover->min().y < leftSideInfoRect->max().y
+        && cover->max().y > leftSideInfoRect->min().y;
+    tag->transform()->setLocalScale(isCovered ? Vec3(0, 0, 1) : Vec3::one());
 }
 
 void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,

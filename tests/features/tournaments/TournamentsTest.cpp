@@ -251,11 +251,20 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     const std::optional<Bounds> expanded = ThemedSidebarFit::screenRectOf(panel->sliderParent->find("Rim"));
     ASSERT_TRUE(reels && expanded);
     EXPECT_LE(expanded->max().x, reels->min().x) << "The expanded view is out of the way.";
+    // The tab stands where the tag of lines at the left would, which folds away; the one at the right stays.
+    const Ref<SceneObject> leftTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
+    const Ref<SceneObject> rightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+    ASSERT_TRUE(leftTag && rightTag);
+    EXPECT_EQ(leftTag->transform()->localScale().x, 0);
+    EXPECT_EQ(rightTag->transform()->localScale().x, 1);
 
     // The player may still open it, and it opens as it always does.
     panel->expandClicked();
     EXPECT_TRUE(panel->isExpanded);
     Screen::setSize({1280, 720});
+    panel->collapseClicked();
+    seconds(1.5);
+    EXPECT_EQ(leftTag->transform()->localScale().x, 1) << "Beside the reels the tab leaves the tag its place.";
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
