@@ -1,0 +1,121 @@
+#include "core/data/Data.h"
+#include "core/routines/RuxoCoroutine.h"
+#include "games/pb01/Pb01.h"
+#include "media/audio/Audio.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/KeyCode.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sound/Sounds.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/FreeSpinGame.h"
+#include "tests/support/MachineVisitTest.h"
+
+#include <algorithm>
+
+namespace casino {
+namespace {
+
+/// The film machine's scroll of feature symbols and the portal backdrop of its bonus.
+class FeatureScrollPlayTest : public MachineVisitTest {
+public:
+    static Held<Pb01> game() { return SlotBaseGame::instance().as<Pb01>(); }
+    static bool heard(const std::string& name) { return std::ranges::count(Sounds::instance().played(), name) > 0; }
+    static bool scrollIs(const char* state) { return game()->scrollAnimator->isInState(state); }
+
+    static List<int> shownFeatures()
+    {
+        List<int> shown;
+        for (int index = 0; index < game()->featureSymbolAnimators.count(); ++index) {
+            if (game()->featureSymbolAnimators[index]->sceneObject()->isActiveSelf())
+                shown.push_back(index);
+        }
+        return shown;
+    }
+
+    void TearDown() override
+    {
+        Data::debugMode = false;
+        MachineVisitTest::TearDown();
+    }
+};
+
+TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatureAndTheNextSpinRollsItUp)
+{
+    enter("pb01");
+    EXPECT_EQ(shownFeatures().count(), 1) << "one feature shows before the first spin";
+    for (int spin = 0; spin < 3; ++spin) {
+        tap("Go/Spin");
+        waitFor("the scroll", [] { return scrollIs(Pb01::SCROLL_EXTEND_ANIM_NAME); });
+        const List<std::string> symbols = game()->outcome->getReevaluationFeatureSymbols();
+        ASSERT_FALSE(symbols.empty());
+        const int feature = static_cast<int>(MultiplierPayBoxDisplayModule::getFeatureForSymbol(symbols.front()));
+        EXPECT_EQ(static_cast<int>(game()->currentFeature), feature) << symbols.front();
+        EXPECT_EQ(shownFeatures(), List<int>{feature}) << symbols.front();
+        EXPECT_EQ(game()->featureName, symbols.front());
+        waitFor("the fully rolled scroll", [] { return scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME); });
+        if (spin == 0)
+            screenshotBothShapes("pb01_feature_scroll");
+        waitUntilIdle();
+    }
+    tap("Go/Spin");
+    frames(2);
+    EXPECT_TRUE(scrollIs(Pb01::SCROLL_RETRACT_ANIM_NAME));
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(FeatureScrollPlayTest, ASlamStoppedBonusWaitsForTheScrollToBeFullyExtended)
+{
+    enter("pb01");
+    Data::debugMode = true;
+    pressKey(KeyCode::G);
+    frames(10);
+    SpinPanel::instance()->clickStop();
+    waitFor("the feature's animation", [] {
+        return std::ranges::any_of(game()->featureSymbolAnimators,
+            [](const Ref<Animator>& animator) { return animator->isInState(Pb01::FEATURE_SYMBOL_OUTCOME_ANIM_NAME); });
+    });
+    EXPECT_TRUE(game()->engine->isSlamStopPressed);
+    EXPECT_TRUE(scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME)) << "the bonus waits for the scroll";
+    EXPECT_TRUE(heard(Audio::soundMap(Pb01::BONUS_INIT_SOUND_KEY)));
+    waitFor("the free spins", [] { return bool(FreeSpinGame::instance()); });
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(FeatureScrollPlayTest, ABonusWithoutAFeatureSymbolSkipsItsAnimationAndGoesOn)
+{
+    enter("pb01");
+    Data::debugMode = true;
+    pressKey(KeyCode::G);
+    waitFor("the first reel's stop", [] { return scrollIs(Pb01::SCROLL_EXTEND_ANIM_NAME); });
+    // As though the server had named no feature symbol for the spin.
+    game()->currentFeature = Pb01::Feature::None;
+    waitFor("the backdrop", [] { return game()->isPortalBackgroundVisible(); });
+    screenshotBothShapes("pb01_portal_backdrop");
+    for (const Ref<Animator>& animator : game()->featureSymbolAnimators)
+        EXPECT_FALSE(animator->isInState(Pb01::FEATURE_SYMBOL_OUTCOME_ANIM_NAME));
+    waitFor("the free spins", [] { return bool(FreeSpinGame::instance()); });
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(FeatureScrollPlayTest, TheBackdropsFadeEndsAtExactlyNothing)
+{
+    enter("pb01");
+    game()->setPortalBackgroundObjectsVisible(true);
+    const Shared<RuxoCoroutine> fade = game()->StartCoroutine(game()->fadeInPortalBackground());
+    frames(1);
+    EXPECT_GT(game()->getPortalBackgroundFadeValue(), 0.9f);
+    seconds(0.85);
+    EXPECT_NEAR(game()->getPortalBackgroundFadeValue(), 0.5f, 0.05f);
+    seconds(0.9);
+    EXPECT_TRUE(fade->isFinished());
+    EXPECT_EQ(game()->getPortalBackgroundFadeValue(), 0.0f);
+    game()->setPortalBackgroundObjectsVisible(false);
+}
+
+} // namespace
+} // namespace casino
