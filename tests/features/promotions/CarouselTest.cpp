@@ -315,6 +315,21 @@ TEST_F(CarouselPlayTest, AnImageNameThatLeavesItsFolderIsRefusedAndTheSlideLeave
     EXPECT_EQ(timesLogged("Carousel Slide: refused the image name: ../../secret.png"), 1);
 }
 
+TEST_F(CarouselPlayTest, APictureNamedByAValueThatIsNotThereFetchesNothingAndTheSlideLeaves)
+{
+    reachCarousel();
+    // No machine is in its sneak preview, so the value is empty; a picture named as it stands is still fetched.
+    CarouselData::populateAll(file({slide("buycoins", 1, 30),
+        R"({"type": 8, "enable_android": true, "active": true, "action": "vip_room", "sort_index": 2,
+            "images": [{"url_override": "sneak_preview_icon_url"}]})",
+        R"({"type": 8, "enable_android": true, "active": true, "action": "url_forum", "sort_index": 3,
+            "images": [{"url_override": "VIP_Crown.png"}]})"}));
+    seconds(2);
+    EXPECT_FALSE(CarouselData::findActiveByAction("vip_room"));
+    EXPECT_TRUE(CarouselData::findActiveByAction("url_forum"));
+    EXPECT_EQ(timesLogged("Could not load texture"), 0);
+}
+
 TEST_F(CarouselPlayTest, LabelDesignsClampTheirScaleAndTurnTheirEffectsOn)
 {
     reachCarousel();

@@ -5,6 +5,7 @@
 #include "features/promotions/DoSomething.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
@@ -15,6 +16,16 @@
 namespace casino {
 
 REGISTER_COMPONENT(CarouselPanelCustom, CarouselPanelBase);
+
+namespace {
+
+bool isPictureName(const std::string& name)
+{
+    const std::string lower = toLower(name);
+    return lower.ends_with(".png") || lower.ends_with(".jpg");
+}
+
+} // namespace
 
 void CarouselPanelCustom::describe(Description<CarouselPanelCustom>& type)
 {
@@ -91,6 +102,10 @@ void CarouselPanelCustom::createImageFromData(int i)
         // A value of ours is a path as it stands; the file's own text is a name in the carousel's folder.
         path = getData(override);
         if (path.empty()) {
+            // A value that is not there, such as the next machine's picture once every machine is open, leaves the
+            // slide nothing to show: its own text is then the name of a value, not of a picture to fetch.
+            if (!isPictureName(override))
+                return pictureFailed();
             if (!CarouselData::isSafeResourceName(override)) {
                 logWarning("Carousel Slide: refused the image name: " + override);
                 return pictureFailed();
