@@ -105,12 +105,15 @@ public:
     void breakVisitAt(int broken, Breakage breakage)
     {
         SCOPED_TRACE(formatText("request {0} {1}", broken, nameOf(breakage)));
+        const int failedBefore = failures();
         useNewDevice();
         watchRequests(broken, breakage);
+        std::string thrownOff;
         try {
             playVisit();
         } catch (const Fault& stopped) {
             // The visit was thrown off its road, which is allowed; what matters is that it finds its way back.
+            thrownOff = stopped.what();
         }
         server.calm();
         WebRequest::setInterceptor(nullptr);
@@ -128,9 +131,20 @@ public:
             }
         }
         // The long runs take hours; their log says how far they have got.
-        std::printf("request %d %s (%s): %s\n", broken, nameOf(breakage).c_str(), m_brokenUrl.c_str(),
-            HasFailure() ? "no way back" : "played on");
+        std::printf("request %d %s (%s): %s%s\n", broken, nameOf(breakage).c_str(), m_brokenUrl.c_str(),
+            failures() > failedBefore ? "no way back" : "played on",
+            thrownOff.empty() ? "" : (", off its road: " + thrownOff).c_str());
         std::fflush(stdout);
+    }
+
+    /// The failures of this test so far, so that each visit's line says whether that visit failed.
+    static int failures()
+    {
+        const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+        int count = 0;
+        for (int part = 0; part < result->total_part_count(); ++part)
+            count += result->GetTestPartResult(part).failed() ? 1 : 0;
+        return count;
     }
 
     /// The requests to break: all under `./check fuzz`, else a few chosen by a fixed seed.
@@ -163,11 +177,10 @@ TEST_P(FaultInjectionTest, BreakingAnyRequestOfAVisitLeavesAPlayableGameWithTheS
     const int total = countRequests();
     ASSERT_GT(total, 5);
     std::printf("A visit makes %d requests.\n", total);
-    for (int broken : requestsToBreak(total, GetParam())) {
+    // A request that leaves no way back does not end the sweep: each visit is a new player's, and the rest are
+    // broken all the same, so that one run names every request that fails.
+    for (int broken : requestsToBreak(total, GetParam()))
         breakVisitAt(broken, GetParam());
-        if (HasFailure())
-            break;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Whole, FaultInjectionTest,
