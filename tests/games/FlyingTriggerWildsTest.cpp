@@ -2,7 +2,9 @@
 #include "games/ani02/Ani02.h"
 #include "games/duckdyn01/DuckDyn01.h"
 #include "games/duzurudu01/Duzurudu01.h"
+#include "games/farrowyn01/Farrowyn01.h"
 #include "games/grandma01/Grandma01.h"
+#include "games/lls07/Lls07.h"
 #include "games/ruru02/Ruru02.h"
 #include "games/wow06/Wow06.h"
 #include "platform/engine/Time.h"
@@ -574,6 +576,112 @@ TEST_F(RhinoWildsTest, WithoutARhinoOrWithAnotherKindOfMutationOnlyTheTriggersTu
     start(Ani02::doRhinoWilds(game, rhinos(), noteEnd(), {}));
     EXPECT_EQ(ends, (List<float>{0})) << "without mutations the spin goes on in the same step";
     EXPECT_EQ(cell(1, 0), "TW");
+}
+
+class BomberStrikeTest : public FlyingTriggerWildsTest {
+public:
+    void TearDown() override
+    {
+        Farrowyn01::resetStaticClassData();
+        FlyingTriggerWildsTest::TearDown();
+    }
+};
+
+TEST_F(BomberStrikeTest, BombsFallAQuarterSecondApartAndTheTriggersTurnOnlyOnceTheLastHasGoneOff)
+{
+    buildFlightReels(true);
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_0_position_0": "WD", "reel_0_position_2": "WD",
+        "reel_4_position_1": "WD"}])");
+    const Ref<SceneObject> bomb = inactive("Bomb");
+    const std::string first = cell(0, 0);
+    const auto running = start(Farrowyn01::doBomberStrikeWilds(game, noteEnd(), nullptr, bomb));
+    EXPECT_TRUE(Farrowyn01::isDroppingBombs);
+
+    // Without voices to wait for, the first bomb leaves 0.75 s in and its cell turns a second later.
+    seconds(1.7);
+    EXPECT_EQ(cell(0, 0), first);
+    EXPECT_EQ(Farrowyn01::s_playingBombAnimations.count(), 3) << "one bomb for each cell, from the template";
+    seconds(0.1);
+    EXPECT_EQ(cell(0, 0), "TW-WD");
+    EXPECT_NE(cell(0, 2), "TW-WD");
+    // Each later bomb a quarter second on, give or take the frame that each step starts on.
+    EXPECT_TRUE(runUntil([&] { return cell(0, 2) == "TW-WD"; }, 0.35)) << "whatever the grid names";
+    EXPECT_NE(cell(4, 1), "TW-WD");
+    EXPECT_TRUE(runUntil([&] { return cell(4, 1) == "TW-WD"; }, 0.35));
+    EXPECT_TRUE(runUntil([&] { return !Farrowyn01::isDroppingBombs; }, 0.1)) << "once the last bomb has gone off";
+    EXPECT_EQ(Farrowyn01::s_freeBombAnimations.count(), 3) << "the bombs wait in the pool for the next strike";
+    EXPECT_EQ(cell(1, 0), "TW") << "the triggers turn at their next look";
+
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 2.25 + 0.25, 0.2);
+    ASSERT_TRUE(runUntil([&] { return cell(1, 0) == "TW-WD" && cell(3, 2) == "TW-WD"; }, 1.7));
+}
+
+TEST_F(BomberStrikeTest, AStrikeWithoutCellsOrWithAnotherKindOfMutationStillEndsAndTurnsTheTriggers)
+{
+    for (const char* mutations : {R"([{"type": "trigger_replace_multi"}])", R"([{"type": "word_freespin"}])"}) {
+        SCOPED_TRACE(mutations);
+        buildFlightReels();
+        loadMutations(mutations);
+        ends.clear();
+        const auto running = start(Farrowyn01::doBomberStrikeWilds(game, noteEnd(), nullptr, nullptr));
+        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+        ASSERT_EQ(ends.count(), 1);
+        EXPECT_NEAR(ends[0], 0.75 + 0.25, 0.1);
+        EXPECT_TRUE(Farrowyn01::s_playingBombAnimations.empty());
+        ASSERT_TRUE(runUntil([&] { return cell(1, 0) == "TW-WD"; }, 1.7));
+    }
+}
+
+class SnowballWildsTest : public FlyingTriggerWildsTest {
+public:
+    void TearDown() override
+    {
+        Lls07::resetStaticClassData();
+        FlyingTriggerWildsTest::TearDown();
+    }
+
+    /// The snowman stands on the third reel's bottom row.
+    void buildSnowmanReels()
+    {
+        addSymbolTemplates({"TW"});
+        const std::string plain = addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
+        const std::string snowman = addStrip({"TW", "M2", "F5", "F6", "M1", "M2", "F5", "F6"});
+        buildPlainMachine({plain, plain, snowman, plain, plain});
+        spinTo({{"reel_stops", List<int>{0, 0, 0, 0, 0}}});
+    }
+};
+
+TEST_F(SnowballWildsTest, SnowballsFlyFromTheSnowmanAQuarterSecondApartAndEachCellBecomesASnowmanAsItLands)
+{
+    buildSnowmanReels();
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_0_position_0": "WD", "reel_4_position_2": "WD"}])");
+    const auto running = start(Lls07::doSnowballWilds(game, noteEnd(), inactive("Snowball")));
+    EXPECT_EQ(Lls07::s_displayedSnowballs.count(), 1) << "the first is thrown at once";
+    seconds(0.3);
+    EXPECT_EQ(Lls07::s_displayedSnowballs.count(), 2);
+    EXPECT_NE(cell(0, 0), "TW");
+    ASSERT_TRUE(runUntil([&] { return cell(0, 0) == "TW"; }, 0.5)) << "0.666 s after its throw";
+    EXPECT_NE(cell(4, 2), "TW");
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    EXPECT_EQ(cell(4, 2), "TW");
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 0.25 + 0.666 + 0.25, 0.15);
+    EXPECT_EQ(Lls07::s_freeSnowballs.count(), 2) << "both wait in the pool for the next throw";
+    EXPECT_TRUE(Lls07::s_displayedSnowballs.empty());
+}
+
+TEST_F(SnowballWildsTest, WithoutASnowmanOnTheThirdReelTheCellsTurnAtOnceAndTheSpinGoesOn)
+{
+    buildFlightReels();
+    loadMutations(R"([{"type": "trigger_replace_multi", "reel_0_position_0": "WD", "reel_4_position_2": "WD"}])");
+    const auto running = start(Lls07::doSnowballWilds(game, noteEnd(), inactive("Snowball")));
+    EXPECT_EQ((Names{cell(0, 0), cell(4, 2)}), (Names{"TW", "TW"}));
+    EXPECT_TRUE(Lls07::s_displayedSnowballs.empty());
+    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_NEAR(ends[0], 0.25, 0.05);
 }
 
 } // namespace
