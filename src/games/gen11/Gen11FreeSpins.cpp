@@ -47,12 +47,7 @@ void Gen11FreeSpins::beginFreeSpinMusic()
 
 Routine Gen11FreeSpins::pickMeCallback()
 {
-    const Ref<SceneObject> button = randomRemainingButton();
-    if (!button)
-        co_return;
-    Audio::play(PICKME_SOUND);
-    playOnPickButton(button, PICKME_ANIM);
-    co_yield RuxoWaitForSeconds(PICKME_WAIT);
+    co_yield StartCoroutine(nudgeRandomButton(PICKME_SOUND, PICKME_ANIM, PICKME_WAIT));
 }
 
 Routine Gen11FreeSpins::showPick(Ref<SceneObject> button)

@@ -56,12 +56,7 @@ void Gen22FreeSpins::beginFreeSpinMusic()
 
 Routine Gen22FreeSpins::pickMeCallback()
 {
-    const Ref<SceneObject> button = randomRemainingButton();
-    if (!button)
-        co_return;
-    Audio::play(WEAPON_PICKME_SOUND);
-    playOnPickButton(button, OBJECT_PICKME_ANIM_NAME);
-    co_yield RuxoWaitForSeconds(OBJECT_PICKME_ANIM_LENGTH);
+    co_yield StartCoroutine(nudgeRandomButton(WEAPON_PICKME_SOUND, OBJECT_PICKME_ANIM_NAME, OBJECT_PICKME_ANIM_LENGTH));
 }
 
 Routine Gen22FreeSpins::showPick(Ref<SceneObject> button)

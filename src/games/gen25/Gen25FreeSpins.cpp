@@ -58,12 +58,8 @@ void Gen25FreeSpins::beginFreeSpinMusic()
 
 Routine Gen25FreeSpins::pickMeCallback()
 {
-    const Ref<SceneObject> button = randomRemainingButton();
-    if (!button)
-        co_return;
-    Audio::play(mapped(PICK_ME_SOUND_KEY));
-    playOnPickButton(button, OBJECT_PICKME_ANIM_NAME);
-    co_yield RuxoWaitForSeconds(OBJECT_PICKME_ANIM_LENGTH);
+    co_yield StartCoroutine(
+        nudgeRandomButton(mapped(PICK_ME_SOUND_KEY), OBJECT_PICKME_ANIM_NAME, OBJECT_PICKME_ANIM_LENGTH));
 }
 
 Routine Gen25FreeSpins::showPick(Ref<SceneObject> button)

@@ -7,7 +7,6 @@
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
 #include "platform/templates/Description.h"
-#include "slots/data/PayTable.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
@@ -77,23 +76,6 @@ void Morwissa01::showFeatureSymbol()
         StartCoroutine(doPlayBonusAcquiredEffects());
 }
 
-bool Morwissa01::hasFourSymbolLineWin() const
-{
-    const Shared<PayTable> payTable = outcomeDisplayController->getPayTableForOutcome(outcome);
-    if (!payTable)
-        return false;
-    for (const Shared<SlotOutcome>& win : outcome->getSubOutcomes()) {
-        const int id = win->getWinId();
-        if (id == -1)
-            continue;
-        // A scatter win's id is not a line's.
-        const PayTable::LineWin* lineWin = payTable->lineWins.find(id);
-        if (lineWin && lineWin->symbolMatchCount == PRE_WIN_SKIPPING_LINE_LENGTH)
-            return true;
-    }
-    return false;
-}
-
 Routine Morwissa01::reelsStoppedCoroutine()
 {
     const bool isBonus = outcome && outcome->isBonus();
@@ -109,7 +91,7 @@ Routine Morwissa01::reelsStoppedCoroutine()
     }
 
     if (containsText(featureName, "W") && outcome && outcome->hasSubOutcomes() && outcomeDisplayController
-        && hasFourSymbolLineWin())
+        && outcomeDisplayController->hasLineWinOfLength(outcome, PRE_WIN_SKIPPING_LINE_LENGTH))
         isPlayingPreWin = false;
 
     SlotBaseGame::reelsStoppedCallback();

@@ -36,8 +36,6 @@ public:
 protected:
     void onCreate() override;
     Routine reelsStoppedCoroutine();
-    /// Whether a line win of four beside a multiplier wild is among the spin's wins.
-    bool hasFourSymbolLineWin() const;
 };
 
 } // namespace casino

@@ -13,7 +13,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
-#include "slots/data/PayTable.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
@@ -158,22 +157,6 @@ Routine Pb01::fadeInPortalBackground()
     setPortalBackgroundFadeValue(0);
 }
 
-bool Pb01::hasFourSymbolLineWin() const
-{
-    const Shared<PayTable> payTable = outcomeDisplayController->getPayTableForOutcome(outcome);
-    if (!payTable)
-        return false;
-    for (const Shared<SlotOutcome>& win : outcome->getSubOutcomes()) {
-        const int id = win->getWinId();
-        if (id == -1)
-            continue;
-        const PayTable::LineWin* lineWin = payTable->lineWins.find(id);
-        if (lineWin && lineWin->symbolMatchCount == PRE_WIN_SKIPPING_LINE_LENGTH)
-            return true;
-    }
-    return false;
-}
-
 Routine Pb01::reelsStoppedCoroutine()
 {
     if (engine->isSlamStopPressed) {
@@ -197,7 +180,7 @@ Routine Pb01::reelsStoppedCoroutine()
     }
 
     if (containsText(featureName, "W") && outcome && outcome->hasSubOutcomes() && outcomeDisplayController
-        && hasFourSymbolLineWin())
+        && outcomeDisplayController->hasLineWinOfLength(outcome, PRE_WIN_SKIPPING_LINE_LENGTH))
         isPlayingPreWin = false;
 
     SlotBaseGame::reelsStoppedCallback();

@@ -66,7 +66,6 @@ protected:
 private:
     /// The animator of a feature, if the template gives one.
     Ref<Animator> featureAnimator(Feature feature) const;
-    bool hasFourSymbolLineWin() const;
 };
 
 } // namespace casino

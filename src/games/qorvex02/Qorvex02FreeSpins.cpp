@@ -26,12 +26,7 @@ void Qorvex02FreeSpins::initFreespins()
 
 Routine Qorvex02FreeSpins::pickMeCallback()
 {
-    const Ref<SceneObject> card = randomRemainingButton();
-    if (!card)
-        co_return;
-    Audio::play(CARD_PICKME_SOUND);
-    playOnPickButton(card, OBJECT_PICKME_ANIM_NAME);
-    co_yield RuxoWaitForSeconds(OBJECT_PICKME_ANIM_LENGTH);
+    co_yield StartCoroutine(nudgeRandomButton(CARD_PICKME_SOUND, OBJECT_PICKME_ANIM_NAME, OBJECT_PICKME_ANIM_LENGTH));
 }
 
 Routine Qorvex02FreeSpins::showPick(Ref<SceneObject> button)

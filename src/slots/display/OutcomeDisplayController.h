@@ -88,6 +88,8 @@ public:
     // What it pays.
     void setupPaytable(const Shared<SlotOutcome>& outcome) { payTable = getPayTableForOutcome(outcome); }
     Shared<PayTable> getPayTableForOutcome(const Shared<SlotOutcome>& outcome) const;
+    /// Whether one of the outcome's line wins runs through exactly this many symbols.
+    bool hasLineWinOfLength(const Shared<SlotOutcome>& outcome, int symbolMatchCount) const;
     /// Worked out once, until the next clearOutcome().
     int64_t calculateBasePayout(const Shared<SlotOutcome>& rootOutcome);
     /// The payout of several bonuses in a row is given only once.

@@ -52,6 +52,23 @@ Shared<PayTable> OutcomeDisplayController::getPayTableForOutcome(const Shared<Sl
     return PayTable::find(key);
 }
 
+bool OutcomeDisplayController::hasLineWinOfLength(const Shared<SlotOutcome>& outcome, int symbolMatchCount) const
+{
+    const Shared<PayTable> payTable = getPayTableForOutcome(outcome);
+    if (!payTable)
+        return false;
+    for (const Shared<SlotOutcome>& win : outcome->getSubOutcomes()) {
+        const int id = win->getWinId();
+        if (id == -1)
+            continue;
+        // A scatter win's id is not a line's.
+        const PayTable::LineWin* lineWin = payTable->lineWins.find(id);
+        if (lineWin && lineWin->symbolMatchCount == symbolMatchCount)
+            return true;
+    }
+    return false;
+}
+
 int64_t OutcomeDisplayController::calculateBasePayout(const Shared<SlotOutcome>& rootOutcome)
 {
     if (basePayoutCached)

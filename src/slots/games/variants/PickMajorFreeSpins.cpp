@@ -174,6 +174,16 @@ Ref<SceneObject> PickMajorFreeSpins::randomRemainingButton() const
     return buttonSelections[Random::range(0, buttonSelections.count())];
 }
 
+Routine PickMajorFreeSpins::nudgeRandomButton(std::string sound, std::string state, float seconds)
+{
+    const Ref<SceneObject> button = randomRemainingButton();
+    if (!button)
+        co_return;
+    Audio::play(sound);
+    playOnPickButton(button, state);
+    co_yield RuxoWaitForSeconds(seconds);
+}
+
 void PickMajorFreeSpins::playOnPickButton(const Ref<SceneObject>& button, const std::string& state)
 {
     if (!button)

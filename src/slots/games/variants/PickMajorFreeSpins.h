@@ -51,6 +51,9 @@ public:
     void openPickOrSkip(const std::string& voiceOver, const std::string& music);
     /// One of the objects still to pick, each as likely; none once all are picked.
     Ref<SceneObject> randomRemainingButton() const;
+    /// The pick-me of the machines whose objects carry pick buttons: a random object still to pick plays the state
+    /// to the sound, and the routine waits as long as the state lasts.
+    Routine nudgeRandomButton(std::string sound, std::string state, float seconds);
     /// Plays a state on the animator of the object's pick button, on the object or below it, when it has one.
     static void playOnPickButton(const Ref<SceneObject>& button, const std::string& state);
     /// Shows of the pictures, one a major in order, only that of the won major.
