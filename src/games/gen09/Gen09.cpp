@@ -27,13 +27,7 @@ void Gen09::describe(Description<Gen09>& type)
 
 Routine Gen09::animateAllBonusSymbols()
 {
-    const int reels = engine->getReelArray().count();
-    for (int reel = 0; reel < reels && reel < visibleSymbolClone.count(); ++reel) {
-        for (const Shared<SlotSymbol>& symbol : visibleSymbolClone[reel]) {
-            if (symbol && symbol->isBonusSymbol())
-                symbol->animateOutcome();
-        }
-    }
+    BonusScreenSlides::animateBonusSymbols(visibleSymbolClone);
     co_yield RuxoWaitForSeconds(BONUS_SYMBOLS_ANIMATION_TIME);
 
     if (BonusScreenSlides::hasWonFreeSpins()) {

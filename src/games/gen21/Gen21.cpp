@@ -58,12 +58,7 @@ Routine Gen21::playBonusAcquiredEffects()
 Routine Gen21::animateAllBonusSymbols()
 {
     canResumeTumbling = false;
-    for (const auto& reel : visibleSymbolClone) {
-        for (const Shared<SlotSymbol>& symbol : reel) {
-            if (symbol && symbol->isBonusSymbol())
-                symbol->animateOutcome();
-        }
-    }
+    BonusScreenSlides::animateBonusSymbols(visibleSymbolClone);
     co_yield RuxoWaitForSeconds(BONUS_SYMBOLS_ANIMATION_TIME);
     doingFreeSpins = BonusScreenSlides::hasWonFreeSpins();
     co_yield StartCoroutine(
@@ -94,14 +89,7 @@ Routine Gen21::playBonusGameTransition(std::string transitionName)
 
 void Gen21::deactivateSymbols()
 {
-    for (const auto& reel : visibleSymbolClone) {
-        for (const Shared<SlotSymbol>& symbol : reel) {
-            if (!symbol)
-                continue;
-            if (const Ref<SceneObject> object = symbol->sceneObject())
-                object->setActive(false);
-        }
-    }
+    BonusScreenSlides::setSymbolsActive(visibleSymbolClone, false);
 }
 
 void Gen21::doSpecialOnBonusGameEnd()

@@ -2,10 +2,9 @@
 
 #include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
-#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/cascade/BonusScreenSlides.h"
 
 namespace casino {
 
@@ -35,15 +34,7 @@ void Osa06::startWheelMusic()
 
 void Osa06::hideSymbolsForWheel()
 {
-    // A part of a large symbol hides the symbol that it belongs to.
-    for (const auto& reel : visibleSymbolClone) {
-        for (const Shared<SlotSymbol>& symbol : reel) {
-            if (!symbol)
-                continue;
-            if (const Ref<SceneObject> object = symbol->sceneObject())
-                object->setActive(false);
-        }
-    }
+    BonusScreenSlides::setSymbolsActive(visibleSymbolClone, false);
 }
 
 } // namespace casino

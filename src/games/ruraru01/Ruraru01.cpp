@@ -39,12 +39,7 @@ Routine Ruraru01::animateAllBonusSymbols()
 {
     canResumeTumbling = false;
     co_yield RuxoWaitForSeconds(WAIT_BEFORE_BONUS_OUTCOME_ANIMS);
-    for (const auto& reel : visibleSymbolClone) {
-        for (const Shared<SlotSymbol>& symbol : reel) {
-            if (symbol && symbol->isBonusSymbol())
-                symbol->animateOutcome();
-        }
-    }
+    BonusScreenSlides::animateBonusSymbols(visibleSymbolClone);
     co_yield RuxoWaitForSeconds(BONUS_SYMBOLS_ANIMATION_TIME);
     co_yield StartCoroutine(playBonusGameTransition({}));
 }
@@ -85,14 +80,7 @@ void Ruraru01::activateReels(bool isActive)
         if (reel)
             reel->setActive(isActive);
     }
-    for (const auto& reel : visibleSymbolClone) {
-        for (const Shared<SlotSymbol>& symbol : reel) {
-            if (!symbol)
-                continue;
-            if (const Ref<SceneObject> object = symbol->sceneObject())
-                object->setActive(isActive);
-        }
-    }
+    BonusScreenSlides::setSymbolsActive(visibleSymbolClone, isActive);
 }
 
 void Ruraru01::doSpecialOnBonusGameEnd()

@@ -70,4 +70,26 @@ void BonusScreenSlides::setAnimatorsActive(const SymbolGrid& symbols, bool isAct
     }
 }
 
+void BonusScreenSlides::setSymbolsActive(const SymbolGrid& symbols, bool isActive)
+{
+    for (const auto& reel : symbols) {
+        for (const Shared<SlotSymbol>& symbol : reel) {
+            if (!symbol)
+                continue;
+            if (const Ref<SceneObject> object = symbol->sceneObject())
+                object->setActive(isActive);
+        }
+    }
+}
+
+void BonusScreenSlides::animateBonusSymbols(const SymbolGrid& symbols)
+{
+    for (const auto& reel : symbols) {
+        for (const Shared<SlotSymbol>& symbol : reel) {
+            if (symbol && symbol->isBonusSymbol())
+                symbol->animateOutcome();
+        }
+    }
+}
+
 } // namespace casino

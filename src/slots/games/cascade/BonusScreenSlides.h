@@ -32,6 +32,10 @@ public:
     /// Shows or hides each symbol's own animator object; covered parts of a large symbol have none and are passed
     /// over.
     static void setAnimatorsActive(const SymbolGrid& symbols, bool isActive);
+    /// Starts the outcome animation of every bonus symbol, not waiting for any.
+    static void animateBonusSymbols(const SymbolGrid& symbols);
+    /// Shows or hides each symbol whole: a part of a large symbol the symbol that it belongs to.
+    static void setSymbolsActive(const SymbolGrid& symbols, bool isActive);
 };
 
 } // namespace casino
