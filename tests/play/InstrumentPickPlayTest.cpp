@@ -51,7 +51,7 @@ TEST_F(InstrumentPickPlayTest, APickDuringANudgeEndsTheNudgesAndTheTrailLandsThe
     screenshotBothShapes("larkmoor01_instrument_pick");
     const Shared<StandardMutation> pick = game()->mutationManager->firstStandardMutation();
     ASSERT_TRUE(pick);
-    tap("Pick/Instruments/Instrument1");
+    tap("Pick/Instruments/Slot1/Instrument");
     frames(2);
     EXPECT_TRUE(game()->endlessMode) << "the trail is still on its way";
     seconds(1.05);
@@ -78,7 +78,7 @@ TEST_F(InstrumentPickPlayTest, WithoutATrailTheCountLandsAtOnce)
 {
     openPick();
     game()->revealTrail = nullptr;
-    tap("Pick/Instruments/Instrument0");
+    tap("Pick/Instruments/Slot0/Instrument");
     frames(2);
     EXPECT_FALSE(game()->endlessMode);
     waitUntilIdle();
@@ -106,7 +106,7 @@ TEST_F(InstrumentPickPlayTest, AnEmptyGridOfCellsPlaysItsSoundWaitsAndChangesNot
     EXPECT_TRUE(routine->isFinished());
     EXPECT_EQ(names(), before);
 
-    tap("Pick/Instruments/Instrument2");
+    tap("Pick/Instruments/Slot2/Instrument");
     waitUntilIdle();
     expectCreditsAgree();
 }
