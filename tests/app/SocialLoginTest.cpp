@@ -9,6 +9,9 @@
 #include "platform/device/GameServices.h"
 #include "platform/device/SocialNetwork.h"
 #include "platform/storage/Settings.h"
+#include "sdk/services/IServicesCommonPackage.h"
+#include "sdk/services/Packages.h"
+#include "sdk/services/ServiceSession.h"
 #include "services/GameCenterManager.h"
 #include "services/identity/SocialManager.h"
 #include "tests/support/GameTest.h"
@@ -68,6 +71,31 @@ TEST_F(SocialLoginTest, LogsInAfterACancelledTryAndStaysLoggedInUntilLogout)
     EXPECT_TRUE(SlotsPlayer::isAnonymous());
     EXPECT_NE(playerId(), account);
     EXPECT_TRUE(server.received("refusal").empty());
+}
+
+TEST_F(SocialLoginTest, TheSocialSessionCarriesAPlayerIdAfterTheLoginAndAfterARestart)
+{
+    const auto installedSession = [] { return sdk::Packages::ServicesCommon->Client()->Session(); };
+    const auto waitForPlayerId = [&] {
+        waitFor("the session's player id", [&] { return installedSession() && installedSession()->HasPlayerId; });
+    };
+    launch();
+    waitForLoginScreen();
+    tap("Login Panel/Connect");
+    reachLobby();
+    ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+    waitForPlayerId();
+    EXPECT_EQ(installedSession()->Snid, sdk::Snid::Facebook);
+    const std::string account = installedSession()->PlayerId.ToString();
+    EXPECT_EQ(account, installedSession()->Qid.ToString()) << "A new account takes its own qid's player id.";
+    EXPECT_EQ(timesLogged("has no player id"), 0);
+
+    restart();
+    ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+    waitForPlayerId();
+    EXPECT_EQ(installedSession()->Snid, sdk::Snid::Facebook);
+    EXPECT_EQ(installedSession()->PlayerId.ToString(), account) << "The service's player id is found again.";
+    EXPECT_EQ(timesLogged("has no player id"), 0);
 }
 
 TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)

@@ -35,6 +35,7 @@
 #include "services/identity/QdkManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace casino {
@@ -93,8 +94,9 @@ bool isCancelled(const Shared<Dict>& args)
     return answerOf(args) == "2" || answerOf(args) == "no";
 }
 
-void finishConnect(
-    sdk::IChannel& channel, const sdk::Task<sdk::ConnectResult>& task, const SocialManager::Completion& completion)
+/// `isCurrent` tells whether a game reset has overtaken the login since it began.
+void finishConnect(sdk::IChannel& channel, const sdk::Task<sdk::ConnectResult>& task,
+    const SocialManager::Completion& completion, const std::function<bool()>& isCurrent)
 {
     const bool hasResult = !task.IsFaulted() && !task.IsCanceled();
     const auto error = hasResult ? task.Result().ErrorInfo() : nullptr;
@@ -109,9 +111,24 @@ void finishConnect(
         logWarning("Unable to connect to social network yet.");
     if (!completion)
         return;
-    if (isConnected)
-        Packages::ServicesCommon->Client()->SetSession(channel.Session());
-    completion(isConnected);
+    if (!isConnected)
+        return completion(false);
+    const sdk::SessionPtr session = channel.Session();
+    Packages::ServicesCommon->Client()->SetSession(session);
+    if (session->HasPlayerId)
+        return completion(true);
+
+    // A fresh network session knows only its qid, while the services that judge the player (the purchase risk
+    // screen among them) need a player id. The network account keeps the one the service has for it; an account
+    // that has none takes its own qid's, as the device login does.
+    channel.PopulatePlayerIdWithDefault(sdk::Pid::FromQid(session->Qid))
+        .Callback([completion, isCurrent](const sdk::Task<sdk::Result<>>& populated) {
+            if (!isCurrent())
+                return;
+            if (populated.IsFaulted() || populated.IsCanceled() || !populated.Result().IsSuccessful())
+                logWarning("The social session has no player id.");
+            guarded("SocialManager", [&] { completion(true); });
+        });
 }
 
 void adoptSession(const sdk::SessionPtr& session)
@@ -436,8 +453,9 @@ void SocialManager::logInThrough(
     activation.Callback([network] { return network->Connect(); })
         .Callback([network, completion, start = startCount](const sdk::Task<sdk::ConnectResult>& task) {
             // A login that a game reset has overtaken must not complete the new start-up.
-            if (Instance()->startCount == start)
-                guarded("SocialManager", [&] { finishConnect(*network, task, completion); });
+            const auto isCurrent = [start] { return Instance()->startCount == start; };
+            if (isCurrent())
+                guarded("SocialManager", [&] { finishConnect(*network, task, completion, isCurrent); });
         });
 }
 
