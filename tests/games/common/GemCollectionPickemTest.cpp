@@ -16,7 +16,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ChallengeTest.h"
 
 #include <algorithm>
 
@@ -26,28 +26,17 @@ namespace {
 const Color grey{0.5f, 0.5f, 0.5f, 1};
 
 /// The coffins and the butterflies on deals of the test's own: the picks in order, then what the others hold.
-class GemCollectionPickemTest : public GameTest {
+class GemCollectionPickemTest : public ChallengeTest {
 public:
     void open(const std::string& machine, const std::string& picks, const std::string& reveals)
     {
         key = machine;
-        startToLobby();
-        openMachine(machine);
-        waitUntilIdle();
+        openMachineToPlay(machine);
         BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "gems",
             "groups": [{"group_code": "group_M1", "credits": 500}, {"group_code": "group_M2", "credits": 200},
                 {"group_code": "group_M3", "credits": 120}, {"group_code": "group_M4", "credits": 80},
                 {"group_code": "group_M5", "credits": 50}]}]})")});
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": "gems",
-                "outcomes": [{"outcome_type": "pickem", "picks": [)"
-                + picks + R"(], "reveals": [)" + reveals + "]}]}")));
-        screen = instantiate(Templates::load("machines/" + machine + "/challenge"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        screen->component<GemCollectionPickem>()->init();
-        frames(2);
+        dealInto<GemCollectionPickem>("machines/" + machine + "/challenge", "gems", picks, reveals);
     }
 
     Ref<SceneObject> item(int index) const
@@ -66,11 +55,8 @@ public:
         seconds(1.3);
     }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-    bool hasEnded() const { return !presenter->isGameActive; }
 
     std::string key;
-    Ref<SceneObject> screen;
-    Held<BonusGamePresenter> presenter;
 };
 
 TEST_F(GemCollectionPickemTest, ThreeLionsWinWithTheLargeMiddleGemAndPayTheFinalPickAlone)

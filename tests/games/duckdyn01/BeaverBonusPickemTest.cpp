@@ -12,36 +12,25 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ChallengeTest.h"
 
 namespace casino {
 namespace {
 
 /// The duck pond on a deal of the test's own: a beaver is "1", Tovo "2", and any other pick its credits.
-class BeaverBonusPickemTest : public GameTest {
+class BeaverBonusPickemTest : public ChallengeTest {
 public:
     void SetUp() override
     {
         GameTest::SetUp();
-        startToLobby();
-        openMachine("duckdyn01");
-        waitUntilIdle();
+        openMachineToPlay("duckdyn01");
     }
 
     void deal(const std::string& picks, const std::string& reveals)
     {
         BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "pond",
             "groups": [{"group_code": "1"}, {"group_code": "2"}]}]})")});
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": "pond",
-                "outcomes": [{"outcome_type": "pickem", "picks": [)"
-                + picks + R"(], "reveals": [)" + reveals + "]}]}")));
-        screen = instantiate(Templates::load("machines/duckdyn01/challenge"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        screen->component<BeaverBonusPickem>()->init();
-        frames(2);
+        dealInto<BeaverBonusPickem>("machines/duckdyn01/challenge", "pond", picks, reveals);
     }
 
     Ref<SceneObject> duck(int index) const
@@ -50,10 +39,6 @@ public:
     }
     float water() const { return screen->find("Screen/Stage/Pond/Water")->transform()->localPosition().y; }
     bool shows(const std::string& path) const { return screen->find(path)->isActive(); }
-    bool hasEnded() const { return !presenter->isGameActive; }
-
-    Ref<SceneObject> screen;
-    Held<BonusGamePresenter> presenter;
 };
 
 TEST_F(BeaverBonusPickemTest, BeaversLowerThePondInThirdsAndTheThirdEndsTheBonusAfterTovoCalledTheDucksBack)

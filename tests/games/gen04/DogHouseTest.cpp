@@ -13,7 +13,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ChallengeTest.h"
 
 #include <algorithm>
 
@@ -24,14 +24,12 @@ const Color grey{0.5f, 0.5f, 0.5f, 1};
 const Color greyedCredits = *Color::fromHex("#9a9a9a");
 
 /// The dog house played on a deal of the test's own: its twelve bones hide the picks and then the reveals, in order.
-class DogHouseTest : public GameTest {
+class DogHouseTest : public ChallengeTest {
 public:
     void SetUp() override
     {
         GameTest::SetUp();
-        startToLobby();
-        openMachine("gen04");
-        waitUntilIdle();
+        openMachineToPlay("gen04");
     }
 
     void deal(const std::string& picks, const std::string& reveals)
@@ -40,16 +38,7 @@ public:
             "cards": [{"id": "WINALL", "group_code": "WINALL", "collect_all": true}],
             "groups": [{"group_code": "BAD", "cards": [{"id": "BAD", "group_code": "BAD", "game_over": true}]},
                 {"group_code": "WINALL", "cards": [{"id": "WINALL", "group_code": "WINALL", "collect_all": true}]}]}]})")});
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": "dh",
-                "outcomes": [{"outcome_type": "pickem", "picks": [)"
-                + picks + R"(], "reveals": [)" + reveals + "]}]}")));
-        screen = instantiate(Templates::load("machines/gen04/challenge"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        screen->component<DogHouse>()->init();
-        frames(2);
+        dealInto<DogHouse>("machines/gen04/challenge", "dh", picks, reveals);
     }
 
     Ref<SceneObject> bone(int index) const { return screen->find("Screen/Stage/Yard/Bone" + std::to_string(index)); }
@@ -64,10 +53,6 @@ public:
         return CreditsEconomy::convertCredits(CorePickData::scaledToWager(credits));
     }
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-    bool hasEnded() const { return !presenter->isGameActive; }
-
-    Ref<SceneObject> screen;
-    Held<BonusGamePresenter> presenter;
 };
 
 TEST_F(DogHouseTest, AFirstEndsPaysNothingGreysEveryRevealAndClosesOneAndAHalfSecondsAfterIt)

@@ -12,34 +12,23 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ChallengeTest.h"
 
 namespace casino {
 namespace {
 
 /// The robot crusher on a deal of the test's own; its jackpots come from the shared pay table that the machine loads.
-class CrusherTest : public GameTest {
+class CrusherTest : public ChallengeTest {
 public:
     void SetUp() override
     {
         GameTest::SetUp();
-        startToLobby();
-        openMachine("t101");
-        waitUntilIdle();
+        openMachineToPlay("t101");
     }
 
     void deal(const std::string& picks, const std::string& reveals)
     {
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": "t1_common_t2",
-                "outcomes": [{"outcome_type": "pickem", "picks": [)"
-                + picks + R"(], "reveals": [)" + reveals + "]}]}")));
-        screen = instantiate(Templates::load("machines/t101/credit_bonus"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        screen->component<Crusher>()->init();
-        frames(2);
+        dealInto<Crusher>("machines/t101/credit_bonus", "t1_common_t2", picks, reveals);
     }
 
     Ref<SceneObject> coin(int index) const { return screen->find("Screen/Stage/Coins/Coin" + std::to_string(index)); }
@@ -53,15 +42,11 @@ public:
     {
         return screen->find("Screen/Stage/Robot Area/Rig/Crusher")->transform()->localPosition().y;
     }
-    bool hasEnded() const { return !presenter->isGameActive; }
     static int64_t jackpot(const std::string& key)
     {
         return BonusGamePaytable::getBasePayoutCreditsForPaytable("pickem", Crusher::PAYTABLE_NAME, key, -1)
             * SlotBaseGame::instance()->multiplier();
     }
-
-    Ref<SceneObject> screen;
-    Held<BonusGamePresenter> presenter;
 };
 
 TEST_F(CrusherTest, TwoCoinsOfOneFaceWinItsJackpotAsShownAtTheBetAndUnmultipliedByThePresenter)

@@ -12,7 +12,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ChallengeTest.h"
 
 namespace casino {
 namespace {
@@ -20,14 +20,12 @@ namespace {
 const Color grey{0.5f, 0.5f, 0.5f, 1};
 
 /// The tanker raid on a deal of the test's own: its nine drums hide the picks and then the reveals, in order.
-class TankerTest : public GameTest {
+class TankerTest : public ChallengeTest {
 public:
     void SetUp() override
     {
         GameTest::SetUp();
-        startToLobby();
-        openMachine("t101");
-        waitUntilIdle();
+        openMachineToPlay("t101");
     }
 
     void deal(const std::string& picks, const std::string& reveals)
@@ -36,16 +34,7 @@ public:
             "cards": [{"id": "c1", "credits": 100}, {"id": "c2", "credits": 250}, {"id": "c3", "credits": 40},
                 {"id": "BOMB", "group_code": "BOMB", "collect_all": true}],
             "groups": [{"group_code": "BAD", "cards": [{"id": "BAD", "group_code": "BAD", "game_over": true}]}]}]})")});
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": "tk",
-                "outcomes": [{"outcome_type": "pickem", "picks": [)"
-                + picks + R"(], "reveals": [)" + reveals + "]}]}")));
-        screen = instantiate(Templates::load("machines/t101/challenge"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        screen->component<Tanker>()->init();
-        frames(2);
+        dealInto<Tanker>("machines/t101/challenge", "tk", picks, reveals);
     }
 
     Ref<SceneObject> drum(int index) const { return screen->find("Screen/Stage/Drums/Drum" + std::to_string(index)); }
@@ -55,10 +44,6 @@ public:
     {
         return CreditsEconomy::convertCredits(CorePickData::scaledToWager(credits));
     }
-    bool hasEnded() const { return !presenter->isGameActive; }
-
-    Ref<SceneObject> screen;
-    Held<BonusGamePresenter> presenter;
 };
 
 TEST_F(TankerTest, AFirstCollectAllPaysEveryRevealBrightAndThePopupShowsTheTotal)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/outcomes/PickemOutcome.h"
+#include "core/json/JSON.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/templates/Templates.h"
+#include "slots/data/SlotOutcome.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+/// A machine's own challenge bonus played on a deal that the test writes: the picks in the order the player makes
+/// them, then what the items left unpicked hold.
+class ChallengeTest : public GameTest {
+public:
+    /// Opens the machine as a player would, so that its bonus templates and pay tables are loaded.
+    void openMachineToPlay(const std::string& key)
+    {
+        startToLobby();
+        openMachine(key);
+        waitUntilIdle();
+    }
+
+    /// Gives the bonus its pick'em outcome on the pay table named, builds its scene and starts its game on it.
+    template <class Game>
+    void dealInto(
+        const std::string& scene, const std::string& payTable, const std::string& picks, const std::string& reveals)
+    {
+        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
+            makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": ")" + payTable
+                + R"(", "outcomes": [{"outcome_type": "pickem", "picks": [)" + picks + R"(], "reveals": [)" + reveals
+                + "]}]}")));
+        screen = instantiate(Templates::load(scene));
+        presenter = BonusGamePresenter::instance();
+        presenter->init();
+        presenter->isGameActive = true;
+        screen->component<Game>()->init();
+        frames(2);
+    }
+
+    bool hasEnded() const { return !presenter->isGameActive; }
+
+    Ref<SceneObject> screen;
+    Held<BonusGamePresenter> presenter;
+};
+
+} // namespace casino
