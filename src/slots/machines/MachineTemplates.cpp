@@ -72,6 +72,17 @@ DataNode gridOf(const DataNode& record, const std::string& part = {})
         rows = std::max(rows, gridOf(record)["rows"].asInt(0));
     DataNode shaped = DataNode::object({{"reels", reels}, {"rows", rows}, {"heights", heights}, {"columns", reels},
         {"independent", std::as_const(grid)["independent"].asBool()}});
+    // Where every cell spins alone, the cabinet lays one root for each, column by column from the top, a shorter
+    // column standing in the middle of the tallest.
+    if (shaped["independent"].asBool()) {
+        DataNode cells = DataNode::array();
+        for (int reel = 0; reel < reels; ++reel) {
+            const int height = heights[reel].asInt();
+            for (int row = 0; row < height; ++row)
+                cells.push(DataNode::object({{"column", reel}, {"row", (rows - height) / 2 + row}}));
+        }
+        shaped["cells"] = cells;
+    }
     // Rows above the reels, for a layer that stands over them.
     if (const int above = std::as_const(grid)["rows_above"].asInt(0); above > 0)
         shaped["above"] = above;
