@@ -975,6 +975,68 @@ TEST_F(MachineTest, ALadderBoardDealsItsRungsLowestFirstAndPaysEachAtTheChimesRa
         Fault);
 }
 
+TEST_F(MachineTest, MultiplierCardsARunningMultiplierAFinalMultiplierAndALadderOfFactorsPayAsTheClientAddsThemUp)
+{
+    // As the toy, feast, wizard and cauldron bonuses add it up: a card's multiplier raises the running multiplier,
+    // and every card's credits, its own included, are paid at the multiplier reached.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 12, "picks": 5, "multiply": "running",
+        "groups": [{"code": "X1", "multiplier": 1, "count": 2}, {"code": "X2", "multiplier": 2, "worth": 1}]}]})");
+    int raised = 0;
+    expectBoardsBooked(16, [&raised](const DataNode& paytable, const DataNode& picks) {
+        EXPECT_EQ(picks.items().count(), 5);
+        int64_t win = 0;
+        int64_t running = 1;
+        for (const DataNode& id : picks.items()) {
+            const DataNode& card = itemWith(paytable["cards"], "id", id);
+            running += card["multiplier"].asInt();
+            win += card["credits"].asLong() * running;
+        }
+        raised += running > 1 ? 1 : 0;
+        return win;
+    });
+    EXPECT_GT(raised, 0);
+
+    // As the oil bubbles add it up: the shot that hits pays its own credits, then multiplies the whole win.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "multiply": "final",
+        "groups": [{"code": "BAD", "multipliers": [2, 3, 5, 12], "worth": 2}]}]})");
+    expectBoardsBooked(16, [](const DataNode& paytable, const DataNode& picks) {
+        int64_t win = 0;
+        for (int i = 0; i < picks.items().count(); ++i) {
+            const DataNode& card = itemWith(paytable["cards"], "id", picks[i]);
+            win += card["credits"].asLong();
+            const bool last = i + 1 == picks.items().count();
+            EXPECT_EQ(card["multiplier"].asInt() > 0, last) << "only the last shot carries a multiplier";
+            if (last)
+                win *= card["multiplier"].asLong();
+        }
+        return win;
+    });
+
+    // As the kitty and the hourglasses climb: each good pick at the next factor, the ender unmultiplied, and the
+    // top factor ends the climb.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 12, "names": "credits",
+        "factors": [1, 2, 3, 15], "groups": [{"code": "BAD", "count": 3, "worth": 1}]}]})");
+    int topped = 0;
+    expectBoardsBooked(24, [&topped](const DataNode& paytable, const DataNode& picks) {
+        const List<int64_t> factors{1, 2, 3, 15};
+        int64_t win = 0;
+        int good = 0;
+        for (int i = 0; i < picks.items().count(); ++i) {
+            const DataNode& card = itemWith(paytable["cards"], "id", picks[i]);
+            if (card["game_over"].asBool()) {
+                EXPECT_EQ(i + 1, picks.items().count()) << "the ender is the last pick";
+                win += card["credits"].asLong();
+                continue;
+            }
+            win += card["credits"].asLong() * factors[good++];
+        }
+        EXPECT_LE(good, 4);
+        topped += good == 4 ? 1 : 0;
+        return win;
+    });
+    EXPECT_GT(topped, 0);
+}
+
 TEST_F(MachineTest, ABoardNamedByCreditsPaysEachPickItsNameAndAWinAllEveryPrizeLeftUnderTheOthers)
 {
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 10, "names": "credits", "prizes": [2, 3, 5],

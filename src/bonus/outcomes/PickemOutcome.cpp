@@ -91,6 +91,9 @@ void PickemOutcome::readObjectPicks(const SlotOutcome& pickem)
 void PickemOutcome::addEntry(const Shared<PickemPick>& entry)
 {
     entries->push_back(entry);
+    // The card that ends the bonus may carry the multiplier of the whole win.
+    if (entry->groupId == "BAD" && entry->multiplier != 0)
+        finalMultiplier = entry->multiplier;
     if (jackpotBaseValue > 0 && entry->jackpotIncrease > 0)
         jackpotFinalValue += entry->jackpotIncrease;
 }

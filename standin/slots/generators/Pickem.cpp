@@ -56,7 +56,11 @@ public:
         , ladderGroup(recipe["ladder"].asString())
         , naming(recipe["names"].asString())
         , paysFinalPick(recipe["pays"].asString() == "final")
+        , runsMultiplier(recipe["multiply"].asString() == "running")
+        , multipliesAtTheEnd(recipe["multiply"].asString() == "final")
     {
+        for (const DataNode& factor : recipe["factors"].items())
+            factors.push_back(factor.asInt());
         addGroupItems();
         addPrizeItems();
         price();
@@ -103,6 +107,16 @@ private:
                 item.card["quantity"] = item.addedPicks;
             if (group.has("card"))
                 item.card.merge(group["card"]);
+            // A group of `multipliers` has one item of each, such as the ending cards of a board that multiplies
+            // its win by the one found.
+            if (group.has("multipliers")) {
+                for (const DataNode& multiplier : group["multipliers"].items()) {
+                    item.multiplier = multiplier.asInt();
+                    item.card["multiplier"] = item.multiplier;
+                    items.push_back(item);
+                }
+                continue;
+            }
             // A group of `worths` has one item of each, such as the rungs of a ladder.
             if (group.has("worths")) {
                 for (const DataNode& worth : group["worths"].items()) {
@@ -231,6 +245,7 @@ private:
         climbInOrder(game.order);
 
         int multiplier = 1;
+        int goodPicks = 0;
         std::map<std::string, int, std::less<>> found;
         for (int picks = allowedPicks, board = itemCount; game.picked < std::min(picks, board);) {
             const Item& item = *game.order[game.picked++];
@@ -258,7 +273,10 @@ private:
                 continue;
             }
             if (item.endsGame) {
+                // The ending card pays its own credits unmultiplied, then may multiply the whole win.
                 game.win += item.worth;
+                if (multipliesAtTheEnd && item.multiplier > 0)
+                    game.win *= item.multiplier;
                 break;
             }
             if (item.collectsAll) {
@@ -268,7 +286,16 @@ private:
                 game.win += item.worth > 0 ? item.worth : leftovers;
                 break;
             }
-            if (doublesOnOne && item.multiplier == 1) {
+            if (!factors.empty()) {
+                // A ladder of factors: each good pick is paid at the next rung, and the top rung ends the climb.
+                game.win += item.worth * factors[goodPicks++];
+                if (goodPicks == factors.count())
+                    break;
+            } else if (runsMultiplier) {
+                // A multiplier card raises the running multiplier first, so that its own credits are paid at it too.
+                multiplier += item.multiplier;
+                game.win += item.worth * multiplier;
+            } else if (doublesOnOne && item.multiplier == 1) {
                 game.win *= 2;
             } else if (multipliesCredits) {
                 // As the client adds it up: a multiplier pick raises the running multiplier before the pick's own
@@ -362,6 +389,12 @@ private:
     const std::string naming;
     /// The find that ends a collection pays its own credits alone.
     const bool paysFinalPick;
+    /// Each card's `multiplier` adds to a running multiplier from 1, at which every credit card is paid.
+    const bool runsMultiplier;
+    /// The ending card's `multiplier` multiplies the whole win, its own credits included.
+    const bool multipliesAtTheEnd;
+    /// The factor of each good pick in turn, for a board that climbs a ladder; the last one ends the picking.
+    List<int> factors;
     double jackpotCredits = 0;
     List<Item> items;
     List<Item> spares;
