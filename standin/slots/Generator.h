@@ -88,6 +88,8 @@ struct BonusResult {
     DataNode outcome;
     /// For a bet multiplier of 1.
     int64_t credits = 0;
+    /// What the win of the bonus that led here is multiplied by, before these credits are added to it.
+    int64_t multiplier = 1;
 };
 
 /// A game of its own, decided in full by the spin that wins it.

@@ -1089,6 +1089,56 @@ TEST_F(MachineTest, ACollectionEndsOnTheFindThatCompletesAGroupAndPaysThatGroups
     });
 }
 
+TEST_F(MachineTest, AGroupsLastFindLeadsIntoAWheelWhoseSliceAddsCreditsOrMultipliesTheWinAsTheClientDoes)
+{
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 10, "prizes": [2, 3, 5],
+        "groups": [{"code": "tornado", "count": 3, "worth": 1, "ends_after": 3, "leads_to": {"type": "wheel",
+            "name": "monster", "slices": [{"bets": 4, "weight": 1}, {"multiplier": 2, "weight": 1},
+                {"multiplier": 3, "weight": 1}]}}, {"code": "shark", "ends": true}]}]})");
+    const DataNode wheels = itemWith(
+        client.get("/games/" + key() + "_data.dat").json()["bonus_game_pay_tables"], "key_name", DataNode("wheel"));
+    int multiplied = 0;
+    int added = 0;
+    const auto priceAsTheClient = [&](const DataNode& paytable, const DataNode& picks) {
+        int64_t win = 0;
+        int spells = 0;
+        for (const DataNode& id : picks.items()) {
+            const DataNode& card = itemWith(paytable["cards"], "id", id);
+            win += card["credits"].asLong();
+            spells += card["group_code"] == DataNode("tornado") ? 1 : 0;
+        }
+        const DataNode& group = itemWith(paytable["groups"], "group_code", DataNode("tornado"));
+        if (spells < 3) {
+            EXPECT_TRUE(board["outcomes"].isNull()) << "only the third spell leads on";
+            return win;
+        }
+        const DataNode& monster = board["outcomes"][0];
+        EXPECT_EQ(monster["bonus_game"], group["bonus_game"]) << "the group names the bonus that it leads to";
+        const DataNode& wheel = itemWith(wheels["pay_tables"], "key_name", monster["bonus_game_pay_table"]);
+        const DataNode& slice = itemWith(wheel["rounds"][0]["wins"], "id", monster["outcomes"][0]["win_id"]);
+        if (slice["credits"].asLong() != 0) {
+            ++added;
+            return win + slice["credits"].asLong();
+        }
+        ++multiplied;
+        return win * slice["multiplier"].asLong();
+    };
+    expectBoardsBooked(40, priceAsTheClient);
+    EXPECT_GT(added, 0);
+    EXPECT_GT(multiplied, 0);
+
+    // Forcing the wheel steers every board into it.
+    for (int game = 0; game < 6; ++game) {
+        server.force(key(), "monster");
+        const DataNode outcome =
+            eventOf(client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}})),
+                "slots_outcome");
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        EXPECT_EQ((*bonus)["outcomes"][0]["outcomes"][0]["bonus_game"], DataNode("monster"));
+    }
+}
+
 TEST_F(MachineTest, ACallBackDealsThePickedItemsAgainWithNewContentsAndTheThirdBeaverStillEnds)
 {
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "names": "credits", "prizes": [2, 3, 5],

@@ -1,4 +1,5 @@
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 
@@ -33,6 +34,8 @@ struct Item {
     int endsAfter = 0;
     /// Puts every item picked so far back on the board with new contents, which are dealt in again.
     bool callsBack = false;
+    /// The bonus that the find ending its group's collection leads to, played and paid as a wheel slice's is.
+    const Bonus* leadsTo = nullptr;
 };
 
 /// The order in which the items turn up, of which the first `picked` are the player's.
@@ -40,6 +43,8 @@ struct Deal {
     List<const Item*> order;
     int picked = 0;
     double win = 0;
+    /// The bonus that the last pick leads to, if any.
+    const Bonus* leadsTo = nullptr;
 };
 
 /// A board of hidden items, picked until one ends the game or the picks run out.
@@ -70,6 +75,8 @@ public:
     void expect(Expectation& expectation, double turns) const override
     {
         expectation.otherReturn += turns * meanWin / static_cast<double>(machine.baseWager());
+        for (const auto& [bonus, chance] : leadChances)
+            bonus->expect(expectation, turns * chance);
     }
 
 private:
@@ -107,6 +114,10 @@ private:
                 item.card["quantity"] = item.addedPicks;
             if (group.has("card"))
                 item.card.merge(group["card"]);
+            if (group.has("leads_to")) {
+                item.leadsTo = &machine.add<Bonus>({machine, group["leads_to"], this});
+                item.endsAfter = std::max(item.endsAfter, 1);
+            }
             // A group of `multipliers` has one item of each, such as the ending cards of a board that multiplies
             // its win by the one found.
             if (group.has("multipliers")) {
@@ -125,7 +136,13 @@ private:
                 }
                 continue;
             }
-            items.insert(items.end(), group["count"].asInt(1), item);
+            // The client deals a pick named "bonus" the group's card of the number of bonus picks made so far.
+            const bool isNumbered = toUpper(group["code"].asString()) == "BONUS";
+            for (int card = 1; card <= group["count"].asInt(1); ++card) {
+                if (isNumbered)
+                    item.card["card_number"] = card;
+                items.push_back(item);
+            }
         }
         if (items.count() > itemCount)
             throw Fault(name + " has more items in its groups than on its board");
@@ -186,6 +203,11 @@ private:
                 throw Fault(name + " has a jackpot ladder whose rungs are not all different once priced");
         }
         meanWin = measureMeanWin();
+        for (const Item& item : items) {
+            if (item.leadsTo && !leadChances.contains(item.leadsTo))
+                leadChances[item.leadsTo] = meanWinOverTrials(
+                    [this, &item](Dice& dice) { return deal(dice).leadsTo == item.leadsTo ? 1.0 : 0.0; });
+        }
     }
 
     /// Cards go by number, unless the board's game reads what a pick is from its name: `credits` names a prize by
@@ -228,6 +250,8 @@ private:
             // A collection shows its prize beside its row of finds.
             if (group["ends_after"].asInt() > 0)
                 entry["credits"] = std::llround(groupWorth(group["code"]));
+            if (const Bonus* next = leadOf(group["code"]))
+                entry["bonus_game"] = next->name;
             for (const Item& item : items) {
                 if (item.card["group_code"] == group["code"])
                     entry["cards"].push(item.card);
@@ -268,6 +292,7 @@ private:
                 if (ends) {
                     if (paysFinalPick)
                         game.win = item.worth;
+                    game.leadsTo = item.leadsTo;
                     break;
                 }
                 continue;
@@ -328,6 +353,25 @@ private:
         game.order.append(left);
     }
 
+    const Bonus* leadOf(const DataNode& code) const
+    {
+        for (const Item& item : items) {
+            if (item.leadsTo && item.card["group_code"] == code)
+                return item.leadsTo;
+        }
+        return nullptr;
+    }
+
+    /// A forced bonus that the board leads to, which the deal must then reach.
+    const Bonus* forcedLead(const Round& round) const
+    {
+        for (const auto& [bonus, chance] : leadChances) {
+            if (round.isForced(*bonus))
+                return bonus;
+        }
+        return nullptr;
+    }
+
     double groupWorth(const DataNode& code) const
     {
         for (const Item& item : items) {
@@ -367,14 +411,30 @@ private:
 
     void fill(Round& round, BonusResult& result) const override
     {
-        const Deal game = deal(round.dice);
+        Deal game = deal(round.dice);
+        // Forcing the bonus that the board leads to deals again until the picks reach it.
+        if (const Bonus* forced = forcedLead(round)) {
+            for (int deals = 1; game.leadsTo != forced; ++deals) {
+                if (deals == mostDealsForALead)
+                    throw Fault(name + " never led to " + forced->name + ", which was forced");
+                game = deal(round.dice);
+            }
+        }
         DataNode outcome = DataNode::object(
             {{"outcome_type", "pickem"}, {"picks", DataNode::array()}, {"reveals", DataNode::array()}});
         for (int i = 0; i < game.order.count(); ++i)
             outcome[i < game.picked ? "picks" : "reveals"].push(game.order[i]->card["id"]);
-        result.outcome["outcomes"].push(std::move(outcome));
         result.credits = std::llround(game.win);
+        // The bonus led to lies within the board's outcome, where the client looks it up by the group's name for it.
+        if (game.leadsTo) {
+            BonusResult nested = game.leadsTo->play(round);
+            result.credits = result.credits * nested.multiplier + nested.credits;
+            outcome["outcomes"].push(std::move(nested.outcome));
+        }
+        result.outcome["outcomes"].push(std::move(outcome));
     }
+
+    static constexpr int mostDealsForALead = 10000;
 
     const int itemCount;
     const int allowedPicks;
@@ -399,6 +459,8 @@ private:
     List<Item> items;
     List<Item> spares;
     double meanWin = 0;
+    /// How often a game leads to each bonus that a group leads to.
+    std::map<const Bonus*, double> leadChances;
 };
 
 } // namespace

@@ -90,6 +90,8 @@ private:
         std::optional<int64_t> extraData;
         bool canContinue = false;
         int extraRounds = 0;
+        /// Multiplies the win of the bonus that led to the wheel; a slice that pays credits multiplies nothing.
+        int multiplier = 0;
 
         int turnsGiven() const { return (canContinue ? 1 : 0) + extraRounds; }
     };
@@ -139,6 +141,7 @@ private:
             slice.extraData = std::llround(data["extra_data"].asDouble() * static_cast<double>(machine.baseWager()));
         slice.canContinue = data["continue"].asBool();
         slice.extraRounds = data["extra_rounds"].asInt(0);
+        slice.multiplier = data.isNumber() ? 0 : data["multiplier"].asInt();
         const double worth = inBets(slice.credits) + (slice.bonus ? slice.bonus->averageWin() : 0);
         slice.weight = data["weight"].asDouble(1 / std::max(worth, 1.0));
         return slice;
@@ -157,6 +160,8 @@ private:
                 win["continue"] = true;
             if (slices[i].extraRounds > 0)
                 win["extra_rounds"] = slices[i].extraRounds;
+            if (slices[i].multiplier > 0)
+                win["multiplier"] = slices[i].multiplier;
         }
         return DataNode::object({{"rounds", List<DataNode>(spins, round)}});
     }
@@ -194,6 +199,8 @@ private:
         const Slice& slice = slices[index];
         DataNode win = DataNode::object({{"outcome_type", "wheel"}, {"win_id", idOf(index)}});
         result.credits += slice.credits;
+        if (slice.multiplier > 0 && slice.credits == 0)
+            result.multiplier *= slice.multiplier;
         if (slice.bonus) {
             BonusResult nested = slice.bonus->play(round);
             result.credits += nested.credits;
