@@ -39,13 +39,17 @@ const DataNode* bonusNamed(const DataNode& bonuses, const std::string& owner, co
             return &recipe;
         if (const DataNode* inner = bonusNamed(recipe["bonuses"], own, name))
             return inner;
-        // A wheel's slice, or a feature such as a collection, may lead to one bonus of its own.
+        // A wheel's slice, a pick'em's group, or a feature such as a collection, may lead to one bonus of its own.
         const auto isLedTo = [&](const DataNode& led) {
             return led.isObject() && led["name"].asString(own + "_" + led["type"].asString()) == name;
         };
         for (const DataNode& slice : recipe["slices"].items()) {
             if (isLedTo(slice["bonus"]))
                 return &slice["bonus"];
+        }
+        for (const DataNode& group : recipe["groups"].items()) {
+            if (isLedTo(group["leads_to"]))
+                return &group["leads_to"];
         }
         if (isLedTo(recipe["bonus"]))
             return &recipe["bonus"];
