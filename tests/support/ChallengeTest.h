@@ -3,6 +3,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemOutcome.h"
+#include "bonus/outcomes/WheelOutcome.h"
 #include "core/json/JSON.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
@@ -32,7 +33,24 @@ public:
             makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": ")" + payTable
                 + R"(", "outcomes": [{"outcome_type": "pickem", "picks": [)" + picks + R"(], "reveals": [)" + reveals
                 + "]}]}")));
-        screen = instantiate(Templates::load(scene));
+        open<Game>(instantiate(Templates::load(scene)));
+    }
+
+    /// Gives the bonus a wheel outcome on the pay table named, whose spins are the outcomes given, such as
+    /// `{"outcome_type": "wheel", "win_id": 2}`, and starts its game on the scene given.
+    template <class Game>
+    void dealWheelInto(const Ref<SceneObject>& scene, const std::string& payTable, const std::string& spins)
+    {
+        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
+            makeShared<WheelOutcome>(makeShared<SlotOutcome>(
+                JSON::parse(R"({"bonus_game_pay_table": ")" + payTable + R"(", "outcomes": [)" + spins + "]}")));
+        open<Game>(scene);
+    }
+
+    template <class Game>
+    void open(const Ref<SceneObject>& scene)
+    {
+        screen = scene;
         presenter = BonusGamePresenter::instance();
         presenter->init();
         presenter->isGameActive = true;
