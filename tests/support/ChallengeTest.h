@@ -54,7 +54,7 @@ public:
         presenter = BonusGamePresenter::instance();
         presenter->init();
         presenter->isGameActive = true;
-        screen->component<Game>()->init();
+        screen->componentInChildren<Game>(Include::Inactive)->init();
         frames(2);
     }
 
