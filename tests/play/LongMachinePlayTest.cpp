@@ -471,6 +471,10 @@ TEST_F(TallPlopPlayTest, OnReelsTallerThanThreeRowsThePlopRefillTakesTheStripAbo
     constexpr int ROWS = 4;
     DataNode record = original;
     record["grid"]["rows"] = ROWS;
+    // The plain plop games: the farm's own grow its animals in place between the refills.
+    record["classes"]["base_game"] = "PlopSlotBaseGame";
+    record["classes"]["free_spins"] = "PlopFreeSpinGame";
+    record.remove("scenes");
     Resources::put(RECORD, record);
     server.overrideTables(DataNode::object({{"machines", DataNode::object({{"qorvex01", record}})}}));
     startToLobby();

@@ -12,6 +12,9 @@ namespace {
 ///
 /// With "marks" (`symbol` = TW, `fewest` = 1, `most` = 3), every drop that shows the symbol, the first and each refill,
 /// marks other cells, told as a mutation of that drop; each marked cell that a win of the drop runs through doubles it.
+/// The marks may ask for the symbol on one `reel` (from 1) only, be told with their rows counted `from_bottom`, and be
+/// `lasting`: a mark then stays with its cell, doubling every later win through it in the spin, until the cell wins and
+/// is refilled, and each drop names only the cells that it marks anew.
 class Tumble : public SpinFeature {
 public:
     explicit Tumble(const GeneratorSetup& setup)
@@ -34,7 +37,7 @@ public:
             const List<Win> wins = spin.mode.winsOf(grid);
             if (wins.empty() || bonusTriggerOf(spin, grid))
                 continue;
-            if (!isBonusWanted || walk(spin, grid, wins, nullptr))
+            if (!isBonusWanted || walk(spin, grid, wins, nullptr, {}))
                 return;
         }
     }
@@ -44,9 +47,10 @@ public:
         // The symbols that have won a bonus stay where the player saw them land.
         if (!spin.triggered.empty())
             return;
-        if (const std::optional<DataNode> marks = markDrop(spin, spin.grid, spin.wins))
+        List<Cell> standing;
+        if (const std::optional<DataNode> marks = markDrop(spin, spin.grid, spin.wins, standing))
             spin.addMutation(*marks);
-        walk(spin, spin.grid, spin.wins, &spin);
+        walk(spin, spin.grid, spin.wins, &spin, standing);
     }
 
     std::string note() const override
@@ -81,12 +85,14 @@ private:
     /// Takes the winners away and refills the gaps until nothing wins. A refill that completes a bonus wins it at that
     /// step, and its symbols then go with the other winners. With `played`, the steps are added to it. Tells whether a
     /// bonus fell in.
-    bool walk(const Spin& spin, Grid grid, List<Win> wins, Spin* played) const
+    bool walk(const Spin& spin, Grid grid, List<Win> wins, Spin* played, List<Cell> standing) const
     {
         List<int> taken;
         taken.resize(grid.reelCount());
         bool hasBonusFallen = false;
         for (int step = 1; hasRemovals(wins); ++step) {
+            // A mark goes with the symbol that wins through it.
+            std::erase_if(standing, [&](Cell cell) { return isWinner(wins, cell); });
             for (int reel = 0; reel < grid.reelCount(); ++reel)
                 refill(spin, grid, reel, wins, taken[reel]);
             wins = step < mostSteps ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
@@ -96,7 +102,7 @@ private:
                 return true;
             if (!played)
                 continue;
-            const std::optional<DataNode> marks = markDrop(*played, grid, wins);
+            const std::optional<DataNode> marks = markDrop(*played, grid, wins, standing);
             if (bonus)
                 wins.append(bonusWins(*played, *bonus, grid));
             addStep(*played, wins, marks);
@@ -160,38 +166,52 @@ private:
         grid.reels[reel] = column;
     }
 
-    /// Marks cells of a drop that shows the marking symbol, and doubles the drop's wins through them. The symbol itself
-    /// is never marked, so that it shows under its own name at the next drop. Gives the mutation that tells the client.
-    std::optional<DataNode> markDrop(Spin& spin, const Grid& grid, List<Win>& wins) const
+    /// Marks cells of a drop that shows the marking symbol, and doubles the drop's wins through them and through the
+    /// marks still standing. The symbol itself is never marked, so that it shows under its own name at the next drop.
+    /// Gives the mutation that tells the client.
+    std::optional<DataNode> markDrop(Spin& spin, const Grid& grid, List<Win>& wins, List<Cell>& standing) const
     {
         const DataNode& marks = recipe["marks"];
         if (!marks.isObject())
             return std::nullopt;
+        const bool isLasting = marks["lasting"].asBool();
+        if (!isLasting)
+            standing.clear();
         const std::string symbol = marks["symbol"].asString("TW");
+        const int onlyReel = marks["reel"].asInt(0) - 1;
         List<Cell> cells;
         bool isShowing = false;
         for (int reel = 0; reel < grid.reelCount(); ++reel) {
             for (int row = 0; row < grid.rowCount(reel); ++row) {
                 if (grid.at({reel, row}).name == symbol)
-                    isShowing = true;
-                else
+                    isShowing = isShowing || onlyReel < 0 || reel == onlyReel;
+                else if (!standing.contains(Cell{reel, row}))
                     cells.push_back({reel, row});
             }
         }
-        if (!isShowing)
-            return std::nullopt;
-        Dice& dice = spin.round.dice;
-        dice.shuffle(cells);
-        cells.resize(std::min(cells.count(), dice.between(marks["fewest"].asInt(1), marks["most"].asInt(3))));
-
+        if (isShowing) {
+            Dice& dice = spin.round.dice;
+            dice.shuffle(cells);
+            cells.resize(std::min(cells.count(), dice.between(marks["fewest"].asInt(1), marks["most"].asInt(3))));
+        } else {
+            cells.clear();
+        }
         for (Win& win : wins) {
             for (const Cell cell : cells)
                 win.multiplier *= win.cells.contains(cell) ? 2 : 1;
+            for (const Cell cell : standing)
+                win.multiplier *= win.cells.contains(cell) ? 2 : 1;
         }
-        // The client counts a drop's rows from the top.
+        if (!isShowing)
+            return std::nullopt;
+        if (isLasting)
+            standing.append(cells);
+        const bool isFromBottom = marks["from_bottom"].asBool();
         DataNode mutation = DataNode::object({{"type", "trigger_replace_multi"}});
-        for (const Cell cell : cells)
-            mutation[formatText("reel_{0}_position_{1}", cell.reel, grid.rowCount(cell.reel) - 1 - cell.row)] = "2X";
+        for (const Cell cell : cells) {
+            const int row = isFromBottom ? cell.row : grid.rowCount(cell.reel) - 1 - cell.row;
+            mutation[formatText("reel_{0}_position_{1}", cell.reel, row)] = "2X";
+        }
         return mutation;
     }
 
