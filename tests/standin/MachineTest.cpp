@@ -514,6 +514,24 @@ TEST_F(MachineTest, ASliceThatLeadsToPicksShowsTheMostThatOnePickPays)
         std::to_string(most));
 }
 
+TEST_F(MachineTest, ASliceThatLeadsToAPickemBoardShowsItsRichestCard)
+{
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "slices": [4, {"icon": "X", "extra_data": "top_prize",
+        "bonus": {"type": "pickem", "name": "board", "items": 6, "picks": 3, "prizes": [1, 3, 2],
+            "groups": [{"code": "STAR", "worth": 9}]}}]}]})");
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& wheel = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"));
+    const DataNode& board = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
+    int64_t most = 0;
+    for (const DataNode& card : board["pay_tables"][0]["cards"].items())
+        most = std::max(most, card["credits"].asLong());
+    const DataNode& star = itemWith(board["pay_tables"][0]["cards"], "group_code", DataNode("STAR"));
+    EXPECT_EQ(star["credits"].asLong(), most);
+    EXPECT_EQ(itemWith(wheel["pay_tables"][0]["rounds"][0]["wins"], "id", DataNode(2))["extra_data"].asString(),
+        std::to_string(most));
+}
+
 TEST_F(MachineTest, AJackpotRoundMustLeadOnWithItsBestItem)
 {
     EXPECT_THROW(variant(R"({"bonuses": [{"type": "pick_rounds", "rounds": [{"items": 4, "jackpot": true,

@@ -79,6 +79,15 @@ public:
             bonus->expect(expectation, turns * chance);
     }
 
+    /// The richest item, which a wheel's slice may show as the jackpot that its board holds.
+    int64_t topPrize() const override
+    {
+        double most = 0;
+        for (const Item& item : items)
+            most = std::max(most, item.worth);
+        return std::llround(most);
+    }
+
 private:
     std::string usualTitle() const override { return "Pick Bonus"; }
     std::string usualDescription() const override

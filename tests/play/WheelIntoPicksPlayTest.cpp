@@ -1,0 +1,178 @@
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/ChallengeGame.h"
+#include "bonus/outcomes/PickemPick.h"
+#include "bonus/picking/PickingGameBase.h"
+#include "core/data/PlayerResource.h"
+#include "games/gen09/gen09PickemTikiGame.h"
+#include "games/gen09/gen09WheelTikiGame.h"
+#include "games/gen21/gen21PickingOceanGame.h"
+#include "games/gen21/gen21WheelOceanGame.h"
+#include "games/osa06/Osa06Wheel.h"
+#include "games/osa06/Osa06WheelPickingGame.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sound/Sounds.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/GameTest.h"
+
+#include <algorithm>
+
+namespace casino {
+namespace {
+
+/// The wheels whose character slices lead on to a board of picks on the same screen, played by the player's taps.
+class WheelIntoPicksPlayTest : public GameTest {
+public:
+    /// Spins the machine onto the wheel, which the server steers onto the slice that leads to `board`.
+    void winTheWheelInto(const std::string& key, const std::string& board, bool isFirstVisit = true)
+    {
+        if (isFirstVisit) {
+            startToLobby();
+            openMachine(key);
+            waitUntilIdle();
+            tap("Bet Up");
+        }
+        server.force(key, board);
+        tap("Go/Spin");
+        waitFor("the wheel", [] { return ChallengeGame::instance() && isShown("Stage/Spin"); });
+    }
+
+    template <class Picks>
+    static Ref<Picks> picks()
+    {
+        const bool isPlaying = BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive;
+        return isPlaying ? ChallengeGame::instance().as<Picks>() : nullptr;
+    }
+
+    template <class Picks>
+    void spinIntoPicks()
+    {
+        waitFor("a chance to spin", [this] { return canTap(find("Stage/Spin")); });
+        // Past the longest intro, so that the wheel has come in.
+        seconds(10);
+        screenshot(GameState::gameKey() + "_wheel.png");
+        tap("Stage/Spin");
+        seconds(3);
+        screenshot(GameState::gameKey() + "_wheel_turning.png");
+        waitFor("the picks", [] { return static_cast<bool>(picks<Picks>()); }, 60);
+        seconds(0.5);
+    }
+
+    /// Taps the next closed object of the board until its picks are used up, and returns what each pick paid.
+    template <class Picks>
+    List<int64_t> pickEach(const Delegate<void(int)>& afterPick = {})
+    {
+        List<int64_t> paid;
+        for (int pick = 0; picks<Picks>() && picks<Picks>()->outcome->entryCount() > 0; ++pick) {
+            const Ref<Picks> board = picks<Picks>();
+            waitFor("the board to take a pick", [&] { return board->inputEnabled; });
+            const int64_t before = BonusGamePresenter::instance()->currentPayout;
+            const int left = board->outcome->entryCount();
+            tap(board->getButtonUsingIndexAndRound(board->getButtonLengthInRound() - 1 - pick));
+            waitFor("the pick to be paid", [&] {
+                return !picks<Picks>()
+                    || (board->outcome->entryCount() < left
+                        && (board->inputEnabled || board->outcome->entryCount() == 0)
+                        && BonusGamePresenter::instance()->currentPayout > before);
+            });
+            paid.push_back(BonusGamePresenter::instance()->currentPayout - before);
+            if (afterPick)
+                afterPick(board->outcome->entryCount());
+        }
+        return paid;
+    }
+
+    void collect()
+    {
+        waitFor("the end", [] { return !BonusGamePresenter::instance()->isGameActive; });
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        exchangeBatch();
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+        for (const auto& change : PlayerResource::changeLog)
+            EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+    }
+
+    static std::string textAt(const std::string& path) { return find(path)->component<Label>()->text(); }
+};
+
+TEST_F(WheelIntoPicksPlayTest, ATikiCharacterSliceHandsItsJackpotToThePicksWhichPayAtTheBetOnce)
+{
+    winTheWheelInto("gen09", "gen09_common_pickem_4");
+    const Ref<gen09WheelTikiGame> wheel = ChallengeGame::instance().as<gen09WheelTikiGame>();
+    ASSERT_TRUE(wheel);
+    spinIntoPicks<gen09PickemTikiGame>();
+    const Ref<gen09PickemTikiGame> board = picks<gen09PickemTikiGame>();
+    EXPECT_EQ(board->selectedCharacter, gen09PickemTikiGame::CharacterEnum::Dorothy);
+    EXPECT_FALSE(BonusGamePresenter::instance()->useMultiplier);
+    EXPECT_EQ(textAt("Picks/Picks Left"), "3 PICKS REMAINING");
+    // Only the second character's faces and title are in play.
+    EXPECT_TRUE(find("Picks/Titles/Title1")->component<Label>()->isEnabled());
+    EXPECT_FALSE(find("Picks/Titles/Title0")->component<Label>()->isEnabled());
+    EXPECT_FALSE(find("Picks/Titles/Title0/Shadow")->component<Label>()->isEnabled());
+    EXPECT_TRUE(isShown("Picks/Jackpot/Icon1"));
+    EXPECT_FALSE(isShown("Picks/Jackpot/Icon3"));
+    screenshot("gen09_picks.png");
+
+    List<std::string> labels;
+    const List<int64_t> paid =
+        pickEach<gen09PickemTikiGame>([&](int) { labels.push_back(textAt("Picks/Picks Left")); });
+    EXPECT_EQ(labels, (List<std::string>{"2 PICKS REMAINING", "1 PICK REMAINING", "0 PICKS REMAINING"}));
+    ASSERT_EQ(paid.count(), 3);
+    const int64_t multiplier = BonusGameManager::instance()->currentMultiplier;
+    EXPECT_GT(multiplier, 1);
+    for (const int64_t amount : paid)
+        EXPECT_EQ(amount % multiplier, 0) << "Each pick is paid at the bet.";
+    screenshot("gen09_picks_revealed.png");
+    collect();
+}
+
+TEST_F(WheelIntoPicksPlayTest, TheHauntedForestPicksSayFindTheAndKeepThePluralToTheLastPick)
+{
+    winTheWheelInto("osa06", "osa06_common_pickem_1");
+    spinIntoPicks<Osa06WheelPickingGame>();
+    const Ref<Osa06WheelPickingGame> board = picks<Osa06WheelPickingGame>();
+    EXPECT_EQ(board->selectedCharacter, Osa06WheelPickingGame::Osa06WheelCharacterEnum::Lion);
+    EXPECT_EQ(textAt("Picks/Title"), "Find the Grey Wolf");
+    screenshot("osa06_picks.png");
+    List<std::string> labels;
+    pickEach<Osa06WheelPickingGame>([&](int) { labels.push_back(textAt("Picks/Picks Left")); });
+    EXPECT_EQ(labels, (List<std::string>{"2 PICKS REMAINING", "1 PICKS REMAINING", "0 PICKS REMAINING"}));
+    collect();
+}
+
+TEST_F(WheelIntoPicksPlayTest, TheOceanWheelSetsTheBoardOfTheAnimalThatItsSliceNames)
+{
+    bool isFirstVisit = true;
+    for (const auto& [board, stage] : {std::pair{"gen21_common_pickem_4", 0}, std::pair{"gen21_common_pickem_1", 3}}) {
+        winTheWheelInto("gen21", board, std::exchange(isFirstVisit, false));
+        spinIntoPicks<gen21PickingOceanGame>();
+        EXPECT_EQ(picks<gen21PickingOceanGame>()->currentStage, stage) << board;
+        screenshot(std::string("gen21_picks_") + board + ".png");
+        pickEach<gen21PickingOceanGame>();
+        collect();
+    }
+}
+
+TEST(CharacterWheelKeysTest, EachKeyOfANumberPicksOneCharacterAndAnUnknownKeyNone)
+{
+    const gen09WheelTikiGame tiki;
+    for (const auto& [key, character] : {std::pair{"gen09_common_pickem_5", 0}, std::pair{"gen39_common_pickem_5", 0},
+             std::pair{"gen09_common_pickem_4", 1}, std::pair{"gen39_common_pickem_4", 1},
+             std::pair{"gen09_common_pickem_2", 2}, std::pair{"gen39_common_pickem_1", 3},
+             std::pair{"gen09_common_pickem_3", 4}, std::pair{"osa06_common_pickem_3", -1}})
+        EXPECT_EQ(tiki.characterOf(key), character) << key;
+    const Osa06Wheel forest;
+    EXPECT_EQ(forest.characterOf("osa06_common_pickem_3"), 4);
+    EXPECT_EQ(forest.characterOf("gen09_common_pickem_3"), -1);
+    EXPECT_EQ(gen21WheelOceanGame::animalOf("gen21_common_pickem_4"), 0);
+    EXPECT_EQ(gen21WheelOceanGame::animalOf("gen21_common_pickem_1"), 3);
+    EXPECT_EQ(gen21WheelOceanGame::animalOf("gen21_common_pickem_9"), 0);
+}
+
+} // namespace
+} // namespace casino
