@@ -1053,6 +1053,22 @@ TEST_F(MachineTest, MultiplierCardsARunningMultiplierAFinalMultiplierAndALadderO
         return win;
     });
     EXPECT_GT(topped, 0);
+
+    // The hourglasses go on past the top to the witch, which is all that is left there.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 5, "names": "credits", "ends_at_top": false,
+        "factors": [1, 2, 15], "prizes": [2, 3, 4], "groups": [{"code": "BAD", "count": 2, "worth": 1}]}]})");
+    expectBoardsBooked(16, [](const DataNode& paytable, const DataNode& picks) {
+        const List<int64_t> factors{1, 2, 15};
+        int64_t win = 0;
+        int good = 0;
+        for (int i = 0; i < picks.items().count(); ++i) {
+            const DataNode& card = itemWith(paytable["cards"], "id", picks[i]);
+            const bool ends = card["game_over"].asBool();
+            EXPECT_EQ(ends, i + 1 == picks.items().count()) << "every board ends on its ender";
+            win += ends ? card["credits"].asLong() : card["credits"].asLong() * factors[good++];
+        }
+        return win;
+    });
 }
 
 TEST_F(MachineTest, ABoardNamedByCreditsPaysEachPickItsNameAndAWinAllEveryPrizeLeftUnderTheOthers)

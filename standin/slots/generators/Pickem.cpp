@@ -63,6 +63,7 @@ public:
         , paysFinalPick(recipe["pays"].asString() == "final")
         , runsMultiplier(recipe["multiply"].asString() == "running")
         , multipliesAtTheEnd(recipe["multiply"].asString() == "final")
+        , endsAtTheTop(recipe["ends_at_top"].asBool(true))
     {
         for (const DataNode& factor : recipe["factors"].items())
             factors.push_back(factor.asInt());
@@ -322,8 +323,8 @@ private:
             }
             if (!factors.empty()) {
                 // A ladder of factors: each good pick is paid at the next rung, and the top rung ends the climb.
-                game.win += item.worth * factors[goodPicks++];
-                if (goodPicks == factors.count())
+                game.win += item.worth * factors[std::min(goodPicks++, factors.count() - 1)];
+                if (goodPicks == factors.count() && endsAtTheTop)
                     break;
             } else if (runsMultiplier) {
                 // A multiplier card raises the running multiplier first, so that its own credits are paid at it too.
@@ -462,8 +463,10 @@ private:
     const bool runsMultiplier;
     /// The ending card's `multiplier` multiplies the whole win, its own credits included.
     const bool multipliesAtTheEnd;
-    /// The factor of each good pick in turn, for a board that climbs a ladder; the last one ends the picking.
+    /// The factor of each good pick in turn, for a board that climbs a ladder; the last one ends the picking unless
+    /// the board goes on to its ender, which a board with no more good items than factors then always deals.
     List<int> factors;
+    const bool endsAtTheTop;
     double jackpotCredits = 0;
     List<Item> items;
     List<Item> spares;
