@@ -1,4 +1,5 @@
 #include "games/dodura01/Dodura01.h"
+#include "games/dodura01/Dodura01FreeSpins.h"
 #include "games/zazurovav02/Zazurovav02FreeSpins.h"
 #include "games/zazurovav04/Zazurovav04FreeSpins.h"
 
@@ -32,6 +33,11 @@ TEST(StopOrderMachinesTest, EachTableStopsOneCellAStepInItsOwnOrder)
             expected.push_back({reel, 0, layer});
     }
     EXPECT_EQ(desert, expected);
+
+    expected.clear();
+    for (int reel = 0; reel < 10; ++reel)
+        expected.push_back({reel, 0, 0});
+    EXPECT_EQ(flatten(Dodura01FreeSpins::stopOrderTable()), expected);
 
     expected.clear();
     for (int column = 0; column < 5; ++column) {

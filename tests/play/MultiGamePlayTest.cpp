@@ -1,10 +1,13 @@
 #include "games/dodura01/Dodura01BigStickySymbols.h"
+#include "games/dodura01/Dodura01FreeSpins.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/PaperFoldMutation.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
 
@@ -58,6 +61,37 @@ TEST_F(MultiGamePlayTest, AWildFoldsIntoTheMirroredCellOfTheOtherGameAndPaysTher
     expectCreditsAgree();
     // The next spin counts its transfers afresh and does not wait on this one's.
     spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MultiGamePlayTest, TheDesertFreeSpinsPlayOneGameOfTenReelsThatStopFromTheLeft)
+{
+    enter("dodura01");
+    server.force("dodura01", "dodura01_free_spins");
+    tap("Go/Spin");
+    const auto game = [] { return FreeSpinGame::instance().as<Dodura01FreeSpins>(); };
+    waitFor("the free spins", [&] { return game() && game()->hasFreespinGameStarted; }, 60);
+    ASSERT_EQ(game()->engine->getReelArray().count(), 10);
+
+    // Each reel comes to rest only once every reel to its left has.
+    waitFor("a free spin", [&] { return !game() || game()->engine->getReelArray()[9]->isSpinning(); }, 30);
+    ASSERT_TRUE(game());
+    int stopped = 0;
+    for (int frame = 0; frame < 1200 && stopped < 10; ++frame) {
+        const auto reels = game()->engine->getReelArray();
+        int now = 0;
+        while (now < reels.count() && reels[now]->isStopped())
+            ++now;
+        for (int reel = now; reel < reels.count(); ++reel)
+            EXPECT_FALSE(reels[reel]->isStopped()) << "reel " << reel << " before reel " << now;
+        if (now > stopped && now >= 5 && stopped < 5)
+            screenshot("free_spins_dodura01_stopping.png");
+        stopped = now;
+        frames(1);
+    }
+    EXPECT_EQ(stopped, 10);
+    waitUntilIdle();
+    EXPECT_FALSE(FreeSpinGame::instance());
     expectCreditsAgree();
 }
 

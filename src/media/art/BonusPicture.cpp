@@ -84,7 +84,7 @@ public:
         else if (type == "scatter")
             paintScatterPick(recipe);
         else
-            paintSpins();
+            paintSpins(recipe["symbol"].asString("BN"));
         return canvas;
     }
 
@@ -115,7 +115,8 @@ private:
             canvas.draw(pointer->image().resized({86, 118}), SIZE.width / 2 - 43, 0);
     }
 
-    void paintSpins()
+    /// The symbol that wins the spins stands in the middle.
+    void paintSpins(const std::string& trigger)
     {
         const std::string frame = SymbolFrame::textureOf(theme, true);
         put(frame, 0.17f, 0.64f, 0.32f);
@@ -123,7 +124,7 @@ private:
         put(frame, 0.83f, 0.64f, 0.32f);
         put(symbol("M3", "🍀"), 0.83f, 0.64f, 0.21f);
         put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
-        put(symbol("BN", "🎁"), 0.5f, 0.46f, 0.36f);
+        put(symbol(trigger.c_str(), symbol("BN", "🎁").c_str()), 0.5f, 0.46f, 0.36f);
     }
 
     void paintBoard()

@@ -53,12 +53,19 @@ DataNode layersOf(const DataNode& layers, int rows);
 DataNode gridOf(const DataNode& record, const std::string& part = {})
 {
     DataNode grid = record["grid"];
-    for (const DataNode& recipe : record["bonuses"].items()) {
+    // The free spins' recipe may also be a bonus that one of the games of a multi-game machine wins.
+    List<DataNode> recipes = record["bonuses"].items();
+    for (const DataNode& feature : record["features"].items())
+        recipes.append(feature["bonuses"].items());
+    for (const DataNode& recipe : recipes) {
         if (part == "free_spins" && recipe["type"].asString() == "free_spins" && recipe["grid"].isObject()) {
             grid.merge(recipe["grid"]);
             break;
         }
     }
+    // Free spins that play on one set of reels say so with an empty list of the base game's layers.
+    if (grid.has("layers") && grid["layers"].isArray() && grid["layers"].items().empty())
+        grid.remove("layers");
     const DataNode& rowsOf = std::as_const(grid)["rows"];
     const int reels = std::as_const(grid)["reels"].asInt(5);
     int rows = rowsOf.asInt(rowsOf.isArray() ? 0 : 3);

@@ -9,8 +9,6 @@ namespace {
 
 constexpr double usualEvery = 6;
 constexpr int bigSymbolWidth = 2;
-/// Places tried for each big symbol before it is given up.
-constexpr int mostPlacements = 40;
 
 /// On a machine that plays several games at once, folds the wilds that land in one game onto the mirrored cell of the
 /// next game, in the same row: the last reel of one game faces the first of the other. The target turns wild before
@@ -37,7 +35,10 @@ public:
 
     bool acceptsStops(const Spin& spin) const override
     {
-        return !folds || !spin.round.isForced(*this) || !spin.landed.cellsShowing("WD").empty();
+        if (!spin.round.isForced(*this))
+            return true;
+        // Forced, the first game lands a wild to fold, and room for a big symbol when the recipe pops them.
+        return (!folds || !spin.landed.cellsShowing("WD").empty()) && (bigSymbols.empty() || hasRoom(spin.landed));
     }
 
     void mutate(Spin& spin) const override
@@ -107,32 +108,47 @@ private:
         const int most = std::max(1, recipe["most"].asInt(1));
         List<std::pair<int, Cell>> covered;
         for (int big = 0; big < most; ++big) {
-            for (int attempt = 0; attempt < mostPlacements; ++attempt) {
-                const int game = dice.below(gameCount);
-                Grid& grid = spin.gridOfGame(game);
-                const int size = sizes[dice.below(sizes.count())];
-                if (grid.reelCount() < bigSymbolWidth)
-                    break;
-                const int reel = dice.below(grid.reelCount() - bigSymbolWidth + 1);
-                const int rows = std::min(grid.rowCount(reel), grid.rowCount(reel + 1));
-                if (size > rows)
-                    continue;
-                const int row = dice.below(rows - size + 1);
-                if (!isCoverable(grid, game, reel, row, size, covered))
-                    continue;
-                const std::string& name = bigSymbols[dice.below(bigSymbols.count())];
-                for (int column = reel; column < reel + bigSymbolWidth; ++column) {
-                    for (int r = row; r < row + size; ++r) {
-                        grid.set({column, r}, machine.symbols.named(name));
-                        covered.push_back({game, Cell{column, r}});
+            // Every place where a big symbol fits, so that a forced spin with room anywhere gets one.
+            List<Placement> places;
+            for (int game = 0; game < gameCount; ++game) {
+                const Grid& grid = spin.gridOfGame(game);
+                for (const int size : sizes) {
+                    for (int reel = 0; reel + bigSymbolWidth <= grid.reelCount(); ++reel) {
+                        const int rows = std::min(grid.rowCount(reel), grid.rowCount(reel + 1));
+                        for (int row = 0; row + size <= rows; ++row) {
+                            if (isCoverable(grid, game, reel, row, size, covered))
+                                places.push_back({game, reel, row, size});
+                        }
                     }
                 }
-                popped.push(DataNode::object({{"matrix_id", game}, {"symbol", name}, {"size", size},
-                    {"position", List<int>{spin.startingReelOf(game) + reel, row}}}));
-                break;
             }
+            if (places.empty())
+                break;
+            const auto [game, reel, row, size] = places[dice.below(places.count())];
+            Grid& grid = spin.gridOfGame(game);
+            const std::string& name = bigSymbols[dice.below(bigSymbols.count())];
+            for (int column = reel; column < reel + bigSymbolWidth; ++column) {
+                for (int r = row; r < row + size; ++r) {
+                    grid.set({column, r}, machine.symbols.named(name));
+                    covered.push_back({game, Cell{column, r}});
+                }
+            }
+            popped.push(DataNode::object({{"matrix_id", game}, {"symbol", name}, {"size", size},
+                {"position", List<int>{spin.startingReelOf(game) + reel, row}}}));
         }
         return popped;
+    }
+
+    bool hasRoom(const Grid& grid) const
+    {
+        for (int reel = 0; reel + bigSymbolWidth <= grid.reelCount(); ++reel) {
+            const int rows = std::min(grid.rowCount(reel), grid.rowCount(reel + 1));
+            for (int row = 0; row + std::ranges::min(sizes) <= rows; ++row) {
+                if (isCoverable(grid, 0, reel, row, std::ranges::min(sizes), {}))
+                    return true;
+            }
+        }
+        return false;
     }
 
     bool isCoverable(
@@ -147,6 +163,13 @@ private:
         }
         return true;
     }
+
+    struct Placement {
+        int game = 0;
+        int reel = 0;
+        int row = 0;
+        int size = 0;
+    };
 
     const bool folds;
     List<std::string> bigSymbols;
