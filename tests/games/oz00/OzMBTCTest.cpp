@@ -1,0 +1,144 @@
+#include "games/oz00/OzMBTC.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePaytable.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/outcomes/CorePickData.h"
+#include "bonus/outcomes/PickemOutcome.h"
+#include "core/json/JSON.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/sound/Sounds.h"
+#include "platform/templates/Templates.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "slots/data/SlotOutcome.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/ChallengeTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casino {
+namespace {
+
+/// The hats on a deal of the test's own, whose fourth object opens the curtain on a ring stopping where it is told.
+class OzMBTCTest : public ChallengeTest {
+public:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        openMachineToPlay("oz00");
+    }
+
+    void deal(const std::string& picks, const std::string& reveals, int ringStop = 1)
+    {
+        std::string objects;
+        for (int number = 1; number <= 4; ++number)
+            objects += (number > 1 ? ", " : "")
+                + std::string(R"({"id": "bonus", "group_code": "bonus", "credits": 30, )") + R"("card_number": )"
+                + std::to_string(number) + "}";
+        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "hats",
+                "cards": [{"id": "100", "credits": 100}, {"id": "250", "credits": 250}, )"
+                                            + objects + R"(],
+                "groups": [{"group_code": "bonus", "bonus_game": "ring", "cards": [)"
+                                            + objects + R"(]},
+                    {"group_code": "BAD", "cards": [{"id": "BAD", "group_code": "BAD", "credits": 5, "game_over": true}]}]}]})"),
+            JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "ring_pt", "rounds": [{"wins": [
+                {"id": 1, "credits": 20}, {"id": 2, "credits": 8}, {"id": 3, "credits": 12}, {"id": 4, "credits": 40},
+                {"id": 5, "credits": 10}, {"id": 6, "credits": 15}]}]}]})")});
+        const std::string stop = std::to_string(ringStop);
+        const Shared<SlotOutcome> bonus = makeShared<SlotOutcome>(JSON::parse(
+            R"({"outcome_type": "bonus_game", "bonus_game": "oz00_challenge", "bonus_game_pay_table": "hats",
+                "outcomes": [{"outcome_type": "pickem", "picks": [)"
+            + picks + R"(], "reveals": [)" + reveals + R"(], "outcomes": [{"outcome_type": "bonus_game",
+                "bonus_game": "ring", "bonus_game_pay_table": "ring_pt", "round_1_stop_id": )"
+            + stop + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )" + stop + "}]}]}]}"));
+        BonusGameManager::currentBonusGameOutcome = bonus;
+        BonusGameManager::instance()->outcomes.remove(BonusGameType::CHALLENGE_BONUS);
+        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<PickemOutcome>(bonus);
+        screen = instantiate(Templates::load("machines/oz00/challenge"));
+        presenter = BonusGamePresenter::instance();
+        presenter->init();
+        presenter->isGameActive = true;
+        screen->componentInChildren<OzMBTC>()->init();
+        frames(2);
+    }
+
+    Ref<SceneObject> stage() const { return screen->find("Screen/Camera/Stage"); }
+    Ref<SceneObject> hat(int index) const { return stage()->find("Picking/Hats/Hat" + std::to_string(index)); }
+    Ref<Label> win() const { return stage()->find("Win/Amount")->component<Label>(); }
+    std::string message() const { return stage()->find("Message")->component<Label>()->text(); }
+    List<Ref<Sprite>> cards() const { return stage()->find("Picking/Revealed")->componentsInChildren<Sprite>(); }
+    static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
+    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
+};
+
+TEST_F(OzMBTCTest, AWitchFirstSwingsTheNeedleToTheMiddleAndEndsAfterTheGreyReveal)
+{
+    deal(R"("BAD")", R"("100", "bonus", "250", "bonus", "100", "250", "bonus", "100", "250", "bonus", "100")");
+    tap(hat(5));
+    // The fade, then the three swings of the needle.
+    seconds(0.5 + 0.5 + 0.5 + 1 + 0.05);
+    EXPECT_NEAR(stage()->find("Picking/Meter/Pivot")->transform()->localEulerAngles().z, 0, 0.01f);
+    ASSERT_FALSE(cards().empty());
+    EXPECT_EQ(cards().front()->spriteName(), "graphic_card_witch");
+    waitFor("the witch's credits", [&] { return message() == "GAME OVER"; }, 5);
+    EXPECT_EQ(presenter->currentPayout, scaled(5));
+    seconds(11 * 0.125 + 0.1);
+    const List<Ref<Sprite>> revealed = cards();
+    const int greyCards = std::ranges::count_if(revealed, [](const Ref<Sprite>& card) {
+        return card->spriteName() == "graphic_card_gauge" && card->color() == Color::grey();
+    });
+    EXPECT_EQ(greyCards, 4) << "the objects left are grey gauge cards";
+    screenshot("oz00_witch_first.png");
+    EXPECT_FALSE(hasEnded());
+    waitFor("the end", [&] { return hasEnded(); }, 1.2);
+    EXPECT_EQ(presenter->currentPayout, scaled(5));
+}
+
+TEST_F(OzMBTCTest, FourObjectsOpenTheCurtainAndAtPositionZeroTheLightGoesExactlyTwiceRound)
+{
+    deal(R"("bonus", "100", "bonus", "bonus", "bonus")", R"("250", "BAD", "100", "250", "100", "250", "100")");
+    for (const int index : {0, 1, 2, 3, 4}) {
+        tap(hat(index));
+        waitFor(
+            "the next pick", [&] { return message() == "PICK AGAIN!" || stage()->find("Curtain")->isActive(); }, 10);
+        seconds(0.1);
+    }
+    ASSERT_TRUE(stage()->find("Curtain")->isActive());
+    EXPECT_FALSE(stage()->find("Picking")->isActive());
+    EXPECT_EQ(
+        stage()->find("Curtain/Ring/Position3/Value")->component<Label>()->text(), CreditsEconomy::convertCredits(40));
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(stage()->find("Picking/Meter/Icon" + std::to_string(k))->isActiveSelf()) << "every object lit";
+    seconds(3);
+    EXPECT_EQ(presenter->currentPayout, scaled(4 * 30 + 100));
+    EXPECT_EQ(win()->text(), CreditsEconomy::convertCredits(scaled(220))) << "the counts end on the payout";
+    screenshot("oz00_curtain.png");
+
+    const int highLeft = timesHeard("MBC_gaugelight_hi_L");
+    const int middleLeft = timesHeard("MBC_gaugelight_mid_L");
+    tap(stage()->find("Curtain/Lever/Stick"));
+    waitFor("the end", [&] { return hasEnded(); }, 20);
+    EXPECT_EQ(timesHeard("MBC_gaugelight_hi_L") - highLeft, 2) << "twice round the ring and no further";
+    EXPECT_EQ(timesHeard("MBC_gaugelight_mid_L") - middleLeft, 1) << "the last step plays the flourish instead";
+    EXPECT_EQ(timesHeard("MBC_reveal_gauge_flourish"), 1);
+    EXPECT_EQ(stage()->find("Curtain/Ring/Position0/Glow")->component<Sprite>()->alpha(), 1);
+    EXPECT_EQ(presenter->currentPayout, scaled(220 + 20));
+    screenshot("oz00_ring_won.png");
+}
+
+TEST_F(OzMBTCTest, OverlappingCountsLeaveTheWinOnThePayout)
+{
+    deal(R"("250", "250", "250", "BAD")", R"("100", "bonus", "bonus", "bonus", "bonus", "100", "250", "100")");
+    for (const int index : {0, 1, 2}) {
+        tap(hat(index));
+        seconds(0.55);
+    }
+    seconds(6);
+    EXPECT_EQ(presenter->currentPayout, scaled(750));
+    EXPECT_EQ(win()->text(), CreditsEconomy::convertCredits(scaled(750)));
+}
+
+} // namespace
+} // namespace casino
