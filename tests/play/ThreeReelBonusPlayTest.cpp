@@ -1,5 +1,7 @@
 #include "core/data/Data.h"
 #include "core/routines/RuxoCoroutine.h"
+#include "games/moon01/Moon01.h"
+#include "games/moon01/Moon01FreeSpins.h"
 #include "platform/input/KeyCode.h"
 #include "platform/sound/Sounds.h"
 #include "slots/engine/SlotEngine.h"
@@ -81,6 +83,24 @@ TEST_P(ThreeReelBonusPlayTest, AReelThatAnimatesNoBonusSymbolHoldsNothing)
     EXPECT_FALSE(routine->isFinished());
     seconds(0.1);
     EXPECT_TRUE(routine->isFinished());
+}
+
+/// The bakery's bonus symbols greet its free spins the same way, and its free spins end with their summary voice.
+class BakeryBonusPlayTest : public ThreeReelBonusPlayTest {};
+
+TEST_F(BakeryBonusPlayTest, FreeSpinsAreGreetedByTheirOwnSoundAndTheOddReelsBonusSymbolsAndEndWithTheSummary)
+{
+    enter("moon01");
+    ASSERT_TRUE(SlotBaseGame::instance().as<Moon01>());
+    Data::debugMode = true;
+    pressKey(KeyCode::G);
+    waitFor("the bonus symbols", [] { return game()->numStartedBonusSymbolAnims > 0; });
+    EXPECT_EQ(game()->numStartedBonusSymbolAnims, bonusSymbolsOn({1, 3, 5}));
+    EXPECT_EQ(timesHeard(Moon01::FREESPIN_SOUND), 1);
+    EXPECT_EQ(timesHeard(Moon01::PICKEM_SOUND), 0);
+    waitUntilIdle();
+    EXPECT_EQ(timesHeard(Moon01FreeSpins::BONUS_SUMMARY_VO_SOUND_KEY), 1);
+    expectCreditsAgree();
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, ThreeReelBonusPlayTest,
