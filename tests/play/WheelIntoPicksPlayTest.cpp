@@ -4,6 +4,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
 #include "bonus/outcomes/PickemPick.h"
+#include "bonus/outcomes/WheelPick.h"
 #include "bonus/picking/PickingGameBase.h"
 #include "core/data/PlayerResource.h"
 #include "games/gen09/gen09PickemTikiGame.h"
@@ -156,6 +157,52 @@ TEST_F(WheelIntoPicksPlayTest, TheOceanWheelSetsTheBoardOfTheAnimalThatItsSliceN
         pickEach<gen21PickingOceanGame>();
         collect();
     }
+}
+
+TEST_F(WheelIntoPicksPlayTest, ASpinBeforeTheTikiWheelHasArrivedIsTheOnlySpinAndNothingFlashesAfterIt)
+{
+    winTheWheelInto("gen09", "gen09_common_pickem_2");
+    waitFor("a chance to spin", [this] { return canTap(find("Stage/Spin")); });
+    // The moon is still up: the wheel comes in a few seconds later.
+    tap("Stage/Spin");
+    seconds(12);
+    EXPECT_FALSE(isShown("Stage/Spin/Flash")) << "The flash of a spin already made would never stop.";
+    waitFor("the picks", [] { return static_cast<bool>(picks<gen09PickemTikiGame>()); }, 60);
+    EXPECT_EQ(picks<gen09PickemTikiGame>()->selectedCharacter, gen09PickemTikiGame::CharacterEnum::TinMan);
+    pickEach<gen09PickemTikiGame>();
+    collect();
+}
+
+TEST_F(WheelIntoPicksPlayTest, ASliceThatNamesNoCharacterStillHandsItsPicksOver)
+{
+    winTheWheelInto("gen09", "gen09_common_pickem_1");
+    const Ref<gen09WheelTikiGame> wheel = ChallengeGame::instance().as<gen09WheelTikiGame>();
+    waitFor("a chance to spin", [this] { return canTap(find("Stage/Spin")); });
+    // As if the server had sent a key that the wheel does not know.
+    struct Peek : gen09WheelTikiGame {
+        static Shared<WheelPick>& spinOf(gen09WheelTikiGame& game) { return game.*(&Peek::wheelPick); }
+    };
+    const Shared<WheelPick> spin = Peek::spinOf(*wheel);
+    spin->wins[spin->winIndex]->bonusGame = "gen09_common_pickem_9";
+    expectError("\"gen09_common_pickem_9\" names no character");
+    spinIntoPicks<gen09PickemTikiGame>();
+    EXPECT_EQ(picks<gen09PickemTikiGame>()->selectedCharacter, gen09PickemTikiGame::CharacterEnum::None);
+    EXPECT_EQ(pickEach<gen09PickemTikiGame>().count(), 3);
+    collect();
+}
+
+TEST_F(WheelIntoPicksPlayTest, ASwipeOfTheOceanWheelStopsItsButtonInvitingASpin)
+{
+    winTheWheelInto("gen21", "gen21_common_pickem_5");
+    const Ref<gen21WheelOceanGame> wheel = ChallengeGame::instance().as<gen21WheelOceanGame>();
+    waitFor("the wheel to come in", [&] { return wheel->pickmeAllowed; });
+    const Vec2 hub = screenPointOf(find("Stage/Wheel"));
+    drag(hub + Vec2{140, 110}, hub + Vec2{-140, 110}, 6);
+    waitFor("the picks", [] { return static_cast<bool>(picks<gen21PickingOceanGame>()); }, 60);
+    EXPECT_FALSE(wheel->pickmeAllowed);
+    EXPECT_EQ(picks<gen21PickingOceanGame>()->currentStage, 4);
+    pickEach<gen21PickingOceanGame>();
+    collect();
 }
 
 TEST(CharacterWheelKeysTest, EachKeyOfANumberPicksOneCharacterAndAnUnknownKeyNone)
