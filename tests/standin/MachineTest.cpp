@@ -457,7 +457,8 @@ TEST_F(MachineTest, ARoundThatCountsItsAdvancesGoesOnPastThemUntilTheLastOneItNe
 TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesTheirProgressiveAmounts)
 {
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "spins": 4, "slices": [
-        {"bets": 2, "continue": true}, {"bets": 3, "extra_rounds": 2}, 5, {"bets": 0, "extra_data": 40, "continue": true}]}]})");
+        {"bets": 2, "continue": true}, {"bets": 3, "extra_rounds": 2}, {"bets": 5, "extra_data": "DALE"},
+        {"bets": 0, "extra_data": 40, "continue": true}]}]})");
     server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
     client.logIn();
     const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
@@ -467,6 +468,7 @@ TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesThei
     EXPECT_EQ(itemWith(wins, "id", DataNode(2))["extra_rounds"].asInt(), 2);
     EXPECT_FALSE(itemWith(wins, "id", DataNode(3)).has("continue"));
     EXPECT_EQ(itemWith(wins, "id", DataNode(4))["extra_data"].asString(), "40000");
+    EXPECT_EQ(itemWith(wins, "id", DataNode(3))["extra_data"].asString(), "DALE") << "a word marks its slice as it is";
     EXPECT_EQ(payTable["pay_tables"][0]["rounds"].size(), 4);
 
     int longest = 0;

@@ -86,8 +86,8 @@ private:
         int64_t credits = 0;
         const Bonus* bonus = nullptr;
         double weight = 0;
-        /// A progressive amount that the client shows for the slice, in credits.
-        std::optional<int64_t> extraData;
+        /// A progressive amount that the client shows for the slice, in credits, or a word that marks the slice.
+        std::optional<std::string> extraData;
         bool canContinue = false;
         int extraRounds = 0;
         /// Multiplies the win of the bonus that led to the wheel; a slice that pays credits multiplies nothing.
@@ -136,9 +136,12 @@ private:
             slice.bonus = &machine.add<Bonus>({machine, data["bonus"], this});
         // A number of bets, or the most that the slice's bonus pays.
         if (data["extra_data"].asString() == "top_prize")
-            slice.extraData = slice.bonus ? slice.bonus->topPrize() : 0;
+            slice.extraData = std::to_string(slice.bonus ? slice.bonus->topPrize() : 0);
+        else if (data["extra_data"].isString())
+            slice.extraData = data["extra_data"].asString();
         else if (data.has("extra_data"))
-            slice.extraData = std::llround(data["extra_data"].asDouble() * static_cast<double>(machine.baseWager()));
+            slice.extraData =
+                std::to_string(std::llround(data["extra_data"].asDouble() * static_cast<double>(machine.baseWager())));
         slice.canContinue = data["continue"].asBool();
         slice.extraRounds = data["extra_rounds"].asInt(0);
         slice.multiplier = data.isNumber() ? 0 : data["multiplier"].asInt();
@@ -155,7 +158,7 @@ private:
             if (slices[i].bonus)
                 win["bonus_game"] = slices[i].bonus->name;
             if (slices[i].extraData)
-                win["extra_data"] = std::to_string(*slices[i].extraData);
+                win["extra_data"] = *slices[i].extraData;
             if (slices[i].canContinue)
                 win["continue"] = true;
             if (slices[i].extraRounds > 0)
