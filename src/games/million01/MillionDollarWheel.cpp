@@ -69,8 +69,13 @@ void MillionDollarWheel::init()
 
 float MillionDollarWheel::getFinalSpinDegress()
 {
-    const float degrees = (wheelPick->winIndex + bigSliceIndex()) * degreesPerSlice;
-    return isBigSlice() ? degrees : degrees + degreesPerSlice / 2;
+    return getFinalSpinDegress(wheelPick->winIndex, degreesPerSlice);
+}
+
+float MillionDollarWheel::getFinalSpinDegress(int winIndex, float degreesPerSlice)
+{
+    const float degrees = static_cast<float>(winIndex + winIndex / NUMBER_BIG_SLICES) * degreesPerSlice;
+    return winIndex % NUMBER_BIG_SLICES == 0 ? degrees : degrees + degreesPerSlice / 2;
 }
 
 Routine MillionDollarWheel::processSpin()

@@ -30,6 +30,9 @@ public:
 
     void init() override;
     float getFinalSpinDegress() override;
+    /// The angle at which slice `winIndex` rests under the pointer, on a wheel whose every fourth slice, from the
+    /// first, is twice as wide as the others; a narrow slice rests on its middle.
+    static float getFinalSpinDegress(int winIndex, float degreesPerSlice);
 
 protected:
     Routine processSpin() override;
