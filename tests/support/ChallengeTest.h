@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
@@ -36,11 +37,25 @@ public:
         open<Game>(instantiate(Templates::load(scene)));
     }
 
-    /// Gives the bonus a wheel outcome on the pay table named, whose spins are the outcomes given, such as
-    /// `{"outcome_type": "wheel", "win_id": 2}`, and starts its game on the scene given.
-    template <class Game>
-    void dealWheelInto(const Ref<SceneObject>& scene, const std::string& payTable, const std::string& spins)
+    /// A wheel pay table of that name, every one of whose rounds is the one given, such as `{"wins": [...]}`.
+    static void addWheelPayTable(const std::string& name, const std::string& round, int rounds)
     {
+        std::string all;
+        for (int i = 0; i < rounds; ++i)
+            all += (i == 0 ? "" : ",") + round;
+        BonusGamePaytable::populateAll({JSON::parse(
+            R"({"key_name": "wheel", "pay_tables": [{"key_name": ")" + name + R"(", "rounds": [)" + all + "]}]}")});
+    }
+
+    /// Gives the bonus a wheel outcome on the pay table named, whose spins stop on the slices of these ids in turn,
+    /// and starts its game on the scene given.
+    template <class Game>
+    void dealWheelInto(const Ref<SceneObject>& scene, const std::string& payTable, const List<int>& winIds)
+    {
+        std::string spins;
+        for (const int id : winIds)
+            spins += (spins.empty() ? "" : ",") + std::string(R"({"outcome_type": "wheel", "win_id": )")
+                + std::to_string(id) + "}";
         BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
             makeShared<WheelOutcome>(makeShared<SlotOutcome>(
                 JSON::parse(R"({"bonus_game_pay_table": ")" + payTable + R"(", "outcomes": [)" + spins + "]}")));

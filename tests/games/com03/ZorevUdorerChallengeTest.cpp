@@ -1,7 +1,5 @@
-#include "bonus/BonusGamePaytable.h"
 #include "bonus/challenge/EndReveal.h"
 #include "bonus/outcomes/CorePickData.h"
-#include "core/json/JSON.h"
 #include "games/com03/ZorevUdorerChallengeDoor.h"
 #include "games/com03/ZorevUdorerChallengeGame.h"
 #include "platform/sound/Sounds.h"
@@ -26,19 +24,13 @@ public:
         const std::string level = R"({"wins": [{"id": 1, "credits": 100, "continue": true},
             {"id": 2, "credits": 200, "continue": true}, {"id": 3, "credits": 300, "continue": true},
             {"id": 4, "credits": 1000, "extra_data": "DALE", "continue": true}, {"id": 5, "credits": 0}]})";
-        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "cells",
-            "rounds": [)"
-            + level + "," + level + "," + level + "," + level + "]}]}")});
+        addWheelPayTable("cells", level, 4);
     }
 
     void deal(const List<int>& winIds)
     {
-        std::string spins;
-        for (const int id : winIds)
-            spins += (spins.empty() ? "" : ",") + std::string(R"({"outcome_type": "wheel", "win_id": )")
-                + std::to_string(id) + "}";
         dealWheelInto<ZorevUdorerChallengeGame>(
-            spawnJson(R"({"extends": "machines/com03/challenge"})"), "cells", spins);
+            spawnJson(R"({"extends": "machines/com03/challenge"})"), "cells", winIds);
     }
 
     Ref<SceneObject> cell(int index) const { return screen->find("Screen/Stage/Block/Cell" + std::to_string(index)); }

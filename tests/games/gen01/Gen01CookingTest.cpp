@@ -1,7 +1,5 @@
 #include "games/gen01/Gen01Cooking.h"
-#include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
-#include "core/json/JSON.h"
 #include "media/audio/Audio.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
@@ -25,19 +23,13 @@ public:
         openMachineToPlay("gen01");
         const std::string round = R"({"wins": [{"id": 1, "credits": 100}, {"id": 2, "credits": 200},
             {"id": 3, "credits": 300}, {"id": 4, "credits": 400}]})";
-        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "cook",
-            "rounds": [)"
-            + round + "," + round + "," + round + "," + round + "]}]}")});
+        addWheelPayTable("cook", round, 4);
     }
 
     /// Each round's result by its id, from 1.
     void deal(const List<int>& winIds, const std::string& scene = R"({"extends": "machines/gen01/challenge"})")
     {
-        std::string spins;
-        for (const int id : winIds)
-            spins += (spins.empty() ? "" : ",") + std::string(R"({"outcome_type": "wheel", "win_id": )")
-                + std::to_string(id) + "}";
-        dealWheelInto<Gen01Cooking>(spawnJson(scene), "cook", spins);
+        dealWheelInto<Gen01Cooking>(spawnJson(scene), "cook", winIds);
     }
 
     Ref<SceneObject> item(int round, int index) const

@@ -1,7 +1,5 @@
 #include "games/gen02/Gen02Fishing.h"
-#include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
-#include "core/json/JSON.h"
 #include "games/gen02/FishingLine.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
@@ -24,18 +22,12 @@ public:
         openMachineToPlay("gen02");
         const std::string round = R"({"wins": [{"id": 1, "credits": 100}, {"id": 2, "credits": 200},
             {"id": 3, "credits": 300}, {"id": 4, "credits": 400}]})";
-        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "fish",
-            "rounds": [)"
-            + round + "," + round + "," + round + "," + round + "]}]}")});
+        addWheelPayTable("fish", round, 4);
     }
 
     void deal(const List<int>& winIds)
     {
-        std::string spins;
-        for (const int id : winIds)
-            spins += (spins.empty() ? "" : ",") + std::string(R"({"outcome_type": "wheel", "win_id": )")
-                + std::to_string(id) + "}";
-        dealWheelInto<Gen02Fishing>(spawnJson(R"({"extends": "machines/gen02/challenge"})"), "fish", spins);
+        dealWheelInto<Gen02Fishing>(spawnJson(R"({"extends": "machines/gen02/challenge"})"), "fish", winIds);
     }
 
     Ref<SceneObject> fish(int round, int index) const
