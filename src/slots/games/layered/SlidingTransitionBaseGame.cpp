@@ -1,0 +1,194 @@
+#include "slots/games/layered/SlidingTransitionBaseGame.h"
+
+#include "app/Layers.h"
+#include "core/routines/RoutineRunner.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "media/audio/Audio.h"
+#include "platform/engine/Time.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/templates/Description.h"
+#include "platform/tween/Tween.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/ReelGameBackground.h"
+#include "slots/engine/layers/ReelLayer.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/cascade/BonusScreenSlides.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(SlidingTransitionBaseGame, SlidingSlotBaseGame);
+
+void SlidingTransitionBaseGame::describe(Description<SlidingTransitionBaseGame>& type)
+{
+    type.field("foregroundReels", &SlidingTransitionBaseGame::foregroundReels)
+        .field("reellessBackground", &SlidingTransitionBaseGame::reellessBackground)
+        .field("backgroundScript", &SlidingTransitionBaseGame::backgroundScript);
+}
+
+SlidingTransitionBaseGame::SlidingTransitionBaseGame(Timing timing)
+    : timing(timing)
+{
+}
+
+void SlidingTransitionBaseGame::buildForcedOutcomes(const std::string& gameKey, const int (&tierIds)[6])
+{
+    M1LHS = forcedTable(gameKey, tierIds[0], {22, 22, 22, 35, 1});
+    M1Middle = forcedTable(gameKey, tierIds[1], {1, 22, 22, 22, 1});
+    M1RHS = forcedTable(gameKey, tierIds[2], {1, 1, 22, 22, 22});
+    M2LHS = forcedTable(gameKey, tierIds[3], {22, 22, 22, 35, 1});
+    M3LHS = forcedTable(gameKey, tierIds[4], {22, 22, 22, 35, 1});
+    M4LHS = forcedTable(gameKey, tierIds[5], {22, 22, 22, 35, 1});
+}
+
+void SlidingTransitionBaseGame::touchKey(KeyCode keyCode)
+{
+    touchNumberKeys(keyCode, {&M1LHS, &M1Middle, &M1RHS, &M2LHS, &M3LHS, &M4LHS});
+}
+
+void SlidingTransitionBaseGame::forEachSymbol(const std::function<void(const Shared<SlotSymbol>&)>& visit) const
+{
+    for (const Shared<ReelLayer>& layer : reelLayers) {
+        for (const Shared<SlotReel>& reel : layer->getReelArray()) {
+            if (!reel)
+                continue;
+            for (const Shared<SlotSymbol>& symbol : reel->symbolList) {
+                if (symbol)
+                    visit(symbol);
+            }
+        }
+    }
+}
+
+void SlidingTransitionBaseGame::reelsStoppedCallback()
+{
+    // Apart from the game's own routines, which the bonus's start stops.
+    RoutineRunner::instance()->StartCoroutine(reelsStoppedCoroutine());
+}
+
+Routine SlidingTransitionBaseGame::reelsStoppedCoroutine()
+{
+    if (!outcome || !outcome->isBonus()) {
+        SlidingSlotBaseGame::reelsStoppedCallback();
+        co_return;
+    }
+    if (!BonusScreenSlides::hasWonFreeSpins()) {
+        onOtherBonus();
+        SlidingSlotBaseGame::reelsStoppedCallback();
+        co_return;
+    }
+    // A reel that never says that it has stopped holds the transition for half a second at most.
+    for (int layer = 0; layer < reelLayers.count(); ++layer) {
+        const ReelLayer::Reels reels = reelLayers[layer]->getReelArray();
+        for (int index = 0; index < reels.count(); ++index) {
+            for (float waited = 0; reels[index] && !reels[index]->isStopped() && waited <= MAX_REEL_STOP_WAIT;) {
+                co_yield nextFrame;
+                waited += Time::delta();
+            }
+        }
+    }
+    beforeBonusEffects();
+    co_yield StartCoroutine(doPlayBonusAcquiredEffects());
+    afterBonusEffects();
+    co_yield StartCoroutine(doFreeSpinsTransition());
+    SlidingSlotBaseGame::reelsStoppedCallback();
+}
+
+void SlidingTransitionBaseGame::setSceneryAlpha(float alpha)
+{
+    const CommonSceneObject::Objects ignored = {reellessBackground};
+    if (reellessBackground && reellessBackground->parent())
+        CommonSceneObject::alphaSceneObject(reellessBackground->parent(), alpha, ignored);
+    if (foregroundReels)
+        CommonSceneObject::alphaSceneObject(foregroundReels, alpha, ignored);
+}
+
+Routine SlidingTransitionBaseGame::doFreeSpinsTransition()
+{
+    startTransitionAudio();
+    if (reellessBackground && reellessBackground->parent())
+        backgroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(reellessBackground->parent());
+    if (foregroundReels)
+        foregroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(foregroundReels);
+
+    forEachSymbol([](const Shared<SlotSymbol>& symbol) {
+        if (const Ref<SymbolAnimator> animator = symbol->animator())
+            RoutineRunner::instance()->StartCoroutine(animator->fadeSymbolOutOverTime(TIME_FADE_OUT_SYMBOLS));
+    });
+    for (float elapsed = 0; elapsed < TIME_FADE_OUT_SYMBOLS;) {
+        elapsed += Time::delta();
+        setSceneryAlpha(1 - elapsed);
+        co_yield nextFrame;
+    }
+    setSceneryAlpha(0);
+    hideForFreeSpins();
+
+    isTransitionComplete = false;
+    Tween::value(sceneObject(), 0.0f, 1.0f, {this, &SlidingTransitionBaseGame::slideBackgrounds},
+        {.time = timing.slideTime, .onComplete = {this, &SlidingTransitionBaseGame::onBackgroundSlideComplete}});
+    if (const Held<Overlay> overlay = Overlay::instance(); overlay && overlay->top)
+        RoutineRunner::instance()->StartCoroutine(
+            overlay->top->slideOut(OverlayTop::SlideOutDir::Left, timing.slideTime, false));
+    if (backgroundScript) {
+        StartCoroutine(backgroundScript->tweenWingsTo(
+            ReelGameBackground::WingTypeOverrideEnum::Freespins, timing.wingExpandTime, Ease::Linear));
+    }
+    while (!isTransitionComplete)
+        co_yield nextFrame;
+}
+
+void SlidingTransitionBaseGame::slideBackgrounds(float slideAmount)
+{
+    if (!reellessBackground)
+        return;
+    Vec3 position = reellessBackground->transform()->localPosition();
+    position.x = REELLESS_BKG_START_X_POS - slideAmount;
+    reellessBackground->transform()->setLocalPosition(position);
+}
+
+void SlidingTransitionBaseGame::onBackgroundSlideComplete()
+{
+    if (reellessBackground) {
+        Vec3 position = reellessBackground->transform()->localPosition();
+        position.x = REELLESS_BKG_END_X_POS;
+        reellessBackground->transform()->setLocalPosition(position);
+    }
+    isTransitionComplete = true;
+}
+
+Routine SlidingTransitionBaseGame::onBonusGameEndedCorroutine()
+{
+    co_yield StartCoroutine(SlidingSlotBaseGame::onBonusGameEndedCorroutine());
+    if (shouldRestoreAfterBonus())
+        restoreScenery();
+}
+
+void SlidingTransitionBaseGame::restoreScenery()
+{
+    forEachSymbol([](const Shared<SlotSymbol>& symbol) {
+        if (const Ref<SymbolAnimator> animator = symbol->animator())
+            RoutineRunner::instance()->StartCoroutine(animator->fadeSymbolInOverTime(0));
+    });
+    if (backgroundScript)
+        backgroundScript->setWingsTo(ReelGameBackground::WingTypeOverrideEnum::Basegame, Layers::ID_SLOT_FRAME);
+    else
+        logError("Didn't find the reelbackground.");
+    slideBackgrounds(0);
+    if (!backgroundAlphaMap.empty()) {
+        if (reellessBackground && reellessBackground->parent())
+            CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(reellessBackground->parent(), backgroundAlphaMap);
+        if (foregroundReels)
+            CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(foregroundReels, foregroundAlphaMap);
+    }
+    showAfterBonus();
+    if (outcome && outcome->isGifting) {
+        if (const Held<Overlay> overlay = Overlay::instance(); overlay && overlay->top)
+            overlay->top->restorePosition();
+    }
+    afterRestore();
+}
+
+} // namespace casino
