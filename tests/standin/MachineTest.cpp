@@ -499,6 +499,47 @@ TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesThei
     EXPECT_GT(longest, 1);
 }
 
+TEST_F(MachineTest, AWheelOfRoundsShowsEachRoundsOwnSlicesAndPaysOnlyTheLastSpin)
+{
+    for (const char* rounds : {R"("rounds": [[2, 3, 0, 5], [4, 6, 8, 10], [12, 20, 16, 30]])",
+             R"("rounds": [[2, {"bets": 3, "continue": true}, 0, {"bets": 5, "continue": true}],
+                 [{"bets": 4, "continue": true}, 6, 8, 10], [12, 20, 16, 30]])"}) {
+        variant((R"({"bonuses": [{"type": "wheel", "name": "rounds", "pays": "last", )" + std::string(rounds) + "}]}")
+                .c_str());
+        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+        client.logIn();
+        const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+        const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"));
+        const DataNode& table = tables["pay_tables"][0];
+        ASSERT_EQ(table["rounds"].size(), 3);
+        EXPECT_EQ(itemWith(table["rounds"][2]["wins"], "id", DataNode(4))["credits"].asLong(), 30'000);
+        const bool goesOnWhileItContinues = std::string(rounds).find("continue") != std::string::npos;
+        for (int game = 0; game < 12; ++game) {
+            const int64_t before = server.credits();
+            const DataNode outcome = spinTheRounds();
+            const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+            ASSERT_TRUE(bonus);
+            int64_t won = 0;
+            for (const DataNode& line : outcome["outcomes"].items()) {
+                if (line["outcome_type"].asString() == "line")
+                    won += line["credits"].asLong() * line["multiplier"].asLong();
+            }
+            const List<DataNode>& spins = (*bonus)["outcomes"].items();
+            ASSERT_FALSE(spins.empty());
+            if (!goesOnWhileItContinues)
+                EXPECT_EQ(spins.count(), 3) << "one spin a round";
+            for (int spin = 0; spin < spins.count(); ++spin) {
+                const DataNode& slice = itemWith(table["rounds"][spin]["wins"], "id", spins[spin]["win_id"]);
+                if (goesOnWhileItContinues)
+                    EXPECT_EQ(slice["continue"].asBool(), spin + 1 < spins.count()) << bonus->toText();
+                if (spin + 1 == spins.count())
+                    won += slice["credits"].asLong();
+            }
+            EXPECT_EQ(server.credits() - before, 3 * won - 3000) << bonus->toText();
+        }
+    }
+}
+
 TEST_F(MachineTest, ASliceThatLeadsToPicksShowsTheMostThatOnePickPays)
 {
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "slices": [4, {"icon": "X", "extra_data": "top_prize",

@@ -311,11 +311,17 @@ float WheelGame::pointerSwing() const
 {
     if (!spinner || !isPointerMovedWithSpin)
         return 0;
-    const float withinSlice = std::abs(std::fmod(spinner->RotationAngle(), degreesPerSlice));
-    if (withinSlice < wheelPointerAngleStart || withinSlice > wheelPointerAngelEnd)
+    return pointerSwing(spinner->RotationAngle(), degreesPerSlice, wheelPointerAngleStart, wheelPointerAngelEnd,
+        pointerAngleMax, isClockWise);
+}
+
+float WheelGame::pointerSwing(
+    float rotationAngle, float degreesPerSlice, float pegStart, float pegEnd, float mostDegrees, bool isClockWise)
+{
+    const float withinSlice = std::abs(std::fmod(rotationAngle, degreesPerSlice));
+    if (withinSlice < pegStart || withinSlice > pegEnd)
         return 0;
-    const float swing =
-        pointerAngleMax * CommonMath::normalizedValue(wheelPointerAngleStart, wheelPointerAngelEnd, withinSlice);
+    const float swing = mostDegrees * CommonMath::normalizedValue(pegStart, pegEnd, withinSlice);
     return isClockWise ? swing : -swing;
 }
 

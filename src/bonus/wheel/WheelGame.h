@@ -30,6 +30,10 @@ public:
 
     /// The wheel's z angle when the winning slice is under the pointer.
     virtual float getFinalSpinDegress();
+    /// How far a pointer is deflected by the peg that passes it: nothing until `pegStart` degrees into a slice, then
+    /// up to `mostDegrees` at `pegEnd`, and nothing beyond; the other way for a counter-clockwise spin.
+    static float pointerSwing(
+        float rotationAngle, float degreesPerSlice, float pegStart, float pegEnd, float mostDegrees, bool isClockWise);
 
     Ref<SceneObject> wheel;
     /// The object that turns.

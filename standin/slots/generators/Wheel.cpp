@@ -12,28 +12,51 @@ namespace {
 
 /// A prize wheel, whose slices pay credits or lead to other bonuses. With several pointers, some are lit by chance,
 /// and each of those wins the slice under it. A wheel whose slices may give more turns (`continue`, `extra_rounds`)
-/// starts with one turn and is spun while it has turns left, up to its `spins`.
+/// starts with one turn and is spun while it has turns left, up to its `spins`. A wheel of `rounds` has slices of
+/// its own in each round, one spin a round; with `"pays": "last"` only the last spin's slice is paid, the earlier
+/// ones only leading on to it.
 class Wheel : public Bonus {
 public:
     explicit Wheel(const GeneratorSetup& setup)
         : Bonus(setup)
-        , spins(recipe["spins"].asInt(1))
+        , spins(recipe.has("rounds") ? recipe["rounds"].size() : recipe["spins"].asInt(1))
         , pointers(recipe["pointers"].asInt(1))
+        , paysLast(recipe["pays"].asString() == "last")
     {
+        for (const DataNode& round : recipe["rounds"].items()) {
+            List<Slice>& own = roundSlices.emplace_back();
+            for (const DataNode& slice : round.items())
+                own.push_back(readSlice(slice));
+        }
         for (const DataNode& slice : recipe["slices"].items())
             slices.push_back(readSlice(slice));
+        if (!roundSlices.empty())
+            slices = roundSlices.front();
+        while (roundSlices.count() < spins)
+            roundSlices.push_back(slices);
+        for (const List<Slice>& round : roundSlices) {
+            if (round.count() != slices.count())
+                throw Fault(name + " has rounds of different numbers of slices");
+        }
         if (pointers < 1 || slices.count() <= pointers || spins < 1)
             throw Fault(name + " needs a spin, a pointer, and more \"slices\" than pointers");
         if (pointers > 1 && spins > 1)
             throw Fault(name + " cannot have both several pointers and several spins");
-        for (const Slice& slice : slices)
-            givesTurns = givesTurns || slice.canContinue || slice.extraRounds > 0;
+        for (const List<Slice>& round : roundSlices) {
+            for (const Slice& slice : round)
+                givesTurns = givesTurns || slice.canContinue || slice.extraRounds > 0;
+        }
 
         // A stop is as rare as the rarest slice that it brings under a pointer.
         for (int stop = 0; stop < slices.count(); ++stop) {
             stopWeights.push_back(slices[stop].weight);
             for (int pointer = 1; pointer < pointers; ++pointer)
                 stopWeights.back() = std::min(stopWeights.back(), slices[sliceUnder(pointer, stop)].weight);
+        }
+        for (const List<Slice>& round : roundSlices) {
+            List<double>& weights = roundWeights.emplace_back();
+            for (const Slice& slice : round)
+                weights.push_back(slice.weight);
         }
         publish("wheel", payTable());
     }
@@ -45,6 +68,19 @@ public:
             totalWeight += weight;
         const double chanceOfBeingLit = (allPointers() + 1) / 2.0 / allPointers();
 
+        if (paysLast) {
+            // Only the last spin pays, from the last round's slices.
+            const List<Slice>& last = roundSlices.back();
+            double weight = 0;
+            for (const Slice& slice : last)
+                weight += slice.weight;
+            for (const Slice& slice : last) {
+                expectation.otherReturn += turns * slice.weight / weight * inBets(slice.credits);
+                if (slice.bonus)
+                    slice.bonus->expect(expectation, turns * slice.weight / weight);
+            }
+            return;
+        }
         const double spinsPlayed = expectedSpins(totalWeight);
         for (int stop = 0; stop < slices.count(); ++stop) {
             const double wins = turns * spinsPlayed * chanceOfBeingLit * stopWeights[stop] / totalWeight;
@@ -152,6 +188,14 @@ private:
 
     DataNode payTable() const
     {
+        DataNode table = DataNode::object({{"rounds", DataNode::array()}});
+        for (const List<Slice>& round : roundSlices)
+            table["rounds"].push(roundTable(round));
+        return table;
+    }
+
+    DataNode roundTable(const List<Slice>& slices) const
+    {
         DataNode round;
         for (int i = 0; i < slices.count(); ++i) {
             DataNode& win = round["wins"].push(DataNode::object({{"id", idOf(i)}, {"credits", slices[i].credits}}));
@@ -166,11 +210,11 @@ private:
             if (slices[i].multiplier > 0)
                 win["multiplier"] = slices[i].multiplier;
         }
-        return DataNode::object({{"rounds", List<DataNode>(spins, round)}});
+        return round;
     }
 
     /// The slice that leads to a forced bonus, or -1.
-    int forcedSlice(const Round& round) const
+    int forcedSlice(const Round& round, const List<Slice>& slices) const
     {
         for (int i = 0; i < slices.count(); ++i) {
             if (slices[i].bonus && round.isForced(*slices[i].bonus))
@@ -183,21 +227,26 @@ private:
     {
         int turns = givesTurns ? 1 : spins;
         for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
-            const int forced = forcedSlice(round);
-            const int stop = forced >= 0 ? forced : round.dice.weighted(stopWeights);
+            const List<Slice>& slices = roundSlices[spin - 1];
+            const int forced = forcedSlice(round, slices);
+            const List<double>& weights = recipe.has("rounds") ? roundWeights[spin - 1] : stopWeights;
+            const int stop = forced >= 0 ? forced : round.dice.weighted(weights);
             const int lit = forced >= 0 ? 1 : round.dice.between(1, allPointers());
             result.outcome["round_" + std::to_string(spin) + "_stop_id"] = idOf(stop);
             result.outcome["parameter"] = lit;
+            // The spins before the last one only lead on.
+            if (paysLast)
+                result.credits = 0;
             for (int pointer = 0; pointer < pointers; ++pointer) {
                 if (lit & (1 << pointer))
-                    award(sliceUnder(pointer, stop), round, result);
+                    award(sliceUnder(pointer, stop), slices, round, result);
             }
             if (givesTurns)
                 turns += slices[stop].turnsGiven();
         }
     }
 
-    void award(int index, Round& round, BonusResult& result) const
+    void award(int index, const List<Slice>& slices, Round& round, BonusResult& result) const
     {
         const Slice& slice = slices[index];
         DataNode win = DataNode::object({{"outcome_type", "wheel"}, {"win_id", idOf(index)}});
@@ -214,8 +263,13 @@ private:
 
     const int spins;
     const int pointers;
+    /// Only the last spin's slice is paid.
+    const bool paysLast;
     bool givesTurns = false;
     List<Slice> slices;
+    /// The slices of each spin, which are the wheel's own unless the recipe gives each round its own.
+    List<List<Slice>> roundSlices;
+    List<List<double>> roundWeights;
     List<double> stopWeights;
 };
 
