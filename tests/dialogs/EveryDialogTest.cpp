@@ -3,7 +3,9 @@
 #include "dialogs/ToDoList.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "platform/widgets/UiRoot.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
 #include "ui/WidgetExt.h"
@@ -59,6 +61,21 @@ OrderedMap<std::string, std::string> otherEditionByType()
     return editions;
 }
 
+/// A dialog's title is read whole: the top of its ribbon's rim (the art leaves 4 of its 200 units clear above it)
+/// stays on the screen, whose height in the UI root's units is the same at every shape.
+void expectBannerOnScreen(const std::string& key, const Ref<DialogBase>& dialog)
+{
+    const Ref<SceneObject> ribbon = dialog->sceneObject()->find("Sizer/Banner/Ribbon");
+    if (!ribbon)
+        return;
+    const Ref<Transform> root = ribbon->transform()->root();
+    const Ref<UiRoot> ui = root->sceneObject()->component<UiRoot>();
+    ASSERT_TRUE(ui) << key;
+    const float height = ribbon->transform()->worldScale().y / root->worldScale().y;
+    const float rimTop = root->toLocal(ribbon->transform()->position()).y + height * (0.5f - 4.0f / 200.0f);
+    EXPECT_LE(rimTop, ui->manualHeight / 2.0f) << "The banner of " << key << " stands off the top of the screen";
+}
+
 /// A warning while a dialog opens and closes is a fault of its content or code, so the walk fails on one.
 class EveryDialogTest : public GameTest, public testing::WithParamInterface<std::string> {
 public:
@@ -90,6 +107,8 @@ void EveryDialogTest::openAndClose(const std::string& key)
     waitFor("the dialog to open", [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
     const Ref<DialogBase> dialog = Dialog::current();
     seconds(1);
+    if (dialog)
+        expectBannerOnScreen(key, dialog);
     screenshot("dialog_" + key + (DialogType::find(key)->templatePath.ends_with(" MVL") ? "_mvl" : "") + ".png");
 
     if (dialog)
