@@ -1,8 +1,13 @@
 #include "lobby/overlay/OverlayTopJXT.h"
 
+#include "app/Glb.h"
+#include "app/player/SlotsPlayer.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "lobby/overlay/XPUI.h"
+#include "lobby/overlay/XPUIState.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "store/sales/BRAQAction.h"
@@ -100,6 +105,24 @@ TEST_F(OverlayTopJXTTest, ABarWithoutItsCoinBurstCollectsWithoutIt)
     bar->onAutoCollectBonus();
     seconds(3);
     EXPECT_TRUE(plain->isActive());
+}
+
+// A reset lets the overlay go at the end of the frame, while the player it showed is already gone: the meter's
+// multiplier then reads as over, and its step must not reach for the overlay that the reset has forgotten.
+TEST_F(OverlayTopJXTTest, AnOverlayThatAResetHasLetGoStepsNothingInItsLastFrame)
+{
+    const Ref<OverlayTopJXT> bar = openBar();
+    SlotsPlayer::instance()->shouldAwardXPMultiplier = true;
+    SlotsPlayer::instance()->xpMultiplier = 2;
+    SlotsPlayer::instance()->xpMultiplierTimer = makeShared<GameTimer>(3600);
+    bar->xpUI->checkEventStates();
+    frames(2);
+    ASSERT_EQ(bar->xpUI->currentState->state, XPUI::State::XP_MULTIPLIER);
+
+    const Ref<SceneObject> overlay = Overlay::instance()->sceneObject();
+    Glb::reinitializeGame();
+    frames(2);
+    EXPECT_FALSE(overlay);
 }
 
 } // namespace

@@ -110,6 +110,10 @@ void Overlay::onCreate()
 
 void Overlay::update()
 {
+    // A reset lets go of the overlay at once but destroys it only at the end of the frame, after the player and the
+    // timed services that it would step have started afresh.
+    if (theOverlay.get() != this)
+        return;
     ProgressiveJackpot::update();
     Charm::update();
     RefreshableData::update();
