@@ -306,7 +306,7 @@ void SlotBaseGame::resumeAutospin()
     if (hasAutoSpinsRemaining())
         startNextAutospin();
     else
-        Overlay::instance()->setButtons(true);
+        endSpinAndEnableButtons();
 }
 
 } // namespace casino

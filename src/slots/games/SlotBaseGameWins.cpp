@@ -240,8 +240,8 @@ void SlotBaseGame::onOutcomeSpinBlockRelease()
         startNextUnpaidSpin();
     else if (hasAutoSpinsRemaining())
         startNextAutospin();
-    else
-        Overlay::instance()->setButtons(true);
+    else // autospins stopped while the display held the next one back: the sequence ends here
+        endSpinAndEnableButtons();
 }
 
 void SlotBaseGame::startNextUnpaidSpin()
