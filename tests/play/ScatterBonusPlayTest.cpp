@@ -18,6 +18,7 @@
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
 
+#include <functional>
 #include <set>
 
 namespace casino {
@@ -360,6 +361,102 @@ TEST_F(ScatterBonusPlayTest, TheBeardPanelFollowsTheLastCountInTheNameAndSixScat
     waitUntilIdle();
     expectCreditsAgree();
 }
+
+} // namespace
+} // namespace casino
+
+namespace casino {
+namespace {
+
+/// A machine's own scatter pick: its name, and the amount labels of its pieces once they are all shown.
+struct OwnScatterPick {
+    std::string machine;
+    std::function<List<Ref<Label>>()> amounts;
+    std::function<Ref<SceneObject>()> firstPiece;
+    /// From the pick until the last of four pieces shows its amount.
+    double revealSeconds;
+    /// The beard contest writes each amount at the size its label shrinks it to, without a common size.
+    bool isOneSize = true;
+};
+
+void PrintTo(const OwnScatterPick& pick, std::ostream* out)
+{
+    *out << pick.machine;
+}
+
+List<Ref<Label>> labelsOf(const List<Ref<UILabelStyler>>& stylers)
+{
+    List<Ref<Label>> labels;
+    for (const Ref<UILabelStyler>& styler : stylers)
+        labels.push_back(styler->label);
+    return labels;
+}
+
+List<OwnScatterPick> ownScatterPicks()
+{
+    return {
+        {"grandma01",
+            [] {
+                List<Ref<UILabelStyler>> stylers;
+                for (const Ref<ScatterBonusIcon>& icon : ChallengeGame::instance().as<Grandma01ScatterBonus>()->icons())
+                    stylers.push_back(icon->winAmountTextStyler);
+                return labelsOf(stylers);
+            },
+            [] { return ChallengeGame::instance().as<Grandma01ScatterBonus>()->icons()[0]->sceneObject(); }, 3.2},
+        {"ruru02",
+            [] {
+                List<Ref<Label>> labels;
+                for (const auto& icon : ChallengeGame::instance().as<RURU02ScatterBonus>()->icons())
+                    labels.push_back(icon.text);
+                return labels;
+            },
+            [] { return ChallengeGame::instance().as<RURU02ScatterBonus>()->cards()[0]; }, 3.1},
+        {"bristle01",
+            [] {
+                List<Ref<UILabelStyler>> stylers;
+                for (const ScatterBonusHead& head : ChallengeGame::instance().as<ScatterBonus>()->heads())
+                    stylers.push_back(head.winAmountTextStyler);
+                return labelsOf(stylers);
+            },
+            [] { return ChallengeGame::instance().as<ScatterBonus>()->heads()[0].beardSprite->sceneObject(); }, 3.7,
+            false},
+    };
+}
+
+class OwnScatterPickTest : public ScatterBonusPlayTest, public testing::WithParamInterface<OwnScatterPick> {};
+
+// At a high bet the amounts run to nine characters and more: each, won or greyed, is written whole, and at the one
+// size where the pick measures a common one.
+TEST_P(OwnScatterPickTest, TheAmountsOfAHighBetAreWrittenWhole)
+{
+    const OwnScatterPick& pick = GetParam();
+    enter(pick.machine);
+    LevelUpDialog::isDevLevelUp = true;
+    PlayerAction::addLevels(60);
+    seconds(3);
+    closeDialogs();
+    tap("Bar/Max Bet");
+    server.force(pick.machine, pick.machine + "_scatter_4");
+    tap("Go/Spin");
+    waitFor("the pieces to be picked",
+        [&] { return ChallengeGame::instance() && pick.amounts().count() == 4 && canTap(pick.firstPiece()); });
+    tap(pick.firstPiece());
+    seconds(pick.revealSeconds);
+    screenshot("scatter_high_bet_" + pick.machine + ".png");
+    const List<Ref<Label>> amounts = pick.amounts();
+    ASSERT_EQ(amounts.count(), 4);
+    ASSERT_GE(amounts[0]->text().size(), 9u);
+    for (const Ref<Label>& label : amounts) {
+        EXPECT_EQ(label->processedText(), label->text());
+        if (pick.isOneSize)
+            EXPECT_EQ(label->transform()->localScale(), amounts[0]->transform()->localScale()) << label->text();
+    }
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, OwnScatterPickTest, testing::ValuesIn(ownScatterPicks()),
+    [](const auto& info) { return info.param.machine; });
 
 } // namespace
 } // namespace casino
