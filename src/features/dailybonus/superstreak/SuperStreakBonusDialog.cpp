@@ -43,7 +43,7 @@ REGISTER_COMPONENT(SuperStreakBonusDialog, DailyBonusDialog);
 namespace {
 
 constexpr float fillSeconds = 3;
-constexpr Vec3 totalAsidePosition{-810, 815, 0};
+constexpr Vec3 totalAsidePosition{-810, 765, 0};
 
 void fadeLabel(const Ref<RichText>& label, float alpha)
 {
