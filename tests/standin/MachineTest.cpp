@@ -1097,6 +1097,24 @@ TEST_F(MachineTest, MultiplierCardsARunningMultiplierAFinalMultiplierAndALadderO
     });
     EXPECT_GT(topped, 0);
 
+    // The cauldron's good and bad ingredients share the name "FIGHT", so the board sends its cards whole.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 10, "names": "credits", "sends": "cards",
+        "multiply": "running", "groups": [{"code": "FIGHT", "multiplier": 1, "count": 2}, {"code": "FIGHT",
+            "ends": true}]}]})");
+    expectBoardsBooked(16, [this](const DataNode&, const DataNode& picks) {
+        int64_t win = 0;
+        int64_t running = 1;
+        for (int i = 0; i < picks.items().count(); ++i) {
+            const DataNode& card = picks[i];
+            EXPECT_EQ(card["game_over"].asBool(), i + 1 == picks.items().count());
+            running += card["multiplier"].asInt();
+            win += card["credits"].asLong() * running;
+        }
+        for (const DataNode& card : board["reveals"].items())
+            EXPECT_TRUE(card.has("credits")) << "the reveals are whole cards too";
+        return win;
+    });
+
     // The hourglasses go on past the top to the witch, which is all that is left there.
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 5, "names": "credits", "ends_at_top": false,
         "factors": [1, 2, 15], "prizes": [2, 3, 4], "groups": [{"code": "BAD", "count": 2, "worth": 1}]}]})");

@@ -64,6 +64,7 @@ public:
         , runsMultiplier(recipe["multiply"].asString() == "running")
         , multipliesAtTheEnd(recipe["multiply"].asString() == "final")
         , endsAtTheTop(recipe["ends_at_top"].asBool(true))
+        , sendsCards(recipe["sends"].asString() == "cards")
     {
         for (const DataNode& factor : recipe["factors"].items())
             factors.push_back(factor.asInt());
@@ -432,8 +433,10 @@ private:
         }
         DataNode outcome = DataNode::object(
             {{"outcome_type", "pickem"}, {"picks", DataNode::array()}, {"reveals", DataNode::array()}});
+        // A board whose cards share a name, such as a good and a bad ingredient, sends each card whole.
         for (int i = 0; i < game.order.count(); ++i)
-            outcome[i < game.picked ? "picks" : "reveals"].push(game.order[i]->card["id"]);
+            outcome[i < game.picked ? "picks" : "reveals"].push(
+                sendsCards ? game.order[i]->card : game.order[i]->card["id"]);
         result.credits = std::llround(game.win);
         // The bonus led to lies within the board's outcome, where the client looks it up by the group's name for it.
         if (game.leadsTo) {
@@ -467,6 +470,8 @@ private:
     /// the board goes on to its ender, which a board with no more good items than factors then always deals.
     List<int> factors;
     const bool endsAtTheTop;
+    /// The picks and reveals are the cards themselves rather than their names.
+    const bool sendsCards;
     double jackpotCredits = 0;
     List<Item> items;
     List<Item> spares;
