@@ -34,9 +34,14 @@ int64_t sliceCredits(const List<Shared<JSON>>& rounds, const std::string& id, in
 
 void BonusGamePaytable::populateAll(const List<Shared<JSON>>& sourceArray)
 {
+    // An element of these arrays that is not an object reads as none, and is passed over.
     for (const Shared<JSON>& source : sourceArray) {
+        if (!source)
+            continue;
         Paytables& paytables = bonusGamesPaytableDictionary[source->getString("key_name")];
         for (const Shared<JSON>& paytable : source->getJsonArray("pay_tables")) {
+            if (!paytable)
+                continue;
             const std::string name = paytable->getString("key_name");
             if (!paytables.contains(name))
                 paytables[name] = paytable;

@@ -28,6 +28,15 @@ TEST_F(BonusPaytableTest, FindsBaseCreditsAndKeepsTheFirstTableOfAName)
     EXPECT_EQ(credits("wheel", "spin", "-1", -2), 0);
 }
 
+// The data comes from outside: an entry that is not an object is passed over, and the objects beside it still count.
+TEST_F(BonusPaytableTest, AnEntryThatIsNotAnObjectIsPassedOver)
+{
+    BonusGamePaytable::populateAll(JSON::parse(R"({"all": [7,
+        {"key_name": "wheel", "pay_tables": [0, {"key_name": "spin", "rounds": [{"wins": [{"id": "7", "credits": 70}]}]}]}]})")
+            ->getJsonArray("all"));
+    EXPECT_EQ(BonusGamePaytable::getBasePayoutCreditsForPaytable("wheel", "spin", "7", -1), 70);
+}
+
 TEST_F(BonusPaytableTest, SummariesAreAcknowledgedInTheOrderOfTheirGames)
 {
     BonusGamePresenter::AddBonusEventIdentifier("second", 2);
