@@ -62,6 +62,22 @@ public:
         open<Game>(scene);
     }
 
+    /// Gives the bonus a wheel outcome whose slice `winId` names the pick'em bonus `nested`, played on the pay table
+    /// named, with the picks and reveals given, and starts its game on the scene given.
+    template <class Game>
+    void dealWheelWithPickemInto(const std::string& scene, const std::string& wheelTable, int winId,
+        const std::string& nested, const std::string& payTable, const std::string& picks, const std::string& reveals)
+    {
+        const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": ")"
+            + wheelTable + R"(", "outcomes": [{"outcome_type": "wheel", "win_id": )" + std::to_string(winId)
+            + R"(, "outcomes": [{"bonus_game": ")" + nested + R"(", "bonus_game_pay_table": ")" + payTable
+            + R"(", "outcomes": [{"outcome_type": "pickem", "picks": [)" + picks + R"(], "reveals": [)" + reveals
+            + "]}]}]}]}"));
+        BonusGameManager::currentBonusGameOutcome = outcome;
+        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<WheelOutcome>(outcome);
+        open<Game>(instantiate(Templates::load(scene)));
+    }
+
     template <class Game>
     void open(const Ref<SceneObject>& scene)
     {

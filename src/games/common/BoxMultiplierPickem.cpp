@@ -134,7 +134,7 @@ Routine BoxMultiplierPickem::revealCreditPick(Shared<PickemPick> pick, Ref<Scene
     const Ref<SceneObject> revealEffect = effectAt(shoeRevealEffect, button);
     co_yield RuxoWaitForSeconds(PICK_REVEAL_WAIT_TIME);
     const Ref<SceneObject> sparkle = effectAt(sparkleTrailEffect, button);
-    Audio::play(TRAVEL_SOUND, 1, 0, TRAVEL_SOUND_DELAY);
+    Audio::play(sounds().travel, 1, 0, TRAVEL_SOUND_DELAY);
     co_yield RuxoWaitForSeconds(PICK_SPARKLE_SETUP_TIME);
 
     const Vec3 boxPosition = boxAnim ? boxAnim->transform()->position() : Vec3{};
@@ -160,7 +160,7 @@ Routine BoxMultiplierPickem::revealCreditPick(Shared<PickemPick> pick, Ref<Scene
     creditPickLanded(index);
     const Ref<SceneObject> landing = effectAt(shoeRevealEffect, boxLabel ? boxLabel->sceneObject() : nullptr);
     Audio::play(sounds().landed);
-    co_yield RuxoWaitForSeconds(POST_LAND_WAIT_TIME);
+    co_yield RuxoWaitForSeconds(postLandWait());
 
     setBoxLabels(CreditsEconomy::convertCredits(won));
     playBoxClip(currentMultiplier, 2);

@@ -35,7 +35,6 @@ public:
     static constexpr float PICK_SPARKLE_SETUP_TIME = 0.35f;
     static constexpr float BUTTON_MOVE_TIME_1 = 0.35f;
     static constexpr float BUTTON_MOVE_TIME_2 = 0.5f;
-    static constexpr float POST_LAND_WAIT_TIME = 0.3f;
     static constexpr float PRE_LID_ON_WAIT_TIME = 0.1f;
     static constexpr float PRE_BOX_SLIDE_WAIT_TIME = 0.2f;
     static constexpr float POST_PICK_RING_UP_WAIT = 0.2f;
@@ -44,7 +43,6 @@ public:
     static constexpr float PRE_REVEALS_WAIT_TIME = 0.5f;
     static constexpr float POST_REVEALS_WAIT_TIME = 0.5f;
     static constexpr const char* PICK_ME_SOUND = "rollover_sparkly";
-    static constexpr const char* TRAVEL_SOUND = "SparklyWhooshDown1";
     static constexpr float TRAVEL_SOUND_DELAY = 0.2f;
     static constexpr float BOX_SLIDES_DELAY = 0.3f;
 
@@ -55,6 +53,7 @@ public:
 protected:
     struct Sounds {
         std::string intro;
+        std::string travel;
         std::string landed;
         std::string lidOn;
         std::string boxSlides;
@@ -67,6 +66,8 @@ protected:
     /// The nine clips of the box animation, three for each box: open, idle, close.
     virtual const List<std::string>& boxAnimNames() const = 0;
     virtual float timeBetweenReveals() const = 0;
+    /// The pause after the item has landed in the box.
+    virtual float postLandWait() const = 0;
     virtual void startMusic() = 0;
     /// The item that the idle cue may pick, among every item or only those left.
     virtual Ref<SceneObject> pickMeItem() = 0;

@@ -39,6 +39,11 @@ void show(const Ref<SceneObject>& object)
 
 } // namespace
 
+Grandma01Pickem::Grandma01Pickem()
+{
+    textCloneScale = TEXT_CLONE_SCALE;
+}
+
 void Grandma01Pickem::describe(Description<Grandma01Pickem>& type)
 {
     type.field("toyBoxAnim", &Grandma01Pickem::boxAnim)
@@ -52,6 +57,7 @@ void Grandma01Pickem::describe(Description<Grandma01Pickem>& type)
 const BoxMultiplierPickem::Sounds& Grandma01Pickem::sounds() const
 {
     static const Sounds keys{.intro = INTRO_VO_SOUND,
+        .travel = TOY_TRAVEL_SOUND,
         .landed = TOY_LANDS_FLOURISH_SOUND,
         .lidOn = LID_ON_BOX_SOUND,
         .boxSlides = BOX_SLIDES_SOUND,

@@ -23,6 +23,11 @@ public:
     static constexpr const char* REVEAL_OTHERS = "reveal_not_chosen";
     static constexpr const char* ATTABOY_SOUND = "VOGrandmaAttaboy";
     static constexpr float ATTABOY_DELAY = 0.6f;
+    static constexpr const char* TOY_TRAVEL_SOUND = "SparklyWhooshDown1";
+    static constexpr float POST_TOY_LAND_WAIT_TIME = 0.3f;
+    static constexpr Vec3 TEXT_CLONE_SCALE{88, 88, 1};
+
+    Grandma01Pickem();
 
     void init() override;
 
@@ -33,6 +38,7 @@ private:
     const Sounds& sounds() const override;
     const List<std::string>& boxAnimNames() const override;
     float timeBetweenReveals() const override { return TIME_BETWEEN_REVEALS; }
+    float postLandWait() const override { return POST_TOY_LAND_WAIT_TIME; }
     void startMusic() override;
     Ref<SceneObject> pickMeItem() override;
     void prepareReveal(int index) override;

@@ -33,7 +33,7 @@ Ref<SceneObject> parentOf(const Ref<SceneObject>& object)
 
 RURU02Pickem::RURU02Pickem()
 {
-    textCloneScale = {98, 98, 1};
+    textCloneScale = TEXT_CLONE_SCALE;
 }
 
 void RURU02Pickem::describe(Description<RURU02Pickem>& type)
@@ -47,6 +47,7 @@ void RURU02Pickem::describe(Description<RURU02Pickem>& type)
 const BoxMultiplierPickem::Sounds& RURU02Pickem::sounds() const
 {
     static const Sounds keys{.intro = INTRO_VO_SOUND,
+        .travel = SHOE_TRAVEL_SOUND,
         .landed = SHOE_LANDS_FLOURISH_SOUND,
         .lidOn = LID_ON_BOX_SOUND,
         .boxSlides = BOX_SLIDES_SOUND,
@@ -54,15 +55,11 @@ const BoxMultiplierPickem::Sounds& RURU02Pickem::sounds() const
     return keys;
 }
 
-const List<std::string>& RURU02Pickem::boxAnimNames() const
-{
-    static const List<std::string> names{"Ruru02_shoePick_shoe box 1_open_Animation",
+const List<std::string> RURU02Pickem::shoeBoxAnimNames{"Ruru02_shoePick_shoe box 1_open_Animation",
         "Ruru02_shoePick_shoe box 1_open_Idle", "Ruru02_shoePick_shoe box 1_close_Animation",
         "Ruru02_shoePick_shoe box 2_open_Animation", "Ruru02_shoePick_shoe box 2_open_Idle",
         "Ruru02_shoePick_shoe box 2_close_Animation", "Ruru02_shoePick_shoe box 3_open_Animation",
         "Ruru02_shoePick_shoe box 3_open_Idle", "Ruru02_shoePick_shoe box 3_close_Animation"};
-    return names;
-}
 
 void RURU02Pickem::startMusic()
 {

@@ -20,13 +20,19 @@ public:
     static constexpr const char* OUT_OF_STOCK_SOUND = "ShoeOutOfStock";
     static constexpr const char* ATTABOY_SOUND = "cbWowArentYouSomthing";
     static constexpr const char* ENDS_BONUS_SPRITE = "endsBonus";
+    static constexpr const char* SHOE_TRAVEL_SOUND = "SparklyWhooshDown1";
+    static constexpr float POST_SHOE_LAND_WAIT_TIME = 0.3f;
+    static constexpr Vec3 TEXT_CLONE_SCALE{98, 98, 1};
+    /// The shoe box's clips, three for each box: open, idle, close.
+    static const List<std::string> shoeBoxAnimNames;
 
     RURU02Pickem();
 
 private:
     const Sounds& sounds() const override;
-    const List<std::string>& boxAnimNames() const override;
+    const List<std::string>& boxAnimNames() const override { return shoeBoxAnimNames; }
     float timeBetweenReveals() const override { return TIME_BETWEEN_REVEALS; }
+    float postLandWait() const override { return POST_SHOE_LAND_WAIT_TIME; }
     void startMusic() override;
     Ref<SceneObject> pickMeItem() override;
     void prepareReveal(int index) override;

@@ -1,11 +1,9 @@
 #include "games/bev02/Bev02Pickem.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
-#include "bonus/outcomes/WheelOutcome.h"
 #include "core/json/JSON.h"
 #include "media/text/Localize.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/templates/Templates.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
@@ -31,14 +29,8 @@ public:
                 {"id": "c1000", "credits": 1000}, {"id": "c200", "credits": 200},
                 {"id": "x2", "group_code": "X2", "multiplier": 2}, {"id": "x1", "group_code": "X1", "multiplier": 1,
                     "credits": 50}]}]})")});
-        const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(JSON::parse(
-            R"({"bonus_game": "bev02_rerode_feast_wheel", "bonus_game_pay_table": "heads", "outcomes": [
-                {"outcome_type": "wheel", "win_id": 2, "outcomes": [{"bonus_game": "feast_7",
-                    "bonus_game_pay_table": "dishes", "outcomes": [{"outcome_type": "pickem", "picks": [)"
-            + picks + R"(], "reveals": [)" + reveals + "]}]}]}]}"));
-        BonusGameManager::currentBonusGameOutcome = outcome;
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<WheelOutcome>(outcome);
-        open<Bev02Pickem>(instantiate(Templates::load("machines/bev02/challenge")));
+        dealWheelWithPickemInto<Bev02Pickem>(
+            "machines/bev02/challenge", "heads", 2, "feast_7", "dishes", picks, reveals);
         game = screen->component<Bev02Pickem>();
     }
 

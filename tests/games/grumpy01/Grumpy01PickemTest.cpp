@@ -1,11 +1,9 @@
 #include "games/grumpy01/Grumpy01Pickem.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
-#include "bonus/outcomes/WheelOutcome.h"
 #include "core/json/JSON.h"
 #include "media/text/Localize.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/templates/Templates.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
@@ -30,14 +28,8 @@ public:
             JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "toys", "cards": [
                 {"id": "c100", "credits": 100}, {"id": "x2", "group_code": "X2", "multiplier": 2},
                 {"id": "x1", "group_code": "X1", "multiplier": 1, "credits": 40}]}]})")});
-        const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(JSON::parse(
-            R"({"bonus_game": "grumpy01_pickem", "bonus_game_pay_table": "cans", "outcomes": [
-                {"outcome_type": "wheel", "win_id": 1, "outcomes": [{"bonus_game": "toys_5",
-                    "bonus_game_pay_table": "toys", "outcomes": [{"outcome_type": "pickem", "picks": [)"
-            + picks + R"(], "reveals": [)" + reveals + "]}]}]}]}"));
-        BonusGameManager::currentBonusGameOutcome = outcome;
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<WheelOutcome>(outcome);
-        open<Grumpy01Pickem>(instantiate(Templates::load("machines/grumpy01/challenge")));
+        dealWheelWithPickemInto<Grumpy01Pickem>(
+            "machines/grumpy01/challenge", "cans", 1, "toys_5", "toys", picks, reveals);
         game = screen->component<Grumpy01Pickem>();
         tap(screen->find("Screen/Stage/Heads/Head2"));
         waitFor("the toys", [&] { return game->pickMeAllowed && screen->find("Screen/Stage/Feast")->isActive(); });
