@@ -56,10 +56,10 @@ const BoxMultiplierPickem::Sounds& RURU02Pickem::sounds() const
 }
 
 const List<std::string> RURU02Pickem::shoeBoxAnimNames{"Ruru02_shoePick_shoe box 1_open_Animation",
-        "Ruru02_shoePick_shoe box 1_open_Idle", "Ruru02_shoePick_shoe box 1_close_Animation",
-        "Ruru02_shoePick_shoe box 2_open_Animation", "Ruru02_shoePick_shoe box 2_open_Idle",
-        "Ruru02_shoePick_shoe box 2_close_Animation", "Ruru02_shoePick_shoe box 3_open_Animation",
-        "Ruru02_shoePick_shoe box 3_open_Idle", "Ruru02_shoePick_shoe box 3_close_Animation"};
+    "Ruru02_shoePick_shoe box 1_open_Idle", "Ruru02_shoePick_shoe box 1_close_Animation",
+    "Ruru02_shoePick_shoe box 2_open_Animation", "Ruru02_shoePick_shoe box 2_open_Idle",
+    "Ruru02_shoePick_shoe box 2_close_Animation", "Ruru02_shoePick_shoe box 3_open_Animation",
+    "Ruru02_shoePick_shoe box 3_open_Idle", "Ruru02_shoePick_shoe box 3_close_Animation"};
 
 void RURU02Pickem::startMusic()
 {
