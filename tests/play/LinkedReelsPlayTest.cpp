@@ -2,6 +2,7 @@
 #include "core/json/JSON.h"
 #include "games/gravenna01/Gravenna01.h"
 #include "games/gravenna01/gravenna01FreeSpins.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -116,6 +117,33 @@ TEST_F(LinkedReelsPlayTest, TheFreeSpinsPayWhatTheServerBooked)
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
     waitUntilIdle();
     expectCreditsAgree();
+}
+
+TEST_F(LinkedReelsPlayTest, TheLionMachineFlaresOverEachLinkedRunAndKeepsWhatItThrew)
+{
+    enter("osa04");
+    const Ref<Gravenna01> base = SlotBaseGame::instance()->sceneObject()->component<Gravenna01>();
+    ASSERT_TRUE(base);
+    server.force("osa04", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+    const Ref<gravenna01FreeSpins> game = FreeSpinGame::instance()->sceneObject()->component<gravenna01FreeSpins>();
+    ASSERT_TRUE(game);
+    waitFor("their set-up", [&] { return game->engine && game->outcomes(); }, 30);
+    const int entries = game->outcomes()->entryCount();
+    waitFor("the first spin", [&] { return game->outcomes()->entryCount() < entries; }, 60);
+
+    const OrderedMap<int, std::string> strips = game->outcomes()->entries->front()->getReelStrips();
+    waitFor("the flare", [&] { return game->animatedFlashFullscreen->sceneObject()->isActive(); }, 60);
+    int leftmost = 99;
+    for (const auto& [reel, strip] : strips)
+        leftmost = std::min(leftmost, reel);
+    EXPECT_FLOAT_EQ(game->animatedFlashFullscreen->transform()->localPosition().x,
+        game->getReelRootsAt(leftmost - 1)->transform()->localPosition().x + (strips.count() - 2) * 0.75f + 0.75f);
+    screenshotBothShapes("osa04_flare");
+    waitUntilIdle();
+    expectCreditsAgree();
+    EXPECT_EQ(base->transitionParent->childCount(), Gravenna01::TRANSITION_OBJECT_COUNT) << "they stay where they fell";
 }
 
 } // namespace
