@@ -1,5 +1,6 @@
 #include "games/dodura01/Dodura01.h"
 #include "games/dodura01/Dodura01FreeSpins.h"
+#include "games/gwtw01/Gwtw01.h"
 #include "games/zazurovav02/Zazurovav02FreeSpins.h"
 #include "games/zazurovav04/Zazurovav04FreeSpins.h"
 
@@ -33,6 +34,13 @@ TEST(StopOrderMachinesTest, EachTableStopsOneCellAStepInItsOwnOrder)
             expected.push_back({reel, 0, layer});
     }
     EXPECT_EQ(desert, expected);
+
+    expected.clear();
+    for (int layer = 0; layer < 4; ++layer) {
+        for (int reel = 0; reel < 5; ++reel)
+            expected.push_back({reel, 0, layer});
+    }
+    EXPECT_EQ(flatten(Gwtw01::stopOrderTable()), expected);
 
     expected.clear();
     for (int reel = 0; reel < 10; ++reel)

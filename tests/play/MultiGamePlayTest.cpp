@@ -150,7 +150,15 @@ TEST_F(MultiGamePlayTest, AWildStackCrossesToTheSameReelOfTheOtherGameAndTurnsIt
     enter("gwtw01");
     server.force("gwtw01", "gwtw01_sunflower_stack");
     tap("Go/Spin");
-    waitFor("the transfer", [] { return !mutationsOf<StandardMutation>().empty(); });
+    const auto transfersOf = [] {
+        List<Shared<StandardMutation>> found;
+        for (const auto& mutation : mutationsOf<StandardMutation>()) {
+            if (mutation->type == "multi_reel_expanding_wild_transfer")
+                found.push_back(mutation);
+        }
+        return found;
+    };
+    waitFor("the transfer", [&] { return !transfersOf().empty(); });
     for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
         seconds(0.25);
         screenshot("stack_gwtw01_" + std::to_string(step) + ".png");
@@ -158,9 +166,8 @@ TEST_F(MultiGamePlayTest, AWildStackCrossesToTheSameReelOfTheOtherGameAndTurnsIt
     waitUntilIdle();
     screenshot("stack_gwtw01_landed.png");
 
-    const auto transfers = mutationsOf<StandardMutation>();
+    const auto transfers = transfersOf();
     ASSERT_EQ(transfers.count(), 1);
-    ASSERT_EQ(transfers[0]->type, "multi_reel_expanding_wild_transfer");
     ASSERT_FALSE(transfers[0]->toMutations.empty());
     for (const ReelToReelMutation& target : transfers[0]->toMutations) {
         for (int row = 0; row < 3; ++row)

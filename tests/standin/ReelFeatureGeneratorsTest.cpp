@@ -975,24 +975,29 @@ TEST_F(ReelFeatureGeneratorsTest, LinkedFreeSpinReelsStopTogetherOnTheirOwnStrip
     EXPECT_GT(counts[3], 0);
 }
 
-TEST_F(ReelFeatureGeneratorsTest, AWildStackTurnsTheReelOfTheSameNumberInTheOtherGameWildAndIsPaidThere)
+TEST_F(ReelFeatureGeneratorsTest, AWildStackTurnsTheReelOfTheSameNumberInTheOtherGamesWildAndIsPaidThere)
 {
-    // gwtw01: the second game's three reels are numbered 1 to 3, the first's 0 to 2.
+    // gwtw01: four games of five reels, each numbered 0 to 4.
     int transfers = 0;
     for (int run = 0; run < 30; ++run) {
         const Spin spin = playForced("gwtw01", "gwtw01_sunflower_stack");
+        ASSERT_EQ(spin.games.count(), 3);
         const DataNode outcome = spin.toOutcome();
         ASSERT_EQ(outcome["mutations"][0]["type"].asString(), "multi_reel_expanding_wild_transfer");
+        EXPECT_TRUE(outcome["reevaluations"][1] == outcome["mutations"][0]) << "sent again after the games";
         const DataNode& trail = outcome["mutations"][0]["sparkle_trails"][0];
         const int from = trail["from_game"].asInt();
         const int number = trail["reel"].asInt();
-        const Grid landed[] = {spin.landed, spin.games[0].reels->show(spin.games[0].stops)};
-        EXPECT_TRUE(landed[from].shows(number - (from == 0 ? 0 : 1), "WD"));
-        ASSERT_EQ(trail["to_games"].size(), 1);
-        const int to = trail["to_games"][0].asInt();
-        EXPECT_EQ(to, 1 - from);
-        const Grid& target = to == 0 ? spin.grid : spin.games[0].grid;
-        EXPECT_TRUE(target.isFull(number - (to == 0 ? 0 : 1), "WD"));
+        const auto landedIn = [&](int game) {
+            return game == 0 ? spin.landed : spin.games[game - 1].reels->show(spin.games[game - 1].stops);
+        };
+        EXPECT_TRUE(landedIn(from).shows(number, "WD"));
+        ASSERT_EQ(trail["to_games"].size(), 3) << "every other game";
+        for (const DataNode& to : trail["to_games"].items()) {
+            EXPECT_NE(to.asInt(), from);
+            const Grid& target = to.asInt() == 0 ? spin.grid : spin.games[to.asInt() - 1].grid;
+            EXPECT_TRUE(target.isFull(number, "WD"));
+        }
         // The first game pays what it shows once the stack has come over.
         int64_t booked = 0;
         for (const DataNode& win : outcome["reevaluations"][0]["games"][0]["outcomes"].items())

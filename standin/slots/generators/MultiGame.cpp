@@ -1,3 +1,4 @@
+#include "standin/core/Refusal.h"
 #include "standin/slots/LayerReels.h"
 #include "standin/slots/Machine.h"
 
@@ -10,13 +11,15 @@ namespace {
 /// Plays a game of its own on each layer of the grid beside the mode's reels, as one outcome: every game has its stops,
 /// its wins (unless its layer says it "pays" none but its bonus) and its bonuses, which the recipe's "bonuses" place on
 /// a "layer" each. With "older_form" the outcome takes
-/// the shape that the first two-game machines read.
+/// the shape that the first two-game machines read. With "mutations_in_reevaluations" the spin's mutations, made by
+/// the recipes after this one, are also sent as reevaluations after the games.
 class MultiGame : public SpinFeature {
 public:
     explicit MultiGame(const GeneratorSetup& setup)
         : SpinFeature(setup)
         , mode(*setup.mode)
         , isOlderForm(recipe["older_form"].asBool())
+        , hasMutationsInReevaluations(recipe["mutations_in_reevaluations"].asBool())
     {
         for (const DataNode& bonusRecipe : recipe["bonuses"].items()) {
             const Bonus& bonus = machine.add<Bonus>({machine, bonusRecipe, this, setup.mode});
@@ -100,8 +103,11 @@ public:
         spin.games.clear();
         for (int index = 0; index < games.count(); ++index) {
             const ReelSet& reels = games[index];
-            List<int> stops = reels.randomStops(spin.round.dice);
-            for (int draw = 0; draw < mostDraws && !isWanted(spin, reels.show(stops), index + 1); ++draw)
+            List<int> stops = testerStops(spin, reels, index + 1);
+            const bool isAsked = !stops.empty();
+            if (!isAsked)
+                stops = reels.randomStops(spin.round.dice);
+            for (int draw = 0; !isAsked && draw < mostDraws && !isWanted(spin, reels.show(stops), index + 1); ++draw)
                 stops = reels.randomStops(spin.round.dice);
             spin.games.push_back({.reels = &reels, .stops = stops, .grid = reels.show(stops)});
         }
@@ -125,6 +131,11 @@ public:
             played.items().back()["reel_stops"] = byId;
         }
         spin.extras["reevaluations"].push(isOlderForm ? olderForm(played) : DataNode::object({{"games", played}}));
+        // A client that builds its mutations from the reevaluations finds each after the games.
+        if (hasMutationsInReevaluations && spin.extras.has("mutations")) {
+            for (const DataNode& mutation : spin.extras["mutations"].items())
+                spin.extras["reevaluations"].push(mutation);
+        }
     }
 
 private:
@@ -135,6 +146,22 @@ private:
         Trigger trigger;
         const Bonus* bonus = nullptr;
     };
+
+    /// The stops that a tester's spin asks of a game's reels, by layer and reel from 0; none when it asks none.
+    static List<int> testerStops(const Spin& spin, const ReelSet& reels, int layer)
+    {
+        const DataNode& asked = spin.round.action.get("layer_stops").get(std::to_string(layer));
+        if (asked.size() == 0)
+            return {};
+        List<int> stops;
+        for (int reel = 0; reel < reels.shape.reelCount(); ++reel) {
+            const int stop = asked.get(std::to_string(reel)).asInt(-1);
+            if (!reels.strips[reel].hasIndex(stop))
+                throw Refusal("The forced stops do not fit the reels.");
+            stops.push_back(stop);
+        }
+        return stops;
+    }
 
     /// A forced bonus of the layer shows, and no other does on a quiet spin.
     bool isWanted(Spin& spin, const Grid& grid, int layer) const
@@ -181,6 +208,7 @@ private:
 
     const ReelMode& mode;
     const bool isOlderForm;
+    const bool hasMutationsInReevaluations;
     std::list<LayerBonus> bonuses;
     List<ReelSet> games;
     /// Added to the ids of a game's reels, as the client's stop order wants them.
