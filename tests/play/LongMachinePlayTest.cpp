@@ -403,6 +403,18 @@ INSTANTIATE_TEST_SUITE_P(Machines, LayeredBonusesPlayTest,
 
 TEST_F(RestlessPlayTest, APlopSpinsCascadeHangsOffItsOwnOutcomeAndLetsTheSpinBeforeGo)
 {
+    // The farm with its free spins alone, on the strips that this walk was written for.
+    constexpr const char* RECORD = "machines/qorvex01/machine";
+    const DataNode original = *Resources::data(RECORD);
+    DataNode record = original;
+    DataNode freeSpins = DataNode::array();
+    for (const DataNode& bonus : original["bonuses"].items()) {
+        if (bonus["type"].asString() == "free_spins")
+            freeSpins.push(bonus);
+    }
+    record["bonuses"] = freeSpins;
+    Resources::put(RECORD, record);
+    server.overrideTables(DataNode::object({{"machines", DataNode::object({{"qorvex01", record}})}}));
     startToLobby();
     openMachine("qorvex01");
     waitUntilIdle();
@@ -421,6 +433,7 @@ TEST_F(RestlessPlayTest, APlopSpinsCascadeHangsOffItsOwnOutcomeAndLetsTheSpinBef
         if (i >= 2)
             EXPECT_FALSE(spinsOwn[i - 2]) << "spin " << i - 1 << "'s outcome is still held after spin " << i + 1;
     }
+    Resources::put(RECORD, original);
 }
 
 /// Watches, frame by frame, which symbol each cell of a plop machine takes in its cascade.

@@ -216,25 +216,27 @@ TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
 {
     const std::string key = GetParam();
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    bool isBetRaised = false;
     for (const DataNode& recipe : record->get("bonuses").items()) {
         if (const std::string type = recipe["type"].asString(); type != "pickem" && type != "pick_rounds")
             continue;
         if (!SlotBaseGame::instance())
             enter(key);
-        tap("Bet Up");
+        // Once: a machine of several boards would reach the highest bet, where the button no longer takes a tap.
+        if (!std::exchange(isBetRaised, true))
+            tap("Bet Up");
         server.force(key, recipe["name"].asString(key + "_pickem"));
         tap("Go/Spin");
         // Banners over the reels may stand before the board: one of them is picked first.
         waitFor("the board", [this] { return isBoardShown() || bonusButton(); });
-        if (isOwnChallengeShown()) {
-            playOwnChallenge();
-        } else {
-            if (!isBoardShown()) {
-                tap(bonusButton());
-                waitFor("the board", [] { return isBoardShown(); });
-            }
-            playBoard();
+        if (!isBoardShown() && !isOwnChallengeShown()) {
+            tap(bonusButton());
+            waitFor("the board", [] { return isBoardShown() || isOwnChallengeShown(); });
         }
+        if (isOwnChallengeShown())
+            playOwnChallenge();
+        else
+            playBoard();
         // The summary brings in its amounts one after another.
         seconds(4);
         screenshot("summary_" + key + ".png");

@@ -169,6 +169,38 @@ TEST_F(ReelFeatureGeneratorsTest, MarkedCellsDoubleTheWinsOfTheirDropAsTheClient
     EXPECT_GT(doubled, 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, LastingMarksAreToldFromTheBottomRowAndPaidAsTheClientAddsThemUp)
+{
+    int marked = 0;
+    for (int run = 0; run < 30; ++run) {
+        const Spin spin = playForced("qorvex01", "free_spins");
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+
+        int64_t total = 0;
+        for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
+            List<const DataNode*> drops{&freeSpin};
+            for (const DataNode& step : freeSpin["tumble_outcomes"].items())
+                drops.push_back(&step);
+            for (const DataNode* drop : drops) {
+                for (const DataNode& mutation : (*drop)["mutations"].items()) {
+                    ASSERT_EQ(mutation["type"].asString(), "trigger_replace_multi");
+                    ++marked;
+                    for (const auto& [key, value] : mutation.members()) {
+                        // "reel_2_position_0" is the bottom cell of the third reel, where the farm's well stands.
+                        if (key != "type")
+                            EXPECT_TRUE(key.ends_with("_0") || key.ends_with("_1") || key.ends_with("_2")) << key;
+                    }
+                }
+                for (const DataNode& win : (*drop)["outcomes"].items())
+                    total += win["credits"].asLong() * win["multiplier"].asLong();
+            }
+        }
+        EXPECT_EQ(total, bonus->bonusCredits) << "the client's sum of every drop's wins";
+    }
+    EXPECT_GT(marked, 0);
+}
+
 TEST_F(ReelFeatureGeneratorsTest, TheTriggerSymbolOnlyShowsWhenItsRespinsFollow)
 {
     const Machine& machine = world.machine("lagoon01");
@@ -507,11 +539,12 @@ TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAs
 TEST_F(ReelFeatureGeneratorsTest, APlopRefillPutsTheStripAboveTheWindowIntoEachEmptiedCellTopRowFirst)
 {
     // The plop machine as it is, and with reels a row taller, whose refills must come from above the taller window.
+    // Its bonuses are left out: one that a refill completes pays at that step, beside what the cells show.
     for (const int rows : {3, 4}) {
         SCOPED_TRACE(rows);
         Content content(options().contentFolder);
         content.overrideTables(DataNode::parse(R"({"machines": {"qorvex01": {"grid": {"reels": 5, "rows": )"
-            + std::to_string(rows) + R"(, "ways": true}}}})"));
+            + std::to_string(rows) + R"(, "ways": true}, "bonuses": []}}})"));
         const Machine machine("qorvex01", content);
         int stepsSeen = 0;
         int reelsRefilledTwice = 0;
