@@ -27,11 +27,6 @@ constexpr float TRANSITION_TIME = 2.0f;
 constexpr float LION_TRANSITION_TIME = 2.5f;
 constexpr float THROWN_SCALE = 50;
 
-bool isLion()
-{
-    return GameState::gameKey() == Gravenna01::LION_KEY;
-}
-
 } // namespace
 
 void Gravenna01::describe(Description<Gravenna01>& type)
@@ -40,6 +35,11 @@ void Gravenna01::describe(Description<Gravenna01>& type)
         .field("transitionParent", &Gravenna01::transitionParent)
         .field("transitionSoundDelay", &Gravenna01::transitionSoundDelay)
         .field("isUsingTransitionModule", &Gravenna01::isUsingTransitionModule);
+}
+
+bool Gravenna01::isLionMachine()
+{
+    return GameState::gameKey() == LION_KEY;
 }
 
 void Gravenna01::onCreate()
@@ -64,7 +64,7 @@ Routine Gravenna01::onBonusGameEndedCorroutine()
 {
     co_yield StartCoroutine(SlotBaseGame::onBonusGameEndedCorroutine());
     // The lion machine's objects stay where they fell.
-    if (transitionParent && !isLion()) {
+    if (transitionParent && !isLionMachine()) {
         for (const Ref<Transform>& child : transitionParent->children())
             destroy(child->sceneObject());
     }
@@ -77,7 +77,7 @@ Routine Gravenna01::doFreeSpinsTransition()
     co_yield StartCoroutine(doPlayBonusAcquiredEffects());
 
     float duration = TRANSITION_TIME;
-    if (isLion()) {
+    if (isLionMachine()) {
         Audio::play(LION_TRANSITION_SOUND);
         duration = LION_TRANSITION_TIME;
     }
@@ -86,7 +86,7 @@ Routine Gravenna01::doFreeSpinsTransition()
         for (int i = 0; i < TRANSITION_OBJECT_COUNT; ++i)
             throwTransitionObject(duration);
     }
-    if (isLion()) {
+    if (isLionMachine()) {
         co_yield RuxoWaitForSeconds(duration * 0.5f);
     } else {
         co_yield RuxoWaitForSeconds(duration);

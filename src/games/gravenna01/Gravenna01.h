@@ -14,6 +14,9 @@ public:
     static constexpr const char* LION_KEY = "osa04";
     static constexpr int TRANSITION_OBJECT_COUNT = 20;
 
+    /// The lion machine, which these classes also run, differs from the crypt in a few places.
+    static bool isLionMachine();
+
     void reelsStoppedCallback() override;
     Routine onBonusGameEndedCorroutine() override;
     Routine doFreeSpinsTransition();

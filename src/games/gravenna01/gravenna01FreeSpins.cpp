@@ -1,6 +1,5 @@
 #include "games/gravenna01/gravenna01FreeSpins.h"
 
-#include "app/GameState.h"
 #include "bonus/BonusSpinPanel.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "core/routines/RuxoWaits.h"
@@ -36,11 +35,6 @@ constexpr const char* LION_INTRO_VO = "FreespinIntroVOLion";
 constexpr float LION_SUMMARY_DELAY = 2;
 constexpr float WIDGET_SCALE = 1.275f;
 constexpr int NO_LINKED_REEL = 999;
-
-bool isLion()
-{
-    return GameState::gameKey() == Gravenna01::LION_KEY;
-}
 
 /// The display symbol of a reel's cell, as the engine lists them, changed without a show.
 void setFirstSymbol(const Shared<SlotEngine>& engine, int reelIndex, const std::string& name)
@@ -87,7 +81,7 @@ void gravenna01FreeSpins::initFreespins()
         reels[reel]->splitLargeSymbols();
         setFirstSymbol(engine, reel, TALL_SYMBOL);
     }
-    if (isLion()) {
+    if (Gravenna01::isLionMachine()) {
         if (const auto panel = BonusSpinPanel::instance())
             panel->messageLabel->setText("");
         didInit = false;
@@ -107,7 +101,7 @@ Routine gravenna01FreeSpins::doFreeSpinsIntro()
 
 void gravenna01FreeSpins::gameEnded()
 {
-    if (isLion())
+    if (Gravenna01::isLionMachine())
         Audio::playWithDelay(LION_SUMMARY_VO, LION_SUMMARY_DELAY);
     FreeSpinGame::gameEnded();
 }
