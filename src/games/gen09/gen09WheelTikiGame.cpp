@@ -95,8 +95,8 @@ void gen09WheelTikiGame::describe(Description<gen09WheelTikiGame>& type)
 gen09WheelTikiGame::gen09WheelTikiGame()
 {
     dressing = {.characters = &tikiCharacters(),
-        .voiceOvers = {"M1Tiki", "M1Tiki", "M3Tiki", "M4Tiki", "M2Tiki"},
-        .winAnimations = {"Chief_Ani", "Sprock_ani", "Biff_Ani", "rudmer_Ani", "heathcliff_Ani"},
+        .voiceOvers = WIN_CHARACTER_VOS,
+        .winAnimations = WIN_CHARACTER_ANIM_NAMES,
         .spinButtonAnimation = "SpinButton_Ani",
         .spinClickMusic = "wheel_slows_music",
         .swooshSound = "WheelCharacterSwooshTiki",

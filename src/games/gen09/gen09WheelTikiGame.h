@@ -22,6 +22,10 @@ public:
     static constexpr int NO_CHARACTER = -1;
     static constexpr int CHARACTER_COUNT = 5;
     static constexpr const char* FLASH_ROUTINE_NAME = "animateSpinButtonFlash";
+    static constexpr std::array<const char*, CHARACTER_COUNT> WIN_CHARACTER_ANIM_NAMES{
+        "Chief_Ani", "Sprock_ani", "Biff_Ani", "rudmer_Ani", "heathcliff_Ani"};
+    static constexpr std::array<const char*, CHARACTER_COUNT> WIN_CHARACTER_VOS{
+        "M1Tiki", "M1Tiki", "M3Tiki", "M4Tiki", "M2Tiki"};
 
     gen09WheelTikiGame();
 
