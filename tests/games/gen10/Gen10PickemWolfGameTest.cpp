@@ -1,0 +1,68 @@
+#include "games/gen10/Gen10PickemWolfGame.h"
+
+#include "bonus/BonusGamePaytable.h"
+#include "bonus/outcomes/CorePickData.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sound/Sounds.h"
+#include "platform/templates/Templates.h"
+#include "tests/support/ChallengeTest.h"
+
+#include <algorithm>
+
+namespace casino {
+namespace {
+
+/// The coyote moon's lanterns played on a deal of the test's own: lanterns worth 10, and a dark one worth 3.
+class Gen10PickemWolfGameTest : public ChallengeTest {
+public:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        openMachineToPlay("gen10");
+    }
+
+    void deal(const std::string& picks)
+    {
+        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "moon",
+            "cards": [{"id": "c", "credits": 10}, {"id": "BAD", "group_code": "BAD", "game_over": true, "credits": 3}],
+            "groups": [{"group_code": "BAD", "cards": [{"id": "BAD", "group_code": "BAD", "game_over": true,
+                "credits": 3}]}]}]})")});
+        // The machine's challenge scene, as its record lays it over the kit's board.
+        dealInto<Gen10PickemWolfGame>("machines/gen10/challenge", "moon", picks, "");
+        game = screen->component<Gen10PickemWolfGame>();
+    }
+
+    Ref<SceneObject> lantern(int index) const { return game->getButtonUsingIndexAndRound(index); }
+    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
+
+    Ref<Gen10PickemWolfGame> game;
+};
+
+TEST_F(Gen10PickemWolfGameTest, TheNthLanternIsPaidNTimesAndOnlyTheFifteenthHowls)
+{
+    deal(R"("c", "c", "c", "c", "c", "c", "c", "c", "c", "c", "c", "c", "c", "c", "BAD")");
+    // The intro's voice has had its say, so that the first lantern's is not held back for it.
+    seconds(6);
+    List<int> voices;
+    for (int pick = 0; pick < 15; ++pick) {
+        waitFor("a lantern to pick", [&] { return hasEnded() || game->inputEnabled; }, 30);
+        const int before = timesHeard(Gen10PickemWolfGame::HOWL_VO);
+        tap(lantern(pick));
+        seconds(0.2);
+        voices.push_back(timesHeard(Gen10PickemWolfGame::HOWL_VO) - before);
+        if (pick == 12)
+            EXPECT_EQ(timesHeard(Gen10PickemWolfGame::FINAL_MULTIPLIER_VALUE), 0);
+    }
+    waitFor("the end", [&] { return hasEnded(); }, 30);
+    EXPECT_EQ(timesHeard(Gen10PickemWolfGame::FINAL_MULTIPLIER_VALUE), 1);
+    EXPECT_EQ(timesHeard(Gen10PickemWolfGame::MULTIPLIER_ADVANCE), 13);
+    // The first, third, fifth ... lantern of credits speaks.
+    EXPECT_EQ(voices[0], 1);
+    EXPECT_EQ(voices[1], 0);
+    EXPECT_EQ(voices[2], 1);
+    // 1 + 2 + ... + 14 times ten, and the dark lantern's three unmultiplied.
+    EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(10 * 105 + 3));
+}
+
+} // namespace
+} // namespace casino
