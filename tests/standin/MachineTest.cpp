@@ -540,6 +540,48 @@ TEST_F(MachineTest, AWheelOfRoundsShowsEachRoundsOwnSlicesAndPaysOnlyTheLastSpin
     }
 }
 
+TEST_F(MachineTest, AWheelOfRoundsSpinsEachOnItsOwnSlicesWithACollectAllAndAMultiplierOfItsWinSoFar)
+{
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "multiplies": "own_win", "rounds": [
+        [{"bets": 2, "continue": true}, {"bets": 3, "continue": true}, {"collect_all": true, "continue": true}],
+        [{"multiplier": 1, "continue": true}, 4, {"bets": 1, "continue": true}], [5, 6, 7, 8]]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& rounds =
+        itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"))["pay_tables"][0]["rounds"];
+    ASSERT_EQ(rounds.size(), 3);
+    EXPECT_EQ(itemWith(rounds[0]["wins"], "id", DataNode(3))["credits"].asLong(), 5000) << "the sum of the others";
+    EXPECT_EQ(itemWith(rounds[1]["wins"], "id", DataNode(1))["multiplier"].asInt(), 1);
+    EXPECT_EQ(rounds[2]["wins"].size(), 4) << "a round may have slices of its own number";
+
+    bool multiplied = false;
+    for (int game = 0; game < 20; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        int64_t lines = 0;
+        for (const DataNode& line : outcome["outcomes"].items()) {
+            if (line["outcome_type"].asString() == "line")
+                lines += line["credits"].asLong() * line["multiplier"].asLong();
+        }
+        int64_t won = 0;
+        int spin = 0;
+        for (const DataNode& stop : (*bonus)["outcomes"].items()) {
+            const DataNode& slice = itemWith(rounds[spin++]["wins"], "id", stop["win_id"]);
+            if (slice["multiplier"].asInt() > 0 && slice["credits"].asLong() == 0) {
+                won *= slice["multiplier"].asInt() + 1;
+                multiplied = multiplied || won > 0;
+            } else {
+                won += slice["credits"].asLong();
+            }
+        }
+        EXPECT_EQ(server.credits() - before, 3 * (lines + won) - 3000) << outcome.toText();
+    }
+    EXPECT_TRUE(multiplied);
+}
+
 TEST_F(MachineTest, ASliceThatLeadsToPicksShowsTheMostThatOnePickPays)
 {
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "slices": [4, {"icon": "X", "extra_data": "top_prize",

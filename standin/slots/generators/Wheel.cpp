@@ -14,7 +14,8 @@ namespace {
 /// and each of those wins the slice under it. A wheel whose slices may give more turns (`continue`, `extra_rounds`)
 /// starts with one turn and is spun while it has turns left, up to its `spins`. A wheel of `rounds` has slices of
 /// its own in each round, one spin a round; with `"pays": "last"` only the last spin's slice is paid, the earlier
-/// ones only leading on to it.
+/// ones only leading on to it. A `collect_all` slice is worth the rest of its round, and with `"multiplies": "own_win"`
+/// a multiplier slice multiplies the wheel's own win so far.
 class Wheel : public Bonus {
 public:
     explicit Wheel(const GeneratorSetup& setup)
@@ -22,20 +23,17 @@ public:
         , spins(recipe.has("rounds") ? recipe["rounds"].size() : recipe["spins"].asInt(1))
         , pointers(recipe["pointers"].asInt(1))
         , paysLast(recipe["pays"].asString() == "last")
+        , multipliesOwnWin(recipe["multiplies"].asString() == "own_win")
     {
-        for (const DataNode& round : recipe["rounds"].items()) {
-            List<Slice>& own = roundSlices.emplace_back();
-            for (const DataNode& slice : round.items())
-                own.push_back(readSlice(slice));
-        }
-        for (const DataNode& slice : recipe["slices"].items())
-            slices.push_back(readSlice(slice));
+        for (const DataNode& round : recipe["rounds"].items())
+            roundSlices.push_back(readSlices(round));
+        slices = readSlices(recipe["slices"]);
         if (!roundSlices.empty())
             slices = roundSlices.front();
         while (roundSlices.count() < spins)
             roundSlices.push_back(slices);
         for (const List<Slice>& round : roundSlices) {
-            if (round.count() != slices.count())
+            if (round.count() != slices.count() && (pointers > 1 || round.count() <= pointers))
                 throw Fault(name + " has rounds of different numbers of slices");
         }
         if (pointers < 1 || slices.count() <= pointers || spins < 1)
@@ -126,8 +124,11 @@ private:
         std::optional<std::string> extraData;
         bool canContinue = false;
         int extraRounds = 0;
-        /// Multiplies the win of the bonus that led to the wheel; a slice that pays credits multiplies nothing.
+        /// Multiplies the win of the bonus that led to the wheel, or the wheel's own; a slice that pays credits
+        /// multiplies nothing.
         int multiplier = 0;
+        /// Worth the sum of its round's other slices.
+        bool collectsAll = false;
 
         int turnsGiven() const { return (canContinue ? 1 : 0) + extraRounds; }
     };
@@ -181,9 +182,28 @@ private:
         slice.canContinue = data["continue"].asBool();
         slice.extraRounds = data["extra_rounds"].asInt(0);
         slice.multiplier = data.isNumber() ? 0 : data["multiplier"].asInt();
+        slice.collectsAll = !data.isNumber() && data["collect_all"].asBool();
         const double worth = inBets(slice.credits) + (slice.bonus ? slice.bonus->averageWin() : 0);
         slice.weight = data["weight"].asDouble(1 / std::max(worth, 1.0));
         return slice;
+    }
+
+    List<Slice> readSlices(const DataNode& data)
+    {
+        List<Slice> read;
+        for (const DataNode& slice : data.items())
+            read.push_back(readSlice(slice));
+        int64_t others = 0;
+        for (const Slice& slice : read)
+            others += slice.collectsAll ? 0 : slice.credits;
+        for (int i = 0; i < read.count(); ++i) {
+            if (!read[i].collectsAll)
+                continue;
+            read[i].credits = others;
+            if (!data[i].has("weight"))
+                read[i].weight = 1 / std::max(inBets(others), 1.0);
+        }
+        return read;
     }
 
     DataNode payTable() const
@@ -251,7 +271,10 @@ private:
         const Slice& slice = slices[index];
         DataNode win = DataNode::object({{"outcome_type", "wheel"}, {"win_id", idOf(index)}});
         result.credits += slice.credits;
-        if (slice.multiplier > 0 && slice.credits == 0)
+        // A multiplier of the wheel's own win pays that win multiplier + 1 times, as the game shows it.
+        if (slice.multiplier > 0 && slice.credits == 0 && multipliesOwnWin)
+            result.credits *= slice.multiplier + 1;
+        else if (slice.multiplier > 0 && slice.credits == 0)
             result.multiplier *= slice.multiplier;
         if (slice.bonus) {
             BonusResult nested = slice.bonus->play(round);
@@ -265,6 +288,7 @@ private:
     const int pointers;
     /// Only the last spin's slice is paid.
     const bool paysLast;
+    const bool multipliesOwnWin;
     bool givesTurns = false;
     List<Slice> slices;
     /// The slices of each spin, which are the wheel's own unless the recipe gives each round its own.
