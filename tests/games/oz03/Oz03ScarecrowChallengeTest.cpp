@@ -84,6 +84,7 @@ TEST_F(Oz03ScarecrowChallengeTest, RowsLayOutThePickAtItsPlaceTheHighestWinsAllA
     EXPECT_TRUE(front("WinAll2")->isActive());
     EXPECT_FALSE(front("Value2")->isActive()) << "the win all stands in place of the amount";
     EXPECT_TRUE(marked(2, Oz03ScarecrowChallenge::WIN_ALL_SPRITE));
+    screenshot("oz03_win_all.png");
     EXPECT_EQ(front("Value0")->component<Label>()->color(), Color::white());
     EXPECT_EQ(timesHeard("MS_reveal_win_all_fanfare"), 1);
     waitFor("the win all's rollup", [&] { return presenter->currentPayout == CorePickData::scaledToWager(700); });
