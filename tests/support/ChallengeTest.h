@@ -89,6 +89,38 @@ public:
         frames(2);
     }
 
+    /// The same for a bonus whose pick'em leads on to a bonus of its own, as the server nests it: `inner` is that
+    /// bonus's outcome, which lies within the pick'em's. The game may sit anywhere in the scene.
+    template <class Game>
+    Ref<Game> dealLeadingInto(const std::string& scene, const std::string& bonusGame, const std::string& payTable,
+        const std::string& picks, const std::string& reveals, const std::string& inner)
+    {
+        const Shared<SlotOutcome> bonus = makeShared<SlotOutcome>(JSON::parse(R"({"outcome_type": "bonus_game", )"
+            + std::string(R"("bonus_game": ")") + bonusGame + R"(", "bonus_game_pay_table": ")" + payTable
+            + R"(", "outcomes": [{"outcome_type": "pickem", "picks": [)" + picks + R"(], "reveals": [)" + reveals
+            + R"(], "outcomes": [)" + inner + "]}]}"));
+        BonusGameManager::currentBonusGameOutcome = bonus;
+        BonusGameManager::instance()->outcomes.remove(BonusGameType::CHALLENGE_BONUS);
+        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<PickemOutcome>(bonus);
+        screen = instantiate(Templates::load(scene));
+        presenter = BonusGamePresenter::instance();
+        presenter->init();
+        presenter->isGameActive = true;
+        const Ref<Game> game = screen->componentInChildren<Game>();
+        game->init();
+        frames(2);
+        return game;
+    }
+
+    /// A wheel's outcome that stops on the slice of that id.
+    static std::string wheelStoppingAt(const std::string& bonusGame, const std::string& payTable, int sliceId)
+    {
+        const std::string id = std::to_string(sliceId);
+        return R"({"outcome_type": "bonus_game", "bonus_game": ")" + bonusGame + R"(", "bonus_game_pay_table": ")"
+            + payTable + R"(", "round_1_stop_id": )" + id + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )"
+            + id + "}]}";
+    }
+
     bool hasEnded() const { return !presenter->isGameActive; }
 
     Ref<SceneObject> screen;

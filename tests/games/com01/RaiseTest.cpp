@@ -49,23 +49,8 @@ public:
                         "cards": [{"id": "bonus", "group_code": "bonus", "card_number": 1}]}]}]})"),
             JSON::parse(
                 R"({"key_name": "wheel", "pay_tables": [{"key_name": "rw", "rounds": [{"wins": [)" + wins + "]}]}]}")});
-        const std::string stop = std::to_string(stopSlice + 1);
-        const Shared<SlotOutcome> bonus = makeShared<SlotOutcome>(JSON::parse(
-            R"({"outcome_type": "bonus_game", "bonus_game": "com01_challenge", "bonus_game_pay_table": "env",
-                "outcomes": [{"outcome_type": "pickem", "picks": [)"
-            + picks + R"(], "reveals": [)" + reveals + R"(], "outcomes": [{"outcome_type": "bonus_game",
-                "bonus_game": "raise_wheel", "bonus_game_pay_table": "rw", "round_1_stop_id": )"
-            + stop + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )" + stop + "}]}]}]}"));
-        BonusGameManager::currentBonusGameOutcome = bonus;
-        BonusGameManager::instance()->outcomes.remove(BonusGameType::CHALLENGE_BONUS);
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<PickemOutcome>(bonus);
-        screen = instantiate(Templates::load("machines/com01/challenge"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        game = screen->component<Raise>();
-        game->init();
-        frames(2);
+        game = dealLeadingInto<Raise>("machines/com01/challenge", "com01_challenge", "env", picks, reveals,
+            wheelStoppingAt("raise_wheel", "rw", stopSlice + 1));
     }
 
     Ref<SceneObject> envelope(int index) const

@@ -36,21 +36,8 @@ public:
             JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "mon_pt", "rounds": [{"wins": [
                 {"id": 1, "credits": 500}, {"id": 2, "multiplier": 2}, {"id": 3, "multiplier": 3},
                 {"id": 4, "credits": 0}]}]}]})")});
-        const std::string stop = std::to_string(monsterResult);
-        const Shared<SlotOutcome> bonus = makeShared<SlotOutcome>(JSON::parse(
-            R"({"outcome_type": "bonus_game", "bonus_game": "dead01_pickem", "bonus_game_pay_table": "book",
-                "outcomes": [{"outcome_type": "pickem", "picks": [)"
-            + picks + R"(], "reveals": [)" + reveals + R"(], "outcomes": [{"outcome_type": "bonus_game",
-                "bonus_game": "mon", "bonus_game_pay_table": "mon_pt", "round_1_stop_id": )"
-            + stop + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )" + stop + "}]}]}]}"));
-        BonusGameManager::currentBonusGameOutcome = bonus;
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<PickemOutcome>(bonus);
-        screen = instantiate(Templates::load("machines/dead01/challenge"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        screen->component<dead01Pickem>()->init();
-        frames(2);
+        dealLeadingInto<dead01Pickem>("machines/dead01/challenge", "dead01_pickem", "book", picks, reveals,
+            wheelStoppingAt("mon", "mon_pt", monsterResult));
     }
 
     Ref<SceneObject> page(int index) const { return screen->find("Screen/Stage/Pages/Page" + std::to_string(index)); }

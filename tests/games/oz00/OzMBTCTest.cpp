@@ -46,22 +46,8 @@ public:
             JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "ring_pt", "rounds": [{"wins": [
                 {"id": 1, "credits": 20}, {"id": 2, "credits": 8}, {"id": 3, "credits": 12}, {"id": 4, "credits": 40},
                 {"id": 5, "credits": 10}, {"id": 6, "credits": 15}]}]}]})")});
-        const std::string stop = std::to_string(ringStop);
-        const Shared<SlotOutcome> bonus = makeShared<SlotOutcome>(JSON::parse(
-            R"({"outcome_type": "bonus_game", "bonus_game": "oz00_challenge", "bonus_game_pay_table": "hats",
-                "outcomes": [{"outcome_type": "pickem", "picks": [)"
-            + picks + R"(], "reveals": [)" + reveals + R"(], "outcomes": [{"outcome_type": "bonus_game",
-                "bonus_game": "ring", "bonus_game_pay_table": "ring_pt", "round_1_stop_id": )"
-            + stop + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )" + stop + "}]}]}]}"));
-        BonusGameManager::currentBonusGameOutcome = bonus;
-        BonusGameManager::instance()->outcomes.remove(BonusGameType::CHALLENGE_BONUS);
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<PickemOutcome>(bonus);
-        screen = instantiate(Templates::load("machines/oz00/challenge"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        screen->componentInChildren<OzMBTC>()->init();
-        frames(2);
+        dealLeadingInto<OzMBTC>("machines/oz00/challenge", "oz00_challenge", "hats", picks, reveals,
+            wheelStoppingAt("ring", "ring_pt", ringStop));
     }
 
     Ref<SceneObject> stage() const { return screen->find("Screen/Camera/Stage"); }

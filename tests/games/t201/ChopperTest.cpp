@@ -36,21 +36,10 @@ public:
             {"key_name": "heli_pt", "cards": [{"id": "h1", "credits": 30}, {"id": "h2", "credits": 60},
                 {"id": "h3", "credits": 90}, {"id": "pilot", "group_code": "PILOT", "collect_all": true}],
              "groups": [{"group_code": "PILOT"}]}]})")});
-        const Shared<SlotOutcome> bonus = makeShared<SlotOutcome>(JSON::parse(
-            R"({"outcome_type": "bonus_game", "bonus_game": "t201_challenge_1", "bonus_game_pay_table": "chase",
+        dealLeadingInto<Chopper>("machines/t201/challenge", "t201_challenge_1", "chase", cars, carReveals,
+            R"({"outcome_type": "bonus_game", "bonus_game": "heli", "bonus_game_pay_table": "heli_pt",
                 "outcomes": [{"outcome_type": "pickem", "picks": [)"
-            + cars + R"(], "reveals": [)" + carReveals + R"(], "outcomes": [{"outcome_type": "bonus_game",
-                "bonus_game": "heli", "bonus_game_pay_table": "heli_pt", "outcomes": [{"outcome_type": "pickem",
-                "picks": [)"
-            + targets + R"(], "reveals": [)" + targetReveals + "]}]}]}]}"));
-        BonusGameManager::currentBonusGameOutcome = bonus;
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<PickemOutcome>(bonus);
-        screen = instantiate(Templates::load("machines/t201/challenge"));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
-        screen->component<Chopper>()->init();
-        frames(2);
+                + targets + R"(], "reveals": [)" + targetReveals + "]}]}");
     }
 
     Ref<SceneObject> car(int index) const { return screen->find("Screen/Stage/Cars/Car" + std::to_string(index)); }
