@@ -8,6 +8,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -31,18 +32,6 @@ constexpr float FLIGHT_SPEED = 1200;
 constexpr float LAND_TIME = 0.25f;
 constexpr float END_CHECK_INTERVAL = 0.1f;
 const Color LOSE_LABEL_COLOR{0.5f, 0, 0, 1};
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
-
-template <class T>
-Ref<T> at(const List<Ref<T>>& list, int index)
-{
-    return list.hasIndex(index) ? list[index] : nullptr;
-}
 
 Ref<Sprite> spriteOf(const Ref<SceneObject>& button)
 {

@@ -9,6 +9,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/colors/CommonColor.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/engine/Random.h"
@@ -40,12 +41,6 @@ constexpr float OIL_START_SIZE = 0.3f;
 const Color TARGET_TEXT_COLOR{1, 0.7f, 0, 1};
 const Vec3 SHELL_FIRED_SCALE{414, 250, 1};
 const Vec3 BUBBLE_JOLT{0, 0.2f, 0};
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 Vec3 positionOf(const Ref<SceneObject>& object)
 {

@@ -10,6 +10,7 @@
 #include "core/waits/SkippableWait.h"
 #include "games/com01/EnvelopePackage.h"
 #include "games/com01/RaiseWheel.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/engine/Random.h"
@@ -27,12 +28,6 @@ REGISTER_COMPONENT(Raise, ChallengeGame);
 namespace {
 
 constexpr float TEXT_COLOR_SPEED = 0.01f;
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
@@ -32,12 +33,6 @@ constexpr float DISABLED_CAPTION[] = {0.5f, 0.5f, 0, 1};
 constexpr float WHEEL_DECELERATION = -80;
 constexpr float MUSIC_FADE_OUT = 2;
 constexpr float WAIT_AFTER_ROLLUP = 1.5f;
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "games/com03/ZorevUdorerChallengeDoor.h"
 
 #include "bonus/challenge/EndReveal.h"
+#include "games/common/SceneParts.h"
 
 #include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
@@ -24,12 +25,6 @@ const char* daleVoiceOf(int stage)
     constexpr const char* voices[] = {Door::REVEAL_DALE_VO_STAGE_1, Door::REVEAL_DALE_VO_STAGE_2,
         Door::REVEAL_DALE_VO_STAGE_3, Door::REVEAL_DALE_VO_STAGE_4};
     return voices[std::clamp(stage, 0, Door::LAST_STAGE)];
-}
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
 }
 
 void write(const Ref<Label>& label, int64_t amount)

@@ -9,6 +9,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "media/text/styles/UILabelStyle.h"
@@ -61,18 +62,6 @@ const std::string REVEALED_MULTIPLIER[3] = {"Dead01_MonsterPick_RevealedPage_Lf_
     "Dead01_MonsterPick_RevealedPage_face", "Dead01_MonsterPick_RevealedPage_Rt_Hand"};
 const std::string INTRO[3] = {dead01Pickem::MONSTER_INTRO, dead01Pickem::MONSTER_INTRO, dead01Pickem::MONSTER_INTRO};
 const std::string OUTRO[3] = {dead01Pickem::MONSTER_OUTRO, dead01Pickem::MONSTER_OUTRO, dead01Pickem::MONSTER_OUTRO};
-
-template <class T>
-Ref<T> at(const List<Ref<T>>& list, int index)
-{
-    return list.hasIndex(index) ? list[index] : nullptr;
-}
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 std::string multiplierText(int64_t multiplier)
 {

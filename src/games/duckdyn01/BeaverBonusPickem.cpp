@@ -9,6 +9,7 @@
 #include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/animation/Animator.h"
@@ -54,12 +55,6 @@ constexpr float DUCK_FLIGHT_TIME = 2.5f;
 constexpr float DUCK_FLIGHT_OFFSET = 3;
 constexpr float FLYING_DUCK_SCALE = 0.4f;
 constexpr const Color CREDIT_GREY{0.25f, 0.25f, 0.25f, 1};
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 /// Moves a figure under a new parent, to its middle.
 void seat(const Ref<SceneObject>& figure, const Ref<Transform>& parent)

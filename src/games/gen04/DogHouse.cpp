@@ -9,6 +9,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/styles/UILabelMultipleEffectsStyle.h"
 #include "media/text/styles/UILabelMultipleEffectsStyler.h"
@@ -39,12 +40,6 @@ constexpr const char* CLIP_PICK_ME = "GEN04_Divaroride_DHB_Bone_Pickme";
 constexpr const char* CLIP_REVEAL_CREDIT = "GEN04_Divaroride_DHB_Bone_reveal credit";
 constexpr const char* CLIP_REVEAL_ENDS = "GEN04_Divaroride_DHB_Bone_reveal Ends";
 constexpr const char* CLIP_REVEAL_WIN_ALL = "GEN04_Divaroride_DHB_Bone_reveal win all";
-
-template <class T>
-Ref<T> at(const List<Ref<T>>& list, int index)
-{
-    return list.hasIndex(index) ? list[index] : nullptr;
-}
 
 void restyle(const Ref<Label>& label, const Ref<UILabelMultipleEffectsStyle>& style)
 {

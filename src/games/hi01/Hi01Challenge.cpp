@@ -8,6 +8,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
+#include "games/common/SceneParts.h"
 #include "games/million01/MillionDollarWheel.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
@@ -41,12 +42,6 @@ constexpr const char* POINTER_GLOW = "HL7_Jaxtrelle_WheelBonus_Wheel Pointer_glo
 constexpr const char* POINTER_SLICE_WIN = "HL7_Jaxtrelle_WheelBonus_Wheel Pointer_Slice win_Animation";
 constexpr const char* SPIN_BUTTON_SPIN = "HL7_Jaxtrelle_WheelBonus_SpinBtn_Spin_Animation";
 constexpr const char* SPIN_BUTTON_STILL = "HL7_Jaxtrelle_WheelBonus_SpinBtn_Spin_still";
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 } // namespace
 

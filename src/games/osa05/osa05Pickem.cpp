@@ -6,6 +6,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
 #include "media/audio/PlayingAudio.h"
@@ -49,12 +50,6 @@ void show(const Ref<SceneObject>& object, bool shown)
 {
     if (object)
         object->setActive(shown);
-}
-
-template <class T>
-Ref<T> at(const List<Ref<T>>& list, int index)
-{
-    return list.hasIndex(index) ? list[index] : nullptr;
 }
 
 Ref<SceneObject> objectOf(const Ref<Sprite>& sprite)

@@ -10,6 +10,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonEffects.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "media/text/Localize.h"
@@ -59,18 +60,6 @@ const char* const CARD_SPRITES[] = {
     "graphic_card_heart", "graphic_card_scroll", "graphic_card_medal", "graphic_card_shoes", "graphic_card_witch"};
 const char* const VOICE_LINES[] = {OzMBTC::HEART_REVEALED_SOUND, OzMBTC::DIPLOMA_REVEALED_SOUND,
     OzMBTC::MEDAL_REVEALED_SOUND, OzMBTC::SLIPPERS_REVEALED_SOUND};
-
-template <class T>
-Ref<T> at(const List<Ref<T>>& list, int index)
-{
-    return list.hasIndex(index) ? list[index] : nullptr;
-}
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 Color hex(std::string_view text)
 {

@@ -8,6 +8,7 @@
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/text/CommonText.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "media/text/Localize.h"
@@ -32,12 +33,6 @@ constexpr float MUSIC_FADE_OUT = 2;
 constexpr float DECELERATE_FADE_OUT = 0.3f;
 constexpr float WHEEL_DECELERATION = -80;
 constexpr const char* WHEEL_DECELERATE = "wheel_decelerate";
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 std::string sliceText(int64_t credits)
 {

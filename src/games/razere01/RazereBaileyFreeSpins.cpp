@@ -2,6 +2,7 @@
 
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
@@ -30,12 +31,6 @@ void placeAt(const Ref<SceneObject>& object, Vec3 position)
 {
     if (object)
         object->transform()->setPosition(position);
-}
-
-void setActive(const Ref<SceneObject>& object, bool isActive)
-{
-    if (object)
-        object->setActive(isActive);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
+#include "games/common/SceneParts.h"
 #include "games/ruru01/RURU01BonusPick.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/ClipPlayer.h"
@@ -26,12 +27,6 @@ using Level = RURU01BonusGame::RURUPickStateEnum;
 int indexOf(Level level)
 {
     return static_cast<int>(level);
-}
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
 }
 
 /// Shows the children whose names are among `shown` and hides the others; with `hidden`, the reverse.

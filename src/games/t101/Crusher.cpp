@@ -13,6 +13,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "games/t101/CrusherGameInfo.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -46,12 +47,6 @@ constexpr float SKULL_TIME = 1;
 constexpr float BAR_FORWARD_Z = -300;
 constexpr float AFTER_ROLLUP = 0.5f;
 constexpr float BEFORE_END = 0.5f;
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 } // namespace
 

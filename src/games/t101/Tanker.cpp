@@ -8,6 +8,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "media/text/Localize.h"
@@ -42,12 +43,6 @@ constexpr float POPUP_END_DELAY = 1.5f;
 constexpr float GAME_OVER_END_DELAY = 0.5f;
 constexpr float WAIT_BEFORE_REVEALS = 0.5f;
 constexpr float REVEAL_POLL = 0.1f;
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "platform/animation/ClipPlayer.h"
@@ -44,18 +45,6 @@ constexpr float WAIT_BEFORE_REVEALS = 1;
 constexpr float WAIT_BEFORE_HELICOPTER = 1;
 constexpr float LOOP_FADE_OUT = 0.3f;
 constexpr float MUSIC_FADE_OUT = 2;
-
-template <class T>
-Ref<T> at(const List<Ref<T>>& list, int index)
-{
-    return list.hasIndex(index) ? list[index] : nullptr;
-}
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
 
 /// The sprite of a shot car, renamed to its burned look: "car_red" becomes "car_burned_red". A name that is not two
 /// parts around one "_" has no burned look.

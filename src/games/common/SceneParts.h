@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+
+namespace casino {
+
+/// Shows or hides an object that a template may leave out.
+inline void setActive(const Ref<SceneObject>& object, bool active)
+{
+    if (object)
+        object->setActive(active);
+}
+
+/// The object at `index`, or none when the list is shorter: a template may list fewer than the game counts on.
+template <class T>
+Ref<T> at(const List<Ref<T>>& list, int index)
+{
+    return list.hasIndex(index) ? list[index] : nullptr;
+}
+
+} // namespace casino
