@@ -34,8 +34,8 @@ void Bev02Pickem::describe(Description<Bev02Pickem>& type)
         .field("foodButtons", &Bev02Pickem::itemButtons)
         .field("foodAnimators", &Bev02Pickem::itemAnimators)
         .field("revealShadowNumbers", &Bev02Pickem::secondNumbers)
-        .method("rerodeSelected", &Bev02Pickem::headSelected)
-        .method("foodSelected", &Bev02Pickem::itemSelected);
+        .method("rerodeSelected", &Bev02Pickem::rerodeSelected)
+        .method("foodSelected", &Bev02Pickem::foodSelected);
 }
 
 void Bev02Pickem::init()
@@ -89,13 +89,31 @@ void Bev02Pickem::headsRevealing()
     Audio::switchMusicKeyImmediate(INTRO_BONUS, MUSIC_FADE_OUT);
 }
 
+void Bev02Pickem::rerodeSelected(const Ref<SceneObject>& rerodeHead)
+{
+    if (headSelected(rerodeHead))
+        StartCoroutine(revealRerodeIcons());
+}
+
+void Bev02Pickem::foodSelected(const Ref<SceneObject>& food)
+{
+    if (const int index = itemSelected(food); index >= 0)
+        StartCoroutine(startFoodSelectedSequence(index));
+}
+
+void Bev02Pickem::endGameCheck()
+{
+    if (picksUsedUp())
+        StartCoroutine(revealAllFoodSelections());
+}
+
 void Bev02Pickem::setFoodLabels(int index, const std::string& text)
 {
     setText(at(revealNumbers, index), text);
     setText(at(secondNumbers, index), text);
 }
 
-Routine Bev02Pickem::startItemSequence(int arrayIndex)
+Routine Bev02Pickem::startFoodSelectedSequence(int arrayIndex)
 {
     const Shared<PickemPick> currentPick = pickemPick;
     pickemPick = pickemOutcome->getNextEntry();

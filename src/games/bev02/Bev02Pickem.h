@@ -37,16 +37,26 @@ public:
 
     void init() override;
 
+    List<bool> rerodeRevealed;
+    List<bool> foodRevealed;
+
 private:
+    List<bool>& headsOpen() override { return rerodeRevealed; }
+    List<bool>& itemsOpen() override { return foodRevealed; }
     const Names& names() const override;
     Timings timings() const override;
     List<int> pickCounts() const override { return {5, 7, 9}; }
     void showCount(int head, int count, bool picked) override;
     std::string picksLeftText() const override;
     void headsRevealing() override;
-    Routine startItemSequence(int arrayIndex) override;
     void revealUnpicked(int index, const Shared<PickemPick>& reveal) override;
 
+    void rerodeSelected(const Ref<SceneObject>& rerodeHead);
+    void foodSelected(const Ref<SceneObject>& food);
+    Routine revealRerodeIcons() { return revealHeads(); }
+    Routine startFoodSelectedSequence(int arrayIndex);
+    void endGameCheck();
+    Routine revealAllFoodSelections() { return revealAllItems(); }
     Routine startMultipliedCreditSequence(int arrayIndex, Shared<PickemPick> currentPick, int64_t multiplierAmount);
     Routine multiplierSequence(int arrayIndex, Shared<PickemPick> currentPick);
     void pay(int64_t amount);

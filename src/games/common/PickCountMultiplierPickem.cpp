@@ -43,8 +43,8 @@ void PickCountMultiplierPickem::describe(Description<PickCountMultiplierPickem>&
 void PickCountMultiplierPickem::init()
 {
     revealWait = makeShared<SkippableWait>();
-    headRevealed.assign(headButtons.count(), false);
-    itemRevealed.assign(itemButtons.count(), false);
+    headsOpen().assign(headButtons.count(), false);
+    itemsOpen().assign(itemButtons.count(), false);
     Audio::switchMusicKeyImmediate(names().idleMusic, MUSIC_FADE_OUT);
     Audio::play(names().introVo, 1, 0, INTRO_VO_DELAY);
     possiblePickCounts = pickCounts();
@@ -80,28 +80,28 @@ Routine PickCountMultiplierPickem::pickMeCallback()
             play(headAnimators, head, names().headReset);
     } else if (!screen2Complete && !itemButtons.empty()) {
         const int item = Random::range(0, itemButtons.count());
-        if (!itemRevealed[item]) {
+        if (!itemsOpen()[item]) {
             play(itemAnimators, item, names().itemPickMe);
             Audio::play(names().pickMeSound);
             co_yield RuxoWaitForSeconds(wait);
-            if (!itemRevealed[item])
+            if (!itemsOpen()[item])
                 play(itemAnimators, item, names().itemReset);
         }
     }
     co_yield RuxoWaitForSeconds(wait);
 }
 
-void PickCountMultiplierPickem::headSelected(const Ref<SceneObject>& head)
+bool PickCountMultiplierPickem::headSelected(const Ref<SceneObject>& head)
 {
     if (screen1Complete || !_didInit)
-        return;
+        return false;
     const int index = headButtons.indexOf(head);
     if (index < 0)
-        return;
+        return false;
     pickMeAllowed = false;
     screen1Complete = true;
     Audio::play(names().pickSound);
-    headRevealed[index] = true;
+    headsOpen()[index] = true;
     play(headAnimators, index, names().headReveal);
 
     const Shared<SlotOutcome> picks =
@@ -112,14 +112,14 @@ void PickCountMultiplierPickem::headSelected(const Ref<SceneObject>& head)
         logError("PickCountMultiplierPickem - headSelected - the head names no picks, so the bonus ends.");
         screen2Complete = true;
         BonusGamePresenter::instance()->gameEnded();
-        return;
+        return false;
     }
     if (const int won = possiblePickCounts.indexOf(count); won >= 0)
         possiblePickCounts.removeAt(won);
     localPickCount = count;
     showCount(index, count, true);
     pickemPick = pickemOutcome->getNextEntry();
-    StartCoroutine(revealHeads());
+    return true;
 }
 
 Routine PickCountMultiplierPickem::revealHeads()
@@ -127,7 +127,7 @@ Routine PickCountMultiplierPickem::revealHeads()
     co_yield RuxoWaitForSeconds(timings().preHeadRevealWait);
     headsRevealing();
     for (int head = 0; head < headButtons.count(); ++head) {
-        if (headRevealed[head])
+        if (headsOpen()[head])
             continue;
         Audio::play(REVEAL_OTHERS);
         if (const Ref<Sprite> sprite =
@@ -138,7 +138,7 @@ Routine PickCountMultiplierPickem::revealHeads()
             possiblePickCounts.removeAt(0);
         }
         play(headAnimators, head, names().headRevealNotPicked);
-        headRevealed[head] = true;
+        headsOpen()[head] = true;
         if (!revealWait->isSkipping)
             co_yield StartCoroutine(revealWait->wait(timings().timeBetweenReveals));
     }
@@ -157,27 +157,27 @@ void PickCountMultiplierPickem::beginSecondScreen()
     setText(pickAmountLabel, picksLeftText());
 }
 
-void PickCountMultiplierPickem::itemSelected(const Ref<SceneObject>& item)
+int PickCountMultiplierPickem::itemSelected(const Ref<SceneObject>& item)
 {
     const int index = itemButtons.indexOf(item);
-    if (index < 0 || localPickCount <= 0 || itemRevealed[index] || !pickMeAllowed || !screen1Complete)
-        return;
+    if (index < 0 || localPickCount <= 0 || itemsOpen()[index] || !pickMeAllowed || !screen1Complete)
+        return -1;
     pickMeAllowed = false;
-    itemRevealed[index] = true;
+    itemsOpen()[index] = true;
     Audio::play(names().pickSound);
     --localPickCount;
     setText(pickAmountLabel, picksLeftText());
-    StartCoroutine(startItemSequence(index));
+    return index;
 }
 
-void PickCountMultiplierPickem::endGameCheck()
+bool PickCountMultiplierPickem::picksUsedUp()
 {
     if (localPickCount > 0 || screen2Complete) {
         pickMeAllowed = true;
-        return;
+        return false;
     }
     screen2Complete = true;
-    StartCoroutine(revealAllItems());
+    return true;
 }
 
 Routine PickCountMultiplierPickem::revealAllItems()
@@ -186,9 +186,9 @@ Routine PickCountMultiplierPickem::revealAllItems()
     // A tap during the heads' reveal does not hurry this one.
     revealWait->reset();
     for (int index = 0; index < itemButtons.count(); ++index) {
-        if (itemRevealed[index])
+        if (itemsOpen()[index])
             continue;
-        itemRevealed[index] = true;
+        itemsOpen()[index] = true;
         pickemPick = pickemOutcome->getNextReveal();
         if (pickemPick)
             revealUnpicked(index, pickemPick);

@@ -74,17 +74,23 @@ protected:
     virtual std::string picksLeftText() const = 0;
     /// Between the head's pick and the decoys, after the first wait.
     virtual void headsRevealing() {}
-    virtual Routine startItemSequence(int arrayIndex) = 0;
     virtual void revealUnpicked(int index, const Shared<PickemPick>& reveal) = 0;
     /// Runs before the bonus ends, once every item has opened.
     virtual Routine beforeTheEnd() { co_return; }
 
-    void headSelected(const Ref<SceneObject>& head);
-    void itemSelected(const Ref<SceneObject>& item);
+    /// The machine keeps the open flags of its heads and items under its own names.
+    virtual List<bool>& headsOpen() = 0;
+    virtual List<bool>& itemsOpen() = 0;
+
+    /// True when the head was taken and the decoys are to be revealed next.
+    bool headSelected(const Ref<SceneObject>& head);
+    /// The index of the item taken, or -1 when the click takes nothing.
+    int itemSelected(const Ref<SceneObject>& item);
     Routine pickMeCallback();
     Routine revealHeads();
     void beginSecondScreen();
-    void endGameCheck();
+    /// Opens the board again while picks are left; true once they are used up and the end reveal is due.
+    bool picksUsedUp();
     Routine revealAllItems();
 
     void play(const List<Ref<Animator>>& animators, int index, const std::string& state);
@@ -120,8 +126,6 @@ protected:
     Shared<WheelPick> wheelPick;
     Shared<PickemOutcome> pickemOutcome;
     Shared<PickemPick> pickemPick;
-    List<bool> headRevealed;
-    List<bool> itemRevealed;
     std::optional<CoroutineRepeater> pickemRepeater;
     Shared<SkippableWait> revealWait;
 };

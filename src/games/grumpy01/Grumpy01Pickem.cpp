@@ -57,8 +57,8 @@ void Grumpy01Pickem::describe(Description<Grumpy01Pickem>& type)
         .field("CREDIT_BUFFER_WAIT", &Grumpy01Pickem::CREDIT_BUFFER_WAIT)
         .field("SPARKLE_TRAIL_WAIT", &Grumpy01Pickem::SPARKLE_TRAIL_WAIT)
         .field("POP_WAIT", &Grumpy01Pickem::POP_WAIT)
-        .method("tunaSelected", &Grumpy01Pickem::headSelected)
-        .method("toySelected", &Grumpy01Pickem::itemSelected);
+        .method("tunaSelected", &Grumpy01Pickem::tunaSelected)
+        .method("toySelected", &Grumpy01Pickem::toySelected);
 }
 
 void Grumpy01Pickem::init()
@@ -105,6 +105,24 @@ std::string Grumpy01Pickem::picksLeftText() const
     return Localize::text("{0}_picks", CommonText::formatNumber(localPickCount));
 }
 
+void Grumpy01Pickem::tunaSelected(const Ref<SceneObject>& tunaHead)
+{
+    if (headSelected(tunaHead))
+        StartCoroutine(revealtunaIcons());
+}
+
+void Grumpy01Pickem::toySelected(const Ref<SceneObject>& toy)
+{
+    if (const int index = itemSelected(toy); index >= 0)
+        StartCoroutine(starttoySelectedSequence(index));
+}
+
+void Grumpy01Pickem::endGameCheck()
+{
+    if (picksUsedUp())
+        StartCoroutine(revealAlltoySelections());
+}
+
 void Grumpy01Pickem::setToyLabels(int index, const std::string& text)
 {
     setText(at(revealNumbers, index), text);
@@ -118,7 +136,7 @@ Vec3 Grumpy01Pickem::toyPosition(int index) const
     return {position.x, position.y, 0};
 }
 
-Routine Grumpy01Pickem::startItemSequence(int arrayIndex)
+Routine Grumpy01Pickem::starttoySelectedSequence(int arrayIndex)
 {
     const Shared<PickemPick> currentPick = pickemPick;
     pickemPick = pickemOutcome->getNextEntry();

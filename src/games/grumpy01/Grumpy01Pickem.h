@@ -28,19 +28,28 @@ public:
 
     void init() override;
 
+    List<bool> tunaRevealed;
+    List<bool> toyRevealed;
     int paymentsPending = 0;
     float CREDIT_BUFFER_WAIT = 0.1f;
 
 private:
+    List<bool>& headsOpen() override { return tunaRevealed; }
+    List<bool>& itemsOpen() override { return toyRevealed; }
     const Names& names() const override;
     Timings timings() const override;
     List<int> pickCounts() const override { return templatePickCounts; }
     void showCount(int head, int count, bool picked) override;
     std::string picksLeftText() const override;
-    Routine startItemSequence(int arrayIndex) override;
     void revealUnpicked(int index, const Shared<PickemPick>& reveal) override;
     Routine beforeTheEnd() override;
 
+    void tunaSelected(const Ref<SceneObject>& tunaHead);
+    void toySelected(const Ref<SceneObject>& toy);
+    Routine revealtunaIcons() { return revealHeads(); }
+    Routine starttoySelectedSequence(int arrayIndex);
+    void endGameCheck();
+    Routine revealAlltoySelections() { return revealAllItems(); }
     Routine multiplierSequence(int arrayIndex, Shared<PickemPick> currentPick);
     Routine startMultipliedCreditSequence(int arrayIndex, Shared<PickemPick> currentPick, int64_t multiplierAmount);
     Routine pay(float wait, int64_t amount);
