@@ -153,6 +153,8 @@ void Qorvex01PortalScript::destroySigns()
 
 Routine Qorvex01PortalScript::eatGrassAndReveal(Ref<SceneObject> target)
 {
+    // The eaten pasture stays under its reveal until the bonus begins, and goes with the others then.
+    _pickedPasture = target;
     if (const Ref<Qorvex01BannerScript> script = scriptOf(target))
         co_yield script->StartCoroutine(script->doAnimationAndReveal());
 }
@@ -183,8 +185,16 @@ void Qorvex01PortalScript::processCreditsBannerText(const Ref<SceneObject>&, Tex
     }
 }
 
+void Qorvex01PortalScript::destroyPortalBanners()
+{
+    if (_pickedPasture)
+        destroy(std::exchange(_pickedPasture, nullptr));
+    PortalScript::destroyPortalBanners();
+}
+
 void Qorvex01PortalScript::revealBanners()
 {
+    bool isBannerLeft = false;
     for (int i = 0; i < bannerObjects.count(); ++i) {
         if (!bannerObjects[i] || i == _revealedIndex)
             continue;
@@ -214,10 +224,12 @@ void Qorvex01PortalScript::revealBanners()
         AnimateBannerFlyout(std::exchange(bannerObjects[i], nullptr));
         if (banner)
             dim(banner);
+        isBannerLeft = true;
         break;
     }
 
-    if (revealedObjects.count() == BANNER_COUNT)
+    // The bonus begins once every pasture has shown what it held, however many the machine lays out.
+    if (revealedObjects.count() >= bannerObjects.count() || !isBannerLeft)
         callAfter(BONUS_DELAY, "beginBonus");
     else
         callAfter(NEXT_REVEAL_DELAY, "revealBanners");

@@ -5,13 +5,12 @@
 
 namespace casino {
 
-/// The farm's portal: the reels are emptied one symbol at a time before three pasture banners are laid out, a random
-/// banner's sign wiggles to invite a pick, and the picked banner's goats eat their grass before the others show
+/// The farm's portal: the reels are emptied one symbol at a time before a pasture banner is laid out on each root, a
+/// random banner's sign wiggles to invite a pick, and the picked banner's goats eat their grass before the others show
 /// what they held, dimmed.
 class Qorvex01PortalScript : public PortalScript {
 public:
     static constexpr Color DIM_GREY{0.25f, 0.25f, 0.25f, 1};
-    static constexpr int BANNER_COUNT = 3;
 
     static void describe(Description<Qorvex01PortalScript>& type);
 
@@ -29,10 +28,13 @@ protected:
     void processCreditsBannerText(
         const Ref<SceneObject>& bannerTextObject, Text header, Text center, Text footer) override;
     void revealBanners() override;
+    void destroyPortalBanners() override;
 
 private:
     /// The amount of a credits banner: the outcome's, or a made-up one on a banner that was not picked.
     int64_t creditsShown() const;
+
+    Ref<SceneObject> _pickedPasture;
 };
 
 } // namespace casino

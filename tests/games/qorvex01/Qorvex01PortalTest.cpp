@@ -86,5 +86,40 @@ TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShow
         10);
 }
 
+/// The pastures follow the machine's roots: every one shows what it held before the bonus begins, and the bonus
+/// does begin, with fewer roots than bonuses as with more. None is left behind for the next portal.
+TEST_F(Qorvex01PortalTest, EveryRootIsRevealedBeforeTheBonusWithTwoRootsAsWithFour)
+{
+    for (const int roots : {2, 4}) {
+        SCOPED_TRACE(roots);
+        List<Ref<SceneObject>>& bannerRoots = SlotBaseGame::instance()->bannerRoots;
+        const List<Ref<SceneObject>> original = bannerRoots;
+        while (bannerRoots.count() > roots)
+            bannerRoots.pop_back();
+        if (bannerRoots.count() < roots) {
+            const Ref<SceneObject> extra = instantiate(bannerRoots.back(), bannerRoots.back()->transform()->parent());
+            extra->setName("Root" + std::to_string(roots - 1));
+            bannerRoots.push_back(extra);
+        }
+
+        server.force("qorvex01", "qorvex01_animal_pickem_7");
+        tap("Go/Spin");
+        waitFor("the pastures", [this] { return pickMe(1) && canTap(pickMe(1)); }, 10);
+        tap(pickMe(1));
+        // Beginning the bonus takes the picked pasture and its reveal banner away.
+        waitFor("the bonus to begin", [&] { return bannerRoots[1]->transform()->childCount() == 0; }, 20);
+        for (int root = 0; root < roots; ++root) {
+            if (root != 1)
+                EXPECT_FALSE(pickMe(root)) << "root " << root << " was never revealed";
+        }
+        waitUntilIdle();
+        for (int root = 0; root < roots; ++root)
+            EXPECT_EQ(bannerRoots[root]->transform()->childCount(), 0) << "root " << root << " keeps a pasture";
+        if (bannerRoots.count() > original.count())
+            destroy(bannerRoots.back());
+        bannerRoots = original;
+    }
+}
+
 } // namespace
 } // namespace casino
