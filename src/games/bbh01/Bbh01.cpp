@@ -82,46 +82,14 @@ void Bbh01::onRespinSymbolAnimFinished(Shared<SlotSymbol>)
 
 Routine Bbh01::doRespinFeature()
 {
-    co_yield StartCoroutine(playBanner());
+    co_yield StartCoroutine(playBannerState(featureAnimator, RESPIN_BANNER_ANIM_NAME));
     SlotBaseGame::reelsStoppedCallback();
-}
-
-Routine Bbh01::playBanner()
-{
-    if (!featureAnimator)
-        co_return;
-    featureAnimator->play(RESPIN_BANNER_ANIM_NAME);
-    while (featureAnimator && !featureAnimator->isInState(RESPIN_BANNER_ANIM_NAME))
-        co_yield nextFrame;
-    while (featureAnimator && featureAnimator->isInState(RESPIN_BANNER_ANIM_NAME))
-        co_yield nextFrame;
 }
 
 Routine Bbh01::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row)
 {
     Audio::play(SYMBOL_LOCK_SOUND, 1);
-    co_yield StartCoroutine(lockSymbol(symbol, stickySymbolName, row));
-}
-
-Routine Bbh01::lockSymbol(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row)
-{
-    if (symbol->serverName() != stickySymbolName)
-        symbol->mutateTo(stickySymbolName, {}, true, false, false);
-
-    if (const Ref<SymbolAnimator> overlay = getSymbolInstance(stickySymbolName, -1, false)) {
-        const int reelIndex = symbol->reel->reelID - 1;
-        if (const Ref<SceneObject> reelObject = symbol->reel->getReelSceneObject())
-            overlay->transform()->setParent(reelObject->transform());
-        overlay->setScaling(Vec3::one());
-        overlay->setPositioning({0, row * getSymbolVerticalSpacingAt(reelIndex, 0), 0});
-        CommonSceneObject::setLayerRecursively(overlay->sceneObject(), Layers::ID_SLOT_REELS_OVERLAY, -1);
-        overlay->addRenderQueue(renderQueueRaise);
-        overlay->sceneObject()->setName("sticky_" + stickySymbolName);
-        addStickySymbolAnimator(overlay);
-        if (sheenTemplate)
-            StartCoroutine(playSheen(overlay->sceneObject()));
-    }
-    co_yield nextFrame;
+    co_yield StartCoroutine(lockMutatedSymbol(symbol, stickySymbolName, row));
 }
 
 void Bbh01::startNextReevaluationSpin()

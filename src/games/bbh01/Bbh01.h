@@ -34,10 +34,7 @@ protected:
     void onCreate() override;
     void onRespinSymbolAnimFinished(Shared<SlotSymbol> sender);
     Routine doRespinFeature();
-    Routine playBanner();
     virtual Routine startRespin();
-    /// Changes the symbol to its sticky name and lays a copy with a sheen over it.
-    Routine lockSymbol(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row);
 
     std::string baseMusicKey;
     // What keys 1 to 4 force: the feature reels filled with M1 to M4.

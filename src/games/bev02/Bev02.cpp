@@ -48,13 +48,13 @@ Routine Bev02::playBannerWithCount()
 {
     if (featureText)
         featureText->setText(Localize::text("{0}_locking_respins_awarded", reevaluationSpinsRemaining));
-    co_yield StartCoroutine(playBanner());
+    co_yield StartCoroutine(playBannerState(featureAnimator, RESPIN_BANNER_ANIM_NAME));
 }
 
 Routine Bev02::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row)
 {
     hadStickySymbol = true;
-    co_yield StartCoroutine(lockSymbol(symbol, stickySymbolName, row));
+    co_yield StartCoroutine(lockMutatedSymbol(symbol, stickySymbolName, row));
 }
 
 Routine Bev02::startRespin()

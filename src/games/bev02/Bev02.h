@@ -23,7 +23,7 @@ public:
 
 protected:
     std::pair<std::string, int> forcedMajors() const override { return {"bev02", 726}; }
-    Routine reelsStoppedCoroutine();
+    Routine reelsStoppedCoroutine() override;
     Routine startRespin() override;
     Routine playBannerWithCount();
 };

@@ -7,6 +7,8 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
+#include "slots/data/mutations/MutationManager.h"
+#include "slots/display/OutcomeDisplayController.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 
 namespace casino {
@@ -104,6 +106,21 @@ List<Ref<SceneObject>> ReelEngineTest::addRoots(int count)
 void ReelEngineTest::buildPlainMachine(const Names& stripKeys)
 {
     makeEngine<SlotEngine>()->setReelSetData(reelSetOf(stripKeys), addRoots(stripKeys.count()));
+}
+
+void ReelEngineTest::lendPlainReelsTo(const Ref<ReelGame>& variant, const Names& symbols)
+{
+    Names strips;
+    for (const std::string& symbol : symbols)
+        strips.push_back(addStrip(Names(8, symbol)));
+    buildPlainMachine(strips);
+
+    variant->engine = game->engine;
+    variant->slotGameData = game->slotGameData;
+    variant->symbolTemplates = game->symbolTemplates;
+    variant->symbolCacheSceneObject = game->symbolCacheSceneObject;
+    variant->mutationManager = makeShared<MutationManager>();
+    variant->outcomeDisplayController = spawn<OutcomeDisplayController>();
 }
 
 Shared<SlotOutcome> ReelEngineTest::outcomeOf(const JsonFields& fields)

@@ -53,6 +53,15 @@ public:
 
     /// Three rows, and one reel for each strip.
     void buildPlainMachine(const Names& stripKeys);
+    /// A game of the test's own, without its start-up, on reels that each show only one symbol, with this engine.
+    template <typename Game>
+    Ref<Game> hostOnPlainReels(const Names& symbols)
+    {
+        const Ref<Game> variant = spawn<Game>();
+        lendPlainReelsTo(variant, symbols);
+        return variant;
+    }
+    void lendPlainReelsTo(const Ref<ReelGame>& variant, const Names& symbols);
 
     static Shared<SlotOutcome> outcomeOf(const JsonFields& fields);
     /// The game's own sound table and default map, with test01's map laid over it, as the machine's data brings them.

@@ -41,23 +41,10 @@ public:
         Localize::addText("{0}_locking_respins_awarded", "{0} respins");
     }
 
-    /// Runs the variant on reels that each show only one symbol.
     template <typename Game>
     Ref<Game> host(const Names& symbols)
     {
-        Names strips;
-        for (const std::string& symbol : symbols)
-            strips.push_back(addStrip(Names(8, symbol)));
-        buildPlainMachine(strips);
-
-        const Ref<Game> variant = spawn<Game>();
-        variant->engine = game->engine;
-        variant->slotGameData = game->slotGameData;
-        variant->symbolTemplates = game->symbolTemplates;
-        variant->symbolCacheSceneObject = game->symbolCacheSceneObject;
-        variant->mutationManager = makeShared<MutationManager>();
-        variant->outcomeDisplayController = spawn<OutcomeDisplayController>();
-        return variant;
+        return hostOnPlainReels<Game>(symbols);
     }
 
     static void stopOn(const Ref<ReelGame>& variant, const char* outcome)

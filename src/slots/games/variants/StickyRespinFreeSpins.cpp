@@ -4,7 +4,6 @@
 #include "media/text/LabelWrapperComponent.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
-#include "platform/base/Strings.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "slots/engine/SlotEngine.h"
@@ -44,31 +43,14 @@ ReelGame::Symbols StickyRespinFreeSpins::symbolsOfFeatureReel(int reelIndex)
     return engine->getReelArray()[reelIndex]->visibleSymbols;
 }
 
-std::string StickyRespinFreeSpins::symbolToRespinIntroVO()
-{
-    const std::string symbolName = featureSymbol()->shortName();
-    for (int index = 0; index < respinVoSymbols.count(); ++index) {
-        if (containsText(symbolName, respinVoSymbols[index]))
-            return RESPIN_INIT_VO_PREFIX + std::to_string(index + 1) + RESPIN_INIT_VO_POSTFIX;
-    }
-    return RESPIN_INIT_VO_PREFIX + RESPIN_INIT_VO_POSTFIX;
-}
-
 void StickyRespinFreeSpins::playIntroVoice(float delay)
 {
-    const std::string voice = respinVoSymbols.empty() ? RESPIN_INIT_VO : symbolToRespinIntroVO();
-    Audio::playSoundMapOrSoundKeyWithDelay(voice, delay);
+    playChosenIntroVoice(delay);
 }
 
 void StickyRespinFreeSpins::showFeatureText(const Ref<Label>& label)
 {
-    const int count = reevaluationSpinsRemaining;
-    const std::string text =
-        isFeatureTextNumberOnly ? std::to_string(count) : Localize::text("{0}_locking_respins_awarded", count);
-    if (label)
-        label->setText(text);
-    if (featureWrapperText)
-        featureWrapperText->setText(text);
+    showRespinsAwarded(label);
 }
 
 void StickyRespinFreeSpins::playStartSound()

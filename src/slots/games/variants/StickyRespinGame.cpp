@@ -6,10 +6,15 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
+#include "media/text/LabelWrapperComponent.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Strings.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
@@ -20,6 +25,7 @@ namespace {
 
 constexpr float introVoiceDelay = 2.5f;
 constexpr int renderQueueRaise = 100;
+constexpr float respinMusicFadeout = 2;
 
 } // namespace
 
@@ -77,17 +83,61 @@ Routine StickyRespinGame<Game>::playFeatureTextAnimation(Ref<Label> label, Ref<A
     if (!animator)
         co_return;
 
-    Audio::play(Audio::soundMap(BIG_RESPIN_SYMBOL_LOCK));
-    Audio::switchMusicKeyImmediate(Audio::soundMap(RESPIN_BG_MUSIC));
+    playBannerLockSound();
+    Audio::switchMusicKeyImmediate(Audio::soundMap(RESPIN_BG_MUSIC), respinMusicFadeout);
     if (RESPIN_FEATURE_TEXT_DELAY > 0)
         co_yield RuxoWaitForSeconds(RESPIN_FEATURE_TEXT_DELAY);
 
     playStartSound();
-    animator->play(RESPIN_BANNER_ANIM_NAME);
-    while (!animator->isInState(RESPIN_BANNER_ANIM_NAME))
+    co_yield this->StartCoroutine(playBannerState(animator, RESPIN_BANNER_ANIM_NAME));
+}
+
+template <typename Game>
+void StickyRespinGame<Game>::playBannerLockSound()
+{
+    Audio::play(Audio::soundMap(BIG_RESPIN_SYMBOL_LOCK));
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::playBannerState(Ref<Animator> animator, std::string state)
+{
+    if (!animator)
+        co_return;
+    animator->play(state);
+    while (animator && !animator->isInState(state))
         co_yield nullptr;
-    while (animator->isInState(RESPIN_BANNER_ANIM_NAME))
+    while (animator && animator->isInState(state))
         co_yield nullptr;
+}
+
+template <typename Game>
+void StickyRespinGame<Game>::showRespinsAwarded(const Ref<Label>& label)
+{
+    const int count = this->reevaluationSpinsRemaining;
+    const std::string text =
+        isFeatureTextNumberOnly ? std::to_string(count) : Localize::text("{0}_locking_respins_awarded", count);
+    if (label)
+        label->setText(text);
+    if (featureWrapperText)
+        featureWrapperText->setText(text);
+}
+
+template <typename Game>
+std::string StickyRespinGame<Game>::symbolToRespinIntroVO()
+{
+    const std::string symbolName = featureSymbol()->shortName();
+    for (int index = 0; index < respinVoSymbols.count(); ++index) {
+        if (containsText(symbolName, respinVoSymbols[index]))
+            return RESPIN_INIT_VO_PREFIX + std::to_string(index + 1) + RESPIN_INIT_VO_POSTFIX;
+    }
+    return RESPIN_INIT_VO_PREFIX + RESPIN_INIT_VO_POSTFIX;
+}
+
+template <typename Game>
+void StickyRespinGame<Game>::playChosenIntroVoice(float delay)
+{
+    const std::string voice = respinVoSymbols.empty() ? RESPIN_INIT_VO : symbolToRespinIntroVO();
+    Audio::playSoundMapOrSoundKeyWithDelay(voice, delay);
 }
 
 template <typename Game>
@@ -98,6 +148,28 @@ Routine StickyRespinGame<Game>::changeSymbolToSticky(Shared<SlotSymbol> symbol, 
         placeStickyOverlay(overlay, symbol, row);
         overlay->sceneObject()->setName("sticky_" + stickySymbolName);
         overlay->playOutcome(symbol);
+        this->addStickySymbolAnimator(overlay);
+        if (sheenTemplate)
+            this->StartCoroutine(playSheen(overlay->sceneObject()));
+    }
+    co_yield nullptr;
+}
+
+template <typename Game>
+Routine StickyRespinGame<Game>::lockMutatedSymbol(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row)
+{
+    if (symbol->serverName() != stickySymbolName)
+        symbol->mutateTo(stickySymbolName, {}, true, false, false);
+
+    if (const Ref<SymbolAnimator> overlay = this->getSymbolInstance(stickySymbolName, -1, false)) {
+        const int reelIndex = symbol->reel->reelID - 1;
+        if (const Ref<SceneObject> reelObject = symbol->reel->getReelSceneObject())
+            overlay->transform()->setParent(reelObject->transform());
+        overlay->setScaling(Vec3::one());
+        overlay->setPositioning({0, row * this->getSymbolVerticalSpacingAt(reelIndex, 0), 0});
+        CommonSceneObject::setLayerRecursively(overlay->sceneObject(), Layers::ID_SLOT_REELS_OVERLAY, -1);
+        overlay->addRenderQueue(renderQueueRaise);
+        overlay->sceneObject()->setName("sticky_" + stickySymbolName);
         this->addStickySymbolAnimator(overlay);
         if (sheenTemplate)
             this->StartCoroutine(playSheen(overlay->sceneObject()));
@@ -140,7 +212,7 @@ Ref<SceneObject> StickyRespinGame<Game>::takeSheen()
 template <typename Game>
 Routine StickyRespinGame<Game>::playSheen(Ref<SceneObject> parent)
 {
-    if (Audio::canSoundBeMapped(SMALL_RESPIN_SYMBOL_LOCK))
+    if (sheenPlaysLockSound() && Audio::canSoundBeMapped(SMALL_RESPIN_SYMBOL_LOCK))
         Audio::play(Audio::soundMap(SMALL_RESPIN_SYMBOL_LOCK));
 
     const Ref<SceneObject> sheen = takeSheen();

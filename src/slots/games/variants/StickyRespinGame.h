@@ -9,6 +9,8 @@ class Label;
 
 namespace casino {
 
+class LabelWrapperComponent;
+
 /// Dresses the respins of a base game or a free-spin game: a banner when the feature reels fill with one symbol, sticky
 /// symbols as overlays with a sheen, and a count of the respins that are left.
 template <typename Game>
@@ -18,7 +20,7 @@ public:
     static constexpr const char* RESPIN_INIT_VO = "respin_init_vo";
 
     void reelsStoppedCallback() override;
-    Routine reelsStoppedCoroutine();
+    virtual Routine reelsStoppedCoroutine();
     /// Whether the feature reels show nothing but one symbol.
     bool triggeredFeature();
     Routine playFeatureTextAnimation(Ref<Label> label, Ref<Animator> animator);
@@ -28,15 +30,25 @@ public:
     Routine playSheen(Ref<SceneObject> parent);
 
     void startNextReevaluationSpin() override;
-    Routine startNextReevaluationSpinEumerator();
+    virtual Routine startNextReevaluationSpinEumerator();
     Routine playLargeBonusAnimator();
     Routine handleReevaluationReelStop() override;
+
+    /// The voice that goes with the symbol on the feature reels.
+    std::string symbolToRespinIntroVO();
 
     Ref<Animator> featureAnimator;
     std::string RESPIN_BANNER_ANIM_NAME = "anim";
     Ref<SceneObject> sheenTemplate;
     /// Counted from 0.
     List<int> featureReels{2, 3};
+
+    Ref<LabelWrapperComponent> featureWrapperText;
+    bool isFeatureTextNumberOnly = false;
+    /// Parts of symbol names. The place of one, from 1, goes between the prefix and the postfix.
+    List<std::string> respinVoSymbols;
+    std::string RESPIN_INIT_VO_PREFIX;
+    std::string RESPIN_INIT_VO_POSTFIX;
 
 protected:
     template <typename T>
@@ -53,10 +65,22 @@ protected:
     virtual void playIntroVoice(float delay) = 0;
     virtual void showFeatureText(const Ref<Label>& label) {}
     virtual void playStartSound() = 0;
+    /// The big lock that the banner brings in, before the respin music starts.
+    virtual void playBannerLockSound();
+    /// Whether each sheen brings the small lock sound in with it.
+    virtual bool sheenPlaysLockSound() const { return true; }
     virtual void showRespinMessage(const std::string& message);
     virtual void onRespinsEnded() = 0;
 
     Shared<SlotSymbol> featureSymbol();
+    /// Plays the banner's state and waits until it has been left; no banner, no wait.
+    Routine playBannerState(Ref<Animator> animator, std::string state);
+    /// Writes the respins awarded on the label and on the wrapped label, each where there is one.
+    void showRespinsAwarded(const Ref<Label>& label);
+    /// The intro voice that the symbol chooses, or the plain one; the key itself where the game maps it to nothing.
+    void playChosenIntroVoice(float delay);
+    /// Changes the symbol itself to its sticky name and lays a copy under its reel, with a sheen.
+    Routine lockMutatedSymbol(Shared<SlotSymbol> symbol, std::string stickySymbolName, int row);
     /// The spin panel's line once a respin has started and left this many.
     static std::string respinMessage(int respinsLeft);
 
