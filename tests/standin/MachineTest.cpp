@@ -1115,6 +1115,18 @@ TEST_F(MachineTest, MultiplierCardsARunningMultiplierAFinalMultiplierAndALadderO
         return win;
     });
 
+    // As the crow's hats add it up: the same rule on a board whose first pick always pays, so that the crow is
+    // never under the first hat.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 8, "multiply": "final", "ender_first": false,
+        "groups": [{"code": "BAD", "multipliers": [2, 3, 5], "worth": 4}]}]})");
+    expectBoardsBooked(40, [](const DataNode& paytable, const DataNode& picks) {
+        EXPECT_GE(picks.items().count(), 2) << "the first hat is never the crow";
+        int64_t win = 0;
+        for (const DataNode& pick : picks.items())
+            win += itemWith(paytable["cards"], "id", pick)["credits"].asLong();
+        return win * itemWith(paytable["cards"], "id", picks.items().back())["multiplier"].asLong();
+    });
+
     // As the kitty and the hourglasses climb: each good pick at the next factor, the ender unmultiplied, and the
     // top factor ends the climb.
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 12, "names": "credits",

@@ -65,6 +65,7 @@ public:
         , multipliesAtTheEnd(recipe["multiply"].asString() == "final")
         , endsAtTheTop(recipe["ends_at_top"].asBool(true))
         , sendsCards(recipe["sends"].asString() == "cards")
+        , enderMayComeFirst(recipe["ender_first"].asBool(true))
     {
         for (const DataNode& factor : recipe["factors"].items())
             factors.push_back(factor.asInt());
@@ -278,6 +279,13 @@ private:
             game.order.push_back(&item);
         dice.shuffle(game.order);
         climbInOrder(game.order);
+        // A board whose first pick always pays, such as one whose multiplier is first shown after it, keeps its
+        // enders off the first place.
+        if (!enderMayComeFirst && game.order.front()->endsGame) {
+            const auto plain = std::ranges::find_if(game.order, [](const Item* item) { return !item->endsGame; });
+            if (plain != game.order.end())
+                std::swap(game.order.front(), *plain);
+        }
 
         int multiplier = 1;
         int goodPicks = 0;
@@ -472,6 +480,7 @@ private:
     const bool endsAtTheTop;
     /// The picks and reveals are the cards themselves rather than their names.
     const bool sendsCards;
+    const bool enderMayComeFirst;
     double jackpotCredits = 0;
     List<Item> items;
     List<Item> spares;
