@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bonus/outcomes/WheelOutcome.h"
+#include "bonus/picking/PickingGame.h"
+
+namespace platform {
+class Label;
+} // namespace platform
+
+namespace casino {
+
+class PickemOutcome;
+class WheelPick;
+
+/// Two rounds: one count pick, whose wheel entry names the pick'em of the value round, then that round's picks of
+/// credits or one of three specials, the third of which wins the jackpot of the specials' group. The machines' classes
+/// give the presentation.
+class PickCountJackpotPickem : public PickingGame<WheelOutcome> {
+public:
+    static void describe(Description<PickCountJackpotPickem>& type);
+
+    /// The counts of picks that the count objects can show.
+    static const List<int> POSSIBLE_PICK_COUNTS;
+
+protected:
+    /// The pick'em that the entry's bonus game names, and the jackpot of the group `code` at the bet that won the
+    /// bonus, shown on `jackpotLabel`. A name that the outcome does not hold logs an error and leaves no value round.
+    void readValueRound(const WheelPick& entry, const std::string& code, const Ref<Label>& jackpotLabel);
+    /// 8, 9 and 10 shuffled: the counts that the count objects can show.
+    static List<int> shuffledCounts();
+    /// Takes out the first of the won count, if it is one of them.
+    static void removeWonCount(List<int>& counts, int count);
+    /// The next count that was not won, from the front or the back of the list; 0 once none is left.
+    static int takeCountNotWon(List<int>& counts, bool fromBack);
+
+    Shared<PickemOutcome> pickemOutcome;
+    int64_t jackpotAmount = 0;
+};
+
+} // namespace casino
