@@ -56,8 +56,8 @@ public:
     static void setLayerOfVisibleSymbols(const List<Shared<SlotReel>>& reels, int layer);
 
     /// One step of the states: the cells are read, then the pieces picked up, the wilds landed, the others landed,
-    /// and the reels put in order again.
-    Routine play();
+    /// and the reels put in order again. A whirl that travels over the reels takes its own steps.
+    virtual Routine play();
     /// One cell of the new arrangement, rows from the top; `reelID` and `symbolID` count from 0.
     virtual Routine landSymbol(std::string symbolName, int reelID, int symbolID) = 0;
 
@@ -87,10 +87,11 @@ protected:
 
     virtual Routine pickUp() = 0;
     virtual Routine finish() = 0;
-    virtual float wildsSettlingSeconds() const = 0;
-    virtual float secondsBetweenLandings() const = 0;
-    virtual void playLandingSoundOfWild() = 0;
-    virtual void playWildsFlyingInSound() = 0;
+    // Only the staged steps of play() ask these.
+    virtual float wildsSettlingSeconds() const { return 0; }
+    virtual float secondsBetweenLandings() const { return 0; }
+    virtual void playLandingSoundOfWild() {}
+    virtual void playWildsFlyingInSound() {}
 
     static bool isWildCell(const std::string& name);
 
