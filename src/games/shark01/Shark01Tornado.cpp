@@ -24,6 +24,7 @@ namespace {
 constexpr float OFF_SCREEN_REACH = 6;
 constexpr float EXIT_REACH = 4;
 constexpr float WILD_HALF_TURN = 0.125f;
+constexpr float MOST_WILD_TURN_WAIT = 2;
 
 Shared<Material> materialOf(const Shared<SlotSymbol>& symbol)
 {
@@ -157,7 +158,8 @@ Routine Tornado::move()
         Audio::play(TORNADO_MOVING_SOUND);
     }
 
-    Tween::moveTo(bottom, Axes::x(targetX), {.time = 3 * TIME_TO_MOVE_BETWEEN_REELS, .ease = Ease::Linear, .local = true});
+    Tween::moveTo(
+        bottom, Axes::x(targetX), {.time = 3 * TIME_TO_MOVE_BETWEEN_REELS, .ease = Ease::Linear, .local = true});
     age = 0;
 
     if (currentGameReel >= 0 && currentGameReel < reels) {
@@ -254,16 +256,20 @@ Routine Tornado::playWildAnimation(Shared<TornadoPiece> piece)
     }
 
     tint(piece->symbol, Color::white());
-    const Shared<SlotSymbol>& symbol = piece->symbol;
+    const Shared<SlotSymbol> symbol = piece->symbol;
     const std::string oldName = symbol->name;
+    // The display it leaves goes back to the pool as it came.
+    if (const Shared<Material> material = materialOf(symbol); material && piece->originalShader)
+        material->setShader(piece->originalShader);
     symbol->mutateTo(WILD_SYMBOL, {}, true, false, false);
-    // It lands under the name it was picked up with.
+    // The wild's display comes once its animation has turned the symbol; it lands under the name it was picked up
+    // with all the same.
+    for (float waited = 0; symbol->name == oldName && waited < MOST_WILD_TURN_WAIT; waited += Time::delta())
+        co_yield nextFrame;
     symbol->name = oldName;
     if (piece->symbolGO)
         piece->symbolGO->transform()->setLocalRotation(Quat::identity());
     piece->takeDisplay(bottom);
-    if (piece->symbolGO)
-        piece->startingPosition = piece->symbolGO->transform()->localPosition();
     Audio::play(SYMBOLS_CHANGING_TO_WILD_SOUND);
     age = 0;
 
