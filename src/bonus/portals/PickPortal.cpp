@@ -38,17 +38,6 @@ constexpr float MUSIC_FADEOUT = 2;
 constexpr float BACKDROP_DELAY = 2;
 constexpr float POST_REVEAL_SOUND_FADEOUT = 0.3f;
 
-/// Most of the portal's sounds belong to a few machines, so each plays only where the game maps it.
-void playIfMapped(const std::string& soundKey, float delay = 0)
-{
-    if (soundKey.empty() || !Audio::canSoundBeMapped(soundKey))
-        return;
-    if (delay > 0)
-        Audio::playWithDelay(Audio::soundMap(soundKey), delay);
-    else
-        Audio::play(Audio::soundMap(soundKey));
-}
-
 void switchMusicTo(const std::string& soundKey)
 {
     Audio::switchMusicKeyImmediate(Audio::soundMap(soundKey), MUSIC_FADEOUT);
@@ -61,6 +50,16 @@ void play(const Ref<Animator>& animator, const std::string& state)
 }
 
 } // namespace
+
+void PickPortal::playIfMapped(const std::string& soundKey, float delay)
+{
+    if (soundKey.empty() || !Audio::canSoundBeMapped(soundKey))
+        return;
+    if (delay > 0)
+        Audio::playWithDelay(Audio::soundMap(soundKey), delay);
+    else
+        Audio::play(Audio::soundMap(soundKey));
+}
 
 void PickPortal::describe(Description<PickPortal>& type)
 {
@@ -218,15 +217,7 @@ void PickPortal::init()
         playIfMapped(PORTAL_VO_SOUND_KEY, PORTAL_VO_SOUND_KEY_DELAY);
     }
 
-    // The buttons that are not picked show the other kinds, in an order of chance.
-    List<PortalType> kinds = {PortalType::PICKING, PortalType::FREESPINS};
-    if (hasCreditBonus)
-        kinds.push_back(PortalType::CREDITS);
-    randomPortalTypeList = kinds;
-    for (int i = std::abs(pickButtons.count() - kinds.count()); i > 0; --i)
-        randomPortalTypeList.push_back(kinds[Random::range(0, kinds.count())]);
-    CommonDataStructures::shuffleList(randomPortalTypeList);
-
+    randomPortalTypeList = dealPortalTypes(pickButtons.count(), hasCreditBonus);
     findWonBonus();
     if (!wingsIncludedInBackground && BonusGameManager::instance()->wings)
         BonusGameManager::instance()->wings->forceShowPortalWings(true);
@@ -240,43 +231,73 @@ void PickPortal::init()
     chooseOutro();
 }
 
-void PickPortal::findWonBonus()
+List<PickPortal::PortalTypeEnum> PickPortal::dealPortalTypes(int buttonCount, bool hasCreditBonus)
+{
+    // The buttons that are not picked show the other kinds, in an order of chance.
+    List<PortalType> kinds = {PortalType::PICKING, PortalType::FREESPINS};
+    if (hasCreditBonus)
+        kinds.push_back(PortalType::CREDITS);
+    List<PortalType> dealt = kinds;
+    for (int i = std::abs(buttonCount - kinds.count()); i > 0; --i)
+        dealt.push_back(kinds[Random::range(0, kinds.count())]);
+    CommonDataStructures::shuffleList(dealt);
+    return dealt;
+}
+
+Shared<SlotOutcome> PickPortal::takePortalOutcome()
 {
     const Held<SlotBaseGame> baseGame = SlotBaseGame::instance();
-    const Held<BonusGameManager> manager = BonusGameManager::instance();
-    bonusOutcome = baseGame->bonusGameOutcomeOverride ? std::exchange(baseGame->bonusGameOutcomeOverride, nullptr)
-                                                      : baseGame->getCurrentOutcome();
-    bonusOutcome->isPortal = false;
-    const std::string gameKey = GameState::gameKey();
+    Shared<SlotOutcome> outcome = baseGame->bonusGameOutcomeOverride
+        ? std::exchange(baseGame->bonusGameOutcomeOverride, nullptr)
+        : baseGame->getCurrentOutcome();
+    outcome->isPortal = false;
+    return outcome;
+}
 
-    if (const Shared<SlotOutcome> challenge =
-            SlotOutcome::getBonusGameOutcome(bonusOutcome, formatText(CHALLENGE_OUTCOME_NAME, gameKey))) {
-        bonusOutcome->isChallenge = true;
-        manager->outcomes.set(BonusGameType::CHALLENGE, createChallengeBonusData(challenge));
-        portalType = PortalType::PICKING;
+PickPortal::PortalTypeEnum PickPortal::readWonBonus(
+    const Shared<SlotOutcome>& outcome, const WonBonusNames& names, const Shared<SlotOutcome>& freeSpins)
+{
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    PortalType found = PortalType::NONE;
+    if (const Shared<SlotOutcome> challenge = SlotOutcome::getBonusGameOutcome(outcome, names.challenge)) {
+        outcome->isChallenge = true;
+        manager->outcomes.set(BonusGameType::CHALLENGE, createChallengeBonusData(names.challengeView, challenge));
+        found = PortalType::PICKING;
     }
-    if (!CREDIT_OUTCOME_NAME.empty() && hasCreditBonus) {
-        if (const Shared<SlotOutcome> credits =
-                SlotOutcome::getBonusGameOutcome(bonusOutcome, formatText(CREDIT_OUTCOME_NAME, gameKey))) {
-            bonusOutcome->isCredit = true;
+    if (!names.credit.empty()) {
+        if (const Shared<SlotOutcome> credits = SlotOutcome::getBonusGameOutcome(outcome, names.credit)) {
+            outcome->isCredit = true;
             const WheelOutcome wheel(credits);
             const Shared<WheelPick> first = wheel.lookAtNextEntry();
-            bonusOutcome->winAmount = first ? first->credits : 0;
+            outcome->winAmount = first ? first->credits : 0;
             // The prize is already times the bet, so the presenter must not multiply it again.
-            BonusGamePresenter::instance()->setPayoutTimesBet(baseGame->getCreditBonusValue());
-            portalType = PortalType::CREDITS;
+            BonusGamePresenter::instance()->setPayoutTimesBet(SlotBaseGame::instance()->getCreditBonusValue());
+            found = PortalType::CREDITS;
         }
     }
-    if (const Shared<SlotOutcome> freeSpins = getFreeSpinOutcome()) {
-        bonusOutcome->isGifting = true;
+    if (freeSpins) {
+        outcome->isGifting = true;
         manager->outcomes.set(BonusGameType::GIFTING, makeShared<FreeSpinsOutcome>(freeSpins));
-        portalType = PortalType::FREESPINS;
-        if (!FREESPIN_PORTAL_OVERRIDE_NAME.empty()) {
-            manager->summaryScreenGameName = FREESPIN_PORTAL_OVERRIDE_NAME;
-            const Shared<BonusGame> entry = BonusGame::find(FREESPIN_PORTAL_OVERRIDE_NAME);
-            manager->isGiftable = entry && entry->gift;
+        found = PortalType::FREESPINS;
+        if (!names.freeSpinOverride.empty()) {
+            manager->summaryScreenGameName = names.freeSpinOverride;
+            // Without a catalogue entry the bonus stays as giftable as it was.
+            if (const Shared<BonusGame> entry = BonusGame::find(names.freeSpinOverride))
+                manager->isGiftable = entry->gift;
         }
     }
+    return found;
+}
+
+void PickPortal::findWonBonus()
+{
+    const std::string gameKey = GameState::gameKey();
+    bonusOutcome = takePortalOutcome();
+    const WonBonusNames names{.challenge = formatText(CHALLENGE_OUTCOME_NAME, gameKey),
+        .credit = hasCreditBonus && !CREDIT_OUTCOME_NAME.empty() ? formatText(CREDIT_OUTCOME_NAME, gameKey) : "",
+        .freeSpinOverride = FREESPIN_PORTAL_OVERRIDE_NAME,
+        .challengeView = bonusOutcomeType};
+    portalType = readWonBonus(bonusOutcome, names, getFreeSpinOutcome());
 }
 
 void PickPortal::chooseOutro()
@@ -299,6 +320,12 @@ void PickPortal::chooseOutro()
 }
 
 Shared<BaseBonusGameOutcome> PickPortal::createChallengeBonusData(const Shared<SlotOutcome>& outcome)
+{
+    return createChallengeBonusData(bonusOutcomeType, outcome);
+}
+
+Shared<BaseBonusGameOutcome> PickPortal::createChallengeBonusData(
+    BonusGameDataTypeEnum bonusOutcomeType, const Shared<SlotOutcome>& outcome)
 {
     switch (bonusOutcomeType) {
     case BonusGameDataTypeEnum::WheelOutcome:

@@ -55,6 +55,33 @@ public:
     static constexpr const char* POST_REVEAL_FREESPINS_SOUND_KEY = "bonus_portal_freespins_post_reveal";
     static constexpr const char* FREESPIN_INTRO_SOUND_KEY = "freespinintro";
 
+    /// The names under which a portal's outcome holds its bonuses, as they stand in the outcome. An empty credit name
+    /// offers no credits.
+    struct WonBonusNames {
+        std::string challenge;
+        std::string credit;
+        /// The name that a free-spin bonus's summary shows, when it is not the free spins' own.
+        std::string freeSpinOverride;
+        BonusGameDataTypeEnum challengeView = BonusGameDataTypeEnum::WheelOutcome;
+    };
+
+    /// The kinds that the buttons may show: each kind once, then random ones until there are as many as buttons,
+    /// shuffled. The won kind is taken out of it once it is known.
+    static List<PortalTypeEnum> dealPortalTypes(int buttonCount, bool hasCreditBonus);
+    /// The outcome that a portal presents: the base game's override, which it uses up, or the spin's own.
+    static Shared<SlotOutcome> takePortalOutcome();
+    /// Marks the outcome with each bonus that it holds and leaves the bonus manager their outcomes. The kind that the
+    /// pick shows is the last found of challenge, credits and free spins; NONE when it holds none of them.
+    static PortalTypeEnum readWonBonus(
+        const Shared<SlotOutcome>& outcome, const WonBonusNames& names, const Shared<SlotOutcome>& freeSpins);
+    static Shared<BaseBonusGameOutcome> createChallengeBonusData(
+        BonusGameDataTypeEnum bonusOutcomeType, const Shared<SlotOutcome>& outcome);
+
+    /// Most of a portal's sounds belong to a few machines, so each plays only where the game maps it.
+    static void playIfMapped(const std::string& soundKey, float delay = 0);
+    static void showObjects(const List<Ref<SceneObject>>& objects);
+    static void hideObjects(const List<Ref<SceneObject>>& objects);
+
     void init() override;
 
     /// The pick buttons' click.
@@ -81,8 +108,6 @@ protected:
     Routine playPortalOutroTransition();
     Routine turnOnUpcomingWings(float wait);
     Routine destroyTransitionObject();
-    static void showObjects(const List<Ref<SceneObject>>& objects);
-    static void hideObjects(const List<Ref<SceneObject>>& objects);
 
     // Pick buttons and scene.
     List<Ref<PickGameButton>> pickButtons;

@@ -53,10 +53,15 @@ DataNode layersOf(const DataNode& layers, int rows);
 DataNode gridOf(const DataNode& record, const std::string& part = {})
 {
     DataNode grid = record["grid"];
-    // The free spins' recipe may also be a bonus that one of the games of a multi-game machine wins.
+    // The free spins' recipe may also be a bonus that one of the games of a multi-game machine wins, or one that a
+    // portal leads to.
     List<DataNode> recipes = record["bonuses"].items();
     for (const DataNode& feature : record["features"].items())
         recipes.append(feature["bonuses"].items());
+    for (int i = 0; i < recipes.count(); ++i) {
+        const List<DataNode> nested = std::as_const(recipes[i])["bonuses"].items();
+        recipes.append(nested);
+    }
     for (const DataNode& recipe : recipes) {
         if (part == "free_spins" && recipe["type"].asString() == "free_spins" && recipe["grid"].isObject()) {
             grid.merge(recipe["grid"]);
