@@ -35,6 +35,21 @@ public:
 
     static const std::array<std::string, 3> REEL_FEATURE_SYMBOL_NAMES;
 
+    /// How a machine of this family dresses its side reels. Another machine with full side reels of M1 to M3 shares
+    /// the operations below through a look of its own; the candy machine's is `CANDY_LOOK`.
+    struct SideReelLook {
+        /// The overlays' reveal state names its feature ("m1_reveal"), or else is plain "reveal".
+        bool statesNameFeature = true;
+        /// The large side symbols name their side ("left_M1-4A"), or else are plain ("M1-4A").
+        bool namesSides = true;
+        /// Played once the last reel has matched the first; the first feature's becomes the music.
+        std::array<const char*, 3> reel5Sounds{};
+        float loopedMusicFadeout = 0;
+        /// Large side symbols split into what they cover, rather than coming back as plain majors.
+        bool splitsLargeSymbols = false;
+    };
+    static const SideReelLook CANDY_LOOK;
+
     static constexpr const char* STACKED_REEL_1_EXPAND_SOUND_KEY = "stacked_reel_expand_1";
     static constexpr const char* FS_STACKED_REEL_1_EXPAND_SOUND_KEY = "stacked_reel_freespin_expand_1";
     static constexpr const char* STACKED_REEL_5_EXPAND_SOUND_KEY = "stacked_reel_expand_5";
@@ -91,20 +106,23 @@ public:
 
     // The overlays over the side reels and the tall symbols that take their place.
     static Routine checkAndPlayReelFeature(Ref<ReelGame> reelGame, Shared<SlotReel> stoppedReel,
-        Animators m1LargeSymbols, Animators m2LargeSymbols, Animators m3LargeSymbols, bool isFreeSpins);
+        Animators m1LargeSymbols, Animators m2LargeSymbols, Animators m3LargeSymbols, bool isFreeSpins,
+        SideReelLook look = CANDY_LOOK);
     static void turnOffLargeSymbols(
         const Animators& m1LargeSymbols, const Animators& m2LargeSymbols, const Animators& m3LargeSymbols);
-    static bool areLargeSymbolOverlaysAnimating(
-        const Animators& m1LargeSymbols, const Animators& m2LargeSymbols, const Animators& m3LargeSymbols);
+    static bool areLargeSymbolOverlaysAnimating(const Animators& m1LargeSymbols, const Animators& m2LargeSymbols,
+        const Animators& m3LargeSymbols, const SideReelLook& look = CANDY_LOOK);
     static void swapOverlaysForSymbolInstance(const Ref<ReelGame>& reelGame, const Animators& m1LargeSymbols,
-        const Animators& m2LargeSymbols, const Animators& m3LargeSymbols, bool isFreeSpins);
+        const Animators& m2LargeSymbols, const Animators& m3LargeSymbols, bool isFreeSpins,
+        const SideReelLook& look = CANDY_LOOK);
     static void swapOverlaysForSymbolInstanceOnReel(const Ref<ReelGame>& reelGame, const Animators& m1LargeSymbols,
-        const Animators& m2LargeSymbols, const Animators& m3LargeSymbols, bool isFreeSpins, int reelIndex);
-    static void splitAnyLargeSideSymbols(const Ref<ReelGame>& reelGame);
+        const Animators& m2LargeSymbols, const Animators& m3LargeSymbols, bool isFreeSpins, int reelIndex,
+        const SideReelLook& look = CANDY_LOOK);
+    static void splitAnyLargeSideSymbols(const Ref<ReelGame>& reelGame, const SideReelLook& look = CANDY_LOOK);
     static void resetWD1SymbolsLayer(const Ref<ReelGame>& reelGame);
     static void placeWD1SymbolsOnOverlayLayer(const Ref<ReelGame>& reelGame);
     static Routine playFeatureTextAnimation(Ref<Animator> featureText);
-    static void playLoopedMusic(const std::string& musicKey);
+    static void playLoopedMusic(const std::string& musicKey, float fadeout = 0);
 
     // The three features.
     static void changeSymbolToLollipop(const Ref<ReelGame>& reelGame, const Shared<SlotSymbol>& symbol,

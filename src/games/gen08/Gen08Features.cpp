@@ -32,10 +32,11 @@ const std::string& symbolOf(Gen08::ReelFeatureEnum feature)
     return Gen08::REEL_FEATURE_SYMBOL_NAMES[static_cast<size_t>(feature)];
 }
 
-/// "m1_", "m2_" or "m3_": how the states of a feature's overlays begin.
-std::string statePrefixOf(Gen08::ReelFeatureEnum feature)
+std::string revealStateOf(Gen08::ReelFeatureEnum feature, const Gen08::SideReelLook& look)
 {
-    return "m" + std::to_string(static_cast<int>(feature) + 1) + "_";
+    if (!look.statesNameFeature)
+        return Gen08::LARGE_SYMBOL_REVEAL_ANIMATION_NAME;
+    return "m" + std::to_string(static_cast<int>(feature) + 1) + "_" + Gen08::LARGE_SYMBOL_REVEAL_ANIMATION_NAME;
 }
 
 const Gen08::Animators& overlaysOf(
@@ -57,12 +58,12 @@ Ref<Animator> overlayAt(const Gen08::Animators& overlays, Gen08::LargeSymbolLocE
     return overlays.hasIndex(index) ? overlays[index] : Ref<Animator>();
 }
 
-void reveal(const Ref<Animator>& overlay, Gen08::ReelFeatureEnum feature)
+void reveal(const Ref<Animator>& overlay, Gen08::ReelFeatureEnum feature, const Gen08::SideReelLook& look)
 {
     if (!overlay)
         return;
     overlay->sceneObject()->setActive(true);
-    overlay->play(statePrefixOf(feature) + Gen08::LARGE_SYMBOL_REVEAL_ANIMATION_NAME);
+    overlay->play(revealStateOf(feature, look));
 }
 
 void moveWD1Symbols(const Ref<ReelGame>& reelGame, int layer)
@@ -78,6 +79,9 @@ void moveWD1Symbols(const Ref<ReelGame>& reelGame, int layer)
 } // namespace
 
 const std::array<std::string, 3> Gen08::REEL_FEATURE_SYMBOL_NAMES = {"M1", "M2", "M3"};
+const Gen08::SideReelLook Gen08::CANDY_LOOK = {
+    .reel5Sounds = {M1_FEATURE_REEL_5_TRIGGER_SOUND_NAME, M2_FEATURE_REEL_5_TRIGGER_SOUND_NAME,
+        M3_FEATURE_REEL_5_TRIGGER_SOUND_NAME}};
 
 bool Gen08::doesReelContainAllFeatureSymbol(const Ref<ReelGame>& reelGame, int reelNum, ReelFeatureEnum feature)
 {
@@ -133,7 +137,7 @@ std::string Gen08::getFeatureAnticipationName(const Ref<ReelGame>& reelGame)
 }
 
 Routine Gen08::checkAndPlayReelFeature(Ref<ReelGame> reelGame, Shared<SlotReel> stoppedReel, Animators m1LargeSymbols,
-    Animators m2LargeSymbols, Animators m3LargeSymbols, bool isFreeSpins)
+    Animators m2LargeSymbols, Animators m3LargeSymbols, bool isFreeSpins, SideReelLook look)
 {
     const int reelId = stoppedReel ? stoppedReel->reelID : 0;
     if (reelId == 1) {
@@ -143,7 +147,7 @@ Routine Gen08::checkAndPlayReelFeature(Ref<ReelGame> reelGame, Shared<SlotReel> 
         Audio::play(
             Audio::soundMap(isFreeSpins ? FS_STACKED_REEL_1_EXPAND_SOUND_KEY : STACKED_REEL_1_EXPAND_SOUND_KEY));
         reveal(overlayAt(overlaysOf(feature, m1LargeSymbols, m2LargeSymbols, m3LargeSymbols), LargeSymbolLocEnum::Left),
-            feature);
+            feature, look);
     } else if (reelId == 5) {
         const ReelFeatureEnum first = getReelStopFeature(reelGame, FIRST_REEL);
         const ReelFeatureEnum feature = getReelStopFeature(reelGame, LAST_REEL);
@@ -153,20 +157,14 @@ Routine Gen08::checkAndPlayReelFeature(Ref<ReelGame> reelGame, Shared<SlotReel> 
             Audio::soundMap(isFreeSpins ? FS_STACKED_REEL_5_EXPAND_SOUND_KEY : STACKED_REEL_5_EXPAND_SOUND_KEY));
         reveal(
             overlayAt(overlaysOf(feature, m1LargeSymbols, m2LargeSymbols, m3LargeSymbols), LargeSymbolLocEnum::Right),
-            feature);
+            feature, look);
 
         co_yield RuxoWaitForSeconds(FEATURE_SOUND_INTRO_DELAY_TIME);
-        switch (feature) {
-        case ReelFeatureEnum::LollipopWildRespinsM1:
-            playLoopedMusic(M1_FEATURE_REEL_5_TRIGGER_SOUND_NAME);
-            break;
-        case ReelFeatureEnum::ChocolateRainWildsM2:
-            Audio::play(M2_FEATURE_REEL_5_TRIGGER_SOUND_NAME);
-            break;
-        default:
-            Audio::play(M3_FEATURE_REEL_5_TRIGGER_SOUND_NAME);
-            break;
-        }
+        const char* sound = look.reel5Sounds[static_cast<size_t>(feature)];
+        if (feature == ReelFeatureEnum::LollipopWildRespinsM1)
+            playLoopedMusic(sound, look.loopedMusicFadeout);
+        else
+            Audio::play(sound);
     }
 }
 
@@ -177,11 +175,11 @@ void Gen08::turnOffLargeSymbols(
         CommonAnimation::setActiveOnAll(*overlays, false);
 }
 
-bool Gen08::areLargeSymbolOverlaysAnimating(
-    const Animators& m1LargeSymbols, const Animators& m2LargeSymbols, const Animators& m3LargeSymbols)
+bool Gen08::areLargeSymbolOverlaysAnimating(const Animators& m1LargeSymbols, const Animators& m2LargeSymbols,
+    const Animators& m3LargeSymbols, const SideReelLook& look)
 {
     for (const ReelFeatureEnum feature : FEATURES) {
-        const std::string state = statePrefixOf(feature) + LARGE_SYMBOL_REVEAL_ANIMATION_NAME;
+        const std::string state = revealStateOf(feature, look);
         for (const Ref<Animator>& overlay : overlaysOf(feature, m1LargeSymbols, m2LargeSymbols, m3LargeSymbols)) {
             if (overlay && overlay->isInState(state, 0))
                 return true;
@@ -191,36 +189,41 @@ bool Gen08::areLargeSymbolOverlaysAnimating(
 }
 
 void Gen08::swapOverlaysForSymbolInstance(const Ref<ReelGame>& reelGame, const Animators& m1LargeSymbols,
-    const Animators& m2LargeSymbols, const Animators& m3LargeSymbols, bool isFreeSpins)
+    const Animators& m2LargeSymbols, const Animators& m3LargeSymbols, bool isFreeSpins, const SideReelLook& look)
 {
     // The last reel's overlay is judged against the first reel before the first reel's symbol changes.
     const bool isLastReelMatching = getReelStopFeature(reelGame, FIRST_REEL) == getReelStopFeature(reelGame, LAST_REEL);
     swapOverlaysForSymbolInstanceOnReel(
-        reelGame, m1LargeSymbols, m2LargeSymbols, m3LargeSymbols, isFreeSpins, FIRST_REEL);
+        reelGame, m1LargeSymbols, m2LargeSymbols, m3LargeSymbols, isFreeSpins, FIRST_REEL, look);
     if (isLastReelMatching)
         swapOverlaysForSymbolInstanceOnReel(
-            reelGame, m1LargeSymbols, m2LargeSymbols, m3LargeSymbols, isFreeSpins, LAST_REEL);
+            reelGame, m1LargeSymbols, m2LargeSymbols, m3LargeSymbols, isFreeSpins, LAST_REEL, look);
 }
 
 void Gen08::swapOverlaysForSymbolInstanceOnReel(const Ref<ReelGame>& reelGame, const Animators& m1LargeSymbols,
-    const Animators& m2LargeSymbols, const Animators& m3LargeSymbols, bool isFreeSpins, int reelIndex)
+    const Animators& m2LargeSymbols, const Animators& m3LargeSymbols, bool isFreeSpins, int reelIndex,
+    const SideReelLook& look)
 {
     const ReelFeatureEnum feature = getReelStopFeature(reelGame, reelIndex);
     if (feature == ReelFeatureEnum::RegularSpin)
         return;
 
-    const std::string name =
-        std::string(reelIndex == FIRST_REEL ? "left_" : "right_") + symbolOf(feature) + (isFreeSpins ? "-3A" : "-4A");
+    const std::string side = !look.namesSides ? "" : reelIndex == FIRST_REEL ? "left_" : "right_";
+    const std::string name = side + symbolOf(feature) + (isFreeSpins ? "-3A" : "-4A");
     ReelHelpers::mutateWithEffects(ReelHelpers::reelAt(reelGame, reelIndex)->visibleSymbols[0], name);
     turnOffLargeSymbols(m1LargeSymbols, m2LargeSymbols, m3LargeSymbols);
 }
 
-void Gen08::splitAnyLargeSideSymbols(const Ref<ReelGame>& reelGame)
+void Gen08::splitAnyLargeSideSymbols(const Ref<ReelGame>& reelGame, const SideReelLook& look)
 {
     for (const int reelIndex : {FIRST_REEL, LAST_REEL}) {
         const Shared<SlotReel> reel = ReelHelpers::reelAt(reelGame, reelIndex);
         if (!reel || reel->visibleSymbols.empty() || !reel->visibleSymbols[0]->canBeSplit())
             continue;
+        if (look.splitsLargeSymbols) {
+            reel->visibleSymbols[0]->splitSymbol();
+            continue;
+        }
 
         const std::string topName = reel->visibleSymbols[0]->name;
         const auto plain = std::ranges::find_if(
@@ -257,9 +260,9 @@ Routine Gen08::playFeatureTextAnimation(Ref<Animator> featureText)
         featureText->sceneObject()->setActive(false);
 }
 
-void Gen08::playLoopedMusic(const std::string& musicKey)
+void Gen08::playLoopedMusic(const std::string& musicKey, float fadeout)
 {
-    Audio::switchMusicKeyImmediate(musicKey, 0);
+    Audio::switchMusicKeyImmediate(musicKey, fadeout);
 }
 
 } // namespace casino

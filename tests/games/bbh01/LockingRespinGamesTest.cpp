@@ -14,15 +14,11 @@
 namespace casino {
 namespace {
 
-/// One of the locking-respin games without its start-up.
+/// One of the locking-respin games without its start-up, whose reel stops go no further.
 template <typename Game>
-class Hosted : public Game {
+class Hosted : public WithoutStartUp<Game> {
 public:
     Routine handleNormalReelStop() override { return {}; }
-
-protected:
-    void onCreate() override {}
-    void update() override {}
 };
 
 /// The third and fourth reels are the feature reels; each reel shows one symbol in all of its cells.

@@ -29,6 +29,17 @@ protected:
     void update() override;
 };
 
+/// A machine's game of the test's own choosing, without its start-up, so that a test can lend it reels.
+template <typename Game>
+class WithoutStartUp : public Game {
+public:
+    using Game::Game;
+
+protected:
+    void onCreate() override {}
+    void update() override {}
+};
+
 /// Builds machines from strips, without a server or a spin panel.
 class ReelEngineTest : public SceneTest {
 public:
