@@ -1,11 +1,10 @@
 #include "bonus/ChallengeGame.h"
-#include "bonus/modular/ModularChallengeGame.h"
-#include "bonus/modular/ModularPickingGameVariant.h"
-#include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "core/json/JSON.h"
 #include "games/zom01/Zom01.h"
 #include "games/zom01/Zom01FreeSpins.h"
+#include "games/zom01/Zom01Pickem.h"
+#include "games/zom01/ZombieHuntZombie.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
@@ -252,37 +251,27 @@ TEST_F(ZombiePlayTest, TheHeadSplatsOnTheFirstCellFliesToTheOthersAndTheCellsTur
     expectCreditsAgree();
 }
 
-TEST_F(ZombiePlayTest, TheCryptCrawlOpensItsCoffinsUntilOneBitesAndPaysWhatTheServerBooks)
+TEST_F(ZombiePlayTest, TheHuntShootsZombiesUntilAnEmptyGraveAndPaysWhatTheServerBooks)
 {
     enter("zom01");
     server.force("zom01", "zom01_challenge");
     tap("Go/Spin");
-    waitFor("the crypt", [] { return static_cast<bool>(ChallengeGame::instance()); });
-    const auto board = [] {
-        const auto game = ChallengeGame::instance().as<ModularChallengeGame>();
-        ModularChallengeGameRound* round = game ? game->getCurrentRound() : nullptr;
-        const auto variant = round ? round->getCurrentVariant().as<ModularPickingGameVariant>() : nullptr;
-        return variant && variant->inputEnabled() ? variant : nullptr;
-    };
-    waitFor("the coffins", [&] { return static_cast<bool>(board()); });
-    screenshotBothShapes("zom01_crypt_board");
-    int picks = 0;
-    while (ChallengeGame::instance() && runUntil([&] { return board() || !ChallengeGame::instance(); }, 20)) {
-        const Ref<ModularPickingGameVariant> round = board();
-        if (!round)
+    const auto hunt = [] { return ChallengeGame::instance().as<Zom01Pickem>(); };
+    waitFor("the hunt", [&] { return hunt() && hunt()->inputEnabled && !hunt()->zombiesLeft().empty(); });
+    screenshotBothShapes("zom01_hunt_board");
+    int shots = 0;
+    while (hunt() && runUntil([&] { return !hunt() || hunt()->inputEnabled || hunt()->hasGameEnded; }, 30)) {
+        if (!hunt() || !hunt()->inputEnabled)
             break;
-        for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
-            if (!item->isRevealed) {
-                tap(item->sceneObject());
-                break;
-            }
-        }
-        seconds(1.5);
-        if (++picks == 1)
-            screenshotBothShapes("zom01_crypt_pick");
+        const List<Ref<ZombieHuntZombie>> left = hunt()->zombiesLeft();
+        ASSERT_FALSE(left.empty());
+        tap(left.front()->visuals->find("Hit"));
+        seconds(0.5);
+        if (++shots == 1)
+            screenshotBothShapes("zom01_hunt_shot");
     }
-    EXPECT_GE(picks, 1);
-    screenshotBothShapes("zom01_crypt_end");
+    EXPECT_GE(shots, 1);
+    screenshotBothShapes("zom01_hunt_end");
     waitUntilIdle();
     expectCreditsAgree();
 }

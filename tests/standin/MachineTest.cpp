@@ -1169,6 +1169,27 @@ TEST_F(MachineTest, MultiplierCardsARunningMultiplierAFinalMultiplierAndALadderO
         return win;
     });
 
+    // As the zombies' shells add it up: each shot pays its zombie's credits times the shell's modifier and once more,
+    // from the table that the outcome sends, and the zombie of no credits ends the hunt.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 10, "picks": 8, "sends": "cards",
+        "modifiers": {"shell_1x": 0, "shell_2x": 1, "shell_5x": 4}, "groups": [{"code": "BAD", "count": 2, "worth": 0}]}]})");
+    expectBoardsBooked(24, [this](const DataNode&, const DataNode& picks) {
+        const DataNode& table = board["modifiers"];
+        EXPECT_EQ(table["shell_5x"]["instant_multiplier"].asInt(), 4);
+        int64_t win = 0;
+        for (int i = 0; i < picks.items().count(); ++i) {
+            const DataNode& card = picks[i];
+            if (card["game_over"].asBool()) {
+                EXPECT_EQ(card["credits"].asLong(), 0);
+                EXPECT_EQ(i + 1, picks.items().count()) << "the zombie of no credits ends the hunt";
+                continue;
+            }
+            win += card["credits"].asLong() * (table[card["modifier"].asString()]["instant_multiplier"].asLong() + 1);
+        }
+        EXPECT_LE(picks.items().count(), 8);
+        return win;
+    });
+
     // The hourglasses go on past the top to the witch, which is all that is left there.
     variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 5, "names": "credits", "ends_at_top": false,
         "factors": [1, 2, 15], "prizes": [2, 3, 4], "groups": [{"code": "BAD", "count": 2, "worth": 1}]}]})");

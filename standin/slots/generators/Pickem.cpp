@@ -45,6 +45,14 @@ struct Deal {
     double win = 0;
     /// The bonus that the last pick leads to, if any.
     const Bonus* leadsTo = nullptr;
+    /// For a board of modifiers, the one that each place of the order names.
+    List<int> modifiers;
+};
+
+/// A named factor that a pick may carry, which pays its credits that many times over and once more.
+struct Modifier {
+    std::string name;
+    int instantMultiplier = 0;
 };
 
 /// A board of hidden items, picked until one ends the game or the picks run out.
@@ -69,6 +77,10 @@ public:
     {
         for (const DataNode& factor : recipe["factors"].items())
             factors.push_back(factor.asInt());
+        for (const auto& [modifierName, multiplier] : recipe["modifiers"].members())
+            modifiers.push_back({modifierName, multiplier.asInt()});
+        if (!modifiers.empty() && !sendsCards)
+            throw Fault(name + " names modifiers on picks that it does not send as cards");
         addGroupItems();
         addPrizeItems();
         price();
@@ -287,6 +299,11 @@ private:
                 std::swap(game.order.front(), *plain);
         }
 
+        // Each place of the order names a modifier, drawn before the picks so that reveals name one too.
+        if (!modifiers.empty()) {
+            for (int i = 0; i < game.order.count(); ++i)
+                game.modifiers.push_back(dice.below(modifiers.count()));
+        }
         int multiplier = 1;
         int goodPicks = 0;
         std::map<std::string, int, std::less<>> found;
@@ -330,7 +347,10 @@ private:
                 game.win += item.worth > 0 ? item.worth : leftovers;
                 break;
             }
-            if (!factors.empty()) {
+            if (!modifiers.empty()) {
+                // A pick that carries a modifier pays its credits times the modifier's multiplier and once more.
+                game.win += item.worth * (modifiers[game.modifiers[game.picked - 1]].instantMultiplier + 1);
+            } else if (!factors.empty()) {
                 // A ladder of factors: each good pick is paid at the next rung, and the top rung ends the climb.
                 game.win += item.worth * factors[std::min(goodPicks++, factors.count() - 1)];
                 if (goodPicks == factors.count() && endsAtTheTop)
@@ -442,9 +462,15 @@ private:
         DataNode outcome = DataNode::object(
             {{"outcome_type", "pickem"}, {"picks", DataNode::array()}, {"reveals", DataNode::array()}});
         // A board whose cards share a name, such as a good and a bad ingredient, sends each card whole.
-        for (int i = 0; i < game.order.count(); ++i)
-            outcome[i < game.picked ? "picks" : "reveals"].push(
+        for (int i = 0; i < game.order.count(); ++i) {
+            DataNode& sent = outcome[i < game.picked ? "picks" : "reveals"].push(
                 sendsCards ? game.order[i]->card : game.order[i]->card["id"]);
+            if (!game.modifiers.empty() && !game.order[i]->endsGame)
+                sent["modifier"] = modifiers[game.modifiers[i]].name;
+        }
+        for (const Modifier& modifier : modifiers)
+            outcome["modifiers"][modifier.name] =
+                DataNode::object({{"instant_multiplier", modifier.instantMultiplier}});
         result.credits = std::llround(game.win);
         // The bonus led to lies within the board's outcome, where the client looks it up by the group's name for it.
         if (game.leadsTo) {
@@ -478,6 +504,9 @@ private:
     /// the board goes on to its ender, which a board with no more good items than factors then always deals.
     List<int> factors;
     const bool endsAtTheTop;
+    /// The factors that a board's picks may carry, each named in the outcome's table of modifiers; the picks and
+    /// reveals must then be sent as cards.
+    List<Modifier> modifiers;
     /// The picks and reveals are the cards themselves rather than their names.
     const bool sendsCards;
     const bool enderMayComeFirst;
