@@ -58,7 +58,13 @@ TEST_P(MajorPickPlayTest, ThePickedObjectShowsTheServersMajorAndEachOtherOneOfTh
     enter(pick.key);
     server.force(pick.key, pick.bonus);
     tap("Go/Spin");
-    waitFor("the pick", [] { return game() && game()->didInit && isShown("Pick/Object0"); });
+    // Free spins that lie behind a portal are reached through it, whichever button is picked.
+    waitFor("the portal or the pick", [] { return isShown("Buttons/Button1") || isShown("Pick/Object0"); });
+    if (isShown("Buttons/Button1")) {
+        seconds(3);
+        tap("Buttons/Button1");
+    }
+    waitFor("the pick", [] { return game() && game()->didInit && isShown("Pick/Object0"); }, 60);
     EXPECT_EQ(game()->stageTypeAsString(), pick.major);
     seconds(1);
     screenshotBothShapes(pick.key + "_major_pick");
