@@ -253,8 +253,21 @@ TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
     enter(key);
     tap("Bet Up");
-    for (const DataNode& recipe : record->get("bonuses").items()) {
-        const std::string name = recipe["name"].asString(recipe["type"].asString());
+    // A portal is played into each bonus that it can lead to.
+    List<std::string> names;
+    List<DataNode> recipes = record->get("bonuses").items();
+    for (const DataNode& feature : record->get("features").items())
+        recipes.append(feature["bonuses"].items());
+    for (const DataNode& recipe : recipes) {
+        if (recipe["type"].asString() == "portal") {
+            for (const DataNode& lead : recipe["bonuses"].items())
+                names.push_back(lead["name"].asString());
+        } else if (record->get("bonuses").items().contains(recipe)) {
+            names.push_back(recipe["name"].asString(recipe["type"].asString()));
+        }
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
         server.force(key, name);
         tap("Go/Spin");
         stepPicture = "bonus_" + key + "_" + name;
