@@ -1078,6 +1078,45 @@ TEST_F(MachineTest, ALadderBoardDealsItsRungsLowestFirstAndPaysEachAtTheChimesRa
         Fault);
 }
 
+TEST_F(MachineTest, AJackpotPaysItsStartAndTheRaisesOfTheTraysBeforeItAndASaveCarriesTheTraysNotPicked)
+{
+    // As the three-stage and dancer bonuses add it up: a save that goes on pays its credits and raises the jackpot,
+    // one that ends pays nothing, and the jackpot pays what it has grown to, not the credits on its card.
+    variant(R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 10, "jackpot_worth": 30,
+        "groups": [{"code": "JACKPOT", "pays": "jackpot"}, {"code": "SAVE", "count": 3, "worth": 3, "raises": 5,
+        "trays": 3}, {"code": "SAVE", "ends": true, "trays": 3}]}]})");
+    int raisedJackpots = 0;
+    expectBoardsBooked(24, [&raisedJackpots](const DataNode& paytable, const DataNode& picks) {
+        int64_t jackpot = paytable["jackpot_credits"].asLong();
+        EXPECT_GT(jackpot, 0);
+        int64_t win = 0;
+        const List<DataNode>& cards = picks.items();
+        for (int i = 0; i < cards.count(); ++i) {
+            const DataNode& card = cards[i];
+            const bool isLast = i + 1 == cards.count();
+            if (card["group_code"] == DataNode("JACKPOT")) {
+                EXPECT_TRUE(isLast);
+                raisedJackpots += jackpot > paytable["jackpot_credits"].asLong();
+                win += jackpot;
+            } else if (card["group_code"] == DataNode("SAVE")) {
+                EXPECT_EQ(card["reveals"].size(), 2) << "the two trays not picked";
+                const bool ends = card["game_over"].asBool();
+                EXPECT_EQ(ends, isLast);
+                EXPECT_EQ(card["reveals"][0]["game_over"].asBool(), !ends) << "the others show the other way";
+                if (!ends) {
+                    EXPECT_GT(card["credits"].asLong(), 0);
+                    win += card["credits"].asLong();
+                    jackpot += card["jackpot_increase"].asLong();
+                }
+            } else {
+                win += card["credits"].asLong();
+            }
+        }
+        return win;
+    });
+    EXPECT_GT(raisedJackpots, 0);
+}
+
 TEST_F(MachineTest, MultiplierCardsARunningMultiplierAFinalMultiplierAndALadderOfFactorsPayAsTheClientAddsThemUp)
 {
     // As the toy, feast, wizard and cauldron bonuses add it up: a card's multiplier raises the running multiplier,

@@ -36,6 +36,11 @@ struct Item {
     bool callsBack = false;
     /// The bonus that the find ending its group's collection leads to, played and paid as a wheel slice's is.
     const Bonus* leadsTo = nullptr;
+    /// Pays the board's jackpot as it stands, its start and every raise found before, and ends the game.
+    bool paysJackpot = false;
+    /// Opens a round of this many trays, of which the player picks one: the card's own credits and raise when it
+    /// goes on, nothing when it ends. The trays left show the card's `reveals`.
+    int trays = 0;
 };
 
 /// The order in which the items turn up, of which the first `picked` are the player's.
@@ -74,6 +79,7 @@ public:
         , endsAtTheTop(recipe["ends_at_top"].asBool(true))
         , sendsCards(recipe["sends"].asString() == "cards")
         , enderMayComeFirst(recipe["ender_first"].asBool(true))
+        , jackpotWorth(recipe["jackpot_worth"].asDouble())
     {
         for (const DataNode& factor : recipe["factors"].items())
             factors.push_back(factor.asInt());
@@ -82,6 +88,8 @@ public:
         if (!modifiers.empty() && !sendsCards)
             throw Fault(name + " names modifiers on picks that it does not send as cards");
         addGroupItems();
+        // A card that opens trays carries the trays left, so the cards go whole.
+        sendsCards = sendsCards || std::ranges::any_of(items, [](const Item& item) { return item.trays > 0; });
         addPrizeItems();
         price();
         publish("pickem", payTable());
@@ -127,7 +135,9 @@ private:
                 .collectsAll = group["collects_all"].asBool(),
                 .findAll = group["find_all"].asInt(),
                 .endsAfter = group["ends_after"].asInt(),
-                .callsBack = group["calls_back"].asBool()};
+                .callsBack = group["calls_back"].asBool(),
+                .paysJackpot = group["pays"].asString() == "jackpot",
+                .trays = group["trays"].asInt()};
             if (item.collectsAll)
                 item.card["collect_all"] = true;
             if (item.multiplier > 0)
@@ -195,13 +205,15 @@ private:
         if (unpriced <= 0)
             throw Fault(name + " pays nothing");
         const double scale = averageWin() * static_cast<double>(machine.baseWager()) / unpriced;
-        jackpotCredits = roundedPrize(recipe["jackpot_worth"].asDouble() * scale);
+        jackpotCredits = roundedPrize(jackpotWorth * scale);
+        jackpotWorth = jackpotCredits;
         for (int i = 0; i < items.count(); ++i) {
             items[i].worth = roundedPrize(items[i].worth * scale);
-            items[i].card["credits"] = std::llround(items[i].worth);
+            items[i].raise = roundedPrize(items[i].raise * scale);
+            items[i].card["credits"] = std::llround(items[i].paysJackpot ? jackpotCredits : items[i].worth);
             items[i].card["id"] = cardName(items[i], i);
             if (items[i].raise > 0)
-                items[i].card["jackpot_increase"] = std::llround(roundedPrize(items[i].raise * scale));
+                items[i].card["jackpot_increase"] = std::llround(items[i].raise);
         }
         for (int i = 0; i < spares.count(); ++i) {
             spares[i].worth = roundedPrize(spares[i].worth * scale);
@@ -264,7 +276,7 @@ private:
             table["cards"].push(spare.card);
         for (const DataNode& group : recipe["groups"].items()) {
             DataNode& entry = table["groups"].push(DataNode::object({{"group_code", group["code"]}}));
-            if (group["jackpot"].asBool() || group["find_all"].asInt() > 0)
+            if (group["jackpot"].asBool() || group["find_all"].asInt() > 0 || group["pays"].asString() == "jackpot")
                 entry["win_jackpot"] = true;
             // The client finds the group by its credits, the most that the board can show, and counts its finds.
             if (const int needed = group["find_all"].asInt(); needed > 0) {
@@ -306,9 +318,16 @@ private:
         }
         int multiplier = 1;
         int goodPicks = 0;
+        double jackpot = jackpotWorth;
         std::map<std::string, int, std::less<>> found;
         for (int picks = allowedPicks, board = itemCount; game.picked < std::min(picks, board);) {
             const Item& item = *game.order[game.picked++];
+            if (item.paysJackpot) {
+                game.win += jackpot;
+                break;
+            }
+            // What a pick adds to the jackpot counts for a jackpot found after it.
+            jackpot += item.raise;
             if (item.callsBack) {
                 callBack(game, dice);
                 board += game.picked;
@@ -392,6 +411,27 @@ private:
         game.order.append(left);
     }
 
+    /// The card of a picked item that opens trays, with what the trays not picked hold: the one that ends shows the
+    /// tray that would have gone on, and the one that goes on shows trays that end.
+    DataNode withTrays(const Item& item) const
+    {
+        DataNode card = item.card;
+        const auto goesOn =
+            std::ranges::find_if(items, [](const Item& other) { return other.trays > 0 && !other.endsGame; });
+        for (int tray = 1; tray < item.trays; ++tray) {
+            DataNode& other = card["reveals"].push(DataNode::object({{"group_code", item.card["group_code"]}}));
+            if (!item.endsGame || goesOn == items.end()) {
+                other["credits"] = 0;
+                other["game_over"] = true;
+                continue;
+            }
+            other["credits"] = std::llround(goesOn->worth);
+            if (goesOn->raise > 0)
+                other["jackpot_increase"] = std::llround(goesOn->raise);
+        }
+        return card;
+    }
+
     const Bonus* leadOf(const DataNode& code) const
     {
         for (const Item& item : items) {
@@ -463,9 +503,12 @@ private:
             {{"outcome_type", "pickem"}, {"picks", DataNode::array()}, {"reveals", DataNode::array()}});
         // A board whose cards share a name, such as a good and a bad ingredient, sends each card whole.
         for (int i = 0; i < game.order.count(); ++i) {
-            DataNode& sent = outcome[i < game.picked ? "picks" : "reveals"].push(
-                sendsCards ? game.order[i]->card : game.order[i]->card["id"]);
-            if (!game.modifiers.empty() && !game.order[i]->endsGame)
+            const Item& item = *game.order[i];
+            const bool isPick = i < game.picked;
+            DataNode& sent = outcome[isPick ? "picks" : "reveals"].push(!sendsCards ? item.card["id"]
+                    : isPick && item.trays > 0                                      ? withTrays(item)
+                                                                                    : item.card);
+            if (!game.modifiers.empty() && !item.endsGame)
                 sent["modifier"] = modifiers[game.modifiers[i]].name;
         }
         for (const Modifier& modifier : modifiers)
@@ -508,8 +551,10 @@ private:
     /// reveals must then be sent as cards.
     List<Modifier> modifiers;
     /// The picks and reveals are the cards themselves rather than their names.
-    const bool sendsCards;
+    bool sendsCards;
     const bool enderMayComeFirst;
+    /// The jackpot that the board starts with, relative until the board is priced and then in credits.
+    double jackpotWorth;
     double jackpotCredits = 0;
     List<Item> items;
     List<Item> spares;
