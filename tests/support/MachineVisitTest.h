@@ -32,11 +32,17 @@ public:
     /// Enters the machine and spins in its free spins by the bonus or feature forced; their game's component, or
     /// empty when it has none of that type.
     template <class FreeSpins>
-    Ref<FreeSpins> spinIntoFreeSpins(const std::string& key, const std::string& forced)
+    /// Free spins that are one of a portal's choices are reached by taking the choice of that place.
+    Ref<FreeSpins> spinIntoFreeSpins(const std::string& key, const std::string& forced, int choice = -1)
     {
         enter(key);
         server.force(key, forced);
         tap("Go/Spin");
+        if (choice >= 0) {
+            const std::string place = "Choices/Choice" + std::to_string(choice);
+            waitFor("the choice", [&] { return isShown(place); }, 60);
+            tap(place);
+        }
         waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
         const Held<FreeSpinGame> game = FreeSpinGame::instance();
         return game ? game->sceneObject()->template component<FreeSpins>() : nullptr;

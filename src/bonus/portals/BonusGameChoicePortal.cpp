@@ -143,6 +143,11 @@ Routine BonusGameChoicePortal::transitionToBonusGame(Shared<JSON> data)
         co_yield nextFrame;
     }
 
+    startChosenFreeSpins(data, portalSummaryID);
+}
+
+void BonusGameChoicePortal::startChosenFreeSpins(const Shared<JSON>& data, const std::string& portalSummaryID)
+{
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     manager->outcomes.set(BonusGameType::GIFTING, makeShared<FreeSpinsOutcome>(makeShared<SlotOutcome>(data)));
     BonusGamePresenter::instance()->endPortalGame();

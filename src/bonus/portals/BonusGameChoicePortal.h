@@ -26,6 +26,8 @@ public:
     void gameSelected(Ref<SceneObject> obj);
     /// The server's reply to the choice.
     void enterGame(Shared<JSON> data);
+    /// Ends the portal and starts the free spins of the server's outcome for the choice.
+    static void startChosenFreeSpins(const Shared<JSON>& data, const std::string& portalSummaryID);
 
 protected:
     void update() override;
