@@ -1,12 +1,12 @@
 #include "games/com05/Com05Pickem.h"
 
-#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
-#include "bonus/outcomes/WheelOutcome.h"
+#include "bonus/outcomes/PickemPick.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/text/CommonText.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/FoundWheel.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -19,7 +19,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenOptions.h"
 #include "platform/widgets/Label.h"
-#include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 
@@ -169,14 +168,7 @@ Routine Com05Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> buttonObj)
     }
     if (lootCount >= LOOT_SACKS_TO_FIND) {
         Audio::play(VO_ACTUAL_GOLD);
-        if (const Shared<SlotOutcome> sacks = SlotOutcome::getBonusGameOutcome(
-                BonusGameManager::currentBonusGameOutcome, pick->bonusGame, true, false)) {
-            wheelOutcome = makeShared<WheelOutcome>(sacks, false, 0, false);
-            wheelPick = wheelOutcome->getNextEntry();
-        } else {
-            logError("Com05Pickem - the third loot sack names the bonus \"" + pick->bonusGame
-                + "\", which the outcome does not hold.");
-        }
+        wheelPick = FoundWheel::spinOf(*pick, "Com05Pickem");
         co_yield StartCoroutine(revealRemainingHouses(false));
         co_return;
     }
@@ -267,17 +259,13 @@ Routine Com05Pickem::pickemButtonPressedCoroutineScreen2(Ref<SceneObject> button
     co_yield RuxoWaitForSeconds(PRE_REVEAL_SACK_WAIT_TIME);
     co_yield StartCoroutine(rollUp(before, presenter->currentPayout, winLabelScreen2));
 
-    // The other sacks show the other prizes in the pay table's order, the won one left out.
+    const List<Shared<WheelPick>> others = FoundWheel::slicesNotWon(*wheelPick);
     int slice = 0;
-    for (int other = 0; other < getButtonLengthInRound(SACKS); ++other) {
+    for (int other = 0; other < getButtonLengthInRound(SACKS) && slice < others.count(); ++other) {
         if (other == index)
             continue;
-        if (slice == wheelPick->winIndex)
-            ++slice;
-        if (!wheelPick->wins.hasIndex(slice))
-            break;
         removeButtonFromSelectableList(getButtonUsingIndexAndRound(other, SACKS));
-        updateRevealText(other, SACKS, prizeText(*wheelPick->wins[slice++]));
+        updateRevealText(other, SACKS, prizeText(*others[slice++]));
         grayOutRevealText(other, SACKS);
         if (!revealWaitScreen2->isSkipping)
             Audio::play(REVEAL_OTHERS);

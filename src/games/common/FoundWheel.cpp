@@ -1,0 +1,32 @@
+#include "games/common/FoundWheel.h"
+
+#include "bonus/BonusGameManager.h"
+#include "bonus/outcomes/PickemPick.h"
+#include "bonus/outcomes/WheelOutcome.h"
+#include "bonus/outcomes/WheelPick.h"
+#include "slots/data/SlotOutcome.h"
+
+namespace casino {
+
+Shared<WheelPick> FoundWheel::spinOf(const PickemPick& pick, const std::string& game)
+{
+    const Shared<SlotOutcome> wheel =
+        SlotOutcome::getBonusGameOutcome(BonusGameManager::currentBonusGameOutcome, pick.bonusGame, true, false);
+    if (!wheel) {
+        logError(game + " - the pick names the bonus \"" + pick.bonusGame + "\", which the outcome does not hold.");
+        return nullptr;
+    }
+    return makeShared<WheelOutcome>(wheel, false, 0, false)->getNextEntry();
+}
+
+List<Shared<WheelPick>> FoundWheel::slicesNotWon(const WheelPick& spin)
+{
+    List<Shared<WheelPick>> others;
+    for (int i = 0; i < spin.wins.count(); ++i) {
+        if (i != spin.winIndex)
+            others.push_back(spin.wins[i]);
+    }
+    return others;
+}
+
+} // namespace casino
