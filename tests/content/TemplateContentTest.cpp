@@ -84,6 +84,25 @@ TEST_F(TemplateContentTest, EveryMachineRecordBuildsEachOfItsScenes)
     EXPECT_GT(scenes, 400);
 }
 
+// The free-spins summary shows the symbol that won the spins: the bonus symbol, unless the recipe names another.
+TEST_F(TemplateContentTest, TheFreeSpinsSummaryShowsTheSymbolThatWinsThem)
+{
+    const Shared<const DataNode> map = Resources::data("Data/slot_resource_map");
+    ASSERT_TRUE(map);
+    int checked = 0;
+    for (const DataNode& game : map->get("games").items()) {
+        const std::string key = game["game_key"].asString();
+        const DataNode& symbols = Resources::data("machines/" + key + "/machine")->get("theme")["symbols"];
+        const char* winner = key == "dodura01" || key == "gwtw01" ? "SC" : key == "bbh01" ? "BN" : nullptr;
+        if (!winner)
+            continue;
+        EXPECT_EQ(game["summary_icons"]["gifting"].asString(), symbols[winner].asString()) << key;
+        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), symbols["BN"].asString()) << key;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+}
+
 // A picture that takes its colours from its name ("art/burst#ffd34a") is drawn grey without them, and a Sprite's own
 // colour only darkens that grey: the colour has to reach the name.
 TEST_F(TemplateContentTest, EveryPictureThatTakesColoursIsGivenThem)

@@ -27,6 +27,33 @@ Shared<const DataNode> recordOf(const std::string& key)
     return Resources::data("machines/" + key + "/machine");
 }
 
+/// Every bonus recipe of the record: the free spins' may also be a bonus that one of the games of a multi-game machine
+/// wins, or one that a portal leads to.
+List<DataNode> bonusRecipesOf(const DataNode& record)
+{
+    List<DataNode> recipes = record["bonuses"].items();
+    for (const DataNode& feature : record["features"].items())
+        recipes.append(feature["bonuses"].items());
+    for (int i = 0; i < recipes.count(); ++i) {
+        const List<DataNode> nested = std::as_const(recipes[i])["bonuses"].items();
+        recipes.append(nested);
+    }
+    return recipes;
+}
+
+/// The symbol that the free-spins summary shows: the one that wins them, which is the bonus symbol unless the recipe
+/// names another.
+std::string freeSpinsSymbolOf(const DataNode& record)
+{
+    const DataNode& symbols = record["theme"]["symbols"];
+    for (const DataNode& recipe : bonusRecipesOf(record)) {
+        const std::string symbol = recipe["symbol"].asString();
+        if (recipe["type"].asString() == "free_spins" && !symbol.empty() && symbols.has(symbol))
+            return symbols[symbol].asString();
+    }
+    return symbols["BN"].asString();
+}
+
 DataNode resourceMap()
 {
     DataNode games = DataNode::array();
@@ -36,8 +63,9 @@ DataNode resourceMap()
         const Shared<const DataNode> record = recordOf(key);
         for (const auto& [part, className] : record->get("classes").members())
             game[part] = folder + part;
-        for (const char* bonusType : {"gifting", "challenge", "portal", "credit", "scatter"})
+        for (const char* bonusType : {"challenge", "portal", "credit", "scatter"})
             game["summary_icons"][bonusType] = record->get("theme")["symbols"]["BN"].asString();
+        game["summary_icons"]["gifting"] = freeSpinsSymbolOf(*record);
         for (const std::string& size : bigWinSizes)
             game[size] = folder + size;
         if (record->has("resources"))
@@ -53,16 +81,7 @@ DataNode layersOf(const DataNode& layers, int rows);
 DataNode gridOf(const DataNode& record, const std::string& part = {})
 {
     DataNode grid = record["grid"];
-    // The free spins' recipe may also be a bonus that one of the games of a multi-game machine wins, or one that a
-    // portal leads to.
-    List<DataNode> recipes = record["bonuses"].items();
-    for (const DataNode& feature : record["features"].items())
-        recipes.append(feature["bonuses"].items());
-    for (int i = 0; i < recipes.count(); ++i) {
-        const List<DataNode> nested = std::as_const(recipes[i])["bonuses"].items();
-        recipes.append(nested);
-    }
-    for (const DataNode& recipe : recipes) {
+    for (const DataNode& recipe : bonusRecipesOf(record)) {
         if (part == "free_spins" && recipe["type"].asString() == "free_spins" && recipe["grid"].isObject()) {
             grid.merge(recipe["grid"]);
             break;
