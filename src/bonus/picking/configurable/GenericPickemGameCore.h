@@ -247,7 +247,7 @@ protected:
     /// Called as the fighter sets off from the picked item towards its first fight location.
     virtual void doSpecialOnFighterBeforeTween(Ref<SceneObject> fighterParent, Ref<SceneObject> location) {}
 
-private:
+    // What the stage types share with the games that replace one of them.
     template <typename T>
     const T* roundEntry(const List<T>& table, int round = CURRENT_ROUND) const
     {
@@ -266,21 +266,23 @@ private:
         const T* entry = roundEntry(table);
         return entry ? *entry : T{};
     }
-    PickemStageType stageType() const;
-    Ref<PickingRoundGO> roundComponent() const;
     /// The shared first steps of a pick: input off, the button out of play, and the next entry.
     Shared<PickGameButtonData> takePick(const Ref<SceneObject>& pickButton, bool readEntry = true);
-    void revealRemainingPick(const Shared<PickGameButtonData>& pick);
-    void setUpMultiplierLadder();
     /// Shows a state at once, when the animator and the name are both there.
     static void playState(const Ref<Animator>& animator, const std::string& state);
+    void playRevealSound(const std::string& prefix, float delay, const std::string& overrideKey = {});
+    Routine waitForState(Ref<Animator> animator);
+
+private:
+    PickemStageType stageType() const;
+    Ref<PickingRoundGO> roundComponent() const;
+    void revealRemainingPick(const Shared<PickGameButtonData>& pick);
+    void setUpMultiplierLadder();
     MultiplierAdvanceOrIncreaseWithCreditsOnEndDefinition* currentLadder();
     /// The object of the round's fighter and of its first fight location, when the round has both.
     const FightRoundDefinition* fightDefinition() const;
     void armSoundRules();
     void writeMessage(const std::string& key);
-    void playRevealSound(const std::string& prefix, float delay, const std::string& overrideKey = {});
-    Routine waitForState(Ref<Animator> animator);
     Routine waitAfterReveal(Ref<Animator> animator);
     Routine endTheGame();
 
