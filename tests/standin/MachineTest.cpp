@@ -1503,4 +1503,49 @@ TEST_F(MachineTest, ASymbolThatSpansReelsShowsWholeOrNotAtAllAndATestersTierKeep
     }
 }
 
+TEST_F(MachineTest, ACrosswordPaysEveryWordOfItsBoardThatThePickedLettersSpellAndNoOther)
+{
+    variant(R"({"bonuses": [{"type": "crossword", "name": "rounds", "picks": 6, "letters": "XYZ",
+        "boards": [{"key": "yard", "columns": 4, "words": [{"word": "CAT", "at": [0, 0]},
+            {"word": "COW", "at": [0, 0], "across": false}, {"word": "TOY", "at": [0, 2], "across": false}]}]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& table =
+        itemWith(itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("crossword"))["pay_tables"],
+            "key_name", DataNode(key() + "_rounds"));
+    const DataNode& board = itemWith(table["boards"], "key_name", DataNode("yard"));
+    // The words cross where they share a letter: C at cell 1 and T at cell 3; COW runs down to its W at cell 9.
+    EXPECT_EQ(itemWith(board["positions"], "position", DataNode(3))["letter"].asString(), "T");
+    EXPECT_EQ(itemWith(board["positions"], "position", DataNode(9))["letter"].asString(), "W");
+    for (int game = 0; game < 20; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        std::string letters;
+        for (const DataNode& letter : (*bonus)["picks"].items())
+            letters += letter.asString();
+        EXPECT_EQ(letters.size(), 6u);
+        int64_t win = 0;
+        for (const DataNode& word : board["words"].items()) {
+            const std::string text = word["word"].asString();
+            const bool spelt =
+                std::ranges::all_of(text, [&](char letter) { return letters.find(letter) != std::string::npos; });
+            const DataNode* won = findWith((*bonus)["words"], "word", word["word"]);
+            EXPECT_EQ(spelt, won != nullptr) << text << " with " << letters;
+            if (won) {
+                EXPECT_EQ((*won)["credits"], word["credits"]);
+                win += word["credits"].asLong();
+            }
+        }
+        EXPECT_GT(win, 0) << "a crossword always spells a word";
+        int64_t lines = 0;
+        for (const DataNode& line : outcome["outcomes"].items())
+            lines +=
+                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000);
+    }
+}
+
 } // namespace standin

@@ -77,7 +77,7 @@ public:
         const std::string type = recipe["type"].asString();
         if (type == "wheel")
             paintWheel(recipe);
-        else if (type == "pickem" || type == "pick_rounds")
+        else if (type == "pickem" || type == "pick_rounds" || type == "crossword")
             paintBoard();
         else if (type == "credits")
             paintPrize();

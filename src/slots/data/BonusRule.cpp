@@ -9,7 +9,8 @@
 namespace casino {
 
 ENUM_NAMES(BonusRule::Kind, Gifting, Challenge, Credit, Portal, Scatter);
-ENUM_NAMES(BonusRule::Reader, None, FreeSpins, Pickem, Wheel, MegaWheel, BaseBonus, ThresholdLadder, WheelThenPickem);
+ENUM_NAMES(BonusRule::Reader, None, FreeSpins, Pickem, Wheel, MegaWheel, BaseBonus, ThresholdLadder, WheelThenPickem,
+    Crossword);
 ENUM_NAMES(BonusRule::Store, Portal, Gifting, Challenge, ChallengeBonus, Scatter);
 
 namespace {

@@ -7,7 +7,17 @@ namespace casino {
 /// Says what one of a game's bonuses becomes when an outcome names it.
 struct BonusRule {
     enum class Kind { Gifting, Challenge, Credit, Portal, Scatter };
-    enum class Reader { None, FreeSpins, Pickem, Wheel, MegaWheel, BaseBonus, ThresholdLadder, WheelThenPickem };
+    enum class Reader {
+        None,
+        FreeSpins,
+        Pickem,
+        Wheel,
+        MegaWheel,
+        BaseBonus,
+        ThresholdLadder,
+        WheelThenPickem,
+        Crossword
+    };
     enum class Store { Portal, Gifting, Challenge, ChallengeBonus, Scatter };
 
     /// The game's own rules, followed by a default one for each bonus of its catalogue that they leave out.

@@ -4,6 +4,7 @@
 #include "bonus/BonusGame.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
+#include "bonus/outcomes/CrosswordOutcome.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "bonus/outcomes/MegaWheelOutcome.h"
 #include "bonus/outcomes/NewBaseBonusGameOutcome.h"
@@ -283,6 +284,8 @@ Shared<BaseBonusGameOutcome> SlotOutcome::readBonus(const BonusRule& rule)
         return makeShared<NewBaseBonusGameOutcome>(self, false);
     case BonusRule::Reader::ThresholdLadder:
         return makeShared<ThresholdLadderOutcome>(self);
+    case BonusRule::Reader::Crossword:
+        return makeShared<CrosswordOutcome>(self);
     case BonusRule::Reader::WheelThenPickem:
         // The server nests only the game on which the wheel stopped.
         if (const Shared<JSON> pickem = findBonusAmongWins({}))
