@@ -80,7 +80,9 @@ TEST_F(FeatureScrollPlayTest, ASlamStoppedBonusWaitsForTheScrollToBeFullyExtende
     EXPECT_TRUE(game()->engine->isSlamStopPressed);
     EXPECT_TRUE(scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME)) << "the bonus waits for the scroll";
     EXPECT_TRUE(heard(Audio::soundMap(Pb01::BONUS_INIT_SOUND_KEY)));
-    waitFor("the free spins", [] { return bool(FreeSpinGame::instance()); });
+    // The free spins lie behind a book of the portal.
+    tap("Books/Book1");
+    waitFor("the free spins", [] { return bool(FreeSpinGame::instance()); }, 30);
     waitUntilIdle();
     expectCreditsAgree();
 }
@@ -97,7 +99,9 @@ TEST_F(FeatureScrollPlayTest, ABonusWithoutAFeatureSymbolSkipsItsAnimationAndGoe
     screenshotBothShapes("pb01_portal_backdrop");
     for (const Ref<Animator>& animator : game()->featureSymbolAnimators)
         EXPECT_FALSE(animator->isInState(Pb01::FEATURE_SYMBOL_OUTCOME_ANIM_NAME));
-    waitFor("the free spins", [] { return bool(FreeSpinGame::instance()); });
+    // The free spins lie behind a book of the portal.
+    tap("Books/Book1");
+    waitFor("the free spins", [] { return bool(FreeSpinGame::instance()); }, 30);
     waitUntilIdle();
     expectCreditsAgree();
 }
