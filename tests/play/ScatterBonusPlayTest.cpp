@@ -6,6 +6,7 @@
 #include "bonus/scatter/ScatterBonus.h"
 #include "bonus/scatter/ScatterBonusIcon.h"
 #include "features/levelup/LevelUpDialog.h"
+#include "games/wow06/Wow06LionScatterBonus.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
@@ -69,6 +70,27 @@ TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsTheP
             EXPECT_EQ(amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[prize++]));
         }
 
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+}
+
+TEST_F(ScatterBonusPlayTest, TheLionsStandOneForEachScatterAndPayTheWonCoinAtTheBet)
+{
+    enter("wow06");
+    tap("Bet Up");
+    for (const int count : {3, 4, 5}) {
+        SCOPED_TRACE(count);
+        server.force("wow06", "wow06_scatter_" + std::to_string(count));
+        tap("Go/Spin");
+        const auto lions = [] { return ChallengeGame::instance().as<Wow06LionScatterBonus>(); };
+        waitFor("the lions", [&] { return lions() && lions()->outcome && lions()->inputEnabled; });
+        for (int layout = 0; layout < 3; ++layout)
+            EXPECT_EQ(lions()->stageObjects[layout]->isActiveSelf(), layout == count - 3) << layout;
+        EXPECT_EQ(lions()->getButtonLengthInRound(), count);
+        if (count == 5)
+            screenshotBothShapes("wow06_lions_5");
+        tap(lions()->getButtonUsingIndexAndRound(count - 1));
         waitUntilIdle();
         expectCreditsAgree();
     }
