@@ -2,6 +2,7 @@
 
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemPick.h"
+#include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/text/CommonText.h"
@@ -168,7 +169,8 @@ Routine Com05Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> buttonObj)
     }
     if (lootCount >= LOOT_SACKS_TO_FIND) {
         Audio::play(VO_ACTUAL_GOLD);
-        wheelPick = FoundWheel::spinOf(*pick, "Com05Pickem");
+        wheelOutcome = FoundWheel::outcomeOf(pick->bonusGame, "Com05Pickem");
+        wheelPick = wheelOutcome ? wheelOutcome->getNextEntry() : nullptr;
         co_yield StartCoroutine(revealRemainingHouses(false));
         co_return;
     }

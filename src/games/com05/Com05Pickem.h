@@ -13,6 +13,7 @@ namespace casino {
 
 class PlayingAudio;
 class SkippableWait;
+class WheelOutcome;
 class WheelPick;
 
 /// The catapult machine's viking raid: a horde of five marches on the places the player picks, each holding credits,
@@ -100,6 +101,7 @@ private:
     int lootCount = 0;
     int lootRevealedCount = 0;
     bool screen1Active = true;
+    Shared<WheelOutcome> wheelOutcome;
     Shared<WheelPick> wheelPick;
     Vec3 offsetVector{0, 0.25f, 0};
     const Shared<SkippableWait> revealWaitScreen2;

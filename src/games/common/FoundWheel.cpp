@@ -1,22 +1,21 @@
 #include "games/common/FoundWheel.h"
 
 #include "bonus/BonusGameManager.h"
-#include "bonus/outcomes/PickemPick.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "slots/data/SlotOutcome.h"
 
 namespace casino {
 
-Shared<WheelPick> FoundWheel::spinOf(const PickemPick& pick, const std::string& game)
+Shared<WheelOutcome> FoundWheel::outcomeOf(const std::string& bonusGame, const std::string& game)
 {
     const Shared<SlotOutcome> wheel =
-        SlotOutcome::getBonusGameOutcome(BonusGameManager::currentBonusGameOutcome, pick.bonusGame, true, false);
+        SlotOutcome::getBonusGameOutcome(BonusGameManager::currentBonusGameOutcome, bonusGame, true, false);
     if (!wheel) {
-        logError(game + " - the pick names the bonus \"" + pick.bonusGame + "\", which the outcome does not hold.");
+        logError(game + " - the pick names the bonus \"" + bonusGame + "\", which the outcome does not hold.");
         return nullptr;
     }
-    return makeShared<WheelOutcome>(wheel, false, 0, false)->getNextEntry();
+    return makeShared<WheelOutcome>(wheel, false, 0, false);
 }
 
 List<Shared<WheelPick>> FoundWheel::slicesNotWon(const WheelPick& spin)

@@ -2,6 +2,7 @@
 
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemPick.h"
+#include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/waits/SkippableWait.h"
@@ -159,7 +160,7 @@ Routine larkmoor01Pickem::stage1ButtonSelectedCoroutine(Ref<SceneObject> buttonO
         co_yield StartCoroutine(rollUpBy(pick->credits, SIGNS));
         presenter->currentPayout += pick->credits;
         if (jarCount >= JARS_TO_FIND) {
-            jarPick = FoundWheel::spinOf(*pick, "larkmoor01Pickem");
+            jarOutcome = FoundWheel::outcomeOf(pick->bonusGame, "larkmoor01Pickem");
             Audio::switchMusicKeyImmediate(LEVEL_2, MUSIC_FADE_OUT);
             Audio::play(PICK_BOTTLE_VO);
             co_yield RuxoWaitForSeconds(1);
@@ -230,6 +231,7 @@ Routine larkmoor01Pickem::revealRoadSigns(bool endGame)
 Routine larkmoor01Pickem::stage2ButtonSelectedCoroutine(Ref<SceneObject> buttonObj)
 {
     inputEnabled = false;
+    jarPick = jarOutcome ? jarOutcome->getNextEntry() : nullptr;
     const int index = getButtonIndex(buttonObj, JARS);
     removeButtonFromSelectableList(buttonObj);
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();

@@ -11,6 +11,7 @@ class Sprite;
 namespace casino {
 
 class UILabelStyle;
+class WheelOutcome;
 class WheelPick;
 
 /// The band's road trip: road signs hide credits, jars or the end city; three jars open a stage of three jars that
@@ -58,6 +59,7 @@ private:
     Ref<UILabelStyle> endGrayStyle;
 
     Shared<PickemPick> currentPick;
+    Shared<WheelOutcome> jarOutcome;
     Shared<WheelPick> jarPick;
     int jarCount = 0;
 };
