@@ -23,23 +23,32 @@ void LeftAndRightClickMePortalScript::setupClickMeBanners()
     setupClickMeBanner(_bannerRoots.back(), rightBannerInfo);
 }
 
-void LeftAndRightClickMePortalScript::setupClickMeBanner(const Ref<SceneObject>& root, const Shared<BannerInfo>& info)
+Ref<SceneObject> LeftAndRightClickMePortalScript::addClickMeBanner(
+    const Ref<SceneObject>& root, const Shared<BannerInfo>& info)
 {
     if (!root) {
         logError("Trying to attach a banner to a root that doesn't exist.");
-        return;
+        return nullptr;
     }
     if (!info) {
         logError("No info defined for banner.");
-        return;
+        return nullptr;
     }
     const Ref<SceneObject> banner =
         info->bannerTemplate ? instantiate(info->bannerTemplate, root->transform()) : nullptr;
     if (!banner) {
         logError("The Clickme banner wasn't defined.");
-        return;
+        return nullptr;
     }
     bannerObjects.push_back(banner);
+    return banner;
+}
+
+void LeftAndRightClickMePortalScript::setupClickMeBanner(const Ref<SceneObject>& root, const Shared<BannerInfo>& info)
+{
+    const Ref<SceneObject> banner = addClickMeBanner(root, info);
+    if (!banner)
+        return;
     banner->transform()->setLocalScale(Vec3::one());
     banner->transform()->setLocalPosition(bannerAdjustment + info->bannerPosAdjustment);
     banner->transform()->setLocalRotation(Quat::identity());

@@ -11,9 +11,11 @@ public:
 
 protected:
     void setupClickMeBanners() override;
-
-private:
-    void setupClickMeBanner(const Ref<SceneObject>& root, const Shared<BannerInfo>& info);
+    /// Places one click-me banner on the root; a machine may lay it out otherwise.
+    virtual void setupClickMeBanner(const Ref<SceneObject>& root, const Shared<BannerInfo>& info);
+    /// The banner that the info's template makes under the root, in the banner list; empty, with the error logged,
+    /// when there is no root, no info or no template.
+    Ref<SceneObject> addClickMeBanner(const Ref<SceneObject>& root, const Shared<BannerInfo>& info);
 
     Shared<BannerInfo> leftBannerInfo;
     Shared<BannerInfo> rightBannerInfo;
