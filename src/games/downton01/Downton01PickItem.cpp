@@ -1,0 +1,85 @@
+#include "games/downton01/Downton01PickItem.h"
+
+#include "core/routines/RuxoWaits.h"
+#include "media/text/styles/UILabelStyle.h"
+#include "media/text/styles/UILabelStyler.h"
+#include "platform/animation/Animator.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "store/CreditsEconomy.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(Downton01PickItem, Component);
+
+namespace {
+
+void restyle(const Ref<Label>& label, const Ref<UILabelStyle>& style)
+{
+    if (const Ref<UILabelStyler> styler = label ? label->component<UILabelStyler>() : nullptr) {
+        styler->style = style;
+        styler->updateStyle();
+    }
+}
+
+} // namespace
+
+void Downton01PickItem::describe(Description<Downton01PickItem>& type)
+{
+    type.field("revealSprites", &Downton01PickItem::revealSprites)
+        .field("creditText", &Downton01PickItem::creditText)
+        .field("creditShadow", &Downton01PickItem::creditShadow)
+        .field("sparkles", &Downton01PickItem::sparkles)
+        .field("revealAnim", &Downton01PickItem::revealAnim)
+        .field("iconSparkleObj", &Downton01PickItem::iconSparkleObj);
+}
+
+void Downton01PickItem::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
+{
+    for (const Ref<Sprite>& sprite : revealSprites) {
+        if (sprite)
+            sprite->setColor({0.5f, 0.5f, 0.5f, 1});
+    }
+    restyle(creditText, grayedOutRevealStyle);
+    restyle(creditShadow, grayedOutRevealStyle);
+}
+
+void Downton01PickItem::setCreditText(int64_t credits)
+{
+    const std::string text = CreditsEconomy::convertCredits(credits, true);
+    for (const Ref<Label>& label : {creditText, creditShadow}) {
+        if (label)
+            label->setText(text);
+    }
+}
+
+void Downton01PickItem::setSparklesVisible(bool isVisible)
+{
+    if (sparkles)
+        sparkles->setActive(isVisible);
+}
+
+Routine Downton01PickItem::reveal(std::string animName, bool isPick, int64_t creditAmount,
+    Ref<UILabelStyle> grayedOutRevealStyle, bool isPlayingIconReveal)
+{
+    _isRevealed = true;
+    setCreditText(creditAmount);
+    if (!isPick) {
+        grayOut(grayedOutRevealStyle);
+        setSparklesVisible(false);
+    }
+    if (revealAnim)
+        revealAnim->play(animName);
+    if (isPick) {
+        co_yield RuxoWaitForSeconds(SPARKLE_DELAY_TIME);
+        setSparklesVisible(true);
+        co_yield RuxoWaitForSeconds(REVEAL_ANIMATION_LENGTH - SPARKLE_DELAY_TIME);
+    } else {
+        co_yield RuxoWaitForSeconds(REVEAL_ANIMATION_LENGTH);
+    }
+    if (isPlayingIconReveal && iconSparkleObj)
+        iconSparkleObj->setActive(true);
+}
+
+} // namespace casino
