@@ -29,8 +29,8 @@ bool isScatterPickOf(const DataNode& recipe, const std::string& owner, const std
         && std::isdigit(static_cast<unsigned char>(name.back()));
 }
 
-/// The recipe of the bonus of that name, at any depth: a wheel's slices and free spins may lead to bonuses of their
-/// own, which the server names after the bonus that they lie in.
+/// The recipe of the bonus of that name, at any depth: a wheel's slices, of one round or of each, and free spins may
+/// lead to bonuses of their own, which the server names after the bonus that they lie in.
 const DataNode* bonusNamed(const DataNode& bonuses, const std::string& owner, const std::string& name)
 {
     for (const DataNode& recipe : bonuses.items()) {
@@ -46,6 +46,12 @@ const DataNode* bonusNamed(const DataNode& bonuses, const std::string& owner, co
         for (const DataNode& slice : recipe["slices"].items()) {
             if (isLedTo(slice["bonus"]))
                 return &slice["bonus"];
+        }
+        for (const DataNode& round : recipe["rounds"].items()) {
+            for (const DataNode& slice : round.items()) {
+                if (isLedTo(slice["bonus"]))
+                    return &slice["bonus"];
+            }
         }
         for (const DataNode& group : recipe["groups"].items()) {
             if (isLedTo(group["leads_to"]))

@@ -15,7 +15,9 @@ namespace {
 /// starts with one turn and is spun while it has turns left, up to its `spins`. A wheel of `rounds` has slices of
 /// its own in each round, one spin a round; with `"pays": "last"` only the last spin's slice is paid, the earlier
 /// ones only leading on to it. A `collect_all` slice is worth the rest of its round, and with `"multiplies": "own_win"`
-/// a multiplier slice multiplies the wheel's own win so far.
+/// a multiplier slice multiplies the wheel's own win so far. A wheel of `parameters` is two wheels side by side, one a
+/// round: the first `pointers` bits of the parameter light the first wheel's pins and the next as many the second's, each
+/// wheel stops on its own, and the ids of the slices run on from one wheel to the next, so that no two share one.
 class Wheel : public Bonus {
 public:
     explicit Wheel(const GeneratorSetup& setup)
@@ -24,7 +26,10 @@ public:
         , pointers(recipe["pointers"].asInt(1))
         , paysLast(recipe["pays"].asString() == "last")
         , multipliesOwnWin(recipe["multiplies"].asString() == "own_win")
+        , isDouble(recipe.has("parameters"))
     {
+        for (const DataNode& parameter : recipe["parameters"].items())
+            parameters.push_back(parameter.asInt());
         for (const DataNode& round : recipe["rounds"].items())
             roundSlices.push_back(readSlices(round));
         slices = readSlices(recipe["slices"]);
@@ -38,8 +43,10 @@ public:
         }
         if (pointers < 1 || slices.count() <= pointers || spins < 1)
             throw Fault(name + " needs a spin, a pointer, and more \"slices\" than pointers");
-        if (pointers > 1 && spins > 1)
+        if (pointers > 1 && spins > 1 && !isDouble)
             throw Fault(name + " cannot have both several pointers and several spins");
+        if (isDouble && (spins != 2 || parameters.empty()))
+            throw Fault(name + " needs two \"rounds\", one for each wheel, beside its \"parameters\"");
         for (const List<Slice>& round : roundSlices) {
             for (const Slice& slice : round)
                 givesTurns = givesTurns || slice.canContinue || slice.extraRounds > 0;
@@ -53,8 +60,12 @@ public:
         }
         for (const List<Slice>& round : roundSlices) {
             List<double>& weights = roundWeights.emplace_back();
-            for (const Slice& slice : round)
-                weights.push_back(slice.weight);
+            for (int stop = 0; stop < round.count(); ++stop) {
+                weights.push_back(round[stop].weight);
+                // A wheel of its own is as rare at a stop as the rarest slice that the stop brings under a pin.
+                for (int pointer = 1; isDouble && pointer < pointers; ++pointer)
+                    weights.back() = std::min(weights.back(), round[sliceUnder(pointer, stop)].weight);
+            }
         }
         publish("wheel", payTable());
     }
@@ -66,6 +77,26 @@ public:
             totalWeight += weight;
         const double chanceOfBeingLit = (allPointers() + 1) / 2.0 / allPointers();
 
+        if (isDouble) {
+            for (const int parameter : parameters) {
+                for (int wheel = 0; wheel < 2; ++wheel) {
+                    const List<double>& weights = roundWeights[wheel];
+                    double weight = 0;
+                    for (const double each : weights)
+                        weight += each;
+                    for (int stop = 0; stop < weights.count(); ++stop) {
+                        for (const int pin : litPinsOf(parameter, wheel)) {
+                            const Slice& slice = roundSlices[wheel][sliceUnder(pin, stop)];
+                            const double wins = turns / parameters.count() * weights[stop] / weight;
+                            expectation.otherReturn += wins * inBets(slice.credits);
+                            if (slice.bonus)
+                                slice.bonus->expect(expectation, wins);
+                        }
+                    }
+                }
+            }
+            return;
+        }
         if (paysLast) {
             // Only the last spin pays, from the last round's slices.
             const List<Slice>& last = roundSlices.back();
@@ -158,6 +189,18 @@ private:
     }
 
     static int idOf(int slice) { return slice + 1; }
+    /// Unique across both wheels of a double wheel.
+    int idOf(int wheel, int slice) const { return (isDouble ? wheel * slices.count() : 0) + slice + 1; }
+    /// The pins of one wheel of a double wheel that the parameter lights, each counted on its own wheel.
+    List<int> litPinsOf(int parameter, int wheel) const
+    {
+        List<int> lit;
+        for (int pin = 0; pin < pointers; ++pin) {
+            if (parameter & (1 << (wheel * pointers + pin)))
+                lit.push_back(pin);
+        }
+        return lit;
+    }
     int allPointers() const { return (1 << pointers) - 1; }
     int sliceUnder(int pointer, int stop) const { return (stop + pointer) % slices.count(); }
     double inBets(int64_t credits) const
@@ -209,16 +252,17 @@ private:
     DataNode payTable() const
     {
         DataNode table = DataNode::object({{"rounds", DataNode::array()}});
-        for (const List<Slice>& round : roundSlices)
-            table["rounds"].push(roundTable(round));
+        for (int round = 0; round < roundSlices.count(); ++round)
+            table["rounds"].push(roundTable(roundSlices[round], round));
         return table;
     }
 
-    DataNode roundTable(const List<Slice>& slices) const
+    DataNode roundTable(const List<Slice>& slices, int wheel) const
     {
         DataNode round;
         for (int i = 0; i < slices.count(); ++i) {
-            DataNode& win = round["wins"].push(DataNode::object({{"id", idOf(i)}, {"credits", slices[i].credits}}));
+            DataNode& win =
+                round["wins"].push(DataNode::object({{"id", idOf(wheel, i)}, {"credits", slices[i].credits}}));
             if (slices[i].bonus)
                 win["bonus_game"] = slices[i].bonus->name;
             if (slices[i].extraData)
@@ -245,6 +289,10 @@ private:
 
     void fill(Round& round, BonusResult& result) const override
     {
+        if (isDouble) {
+            fillDouble(round, result);
+            return;
+        }
         int turns = givesTurns ? 1 : spins;
         for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
             const List<Slice>& slices = roundSlices[spin - 1];
@@ -266,10 +314,25 @@ private:
         }
     }
 
-    void award(int index, const List<Slice>& slices, Round& round, BonusResult& result) const
+    /// Each wheel stops where it may; the lit pins of both win the slices under them.
+    void fillDouble(Round& round, BonusResult& result) const
+    {
+        const int parameter = parameters[round.dice.below(parameters.count())];
+        result.outcome["parameter"] = parameter;
+        for (int wheel = 0; wheel < 2; ++wheel) {
+            const List<Slice>& slices = roundSlices[wheel];
+            const int forced = forcedSlice(round, slices);
+            const int stop = forced >= 0 ? forced : round.dice.weighted(roundWeights[wheel]);
+            result.outcome["round_" + std::to_string(wheel + 1) + "_stop_id"] = idOf(wheel, stop);
+            for (const int pin : litPinsOf(parameter, wheel))
+                award(sliceUnder(pin, stop), slices, round, result, wheel);
+        }
+    }
+
+    void award(int index, const List<Slice>& slices, Round& round, BonusResult& result, int wheel = 0) const
     {
         const Slice& slice = slices[index];
-        DataNode win = DataNode::object({{"outcome_type", "wheel"}, {"win_id", idOf(index)}});
+        DataNode win = DataNode::object({{"outcome_type", "wheel"}, {"win_id", idOf(wheel, index)}});
         result.credits += slice.credits;
         // A multiplier of the wheel's own win pays that win multiplier + 1 times, as the game shows it.
         if (slice.multiplier > 0 && slice.credits == 0 && multipliesOwnWin)
@@ -289,6 +352,9 @@ private:
     /// Only the last spin's slice is paid.
     const bool paysLast;
     const bool multipliesOwnWin;
+    /// Two wheels, one a round, and the parameters that may light their pins.
+    const bool isDouble;
+    List<int> parameters;
     bool givesTurns = false;
     List<Slice> slices;
     /// The slices of each spin, which are the wheel's own unless the recipe gives each round its own.
