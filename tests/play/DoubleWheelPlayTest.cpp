@@ -34,7 +34,8 @@ public:
         enter("wow04");
         server.force("wow04", "wow04_wheel");
         tap("Go/Spin");
-        waitFor("the double wheel", [] { return wheel() && wheel()->state() == Wow04BonusWheel::bonusStates::GAME_BEGIN; });
+        waitFor(
+            "the double wheel", [] { return wheel() && wheel()->state() == Wow04BonusWheel::bonusStates::GAME_BEGIN; });
         seconds(0.5);
         tap("Choice" + std::to_string(ticket));
     }
@@ -46,7 +47,49 @@ TEST_F(DoubleWheelPlayTest, AButtonSpinStopsEachLitWheelOnItsSliceAndPaysWhatThe
     waitFor("the spin", [] { return wheel()->state() == Wow04BonusWheel::bonusStates::PICK_MADE_READY_TO_SPIN; });
     screenshotBothShapes("wow04_double_wheel_ready");
     tap("Spin Frame/Spin");
-    waitFor("the end", [] { return !wheel() || wheel()->state() == Wow04BonusWheel::bonusStates::WHEEL_FINISHED_SPINNING; });
+    waitFor("the end",
+        [] { return !wheel() || wheel()->state() == Wow04BonusWheel::bonusStates::WHEEL_FINISHED_SPINNING; });
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(DoubleWheelPlayTest, ADiamondJackpotFliesItsPanelToTheMiddleAtTwiceItsSizeAndIsPaidAsTheServerPaid)
+{
+    enter("wow04");
+    server.force("wow04", "wow_freespin");
+    server.force("wow04", "wow04_diamonds");
+    tap("Go/Spin");
+    waitFor("the double wheel", [] { return wheel() && wheel()->state() == Wow04BonusWheel::bonusStates::GAME_BEGIN; });
+    seconds(0.5);
+    tap("Choice4");
+    waitFor("the spin", [] { return wheel()->state() == Wow04BonusWheel::bonusStates::PICK_MADE_READY_TO_SPIN; });
+    EXPECT_TRUE(wheel()->isRightWheelActive()) << "the diamond slice lies on the right wheel";
+    tap("Spin Frame/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance().as<Wow04FreeSpins>()); }, 120);
+    const Held<Wow04FreeSpins> spins = FreeSpinGame::instance().as<Wow04FreeSpins>();
+    waitFor("the first spin", [&] { return spins->hasFreespinGameStarted; });
+    // Each panel shows its pool at the bet: 50, 150 and 500 bets of 1,000 at twice the least bet.
+    EXPECT_EQ(textOf("Jackpots/Panel0/Amount"), "100,000");
+    EXPECT_EQ(textOf("Jackpots/Panel2/Amount"), "1,000,000");
+    const Vec3 size = spins->progressiveParents[0]->transform()->localScale();
+
+    waitFor("a jackpot", [&] { return spins->progressiveMoving; }, 120);
+    const int tier = spins->jackpotTier();
+    ASSERT_GE(tier, 0);
+    ASSERT_LT(tier, 3);
+    const Ref<SceneObject> panel = spins->progressiveParents[tier];
+    const Vec3 home = spins->amountToMoveBy;
+    ASSERT_TRUE(spins->_leftFireworkVFX && spins->_rightFireworkVFX && spins->_confettiVFX);
+    EXPECT_EQ(spins->_leftFireworkVFX->transform()->parent(), panel->transform());
+    EXPECT_EQ(spins->_leftFireworkVFX->transform()->localPosition(), (Vec3{-134, -16, 0}));
+    EXPECT_EQ(spins->_rightFireworkVFX->transform()->localPosition(), (Vec3{134, -16, 0}));
+    seconds(Wow04FreeSpins::MOVE_TIME + 0.05);
+    EXPECT_FALSE(spins->progressiveMoving);
+    EXPECT_NEAR(panel->transform()->localPosition().length(), 0, 0.01f) << "at the middle of the row's parent";
+    EXPECT_NEAR(panel->transform()->localScale().x, 2 * size.x, 0.01f);
+    screenshotBothShapes("wow04_jackpot");
+    waitFor("the panel back", [&] { return (panel->transform()->localPosition() - home).length() < 0.01f; }, 60);
+    EXPECT_NEAR(panel->transform()->localScale().x, size.x, 0.01f);
     waitUntilIdle();
     expectCreditsAgree();
 }

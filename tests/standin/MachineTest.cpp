@@ -540,6 +540,108 @@ TEST_F(MachineTest, AWheelOfRoundsShowsEachRoundsOwnSlicesAndPaysOnlyTheLastSpin
     }
 }
 
+TEST_F(MachineTest, ADoubleWheelLightsEachWheelsPinsByItsOwnBitsAndPaysTheSlicesUnderThem)
+{
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "pointers": 3, "parameters": [7, 16, 18, 19, 26, 56],
+        "rounds": [[1, 2, 3, 4, 5, 6, 7, 8], [10, 20, 30, 40, 50, 60, 70, 80]],
+        "rule": {"kind": "portal", "outcome": "wheel", "multiple_slice_wins": true, "round_stops": 2}}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& table = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"))["pay_tables"][0];
+    ASSERT_EQ(table["rounds"].size(), 2);
+    // An id names one slice of one wheel only: the client looks for each won id in both.
+    EXPECT_EQ(table["rounds"][0]["wins"][7]["id"].asInt(), 8);
+    EXPECT_EQ(table["rounds"][1]["wins"][0]["id"].asInt(), 9);
+
+    List<int> seen;
+    for (int game = 0; game < 40; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        const int parameter = (*bonus)["parameter"].asInt();
+        EXPECT_TRUE(List<int>({7, 16, 18, 19, 26, 56}).contains(parameter)) << parameter;
+        if (!seen.contains(parameter))
+            seen.push_back(parameter);
+        // Pin p of a wheel wins the p-th slice after that wheel's stop.
+        List<int> expected;
+        int64_t won = 0;
+        for (int wheel = 0; wheel < 2; ++wheel) {
+            const int stop = (*bonus)["round_" + std::to_string(wheel + 1) + "_stop_id"].asInt() - 1 - wheel * 8;
+            ASSERT_GE(stop, 0);
+            ASSERT_LT(stop, 8);
+            for (int pin = 0; pin < 3; ++pin) {
+                if (parameter & (1 << (wheel * 3 + pin))) {
+                    const DataNode& slice = table["rounds"][wheel]["wins"][(stop + pin) % 8];
+                    expected.push_back(slice["id"].asInt());
+                    won += slice["credits"].asLong();
+                }
+            }
+        }
+        List<int> paid;
+        for (const DataNode& win : (*bonus)["outcomes"].items())
+            paid.push_back(win["win_id"].asInt());
+        EXPECT_EQ(paid, expected) << bonus->toText();
+        int64_t lines = 0;
+        for (const DataNode& line : outcome["outcomes"].items())
+            lines +=
+                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        EXPECT_EQ(server.credits() - before, 3 * (won + lines) - 3000) << bonus->toText();
+    }
+    EXPECT_GE(seen.count(), 4) << "the parameters are drawn among all six";
+}
+
+TEST_F(MachineTest, ProgressiveSymbolsAboveTheThresholdWinThePoolOfThatManyMoreAndNoneBeyondThePools)
+{
+    variant(R"({"theme": {"symbols": {"JP": "X"}}, "bonuses": [{"type": "free_spins", "name": "rounds", "spins": 3,
+        "features": [{"type": "progressive_pools", "name": "diamonds", "threshold": 4, "per_reel": 8,
+            "pools": [{"key_name": "jp_one", "bets": 50}, {"key_name": "jp_two", "bets": 150}]}]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    // The client reads the pools from the game's data: their reset values, and that nothing feeds them.
+    const DataNode& pools = gameData["progressive_pools"];
+    ASSERT_EQ(pools.size(), 2);
+    EXPECT_EQ(pools[1]["key_name"].asString(), "jp_two");
+    EXPECT_EQ(pools[1]["reset_value"].asLong(), 150'000);
+    EXPECT_EQ(pools[1]["contribute_percent"].asInt(), 0);
+    EXPECT_FALSE(pools[1]["is_personal"].asBool());
+
+    const auto hitsOf = [](const DataNode& spin) {
+        int hits = 0;
+        for (const DataNode& reel : spin["debug_symbols"].items())
+            for (const DataNode& cell : reel.items())
+                hits += cell.asString() == "JP";
+        return hits;
+    };
+    const auto linesOf = [](const DataNode& spin) {
+        int64_t lines = 0;
+        for (const DataNode& line : spin["outcomes"].items())
+            lines +=
+                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        return lines;
+    };
+    bool sawAJackpot = false;
+    for (int game = 0; game < 30 && !sawAJackpot; ++game) {
+        server.force(key(), "diamonds");
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        int64_t won = linesOf(outcome);
+        for (const DataNode& spin : (*bonus)["outcomes"].items()) {
+            const int hits = hitsOf(spin);
+            ASSERT_FALSE(spin["debug_symbols"].items().empty()) << "a progressive spin shows its reels as they landed";
+            const int64_t pool = hits == 5 ? 50'000 : hits == 6 ? 150'000 : 0;
+            sawAJackpot = sawAJackpot || pool > 0;
+            won += linesOf(spin) + pool;
+        }
+        EXPECT_EQ(server.credits() - before, 3 * won - 3000) << bonus->toText();
+    }
+    EXPECT_TRUE(sawAJackpot);
+}
+
 TEST_F(MachineTest, AWheelOfRoundsSpinsEachOnItsOwnSlicesWithACollectAllAndAMultiplierOfItsWinSoFar)
 {
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "multiplies": "own_win", "rounds": [

@@ -112,10 +112,10 @@ void Wow04BonusWheel::init()
     wheelPick = wheelOutcome->getNextEntry();
     wheelPickValue = wheelOutcome->parameter;
     wheelPickMask = getActivatedPicksAsString(wheelPickValue);
-    readLeftWheel(wheelOutcome->rounds.hasIndex(0) ? wheelOutcome->rounds[0]->getJsonArray("wins")
-                                                   : List<Shared<JSON>>{});
-    readRightWheel(wheelOutcome->rounds.hasIndex(1) ? wheelOutcome->rounds[1]->getJsonArray("wins")
-                                                    : List<Shared<JSON>>{});
+    readLeftWheel(
+        wheelOutcome->rounds.hasIndex(0) ? wheelOutcome->rounds[0]->getJsonArray("wins") : List<Shared<JSON>>{});
+    readRightWheel(
+        wheelOutcome->rounds.hasIndex(1) ? wheelOutcome->rounds[1]->getJsonArray("wins") : List<Shared<JSON>>{});
 
     int64_t total = 0;
     for (; wheelPick; wheelPick = wheelOutcome->getNextEntry())
@@ -256,9 +256,9 @@ void Wow04BonusWheel::playSparkleTrailAnimation()
 
 void Wow04BonusWheel::addSparkleTrail(Vec3 start, Vec3 finish)
 {
-    _sparkleTrailVFX = createEffect(sparkleTrailVFX, "sparkleTrailVFX", TOP_LAYER, transform(), start);
-    if (!_sparkleTrailVFX)
+    if (!initSparkleTrailAnimation())
         return;
+    _sparkleTrailVFX->transform()->setLocalPosition(start);
     // Particles fly in the plane of their object, so it is the trail's x axis that looks at the pin.
     const Vec3 way = finish - start;
     _sparkleTrailVFX->transform()->setEulerAngles({0, 0, std::atan2(way.y, way.x) * degreesPerRadian});
@@ -423,12 +423,35 @@ void Wow04BonusWheel::swipeSpinComplete()
         endSpin();
 }
 
-Ref<SceneObject> Wow04BonusWheel::playWhiteWheelExplosion(const Ref<SceneObject>& wheel)
+bool Wow04BonusWheel::initLeftWhiteWheelExplosion()
 {
-    const Ref<SceneObject> burst =
-        createEffect(whiteWheelExplosionVFX, "whiteWheelExplosionVFX", WHEEL_LAYER, wheel->transform(), Vec3::zero());
-    if (!burst)
-        return nullptr;
+    _whiteLeftWheelExplosionVFX = createEffect(
+        whiteWheelExplosionVFX, "whiteWheelExplosionVFX", WHEEL_LAYER, leftBonusWheel->transform(), Vec3::zero());
+    return static_cast<bool>(_whiteLeftWheelExplosionVFX);
+}
+
+bool Wow04BonusWheel::initRightWhiteWheelExplosion()
+{
+    _whiteRightWheelExplosionVFX = createEffect(
+        whiteWheelExplosionVFX, "whiteWheelExplosionVFX", WHEEL_LAYER, rightBonusWheel->transform(), Vec3::zero());
+    return static_cast<bool>(_whiteRightWheelExplosionVFX);
+}
+
+bool Wow04BonusWheel::initSparkleTrailAnimation()
+{
+    _sparkleTrailVFX = createEffect(sparkleTrailVFX, "sparkleTrailVFX", TOP_LAYER, transform(), Vec3::zero());
+    return static_cast<bool>(_sparkleTrailVFX);
+}
+
+bool Wow04BonusWheel::initPiePieceHighlight()
+{
+    _piePieceHeighlightVFX =
+        createEffect(piePieceHeighlightVFX, "piePieceHeighlightVFX", WHEEL_LAYER, transform(), Vec3::zero());
+    return static_cast<bool>(_piePieceHeighlightVFX);
+}
+
+void Wow04BonusWheel::playBurst(const Ref<SceneObject>& burst)
+{
     Ref<VisualEffectComponent> effect = burst->component<VisualEffectComponent>();
     if (!effect) {
         effect = burst->addComponent<VisualEffectComponent>();
@@ -437,41 +460,40 @@ Ref<SceneObject> Wow04BonusWheel::playWhiteWheelExplosion(const Ref<SceneObject>
     }
     effect->Reset();
     effect->Play();
-    return burst;
 }
 
 void Wow04BonusWheel::playLeftWheelExplosion()
 {
-    _whiteLeftWheelExplosionVFX = playWhiteWheelExplosion(leftBonusWheel);
+    if (initLeftWhiteWheelExplosion())
+        playBurst(_whiteLeftWheelExplosionVFX);
 }
 
 void Wow04BonusWheel::playRightWheelExplosion()
 {
-    _whiteRightWheelExplosionVFX = playWhiteWheelExplosion(rightBonusWheel);
+    if (initRightWhiteWheelExplosion())
+        playBurst(_whiteRightWheelExplosionVFX);
+}
+
+void Wow04BonusWheel::placeHighlights(const List<int>& litPinsOfWheel)
+{
+    for (const int pin : litPinsOfWheel) {
+        if (!highlightPos.hasIndex(pin) || !initPiePieceHighlight())
+            continue;
+        const Ref<Transform>& placed = _piePieceHeighlightVFX->transform();
+        placed->setParent(highlightPos[pin]->transform(), Keep::Local);
+        placed->setLocalRotation(Quat::identity());
+        placed->setLocalPosition(Vec3::zero());
+    }
 }
 
 void Wow04BonusWheel::highlightLeftWinBoxes()
 {
-    for (const int pin : litPins(FIRST_LEFT_DIGIT, PINS - 1)) {
-        if (!highlightPos.hasIndex(pin))
-            continue;
-        _piePieceHeighlightVFX = createEffect(
-            piePieceHeighlightVFX, "piePieceHeighlightVFX", WHEEL_LAYER, highlightPos[pin]->transform(), Vec3::zero());
-        if (_piePieceHeighlightVFX)
-            _piePieceHeighlightVFX->transform()->setLocalRotation(Quat::identity());
-    }
+    placeHighlights(litPins(FIRST_LEFT_DIGIT, PINS - 1));
 }
 
 void Wow04BonusWheel::highlightRightWinBoxes()
 {
-    for (const int pin : litPins(0, FIRST_LEFT_DIGIT - 1)) {
-        if (!highlightPos.hasIndex(pin))
-            continue;
-        _piePieceHeighlightVFX = createEffect(
-            piePieceHeighlightVFX, "piePieceHeighlightVFX", WHEEL_LAYER, highlightPos[pin]->transform(), Vec3::zero());
-        if (_piePieceHeighlightVFX)
-            _piePieceHeighlightVFX->transform()->setLocalRotation(Quat::identity());
-    }
+    placeHighlights(litPins(0, FIRST_LEFT_DIGIT - 1));
 }
 
 Routine Wow04BonusWheel::highlightWinBoxes()

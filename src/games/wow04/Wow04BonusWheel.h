@@ -80,7 +80,13 @@ private:
     void addSparkleTrail(Vec3 start, Vec3 finish);
     void playLeftWheelExplosion();
     void playRightWheelExplosion();
-    Ref<SceneObject> playWhiteWheelExplosion(const Ref<SceneObject>& wheel);
+    static void playBurst(const Ref<SceneObject>& burst);
+    void placeHighlights(const List<int>& litPinsOfWheel);
+    // Each makes a new copy of its effect, and tells whether it could.
+    bool initLeftWhiteWheelExplosion();
+    bool initRightWhiteWheelExplosion();
+    bool initSparkleTrailAnimation();
+    bool initPiePieceHighlight();
     void onLeftSwipeStart();
     void onLeftWheelStop();
     void onRightSwipeStart();

@@ -132,18 +132,17 @@ Routine Wow04FreeSpins::playReelsStopped()
     ReelGame::reelsStoppedCallback();
 }
 
-bool Wow04FreeSpins::isOutOfBounds(int index, const char* what) const
+bool Wow04FreeSpins::isOutOfBounds(int index, const char* message) const
 {
     if (index >= 0 && index < progressiveParents.count())
         return false;
-    logError(formatText("{0} on an array index that is out of bounds index = {1} should be less than {2}", what, index,
-        progressiveParents.count()));
+    logError(formatText("{0}{1} should be less than {2}", message, index, progressiveParents.count()));
     return true;
 }
 
 Routine Wow04FreeSpins::moveProgressiveToCenter(int index)
 {
-    if (isOutOfBounds(index, "moveProgressiveToCenter")) {
+    if (isOutOfBounds(index, "moveProgressiveToCenter on an array index that is out of bounds index = ")) {
         co_yield RuxoWaitForSeconds(0);
         co_return;
     }
@@ -186,14 +185,16 @@ void Wow04FreeSpins::finishedMoving()
 
 Routine Wow04FreeSpins::resetProgressivePosition(int index)
 {
-    if (isOutOfBounds(index, "resetProgressivePosition")) {
+    if (isOutOfBounds(index, "resetProgressivePosition on an array index that is out of bounds index = ")) {
         co_yield RuxoWaitForSeconds(0);
         co_return;
     }
     const Ref<SceneObject> panel = progressiveParents[index];
     Tween::moveTo(panel, panel->transform()->localPosition() + amountToMoveBy, {.time = RETURN_TIME, .local = true});
     Tween::scaleBy(panel, Vec3{0.5f, 0.5f, 0.5f},
-        {.time = RETURN_TIME, .local = true, .onUpdate = {this, [this, index] { updateParticleScale(index); }},
+        {.time = RETURN_TIME,
+            .local = true,
+            .onUpdate = {this, [this, index] { updateParticleScale(index); }},
             .onComplete = {this, &Wow04FreeSpins::hideFireworkAnimations}});
     co_yield RuxoWaitForSeconds(RETURN_TIME);
 }
@@ -255,8 +256,8 @@ bool Wow04FreeSpins::initFireworkAnimations()
     }
     if (_leftFireworkVFX && _rightFireworkVFX)
         return true;
-    _leftFireworkVFX = makeFirework(LEFT_FIREWORK_SCALE, _leftParticleSystems, _leftFireworkParticleStartSizes,
-        _leftFireworkParticleStartSpeeds);
+    _leftFireworkVFX = makeFirework(
+        LEFT_FIREWORK_SCALE, _leftParticleSystems, _leftFireworkParticleStartSizes, _leftFireworkParticleStartSpeeds);
     _rightFireworkVFX = makeFirework(RIGHT_FIREWORK_SCALE, _rightParticleSystems, _rightFireworkParticleStartSizes,
         _rightFireworkParticleStartSpeeds);
     if (!_leftFireworkVFX || !_rightFireworkVFX) {

@@ -9,8 +9,8 @@ class Particles;
 namespace casino {
 
 /// The free spins of the double wheel machine, under a row of progressive jackpot panels. A spin that lands more
-/// progressive symbols than the threshold wins a tier: confetti falls, and the tier's panel flies to the middle at twice
-/// its size with a firework on each side, to go back when the next spin starts.
+/// progressive symbols than the threshold wins a tier: confetti falls, and the tier's panel flies to the middle at
+/// twice its size with a firework on each side, to go back when the next spin starts.
 class Wow04FreeSpins : public FreeSpinGame {
 public:
     static constexpr float MOVE_TIME = 2;
@@ -67,7 +67,7 @@ public:
     int currentIndex = 0;
 
 private:
-    bool isOutOfBounds(int index, const char* what) const;
+    bool isOutOfBounds(int index, const char* message) const;
     /// A copy of the firework, its particles started small and their sizes and speeds noted.
     Ref<SceneObject> makeFirework(Vec3 scale, List<Ref<Particles>>& systems, List<float>& sizes, List<float>& speeds);
     void placeFirework(const Ref<SceneObject>& firework, int index, Vec3 position);

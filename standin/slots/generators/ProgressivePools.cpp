@@ -42,7 +42,7 @@ public:
         // Forced, every reel shows the symbol: one hit more than the threshold at least.
         if (!spin.round.isForced(*this))
             return;
-        for (int reel = 0; reel < spin.grid.reelCount(); ++reel)
+        for (int reel = 0; reel < spin.reelSet->shape.reelCount(); ++reel)
             spin.reelSet->stopOn(spin.stops, reel, symbol, spin.round.dice);
     }
 

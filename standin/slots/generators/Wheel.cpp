@@ -16,8 +16,8 @@ namespace {
 /// its own in each round, one spin a round; with `"pays": "last"` only the last spin's slice is paid, the earlier
 /// ones only leading on to it. A `collect_all` slice is worth the rest of its round, and with `"multiplies": "own_win"`
 /// a multiplier slice multiplies the wheel's own win so far. A wheel of `parameters` is two wheels side by side, one a
-/// round: the first `pointers` bits of the parameter light the first wheel's pins and the next as many the second's, each
-/// wheel stops on its own, and the ids of the slices run on from one wheel to the next, so that no two share one.
+/// round: the first `pointers` bits of the parameter light the first wheel's pins and the next as many the second's,
+/// each wheel stops on its own, and the ids of the slices run on from one wheel to the next, so that no two share one.
 class Wheel : public Bonus {
 public:
     explicit Wheel(const GeneratorSetup& setup)
@@ -317,15 +317,23 @@ private:
     /// Each wheel stops where it may; the lit pins of both win the slices under them.
     void fillDouble(Round& round, BonusResult& result) const
     {
-        const int parameter = parameters[round.dice.below(parameters.count())];
+        // A forced slice is won by the first pin of its wheel, so only the parameters that light that pin will do.
+        List<int> stops;
+        List<int> choices = parameters;
+        for (int wheel = 0; wheel < 2; ++wheel) {
+            const int forced = forcedSlice(round, roundSlices[wheel]);
+            stops.push_back(forced >= 0 ? forced : round.dice.weighted(roundWeights[wheel]));
+            if (forced >= 0)
+                std::erase_if(choices, [&](int parameter) { return !litPinsOf(parameter, wheel).contains(0); });
+        }
+        if (choices.empty())
+            choices = parameters;
+        const int parameter = choices[round.dice.below(choices.count())];
         result.outcome["parameter"] = parameter;
         for (int wheel = 0; wheel < 2; ++wheel) {
-            const List<Slice>& slices = roundSlices[wheel];
-            const int forced = forcedSlice(round, slices);
-            const int stop = forced >= 0 ? forced : round.dice.weighted(roundWeights[wheel]);
-            result.outcome["round_" + std::to_string(wheel + 1) + "_stop_id"] = idOf(wheel, stop);
+            result.outcome["round_" + std::to_string(wheel + 1) + "_stop_id"] = idOf(wheel, stops[wheel]);
             for (const int pin : litPinsOf(parameter, wheel))
-                award(sliceUnder(pin, stop), slices, round, result, wheel);
+                award(sliceUnder(pin, stops[wheel]), roundSlices[wheel], round, result, wheel);
         }
     }
 
