@@ -138,7 +138,11 @@ public:
                 screenshot(picture + "_under_way.png");
             // Every third pick is a double tap, whose second half must take nothing.
             const bool isDouble = taps % 3 == 0;
-            if (board()) {
+            if (board() && board()->getButtonLengthInRound() == 0) {
+                // A stage without picks, such as a wheel, is played by what it offers to tap.
+                if (const Ref<SceneObject> item = bonusButton())
+                    tap(item);
+            } else if (board()) {
                 if (!board()->anyButtonsAvailableToSelect())
                     screenshot(picture + "_revealed.png");
                 const Ref<SceneObject> button =

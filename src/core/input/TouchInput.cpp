@@ -58,10 +58,12 @@ Vector2int fingerPosition()
     return {static_cast<int>(point.x), static_cast<int>(point.y)};
 }
 
-/// An open dialog's areas come before those of the reels or the lobby behind it.
+/// An open dialog's areas come before those of the reels or the lobby behind it, and the areas made last before those
+/// made earlier, as a bonus's wheel lies over the reels that won it.
 Ref<SwipeArea> swipeAreaAt(Vector2int point)
 {
     List<Ref<SwipeArea>> areas = Scenes::findComponents<SwipeArea>();
+    std::ranges::reverse(areas);
     if (const Ref<DialogBase> dialog = Dialog::current()) {
         const List<Ref<SwipeArea>> own = dialog->componentsInChildren<SwipeArea>();
         areas.insert(areas.begin(), own.begin(), own.end());
