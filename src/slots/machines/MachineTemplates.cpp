@@ -114,8 +114,8 @@ DataNode gridOf(const DataNode& record, const std::string& part = {})
         }
         shaped["cells"] = cells;
     }
-    // Rows above the reels, for a layer that stands over them.
-    if (const int above = std::as_const(grid)["rows_above"].asInt(0); above > 0)
+    // Rows above the reels, for a layer that stands over them; half a row where the layer stands half a row up.
+    if (const double above = std::as_const(grid)["rows_above"].asDouble(0); above > 0)
         shaped["above"] = above;
     if (std::as_const(grid)["layers"].isArray()) {
         shaped["layers"] = layersOf(std::as_const(grid)["layers"], rows);
@@ -137,7 +137,7 @@ DataNode layersOf(const DataNode& layers, int rows)
             {"rows", layer["rows"].asInt(rows)}, {"starting_reel", layer["starting_reel"].asInt(0)},
             {"column", layer["column"].asInt(layer["starting_reel"].asInt(0))}}));
         if (layer.has("row"))
-            made["row"] = layer["row"].asInt();
+            made["row"] = layer["row"].asDouble();
     }
     return shaped;
 }
