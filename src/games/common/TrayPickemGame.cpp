@@ -6,6 +6,8 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/PickemPick.h"
+#include "bonus/outcomes/WheelOutcome.h"
+#include "bonus/picking/PickingGame.h"
 #include "core/collections/CommonDataStructures.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoAnimationWaits.h"
@@ -27,6 +29,15 @@
 namespace casino {
 
 REGISTER_COMPONENT(TrayPickemGame, PickingGameBase);
+
+namespace {
+
+// The machines play it over a wheel's slice. The macro would split the comma between the two template arguments.
+[[maybe_unused]] const bool trayWheelGameBase =
+    platform::registerComponent<PickingGame<WheelOutcome, TrayPickemGame>, TrayPickemGame>(
+        "PickingGame<WheelOutcome, TrayPickemGame>");
+
+} // namespace
 
 void TrayPickemGame::describe(Description<TrayPickemGame>& type)
 {
@@ -60,7 +71,7 @@ void TrayPickemGame::setUpTheBonus(const std::string& bonusGame)
 
 void TrayPickemGame::setCharacterJackpotStartingValues()
 {
-    for (const std::string& name : characterPaytableNames()) {
+    for (const std::string& name : paytableNamesOfCharacters()) {
         const Shared<JSON> paytable = BonusGamePaytable::findPaytable("pickem", name);
         const int64_t credits = paytable ? paytable->getLong("jackpot_credits", 0) : 0;
         characterJackpots.push_back(

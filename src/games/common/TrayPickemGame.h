@@ -82,7 +82,7 @@ protected:
     virtual std::string className() const = 0;
     /// The words that name each character in a bonus game's name, in the order they are looked for.
     virtual List<std::string> characterWords() const = 0;
-    virtual List<std::string> characterPaytableNames() const = 0;
+    virtual List<std::string> paytableNamesOfCharacters() const = 0;
     virtual Routine revealFirstStage(Ref<SceneObject> slot, int character, bool isPick) = 0;
     virtual bool isFirstStageRevealed(const Ref<SceneObject>& slot) const = 0;
     virtual Routine revealItem(Ref<SceneObject> slot, Shared<PickemPick> pick, bool isPick) = 0;

@@ -19,9 +19,6 @@ namespace casino {
 namespace {
 
 using Base = PickingGame<WheelOutcome, TrayPickemGame>;
-// The macro would split the comma between the two template arguments.
-[[maybe_unused]] const bool trayWheelGameBase =
-    platform::registerComponent<Base, TrayPickemGame>("PickingGame<WheelOutcome, TrayPickemGame>");
 
 template <typename T>
 Ref<T> partOf(const Ref<SceneObject>& slot)

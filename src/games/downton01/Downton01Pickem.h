@@ -70,7 +70,7 @@ public:
 protected:
     std::string className() const override { return "Downton01Pickem"; }
     List<std::string> characterWords() const override { return {"tom", "edith", "mary", "cora", "robert"}; }
-    List<std::string> characterPaytableNames() const override { return CHARACTER_PAYTABLE_NAMES; }
+    List<std::string> paytableNamesOfCharacters() const override { return CHARACTER_PAYTABLE_NAMES; }
     Routine revealFirstStage(Ref<SceneObject> slot, int character, bool isPick) override
     {
         return revealBell(slot, character, isPick);
