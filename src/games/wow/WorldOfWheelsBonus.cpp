@@ -19,8 +19,6 @@ REGISTER_COMPONENT(WorldOfWheelsBonus, ChallengeGame);
 
 namespace {
 
-constexpr float END_PAUSE = 1;
-
 void handOverTo(const std::string& bonusType, const std::string& announcer)
 {
     BonusGamePresenter::instance()->endPortalGame();
@@ -48,18 +46,39 @@ void WorldOfWheelsBonus::findFollowUp()
 
 Routine WorldOfWheelsBonus::rollUpAndMoveOn(int64_t win, Ref<Label> winLabel)
 {
+    co_yield StartCoroutine(rollUpAndMoveOn(win, std::move(winLabel), Ending{}));
+}
+
+Routine WorldOfWheelsBonus::rollUpAndMoveOn(int64_t win, Ref<Label> winLabel, Ending ending)
+{
+    co_yield StartCoroutine(rollUpAndPause(win, std::move(winLabel), ending.pause));
+    moveOn(ending);
+}
+
+Routine WorldOfWheelsBonus::rollUpAndPause(int64_t win, Ref<Label> winLabel, float pause)
+{
     if (win > 0)
         co_yield StartCoroutine(SlotUtils::rollup(0, win, winLabel));
-    co_yield RuxoWaitForSeconds(END_PAUSE);
+    co_yield RuxoWaitForSeconds(pause);
+}
 
-    if (subBonusGameType == "atg") {
-        handOverTo("challenge", "WoW_ATG_announcer");
-    } else if (subBonusGameType == "freespin") {
-        handOverTo("gifting", "WoW_Freespin_announcer");
-    } else {
-        showBaseGame(true);
-        BonusGamePresenter::instance()->gameEnded();
+void WorldOfWheelsBonus::moveOn(const Ending& ending)
+{
+    if (subBonusGameType == "atg" || subBonusGameType == "freespin") {
+        if (ending.carried)
+            BonusGamePresenter::portalPayout = *ending.carried;
+        if (ending.carryoverMultiplier)
+            BonusGamePresenter::carryoverMultiplier = *ending.carryoverMultiplier;
+        if (subBonusGameType == "atg")
+            handOverTo("challenge", "WoW_ATG_announcer");
+        else
+            handOverTo("gifting", "WoW_Freespin_announcer");
+        return;
     }
+    if (ending.payout)
+        BonusGamePresenter::instance()->currentPayout = *ending.payout;
+    showBaseGame(true);
+    BonusGamePresenter::instance()->gameEnded();
 }
 
 Ref<SceneObject> WorldOfWheelsBonus::createEffect(const Ref<SceneObject>& effectTemplate, const std::string& fieldName,
