@@ -10,6 +10,7 @@ class Label;
 namespace casino {
 
 class PickemOutcome;
+class PickemPick;
 class WheelPick;
 
 /// Two rounds: one count pick, whose wheel entry names the pick'em of the value round, then that round's picks of
@@ -33,8 +34,22 @@ protected:
     /// The next count that was not won, from the front or the back of the list; 0 once none is left.
     static int takeCountNotWon(List<int>& counts, bool fromBack);
 
+    // For the games whose other count objects show the counts not won from the back of `pickCountList`, and whose
+    // unpicked value objects are revealed one after another, each on a skippable wait of its own sequence.
+
+    /// The count pick: reads the value round of the next entry, shows its count on the picked object, then the counts
+    /// not won on the others, and goes on to the value stage with its music.
+    Routine pickCountFromTheBack(
+        Ref<SceneObject> button, std::string jackpotGroup, Ref<Label> jackpotLabel, Ref<Label> countLabel);
+    /// A value pick, and after the last one the reveal of the objects left; the caller ends the game once no entry is
+    /// left.
+    Routine valuePickThenLeftovers(Ref<SceneObject> button, Ref<Label> countLabel);
+    virtual Routine revealCountObject(Ref<SceneObject> button, int count, bool isPick) { co_return; }
+    virtual Routine revealValueObject(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick) { co_return; }
+
     Shared<PickemOutcome> pickemOutcome;
     int64_t jackpotAmount = 0;
+    List<int> pickCountList;
 };
 
 } // namespace casino

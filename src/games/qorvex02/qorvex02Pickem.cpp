@@ -120,27 +120,12 @@ Routine qorvex02Pickem::countButtonPressedCoroutine(Ref<SceneObject> button)
 {
     removeButtonFromSelectableList(button);
     Audio::play(LOCATION_PICK_SOUND);
-    const Shared<WheelPick> entry = outcome ? outcome->getNextEntry() : nullptr;
-    if (!entry) {
-        logError("qorvex02Pickem - the place has no count in the outcome, so the bonus ends.");
-        BonusGamePresenter::instance()->gameEnded();
-        co_return;
-    }
-    readValueRound(*entry, SPECIAL_PICK_NAME, jackpotAmountLabel);
-    const int count = pickemOutcome->entryCount();
-    co_yield StartCoroutine(revealNumPicks(button, count, true));
-    removeWonCount(pickCountList, count);
-    PickGameButtonData::setLabelText(pickCountLabel, CommonText::formatNumber(count));
+    co_yield StartCoroutine(pickCountFromTheBack(button, SPECIAL_PICK_NAME, jackpotAmountLabel, pickCountLabel));
+}
 
-    // A tap here skips only these reveals; the coins' end reveal starts afresh.
-    revealWait->reset();
-    while (const Ref<SceneObject> other = grabNextButtonAndRemoveIt()) {
-        StartCoroutine(revealNumPicks(other, takeCountNotWon(pickCountList, true), false));
-        co_yield StartCoroutine(revealWait->wait(TIME_BETWEEN_LOCATION_REVEALS));
-    }
-    co_yield RuxoWaitForSeconds(TIME_BEFORE_CHANGING_STAGE);
-    Audio::switchMusicKeyImmediate(Audio::soundMap(BONUS_BG_SOUND_MAP_KEY), MUSIC_FADE_OUT);
-    continueToNextStage(false);
+Routine qorvex02Pickem::revealCountObject(Ref<SceneObject> button, int count, bool isPick)
+{
+    co_yield StartCoroutine(revealNumPicks(button, count, isPick));
 }
 
 Routine qorvex02Pickem::revealNumPicks(Ref<SceneObject> button, int count, bool isPick)
@@ -166,21 +151,16 @@ Routine qorvex02Pickem::revealNumPicks(Ref<SceneObject> button, int count, bool 
 
 Routine qorvex02Pickem::valueButtonPressedCoroutine(Ref<SceneObject> button)
 {
-    const Shared<PickemPick> entry = pickemOutcome->getNextEntry();
-    PickGameButtonData::setLabelText(pickCountLabel, CommonText::formatNumber(pickemOutcome->entryCount()));
-    co_yield StartCoroutine(revealCoin(button, entry, true));
+    co_yield StartCoroutine(valuePickThenLeftovers(button, pickCountLabel));
     if (pickemOutcome->entryCount() > 0)
         co_return;
-
-    revealWait->reset();
-    while (getNumPickMes() > 0) {
-        const Shared<PickemPick> reveal = pickemOutcome->getNextReveal();
-        StartCoroutine(revealCoin(grabNextButtonAndRemoveIt(), reveal, false));
-        co_yield StartCoroutine(revealWait->wait(TIME_BETWEEN_COIN_REVEALS));
-    }
-    co_yield RuxoWaitForSeconds(TIME_BEFORE_SUMMARY_SCREEN);
     Audio::play(SUMMARY_BONUS_VO, 1, 0, SUMMARY_VO_DELAY);
     BonusGamePresenter::instance()->gameEnded();
+}
+
+Routine qorvex02Pickem::revealValueObject(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick)
+{
+    co_yield StartCoroutine(revealCoin(button, pick, isPick));
 }
 
 Routine qorvex02Pickem::revealCoin(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick)

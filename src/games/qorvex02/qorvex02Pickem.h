@@ -82,6 +82,8 @@ public:
 protected:
     Routine pickMeAnimCallback() override;
     Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
+    Routine revealCountObject(Ref<SceneObject> button, int count, bool isPick) override;
+    Routine revealValueObject(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick) override;
 
 private:
     Routine countButtonPressedCoroutine(Ref<SceneObject> button);
@@ -104,7 +106,6 @@ private:
     List<Ref<Animator>> locationRevealEffects;
     Ref<Animator> locations;
 
-    List<int> pickCountList;
     int locationPickIndex = -1;
     bool shouldPlayCharacterVO = false;
     int numKeysAcquired = 0;

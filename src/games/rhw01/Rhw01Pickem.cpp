@@ -105,27 +105,12 @@ Routine Rhw01Pickem::countButtonPressedCoroutine(Ref<SceneObject> button)
 {
     removeButtonFromSelectableList(button);
     Audio::play(REVEAL_NUM_PCIKS_SOUND);
-    const Shared<WheelPick> entry = outcome ? outcome->getNextEntry() : nullptr;
-    if (!entry) {
-        logError("Rhw01Pickem - the phone has no count in the outcome, so the bonus ends.");
-        BonusGamePresenter::instance()->gameEnded();
-        co_return;
-    }
-    readValueRound(*entry, JACKPOT_GROUP, jackpotAmountLabel);
-    const int count = pickemOutcome->entryCount();
-    co_yield StartCoroutine(revealCountPhone(button, count, true));
-    removeWonCount(pickCountList, count);
-    PickGameButtonData::setLabelText(pickCountLabel, CommonText::formatNumber(count));
+    co_yield StartCoroutine(pickCountFromTheBack(button, JACKPOT_GROUP, jackpotAmountLabel, pickCountLabel));
+}
 
-    // A tap here skips only these reveals; the value stage's end reveal starts afresh.
-    revealWait->reset();
-    while (const Ref<SceneObject> other = grabNextButtonAndRemoveIt()) {
-        StartCoroutine(revealCountPhone(other, takeCountNotWon(pickCountList, true), false));
-        co_yield StartCoroutine(revealWait->wait(TIME_BETWEEN_BIG_CELLPHONE_REVEALS));
-    }
-    co_yield RuxoWaitForSeconds(TIME_BEFORE_CHANGING_STAGE);
-    Audio::switchMusicKeyImmediate(Audio::soundMap(SECOND_STAGE_MUSIC_KEY), MUSIC_FADE_OUT);
-    continueToNextStage(false);
+Routine Rhw01Pickem::revealCountObject(Ref<SceneObject> button, int count, bool isPick)
+{
+    co_yield StartCoroutine(revealCountPhone(button, count, isPick));
 }
 
 Routine Rhw01Pickem::revealCountPhone(Ref<SceneObject> button, int count, bool isPick)
@@ -169,20 +154,14 @@ void Rhw01Pickem::rhwGrayOutLabels(int index, int round)
 
 Routine Rhw01Pickem::valueButtonPressedCoroutine(Ref<SceneObject> button)
 {
-    const Shared<PickemPick> entry = pickemOutcome->getNextEntry();
-    PickGameButtonData::setLabelText(pickCountLabel, CommonText::formatNumber(pickemOutcome->entryCount()));
-    co_yield StartCoroutine(revealValuePhone(button, entry, true));
-    if (pickemOutcome->entryCount() > 0)
-        co_return;
+    co_yield StartCoroutine(valuePickThenLeftovers(button, pickCountLabel));
+    if (pickemOutcome->entryCount() == 0)
+        BonusGamePresenter::instance()->gameEnded();
+}
 
-    revealWait->reset();
-    while (getNumPickMes() > 0) {
-        const Shared<PickemPick> reveal = pickemOutcome->getNextReveal();
-        StartCoroutine(revealValuePhone(grabNextButtonAndRemoveIt(), reveal, false));
-        co_yield StartCoroutine(revealWait->wait(TIME_BETWEEN_SMALL_CELLPHONE_REVEALS));
-    }
-    co_yield RuxoWaitForSeconds(TIME_BEFORE_SUMMARY_SCREEN);
-    BonusGamePresenter::instance()->gameEnded();
+Routine Rhw01Pickem::revealValueObject(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick)
+{
+    co_yield StartCoroutine(revealValuePhone(button, pick, isPick));
 }
 
 Routine Rhw01Pickem::revealValuePhone(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick)

@@ -71,6 +71,8 @@ public:
 protected:
     Routine pickMeAnimCallback() override;
     Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
+    Routine revealCountObject(Ref<SceneObject> button, int count, bool isPick) override;
+    Routine revealValueObject(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick) override;
 
 private:
     Routine countButtonPressedCoroutine(Ref<SceneObject> button);
@@ -89,7 +91,6 @@ private:
     /// For each stage, the racers' icons, one for each racer.
     List<List<Ref<Animator>>> iconList;
 
-    List<int> pickCountList;
     List<RhwCharacterEnum> characterList;
 };
 
