@@ -38,10 +38,7 @@ void Bride01Dress::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
         if (sprite)
             sprite->setColor({0.5f, 0.5f, 0.5f, 1});
     }
-    if (const Ref<UILabelStyler> styler = creditText ? creditText->component<UILabelStyler>() : nullptr) {
-        styler->style = grayedOutRevealStyle;
-        styler->updateStyle();
-    }
+    UILabelStyler::restyle(creditText, grayedOutRevealStyle);
 }
 
 void Bride01Dress::setCreditText(int64_t credits)

@@ -99,15 +99,9 @@ void Bride01Pickem::init()
 
 void Bride01Pickem::changeStage(int newStage)
 {
-    if (newStage == gameStage)
-        return;
-    if (newStage < FIRST_STAGE || newStage > TRAY_STAGE) {
-        logError("Trying to call changeStage() with unexpected GameStageEnum: "
-            + std::string(enumName(static_cast<GameStageEnum>(newStage))));
-        return;
-    }
     const int oldStage = gameStage;
-    gameStage = newStage;
+    if (!enterStage(newStage, enumName(static_cast<GameStageEnum>(newStage))))
+        return;
     const Ref<SceneObject> dressStage =
         stageSceneObjects.hasIndex(ITEM_STAGE) ? stageSceneObjects[ITEM_STAGE] : nullptr;
     if (newStage == FIRST_STAGE) {
@@ -124,16 +118,8 @@ void Bride01Pickem::changeStage(int newStage)
     }
     if (oldStage == TRAY_STAGE) {
         setItemCollidersEnabled(true);
-        pickmeButtonList[TRAY_STAGE].clear();
         // The trays keep their tint from the round before.
-        for (const Ref<SceneObject>& tray : roundButtonList[TRAY_STAGE].buttonList) {
-            if (!tray)
-                continue;
-            CommonSceneObject::setObjectCollidersEnabled(tray, true);
-            if (const Ref<Animator> animator = partOf<Animator>(tray); animator && isBride01())
-                animator->play(TRAY_IDLE_ANIM);
-            pickmeButtonList[TRAY_STAGE].push_back(tray);
-        }
+        makeTraysReady(isBride01() ? TRAY_IDLE_ANIM : "", false);
     } else {
         Audio::switchMusicKeyImmediate(DRESS_PICK_BG_MUSIC, 2);
     }

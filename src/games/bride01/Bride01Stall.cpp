@@ -42,10 +42,7 @@ void Bride01Stall::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
         if (sprite)
             sprite->setColor({0.5f, 0.5f, 0.5f, 1});
     }
-    if (const Ref<UILabelStyler> styler = jackpotLabel ? jackpotLabel->component<UILabelStyler>() : nullptr) {
-        styler->style = grayedOutRevealStyle;
-        styler->updateStyle();
-    }
+    UILabelStyler::restyle(jackpotLabel, grayedOutRevealStyle);
 }
 
 void Bride01Stall::setSparklesVisible(bool isVisible)

@@ -14,6 +14,7 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
+#include "games/downton01/Bride01Tray.h"
 #include "media/audio/Audio.h"
 #include "media/text/styles/UILabelStyle.h"
 #include "platform/animation/Animator.h"
@@ -77,6 +78,18 @@ void TrayPickemGame::setCharacterJackpotStartingValues()
         characterJackpots.push_back(
             credits * GameState::baseWagerMultiplier() * GameState::bonusGameMultiplierForLockedWagers());
     }
+}
+
+bool TrayPickemGame::enterStage(int newStage, std::string_view name)
+{
+    if (newStage == gameStage)
+        return false;
+    if (newStage < FIRST_STAGE || newStage > TRAY_STAGE) {
+        logError("Trying to call changeStage() with unexpected GameStageEnum: " + std::string(name));
+        return false;
+    }
+    gameStage = newStage;
+    return true;
 }
 
 void TrayPickemGame::generateRandomStallRevealOrder()
@@ -224,6 +237,23 @@ void TrayPickemGame::showStages(bool first, bool items, bool trays)
     for (int stage = 0; stage < 3; ++stage) {
         if (stageSceneObjects.hasIndex(stage) && stageSceneObjects[stage])
             stageSceneObjects[stage]->setActive(shown[stage]);
+    }
+}
+
+void TrayPickemGame::makeTraysReady(const std::string& idleState, bool isUngrayed)
+{
+    pickmeButtonList[TRAY_STAGE].clear();
+    for (const Ref<SceneObject>& tray : roundButtonList[TRAY_STAGE].buttonList) {
+        if (!tray)
+            continue;
+        CommonSceneObject::setObjectCollidersEnabled(tray, true);
+        if (const Ref<Bride01Tray> parts =
+                isUngrayed ? tray->componentInChildren<Bride01Tray>(Include::Inactive) : nullptr)
+            parts->unGrayOut();
+        if (const Ref<Animator> animator =
+                idleState.empty() ? nullptr : tray->componentInChildren<Animator>(Include::Inactive))
+            animator->play(idleState);
+        pickmeButtonList[TRAY_STAGE].push_back(tray);
     }
 }
 

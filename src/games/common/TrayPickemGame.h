@@ -57,6 +57,8 @@ protected:
     /// the first stage; the characters' starting jackpots; and the order of the others on the first stage.
     void setUpTheBonus(const std::string& bonusGame);
     virtual void changeStage(int newStage) = 0;
+    /// The stage becomes the new one; false, with nothing changed, when it is so already or is no stage.
+    bool enterStage(int newStage, std::string_view name);
 
     Routine pickemButtonPressedCoroutine(Ref<SceneObject> buttonObj) override;
     Routine pickMeAnimCallback() override;
@@ -77,6 +79,8 @@ protected:
     void showStages(bool first, bool items, bool trays);
     /// The colliders of the items still to pick.
     void setItemCollidersEnabled(bool isEnabled);
+    /// Every tray selectable again for the next tray round, in its idle state when one is named.
+    void makeTraysReady(const std::string& idleState, bool isUngrayed);
 
     // What the machines name and show.
     virtual std::string className() const = 0;

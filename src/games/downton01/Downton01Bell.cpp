@@ -18,14 +18,6 @@ namespace {
 
 constexpr Color GREY{0.5f, 0.5f, 0.5f, 1};
 
-void restyle(const Ref<Label>& label, const Ref<UILabelStyle>& style)
-{
-    if (const Ref<UILabelStyler> styler = label ? label->component<UILabelStyler>() : nullptr) {
-        styler->style = style;
-        styler->updateStyle();
-    }
-}
-
 } // namespace
 
 void Downton01Bell::describe(Description<Downton01Bell>& type)
@@ -45,8 +37,8 @@ void Downton01Bell::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
         if (sprite)
             sprite->setColor(GREY);
     }
-    restyle(jackpotLabel, grayedOutRevealStyle);
-    restyle(jackpotLabelShadow, grayedOutRevealStyle);
+    UILabelStyler::restyle(jackpotLabel, grayedOutRevealStyle);
+    UILabelStyler::restyle(jackpotLabelShadow, grayedOutRevealStyle);
 }
 
 void Downton01Bell::setSparklesVisible(bool isVisible)

@@ -13,18 +13,6 @@ namespace casino {
 
 REGISTER_COMPONENT(Downton01PickItem, Component);
 
-namespace {
-
-void restyle(const Ref<Label>& label, const Ref<UILabelStyle>& style)
-{
-    if (const Ref<UILabelStyler> styler = label ? label->component<UILabelStyler>() : nullptr) {
-        styler->style = style;
-        styler->updateStyle();
-    }
-}
-
-} // namespace
-
 void Downton01PickItem::describe(Description<Downton01PickItem>& type)
 {
     type.field("revealSprites", &Downton01PickItem::revealSprites)
@@ -41,8 +29,8 @@ void Downton01PickItem::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
         if (sprite)
             sprite->setColor({0.5f, 0.5f, 0.5f, 1});
     }
-    restyle(creditText, grayedOutRevealStyle);
-    restyle(creditShadow, grayedOutRevealStyle);
+    UILabelStyler::restyle(creditText, grayedOutRevealStyle);
+    UILabelStyler::restyle(creditShadow, grayedOutRevealStyle);
 }
 
 void Downton01PickItem::setCreditText(int64_t credits)

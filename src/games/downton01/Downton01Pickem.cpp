@@ -47,15 +47,9 @@ void Downton01Pickem::init()
 
 void Downton01Pickem::changeStage(int newStage)
 {
-    if (newStage == gameStage)
-        return;
-    if (newStage < FIRST_STAGE || newStage > TRAY_STAGE) {
-        logError("Trying to call changeStage() with unexpected GameStageEnum: "
-            + std::string(enumName(static_cast<GameStageEnum>(newStage))));
-        return;
-    }
     const int oldStage = gameStage;
-    gameStage = newStage;
+    if (!enterStage(newStage, enumName(static_cast<GameStageEnum>(newStage))))
+        return;
     if (newStage == FIRST_STAGE) {
         showStages(true, false, false);
     } else if (newStage == TRAY_STAGE) {
@@ -64,17 +58,7 @@ void Downton01Pickem::changeStage(int newStage)
         showStages(false, true, true);
     } else if (oldStage == TRAY_STAGE) {
         setItemCollidersEnabled(true);
-        pickmeButtonList[TRAY_STAGE].clear();
-        for (const Ref<SceneObject>& tray : roundButtonList[TRAY_STAGE].buttonList) {
-            if (!tray)
-                continue;
-            CommonSceneObject::setObjectCollidersEnabled(tray, true);
-            if (const Ref<Bride01Tray> parts = partOf<Bride01Tray>(tray))
-                parts->unGrayOut();
-            if (const Ref<Animator> animator = partOf<Animator>(tray))
-                animator->play(TRAY_IDLE_ANIM);
-            pickmeButtonList[TRAY_STAGE].push_back(tray);
-        }
+        makeTraysReady(TRAY_IDLE_ANIM, true);
         showStages(false, true, false);
     } else {
         Audio::switchMusicKeyImmediate(ITEM_PICK_BG_MUSIC, 2);

@@ -168,5 +168,14 @@ TEST_F(Downton01PickemTest, ANameWithNoCharacterIsLoggedAndPlayedAsTheFirstChara
     EXPECT_EQ(presenter->currentPayout, scaled(100));
 }
 
+TEST_F(Downton01PickemTest, AStageThatIsNoneIsLoggedAndChangesNothing)
+{
+    deal("downton01_edith_pickem", R"({"id": "c1", "credits": 100})");
+    expectError("Trying to call changeStage() with unexpected GameStageEnum: NONE");
+    game->changeStage(-1);
+    EXPECT_EQ(game->gameStage, TrayPickemGame::FIRST_STAGE);
+    EXPECT_TRUE(screen->find("Screen/Stage/Bells")->isActiveSelf());
+}
+
 } // namespace
 } // namespace casino

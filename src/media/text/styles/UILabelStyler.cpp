@@ -16,6 +16,12 @@ void UILabelStyler::describe(Description<UILabelStyler>& type)
         .field("dimIfNotFacebook", &UILabelStyler::dimIfNotFacebook);
 }
 
+void UILabelStyler::restyle(const Ref<Label>& label, const Ref<UILabelStyle>& newStyle)
+{
+    if (const Ref<UILabelStyler> styler = label ? label->component<UILabelStyler>() : nullptr)
+        styler->updateStyle(newStyle);
+}
+
 void UILabelStyler::updateStyle(const Ref<UILabelStyle>& newStyle)
 {
     if (newStyle && std::exchange(style, newStyle) == newStyle)

@@ -17,6 +17,8 @@ public:
 
     /// Without a style, applies the current one.
     void updateStyle(const Ref<UILabelStyle>& newStyle = nullptr);
+    /// Gives a label's styler the style and applies it; a label without a styler keeps its look.
+    static void restyle(const Ref<Label>& label, const Ref<UILabelStyle>& newStyle);
 
     Ref<UILabelStyle> style;
     Ref<Label> label;
