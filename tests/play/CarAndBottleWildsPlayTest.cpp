@@ -153,7 +153,7 @@ TEST_F(CarAndBottleWildsPlayTest, TheCarTablesPlaceABlockAtTheFirstReelAndTopRow
 
 TEST_F(CarAndBottleWildsPlayTest, TwoMeterLightsMakeM1WildOnTheSecondReelOnwardForTheRestOfTheFreeSpins)
 {
-    const Ref<Ted01FreeSpins> game = spinIntoFreeSpins<Ted01FreeSpins>("ted01", "ted01_wild_lights");
+    const Ref<Ted01FreeSpins> game = spinIntoFreeSpins<Ted01FreeSpins>("ted01", "ted01_wild_lights", "Root1/Pick Me");
     ASSERT_TRUE(game);
     waitFor("two lights", [&] { return game->lightIndex >= 2; }, 600);
     seconds(0.6);

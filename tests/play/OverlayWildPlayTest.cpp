@@ -141,7 +141,8 @@ const Staging stagings[] = {
 
 TEST_F(OverlayWildPlayTest, EachStagingLaysItsOverlaysOnTimeAndTheCellsTurnWildAtTheStop)
 {
-    const Ref<Gen05FreeSpins> game = spinIntoFreeSpins<Gen05FreeSpins>("gen05", "gen05_free_splashes", 1);
+    const Ref<Gen05FreeSpins> game =
+        spinIntoFreeSpins<Gen05FreeSpins>("gen05", "gen05_free_splashes", "Choices/Choice1");
     ASSERT_TRUE(game && game->bottomAnimationTemplateV3 && game->secondaryAnimation);
     const Ref<SceneObject> vehicle = game->bottomAnimationTemplateV3;
 

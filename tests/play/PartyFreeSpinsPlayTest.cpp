@@ -50,6 +50,7 @@ TEST_F(PartyFreeSpinsPlayTest, TheFirstAndLastReelsAreWildEverySpinAndTheWildSou
     InfoLog log;
     Data::debugMode = true;
     pressKey(KeyCode::G);
+    takePortal("Root1/Pick Me");
     waitFor("the party's free spins", [] { return game() && game()->didInit; });
     EXPECT_EQ(game()->runningPayoutRollupValue, 0) << "nothing carried over";
 

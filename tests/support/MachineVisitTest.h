@@ -31,21 +31,34 @@ public:
 
     /// Enters the machine and spins in its free spins by the bonus or feature forced; their game's component, or
     /// empty when it has none of that type.
+    /// Free spins behind a portal are reached by tapping `portalPick`, a choice or a banner, once it shows.
     template <class FreeSpins>
-    /// Free spins that are one of a portal's choices are reached by taking the choice of that place.
-    Ref<FreeSpins> spinIntoFreeSpins(const std::string& key, const std::string& forced, int choice = -1)
+    Ref<FreeSpins> spinIntoFreeSpins(
+        const std::string& key, const std::string& forced, const std::string& portalPick = "")
     {
         enter(key);
         server.force(key, forced);
         tap("Go/Spin");
-        if (choice >= 0) {
-            const std::string place = "Choices/Choice" + std::to_string(choice);
-            waitFor("the choice", [&] { return isShown(place); }, 60);
-            tap(place);
-        }
-        waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 120);
+        if (!portalPick.empty())
+            takePortal(portalPick);
+        // Behind banners over the reels the free spins are those that the pick starts.
+        waitFor(
+            "the free spins",
+            [&] {
+                return FreeSpinGame::instance()
+                    && (portalPick.empty() || FreeSpinGame::instance()->hasFreespinGameStarted);
+            },
+            120);
         const Held<FreeSpinGame> game = FreeSpinGame::instance();
         return game ? game->sceneObject()->template component<FreeSpins>() : nullptr;
+    }
+
+    /// Waits until the portal offers the pick, and takes it.
+    void takePortal(const std::string& pick)
+    {
+        waitFor("the portal", [&] { return isShown(pick) && canTap(find(pick)); }, 60);
+        seconds(1);
+        tap(pick);
     }
 
     void expectCreditsAgree()

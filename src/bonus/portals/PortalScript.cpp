@@ -13,7 +13,10 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
 #include "platform/math/Color.h"
+#include "platform/render/Material.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
@@ -395,6 +398,21 @@ void PortalScript::setupBannerTexts()
         blankLabelsOf(i);
         setAllBannerTextInfo(getClickMeBannerType(i), header, center, footer);
     }
+}
+
+void PortalScript::tintBanner(const Ref<SceneObject>& banner, Color color)
+{
+    if (!banner)
+        return;
+    List<Ref<SceneObject>> objects = CommonSceneObject::findAllChildren(banner);
+    objects.push_back(banner);
+    for (const Ref<SceneObject>& object : objects) {
+        const Ref<Renderer> renderer = object->component<Renderer>();
+        if (renderer && renderer->material()->hasProperty("_Color"))
+            renderer->material()->setColor("_Color", color);
+    }
+    // The kit's banners are widgets, which take the tint as well.
+    CommonSceneObject::colorUISceneObject(banner, color);
 }
 
 Ref<SceneObject> PortalScript::textObjectOf(int index) const

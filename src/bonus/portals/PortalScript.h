@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/math/Color.h"
 #include "slots/games/BannerInfo.h"
 
 #include <array>
@@ -76,6 +77,15 @@ protected:
     virtual void processCreditsBannerText(
         const Ref<SceneObject>& bannerTextObject, Text header, Text center, Text footer);
 
+    Ref<SceneObject> textObjectOf(int index) const;
+    /// Greys a reveal banner that was not picked: every renderer below it whose material takes a colour, its own
+    /// included, and its widgets.
+    static void tintBanner(const Ref<SceneObject>& banner, Color color);
+    /// Whether the object is the banner's own click area or the "Text" of its texts.
+    bool isPartOfBanner(const Ref<SceneObject>& object, int index) const;
+    /// Lays the reveal banner of the type beside the slot's banner, with its texts; none for no type.
+    Ref<SceneObject> reveal(int index, std::optional<BannerType> type);
+
     float BEGIN_BONUS_DELAY_TIME = 1.5f;
     float WAIT_TO_DESTROY_PORTAL_BANNERS_DUR = 0;
 
@@ -104,7 +114,6 @@ protected:
 private:
     Ref<SceneObject> createBanner(BannerType type, const Ref<Transform>& root) const;
     void setupBannerTexts();
-    Ref<SceneObject> textObjectOf(int index) const;
 
     /// Empties a banner's labels and puts them back in their places.
     BannerLabels blankLabelsOf(int index);
@@ -113,12 +122,10 @@ private:
     bool hasPickMeHints() const { return pickMeTemplateOf(0) || pickMeTemplateOf(1) || pickMeTemplateOf(2); }
 
     void showPickMeHint(int index);
-    bool isPartOfBanner(const Ref<SceneObject>& object, int index) const;
 
     /// What stands beside the challenge and the free spins.
     std::optional<BannerType> thirdPrize() const;
     std::optional<BannerType> nextMissedBonus();
-    Ref<SceneObject> reveal(int index, std::optional<BannerType> type);
     void revealWonBonus(int index);
     void revealMissedBonus(int index);
     void startWonBonus();

@@ -40,20 +40,6 @@ Ref<Qorvex01BannerScript> scriptOf(const Ref<SceneObject>& banner)
     return banner ? banner->componentInChildren<Qorvex01BannerScript>(Include::Inactive) : nullptr;
 }
 
-/// Every renderer below the banner whose material takes a colour, the banner's own included.
-void dim(const Ref<SceneObject>& banner)
-{
-    List<Ref<SceneObject>> objects = CommonSceneObject::findAllChildren(banner);
-    objects.push_back(banner);
-    for (const Ref<SceneObject>& object : objects) {
-        const Ref<Renderer> renderer = object->component<Renderer>();
-        if (renderer && renderer->material()->hasProperty("_Color"))
-            renderer->material()->setColor("_Color", Qorvex01PortalScript::DIM_GREY);
-    }
-    // The banner's pictures are widgets, which take the tint as well.
-    CommonSceneObject::colorUISceneObject(banner, Qorvex01PortalScript::DIM_GREY);
-}
-
 } // namespace
 
 void Qorvex01PortalScript::describe(Description<Qorvex01PortalScript>&) {}
@@ -223,7 +209,7 @@ void Qorvex01PortalScript::revealBanners()
             VisualEffectComponent::Create(_revealVfx, banner);
         AnimateBannerFlyout(std::exchange(bannerObjects[i], nullptr));
         if (banner)
-            dim(banner);
+            tintBanner(banner, DIM_GREY);
         isBannerLeft = true;
         break;
     }
