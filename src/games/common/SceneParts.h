@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+
+#include <concepts>
 
 namespace casino {
 
@@ -9,6 +12,14 @@ inline void setActive(const Ref<SceneObject>& object, bool active)
 {
     if (object)
         object->setActive(active);
+}
+
+/// The same for the object that carries a part, such as an animator or a label.
+template <std::derived_from<platform::Component> T>
+void setActive(const Ref<T>& part, bool active)
+{
+    if (part)
+        part->sceneObject()->setActive(active);
 }
 
 /// The object at `index`, or none when the list is shorter: a template may list fewer than the game counts on.

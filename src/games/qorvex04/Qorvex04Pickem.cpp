@@ -6,6 +6,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoAnimationWaits.h"
+#include "games/common/SceneParts.h"
 #include "games/qorvex04/CrosswordTile.h"
 #include "games/qorvex04/CrosswordWord.h"
 #include "media/audio/Audio.h"
@@ -141,10 +142,8 @@ Routine Qorvex04Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> buttonObj)
     removeButtonFromSelectableList(buttonObj);
     if (entry) {
         const PickGameButtonDataList& stage = roundButtonList[currentStage];
-        const Ref<Animator> animator =
-            stage.animatorList.hasIndex(curPickIndex) ? stage.animatorList[curPickIndex] : nullptr;
-        const Ref<Label> label =
-            stage.revealNumberList.hasIndex(curPickIndex) ? stage.revealNumberList[curPickIndex] : nullptr;
+        const Ref<Animator> animator = at(stage.animatorList, curPickIndex);
+        const Ref<Label> label = at(stage.revealNumberList, curPickIndex);
         if (label && entry->letter == u'J' && isLetterJUsingCustomYPos && label->transform()->parent()) {
             const Ref<Transform> holder = label->transform()->parent();
             const Vec3 place = holder->localPosition();
@@ -226,11 +225,12 @@ void Qorvex04Pickem::celebrateBoardWords(
                     tile->animator->play(changeBoardTileColorOnWinAnimName);
             }
         }
-        if (!animators.hasIndex(i) || !animators[i])
+        const Ref<Animator> celebration = at(animators, i);
+        if (!celebration)
             continue;
         const float stretch = tiles.count() * boardCelebScaleOffset;
-        animators[i]->transform()->setLocalScale(isVertical ? Vec3{1, stretch, 1} : Vec3{stretch, 1, 1});
-        animators[i]->sceneObject()->setActive(true);
+        celebration->transform()->setLocalScale(isVertical ? Vec3{1, stretch, 1} : Vec3{stretch, 1, 1});
+        setActive(celebration, true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/json/JSON.h"
 #include "core/routines/RuxoAnimationWaits.h"
 #include "core/scene/CommonSceneObject.h"
+#include "games/common/SceneParts.h"
 #include "games/zom01/ZombieHuntShotgunShell.h"
 #include "games/zom01/ZombieHuntZombie.h"
 #include "media/audio/Audio.h"
@@ -39,24 +40,6 @@ constexpr float AMBIANCE_FADE_OUT = 0.3f;
 bool isGameOverResult(const Shared<PickemPick>& pick)
 {
     return !pick || pick->isGameOver || pick->credits <= 0;
-}
-
-void setActive(const Ref<SceneObject>& object, bool active)
-{
-    if (object)
-        object->setActive(active);
-}
-
-void setActive(const Ref<Animator>& animator, bool active)
-{
-    if (animator)
-        animator->sceneObject()->setActive(active);
-}
-
-void setActive(const Ref<Label>& label, bool active)
-{
-    if (label)
-        label->sceneObject()->setActive(active);
 }
 
 } // namespace
