@@ -38,6 +38,7 @@ void steer(Round& round, World& world, const Machine& machine, const DataNode& a
         round.forcedStops.push_back(stop.asInt());
     if (action["independent_stops"].size() > 0)
         round.forcedStops = machine.baseMode().reelSet.stopsOfCells(action["independent_stops"]);
+    machine.forceByStops(round);
 }
 
 void startGame(Player& player, const DataNode& action)

@@ -246,6 +246,19 @@ void Machine::forceTier(Round& round, int tier) const
         throw Refusal("No recipe of " + key() + " has the tier " + std::to_string(tier) + ".");
 }
 
+void Machine::forceByStops(Round& round) const
+{
+    if (round.forcedStops.empty())
+        return;
+    DataNode stops = DataNode::array();
+    for (const int stop : round.forcedStops)
+        stops.push(stop);
+    for (const auto& generator : generators) {
+        if (generator->recipe["with_stops"].items().contains(stops))
+            force(round, generator->name);
+    }
+}
+
 const Bonus* Machine::bonusNamed(const std::string& name) const
 {
     return dynamic_cast<const Bonus*>(findGenerator(name));

@@ -47,6 +47,9 @@ public:
     void force(Round& round, const std::string& name) const;
     /// Forces the recipes that have this "tier", as the developer panel's keys do.
     void forceTier(Round& round, int tier) const;
+    /// Forces every recipe whose `with_stops` lists the tester's stops of the round, for a developer key whose stops
+    /// bring a bonus beside the feature of its tier.
+    void forceByStops(Round& round) const;
     /// The free spins that a friend may give as a present, if the machine has any.
     const Bonus* giftableFreeSpins() const;
     /// None when the name is a feature's, or no generator's.

@@ -36,15 +36,39 @@ constexpr float LION_SUMMARY_DELAY = 2;
 constexpr float WIDGET_SCALE = 1.275f;
 constexpr int NO_LINKED_REEL = 999;
 
-/// The display symbol of a reel's cell, as the engine lists them, changed without a show.
-void setFirstSymbol(const Shared<SlotEngine>& engine, int reelIndex, const std::string& name)
+} // namespace
+
+void gravenna01FreeSpins::setFirstSymbol(const Shared<SlotEngine>& engine, int reelIndex, const std::string& name)
 {
     const auto symbols = engine->getVisibleSymbolsAt(reelIndex, -1);
     if (!symbols.empty() && symbols.front())
         symbols.front()->mutateTo(name, {}, false, true, false);
 }
 
-} // namespace
+gravenna01FreeSpins::LinkedRun gravenna01FreeSpins::linkedRunOf(const Shared<SlotOutcome>& outcome)
+{
+    const OrderedMap<int, std::string> reelStrips = outcome ? outcome->getReelStrips() : OrderedMap<int, std::string>{};
+    int leftReel = NO_LINKED_REEL;
+    for (const auto& [reel, strip] : reelStrips)
+        leftReel = std::min(leftReel, reel);
+    if (leftReel == NO_LINKED_REEL)
+        return {};
+    return {leftReel, reelStrips.count()};
+}
+
+Ref<SceneObject> gravenna01FreeSpins::placeFrame(const List<Ref<SceneObject>>& frames,
+    const List<Ref<Transform>>& widgetReels, const Ref<SceneObject>& shown, LinkedRun run)
+{
+    if (shown)
+        shown->setActive(false);
+    const Ref<SceneObject> frame = frames.hasIndex(run.count - 2) ? frames[run.count - 2] : nullptr;
+    if (!frame)
+        return nullptr;
+    if (widgetReels.hasIndex(run.leftReel - 1) && widgetReels[run.leftReel - 1])
+        CommonTransform::setX(frame->transform(), widgetReels[run.leftReel - 1]->localPosition().x);
+    frame->setActive(true);
+    return frame;
+}
 
 void gravenna01FreeSpins::describe(Description<gravenna01FreeSpins>& type)
 {
@@ -117,15 +141,12 @@ Routine gravenna01FreeSpins::prepareNextSpin()
         outcomeDisplayController->clearOutcome();
         outcome = freeSpinsOutcomes->lookAtNextEntry();
 
-        int frameLeftReel = NO_LINKED_REEL;
-        const OrderedMap<int, std::string> reelStrips =
-            outcome ? outcome->getReelStrips() : OrderedMap<int, std::string>{};
-        for (const auto& [reel, strip] : reelStrips)
-            frameLeftReel = std::min(frameLeftReel, reel);
-        const int linked = reelStrips.count();
+        const LinkedRun run = linkedRunOf(outcome);
+        const int frameLeftReel = run.leftReel;
+        const int linked = run.count;
 
         // A spin that links fewer than two reels has no wide symbol or frame to show, and is only spun.
-        if (linked >= 2 && frameLeftReel != NO_LINKED_REEL) {
+        if (run.isShown()) {
             if (animatedFlashFullscreen) {
                 StartCoroutine(flash());
                 StartCoroutine(animationFlash(frameLeftReel, linked - 2));
@@ -138,15 +159,7 @@ Routine gravenna01FreeSpins::prepareNextSpin()
             }
             setFirstSymbol(engine, frameLeftReel - 1, formatText(LINKED_SYMBOL_FORMAT, linked));
 
-            if (_currentFrame)
-                _currentFrame->setActive(false);
-            _currentFrame = frames.hasIndex(linked - 2) ? frames[linked - 2] : nullptr;
-            if (_currentFrame) {
-                if (widgetReels.hasIndex(frameLeftReel - 1) && widgetReels[frameLeftReel - 1])
-                    CommonTransform::setX(
-                        _currentFrame->transform(), widgetReels[frameLeftReel - 1]->localPosition().x);
-                _currentFrame->setActive(true);
-            }
+            _currentFrame = placeFrame(frames, widgetReels, _currentFrame, run);
             Audio::tryToPlaySoundMapWithDelay(LINKED_REEL_REVEAL_AUDIO_KEY, linkedReelRevealAudioDelay);
             co_yield RuxoWaitForSeconds(postRevealDelay);
         }

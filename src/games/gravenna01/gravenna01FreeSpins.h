@@ -9,6 +9,9 @@ class Sprite;
 
 namespace casino {
 
+class SlotEngine;
+class SlotOutcome;
+
 /// The crypt machine's free spins, which also run the lion machine's. Every reel starts on the tall M1; before each
 /// spin the run of reels that the spin links is shown as one wide M1 under a frame of its width, after a flash.
 class gravenna01FreeSpins : public FreeSpinGame {
@@ -32,6 +35,21 @@ public:
     Routine prepareNextSpin();
     Routine animationFlash(int frameLeftReel, int frameSize);
     Routine flash();
+
+    /// The run of reels that an outcome links: its leftmost reel, counted from 1, and how many it links. A spin that
+    /// links fewer than two has no run to show.
+    struct LinkedRun {
+        int leftReel = 0;
+        int count = 0;
+        bool isShown() const { return count >= 2; }
+    };
+    static LinkedRun linkedRunOf(const Shared<SlotOutcome>& outcome);
+    /// Hides the frame shown before and shows the one of the run's width over its leftmost reel; none when the scene
+    /// has no frame of that width.
+    static Ref<SceneObject> placeFrame(const List<Ref<SceneObject>>& frames, const List<Ref<Transform>>& widgetReels,
+        const Ref<SceneObject>& shown, LinkedRun run);
+    /// The top cell of a reel, as the engine lists them, changed without a show.
+    static void setFirstSymbol(const Shared<SlotEngine>& engine, int reelIndex, const std::string& name);
 
     Ref<Transform> widgetElements;
     Ref<Sprite> flashFullscreen;
