@@ -90,6 +90,20 @@ TEST_F(DoubleWheelPlayTest, ADiamondJackpotFliesItsPanelToTheMiddleAtTwiceItsSiz
     screenshotBothShapes("wow04_jackpot");
     waitFor("the panel back", [&] { return (panel->transform()->localPosition() - home).length() < 0.01f; }, 60);
     EXPECT_NEAR(panel->transform()->localScale().x, size.x, 0.01f);
+    EXPECT_FALSE(spins->_leftFireworkVFX->isActiveSelf()) << "the fireworks go out when the panel is back";
+
+    // Another jackpot takes the same copies, the fireworks onto its own panel.
+    const Ref<SceneObject> confetti = spins->_confettiVFX;
+    const Ref<SceneObject> left = spins->_leftFireworkVFX;
+    const Ref<SceneObject> right = spins->_rightFireworkVFX;
+    const int other = (tier + 1) % 3;
+    spins->playConfettiAnimation();
+    spins->attachAnimations(other);
+    EXPECT_EQ(spins->_confettiVFX, confetti);
+    EXPECT_EQ(spins->_leftFireworkVFX, left);
+    EXPECT_EQ(spins->_rightFireworkVFX, right);
+    EXPECT_EQ(left->transform()->parent(), spins->progressiveParents[other]->transform());
+    spins->hideFireworkAnimations();
     waitUntilIdle();
     expectCreditsAgree();
 }
