@@ -99,5 +99,17 @@ TEST_F(Wow06LionScatterBonusTest, ThreeLionsShowTheFirstLayoutAndAQueuedBonusIsT
         [&] { return actionsOfType("bonus_game_summary_seen").count() > summariesBefore; });
 }
 
+TEST_F(Wow06LionScatterBonusTest, SixScattersDanceOnTheFiveLionRowAndThePickStillEnds)
+{
+    // There is no layout for six, and a stage without lions would leave nothing to pick.
+    deal(6, 4);
+    EXPECT_TRUE(screen->find("Screen/Stage/Lions2")->isActiveSelf());
+    EXPECT_EQ(game->currentStage, 2);
+    waitForTheLions();
+    tap(lion(0));
+    waitFor("the end", [&] { return hasEnded(); });
+    EXPECT_EQ(presenter->currentPayout, 1000);
+}
+
 } // namespace
 } // namespace casino
