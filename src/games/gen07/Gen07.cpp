@@ -157,35 +157,20 @@ Routine Gen07::doFreeSpinsTransition()
     co_yield StartCoroutine(fadeMachineOut());
 
     isTransitionComplete = false;
-    Tween::value(sceneObject(), 0.0f, 1.0f, {this, &Gen07::slideBackgrounds},
-        {.time = TRANSITION_SLIDE_TIME, .onComplete = {this, &Gen07::onBackgroundSlideComplete}});
-    if (const Held<Overlay> overlay = Overlay::instance(); overlay && overlay->top)
-        RoutineRunner::instance()->StartCoroutine(
-            overlay->top->slideOut(OverlayTop::SlideOutDir::Left, TRANSITION_SLIDE_TIME, false));
-    if (backgroundScript) {
-        StartCoroutine(backgroundScript->tweenWingsTo(
-            ReelGameBackground::WingTypeOverrideEnum::Freespins, WING_EXPAND_TIME, Ease::Linear));
-    }
+    beginSlideIntoFreeSpins({this, &Gen07::slideBackgrounds}, {this, &Gen07::onBackgroundSlideComplete},
+        backgroundScript, TRANSITION_SLIDE_TIME, WING_EXPAND_TIME);
     while (!isTransitionComplete)
         co_yield nextFrame;
 }
 
 void Gen07::slideBackgrounds(float slideAmount)
 {
-    if (!reellessBackground)
-        return;
-    Vec3 position = reellessBackground->transform()->localPosition();
-    position.x = REELLESS_BKG_START_X_POS - slideAmount;
-    reellessBackground->transform()->setLocalPosition(position);
+    placeSlidingBackground(reellessBackground, REELLESS_BKG_START_X_POS - slideAmount);
 }
 
 void Gen07::onBackgroundSlideComplete()
 {
-    if (reellessBackground) {
-        Vec3 position = reellessBackground->transform()->localPosition();
-        position.x = REELLESS_BKG_END_X_POS;
-        reellessBackground->transform()->setLocalPosition(position);
-    }
+    placeSlidingBackground(reellessBackground, REELLESS_BKG_END_X_POS);
     isTransitionComplete = true;
 }
 

@@ -127,35 +127,21 @@ Routine SlidingTransitionBaseGame::doFreeSpinsTransition()
     hideForFreeSpins();
 
     isTransitionComplete = false;
-    Tween::value(sceneObject(), 0.0f, 1.0f, {this, &SlidingTransitionBaseGame::slideBackgrounds},
-        {.time = timing.slideTime, .onComplete = {this, &SlidingTransitionBaseGame::onBackgroundSlideComplete}});
-    if (const Held<Overlay> overlay = Overlay::instance(); overlay && overlay->top)
-        RoutineRunner::instance()->StartCoroutine(
-            overlay->top->slideOut(OverlayTop::SlideOutDir::Left, timing.slideTime, false));
-    if (backgroundScript) {
-        StartCoroutine(backgroundScript->tweenWingsTo(
-            ReelGameBackground::WingTypeOverrideEnum::Freespins, timing.wingExpandTime, Ease::Linear));
-    }
+    beginSlideIntoFreeSpins({this, &SlidingTransitionBaseGame::slideBackgrounds},
+        {this, &SlidingTransitionBaseGame::onBackgroundSlideComplete}, backgroundScript, timing.slideTime,
+        timing.wingExpandTime);
     while (!isTransitionComplete)
         co_yield nextFrame;
 }
 
 void SlidingTransitionBaseGame::slideBackgrounds(float slideAmount)
 {
-    if (!reellessBackground)
-        return;
-    Vec3 position = reellessBackground->transform()->localPosition();
-    position.x = REELLESS_BKG_START_X_POS - slideAmount;
-    reellessBackground->transform()->setLocalPosition(position);
+    placeSlidingBackground(reellessBackground, REELLESS_BKG_START_X_POS - slideAmount);
 }
 
 void SlidingTransitionBaseGame::onBackgroundSlideComplete()
 {
-    if (reellessBackground) {
-        Vec3 position = reellessBackground->transform()->localPosition();
-        position.x = REELLESS_BKG_END_X_POS;
-        reellessBackground->transform()->setLocalPosition(position);
-    }
+    placeSlidingBackground(reellessBackground, REELLESS_BKG_END_X_POS);
     isTransitionComplete = true;
 }
 
