@@ -347,8 +347,11 @@ void bbh01Pickem::setRevealTexts(const Shared<PickGameButtonData>& pick, const s
 
 void bbh01Pickem::tint(const Shared<PickGameButtonData>& pick)
 {
-    if (pick && pick->animator)
-        CommonSceneObject::colorSceneObject(pick->animator->sceneObject(), AMMO_REVEAL_GRAY_COLOR);
+    if (!pick || !pick->animator)
+        return;
+    // The boxes and jugs are drawn by widgets as well as renderers.
+    CommonSceneObject::colorSceneObject(pick->animator->sceneObject(), AMMO_REVEAL_GRAY_COLOR);
+    CommonSceneObject::colorUISceneObject(pick->animator->sceneObject(), AMMO_REVEAL_GRAY_COLOR, true);
 }
 
 } // namespace casino
