@@ -114,6 +114,9 @@ TEST_F(Mm01PickemTest, AnyCurtainShowsTheNamedDancerAndTheOthersTheOtherFour)
     pickStuff(2, 1);
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, scaled(100 + 1000));
+    EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(),
+        CreditsEconomy::convertCredits(scaled(100 + 1000)))
+        << "the win meter counts up what the stuff pays";
 }
 
 TEST_F(Mm01PickemTest, AnEncoreAddsTheSavesCreditsAndRaisesTheJackpotThatALaterJackpotPays)
