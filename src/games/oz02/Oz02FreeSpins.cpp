@@ -204,8 +204,10 @@ Routine Oz02FreeSpins::doWilds()
     setShown(wildMesh, false);
     const Ref<SceneObject> carriedSymbol = carryCopyOf(symbolMesh, monkeySymbolParent, Vec3::zero());
     const Ref<SceneObject> carriedWild = carryCopyOf(wildMesh, monkeySymbolParent, {0, 0, -0.5f});
+    // What the monkey carries is drawn by the camera that draws the monkey.
     if (monkeySymbolParent)
-        CommonSceneObject::setLayerRecursively(monkeySymbolParent->sceneObject(), CARRIED_LAYER);
+        CommonSceneObject::setLayerRecursively(
+            monkeySymbolParent->sceneObject(), monkey ? monkey->layer() : CARRIED_LAYER);
     doWildReplacement = true;
     Audio::play(REMOVE_BALL);
 
