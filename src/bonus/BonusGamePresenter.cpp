@@ -118,6 +118,7 @@ void BonusGamePresenter::resetStaticClassData()
 {
     bonusEventIdentifiers.clear();
     portalPayout = 0;
+    secondBonusGamePayout = 0;
     carryoverMultiplier = 0;
 }
 
@@ -210,6 +211,7 @@ void BonusGamePresenter::finalCleanup()
 {
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     carryoverMultiplier = 0;
+    secondBonusGamePayout = 0;
     Overlay::instance()->top->show(true);
     if (FreeSpinGame::instance())
         FreeSpinGame::instance()->forceOutcomeClear();
@@ -248,6 +250,7 @@ void BonusGamePresenter::setPayoutTimesBet(int64_t payout)
 void BonusGamePresenter::endPortalGame()
 {
     restoreKeyLight();
+    secondBonusGamePayout = 0;
     destroy(sceneObject());
     BonusGameManager::instance()->bonusGameEnded();
 }

@@ -41,6 +41,8 @@ public:
 
     /// What a portal or a wheel has won for the bonus that it leads to.
     static inline int64_t portalPayout = 0;
+    /// What the bonus that follows a portal has won by itself, beside the portal's own payout.
+    static inline int64_t secondBonusGamePayout = 0;
     static inline int64_t carryoverMultiplier = 0;
 
     Ref<SceneObject> gameScreen;

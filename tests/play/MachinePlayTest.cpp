@@ -1093,11 +1093,12 @@ TEST_F(MachinePlayTest, EachSizeOfBigWinHasItsOwnCelebration)
 
 class WheelPlayTest : public MachinePlayTest {
 public:
-    void winWheel(const std::string& key)
+    /// By the bonus's name where the machine has a wheel within its wheel.
+    void winWheel(const std::string& key, const std::string& bonus = "wheel")
     {
         enter(key);
         tap("Bet Up");
-        server.force(key, "wheel");
+        server.force(key, bonus);
         tap("Go/Spin");
     }
 
@@ -1111,8 +1112,9 @@ public:
     static int64_t amountUnder(const Ref<SceneObject>& wheel, float pointerDegrees = 0)
     {
         for (const Ref<Label>& label : wheel->componentsInChildren<Label>()) {
+            // A slice that leads to another bonus shows no amount and pays nothing itself.
             if (std::abs(deltaAngle(label->transform()->eulerAngles().z, -pointerDegrees)) < 1)
-                return parseLong(replaceAll(label->text(), "\n", ""));
+                return label->text().empty() ? 0 : parseLong(replaceAll(label->text(), "\n", ""));
         }
         return -1;
     }
@@ -1124,6 +1126,14 @@ public:
 
     void collect(const std::string& picture)
     {
+        // A slice of wow01's wheel flies on around the globe, which plays to its end before the summary.
+        for (int step = 0; step < 400 && BonusGamePresenter::instance()->isGameActive; ++step) {
+            for (const char* path : {"Globe/Spin", "Landmarks/Landmark2/Button"}) {
+                if (const Ref<SceneObject> target = find(path); target && canTap(target))
+                    tap(target);
+            }
+            seconds(0.5);
+        }
         waitFor("the end", [] { return !BonusGamePresenter::instance()->isGameActive; });
         screenshot(picture);
         tap("Sizer/Collect");
@@ -1193,7 +1203,7 @@ TEST_F(WheelPlayTest, AWheelWithWideSlicesStopsInTheMiddleOfItsPrize)
 TEST_F(WheelPlayTest, EachLitPointerWinsTheSliceUnderIt)
 {
     // By swipe, and then by button.
-    winWheel("wow01");
+    winWheel("wow01", "wow01_wheel");
     for (const bool bySwipe : {true, false}) {
         tap("Stage/Pick4");
         seconds(0.4);
@@ -1215,7 +1225,7 @@ TEST_F(WheelPlayTest, EachLitPointerWinsTheSliceUnderIt)
         EXPECT_EQ(sum, shownPayout());
         collect("wheel_wow01_won.png");
         if (bySwipe) {
-            server.force("wow01", "wheel");
+            server.force("wow01", "wow01_wheel");
             tap("Go/Spin");
         }
     }

@@ -258,13 +258,27 @@ DataNode symbolsOf(const DataNode& record)
     return symbols;
 }
 
+/// The record's bonuses, each followed by those that a slice of its wheel leads to.
+List<DataNode> bonusesOf(const DataNode& record)
+{
+    List<DataNode> bonuses;
+    for (const DataNode& bonus : record["bonuses"].items()) {
+        bonuses.push_back(bonus);
+        for (const DataNode& slice : bonus["slices"].items()) {
+            if (slice.has("bonus"))
+                bonuses.push_back(slice["bonus"]);
+        }
+    }
+    return bonuses;
+}
+
 /// Puts each bonus that has a `tier` on a tester's key: free spins on G, the first other on C, the rest on digits.
 DataNode forcedOutcomesOf(const DataNode& record)
 {
     DataNode list = DataNode::array();
     List<std::string> taken;
     int nextDigit = 0;
-    for (const DataNode& bonus : record["bonuses"].items()) {
+    for (const DataNode& bonus : bonusesOf(record)) {
         if (!bonus.has("tier"))
             continue;
         std::string kind = bonus["type"].asString() == "free_spins" ? "FREESPIN" : "CHALLENGE";

@@ -1,5 +1,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -15,9 +16,10 @@ namespace {
 /// starts with one turn and is spun while it has turns left, up to its `spins`. A wheel of `rounds` has slices of
 /// its own in each round, one spin a round; with `"pays": "last"` only the last spin's slice is paid, the earlier
 /// ones only leading on to it. A `collect_all` slice is worth the rest of its round, and with `"multiplies": "own_win"`
-/// a multiplier slice multiplies the wheel's own win so far. A wheel of `parameters` is two wheels side by side, one a
-/// round: the first `pointers` bits of the parameter light the first wheel's pins and the next as many the second's,
-/// each wheel stops on its own, and the ids of the slices run on from one wheel to the next, so that no two share one.
+/// a multiplier slice multiplies the wheel's own win so far; with `"multiplies": "running"` it adds to a multiplier
+/// from 1 at which every later credit slice is paid. A wheel of `parameters` is two wheels side by side, one a round:
+/// the first `pointers` bits of the parameter light the first wheel's pins and the next as many the second's, each
+/// wheel stops on its own, and the ids of the slices run on from one wheel to the next, so that no two share one.
 class Wheel : public Bonus {
 public:
     explicit Wheel(const GeneratorSetup& setup)
@@ -26,6 +28,7 @@ public:
         , pointers(recipe["pointers"].asInt(1))
         , paysLast(recipe["pays"].asString() == "last")
         , multipliesOwnWin(recipe["multiplies"].asString() == "own_win")
+        , multipliesRunning(recipe["multiplies"].asString() == "running")
         , isDouble(recipe.has("parameters"))
     {
         for (const DataNode& parameter : recipe["parameters"].items())
@@ -68,10 +71,16 @@ public:
             }
         }
         publish("wheel", payTable());
+        if (multipliesRunning)
+            runningMean = meanWinOverTrials([this](Dice& dice) { return static_cast<double>(runningWin(dice)); });
     }
 
     void expect(Expectation& expectation, double turns) const override
     {
+        if (multipliesRunning) {
+            expectation.otherReturn += turns * inBets(std::llround(runningMean));
+            return;
+        }
         double totalWeight = 0;
         for (const double weight : stopWeights)
             totalWeight += weight;
@@ -287,12 +296,31 @@ private:
         return -1;
     }
 
+    /// What a wheel whose multipliers run on pays for one play of its rounds, for its price.
+    int64_t runningWin(Dice& dice) const
+    {
+        int64_t running = 1;
+        int64_t win = 0;
+        int turns = givesTurns ? 1 : spins;
+        for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
+            const List<Slice>& round = roundSlices[spin - 1];
+            const Slice& slice = round[dice.weighted(roundWeights[spin - 1])];
+            if (slice.multiplier > 0 && slice.credits == 0)
+                running += slice.multiplier;
+            else
+                win += slice.credits * running;
+            turns += slice.turnsGiven();
+        }
+        return win;
+    }
+
     void fill(Round& round, BonusResult& result) const override
     {
         if (isDouble) {
             fillDouble(round, result);
             return;
         }
+        int64_t running = 1;
         int turns = givesTurns ? 1 : spins;
         for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
             const List<Slice>& slices = roundSlices[spin - 1];
@@ -307,7 +335,7 @@ private:
                 result.credits = 0;
             for (int pointer = 0; pointer < pointers; ++pointer) {
                 if (lit & (1 << pointer))
-                    award(sliceUnder(pointer, stop), slices, round, result);
+                    award(sliceUnder(pointer, stop), slices, round, result, running);
             }
             if (givesTurns)
                 turns += slices[stop].turnsGiven();
@@ -329,23 +357,27 @@ private:
         if (choices.empty())
             choices = parameters;
         const int parameter = choices[round.dice.below(choices.count())];
+        int64_t running = 1;
         result.outcome["parameter"] = parameter;
         for (int wheel = 0; wheel < 2; ++wheel) {
             result.outcome["round_" + std::to_string(wheel + 1) + "_stop_id"] = idOf(wheel, stops[wheel]);
             for (const int pin : litPinsOf(parameter, wheel))
-                award(sliceUnder(pin, stops[wheel]), roundSlices[wheel], round, result, wheel);
+                award(sliceUnder(pin, stops[wheel]), roundSlices[wheel], round, result, running, wheel);
         }
     }
 
-    void award(int index, const List<Slice>& slices, Round& round, BonusResult& result, int wheel = 0) const
+    void award(
+        int index, const List<Slice>& slices, Round& round, BonusResult& result, int64_t& running, int wheel = 0) const
     {
         const Slice& slice = slices[index];
         DataNode win = DataNode::object({{"outcome_type", "wheel"}, {"win_id", idOf(wheel, index)}});
-        result.credits += slice.credits;
+        if (multipliesRunning && slice.multiplier > 0 && slice.credits == 0)
+            running += slice.multiplier;
+        result.credits += slice.credits * (multipliesRunning ? running : 1);
         // A multiplier of the wheel's own win pays that win multiplier + 1 times, as the game shows it.
         if (slice.multiplier > 0 && slice.credits == 0 && multipliesOwnWin)
             result.credits *= slice.multiplier + 1;
-        else if (slice.multiplier > 0 && slice.credits == 0)
+        else if (slice.multiplier > 0 && slice.credits == 0 && !multipliesRunning)
             result.multiplier *= slice.multiplier;
         if (slice.bonus) {
             BonusResult nested = slice.bonus->play(round);
@@ -360,9 +392,11 @@ private:
     /// Only the last spin's slice is paid.
     const bool paysLast;
     const bool multipliesOwnWin;
+    const bool multipliesRunning;
     /// Two wheels, one a round, and the parameters that may light their pins.
     const bool isDouble;
     List<int> parameters;
+    double runningMean = 0;
     bool givesTurns = false;
     List<Slice> slices;
     /// The slices of each spin, which are the wheel's own unless the recipe gives each round its own.
