@@ -12,6 +12,7 @@
 #include "core/text/CommonText.h"
 #include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
+#include "platform/animation/Animator.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
@@ -32,6 +33,35 @@ constexpr float MUSIC_FADE_OUT = 2;
 } // namespace
 
 void PickCountJackpotPickem::describe(Description<PickCountJackpotPickem>&) {}
+
+Routine PickCountJackpotPickem::pickemButtonPressedCoroutine(Ref<SceneObject> button)
+{
+    inputEnabled = false;
+    if (currentStage == 0)
+        co_yield StartCoroutine(countButtonPressedCoroutine(button));
+    else
+        co_yield StartCoroutine(valueButtonPressedCoroutine(button));
+    inputEnabled = true;
+}
+
+Routine PickCountJackpotPickem::pickMeAnimCallback()
+{
+    if (currentStage == 0)
+        co_yield StartCoroutine(countPickMeAnimCallback());
+    else
+        co_yield StartCoroutine(valuesPickMeAnimCallback());
+}
+
+Routine PickCountJackpotPickem::pickMeOnRandom(std::string state, std::string sound, float seconds)
+{
+    const Shared<PickGameButtonData> pick = getRandomPickMe();
+    if (!pick)
+        co_return;
+    if (pick->animator)
+        pick->animator->play(state);
+    Audio::play(sound);
+    co_yield RuxoWaitForSeconds(seconds);
+}
 
 void PickCountJackpotPickem::readValueRound(
     const WheelPick& entry, const std::string& code, const Ref<Label>& jackpotLabel)

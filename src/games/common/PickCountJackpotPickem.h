@@ -24,6 +24,16 @@ public:
     static const List<int> POSSIBLE_PICK_COUNTS;
 
 protected:
+    /// The first stage's picks are counts, the later ones values; input stays off while a pick plays.
+    Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
+    Routine pickMeAnimCallback() override;
+    virtual Routine countButtonPressedCoroutine(Ref<SceneObject> button) { co_return; }
+    virtual Routine valueButtonPressedCoroutine(Ref<SceneObject> button) { co_return; }
+    virtual Routine countPickMeAnimCallback() { co_return; }
+    virtual Routine valuesPickMeAnimCallback() { co_return; }
+    /// Plays `state` on the animator of an object still to pick, with `sound`, and waits `seconds`.
+    Routine pickMeOnRandom(std::string state, std::string sound, float seconds);
+
     /// The pick'em that the entry's bonus game names, and the jackpot of the group `code` at the bet that won the
     /// bonus, shown on `jackpotLabel`. A name that the outcome does not hold logs an error and leaves no value round.
     void readValueRound(const WheelPick& entry, const std::string& code, const Ref<Label>& jackpotLabel);

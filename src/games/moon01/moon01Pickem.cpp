@@ -102,24 +102,6 @@ void moon01Pickem::init()
     Audio::switchMusicKeyImmediate(Audio::soundMap("bonus_idle_bg"), MUSIC_FADE_OUT);
 }
 
-Routine moon01Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> button)
-{
-    inputEnabled = false;
-    if (currentStage == 0)
-        co_yield StartCoroutine(countButtonPressedCoroutine(button));
-    else
-        co_yield StartCoroutine(valueButtonPressedCoroutine(button));
-    inputEnabled = true;
-}
-
-Routine moon01Pickem::pickMeAnimCallback()
-{
-    if (currentStage == 0)
-        co_yield StartCoroutine(countPickMeAnimCallback());
-    else
-        co_yield StartCoroutine(valuesPickMeAnimCallback());
-}
-
 Routine moon01Pickem::countPickMeAnimCallback()
 {
     const Shared<PickGameButtonData> pick = getRandomPickMe();

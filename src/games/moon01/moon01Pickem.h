@@ -23,15 +23,11 @@ public:
     void init() override;
     using PickCountJackpotPickem::init;
 
-protected:
-    Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
-    Routine pickMeAnimCallback() override;
-
 private:
-    Routine countButtonPressedCoroutine(Ref<SceneObject> button);
-    Routine valueButtonPressedCoroutine(Ref<SceneObject> button);
-    Routine countPickMeAnimCallback();
-    Routine valuesPickMeAnimCallback();
+    Routine countButtonPressedCoroutine(Ref<SceneObject> button) override;
+    Routine valueButtonPressedCoroutine(Ref<SceneObject> button) override;
+    Routine countPickMeAnimCallback() override;
+    Routine valuesPickMeAnimCallback() override;
     Routine startOrStopBolts(float delay, float playTime);
     Routine revealIngredient(int found, Ref<Animator> animator);
     Routine revealLeftoverValues();

@@ -77,14 +77,6 @@ void qorvex02Pickem::continueToNextStage(bool keepShowingCurrentStage)
         playOn(locations, LOCATION_STARTING_ANIM_NAMES[locationPickIndex]);
 }
 
-Routine qorvex02Pickem::pickMeAnimCallback()
-{
-    if (currentStage == Count)
-        co_yield StartCoroutine(countPickMeAnimCallback());
-    else
-        co_yield StartCoroutine(valuesPickMeAnimCallback());
-}
-
 Routine qorvex02Pickem::countPickMeAnimCallback()
 {
     const Shared<PickGameButtonData> pick = getRandomPickMe();
@@ -98,22 +90,7 @@ Routine qorvex02Pickem::countPickMeAnimCallback()
 
 Routine qorvex02Pickem::valuesPickMeAnimCallback()
 {
-    const Shared<PickGameButtonData> pick = getRandomPickMe();
-    if (!pick)
-        co_return;
-    playOn(pick->animator, COIN_PICKME_ANIM);
-    Audio::play(COIN_PICKME_SOUND);
-    co_yield RuxoWaitForSeconds(COIN_PICKME_ANIM_LENGTH);
-}
-
-Routine qorvex02Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> button)
-{
-    inputEnabled = false;
-    if (currentStage == Count)
-        co_yield StartCoroutine(countButtonPressedCoroutine(button));
-    else
-        co_yield StartCoroutine(valueButtonPressedCoroutine(button));
-    inputEnabled = true;
+    return pickMeOnRandom(COIN_PICKME_ANIM, COIN_PICKME_SOUND, COIN_PICKME_ANIM_LENGTH);
 }
 
 Routine qorvex02Pickem::countButtonPressedCoroutine(Ref<SceneObject> button)

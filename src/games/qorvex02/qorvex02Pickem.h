@@ -80,18 +80,16 @@ public:
     float LOCATION_REVEAL_EFFECT_ANIM_LENGTH = 0;
 
 protected:
-    Routine pickMeAnimCallback() override;
-    Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
     Routine revealCountObject(Ref<SceneObject> button, int count, bool isPick) override;
     Routine revealValueObject(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick) override;
 
 private:
-    Routine countButtonPressedCoroutine(Ref<SceneObject> button);
+    Routine countButtonPressedCoroutine(Ref<SceneObject> button) override;
     Routine revealNumPicks(Ref<SceneObject> button, int count, bool isPick);
-    Routine valueButtonPressedCoroutine(Ref<SceneObject> button);
+    Routine valueButtonPressedCoroutine(Ref<SceneObject> button) override;
     Routine revealCoin(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick);
-    Routine countPickMeAnimCallback();
-    Routine valuesPickMeAnimCallback();
+    Routine countPickMeAnimCallback() override;
+    Routine valuesPickMeAnimCallback() override;
     Routine flyKey(Ref<SceneObject> coin);
     Routine openChest();
     /// A copy of the sparkle trail that flies from `from` to the target's place, keeping its own depth.

@@ -63,14 +63,6 @@ void Rhw01Pickem::init()
     CommonDataStructures::shuffleList(characterList);
 }
 
-Routine Rhw01Pickem::pickMeAnimCallback()
-{
-    if (currentStage == Count)
-        co_yield StartCoroutine(countPickMeAnimCallback());
-    else
-        co_yield StartCoroutine(valuesPickMeAnimCallback());
-}
-
 Routine Rhw01Pickem::countPickMeAnimCallback()
 {
     const Shared<PickGameButtonData> pick = getRandomPickMe();
@@ -83,22 +75,7 @@ Routine Rhw01Pickem::countPickMeAnimCallback()
 
 Routine Rhw01Pickem::valuesPickMeAnimCallback()
 {
-    const Shared<PickGameButtonData> pick = getRandomPickMe();
-    if (!pick)
-        co_return;
-    playOn(pick->animator, SMALL_CELLPHONE_PICKME_ANIM_NAME);
-    Audio::play(PHONE_PICK_ME_SOUND);
-    co_yield RuxoWaitForSeconds(SMALL_CELLPHONE_PICKME_ANIM_LENGTH);
-}
-
-Routine Rhw01Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> button)
-{
-    inputEnabled = false;
-    if (currentStage == Count)
-        co_yield StartCoroutine(countButtonPressedCoroutine(button));
-    else
-        co_yield StartCoroutine(valueButtonPressedCoroutine(button));
-    inputEnabled = true;
+    return pickMeOnRandom(SMALL_CELLPHONE_PICKME_ANIM_NAME, PHONE_PICK_ME_SOUND, SMALL_CELLPHONE_PICKME_ANIM_LENGTH);
 }
 
 Routine Rhw01Pickem::countButtonPressedCoroutine(Ref<SceneObject> button)

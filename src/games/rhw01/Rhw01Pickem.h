@@ -69,18 +69,16 @@ public:
     using PickCountJackpotPickem::init;
 
 protected:
-    Routine pickMeAnimCallback() override;
-    Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
     Routine revealCountObject(Ref<SceneObject> button, int count, bool isPick) override;
     Routine revealValueObject(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick) override;
 
 private:
-    Routine countButtonPressedCoroutine(Ref<SceneObject> button);
+    Routine countButtonPressedCoroutine(Ref<SceneObject> button) override;
     Routine revealCountPhone(Ref<SceneObject> button, int count, bool isPick);
-    Routine valueButtonPressedCoroutine(Ref<SceneObject> button);
+    Routine valueButtonPressedCoroutine(Ref<SceneObject> button) override;
     Routine revealValuePhone(Ref<SceneObject> button, Shared<PickemPick> pick, bool isPick);
-    Routine countPickMeAnimCallback();
-    Routine valuesPickMeAnimCallback();
+    Routine countPickMeAnimCallback() override;
+    Routine valuesPickMeAnimCallback() override;
     Routine awardJackpot();
     void rhwGrayOutLabels(int index, int round);
 
