@@ -684,6 +684,64 @@ TEST_F(MachineTest, AWheelOfRoundsSpinsEachOnItsOwnSlicesWithACollectAllAndAMult
     EXPECT_TRUE(multiplied);
 }
 
+TEST_F(MachineTest, AWheelOfTablesSpinsOneLevelDeeperUnderTheDrawnTablesOwnPayTableWhileItHasTurns)
+{
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "spins": 6, "turns": 2, "multiplies": "own_win",
+        "tables": [
+            {"name": "lion", "slices": [2, {"bets": 3, "extra_rounds": 2}, {"collect_all": true}]},
+            {"name": "fox", "slices": [1, {"multiplier": 1}, 4, 5]}]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& wheels = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"))["pay_tables"];
+    const DataNode& lion = itemWith(wheels, "key_name", DataNode(key() + "_rounds_lion"))["rounds"][0]["wins"];
+    const DataNode& fox = itemWith(wheels, "key_name", DataNode(key() + "_rounds_fox"))["rounds"][0]["wins"];
+    EXPECT_EQ(itemWith(lion, "id", DataNode(3))["credits"].asLong(), 5000) << "the sum of the table's others";
+    EXPECT_EQ(itemWith(lion, "id", DataNode(2))["extra_rounds"].asInt(), 2);
+    EXPECT_EQ(fox.size(), 4) << "each table has its own number of slices";
+
+    bool sawMoreTurns = false;
+    bool sawADouble = false;
+    for (int game = 0; game < 24; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        int64_t won = 0;
+        for (const DataNode& line : outcome["outcomes"].items()) {
+            if (line["outcome_type"].asString() == "line")
+                won += line["credits"].asLong() * line["multiplier"].asLong();
+        }
+        int64_t bonusWin = 0;
+        int turns = 2;
+        int spun = 0;
+        for (const DataNode& spin : (*bonus)["outcomes"].items()) {
+            ASSERT_GT(turns, 0) << bonus->toText();
+            // Each spin lies one level deeper, under the pay table of the table that it was drawn from.
+            ASSERT_EQ(spin["outcomes"].size(), 1) << bonus->toText();
+            const DataNode& child = spin["outcomes"][0];
+            const std::string table = child["bonus_game_pay_table"].asString();
+            const DataNode& wins = table == key() + "_rounds_lion" ? lion : fox;
+            EXPECT_EQ(child["outcomes"][0]["win_id"], child["round_1_stop_id"]);
+            const DataNode& slice = itemWith(wins, "id", child["round_1_stop_id"]);
+            if (slice["multiplier"].asInt() > 0) {
+                sawADouble = sawADouble || bonusWin > 0;
+                bonusWin *= slice["multiplier"].asInt() + 1;
+            } else {
+                bonusWin += slice["credits"].asLong();
+            }
+            turns += slice["extra_rounds"].asInt(0) - 1;
+            sawMoreTurns = sawMoreTurns || slice["extra_rounds"].asInt(0) > 0;
+            ++spun;
+        }
+        EXPECT_TRUE(turns == 0 || spun == 6) << bonus->toText();
+        EXPECT_GE(spun, 2);
+        EXPECT_EQ(server.credits() - before, 3 * (won + bonusWin) - 3000) << outcome.toText();
+    }
+    EXPECT_TRUE(sawMoreTurns);
+    EXPECT_TRUE(sawADouble);
+}
+
 TEST_F(MachineTest, ASliceThatLeadsToPicksShowsTheMostThatOnePickPays)
 {
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "slices": [4, {"icon": "X", "extra_data": "top_prize",

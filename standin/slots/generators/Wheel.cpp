@@ -20,6 +20,9 @@ namespace {
 /// from 1 at which every later credit slice is paid. A wheel of `parameters` is two wheels side by side, one a round:
 /// the first `pointers` bits of the parameter light the first wheel's pins and the next as many the second's, each
 /// wheel stops on its own, and the ids of the slices run on from one wheel to the next, so that no two share one.
+/// A wheel of `tables` has several wheels of its own, each with a pay table named after it: every spin draws one and
+/// stops on one of its slices, and goes out one level deeper, named by that table, so that a game can show the spin
+/// in the round that the name chooses. Such a wheel, or one with `turns`, starts with that many turns.
 class Wheel : public Bonus {
 public:
     explicit Wheel(const GeneratorSetup& setup)
@@ -31,11 +34,13 @@ public:
         , multipliesRunning(recipe["multiplies"].asString() == "running")
         , isDouble(recipe.has("parameters"))
     {
+        for (const DataNode& table : recipe["tables"].items())
+            tables.push_back(readTable(table));
         for (const DataNode& parameter : recipe["parameters"].items())
             parameters.push_back(parameter.asInt());
         for (const DataNode& round : recipe["rounds"].items())
             roundSlices.push_back(readSlices(round));
-        slices = readSlices(recipe["slices"]);
+        slices = tables.empty() ? readSlices(recipe["slices"]) : tables.front().slices;
         if (!roundSlices.empty())
             slices = roundSlices.front();
         while (roundSlices.count() < spins)
@@ -54,6 +59,14 @@ public:
             for (const Slice& slice : round)
                 givesTurns = givesTurns || slice.canContinue || slice.extraRounds > 0;
         }
+        for (const Table& table : tables) {
+            tableWeights.push_back(table.weight);
+            for (const Slice& slice : table.slices)
+                givesTurns = givesTurns || slice.canContinue || slice.extraRounds > 0;
+        }
+        startingTurns = recipe["turns"].asInt(givesTurns ? 1 : spins);
+        if (!tables.empty() && (pointers > 1 || isDouble || paysLast || recipe.has("rounds")))
+            throw Fault(name + " cannot have \"tables\" beside several pointers, \"rounds\" or \"pays\"");
 
         // A stop is as rare as the rarest slice that it brings under a pointer.
         for (int stop = 0; stop < slices.count(); ++stop) {
@@ -71,14 +84,19 @@ public:
             }
         }
         publish("wheel", payTable());
-        if (multipliesRunning)
-            runningMean = meanWinOverTrials([this](Dice& dice) { return static_cast<double>(runningWin(dice)); });
+        for (const Table& table : tables) {
+            DataNode own = DataNode::object({{"key_name", tableKey(table)}, {"rounds", DataNode::array()}});
+            own["rounds"].push(roundTable(table.slices, 0));
+            publishPayTable("wheel", std::move(own));
+        }
+        if (isPricedByPlay())
+            playedMean = meanWinOverTrials([this](Dice& dice) { return static_cast<double>(playedWin(dice)); });
     }
 
     void expect(Expectation& expectation, double turns) const override
     {
-        if (multipliesRunning) {
-            expectation.otherReturn += turns * inBets(std::llround(runningMean));
+        if (isPricedByPlay()) {
+            expectation.otherReturn += turns * inBets(std::llround(playedMean));
             return;
         }
         double totalWeight = 0;
@@ -172,6 +190,34 @@ private:
 
         int turnsGiven() const { return (canContinue ? 1 : 0) + extraRounds; }
     };
+
+    /// One of the wheels that a spin of a wheel of `tables` may draw.
+    struct Table {
+        std::string name;
+        List<Slice> slices;
+        List<double> weights;
+        double weight = 1;
+    };
+
+    Table readTable(const DataNode& data)
+    {
+        Table table{.name = data["name"].asString(), .slices = readSlices(data["slices"])};
+        table.weight = data["weight"].asDouble(1);
+        for (const Slice& slice : table.slices) {
+            if (slice.bonus)
+                throw Fault(name + "'s tables cannot lead to other bonuses");
+            table.weights.push_back(slice.weight);
+        }
+        if (table.name.empty() || table.slices.count() < 2)
+            throw Fault(name + " has a table without a \"name\" or with fewer than two \"slices\"");
+        return table;
+    }
+
+    /// The name that a table's pay table goes by, which holds the table's own name for the game to find.
+    std::string tableKey(const Table& table) const { return payTableKey() + "_" + table.name; }
+
+    /// Where a sum of slices cannot tell what the wheel pays, its price is that of many plays.
+    bool isPricedByPlay() const { return multipliesRunning || !tables.empty() || recipe.has("turns"); }
 
     /// How many of its spins the wheel is expected to play.
     double expectedSpins(double totalWeight) const
@@ -296,17 +342,20 @@ private:
         return -1;
     }
 
-    /// What a wheel whose multipliers run on pays for one play of its rounds, for its price.
-    int64_t runningWin(Dice& dice) const
+    /// What one play of the wheel pays, by the same rules as `fill`, for its price.
+    int64_t playedWin(Dice& dice) const
     {
         int64_t running = 1;
         int64_t win = 0;
-        int turns = givesTurns ? 1 : spins;
+        int turns = startingTurns;
         for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
-            const List<Slice>& round = roundSlices[spin - 1];
-            const Slice& slice = round[dice.weighted(roundWeights[spin - 1])];
-            if (slice.multiplier > 0 && slice.credits == 0)
+            const Table* table = tables.empty() ? nullptr : &tables[dice.weighted(tableWeights)];
+            const List<Slice>& round = table ? table->slices : roundSlices[spin - 1];
+            const Slice& slice = round[dice.weighted(table ? table->weights : roundWeights[spin - 1])];
+            if (slice.multiplier > 0 && slice.credits == 0 && multipliesRunning)
                 running += slice.multiplier;
+            else if (slice.multiplier > 0 && slice.credits == 0 && multipliesOwnWin)
+                win *= slice.multiplier + 1;
             else
                 win += slice.credits * running;
             turns += slice.turnsGiven();
@@ -321,8 +370,12 @@ private:
             return;
         }
         int64_t running = 1;
-        int turns = givesTurns ? 1 : spins;
+        int turns = startingTurns;
         for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
+            if (!tables.empty()) {
+                turns += spinATable(round, result, running);
+                continue;
+            }
             const List<Slice>& slices = roundSlices[spin - 1];
             const int forced = forcedSlice(round, slices);
             const List<double>& weights = recipe.has("rounds") ? roundWeights[spin - 1] : stopWeights;
@@ -340,6 +393,24 @@ private:
             if (givesTurns)
                 turns += slices[stop].turnsGiven();
         }
+    }
+
+    /// One spin of a wheel of tables, which goes out one level deeper under the drawn table's own pay table; the
+    /// turns that its slice gives.
+    int spinATable(Round& round, BonusResult& result, int64_t& running) const
+    {
+        const Table& table = tables[round.dice.weighted(tableWeights)];
+        const int stop = round.dice.weighted(table.weights);
+        BonusResult spun{DataNode::object({{"outcome_type", "bonus_game"}, {"bonus_game_pay_table", tableKey(table)},
+            {"round_1_stop_id", idOf(stop)}})};
+        // What the slice multiplies is the wheel's whole win so far.
+        spun.credits = result.credits;
+        award(stop, table.slices, round, spun, running);
+        result.credits = spun.credits;
+        result.multiplier *= spun.multiplier;
+        result.outcome["outcomes"].push(DataNode::object(
+            {{"outcome_type", "bonus_game"}, {"outcomes", DataNode::array({std::move(spun.outcome)})}}));
+        return table.slices[stop].turnsGiven();
     }
 
     /// Each wheel stops where it may; the lit pins of both win the slices under them.
@@ -396,8 +467,11 @@ private:
     /// Two wheels, one a round, and the parameters that may light their pins.
     const bool isDouble;
     List<int> parameters;
-    double runningMean = 0;
+    double playedMean = 0;
     bool givesTurns = false;
+    int startingTurns = 1;
+    List<Table> tables;
+    List<double> tableWeights;
     List<Slice> slices;
     /// The slices of each spin, which are the wheel's own unless the recipe gives each round its own.
     List<List<Slice>> roundSlices;
