@@ -411,6 +411,62 @@ TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
     }
 }
 
+TEST_F(MachineTest, RoundsCountTheirGameOversTogetherAndAMultiplierPickMultipliesTheWholeWin)
+{
+    // The third game over ends the game in whichever round it is found; a final pick ends it without being one.
+    variant(R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "game_overs": 3, "rounds": [
+        {"items": 7, "prizes": [2, 5], "groups": [{"code": "KEY", "advances": true}, {"code": "BAD", "count": 2},
+            {"multiplier": 2, "multiplies": "win"}]},
+        {"items": 7, "prizes": [3, 4], "groups": [{"code": "KEY", "advances": true}, {"code": "BAD", "count": 2},
+            {"multiplier": 3, "multiplies": "win", "finishes": true}]},
+        {"items": 2, "picks": 1, "prizes": [6], "groups": [{"multiplier": 4, "multiplies": "win"}]}]}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
+    const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
+    bool sawThirdGameOver = false;
+    bool sawFinish = false;
+    bool sawLastRound = false;
+    for (int game = 0; game < 24; ++game) {
+        const int64_t before = server.credits();
+        const DataNode outcome = spinTheRounds();
+        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(bonus);
+        int64_t win = 0;
+        int gameOvers = 0;
+        bool ended = false;
+        const int played = (*bonus)["rounds"].size();
+        for (int round = 0; round < played; ++round) {
+            EXPECT_FALSE(ended) << "a round was dealt after the game ended: " << bonus->toText();
+            const DataNode& picks = (*bonus)["rounds"][round]["selected"];
+            for (int pick = 0; pick < picks.size(); ++pick) {
+                EXPECT_FALSE(ended) << bonus->toText();
+                const DataNode& prize = itemWith(rounds[round]["wins"], "id", picks[pick]["win_id"]);
+                win += prize["credits"].asLong();
+                if (prize["multiplier"].asLong() > 0)
+                    win *= prize["multiplier"].asLong();
+                const bool isThird = prize["game_over"].asBool() && ++gameOvers == 3;
+                const bool finishes = prize["multiplier"].asLong() == 3;
+                sawThirdGameOver |= isThird;
+                sawFinish |= finishes;
+                ended = isThird || finishes;
+                EXPECT_FALSE(prize["end_round"].asBool() && pick != picks.size() - 1) << bonus->toText();
+            }
+        }
+        sawLastRound |= played == 3;
+        EXPECT_TRUE(ended || played == 3) << bonus->toText();
+        int64_t lines = 0;
+        for (const DataNode& line : outcome["outcomes"].items())
+            lines +=
+                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
+    }
+    EXPECT_TRUE(sawThirdGameOver);
+    EXPECT_TRUE(sawFinish);
+    EXPECT_TRUE(sawLastRound);
+}
+
 TEST_F(MachineTest, ARoundThatCountsItsAdvancesGoesOnPastThemUntilTheLastOneItNeeds)
 {
     variant(R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "rounds": [

@@ -103,6 +103,10 @@ struct Item {
     int choice = 0;
     /// Worth all the round's other items together.
     bool collectsAll = false;
+    /// Of a classic round: the pick multiplies the whole win so far by its multiplier.
+    bool multipliesWin = false;
+    /// Of a classic round: the pick ends the game, though it is no game over.
+    bool finishes = false;
 };
 
 struct Board {
@@ -153,6 +157,8 @@ struct Play {
     int chosenPicks = 0;
     /// The worth of the save that led into a round of a retreat or the end.
     double savedWorth = 0;
+    /// The game overs found so far, in every round, where it takes more than one to end the game.
+    int gameOvers = 0;
 };
 
 /// Rounds of hidden items, one board after another. In each round the player picks until an item ends the game, an
@@ -163,7 +169,10 @@ class PickRounds : public Bonus {
 public:
     explicit PickRounds(const GeneratorSetup& setup)
         : Bonus(setup)
+        , gameOverLimit(recipe["game_overs"].asInt(1))
     {
+        if (gameOverLimit < 1)
+            throw Fault(name + " needs at least one game over to end on");
         for (const DataNode& round : recipe["rounds"].items())
             boards.push_back(readBoard(round));
         if (boards.empty())
@@ -236,7 +245,9 @@ private:
                 .loses = group["loses"].asBool(),
                 .shift = group["shift"].asString(),
                 .choice = group["choice"].asInt(),
-                .collectsAll = group["collects_all"].asBool()};
+                .collectsAll = group["collects_all"].asBool(),
+                .multipliesWin = group["multiplies"].asString() == "win",
+                .finishes = group["finishes"].asBool()};
             board.items.insert(board.items.end(), group["count"].asInt(1), item);
         }
         if (board.items.count() > itemCount)
@@ -515,7 +526,14 @@ private:
         for (int picks = board.picks; round.picked < std::min(picks, round.order.count());) {
             const Item& item = *round.order[round.picked++];
             play.game.win += item.worth;
-            if (item.endsGame) {
+            if (item.multipliesWin)
+                play.game.win *= item.multiplier;
+            // Game overs may be counted over the rounds, the last of them ending the game where it is found.
+            if (item.endsGame && ++play.gameOvers >= gameOverLimit) {
+                play.hasEnded = true;
+                return;
+            }
+            if (item.finishes) {
                 play.hasEnded = true;
                 return;
             }
@@ -805,6 +823,7 @@ private:
     }
 
     List<Board> boards;
+    int gameOverLimit = 1;
     double meanWin = 0;
 };
 
