@@ -3,6 +3,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
+#include "bonus/outcomes/NewBaseBonusGameOutcome.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/json/JSON.h"
@@ -34,6 +35,49 @@ public:
             makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": ")" + payTable
                 + R"(", "outcomes": [{"outcome_type": "pickem", "picks": [)" + picks + R"(], "reveals": [)" + reveals
                 + "]}]}")));
+        open<Game>(instantiate(Templates::load(scene)));
+    }
+
+    /// One round of a round-based deal: the wins picked, in order, then those that the items left unpicked hold,
+    /// each a win of the pay table without its id, such as `{"credits": 100, "end_round": true}`.
+    struct DealtRound {
+        List<std::string> picks;
+        List<std::string> reveals;
+    };
+
+    /// Gives the bonus a round-based outcome of these rounds, whose pay table holds their wins and the `pools` given
+    /// (a JSON array), builds the scene and starts its game on it.
+    template <class Game>
+    void dealRoundsInto(const std::string& scene, const List<DealtRound>& rounds, const std::string& pools = "[]")
+    {
+        std::string tableRounds;
+        std::string played;
+        int id = 0;
+        for (int index = 0; index < rounds.count(); ++index) {
+            std::string wins;
+            std::string selected;
+            std::string unselected;
+            const auto add = [&](const std::string& win, std::string& into) {
+                const std::string own = std::to_string(++id);
+                wins += (wins.empty() ? "{" : ",{") + std::string(R"("id": )") + own
+                    + (win == "{}" ? "" : ", " + win.substr(1, win.size() - 2)) + "}";
+                into += (into.empty() ? "" : ",") + std::string(R"({"win_id": )") + own + "}";
+            };
+            for (const std::string& pick : rounds[index].picks)
+                add(pick, selected);
+            for (const std::string& reveal : rounds[index].reveals)
+                add(reveal, unselected);
+            tableRounds += (index == 0 ? "" : ",") + std::string(R"({"round_number": )") + std::to_string(index + 1)
+                + R"(, "wins": [)" + wins + "]}";
+            played += (index == 0 ? "" : ",") + std::string(R"({"selected": [)") + selected + R"(], "unselected": [)"
+                + unselected + "]}";
+        }
+        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "base_bonus", "pay_tables": [{"key_name":
+            "dealt_rounds", "rounds": [)"
+            + tableRounds + R"(], "pools": )" + pools + "}]}")});
+        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
+            makeShared<NewBaseBonusGameOutcome>(makeShared<SlotOutcome>(
+                JSON::parse(R"({"bonus_game_pay_table": "dealt_rounds", "rounds": [)" + played + "]}")));
         open<Game>(instantiate(Templates::load(scene)));
     }
 

@@ -1,0 +1,120 @@
+#include "games/common/RoundBasedPickem.h"
+
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/BonusGameWings.h"
+#include "bonus/outcomes/RoundPicks.h"
+#include "bonus/picking/PickGameButtonData.h"
+#include "core/routines/RuxoWaits.h"
+#include "core/text/CommonText.h"
+#include "core/waits/SkippableWait.h"
+#include "media/audio/Audio.h"
+#include "media/text/Localize.h"
+#include "platform/animation/Animator.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/Label.h"
+#include "store/CreditsEconomy.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(RoundBasedPickem, PickingGame<NewBaseBonusGameOutcome>);
+
+void RoundBasedPickem::describe(Description<RoundBasedPickem>&) {}
+
+Shared<RoundPicks> RoundBasedPickem::roundOf(int stage) const
+{
+    if (outcome) {
+        if (const Shared<RoundPicks> round = outcome->roundPicks.valueOr(stage))
+            return round;
+    }
+    logError("The bonus outcome has no round " + std::to_string(stage) + ".");
+    return makeShared<RoundPicks>(List<Shared<BasePick>>(), List<Shared<BasePick>>());
+}
+
+Routine RoundBasedPickem::revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits waits)
+{
+    if (waits.resetsSkip)
+        revealWait->reset();
+    co_yield RuxoWaitForSeconds(waits.before);
+    bool shown = false;
+    while (const Shared<BasePick> reveal = round->getNextReveal()) {
+        revealIcon(reveal);
+        shown = true;
+        co_yield StartCoroutine(revealWait->wait(waits.between));
+    }
+    co_yield RuxoWaitForSeconds(shown ? waits.afterShown : waits.afterNone);
+}
+
+Routine RoundBasedPickem::addPickCredits(int64_t credits)
+{
+    const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
+    presenter->currentPayout += credits;
+    co_yield StartCoroutine(animateScore(presenter->currentPayout - credits, presenter->currentPayout));
+}
+
+Routine RoundBasedPickem::multiplyWholeWin(int multiplier)
+{
+    const int64_t before = BonusGamePresenter::instance()->currentPayout;
+    const int64_t after = before * multiplier;
+    co_yield StartCoroutine(animateScore(before, after));
+    BonusGamePresenter::instance()->currentPayout = after;
+}
+
+Routine RoundBasedPickem::pickMeStep(
+    std::string anim, std::string still, std::string sound, float hold, float after, float noneWait)
+{
+    const Shared<PickGameButtonData> pick = getRandomPickMe();
+    if (!pick) {
+        if (noneWait > 0)
+            co_yield RuxoWaitForSeconds(noneWait);
+        co_return;
+    }
+    if (pick->animator)
+        pick->animator->play(anim);
+    if (!sound.empty())
+        Audio::play(sound);
+    co_yield RuxoWaitForSeconds(hold);
+    if (pick->animator && isButtonAvailableToSelect(pick))
+        pick->animator->play(still);
+    if (after > 0)
+        co_yield RuxoWaitForSeconds(after);
+}
+
+void RoundBasedPickem::showChallengeWings(int which)
+{
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    if (!manager || !manager->wings)
+        return;
+    switch (which) {
+    case 1:
+        manager->wings->forceShowChallengeWings(true);
+        break;
+    case 2:
+        manager->wings->forceShowSecondaryChallengeWings(true);
+        break;
+    case 3:
+        manager->wings->forceShowThirdChallengeWings(true);
+        break;
+    default:
+        manager->wings->forceShowFourthChallengeWings(true);
+        break;
+    }
+}
+
+std::string RoundBasedPickem::creditText(int64_t credits)
+{
+    return CreditsEconomy::convertCredits(credits, true);
+}
+
+std::string RoundBasedPickem::multiplierText(int multiplier)
+{
+    return Localize::text("{0}X", CommonText::formatNumber(multiplier));
+}
+
+void RoundBasedPickem::setText(const Ref<Label>& label, const std::string& text)
+{
+    if (label)
+        label->setText(text);
+}
+
+} // namespace casino

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "bonus/outcomes/NewBaseBonusGameOutcome.h"
+#include "bonus/picking/PickingGame.h"
+
+namespace platform {
+class Label;
+} // namespace platform
+
+namespace casino {
+
+class BasePick;
+class RoundPicks;
+
+/// A picking bonus over the rounds of a round-based outcome, one stage of its template each. The machines' classes
+/// say what a pick shows; here are the steps they share: a pick's credits added and rolled up, the whole win
+/// multiplied, and the objects left in a round revealed one by one when it ends.
+class RoundBasedPickem : public PickingGame<NewBaseBonusGameOutcome> {
+public:
+    static void describe(Description<RoundBasedPickem>& type);
+
+    /// The pauses of a round's end: before the first reveal, after each, and after them all when at least one or
+    /// none was shown. A reveal wait that was skipped in an earlier round stays skipped unless it is reset.
+    struct RoundEndWaits {
+        float before = 0.5f;
+        float between = 0.2f;
+        float afterShown = 2;
+        float afterNone = 1;
+        bool resetsSkip = true;
+    };
+
+protected:
+    /// The round of a stage; an outcome that lacks it gives an empty one, so that the stage can still end.
+    Shared<RoundPicks> roundOf(int stage) const;
+
+    /// Shows each of the round's reveals on the next object that is left, waiting between them as the player allows.
+    Routine revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits waits);
+    /// Shows one reveal of the round that has just ended.
+    virtual void revealIcon(const Shared<BasePick>& revealPick) = 0;
+
+    /// Adds the credits to the payout at once, then rolls the win label up from the old payout to the new.
+    Routine addPickCredits(int64_t credits);
+    /// Rolls the win label up to the whole win times the multiplier, then makes that the payout.
+    Routine multiplyWholeWin(int multiplier);
+
+    /// One invitation on a random object that can still be picked: `anim` and `sound`, then after `hold` seconds
+    /// `still` if the object can still be picked, then `after` seconds more. With no object left it waits
+    /// `noneWait` seconds.
+    Routine pickMeStep(std::string anim, std::string still, std::string sound, float hold, float after, float noneWait);
+
+    /// Shows the wings of a stage: 1 for the first challenge wings up to 4 for the fourth.
+    static void showChallengeWings(int which);
+    static std::string creditText(int64_t credits);
+    static std::string multiplierText(int multiplier);
+    static void setText(const Ref<Label>& label, const std::string& text);
+};
+
+} // namespace casino
