@@ -66,12 +66,12 @@ protected:
     /// Plays the variant's board of cards `games` times and checks that each game books, at three times the bet,
     /// what `oracle` adds up from the board's pay table and the picks that the player made.
     template <typename Oracle>
-    void expectBoardsBooked(int games, Oracle oracle)
+    void expectBoardsBooked(int games, Oracle oracle, const char* payTableType = "pickem")
     {
         server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
         client.logIn();
         const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
-        const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
+        const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode(payTableType));
         for (int game = 0; game < games; ++game) {
             const int64_t before = server.credits();
             const DataNode outcome = spinTheRounds();
@@ -79,6 +79,7 @@ protected:
             ASSERT_TRUE(bonus);
             const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
             board = (*bonus)["outcomes"][0];
+            bonusOutcome = *bonus;
             const int64_t win = oracle(paytable, board["picks"]);
             int64_t lines = 0;
             for (const DataNode& line : outcome["outcomes"].items())
@@ -93,6 +94,7 @@ protected:
     int variantCount = 0;
     /// The board whose picks the oracle is pricing, for an oracle that reads its reveals too.
     DataNode board;
+    DataNode bonusOutcome;
 };
 
 TEST_F(MachineTest, APlainMachineReturnsMostOfItsBetsOverAMillionSpins)
@@ -1762,6 +1764,60 @@ TEST_F(MachineTest, ACrosswordPaysEveryWordOfItsBoardThatThePickedLettersSpellAn
                 line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
         EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000);
     }
+}
+
+} // namespace standin
+
+namespace standin {
+
+TEST_F(MachineTest, AMegaWheelPaysEveryLitPointersSliceAsTheBoostsRaisedItTimesThePointersMultiplier)
+{
+    variant(R"({"bonuses": [{"type": "mega_wheel", "name": "rounds", "buttons": 6,
+        "slices": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]}]})");
+    int sidePointersLit = 0;
+    expectBoardsBooked(
+        40,
+        [&](const DataNode& paytable, const DataNode& picks) {
+            EXPECT_EQ(picks.size() + board["reveals"].size(), 6) << "a pick or a reveal for every button";
+            // As the client adds it up: the picks by rising id, each raising what it names, until the spin-now one.
+            List<int> ids;
+            for (const DataNode& id : picks.items())
+                ids.push_back(id.asInt());
+            EXPECT_TRUE(std::ranges::is_sorted(ids)) << "the ids rise in the order of play";
+            List<int64_t> credits;
+            int stop = -1;
+            for (const DataNode& win : paytable["rounds"][0]["wins"].items()) {
+                if (win["id"] == bonusOutcome["round_1_stop_id"])
+                    stop = credits.count();
+                credits.push_back(win["credits"].asLong());
+            }
+            EXPECT_EQ(credits.count(), 12);
+            EXPECT_GE(stop, 0);
+            const List<std::string> colours{"WHITE", "GREEN", "ORANGE", "BLUE"};
+            List<int64_t> raised = credits;
+            int multipliers[3] = {0, 1, 0};
+            for (int i = 0; i < ids.count(); ++i) {
+                const DataNode& pick = itemWith(paytable["picks"], "id", DataNode(ids[i]));
+                EXPECT_EQ(pick["is_spin_now"].asBool(), i == ids.count() - 1) << "spin-now comes last, and only there";
+                if (pick["is_spin_now"].asBool())
+                    break;
+                if (const int mask = pick["pointer_mask"].asInt(); mask > 0) {
+                    ++multipliers[mask == 1 ? 0 : mask == 2 ? 1 : 2];
+                    continue;
+                }
+                for (int slice = 0; slice < 12; ++slice) {
+                    if (pick["group"].isNull() || pick["group"].asString() == colours[slice % 4])
+                        raised[slice] += credits[slice];
+                }
+            }
+            sidePointersLit += multipliers[0] > 0 || multipliers[2] > 0;
+            int64_t win = 0;
+            for (int pointer = 0; pointer < 3; ++pointer)
+                win += raised[(stop + pointer) % 12] * multipliers[pointer];
+            return win;
+        },
+        "mega_wheel");
+    EXPECT_GT(sidePointersLit, 0);
 }
 
 } // namespace standin

@@ -1,0 +1,131 @@
+#include "games/ted01/ted01WheelGame.h"
+#include "bonus/wheel/WheelPointerWithGlow.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Sprite.h"
+#include "tests/games/ted01/MegaWheelTest.h"
+
+#include <cmath>
+
+namespace casino {
+namespace {
+
+class ted01WheelGameTest : public MegaWheelTest {
+public:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        openMachineToPlay("ted01");
+    }
+
+    Ref<ted01WheelGame> deal(const std::string& picks, const std::string& reveals, int stop)
+    {
+        game = dealMegaWheel<ted01WheelGame>("machines/ted01/mega_wheel", picks, reveals, stop);
+        frames(2);
+        return game;
+    }
+    void playToTheEnd()
+    {
+        waitFor("the end", [&] { return hasEnded(); }, 60);
+    }
+    float wheelAngle() const
+    {
+        return std::fmod(stage()->find("Wheel Mount/Wheel")->transform()->localEulerAngles().z + 720, 360.0f);
+    }
+
+    Ref<ted01WheelGame> game;
+};
+
+TEST_F(ted01WheelGameTest, WithNoPointerPickedTheSliceAfterTheStopPaysAndTheRestIsRevealedGreyed)
+{
+    deal("9", "1, 2, 3, 6, 5, 7, 8", 11);
+    EXPECT_EQ(sliceText(0), shown(worth(0)));
+    EXPECT_FLOAT_EQ(game->stopAngle(), 30 * 11 - 15);
+    pick();
+    EXPECT_FALSE(buttonsTakeTaps()) << "spin now ends the picking";
+    seconds(0.5f + 7 * 0.3f + 0.5f);
+    const Ref<Sprite> greyed = stage()->find("Reveals/Reveal1/Icon")->component<Sprite>();
+    EXPECT_EQ(greyed->spriteName(), "white_boost_m");
+    EXPECT_EQ(greyed->color(), Color::grey());
+    screenshot("ted01_mega_wheel_spinning.png");
+    waitFor("the stop", [&] { return stage()->find("Win/Glow")->isActive(); }, 40);
+    EXPECT_NEAR(wheelAngle(), 315, 0.05f);
+    EXPECT_TRUE(stage()->find("Wheel Mount/Pointers/Middle/Anticipation")->isActive());
+    EXPECT_FALSE(stage()->find("Wheel Mount/Pointers/Left/Anticipation")->isActive());
+    EXPECT_EQ(presenter->currentPayout, worth(0)) << "slice 11 + 1 wraps to slice 0";
+    playToTheEnd();
+}
+
+TEST_F(ted01WheelGameTest, BoostsRaiseTheirSlicesByTheBaseValueAndGiveTheButtonsBackWhenTheirSlicesAreDone)
+{
+    deal("4, 4, 4, 5, 9", "1, 2, 3", 2);
+    for (int boost = 0; boost < 3; ++boost) {
+        pick();
+        seconds(2.1f);
+        EXPECT_FALSE(buttonsTakeTaps()) << "a colour's three slices take 2.2 s";
+        seconds(0.15f);
+        EXPECT_TRUE(buttonsTakeTaps());
+    }
+    EXPECT_EQ(sliceText(3), shown(4 * worth(3))) << "boosted three times, four times its base";
+    EXPECT_EQ(sliceText(7), shown(4 * worth(7)));
+    EXPECT_EQ(sliceText(2), shown(worth(2))) << "another colour stays";
+    pick();
+    seconds(5.7f);
+    EXPECT_FALSE(buttonsTakeTaps()) << "twelve slices take 5.8 s";
+    seconds(0.15f);
+    EXPECT_TRUE(buttonsTakeTaps());
+    EXPECT_EQ(sliceText(2), shown(2 * worth(2)));
+    screenshot("ted01_mega_wheel_boosted.png");
+    pick();
+    waitFor("the stop", [&] { return stage()->find("Win/Glow")->isActive(); }, 40);
+    EXPECT_EQ(presenter->currentPayout, 5 * worth(3));
+    playToTheEnd();
+}
+
+TEST_F(ted01WheelGameTest, PointerPicksLightTheSidesAndRaiseTheMiddleWhichEachPayTheirSliceAtTheirMultiplier)
+{
+    deal("6, 7, 7, 8, 9", "1, 2, 3", 10);
+    for (int pointer = 0; pointer < 4; ++pointer) {
+        pick();
+        seconds(1.3f);
+        EXPECT_TRUE(buttonsTakeTaps()) << "a pointer's show takes 1.2 s";
+    }
+    EXPECT_EQ(stage()->find("Wheel Mount/Multiplier")->component<Label>()->text(), "3x");
+    EXPECT_EQ(game->pointer(1)->multiplier, 1);
+    EXPECT_TRUE(game->pointer(4)->active);
+    pick();
+    waitFor("the stop", [&] { return stage()->find("Win/Glow")->isActive(); }, 40);
+    // Slice 10 under the left pointer, 11 under the middle one, and 10 + 2 wraps to slice 0 on the right.
+    EXPECT_EQ(presenter->currentPayout, worth(10) + 3 * worth(11) + worth(0));
+    playToTheEnd();
+}
+
+// An order that runs out before a spin-now pick, or before the buttons do, still spins.
+TEST_F(ted01WheelGameTest, AnOrderWithoutASpinNowPickSpinsOnceItRunsOutOrTheButtonsDo)
+{
+    deal("1, 2", "", 0);
+    pick();
+    seconds(2.3f);
+    pick();
+    seconds(2.3f);
+    pick();
+    waitFor("the stop", [&] { return stage()->find("Win/Glow")->isActive(); }, 40);
+    EXPECT_EQ(presenter->currentPayout, 2 * worth(1));
+    EXPECT_EQ(stage()->find("Reveals/Reveal2/Icon")->component<Sprite>()->alpha(), 0) << "nothing to show";
+    playToTheEnd();
+}
+
+TEST_F(ted01WheelGameTest, TheLastButtonSpinsTheWheelWhateverItHeld)
+{
+    deal("2, 2, 2, 2, 2, 2, 2, 6", "", 0);
+    for (int i = 0; i < 7; ++i) {
+        pick();
+        seconds(2.3f);
+    }
+    pick();
+    waitFor("the stop", [&] { return stage()->find("Win/Glow")->isActive(); }, 40);
+    EXPECT_EQ(presenter->currentPayout, worth(0) + 8 * worth(1));
+    playToTheEnd();
+}
+
+} // namespace
+} // namespace casino
