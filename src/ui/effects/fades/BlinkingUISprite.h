@@ -15,14 +15,15 @@ public:
 
     void toggle(float now);
 
+    float onDuration = 1;
+    float offDuration = 1;
+
 protected:
     void onCreate() override;
     void onStart() override;
     void update() override;
 
 private:
-    float onDuration = 1;
-    float offDuration = 1;
     Ref<Widget> m_sprite;
     float m_switchTime = 0;
 };
