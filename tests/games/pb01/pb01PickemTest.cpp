@@ -1,0 +1,112 @@
+#include "games/pb01/pb01Pickem.h"
+
+#include "bonus/outcomes/CorePickData.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sound/Sounds.h"
+#include "platform/widgets/Label.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/ChallengeTest.h"
+
+#include <algorithm>
+
+namespace casino {
+namespace {
+
+/// Buttercup's bonus played on a deal of the test's own.
+class pb01PickemTest : public ChallengeTest {
+public:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        openMachineToPlay("pb01");
+    }
+
+    void deal(const List<DealtRound>& rounds)
+    {
+        dealRoundsInto<pb01Pickem>("machines/pb01/challenge", rounds);
+        game = screen->component<pb01Pickem>();
+    }
+    Ref<SceneObject> item(int stage, int index) const
+    {
+        return screen->find("Screen/Stage" + std::to_string(stage) + "/Picks/Pick" + std::to_string(index));
+    }
+    void pick(int stage, int index)
+    {
+        tap(item(stage, index));
+        waitFor("the pick to settle", [&] { return game->inputEnabled || hasEnded(); }, 20);
+    }
+    bool shows(int stage, int index, const std::string& mark) const
+    {
+        return item(stage, index)->find("Marks/" + mark)->isActiveSelf();
+    }
+    std::string amountOn(int stage, int index) const
+    {
+        return item(stage, index)->find("Amount/Label")->component<Label>()->text();
+    }
+    static std::string credits(int64_t amount)
+    {
+        return CreditsEconomy::convertCredits(CorePickData::scaledToWager(amount));
+    }
+    static int64_t atBet(int64_t amount) { return CorePickData::scaledToWager(amount); }
+    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
+
+    Ref<pb01Pickem> game;
+};
+
+TEST_F(pb01PickemTest, GameOverCardsCountOverBothRowsAndTheThirdEndsTheBonusAfterItsRowIsShown)
+{
+    deal({{{R"({"game_over": true})", R"({"credits": 400})", R"({"credits": 100, "end_round": true})"},
+              {R"({"credits": 300})", R"({"game_over": true})"}},
+        {{R"({"game_over": true})", R"({"credits": 600})", R"({"game_over": true})"},
+            {R"({"end_round": true})", R"({"credits": 700})"}},
+        {{R"({"credits": 5000})"}, {R"({"multiplier": 2})"}}});
+    pick(0, 2);
+    EXPECT_TRUE(shows(0, 2, "vizzini"));
+    EXPECT_EQ(game->vizziniCount, 1);
+    pick(0, 4);
+    EXPECT_EQ(amountOn(0, 4), credits(400));
+    pick(0, 6);
+    ASSERT_EQ(game->currentStage, 1);
+    EXPECT_TRUE(shows(0, 6, "dread_pirate_roberts"));
+    // The row's other cards show their credits and marks in the row's order.
+    EXPECT_EQ(amountOn(0, 0), credits(300));
+    EXPECT_TRUE(shows(0, 1, "vizzini_gray"));
+    EXPECT_EQ(presenter->currentPayout, atBet(500));
+
+    pick(1, 0);
+    pick(1, 1);
+    const int before = timesHeard("SwordRevealVizzini3");
+    pick(1, 2);
+    waitFor("the end", [&] { return hasEnded(); });
+    EXPECT_EQ(timesHeard("SwordRevealVizzini3") - before, 1);
+    EXPECT_EQ(game->vizziniCount, 3);
+    EXPECT_EQ(game->currentStage, 1);
+    EXPECT_TRUE(game->vezziniAnimators[2]->isInState(pb01Pickem::VIZZINI_ON_ANIM));
+    EXPECT_TRUE(shows(1, 3, "dread_pirate_roberts_gray"));
+    EXPECT_EQ(amountOn(1, 4), credits(700));
+    EXPECT_EQ(presenter->currentPayout, atBet(1100));
+    screenshot("pb01_cards.png");
+}
+
+TEST_F(pb01PickemTest, AGobletOfNoCreditsMultipliesTheWholeWinAndTheOtherGobletShowsWhatItHeld)
+{
+    deal({{{R"({"credits": 4900})", R"({"credits": 100, "end_round": true})"}, {}}, {{R"({"end_round": true})"}, {}},
+        {{R"({"multiplier": 3})"}, {R"({"credits": 800})"}}});
+    pick(0, 0);
+    pick(0, 1);
+    pick(1, 0);
+    ASSERT_EQ(game->currentStage, 2);
+    EXPECT_FALSE(game->vizziniButtonParent->isActiveSelf());
+    waitFor("the goblets", [&] { return game->inputEnabled; }, 10);
+    pick(2, 1);
+    waitFor("the end", [&] { return hasEnded(); }, 20);
+    EXPECT_EQ(presenter->currentPayout, atBet(15000));
+    EXPECT_EQ(amountOn(2, 1), "3X");
+    EXPECT_EQ(amountOn(2, 0), credits(800));
+    EXPECT_TRUE(item(2, 0)->find("Coins")->isActiveSelf());
+    screenshot("pb01_goblets.png");
+}
+
+} // namespace
+} // namespace casino
