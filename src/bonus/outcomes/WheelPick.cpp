@@ -43,6 +43,16 @@ std::string WheelPick::ToString() const
     return formatText("credits: {0}, multiplier: {1}, progressive_pool {2}", credits, multiplier, progressivePool);
 }
 
+List<Shared<WheelPick>> WheelPick::otherWins() const
+{
+    List<Shared<WheelPick>> others;
+    for (int i = 0; i < wins.count(); ++i) {
+        if (i != winIndex)
+            others.push_back(wins[i]);
+    }
+    return others;
+}
+
 void WheelPick::takePrizeOf(const WheelPick& slice)
 {
     baseCredits = slice.baseCredits;

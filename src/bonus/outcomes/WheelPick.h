@@ -15,6 +15,9 @@ public:
     /// A spin. With an id that no slice has, it wins nothing and `winIndex` stays -1.
     WheelPick(const List<Shared<JSON>>& winsJson, int winId, const std::string& sourcePaytable);
     std::string ToString() const;
+    /// Of a spin: the other slices, in their order around the wheel, without the one that won. The items that a
+    /// player did not pick show these in turn.
+    List<Shared<WheelPick>> otherWins() const;
 
     /// Of a spin: the slices in their order around the wheel.
     List<Shared<WheelPick>> wins;

@@ -41,6 +41,7 @@ void PickemGameStagesUsingWheelPicks::describe(Description<PickemGameStagesUsing
         .field("winBox", &PickemGameStagesUsingWheelPicks::winBox)
         .field("winboxAnimationName", &PickemGameStagesUsingWheelPicks::winboxAnimationName)
         .field("pickCountLabel", &PickemGameStagesUsingWheelPicks::pickCountLabel)
+        .field("instructionText", &PickemGameStagesUsingWheelPicks::instructionText)
         .field("winAmountLabel", &PickemGameStagesUsingWheelPicks::winAmountLabel);
 }
 

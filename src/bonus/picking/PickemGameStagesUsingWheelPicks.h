@@ -27,6 +27,8 @@ public:
     Ref<SceneObject> winBox;
     std::string winboxAnimationName = "anim";
     Ref<Label> pickCountLabel;
+    /// One line of instructions for each stage, which the games show as a stage begins.
+    List<Ref<Label>> instructionText;
     Ref<Label> winAmountLabel;
 
 protected:
