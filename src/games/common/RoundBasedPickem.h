@@ -36,7 +36,7 @@ protected:
     /// Shows each of the round's reveals on the next object that is left, waiting between them as the player allows.
     Routine revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits waits);
     /// Shows one reveal of the round that has just ended.
-    virtual void revealIcon(const Shared<BasePick>& revealPick) = 0;
+    virtual void revealIcon(const Shared<BasePick>& revealPick) {}
 
     /// Adds the credits to the payout at once, then rolls the win label up from the old payout to the new.
     Routine addPickCredits(int64_t credits);

@@ -1,0 +1,104 @@
+#include "games/hot01/hot01CastPickemGame.h"
+
+#include "bonus/outcomes/CorePickData.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Label.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/ChallengeTest.h"
+
+namespace casino {
+namespace {
+
+/// The pepper cook-off played on a deal of the test's own.
+class hot01CastPickemGameTest : public ChallengeTest {
+public:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        openMachineToPlay("hot01");
+    }
+
+    void deal(const List<DealtRound>& rounds)
+    {
+        dealRoundsInto<hot01CastPickemGame>("machines/hot01/challenge", rounds);
+        game = screen->component<hot01CastPickemGame>();
+    }
+    Ref<SceneObject> item(int stage, int index) const
+    {
+        return screen->find("Screen/Stage" + std::to_string(stage) + "/Picks/Pick" + std::to_string(index));
+    }
+    void pick(int stage, int index)
+    {
+        tap(item(stage, index));
+        waitFor("the pick to settle", [&] { return game->inputEnabled || hasEnded(); }, 20);
+    }
+    bool shows(int stage, int index, const std::string& face) const
+    {
+        return item(stage, index)->find(face)->isActiveSelf();
+    }
+    bool isCovered(int stage, int index) const { return !item(stage, index)->find("Amount")->isActiveSelf(); }
+    static int64_t atBet(int64_t amount) { return CorePickData::scaledToWager(amount); }
+
+    Ref<hot01CastPickemGame> game;
+};
+
+TEST_F(hot01CastPickemGameTest, ACreditAsLargeAsTheRoundsLargestIsItsStarAndLeadsOnWhereABrokenHeartEnds)
+{
+    deal({{{R"({"credits": 100})", R"({"credits": 300})"}, {R"({"credits": 0})", R"({"credits": 200})"}},
+        {{R"({"credits": 0})"}, {R"({"credits": 500})", R"({"credits": 40})"}}});
+    EXPECT_EQ(game->titleLabels[0]->text(), "FIND THE GHOST PEPPER!");
+    EXPECT_EQ(game->jackpotLabel->text(), CreditsEconomy::convertCredits(atBet(300)));
+    pick(0, 0);
+    EXPECT_EQ(game->currentStage, 0);
+    pick(0, 1);
+    ASSERT_EQ(game->currentStage, 1);
+    EXPECT_TRUE(shows(0, 1, "Special"));
+    EXPECT_TRUE(shows(0, 2, "Ender"));
+    EXPECT_TRUE(shows(0, 3, "Coins"));
+    EXPECT_EQ(game->jackpotLabel->text(), CreditsEconomy::convertCredits(atBet(500)));
+    EXPECT_EQ(game->titleLabels[1]->text(), "FIND THE SWEET BELL PEPPER!");
+    pick(1, 4);
+    waitFor("the end", [&] { return hasEnded(); });
+    EXPECT_TRUE(shows(1, 4, "Ender"));
+    EXPECT_TRUE(shows(1, 0, "Special"));
+    EXPECT_EQ(presenter->currentPayout, atBet(400));
+}
+
+TEST_F(hot01CastPickemGameTest, AnApronsMultiplierDoublesTheWinOnceWhateverItsValue)
+{
+    deal({{{R"({"credits": 1000})"}, {}}, {{R"({"credits": 20})"}, {}}, {{R"({"credits": 30})"}, {}},
+        {{R"({"multiplier": 5})"}, {R"({"credits": 0})", R"({"credits": 70})", R"({"multiplier": 1})"}}});
+    pick(0, 0);
+    pick(1, 0);
+    pick(2, 0);
+    ASSERT_EQ(game->currentStage, 3);
+    EXPECT_FALSE(game->castUI->isActiveSelf());
+    EXPECT_TRUE(game->trackUI->isActiveSelf());
+    EXPECT_EQ(game->trackWinLabel->text(), CreditsEconomy::convertCredits(atBet(1050)));
+    pick(3, 4);
+    waitFor("the end", [&] { return hasEnded(); });
+    EXPECT_EQ(presenter->currentPayout, atBet(2100));
+    EXPECT_TRUE(shows(3, 4, "Multiplier"));
+    // An apron of neither credits nor a multiplier stays covered.
+    EXPECT_TRUE(isCovered(3, 0));
+    EXPECT_TRUE(shows(3, 1, "Coins"));
+    EXPECT_TRUE(shows(3, 2, "Multiplier"));
+    screenshot("hot01_aprons.png");
+}
+
+TEST_F(hot01CastPickemGameTest, AnApronOfNothingEndsTheBonusWithNoRevealOfItsOwn)
+{
+    deal({{{R"({"credits": 1000})"}, {}}, {{R"({"credits": 20})"}, {}}, {{R"({"credits": 30})"}, {}},
+        {{R"({"credits": 0})"}, {R"({"credits": 70})"}}});
+    pick(0, 0);
+    pick(1, 0);
+    pick(2, 0);
+    pick(3, 2);
+    waitFor("the end", [&] { return hasEnded(); });
+    EXPECT_EQ(presenter->currentPayout, atBet(1050));
+    EXPECT_TRUE(isCovered(3, 2));
+    EXPECT_TRUE(shows(3, 0, "Coins"));
+}
+
+} // namespace
+} // namespace casino
