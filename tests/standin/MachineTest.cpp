@@ -650,6 +650,52 @@ TEST_F(MachineTest, ADoubleWheelLightsEachWheelsPinsByItsOwnBitsAndPaysTheSlices
     EXPECT_GE(seen.count(), 4) << "the parameters are drawn among all six";
 }
 
+TEST_F(MachineTest, ADoubleWheelNeverWinsTwoSlicesThatLeadToBonusesForcedOrNot)
+{
+    // Heavy bonus slices on both wheels, so that a draw that ignored the other wheel would often win both.
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "pointers": 3, "parameters": [7, 18, 19, 26, 56],
+        "rounds": [[1, {"bets": 2, "weight": 3, "bonus": {"type": "wheel", "name": "left_prize", "slices": [4, 6],
+                        "rule": {"kind": "challenge", "also": true}}}, 3, 4, 5, 6, 7, 8],
+                   [10, 20, {"bets": 3, "weight": 3, "bonus": {"type": "wheel", "name": "right_prize", "slices": [5, 7],
+                        "rule": {"kind": "challenge", "also": true}}}, 40, 50, 60, 70, 80]],
+        "rule": {"kind": "portal", "outcome": "wheel", "multiple_slice_wins": true, "round_stops": 2}}]})");
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+    client.logIn();
+    const auto bonusesWon = [](const DataNode& wheel) {
+        List<std::string> names;
+        for (const DataNode& win : wheel["outcomes"].items()) {
+            for (const DataNode& nested : win["outcomes"].items())
+                names.push_back(nested["bonus_game"].asString());
+        }
+        return names;
+    };
+    int left = 0;
+    int right = 0;
+    for (int game = 0; game < 60; ++game) {
+        const DataNode outcome = spinTheRounds();
+        const DataNode* wheel = findWith(outcome, "bonus_game", DataNode("rounds"));
+        ASSERT_TRUE(wheel);
+        const List<std::string> won = bonusesWon(*wheel);
+        EXPECT_LE(won.count(), 1) << wheel->toText();
+        left += won.contains("left_prize");
+        right += won.contains("right_prize");
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+
+    for (const char* name : {"left_prize", "right_prize"}) {
+        for (int game = 0; game < 10; ++game) {
+            server.force(key(), name);
+            const DataNode outcome =
+                eventOf(client.act("slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}})),
+                    "slots_outcome");
+            const DataNode* wheel = findWith(outcome, "bonus_game", DataNode("rounds"));
+            ASSERT_TRUE(wheel) << name;
+            EXPECT_EQ(bonusesWon(*wheel), List<std::string>({name})) << wheel->toText();
+        }
+    }
+}
+
 TEST_F(MachineTest, ProgressiveSymbolsAboveTheThresholdWinThePoolOfThatManyMoreAndNoneBeyondThePools)
 {
     variant(R"({"theme": {"symbols": {"JP": "X"}}, "bonuses": [{"type": "free_spins", "name": "rounds", "spins": 3,

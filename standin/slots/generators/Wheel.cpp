@@ -19,7 +19,8 @@ namespace {
 /// a multiplier slice multiplies the wheel's own win so far; with `"multiplies": "running"` it adds to a multiplier
 /// from 1 at which every later credit slice is paid. A wheel of `parameters` is two wheels side by side, one a round:
 /// the first `pointers` bits of the parameter light the first wheel's pins and the next as many the second's, each
-/// wheel stops on its own, and the ids of the slices run on from one wheel to the next, so that no two share one.
+/// wheel stops on its own, and the ids of the slices run on from one wheel to the next, so that no two share one. Its
+/// lit pins never win two slices that lead to bonuses.
 /// A wheel of `tables` has several wheels of its own, each with a pay table named after it: every spin draws one and
 /// stops on one of its slices, and goes out one level deeper, named by that table, so that a game can show the spin
 /// in the round that the name chooses. Such a wheel, or one with `turns`, starts with that many turns.
@@ -413,21 +414,42 @@ private:
         return table.slices[stop].turnsGiven();
     }
 
-    /// Each wheel stops where it may; the lit pins of both win the slices under them.
+    /// Each wheel stops where it may; the lit pins of both win the slices under them. The game plays one bonus after
+    /// the wheels, so a second wheel whose lit pins would bring a second bonus stops elsewhere.
     void fillDouble(Round& round, BonusResult& result) const
     {
         // A forced slice is won by the first pin of its wheel, so only the parameters that light that pin will do.
-        List<int> stops;
+        List<int> forced;
         List<int> choices = parameters;
         for (int wheel = 0; wheel < 2; ++wheel) {
-            const int forced = forcedSlice(round, roundSlices[wheel]);
-            stops.push_back(forced >= 0 ? forced : round.dice.weighted(roundWeights[wheel]));
-            if (forced >= 0)
+            forced.push_back(forcedSlice(round, roundSlices[wheel]));
+            if (forced.back() >= 0)
                 std::erase_if(choices, [&](int parameter) { return !litPinsOf(parameter, wheel).contains(0); });
         }
         if (choices.empty())
             choices = parameters;
         const int parameter = choices[round.dice.below(choices.count())];
+
+        // A forced wheel stops first, so that the other keeps clear of its bonus.
+        const int first = forced[1] >= 0 && forced[0] < 0 ? 1 : 0;
+        List<int> stops(2, 0);
+        for (const int wheel : {first, 1 - first}) {
+            if (forced[wheel] >= 0) {
+                stops[wheel] = forced[wheel];
+                continue;
+            }
+            List<double> weights = roundWeights[wheel];
+            if (wheel != first && leadsOn(parameter, first, stops[first])) {
+                for (int stop = 0; stop < weights.count(); ++stop) {
+                    if (leadsOn(parameter, wheel, stop))
+                        weights[stop] = 0;
+                }
+                if (std::ranges::all_of(weights, [](double weight) { return weight == 0; }))
+                    weights = roundWeights[wheel];
+            }
+            stops[wheel] = round.dice.weighted(weights);
+        }
+
         int64_t running = 1;
         result.outcome["parameter"] = parameter;
         for (int wheel = 0; wheel < 2; ++wheel) {
@@ -435,6 +457,13 @@ private:
             for (const int pin : litPinsOf(parameter, wheel))
                 award(sliceUnder(pin, stops[wheel]), roundSlices[wheel], round, result, running, wheel);
         }
+    }
+
+    /// Whether a lit pin of the wheel, stopped there, wins a slice that leads to a bonus.
+    bool leadsOn(int parameter, int wheel, int stop) const
+    {
+        return std::ranges::any_of(litPinsOf(parameter, wheel),
+            [&](int pin) { return roundSlices[wheel][sliceUnder(pin, stop)].bonus != nullptr; });
     }
 
     void award(

@@ -147,6 +147,39 @@ TEST_F(Wow04BonusWheelTest, WithBothWheelsLitTheRightStartsLaterStaysLongerAndIt
     EXPECT_EQ(presenter->currentPayout, paid);
 }
 
+TEST_F(Wow04BonusWheelTest, BySwipeEachWheelTurnsOnItsOwnAndTheEndWaitsForBoth)
+{
+    // 19 lights two blue pins and one red: the left wheel's highlights stand at spots 0 and 1, the right's at 4.
+    deal(19, 3, 14);
+    pickAndReveal();
+    const auto highlightsAt = [this](int spot) {
+        return stage()->find("Spot" + std::to_string(spot))->transform()->childCount();
+    };
+    // Both wheels take their circle's size from the one face, each about its own middle.
+    const Vec2 left = screenPointOf(wheelObject(true));
+    drag(left + Vec2{60, 60}, left + Vec2{-60, 60}, 6);
+    frames(2);
+    EXPECT_FALSE(stage()->find("Spin Frame/Spin")->isActive()) << "a swipe takes the button away";
+    waitFor("the left wheel's highlights", [&] { return highlightsAt(0) > 0; }, 30);
+    EXPECT_NEAR(angleOf(true), std::fmod(Wow04BonusWheel::restingAngleOf(2), 360), 0.01f);
+    EXPECT_EQ(highlightsAt(1), 1);
+    EXPECT_EQ(highlightsAt(4), 0);
+    EXPECT_NEAR(angleOf(false), 0, 0.01f) << "the right wheel waits for its own swipe";
+    seconds(3);
+    EXPECT_EQ(game->state(), Wow04BonusWheel::bonusStates::PICK_MADE_READY_TO_SPIN) << "the end waits for both";
+
+    const Vec2 right = screenPointOf(wheelObject(false));
+    drag(right + Vec2{60, 60}, right + Vec2{-60, 60}, 6);
+    waitFor("the right wheel's highlight", [&] { return highlightsAt(4) > 0; }, 30);
+    EXPECT_NEAR(angleOf(false), std::fmod(Wow04BonusWheel::restingAngleOf(5), 360), 0.01f);
+    EXPECT_EQ(game->state(), Wow04BonusWheel::bonusStates::WHEEL_FINISHED_SPINNING);
+    waitFor("the end", [this] { return hasEnded(); }, 30);
+    // The end highlights both wheels once more.
+    EXPECT_EQ(highlightsAt(0), 2);
+    EXPECT_EQ(highlightsAt(4), 2);
+    EXPECT_EQ(presenter->currentPayout, paid);
+}
+
 TEST_F(Wow04BonusWheelTest, ARightWheelAloneStartsAtOnceAndItsLabelsAreItsPayingSlicesInOrder)
 {
     deal(16, 2, 9);

@@ -1,0 +1,75 @@
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/BonusGameType.h"
+#include "bonus/ChallengeGame.h"
+#include "bonus/outcomes/WheelPick.h"
+#include "games/wow01/EarthBonus.h"
+#include "games/wow02/WoW02_BonusWheel.h"
+#include "games/wow03/WoW03_BonusWheel.h"
+#include "games/wow04/Wow04BonusWheel.h"
+#include "tests/support/MachineVisitTest.h"
+
+namespace casino {
+namespace {
+
+/// The trip around the globe behind a slice of each wow machine's wheel: the slice's credits go with the player,
+/// and the trip adds its own to them.
+class AroundTheGlobePlayTest : public MachineVisitTest, public testing::WithParamInterface<std::string> {
+public:
+    /// What the wheel on the screen has won so far, or nothing while none is on it.
+    static std::optional<int64_t> wheelWin()
+    {
+        const Held<ChallengeGame> game = ChallengeGame::instance();
+        if (const auto compass = game.as<WoW02_BonusWheel>(); compass && compass->pick)
+            return compass->pick->credits;
+        if (const auto clock = game.as<WoW03_BonusWheel>(); clock && clock->pick)
+            return clock->pick->credits;
+        if (game.as<Wow04BonusWheel>())
+            return BonusGamePresenter::portalPayout;
+        return std::nullopt;
+    }
+    static Held<EarthBonus> trip() { return ChallengeGame::instance().as<EarthBonus>(); }
+};
+
+TEST_P(AroundTheGlobePlayTest, TheGlobeSliceCarriesItsCreditsIntoTheTripAndTheWholeIsPaidAsTheServerPaid)
+{
+    const std::string key = GetParam();
+    enter(key);
+    server.force(key, "wow_atg");
+    tap("Go/Spin");
+    if (key == "wow04") {
+        waitFor("the tickets", [] {
+            const auto wheel = ChallengeGame::instance().as<Wow04BonusWheel>();
+            return wheel && wheel->state() == Wow04BonusWheel::bonusStates::GAME_BEGIN;
+        });
+        seconds(0.5);
+        tap("Choice1");
+    }
+    int64_t won = -1;
+    waitFor(
+        "the trip",
+        [&] {
+            if (trip())
+                return true;
+            if (const std::optional<int64_t> win = wheelWin())
+                won = *win;
+            if (isShown("Spin Frame/Spin") && canTap(find("Spin Frame/Spin")))
+                tap("Spin Frame/Spin");
+            return false;
+        },
+        120);
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    EXPECT_TRUE(manager->outcomes.contains(BonusGameType::CHALLENGE));
+    EXPECT_FALSE(manager->outcomes.contains(BonusGameType::GIFTING)) << "one bonus after the wheel";
+    EXPECT_GT(won, 0) << "the globe slice pays credits of its own";
+    EXPECT_EQ(BonusGamePresenter::portalPayout, won);
+    seconds(1);
+    screenshotBothShapes(key + "_around_the_globe");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, AroundTheGlobePlayTest, testing::Values("wow02", "wow03", "wow04"));
+
+} // namespace
+} // namespace casino
