@@ -39,6 +39,26 @@ public:
         seconds(0.5);
         tap("Choice" + std::to_string(ticket));
     }
+
+    /// Spins the wheel into its free spins, in which diamonds are forced, and waits for the first spin.
+    Held<Wow04FreeSpins> spinIntoTheJackpots()
+    {
+        enter("wow04");
+        server.force("wow04", "wow_freespin");
+        server.force("wow04", "wow04_diamonds");
+        tap("Go/Spin");
+        waitFor(
+            "the double wheel", [] { return wheel() && wheel()->state() == Wow04BonusWheel::bonusStates::GAME_BEGIN; });
+        seconds(0.5);
+        tap("Choice4");
+        waitFor("the spin", [] { return wheel()->state() == Wow04BonusWheel::bonusStates::PICK_MADE_READY_TO_SPIN; });
+        EXPECT_TRUE(wheel()->isRightWheelActive()) << "the diamond slice lies on the right wheel";
+        tap("Spin Frame/Spin");
+        waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance().as<Wow04FreeSpins>()); }, 120);
+        const Held<Wow04FreeSpins> spins = FreeSpinGame::instance().as<Wow04FreeSpins>();
+        waitFor("the first spin", [&] { return spins->hasFreespinGameStarted; });
+        return spins;
+    }
 };
 
 TEST_F(DoubleWheelPlayTest, AButtonSpinStopsEachLitWheelOnItsSliceAndPaysWhatTheServerPaid)
@@ -55,19 +75,7 @@ TEST_F(DoubleWheelPlayTest, AButtonSpinStopsEachLitWheelOnItsSliceAndPaysWhatThe
 
 TEST_F(DoubleWheelPlayTest, ADiamondJackpotFliesItsPanelToTheMiddleAtTwiceItsSizeAndIsPaidAsTheServerPaid)
 {
-    enter("wow04");
-    server.force("wow04", "wow_freespin");
-    server.force("wow04", "wow04_diamonds");
-    tap("Go/Spin");
-    waitFor("the double wheel", [] { return wheel() && wheel()->state() == Wow04BonusWheel::bonusStates::GAME_BEGIN; });
-    seconds(0.5);
-    tap("Choice4");
-    waitFor("the spin", [] { return wheel()->state() == Wow04BonusWheel::bonusStates::PICK_MADE_READY_TO_SPIN; });
-    EXPECT_TRUE(wheel()->isRightWheelActive()) << "the diamond slice lies on the right wheel";
-    tap("Spin Frame/Spin");
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance().as<Wow04FreeSpins>()); }, 120);
-    const Held<Wow04FreeSpins> spins = FreeSpinGame::instance().as<Wow04FreeSpins>();
-    waitFor("the first spin", [&] { return spins->hasFreespinGameStarted; });
+    const Held<Wow04FreeSpins> spins = spinIntoTheJackpots();
     // Each panel shows its pool at the bet: 50, 150 and 500 bets of 1,000 at twice the least bet.
     EXPECT_EQ(textOf("Jackpots/Panel0/Amount"), "100,000");
     EXPECT_EQ(textOf("Jackpots/Panel2/Amount"), "1,000,000");
@@ -104,6 +112,28 @@ TEST_F(DoubleWheelPlayTest, ADiamondJackpotFliesItsPanelToTheMiddleAtTwiceItsSiz
     EXPECT_EQ(spins->_rightFireworkVFX, right);
     EXPECT_EQ(left->transform()->parent(), spins->progressiveParents[other]->transform());
     spins->hideFireworkAnimations();
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(DoubleWheelPlayTest, ASpinAskedForWhileTheJackpotPanelMovesStartsOnceWhenItArrivesAndThePanelGoesHome)
+{
+    const Held<Wow04FreeSpins> spins = spinIntoTheJackpots();
+    waitFor("a jackpot", [&] { return spins->progressiveMoving; }, 120);
+    const Ref<SceneObject> panel = spins->progressiveParents[spins->jackpotTier()];
+    const Vec3 home = spins->amountToMoveBy;
+    const int left = spins->numberOfFreespinsRemaining();
+    // The player asks twice within the move: the spin waits for the panel to arrive.
+    spins->startNextFreespin();
+    seconds(0.3);
+    spins->startNextFreespin();
+    EXPECT_EQ(spins->numberOfFreespinsRemaining(), left);
+    waitFor("the move's end", [&] { return !spins->quickRemoval; }, 10);
+    frames(2);
+    EXPECT_EQ(spins->numberOfFreespinsRemaining(), left - 1) << "one spin, once the panel has arrived";
+    waitFor("the panel back", [&] { return (panel->transform()->localPosition() - home).length() < 0.01f; }, 10);
+    seconds(Wow04FreeSpins::RETURN_TIME);
+    EXPECT_NEAR(panel->transform()->localScale().x, spins->originalProgressiveSize.x, 0.01f) << "back to its size";
     waitUntilIdle();
     expectCreditsAgree();
 }

@@ -159,6 +159,9 @@ Routine Wow04FreeSpins::moveProgressiveToCenter(int index)
 
 void Wow04FreeSpins::startNextFreespin()
 {
+    // One spin already waits for the panel to arrive; asking again must not start another beside it.
+    if (quickRemoval)
+        return;
     if (hasWonJackpot()) {
         updateProgressiveAmounts();
         if (progressiveMoving) {
