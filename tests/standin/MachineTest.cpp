@@ -1867,3 +1867,24 @@ TEST_F(MachineTest, AMegaWheelPaysEveryLitPointersSliceAsTheBoostsRaisedItTimesT
 }
 
 } // namespace standin
+
+namespace standin {
+
+TEST_F(MachineTest, APickemsProgressiveGroupShowsWhatItsFindPays)
+{
+    variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "slices": [5, {"bonus": {"type": "pickem",
+        "name": "shop", "pay_table": "shared_shop_1", "picks": 3, "items": 9, "prizes": [1, 2, 3],
+        "groups": [{"code": "1", "progressive": true, "count": 2, "worth": 12}]}}, 8, 4]}]})");
+    client.logIn();
+    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode& pickems = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
+    const DataNode& shop = itemWith(pickems["pay_tables"], "key_name", DataNode("shared_shop_1"));
+    const DataNode& group = itemWith(shop["groups"], "group_code", DataNode("1"));
+    ASSERT_GT(group["credits"].asLong(), 0);
+    for (const DataNode& card : shop["cards"].items()) {
+        if (card["group_code"] == DataNode("1"))
+            EXPECT_EQ(card["credits"], group["credits"]) << "the find pays what the group shows";
+    }
+}
+
+} // namespace standin

@@ -286,6 +286,9 @@ private:
             // A collection shows its prize beside its row of finds.
             if (group["ends_after"].asInt() > 0)
                 entry["credits"] = std::llround(groupWorth(group["code"]));
+            // A progressive group's prize is shown before the picks, as what its find will pay at the bet.
+            if (group["progressive"].asBool())
+                entry["credits"] = std::llround(groupWorth(group["code"]));
             if (const Bonus* next = leadOf(group["code"]))
                 entry["bonus_game"] = next->name;
             for (const Item& item : items) {
