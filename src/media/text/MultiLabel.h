@@ -15,6 +15,8 @@ public:
     static void describe(Description<MultiLabel>& type);
 
     void setMultiLabelEnabledState(bool state);
+    /// Copies the main label's text to the outline labels now, rather than at the next frame.
+    void copyTextNow() { update(); }
 
     Ref<Label> mainLabel;
     List<Ref<Label>> outlineLabels;
