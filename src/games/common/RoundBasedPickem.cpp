@@ -11,7 +11,9 @@
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
 
@@ -78,6 +80,22 @@ Routine RoundBasedPickem::pickMeStep(
         pick->animator->play(still);
     if (after > 0)
         co_yield RuxoWaitForSeconds(after);
+}
+
+void RoundBasedPickem::launchSparkleTrail(const Ref<SceneObject>& from, const Ref<SceneObject>& to, float depthOffset)
+{
+    if (!bonusSparkleTrail || !from || !to)
+        return;
+    bonusSparkleTrail->transform()->setParent(from->transform());
+    bonusSparkleTrail->transform()->setPosition(from->transform()->position());
+    bonusSparkleTrail->setActive(true);
+    Tween::moveTo(bonusSparkleTrail, to->transform()->position() + Vec3{0, 0, depthOffset});
+}
+
+void RoundBasedPickem::addPayoutToMultiBonusGames()
+{
+    const Held<BonusGameManager> manager = BonusGameManager::instance();
+    manager->multiBonusGamePayout += BonusGamePresenter::instance()->currentPayout * manager->currentMultiplier;
 }
 
 void RoundBasedPickem::showChallengeWings(int which)

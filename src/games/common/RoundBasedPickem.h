@@ -48,6 +48,12 @@ protected:
     /// `noneWait` seconds.
     Routine pickMeStep(std::string anim, std::string still, std::string sound, float hold, float after, float noneWait);
 
+    /// Sets the sparkle trail off from `from`, where it is shown, on a tween of a second to `to`, `depthOffset` nearer
+    /// the camera. Hiding it again is the caller's, when its own wait is over.
+    void launchSparkleTrail(const Ref<SceneObject>& from, const Ref<SceneObject>& to, float depthOffset = 0);
+    /// The bonus's payout, at the bet, joins what the machine's games have won in their bonuses.
+    static void addPayoutToMultiBonusGames();
+
     /// Shows the wings of a stage: 1 for the first challenge wings up to 4 for the fourth.
     static void showChallengeWings(int which);
     static std::string creditText(int64_t credits);

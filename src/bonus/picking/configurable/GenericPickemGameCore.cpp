@@ -3,6 +3,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusGameWings.h"
+#include "bonus/outcomes/MultiplierPoolTable.h"
 #include "bonus/outcomes/NewBaseBonusGameOutcome.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/RoundPicks.h"
@@ -510,14 +511,11 @@ void GenericPickemGameCore::setUpMultiplierLadder()
     if (!ladder || !newOutcomeType)
         return;
     const Shared<JSON> pool = newOutcomeType->paytablePools.valueOr(ladder->PAYTABLE_POOL_NAME);
-    const List<Shared<JSON>> items = pool ? pool->getJsonArray("items") : List<Shared<JSON>>();
-    ladder->paytableMultipliers.clear();
-    for (int column = 0; column < items.count(); ++column)
-        ladder->paytableMultipliers[column] = {};
-    for (const Shared<JSON>& item : items)
-        ladder->paytableMultipliers[item->getInt("horizontal_sort_index")].push_back(item->getInt("multiplier"));
-    for (auto& [column, values] : ladder->paytableMultipliers)
-        std::ranges::sort(values);
+    const int itemCount = pool ? pool->getJsonArray("items").count() : 0;
+    List<int> columns;
+    for (int column = 0; column < itemCount; ++column)
+        columns.push_back(column);
+    ladder->paytableMultipliers = MultiplierPoolTable::rowsOf(pool, columns);
     const List<int>& column = ladder->paytableMultipliers[ladder->horizontalMultiplierIndex];
     for (int cell = 0; cell < ladder->multiplierCells.count() && cell < column.count(); ++cell)
         ladder->multiplierCells[cell].setValue(column[cell]);
@@ -692,11 +690,8 @@ Routine GenericPickemGameCore::revealRemainingPicks()
         if (const MultiplierAdvanceOrIncreaseWithCreditsOnEndDefinition* ladder =
                 roundEntry(multiplierAdvanceOrIncreaseWithCreditsOnEndDefinitions)) {
             const int64_t payout = BonusGamePresenter::instance()->currentPayout;
-            const auto column = ladder->paytableMultipliers.find(ladder->horizontalMultiplierIndex);
-            const int64_t multiplier =
-                column != ladder->paytableMultipliers.end() && column->second.hasIndex(ladder->verticalMultiplierIndex)
-                ? column->second[ladder->verticalMultiplierIndex]
-                : 1;
+            const int64_t multiplier = MultiplierPoolTable::valueAt(
+                ladder->paytableMultipliers, ladder->horizontalMultiplierIndex, ladder->verticalMultiplierIndex);
             const int64_t extra = payout * multiplier - payout;
             if (ladder->multiplierCells.hasIndex(ladder->verticalMultiplierIndex)) {
                 const Ref<Animator>& cell = ladder->multiplierCells[ladder->verticalMultiplierIndex].animator;
