@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "app/loading/InbetweenSceneLoader.h"
 #include "app/loading/Loading.h"
+#include "app/loading/RecentGameData.h"
 #include "app/login/Login.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGame.h"
@@ -62,8 +63,9 @@ void failGameLoad(const std::string& gameKey, const std::string& error)
     GenericDialog::showDialog(Dict::create(D::TITLE, title, D::MESSAGE, message, D::CALLBACK, onAnswer), true);
 }
 
-bool registerGameData(const Shared<JSON>& data)
+bool registerGameData(const std::string& gameKey, const Shared<JSON>& data)
 {
+    RecentGameData::admit(gameKey, *data);
     SlotsPlayer::instance()->progressivePools->bindStaticData(data->getJsonArray("progressive_pools"));
     BonusGame::populateAll(data->getJsonArray("bonus_games_data"));
     BonusGamePaytable::populateAll(data->getJsonArray("bonus_game_pay_tables"));
@@ -74,7 +76,7 @@ bool registerGameData(const Shared<JSON>& data)
 }
 
 /// Gives what kept the downloaded data from making a game, or an empty text.
-std::string applyGameData(const Shared<JSON>& data, const std::string& url)
+std::string applyGameData(const std::string& gameKey, const Shared<JSON>& data, const std::string& url)
 {
     if (!SlotsPlayer::isLoggedIn)
         return "Player data incomplete during attempted game load for: " + url;
@@ -84,7 +86,7 @@ std::string applyGameData(const Shared<JSON>& data, const std::string& url)
         return "Unable to get any game-specific json data from: " + url;
 
     bool isRegistered = false;
-    guarded("Glb.prepGameLoad", [&] { isRegistered = registerGameData(data); });
+    guarded("Glb.prepGameLoad", [&] { isRegistered = registerGameData(gameKey, data); });
     return isRegistered ? "" : "Slot game data is broken for: " + url;
 }
 
@@ -126,8 +128,10 @@ Routine Glb::prepGameLoad()
         // The player has cancelled, or the game has been reset, during the download.
         if (GameState::gameKey() != gameKey)
             co_return;
-        if (const std::string error = applyGameData(data, url); !error.empty())
+        if (const std::string error = applyGameData(gameKey, data, url); !error.empty())
             co_return failGameLoad(gameKey, error);
+    } else {
+        RecentGameData::use(gameKey);
     }
 
     MainLobby::isFirstTime = false;

@@ -13,6 +13,7 @@ public:
     explicit BonusGame(const Shared<JSON>& data);
     static void populateAll(const List<Shared<JSON>>& bonusGames);
     static Shared<BonusGame> find(const std::string& key) { return _all.valueOr(key); }
+    static void forget(const std::string& key) { _all.remove(key); }
 
     std::string keyName;
     std::string payTableType;

@@ -57,6 +57,18 @@ Shared<JSON> BonusGamePaytable::findPaytable(const std::string& type, const std:
     return paytables && !payTableName.empty() ? paytables->valueOr(payTableName) : nullptr;
 }
 
+bool BonusGamePaytable::contains(const std::string& type, const std::string& payTableName)
+{
+    const Paytables* paytables = bonusGamesPaytableDictionary.find(type);
+    return paytables && paytables->contains(payTableName);
+}
+
+void BonusGamePaytable::forget(const std::string& type, const std::string& payTableName)
+{
+    if (Paytables* paytables = bonusGamesPaytableDictionary.find(type))
+        paytables->remove(payTableName);
+}
+
 BonusGamePaytable::OutcomeType BonusGamePaytable::getPaytableOutcomeType(const std::string& payTableName)
 {
     for (const char* type : PAYTABLE_TYPE_NAMES) {

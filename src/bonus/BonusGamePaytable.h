@@ -22,6 +22,8 @@ public:
     static void resetStaticClassData() { bonusGamesPaytableDictionary.clear(); }
 
     static Shared<JSON> findPaytable(const std::string& type, const std::string& payTableName);
+    static bool contains(const std::string& type, const std::string& payTableName);
+    static void forget(const std::string& type, const std::string& payTableName);
     static OutcomeType getPaytableOutcomeType(const std::string& payTableName);
     static OutcomeType convertTypeStringToModularChallengeGameOutcomTypeEnum(const std::string& typeStr);
     /// What a pick'em's group or a wheel's slice pays at the lowest bet. The id "-1" asks for a slice by its index.

@@ -30,6 +30,7 @@ public:
 
     static void populateAll(const List<Shared<JSON>>& data);
     static Shared<ThresholdLadderGame> find(const std::string& keyName);
+    static void forget(const std::string& keyName) { all.remove(keyName); }
     static void resetStaticClassData() { all.clear(); }
 
     std::string keyName;

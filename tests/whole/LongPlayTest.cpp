@@ -100,6 +100,8 @@ TEST_F(LongPlayTest, SpinsOverEveryMachineWithBonusesAndBigWins)
     restartEngine();
     startToLobby();
     frameSeconds = 1.0 / 20;
+    // What the stand-in notes for tests would be counted with the game's memory.
+    server.keepJournal(0);
 
     const List<std::string> machines = server.machineKeys();
     const SpinRange range = spinsToPlay(spinsAsked());

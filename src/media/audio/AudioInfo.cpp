@@ -139,6 +139,16 @@ Shared<AudioInfo> AudioInfo::find(const std::string& key)
     return entry ? entry : all.valueOr(toUpper(key + CLONED_CLIP_POSTFIX));
 }
 
+bool AudioInfo::contains(const std::string& key)
+{
+    return all.contains(toUpper(key));
+}
+
+void AudioInfo::forget(const std::string& key)
+{
+    all.remove(toUpper(key));
+}
+
 Shared<AudioInfo> AudioInfo::findOrDerive(const std::string& key)
 {
     if (const auto listed = find(key); listed || key.empty())

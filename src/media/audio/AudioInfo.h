@@ -26,6 +26,9 @@ public:
 
     /// The entry that the table lists under the key, in any case, or none.
     static Shared<AudioInfo> find(const std::string& key);
+    /// Whether the table lists exactly this key, in any case.
+    static bool contains(const std::string& key);
+    static void forget(const std::string& key);
 
     /// The listed entry, else one made after the table's row for the key's family of sounds ("*click"), else none.
     static Shared<AudioInfo> findOrDerive(const std::string& key);

@@ -42,6 +42,7 @@ public:
     }
 
     Shared<Record> find(const std::string& key) const { return records.valueOr(key); }
+    bool contains(const std::string& key) const { return records.contains(key); }
 
     Shared<Record> findOrReport(const std::string& key) const
     {
@@ -51,6 +52,7 @@ public:
         return record;
     }
 
+    void forget(const std::string& key) { records.remove(key); }
     void clear() { records.clear(); }
 
 private:

@@ -63,6 +63,16 @@ Shared<PayTable> PayTable::find(const std::string& key)
     return all.findOrReport(key);
 }
 
+bool PayTable::contains(const std::string& key)
+{
+    return all.contains(key);
+}
+
+void PayTable::forget(const std::string& key)
+{
+    all.forget(key);
+}
+
 void PayTable::resetStaticClassData()
 {
     all.clear();

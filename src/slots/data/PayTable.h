@@ -42,6 +42,8 @@ public:
 
     static void populateAll(const List<Shared<JSON>>& data);
     static Shared<PayTable> find(const std::string& key);
+    static bool contains(const std::string& key);
+    static void forget(const std::string& key);
     static void resetStaticClassData();
 
     std::string keyName;

@@ -28,6 +28,16 @@ Shared<ReelStrip> ReelStrip::find(const std::string& key)
     return all.findOrReport(key);
 }
 
+bool ReelStrip::contains(const std::string& key)
+{
+    return all.contains(key);
+}
+
+void ReelStrip::forget(const std::string& key)
+{
+    all.forget(key);
+}
+
 void ReelStrip::resetStaticClassData()
 {
     all.clear();

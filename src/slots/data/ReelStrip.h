@@ -11,6 +11,8 @@ public:
 
     static void populateAll(const List<Shared<JSON>>& data);
     static Shared<ReelStrip> find(const std::string& key);
+    static bool contains(const std::string& key);
+    static void forget(const std::string& key);
     static void resetStaticClassData();
 
     int wrapIndex(int index) const;

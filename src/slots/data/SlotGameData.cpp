@@ -134,6 +134,11 @@ Shared<SlotGameData> SlotGameData::find(const std::string& gameKey)
     return all.find(gameKey);
 }
 
+void SlotGameData::forget(const std::string& gameKey)
+{
+    all.forget(gameKey);
+}
+
 std::string SlotGameData::getDataUrl(const std::string& gameKey)
 {
     return formatText("{0}{1}_data.dat?version={2}", baseUrl, gameKey, dataVersion);

@@ -16,6 +16,7 @@ public:
     static void populateAll(const List<Shared<JSON>>& data);
     static void populateDefaultSoundMap(const Shared<JSON>& data);
     static Shared<SlotGameData> find(const std::string& gameKey);
+    static void forget(const std::string& gameKey);
     static std::string getDataUrl(const std::string& gameKey);
     static void resetStaticClassData();
 
