@@ -93,7 +93,7 @@ TEST_F(TedPortalTest, CoinsPickedShowTheOtherBannerThenTheWheelAndTheFreeSpinsGr
 
 TEST_F(TedPortalTest, TheWheelPickedGreysTheFreeSpinsAndTheThirdKind)
 {
-    pick("ted01_party_wheel", 2);
+    pick("ted01_challenge", 2);
     waitFor("both others", [] { return shownOn(1).words == "BONUS"; }, 10);
     EXPECT_EQ(shownOn(2).words, "WHEEL BONUS");
     EXPECT_EQ(shownOn(0).words, "FREE SPINS");
