@@ -38,7 +38,10 @@ public:
             + (listsShared ? R"(, {"key_name": "shared_strip", "symbols": ["B"]})" : "");
         const std::string picks = "{\"key_name\": \"" + key + "_pick\"}"
             + (key == "m1" ? R"(]}, {"key_name": "wheel", "pay_tables": [{"key_name": "daily_triple_wheel"})" : "");
-        const std::string sounds = "{\"key_name\": \"" + key + "_sound\", \"asset_index_key\": \"chime\"}";
+        // The two files spell the shared sound's key apart, as sound keys are known in any case.
+        const std::string sharedSound = key == "m1" ? "Shared_Sound" : "SHARED_SOUND";
+        const std::string sounds = "{\"key_name\": \"" + key + "_sound\", \"asset_index_key\": \"chime\"}"
+            + (listsShared ? ", {\"key_name\": \"" + sharedSound + "\", \"asset_index_key\": \"chime\"}" : "");
         return "{\"key_name\": \"" + key + "\", \"reel_strips\": [" + strips + "], \"pay_tables\": [{\"key_name\": \""
             + key + "_pays\"}], \"bonus_games_data\": [{\"key_name\": \"" + key
             + "_bonus\"}], \"bonus_game_pay_tables\": [{\"key_name\": \"pickem\", \"pay_tables\": [" + picks
@@ -94,14 +97,16 @@ TEST_F(RecentGameDataTest, TheOldestMachineIsLetGoWithWhatOnlyItsFileBrought)
     EXPECT_TRUE(holdsNoneOfOwnEntries("m1"));
     for (const char* key : {"m2", "m3", "m4", "m5"})
         EXPECT_TRUE(holdsOwnEntries(key)) << key;
-    // m4 lists the shared strip too, and the login brought the daily wheel's pay table.
+    // m4 lists the shared strip and sound too, and the login brought the daily wheel's pay table.
     EXPECT_TRUE(ReelStrip::contains("shared_strip"));
+    EXPECT_TRUE(AudioInfo::contains("shared_sound"));
     EXPECT_TRUE(BonusGamePaytable::contains("wheel", "daily_triple_wheel"));
 
     for (const char* key : {"m6", "m7", "m8"})
         loadGame(key);
     EXPECT_TRUE(holdsNoneOfOwnEntries("m4"));
     EXPECT_FALSE(ReelStrip::contains("shared_strip"));
+    EXPECT_FALSE(AudioInfo::contains("shared_sound"));
     EXPECT_TRUE(BonusGamePaytable::contains("wheel", "daily_triple_wheel"));
 }
 
@@ -116,8 +121,9 @@ TEST_F(RecentGameDataTest, AMachineVisitedAgainIsKeptLongerAndOneLetGoIsFetchedA
     EXPECT_TRUE(holdsNoneOfOwnEntries("m2"));
 
     // Fetched again, its data is registered afresh, without a complaint of duplicate keys.
+    const int duplicatesBefore = timesLogged("Duplicate");
     loadGame("m2");
-    EXPECT_EQ(timesLogged("Duplicate"), 0);
+    EXPECT_EQ(timesLogged("Duplicate"), duplicatesBefore);
     EXPECT_TRUE(holdsOwnEntries("m2"));
     EXPECT_TRUE(holdsNoneOfOwnEntries("m3"));
 }

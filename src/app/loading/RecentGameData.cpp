@@ -7,6 +7,7 @@
 #include "media/audio/AudioInfo.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Reset.h"
+#include "platform/base/Strings.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/ReelStrip.h"
 #include "slots/data/SlotGameData.h"
@@ -72,7 +73,14 @@ const std::array<Table, 7> tables{{
     {[](const JSON& data) { return keyNamesIn(data, "threshold_ladder_games"); },
         [](const std::string& key) { return static_cast<bool>(ThresholdLadderGame::find(key)); },
         &ThresholdLadderGame::forget},
-    {[](const JSON& data) { return keyNamesIn(data, "audio_assets"); }, &AudioInfo::contains, &AudioInfo::forget},
+    // The sounds are known by their keys in any case, so two files that spell one key apart share its entry.
+    {[](const JSON& data) {
+         List<std::string> keys = keyNamesIn(data, "audio_assets");
+         for (std::string& key : keys)
+             key = toUpper(key);
+         return keys;
+     },
+        &AudioInfo::contains, &AudioInfo::forget},
     {[](const JSON& data) { return List<std::string>{data.getString("key_name", "")}; },
         [](const std::string& key) { return static_cast<bool>(SlotGameData::find(key)); }, &SlotGameData::forget},
 }};

@@ -15,8 +15,8 @@ class KaraokeWordHighlighter : public Component {
 public:
     static void describe(Description<KaraokeWordHighlighter>& type);
 
-    // TODO(feature): the engine raises no trigger events, having no physics; KaraokeWordHighlighter's two reactions
-    // are called directly until something in a scene enters and leaves a word.
+    // The engine has no physics, so no trigger calls these by itself: whatever a scene moves across the words calls
+    // them as it enters and leaves one.
     void onTriggerEnter(const Ref<SceneObject>& other);
     void onTriggerExit(const Ref<SceneObject>& other);
 
