@@ -5,8 +5,10 @@
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
 #include "bonus/pools/BaseBonusPoolsComponent.h"
+#include "bonus/portals/PortalScript.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "lobby/data/LobbyGame.h"
@@ -205,6 +207,10 @@ Ref<SceneObject> GameTest::bonusButton()
     }
     if (ChallengeGame::instance())
         places.push_back(ChallengeGame::instance()->sceneObject());
+    // A portal may be a screen of its own with no challenge game on it, as a compass is.
+    if (const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
+        presenter && presenter->sceneObject()->component<PortalScript>())
+        places.push_back(presenter->sceneObject());
     // Free spins may hold picks of their own, and may open with one.
     if (FreeSpinGame::instance())
         places.push_back(FreeSpinGame::instance()->sceneObject());
