@@ -4,6 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -18,6 +20,18 @@ Quat fromGlm(glm::quat q)
     return {q.x, q.y, q.z, q.w};
 }
 
+/// Exact at whole quarter turns. A half turn that mirrors a row of widgets would otherwise move each off its plane by
+/// a rounding error that grows with its distance from the axis, enough to sort some behind what they stand on.
+float sineOfDegrees(float degrees)
+{
+    const float quarters = degrees / 90;
+    if (std::isfinite(quarters) && quarters == std::round(quarters)) {
+        constexpr float sines[] = {0, 1, 0, -1};
+        return sines[static_cast<int>(std::fmod(std::fmod(quarters, 4.0f) + 4, 4.0f))];
+    }
+    return std::sin(degrees * radiansPerDegree);
+}
+
 } // namespace
 
 Quat Quat::euler(Vec3 angles)
@@ -30,9 +44,9 @@ Quat Quat::angleAxis(float angle, Vec3 axis)
     const Vec3 unit = axis.normalized();
     if (angle == 0 || unit == Vec3::zero())
         return {};
-    const float half = angle * radiansPerDegree / 2;
-    const Vec3 scaled = unit * std::sin(half);
-    return {scaled.x, scaled.y, scaled.z, std::cos(half)};
+    const float halfDegrees = angle / 2;
+    const Vec3 scaled = unit * sineOfDegrees(halfDegrees);
+    return {scaled.x, scaled.y, scaled.z, sineOfDegrees(halfDegrees + 90)};
 }
 
 Quat Quat::lookRotation(Vec3 forward, Vec3 up)
