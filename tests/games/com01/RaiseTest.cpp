@@ -16,6 +16,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
 
@@ -125,6 +126,35 @@ TEST_F(RaiseTest, CreditsAreAddedAfterTheirRollupAndTheRaiseCarriesThemOntoTheSl
     EXPECT_EQ(BonusGamePresenter::portalPayout, scaled(350));
     EXPECT_FLOAT_EQ(wheel()->angleToStop(), 3 * 45 + 112.5f);
     EXPECT_EQ(BonusGamePresenter::instance()->currentPayout, scaled(350) + scaled(50));
+}
+
+TEST_F(RaiseTest, ASwipeTurnsTheWheelOnceOntoSliceSevenAndPaysTheCarriedWinWithIt)
+{
+    deal(R"("250", "bonus")", R"("BAD", "100", "250", "BAD", "100", "250")");
+    open(0);
+    waitFor("the rollup", [&] { return presenter->currentPayout == scaled(250); });
+    frames(2);
+    open(1);
+    waitForWheel();
+    EXPECT_FLOAT_EQ(wheel()->angleToStop(), 427.5f);
+    // The presenter hides the reels while a bonus plays; here the bonus was opened without it.
+    SlotBaseGame::instance()->sceneObject()->setActive(false);
+    const Ref<SceneObject> stage = wheel()->sceneObject();
+    const Vec2 middle = screenPointOf(stage->find("Wheel"));
+    drag(middle + Vec2{140, 110}, middle + Vec2{-140, 110}, 6);
+    frames(2);
+    const Ref<SwipeableWheel> swipe = stage->find("Wheel")->component<SwipeableWheel>();
+    ASSERT_TRUE(swipe) << "the swipe keeps the control that turns its wheel";
+    EXPECT_FALSE(stage->find("Spin Frame/Spin")->isActive());
+    waitFor("the wheel's stop", [&] { return stage->find("Clerk/Winning")->isActive(); }, 30);
+    EXPECT_NEAR(std::fmod(stage->find("Wheel")->transform()->localEulerAngles().z + 720, 360.0f), 67.5f, 0.01f);
+    drag(middle + Vec2{140, 110}, middle + Vec2{-140, 110}, 6);
+    seconds(1);
+    EXPECT_NEAR(std::fmod(stage->find("Wheel")->transform()->localEulerAngles().z + 720, 360.0f), 67.5f, 0.01f)
+        << "a second swipe turns nothing";
+    waitFor("the end", [&] { return !BonusGamePresenter::instance()->isGameActive; }, 30);
+    EXPECT_EQ(BonusGameManager::instance()->finalPayout,
+        (scaled(250) + scaled(slices[7])) * BonusGameManager::instance()->currentMultiplier);
 }
 
 TEST_F(RaiseTest, AnEndPaysTheWinSoFarAndATapDuringTheRevealSkipsItsPauses)
