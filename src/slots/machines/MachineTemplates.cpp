@@ -258,17 +258,27 @@ DataNode symbolsOf(const DataNode& record)
     return symbols;
 }
 
-/// The record's bonuses, each followed by those that a slice of its wheel leads to.
+/// The bonus, followed by those that a slice of its wheel or a group of its board leads to, and theirs in turn.
+void addWithLeads(const DataNode& bonus, List<DataNode>& bonuses)
+{
+    bonuses.push_back(bonus);
+    for (const DataNode& slice : bonus["slices"].items()) {
+        if (slice.has("bonus"))
+            addWithLeads(slice["bonus"], bonuses);
+    }
+    // A lead by name is a bonus that an earlier board already leads to.
+    for (const DataNode& group : bonus["groups"].items()) {
+        if (group["leads_to"].isObject())
+            addWithLeads(group["leads_to"], bonuses);
+    }
+}
+
+/// The record's bonuses, each followed by those that it leads to.
 List<DataNode> bonusesOf(const DataNode& record)
 {
     List<DataNode> bonuses;
-    for (const DataNode& bonus : record["bonuses"].items()) {
-        bonuses.push_back(bonus);
-        for (const DataNode& slice : bonus["slices"].items()) {
-            if (slice.has("bonus"))
-                bonuses.push_back(slice["bonus"]);
-        }
-    }
+    for (const DataNode& bonus : record["bonuses"].items())
+        addWithLeads(bonus, bonuses);
     return bonuses;
 }
 

@@ -36,6 +36,8 @@ struct Item {
     bool callsBack = false;
     /// The bonus that the find ending its group's collection leads to, played and paid as a wheel slice's is.
     const Bonus* leadsTo = nullptr;
+    /// The picking goes on after the find that leads on, whose bonus is then played once the picks have run out.
+    bool playsOn = false;
     /// Pays the board's jackpot as it stands, its start and every raise found before, and ends the game.
     bool paysJackpot = false;
     /// Opens a round of this many trays, of which the player picks one: the card's own credits and raise when it
@@ -136,6 +138,7 @@ private:
                 .findAll = group["find_all"].asInt(),
                 .endsAfter = group["ends_after"].asInt(),
                 .callsBack = group["calls_back"].asBool(),
+                .playsOn = group["plays_on"].asBool(),
                 .paysJackpot = group["pays"].asString() == "jackpot",
                 .trays = group["trays"].asInt()};
             if (item.collectsAll)
@@ -149,7 +152,7 @@ private:
             if (group.has("card"))
                 item.card.merge(group["card"]);
             if (group.has("leads_to")) {
-                item.leadsTo = &machine.add<Bonus>({machine, group["leads_to"], this});
+                item.leadsTo = bonusOfLead(group["leads_to"]);
                 item.endsAfter = std::max(item.endsAfter, 1);
             }
             // A group of `multipliers` has one item of each, such as the ending cards of a board that multiplies
@@ -351,7 +354,8 @@ private:
                     if (paysFinalPick)
                         game.win = item.worth;
                     game.leadsTo = item.leadsTo;
-                    break;
+                    if (!item.playsOn)
+                        break;
                 }
                 continue;
             }
@@ -433,6 +437,18 @@ private:
                 other["jackpot_increase"] = std::llround(goesOn->raise);
         }
         return card;
+    }
+
+    /// The bonus of a `leads_to`: a recipe of its own, or the name of one that another board of the machine already
+    /// leads to, so that boards of several sizes can share one bonus.
+    const Bonus* bonusOfLead(const DataNode& leadsTo)
+    {
+        if (!leadsTo.isString())
+            return &machine.add<Bonus>({machine, leadsTo, this});
+        const Bonus* named = machine.bonusNamed(leadsTo.asString());
+        if (!named)
+            throw Fault(name + " leads to " + leadsTo.asString() + ", which no recipe before it makes");
+        return named;
     }
 
     const Bonus* leadOf(const DataNode& code) const

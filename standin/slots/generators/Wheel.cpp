@@ -24,6 +24,9 @@ namespace {
 /// A wheel of `tables` has several wheels of its own, each with a pay table named after it: every spin draws one and
 /// stops on one of its slices, and goes out one level deeper, named by that table, so that a game can show the spin
 /// in the round that the name chooses. Such a wheel, or one with `turns`, starts with that many turns.
+/// A `progressive_pool` slice wins that pool of the machine's game data, which it adds when the machine has none of
+/// that name, worth the slice's bets; nothing feeds such a pool, so it pays its reset value at the bet, as the client
+/// counts it.
 class Wheel : public Bonus {
 public:
     explicit Wheel(const GeneratorSetup& setup)
@@ -188,6 +191,8 @@ private:
         int multiplier = 0;
         /// Worth the sum of its round's other slices.
         bool collectsAll = false;
+        /// The progressive pool that the slice wins, whose reset value it pays.
+        std::string progressivePool;
 
         int turnsGiven() const { return (canContinue ? 1 : 0) + extraRounds; }
     };
@@ -282,9 +287,28 @@ private:
         slice.extraRounds = data["extra_rounds"].asInt(0);
         slice.multiplier = data.isNumber() ? 0 : data["multiplier"].asInt();
         slice.collectsAll = !data.isNumber() && data["collect_all"].asBool();
+        if (!data.isNumber() && data.has("progressive_pool")) {
+            slice.progressivePool = data["progressive_pool"].asString();
+            slice.credits = poolResetValue(slice.progressivePool, slice.credits);
+        }
         const double worth = inBets(slice.credits) + (slice.bonus ? slice.bonus->averageWin() : 0);
         slice.weight = data["weight"].asDouble(1 / std::max(worth, 1.0));
         return slice;
+    }
+
+    /// The reset value of the machine's pool of that name, which is added, worth `credits`, if there is none yet.
+    int64_t poolResetValue(const std::string& key, int64_t credits)
+    {
+        DataNode& pools = machine.gameData["progressive_pools"];
+        for (const DataNode& pool : pools.items()) {
+            if (pool["key_name"].asString() == key)
+                return pool["reset_value"].asLong();
+        }
+        if (credits <= 0)
+            throw Fault(name + " has a slice of the pool " + key + " that is worth nothing");
+        pools.push(DataNode::object(
+            {{"key_name", key}, {"reset_value", credits}, {"is_personal", false}, {"contribute_percent", 0}}));
+        return credits;
     }
 
     List<Slice> readSlices(const DataNode& data)
@@ -329,6 +353,8 @@ private:
                 win["extra_rounds"] = slices[i].extraRounds;
             if (slices[i].multiplier > 0)
                 win["multiplier"] = slices[i].multiplier;
+            if (!slices[i].progressivePool.empty())
+                win["progressive_pool"] = slices[i].progressivePool;
         }
         return round;
     }
