@@ -29,38 +29,45 @@ bool isScatterPickOf(const DataNode& recipe, const std::string& owner, const std
         && std::isdigit(static_cast<unsigned char>(name.back()));
 }
 
+const DataNode* recipeNamed(const DataNode& recipe, const std::string& owner, const std::string& name);
+
 /// The recipe of the bonus of that name, at any depth: a wheel's slices, of one round or of each, and free spins may
 /// lead to bonuses of their own, which the server names after the bonus that they lie in.
 const DataNode* bonusNamed(const DataNode& bonuses, const std::string& owner, const std::string& name)
 {
     for (const DataNode& recipe : bonuses.items()) {
-        const std::string own = recipe["name"].asString(owner + "_" + recipe["type"].asString());
-        if (own == name || isScatterPickOf(recipe, owner, name))
-            return &recipe;
-        if (const DataNode* inner = bonusNamed(recipe["bonuses"], own, name))
-            return inner;
-        // A wheel's slice, a pick'em's group, or a feature such as a collection, may lead to one bonus of its own.
-        const auto isLedTo = [&](const DataNode& led) {
-            return led.isObject() && led["name"].asString(own + "_" + led["type"].asString()) == name;
-        };
-        for (const DataNode& slice : recipe["slices"].items()) {
-            if (isLedTo(slice["bonus"]))
-                return &slice["bonus"];
-        }
-        for (const DataNode& round : recipe["rounds"].items()) {
-            for (const DataNode& slice : round.items()) {
-                if (isLedTo(slice["bonus"]))
-                    return &slice["bonus"];
-            }
-        }
-        for (const DataNode& group : recipe["groups"].items()) {
-            if (isLedTo(group["leads_to"]))
-                return &group["leads_to"];
-        }
-        if (isLedTo(recipe["bonus"]))
-            return &recipe["bonus"];
+        if (const DataNode* found = recipeNamed(recipe, owner, name))
+            return found;
     }
     return nullptr;
+}
+
+/// The recipe itself, or one that it leads to, however deep: a wheel's slice may lead to a board whose group leads on.
+const DataNode* recipeNamed(const DataNode& recipe, const std::string& owner, const std::string& name)
+{
+    const std::string own = recipe["name"].asString(owner + "_" + recipe["type"].asString());
+    if (own == name || isScatterPickOf(recipe, owner, name))
+        return &recipe;
+    if (const DataNode* inner = bonusNamed(recipe["bonuses"], own, name))
+        return inner;
+    // A wheel's slice, a pick'em's group, or a feature such as a collection, may lead to one bonus of its own; a
+    // lead by name is a bonus that is found where it is made.
+    const auto within = [&](const DataNode& led) { return led.isObject() ? recipeNamed(led, own, name) : nullptr; };
+    for (const DataNode& slice : recipe["slices"].items()) {
+        if (const DataNode* found = within(slice["bonus"]))
+            return found;
+    }
+    for (const DataNode& round : recipe["rounds"].items()) {
+        for (const DataNode& slice : round.items()) {
+            if (const DataNode* found = within(slice["bonus"]))
+                return found;
+        }
+    }
+    for (const DataNode& group : recipe["groups"].items()) {
+        if (const DataNode* found = within(group["leads_to"]))
+            return found;
+    }
+    return within(recipe["bonus"]);
 }
 
 /// A feature may hold bonuses of its own, such as those that a multi-game's layers win.
