@@ -219,10 +219,11 @@ Ref<SceneObject> SundayComicBonus::copyAnimationOnto(const Ref<SceneObject>& ani
         logWarning("Reveal Animaion could not be Instantiated");
         return nullptr;
     }
-    const Ref<SceneObject> copy = instantiate(animation);
-    copy->transform()->setPosition(target->transform()->position());
-    copy->transform()->setRotation(target->transform()->rotation());
-    copy->transform()->setParent(target->transform());
+    // Made under the target, so that it keeps its own size on a board that the screen scales, and on the target's
+    // layer, since the bonus is drawn by a camera of its own and a template's copy would stay on the default one.
+    const Ref<SceneObject> copy = instantiate(animation, target->transform());
+    CommonSceneObject::setLayerRecursively(copy, target->layer());
+    copy->transform()->setLocalRotation(Quat::identity());
     copy->transform()->setLocalPosition({0, 0, -10});
     copy->setActive(true);
     return copy;

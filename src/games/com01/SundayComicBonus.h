@@ -39,7 +39,7 @@ public:
     Routine endPostpickemEnumerated(int64_t progressiveAmount);
     void endGame();
 
-    /// A copy of a reveal, win or lose animation laid on a tile or jackpot just in front of it; none, and a warning,
+    /// A copy of one of the bonus's animations laid just in front of a banner, tile or jackpot; none, and a warning,
     /// when there is no animation to copy.
     static Ref<SceneObject> copyAnimationOnto(const Ref<SceneObject>& animation, const Ref<SceneObject>& target);
 

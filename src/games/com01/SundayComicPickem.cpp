@@ -23,7 +23,7 @@
 
 namespace casino {
 
-REGISTER_COMPONENT(SundayComicPickem, RuxoCoroutineBehaviour);
+REGISTER_COMPONENT(SundayComicPickem, SundayComicStage);
 
 void SundayComicPickem::describe(Description<SundayComicPickem>& type)
 {
@@ -33,22 +33,11 @@ void SundayComicPickem::describe(Description<SundayComicPickem>& type)
         .field("revealAnimaitonWithoutPow", &SundayComicPickem::revealAnimaitonWithoutPow)
         .field("revealAnimaitonWithPow", &SundayComicPickem::revealAnimaitonWithPow)
         .field("tileBackgroundSpriteName", &SundayComicPickem::tileBackgroundSpriteName)
-        .field("comicBonus", &SundayComicPickem::comicBonus)
         .method("onPickSelected", &SundayComicPickem::onPickSelected);
 }
 
-void SundayComicPickem::onCreate()
+void SundayComicPickem::onFirstActivation()
 {
-    RuxoCoroutineBehaviour::onCreate();
-    revealWait = makeShared<SkippableWait>();
-}
-
-void SundayComicPickem::onEnable()
-{
-    RuxoCoroutineBehaviour::onEnable();
-    if (wasActivated)
-        return;
-    wasActivated = true;
     makeAllTextsInvisible();
 }
 

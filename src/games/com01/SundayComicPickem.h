@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "games/com01/SundayComicStage.h"
 
 namespace platform {
 class Label;
@@ -10,12 +10,10 @@ class Sprite;
 namespace casino {
 
 class PickemPick;
-class SkippableWait;
-class SundayComicBonus;
 
 /// The comic progressive's board of tiles: each pick opens one, which holds credits or the POW that leads on to the
 /// jackpots, and once the picks are spent the tiles left open greyed.
-class SundayComicPickem : public RuxoCoroutineBehaviour {
+class SundayComicPickem : public SundayComicStage {
 public:
     static void describe(Description<SundayComicPickem>& type);
 
@@ -49,16 +47,9 @@ public:
     Ref<SceneObject> revealAnimaitonWithoutPow;
     Ref<SceneObject> revealAnimaitonWithPow;
     std::string tileBackgroundSpriteName;
-    Ref<SundayComicBonus> comicBonus;
-
-    Shared<SkippableWait> revealWait;
 
 protected:
-    void onCreate() override;
-    void onEnable() override;
-
-private:
-    bool wasActivated = false;
+    void onFirstActivation() override;
 };
 
 } // namespace casino

@@ -27,7 +27,7 @@ REGISTER_COMPONENT(SundayComicPostpickem, RuxoCoroutineBehaviour);
 
 namespace {
 
-/// Where each of the first four jackpots flies when it is punched; a y of NaN keeps the jackpot's own.
+/// Where each of the first four jackpots flies when it is punched; a y of KEEP_Y keeps the jackpot's own.
 constexpr float KEEP_Y = 1e30f;
 struct Punch {
     int pose;

@@ -17,28 +17,17 @@
 
 namespace casino {
 
-REGISTER_COMPONENT(SundayComicPrepickem, RuxoCoroutineBehaviour);
+REGISTER_COMPONENT(SundayComicPrepickem, SundayComicStage);
 
 void SundayComicPrepickem::describe(Description<SundayComicPrepickem>& type)
 {
     type.field("pickBanners", &SundayComicPrepickem::pickBanners)
         .field("choiceCardAnimaitonTemplate", &SundayComicPrepickem::choiceCardAnimaitonTemplate)
-        .field("comicBonus", &SundayComicPrepickem::comicBonus)
         .method("onPickButtonSelected", &SundayComicPrepickem::onPickButtonSelected);
 }
 
-void SundayComicPrepickem::onCreate()
+void SundayComicPrepickem::onFirstActivation()
 {
-    RuxoCoroutineBehaviour::onCreate();
-    revealWait = makeShared<SkippableWait>();
-}
-
-void SundayComicPrepickem::onEnable()
-{
-    RuxoCoroutineBehaviour::onEnable();
-    if (wasActivated)
-        return;
-    wasActivated = true;
     localizedPickText = Localize::text(PICKS);
     Audio::switchMusicKey(BACKGROUND_MUSIC, -1);
     Audio::stopMusic(2);
@@ -116,9 +105,7 @@ Routine SundayComicPrepickem::playChoiceCardAnimation(Ref<SceneObject> button)
 {
     if (!choiceCardAnimaitonTemplate)
         co_return;
-    const Ref<SceneObject> card = instantiate(choiceCardAnimaitonTemplate, button->transform());
-    card->transform()->setLocalPosition({0, 0, -10});
-    card->setActive(true);
+    const Ref<SceneObject> card = SundayComicBonus::copyAnimationOnto(choiceCardAnimaitonTemplate, button);
     co_yield RuxoWaitForSeconds(TIME_FOR_PICK_ANIMATION);
     destroy(card);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "games/com01/SundayComicStage.h"
 
 namespace casino {
 
-class SkippableWait;
-class SundayComicBonus;
-
 /// The comic progressive's first stage: of a row of banners the player picks one, which tells how many tiles may be
 /// opened, and the others show counts that were not won.
-class SundayComicPrepickem : public RuxoCoroutineBehaviour {
+class SundayComicPrepickem : public SundayComicStage {
 public:
     static void describe(Description<SundayComicPrepickem>& type);
 
@@ -33,19 +30,13 @@ public:
 
     List<Ref<SceneObject>> pickBanners;
     Ref<SceneObject> choiceCardAnimaitonTemplate;
-    Ref<SundayComicBonus> comicBonus;
 
     std::string localizedPickText;
     float bannerScaleAmount = 0.98f;
     bool pickSelected = false;
-    Shared<SkippableWait> revealWait;
 
 protected:
-    void onCreate() override;
-    void onEnable() override;
-
-private:
-    bool wasActivated = false;
+    void onFirstActivation() override;
 };
 
 } // namespace casino

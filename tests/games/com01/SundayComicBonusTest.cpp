@@ -137,6 +137,30 @@ TEST_F(SundayComicBonusTest, OneStripCountsAndWithoutThePowOnlyThePresenterMulti
     EXPECT_EQ(BonusGameManager::instance()->finalPayout, scaled(450) * 3);
 }
 
+TEST_F(SundayComicBonusTest, ATapDuringTheStripsOrThePanelsRevealsOpensTheRestAtOnceAndSilently)
+{
+    deal(R"("100")", R"("250", "100", "PROGRESSIVE", "100", "250", "100", "250", "100", "100", "250", "100")");
+    const Vec2 aside = screenPointOf(screen->find("Screen/Stage/Titles"));
+    pickStrip(0);
+    waitFor("the first strip not won", [&] { return timesHeard("reveal_not_chosen") == 1; });
+    tapAt(aside);
+    // Not waited for, the three strips left would take 0.6 s.
+    seconds(0.3f);
+    EXPECT_EQ(timesHeard("reveal_not_chosen"), 1) << "the strips after the tap open silently";
+    EXPECT_EQ(strip(4)->find("Button")->component<Sprite>()->color(), Color::grey()) << "and at once";
+
+    waitForPanels();
+    pickTile(6);
+    waitFor("the first panel not picked", [&] { return timesHeard("reveal_not_chosen") == 2; }, 30);
+    tapAt(aside);
+    // And the ten panels left, 2 s.
+    seconds(0.5f);
+    EXPECT_EQ(timesHeard("reveal_not_chosen"), 2) << "the panels after the tap open silently";
+    for (int n = 0; n < 12; ++n)
+        EXPECT_TRUE(tile(n)->find("Revealed")) << "and at once, panel " << n;
+    waitFor("the end", [&] { return hasEnded(); }, 5);
+}
+
 TEST_F(SundayComicBonusTest, ThePowMultipliesThePanelsOnceThenTheKissesLeaveTheWonPoolStandingAndAddIt)
 {
     deal(R"("250", "PROGRESSIVE", "100")", R"("100", "100", "250", "100", "100", "250", "100", "100", "250")");

@@ -1,0 +1,32 @@
+#include "games/com01/SundayComicStage.h"
+
+#include "core/waits/SkippableWait.h"
+#include "games/com01/SundayComicBonus.h"
+#include "platform/templates/Description.h"
+
+#include <utility>
+
+namespace casino {
+
+REGISTER_COMPONENT(SundayComicStage, RuxoCoroutineBehaviour);
+
+void SundayComicStage::describe(Description<SundayComicStage>& type)
+{
+    type.field("comicBonus", &SundayComicStage::comicBonus);
+}
+
+void SundayComicStage::onCreate()
+{
+    RuxoCoroutineBehaviour::onCreate();
+    revealWait = makeShared<SkippableWait>();
+}
+
+void SundayComicStage::onEnable()
+{
+    RuxoCoroutineBehaviour::onEnable();
+    if (std::exchange(wasActivated, true))
+        return;
+    onFirstActivation();
+}
+
+} // namespace casino
