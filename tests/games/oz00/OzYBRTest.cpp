@@ -1,17 +1,23 @@
 #include "games/oz00/OzYBR.h"
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
 #include "bonus/ThresholdLadderGame.h"
 #include "bonus/outcomes/ThresholdLadderOutcome.h"
 #include "core/json/JSON.h"
 #include "games/oz00/OzYBRPiece.h"
+#include "media/audio/Audio.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "slots/data/SlotGameData.h"
+#include "slots/display/ProgressivePools.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace casino {
 namespace {
@@ -37,14 +43,14 @@ public:
         ThresholdLadderGame::populateAll({JSON::parse(R"({"key_name": "oz_ybr_bonus", "rounds": [)" + rounds + "]}")});
     }
 
-    void deal(int winRound, const std::string& picked, const std::string& revealed)
+    void deal(int winRound, const std::string& picked, const std::string& revealed, const std::string& pool = "")
     {
         BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
             makeShared<ThresholdLadderOutcome>(makeShared<SlotOutcome>(JSON::parse(
                 R"({"bonus_game_pay_table": "oz00_oz_ybr", "outcomes": [{"outcome_type": "threshold_ladder", )"
                 R"("win_round": )"
                 + std::to_string(winRound) + R"(, "cards_picked": [)" + picked + R"(], "cards_revealed": [)" + revealed
-                + R"(], "progressive_pool": ""}]})")));
+                + R"(], "progressive_pool": ")" + pool + R"("}]})")));
         open<OzYBR>(instantiate(Templates::load("machines/oz00/credit_bonus")));
         game = screen->componentInChildren<OzYBR>();
     }
@@ -153,6 +159,48 @@ TEST_F(OzYBRTest, TwoClicksWithinTheFramesWaitTakeOnlyThePicksThatAreLeft)
     EXPECT_FALSE(screen->find("Screen/Stage/Emeralds/Piece3")->component<OzYBRPiece>()->EnableGlow());
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, 300 * bet);
+}
+
+TEST_F(OzYBRTest, WithPoolsEachRungReadsItsOwnAndOnlyTheOutcomesPoolIsConsumed)
+{
+    ladder({{200, 300}, {250, 600}, {300, 1200}});
+    List<Shared<JSON>> pools;
+    for (const char* key : {"ybr_low", "ybr_mid", "ybr_top"})
+        pools.push_back(JSON::parse(std::string(R"({"key_name": ")") + key
+            + R"(", "pool_credits": 5000, "reset_value": 40, "is_personal": true})"));
+    Shared<ProgressivePools>& playerPools = SlotsPlayer::instance()->progressivePools;
+    const Shared<ProgressivePools> keptPools = std::exchange(playerPools, makeShared<ProgressivePools>(pools));
+    playerPools->bindStaticData(pools);
+    List<Shared<JSON>>& listed = SlotBaseGame::instance()->slotGameData->progressivePools;
+    const List<Shared<JSON>> keptListed = std::exchange(listed, pools);
+
+    deal(1, "[100, 100, 100]", "[1, 2, 3, 4, 5, 6]", "ybr_mid");
+    const int64_t full = (5000 + 40 * bet) * GameState::baseWagerMultiplier();
+    EXPECT_EQ(text("Screen/Stage/Ladder/Rung0/Prize"), CreditsEconomy::convertCredits(full));
+    EXPECT_EQ(text("Screen/Stage/Ladder/Rung1/Prize"), CreditsEconomy::convertCredits(full))
+        << "the pool, whatever the rung's base payout";
+    EXPECT_EQ(playerPools->getPoolCredits("ybr_low", bet, false), full);
+    EXPECT_EQ(playerPools->getPoolCredits("ybr_mid", bet, false), 40 * bet * GameState::baseWagerMultiplier());
+    EXPECT_EQ(playerPools->getPoolCredits("ybr_top", bet, false), full);
+    playerPools = keptPools;
+    listed = keptListed;
+}
+
+TEST_F(OzYBRTest, ATapDuringTheRoundsEndRevealOpensTheRestAtOnceAndSilently)
+{
+    ladder({{200, 300}});
+    deal(1, "[100, 100, 100]", "[1, 2, 3, 4, 5, 6]");
+    for (int piece : {0, 1, 2})
+        pick(piece);
+    const std::string revealSound = Audio::soundMap("reel_stop5");
+    waitFor("the first unpicked emerald", [&] { return timesHeard(revealSound) == 1; }, 30);
+    tapAt(screenPointOf(screen->find("Screen/Stage/Prompt")));
+    // Not waited for, the five emeralds left would take 0.6 s.
+    seconds(0.3f);
+    EXPECT_EQ(screen->find("Screen/Stage/Emeralds/Piece8/Value")->component<Label>()->text(), "6")
+        << "the rest opened at once";
+    EXPECT_EQ(timesHeard(revealSound), 1) << "and silently";
+    waitFor("the end", [&] { return hasEnded(); });
 }
 
 } // namespace

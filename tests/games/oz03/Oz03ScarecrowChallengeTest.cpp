@@ -98,6 +98,20 @@ TEST_F(Oz03ScarecrowChallengeTest, RowsLayOutThePickAtItsPlaceTheHighestWinsAllA
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(700));
 }
 
+TEST_F(Oz03ScarecrowChallengeTest, ATapDuringARowsRevealOpensTheRestAtOnceAndSilently)
+{
+    deal({2, 5, 6});
+    pick(0);
+    // The rows sounded it as they came up.
+    const int heard = timesHeard("reveal_others");
+    waitFor("the first other slice", [&] { return timesHeard("reveal_others") == heard + 1; });
+    tapAt(screenPointOf(screen->find("Screen/Stage/Rows/Title")));
+    // Not waited for, the four slices left would take 1 s.
+    seconds(0.3f);
+    EXPECT_TRUE(front("Value5")->isActive()) << "the rest opened at once";
+    EXPECT_EQ(timesHeard("reveal_others"), heard + 1) << "and silently";
+}
+
 TEST_F(Oz03ScarecrowChallengeTest, PassingTheFifthRowMeetsTheCrowsAndAMultiplierOfOneDoublesTheWin)
 {
     deal({1, 1, 1, 1, 1, 8});
@@ -123,6 +137,12 @@ TEST_F(Oz03ScarecrowChallengeTest, PassingTheFifthRowMeetsTheCrowsAndAMultiplier
     EXPECT_EQ(timesHeard("MS_reveal_crow_multiplied_value"), 1);
     EXPECT_EQ(timesHeard("MS_advance_to_scarecrow_fanfare"), 1);
     screenshot("oz03_crows.png");
+}
+
+TEST(Oz03ScarecrowWinAll, OnATieTheFirstOfTheHighestCollects)
+{
+    EXPECT_EQ(Oz03ScarecrowChallenge::getHighestIndex({100, 500, 200, 500, 0}), 1);
+    EXPECT_EQ(Oz03ScarecrowChallenge::getHighestIndex({300, 300}), 0);
 }
 
 } // namespace

@@ -84,6 +84,18 @@ TEST_F(RURU01BonusGameTest, ADoubleOfOneDoublesTheWinAndTheClosedSignEndsTheTrip
     EXPECT_TRUE(screen->find(level(2) + "/Spots/Spot5/Closed(Clone)"));
 }
 
+TEST_F(RURU01BonusGameTest, ATapDuringAFloorsRevealOpensTheRestAtOnceAndSilently)
+{
+    deal({2, 5, 6});
+    pick(0, 3);
+    waitFor("the first other prize", [&] { return timesHeard(RURU01BonusPick::REVEAL_OTHERS_SOUND) == 1; });
+    tapAt(screenPointOf(screen->find("Screen/Stage/Win")));
+    // Not waited for, the four prizes left would take 2 s.
+    seconds(0.3f);
+    EXPECT_EQ(text(0, 5)->alpha(), 1) << "the rest opened at once";
+    EXPECT_EQ(timesHeard(RURU01BonusPick::REVEAL_OTHERS_SOUND), 1) << "and silently";
+}
+
 TEST_F(RURU01BonusGameTest, AWinAllShowsItsIconAndLeavesTheOthersBrightAndTheRingEndsTheClimb)
 {
     deal({4, 1, 1, 1, 1, 3});
