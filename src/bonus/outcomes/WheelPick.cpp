@@ -46,9 +46,17 @@ std::string WheelPick::ToString() const
 List<Shared<WheelPick>> WheelPick::otherWins() const
 {
     List<Shared<WheelPick>> others;
+    for (const int i : otherWinIndices())
+        others.push_back(wins[i]);
+    return others;
+}
+
+List<int> WheelPick::otherWinIndices() const
+{
+    List<int> others;
     for (int i = 0; i < wins.count(); ++i) {
         if (i != winIndex)
-            others.push_back(wins[i]);
+            others.push_back(i);
     }
     return others;
 }

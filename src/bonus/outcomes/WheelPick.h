@@ -18,6 +18,8 @@ public:
     /// Of a spin: the other slices, in their order around the wheel, without the one that won. The items that a
     /// player did not pick show these in turn.
     List<Shared<WheelPick>> otherWins() const;
+    /// The places in `wins` of those other slices.
+    List<int> otherWinIndices() const;
 
     /// Of a spin: the slices in their order around the wheel.
     List<Shared<WheelPick>> wins;

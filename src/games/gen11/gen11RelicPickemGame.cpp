@@ -227,18 +227,19 @@ Routine gen11RelicPickemGame::revealRemainingRelics()
 {
     revealWait->reset();
     // The k-th object still in play shows the k-th of the round's other prizes.
-    for (const Shared<WheelPick>& relic : wheelPick->otherWins()) {
-        StartCoroutine(revealRemainingRelic(relic));
+    for (const int iRelic : wheelPick->otherWinIndices()) {
+        StartCoroutine(revealRemainingRelic(iRelic));
         co_yield StartCoroutine(revealWait->wait(WAIT_FOR_REVEAL_RELIC));
     }
     isWaiting = false;
 }
 
-Routine gen11RelicPickemGame::revealRemainingRelic(Shared<WheelPick> relic)
+Routine gen11RelicPickemGame::revealRemainingRelic(int iRelic)
 {
     const Shared<PickGameButtonData> object = removeNextPickGameButton();
     if (!object)
         co_return;
+    const Shared<WheelPick> relic = wheelPick->wins[iRelic];
     const char* state = REVEAL_END_BONUS_ANIM_NAME;
     if (relic->canContinue && relic->credits == winAllAmount) {
         state = REVEAL_WIN_ALL_ANIM_NAME;
@@ -296,18 +297,19 @@ Routine gen11RelicPickemGame::tigerButtonPressedCoroutine(Ref<SceneObject> tiger
 Routine gen11RelicPickemGame::revealRemainingTigers()
 {
     revealWait->reset();
-    for (const Shared<WheelPick>& tiger : wheelPick->otherWins()) {
-        StartCoroutine(revealRemainingTiger(tiger));
+    for (const int iTiger : wheelPick->otherWinIndices()) {
+        StartCoroutine(revealRemainingTiger(iTiger));
         co_yield StartCoroutine(revealWait->wait(WAIT_FOR_REVEAL_TIGER));
     }
     isWaiting = false;
 }
 
-Routine gen11RelicPickemGame::revealRemainingTiger(Shared<WheelPick> tiger)
+Routine gen11RelicPickemGame::revealRemainingTiger(int iTiger)
 {
     const Shared<PickGameButtonData> object = removeNextPickGameButton();
     if (!object)
         co_return;
+    const Shared<WheelPick> tiger = wheelPick->wins[iTiger];
     if (tiger->credits > 0) {
         PickGameButtonData::setLabelText(object->extraLabel, creditsText(tiger->credits));
         playState(object->animator, REVEAL_CREDITS_ANIM_NAME);

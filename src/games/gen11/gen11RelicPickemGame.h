@@ -83,10 +83,10 @@ private:
     Routine Wait();
     Routine relicButtonPressedCoroutine(Ref<SceneObject> relicButton);
     Routine revealRemainingRelics();
-    Routine revealRemainingRelic(Shared<WheelPick> relic);
+    Routine revealRemainingRelic(int iRelic);
     Routine tigerButtonPressedCoroutine(Ref<SceneObject> tigerButton);
     Routine revealRemainingTigers();
-    Routine revealRemainingTiger(Shared<WheelPick> tiger);
+    Routine revealRemainingTiger(int iTiger);
     /// Takes the picked object out of play and greys the others; its data, or nothing.
     Shared<PickGameButtonData> takePick(const Ref<SceneObject>& button);
     Routine advanceForest();
