@@ -106,6 +106,29 @@ public:
         open<Game>(scene);
     }
 
+    /// Gives the bonus a wheel outcome of a wheel of tables, as the server sends one: one spin for each pair of a
+    /// pay table's name and the id of the slice won there, each told one level deeper under that pay table. Builds
+    /// the scene, starts its game on it and returns the game.
+    template <class Game>
+    Ref<Game> dealTablesInto(
+        const std::string& scene, const std::string& bonusGame, const List<std::pair<std::string, int>>& spins)
+    {
+        std::string outcomes;
+        for (const auto& [payTable, id] : spins) {
+            const std::string stop = std::to_string(id);
+            outcomes += std::string(outcomes.empty() ? "" : ",") + R"({"outcome_type": "bonus_game", "outcomes": [{)"
+                + R"("outcome_type": "bonus_game", "bonus_game_pay_table": ")" + payTable + R"(", "round_1_stop_id": )"
+                + stop + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )" + stop + "}]}]}";
+        }
+        const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(JSON::parse(
+            R"({"outcome_type": "bonus_game", "bonus_game": ")" + bonusGame + R"(", "outcomes": [)" + outcomes + "]}"));
+        BonusGameManager::currentBonusGameOutcome = outcome;
+        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
+            makeShared<WheelOutcome>(outcome, false, 0, true);
+        open<Game>(instantiate(Templates::load(scene)));
+        return screen->componentInChildren<Game>(Include::Inactive);
+    }
+
     /// Gives the bonus a wheel outcome whose slice `winId` names the pick'em bonus `nested`, played on the pay table
     /// named, with the picks and reveals given, and starts its game on the scene given.
     template <class Game>

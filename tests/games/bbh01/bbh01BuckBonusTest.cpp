@@ -34,20 +34,10 @@ public:
     /// One round for each pair of a table's kind and the id of the slice won there.
     void deal(const List<std::pair<std::string, int>>& rounds)
     {
-        std::string spins;
-        for (const auto& [kind, id] : rounds) {
-            const std::string stop = std::to_string(id);
-            spins += std::string(spins.empty() ? "" : ",") + R"({"outcome_type": "bonus_game", "outcomes": [{)"
-                + R"("outcome_type": "bonus_game", "bonus_game_pay_table": "hunt_)" + kind + R"(", "round_1_stop_id": )"
-                + stop + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )" + stop + "}]}]}";
-        }
-        const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(JSON::parse(
-            R"({"outcome_type": "bonus_game", "bonus_game": "bbh01_big_buck_bonus", "outcomes": [)" + spins + "]}"));
-        BonusGameManager::currentBonusGameOutcome = outcome;
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<WheelOutcome>(outcome, false, 0, true);
-        open<bbh01BuckBonus>(instantiate(Templates::load("machines/bbh01/credit_bonus")));
-        game = screen->component<bbh01BuckBonus>();
+        List<std::pair<std::string, int>> spins;
+        for (const auto& [kind, id] : rounds)
+            spins.push_back({"hunt_" + kind, id});
+        game = dealTablesInto<bbh01BuckBonus>("machines/bbh01/credit_bonus", "bbh01_big_buck_bonus", spins);
     }
 
     Ref<SceneObject> animal(const std::string& kind, int index) const
