@@ -3,6 +3,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusGameWings.h"
+#include "bonus/outcomes/MultiplierPoolTable.h"
 #include "bonus/outcomes/RoundPicks.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "core/routines/RuxoWaits.h"
@@ -31,6 +32,11 @@ Shared<RoundPicks> RoundBasedPickem::roundOf(int stage) const
     }
     logError("The bonus outcome has no round " + std::to_string(stage) + ".");
     return makeShared<RoundPicks>(List<Shared<BasePick>>(), List<Shared<BasePick>>());
+}
+
+std::map<int, List<int>> RoundBasedPickem::multiplierPoolRows(const std::string& poolName) const
+{
+    return MultiplierPoolTable::rowsOf(outcome ? outcome->paytablePools.valueOr(poolName) : nullptr, {1, 2, 3});
 }
 
 Routine RoundBasedPickem::revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits waits)

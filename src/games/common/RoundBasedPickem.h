@@ -3,6 +3,8 @@
 #include "bonus/outcomes/NewBaseBonusGameOutcome.h"
 #include "bonus/picking/PickingGame.h"
 
+#include <map>
+
 namespace platform {
 class Label;
 } // namespace platform
@@ -32,6 +34,8 @@ public:
 protected:
     /// The round of a stage; an outcome that lacks it gives an empty one, so that the stage can still end.
     Shared<RoundPicks> roundOf(int stage) const;
+    /// The three rows of multipliers that the outcome's pay table pool of that name holds, each from the lowest.
+    std::map<int, List<int>> multiplierPoolRows(const std::string& poolName) const;
 
     /// Shows each of the round's reveals on the next object that is left, waiting between them as the player allows.
     Routine revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits waits);

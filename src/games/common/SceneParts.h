@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <concepts>
+#include <string>
 
 namespace casino {
 
@@ -20,6 +21,22 @@ void setActive(const Ref<T>& part, bool active)
 {
     if (part)
         part->sceneObject()->setActive(active);
+}
+
+/// The object that carries a part, or none when the template left the part out.
+template <std::derived_from<platform::Component> T>
+Ref<SceneObject> objectOf(const Ref<T>& part)
+{
+    return part ? part->sceneObject() : nullptr;
+}
+
+/// Plays a state on an animator that a template may leave out.
+template <class Animator>
+    requires requires(Animator& animator, const std::string& state) { animator.play(state); }
+void play(const Ref<Animator>& animator, const std::string& state)
+{
+    if (animator)
+        animator->play(state);
 }
 
 /// The object at `index`, or none when the list is shorter: a template may list fewer than the game counts on.

@@ -1,7 +1,6 @@
 #include "games/rhw02/Rhw02Pickem.h"
 
 #include "bonus/BonusGamePresenter.h"
-#include "bonus/outcomes/MultiplierPoolTable.h"
 #include "bonus/outcomes/RoundPicks.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "core/animation/CommonAnimation.h"
@@ -12,18 +11,13 @@
 
 namespace casino {
 
-REGISTER_COMPONENT(Rhw02Pickem, RoundBasedPickem);
+REGISTER_COMPONENT(Rhw02Pickem, PoolLadderPickem);
 
 namespace {
 
 constexpr float TRAIL_TIME = 1;
 constexpr float CELL_VALUE_DELAY = 0.1f;
 constexpr float END_WAIT = 1;
-
-Ref<SceneObject> objectOf(const Ref<Animator>& animator)
-{
-    return animator ? animator->sceneObject() : nullptr;
-}
 
 } // namespace
 
@@ -35,13 +29,10 @@ void Rhw02Pickem::describe(Description<Rhw02Pickem>& type)
 void Rhw02Pickem::init()
 {
     PickingGame::init();
-    paytableMultipliers =
-        MultiplierPoolTable::rowsOf(outcome ? outcome->paytablePools.valueOr(POOL_NAME) : nullptr, {1, 2, 3});
+    startLadder(POOL_NAME);
     const List<int>& row = paytableMultipliers[horizontalMultiplierIndex];
     for (int cell = 0; cell < multiplierCells.count() && cell < row.count(); ++cell)
         multiplierCells[cell].setValue(row[cell]);
-    currentRoundPick = roundOf(currentStage);
-    currentPick = currentRoundPick->getNextEntry();
     StartCoroutine(activateInitialMultiplierCell());
 }
 
@@ -63,55 +54,26 @@ Routine Rhw02Pickem::pickMeAnimCallback()
     co_yield nextFrame;
 }
 
-Routine Rhw02Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> button)
+Routine Rhw02Pickem::advance(Shared<PickGameButtonData> pick)
 {
-    inputEnabled = false;
-    const int index = getButtonIndex(button);
-    removeButtonFromSelectableList(button);
-    const Shared<PickGameButtonData> pick = getPickGameButton(index);
-    const Shared<BasePick> entry = currentPick;
-    if (!entry) {
-        logError("The ladder has no entry for the pick.");
-        co_yield StartCoroutine(endGame(0));
-        co_return;
+    if (pick)
+        co_yield StartCoroutine(
+            CommonAnimation::playAnimAndWait(pick->animator, PICKEM_BUTTON_REVEAL_ADVANCE_ANIM_NAME));
+    ++multiplierCellIndex;
+    if (pick && multiplierCells.hasIndex(verticalMultiplierIndex)) {
+        launchSparkleTrail(objectOf(pick->animator), objectOf(multiplierCells[verticalMultiplierIndex].animator), -1);
+        co_yield RuxoWaitForSeconds(TRAIL_TIME);
+        setActive(bonusSparkleTrail, false);
     }
-    if (entry->credits != 0) {
-        if (pick) {
-            setText(pick->revealNumberLabel, creditText(entry->credits));
-            co_yield StartCoroutine(
-                CommonAnimation::playAnimAndWait(pick->animator, PICKEM_BUTTON_REVEAL_CREDIT_ANIM_NAME));
-        }
-        co_yield StartCoroutine(endGame(entry->credits));
-        co_return;
-    }
-    if (entry->poolKeyName.empty()) {
-        // An entry of neither credits nor a pool shows nothing: the next one is taken and the player picks on.
-        currentPick = currentRoundPick->getNextEntry();
-        inputEnabled = true;
-        co_return;
-    }
-    if (entry->verticalShift != 0) {
-        ++verticalMultiplierIndex;
-        if (pick)
-            co_yield StartCoroutine(
-                CommonAnimation::playAnimAndWait(pick->animator, PICKEM_BUTTON_REVEAL_ADVANCE_ANIM_NAME));
-        ++multiplierCellIndex;
-        if (pick && multiplierCells.hasIndex(verticalMultiplierIndex)) {
-            launchSparkleTrail(
-                objectOf(pick->animator), objectOf(multiplierCells[verticalMultiplierIndex].animator), -1);
-            co_yield RuxoWaitForSeconds(TRAIL_TIME);
-            setActive(bonusSparkleTrail, false);
-        }
-        co_yield StartCoroutine(activateCurrentMultiplierCell(true));
-    } else {
-        ++horizontalMultiplierIndex;
-        if (pick)
-            co_yield StartCoroutine(
-                CommonAnimation::playAnimAndWait(pick->animator, PICKEM_BUTTON_REVEAL_INCREASE_ANIM_NAME));
-        co_yield StartCoroutine(playIncreaseAnimation());
-    }
-    currentPick = currentRoundPick->getNextEntry();
-    inputEnabled = true;
+    co_yield StartCoroutine(activateCurrentMultiplierCell(true));
+}
+
+Routine Rhw02Pickem::increase(Shared<PickGameButtonData> pick)
+{
+    if (pick)
+        co_yield StartCoroutine(
+            CommonAnimation::playAnimAndWait(pick->animator, PICKEM_BUTTON_REVEAL_INCREASE_ANIM_NAME));
+    co_yield StartCoroutine(playIncreaseAnimation());
 }
 
 void Rhw02Pickem::playOnWinBox()
@@ -120,13 +82,17 @@ void Rhw02Pickem::playOnWinBox()
         box->play(WINBOX_CELEBRATION_ANIM_NAME);
 }
 
-Routine Rhw02Pickem::endGame(int64_t credits)
+Routine Rhw02Pickem::endOnCredits(Shared<PickGameButtonData> picked, int64_t credits)
 {
+    if (picked && credits != 0) {
+        setText(picked->revealNumberLabel, creditText(credits));
+        co_yield StartCoroutine(
+            CommonAnimation::playAnimAndWait(picked->animator, PICKEM_BUTTON_REVEAL_CREDIT_ANIM_NAME));
+    }
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     playOnWinBox();
     co_yield StartCoroutine(animateScore(0, credits));
-    presenter->currentPayout +=
-        credits * MultiplierPoolTable::valueAt(paytableMultipliers, horizontalMultiplierIndex, verticalMultiplierIndex);
+    payAtActiveMultiplier(credits);
     const int64_t firstWin = credits;
 
     while (const Shared<BasePick> reveal = currentRoundPick->getNextReveal()) {
@@ -134,15 +100,20 @@ Routine Rhw02Pickem::endGame(int64_t credits)
         if (!pick)
             continue;
         const char* state = nullptr;
-        if (reveal->credits != 0) {
+        switch (kindOf(*reveal)) {
+        case Entry::Credits:
             setText(pick->revealGrayNumberLabel, creditText(reveal->credits));
             state = PICKEM_BUTTON_REVEAL_CREDIT_GRAY_ANIM_NAME;
-        } else if (!reveal->poolKeyName.empty()) {
-            state = reveal->verticalShift != 0 ? PICKEM_BUTTON_REVEAL_ADVANCE_GRAY_ANIM_NAME
-                                               : PICKEM_BUTTON_REVEAL_INCREASE_GRAY_ANIM_NAME;
-        }
-        if (!state)
+            break;
+        case Entry::Advance:
+            state = PICKEM_BUTTON_REVEAL_ADVANCE_GRAY_ANIM_NAME;
+            break;
+        case Entry::Increase:
+            state = PICKEM_BUTTON_REVEAL_INCREASE_GRAY_ANIM_NAME;
+            break;
+        case Entry::Nothing:
             continue;
+        }
         co_yield StartCoroutine(CommonAnimation::playAnimAndWait(pick->animator, state));
         co_yield RuxoWaitForSeconds(revealWaitTime);
     }
@@ -188,9 +159,8 @@ Routine Rhw02Pickem::playIncreaseAnimation()
 Routine Rhw02Pickem::increaseMultiplierCellValue(int index)
 {
     co_yield RuxoWaitForSeconds(CELL_VALUE_DELAY);
-    const int value = MultiplierPoolTable::valueAt(paytableMultipliers, horizontalMultiplierIndex, index, 0);
     if (multiplierCells.hasIndex(index))
-        multiplierCells[index].setValue(value);
+        multiplierCells[index].setValue(shownMultiplier(index));
 }
 
 } // namespace casino

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "bonus/picking/configurable/MultiplierCell.h"
-#include "games/common/RoundBasedPickem.h"
-
-#include <map>
+#include "games/common/PoolLadderPickem.h"
 
 namespace casino {
 
 /// The pit crew's ladder: each pick moves the lit multiplier cell up, raises every cell to the next row of the pay
 /// table's pool, or ends the bonus with credits paid at the lit cell.
-class Rhw02Pickem : public RoundBasedPickem {
+class Rhw02Pickem : public PoolLadderPickem {
 public:
     static void describe(Description<Rhw02Pickem>& type);
 
@@ -33,25 +31,20 @@ public:
 
     List<MultiplierCell> multiplierCells;
     Ref<SceneObject> winBox;
-    int verticalMultiplierIndex = 0;
-    int horizontalMultiplierIndex = 1;
     int multiplierCellIndex = 0;
-    std::map<int, List<int>> paytableMultipliers;
 
 protected:
     Routine pickMeAnimCallback() override;
-    Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
+    Routine advance(Shared<PickGameButtonData> pick) override;
+    Routine increase(Shared<PickGameButtonData> pick) override;
+    Routine endOnCredits(Shared<PickGameButtonData> pick, int64_t credits) override;
 
 private:
     Routine activateInitialMultiplierCell();
     Routine activateCurrentMultiplierCell(bool deactivatePrevious);
     Routine playIncreaseAnimation();
     Routine increaseMultiplierCellValue(int index);
-    Routine endGame(int64_t credits);
     void playOnWinBox();
-
-    Shared<RoundPicks> currentRoundPick;
-    Shared<BasePick> currentPick;
 };
 
 } // namespace casino
