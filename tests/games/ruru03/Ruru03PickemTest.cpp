@@ -129,6 +129,9 @@ TEST_F(Ruru03PickemTest, AnExtraPickRaisesThePickCountAfterItsFlightAndItsCredit
     EXPECT_EQ(picksLeft(), "2") << "not before the sparkle lands";
     waitFor("the sparkle to land", [&] { return picksLeft() == "3"; });
     pick(0, 0);
+    waitFor("the darts again", [&] { return game->inputEnabled && prize(2, 1)->isActive(); });
+    EXPECT_FALSE(prize(2, 1)->find("Ticket")->isActive()) << "a booth that comes up again shows none of its prizes";
+    EXPECT_FALSE(prize(2, 0)->find("Amount")->isActive());
     pick(2, 3);
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(picksLeft(), "1");
