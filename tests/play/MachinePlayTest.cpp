@@ -1437,8 +1437,12 @@ TEST_F(MachinePlayTest, ThePhantomMarksTheCellsThatDoubleTheCascadesWinsWhileThe
     enter("com06");
     bool hasSeenBadge = false;
     for (int round = 0; round < 4 && !hasSeenBadge; ++round) {
-        server.force("com06", "free_spins");
+        server.force("com06", "com06_freespin");
         tap("Go/Spin");
+        // The free spins stand behind the knife thrower's targets.
+        waitFor("the portal", [this] { return canTap(find("Buttons/Button0")); }, 30);
+        seconds(3);
+        tap("Buttons/Button0");
         waitFor(
             "the end of the free spins",
             [&] {

@@ -137,12 +137,15 @@ TEST_F(ReelFeatureGeneratorsTest, MarkedCellsDoubleTheWinsOfTheirDropAsTheClient
     int doubled = 0;
     int marked = 0;
     for (int run = 0; run < 20; ++run) {
-        const Spin spin = playForced("com06", "free_spins");
+        const Spin spin = playForced("com06", "com06_freespin");
         const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
         ASSERT_NE(bonus, spin.wins.end());
+        // The free spins stand behind the knife thrower's portal.
+        const DataNode& freeSpins = bonus->bonus["outcomes"][0]["outcomes"][0];
+        ASSERT_EQ(freeSpins["bonus_game"].asString(), "com06_freespin");
 
         int64_t total = 0;
-        for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
+        for (const DataNode& freeSpin : freeSpins["outcomes"].items()) {
             List<const DataNode*> drops{&freeSpin};
             for (const DataNode& step : freeSpin["tumble_outcomes"].items())
                 drops.push_back(&step);
