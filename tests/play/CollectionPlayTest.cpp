@@ -1,4 +1,6 @@
 #include "bonus/BonusGameManager.h"
+#include "bonus/ChallengeGame.h"
+#include "games/lis01/Lis01Portal.h"
 #include "platform/animation/Animator.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Widget.h"
@@ -56,7 +58,7 @@ TEST_F(CollectionPlayTest, TheLotusMeterKeepsItsFlowersAcrossVisitsAndAFullSetOp
 
     // Forced, the rest of the set lands at once: the flowers fly in, the meter celebrates and the portal opens.
     Sounds::instance().clearPlayed();
-    server.force("lis01", "bonus_symbol_accumulation");
+    server.force("lis01", "lis01_freespin");
     tap("Go/Spin");
     waitFor("the last flower in its slot", [] { return meter()->collectedBonusSymbols.size() == 4; });
     seconds(0.9);
@@ -66,12 +68,15 @@ TEST_F(CollectionPlayTest, TheLotusMeterKeepsItsFlowersAcrossVisitsAndAFullSetOp
     screenshot("lis01_portal.png");
     EXPECT_EQ(BonusGameManager::instance()->betMultiplierOverride, SlotBaseGame::instance()->relativeMultiplier());
     EXPECT_TRUE(wasPlayed("bonus_symbol_fly_to_collect"));
-    waitFor("the banners", [this] { return isShown("Root1/Pick Me") && canTap(find("Root1/Pick Me")); });
-    tap("Root1/Pick Me");
-    frames(3);
-    EXPECT_TRUE(wasPlayed("bonus_portal_reveal_freespins")) << "the module plays the reveal in the portal's place";
-    EXPECT_FALSE(wasPlayed("bonus_portal_reveal_bonus_vo"));
-    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); });
+    // The set's reevaluation holds the portal, and the portal shows what it holds.
+    waitFor("the lotus pads", [this] { return canTap(find("Buttons/Button1")); }, 30);
+    ASSERT_TRUE(ChallengeGame::instance().as<Lis01Portal>());
+    EXPECT_FALSE(SlotBaseGame::instance()->bonusGameOutcomeOverride) << "the portal has taken the reevaluation's bonus";
+    seconds(2.5);
+    EXPECT_TRUE(wasPlayed("PortalTransitionLotusLis01"));
+    screenshot("lis01_pads.png");
+    tap("Buttons/Button1");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 30);
     waitUntilIdle();
     EXPECT_TRUE(meter()->collectedBonusSymbols.empty()) << "after the bonus the set starts again";
     EXPECT_FALSE(isShown("Lotus/Portal"));

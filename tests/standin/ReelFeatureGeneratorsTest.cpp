@@ -1317,7 +1317,9 @@ TEST_F(ReelFeatureGeneratorsTest, ACollectionKeepsEachNewSymbolUntilTheSetWinsIt
     EXPECT_EQ(static_cast<int>(reevaluation["anticipation_info"]["symbols"].members().size()), missing)
         << "each missing symbol lands once";
     EXPECT_TRUE(held().empty());
-    EXPECT_TRUE(std::ranges::any_of(spin.wins, [](const Win& win) { return win.bonus.isObject(); }));
+    // The set's bonus is the portal, told in the reevaluation that completes it.
+    EXPECT_TRUE(std::ranges::none_of(spin.wins, [](const Win& win) { return win.bonus.isObject(); }));
+    EXPECT_EQ(reevaluation["bonus_games"][0]["bonus_game"].asString(), "lis01_portal");
     DataNode event = machine.describeStart(memory);
     EXPECT_TRUE(event["bonus_symbols"].items().empty());
 }

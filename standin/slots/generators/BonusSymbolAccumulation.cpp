@@ -16,6 +16,7 @@ public:
         : SpinFeature(setup)
         , mode(*setup.mode)
         , bonus(machine.add<Bonus>({machine, recipe["bonus"], this}))
+        , isInReevaluation(recipe["in_reevaluation"].asBool(false))
     {
         for (const DataNode& symbol : recipe["symbols"].items())
             symbols.push_back(symbol.asString());
@@ -81,7 +82,7 @@ public:
         if (held.items().count() >= symbols.count()) {
             reevaluation["bet_multiplier"] = spin.round.betMultiplier;
             held = DataNode::array();
-            spin.award(bonus, winId);
+            awardBonus(spin, reevaluation);
         }
         spin.extras["reevaluations"].push(std::move(reevaluation));
     }
@@ -94,6 +95,19 @@ public:
     }
 
 private:
+    /// The set's bonus is a win of the spin or, for a client that looks for it there, a bonus of the reevaluation
+    /// that completes the set.
+    void awardBonus(Spin& spin, DataNode& reevaluation) const
+    {
+        if (!isInReevaluation) {
+            spin.award(bonus, winId);
+            return;
+        }
+        BonusResult result = bonus.play(spin.round);
+        reevaluation["bonus_games"].push(std::move(result.outcome));
+        spin.extraCredits += result.credits;
+    }
+
     bool isHeld(const DataNode& memory, const std::string& symbol) const
     {
         for (const DataNode& held : memory.get(name).items()) {
@@ -108,6 +122,7 @@ private:
     List<std::string> symbols;
     List<int> reels;
     int winId = 0;
+    bool isInReevaluation;
 };
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bonus/portals/PickPortal.h"
+
+namespace casino {
+
+/// The lagoon's choice of lotus pads, opened by the last flower of the set: the transition's sounds play as the pads
+/// rise, and the pad picked shows the bonus that completing the set has won.
+class Lis01Portal : public PickPortal {
+public:
+    static void describe(Description<Lis01Portal>& type);
+
+    void init() override;
+
+protected:
+    AudioListController::AudioInformationList tranistionSounds;
+};
+
+} // namespace casino
