@@ -314,10 +314,11 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
     if (record["classes"].has(part)) {
         const DataNode& className = record["classes"][part];
         made["with"]["class"] = className;
-        if (part == "base_game" || part == "free_spins")
+        // A bonus may hold free spins of its own, such as a party's, which are reels too.
+        const bool hasReels = part == "base_game" || part.ends_with("free_spins");
+        if (hasReels)
             made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record);
-        if (const DataNode grid = gridOf(record, part);
-            grid.has("layers") && (part == "base_game" || part == "free_spins"))
+        if (const DataNode grid = gridOf(record, part); grid.has("layers") && hasReels)
             made["components"][className.asString()]["reelLayers"] = reelLayersOf(grid);
         if (record.has("expanding"))
             made["components"][className.asString()]["hasExpandingSymbols"] = true;

@@ -66,14 +66,15 @@ public:
     LogRecorder log;
 };
 
-/// Coins picked show the third kind on the banner picked, then the wheel and the free spins greyed, half a second
+/// The party picked shows the third kind on the banner picked, then the wheel and the free spins greyed, half a second
 /// apart, while the extra camera stands under the main one.
-TEST_F(TedPortalTest, CoinsPickedShowTheOtherBannerThenTheWheelAndTheFreeSpinsGreyed)
+TEST_F(TedPortalTest, ThePartyPickedShowsTheOtherBannerThenTheWheelAndTheFreeSpinsGreyed)
 {
-    pick("ted01_tip_jar", 1);
+    pick("ted01_partytime_pickem", 1);
     frames(2);
-    ASSERT_TRUE(extraCamera());
-    EXPECT_EQ(extraCamera()->parent()->name(), TedPortalScript::CAMERA_PARENT);
+    const Ref<SceneObject> camera = extraCamera();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->parent()->name(), TedPortalScript::CAMERA_PARENT);
     waitFor("the picked banner", [] { return shownOn(1).words == "BONUS"; }, 5);
     EXPECT_EQ(shownOn(1).words, "BONUS");
     EXPECT_FALSE(shownOn(1).isGrey);
@@ -85,10 +86,9 @@ TEST_F(TedPortalTest, CoinsPickedShowTheOtherBannerThenTheWheelAndTheFreeSpinsGr
     EXPECT_EQ(shownOn(2).words, "FREE SPINS");
     EXPECT_TRUE(shownOn(2).isGrey);
     screenshot("ted01_portal_revealed.png");
-    seconds(2);
-    EXPECT_EQ(extraCamera()->parent(), SlotBaseGame::instance()->sceneObject()) << "the camera goes back";
-    EXPECT_TRUE(extraCamera()->isActiveSelf());
     finish();
+    EXPECT_EQ(camera->parent(), SlotBaseGame::instance()->sceneObject()) << "the camera goes back";
+    EXPECT_FALSE(camera->isActiveSelf()) << "and rests until the next reveal";
 }
 
 TEST_F(TedPortalTest, TheWheelPickedGreysTheFreeSpinsAndTheThirdKind)

@@ -1,0 +1,115 @@
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/ChallengeGame.h"
+#include "games/ted01/PartyTime.h"
+#include "games/ted01/PartyTimeFreeSpins.h"
+#include "games/ted01/PartyTimePickem.h"
+#include "platform/base/Log.h"
+#include "platform/sound/Sounds.h"
+#include "slots/engine/SlotEngine.h"
+#include "tests/support/MachineVisitTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casino {
+namespace {
+
+/// Every line logged while it lives, information included.
+class InfoLog : public Counted {
+public:
+    InfoLog() { LogOutput::addListener({this, &InfoLog::record}); }
+    ~InfoLog() override { LogOutput::removeListener({this, &InfoLog::record}); }
+
+    int count(const std::string& line) const { return std::ranges::count(lines, line); }
+
+private:
+    void record(LogLevel, const std::string& message) { lines.push_back(message); }
+
+    List<std::string> lines;
+};
+
+/// Teddy's party played from the portal as a player would, against the server's deal.
+class PartyTimePlayTest : public MachineVisitTest {
+public:
+    static Ref<PartyTimePickem> pickem()
+    {
+        const Held<ChallengeGame> game = ChallengeGame::instance();
+        return game ? game->sceneObject()->componentInChildren<PartyTimePickem>() : nullptr;
+    }
+    static Held<PartyTimeFreeSpins> freeSpins() { return FreeSpinGame::instance().as<PartyTimeFreeSpins>(); }
+    static int timesHeard(const std::string& name) { return std::ranges::count(Sounds::instance().played(), name); }
+
+    void enterTheParty(const std::string& forced)
+    {
+        enter("ted01");
+        server.force("ted01", forced);
+        tap("Go/Spin");
+        takePortal("Root1/Pick Me");
+        waitFor("the party", [] { return pickem() && ChallengeGame::instance().as<PartyTime>(); }, 60);
+    }
+};
+
+TEST_F(PartyTimePlayTest, ThreeMicrophonesStartTheKaraokeFreeSpinsOnThePartysOwnScreenFromItsCredits)
+{
+    enterTheParty("ted01_karaoke_freespin");
+    waitFor("the glasses", [] { return isShown("Screen/Camera/Stage/Party/Board"); }, 30);
+    seconds(6);
+    screenshotBothShapes("ted01_party");
+    int64_t collected = -1;
+    for (int frame = 0; frame < 60 * 300 && !freeSpins(); ++frame) {
+        if (const Ref<SceneObject> glass = bonusButton())
+            tap(glass);
+        if (pickem() && pickem()->microphonesPicked == 3 && collected < 0) {
+            collected = BonusGamePresenter::portalPayout;
+            screenshot("ted01_party_microphones.png");
+        }
+        frames(1);
+    }
+    ASSERT_TRUE(freeSpins()) << "three microphones lead into the party's own free spins";
+    EXPECT_GE(collected, 0);
+    EXPECT_EQ(freeSpins()->runningPayoutRollupValue, collected) << "the free spins go on from the picks' credits";
+
+    // Each spin as it starts: the wild sounds heard so far, and whether its reels 0 and 4 were wild at any time.
+    // Meanwhile the spin panel names the bonus three ways in turn, two seconds each.
+    InfoLog log;
+    const std::string bail = "We're below our threshold, time to bail.";
+    const int labelFrames = static_cast<int>(std::lround(PartyTime::LABEL_SECONDS / frameSeconds));
+    List<std::string> labels;
+    List<int> soundsBySpin;
+    List<bool> wildBySpin;
+    for (int frame = 0; frame < 60 * 600 && freeSpins(); ++frame) {
+        const Held<PartyTimeFreeSpins> game = freeSpins();
+        // Half a label's time in, clear of the moment it changes.
+        if (frame % labelFrames == labelFrames / 2 && labels.count() < 4)
+            labels.push_back(textOf("Bonus/Bar/Kind"));
+        if (frame == labelFrames * 3)
+            screenshotBothShapes("ted01_karaoke");
+        if (game->moveCounter > soundsBySpin.count()) {
+            soundsBySpin.push_back(timesHeard(PartyTimeFreeSpins::WILD_MOVES_SOUND));
+            wildBySpin.push_back(false);
+        }
+        if (!wildBySpin.empty() && game->engine->wildReelIndexes == List<int>{0, 4})
+            wildBySpin.back() = true;
+        frames(1);
+    }
+    EXPECT_EQ(labels, (List<std::string>{"PARTY FREE SPINS", "PARTY TIME", "FREE SPINS", "PARTY FREE SPINS"}));
+    ASSERT_GE(soundsBySpin.count(), 6);
+    EXPECT_EQ(soundsBySpin[0], 0) << "none on the first spin";
+    EXPECT_EQ(soundsBySpin[1], 1);
+    EXPECT_EQ(soundsBySpin[4], 4);
+    EXPECT_EQ(timesHeard(PartyTimeFreeSpins::WILD_MOVES_SOUND), 4) << "none from the sixth";
+    EXPECT_TRUE(std::ranges::all_of(wildBySpin, [](bool wild) { return wild; }));
+    EXPECT_EQ(log.count(bail), 0) << "the last spin leaves none, and the game ends without going below";
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(PartyTimePlayTest, APartyOfPicksIsPaidAsTheServerBooks)
+{
+    enterTheParty("ted01_partytime_pickem");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+} // namespace
+} // namespace casino
