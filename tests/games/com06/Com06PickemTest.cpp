@@ -4,9 +4,12 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
+#include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
+
+#include <algorithm>
 
 namespace casino {
 namespace {
@@ -29,9 +32,9 @@ public:
             + stage + "," + stage + "," + stage + "," + stage + "," + lair + "]}]}")});
     }
 
-    void deal(const List<int>& winIds)
+    void deal(const List<int>& winIds, const std::string& payTable = "lair")
     {
-        dealWheelInto<Com06Pickem>(instantiate(Templates::load("machines/com06/challenge")), "lair", winIds);
+        dealWheelInto<Com06Pickem>(instantiate(Templates::load("machines/com06/challenge")), payTable, winIds);
         game = screen->component<Com06Pickem>();
     }
 
@@ -48,14 +51,22 @@ public:
         return item(stage, index)->component<Animator>()->isInState(state);
     }
 
-    /// Picks the item and waits until the stage's other items are shown: the stage's banner goes up as it is left.
+    /// Picks the item and waits until the stage's other items are shown.
     void pick(int stage, int index)
     {
         waitFor("the stage's items", [&] { return game->inputEnabled && game->currentStage == stage; });
         tap(item(stage, index));
+        waitForTheStagesEnd();
+    }
+
+    /// The stage's banner goes up as it is left.
+    void waitForTheStagesEnd()
+    {
         const Ref<Animator> banner = screen->find("Screen/Text Message")->component<Animator>();
         waitFor("the stage's end", [&] { return hasEnded() || banner->isInState("Text message_Up"); });
     }
+
+    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
 
     static std::string shown(int64_t credits)
     {
@@ -127,6 +138,32 @@ TEST_F(Com06PickemTest, AMultiplierInTheLairDoublesEverythingAndEndsTheBonus)
     EXPECT_TRUE(isIn(4, 3, "RevealChildrenIcon"));
     EXPECT_TRUE(hasEnded());
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(800));
+}
+
+TEST_F(Com06PickemTest, CreditsThatDoNotGoOnBeforeTheLairEndTheBonusAndArePaid)
+{
+    addWheelPayTable(
+        "short", R"({"wins": [{"id": 1, "credits": 50}, {"id": 2, "credits": 100, "continue": true}]})", 5);
+    deal({1}, "short");
+    pick(0, 3);
+    EXPECT_TRUE(isIn(0, 3, "RevealEndBonus"));
+    EXPECT_TRUE(hasEnded());
+    EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(50));
+}
+
+TEST_F(Com06PickemTest, ATapDuringTheOtherItemsSilencesThemForThatPickOnly)
+{
+    deal({1, 5});
+    waitFor("the stage's items", [&] { return game->inputEnabled; });
+    tap(item(0, 0));
+    waitFor("the first other item", [&] { return isIn(0, 1, "Not Selected Bonus Coin"); });
+    const int heard = timesHeard("FKRevealOthers");
+    tap(item(0, 5));
+    waitForTheStagesEnd();
+    EXPECT_LE(timesHeard("FKRevealOthers"), heard + 1) << "the rest open silently";
+    const int before = timesHeard("FKRevealOthers");
+    pick(1, 0);
+    EXPECT_EQ(timesHeard("FKRevealOthers"), before + 5) << "the next stage is heard again";
 }
 
 } // namespace
