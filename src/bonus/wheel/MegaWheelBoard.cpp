@@ -7,6 +7,8 @@
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
 
+#include <algorithm>
+
 namespace casino {
 
 MegaWheelBoard::PickKind MegaWheelBoard::kindOf(const MegaWheelPick& pick)
@@ -18,6 +20,18 @@ MegaWheelBoard::PickKind MegaWheelBoard::kindOf(const MegaWheelPick& pick)
     if (pick.isSpinNow)
         return PickKind::SpinNow;
     return PickKind::AllBoost;
+}
+
+int MegaWheelBoard::groupIndexOf(const std::string& group)
+{
+    const auto found = std::ranges::find(GROUPS, group);
+    return found == GROUPS.end() ? -1 : static_cast<int>(found - GROUPS.begin());
+}
+
+int MegaWheelBoard::pointerIndexOf(int mask)
+{
+    const auto found = std::ranges::find(POINTER_MASKS, mask);
+    return found == POINTER_MASKS.end() ? -1 : static_cast<int>(found - POINTER_MASKS.begin());
 }
 
 int MegaWheelBoard::sliceOffsetOf(int mask)

@@ -30,6 +30,10 @@ public:
     enum class PickKind { GroupBoost, Pointer, SpinNow, AllBoost };
     static PickKind kindOf(const MegaWheelPick& pick);
     static const char* groupOf(int slice) { return GROUPS[slice % GROUPS.size()]; }
+    /// The place of a colour among the groups, or -1 for another name.
+    static int groupIndexOf(const std::string& group);
+    /// The place of a mask among the pointers, or -1 for another.
+    static int pointerIndexOf(int mask);
     /// How many slices after the stop the pointer of a mask reads, and what it starts at.
     static int sliceOffsetOf(int mask);
     static int startMultiplierOf(int mask) { return mask == MIDDLE_POINTER ? 1 : 0; }

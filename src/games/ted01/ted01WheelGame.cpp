@@ -1,40 +1,33 @@
 #include "games/ted01/ted01WheelGame.h"
 
-#include "bonus/BonusGameManager.h"
-#include "bonus/BonusGamePresenter.h"
-#include "bonus/outcomes/MegaWheelOutcome.h"
+#include "bonus/outcomes/MegaWheelPick.h"
 #include "bonus/wheel/MegaWheelBoard.h"
 #include "bonus/wheel/WheelPointerWithGlow.h"
 #include "bonus/wheel/WheelSlice.h"
-#include "bonus/wheel/WheelSpinner.h"
 #include "core/routines/RuxoWaits.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
-#include "platform/input/TouchArea.h"
 #include "platform/render/Particles.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "slots/display/SlotUtils.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace casino {
 
-REGISTER_COMPONENT(ted01WheelGame, ChallengeGame);
+REGISTER_COMPONENT(ted01WheelGame, MegaWheelGame);
 
 namespace {
 
 using Board = MegaWheelBoard;
-using PickKind = MegaWheelBoard::PickKind;
 
-constexpr float DECELERATION = -80;
 constexpr float MUSIC_FADE_OUT = 2;
 constexpr float BANNER_IN_Y = 850;
 constexpr float BANNER_Z = 20;
@@ -47,128 +40,56 @@ constexpr float PULSE_FRAME = 1.0f / 30.0f;
 constexpr float PULSE_SCALE = 1.2f;
 constexpr float COLOR_FRAME = 1.0f / 60.0f;
 constexpr int UPGRADE_SOUNDS = 6;
-const Color GREY{0.5f, 0.5f, 0.5f, 1};
 
-struct PointerLook {
-    int mask;
-    const char* icon;
-    Color sparkle;
+const MegaWheelGame::Dress KISSES{
+    .groupIcons = {"white_boost_m", "blue_boost_m", "red_boost_m", "purple_boost_m"},
+    .pointerIcons = {"red_icon_m", "blue_icon_m", "green_icon_m"},
+    .pointerColors = {Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, Color{0, 1, 0, 1}},
+    .spinNowIcon = "bottle_icon",
+    .spinNowCaption = "spin",
+    .spinNowSound = "TedRevealEnd",
+    .allBoostIcon = "ted_icon_m",
+    .allBoostCaption = nullptr,
+    .otherRevealSound = "DarOdariRidiv",
+    // The art's slices start half a slice before the pointers.
+    .restAngleOffset = -15,
+    .iconsAtPixelSize = true,
 };
-constexpr std::array<PointerLook, 3> POINTERS{{
-    {1, "red_icon_m", {1, 0, 0, 1}},
-    {2, "blue_icon_m", {0, 0, 1, 1}},
-    {4, "green_icon_m", {0, 1, 0, 1}},
-}};
-
-const char* groupSprite(const std::string& group)
-{
-    if (group == "WHITE")
-        return "white_boost_m";
-    if (group == "GREEN")
-        return "blue_boost_m";
-    if (group == "ORANGE")
-        return "red_boost_m";
-    if (group == "BLUE")
-        return "purple_boost_m";
-    return "";
-}
-
-const PointerLook* lookOf(int mask)
-{
-    for (const PointerLook& look : POINTERS) {
-        if (look.mask == mask)
-            return &look;
-    }
-    return nullptr;
-}
-
-void setCollider(const Ref<SceneObject>& button, bool state)
-{
-    if (const Ref<TouchArea> area = button ? button->component<TouchArea>() : nullptr)
-        area->setEnabled(state);
-}
 
 } // namespace
 
 void ted01WheelGame::describe(Description<ted01WheelGame>& type)
 {
-    type.field("wheel", &ted01WheelGame::wheel)
-        .field("buttonSelections", &ted01WheelGame::buttonSelections)
-        .field("revealSelections", &ted01WheelGame::revealSelections)
-        .field("wheelTexts", &ted01WheelGame::wheelTexts)
-        .field("revealTexts", &ted01WheelGame::revealTexts)
-        .field("wheelPieceVfxTemplate", &ted01WheelGame::wheelPieceVfxTemplate)
-        .field("wheelTextParent", &ted01WheelGame::wheelTextParent)
+    type.field("wheelTextParent", &ted01WheelGame::wheelTextParent)
         .field("wheelBonusText", &ted01WheelGame::wheelBonusText)
         .field("bottleSpin", &ted01WheelGame::bottleSpin)
-        .field("winText", &ted01WheelGame::winText)
-        .field("multiplierText", &ted01WheelGame::multiplierText)
-        .field("leftPointer", &ted01WheelGame::leftPointer)
-        .field("middlePointer", &ted01WheelGame::middlePointer)
-        .field("rightPointer", &ted01WheelGame::rightPointer)
         .field("leftPointerGlow", &ted01WheelGame::leftPointerGlow)
         .field("middlePointerGlow", &ted01WheelGame::middlePointerGlow)
         .field("rightPointerGlow", &ted01WheelGame::rightPointerGlow)
         .field("leftAnticipation", &ted01WheelGame::leftAnticipation)
         .field("middleAnticipation", &ted01WheelGame::middleAnticipation)
         .field("rightAnticipation", &ted01WheelGame::rightAnticipation)
-        .field("pointerSparkleVfxTemplate", &ted01WheelGame::pointerSparkleVfxTemplate)
-        .field("wheelSpinVFX", &ted01WheelGame::wheelSpinVFX)
         .field("winBoxGlow", &ted01WheelGame::winBoxGlow)
-        .field("couchKisses", &ted01WheelGame::couchKisses)
-        .method("onPickSelected", &ted01WheelGame::onPickSelected);
+        .field("couchKisses", &ted01WheelGame::couchKisses);
 }
 
-ted01WheelGame::ted01WheelGame()
-    : revealWait(makeShared<SkippableWait>())
+const MegaWheelGame::Dress& ted01WheelGame::dress() const
 {
+    return KISSES;
 }
 
-void ted01WheelGame::init()
+Shared<WheelPointer> ted01WheelGame::makePointer(int index, int mask, Ref<Sprite> sprite, Ref<Label> multiplierLabel)
 {
-    _megaWheelOutcome = BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE).as<MegaWheelOutcome>();
-    if (!_megaWheelOutcome) {
-        logError("ted01WheelGame - init - the bonus has no mega wheel outcome, so it ends.");
-        BonusGamePresenter::instance()->gameEnded();
-        return;
-    }
-    _numSlices = Board::SLICE_COUNT;
-    _degreesPerSlice = Board::DEGREES_PER_SLICE;
-    _wheelSliceController = makeShared<WheelSliceController>();
-    Board::buildSlices(*_wheelSliceController, _megaWheelOutcome->creditValues(), wheelTexts);
-    for (const Ref<Sprite>& icon : revealSelections)
-        icon->setAlpha(0);
-    for (const Ref<Label>& caption : revealTexts)
-        caption->setAlpha(0);
-
-    const std::array<Ref<Sprite>, 3> sprites{leftPointer, middlePointer, rightPointer};
     const std::array<Ref<SceneObject>, 3> glows{leftPointerGlow, middlePointerGlow, rightPointerGlow};
-    for (int i = 0; i < 3; ++i) {
-        const int mask = Board::POINTER_MASKS[i];
-        _pointers[mask] = makeShared<WheelPointerWithGlow>(sprites[i], glows[i], mask, Board::sliceOffsetOf(mask),
-            Board::startMultiplierOf(mask), mask == Board::MIDDLE_POINTER ? multiplierText : nullptr,
-            mask == Board::MIDDLE_POINTER);
-    }
+    return makeShared<WheelPointerWithGlow>(sprite, glows[index], mask, Board::sliceOffsetOf(mask),
+        Board::startMultiplierOf(mask), multiplierLabel, mask == Board::MIDDLE_POINTER);
+}
 
+void ted01WheelGame::startPicking()
+{
     StartCoroutine(PICK_ME_ROUTINE, pickMeButtonAnimations());
     Audio::play("ctLadiesIWereJustWatchingJackNJill");
-    _didInit = true;
     StartCoroutine(displayWheelBonusText("select_a_kiss", 0));
-}
-
-float ted01WheelGame::stopAngle() const
-{
-    return _degreesPerSlice * static_cast<float>(_megaWheelOutcome ? _megaWheelOutcome->sliceToStop() : 0) - 15;
-}
-
-void ted01WheelGame::update()
-{
-    ChallengeGame::update();
-    if (!_didInit || !_wheelSpinner)
-        return;
-    // The stop may let go of the spinner inside its own step.
-    const Shared<WheelSpinner> spinner = _wheelSpinner;
-    spinner->updateWheel();
 }
 
 Routine ted01WheelGame::pickMeButtonAnimations()
@@ -187,23 +108,9 @@ Routine ted01WheelGame::pickMeButtonAnimations()
     }
 }
 
-Routine ted01WheelGame::setButtons(bool state, float delay)
+void ted01WheelGame::onButtonsBack()
 {
-    co_yield RuxoWaitForSeconds(delay);
-    // A last pick that was not the spin-now one still ends the picking once its show is over.
-    if (state && areButtonsUsedUp()) {
-        startSpin();
-        co_return;
-    }
-    for (const Ref<SceneObject>& button : buttonSelections)
-        setCollider(button, state);
-    if (state)
-        StartCoroutine(displayWheelBonusText("select_a_kiss", 0));
-}
-
-bool ted01WheelGame::areButtonsUsedUp() const
-{
-    return _revealCount >= buttonSelections.count();
+    StartCoroutine(displayWheelBonusText("select_a_kiss", 0));
 }
 
 Routine ted01WheelGame::delayedSetActive(Ref<SceneObject> object, bool state, float delay)
@@ -212,72 +119,28 @@ Routine ted01WheelGame::delayedSetActive(Ref<SceneObject> object, bool state, fl
     setActive(object, state);
 }
 
-void ted01WheelGame::onPickSelected(Ref<SceneObject> button)
+void ted01WheelGame::onButtonPicked(const Ref<SceneObject>& button)
 {
-    const int index = buttonSelections.indexOf(button);
-    if (index < 0 || hasSpun)
-        return;
-    StartCoroutine(setButtons(false, 0));
     Audio::play("TedPickAKiss");
-    ++_revealCount;
     if (const Ref<Animator> animator = button->component<Animator>())
         animator->play("lips_reveal");
     setCollider(button, false);
     StartCoroutine(delayedSetActive(button, false, BUTTON_HIDE_DELAY));
-    if (const Ref<Sprite> icon = at(revealSelections, index))
-        icon->setAlpha(1);
+}
 
-    _currWheelPick = _megaWheelOutcome->getNextEntry();
-    // An order that has run out, or names a pick the pay table lacks, ends the picking here.
-    if (!_currWheelPick) {
-        if (const Ref<Sprite> icon = at(revealSelections, index))
-            icon->setAlpha(0);
-        StartCoroutine(revealNextPick(SPIN_NOW_REVEAL_DELAY));
-        return;
-    }
-    switch (Board::kindOf(*_currWheelPick)) {
-    case PickKind::GroupBoost:
-        updateWheelSlices(_wheelSliceController->wheelSliceGroups.valueOr(_currWheelPick->group));
-        setIcon(index, groupSprite(_currWheelPick->group));
-        showCaption(index, "boost");
-        break;
-    case PickKind::Pointer:
-        StartCoroutine(revealPointer(_currWheelPick->pointerMask, index));
-        return;
-    case PickKind::SpinNow:
-        setIcon(index, "bottle_icon");
-        Audio::play("TedRevealEnd");
-        StartCoroutine(setButtons(false, 0));
-        showCaption(index, "spin");
-        StartCoroutine(revealNextPick(SPIN_NOW_REVEAL_DELAY));
-        return;
-    case PickKind::AllBoost:
+void ted01WheelGame::onBoostRevealed(bool allSlices)
+{
+    if (allSlices) {
         for (int i = 0; i < couchKisses.count(); ++i)
             StartCoroutine(delayedSetActive(couchKisses[i], true, static_cast<float>(i) * SLICE_STEP));
         StartCoroutine(playKissSounds());
-        if (const Ref<Label> caption = at(revealTexts, index))
-            caption->setAlpha(0);
-        setIcon(index, "ted_icon_m");
-        updateWheelSlices(_wheelSliceController->allSlices);
-        break;
     }
     StartCoroutine(displayWheelBonusText("values_increased", 0));
 }
 
-void ted01WheelGame::setIcon(int index, const std::string& sprite)
+void ted01WheelGame::onSpinNowRevealed()
 {
-    if (const Ref<Sprite> icon = at(revealSelections, index)) {
-        icon->setSpriteName(sprite);
-        icon->makePixelPerfect();
-    }
-}
-
-void ted01WheelGame::showCaption(int index, const std::string& key)
-{
-    if (const Ref<Label> caption = at(revealTexts, index)) {
-        caption->setText(Localize::text(key));
-        caption->setAlpha(1);
-    }
+    StartCoroutine(setButtons(false, 0));
 }
 
 void ted01WheelGame::updateWheelSlices(List<Shared<WheelSlice>> slices)
@@ -332,24 +195,21 @@ Routine ted01WheelGame::pulseSlice(Ref<Transform> target)
 Routine ted01WheelGame::revealPointer(int mask, int index)
 {
     Audio::play("TedRevealPointer" + std::to_string(mask));
-    const PointerLook* look = lookOf(mask);
-    const Shared<WheelPointerWithGlow> pointer = _pointers.valueOr(mask);
-    if (!look || !pointer) {
+    const Shared<WheelPointerWithGlow> pointer = _pointers.valueOr(mask).as<WheelPointerWithGlow>();
+    if (!pointer) {
         StartCoroutine(setButtons(true, 0.1f));
         co_return;
     }
-    setIcon(index, look->icon);
+    const int look = Board::pointerIndexOf(mask);
+    setIcon(index, dress().pointerIcons[look]);
     if (const Ref<Sprite> icon = at(revealSelections, index); icon && pointer->clip)
         shootSparkles(transform()->toLocal(icon->transform()->position()),
-            transform()->toLocal(pointer->clip->transform()->position()), look->sparkle);
+            transform()->toLocal(pointer->clip->transform()->position()), dress().pointerColors[look]);
     co_yield RuxoWaitForSeconds(1);
     Audio::play("value_move");
     setActive(pointer->glowObject, true);
     co_yield RuxoWaitForSeconds(0.1f);
-    if (pointer->clip)
-        pointer->clip->setAlpha(1);
-    Board::raisePointer(*pointer);
-    StartCoroutine(setButtons(true, 0.1f));
+    lightPointer(*pointer);
 }
 
 void ted01WheelGame::shootSparkles(Vec3 origin, Vec3 target, Color color)
@@ -408,70 +268,13 @@ Routine ted01WheelGame::displayWheelBonusText(std::string textKey, float delay)
         label->sceneObject()->setActive(false);
 }
 
-Routine ted01WheelGame::revealNextPick(float initialDelay)
+void ted01WheelGame::onPickingEnded()
 {
-    if (areButtonsUsedUp()) {
-        startSpin();
-        co_return;
-    }
-    if (initialDelay > 0)
-        co_yield RuxoWaitForSeconds(initialDelay);
-    ++_revealCount;
-    _currWheelPick = _megaWheelOutcome->getNextEntry();
-    int index = -1;
-    for (int i = 0; i < revealSelections.count() && index < 0; ++i) {
-        if (revealSelections[i] && revealSelections[i]->alpha() == 0 && at(buttonSelections, i)
-            && at(buttonSelections, i)->isActiveSelf())
-            index = i;
-    }
-    // A missing entry shows nothing: its button only goes.
-    if (_currWheelPick && index >= 0)
-        showReveal(index, *_currWheelPick, true);
-    setActive(at(buttonSelections, index), false);
-    if (_currWheelPick && index >= 0) {
-        if (!revealWait->isSkipping)
-            Audio::play("DarOdariRidiv");
-        co_yield StartCoroutine(revealWait->wait(TIME_BETWEEN_REVEALS));
-    }
-    StartCoroutine(revealNextPick(0));
-}
-
-void ted01WheelGame::showReveal(int index, const MegaWheelPick& pick, bool greyed)
-{
-    const Ref<Sprite> icon = at(revealSelections, index);
-    if (!icon)
-        return;
-    icon->setAlpha(1);
-    if (greyed)
-        icon->setColor(GREY);
-    switch (Board::kindOf(pick)) {
-    case PickKind::GroupBoost:
-        setIcon(index, groupSprite(pick.group));
-        showCaption(index, "boost");
-        break;
-    case PickKind::Pointer:
-        if (const PointerLook* look = lookOf(pick.pointerMask))
-            setIcon(index, look->icon);
-        break;
-    case PickKind::SpinNow:
-        setIcon(index, "bottle_icon");
-        showCaption(index, "spin");
-        break;
-    case PickKind::AllBoost:
-        setIcon(index, "ted_icon_m");
-        showCaption(index, "boost");
-        break;
-    }
-    if (greyed)
-        if (const Ref<Label> caption = at(revealTexts, index); caption && caption->alpha() > 0)
-            caption->setColor(GREY);
+    startSpin();
 }
 
 void ted01WheelGame::startSpin()
 {
-    if (hasSpun)
-        return;
-    hasSpun = true;
     StopCoroutine(PICK_ME_ROUTINE);
     for (const Ref<Label>& label : wheelBonusText)
         setActive(label, false);
@@ -479,8 +282,7 @@ void ted01WheelGame::startSpin()
     setActive(bottleSpin, true);
     if (bottleSpin)
         StartCoroutine(animateUITextureColor(bottleSpin, Color{1, 1, 1, 0}, 2.5f, 1));
-    _wheelSpinner = makeShared<WheelSpinner>(wheel, stopAngle(),
-        Delegate<void()>{this, &ted01WheelGame::onWheelSpinComplete}, false, DECELERATION, 0, true, false);
+    startSpinner();
     Audio::switchMusicKeyImmediate("", MUSIC_FADE_OUT);
     Audio::play("WheelSlowDownTed");
 }
@@ -499,30 +301,20 @@ Routine ted01WheelGame::animateUITextureColor(Ref<Widget> texture, Color color, 
         texture->setColor(color);
 }
 
-void ted01WheelGame::onWheelSpinComplete()
+void ted01WheelGame::onWheelStopped()
 {
-    _wheelSpinner = nullptr;
     Audio::play("WheelStopTed01");
-    List<Shared<WheelPointer>> pointers;
-    const std::array<Ref<SceneObject>, 3> anticipations{leftAnticipation, middleAnticipation, rightAnticipation};
-    for (const int mask : Board::POINTER_MASKS) {
-        const Shared<WheelPointerWithGlow> pointer = _pointers.valueOr(mask);
-        pointers.push_back(pointer);
-        if (pointer->active)
-            setActive(anticipations[pointer->sliceOffset], true);
-    }
-    BonusGamePresenter::instance()->currentPayout =
-        Board::payout(*_wheelSliceController, pointers, _megaWheelOutcome->sliceToStop());
-    StartCoroutine(rollupAndEnd());
 }
 
-Routine ted01WheelGame::rollupAndEnd()
+void ted01WheelGame::showPayingPointer(const WheelPointer& pointer, int)
+{
+    const std::array<Ref<SceneObject>, 3> anticipations{leftAnticipation, middleAnticipation, rightAnticipation};
+    setActive(anticipations[pointer.sliceOffset], true);
+}
+
+void ted01WheelGame::onRollupStarted()
 {
     setActive(winBoxGlow, true);
-    const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    co_yield StartCoroutine(SlotUtils::rollup(0, presenter->currentPayout, winText, true, 0, true, true));
-    co_yield RuxoWaitForSeconds(0.5f);
-    presenter->gameEnded();
 }
 
 } // namespace casino
