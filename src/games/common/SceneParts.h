@@ -3,7 +3,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <string>
 
 namespace casino {
@@ -44,6 +46,13 @@ template <class T>
 Ref<T> at(const List<Ref<T>>& list, int index)
 {
     return list.hasIndex(index) ? list[index] : nullptr;
+}
+
+/// A stage's entry of a table that has one for each stage; later stages take the last.
+template <typename T, size_t N>
+T byStage(const T (&table)[N], int stage)
+{
+    return table[std::clamp<int>(stage, 0, N - 1)];
 }
 
 } // namespace casino

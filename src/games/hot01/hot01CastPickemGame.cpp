@@ -26,18 +26,6 @@ using H = hot01CastPickemGame;
 
 constexpr float MUSIC_FADE_OUT = 2;
 
-template <typename T, size_t N>
-T byStage(const T (&table)[N], int stage)
-{
-    return table[std::clamp<int>(stage, 0, N - 1)];
-}
-
-void play(const Ref<Animator>& animator, const std::string& state)
-{
-    if (animator)
-        animator->play(state);
-}
-
 } // namespace
 
 hot01CastPickemGame::hot01CastPickemGame()

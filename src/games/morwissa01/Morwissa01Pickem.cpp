@@ -34,18 +34,6 @@ const char* const NEXT_MUSIC[] = {M::BG_MUSIC_2, M::BG_MUSIC_3, M::BG_MUSIC_4};
 constexpr float MUSIC_FADE_OUT = 2;
 constexpr int FINAL_STAGE = 3;
 
-template <typename T, size_t N>
-T byStage(const T (&table)[N], int stage)
-{
-    return table[std::clamp<int>(stage, 0, N - 1)];
-}
-
-void play(const Ref<Animator>& animator, const std::string& state)
-{
-    if (animator)
-        animator->play(state);
-}
-
 } // namespace
 
 void Morwissa01Pickem::describe(Description<Morwissa01Pickem>& type)

@@ -50,12 +50,6 @@ constexpr float GOBLET_END_WAIT = 2;
 constexpr float SUMMARY_VO_DELAY = 2;
 constexpr float MUSIC_FADE_OUT = 2;
 
-void play(const Ref<Animator>& animator, const std::string& state)
-{
-    if (animator)
-        animator->play(state);
-}
-
 Ref<SceneObject> markOf(const Shared<PickGameButtonData>& pick, const char* name)
 {
     return CommonSceneObject::findChild(pick->go ? pick->go : pick->button, name, true);

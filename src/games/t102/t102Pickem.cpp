@@ -32,18 +32,6 @@ constexpr float ADVANCE_VO_DELAY = 0.8f;
 constexpr float MUSIC_FADE_OUT = 2;
 constexpr int LAST_STAGE = 3;
 
-template <typename T, size_t N>
-T byStage(const T (&table)[N], int stage)
-{
-    return table[std::clamp<int>(stage, 0, N - 1)];
-}
-
-void play(const Ref<Animator>& animator, const std::string& state)
-{
-    if (animator)
-        animator->play(state);
-}
-
 } // namespace
 
 void t102Pickem::describe(Description<t102Pickem>& type)
