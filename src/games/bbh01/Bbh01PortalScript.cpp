@@ -6,6 +6,7 @@
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/scene/CommonSceneObject.h"
+#include "games/common/SceneParts.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"
@@ -26,18 +27,6 @@ namespace {
 constexpr float MUSIC_FADEOUT = 2;
 constexpr float COMPASS_SPIN_SOUND_LENGTH = Bbh01PortalScript::COMPASS_SPIN_ANIM_LENGTH
     - Bbh01PortalScript::COMPASS_SPIN_START_SOUND_DELAY - Bbh01PortalScript::COMPASS_STOP_SOUND_DELAY;
-
-void play(const Ref<Animator>& animator, const std::string& state)
-{
-    if (animator)
-        animator->play(state);
-}
-
-void setActive(const Ref<SceneObject>& object, bool isActive)
-{
-    if (object)
-        object->setActive(isActive);
-}
 
 } // namespace
 
@@ -125,8 +114,7 @@ void Bbh01PortalScript::resetPortalElements()
     for (const Ref<SceneObject>& darkout : segmentDarkouts)
         setActive(darkout, false);
     setActive(spinButtonText, true);
-    if (spinButtonAnimator)
-        spinButtonAnimator->sceneObject()->setActive(true);
+    setActive(spinButtonAnimator, true);
     play(spinButtonAnimator, BUTTON_UP_ANIM_NAME);
     play(needleAnimator, NEEDLE_START_POS_ANIM_NAME);
 }
