@@ -9,15 +9,12 @@
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/text/CommonText.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapper.h"
-#include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "platform/input/TouchArea.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
@@ -39,12 +36,6 @@ constexpr float PULSE_HIGH = 0.3f;
 constexpr float PULSE_TIME = 0.5f;
 constexpr float SHRINK_TIME = 0.5f;
 constexpr float SHAKE_TIME = 0.5f;
-
-void setCollider(const Ref<SceneObject>& object, bool state)
-{
-    if (const Ref<TouchArea> area = object ? object->component<TouchArea>() : nullptr)
-        area->setEnabled(state);
-}
 
 } // namespace
 
@@ -119,27 +110,13 @@ const char* RURUChallengeWheel::voiceOverOf(int sliceIndex)
 
 void RURUChallengeWheel::init()
 {
-    wheelOutcome = BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE).as<WheelOutcome>();
-    wheelPick = wheelOutcome ? wheelOutcome->getNextEntry() : nullptr;
-    if (!wheelPick || !wheelPick->wins.hasIndex(wheelPick->winIndex)) {
-        logError("RURUChallengeWheel - init - the bonus has no wheel outcome, so it ends.");
-        BonusGamePresenter::instance()->gameEnded();
+    wheelPick = CharacterWheelPools::readRound(wheelOutcome, "RURUChallengeWheel");
+    if (!wheelPick)
         return;
-    }
-    int label = 0;
-    for (const Shared<WheelPick>& win : wheelPick->wins) {
-        if (win->credits != 0 && wheelTexts.hasIndex(label))
-            wheelTexts[label++]->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(win->credits, false)));
-    }
+    CharacterWheelPools::writeSliceCredits(*wheelPick, wheelTexts);
     setActive(winBox, false);
     setActive(wheelWinBoxAnimation, false);
-    const List<int64_t> amounts =
-        CharacterWheelPools::amounts(List<std::string>(BASE_PAYOUT_PAYTABLES.begin(), BASE_PAYOUT_PAYTABLES.end()));
-    for (int j = 0; j < static_cast<int>(progPool.size()); ++j) {
-        progPool[j] = amounts[j];
-        if (const Ref<Label> pool = at(progressivePools, j))
-            pool->setText(CreditsEconomy::convertCredits(progPool[j]));
-    }
+    CharacterWheelPools::showPools(progPool, BASE_PAYOUT_PAYTABLES, progressivePools);
     for (const Ref<Label>& reveal : reveals)
         reveal->setAlpha(0);
     unrevealedPicks = picks;
@@ -246,7 +223,7 @@ Routine RURUChallengeWheel::playSpinClickedAnimaiton()
 {
     Audio::play(Audio::soundMap("wheel_spin_animation"));
     if (spinButton)
-        setCollider(CommonSceneObject::findChild(spinButton, "Spin Button"), false);
+        CharacterWheelPools::setCollider(CommonSceneObject::findChild(spinButton, "Spin Button"), false);
     setActive(spinButton, false);
     setActive(winBox, true);
     setActive(topPointerAnimation, true);
@@ -305,16 +282,11 @@ void RURUChallengeWheel::showPickemGame()
     CharacterWheelPools::payPicksAsTheyAre();
     setActive(pickemParent, true);
     setActive(wheelWinBoxAnimation, false);
-    if (const Ref<Label> pool = at(progressivePools, c)) {
-        for (const Ref<Transform>& child : pool->transform()->children())
-            child->sceneObject()->setActive(false);
-    }
+    CharacterWheelPools::showChosenPool(progressivePools, c, progressiveAmountLabel);
     if (progressiveIcon)
         progressiveIcon->setSpriteName(CHARACTER_ICONS[c]);
     for (const Ref<Sprite>& item : progressiveItemIcons)
         item->setSpriteName(PROGRESSIVE_ITEM_ARRAY[c]);
-    if (progressiveAmountLabel && at(progressivePools, c))
-        progressiveAmountLabel->setText(progressivePools[c]->text());
     writePicksRemaining();
     if (progressiveWinLabel)
         progressiveWinLabel->setText(CreditsEconomy::convertCredits(0));
@@ -324,8 +296,7 @@ void RURUChallengeWheel::showPickemGame()
 
 void RURUChallengeWheel::writePicksRemaining()
 {
-    if (picksRemainingLabel && pickemOutcome)
-        picksRemainingLabel->setText(Localize::textUpper("{0}_picks_remaining", pickemOutcome->entryCount()));
+    CharacterWheelPools::writePicksRemaining(picksRemainingLabel, pickemOutcome);
 }
 
 void RURUChallengeWheel::OnPickSelected(Ref<SceneObject> button)
@@ -335,7 +306,7 @@ void RURUChallengeWheel::OnPickSelected(Ref<SceneObject> button)
     pickClickedLock = true;
     if (++numPicksMade >= TOTAL_NUM_TRIES)
         endPicking();
-    setCollider(button, false);
+    CharacterWheelPools::setCollider(button, false);
     Audio::play("BonusRegisterRURU01");
     Tween::scaleTo(button, button->transform()->localScale() * 0.01f,
         {.time = SHRINK_TIME,
@@ -345,7 +316,7 @@ void RURUChallengeWheel::OnPickSelected(Ref<SceneObject> button)
 void RURUChallengeWheel::endPicking()
 {
     for (const Ref<Sprite>& item : progressiveItemIcons)
-        setCollider(item->sceneObject(), false);
+        CharacterWheelPools::setCollider(item->sceneObject(), false);
 }
 
 void RURUChallengeWheel::onPickSelectedScaleAnimComplete(Ref<SceneObject> button)
@@ -358,7 +329,7 @@ Routine RURUChallengeWheel::revealItem(Ref<SceneObject> button)
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const int64_t initialCredits = presenter->currentPayout;
     button->setActive(false);
-    setCollider(button, false);
+    CharacterWheelPools::setCollider(button, false);
     const int index = picks.indexOf(button);
     unrevealedPicks.remove(button);
     const Shared<PickemPick> pick = pickemOutcome->getNextEntry();
@@ -370,10 +341,7 @@ Routine RURUChallengeWheel::revealItem(Ref<SceneObject> button)
     const Shared<LabelWrapper> winLabel = makeShared<LabelWrapper>(progressiveWinLabel);
     if (pick->groupId.empty()) {
         const int64_t amount = CharacterWheelPools::creditsOf(*pick);
-        if (const Ref<Label> reveal = at(reveals, index)) {
-            reveal->setText(CreditsEconomy::convertCredits(amount));
-            reveal->setAlpha(1);
-        }
+        CharacterWheelPools::reveal(at(reveals, index), CreditsEconomy::convertCredits(amount));
         presenter->currentPayout += amount;
         writePicksRemaining();
         co_yield RuxoWaitForEndOfFrame();
@@ -387,10 +355,7 @@ Routine RURUChallengeWheel::revealItem(Ref<SceneObject> button)
     if (progressiveRoot)
         progressiveRoot->play("wheel_pick_progressive_win");
     setActive(progressiveWinAnimation, true);
-    if (const Ref<Label> reveal = at(reveals, index)) {
-        reveal->setText("");
-        reveal->setAlpha(1);
-    }
+    CharacterWheelPools::reveal(at(reveals, index), "");
     presenter->currentPayout += progPool[c];
     if (const Ref<Sprite> icon = at(characterIconReveals, index)) {
         icon->sceneObject()->setActive(true);
@@ -425,26 +390,19 @@ Routine RURUChallengeWheel::revealRemainingPicks()
     co_yield RuxoWaitForSeconds(2.5f);
     isRevealingPicks = true;
     for (Shared<PickemPick> reveal = pickemOutcome->getNextReveal(); reveal; reveal = pickemOutcome->getNextReveal()) {
-        int i = -1;
-        for (int k = 0; k < reveals.count() && i < 0; ++k) {
-            if (reveals[k] && reveals[k]->alpha() == 0)
-                i = k;
-        }
+        const int i = CharacterWheelPools::firstHiddenReveal(reveals);
         if (i < 0)
             continue;
         const Ref<Label> label = reveals[i];
         const Ref<SceneObject> slot = label->transform()->parent()->sceneObject();
+        label->setColor(Color::grey());
         if (reveal->groupId.empty()) {
             if (const Ref<Sprite> item = slot->componentInChildren<Sprite>())
                 item->setEnabled(false);
-            label->setText(CreditsEconomy::convertCredits(CharacterWheelPools::creditsOf(*reveal)));
-            label->setAlpha(1);
-            label->setColor(Color::grey());
+            CharacterWheelPools::reveal(label, CreditsEconomy::convertCredits(CharacterWheelPools::creditsOf(*reveal)));
         } else {
             slot->setActive(true);
-            label->setText("");
-            label->setAlpha(1);
-            label->setColor(Color::grey());
+            CharacterWheelPools::reveal(label, "");
             setActive(at(picks, i), false);
             if (const Ref<Sprite> icon = at(characterIconReveals, i)) {
                 icon->sceneObject()->setActive(true);

@@ -9,14 +9,11 @@
 #include "bonus/wheel/WheelSpinner3d.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/text/CommonText.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapper.h"
-#include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
-#include "platform/input/TouchArea.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Transform.h"
@@ -42,12 +39,6 @@ Shared<Material> firstMaterialOf(const Ref<SceneObject>& object)
 {
     const Ref<Renderer> renderer = object ? object->component<Renderer>() : nullptr;
     return renderer ? renderer->material() : nullptr;
-}
-
-void setCollider(const Ref<SceneObject>& object, bool state)
-{
-    if (const Ref<TouchArea> area = object ? object->component<TouchArea>() : nullptr)
-        area->setEnabled(state);
 }
 
 } // namespace
@@ -122,25 +113,11 @@ const char* T201Wheel::voiceLineOf(int winIndex)
 
 void T201Wheel::init()
 {
-    wheelOutcome = BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE).as<WheelOutcome>();
-    wheelPick = wheelOutcome ? wheelOutcome->getNextEntry() : nullptr;
-    if (!wheelPick || !wheelPick->wins.hasIndex(wheelPick->winIndex)) {
-        logError("T201Wheel - init - the bonus has no wheel outcome, so it ends.");
-        BonusGamePresenter::instance()->gameEnded();
+    wheelPick = CharacterWheelPools::readRound(wheelOutcome, "T201Wheel");
+    if (!wheelPick)
         return;
-    }
-    int label = 0;
-    for (const Shared<WheelPick>& win : wheelPick->wins) {
-        if (win->credits != 0 && wheelTexts.hasIndex(label))
-            wheelTexts[label++]->setText(CommonText::makeVertical(CreditsEconomy::convertCredits(win->credits, false)));
-    }
-    const List<int64_t> amounts =
-        CharacterWheelPools::amounts(List<std::string>(BASE_PAYOUT_PAYTABLES.begin(), BASE_PAYOUT_PAYTABLES.end()));
-    for (int j = 0; j < static_cast<int>(progPool.size()); ++j) {
-        progPool[j] = amounts[j];
-        if (const Ref<Label> pool = at(progressivePools, j))
-            pool->setText(CreditsEconomy::convertCredits(progPool[j]));
-    }
+    CharacterWheelPools::writeSliceCredits(*wheelPick, wheelTexts);
+    CharacterWheelPools::showPools(progPool, BASE_PAYOUT_PAYTABLES, progressivePools);
     for (const Ref<Label>& reveal : reveals)
         reveal->setAlpha(0);
     _stopAngle = stopAngleOf(wheelPick->winIndex);
@@ -259,26 +236,20 @@ void T201Wheel::showPickemGame()
     CharacterWheelPools::payPicksAsTheyAre();
     setActive(pickemParent, true);
     setActive(wheelParent, false);
-    if (const Ref<Label> pool = at(progressivePools, c)) {
-        for (const Ref<Transform>& child : pool->transform()->children())
-            child->sceneObject()->setActive(false);
-    }
+    CharacterWheelPools::showChosenPool(progressivePools, c, progressiveAmountLabel);
     if (progressiveIcon && progressiveIconArray.hasIndex(c))
         progressiveIcon->setSpriteName(progressiveIconArray[c]);
     for (const Ref<Sprite>& item : progressiveItemIcons) {
         if (progressiveItemArray.hasIndex(c))
             item->setSpriteName(progressiveItemArray[c]);
     }
-    if (progressiveAmountLabel && at(progressivePools, c))
-        progressiveAmountLabel->setText(progressivePools[c]->text());
     writePicksRemaining();
     StartCoroutine(SHAKE_ROUTINE, shakeItems());
 }
 
 void T201Wheel::writePicksRemaining()
 {
-    if (picksRemainingLabel && pickemOutcome)
-        picksRemainingLabel->setText(Localize::textUpper("{0}_picks_remaining", pickemOutcome->entryCount()));
+    CharacterWheelPools::writePicksRemaining(picksRemainingLabel, pickemOutcome);
 }
 
 Routine T201Wheel::shakeItems()
@@ -316,7 +287,7 @@ void T201Wheel::setPickCollidersEnabled(bool enabled)
 void T201Wheel::switchOffItemColliders()
 {
     for (const Ref<Sprite>& item : progressiveItemIcons)
-        setCollider(item->sceneObject(), false);
+        CharacterWheelPools::setCollider(item->sceneObject(), false);
 }
 
 Routine T201Wheel::OnPickSelected(Ref<SceneObject> button)
@@ -341,7 +312,7 @@ Routine T201Wheel::revealItem(Ref<SceneObject> button)
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const int64_t initialCredits = presenter->currentPayout;
     button->setActive(false);
-    setCollider(button, false);
+    CharacterWheelPools::setCollider(button, false);
     const int index = picks.indexOf(button);
     const Shared<PickemPick> pick = pickemOutcome->getNextEntry();
     if (pick && !pick->groupId.empty()) {
@@ -352,10 +323,7 @@ Routine T201Wheel::revealItem(Ref<SceneObject> button)
         co_yield RuxoWaitForSeconds(0.5f);
         setActive(barExplosion, true);
         button->setActive(true);
-        if (const Ref<Label> reveal = at(reveals, index)) {
-            reveal->setAlpha(1);
-            reveal->setText("");
-        }
+        CharacterWheelPools::reveal(at(reveals, index), "");
         presenter->currentPayout += progPool[c];
         if (const Ref<Sprite> sprite = button->component<Sprite>(); sprite && characterIcons.hasIndex(c)) {
             sprite->setSpriteName(characterIcons[c]);
@@ -367,10 +335,7 @@ Routine T201Wheel::revealItem(Ref<SceneObject> button)
         writePicksRemaining();
     } else if (pick) {
         const int64_t amount = CharacterWheelPools::creditsOf(*pick);
-        if (const Ref<Label> reveal = at(reveals, index)) {
-            reveal->setText(CreditsEconomy::convertCredits(amount));
-            reveal->setAlpha(1);
-        }
+        CharacterWheelPools::reveal(at(reveals, index), CreditsEconomy::convertCredits(amount));
         presenter->currentPayout += amount;
         StartCoroutine(SlotUtils::rollup(
             initialCredits, presenter->currentPayout, makeShared<LabelWrapper>(progressiveWinLabel), RollupDelegate{}));
@@ -427,24 +392,18 @@ Routine T201Wheel::revealRemainingPicks()
         StartCoroutine(endGameAfter(1));
         co_return;
     }
-    int i = -1;
-    for (int k = 0; k < reveals.count() && i < 0; ++k) {
-        if (reveals[k] && reveals[k]->alpha() == 0)
-            i = k;
-    }
-    if (i >= 0) {
+    if (const int i = CharacterWheelPools::firstHiddenReveal(reveals); i >= 0) {
         const Ref<Label> label = reveals[i];
         const Ref<SceneObject> slot = label->transform()->parent()->sceneObject();
         const Ref<Sprite> sprite = slot->componentInChildren<Sprite>(Include::Inactive);
         label->setColor(Color::grey());
-        label->setAlpha(1);
         if (reveal->groupId.empty()) {
             if (sprite)
                 sprite->setEnabled(false);
-            label->setText(CreditsEconomy::convertCredits(CharacterWheelPools::creditsOf(*reveal)));
+            CharacterWheelPools::reveal(label, CreditsEconomy::convertCredits(CharacterWheelPools::creditsOf(*reveal)));
         } else {
             slot->setActive(true);
-            label->setText("");
+            CharacterWheelPools::reveal(label, "");
             if (sprite && characterIcons.hasIndex(correctArrayIndex)) {
                 sprite->sceneObject()->setActive(true);
                 sprite->setSpriteName(characterIcons[correctArrayIndex]);
