@@ -12,6 +12,7 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/SlotModule.h"
+#include "slots/games/layered/MultiSlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {
@@ -88,16 +89,31 @@ Routine ReelGame::forceTriggerBigWin(int64_t payout, float specificRollupTime)
     co_yield StartCoroutine(activeGame()->onEndRollup(true));
 }
 
+namespace {
+
+/// The outcome whose credit prize a portal presents: the spin's own, except where a multi-game plays a portal that
+/// one of its games won, apart from the spin's outcome.
+Shared<SlotOutcome> creditBonusOf(const ReelGame& game)
+{
+    const auto* multiGame = dynamic_cast<const MultiSlotBaseGame*>(&game);
+    const Shared<SlotOutcome> portal = multiGame ? multiGame->portalInPlay() : nullptr;
+    return portal ? portal : game.outcome;
+}
+
+} // namespace
+
 int64_t ReelGame::getCreditBonusValue() const
 {
-    return outcome && outcome->isCredit ? outcome->winAmount * relativeMultiplier() : 0;
+    const Shared<SlotOutcome> bonus = creditBonusOf(*this);
+    return bonus && bonus->isCredit ? bonus->winAmount * relativeMultiplier() : 0;
 }
 
 int64_t ReelGame::getCreditMadeupValue() const
 {
-    if (!outcome || !outcome->isBonus())
+    const Shared<SlotOutcome> bonus = creditBonusOf(*this);
+    if (!bonus || !bonus->isBonus())
         return 0;
-    if (outcome->isCredit)
+    if (bonus->isCredit)
         return getCreditBonusValue();
 
     // One to five steps. The product of two draws makes the small amounts the likely ones.
@@ -109,7 +125,8 @@ int64_t ReelGame::getCreditMadeupValue() const
 
 std::string ReelGame::getCreditBonusValueText(bool isVertical) const
 {
-    if (!outcome || !outcome->isBonus())
+    const Shared<SlotOutcome> bonus = creditBonusOf(*this);
+    if (!bonus || !bonus->isBonus())
         return {};
     const int64_t amount = getCreditMadeupValue();
     if (isVertical)

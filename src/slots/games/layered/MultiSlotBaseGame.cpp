@@ -14,6 +14,8 @@
 #include "slots/games/layered/LayeredReelInfo.h"
 #include "store/CreditsEconomy.h"
 
+#include <utility>
+
 namespace casino {
 
 REGISTER_COMPONENT(MultiSlotBaseGame, LayeredSlotBaseGame);
@@ -145,6 +147,7 @@ void MultiSlotBaseGame::applyReplacements(const Shared<JSON>& replaceSymbols)
 
 void MultiSlotBaseGame::setOutcome(const Shared<SlotOutcome>& nextOutcome)
 {
+    shownPortal = nullptr;
     LayeredSlotBaseGame::setOutcome(nextOutcome);
     setReelSet("");
 }
@@ -176,6 +179,11 @@ void MultiSlotBaseGame::showNonBonusOutcomes()
 
 Shared<SlotOutcome> MultiSlotBaseGame::getBonusOutcome(bool shouldRemoveLayeredOutcome)
 {
+    // A portal whose pick is its credit prize hands back the outcome that it presented, to be paid. That outcome left
+    // the list when the portal was shown, and another game's bonus may stand first in it now. It is set up already:
+    // setting it up again would make it a portal once more.
+    if (shouldRemoveLayeredOutcome && shownPortal && shownPortal->isCredit)
+        return std::exchange(shownPortal, nullptr);
     const bool isLayered = !outcome->isBonus() || isBaseBonusOutcomeProcessed;
     const Shared<SlotOutcome> result = LayeredReelInfo::takeBonusOutcome(*this, shouldRemoveLayeredOutcome);
     if (!result)
@@ -183,6 +191,8 @@ Shared<SlotOutcome> MultiSlotBaseGame::getBonusOutcome(bool shouldRemoveLayeredO
     if (isLayered)
         bonusGameOutcomeOverride = result;
     setupBonusOutcome(result);
+    if (shouldRemoveLayeredOutcome)
+        shownPortal = result->isPortal ? result : nullptr;
     return result;
 }
 

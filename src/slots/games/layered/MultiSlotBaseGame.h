@@ -22,6 +22,8 @@ public:
     void setSpinPanelWaysToWin(const std::string& reelSetName) override;
     void showNonBonusOutcomes() override;
     Shared<SlotOutcome> getBonusOutcome(bool shouldRemoveLayeredOutcome) override;
+    /// The portal outcome being shown, whose credit prize is that of the game that won it, not the spin's.
+    const Shared<SlotOutcome>& portalInPlay() const { return shownPortal; }
     void setupBonusOutcome(const Shared<SlotOutcome>& bonusOutcome) override;
     virtual Routine playBonusAcquiredEffectsByLayer(int layer);
 
@@ -43,6 +45,9 @@ private:
     void applyStartReelInfo(const std::string& reelSetKey);
     void applyOutcomeGames();
     void applyReplacements(const Shared<JSON>& replaceSymbols);
+
+    /// Comes back to be paid when the player's pick is its credit prize.
+    Shared<SlotOutcome> shownPortal;
 };
 
 /// A multi-game whose layers begin on the reel sets that the start's reel info gives them, by their place in the list.
