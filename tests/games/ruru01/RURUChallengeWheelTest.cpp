@@ -1,89 +1,41 @@
 #include "games/ruru01/RURUChallengeWheel.h"
-#include "app/GameState.h"
 #include "core/text/CommonText.h"
-#include "platform/input/TouchArea.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/CharacterWheelTest.h"
 
 namespace casino {
 namespace {
 
-/// The boulevard's wheel on a deal of the test's own: credit slices 0, 2, 4, 6, 8 and a character on each odd
-/// slice, whose pick'em pays 30 and 70 for its credit cards and its pool for the card of group "1".
-class RURUChallengeWheelTest : public ChallengeTest {
+/// The boulevard's wheel: credit slices 0, 2, 4, 6, 8 and a character on each odd slice.
+class RURUChallengeWheelTest : public CharacterWheelTest<RURUChallengeWheel> {
 public:
-    void SetUp() override
+    RURUChallengeWheelTest()
+        : CharacterWheelTest({.machine = "ruru01",
+              .scene = "machines/ruru01/character_wheel",
+              .payTable = "ruru_wheel",
+              .slices = 10,
+              .bonusGamePrefix = "shop_",
+              .pickemPrefix = "ruru_100_common_pickem_",
+              .pickems = 5,
+              .pickSettle = 0.8f})
     {
-        GameTest::SetUp();
-        openMachineToPlay("ruru01");
     }
 
     /// The pay tables, with the pool of every character's pick'em at `pool` at the lowest bet.
-    static void addPayTables(int64_t pool)
+    void addPayTables(int64_t pool) const
     {
-        std::string wins;
-        for (int slice = 0; slice < 10; ++slice) {
-            const bool pays = slice % 2 == 0;
-            wins += (slice ? ", " : "") + std::string(R"({"id": )") + std::to_string(slice + 1) + R"(, "credits": )"
-                + std::to_string(pays ? (slice + 1) * 100 : 0)
-                + (pays ? "" : R"(, "bonus_game": "shop_)" + std::to_string(slice) + R"(")") + "}";
-        }
-        std::string pickems;
-        for (int table = 1; table <= 5; ++table)
-            pickems += (table > 1 ? ", " : "") + std::string(R"({"key_name": "ruru_100_common_pickem_)")
-                + std::to_string(table) + R"(", "cards": [{"id": "c1", "credits": 30}, {"id": "c2", "credits": 70},
-                {"id": "p1", "group_code": "1", "credits": )"
-                + std::to_string(pool) + R"(}], "groups": [{"group_code":
-                "1", "credits": )"
-                + std::to_string(pool) + R"(, "cards": [{"id": "p1", "group_code": "1"}]}]})";
-        // The machine's own tables would be found first.
-        BonusGamePaytable::resetStaticClassData();
-        BonusGamePaytable::populateAll(
-            {JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "ruru_wheel", "rounds": [{"wins": [)"
-                 + wins + "]}]}]}"),
-                JSON::parse(R"({"key_name": "pickem", "pay_tables": [)" + pickems + "]}")});
+        addWheelTables([pool](int) { return pool; });
     }
 
     void dealCharacter(int slice, const std::string& picks, const std::string& reveals, int64_t pool = 400)
     {
         addPayTables(pool);
-        const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(
-            JSON::parse(R"({"bonus_game_pay_table": "ruru_wheel", "outcomes": [{"outcome_type": "wheel", "win_id": )"
-                + std::to_string(slice + 1) + R"(, "outcomes": [{"bonus_game": "shop_)" + std::to_string(slice)
-                + R"(", "bonus_game_pay_table": "ruru_100_common_pickem_1", "outcomes": [{"outcome_type": "pickem",
-            "picks": [)"
-                + picks + R"(], "reveals": [)" + reveals + "]}]}]}]}"));
-        BonusGameManager::currentBonusGameOutcome = outcome;
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<WheelOutcome>(outcome);
-        BonusGameManager::instance()->currentMultiplier = 2;
-        open<RURUChallengeWheel>(instantiate(Templates::load("machines/ruru01/character_wheel")));
-        game = screen->componentInChildren<RURUChallengeWheel>();
+        dealSlice(slice, picks, reveals);
     }
 
-    Ref<SceneObject> stage() const { return screen->find("Screen/Camera/Stage"); }
     void spin() { tap(stage()->find("Spin/Spin Button")); }
-    void pickSlot(int slot)
-    {
-        const Ref<SceneObject> pick = stage()->find("Pickem/Board/Slot" + std::to_string(slot) + "/Pick");
-        waitFor(
-            "a pick to take a tap", [&] { return pick->isActive() && pick->component<TouchArea>()->isEnabled(); }, 20);
-        tap(pick);
-        seconds(0.8f);
-    }
-    static int64_t scaled(int64_t credits)
-    {
-        return credits * GameState::baseWagerMultiplier() * GameState::bonusGameMultiplierForLockedWagers();
-    }
-    /// A pool as the screen works it out when the machine lists none: at the base game's bet.
-    static int64_t pooled(int64_t credits)
-    {
-        return credits * SlotBaseGame::instance()->multiplier() * GameState::baseWagerMultiplier();
-    }
-
-    Ref<RURUChallengeWheel> game;
 };
 
 TEST_F(RURUChallengeWheelTest, ACreditSlicePaysItsCreditsAtTheBonusMultiplierAndFillsTheCreditLabelsInOrder)
