@@ -53,6 +53,16 @@ Routine RoundBasedPickem::revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits
     co_yield RuxoWaitForSeconds(shown ? waits.afterShown : waits.afterNone);
 }
 
+Shared<PickGameButtonData> RoundBasedPickem::nextObjectToReveal(const std::string& sound)
+{
+    if (!anyButtonsAvailableToSelect())
+        return nullptr;
+    const Shared<PickGameButtonData> pick = removeNextPickGameButton();
+    if (pick && !revealWait->isSkipping)
+        Audio::play(sound);
+    return pick;
+}
+
 Routine RoundBasedPickem::addPickCredits(int64_t credits)
 {
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();

@@ -41,6 +41,9 @@ protected:
     Routine revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits waits);
     /// Shows one reveal of the round that has just ended.
     virtual void revealIcon(const Shared<BasePick>& revealPick) {}
+    /// The next object left to show a reveal on, taken off the selectable list, with the reveal's sound unless the
+    /// player is tapping through them; none when every object is taken.
+    Shared<PickGameButtonData> nextObjectToReveal(const std::string& sound);
 
     /// Adds the credits to the payout at once, then rolls the win label up from the old payout to the new.
     Routine addPickCredits(int64_t credits);

@@ -177,13 +177,9 @@ Routine Morwissa01Pickem::endStage(bool endGame)
 
 void Morwissa01Pickem::revealIcon(const Shared<BasePick>& revealPick)
 {
-    if (!anyButtonsAvailableToSelect())
-        return;
-    const Shared<PickGameButtonData> pick = removeNextPickGameButton();
+    const Shared<PickGameButtonData> pick = nextObjectToReveal(REVEAL_SFX);
     if (!pick)
         return;
-    if (!revealWait->isSkipping)
-        Audio::play(REVEAL_SFX);
     if (revealPick->isGameOver) {
         play(pick->animator, TYPE_1_REVEAL_END_GRAY);
     } else if (revealPick->canAdvance || revealPick->multiplier != 0) {

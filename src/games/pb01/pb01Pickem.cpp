@@ -208,15 +208,11 @@ Routine pb01Pickem::endStage(bool endGame)
 
 void pb01Pickem::revealIcon(const Shared<BasePick>& revealPick)
 {
-    if (!anyButtonsAvailableToSelect())
-        return;
-    const Shared<PickGameButtonData> pick = removeNextPickGameButton();
+    const Shared<PickGameButtonData> pick = nextObjectToReveal(REVEAL_OTHERS_SFX);
     if (!pick)
         return;
     setActive(markOf(pick, ADVANCE_MARK), false);
     setActive(markOf(pick, VIZZINI_MARK), false);
-    if (!revealWait->isSkipping)
-        Audio::play(REVEAL_OTHERS_SFX);
     const Ref<SceneObject> advanceGray = markOf(pick, ADVANCE_MARK_GRAY);
     const Ref<SceneObject> vizziniGray = markOf(pick, VIZZINI_MARK_GRAY);
     if (revealPick->isGameOver) {

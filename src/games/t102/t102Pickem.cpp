@@ -161,13 +161,9 @@ Routine t102Pickem::endStage(bool endGame)
 
 void t102Pickem::revealIcon(const Shared<BasePick>& revealPick)
 {
-    if (!anyButtonsAvailableToSelect())
-        return;
-    const Shared<PickGameButtonData> pick = removeNextPickGameButton();
+    const Shared<PickGameButtonData> pick = nextObjectToReveal(REVEAL_SFX);
     if (!pick)
         return;
-    if (!revealWait->isSkipping)
-        Audio::play(REVEAL_SFX);
     if (revealPick->isGameOver) {
         play(pick->animator, roundState(ROUND_REVEAL_GRAY_END_SUFFIX));
     } else if (revealPick->canAdvance) {

@@ -180,14 +180,11 @@ Routine Tapatio01Pickem::endStage(bool)
 
 void Tapatio01Pickem::revealIcon(const Shared<BasePick>& revealPick)
 {
-    if (!anyButtonsAvailableToSelect())
-        return;
-    const Shared<PickGameButtonData> pick = removeNextPickGameButton();
+    const bool isDrinks = currentStage >= LAST_ROUND;
+    const Shared<PickGameButtonData> pick =
+        nextObjectToReveal(isDrinks ? std::string(REVEAL_OTHER3) : Audio::soundMap(REVEAL_NOT_CHOSEN));
     if (!pick)
         return;
-    const bool isDrinks = currentStage >= LAST_ROUND;
-    if (!revealWait->isSkipping)
-        Audio::play(isDrinks ? std::string(REVEAL_OTHER3) : Audio::soundMap(REVEAL_NOT_CHOSEN));
     const auto play = [&pick](const char* state) {
         if (pick->animator)
             pick->animator->play(state);
