@@ -55,6 +55,12 @@ bool GameState::isMainLobby()
     return current && current->gameStack.empty();
 }
 
+bool GameState::isEntered(const LobbyGame& game)
+{
+    const StackLevel* top = stackTop();
+    return top && top->game && !top->giftedBonus && top->game->keyName == game.keyName;
+}
+
 std::string GameState::currentStateName()
 {
     if (isMainLobby())

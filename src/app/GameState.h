@@ -25,6 +25,9 @@ public:
     static std::string gameKey();
     static Shared<InboxItem> giftedBonus();
     static bool isMainLobby();
+    /// Whether the player is in this game, or on the way into it. Opening it again then must change nothing: a
+    /// second level of it and a second load of its scene would leave the spin panel bound to the first one's reels.
+    static bool isEntered(const LobbyGame& game);
     /// For logs and telemetry.
     static std::string currentStateName();
     static int64_t baseWagerMultiplier();

@@ -49,6 +49,8 @@ List<Shared<LobbyGame>> gamesOfTheResourceMap()
 void loadGame(const Shared<LobbyGame>& game)
 {
     DevGUI::setIsActive(false);
+    if (GameState::isEntered(*game))
+        return;
     WidgetExt::disableAllMouseInput();
     if (!SlotsWagerSets::doesGameHaveWagerSet(game->keyName)) {
         const std::string error = "Missing Wager Set for: " + game->keyName

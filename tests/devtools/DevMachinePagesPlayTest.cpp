@@ -146,6 +146,29 @@ TEST_F(DevMachinePagesPlayTest, TheLobbyPageFiltersAndLoadsMachines)
     EXPECT_EQ(SlotBaseGame::instance()->slotGameData->keyName, "nile01");
 }
 
+TEST_F(DevMachinePagesPlayTest, AMachineOpenedAgainWhileItLoadsAndOnceItIsOpenStillSpins)
+{
+    startToLobby();
+    openPage({"Lobby"});
+    typeInto("Key Name Filter:", "nile");
+    tapControl("nile01");
+    // A quick second click reaches the machine's lobby tile while its scene is still being made.
+    frames(60);
+    const Shared<LobbyGame> game = LobbyGame::find("nile01");
+    EXPECT_EQ(game->launch(false), LobbyGame::LaunchResult::NO_LAUNCH);
+    waitFor("the machine", [] { return isMachineIdle(); });
+    EXPECT_EQ(game->launch(false), LobbyGame::LaunchResult::NO_LAUNCH);
+    frames(60);
+
+    tap("Go/Spin");
+    frames(2);
+    EXPECT_TRUE(SlotBaseGame::instance()->isGameBusy());
+    waitUntilIdle();
+    expectCreditsAgree();
+    returnToLobby();
+    EXPECT_TRUE(GameState::isMainLobby());
+}
+
 TEST_F(DevMachinePagesPlayTest, AMachineWithoutAWagerSetIsNotLoaded)
 {
     startToLobby();

@@ -100,7 +100,7 @@ void LobbyGame::updateCallback(Shared<Dict> args)
 
 LobbyGame::LaunchResult LobbyGame::launch(bool logStats)
 {
-    if (!isActive)
+    if (!isActive || GameState::isEntered(*this))
         return LaunchResult::NO_LAUNCH;
 
     Audio::play(groupInfo->clickSound);
