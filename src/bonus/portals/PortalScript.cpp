@@ -8,24 +8,34 @@
 #include "core/text/CommonText.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapper.h"
+#include "media/text/styles/UILabelStyler.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
 #include "platform/math/Color.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Resources.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/SlotModule.h"
 #include "ui/buttons/BannerScript.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -98,6 +108,16 @@ void PortalScript::describe(Description<PortalScript>& type)
 void PortalScript::beginPortal(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
     const Ref<SceneObject>& bannerOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier)
 {
+    layOutBanners(bannerRoots, banners, bannerOverlay, outcome, multiplier, 0);
+    setupBannerTexts();
+    if (hasPickMeHints())
+        StartCoroutine("playPickMeAnimation");
+    PortalSounds::playOpening(portalVOSoundDelay);
+}
+
+void PortalScript::layOutBanners(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
+    const Ref<SceneObject>& bannerOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier, int spacingReel)
+{
     _revealedIndex = -1;
     _bannerRoots = bannerRoots;
     _banners = banners;
@@ -109,15 +129,11 @@ void PortalScript::beginPortal(const List<Ref<SceneObject>>& bannerRoots, const 
     _bannerMap.clear();
     for (const Shared<BannerInfo>& banner : banners)
         _bannerMap.add(banner->bannerType, banner);
-    bannerAdjustment = {0, SlotBaseGame::instance()->getSymbolVerticalSpacingAt(0, 0), 0};
+    bannerAdjustment = {0, SlotBaseGame::instance()->getSymbolVerticalSpacingAt(spacingReel, 0), 0};
     _revealVfx = _bannerMap.at(BannerType::CLICKME)->revealVfx;
 
     bannerObjects.clear();
     setupClickMeBanners();
-    setupBannerTexts();
-    if (hasPickMeHints())
-        StartCoroutine("playPickMeAnimation");
-    PortalSounds::playOpening(portalVOSoundDelay);
 }
 
 void PortalScript::beginPortalReveals(Ref<SceneObject> objClicked)
@@ -226,7 +242,12 @@ void PortalScript::revealBanners()
 
 Ref<SceneObject> PortalScript::createRevealBanner(BannerType bannerName, const Ref<SceneObject>& parentBanner)
 {
-    const Ref<SceneObject> banner = createBanner(bannerName, parentBanner->transform()->parent());
+    return createRevealBannerOn(bannerName, parentBanner->transform()->parent());
+}
+
+Ref<SceneObject> PortalScript::createRevealBannerOn(BannerType bannerName, const Ref<Transform>& root)
+{
+    const Ref<SceneObject> banner = createBanner(bannerName, root);
     if (banner)
         revealedObjects.push_back(banner);
     return banner;
@@ -383,7 +404,7 @@ Ref<SceneObject> PortalScript::createBanner(BannerType type, const Ref<Transform
     return banner;
 }
 
-void PortalScript::setupBannerTexts()
+void PortalScript::attachBannerTexts()
 {
     bannerTextObjects.clear();
     orginalBannerPositions.clear();
@@ -392,10 +413,17 @@ void PortalScript::setupBannerTexts()
 
     BonusGameManager::instance()->attachTextOverlay(_bannerTextOverlay);
     bannerTextObjects = CommonSceneObject::findDirectChildren(_bannerTextOverlay);
-    for (int i = 0; i < bannerTextObjects.count(); ++i) {
-        const auto [header, center, footer] = getBannerLabels(bannerTextObjects[i]);
+    for (const Ref<SceneObject>& texts : bannerTextObjects) {
+        const auto [header, center, footer] = getBannerLabels(texts);
         orginalBannerPositions.push_back({placeOf(header), placeOf(center), placeOf(footer)});
-        blankLabelsOf(i);
+    }
+}
+
+void PortalScript::setupBannerTexts()
+{
+    attachBannerTexts();
+    for (int i = 0; i < bannerTextObjects.count(); ++i) {
+        const auto [header, center, footer] = blankLabelsOf(i);
         setAllBannerTextInfo(getClickMeBannerType(i), header, center, footer);
     }
 }
@@ -418,6 +446,94 @@ void PortalScript::tintBanner(const Ref<SceneObject>& banner, Color color)
 Ref<SceneObject> PortalScript::textObjectOf(int index) const
 {
     return bannerTextObjects.hasIndex(index) ? bannerTextObjects[index] : nullptr;
+}
+
+void PortalScript::collectBannerAnimators()
+{
+    bannerAnimators.clear();
+    for (const Ref<SceneObject>& banner : bannerObjects) {
+        if (const Ref<Animator> animator = banner ? banner->componentInChildren<Animator>() : nullptr)
+            bannerAnimators.push_back(animator);
+        else
+            logWarning("There was a problem getting the Animator from the banner.");
+    }
+}
+
+bool PortalScript::hasBannerAnimatorLeft() const
+{
+    return std::ranges::any_of(bannerAnimators, [](const Ref<Animator>& animator) { return bool(animator); });
+}
+
+Routine PortalScript::playPickMeOnRandomBanners()
+{
+    // The banners revealed take their animators with them, and the hints stop when none is left.
+    while (hasBannerAnimatorLeft()) {
+        co_yield StartCoroutine(playBannerPickMe(Random::range(0, bannerAnimators.count())));
+        co_yield RuxoWaitForSeconds(Random::range(MIN_BANNER_PICKME_PAUSE, MAX_BANNER_PICKME_PAUSE));
+    }
+}
+
+void PortalScript::stopClickMePickMe()
+{
+    const Shared<BannerInfo> clickMe = _bannerMap.valueOr(BannerType::CLICKME);
+    if (clickMe && clickMe->pickMeTemplate) {
+        stopPickMeAnimation(true);
+        StopCoroutine("playPickMeAnimation");
+    }
+}
+
+Routine PortalScript::waitForState(Ref<Animator> animator, List<std::string> states, bool untilLeft)
+{
+    const auto isInOne = [&] {
+        return std::ranges::any_of(states, [&](const std::string& state) { return animator->isInState(state); });
+    };
+    while (animator && !isInOne())
+        co_yield nextFrame;
+    while (untilLeft && animator && isInOne())
+        co_yield nextFrame;
+}
+
+void PortalScript::parkExtraCamera(const Ref<Camera>& camera)
+{
+    const Ref<SceneObject> parent = Scenes::find(EXTRA_CAMERA_PARENT);
+    if (!parent || !camera)
+        return;
+    camera->transform()->setParent(parent->transform());
+    camera->transform()->setLocalPosition(Vec3::zero());
+    camera->sceneObject()->setActive(true);
+}
+
+void PortalScript::moveTextsToExtraCameraLayer(int index)
+{
+    const Shared<const DataNode> layers = Resources::data("layers");
+    const Ref<SceneObject> texts = textObjectOf(index);
+    if (texts && layers)
+        CommonSceneObject::setLayerRecursively(texts, static_cast<int>(layers->get(EXTRA_CAMERA_LAYER).asInt(0)));
+}
+
+void PortalScript::greyOutBanner(const Ref<SceneObject>& banner, const std::string& monochromeShader)
+{
+    if (!banner)
+        return;
+    if (const Shader* shader = monochromeShader.empty() ? nullptr : Shader::find(monochromeShader)) {
+        for (const Ref<Renderer>& renderer : banner->componentsInChildren<Renderer>(Include::Inactive))
+            renderer->material()->setShader(shader);
+        // The kit's banners are widgets: each is given a material of its own, so that what it shares stays in colour.
+        for (const Ref<Widget>& widget : banner->componentsInChildren<Widget>(Include::Inactive)) {
+            if (widget.as<Label>())
+                continue;
+            Shared<Material> grey = widget->material() ? widget->material()->copy() : makeShared<Material>(shader);
+            grey->setShader(shader);
+            widget->setMaterial(grey);
+        }
+    }
+    for (const Ref<UILabelStyler>& styler : banner->componentsInChildren<UILabelStyler>(Include::Inactive))
+        styler->style = nullptr;
+    for (const Ref<Label>& label : banner->componentsInChildren<Label>(Include::Inactive)) {
+        label->setColor(Color::grey());
+        label->effectStyle = Label::Effect::None;
+        label->colorMode = Label::ColorMode::Solid;
+    }
 }
 
 PortalScript::BannerLabels PortalScript::blankLabelsOf(int index)
@@ -474,12 +590,13 @@ std::optional<PortalScript::BannerType> PortalScript::nextMissedBonus()
     return std::nullopt;
 }
 
-Ref<SceneObject> PortalScript::reveal(int index, std::optional<BannerType> type)
+Ref<SceneObject> PortalScript::reveal(int index, std::optional<BannerType> type, const Ref<Transform>& root)
 {
     const auto [header, center, footer] = blankLabelsOf(index);
     if (!type)
         return nullptr;
-    const Ref<SceneObject> banner = createRevealBanner(*type, bannerObjects[index]);
+    const Ref<SceneObject> banner =
+        root ? createRevealBannerOn(*type, root) : createRevealBanner(*type, bannerObjects[index]);
     if (type == BannerType::CREDITS)
         processCreditsBannerText(center->sceneObject(), header, center, footer);
     else

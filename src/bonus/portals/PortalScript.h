@@ -8,6 +8,11 @@
 
 #include <array>
 
+namespace platform {
+class Animator;
+class Camera;
+} // namespace platform
+
 namespace casino {
 
 class BannerTextInfo;
@@ -32,6 +37,11 @@ public:
 
     static constexpr const char* CHALLENGE_REVEAL_AUDIO_KEY = "portal_reveal_pick_bonus_vo";
     static constexpr const char* FREESPIN_REVEAL_AUDIO_KEY = "portal_reveal_freespin_vo";
+    /// Where a portal's own camera hangs while it draws the banners' texts, and the layer that it draws.
+    static constexpr const char* EXTRA_CAMERA_PARENT = "0 Camera";
+    static constexpr const char* EXTRA_CAMERA_LAYER = "WIDGET_UNDERLAY";
+    static constexpr float MIN_BANNER_PICKME_PAUSE = 1;
+    static constexpr float MAX_BANNER_PICKME_PAUSE = 3.5f;
 
     /// The overlay has a child for each root, and each of those has the labels "Header", "Text" and "Footer".
     virtual void beginPortal(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
@@ -39,6 +49,11 @@ public:
     virtual void beginPortalReveals(Ref<SceneObject> objClicked);
 
 protected:
+    /// Takes what the portal shows and lays a click-me banner on each root, raised by the symbol spacing of the reel.
+    void layOutBanners(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
+        const Ref<SceneObject>& bannerOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier, int spacingReel);
+    /// Hands the overlay to the bonus manager and notes where each slot's labels stand, leaving their texts.
+    void attachBannerTexts();
     virtual void setupClickMeBanners();
     BannerType getClickMeBannerType(int clickMeIndex) const;
 
@@ -51,6 +66,8 @@ protected:
     /// Reveals one of the banners that were not picked, and sees to what follows.
     virtual void revealBanners();
     virtual Ref<SceneObject> createRevealBanner(BannerType bannerName, const Ref<SceneObject>& parentBanner);
+    /// Lays the type's reveal banner on a banner root, as createRevealBanner() does beside a click-me banner.
+    Ref<SceneObject> createRevealBannerOn(BannerType bannerName, const Ref<Transform>& root);
     virtual void AnimateBannerFlyout(const Ref<SceneObject>& banner);
     virtual Routine doAnimateBannerOnly(Ref<SceneObject> banner);
     virtual Routine doAnimateBannerAndFlyout(Ref<SceneObject> banner);
@@ -78,13 +95,34 @@ protected:
         const Ref<SceneObject>& bannerTextObject, Text header, Text center, Text footer);
 
     Ref<SceneObject> textObjectOf(int index) const;
+
+    /// Fills bannerAnimators from the click-me banners, in slot order; a banner without an animator is left out.
+    void collectBannerAnimators();
+    /// Plays a pick-me on a banner drawn at random, then pauses, for as long as one of bannerAnimators is left.
+    Routine playPickMeOnRandomBanners();
+    /// At a pick, ends the hints when the click-me banner has hints of its own.
+    void stopClickMePickMe();
+    /// Waits until the animator's first layer is in one of the states and, when asked, until it has left it again.
+    static Routine waitForState(Ref<Animator> animator, List<std::string> states, bool untilLeft = false);
+    /// The pick-me of one entry of bannerAnimators, waited for before the pause.
+    virtual Routine playBannerPickMe(int index) { return {}; }
+
+    /// Hangs the camera under the interface's own, where it draws what the reveals put on its layer.
+    static void parkExtraCamera(const Ref<Camera>& camera);
+    /// Puts the slot's texts, and all below them, where the parked camera draws them.
+    void moveTextsToExtraCameraLayer(int index);
+    /// Draws a reveal banner of a bonus not won through the shader, and greys its labels and takes their style away.
+    static void greyOutBanner(const Ref<SceneObject>& banner, const std::string& monochromeShader);
     /// Greys a reveal banner that was not picked: every renderer below it whose material takes a colour, its own
     /// included, and its widgets.
     static void tintBanner(const Ref<SceneObject>& banner, Color color);
     /// Whether the object is the banner's own click area or the "Text" of its texts.
     bool isPartOfBanner(const Ref<SceneObject>& object, int index) const;
-    /// Lays the reveal banner of the type beside the slot's banner, with its texts; none for no type.
-    Ref<SceneObject> reveal(int index, std::optional<BannerType> type);
+    /// What stands beside the challenge and the free spins.
+    std::optional<BannerType> thirdPrize() const;
+    /// Lays the reveal banner of the type beside the slot's banner, or on the root given, with its texts; none for no
+    /// type.
+    Ref<SceneObject> reveal(int index, std::optional<BannerType> type, const Ref<Transform>& root = nullptr);
 
     float BEGIN_BONUS_DELAY_TIME = 1.5f;
     float WAIT_TO_DESTROY_PORTAL_BANNERS_DUR = 0;
@@ -100,6 +138,8 @@ protected:
     /// The banners to pick from. One that has been revealed leaves an empty place.
     List<Ref<SceneObject>> bannerObjects;
     List<Ref<SceneObject>> revealedObjects;
+    /// The click-me banners' animators that a pick-me may play on.
+    List<Ref<Animator>> bannerAnimators;
     Ref<SceneObject> _bannerTextOverlay;
     List<Ref<SceneObject>> bannerTextObjects;
     /// Where each banner's header, center and footer began.
@@ -114,6 +154,7 @@ protected:
 private:
     Ref<SceneObject> createBanner(BannerType type, const Ref<Transform>& root) const;
     void setupBannerTexts();
+    bool hasBannerAnimatorLeft() const;
 
     /// Empties a banner's labels and puts them back in their places.
     BannerLabels blankLabelsOf(int index);
@@ -123,8 +164,6 @@ private:
 
     void showPickMeHint(int index);
 
-    /// What stands beside the challenge and the free spins.
-    std::optional<BannerType> thirdPrize() const;
     std::optional<BannerType> nextMissedBonus();
     void revealWonBonus(int index);
     void revealMissedBonus(int index);

@@ -1,16 +1,12 @@
 #include "games/ted01/TedPortalScript.h"
 
-#include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapper.h"
-#include "platform/base/DataNode.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
-#include "platform/storage/Resources.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
@@ -27,12 +23,6 @@ constexpr float CAMERA_RETURN_DELAY = 1.45f;
 constexpr float NEXT_REVEAL_DELAY = 0.75f;
 constexpr int BANNERS_TO_BEGIN = 3;
 
-int textLayer()
-{
-    const Shared<const DataNode> layers = Resources::data("layers");
-    return layers ? static_cast<int>(layers->get(TedPortalScript::TEXT_LAYER).asInt(0)) : 0;
-}
-
 } // namespace
 
 void TedPortalScript::describe(Description<TedPortalScript>& type)
@@ -47,30 +37,16 @@ void TedPortalScript::onEnable()
         extraCamera->sceneObject()->setActive(false);
 }
 
-void TedPortalScript::moveTextsToCameraLayer(int index)
-{
-    if (const Ref<SceneObject> texts = textObjectOf(index))
-        CommonSceneObject::setLayerRecursively(texts, textLayer());
-}
-
 Routine TedPortalScript::doBeginPortalReveals(Ref<SceneObject> objClicked, RevealDelegate)
 {
-    if (const Ref<SceneObject> parent = Scenes::find(CAMERA_PARENT); parent && extraCamera) {
-        extraCamera->transform()->setParent(parent->transform());
-        extraCamera->transform()->setLocalPosition(Vec3::zero());
-        extraCamera->sceneObject()->setActive(true);
-    }
-    const Shared<BannerInfo> clickMe = _bannerMap.valueOr(BannerType::CLICKME);
-    if (clickMe && clickMe->pickMeTemplate) {
-        stopPickMeAnimation(true);
-        StopCoroutine("playPickMeAnimation");
-    }
+    parkExtraCamera(extraCamera);
+    stopClickMePickMe();
     revealedObjects.clear();
     for (int i = 0; i < bannerObjects.count(); ++i) {
         if (!isPartOfBanner(objClicked, i))
             continue;
         _revealedIndex = i;
-        moveTextsToCameraLayer(i);
+        moveTextsToExtraCameraLayer(i);
         // A credit prize is never shown on the banner picked: it shows the third kind.
         const BannerType type = _outcome->isChallenge ? BannerType::CHALLENGE
             : _outcome->isGifting                     ? BannerType::GIFTING
@@ -87,7 +63,7 @@ Routine TedPortalScript::revealDisabledBanners()
     for (int i = 0; i < bannerObjects.count(); ++i) {
         if (!bannerObjects[i] || i == _revealedIndex)
             continue;
-        moveTextsToCameraLayer(i);
+        moveTextsToExtraCameraLayer(i);
         BannerType type = BannerType::OTHER;
         if (_outcome->isChallenge)
             type = std::exchange(spinsAdded, true) ? BannerType::OTHER : BannerType::GIFTING;

@@ -16,8 +16,6 @@ public:
     static void describe(Description<TedPortalScript>& type);
 
     static constexpr Color DISABLED_COLOR{0.25f, 0.25f, 0.25f, 1};
-    static constexpr const char* CAMERA_PARENT = "0 Camera";
-    static constexpr const char* TEXT_LAYER = "WIDGET_UNDERLAY";
 
 protected:
     void onEnable() override;
@@ -29,8 +27,6 @@ protected:
     Ref<Camera> extraCamera;
 
 private:
-    /// Puts the slot's texts where the extra camera draws them.
-    void moveTextsToCameraLayer(int index);
     static void disable(const BannerLabels& labels, const Ref<SceneObject>& banner);
 };
 

@@ -74,7 +74,7 @@ TEST_F(TedPortalTest, ThePartyPickedShowsTheOtherBannerThenTheWheelAndTheFreeSpi
     frames(2);
     const Ref<SceneObject> camera = extraCamera();
     ASSERT_TRUE(camera);
-    EXPECT_EQ(camera->parent()->name(), TedPortalScript::CAMERA_PARENT);
+    EXPECT_EQ(camera->parent()->name(), TedPortalScript::EXTRA_CAMERA_PARENT);
     waitFor("the picked banner", [] { return shownOn(1).words == "BONUS"; }, 5);
     EXPECT_EQ(shownOn(1).words, "BONUS");
     EXPECT_FALSE(shownOn(1).isGrey);
