@@ -40,6 +40,46 @@ constexpr double dialogChangeSeconds = 1;
 constexpr int mostBonusSteps = 10'000;
 /// Game seconds that the harness waits for the game to offer something before it taps the screen.
 constexpr double patience = 60;
+/// How often a wait looks for a button to tap. Each look hit-tests every touch area of the machine and its bonus at
+/// several points, which costs more than a frame, so it is done about as often as a player would look, not every frame.
+constexpr double buttonLookSeconds = 0.1;
+
+/// What a portal, a banner or a bonus screen offers to be tapped now.
+List<Ref<SceneObject>> bonusButtons(SceneTest& test)
+{
+    List<Ref<SceneObject>> places;
+    if (SlotBaseGame::instance()) {
+        places.append(SlotBaseGame::instance()->bannerRoots);
+        // A bonus pool's pick stands over the reels after the spin that won it.
+        for (const Ref<BaseBonusPoolsComponent>& pool :
+            SlotBaseGame::instance()->sceneObject()->componentsInChildren<BaseBonusPoolsComponent>())
+            places.push_back(pool->sceneObject());
+    }
+    if (ChallengeGame::instance())
+        places.push_back(ChallengeGame::instance()->sceneObject());
+    // A portal may be a screen of its own with no challenge game on it, as a compass is.
+    if (const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
+        presenter && presenter->sceneObject()->component<PortalScript>())
+        places.push_back(presenter->sceneObject());
+    // Free spins may hold picks of their own, and may open with one.
+    if (FreeSpinGame::instance())
+        places.push_back(FreeSpinGame::instance()->sceneObject());
+    List<Ref<SceneObject>> buttons;
+    for (const Ref<SceneObject>& place : places) {
+        for (const Ref<TouchArea>& area : place->componentsInChildren<TouchArea>()) {
+            if (test.canTap(area->sceneObject()))
+                buttons.push_back(area->sceneObject());
+        }
+    }
+    return buttons;
+}
+
+/// A draw of its own rather than the frame's count, which steps as often as the taps do, and so would keep to every
+/// other button of a board when each tap takes two frames.
+Ref<SceneObject> drawFrom(std::mt19937& dice, const List<Ref<SceneObject>>& buttons)
+{
+    return buttons.empty() ? nullptr : buttons[std::uniform_int_distribution<int>(0, buttons.count() - 1)(dice)];
+}
 
 Ref<SceneObject> findBelow(const List<Ref<SceneObject>>& objects, const List<std::string>& names, int level)
 {
@@ -175,7 +215,19 @@ void GameTest::waitUntilIdle(double timeLimit)
     for (int steps = 0; !isMachineIdle() || Dialog::isShowing(); ++steps) {
         if (clock.elapsedSeconds() > deadline || steps == mostBonusSteps)
             throw Fault("The machine does not come back to a spin");
-        const auto isOver = [&] { return isMachineIdle() || Dialog::isShowing() || showsOwnBonus() || bonusButton(); };
+        double nextButtonLook = clock.elapsedSeconds();
+        // What the last look found, to be tapped if the wait ends on it.
+        List<Ref<SceneObject>> offered;
+        const auto isOver = [&] {
+            offered.clear();
+            if (isMachineIdle() || Dialog::isShowing() || showsOwnBonus())
+                return true;
+            if (clock.elapsedSeconds() < nextButtonLook)
+                return false;
+            nextButtonLook = clock.elapsedSeconds() + buttonLookSeconds;
+            offered = bonusButtons(*this);
+            return !offered.empty();
+        };
         // A count of hundreds of bets runs on for many minutes, and a player taps it short: so does the harness once
         // the game has offered it nothing for a while.
         if (!runUntil(isOver, std::min(patience, std::max(deadline - clock.elapsedSeconds(), 0.0)))) {
@@ -184,46 +236,22 @@ void GameTest::waitUntilIdle(double timeLimit)
             tapAt({Screen::width() / 2.0f, Screen::height() / 2.0f});
             continue;
         }
-        if (showsOwnBonus())
+        if (showsOwnBonus()) {
             playOwnBonus();
+            offered.clear();
+        }
         if (Dialog::isShowing()) {
             const DialogPlayer play = dialogPlayers().valueOr(Dialog::currentTypeKey());
             if (!play || !play(*this))
                 closeDialogs();
-        } else if (const Ref<SceneObject> button = bonusButton())
+        } else if (const Ref<SceneObject> button = offered.empty() ? bonusButton() : drawFrom(buttonDice, offered))
             tap(button);
     }
 }
 
 Ref<SceneObject> GameTest::bonusButton()
 {
-    List<Ref<SceneObject>> places;
-    if (SlotBaseGame::instance()) {
-        places.append(SlotBaseGame::instance()->bannerRoots);
-        // A bonus pool's pick stands over the reels after the spin that won it.
-        for (const Ref<BaseBonusPoolsComponent>& pool :
-            SlotBaseGame::instance()->sceneObject()->componentsInChildren<BaseBonusPoolsComponent>())
-            places.push_back(pool->sceneObject());
-    }
-    if (ChallengeGame::instance())
-        places.push_back(ChallengeGame::instance()->sceneObject());
-    // A portal may be a screen of its own with no challenge game on it, as a compass is.
-    if (const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-        presenter && presenter->sceneObject()->component<PortalScript>())
-        places.push_back(presenter->sceneObject());
-    // Free spins may hold picks of their own, and may open with one.
-    if (FreeSpinGame::instance())
-        places.push_back(FreeSpinGame::instance()->sceneObject());
-    List<Ref<SceneObject>> buttons;
-    for (const Ref<SceneObject>& place : places) {
-        for (const Ref<TouchArea>& area : place->componentsInChildren<TouchArea>()) {
-            if (canTap(area->sceneObject()))
-                buttons.push_back(area->sceneObject());
-        }
-    }
-    // A draw of its own rather than the frame's count, which steps as often as the taps do, and so would keep to
-    // every other button of a board when each tap takes two frames.
-    return buttons.empty() ? nullptr : buttons[std::uniform_int_distribution<int>(0, buttons.count() - 1)(buttonDice)];
+    return drawFrom(buttonDice, bonusButtons(*this));
 }
 
 void GameTest::waitFor(const std::string& what, const Delegate<bool()>& condition, double timeLimit)

@@ -67,14 +67,15 @@ bool Input::GetKeyUp(KeyCode key)
     return keyPressed != KeyCode::None && keyUp ? key == keyPressed : RawInput::keyUp(key);
 }
 
+// Scripts ask after keys by name every frame, and reading a name costs more than the usual answer: none is held.
 bool Input::GetKey(std::string_view name)
 {
-    return GetKey(keyNamed(name).value_or(KeyCode::None));
+    return anyKey() && GetKey(keyNamed(name).value_or(KeyCode::None));
 }
 
 bool Input::GetKeyDown(std::string_view name)
 {
-    return GetKeyDown(keyNamed(name).value_or(KeyCode::None));
+    return anyKeyDown() && GetKeyDown(keyNamed(name).value_or(KeyCode::None));
 }
 
 bool Input::GetKeyUp(std::string_view name)

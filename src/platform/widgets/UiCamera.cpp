@@ -15,12 +15,21 @@ namespace {
 /// Those that take input now, the topmost first.
 List<Ref<UiCamera>> listeningCameras()
 {
-    List<Ref<UiCamera>> cameras = UiCamera::all();
-    std::erase_if(cameras, [](const Ref<UiCamera>& ui) {
+    // Each hit test sorts them, so every camera is looked up once rather than at each comparison.
+    struct Listening {
+        float depth;
+        Ref<UiCamera> ui;
+    };
+    List<Listening> listening;
+    for (const Ref<UiCamera>& ui : UiCamera::all()) {
         const Ref<Camera> camera = ui->camera();
-        return !camera || !camera->isEnabled() || !(ui->useMouse || ui->useTouch);
-    });
-    std::ranges::stable_sort(cameras, std::greater(), [](const Ref<UiCamera>& ui) { return ui->camera()->depth; });
+        if (camera && camera->isEnabled() && (ui->useMouse || ui->useTouch))
+            listening.push_back({camera->depth, ui});
+    }
+    std::ranges::stable_sort(listening, std::greater(), &Listening::depth);
+    List<Ref<UiCamera>> cameras;
+    for (const Listening& entry : listening)
+        cameras.push_back(entry.ui);
     return cameras;
 }
 

@@ -80,7 +80,10 @@ TEST_F(InputTest, KeysAreSimulatedByName)
     start(Input::simultateKeyPress("nonsense", 0));
     start(Input::simultateKeyPress("7", 0));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha7));
+    EXPECT_TRUE(Input::GetKeyDown("7"));
+    EXPECT_FALSE(Input::GetKeyDown("8"));
     frames(5);
+    EXPECT_FALSE(Input::GetKeyDown("7"));
 
     start(Input::simultateKeyPress("escape", 0.1f));
     EXPECT_TRUE(Input::GetKey("ESCAPE"));
