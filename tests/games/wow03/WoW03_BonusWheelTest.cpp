@@ -106,6 +106,21 @@ TEST_F(WoW03_BonusWheelTest, ABlankSliceKeepsTheBellUntilALaterRoundGivesItCredi
     EXPECT_EQ(presenter->currentPayout, 350) << "the last round's slice, and nothing of the rounds before it";
 }
 
+TEST_F(WoW03_BonusWheelTest, TheTopRibbonShowsOnlyUnderAPromptSoThatNoEmptyRibbonIsLeftOnceTheWheelHasStopped)
+{
+    const auto ribbonsShown = [this] {
+        int shown = 0;
+        for (const Ref<SceneObject>& text : stage()->find("Texts")->children())
+            shown += text->find("Ribbon")->isActive() ? 1 : 0;
+        return shown;
+    };
+    deal({6});
+    EXPECT_EQ(ribbonsShown(), 1) << "the spin prompt";
+    spinToRest();
+    waitFor("the end", [this] { return hasEnded(); }, 30);
+    EXPECT_EQ(ribbonsShown(), 0);
+}
+
 TEST_F(WoW03_BonusWheelTest, ALastRoundThatSaysContinueEndsOnItsOwnPick)
 {
     expectError("The upgrading wheel's last round says continue, but no round follows it");
