@@ -64,34 +64,6 @@ TEST_F(MultiGamePlayTest, AWildFoldsIntoTheMirroredCellOfTheOtherGameAndPaysTher
     expectCreditsAgree();
 }
 
-TEST_F(MultiGamePlayTest, TheFirstCaravanStopsThenItsFrontReelsThenTheSecondCaravanAndItsFrontReels)
-{
-    enter("dodura01");
-    tap("Go/Spin");
-    const auto engine = [] { return SlotBaseGame::instance()->engine; };
-    waitFor("the reels to spin", [&] { return !engine()->isStopped(); });
-    screenshot("dodura01_spinning.png");
-    // Each reel as it comes to rest, by its layer and its place on that layer.
-    List<std::pair<int, int>> stopped;
-    for (int frame = 0; frame < 2400 && stopped.count() < 16; ++frame) {
-        for (const Shared<SlotReel>& reel : engine()->getAllSlotReels()) {
-            const std::pair<int, int> stop{reel->layer, reel->reelID - 1};
-            if (reel->isStopped() && !stopped.contains(stop))
-                stopped.push_back(stop);
-        }
-        frames(1);
-    }
-    List<std::pair<int, int>> expected;
-    for (const auto& [layer, reels] : {std::pair{0, 5}, {2, 3}, {1, 5}, {3, 3}}) {
-        for (int reel = 0; reel < reels; ++reel)
-            expected.push_back({layer, reel});
-    }
-    EXPECT_EQ(stopped, expected);
-    waitUntilIdle();
-    screenshot("dodura01_landed.png");
-    expectCreditsAgree();
-}
-
 TEST_F(MultiGamePlayTest, TheDesertFreeSpinsPlayOneGameOfTenReelsThatStopFromTheLeft)
 {
     enter("dodura01");

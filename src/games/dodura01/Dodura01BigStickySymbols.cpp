@@ -87,7 +87,7 @@ Routine Dodura01BigStickySymbols::showLargeSymbolOverlay(PaperFoldMutation::BigS
     const Vec3 symbolPosition{0, static_cast<float>(mutation.size + mutation.rowID - 1) * rowHeight, 0};
 
     const bool isShort = mutation.size == shortSymbolRows;
-    const bool isFirstGame = isInFirstGame(mutation);
+    const bool isFirstGame = mutation.gameLayer == 0;
     const Ref<Animator> overlay =
         isShort ? (isFirstGame ? leftOverlay2x3 : rightOverlay2x3) : (isFirstGame ? leftOverlay2x7 : rightOverlay2x7);
     const float yOffset = isShort ? yOffset2x3 : yOffset2x7;
@@ -108,22 +108,6 @@ Routine Dodura01BigStickySymbols::showLargeSymbolOverlay(PaperFoldMutation::BigS
     co_yield RuxoWaitForSeconds(length - SHOW_BIG_SYMBOL_DELAY);
     if (overlay)
         overlay->sceneObject()->setActive(false);
-}
-
-bool Dodura01BigStickySymbols::isInFirstGame(const PaperFoldMutation::BigSymbol& big)
-{
-    if (big.gameLayer == 0)
-        return true;
-    // A layer in front of a game names a layer of its own, so where it stands tells which game it belongs to.
-    const int reels = reelGame->engine->getReelRootsLength(0);
-    const Ref<SceneObject> first = reelGame->getReelSceneObject(0, -1, 0);
-    const Ref<SceneObject> last = reelGame->getReelSceneObject(reels - 1, -1, 0);
-    const Ref<SceneObject> own = reelGame->getReelSceneObject(big.reelID, big.rowID, big.gameLayer);
-    if (!first || !last || !own || reels < 1)
-        return false;
-    const float halfPitch = reelGame->spaceBetweenReels / 2;
-    const float x = own->transform()->position().x;
-    return x >= first->transform()->position().x - halfPitch && x <= last->transform()->position().x + halfPitch;
 }
 
 Routine Dodura01BigStickySymbols::showLargeSymbol(PaperFoldMutation::BigSymbol mutation, Vec3 symbolPosition)

@@ -49,8 +49,6 @@ protected:
     List<Shared<PaperFoldMutation>> qualifyingMutations() const;
     /// The name of the top left part of a symbol two reels wide and `size` rows high.
     static std::string partNameOf(const std::string& baseName, int size);
-    /// Whether the big symbol stands in the first game: on its reels, or on a layer in front of them.
-    bool isInFirstGame(const PaperFoldMutation::BigSymbol& big);
 };
 
 } // namespace casino
