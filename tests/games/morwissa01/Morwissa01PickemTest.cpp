@@ -5,7 +5,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/RoundPickemTest.h"
 
 #include <algorithm>
 
@@ -13,45 +13,12 @@ namespace casino {
 namespace {
 
 /// The soirée's rounds played on a deal of the test's own.
-class Morwissa01PickemTest : public ChallengeTest {
+class Morwissa01PickemTest : public RoundPickemTest<Morwissa01Pickem> {
 public:
-    void SetUp() override
+    Morwissa01PickemTest()
+        : RoundPickemTest("morwissa01")
     {
-        GameTest::SetUp();
-        openMachineToPlay("morwissa01");
     }
-
-    void deal(const List<DealtRound>& rounds)
-    {
-        dealRoundsInto<Morwissa01Pickem>("machines/morwissa01/challenge", rounds);
-        game = screen->component<Morwissa01Pickem>();
-    }
-    Ref<SceneObject> item(int stage, int index) const
-    {
-        return screen->find("Screen/Stage" + std::to_string(stage) + "/Picks/Pick" + std::to_string(index));
-    }
-    void pick(int stage, int index)
-    {
-        tap(item(stage, index));
-        waitFor("the pick to settle", [&] { return game->inputEnabled || hasEnded(); }, 20);
-    }
-    /// The face that a revealed item shows: "Coins", "Ender" or "Special".
-    bool shows(int stage, int index, const std::string& face) const
-    {
-        return item(stage, index)->find(face)->isActiveSelf();
-    }
-    std::string amountOn(int stage, int index) const
-    {
-        return item(stage, index)->find("Amount/Label")->component<Label>()->text();
-    }
-    static std::string credits(int64_t amount)
-    {
-        return CreditsEconomy::convertCredits(CorePickData::scaledToWager(amount));
-    }
-    static int64_t atBet(int64_t amount) { return CorePickData::scaledToWager(amount); }
-    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-
-    Ref<Morwissa01Pickem> game;
 };
 
 TEST_F(Morwissa01PickemTest, AMultiplierMultipliesEveryRoundsWinAndTheFinalRoundEndsOnItsFirstPick)
