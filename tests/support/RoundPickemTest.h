@@ -16,8 +16,10 @@ namespace casino {
 template <typename Game>
 class RoundPickemTest : public ChallengeTest {
 public:
-    explicit RoundPickemTest(std::string machine)
+    /// `facesUnder` is where an item keeps its faces, when not directly under it.
+    explicit RoundPickemTest(std::string machine, std::string facesUnder = "")
         : machine(std::move(machine))
+        , facesUnder(std::move(facesUnder))
     {
     }
 
@@ -44,7 +46,7 @@ public:
     /// Whether a revealed item shows that face ("Coins", "Ender", "Special" and the like).
     bool shows(int stage, int index, const std::string& face) const
     {
-        return item(stage, index)->find(face)->isActiveSelf();
+        return item(stage, index)->find(facesUnder + face)->isActiveSelf();
     }
     std::string amountOn(int stage, int index) const
     {
@@ -61,6 +63,7 @@ public:
 
 private:
     std::string machine;
+    std::string facesUnder;
 };
 
 } // namespace casino

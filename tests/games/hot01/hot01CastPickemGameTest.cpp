@@ -4,42 +4,19 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/RoundPickemTest.h"
 
 namespace casino {
 namespace {
 
 /// The pepper cook-off played on a deal of the test's own.
-class hot01CastPickemGameTest : public ChallengeTest {
+class hot01CastPickemGameTest : public RoundPickemTest<hot01CastPickemGame> {
 public:
-    void SetUp() override
+    hot01CastPickemGameTest()
+        : RoundPickemTest("hot01")
     {
-        GameTest::SetUp();
-        openMachineToPlay("hot01");
-    }
-
-    void deal(const List<DealtRound>& rounds)
-    {
-        dealRoundsInto<hot01CastPickemGame>("machines/hot01/challenge", rounds);
-        game = screen->component<hot01CastPickemGame>();
-    }
-    Ref<SceneObject> item(int stage, int index) const
-    {
-        return screen->find("Screen/Stage" + std::to_string(stage) + "/Picks/Pick" + std::to_string(index));
-    }
-    void pick(int stage, int index)
-    {
-        tap(item(stage, index));
-        waitFor("the pick to settle", [&] { return game->inputEnabled || hasEnded(); }, 20);
-    }
-    bool shows(int stage, int index, const std::string& face) const
-    {
-        return item(stage, index)->find(face)->isActiveSelf();
     }
     bool isCovered(int stage, int index) const { return !item(stage, index)->find("Amount")->isActiveSelf(); }
-    static int64_t atBet(int64_t amount) { return CorePickData::scaledToWager(amount); }
-
-    Ref<hot01CastPickemGame> game;
 };
 
 TEST_F(hot01CastPickemGameTest, ACreditAsLargeAsTheRoundsLargestIsItsStarAndLeadsOnWhereABrokenHeartEnds)

@@ -6,7 +6,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/RoundPickemTest.h"
 
 #include <algorithm>
 
@@ -14,44 +14,12 @@ namespace casino {
 namespace {
 
 /// Buttercup's bonus played on a deal of the test's own.
-class pb01PickemTest : public ChallengeTest {
+class pb01PickemTest : public RoundPickemTest<pb01Pickem> {
 public:
-    void SetUp() override
+    pb01PickemTest()
+        : RoundPickemTest("pb01", "Marks/")
     {
-        GameTest::SetUp();
-        openMachineToPlay("pb01");
     }
-
-    void deal(const List<DealtRound>& rounds)
-    {
-        dealRoundsInto<pb01Pickem>("machines/pb01/challenge", rounds);
-        game = screen->component<pb01Pickem>();
-    }
-    Ref<SceneObject> item(int stage, int index) const
-    {
-        return screen->find("Screen/Stage" + std::to_string(stage) + "/Picks/Pick" + std::to_string(index));
-    }
-    void pick(int stage, int index)
-    {
-        tap(item(stage, index));
-        waitFor("the pick to settle", [&] { return game->inputEnabled || hasEnded(); }, 20);
-    }
-    bool shows(int stage, int index, const std::string& mark) const
-    {
-        return item(stage, index)->find("Marks/" + mark)->isActiveSelf();
-    }
-    std::string amountOn(int stage, int index) const
-    {
-        return item(stage, index)->find("Amount/Label")->component<Label>()->text();
-    }
-    static std::string credits(int64_t amount)
-    {
-        return CreditsEconomy::convertCredits(CorePickData::scaledToWager(amount));
-    }
-    static int64_t atBet(int64_t amount) { return CorePickData::scaledToWager(amount); }
-    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-
-    Ref<pb01Pickem> game;
 };
 
 TEST_F(pb01PickemTest, GameOverCardsCountOverBothRowsAndTheThirdEndsTheBonusAfterItsRowIsShown)

@@ -6,7 +6,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/RoundPickemTest.h"
 
 #include <algorithm>
 
@@ -14,48 +14,16 @@ namespace casino {
 namespace {
 
 /// The robot works' rounds played on a deal of the test's own.
-class t102PickemTest : public ChallengeTest {
+class t102PickemTest : public RoundPickemTest<t102Pickem> {
 public:
-    void SetUp() override
+    t102PickemTest()
+        : RoundPickemTest("t102")
     {
-        GameTest::SetUp();
-        openMachineToPlay("t102");
-    }
-
-    void deal(const List<DealtRound>& rounds)
-    {
-        dealRoundsInto<t102Pickem>("machines/t102/challenge", rounds);
-        game = screen->component<t102Pickem>();
-    }
-    Ref<SceneObject> item(int stage, int index) const
-    {
-        return screen->find("Screen/Stage" + std::to_string(stage) + "/Picks/Pick" + std::to_string(index));
-    }
-    void pick(int stage, int index)
-    {
-        tap(item(stage, index));
-        waitFor("the pick to settle", [&] { return game->inputEnabled || hasEnded(); }, 20);
     }
     bool isIn(int stage, int index, const std::string& state) const
     {
         return item(stage, index)->component<Animator>()->isInState(state);
     }
-    /// The face that a revealed item shows: "Coins", "Ender", "Advance" or "Multiplier".
-    bool shows(int stage, int index, const std::string& face) const
-    {
-        return item(stage, index)->find(face)->isActiveSelf();
-    }
-    std::string amountOn(int stage, int index) const
-    {
-        return item(stage, index)->find("Amount/Label")->component<Label>()->text();
-    }
-    static std::string credits(int64_t amount)
-    {
-        return CreditsEconomy::convertCredits(CorePickData::scaledToWager(amount));
-    }
-    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-
-    Ref<t102Pickem> game;
 };
 
 TEST_F(t102PickemTest, AMultiplierMultipliesEveryRoundsWinAndEndsTheBonusInTheRoundItIsFound)
