@@ -39,6 +39,46 @@ std::map<int, List<int>> RoundBasedPickem::multiplierPoolRows(const std::string&
     return MultiplierPoolTable::rowsOf(outcome ? outcome->paytablePools.valueOr(poolName) : nullptr, {1, 2, 3});
 }
 
+RoundBasedPickem::RoundPick RoundBasedPickem::takeRoundPick(
+    const Ref<SceneObject>& button, const Shared<RoundPicks>& round, const std::string& missing)
+{
+    const int index = getButtonIndex(button);
+    removeButtonFromSelectableList(button);
+    RoundPick picked{.pick = getPickGameButton(index), .entry = round->getNextEntry()};
+    if (!picked)
+        logError(missing);
+    return picked;
+}
+
+Routine RoundBasedPickem::settleRoundPick(Ref<SceneObject> button, Shared<RoundPicks> round, GameOverLook gameOver)
+{
+    const RoundPick picked = takeRoundPick(button, round, "The round has no entry for the pick.");
+    if (!picked) {
+        // Nothing lies behind this pick: show what the round held and end with what was won.
+        co_yield StartCoroutine(endStage(true));
+        co_return;
+    }
+    const auto& [pick, entry] = picked;
+    if (!entry->isGameOver) {
+        co_yield StartCoroutine(revealRoundEntry(pick, entry));
+        co_return;
+    }
+    Audio::play(gameOver.sound);
+    Audio::play(gameOver.voice);
+    if (pick->animator)
+        pick->animator->play(gameOver.state);
+    co_yield RuxoWaitForSeconds(gameOver.preRollupWait);
+    co_yield StartCoroutine(addPickCredits(entry->credits));
+    co_yield StartCoroutine(endStage(true));
+}
+
+Routine RoundBasedPickem::endStage(bool endGame)
+{
+    if (endGame)
+        BonusGamePresenter::instance()->gameEnded();
+    co_return;
+}
+
 Routine RoundBasedPickem::revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits waits)
 {
     if (waits.resetsSkip)
@@ -51,6 +91,13 @@ Routine RoundBasedPickem::revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits
         co_yield StartCoroutine(revealWait->wait(waits.between));
     }
     co_yield RuxoWaitForSeconds(shown ? waits.afterShown : waits.afterNone);
+}
+
+Routine RoundBasedPickem::endRound(Shared<RoundPicks> round, RoundEndWaits waits, bool endGame)
+{
+    co_yield StartCoroutine(revealRoundEnd(round, waits));
+    if (endGame)
+        BonusGamePresenter::instance()->gameEnded();
 }
 
 Shared<PickGameButtonData> RoundBasedPickem::nextObjectToReveal(const std::string& sound)

@@ -31,14 +31,45 @@ public:
         bool resetsSkip = true;
     };
 
+    /// How a machine shows a game-over pick: the sound and voice played with it, its object's state, and the pause
+    /// before the credits that it still carries are rolled up.
+    struct GameOverLook {
+        std::string sound;
+        std::string voice;
+        std::string state;
+        float preRollupWait = 0.5f;
+    };
+
 protected:
     /// The round of a stage; an outcome that lacks it gives an empty one, so that the stage can still end.
     Shared<RoundPicks> roundOf(int stage) const;
     /// The three rows of multipliers that the outcome's pay table pool of that name holds, each from the lowest.
     std::map<int, List<int>> multiplierPoolRows(const std::string& poolName) const;
 
+    /// What lies behind a picked object: its data and the round's next entry; false when either is missing.
+    struct RoundPick {
+        Shared<PickGameButtonData> pick;
+        Shared<BasePick> entry;
+
+        explicit operator bool() const { return pick && entry; }
+    };
+
+    /// Takes the picked object off the selectable lists and the round's next entry for it. When either is missing it
+    /// logs `missing`, and the caller ends the round with what was won.
+    RoundPick takeRoundPick(
+        const Ref<SceneObject>& button, const Shared<RoundPicks>& round, const std::string& missing);
+    /// Takes a pick as above and settles the picks that end the bonus at once: one with nothing behind it, and a game
+    /// over, whose credits are still added. Any other entry is the machine's to show, in `revealRoundEntry`.
+    Routine settleRoundPick(Ref<SceneObject> button, Shared<RoundPicks> round, GameOverLook gameOver);
+    /// Shows a pick's entry that neither ends the bonus at once nor lacks an object.
+    virtual Routine revealRoundEntry(Shared<PickGameButtonData> pick, Shared<BasePick> entry) { return {}; }
+    /// Ends the current round; with `endGame`, the bonus too.
+    virtual Routine endStage(bool endGame);
+
     /// Shows each of the round's reveals on the next object that is left, waiting between them as the player allows.
     Routine revealRoundEnd(Shared<RoundPicks> round, RoundEndWaits waits);
+    /// Reveals the round's end as above, then with `endGame` ends the bonus.
+    Routine endRound(Shared<RoundPicks> round, RoundEndWaits waits, bool endGame);
     /// Shows one reveal of the round that has just ended.
     virtual void revealIcon(const Shared<BasePick>& revealPick) {}
     /// The next object left to show a reveal on, taken off the selectable list, with the reveal's sound unless the

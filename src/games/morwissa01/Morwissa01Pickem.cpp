@@ -78,25 +78,13 @@ Routine Morwissa01Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> button)
 
 Routine Morwissa01Pickem::type1ButtonSelected(Ref<SceneObject> button)
 {
-    removeButtonFromSelectableList(button);
-    const Shared<PickGameButtonData> pick = getPickGameButton(getButtonIndex(button));
-    const Shared<BasePick> entry = currentRoundPick->getNextEntry();
-    if (!entry || !pick) {
-        // Nothing lies behind this pick: show what the round held and end with what was won.
-        logError("The round has no entry for the pick.");
-        co_yield StartCoroutine(endStage(true));
-        co_return;
-    }
+    co_yield StartCoroutine(settleRoundPick(button, currentRoundPick,
+        {.sound = LOSE_SFX, .voice = LOSE_VO, .state = TYPE_1_REVEAL_END, .preRollupWait = PRE_ROLLUP_WAIT}));
+}
+
+Routine Morwissa01Pickem::revealRoundEntry(Shared<PickGameButtonData> pick, Shared<BasePick> entry)
+{
     const int stage = currentStage;
-    if (entry->isGameOver) {
-        Audio::play(LOSE_SFX);
-        Audio::play(LOSE_VO);
-        play(pick->animator, TYPE_1_REVEAL_END);
-        co_yield RuxoWaitForSeconds(PRE_ROLLUP_WAIT);
-        co_yield StartCoroutine(addPickCredits(entry->credits));
-        co_yield StartCoroutine(endStage(true));
-        co_return;
-    }
     if (entry->canAdvance) {
         Audio::play(byStage(ADVANCE_SOUNDS, stage));
         Audio::play(byStage(ADVANCE_VOS, stage));
@@ -166,13 +154,12 @@ void Morwissa01Pickem::advance()
 
 Routine Morwissa01Pickem::endStage(bool endGame)
 {
-    co_yield StartCoroutine(revealRoundEnd(currentRoundPick,
+    co_yield StartCoroutine(endRound(currentRoundPick,
         {.before = PRE_REVEAL_WAIT,
             .between = REVEAL_WAIT,
             .afterShown = POST_REVEAL_WAIT_LONG,
-            .afterNone = POST_REVEAL_WAIT_SHORT}));
-    if (endGame)
-        BonusGamePresenter::instance()->gameEnded();
+            .afterNone = POST_REVEAL_WAIT_SHORT},
+        endGame));
 }
 
 void Morwissa01Pickem::revealIcon(const Shared<BasePick>& revealPick)

@@ -78,10 +78,11 @@ protected:
     Routine pickMeAnimCallback() override;
     Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
     void revealIcon(const Shared<BasePick>& revealPick) override;
+    Routine revealRoundEntry(Shared<PickGameButtonData> pick, Shared<BasePick> entry) override;
+    Routine endStage(bool endGame) override;
 
 private:
     Routine type1ButtonSelected(Ref<SceneObject> button);
-    Routine endStage(bool endGame);
     void advance();
 
     Shared<RoundPicks> currentRoundPick;

@@ -120,15 +120,13 @@ Routine pb01Pickem::stage2ButtonSelectedCoroutine(Ref<SceneObject> button)
 
 Routine pb01Pickem::cardSelected(Ref<SceneObject> button)
 {
-    removeButtonFromSelectableList(button);
-    const Shared<PickGameButtonData> pick = getPickGameButton(getButtonIndex(button));
-    const Shared<BasePick> entry = currentRoundPick->getNextEntry();
-    if (!entry || !pick) {
+    const RoundPick picked = takeRoundPick(button, currentRoundPick, "The stage has no entry for the card.");
+    if (!picked) {
         // Nothing lies behind this card: show what the stage held and end with what was won.
-        logError("The stage has no entry for the card.");
         co_yield StartCoroutine(endStage(true));
         co_return;
     }
+    const auto& [pick, entry] = picked;
     const Ref<SceneObject> advanceMark = markOf(pick, ADVANCE_MARK);
     const Ref<SceneObject> vizziniMark = markOf(pick, VIZZINI_MARK);
     const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
@@ -242,16 +240,14 @@ Routine pb01Pickem::beginStage3Sequence()
 Routine pb01Pickem::stage3ButtonSelectedCoroutine(Ref<SceneObject> button)
 {
     inputEnabled = false;
-    const Shared<BasePick> entry = currentRoundPick->getNextEntry();
     const int index = getButtonIndex(button);
-    removeButtonFromSelectableList(button);
-    const Shared<PickGameButtonData> pick = getPickGameButton(index);
-    const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
-    if (!entry || !pick) {
-        logError("The goblets have no entry for the pick.");
+    const RoundPick picked = takeRoundPick(button, currentRoundPick, "The goblets have no entry for the pick.");
+    if (!picked) {
         co_yield StartCoroutine(endStage(true));
         co_return;
     }
+    const auto& [pick, entry] = picked;
+    const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
     const Ref<Animator> display = index == 0 ? gobletRevealObjLeft : gobletRevealObjRight;
     setActive(display, true);
     if (entry->credits != 0) {

@@ -58,6 +58,7 @@ protected:
     Routine pickMeAnimCallback() override;
     Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
     void revealIcon(const Shared<BasePick>& revealPick) override;
+    Routine endStage(bool endGame) override;
 
 private:
     Routine stage1ButtonSelectedCoroutine(Ref<SceneObject> button);
@@ -66,7 +67,6 @@ private:
     /// The card pick of stages 1 and 2, which differ only in their advance's sounds and what follows it.
     Routine cardSelected(Ref<SceneObject> button);
     Routine beginStage3Sequence();
-    Routine endStage(bool endGame);
 
     Shared<RoundPicks> currentRoundPick;
 };

@@ -77,25 +77,16 @@ Routine t102Pickem::pickemButtonPressedCoroutine(Ref<SceneObject> button)
 
 Routine t102Pickem::type1ButtonSelected(Ref<SceneObject> button)
 {
-    removeButtonFromSelectableList(button);
-    const Shared<PickGameButtonData> pick = getPickGameButton(getButtonIndex(button));
-    const Shared<BasePick> entry = currentRoundPick->getNextEntry();
-    if (!entry || !pick) {
-        // Nothing lies behind this pick: show what the round held and end with what was won.
-        logError("The round has no entry for the pick.");
-        co_yield StartCoroutine(endStage(true));
-        co_return;
-    }
+    co_yield StartCoroutine(settleRoundPick(button, currentRoundPick,
+        {.sound = LOSE_SFX,
+            .voice = LOSE_VO,
+            .state = roundState(ROUND_REVEAL_END_SUFFIX),
+            .preRollupWait = PRE_ROLLUP_WAIT}));
+}
+
+Routine t102Pickem::revealRoundEntry(Shared<PickGameButtonData> pick, Shared<BasePick> entry)
+{
     const int stage = currentStage;
-    if (entry->isGameOver) {
-        Audio::play(LOSE_SFX);
-        Audio::play(LOSE_VO);
-        play(pick->animator, roundState(ROUND_REVEAL_END_SUFFIX));
-        co_yield RuxoWaitForSeconds(PRE_ROLLUP_WAIT);
-        co_yield StartCoroutine(addPickCredits(entry->credits));
-        co_yield StartCoroutine(endStage(true));
-        co_return;
-    }
     if (entry->canAdvance) {
         if (stage < LAST_STAGE) {
             Audio::play(byStage(ADVANCE_SOUNDS, stage));
@@ -149,14 +140,13 @@ Routine t102Pickem::type1ButtonSelected(Ref<SceneObject> button)
 
 Routine t102Pickem::endStage(bool endGame)
 {
-    co_yield StartCoroutine(revealRoundEnd(currentRoundPick,
+    co_yield StartCoroutine(endRound(currentRoundPick,
         {.before = REVEAL_WAIT,
             .between = MID_REVEAL_WAIT,
             .afterShown = REVEAL_WAIT,
             .afterNone = REVEAL_WAIT,
-            .resetsSkip = false}));
-    if (endGame)
-        BonusGamePresenter::instance()->gameEnded();
+            .resetsSkip = false},
+        endGame));
 }
 
 void t102Pickem::revealIcon(const Shared<BasePick>& revealPick)

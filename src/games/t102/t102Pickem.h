@@ -68,10 +68,11 @@ protected:
     Routine pickMeAnimCallback() override;
     Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
     void revealIcon(const Shared<BasePick>& revealPick) override;
+    Routine revealRoundEntry(Shared<PickGameButtonData> pick, Shared<BasePick> entry) override;
+    Routine endStage(bool endGame) override;
 
 private:
     Routine type1ButtonSelected(Ref<SceneObject> button);
-    Routine endStage(bool endGame);
     /// The round's state of a pick object: "round", the round's number from 1, and the suffix.
     std::string roundState(const char* suffix) const;
     void showJackpot();

@@ -62,9 +62,9 @@ protected:
     Routine pickMeAnimCallback() override;
     Routine pickemButtonPressedCoroutine(Ref<SceneObject> button) override;
     void revealIcon(const Shared<BasePick>& revealPick) override;
+    Routine endStage(bool endGame) override;
 
 private:
-    Routine endStage(bool endGame);
     Routine rollUpFromPick(int64_t credits);
     void takeRound();
 
