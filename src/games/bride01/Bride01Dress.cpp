@@ -2,7 +2,6 @@
 
 #include "core/routines/RuxoWaits.h"
 #include "media/text/styles/UILabelStyle.h"
-#include "media/text/styles/UILabelStyler.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
 #include "platform/templates/Description.h"
@@ -12,15 +11,11 @@
 
 namespace casino {
 
-REGISTER_COMPONENT(Bride01Dress, Component);
+REGISTER_COMPONENT(Bride01Dress, CharacterItem);
 
 void Bride01Dress::describe(Description<Bride01Dress>& type)
 {
-    type.field("revealSprites", &Bride01Dress::revealSprites)
-        .field("creditText", &Bride01Dress::creditText)
-        .field("sparkles", &Bride01Dress::sparkles)
-        .field("revealAnim", &Bride01Dress::revealAnim)
-        .field("iconSparkleObj", &Bride01Dress::iconSparkleObj)
+    type.field("sparkles", &Bride01Dress::sparkles)
         .field("jackpotIcons", &Bride01Dress::jackpotIcons)
         .field("useAnimations", &Bride01Dress::useAnimations)
         .field("pickmeAnimation", &Bride01Dress::pickmeAnimation)
@@ -30,21 +25,6 @@ void Bride01Dress::describe(Description<Bride01Dress>& type)
         .field("grayRevealSaveAnimation", &Bride01Dress::grayRevealSaveAnimation)
         .field("revealCreditAnimation", &Bride01Dress::revealCreditAnimation)
         .field("grayRevealCreditAnimation", &Bride01Dress::grayRevealCreditAnimation);
-}
-
-void Bride01Dress::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
-{
-    for (const Ref<Sprite>& sprite : revealSprites) {
-        if (sprite)
-            sprite->setColor({0.5f, 0.5f, 0.5f, 1});
-    }
-    UILabelStyler::restyle(creditText, grayedOutRevealStyle);
-}
-
-void Bride01Dress::setCreditText(int64_t credits)
-{
-    if (creditText)
-        creditText->setText(CreditsEconomy::convertCredits(credits, true));
 }
 
 void Bride01Dress::setSparklesVisible(bool isVisible)
@@ -63,8 +43,7 @@ Routine Bride01Dress::playPickMe()
 Routine Bride01Dress::reveal(std::string animName, bool isPick, int64_t creditAmount,
     Ref<UILabelStyle> grayedOutRevealStyle, bool isPlayingIconReveal, std::string outcomeType, int starNumber)
 {
-    _isRevealed = true;
-    setCreditText(creditAmount);
+    startReveal(creditAmount);
     const auto play = [this](const std::string& state) {
         if (revealAnim)
             revealAnim->play(state);
@@ -102,8 +81,7 @@ Routine Bride01Dress::reveal(std::string animName, bool isPick, int64_t creditAm
     } else {
         co_yield RuxoWaitForSeconds(REVEAL_ANIMATION_LENGTH);
     }
-    if (isPlayingIconReveal && iconSparkleObj)
-        iconSparkleObj->setActive(true);
+    showIconSparkle(isPlayingIconReveal);
 }
 
 } // namespace casino

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
-
-namespace platform {
-class Animator;
-class Label;
-class Particles;
-class Sprite;
-} // namespace platform
+#include "games/common/CharacterStall.h"
 
 namespace casino {
 
-class UILabelStyle;
-
 /// One of the five bells: rung, it shows the bonus's character with the character's stars; the others show the other
 /// characters in grey.
-class Downton01Bell : public RuxoCoroutineBehaviour {
+class Downton01Bell : public CharacterStall {
 public:
     static void describe(Description<Downton01Bell>& type);
 
@@ -24,24 +15,17 @@ public:
     static constexpr float REVEAL_ANIMATION_LENGTH = 1;
     static constexpr float PICK_ME_ANIM_LENGTH = 0.5f;
 
-    bool isRevealed() const { return _isRevealed; }
-    void grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle);
-    void setSparklesVisible(bool isVisible);
+    void grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle) override;
     Routine playPickMe();
     /// The credits are the character's jackpot, which the bell's own label shows from the scene.
     Routine reveal(std::string animName, bool isPick, int64_t creditAmount, Ref<UILabelStyle> grayedOutRevealStyle,
         int starNumber);
 
-    List<Ref<Sprite>> characterSprites;
-    Ref<Particles> sparkles;
-    Ref<Animator> revealAnim;
-    /// Entry i shows i + 1 stars.
-    List<Ref<SceneObject>> starSets;
-    Ref<Label> jackpotLabel;
     Ref<Label> jackpotLabelShadow;
 
 private:
-    bool _isRevealed = false;
+    /// An unpicked bell shows its character's stars in grey too.
+    void grayOutStars(int starNumber);
 };
 
 } // namespace casino

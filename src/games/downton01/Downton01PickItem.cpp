@@ -11,25 +11,16 @@
 
 namespace casino {
 
-REGISTER_COMPONENT(Downton01PickItem, Component);
+REGISTER_COMPONENT(Downton01PickItem, CharacterItem);
 
 void Downton01PickItem::describe(Description<Downton01PickItem>& type)
 {
-    type.field("revealSprites", &Downton01PickItem::revealSprites)
-        .field("creditText", &Downton01PickItem::creditText)
-        .field("creditShadow", &Downton01PickItem::creditShadow)
-        .field("sparkles", &Downton01PickItem::sparkles)
-        .field("revealAnim", &Downton01PickItem::revealAnim)
-        .field("iconSparkleObj", &Downton01PickItem::iconSparkleObj);
+    type.field("creditShadow", &Downton01PickItem::creditShadow).field("sparkles", &Downton01PickItem::sparkles);
 }
 
 void Downton01PickItem::grayOut(const Ref<UILabelStyle>& grayedOutRevealStyle)
 {
-    for (const Ref<Sprite>& sprite : revealSprites) {
-        if (sprite)
-            sprite->setColor({0.5f, 0.5f, 0.5f, 1});
-    }
-    UILabelStyler::restyle(creditText, grayedOutRevealStyle);
+    CharacterItem::grayOut(grayedOutRevealStyle);
     UILabelStyler::restyle(creditShadow, grayedOutRevealStyle);
 }
 
@@ -51,8 +42,7 @@ void Downton01PickItem::setSparklesVisible(bool isVisible)
 Routine Downton01PickItem::reveal(std::string animName, bool isPick, int64_t creditAmount,
     Ref<UILabelStyle> grayedOutRevealStyle, bool isPlayingIconReveal)
 {
-    _isRevealed = true;
-    setCreditText(creditAmount);
+    startReveal(creditAmount);
     if (!isPick) {
         grayOut(grayedOutRevealStyle);
         setSparklesVisible(false);
@@ -66,8 +56,7 @@ Routine Downton01PickItem::reveal(std::string animName, bool isPick, int64_t cre
     } else {
         co_yield RuxoWaitForSeconds(REVEAL_ANIMATION_LENGTH);
     }
-    if (isPlayingIconReveal && iconSparkleObj)
-        iconSparkleObj->setActive(true);
+    showIconSparkle(isPlayingIconReveal);
 }
 
 } // namespace casino
