@@ -77,7 +77,7 @@ void Calvenne01::afterBonusEffects()
     });
 }
 
-void Calvenne01::startTransitionAudio()
+void Calvenne01::startTransition()
 {
     didFreeSpinTransition = true;
     Audio::switchMusicKey(FREESPIN_MUSIC, -1);

@@ -34,7 +34,7 @@ public:
 protected:
     void onCreate() override;
     void afterBonusEffects() override;
-    void startTransitionAudio() override;
+    void startTransition() override;
     bool shouldRestoreAfterBonus() override { return didFreeSpinTransition; }
     void afterRestore() override { didFreeSpinTransition = false; }
 };

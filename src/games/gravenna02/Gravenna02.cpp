@@ -35,7 +35,7 @@ void Gravenna02::beforeBonusEffects()
     Audio::play(FREESPIN_BONUS_SOUND);
 }
 
-void Gravenna02::startTransitionAudio()
+void Gravenna02::startTransition()
 {
     Audio::play(INTRO_SOUND, 0);
     Audio::switchMusicKey(FREESPIN_MUSIC, -1);

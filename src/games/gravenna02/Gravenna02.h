@@ -25,7 +25,7 @@ protected:
     void onCreate() override;
     void onOtherBonus() override;
     void beforeBonusEffects() override;
-    void startTransitionAudio() override;
+    void startTransition() override;
     void hideForFreeSpins() override;
     void showAfterBonus() override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Layers.h"
 #include "core/routines/RoutineRunner.h"
+#include "core/routines/RuxoWaits.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"
@@ -97,33 +98,64 @@ Routine SlidingTransitionBaseGame::reelsStoppedCoroutine()
     SlidingSlotBaseGame::reelsStoppedCallback();
 }
 
-void SlidingTransitionBaseGame::setSceneryAlpha(float alpha)
+Ref<SceneObject> SlidingTransitionBaseGame::fadingScenery() const
 {
-    const CommonSceneObject::Objects ignored = {reellessBackground};
-    if (reellessBackground && reellessBackground->parent())
-        CommonSceneObject::alphaSceneObject(reellessBackground->parent(), alpha, ignored);
-    if (foregroundReels)
-        CommonSceneObject::alphaSceneObject(foregroundReels, alpha, ignored);
+    return reellessBackground ? reellessBackground->parent() : nullptr;
 }
 
-Routine SlidingTransitionBaseGame::doFreeSpinsTransition()
+void SlidingTransitionBaseGame::hideSymbols()
 {
-    startTransitionAudio();
-    if (reellessBackground && reellessBackground->parent())
-        backgroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(reellessBackground->parent());
-    if (foregroundReels)
-        foregroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(foregroundReels);
-
     forEachSymbol([](const Shared<SlotSymbol>& symbol) {
         if (const Ref<SymbolAnimator> animator = symbol->animator())
             RoutineRunner::instance()->StartCoroutine(animator->fadeSymbolOutOverTime(TIME_FADE_OUT_SYMBOLS));
     });
-    for (float elapsed = 0; elapsed < TIME_FADE_OUT_SYMBOLS;) {
+}
+
+void SlidingTransitionBaseGame::showSymbols()
+{
+    forEachSymbol([](const Shared<SlotSymbol>& symbol) {
+        if (const Ref<SymbolAnimator> animator = symbol->animator())
+            RoutineRunner::instance()->StartCoroutine(animator->fadeSymbolInOverTime(0));
+    });
+}
+
+void SlidingTransitionBaseGame::setSceneryAlpha(float alpha)
+{
+    const CommonSceneObject::Objects ignored = {reellessBackground};
+    if (const Ref<SceneObject> scenery = fadingScenery())
+        CommonSceneObject::alphaSceneObject(scenery, alpha, ignored);
+    if (foregroundReels)
+        CommonSceneObject::alphaSceneObject(foregroundReels, alpha, ignored);
+}
+
+float SlidingTransitionBaseGame::fadeAlphaAfter(float elapsedBeforeFrame, float frameTime)
+{
+    return elapsedBeforeFrame < TIME_FADE_OUT_SYMBOLS ? 1 - (elapsedBeforeFrame + frameTime) : 0;
+}
+
+Routine SlidingTransitionBaseGame::fadeScenery()
+{
+    for (float elapsed = 0;;) {
+        setSceneryAlpha(fadeAlphaAfter(elapsed, Time::delta()));
+        if (elapsed >= TIME_FADE_OUT_SYMBOLS)
+            break;
         elapsed += Time::delta();
-        setSceneryAlpha(1 - elapsed);
         co_yield nextFrame;
     }
-    setSceneryAlpha(0);
+}
+
+Routine SlidingTransitionBaseGame::doFreeSpinsTransition()
+{
+    startTransition();
+    if (const Ref<SceneObject> scenery = fadingScenery())
+        backgroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(scenery);
+    if (foregroundReels)
+        foregroundAlphaMap = CommonSceneObject::getAlphaValueMapForSceneObject(foregroundReels);
+    if (timing.preFadeWait > 0)
+        co_yield RuxoWaitForSeconds(timing.preFadeWait);
+
+    hideSymbols();
+    co_yield StartCoroutine(fadeScenery());
     hideForFreeSpins();
 
     isTransitionComplete = false;
@@ -154,18 +186,15 @@ Routine SlidingTransitionBaseGame::onBonusGameEndedCorroutine()
 
 void SlidingTransitionBaseGame::restoreScenery()
 {
-    forEachSymbol([](const Shared<SlotSymbol>& symbol) {
-        if (const Ref<SymbolAnimator> animator = symbol->animator())
-            RoutineRunner::instance()->StartCoroutine(animator->fadeSymbolInOverTime(0));
-    });
+    showSymbols();
     if (backgroundScript)
         backgroundScript->setWingsTo(ReelGameBackground::WingTypeOverrideEnum::Basegame, Layers::ID_SLOT_FRAME);
     else
         logError("Didn't find the reelbackground.");
     slideBackgrounds(0);
     if (!backgroundAlphaMap.empty()) {
-        if (reellessBackground && reellessBackground->parent())
-            CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(reellessBackground->parent(), backgroundAlphaMap);
+        if (const Ref<SceneObject> scenery = fadingScenery())
+            CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(scenery, backgroundAlphaMap);
         if (foregroundReels)
             CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(foregroundReels, foregroundAlphaMap);
     }

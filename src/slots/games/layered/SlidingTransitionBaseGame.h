@@ -32,6 +32,9 @@ public:
     Routine doFreeSpinsTransition();
     void slideBackgrounds(float slideAmount);
     void onBackgroundSlideComplete();
+    /// The alpha that the frame-by-frame fade sets after that much time: 1 less the time while it is under a second,
+    /// which may go below 0 on its last step, then 0.
+    static float fadeAlphaAfter(float elapsedBeforeFrame, float frameTime);
 
     Ref<SceneObject> foregroundReels;
     /// Its parent is the scenery that fades; the background itself stays and slides.
@@ -53,6 +56,8 @@ protected:
     struct Timing {
         float slideTime = 2.0f;
         float wingExpandTime = 1.5f;
+        /// Between the transition's start and the fade.
+        float preFadeWait = 0;
     };
 
     explicit SlidingTransitionBaseGame(Timing timing);
@@ -66,8 +71,13 @@ protected:
     virtual void beforeBonusEffects() {}
     /// The bonus symbols have played.
     virtual void afterBonusEffects() {}
-    /// The transition's first step: its music and voice.
-    virtual void startTransitionAudio() = 0;
+    /// The transition's first step: its music and voice, and whatever goes at once.
+    virtual void startTransition() = 0;
+    /// The scenery that fades, apart from the background without reels: by default that background's parent.
+    virtual Ref<SceneObject> fadingScenery() const;
+    /// The symbols leave as the scenery fades, and come back with it; by default they fade out and in.
+    virtual void hideSymbols();
+    virtual void showSymbols();
     /// Scenery of the machine's own that the free spins hide, and that the restore shows again.
     virtual void hideForFreeSpins() {}
     virtual void showAfterBonus() {}
@@ -80,6 +90,7 @@ protected:
 
 private:
     void setSceneryAlpha(float alpha);
+    Routine fadeScenery();
     void restoreScenery();
 
     Timing timing;
