@@ -37,6 +37,17 @@ int64_t clientSum(const DataNode& gameData, const DataNode& spin)
     return sum;
 }
 
+/// What a spin's lines win, at the bet, before any bonus.
+int64_t lineWins(const DataNode& spin)
+{
+    int64_t won = 0;
+    for (const DataNode& win : spin["outcomes"].items()) {
+        if (win["outcome_type"] == DataNode("line"))
+            won += win["credits"].asLong() * win["multiplier"].asLong();
+    }
+    return won;
+}
+
 } // namespace
 
 class MachineTest : public StandInTest {
@@ -55,6 +66,14 @@ protected:
 
     std::string key() const { return "variant0" + std::to_string(variantCount); }
 
+    /// Logs in under a level table of a single level, and answers the variant's game data.
+    DataNode logInAndFetchGameData()
+    {
+        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
+        client.logIn();
+        return client.get("/games/" + key() + "_data.dat").json();
+    }
+
     /// The outcome of a spin at three times the bet that wins the variant's bonus "rounds".
     DataNode spinTheRounds()
     {
@@ -68,9 +87,7 @@ protected:
     template <typename Oracle>
     void expectBoardsBooked(int games, Oracle oracle, const char* payTableType = "pickem")
     {
-        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-        client.logIn();
-        const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+        const DataNode gameData = logInAndFetchGameData();
         const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode(payTableType));
         for (int game = 0; game < games; ++game) {
             const int64_t before = server.credits();
@@ -81,11 +98,7 @@ protected:
             board = (*bonus)["outcomes"][0];
             bonusOutcome = *bonus;
             const int64_t win = oracle(paytable, board["picks"]);
-            int64_t lines = 0;
-            for (const DataNode& line : outcome["outcomes"].items())
-                lines += line["outcome_type"] == DataNode("line")
-                    ? line["credits"].asLong() * line["multiplier"].asLong()
-                    : 0;
+            int64_t lines = lineWins(outcome);
             EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
         }
     }
@@ -289,9 +302,7 @@ TEST_F(MachineTest, CellsThatComeAloneStayAwayFromASpinThatAlreadyHasAMutation)
 TEST_F(MachineTest, TheBalanceFollowsThePublishedPayTables)
 {
     variant(R"({"features": [{"type": "scatter_pay", "pays": {"3": 2, "5": 50}}, {"type": "wild_reels"}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
 
     for (const std::string name : {"loss", "win", "big_win", "scatter_pay", "wild_reels", "free_spins", "retrigger"}) {
         const int64_t before = server.credits();
@@ -330,9 +341,7 @@ TEST_F(MachineTest, TheTugOfWarMovesWithinItsEndsAndBooksTheJackpotThatTheClient
 {
     variant(R"({"features": [{"type": "tug_of_war", "name": "rope", "every": 1, "segments": 5, "starting_segment": 2,
         "longest_pull": 1, "bonus": {"type": "pick_rounds", "name": "rounds", "rounds": [{"items": 5, "picks": 2}]}}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
     const DataNode& wins = payTable["pay_tables"][0]["rounds"][0]["wins"];
 
@@ -422,9 +431,7 @@ TEST_F(MachineTest, RoundsCountTheirGameOversTogetherAndAMultiplierPickMultiplie
         {"items": 7, "prizes": [3, 4], "groups": [{"code": "KEY", "advances": true}, {"code": "BAD", "count": 2},
             {"multiplier": 3, "multiplies": "win", "finishes": true}]},
         {"items": 2, "picks": 1, "prizes": [6], "groups": [{"multiplier": 4, "multiplies": "win"}]}]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
     const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
     bool sawThirdGameOver = false;
@@ -458,10 +465,7 @@ TEST_F(MachineTest, RoundsCountTheirGameOversTogetherAndAMultiplierPickMultiplie
         }
         sawLastRound |= played == 3;
         EXPECT_TRUE(ended || played == 3) << bonus->toText();
-        int64_t lines = 0;
-        for (const DataNode& line : outcome["outcomes"].items())
-            lines +=
-                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        int64_t lines = lineWins(outcome);
         EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
     }
     EXPECT_TRUE(sawThirdGameOver);
@@ -475,9 +479,7 @@ TEST_F(MachineTest, ARoundThatCountsItsAdvancesGoesOnPastThemUntilTheLastOneItNe
         {"items": 8, "picks": 6, "advances_to_leave": 3, "prizes": [2, 5],
             "groups": [{"code": "KEY", "advances": true, "count": 3}, {"code": "BAD", "count": 1}]},
         {"items": 4, "picks": 1, "prizes": [7]}]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
     const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
     int mostKeys = 0;
@@ -517,9 +519,7 @@ TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesThei
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "spins": 4, "slices": [
         {"bets": 2, "continue": true}, {"bets": 3, "extra_rounds": 2}, {"bets": 5, "extra_data": "DALE"},
         {"bets": 0, "extra_data": 40, "continue": true}]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"));
     const DataNode& wins = payTable["pay_tables"][0]["rounds"][0]["wins"];
     EXPECT_TRUE(itemWith(wins, "id", DataNode(1))["continue"].asBool());
@@ -537,11 +537,7 @@ TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesThei
         ASSERT_TRUE(bonus);
         int turns = 1;
         int spun = 0;
-        int64_t won = 0;
-        for (const DataNode& line : outcome["outcomes"].items()) {
-            if (line["outcome_type"].asString() == "line")
-                won += line["credits"].asLong() * line["multiplier"].asLong();
-        }
+        int64_t won = lineWins(outcome);
         for (const DataNode& spin : (*bonus)["outcomes"].items()) {
             ASSERT_GT(turns, 0) << bonus->toText();
             const DataNode& slice = itemWith(wins, "id", spin["win_id"]);
@@ -564,9 +560,7 @@ TEST_F(MachineTest, AWheelOfRoundsShowsEachRoundsOwnSlicesAndPaysOnlyTheLastSpin
                  [{"bets": 4, "continue": true}, 6, 8, 10], [12, 20, 16, 30]])"}) {
         variant((R"({"bonuses": [{"type": "wheel", "name": "rounds", "pays": "last", )" + std::string(rounds) + "}]}")
                 .c_str());
-        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-        client.logIn();
-        const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+        const DataNode gameData = logInAndFetchGameData();
         const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"));
         const DataNode& table = tables["pay_tables"][0];
         ASSERT_EQ(table["rounds"].size(), 3);
@@ -577,11 +571,7 @@ TEST_F(MachineTest, AWheelOfRoundsShowsEachRoundsOwnSlicesAndPaysOnlyTheLastSpin
             const DataNode outcome = spinTheRounds();
             const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
             ASSERT_TRUE(bonus);
-            int64_t won = 0;
-            for (const DataNode& line : outcome["outcomes"].items()) {
-                if (line["outcome_type"].asString() == "line")
-                    won += line["credits"].asLong() * line["multiplier"].asLong();
-            }
+            int64_t won = lineWins(outcome);
             const List<DataNode>& spins = (*bonus)["outcomes"].items();
             ASSERT_FALSE(spins.empty());
             if (!goesOnWhileItContinues)
@@ -603,9 +593,7 @@ TEST_F(MachineTest, ADoubleWheelLightsEachWheelsPinsByItsOwnBitsAndPaysTheSlices
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "pointers": 3, "parameters": [7, 16, 18, 19, 26, 56],
         "rounds": [[1, 2, 3, 4, 5, 6, 7, 8], [10, 20, 30, 40, 50, 60, 70, 80]],
         "rule": {"kind": "portal", "outcome": "wheel", "multiple_slice_wins": true, "round_stops": 2}}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& table = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"))["pay_tables"][0];
     ASSERT_EQ(table["rounds"].size(), 2);
     // An id names one slice of one wheel only: the client looks for each won id in both.
@@ -641,10 +629,7 @@ TEST_F(MachineTest, ADoubleWheelLightsEachWheelsPinsByItsOwnBitsAndPaysTheSlices
         for (const DataNode& win : (*bonus)["outcomes"].items())
             paid.push_back(win["win_id"].asInt());
         EXPECT_EQ(paid, expected) << bonus->toText();
-        int64_t lines = 0;
-        for (const DataNode& line : outcome["outcomes"].items())
-            lines +=
-                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        int64_t lines = lineWins(outcome);
         EXPECT_EQ(server.credits() - before, 3 * (won + lines) - 3000) << bonus->toText();
     }
     EXPECT_GE(seen.count(), 4) << "the parameters are drawn among all six";
@@ -701,9 +686,7 @@ TEST_F(MachineTest, ProgressiveSymbolsAboveTheThresholdWinThePoolOfThatManyMoreA
     variant(R"({"theme": {"symbols": {"JP": "X"}}, "bonuses": [{"type": "free_spins", "name": "rounds", "spins": 3,
         "features": [{"type": "progressive_pools", "name": "diamonds", "threshold": 4, "per_reel": 8,
             "pools": [{"key_name": "jp_one", "bets": 50}, {"key_name": "jp_two", "bets": 150}]}]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     // The client reads the pools from the game's data: their reset values, and that nothing feeds them.
     const DataNode& pools = gameData["progressive_pools"];
     ASSERT_EQ(pools.size(), 2);
@@ -719,13 +702,6 @@ TEST_F(MachineTest, ProgressiveSymbolsAboveTheThresholdWinThePoolOfThatManyMoreA
                 hits += cell.asString() == "JP";
         return hits;
     };
-    const auto linesOf = [](const DataNode& spin) {
-        int64_t lines = 0;
-        for (const DataNode& line : spin["outcomes"].items())
-            lines +=
-                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
-        return lines;
-    };
     bool sawAJackpot = false;
     for (int game = 0; game < 30 && !sawAJackpot; ++game) {
         server.force(key(), "diamonds");
@@ -733,13 +709,13 @@ TEST_F(MachineTest, ProgressiveSymbolsAboveTheThresholdWinThePoolOfThatManyMoreA
         const DataNode outcome = spinTheRounds();
         const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
         ASSERT_TRUE(bonus);
-        int64_t won = linesOf(outcome);
+        int64_t won = lineWins(outcome);
         for (const DataNode& spin : (*bonus)["outcomes"].items()) {
             const int hits = hitsOf(spin);
             ASSERT_FALSE(spin["debug_symbols"].items().empty()) << "a progressive spin shows its reels as they landed";
             const int64_t pool = hits == 5 ? 50'000 : hits == 6 ? 150'000 : 0;
             sawAJackpot = sawAJackpot || pool > 0;
-            won += linesOf(spin) + pool;
+            won += lineWins(spin) + pool;
         }
         EXPECT_EQ(server.credits() - before, 3 * won - 3000) << bonus->toText();
     }
@@ -751,9 +727,7 @@ TEST_F(MachineTest, AWheelOfRoundsSpinsEachOnItsOwnSlicesWithACollectAllAndAMult
     variant(R"({"bonuses": [{"type": "wheel", "name": "rounds", "multiplies": "own_win", "rounds": [
         [{"bets": 2, "continue": true}, {"bets": 3, "continue": true}, {"collect_all": true, "continue": true}],
         [{"multiplier": 1, "continue": true}, 4, {"bets": 1, "continue": true}], [5, 6, 7, 8]]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& rounds =
         itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"))["pay_tables"][0]["rounds"];
     ASSERT_EQ(rounds.size(), 3);
@@ -767,11 +741,7 @@ TEST_F(MachineTest, AWheelOfRoundsSpinsEachOnItsOwnSlicesWithACollectAllAndAMult
         const DataNode outcome = spinTheRounds();
         const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
         ASSERT_TRUE(bonus);
-        int64_t lines = 0;
-        for (const DataNode& line : outcome["outcomes"].items()) {
-            if (line["outcome_type"].asString() == "line")
-                lines += line["credits"].asLong() * line["multiplier"].asLong();
-        }
+        int64_t lines = lineWins(outcome);
         int64_t won = 0;
         int spin = 0;
         for (const DataNode& stop : (*bonus)["outcomes"].items()) {
@@ -794,9 +764,7 @@ TEST_F(MachineTest, AWheelOfTablesSpinsOneLevelDeeperUnderTheDrawnTablesOwnPayTa
         "tables": [
             {"name": "lion", "slices": [2, {"bets": 3, "extra_rounds": 2}, {"collect_all": true}]},
             {"name": "fox", "slices": [1, {"multiplier": 1}, 4, 5]}]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& wheels = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("wheel"))["pay_tables"];
     const DataNode& lion = itemWith(wheels, "key_name", DataNode(key() + "_rounds_lion"))["rounds"][0]["wins"];
     const DataNode& fox = itemWith(wheels, "key_name", DataNode(key() + "_rounds_fox"))["rounds"][0]["wins"];
@@ -811,11 +779,7 @@ TEST_F(MachineTest, AWheelOfTablesSpinsOneLevelDeeperUnderTheDrawnTablesOwnPayTa
         const DataNode outcome = spinTheRounds();
         const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
         ASSERT_TRUE(bonus);
-        int64_t won = 0;
-        for (const DataNode& line : outcome["outcomes"].items()) {
-            if (line["outcome_type"].asString() == "line")
-                won += line["credits"].asLong() * line["multiplier"].asLong();
-        }
+        int64_t won = lineWins(outcome);
         int64_t bonusWin = 0;
         int turns = 2;
         int spun = 0;
@@ -1183,18 +1147,14 @@ TEST_P(StagedRoundsTest, EachRoundIsPaidByTheRuleOfItsStage)
         R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "rounds": )" + std::string(GetParam().recipe) + "}]}")
             .c_str());
     // A level-up's coins would stand in the balance beside the bonus.
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     for (int game = 0; game < 12; ++game) {
         const int64_t before = server.credits();
         const DataNode outcome = spinTheRounds();
         const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
         ASSERT_TRUE(bonus);
         const int64_t sum = RoundsOracle(gameData, *bonus, GetParam().stages).sum();
-        int64_t lines = 0;
-        for (const DataNode& win : outcome["outcomes"].items())
-            lines += win["outcome_type"] == DataNode("line") ? win["credits"].asLong() * win["multiplier"].asLong() : 0;
+        int64_t lines = lineWins(outcome);
         EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus->toText();
     }
 }
@@ -1284,9 +1244,7 @@ TEST_F(MachineTest, ABoardOfCardsPaysItsGlazesDoublesAndGoldenCardsAsTheClientAd
                  {"code": "TWICE", "multiplier": 1, "count": 2}, {"code": "BAD"}])"}) {
         variant(
             (R"({"bonuses": [{"type": "pickem", "name": "rounds", "items": 9, )" + std::string(board) + "}]}").c_str());
-        server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-        client.logIn();
-        const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+        const DataNode gameData = logInAndFetchGameData();
         const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
         for (int game = 0; game < 12; ++game) {
             const int64_t before = server.credits();
@@ -1296,10 +1254,7 @@ TEST_F(MachineTest, ABoardOfCardsPaysItsGlazesDoublesAndGoldenCardsAsTheClientAd
             const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
             const int64_t sum =
                 boardOracle(paytable, (*bonus)["outcomes"][0], std::string(board).find("double") != std::string::npos);
-            int64_t lines = 0;
-            for (const DataNode& win : outcome["outcomes"].items())
-                lines +=
-                    win["outcome_type"] == DataNode("line") ? win["credits"].asLong() * win["multiplier"].asLong() : 0;
+            int64_t lines = lineWins(outcome);
             EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus->toText();
         }
     }
@@ -1772,9 +1727,7 @@ TEST_F(MachineTest, ACrosswordPaysEveryWordOfItsBoardThatThePickedLettersSpellAn
     variant(R"({"bonuses": [{"type": "crossword", "name": "rounds", "picks": 6, "letters": "XYZ",
         "boards": [{"key": "yard", "columns": 4, "words": [{"word": "CAT", "at": [0, 0]},
             {"word": "COW", "at": [0, 0], "across": false}, {"word": "TOY", "at": [0, 2], "across": false}]}]}]})");
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& table =
         itemWith(itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("crossword"))["pay_tables"],
             "key_name", DataNode(key() + "_rounds"));
@@ -1804,10 +1757,7 @@ TEST_F(MachineTest, ACrosswordPaysEveryWordOfItsBoardThatThePickedLettersSpellAn
             }
         }
         EXPECT_GT(win, 0) << "a crossword always spells a word";
-        int64_t lines = 0;
-        for (const DataNode& line : outcome["outcomes"].items())
-            lines +=
-                line["outcome_type"] == DataNode("line") ? line["credits"].asLong() * line["multiplier"].asLong() : 0;
+        int64_t lines = lineWins(outcome);
         EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000);
     }
 }
