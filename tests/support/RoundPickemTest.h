@@ -1,37 +1,26 @@
 #pragma once
 
-#include "bonus/outcomes/CorePickData.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/sound/Sounds.h"
-#include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
-
-#include <algorithm>
+#include "tests/support/MachineChallengeTest.h"
 
 namespace casino {
 
 /// A machine's round-based picking bonus played on a deal of the test's own: its board is the machine's challenge
 /// scene, whose stages hold their picks as Screen/Stage<n>/Picks/Pick<i>.
 template <typename Game>
-class RoundPickemTest : public ChallengeTest {
+class RoundPickemTest : public MachineChallengeTest {
 public:
     /// `facesUnder` is where an item keeps its faces, when not directly under it.
     explicit RoundPickemTest(std::string machine, std::string facesUnder = "")
-        : machine(std::move(machine))
+        : MachineChallengeTest(std::move(machine))
         , facesUnder(std::move(facesUnder))
     {
     }
 
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        openMachineToPlay(machine);
-    }
-
     void deal(const List<DealtRound>& rounds)
     {
-        dealRoundsInto<Game>("machines/" + machine + "/challenge", rounds);
+        dealRoundsInto<Game>(challengeScene(), rounds);
         game = screen->component<Game>();
     }
     Ref<SceneObject> item(int stage, int index) const
@@ -48,21 +37,13 @@ public:
     {
         return item(stage, index)->find(facesUnder + face)->isActiveSelf();
     }
-    std::string amountOn(int stage, int index) const
-    {
-        return item(stage, index)->find("Amount/Label")->template component<Label>()->text();
-    }
-    static std::string credits(int64_t amount)
-    {
-        return CreditsEconomy::convertCredits(CorePickData::scaledToWager(amount));
-    }
-    static int64_t atBet(int64_t amount) { return CorePickData::scaledToWager(amount); }
-    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
+    using MachineChallengeTest::amountOn;
+    std::string amountOn(int stage, int index) const { return amountOn(item(stage, index)); }
+    static std::string credits(int64_t amount) { return CreditsEconomy::convertCredits(atBet(amount)); }
 
     Ref<Game> game;
 
 private:
-    std::string machine;
     std::string facesUnder;
 };
 

@@ -9,7 +9,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/MachineChallengeTest.h"
 
 #include <algorithm>
 
@@ -17,25 +17,23 @@ namespace casino {
 namespace {
 
 /// The raid on a deal of the test's own, whose third loot sack leads to sacks stopping on the prize given.
-class Com05PickemTest : public ChallengeTest {
+class Com05PickemTest : public MachineChallengeTest {
 public:
-    void SetUp() override
+    Com05PickemTest()
+        : MachineChallengeTest("com05")
     {
-        GameTest::SetUp();
-        openMachineToPlay("com05");
     }
 
     void deal(const std::string& picks, const std::string& reveals, int sackPrize = 3)
     {
-        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "raid",
+        useTables({R"({"key_name": "pickem", "pay_tables": [{"key_name": "raid",
                 "cards": [{"id": "c100", "credits": 100}, {"id": "c200", "credits": 200},
                     {"id": "loot", "group_code": "LOOT", "credits": 50},
                     {"id": "end", "group_code": "END", "credits": 30, "game_over": true}],
-                "groups": [{"group_code": "LOOT", "bonus_game": "sacks"}, {"group_code": "END"}]}]})"),
-            JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "sacks_pt", "rounds": [{"wins": [
-                {"id": 1, "credits": 500}, {"id": 2, "multiplier": 2}, {"id": 3, "multiplier": 3}]}]}]})")});
-        Sounds::instance().clearPlayed();
-        game = dealLeadingInto<Com05Pickem>("machines/com05/challenge", "com05_challenge", "raid", picks, reveals,
+                "groups": [{"group_code": "LOOT", "bonus_game": "sacks"}, {"group_code": "END"}]}]})",
+            R"({"key_name": "wheel", "pay_tables": [{"key_name": "sacks_pt", "rounds": [{"wins": [
+                {"id": 1, "credits": 500}, {"id": 2, "multiplier": 2}, {"id": 3, "multiplier": 3}]}]}]})"});
+        game = dealLeadingInto<Com05Pickem>(challengeScene(), "com05_challenge", "raid", picks, reveals,
             wheelStoppingAt("sacks", "sacks_pt", sackPrize));
     }
 
@@ -44,12 +42,6 @@ public:
         return screen->find("Screen/Stage/Raid/Map/Place" + std::to_string(index));
     }
     Ref<SceneObject> sack(int index) const { return screen->find("Screen/Stage/Sacks/Sack" + std::to_string(index)); }
-    static std::string text(const Ref<SceneObject>& object)
-    {
-        return object->find("Amount/Label")->component<Label>()->text();
-    }
-    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-    static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
     float facing() const
     {
         return screen->find("Screen/Stage/Raid/Map/Horde/Swapper")->transform()->localEulerAngles().y;
@@ -75,25 +67,25 @@ TEST_F(Com05PickemTest, TheThirdLootSackLeadsToSacksWhoseMultiplierMultipliesThe
     EXPECT_TRUE(screen->find("Screen/Stage/Raid/Loot/Dot0/Loot")->isActive());
     raid(4);
     EXPECT_EQ(facing(), 0);
-    EXPECT_EQ(text(place(4)), CreditsEconomy::convertCredits(scaled(100)));
+    EXPECT_EQ(amountOn(place(4)), CreditsEconomy::convertCredits(atBet(100)));
     raid(8);
     tap(place(12));
     waitFor("the sacks", [&] { return screen->find("Screen/Stage/Sacks")->isActive(); }, 15);
     EXPECT_EQ(timesHeard(Com05Pickem::VO_ACTUAL_GOLD), 1);
-    EXPECT_EQ(presenter->currentPayout, scaled(250));
-    EXPECT_EQ(text(place(1)), CreditsEconomy::convertCredits(scaled(100))) << "the unraided places are revealed";
+    EXPECT_EQ(presenter->currentPayout, atBet(250));
+    EXPECT_EQ(amountOn(place(1)), CreditsEconomy::convertCredits(atBet(100))) << "the unraided places are revealed";
 
     tap(sack(1));
     seconds(0.2);
-    EXPECT_EQ(text(sack(1)), Localize::text("{0}X", CommonText::formatNumber(3)));
-    EXPECT_EQ(presenter->currentPayout, scaled(250) * 3) << "the whole win, the raids' credits included";
-    waitFor("the other sacks", [&] { return text(sack(2)) != ""; }, 10);
-    EXPECT_EQ(text(sack(0)), CreditsEconomy::convertCredits(500));
-    EXPECT_EQ(text(sack(2)), Localize::text("{0}X", CommonText::formatNumber(2)))
+    EXPECT_EQ(amountOn(sack(1)), Localize::text("{0}X", CommonText::formatNumber(3)));
+    EXPECT_EQ(presenter->currentPayout, atBet(250) * 3) << "the whole win, the raids' credits included";
+    waitFor("the other sacks", [&] { return amountOn(sack(2)) != ""; }, 10);
+    EXPECT_EQ(amountOn(sack(0)), CreditsEconomy::convertCredits(500));
+    EXPECT_EQ(amountOn(sack(2)), Localize::text("{0}X", CommonText::formatNumber(2)))
         << "the won 3X shows on no other sack";
     screenshot("com05_sacks.png");
     waitFor("the end", [&] { return hasEnded(); }, 5);
-    EXPECT_EQ(presenter->currentPayout, scaled(750));
+    EXPECT_EQ(presenter->currentPayout, atBet(750));
 }
 
 TEST_F(Com05PickemTest, TheChainsEndTheRaidPayingTheirCreditsAndATapLeavesTheRestOfTheRevealOut)
@@ -102,15 +94,15 @@ TEST_F(Com05PickemTest, TheChainsEndTheRaidPayingTheirCreditsAndATapLeavesTheRes
         "c200")");
     raid(6);
     tap(place(2));
-    waitFor("the first unraided place", [&] { return text(place(0)) != ""; }, 10);
+    waitFor("the first unraided place", [&] { return amountOn(place(0)) != ""; }, 10);
     const int before = timesHeard(Com05Pickem::REVEAL_OTHERS);
     tapAt(screenPointOf(place(12)));
     frames(3);
     seconds(2.4);
     EXPECT_TRUE(hasEnded()) << "the tap ends the reveal's waits, ten of which would take 2.5 s";
     EXPECT_LE(timesHeard(Com05Pickem::REVEAL_OTHERS) - before, 2);
-    EXPECT_EQ(presenter->currentPayout, scaled(230));
-    EXPECT_EQ(text(place(12)), CreditsEconomy::convertCredits(scaled(200)));
+    EXPECT_EQ(presenter->currentPayout, atBet(230));
+    EXPECT_EQ(amountOn(place(12)), CreditsEconomy::convertCredits(atBet(200)));
     EXPECT_FALSE(screen->find("Screen/Stage/Sacks")->isActive());
 }
 
@@ -120,16 +112,16 @@ TEST_F(Com05PickemTest, ACreditSackAddsItsCreditsAndItsRevealWaitsAfterATapOnThe
     raid(0);
     raid(1);
     tap(place(2));
-    waitFor("the first unraided place", [&] { return text(place(3)) != ""; }, 10);
+    waitFor("the first unraided place", [&] { return amountOn(place(3)) != ""; }, 10);
     tapAt(screenPointOf(place(12)));
     waitFor("the sacks", [&] { return screen->find("Screen/Stage/Sacks")->isActive(); }, 15);
     tap(sack(0));
     seconds(2.2);
-    EXPECT_EQ(presenter->currentPayout, scaled(150) + 500);
+    EXPECT_EQ(presenter->currentPayout, atBet(150) + 500);
     const int before = timesHeard(Com05Pickem::REVEAL_OTHERS);
-    waitFor("the sacks' rollup", [&] { return text(sack(1)) != ""; }, 10);
+    waitFor("the sacks' rollup", [&] { return amountOn(sack(1)) != ""; }, 10);
     seconds(0.5);
-    EXPECT_EQ(text(sack(2)), "") << "the second sack still waits its second";
+    EXPECT_EQ(amountOn(sack(2)), "") << "the second sack still waits its second";
     waitFor("the end", [&] { return hasEnded(); }, 5);
     EXPECT_EQ(timesHeard(Com05Pickem::REVEAL_OTHERS) - before, 2);
 }

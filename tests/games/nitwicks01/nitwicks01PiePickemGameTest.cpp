@@ -6,7 +6,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/MachineChallengeTest.h"
 
 #include <algorithm>
 #include <set>
@@ -15,26 +15,24 @@ namespace casino {
 namespace {
 
 /// The pie bonus on a deal of the test's own: the platter's slice names a board of eight pies.
-class nitwicks01PiePickemGameTest : public ChallengeTest {
+class nitwicks01PiePickemGameTest : public MachineChallengeTest {
 public:
-    void SetUp() override
+    nitwicks01PiePickemGameTest()
+        : MachineChallengeTest("nitwicks01")
     {
-        GameTest::SetUp();
-        openMachineToPlay("nitwicks01");
     }
 
     void deal(const std::string& picks, const std::string& reveals)
     {
-        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "platters",
+        useTables({R"({"key_name": "wheel", "pay_tables": [{"key_name": "platters",
             "rounds": [{"wins": [{"id": 1, "credits": 0, "bonus_game": "pies_8"}, {"id": 2, "credits": 0,
-                "bonus_game": "pies_9"}, {"id": 3, "credits": 0, "bonus_game": "pies_10"}]}]}]})"),
-            JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "pies", "cards": [
+                "bonus_game": "pies_9"}, {"id": 3, "credits": 0, "bonus_game": "pies_10"}]}]}]})",
+            R"({"key_name": "pickem", "pay_tables": [{"key_name": "pies", "cards": [
                 {"id": "c100", "credits": 100}, {"id": "c200", "credits": 200},
                 {"id": "g", "group_code": "GIRL", "credits": 1000}],
-                "groups": [{"group_code": "GIRL", "credits": 1000, "cards_required": 3}]}]})")});
-        Sounds::instance().clearPlayed();
+                "groups": [{"group_code": "GIRL", "credits": 1000, "cards_required": 3}]}]})"});
         dealWheelWithPickemInto<nitwicks01PiePickemGame>(
-            "machines/nitwicks01/challenge", "platters", 1, "pies_8", "pies", picks, reveals);
+            challengeScene(), "platters", 1, "pies_8", "pies", picks, reveals);
     }
 
     Ref<SceneObject> platter(int index) const
@@ -45,13 +43,7 @@ public:
     {
         return screen->find("Screen/Stage/Pies/Table/Pie" + std::to_string(index));
     }
-    static std::string text(const Ref<SceneObject>& object)
-    {
-        return object->find("Amount/Label")->component<Label>()->text();
-    }
     std::string picksLeft() const { return screen->find("Screen/Stage/Pies/Picks/Amount")->component<Label>()->text(); }
-    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-    static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
     int facesShown() const
     {
         int shown = 0;
@@ -76,14 +68,14 @@ TEST_F(nitwicks01PiePickemGameTest, TheOtherPlattersShowTheCountsNotWonAndTheThi
         R"("c200", "c100", "c200", "c100", "c200", "c100", "c200")");
     tap(platter(1));
     seconds(0.2);
-    EXPECT_EQ(text(platter(1)), "8");
+    EXPECT_EQ(amountOn(platter(1)), "8");
     seconds(3.5);
-    EXPECT_EQ((std::set<std::string>{text(platter(0)), text(platter(2))}), (std::set<std::string>{"9", "10"}));
+    EXPECT_EQ((std::set<std::string>{amountOn(platter(0)), amountOn(platter(2))}), (std::set<std::string>{"9", "10"}));
     waitFor("the pies", [&] { return screen->find("Screen/Stage/Pies")->isActive(); }, 8);
     frames(2);
     EXPECT_EQ(picksLeft(), "8");
     EXPECT_EQ(screen->find("Screen/Stage/Pies/Jackpot/Amount")->component<Label>()->text(),
-        CreditsEconomy::convertCredits(scaled(1000)));
+        CreditsEconomy::convertCredits(atBet(1000)));
 
     tap(pie(0));
     seconds(5.5);
@@ -98,12 +90,12 @@ TEST_F(nitwicks01PiePickemGameTest, TheOtherPlattersShowTheCountsNotWonAndTheThi
     seconds(3);
     tap(pie(4));
     seconds(3);
-    EXPECT_EQ(presenter->currentPayout, scaled(400));
+    EXPECT_EQ(presenter->currentPayout, atBet(400));
     tap(pie(5));
     seconds(8);
     EXPECT_EQ(facesShown(), 3);
     EXPECT_EQ(timesHeard("PieCharacterJackpot"), 1);
-    EXPECT_EQ(presenter->currentPayout, scaled(400) + scaled(1000));
+    EXPECT_EQ(presenter->currentPayout, atBet(400) + atBet(1000));
     tap(pie(6));
     seconds(3);
     tap(pie(7));
@@ -111,8 +103,8 @@ TEST_F(nitwicks01PiePickemGameTest, TheOtherPlattersShowTheCountsNotWonAndTheThi
     EXPECT_EQ(picksLeft(), "0");
     screenshot("nitwicks01_pies.png");
     waitFor("the end", [&] { return hasEnded(); }, 12);
-    EXPECT_EQ(presenter->currentPayout, scaled(600) + scaled(1000));
-    EXPECT_EQ(text(pie(14)), CreditsEconomy::convertCredits(scaled(200)));
+    EXPECT_EQ(presenter->currentPayout, atBet(600) + atBet(1000));
+    EXPECT_EQ(amountOn(pie(14)), CreditsEconomy::convertCredits(atBet(200)));
     EXPECT_EQ(timesHeard("PieCharacterJackpot"), 1);
 }
 
@@ -134,7 +126,7 @@ TEST_F(nitwicks01PiePickemGameTest, CreditPiesOnlyThrowNothingAndATapSkipsTheUnt
     EXPECT_TRUE(hasEnded()) << "the waits between the unthrown pies end at the tap";
     EXPECT_LE(timesHeard("reveal_not_chosen") - before, 2);
     EXPECT_EQ(timesHeard("PiePickWhoosh"), 0);
-    EXPECT_EQ(presenter->currentPayout, scaled(800));
+    EXPECT_EQ(presenter->currentPayout, atBet(800));
     EXPECT_EQ(facesShown(), 3) << "the inventors under the unthrown pies show grey";
 }
 

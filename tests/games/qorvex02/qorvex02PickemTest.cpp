@@ -7,7 +7,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/MachineChallengeTest.h"
 
 #include <algorithm>
 #include <set>
@@ -16,12 +16,11 @@ namespace casino {
 namespace {
 
 /// The hoard on a deal of the test's own: the place's slice names a board of eight coins.
-class qorvex02PickemTest : public ChallengeTest {
+class qorvex02PickemTest : public MachineChallengeTest {
 public:
-    void SetUp() override
+    qorvex02PickemTest()
+        : MachineChallengeTest("qorvex02")
     {
-        GameTest::SetUp();
-        openMachineToPlay("qorvex02");
     }
 
     void TearDown() override
@@ -32,16 +31,14 @@ public:
 
     void deal(const std::string& picks, const std::string& reveals)
     {
-        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "places",
+        useTables({R"({"key_name": "wheel", "pay_tables": [{"key_name": "places",
             "rounds": [{"wins": [{"id": 1, "credits": 0, "bonus_game": "coins_8"}, {"id": 2, "credits": 0,
-                "bonus_game": "coins_9"}, {"id": 3, "credits": 0, "bonus_game": "coins_10"}]}]}]})"),
-            JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "coins", "cards": [
+                "bonus_game": "coins_9"}, {"id": 3, "credits": 0, "bonus_game": "coins_10"}]}]}]})",
+            R"({"key_name": "pickem", "pay_tables": [{"key_name": "coins", "cards": [
                 {"id": "c100", "credits": 100}, {"id": "c200", "credits": 200},
                 {"id": "k", "group_code": "KEY", "credits": 1000}],
-                "groups": [{"group_code": "KEY", "credits": 1000, "cards_required": 3}]}]})")});
-        Sounds::instance().clearPlayed();
-        dealWheelWithPickemInto<qorvex02Pickem>(
-            "machines/qorvex02/challenge", "places", 1, "coins_8", "coins", picks, reveals);
+                "groups": [{"group_code": "KEY", "credits": 1000, "cards_required": 3}]}]})"});
+        dealWheelWithPickemInto<qorvex02Pickem>(challengeScene(), "places", 1, "coins_8", "coins", picks, reveals);
     }
 
     Ref<SceneObject> place(int index) const
@@ -53,10 +50,6 @@ public:
         return screen->find("Screen/Stage/Coins/Pile/Coin" + std::to_string(index));
     }
     Ref<qorvex02Pickem> game() const { return screen->component<qorvex02Pickem>(); }
-    static std::string text(const Ref<SceneObject>& object)
-    {
-        return object->find("Amount/Label")->component<Label>()->text();
-    }
     int keysInSlots() const
     {
         int keys = 0;
@@ -64,8 +57,6 @@ public:
             keys += screen->find("Screen/Stage/Coins/Keys/Slot" + std::to_string(i) + "/key")->isActive() ? 1 : 0;
         return keys;
     }
-    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-    static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
 
     void pickPlace(int index)
     {
@@ -86,8 +77,8 @@ TEST_F(qorvex02PickemTest, ThePlaceBecomesTheBackdropAndThreeKeysFillTheSlotsAnd
     deal(R"("k", "c100", "c200", "k", "c100", "c100", "k", "c100")",
         R"("c200", "k", "c200", "c100", "c200", "c100", "c200")");
     pickPlace(1);
-    EXPECT_EQ(text(place(1)), "8");
-    EXPECT_EQ((std::set<std::string>{text(place(0)), text(place(2))}), (std::set<std::string>{"9", "10"}));
+    EXPECT_EQ(amountOn(place(1)), "8");
+    EXPECT_EQ((std::set<std::string>{amountOn(place(0)), amountOn(place(2))}), (std::set<std::string>{"9", "10"}));
     EXPECT_TRUE(screen->find("Screen/Stage/Backdrop/Dragon")->isActive());
     EXPECT_EQ(screen->find("Screen/Stage/Coins/Picks/Amount")->component<Label>()->text(), "8");
 
@@ -101,17 +92,17 @@ TEST_F(qorvex02PickemTest, ThePlaceBecomesTheBackdropAndThreeKeysFillTheSlotsAnd
     pick(4);
     pick(5);
     EXPECT_EQ(timesHeard(qorvex02Pickem::PICK_REVEAL_COIN_VO_COLLECTION), 2);
-    EXPECT_EQ(presenter->currentPayout, scaled(500));
+    EXPECT_EQ(presenter->currentPayout, atBet(500));
     pick(6);
     EXPECT_EQ(keysInSlots(), 3);
     EXPECT_TRUE(screen->find("Screen/Stage/Coins/Chest/chest")->isActive());
     EXPECT_EQ(timesHeard(qorvex02Pickem::TREASURE_KEY_JACKPOT_VO), 1);
-    EXPECT_EQ(presenter->currentPayout, scaled(500) + scaled(1000));
+    EXPECT_EQ(presenter->currentPayout, atBet(500) + atBet(1000));
     pick(7);
     screenshot("qorvex02_coins.png");
     waitFor("the end", [&] { return hasEnded(); }, 8);
     EXPECT_EQ(keysInSlots(), 3) << "a key among the reveals fills no slot";
-    EXPECT_EQ(presenter->currentPayout, scaled(600) + scaled(1000));
+    EXPECT_EQ(presenter->currentPayout, atBet(600) + atBet(1000));
     EXPECT_EQ(timesHeard(qorvex02Pickem::JACKPOT_ACQUIRED_SOUND), 1);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/ChallengeTest.h"
+#include "tests/support/MachineChallengeTest.h"
 
 #include <algorithm>
 
@@ -16,25 +16,23 @@ namespace casino {
 namespace {
 
 /// The bomb drop on a deal of the test's own, whose third tornado brings sharks stopping on the slice given.
-class Shark01PickemTest : public ChallengeTest {
+class Shark01PickemTest : public MachineChallengeTest {
 public:
-    void SetUp() override
+    Shark01PickemTest()
+        : MachineChallengeTest("shark01")
     {
-        GameTest::SetUp();
-        openMachineToPlay("shark01");
     }
 
     void deal(const std::string& picks, const std::string& reveals, int sharkSlice = 2)
     {
-        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "pickem", "pay_tables": [{"key_name": "bombs",
+        useTables({R"({"key_name": "pickem", "pay_tables": [{"key_name": "bombs",
                 "cards": [{"id": "c100", "credits": 100}, {"id": "c2000", "credits": 2000},
                     {"id": "t", "group_code": "tornado", "credits": 1000},
                     {"id": "s30", "group_code": "shark", "credits": 30, "game_over": true}],
-                "groups": [{"group_code": "tornado", "bonus_game": "sharks"}, {"group_code": "shark"}]}]})"),
-            JSON::parse(R"({"key_name": "wheel", "pay_tables": [{"key_name": "sharks_pt", "rounds": [{"wins": [
-                {"id": 1, "credits": 500}, {"id": 2, "multiplier": 3}, {"id": 3, "multiplier": 2}]}]}]})")});
-        Sounds::instance().clearPlayed();
-        game = dealLeadingInto<Shark01Pickem>("machines/shark01/challenge", "shark01_pickem", "bombs", picks, reveals,
+                "groups": [{"group_code": "tornado", "bonus_game": "sharks"}, {"group_code": "shark"}]}]})",
+            R"({"key_name": "wheel", "pay_tables": [{"key_name": "sharks_pt", "rounds": [{"wins": [
+                {"id": 1, "credits": 500}, {"id": 2, "multiplier": 3}, {"id": 3, "multiplier": 2}]}]}]})"});
+        game = dealLeadingInto<Shark01Pickem>(challengeScene(), "shark01_pickem", "bombs", picks, reveals,
             wheelStoppingAt("sharks", "sharks_pt", sharkSlice));
     }
 
@@ -46,17 +44,11 @@ public:
     {
         return screen->find("Screen/Stage/Sharks/Shark" + std::to_string(index));
     }
-    static std::string text(const Ref<SceneObject>& object)
-    {
-        return object->find("Amount/Label")->component<Label>()->text();
-    }
     std::string counter() const
     {
         return screen->find("Screen/Stage/Bombs/Counter/Amount")->component<Label>()->text();
     }
     static std::string toFind(int count) { return Localize::text("find_{0}", CommonText::formatNumber(count)); }
-    static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
-    static int64_t scaled(int64_t credits) { return CorePickData::scaledToWager(credits); }
 
     void pick(const Ref<SceneObject>& object)
     {
@@ -78,7 +70,7 @@ TEST_F(Shark01PickemTest, ThreeTornadoesBringTheSharksAndAMultiplierOfThreeCutsF
     EXPECT_EQ(counter(), toFind(3));
     pick(bomb(0)->find("Bomb"));
     EXPECT_EQ(counter(), toFind(2));
-    EXPECT_EQ(text(bomb(0)), CreditsEconomy::convertCredits(scaled(1000))) << "a tornado shows its credits too";
+    EXPECT_EQ(amountOn(bomb(0)), CreditsEconomy::convertCredits(atBet(1000))) << "a tornado shows its credits too";
     pick(bomb(1)->find("Bomb"));
     pick(bomb(2)->find("Bomb"));
     EXPECT_EQ(counter(), toFind(1));
@@ -87,23 +79,23 @@ TEST_F(Shark01PickemTest, ThreeTornadoesBringTheSharksAndAMultiplierOfThreeCutsF
     EXPECT_EQ(counter(), toFind(0));
     EXPECT_TRUE(bomb(7)->find("Tornado")->isActiveSelf()) << "an unpicked tornado shows";
     EXPECT_EQ(screen->find("Screen/Stage/Win/Amount")->component<Label>()->text(),
-        CreditsEconomy::convertCredits(scaled(5000)));
+        CreditsEconomy::convertCredits(atBet(5000)));
     waitFor("the sharks' landing", [&] { return game->inputEnabled; }, 3);
 
     tap(shark(1)->find("Body"));
     seconds(0.5);
     EXPECT_TRUE(screen->find("Screen/Stage/Sharks/Chainsaw")->isActive());
-    EXPECT_EQ(presenter->currentPayout, scaled(5000));
+    EXPECT_EQ(presenter->currentPayout, atBet(5000));
     seconds(0.6);
     EXPECT_FALSE(screen->find("Screen/Stage/Sharks/Chainsaw")->isActive());
-    EXPECT_EQ(presenter->currentPayout, scaled(15000));
-    EXPECT_EQ(text(shark(1)), Localize::text("{0}X", CommonText::formatNumber(3)));
-    waitFor("the other sharks", [&] { return text(shark(2)) != ""; }, 10);
-    EXPECT_EQ(text(shark(0)), CreditsEconomy::convertCredits(500));
-    EXPECT_EQ(text(shark(2)), Localize::text("{0}X", CommonText::formatNumber(2)));
+    EXPECT_EQ(presenter->currentPayout, atBet(15000));
+    EXPECT_EQ(amountOn(shark(1)), Localize::text("{0}X", CommonText::formatNumber(3)));
+    waitFor("the other sharks", [&] { return amountOn(shark(2)) != ""; }, 10);
+    EXPECT_EQ(amountOn(shark(0)), CreditsEconomy::convertCredits(500));
+    EXPECT_EQ(amountOn(shark(2)), Localize::text("{0}X", CommonText::formatNumber(2)));
     screenshot("shark01_sharks.png");
     waitFor("the end", [&] { return hasEnded(); }, 3);
-    EXPECT_EQ(presenter->currentPayout, scaled(15000));
+    EXPECT_EQ(presenter->currentPayout, atBet(15000));
 }
 
 TEST_F(Shark01PickemTest, ASharkBombAfterTwoTornadoesEndsTheDropWithoutTheSharksPayingItsCredits)
@@ -115,7 +107,7 @@ TEST_F(Shark01PickemTest, ASharkBombAfterTwoTornadoesEndsTheDropWithoutTheSharks
     waitFor("the end", [&] { return hasEnded(); }, 20);
     EXPECT_FALSE(screen->find("Screen/Stage/Sharks")->isActive());
     EXPECT_TRUE(bomb(2)->find("Shark")->isActive());
-    EXPECT_EQ(presenter->currentPayout, scaled(2030));
+    EXPECT_EQ(presenter->currentPayout, atBet(2030));
     EXPECT_EQ(timesHeard(Shark01Pickem::SUMMARY_SCREEN_VO), 1);
 }
 
@@ -129,10 +121,10 @@ TEST_F(Shark01PickemTest, WithTheFirstSliceWonTheOtherSharksShowTheSecondAndThir
     waitFor("the sharks' landing", [&] { return game->inputEnabled; }, 3);
     tap(shark(0)->find("Body"));
     waitFor("the end", [&] { return hasEnded(); }, 10);
-    EXPECT_EQ(text(shark(0)), CreditsEconomy::convertCredits(500));
-    EXPECT_EQ(text(shark(1)), Localize::text("{0}X", CommonText::formatNumber(3)));
-    EXPECT_EQ(text(shark(2)), Localize::text("{0}X", CommonText::formatNumber(2)));
-    EXPECT_EQ(presenter->currentPayout, scaled(3000) + 500);
+    EXPECT_EQ(amountOn(shark(0)), CreditsEconomy::convertCredits(500));
+    EXPECT_EQ(amountOn(shark(1)), Localize::text("{0}X", CommonText::formatNumber(3)));
+    EXPECT_EQ(amountOn(shark(2)), Localize::text("{0}X", CommonText::formatNumber(2)));
+    EXPECT_EQ(presenter->currentPayout, atBet(3000) + 500);
 }
 
 } // namespace
