@@ -132,7 +132,7 @@ TEST_F(WheelIntoPicksPlayTest, ATikiCharacterSliceHandsItsJackpotToThePicksWhich
     collect();
 }
 
-TEST_F(WheelIntoPicksPlayTest, TheHauntedForestPicksSayFindTheAndCountTheLastPickInTheSingular)
+TEST_F(WheelIntoPicksPlayTest, TheHauntedForestPicksSayFindTheAndKeepThePluralToTheLastPick)
 {
     winTheWheelInto("osa06", "osa06_common_pickem_1");
     spinIntoPicks<Osa06WheelPickingGame>();
@@ -142,7 +142,7 @@ TEST_F(WheelIntoPicksPlayTest, TheHauntedForestPicksSayFindTheAndCountTheLastPic
     screenshot("osa06_picks.png");
     List<std::string> labels;
     pickEach<Osa06WheelPickingGame>([&](int) { labels.push_back(textAt("Picks/Picks Left")); });
-    EXPECT_EQ(labels, (List<std::string>{"2 PICKS REMAINING", "1 PICK REMAINING", "0 PICKS REMAINING"}));
+    EXPECT_EQ(labels, (List<std::string>{"2 PICKS REMAINING", "1 PICKS REMAINING", "0 PICKS REMAINING"}));
     collect();
 }
 

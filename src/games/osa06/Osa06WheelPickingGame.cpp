@@ -84,9 +84,7 @@ void Osa06WheelPickingGame::updateJackpotCharacter()
 
 void Osa06WheelPickingGame::showPicksRemaining(int picks)
 {
-    // The plural text would read "1 PICKS REMAINING" on the last pick.
-    const std::string text = picks == 1 ? Localize::textUpper(ONE_PICK_REMAINING_LOC_STRING)
-                                        : Localize::textUpper(PICKS_REMAINING_LOC_STRING, picks);
+    const std::string text = Localize::textUpper(PICKS_REMAINING_LOC_STRING, picks);
     if (picksRemainingLabel)
         picksRemainingLabel->setText(text);
     if (picksRemainingShadowLabel)

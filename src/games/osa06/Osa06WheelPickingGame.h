@@ -41,7 +41,6 @@ public:
     static constexpr const char* FIND_LOC_STRING = "find_{0}";
     static constexpr const char* FIND_THE_LOC_STRING = "find_the_{0}";
     static constexpr const char* PICKS_REMAINING_LOC_STRING = "{0}_picks_remaining";
-    static constexpr const char* ONE_PICK_REMAINING_LOC_STRING = "1_pick_remaining";
     static constexpr std::array<const char*, CHARACTER_COUNT> CHARACTER_NAME_LOCAL_KEYS{
         "ruraruwitch", "dorothy", "tinman", "lion", "scarecrow"};
     static constexpr std::array<const char*, CHARACTER_COUNT> CHARACTER_VO_SOUNDS{"wwlaugh03", "PVRunTotoRunHeGotAway",
