@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/gen08/Gen08.h"
 #include "games/osa01/Osa01Game.h"
 #include "slots/games/SlotBaseGame.h"
 
@@ -31,11 +32,10 @@ public:
         RuraruWitchFireBallWildsM2 = 1,
         RubySlippersLinkedReelsM3 = 2
     };
-    enum class LargeSymbolLocEnum { Left = 0, Right = 1 };
-
-    using Continuation = Delegate<void()>;
-
-    static const std::array<std::string, 3> REEL_FEATURE_SYMBOL_NAMES;
+    // The side reels' symbols and sides, and the steps that follow a feature, are the candy machine's.
+    using LargeSymbolLocEnum = Gen08::LargeSymbolLocEnum;
+    using Continuation = Gen08::Continuation;
+    static constexpr const std::array<std::string, 3>& REEL_FEATURE_SYMBOL_NAMES = Gen08::REEL_FEATURE_SYMBOL_NAMES;
 
     static constexpr float FEATURE_SOUND_INTRO_DELAY_TIME = 1.2f;
     static constexpr float TIME_BETWEEN_GLINDA_BUBBLES = 0.35f;

@@ -54,8 +54,6 @@ Osa01::ReelFeatureEnum fromCandy(Gen08::ReelFeatureEnum feature)
 
 } // namespace
 
-const std::array<std::string, 3> Osa01::REEL_FEATURE_SYMBOL_NAMES = Gen08::REEL_FEATURE_SYMBOL_NAMES;
-
 bool Osa01::doesReelContainAllFeatureSymbol(const Ref<ReelGame>& reelGame, int reelNum, ReelFeatureEnum feature)
 {
     return Gen08::doesReelContainAllFeatureSymbol(reelGame, reelNum, asCandy(feature));
