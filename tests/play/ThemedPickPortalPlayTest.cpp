@@ -14,8 +14,7 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/MachinePortalTest.h"
 
 #include <algorithm>
 
@@ -23,13 +22,11 @@ namespace casino {
 namespace {
 
 /// The machines whose pick portals are the shared one with a turn of their own.
-class ThemedPickPortalPlayTest : public GameTest {
+class ThemedPickPortalPlayTest : public MachinePortalTest {
 public:
     void enterPortal(const std::string& key, const std::string& bonus)
     {
-        startToLobby();
-        openMachine(key);
-        waitUntilIdle();
+        openToPlay(key);
         tap("Bet Up");
         server.force(key, bonus);
         tap("Go/Spin");
@@ -40,15 +37,6 @@ public:
     {
         const Ref<SceneObject> object = find(path);
         return object ? object->component<Animator>() : nullptr;
-    }
-
-    void finish()
-    {
-        waitUntilIdle();
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << warnings;
     }
 
     /// The knife thrower's targets stand after the reels' cascade and the portal's intro.
@@ -64,8 +52,6 @@ public:
         const Ref<SceneObject> label = find("Buttons/Button" + std::to_string(button) + "/Faces/Credits/Amount");
         return label ? label->component<Label>()->text() : "";
     }
-
-    LogRecorder log;
 };
 
 TEST_F(ThemedPickPortalPlayTest, TheDragonEggsFindTheFreeSpinsOfWhicheverDragonTheSpinHasWon)

@@ -15,20 +15,17 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/MachinePortalTest.h"
 
 namespace casino {
 namespace {
 
 /// The bayou's compass, reached from a spin that wins one of its bonuses.
-class Bbh01PortalScriptTest : public GameTest {
+class Bbh01PortalScriptTest : public MachinePortalTest {
 public:
     void enterCompass(const std::string& bonus)
     {
-        startToLobby();
-        openMachine("bbh01");
-        waitUntilIdle();
+        openToPlay("bbh01");
         server.force("bbh01", bonus);
         tap("Go/Spin");
         waitFor("the compass", [this] { return isShown("Compass/Spin") && canTap(find("Compass/Spin")); }, 30);
@@ -42,17 +39,7 @@ public:
         return find("Compass/Needle")->component<Animator>()->isInState(state);
     }
 
-    void finish()
-    {
-        waitUntilIdle();
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << warnings;
-    }
-
     Ref<Bbh01PortalScript> compass;
-    LogRecorder log;
 };
 
 /// The needle comes to rest on the hunt 2.5 s after the press, the jugs' segment darkens 0.75 s later and the free
@@ -119,19 +106,7 @@ TEST_F(Bbh01PortalScriptTest, TheJugShootIsReachedThroughTheCompass)
 
 TEST_F(Bbh01PortalScriptTest, ASpinWithNoneOfItsBonusesEndsTheCompassWithoutStartingOne)
 {
-    startToLobby();
-    openMachine("bbh01");
-    waitUntilIdle();
-    spinALoss("bbh01");
-    expectError("terminating the portal");
-    SlotBaseGame::instance()->getCurrentOutcome()->isPortal = true;
-    BonusGameManager::instance()->create("portal");
-    BonusGameManager::instance()->show(SlotBaseGame::instance()->getCurrentOutcome());
-    waitUntilIdle(30);
-    EXPECT_FALSE(FreeSpinGame::instance());
-    EXPECT_FALSE(ChallengeGame::instance());
-    EXPECT_NE(log.take().find("terminating the portal"), std::string::npos);
-    finish();
+    expectAPortalWithoutItsBonusesToEndAlone("bbh01");
 }
 
 } // namespace

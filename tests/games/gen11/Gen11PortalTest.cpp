@@ -5,20 +5,17 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/MachinePortalTest.h"
 
 namespace casino {
 namespace {
 
 /// The temple's pick portal, reached from a spin that wins it.
-class Gen11PortalTest : public GameTest {
+class Gen11PortalTest : public MachinePortalTest {
 public:
     void enterPortal(const std::string& bonus)
     {
-        startToLobby();
-        openMachine("gen11");
-        waitUntilIdle();
+        openToPlay("gen11");
         server.force("gen11", bonus);
         tap("Go/Spin");
         waitFor("the portal", [] { return static_cast<bool>(ChallengeGame::instance().as<Gen11Portal>()); }, 30);
@@ -30,17 +27,6 @@ public:
         const Ref<SceneObject> amount = find("Buttons/Button" + std::to_string(button) + "/Faces/Credits/Amount");
         return amount ? amount->component<Label>()->text() : "";
     }
-
-    void finish()
-    {
-        waitUntilIdle();
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << warnings;
-    }
-
-    LogRecorder log;
 };
 
 /// The prize is written one digit a line, without grouping, on the key picked and on any key that shows credits

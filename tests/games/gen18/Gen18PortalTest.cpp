@@ -10,8 +10,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/MachinePortalTest.h"
 
 namespace casino {
 namespace {
@@ -19,13 +18,11 @@ namespace {
 using PortalType = Gen18Portal::PortalTypeEnum;
 
 /// The arcade's pick portal, reached from a spin that wins it.
-class Gen18PortalTest : public GameTest {
+class Gen18PortalTest : public MachinePortalTest {
 public:
     void enterPortal(const std::string& bonus)
     {
-        startToLobby();
-        openMachine("gen18");
-        waitUntilIdle();
+        openToPlay("gen18");
         tap("Bet Up");
         server.force("gen18", bonus);
         tap("Go/Spin");
@@ -54,17 +51,6 @@ public:
         }
         return shows(index, "Cover") ? "Cover" : "";
     }
-
-    void finish()
-    {
-        waitUntilIdle();
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << warnings;
-    }
-
-    LogRecorder log;
 };
 
 /// Three cabinets and no credits: the won kind is dealt with the other and one repeat, so two decoys are left, and the
@@ -111,19 +97,7 @@ TEST_F(Gen18PortalTest, WonFreeSpinsLightTheirCabinetAndPlayOnTheFreeSpinsReels)
 
 TEST_F(Gen18PortalTest, ASpinWithoutEitherBonusEndsThePortalWithoutStartingOne)
 {
-    startToLobby();
-    openMachine("gen18");
-    waitUntilIdle();
-    spinALoss("gen18");
-    expectError("terminating the portal");
-    SlotBaseGame::instance()->getCurrentOutcome()->isPortal = true;
-    BonusGameManager::instance()->create("portal");
-    BonusGameManager::instance()->show(SlotBaseGame::instance()->getCurrentOutcome());
-    waitUntilIdle(30);
-    EXPECT_FALSE(FreeSpinGame::instance());
-    EXPECT_FALSE(ChallengeGame::instance());
-    EXPECT_NE(log.take().find("terminating the portal"), std::string::npos);
-    finish();
+    expectAPortalWithoutItsBonusesToEndAlone("gen18");
 }
 
 } // namespace

@@ -11,40 +11,26 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/MachinePortalTest.h"
 
 namespace casino {
 namespace {
 
 /// The marsh's books, reached from a spin that wins them.
-class Pb01PortalTest : public GameTest {
+class Pb01PortalTest : public MachinePortalTest {
 public:
     static bool isIn(const std::string& path, const std::string& state)
     {
         const Ref<SceneObject> object = find(path);
         return object && object->component<Animator>()->isInState(state);
     }
-
-    void finish()
-    {
-        waitUntilIdle();
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << warnings;
-    }
-
-    LogRecorder log;
 };
 
 /// The book picked opens on the free spins; the others and their captions grey on the picking bonus together, and a
 /// second pick changes nothing.
 TEST_F(Pb01PortalTest, FreeSpinsOpenThePickedBookAndGreyTheOthersOnThePickingBonus)
 {
-    startToLobby();
-    openMachine("pb01");
-    waitUntilIdle();
+    openToPlay("pb01");
     server.force("pb01", "pb01_freespin");
     tap("Go/Spin");
     waitFor("the books", [] { return ChallengeGame::instance().as<Pb01Portal>() && isShown("Books/Book2"); }, 30);
@@ -73,19 +59,7 @@ TEST_F(Pb01PortalTest, FreeSpinsOpenThePickedBookAndGreyTheOthersOnThePickingBon
 
 TEST_F(Pb01PortalTest, ASpinWithNeitherBonusEndsTheBooksWithoutStartingOne)
 {
-    startToLobby();
-    openMachine("pb01");
-    waitUntilIdle();
-    spinALoss("pb01");
-    expectError("terminating the portal");
-    SlotBaseGame::instance()->getCurrentOutcome()->isPortal = true;
-    BonusGameManager::instance()->create("portal");
-    BonusGameManager::instance()->show(SlotBaseGame::instance()->getCurrentOutcome());
-    waitUntilIdle(30);
-    EXPECT_FALSE(FreeSpinGame::instance());
-    EXPECT_FALSE(ChallengeGame::instance());
-    EXPECT_NE(log.take().find("terminating the portal"), std::string::npos);
-    finish();
+    expectAPortalWithoutItsBonusesToEndAlone("pb01");
 }
 
 } // namespace

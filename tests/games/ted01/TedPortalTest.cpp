@@ -6,8 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/MachinePortalTest.h"
 
 namespace casino {
 namespace {
@@ -19,14 +18,12 @@ struct Shown {
 };
 
 /// Teddy's banners over the reels.
-class TedPortalTest : public GameTest {
+class TedPortalTest : public MachinePortalTest {
 public:
     void SetUp() override
     {
         GameTest::SetUp();
-        startToLobby();
-        openMachine("ted01");
-        waitUntilIdle();
+        openToPlay("ted01");
     }
 
     static Shown shownOn(int slot)
@@ -53,17 +50,6 @@ public:
         seconds(1);
         tap(banner);
     }
-
-    void finish()
-    {
-        waitUntilIdle();
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << warnings;
-    }
-
-    LogRecorder log;
 };
 
 /// The party picked shows the third kind on the banner picked, then the wheel and the free spins greyed, half a second
