@@ -28,6 +28,8 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 
+#include <algorithm>
+
 namespace casino {
 
 namespace {
@@ -43,6 +45,38 @@ constexpr double patience = 60;
 /// How often a wait looks for a button to tap. Each look hit-tests every touch area of the machine and its bonus at
 /// several points, which costs more than a frame, so it is done about as often as a player would look, not every frame.
 constexpr double buttonLookSeconds = 0.1;
+/// How often a look searches the whole base game for its bonus pools, which are made with the machine and only shown
+/// after the spin that won one: a search costs more than the rest of the look, and in between the pools found are
+/// only asked whether they are shown.
+constexpr double poolSearchSeconds = 1;
+
+/// The base game's bonus pools, shown or not, as last searched for.
+struct KnownPools {
+    Ref<SceneObject> game;
+    List<Ref<BaseBonusPoolsComponent>> pools;
+    double nextSearch = 0;
+};
+
+/// The base game's bonus pools that are shown now.
+List<Ref<SceneObject>> shownBonusPools(const SceneTest& test)
+{
+    static KnownPools known;
+    const Ref<SceneObject> game = SlotBaseGame::instance() ? SlotBaseGame::instance()->sceneObject() : nullptr;
+    const double now = test.clock.elapsedSeconds();
+    const bool isOneGone = std::ranges::any_of(known.pools, [](const auto& pool) { return !pool; });
+    if (game != known.game || now >= known.nextSearch || isOneGone) {
+        known.pools = game ? game->componentsInChildren<BaseBonusPoolsComponent>(Include::Inactive)
+                           : List<Ref<BaseBonusPoolsComponent>>();
+        known.game = game;
+        known.nextSearch = now + poolSearchSeconds;
+    }
+    List<Ref<SceneObject>> shown;
+    for (const Ref<BaseBonusPoolsComponent>& pool : known.pools) {
+        if (pool->sceneObject()->isActive())
+            shown.push_back(pool->sceneObject());
+    }
+    return shown;
+}
 
 /// What a portal, a banner or a bonus screen offers to be tapped now.
 List<Ref<SceneObject>> bonusButtons(SceneTest& test)
@@ -51,9 +85,7 @@ List<Ref<SceneObject>> bonusButtons(SceneTest& test)
     if (SlotBaseGame::instance()) {
         places.append(SlotBaseGame::instance()->bannerRoots);
         // A bonus pool's pick stands over the reels after the spin that won it.
-        for (const Ref<BaseBonusPoolsComponent>& pool :
-            SlotBaseGame::instance()->sceneObject()->componentsInChildren<BaseBonusPoolsComponent>())
-            places.push_back(pool->sceneObject());
+        places.append(shownBonusPools(test));
     }
     if (ChallengeGame::instance())
         places.push_back(ChallengeGame::instance()->sceneObject());
