@@ -9,6 +9,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "games/bride01/Bride01Dress.h"
 #include "games/bride01/Bride01Stall.h"
+#include "games/common/SceneParts.h"
 #include "games/downton01/Bride01Tray.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
@@ -23,12 +24,6 @@ namespace casino {
 namespace {
 
 using Base = PickingGame<WheelOutcome, TrayPickemGame>;
-
-template <typename T>
-Ref<T> partOf(const Ref<SceneObject>& slot)
-{
-    return slot ? slot->componentInChildren<T>(Include::Inactive) : nullptr;
-}
 
 void playIfAny(const std::string& key)
 {
@@ -137,12 +132,6 @@ void Bride01Pickem::changeStage(int newStage)
         dressStage->transform()->setPosition(dressStagePos);
 }
 
-bool Bride01Pickem::isFirstStageRevealed(const Ref<SceneObject>& slot) const
-{
-    const Ref<Bride01Stall> stall = partOf<Bride01Stall>(slot);
-    return !stall || stall->isRevealed();
-}
-
 std::string Bride01Pickem::pickMeState(int stage) const
 {
     if (stage == TRAY_STAGE)
@@ -181,10 +170,8 @@ Routine Bride01Pickem::revealStall(Ref<SceneObject> slot, int pick, bool isPick)
     if (stall)
         co_yield StartCoroutine(stall->reveal(STALL_REVEAL_ANIM_NAMES[pick], isPick, jackpotOf(pick),
             grayedOutRevealStyle, CHARACTER_STAR_NUMBERS[pick]));
-    if (isPick) {
-        currentJackpotAmount = jackpotOf(pick);
-        showJackpotAmount();
-    }
+    if (isPick)
+        takeCharacterJackpot(pick);
 }
 
 Routine Bride01Pickem::revealDress(Ref<SceneObject> slot, Shared<PickemPick> pick, bool isPick)

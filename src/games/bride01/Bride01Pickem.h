@@ -91,7 +91,6 @@ protected:
     {
         return revealStall(slot, character, isPick);
     }
-    bool isFirstStageRevealed(const Ref<SceneObject>& slot) const override;
     Routine revealItem(Ref<SceneObject> slot, Shared<PickemPick> pick, bool isPick) override
     {
         return revealDress(slot, pick, isPick);

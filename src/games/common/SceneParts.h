@@ -32,6 +32,13 @@ Ref<SceneObject> objectOf(const Ref<T>& part)
     return part ? part->sceneObject() : nullptr;
 }
 
+/// The first part of that type on an object or under it, hidden ones too; none without the object.
+template <std::derived_from<platform::Component> T>
+Ref<T> partOf(const Ref<SceneObject>& object)
+{
+    return object ? object->componentInChildren<T>(Include::Inactive) : nullptr;
+}
+
 /// Plays a state on an animator that a template may leave out.
 template <class Animator>
     requires requires(Animator& animator, const std::string& state) { animator.play(state); }

@@ -14,6 +14,8 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
+#include "games/common/CharacterStall.h"
+#include "games/common/SceneParts.h"
 #include "games/downton01/Bride01Tray.h"
 #include "media/audio/Audio.h"
 #include "media/text/styles/UILabelStyle.h"
@@ -217,6 +219,18 @@ Routine TrayPickemGame::pulsate(Ref<SceneObject> scaler, int numPulses)
         co_yield RuxoTweenYieldInstruction(
             Tween::scaleTo(scaler, Vec3{0.8f, 0.8f, 1}, {.time = JACKPOT_PULSATE_ONE_WAY_TIME, .ease = Ease::Linear}));
     }
+}
+
+bool TrayPickemGame::isFirstStageRevealed(const Ref<SceneObject>& slot) const
+{
+    const Ref<CharacterStall> stall = partOf<CharacterStall>(slot);
+    return !stall || stall->isRevealed();
+}
+
+void TrayPickemGame::takeCharacterJackpot(int character)
+{
+    currentJackpotAmount = jackpotOf(character);
+    showJackpotAmount();
 }
 
 void TrayPickemGame::showJackpotAmount()

@@ -73,6 +73,8 @@ protected:
     }
     /// The jackpot label shows the amount that a jackpot item pays.
     void showJackpotAmount();
+    /// The character picked on the first stage: its jackpot becomes the one that the items play for.
+    void takeCharacterJackpot(int character);
     /// The not-chosen sound of an object revealed after the pick, left out once the player taps through them.
     void playRevealOtherSound();
     /// The stage objects shown and hidden, in stage order.
@@ -88,7 +90,8 @@ protected:
     virtual List<std::string> characterWords() const = 0;
     virtual List<std::string> paytableNamesOfCharacters() const = 0;
     virtual Routine revealFirstStage(Ref<SceneObject> slot, int character, bool isPick) = 0;
-    virtual bool isFirstStageRevealed(const Ref<SceneObject>& slot) const = 0;
+    /// Whether the first stage's object on this slot has shown its character; a slot without one counts as shown.
+    virtual bool isFirstStageRevealed(const Ref<SceneObject>& slot) const;
     virtual Routine revealItem(Ref<SceneObject> slot, Shared<PickemPick> pick, bool isPick) = 0;
     virtual Routine revealTray(Ref<SceneObject> slot, Shared<PickemPick> pick, bool isPick) = 0;
     /// Between the reveals of the items not picked.

@@ -6,6 +6,7 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
+#include "games/common/SceneParts.h"
 #include "games/downton01/Bride01Tray.h"
 #include "games/downton01/Downton01Bell.h"
 #include "games/downton01/Downton01PickItem.h"
@@ -19,12 +20,6 @@ namespace casino {
 namespace {
 
 using Base = PickingGame<WheelOutcome, TrayPickemGame>;
-
-template <typename T>
-Ref<T> partOf(const Ref<SceneObject>& slot)
-{
-    return slot ? slot->componentInChildren<T>(Include::Inactive) : nullptr;
-}
 
 } // namespace
 
@@ -78,12 +73,6 @@ void Downton01Pickem::changeStage(int newStage)
     }
 }
 
-bool Downton01Pickem::isFirstStageRevealed(const Ref<SceneObject>& slot) const
-{
-    const Ref<Downton01Bell> bell = partOf<Downton01Bell>(slot);
-    return !bell || bell->isRevealed();
-}
-
 std::string Downton01Pickem::pickMeState(int stage) const
 {
     if (stage == TRAY_STAGE)
@@ -111,10 +100,8 @@ Routine Downton01Pickem::revealBell(Ref<SceneObject> slot, int pick, bool isPick
     if (bell)
         co_yield StartCoroutine(bell->reveal(
             BELL_REVEAL_ANIM_NAMES[pick], isPick, jackpotOf(pick), grayedOutRevealStyle, CHARACTER_STAR_NUMBERS[pick]));
-    if (isPick) {
-        currentJackpotAmount = jackpotOf(pick);
-        showJackpotAmount();
-    }
+    if (isPick)
+        takeCharacterJackpot(pick);
 }
 
 Routine Downton01Pickem::revealCharacterItem(Ref<SceneObject> slot, Shared<PickemPick> pick, bool isPick)

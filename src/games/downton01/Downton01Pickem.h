@@ -75,7 +75,6 @@ protected:
     {
         return revealBell(slot, character, isPick);
     }
-    bool isFirstStageRevealed(const Ref<SceneObject>& slot) const override;
     Routine revealItem(Ref<SceneObject> slot, Shared<PickemPick> pick, bool isPick) override
     {
         return revealCharacterItem(slot, pick, isPick);
