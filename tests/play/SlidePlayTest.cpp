@@ -32,21 +32,41 @@ public:
         return rating ? rating->component<Sprite>()->spriteName() : "";
     }
 
+    /// Spins the bonus forced and picks the banner that hides it, as a player does.
+    void winBonus(const std::string& bonus)
+    {
+        server.force("osa02", bonus);
+        tap("Go/Spin");
+        takePortal("Root1/Pick Me");
+    }
+
+    /// The banners over the reels begin a picked bonus themselves, past the base game's entry: only a credit prize,
+    /// or a base game without banners, takes the slide.
+    void enterWithoutBanners()
+    {
+        enter("osa02");
+        base()->banners.clear();
+    }
+
+    void enterBonusStraight(const std::string& bonus)
+    {
+        server.force("osa02", bonus);
+        tap("Go/Spin");
+    }
+
     void openPick(const std::string& bonus)
     {
         enter("osa02");
-        server.force("osa02", bonus);
-        tap("Go/Spin");
+        winBonus(bonus);
         waitFor("the pick", [] { return game() && game()->didInit && isShown("Pick Holder/Pick/Crow0"); }, 90);
     }
 };
 
 TEST_F(SlidePlayTest, TheBaseGameFadesAndSlidesIntoTheBonusAndIsWholeAgainBehindIt)
 {
-    enter("osa02");
+    enterWithoutBanners();
     const Held<Osa02> osa = base();
-    server.force("osa02", "osa02_gifting_M2");
-    tap("Go/Spin");
+    enterBonusStraight("osa02_gifting_M2");
     waitFor("the scenery", [&] { return osa->freespinObjects->isActiveSelf(); });
     EXPECT_FALSE(osa->symbolCamera->isActiveSelf());
     EXPECT_FLOAT_EQ(localY(osa->backgrounds), Osa02::BACKGROUNDS_START_POS);
@@ -121,11 +141,10 @@ TEST_F(SlidePlayTest, ThePickedCrowShowsTheWonRatingAndTheOthersTheRestThenThePi
 
 TEST_F(SlidePlayTest, WithoutBackgroundsNeitherGameWaitsForASlide)
 {
-    enter("osa02");
+    enterWithoutBanners();
     const Held<Osa02> osa = base();
     osa->backgrounds = nullptr;
-    server.force("osa02", "osa02_gifting_M4");
-    tap("Go/Spin");
+    enterBonusStraight("osa02_gifting_M4");
     waitFor("the pick", [] { return game() && game()->didInit && isShown("Pick Holder/Pick/Crow0"); }, 30);
     // The base game is whole again behind the free spins as soon as they are there.
     waitFor("the restore", [&] { return osa->symbolCamera->isActiveSelf(); }, 1);
@@ -141,12 +160,10 @@ TEST_F(SlidePlayTest, WithoutBackgroundsNeitherGameWaitsForASlide)
 
 TEST_F(SlidePlayTest, ABonusThatOpensNoGameOfItsOwnStillGivesTheBaseGameBackItsLook)
 {
-    server.overrideTables(DataNode::parse(R"({"machines": {"osa02": {"bonuses": [
-        {"type": "credits", "name": "osa02_credits", "tier": 9, "every": 100000, "prizes": [5, 10]}]}}})"));
     enter("osa02");
     const Held<Osa02> osa = base();
-    server.force("osa02", "osa02_credits");
-    tap("Go/Spin");
+    winBonus("credits");
+    waitFor("the slide", [&] { return !osa->symbolCamera->isActiveSelf(); }, 10);
     waitFor("the bonus's end", [&] { return osa->isSlideComplete && isMachineIdle(); }, 60);
     EXPECT_TRUE(osa->symbolCamera->isActiveSelf());
     EXPECT_FLOAT_EQ(localY(osa->backgrounds), Osa02::BACKGROUNDS_START_POS);
@@ -157,11 +174,10 @@ TEST_F(SlidePlayTest, ABonusThatOpensNoGameOfItsOwnStillGivesTheBaseGameBackItsL
 
 TEST_F(SlidePlayTest, APickingBonusShowsItsOwnSceneryOnTheWayAndIsPaidInFull)
 {
-    enter("osa02");
+    enterWithoutBanners();
     const Held<Osa02> osa = base();
     Sounds::instance().clearPlayed();
-    server.force("osa02", "osa02_challenge");
-    tap("Go/Spin");
+    enterBonusStraight("osa02_challenge");
     waitFor("the scenery", [&] { return osa->challengeSceneObjects->isActiveSelf(); });
     EXPECT_FALSE(osa->freespinObjects->isActiveSelf());
     EXPECT_EQ(timesHeard(Osa02::CHALLENGE_SOUND), 1);

@@ -23,7 +23,9 @@ class StickyWildReelPlayTest : public MachineVisitTest {
 public:
     Ref<Bride01FreeSpins> startFreeSpins(const std::string& key)
     {
-        const Ref<Bride01FreeSpins> game = spinIntoFreeSpins<Bride01FreeSpins>(key, "free_spins");
+        // The abbey's bonuses open behind its calling cards.
+        const Ref<Bride01FreeSpins> game =
+            spinIntoFreeSpins<Bride01FreeSpins>(key, "free_spins", key == "downton01" ? "Root1/Pick Me" : "");
         EXPECT_TRUE(game);
         if (game)
             waitFor("their start", [&] { return game->didInit && game->engine; });

@@ -1,0 +1,194 @@
+#include "app/player/SlotsPlayer.h"
+#include "bonus/ChallengeGame.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "games/downton01/Downton01PortalScript.h"
+#include "games/osa02/Osa02PortalScript.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sound/Sounds.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/LogRecorder.h"
+
+#include <algorithm>
+
+namespace casino {
+namespace {
+
+/// The machines whose banner portals have a look of their own, played as a player would.
+class ThemedBannerPortalPlayTest : public GameTest {
+public:
+    void TearDown() override
+    {
+        const std::string warnings = log.take();
+        EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
+        GameTest::TearDown();
+    }
+
+    void winBonus(const std::string& key, const std::string& bonus)
+    {
+        startToLobby();
+        openMachine(key);
+        waitUntilIdle();
+        server.force(key, bonus);
+        Sounds::instance().clearPlayed();
+        tap("Go/Spin");
+    }
+
+    void waitForBanners()
+    {
+        waitFor("the banners", [this] { return canTap(find("Root1/Pick Me")); }, 30);
+    }
+
+    /// What stands on a banner root: the click-me banner, a reveal banner, or both.
+    static List<Ref<SceneObject>> bannersOn(int root)
+    {
+        const Ref<SceneObject> place = find("Banner Roots/Root" + std::to_string(root));
+        return place ? place->children() : List<Ref<SceneObject>>{};
+    }
+
+    /// The click-me banner on the root, or the reveal banner that stands there.
+    static Ref<SceneObject> bannerOn(int root, bool isClickMe)
+    {
+        for (const Ref<SceneObject>& banner : bannersOn(root)) {
+            if (static_cast<bool>(banner->find("Pick Me")) == isClickMe)
+                return banner;
+        }
+        return nullptr;
+    }
+
+    static Ref<Animator> animatorOn(int root, bool isClickMe)
+    {
+        const Ref<SceneObject> banner = bannerOn(root, isClickMe);
+        return banner ? banner->component<Animator>() : nullptr;
+    }
+
+    static int timesHeard(const std::string& sound)
+    {
+        return static_cast<int>(std::ranges::count(Sounds::instance().played(), sound));
+    }
+
+    void finish()
+    {
+        waitUntilIdle();
+        exchangeBatch();
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    }
+
+    LogRecorder log;
+};
+
+/// The shader that a banner's art is drawn with, its first sprite's.
+bool isMonochrome(const Ref<SceneObject>& banner)
+{
+    const Ref<Sprite> art = banner ? banner->componentInChildren<Sprite>() : nullptr;
+    return art && art->material() && art->material()->shader()->isMonochrome;
+}
+
+TEST_F(ThemedBannerPortalPlayTest, ThePickedBannerPlaysItsRevealBeforeTheBonusShowsInColourAndTheOthersInMonochrome)
+{
+    winBonus("osa02", "osa02_challenge");
+    waitForBanners();
+    seconds(1);
+    screenshot("osa02_portal.png");
+    tap("Root0/Pick Me");
+    EXPECT_FALSE(canTap(find("Root2/Pick Me"))) << "a second pick is not taken";
+    frames(2);
+    EXPECT_TRUE(animatorOn(0, true)->isInState(Osa02PortalScript::REVEAL_ANIMATION_NAME));
+    EXPECT_EQ(bannersOn(0).count(), 1) << "the bonus shows only once the click-me banner has gone";
+    waitFor("the hat trick", [] { return animatorOn(0, false) != nullptr; }, 3);
+    EXPECT_FALSE(animatorOn(0, true));
+    frames(2);
+    EXPECT_TRUE(animatorOn(0, false)->isInState(Osa02PortalScript::CHALLENGE_REVEAL_ANIMATION));
+    EXPECT_EQ(timesHeard(Osa02PortalScript::CHALLENGE_REVEAL_SOUND), 1);
+    waitFor("the others", [] { return bannerOn(1, false) && bannerOn(2, false); }, 5);
+    seconds(0.8);
+    screenshot("osa02_portal_revealed.png");
+    EXPECT_FALSE(isMonochrome(bannerOn(0, false)));
+    for (const int other : {1, 2}) {
+        EXPECT_TRUE(isMonochrome(bannerOn(other, false))) << other;
+        for (const Ref<Label>& label : bannerOn(other, false)->componentsInChildren<Label>())
+            EXPECT_EQ(label->color(), Color::grey()) << other;
+    }
+    waitFor("the hats", [] { return static_cast<bool>(ChallengeGame::instance()); }, 10);
+    finish();
+}
+
+TEST_F(ThemedBannerPortalPlayTest, APictureHouseCreditPrizeShowsOnThePickedBannerAndIsPaid)
+{
+    winBonus("osa02", "credits");
+    waitForBanners();
+    seconds(1);
+    tap("Root1/Pick Me");
+    waitFor("the prize", [] { return bannerOn(1, false) != nullptr; }, 3);
+    const std::string prize = SlotBaseGame::instance()->getCreditBonusValueText(true);
+    EXPECT_NE(textOf("Texts1").find(prize), std::string::npos) << textOf("Texts1");
+    waitFor("the others", [] { return bannerOn(0, false) && bannerOn(2, false); }, 5);
+    screenshot("osa02_portal_credits.png");
+    finish();
+}
+
+TEST_F(ThemedBannerPortalPlayTest, TheDoorWaitsFrozenOnTheBonusWonAndTheOthersAreRevealedOnceItStandsOpen)
+{
+    winBonus("downton01", "downton01_bell_wheel");
+    waitForBanners();
+    const Ref<Animator> door = find("Door")->component<Animator>();
+    EXPECT_TRUE(door->isInState(Downton01PortalScript::DOOR_BELLS_STATE));
+    EXPECT_EQ(door->speed, 0);
+    bool haveCardAndTextHinted = false;
+    for (int frame = 0; frame < 60 * 6 && !haveCardAndTextHinted; ++frame) {
+        frames(1);
+        for (int root = 0; root < 3; ++root) {
+            const Ref<Animator> card = animatorOn(root, true);
+            const Ref<SceneObject> text = card ? card->sceneObject()->find("Text Animator") : nullptr;
+            haveCardAndTextHinted |= card && card->isInState(Downton01PortalScript::BANNER_PICKME_STATE) && text
+                && text->component<Animator>()->isInState(Downton01PortalScript::TEXT_PICKME_STATE);
+        }
+    }
+    EXPECT_TRUE(haveCardAndTextHinted) << "a card and its text hint together";
+    seconds(0.5);
+    screenshot("downton01_portal.png");
+    tap("Root1/Pick Me");
+    frames(2);
+    EXPECT_EQ(door->speed, 1);
+    EXPECT_EQ(timesHeard("PortalDoorOpenFoleyDownton01"), 1);
+    waitFor("the door open", [&] { return door->isInState(Downton01PortalScript::DOOR_BELLS_OPEN_STATE); }, 5);
+    EXPECT_FALSE(bannerOn(0, false)) << "the others wait for the open door";
+    frames(3);
+    screenshot("downton01_portal_open.png");
+    waitFor("the others", [] { return bannerOn(0, false) && bannerOn(2, false); }, 5);
+    // The door closes and goes before the bonus begins.
+    waitFor("the door closed and gone", [&] { return !door->sceneObject()->isActiveSelf(); }, 5);
+    EXPECT_TRUE(door->isInState(Downton01PortalScript::DOOR_CLOSED_STATE));
+    finish();
+}
+
+TEST_F(ThemedBannerPortalPlayTest, ADoorThatPlaysNoOpeningIsNotWaitedFor)
+{
+    startToLobby();
+    openMachine("downton01");
+    waitUntilIdle();
+    spinALoss("downton01");
+    // A spin marked with a credit prize, which the door has no opening for.
+    SlotBaseGame::instance()->getCurrentOutcome()->isCredit = true;
+    SlotBaseGame::instance()->startBonus();
+    EXPECT_NE(log.take().find("Unexpected result for reveal."), std::string::npos);
+    waitForBanners();
+    // The base game is then asked for a prize that the spin never won.
+    expectError("Trying to show a bonus when one hasn't been created yet");
+    tap("Root1/Pick Me");
+    waitFor("the others", [] { return bannerOn(0, false) && bannerOn(2, false); }, 5);
+    const Ref<SceneObject> door = SlotBaseGame::instance()->sceneObject()->find("Door");
+    waitFor("the door closed and gone", [&] { return !door->isActiveSelf(); }, 5);
+    log.take();
+}
+
+} // namespace
+} // namespace casino
