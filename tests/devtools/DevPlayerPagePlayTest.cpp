@@ -5,6 +5,9 @@
 #include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/gui/Gui.h"
+#include "server/Server.h"
+#include "server/ServerAction.h"
+#include "slots/data/SlotResourceMap.h"
 #include "standin/core/Player.h"
 #include "tests/devtools/DevPanelTest.h"
 
@@ -94,6 +97,23 @@ TEST_F(DevPlayerPagePlayTest, AnUnlockedGameStaysUnlockedAfterARestart)
 
     restart();
     EXPECT_TRUE(LobbyGame::find(locked->keyName)->isUnlocked);
+}
+
+// The first unlock goes at once and the rest wait for the batch's quiet time, so a tester who quits right after the
+// tap must not lose them.
+TEST_F(DevPlayerPagePlayTest, UnlockAllGamesReachesTheServerEvenWhenTheGameQuitsRightAfter)
+{
+    startToLobby();
+    openPage({"Player"});
+    tapControl("Unlock All Games");
+    ASSERT_TRUE(runUntil([] { return !Server::waitingForActionsResponse; }, 30));
+    ASSERT_GT(ServerAction::pendingActionCount(), 0);
+    restart();
+
+    int locked = 0;
+    for (const auto& [key, data] : SlotResourceMap::map())
+        locked += isUnlockedOnTheServer(key) ? 0 : 1;
+    EXPECT_EQ(locked, 0) << "of " << SlotResourceMap::map().count();
 }
 
 TEST(DevGUIMenuPlayerTest, TheJumpIsKeptBetweenTheNextLevelAndTheHighest)

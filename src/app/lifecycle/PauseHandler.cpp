@@ -24,6 +24,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/analytics/UAWrapper.h"
 #include "server/Server.h"
+#include "server/ServerAction.h"
 #include "services/notifications/NotificationManager.h"
 #include "ui/ShroudScript.h"
 
@@ -112,6 +113,10 @@ void PauseHandler::onCreate()
 void PauseHandler::onQuit()
 {
     Glb::isQuitting = true;
+    // Actions still waiting for their batch's quiet time, such as the rest of a tester's unlocks, would otherwise be
+    // lost with the app.
+    if (ServerAction::enableCommunication && SlotsPlayer::isLoggedIn)
+        ServerAction::flushActionsForExit();
 }
 
 void PauseHandler::onPause(bool isPaused)
