@@ -44,7 +44,11 @@ List<std::string> giftableMachines()
 {
     List<std::string> keys;
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
-        for (const DataNode& recipe : Resources::data("machines/" + key + "/machine")->get("bonuses").items()) {
+        // Every test process lists the cases before it runs one, so only the records that name a gift are parsed.
+        const std::string path = "machines/" + key + "/machine";
+        if (!containsText(Resources::read(path).value_or(""), "\"gift\""))
+            continue;
+        for (const DataNode& recipe : Resources::data(path)->get("bonuses").items()) {
             if (recipe["type"].asString() == "free_spins" && recipe["gift"].asBool())
                 keys.push_back(key);
         }
