@@ -5,13 +5,16 @@
 
 # Pairs of a pattern and seconds; a test takes the first pattern that it matches.
 set(casino_test_costs
-    "^MachineTest\\.EveryMachineReturnsASaneShareOfItsBets$" 70
-    "^MachineTest\\.APlainMachineReturnsMostOfItsBetsOverAMillionSpins$" 30
-    "LongMachinePlayTest\\." 35
-    "^LongPlayTest\\." 35
-    "^TemplateContentTest\\.EveryMachineRecordBuildsEachOfItsScenes$" 25
-    "EveryMachineTest\\.(EachOfItsForcedKeys|EachOfItsBonuses)" 8
-    "EveryMachineTest\\." 4
+    "^MachineTest\\.EveryMachineReturnsASaneShareOfItsBets$" 60
+    "^TemplateContentTest\\.EveryMachineRecordBuildsEachOfItsScenes$" 28
+    "^LongPlayTest\\." 23
+    "^MachineTest\\.APlainMachineReturnsMostOfItsBetsOverAMillionSpins$" 19
+    "LongMachinePlayTest\\." 18
+    "^Whole/FaultInjectionTest\\." 17
+    "^(MachineTest|TemplateContentTest)\\." 5
+    "(PlayTest|VisitTest)\\." 5
+    "EveryMachineTest\\.(EachOfItsBonuses|EachOfItsForcedKeys|AVisitShows)" 4
+    "EveryMachineTest\\." 2
 )
 
 set(uncosted ${casino-tests_TESTS})
