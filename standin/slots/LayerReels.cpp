@@ -19,8 +19,10 @@ ReelSet LayerReels::build(Machine& machine, const ReelMode& mode, const DataNode
     }
     ReelSet reels{std::move(key), GridShape(grid)};
     StripPlan plan(machine.stripRecipe(shape), machine.symbols);
+    // A set that covers only some of the columns takes its triggers' symbols as the columns behind would.
+    const GridShape& planned = columns.count() == mode.lineSet.shape.reelCount() ? reels.shape : mode.lineSet.shape;
     for (const Trigger* trigger : triggers)
-        trigger->planStrips(plan, reels.shape);
+        trigger->planStrips(plan, planned);
     Dice dice = Dice::seededBy(reels.key);
     for (const int column : columns)
         reels.strips.push_back(plan.build(column, dice));

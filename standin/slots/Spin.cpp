@@ -27,6 +27,52 @@ int Spin::startingReelOf(int game) const
     return game == 0 ? 0 : mode.grid["layers"][game - 1]["starting_reel"].asInt(0);
 }
 
+int Spin::columnOf(const DataNode& layers, int layer)
+{
+    if (layer == 0)
+        return 0;
+    const DataNode& shape = layers[layer - 1];
+    return shape["column"].asInt(shape["starting_reel"].asInt(0));
+}
+
+bool Spin::isFrontLayer(int layer) const
+{
+    return layer > 0 && mode.grid["layers"][layer - 1].has("in_front_of");
+}
+
+std::pair<int, Cell> Spin::visibleCellOf(int game, Cell cell) const
+{
+    const DataNode& layers = mode.grid["layers"];
+    for (int layer = 1; layer <= layers.items().count(); ++layer) {
+        const DataNode& shape = layers[layer - 1];
+        if (!shape.has("in_front_of") || shape["in_front_of"].asInt() != game)
+            continue;
+        const int reel = cell.reel - (columnOf(layers, layer) - columnOf(layers, game));
+        if (reel >= 0 && reel < shape["reels"].asInt(1) && cell.row < shape["rows"].asInt(cell.row + 1))
+            return {layer, {reel, cell.row}};
+    }
+    return {game, cell};
+}
+
+void Spin::setCellOfLayer(int layer, Cell cell, const Symbol* symbol)
+{
+    gridOfGame(layer).set(cell, symbol);
+    if (!isFrontLayer(layer))
+        return;
+    const DataNode& layers = mode.grid["layers"];
+    const int game = layers[layer - 1]["in_front_of"].asInt();
+    gridOfGame(game).set({cell.reel + columnOf(layers, layer) - columnOf(layers, game), cell.row}, symbol);
+}
+
+void Spin::layFrontOver(int layer)
+{
+    const Grid& front = games[layer - 1].grid;
+    for (int reel = 0; reel < front.reelCount(); ++reel) {
+        for (int row = 0; row < front.rowCount(reel); ++row)
+            setCellOfLayer(layer, {reel, row}, &front.at({reel, row}));
+    }
+}
+
 int64_t Spin::credits() const
 {
     int64_t total = extraCredits;

@@ -73,8 +73,20 @@ struct Spin {
     List<Game> games;
     /// The first game's grid is the spin's own.
     Grid& gridOfGame(int game) { return game == 0 ? grid : games[game - 1].grid; }
+    const Grid& gridOfGame(int game) const { return game == 0 ? grid : games[game - 1].grid; }
     /// The client numbers a game's reels on past the reels that start before its layer, and so does the server.
     int startingReelOf(int game) const;
+    /// Where the cabinet stands the first reel of a layer of the grid's "layers"; the mode's own reels stand from 0.
+    static int columnOf(const DataNode& layers, int layer);
+    /// A layer that stands "in_front_of" another game plays no game of its own: its cells take the place of the
+    /// cells of that game that it covers, from the column where it stands.
+    bool isFrontLayer(int layer) const;
+    /// The layer whose cell the player sees at a cell of a game, and that cell among the layer's own reels.
+    std::pair<int, Cell> visibleCellOf(int game, Cell cell) const;
+    /// Changes a cell of a layer's own reels, and for a layer in front of a game the cell of the game that it covers.
+    void setCellOfLayer(int layer, Cell cell, const Symbol* symbol);
+    /// Lays what a layer in front of a game shows over the cells of the game that it covers.
+    void layFrontOver(int layer);
 };
 
 } // namespace standin

@@ -1,5 +1,7 @@
 #include "games/dodura01/Dodura01BigStickySymbols.h"
 #include "games/dodura01/Dodura01FreeSpins.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/SceneObject.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/PaperFoldMutation.h"
@@ -64,6 +66,34 @@ TEST_F(MultiGamePlayTest, AWildFoldsIntoTheMirroredCellOfTheOtherGameAndPaysTher
     expectCreditsAgree();
 }
 
+TEST_F(MultiGamePlayTest, TheFirstCaravanStopsThenItsFrontReelsThenTheSecondCaravanAndItsFrontReels)
+{
+    enter("dodura01");
+    tap("Go/Spin");
+    const auto engine = [] { return SlotBaseGame::instance()->engine; };
+    waitFor("the reels to spin", [&] { return !engine()->isStopped(); });
+    screenshot("dodura01_spinning.png");
+    // Each reel as it comes to rest, by its layer and its place on that layer.
+    List<std::pair<int, int>> stopped;
+    for (int frame = 0; frame < 2400 && stopped.count() < 16; ++frame) {
+        for (const Shared<SlotReel>& reel : engine()->getAllSlotReels()) {
+            const std::pair<int, int> stop{reel->layer, reel->reelID - 1};
+            if (reel->isStopped() && !stopped.contains(stop))
+                stopped.push_back(stop);
+        }
+        frames(1);
+    }
+    List<std::pair<int, int>> expected;
+    for (const auto& [layer, reels] : {std::pair{0, 5}, {2, 3}, {1, 5}, {3, 3}}) {
+        for (int reel = 0; reel < reels; ++reel)
+            expected.push_back({layer, reel});
+    }
+    EXPECT_EQ(stopped, expected);
+    waitUntilIdle();
+    screenshot("dodura01_landed.png");
+    expectCreditsAgree();
+}
+
 TEST_F(MultiGamePlayTest, TheDesertFreeSpinsPlayOneGameOfTenReelsThatStopFromTheLeft)
 {
     enter("dodura01");
@@ -103,8 +133,21 @@ TEST_F(MultiGamePlayTest, BigSymbolsPopUpOverTheSpinningReelsAndStayInPlaceOnceT
     ASSERT_TRUE(module);
     server.force("dodura01", "dodura01_monument");
     tap("Go/Spin");
-    waitFor("a big symbol over the spinning reels", [&] { return !module->revealedLargeSymbols.empty(); });
+    // Frame by frame, to catch the first flash while it still shows.
+    for (int frame = 0; frame < 2400 && module->revealedLargeSymbols.empty(); ++frame)
+        frames(1);
+    ASSERT_FALSE(module->revealedLargeSymbols.empty()) << "a big symbol over the spinning reels";
     EXPECT_FALSE(SlotBaseGame::instance()->engine->isStopped());
+    {
+        // The first caravan's flash over its front reels, which name a layer of their own; the second's over its own.
+        const PaperFoldMutation::BigSymbol first = mutationsOf<PaperFoldMutation>()[0]->bigSymbols[0];
+        const bool isFirstCaravan = first.gameLayer == 0 || first.gameLayer == 2;
+        const bool isShort = first.size == 3;
+        const Ref<Animator> left = isShort ? module->leftOverlay2x3 : module->leftOverlay2x7;
+        const Ref<Animator> right = isShort ? module->rightOverlay2x3 : module->rightOverlay2x7;
+        EXPECT_EQ(left->sceneObject()->isActive(), isFirstCaravan) << "layer " << first.gameLayer;
+        EXPECT_EQ(right->sceneObject()->isActive(), !isFirstCaravan) << "layer " << first.gameLayer;
+    }
     for (const int step : {1, 2, 3, 4}) {
         seconds(0.15);
         screenshot("pop_dodura01_spinning_" + std::to_string(step) + ".png");

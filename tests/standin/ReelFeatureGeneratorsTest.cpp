@@ -796,56 +796,128 @@ TEST_F(ReelFeatureGeneratorsTest, AFeatureSymbolMultipliesEachFourSymbolLineAsTh
     EXPECT_GT(lengths[5], 0) << "a line of five is left as it is";
 }
 
+namespace {
+
+/// dodura01: two games of five reels side by side (layers 0 and 1), each with three reels in front of its middle three
+/// (layers 2 and 3). The game that a layer's cells belong to, and where its first reel stands in that game.
+constexpr int gameOfLayer[] = {0, 1, 0, 1};
+constexpr int firstReelInGame[] = {0, 0, 1, 1};
+
+/// What the player saw of each game as the reels landed, before any mutation: the front reels over the middle three.
+std::array<Grid, 2> landedGamesOf(const Spin& spin)
+{
+    std::array<Grid, 2> seen{spin.landed, spin.games[0].reels->show(spin.games[0].stops)};
+    for (int layer = 2; layer < 4; ++layer) {
+        const Spin::Game& front = spin.games[layer - 1];
+        const Grid shown = front.reels->show(front.stops);
+        for (int reel = 0; reel < shown.reelCount(); ++reel)
+            seen[gameOfLayer[layer]].reels[firstReelInGame[layer] + reel] = shown.reels[reel];
+    }
+    return seen;
+}
+
+/// What a game's line wins book, and what the lines that a grid shows pay.
+int64_t bookedOf(const DataNode& game)
+{
+    int64_t booked = 0;
+    for (const DataNode& win : game["outcomes"].items())
+        booked += win["outcome_type"].asString() == "line" ? win["credits"].asInt() : 0;
+    return booked;
+}
+
+int64_t paidOf(const Spin& spin, const Grid& grid)
+{
+    int64_t paid = 0;
+    for (const Win& win : spin.mode.winsOf(grid))
+        paid += win.kind == Win::Kind::Line ? win.total() : 0;
+    return paid;
+}
+
+} // namespace
+
+TEST_F(ReelFeatureGeneratorsTest, EachGamePaysWhatItShowsWithItsFrontReelsOverItsMiddleReels)
+{
+    const Machine& machine = world.machine("dodura01");
+    const DataNode start = machine.describeStart(memory);
+    const List<DataNode>& reelInfo = start["reel_info"].items();
+    ASSERT_EQ(reelInfo.count(), 4);
+    for (int layer = 0; layer < 4; ++layer)
+        EXPECT_EQ(reelInfo[layer]["z_index"].asInt(), layer);
+    int coveredWins = 0;
+    for (int run = 0; run < 60; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = machine.play(round);
+        ASSERT_EQ(spin.games.count(), 3);
+        ASSERT_EQ(spin.games[1].grid.reelCount(), 3);
+        const DataNode outcome = spin.toOutcome();
+        const List<DataNode>& games = outcome["reevaluations"][0]["games"].items();
+        ASSERT_EQ(games.count(), 4) << "one game for each layer";
+        if (!spin.extras.has("mutations")) {
+            const std::array<Grid, 2> seen = landedGamesOf(spin);
+            EXPECT_TRUE(spin.grid == seen[0]) << run;
+            EXPECT_TRUE(spin.games[0].grid == seen[1]) << run;
+        }
+        for (int game = 0; game < 2; ++game) {
+            const int64_t paid = paidOf(spin, spin.gridOfGame(game));
+            EXPECT_EQ(bookedOf(games[game]), paid) << run << ", game " << game;
+            const Grid behind = game == 0 ? spin.landed : spin.games[0].reels->show(spin.games[0].stops);
+            coveredWins += paid != paidOf(spin, behind);
+        }
+        // The front reels pay nothing of their own: their cells are paid with their game.
+        EXPECT_TRUE(games[2]["outcomes"].items().empty());
+        EXPECT_TRUE(games[3]["outcomes"].items().empty());
+    }
+    EXPECT_GT(coveredWins, 0) << "the front reels change what some spins pay";
+}
+
 TEST_F(ReelFeatureGeneratorsTest, AFoldedWildLandsOnTheMirroredCellOfTheOtherGameAndPaysThere)
 {
-    // dodura01: two games of three reels side by side; the second game's reels are numbered on from the first's.
     int folds = 0;
+    int fromFront = 0;
     int paidByAFold = 0;
     for (int run = 0; run < 40; ++run) {
         const Spin spin = playForced("dodura01", "dodura01_mirage");
-        ASSERT_EQ(spin.games.count(), 1);
         const DataNode outcome = spin.toOutcome();
         ASSERT_EQ(outcome["mutations"][0]["type"].asString(), "multi_reel_paper_fold_wild_transfer");
-        const Grid* grids[] = {&spin.grid, &spin.games[0].grid};
-        const Grid landed[] = {spin.landed, spin.games[0].reels->show(spin.games[0].stops)};
+        const std::array<Grid, 2> landed = landedGamesOf(spin);
         for (const DataNode& fold : outcome["mutations"][0]["paperfolds"].items()) {
-            const int from = fold["from_layer"].asInt();
-            const int to = fold["to_layer"].asInt();
+            const int fromLayer = fold["from_layer"].asInt();
+            const int toLayer = fold["to_layer"].asInt();
+            const int from = gameOfLayer[fromLayer];
+            const int to = gameOfLayer[toLayer];
             ASSERT_EQ(to, 1 - from);
-            const int fromReel = fold["from_position"][0].asInt() - from;
-            const int toReel = fold["to_position"][0].asInt() - to;
+            const int fromReel = fold["from_position"][0].asInt() + firstReelInGame[fromLayer];
+            const int toReel = fold["to_position"][0].asInt() + firstReelInGame[toLayer];
             const int row = fold["from_position"][1].asInt();
-            EXPECT_EQ(toReel, 2 - fromReel) << "the mirrored reel";
+            EXPECT_EQ(toReel, 4 - fromReel) << "the mirrored reel";
             EXPECT_EQ(fold["to_position"][1].asInt(), row);
+            // A cell behind the front reels is never seen, so it neither folds nor is folded onto.
+            for (const auto [layer, reel] : {std::pair{fromLayer, fromReel}, std::pair{toLayer, toReel}})
+                EXPECT_EQ(layer < 2, reel == 0 || reel == 4) << "layer " << layer << ", reel " << reel;
             EXPECT_EQ(landed[from].at({fromReel, row}).name, "WD");
-            EXPECT_EQ(grids[to]->at({toReel, row}).name, "WD");
+            EXPECT_EQ(spin.gridOfGame(to).at({toReel, row}).name, "WD");
+            if (toLayer >= 2)
+                EXPECT_EQ(spin.games[toLayer - 1].grid.at({toReel - 1, row}).name, "WD");
+            fromFront += fromLayer >= 2;
             ++folds;
         }
         // Each game pays what it shows once the wilds have folded in.
         const List<DataNode>& games = outcome["reevaluations"][0]["games"].items();
         for (int game = 0; game < 2; ++game) {
-            int64_t booked = 0;
-            for (const DataNode& win : games[game]["outcomes"].items())
-                booked += win["credits"].asInt();
-            int64_t paid = 0;
-            for (const Win& win : spin.mode.winsOf(*grids[game]))
-                paid += win.total();
-            int64_t unfolded = 0;
-            for (const Win& win : spin.mode.winsOf(landed[game]))
-                unfolded += win.total();
-            if (spin.triggered.empty())
-                EXPECT_EQ(booked, paid) << run << ", game " << game;
-            paidByAFold += paid != unfolded;
+            const int64_t paid = paidOf(spin, spin.gridOfGame(game));
+            EXPECT_EQ(bookedOf(games[game]), paid) << run << ", game " << game;
+            paidByAFold += paid != paidOf(spin, landed[game]);
         }
     }
     EXPECT_GT(folds, 40);
+    EXPECT_GT(fromFront, 0) << "a wild on the front reels folds too";
     EXPECT_GT(paidByAFold, 0) << "some fold changes a win";
 }
 
 TEST_F(ReelFeatureGeneratorsTest, ABigSymbolPopsUpTwoReelsWideOverPayingCellsAndPaysInAllOfThem)
 {
     std::map<int, int> sizes;
-    int inSecondGame = 0;
+    std::set<int> layers;
     for (int run = 0; run < 40; ++run) {
         const Spin spin = playForced("dodura01", "dodura01_monument");
         const DataNode outcome = spin.toOutcome();
@@ -855,50 +927,45 @@ TEST_F(ReelFeatureGeneratorsTest, ABigSymbolPopsUpTwoReelsWideOverPayingCellsAnd
         const List<DataNode>& popped = mutation["pop_in_place_symbols"].items();
         ASSERT_FALSE(popped.empty());
         ASSERT_LE(popped.count(), 2);
-        const Grid* grids[] = {&spin.grid, &spin.games[0].grid};
-        const Grid landed[] = {spin.landed, spin.games[0].reels->show(spin.games[0].stops)};
-        Grid expected[] = {landed[0], landed[1]};
+        const std::array<Grid, 2> landed = landedGamesOf(spin);
+        std::array<Grid, 2> expected = landed;
         std::set<std::array<int, 3>> covered;
         for (const DataNode& big : popped) {
-            const int game = big["matrix_id"].asInt();
-            // The second game's reels are numbered on from the first's.
-            const int reel = big["position"][0].asInt() - game;
+            const int layer = big["matrix_id"].asInt();
+            const int game = gameOfLayer[layer];
+            const int reel = big["position"][0].asInt();
             const int row = big["position"][1].asInt();
             const int size = big["size"].asInt();
             const std::string name = big["symbol"].asString();
             ASSERT_TRUE(name == "M1" || name == "M2") << name;
+            // Both of its reels stand on the one layer, where the player sees them: only the front reels have room.
+            ASSERT_GE(layer, 2);
             ASSERT_TRUE(reel == 0 || reel == 1) << reel;
             ASSERT_LE(row + size, 3);
             ++sizes[size];
-            inSecondGame += game == 1;
+            layers.insert(layer);
             for (int column = reel; column < reel + 2; ++column) {
                 for (int r = row; r < row + size; ++r) {
-                    const std::string& under = landed[game].at({column, r}).name;
+                    const int inGame = column + firstReelInGame[layer];
+                    const std::string& under = landed[game].at({inGame, r}).name;
                     EXPECT_TRUE(under != "WD" && under != "BN") << under;
-                    EXPECT_TRUE(covered.insert({game, column, r}).second) << "no two meet";
-                    EXPECT_EQ(grids[game]->at({column, r}).name, name);
-                    expected[game].set({column, r}, world.machine("dodura01").symbols.named(name));
+                    EXPECT_TRUE(covered.insert({game, inGame, r}).second) << "no two meet";
+                    EXPECT_EQ(spin.games[layer - 1].grid.at({column, r}).name, name);
+                    expected[game].set({inGame, r}, world.machine("dodura01").symbols.named(name));
                 }
             }
         }
         // Each game pays what it shows with the big symbols in place, and nothing else changed.
         const List<DataNode>& games = outcome["reevaluations"][0]["games"].items();
         for (int game = 0; game < 2; ++game) {
-            EXPECT_TRUE(*grids[game] == expected[game]) << run << ", game " << game;
-            int64_t booked = 0;
-            for (const DataNode& win : games[game]["outcomes"].items())
-                booked += win["credits"].asInt();
-            int64_t paid = 0;
-            for (const Win& win : spin.mode.winsOf(expected[game]))
-                paid += win.total();
-            if (spin.triggered.empty())
-                EXPECT_EQ(booked, paid) << run << ", game " << game;
+            EXPECT_TRUE(spin.gridOfGame(game) == expected[game]) << run << ", game " << game;
+            EXPECT_EQ(bookedOf(games[game]), paidOf(spin, expected[game])) << run << ", game " << game;
         }
         EXPECT_TRUE(mutation["paperfolds"].items().empty()) << "this recipe folds nothing";
     }
     EXPECT_GT(sizes[2], 0);
     EXPECT_GT(sizes[3], 0);
-    EXPECT_GT(inSecondGame, 0);
+    EXPECT_EQ(layers, (std::set<int>{2, 3})) << "in front of either game";
 }
 
 TEST_F(ReelFeatureGeneratorsTest, TheSpotlightPaysOnlyItsWindowOfThreeReelsAndSaysWhereItStarts)

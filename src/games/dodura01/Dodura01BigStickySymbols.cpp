@@ -87,7 +87,7 @@ Routine Dodura01BigStickySymbols::showLargeSymbolOverlay(PaperFoldMutation::BigS
     const Vec3 symbolPosition{0, static_cast<float>(mutation.size + mutation.rowID - 1) * rowHeight, 0};
 
     const bool isShort = mutation.size == shortSymbolRows;
-    const bool isFirstGame = mutation.gameLayer == 0;
+    const bool isFirstGame = isInFirstGame(mutation);
     const Ref<Animator> overlay =
         isShort ? (isFirstGame ? leftOverlay2x3 : rightOverlay2x3) : (isFirstGame ? leftOverlay2x7 : rightOverlay2x7);
     const float yOffset = isShort ? yOffset2x3 : yOffset2x7;
@@ -108,6 +108,31 @@ Routine Dodura01BigStickySymbols::showLargeSymbolOverlay(PaperFoldMutation::BigS
     co_yield RuxoWaitForSeconds(length - SHOW_BIG_SYMBOL_DELAY);
     if (overlay)
         overlay->sceneObject()->setActive(false);
+}
+
+bool Dodura01BigStickySymbols::isInFirstGame(const PaperFoldMutation::BigSymbol& big)
+{
+    if (big.gameLayer == 0)
+        return true;
+    // A game's own layer is told by its number. A layer in front of the first game's middle reels names a layer of its
+    // own, so only the place it covers, over those reels and nearer than they stand, tells that it is part of them.
+    const Ref<SceneObject> own = reelGame->getReelSceneObject(big.reelID, big.rowID, big.gameLayer);
+    return own && standsInFrontOfFirstGame(own->transform()->position());
+}
+
+bool Dodura01BigStickySymbols::standsInFrontOfFirstGame(Vec3 place)
+{
+    const int reels = reelGame->engine->getReelRootsLength(0);
+    if (reels < 1)
+        return false;
+    const Ref<SceneObject> first = reelGame->getReelSceneObject(0, -1, 0);
+    const Ref<SceneObject> last = reelGame->getReelSceneObject(reels - 1, -1, 0);
+    if (!first || !last)
+        return false;
+    const Vec3 left = first->transform()->position();
+    const float halfPitch = reelGame->spaceBetweenReels / 2;
+    const bool isOverItsReels = place.x >= left.x - halfPitch && place.x <= last->transform()->position().x + halfPitch;
+    return isOverItsReels && place.z < left.z;
 }
 
 Routine Dodura01BigStickySymbols::showLargeSymbol(PaperFoldMutation::BigSymbol mutation, Vec3 symbolPosition)

@@ -49,6 +49,10 @@ protected:
     List<Shared<PaperFoldMutation>> qualifyingMutations() const;
     /// The name of the top left part of a symbol two reels wide and `size` rows high.
     static std::string partNameOf(const std::string& baseName, int size);
+    /// Whether the big symbol stands in the first game: on its reels, or on a layer in front of them.
+    bool isInFirstGame(const PaperFoldMutation::BigSymbol& big);
+    /// Whether a world position lies over the first game's reels and nearer than they stand.
+    bool standsInFrontOfFirstGame(Vec3 place);
 };
 
 } // namespace casino

@@ -138,6 +138,10 @@ DataNode layersOf(const DataNode& layers, int rows)
             {"column", layer["column"].asInt(layer["starting_reel"].asInt(0))}}));
         if (layer.has("row"))
             made["row"] = layer["row"].asDouble();
+        // A layer in front of a game of its own stands nearer than that game, which may share its camera, and so does
+        // its backing, which stands behind its own symbols.
+        if (layer.has("in_front_of"))
+            made["z"] = -3;
     }
     return shaped;
 }

@@ -10,8 +10,9 @@ namespace {
 
 /// Plays a game of its own on each layer of the grid beside the mode's reels, as one outcome: every game has its stops,
 /// its wins (unless its layer says it "pays" none but its bonus) and its bonuses, which the recipe's "bonuses" place on
-/// a "layer" each. With "older_form" the outcome takes
-/// the shape that the first two-game machines read. With "mutations_in_reevaluations" the spin's mutations, made by
+/// a "layer" each. A layer that stands "in_front_of" a game plays none of its own: its reels cover that game's from the
+/// column where it stands, and the game pays what the player sees. With "older_form" the outcome takes the shape that
+/// the first two-game machines read. With "mutations_in_reevaluations" the spin's mutations, made by
 /// the recipes after this one, are also sent as reevaluations after the games.
 class MultiGame : public SpinFeature {
 public:
@@ -38,26 +39,36 @@ public:
         const DataNode& shapes = mode.grid["layers"];
         for (int index = 0; index < shapes.items().count(); ++index) {
             const DataNode& shape = shapes[index];
-            // Each game's reels are made like the first game's.
+            // Each game's reels are made like the first game's, and a layer in front of a game like the reels that
+            // it covers, which bring that game's bonuses as often.
+            const int covered = shape.has("in_front_of") ? shape["in_front_of"].asInt() : index + 1;
+            const bool isBadCover = covered < 0 || covered > index + 1
+                || (covered != index + 1 && covered > 0 && shapes[covered - 1].has("in_front_of"));
+            if (isBadCover)
+                throw Fault(name + ": a layer stands in front of a game listed before it");
+            const int firstColumn =
+                covered == index + 1 ? 0 : Spin::columnOf(shapes, index + 1) - Spin::columnOf(shapes, covered);
             List<int> columns;
             for (int reel = 0; reel < shape["reels"].asInt(1); ++reel)
-                columns.push_back(reel);
+                columns.push_back(firstColumn + reel);
             List<const Trigger*> triggers;
             for (const LayerBonus& bonus : bonuses) {
-                if (bonus.layer == index + 1)
+                if (bonus.layer == covered)
                     triggers.push_back(&bonus.trigger);
             }
             games.push_back(LayerReels::build(
                 machine, mode, shape, mode.key + "_game" + std::to_string(index + 1), columns, triggers));
             startingReels.push_back(shape["starting_reel"].asInt(0));
-            paysLines.push_back(shape["pays"].asBool(true));
-            if (games.back().shape.rows != mode.lineSet.shape.rows)
+            coveredGames.push_back(covered);
+            paysLines.push_back(covered == index + 1 && shape["pays"].asBool(true));
+            // A layer in front of a game takes the heights of the columns that it covers.
+            if (covered == index + 1 && games.back().shape.rows != mode.lineSet.shape.rows)
                 throw Fault(name + ": every game must have the reels of the first");
         }
         if (games.empty())
             throw Fault(name + " needs a grid with layers");
         for (const LayerBonus& bonus : bonuses) {
-            if (bonus.layer < 0 || bonus.layer > games.count())
+            if (bonus.layer < 0 || bonus.layer > games.count() || isFront(bonus.layer))
                 throw Fault(bonus.bonus->name + " names a layer that the grid lacks");
         }
     }
@@ -97,19 +108,16 @@ public:
         }
     }
 
-    /// The other games are drawn before any mutation, which may carry wilds from one game into another.
+    /// The other games are drawn before any mutation, which may carry wilds from one game into another. A layer in
+    /// front of a game is drawn with it, and the game shows, and pays, what the layer lays over its reels.
     void mutate(Spin& spin) const override
     {
         spin.games.clear();
-        for (int index = 0; index < games.count(); ++index) {
-            const ReelSet& reels = games[index];
-            List<int> stops = testerStops(spin, reels, index + 1);
-            const bool isAsked = !stops.empty();
-            if (!isAsked)
-                stops = reels.randomStops(spin.round.dice);
-            for (int draw = 0; !isAsked && draw < mostDraws && !isWanted(spin, reels.show(stops), index + 1); ++draw)
-                stops = reels.randomStops(spin.round.dice);
-            spin.games.push_back({.reels = &reels, .stops = stops, .grid = reels.show(stops)});
+        for (int index = 0; index < games.count(); ++index)
+            spin.games.push_back({.reels = &games[index]});
+        for (int game = 0; game <= games.count(); ++game) {
+            if (!isFront(game))
+                drawGame(spin, game);
         }
     }
 
@@ -146,6 +154,44 @@ private:
         Trigger trigger;
         const Bonus* bonus = nullptr;
     };
+
+    bool isFront(int layer) const { return layer > 0 && coveredGames[layer - 1] != layer; }
+
+    /// Draws a game's stops and those of the layers in front of it until the game shows what the spin wants. The
+    /// first game's own stops are already drawn, and a tester's stops are kept as they are asked.
+    void drawGame(Spin& spin, int game) const
+    {
+        List<int> drawn;
+        if (game > 0)
+            drawn.push_back(game);
+        for (int layer = 1; layer <= games.count(); ++layer) {
+            if (isFront(layer) && coveredGames[layer - 1] == game)
+                drawn.push_back(layer);
+        }
+        List<int> free;
+        for (const int layer : drawn) {
+            Spin::Game& played = spin.games[layer - 1];
+            played.stops = testerStops(spin, *played.reels, layer);
+            if (played.stops.empty()) {
+                played.stops = played.reels->randomStops(spin.round.dice);
+                free.push_back(layer);
+            }
+        }
+        const Grid behind = spin.grid;
+        for (int draw = 0;; ++draw) {
+            spin.gridOfGame(game) = game == 0 ? behind : spin.games[game - 1].reels->show(spin.games[game - 1].stops);
+            for (const int layer : drawn) {
+                Spin::Game& played = spin.games[layer - 1];
+                played.grid = played.reels->show(played.stops);
+                if (layer != game)
+                    spin.layFrontOver(layer);
+            }
+            if (free.empty() || draw >= mostDraws || isWanted(spin, spin.gridOfGame(game), game))
+                return;
+            for (const int layer : free)
+                spin.games[layer - 1].stops = spin.games[layer - 1].reels->randomStops(spin.round.dice);
+        }
+    }
 
     /// The stops that a tester's spin asks of a game's reels, by layer and reel from 0; none when it asks none.
     static List<int> testerStops(const Spin& spin, const ReelSet& reels, int layer)
@@ -213,8 +259,10 @@ private:
     List<ReelSet> games;
     /// Added to the ids of a game's reels, as the client's stop order wants them.
     List<int> startingReels;
-    /// A game may pay nothing but its bonus.
+    /// A game may pay nothing but its bonus; a layer in front of a game pays nothing of its own.
     List<bool> paysLines;
+    /// The game that each layer's cells belong to: its own, or the one it stands in front of.
+    List<int> coveredGames;
 };
 
 } // namespace

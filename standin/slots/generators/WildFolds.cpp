@@ -9,16 +9,18 @@ namespace {
 
 constexpr double usualEvery = 6;
 constexpr int bigSymbolWidth = 2;
+constexpr int mostDraws = 1'000;
 
 /// On a machine that plays several games at once, folds the wilds that land in one game onto the mirrored cell of the
 /// next game, in the same row: the last reel of one game faces the first of the other. The target turns wild before
 /// the wins are found. Goes after the "multi_game" recipe, whose games it folds; when forced, the first game's stops
-/// must show a wild.
+/// must show a wild where the player sees them. Where a layer stands in front of a game, the wild that folds and the
+/// cell it folds onto are the ones the player sees, which may be the layer's.
 ///
 /// With `big_symbols`, the same mutation also pops up to `most` (= 1) of them in place, each two reels wide and one of
-/// `sizes` (= [3]) rows high, over cells of paying symbols in any game; those cells then pay as the big symbol. A
-/// recipe with `folds` false only pops big symbols, and adds them to the fold mutation of an earlier recipe of the
-/// spin.
+/// `sizes` (= [3]) rows high, over cells of paying symbols that the player sees on one layer; those cells then pay as
+/// the big symbol. A recipe with `folds` false only pops big symbols, and adds them to the fold mutation of an earlier
+/// recipe of the spin.
 class WildFolds : public SpinFeature {
 public:
     explicit WildFolds(const GeneratorSetup& setup)
@@ -38,14 +40,19 @@ public:
         if (!spin.round.isForced(*this))
             return true;
         // Forced, the first game lands a wild to fold, and room for a big symbol when the recipe pops them.
-        return (!folds || !spin.landed.cellsShowing("WD").empty()) && (bigSymbols.empty() || hasRoom(spin.landed));
+        return (!folds || !seenCells(spin, 0, spin.landed.cellsShowing("WD")).empty())
+            && (bigSymbols.empty() || hasRoom(spin));
     }
 
     void mutate(Spin& spin) const override
     {
+        // Coming up takes the feature off the round's forced ones.
+        const bool isForced = spin.round.isForced(*this);
         if (spin.games.empty() || !comesUp(spin, usualEvery))
             return;
         DataNode paperFolds = folds ? foldWilds(spin) : DataNode::array();
+        if (!bigSymbols.empty() && isForced)
+            makeRoomInFront(spin);
         DataNode popped = bigSymbols.empty() ? DataNode::array() : popBigSymbols(spin);
         if (paperFolds.items().empty() && popped.items().empty())
             return;
@@ -61,6 +68,13 @@ public:
     }
 
 private:
+    struct Placement {
+        int layer = 0;
+        int reel = 0;
+        int row = 0;
+        int size = 0;
+    };
+
     static constexpr const char* mutationType = "multi_reel_paper_fold_wild_transfer";
 
     /// The fold mutation of an earlier recipe of the spin, which the client reads as one.
@@ -78,73 +92,137 @@ private:
     DataNode foldWilds(Spin& spin) const
     {
         DataNode found = DataNode::array();
-        List<std::pair<int, Cell>> changed;
-        const int gameCount = spin.games.count() + 1;
-        for (int from = 0; from < gameCount; ++from) {
-            const int to = (from + 1) % gameCount;
-            Grid& target = spin.gridOfGame(to);
+        struct Fold {
+            int layer;
+            Cell cell;
+        };
+        List<Fold> changed;
+        const List<int> played = gamesOf(spin);
+        for (int index = 0; index < played.count(); ++index) {
+            const int from = played[index];
+            const int to = played[(index + 1) % played.count()];
+            const Grid& target = spin.gridOfGame(to);
             for (const Cell cell : spin.gridOfGame(from).cellsShowing("WD")) {
                 const Cell mirrored{target.reelCount() - 1 - cell.reel, cell.row};
                 if (mirrored.reel < 0 || mirrored.row >= target.rowCount(mirrored.reel))
                     continue;
-                found.push(DataNode::object({{"from_layer", from}, {"to_layer", to},
-                    {"from_position", List<int>{spin.startingReelOf(from) + cell.reel, cell.row}},
-                    {"to_position", List<int>{spin.startingReelOf(to) + mirrored.reel, mirrored.row}}}));
-                changed.push_back({to, mirrored});
+                const auto [fromLayer, fromCell] = spin.visibleCellOf(from, cell);
+                const auto [toLayer, toCell] = spin.visibleCellOf(to, mirrored);
+                found.push(DataNode::object({{"from_layer", fromLayer}, {"to_layer", toLayer},
+                    {"from_position", List<int>{spin.startingReelOf(fromLayer) + fromCell.reel, fromCell.row}},
+                    {"to_position", List<int>{spin.startingReelOf(toLayer) + toCell.reel, toCell.row}}}));
+                changed.push_back({toLayer, toCell});
             }
         }
         // Every fold is read from what landed, so one fold's wild never folds on.
-        for (const auto& [game, cell] : changed)
-            spin.gridOfGame(game).set(cell, machine.symbols.named("WD"));
+        for (const Fold& fold : changed)
+            spin.setCellOfLayer(fold.layer, fold.cell, machine.symbols.named("WD"));
         return found;
     }
 
+    /// The games that pay, in order; a layer in front of one is part of it.
+    static List<int> gamesOf(const Spin& spin)
+    {
+        List<int> played;
+        for (int game = 0; game <= spin.games.count(); ++game) {
+            if (!spin.isFrontLayer(game))
+                played.push_back(game);
+        }
+        return played;
+    }
+
+    /// Of a layer's cells, those that no layer in front of it hides.
+    static List<Cell> seenCells(const Spin& spin, int layer, const List<Cell>& cells)
+    {
+        List<Cell> seen;
+        for (const Cell cell : cells) {
+            if (spin.visibleCellOf(layer, cell).first == layer)
+                seen.push_back(cell);
+        }
+        return seen;
+    }
+
+    /// Forced, a big symbol must find room. Where the layers in front of the games have none, they are drawn again
+    /// until one shows paying symbols alone; the reels behind stay as they landed, so no bonus comes or goes. A fold
+    /// of the spin may already stand on them, and then they stay too.
+    void makeRoomInFront(Spin& spin) const
+    {
+        if (earlierMutation(spin) || !placesOf(spin, {}).empty())
+            return;
+        for (int layer = 1; layer <= spin.games.count(); ++layer) {
+            if (!spin.isFrontLayer(layer))
+                continue;
+            Spin::Game& front = spin.games[layer - 1];
+            for (int draw = 0; draw < mostDraws; ++draw) {
+                const List<int> stops = front.reels->randomStops(spin.round.dice);
+                const Grid shown = front.reels->show(stops);
+                if (!shown.reels.empty() && isCoverable(shown, 0, 0, shown.rowCount(0), shown.reelCount())) {
+                    front.stops = stops;
+                    front.grid = shown;
+                    spin.layFrontOver(layer);
+                    return;
+                }
+            }
+        }
+    }
+
+    /// Every place where a big symbol fits, so that a forced spin with room anywhere gets one.
+    List<Placement> placesOf(const Spin& spin, const List<std::pair<int, Cell>>& covered) const
+    {
+        List<Placement> places;
+        for (int layer = 0; layer <= spin.games.count(); ++layer) {
+            const Grid& grid = spin.gridOfGame(layer);
+            for (const int size : sizes) {
+                for (int reel = 0; reel + bigSymbolWidth <= grid.reelCount(); ++reel) {
+                    const int rows = std::min(grid.rowCount(reel), grid.rowCount(reel + 1));
+                    for (int row = 0; row + size <= rows; ++row) {
+                        if (isCoverable(spin, layer, reel, row, size, covered))
+                            places.push_back({layer, reel, row, size});
+                    }
+                }
+            }
+        }
+        return places;
+    }
+
     /// Covers only paying symbols, so that no wild, fold target or bonus symbol is hidden, and no two big symbols meet.
+    /// A big symbol stands on the reels of one layer, in cells that the player sees.
     DataNode popBigSymbols(Spin& spin) const
     {
         DataNode popped = DataNode::array();
         Dice& dice = spin.round.dice;
-        const int gameCount = spin.games.count() + 1;
         const int most = std::max(1, recipe["most"].asInt(1));
         List<std::pair<int, Cell>> covered;
         for (int big = 0; big < most; ++big) {
-            // Every place where a big symbol fits, so that a forced spin with room anywhere gets one.
-            List<Placement> places;
-            for (int game = 0; game < gameCount; ++game) {
-                const Grid& grid = spin.gridOfGame(game);
-                for (const int size : sizes) {
-                    for (int reel = 0; reel + bigSymbolWidth <= grid.reelCount(); ++reel) {
-                        const int rows = std::min(grid.rowCount(reel), grid.rowCount(reel + 1));
-                        for (int row = 0; row + size <= rows; ++row) {
-                            if (isCoverable(grid, game, reel, row, size, covered))
-                                places.push_back({game, reel, row, size});
-                        }
-                    }
-                }
-            }
+            const List<Placement> places = placesOf(spin, covered);
             if (places.empty())
                 break;
-            const auto [game, reel, row, size] = places[dice.below(places.count())];
-            Grid& grid = spin.gridOfGame(game);
+            const auto [layer, reel, row, size] = places[dice.below(places.count())];
             const std::string& name = bigSymbols[dice.below(bigSymbols.count())];
             for (int column = reel; column < reel + bigSymbolWidth; ++column) {
                 for (int r = row; r < row + size; ++r) {
-                    grid.set({column, r}, machine.symbols.named(name));
-                    covered.push_back({game, Cell{column, r}});
+                    spin.setCellOfLayer(layer, {column, r}, machine.symbols.named(name));
+                    covered.push_back({layer, Cell{column, r}});
                 }
             }
-            popped.push(DataNode::object({{"matrix_id", game}, {"symbol", name}, {"size", size},
-                {"position", List<int>{spin.startingReelOf(game) + reel, row}}}));
+            popped.push(DataNode::object({{"matrix_id", layer}, {"symbol", name}, {"size", size},
+                {"position", List<int>{spin.startingReelOf(layer) + reel, row}}}));
         }
         return popped;
     }
 
-    bool hasRoom(const Grid& grid) const
+    /// The first game's reels have room for the smallest big symbol, or a layer in front of a game, drawn later, may.
+    bool hasRoom(const Spin& spin) const
     {
+        for (int layer = 1; layer <= spin.mode.grid["layers"].items().count(); ++layer) {
+            if (spin.isFrontLayer(layer))
+                return true;
+        }
+        const Grid& grid = spin.landed;
         for (int reel = 0; reel + bigSymbolWidth <= grid.reelCount(); ++reel) {
             const int rows = std::min(grid.rowCount(reel), grid.rowCount(reel + 1));
             for (int row = 0; row + std::ranges::min(sizes) <= rows; ++row) {
-                if (isCoverable(grid, 0, reel, row, std::ranges::min(sizes), {}))
+                if (isCoverable(grid, reel, row, std::ranges::min(sizes)))
                     return true;
             }
         }
@@ -152,24 +230,28 @@ private:
     }
 
     bool isCoverable(
-        const Grid& grid, int game, int reel, int row, int size, const List<std::pair<int, Cell>>& covered) const
+        const Spin& spin, int layer, int reel, int row, int size, const List<std::pair<int, Cell>>& covered) const
     {
         for (int column = reel; column < reel + bigSymbolWidth; ++column) {
             for (int r = row; r < row + size; ++r) {
                 const Cell cell{column, r};
-                if (!machine.symbols.paying.contains(grid.at(cell).name) || covered.contains(std::pair{game, cell}))
+                if (covered.contains(std::pair{layer, cell}) || spin.visibleCellOf(layer, cell).first != layer)
+                    return false;
+            }
+        }
+        return isCoverable(spin.gridOfGame(layer), reel, row, size);
+    }
+
+    bool isCoverable(const Grid& grid, int reel, int row, int size, int width = bigSymbolWidth) const
+    {
+        for (int column = reel; column < reel + width; ++column) {
+            for (int r = row; r < row + size; ++r) {
+                if (!machine.symbols.paying.contains(grid.at({column, r}).name))
                     return false;
             }
         }
         return true;
     }
-
-    struct Placement {
-        int game = 0;
-        int reel = 0;
-        int row = 0;
-        int size = 0;
-    };
 
     const bool folds;
     List<std::string> bigSymbols;
