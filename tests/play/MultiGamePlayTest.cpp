@@ -1,6 +1,7 @@
 #include "games/dodura01/Dodura01BigStickySymbols.h"
 #include "games/dodura01/Dodura01FreeSpins.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Particles.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
@@ -12,6 +13,9 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
+
+#include <algorithm>
+#include <array>
 
 namespace casino {
 namespace {
@@ -49,6 +53,31 @@ TEST_F(MultiGamePlayTest, AWildFoldsIntoTheMirroredCellOfTheOtherGameAndPaysTher
         seconds(0.35);
         screenshot("fold_dodura01_" + std::to_string(step) + ".png");
     }
+    // Every sparkle of the folds stays within a cell or two: the glow of a wild forming on its target once took the
+    // reel's scale in place of the art's and washed the screen white.
+    const float cell = SlotBaseGame::instance()->getSymbolVerticalSpacingAt(0, 0);
+    float widest = 0;
+    const auto measure = [&] {
+        for (const Ref<Particles>& sparkle :
+            SlotBaseGame::instance()->sceneObject()->componentsInChildren<Particles>()) {
+            const std::string path = sparkle->sceneObject()->path();
+            const bool isFolds = std::ranges::any_of(
+                std::array{"Burst", "Forming"}, [&](const char* part) { return path.find(part) != std::string::npos; });
+            if (isFolds && sparkle->particleCount() > 0)
+                widest = std::max(widest, sparkle->bounds().size.x);
+        }
+    };
+    waitFor("the reels to stop", [&] {
+        measure();
+        return SlotBaseGame::instance()->engine->isStopped();
+    });
+    // The wilds go on forming a little after the stop.
+    for (int look = 0; look < 10; ++look) {
+        seconds(0.1);
+        measure();
+    }
+    EXPECT_GT(widest, 0) << "a sparkle was seen";
+    EXPECT_LT(widest, 2.5f * cell);
     waitUntilIdle();
     screenshot("fold_dodura01_landed.png");
 
