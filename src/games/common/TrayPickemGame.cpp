@@ -211,13 +211,27 @@ Routine TrayPickemGame::revealRemainingTrays()
     }
 }
 
+Vec3 TrayPickemGame::restScaleOf(const Ref<SceneObject>& scaler)
+{
+    for (const auto& [object, scale] : restScales) {
+        if (object == scaler)
+            return scale;
+    }
+    const Vec3 scale = scaler->transform()->localScale();
+    restScales.push_back({scaler, scale});
+    return scale;
+}
+
 Routine TrayPickemGame::pulsate(Ref<SceneObject> scaler, int numPulses)
 {
+    if (!scaler)
+        co_return;
+    const Vec3 rest = restScaleOf(scaler);
     for (int pulse = 0; pulse < numPulses && scaler; ++pulse) {
-        co_yield RuxoTweenYieldInstruction(
-            Tween::scaleTo(scaler, Vec3{1.2f, 1.2f, 1}, {.time = JACKPOT_PULSATE_ONE_WAY_TIME, .ease = Ease::Linear}));
-        co_yield RuxoTweenYieldInstruction(
-            Tween::scaleTo(scaler, Vec3{0.8f, 0.8f, 1}, {.time = JACKPOT_PULSATE_ONE_WAY_TIME, .ease = Ease::Linear}));
+        co_yield RuxoTweenYieldInstruction(Tween::scaleTo(scaler, Vec3{rest.x * 1.2f, rest.y * 1.2f, rest.z},
+            {.time = JACKPOT_PULSATE_ONE_WAY_TIME, .ease = Ease::Linear}));
+        co_yield RuxoTweenYieldInstruction(Tween::scaleTo(scaler, Vec3{rest.x * 0.8f, rest.y * 0.8f, rest.z},
+            {.time = JACKPOT_PULSATE_ONE_WAY_TIME, .ease = Ease::Linear}));
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "bonus/picking/PickingGameBase.h"
+#include "platform/math/Vector.h"
+
+#include <utility>
 
 namespace casino {
 
@@ -100,6 +103,13 @@ protected:
     virtual std::string pickMeSound(int stage) const { return PICKME_SOUND; }
     /// After the music has stopped, before the bonus ends.
     virtual void playSummary() = 0;
+
+private:
+    /// The scale that a pulsed object had before its first pulse, which its pulses grow and shrink from: a label's
+    /// scale is its size, so a pulse to a plain 1.2 would shrink it to a dot.
+    Vec3 restScaleOf(const Ref<SceneObject>& scaler);
+
+    List<std::pair<Ref<SceneObject>, Vec3>> restScales;
 };
 
 } // namespace casino

@@ -4,6 +4,7 @@
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
@@ -123,6 +124,8 @@ TEST_F(Bride01PickemTest, AnRsvpPaysTheSaveAndRaisesTheJackpotThatAGownThenPaysW
     const int64_t starting = game->currentJackpotAmount;
     EXPECT_GT(starting, 0);
     const int voices = timesHeard(Bride01Pickem::EVERY_OTHER_DRESS_PICK_VO);
+    const Ref<SceneObject> jackpot = screen->find("Screen/Stage/Dresses/Jackpot/Amount");
+    const Vec3 jackpotSize = jackpot->transform()->localScale();
     pick(0);
     pick(1);
     waitFor("the trays", [&] { return game->gameStage == TrayPickemGame::TRAY_STAGE; });
@@ -134,6 +137,9 @@ TEST_F(Bride01PickemTest, AnRsvpPaysTheSaveAndRaisesTheJackpotThatAGownThenPaysW
     EXPECT_TRUE(shows(tray(0), "Flowers")) << "the trays not lifted show the save's reveals";
     EXPECT_EQ(presenter->currentPayout, scaled(100 + 400));
     EXPECT_EQ(game->currentJackpotAmount, starting + scaled(1500));
+    seconds(1.6);
+    EXPECT_NEAR(jackpot->transform()->localScale().x, 0.8f * jackpotSize.x, 0.01f * jackpotSize.x)
+        << "the raised jackpot pulses about the size that it had";
     pick(2);
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, scaled(100 + 400) + starting + scaled(1500));
