@@ -45,10 +45,11 @@ constexpr double patience = 60;
 /// How often a wait looks for a button to tap. Each look hit-tests every touch area of the machine and its bonus at
 /// several points, which costs more than a frame, so it is done about as often as a player would look, not every frame.
 constexpr double buttonLookSeconds = 0.1;
-/// How often a look searches the whole base game for its bonus pools, which are made with the machine and only shown
-/// after the spin that won one: a search costs more than the rest of the look, and in between the pools found are
-/// only asked whether they are shown.
-constexpr double poolSearchSeconds = 1;
+/// How often a look searches the whole base game for its bonus pools. They are made with the machine and shown only
+/// after the spin that won one, and a search of every object costs more than the rest of the look, so in between the
+/// pools found are only asked whether they are shown. One made later is still found within this time, and waits for
+/// its tap.
+constexpr double poolSearchSeconds = 10;
 
 /// The base game's bonus pools, shown or not, as last searched for.
 struct KnownPools {
