@@ -63,7 +63,9 @@ List<Ref<UiCamera>> UiCamera::all()
 
 Ref<Camera> UiCamera::camera() const
 {
-    return component<Camera>();
+    if (!foundCamera)
+        foundCamera = component<Camera>();
+    return foundCamera;
 }
 
 Ref<Camera> UiCamera::cameraOf(const Ref<Transform>& transform)

@@ -46,6 +46,10 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+
+private:
+    /// Every hit test asks for it, so the search of the object's components is made once it has found one.
+    mutable Ref<Camera> foundCamera;
 };
 
 } // namespace platform
