@@ -2,13 +2,26 @@
 
 namespace standin {
 
-bool Grid::shows(int reel, const std::string& baseName) const
+bool showsIn(const List<const Symbol*>& column, const std::string& name)
 {
-    for (const Symbol* symbol : reels[reel]) {
-        if (symbol->baseName == baseName)
+    for (int row = 0; row < column.count(); ++row) {
+        const Symbol& cell = *column[row];
+        if (!cell.is(name))
+            continue;
+        if (cell.name != name)
+            return true;
+        // A large symbol's parts run down the strip, so its first row stands highest.
+        const int top = row + cell.span.row - 1;
+        const int bottom = top - cell.span.height + 1;
+        if (bottom >= 0 && top < column.count())
             return true;
     }
     return false;
+}
+
+bool Grid::shows(int reel, const std::string& baseName) const
+{
+    return showsIn(reels[reel], baseName);
 }
 
 bool Grid::isFull(int reel, const std::string& baseName) const

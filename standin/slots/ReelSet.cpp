@@ -43,13 +43,28 @@ void ReelSet::stopOn(List<int>& stops, int reel, const std::string& baseName, Di
     const Strip& strip = strips[reel];
     List<int> places;
     for (int place = 0; place < strip.count(); ++place) {
-        if (strip[place]->baseName == baseName)
+        if (strip[place]->is(baseName))
             places.push_back(place);
     }
     if (places.empty())
         throw Fault(key + " has no " + baseName + " on reel " + std::to_string(reel + 1));
-    const int stop = (dice.pick(places) + dice.below(rowsPerStop(reel))) % strip.count();
+    // The symbol shows at any row of the window, or a large one wherever its column is all in view, if it fits.
+    const int place = dice.pick(places);
+    const Span& span = strip[place]->span;
+    const int rows = rowsPerStop(reel);
+    const int roomAround = span.height <= rows ? rows - span.height : rows - 1;
+    const int lowest = span.height <= rows ? span.height - span.row : 0;
+    const int stop = (place + lowest + dice.below(roomAround + 1)) % strip.count();
     stops[firstStopOf(reel) + dice.below(stopsOn(reel))] = stop;
+
+    // A symbol that spans reels lies at the same places on each of their strips, so they all stop alike to show it.
+    if (!span.isWide() || shape.isIndependent)
+        return;
+    for (int column = 1; column <= span.width; ++column) {
+        const int covered = reel - span.column + column;
+        if (covered >= 0 && covered < shape.reelCount())
+            stops[firstStopOf(covered)] = stop;
+    }
 }
 
 bool ReelSet::stopFull(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const
@@ -164,7 +179,14 @@ double ReelSet::chanceOfAny(int reel, const SymbolTest& test) const
 
 double ReelSet::chanceOfShowing(int reel, const std::string& baseName) const
 {
-    return chanceOfAny(reel, [&](const Symbol& symbol) { return symbol.baseName == baseName; });
+    int misses = 0;
+    for (int stop = 0; stop < strips[reel].count(); ++stop) {
+        List<const Symbol*> column;
+        for (int row = 0; row < rowsPerStop(reel); ++row)
+            column.push_back(above(reel, stop, row));
+        misses += !showsIn(column, baseName);
+    }
+    return 1 - std::pow(static_cast<double>(misses) / strips[reel].count(), stopsOn(reel));
 }
 
 void ReelSet::publish(DataNode& gameData) const

@@ -15,7 +15,9 @@ struct ReelSet {
 
     int stopCount() const;
     List<int> randomStops(Dice& dice) const;
-    /// Moves a reel to a random stop that shows the symbol. Throws a Fault when its strip has none.
+    /// Moves a reel to a random stop that shows the symbol, or the part of a large one so named, a large one with its
+    /// whole column in view where it fits; the reels that a symbol spanning reels covers stop with it. Throws a Fault
+    /// when its strip has none.
     void stopOn(List<int>& stops, int reel, const std::string& baseName, Dice& dice) const;
     /// Moves a reel to a random stop whose whole window shows the symbol. False, with the stops unchanged, when the
     /// strip has no such place.
@@ -35,6 +37,7 @@ struct ReelSet {
 
     /// The chance that a reel shows at least one such symbol.
     double chanceOfAny(int reel, const SymbolTest& test) const;
+    /// The chance that a reel shows the symbol as Grid::shows() tells it.
     double chanceOfShowing(int reel, const std::string& baseName) const;
 
     /// Adds the set and its strips to a game data file.

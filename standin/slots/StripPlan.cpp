@@ -27,6 +27,34 @@ int countFor(const DataNode& count, int reel)
     return (count.isArray() ? count[std::min(reel, count.size() - 1)] : count).asInt();
 }
 
+/// Lays the block at each of the places, counted in cells from the top, in order. A block that would reach across a
+/// place follows what is laid there.
+List<Strip> layAt(const List<Strip>& blocks, const Strip& laid, const List<int>& places)
+{
+    List<Strip> strip;
+    int cells = 0;
+    int next = 0;
+    for (const int place : places) {
+        List<Strip> reachingAcross;
+        for (; cells < place && next < blocks.count(); ++next) {
+            if (cells + blocks[next].count() > place) {
+                reachingAcross.push_back(blocks[next]);
+                continue;
+            }
+            strip.push_back(blocks[next]);
+            cells += blocks[next].count();
+        }
+        if (cells != place)
+            throw Fault("the stacks leave no room to lay " + laid.front()->name + " alike on each reel it spans");
+        strip.push_back(laid);
+        strip.append(reachingAcross);
+        cells += laid.count() + cellsIn(reachingAcross);
+    }
+    for (; next < blocks.count(); ++next)
+        strip.push_back(blocks[next]);
+    return strip;
+}
+
 void spread(List<Strip>& blocks, const Symbol* symbol, int count, Dice& dice)
 {
     const double spacing = static_cast<double>(cellsIn(blocks)) / count;
@@ -58,7 +86,11 @@ int StripPlan::length() const
 
 void StripPlan::scatter(const std::string& symbol, int reel, int count)
 {
-    if (count > 0)
+    if (count <= 0)
+        return;
+    if (const Span span = Span::of(symbol); span.isWide())
+        spanning.push_back({.span = span, .firstReel = reel - span.column + 1, .count = count});
+    else
         scatteredByReel[reel][symbol] = count;
 }
 
@@ -75,6 +107,8 @@ Strip StripPlan::build(int reel, Dice& dice) const
     int room = length();
     for (const auto& [symbol, count] : scattered)
         room -= count;
+    for (const Spanning& symbol : spanning)
+        room -= symbol.covers(reel) ? symbol.count * symbol.span.height : 0;
 
     List<Block> blocks;
     for (const auto& [symbol, count] : recipe["counts"].members())
@@ -83,6 +117,7 @@ Strip StripPlan::build(int reel, Dice& dice) const
     dice.shuffle(blocks);
     for (const auto& [symbol, count] : scattered)
         spread(blocks, symbols.named(symbol), count, dice);
+    layAcross(blocks, reel);
 
     for (const Block& block : blocks)
         strip.append(block);
@@ -97,6 +132,24 @@ void StripPlan::addBlocks(List<Block>& blocks, const std::string& symbol, int ce
         block.push_back(symbols.named(symbol + "-" + std::to_string(height) + static_cast<char>('A' + part)));
     if (cellCount > 0)
         blocks.insert(blocks.end(), std::max(cellCount / block.count(), 1), block);
+}
+
+void StripPlan::layAcross(List<Block>& blocks, int reel) const
+{
+    for (const Spanning& symbol : spanning) {
+        if (!symbol.covers(reel))
+            continue;
+        const int column = reel - symbol.firstReel + 1;
+        Block parts;
+        for (int row = 1; row <= symbol.span.height; ++row)
+            parts.push_back(symbols.named(symbol.span.partName(row, column)));
+        // Every reel's strip is as long, so the same places, spread evenly, suit each. None lies at the head of the
+        // strip, which a client shows before its first spin.
+        List<int> places;
+        for (int i = 0; i < symbol.count; ++i)
+            places.push_back((2 * i + 1) * length() / (2 * symbol.count));
+        blocks = layAt(blocks, parts, places);
+    }
 }
 
 void StripPlan::addPayingSymbols(List<Block>& blocks, int cellCount) const

@@ -3,6 +3,7 @@
 #include "standin/core/Content.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace standin {
 
@@ -11,6 +12,26 @@ namespace {
 constexpr int mostPayingSymbols = 32;
 
 } // namespace
+
+Span Span::of(const std::string& name)
+{
+    // Most names have no size, and the pattern is slow.
+    static const std::regex size(R"(^(.*)-(\d+)([A-Z])-(\d+)([A-Z])$)");
+    std::smatch match;
+    if (name.find('-') == std::string::npos || !std::regex_match(name, match, size))
+        return {.stem = name};
+    return {.stem = match[1],
+        .height = std::stoi(match[2]),
+        .row = match[3].str()[0] - 'A' + 1,
+        .width = std::stoi(match[4]),
+        .column = match[5].str()[0] - 'A' + 1};
+}
+
+std::string Span::partName(int partRow, int partColumn) const
+{
+    return stem + "-" + std::to_string(height) + static_cast<char>('A' + partRow - 1) + "-" + std::to_string(width)
+        + static_cast<char>('A' + partColumn - 1);
+}
 
 Symbols::Symbols(const Content& content, List<std::string> payingNames)
     : paying(std::move(payingNames))
@@ -29,6 +50,7 @@ const Symbol* Symbols::named(const std::string& name)
 
     symbol.name = name;
     symbol.baseName = name.substr(0, name.find('-'));
+    symbol.span = Span::of(name);
     const DataNode& rules = content.globalItem("slots_symbols", symbol.baseName);
     const List<DataNode>& matches = rules["wild_matches"].items();
     symbol.multiplier = rules["multiplier"].asInt(1);

@@ -71,10 +71,14 @@ double Trigger::totalRate() const
 
 void Trigger::planStrips(StripPlan& plan, const GridShape& shape) const
 {
+    // A large symbol counts only where its column is all in view.
+    const int height = Span::of(symbol).height;
     const auto chanceWith = [&](const List<int>& counts) {
         List<double> chances;
-        for (int i = 0; i < reels.count(); ++i)
-            chances.push_back(std::min(1.0, 1.0 * counts[i] * shape.rows[reels[i]] / plan.length()));
+        for (int i = 0; i < reels.count(); ++i) {
+            const int showingStops = std::max(shape.rows[reels[i]] - height + 1, 1);
+            chances.push_back(std::min(1.0, 1.0 * counts[i] * showingStops / plan.length()));
+        }
         return chanceOfAtLeast(needed, chances);
     };
 

@@ -51,6 +51,7 @@ public:
     /// noun, or else naming the symbol by the noun, such as "bonus symbol".
     std::string describe(const std::string& noun = {}) const;
 
+    /// A base name, or one part of a large symbol (such as "BN-4A-3A", whose top left corner must then be in view).
     const std::string symbol;
     List<Prize> prizes;
 

@@ -1722,6 +1722,45 @@ TEST_F(MachineTest, ASymbolThatSpansReelsShowsWholeOrNotAtAllAndATestersTierKeep
     }
 }
 
+// A bonus won by a symbol two high and three wide from reel 2, whose strips the machine lays out itself.
+TEST_F(MachineTest, ABonusSymbolThatSpansReelsIsLaidAlikeOnTheirStripsAndWinsOnlyWhenItStandsWhole)
+{
+    const Machine& machine = variant(R"({"features": [{"type": "wide_symbols", "name": "blocks"}],
+        "bonuses": [{"type": "free_spins", "name": "rig", "every": 25, "spins": 2, "symbol": "BN-2A-3A",
+            "reels": [2], "count": 1}]})");
+    const ReelSet& reels = machine.baseMode().reelSet;
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int place = 0; place < reels.strips[reel].count(); ++place) {
+            const Span& span = reels.strips[reel][place]->span;
+            if (reel == 0 || reel == 4) {
+                EXPECT_FALSE(span.isWide()) << reel;
+            } else if (reels.strips[1][place]->span.isWide()) {
+                EXPECT_EQ(span.stem, "BN") << reel << " " << place;
+                EXPECT_EQ(span.column, reel) << "the columns lie side by side";
+                EXPECT_EQ(span.row, reels.strips[1][place]->span.row);
+            }
+        }
+    }
+
+    const auto standsWhole = [](const Grid& grid) {
+        return grid.shows(1, "BN-2A-3A") && grid.shows(2, "BN-2A-3B") && grid.shows(3, "BN-2A-3C");
+    };
+    int won = 0;
+    for (int spin = 0; spin < 1500; ++spin) {
+        DataNode memory;
+        Round round{.dice = world.dice, .memory = memory};
+        if (spin % 10 == 0)
+            machine.force(round, "rig");
+        const Spin played = machine.play(round);
+        const bool isWon = !played.triggered.empty();
+        EXPECT_EQ(isWon, standsWhole(played.landed)) << played.landed.describe().toText();
+        EXPECT_TRUE(spin % 10 != 0 || isWon) << "a forced rig lands whole";
+        won += isWon;
+    }
+    // One of the 60 stops shows the two rows whole in the three, and 1 in 10 spins is forced.
+    EXPECT_NEAR(won, 150 + 1350 * 2 / 60.0, 25);
+}
+
 TEST_F(MachineTest, ACrosswordPaysEveryWordOfItsBoardThatThePickedLettersSpellAndNoOther)
 {
     variant(R"({"bonuses": [{"type": "crossword", "name": "rounds", "picks": 6, "letters": "XYZ",

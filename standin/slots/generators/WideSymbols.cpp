@@ -1,8 +1,6 @@
 #include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 
-#include <regex>
-
 namespace standin {
 
 namespace {
@@ -10,27 +8,6 @@ namespace {
 constexpr int mostRedraws = 64;
 /// No symbol on a strip is taller than this.
 constexpr int tallest = 8;
-
-/// Where a cell lies in a symbol that spans reels, as its name tells: "WD-4B-3C" is the second row and third column
-/// of a wild four high and three wide.
-struct Span {
-    int height = 1;
-    int row = 1;
-    int width = 1;
-    int column = 1;
-};
-
-Span spanOf(const std::string& name)
-{
-    static const std::regex size(R"(-(\d+)([A-Z])-(\d+)([A-Z])$)");
-    std::smatch match;
-    if (!std::regex_search(name, match, size))
-        return {};
-    return {.height = std::stoi(match[1]),
-        .row = match[2].str()[0] - 'A' + 1,
-        .width = std::stoi(match[3]),
-        .column = match[4].str()[0] - 'A' + 1};
-}
 
 /// Keeps symbols that span reels whole. Their parts lie at the same places on the strips of the reels that they
 /// cover, so a reel that shows any part of one takes the stop of the reel that shows its first column; a reel that
@@ -84,7 +61,7 @@ private:
         List<const Symbol*> cells;
         for (int offset = -tallest; offset < rows + tallest; ++offset) {
             const Symbol* cell = reels.above(reel, stop, ((offset % length) + length) % length);
-            const Span span = spanOf(cell->name);
+            const Span& span = cell->span;
             if (offset + span.row - 1 >= 0 && offset - (span.height - span.row) <= rows - 1)
                 cells.push_back(cell);
         }
@@ -94,7 +71,7 @@ private:
     static Span firstColumnShown(const ReelSet& reels, int reel, int stop)
     {
         for (const Symbol* cell : reachingIntoView(reels, reel, stop)) {
-            if (const Span span = spanOf(cell->name); span.width > 1 && span.column == 1)
+            if (const Span& span = cell->span; span.isWide() && span.column == 1)
                 return span;
         }
         return {};
@@ -103,7 +80,7 @@ private:
     static bool isStranded(const ReelSet& reels, const List<int>& stops, int reel)
     {
         for (const Symbol* cell : reachingIntoView(reels, reel, stops[reel])) {
-            const Span span = spanOf(cell->name);
+            const Span& span = cell->span;
             const int firstReel = reel - span.column + 1;
             if (span.column > 1 && (firstReel < 0 || stops[firstReel] != stops[reel]))
                 return true;
