@@ -137,6 +137,9 @@ void Particles::begin()
 
 void Particles::emit(int count)
 {
+    // One born without a life would still be drawn for the frame of its birth, as a speck that stays at the emitter.
+    if (startLifetime <= 0)
+        return;
     const auto varied = [this](float value) { return value * randomBetween(1 - variation, 1); };
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         m_particles.push_back({

@@ -464,6 +464,16 @@ TEST_F(DrawingTest, ParticlesRunForTheirDurationAndLifetime)
     EXPECT_FALSE(particles->isPlaying());
 }
 
+TEST_F(DrawingTest, AnEmitterWhoseLifetimeHasRunDownToNothingShowsNoSpeckWhereItStands)
+{
+    const auto particles = spawnJson(R"({"components": {"Particles":
+        {"emissionRate": 60, "startSize": 30, "startLifetime": 0, "variation": 0}}})")
+                               ->component<Particles>();
+    seconds(0.5);
+    EXPECT_EQ(particles->particleCount(), 0);
+    EXPECT_TRUE(shows({}, black));
+}
+
 TEST_F(DrawingTest, ImagesThatCannotBeReadShowThePlaceholder)
 {
     constexpr Pixel magenta{255, 0, 255, 255};
