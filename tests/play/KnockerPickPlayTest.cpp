@@ -14,6 +14,8 @@ namespace {
 /// The manor's free spins, which open with a pick of door knockers that shows the major the bonus names.
 class KnockerPickPlayTest : public MachineVisitTest {
 public:
+    static constexpr const char* BARREL = "Root1/Pick Me";
+
     static Held<Bev01FreeSpins> game() { return FreeSpinGame::instance().as<Bev01FreeSpins>(); }
 
     static std::string spriteOf(const std::string& path) { return find(path)->component<Sprite>()->spriteName(); }
@@ -28,9 +30,11 @@ public:
         tap("Go/Spin");
     }
 
+    /// The free spins, like every bonus of the manor, stand behind one of the oilfield's barrels.
     void openPick(const std::string& bonus)
     {
         startBonus(bonus);
+        takePortal(BARREL);
         waitFor("the pick", [] { return game() && game()->didInit && isShown("Pick/Knocker0"); });
     }
 };
@@ -147,6 +151,7 @@ TEST_F(KnockerPickPlayTest, ALowerCaseSuffixNamesNoMajorAndTheSpinsStartWithoutA
     name = replaceAll(name, "_M2", "_m2");
     expectError("There was an unexpected format for the name of the Bev01Freespins game, don't know what symbol to "
                 "reveal for bev01_gifting_M2");
+    takePortal(BARREL);
     waitFor("the free spins", [] { return game() && game()->hasFreespinGameStarted; });
     EXPECT_EQ(game()->stageType, PickMajorFreeSpins::Stage1Type::NONE);
     EXPECT_FALSE(isShown("Pick"));

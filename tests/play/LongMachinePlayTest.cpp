@@ -151,7 +151,7 @@ void LongMachinePlayTest::playOnce(const std::string& key, int spin, bool hasBon
 INSTANTIATE_TEST_SUITE_P(Machines, LongMachinePlayTest,
     testing::Values("glacier01", "lagoon01", "tide01", "qorvex01", "gen18", "vault01", "moon01", "grotto01", "dodura01",
         "marquee01", "locks01", "grandma01", "ruru02", "duzurudu01", "wow06", "gen05", "wow05", "zom01", "ted01",
-        "zezadeveri01", "ruru01", "gen10", "comet01"),
+        "zezadeveri01", "ruru01", "gen10", "comet01", "bev01"),
     [](const auto& info) { return info.param; });
 
 TEST_F(RestlessPlayTest, APickBoardOffersEachOfItsPicksInTurnWhenEveryTapTakesTwoFrames)

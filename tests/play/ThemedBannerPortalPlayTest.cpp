@@ -2,16 +2,24 @@
 #include "bonus/ChallengeGame.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "games/bev01/Bev01PortalScript.h"
 #include "games/downton01/Downton01PortalScript.h"
 #include "games/osa02/Osa02PortalScript.h"
+#include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/DataNode.h"
 #include "platform/render/Material.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Shader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
+#include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
@@ -188,6 +196,103 @@ TEST_F(ThemedBannerPortalPlayTest, ADoorThatPlaysNoOpeningIsNotWaitedFor)
     const Ref<SceneObject> door = SlotBaseGame::instance()->sceneObject()->find("Door");
     waitFor("the door closed and gone", [&] { return !door->isActiveSelf(); }, 5);
     log.take();
+}
+
+/// The derrick on the oilfield's reels, by the reels that show a part of it.
+List<int> reelsShowingTheDerrick()
+{
+    List<int> reels;
+    for (int reel = 0; reel < 5; ++reel) {
+        for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getVisibleSymbolsAt(reel)) {
+            if (symbol->name.starts_with("BN-4") && !reels.contains(reel))
+                reels.push_back(reel);
+        }
+    }
+    return reels;
+}
+
+Shared<SlotSymbol> derrickCorner()
+{
+    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getVisibleSymbolsAt(1)) {
+        if (symbol->name == Bev01PortalScript::BONUS_SYMBOL_NAME)
+            return symbol;
+    }
+    return nullptr;
+}
+
+TEST_F(ThemedBannerPortalPlayTest, OilGushesFromTheWholeDerrickBeforeTheBarrelsAreOfferedAndOnlyThePickedOneSpeaks)
+{
+    winBonus("bev01", "bev01_challenge");
+    waitFor("the gusher", [] { return isShown("Oil Spout(Clone)"); }, 30);
+    EXPECT_EQ(reelsShowingTheDerrick(), (List<int>{1, 2, 3})) << "the derrick stands whole over reels 2 to 4";
+    const Shared<SlotSymbol> derrick = derrickCorner();
+    ASSERT_TRUE(derrick);
+    EXPECT_TRUE(derrick->isWhollyOnScreen());
+    EXPECT_FALSE(derrick->animator()->sceneObject()->isActiveSelf()) << "the gusher stands in the derrick's place";
+    EXPECT_EQ(Audio::defaultMusicKey(), "PortalBGVuzudev");
+    EXPECT_EQ(timesHeard(Bev01PortalScript::INTRO_VO), 1);
+    seconds(1.2);
+    screenshot("bev01_gusher.png");
+
+    // The barrels stand while the oil dies down, but take no pick until they are offered with their texts.
+    waitFor("the barrels", [] { return isShown("Root1/Pick Me"); }, 5);
+    EXPECT_FALSE(canTap(find("Root1/Pick Me")));
+    EXPECT_EQ(timesHeard(Bev01PortalScript::PICK_VO), 0);
+    waitForBanners();
+    EXPECT_EQ(timesHeard(Bev01PortalScript::PICK_VO), 1);
+    for (const Ref<Particles>& particles : find("Oil Spout(Clone)")->componentsInChildren<Particles>()) {
+        EXPECT_FLOAT_EQ(particles->startLifetime, 0) << "the spout has died down";
+        EXPECT_LT(particles->startSize, 70);
+    }
+    EXPECT_NE(textOf("Texts1").find("PICK"), std::string::npos) << textOf("Texts1");
+    bool hasHinted = false;
+    for (int frame = 0; frame < 60 * 6 && !hasHinted; ++frame) {
+        frames(1);
+        for (int root = 0; root < 3; ++root) {
+            const Ref<Animator> animator = animatorOn(root, true);
+            hasHinted |= animator && animator->isInState(Bev01PortalScript::PICKME_STATE);
+        }
+    }
+    EXPECT_TRUE(hasHinted);
+    screenshot("bev01_portal.png");
+
+    tap("Root1/Pick Me");
+    EXPECT_FALSE(canTap(find("Root2/Pick Me"))) << "a second pick is not taken";
+    frames(2);
+    ASSERT_TRUE(isShown("Extra Camera"));
+    EXPECT_EQ(find("Extra Camera")->parent()->name(), PortalScript::EXTRA_CAMERA_PARENT)
+        << "the portal's camera draws the texts while they are revealed";
+    const int underlay = static_cast<int>(Resources::data("layers")->get(PortalScript::EXTRA_CAMERA_LAYER).asInt());
+    for (const char* texts : {"Texts0", "Texts1", "Texts2"})
+        EXPECT_EQ(find(texts)->find("Text")->layer(), underlay) << texts;
+    EXPECT_TRUE(animatorOn(1, true)->isInState(Bev01PortalScript::REVEAL_STATE));
+    waitFor("the others", [] { return bannerOn(0, false) && bannerOn(2, false); }, 5);
+    seconds(0.5);
+    screenshot("bev01_portal_revealed.png");
+    EXPECT_EQ(timesHeard(Bev01PortalScript::REVEAL_PICKEM), 1) << "only the barrel picked speaks";
+    EXPECT_EQ(timesHeard(Bev01PortalScript::REVEAL_FS), 0);
+
+    waitFor("the bonus", [] { return bannersOn(0).empty() && bannersOn(2).empty(); }, 5);
+    EXPECT_TRUE(derrick->animator() && derrick->animator()->sceneObject()->isActiveSelf()) << "the derrick is back";
+    EXPECT_FALSE(isShown("Oil Spout(Clone)"));
+    EXPECT_FALSE(isShown("Extra Camera")) << "the camera is put away";
+    const Ref<SceneObject> camera = SlotBaseGame::instance()->sceneObject()->find("Extra Camera");
+    EXPECT_TRUE(camera && !camera->isActiveSelf()) << "back under the portal";
+    finish();
+}
+
+TEST_F(ThemedBannerPortalPlayTest, TheOilfieldsFreeSpinsSpeakOnlyForTheirBarrelAndArePaidAsTheServerSays)
+{
+    winBonus("bev01", "bev01_gifting_M3");
+    waitForBanners();
+    seconds(1);
+    tap("Root0/Pick Me");
+    waitFor("the others", [] { return bannerOn(1, false) && bannerOn(2, false); }, 5);
+    EXPECT_EQ(timesHeard(Bev01PortalScript::REVEAL_FS), 1);
+    EXPECT_EQ(timesHeard(Bev01PortalScript::REVEAL_PICKEM), 0);
+    waitFor("the free spins", [] { return bannersOn(0).empty() && FreeSpinGame::instance(); }, 5);
+    finish();
+    EXPECT_TRUE(FreeSpinGame::instance() == nullptr);
 }
 
 } // namespace

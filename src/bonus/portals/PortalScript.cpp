@@ -195,10 +195,15 @@ Routine PortalScript::playPickMeAnimation()
 
 void PortalScript::disableAllBannerClicks()
 {
+    setBannerClicksEnabled(false);
+}
+
+void PortalScript::setBannerClicksEnabled(bool isEnabled)
+{
     for (const List<Ref<SceneObject>>& objects : {bannerObjects, bannerTextObjects}) {
         for (const Ref<SceneObject>& object : objects) {
             if (object)
-                CommonSceneObject::setObjectCollidersEnabled(object, false, true);
+                CommonSceneObject::setObjectCollidersEnabled(object, isEnabled, true);
         }
     }
 }

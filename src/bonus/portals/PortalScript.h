@@ -61,6 +61,8 @@ protected:
     virtual void stopPickMeAnimation(bool force);
     virtual Routine playPickMeAnimation();
     virtual void disableAllBannerClicks();
+    /// Every collider under the banners and their texts, inactive ones included.
+    void setBannerClicksEnabled(bool isEnabled);
     virtual Routine doBeginPortalReveals(Ref<SceneObject> objClicked, RevealDelegate revealDelegate);
 
     /// Reveals one of the banners that were not picked, and sees to what follows.
