@@ -95,6 +95,26 @@ TEST_F(MultiGamePlayTest, AWildFoldsIntoTheMirroredCellOfTheOtherGameAndPaysTher
     expectCreditsAgree();
 }
 
+TEST_F(MultiGamePlayTest, AfterACaravansCreditPrizeTheNextFoldStillTurnsItsTargetsWild)
+{
+    enter("dodura01");
+    for (const char* bonus : {"dodura01_oasis", "dodura01_tomb"}) {
+        server.force("dodura01", bonus);
+        tap("Go/Spin");
+        waitUntilIdle();
+        expectCreditsAgree();
+
+        server.force("dodura01", "dodura01_mirage");
+        tap("Go/Spin");
+        waitUntilIdle();
+        const auto folds = mutationsOf<PaperFoldMutation>();
+        ASSERT_EQ(folds.count(), 1) << bonus;
+        for (const PaperFoldMutation::PaperFold& fold : folds[0]->paperFolds)
+            EXPECT_EQ(nameAt(fold.toReelID, fold.toGame, fold.rowID), "WD") << bonus;
+        expectCreditsAgree();
+    }
+}
+
 TEST_F(MultiGamePlayTest, TheFirstCaravanStopsThenItsFrontReelsThenTheSecondCaravanAndItsFrontReels)
 {
     enter("dodura01");

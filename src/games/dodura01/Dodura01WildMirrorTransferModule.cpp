@@ -126,6 +126,14 @@ Routine Dodura01WildMirrorTransferModule::waitForTransfers()
         co_yield nextFrame;
 }
 
+Routine Dodura01WildMirrorTransferModule::executePreReelsStopSpinning()
+{
+    // A caravan's credit prize is paid without a bonus game, so no bonus end clears the mark of its spin; a new spin
+    // belongs to no bonus yet, and its folds must turn wild when its reels stop.
+    hasBonus = false;
+    return MultiGameWildMirrorTransferModule::executePreReelsStopSpinning();
+}
+
 Routine Dodura01WildMirrorTransferModule::executeOnReelsStoppedCallback()
 {
     if (hasBonus)

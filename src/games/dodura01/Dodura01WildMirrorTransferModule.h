@@ -14,6 +14,7 @@ class Dodura01WildMirrorTransferModule : public MultiGameWildMirrorTransferModul
 public:
     static void describe(Description<Dodura01WildMirrorTransferModule>& type);
 
+    Routine executePreReelsStopSpinning() override;
     Routine executeOnReelsStoppedCallback() override;
     bool needsToExecuteOnBonusGameEnded() override { return true; }
     Routine executeOnBonusGameEnded() override;
