@@ -85,5 +85,23 @@ TEST_F(CollectionPlayTest, TheLotusMeterKeepsItsFlowersAcrossVisitsAndAFullSetOp
     expectCreditsAgree();
 }
 
+// The set's pads come in its reevaluation, apart from the spin's own outcome, which the base game pays a credit prize
+// from.
+TEST_F(CollectionPlayTest, APurseOfPearlsPickedFromThePadsIsPaidAsTheServerBooksIt)
+{
+    enter("lis01");
+    const int64_t before = server.credits();
+    server.force("lis01", "lis01_credit_bonus");
+    tap("Go/Spin");
+    waitFor("the lotus pads", [this] { return canTap(find("Buttons/Button1")); }, 60);
+    const int64_t prize = SlotBaseGame::instance()->getCreditBonusValue();
+    EXPECT_GT(prize, 0);
+    seconds(1);
+    tap("Buttons/Button1");
+    waitUntilIdle();
+    expectCreditsAgree();
+    EXPECT_GE(server.credits() - before, prize - SlotBaseGame::instance()->betAmount()) << "the prize is paid";
+}
+
 } // namespace
 } // namespace casino

@@ -14,6 +14,9 @@ public:
 
 protected:
     AudioListController::AudioInformationList tranistionSounds;
+
+private:
+    void carryCreditPrizeToTheSpin();
 };
 
 } // namespace casino
