@@ -9,6 +9,8 @@
 #include "platform/widgets/Sprite.h"
 #include "tests/support/SceneTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -134,6 +136,18 @@ TEST_F(TemplateContentTest, EveryPictureThatTakesColoursIsGivenThem)
     }
 }
 
+/// The paths and data of the dialog templates that give their window's size.
+List<std::pair<std::string, Shared<const DataNode>>> sizedDialogs()
+{
+    List<std::pair<std::string, Shared<const DataNode>>> dialogs;
+    for (const std::string& path : templatePaths()) {
+        const Shared<const DataNode> data = Resources::data(path);
+        if ((*data)["extends"].asString() == "kit/dialog" && (*data)["with"]["size"].isArray())
+            dialogs.emplace_back(path, data);
+    }
+    return dialogs;
+}
+
 TEST_F(TemplateContentTest, EveryDialogFitsTheNarrowestScreen)
 {
     // The interface is 1536 units high on every screen, so a 4:3 screen is the narrowest at 2048 units across.
@@ -141,20 +155,39 @@ TEST_F(TemplateContentTest, EveryDialogFitsTheNarrowestScreen)
     // The window's close button sits 35 units in from the corner and is 150 units across.
     constexpr float closeReach = -35 + 150 / 2.0f;
 
-    int dialogs = 0;
-    for (const std::string& file : Files::filesBelow(Resources::folder())) {
-        if (!file.ends_with(".json"))
-            continue;
-        const std::string path = file.substr(0, file.rfind('.'));
-        const DataNode& data = *Resources::data(path);
-        const DataNode& size = data["with"]["size"];
-        if (data["extends"].asString() != "kit/dialog" || !size.isArray())
-            continue;
-        ++dialogs;
-        const bool hasClose = !data["with"].has("close") || !data["with"]["close"].asString().empty();
-        EXPECT_LE(size[0].asFloat() / 2 + (hasClose ? closeReach : 0), halfScreen) << path;
+    const auto dialogs = sizedDialogs();
+    for (const auto& [path, data] : dialogs) {
+        const DataNode& with = (*data)["with"];
+        const bool hasClose = !with.has("close") || !with["close"].asString().empty();
+        EXPECT_LE(with["size"][0].asFloat() / 2 + (hasClose ? closeReach : 0), halfScreen) << path;
     }
-    EXPECT_GT(dialogs, 10);
+    EXPECT_GT(dialogs.count(), 10);
+}
+
+// A dialog's own backdrop is drawn over the window, banner included, so it must stop short of the ribbon that hangs
+// down from the window's top edge.
+TEST_F(TemplateContentTest, EveryDialogsBackdropLeavesItsTitleRibbonWhole)
+{
+    // As the window places it: its middle 30 units below the top edge, but no higher than 670, and 200 units high
+    // and 0.8 of the window wide.
+    const auto ribbonBottom = [](float height) { return std::min(height / 2 - 30, 670.0f) - 100; };
+    int backdrops = 0;
+    for (const auto& [path, data] : sizedDialogs()) {
+        const DataNode& size = (*data)["with"]["size"];
+        for (const auto& [name, child] : (*data)["children"].members()) {
+            const DataNode& mesh = child["components"]["MeshRenderer"];
+            const DataNode& position = child["position"];
+            if (!name.starts_with("Sizer/") || !mesh["size"].isArray() || position[2].asFloat() >= 0)
+                continue;
+            const float halfWidth = mesh["size"][0].asFloat() / 2;
+            if (std::abs(position[0].asFloat()) - halfWidth > size[0].asFloat() * 0.4f)
+                continue;
+            ++backdrops;
+            EXPECT_LE(position[1].asFloat() + mesh["size"][1].asFloat() / 2, ribbonBottom(size[1].asFloat()))
+                << path << " " << name;
+        }
+    }
+    EXPECT_GT(backdrops, 10);
 }
 
 TEST_F(TemplateContentTest, Preview)
