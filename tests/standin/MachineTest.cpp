@@ -82,6 +82,23 @@ protected:
             "slots_outcome");
     }
 
+    /// A spin that won the variant's bonus "rounds": the credits before it, its outcome and the bonus in it.
+    struct RoundsSpin {
+        int64_t before = 0;
+        DataNode outcome;
+        DataNode bonus;
+    };
+
+    RoundsSpin spinTheRoundsBonus()
+    {
+        RoundsSpin spin{server.credits(), spinTheRounds()};
+        const DataNode* bonus = findWith(spin.outcome, "bonus_game", DataNode("rounds"));
+        if (!bonus)
+            throw Fault("The spin carries no bonus \"rounds\": " + spin.outcome.toText());
+        spin.bonus = *bonus;
+        return spin;
+    }
+
     /// Plays the variant's board of cards `games` times and checks that each game books, at three times the bet,
     /// what `oracle` adds up from the board's pay table and the picks that the player made.
     template <typename Oracle>
@@ -90,16 +107,13 @@ protected:
         const DataNode gameData = logInAndFetchGameData();
         const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode(payTableType));
         for (int game = 0; game < games; ++game) {
-            const int64_t before = server.credits();
-            const DataNode outcome = spinTheRounds();
-            const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-            ASSERT_TRUE(bonus);
-            const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
-            board = (*bonus)["outcomes"][0];
-            bonusOutcome = *bonus;
+            const auto [before, outcome, bonus] = spinTheRoundsBonus();
+            const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", bonus["bonus_game_pay_table"]);
+            board = bonus["outcomes"][0];
+            bonusOutcome = bonus;
             const int64_t win = oracle(paytable, board["picks"]);
             int64_t lines = lineWins(outcome);
-            EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
+            EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus.toText();
         }
     }
 
@@ -399,13 +413,10 @@ TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
     const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
     const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
     for (int game = 0; game < 6; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
         int64_t picked = 0;
-        for (int round = 0; round < (*bonus)["rounds"].size(); ++round) {
-            const DataNode& played = (*bonus)["rounds"][round];
+        for (int round = 0; round < bonus["rounds"].size(); ++round) {
+            const DataNode& played = bonus["rounds"][round];
             const int count = played["selected"].size();
             EXPECT_EQ(count + played["unselected"].size(), round == 0 ? 6 : 5);
             for (int pick = 0; pick < count; ++pick) {
@@ -438,19 +449,16 @@ TEST_F(MachineTest, RoundsCountTheirGameOversTogetherAndAMultiplierPickMultiplie
     bool sawFinish = false;
     bool sawLastRound = false;
     for (int game = 0; game < 24; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
         int64_t win = 0;
         int gameOvers = 0;
         bool ended = false;
-        const int played = (*bonus)["rounds"].size();
+        const int played = bonus["rounds"].size();
         for (int round = 0; round < played; ++round) {
-            EXPECT_FALSE(ended) << "a round was dealt after the game ended: " << bonus->toText();
-            const DataNode& picks = (*bonus)["rounds"][round]["selected"];
+            EXPECT_FALSE(ended) << "a round was dealt after the game ended: " << bonus.toText();
+            const DataNode& picks = bonus["rounds"][round]["selected"];
             for (int pick = 0; pick < picks.size(); ++pick) {
-                EXPECT_FALSE(ended) << bonus->toText();
+                EXPECT_FALSE(ended) << bonus.toText();
                 const DataNode& prize = itemWith(rounds[round]["wins"], "id", picks[pick]["win_id"]);
                 win += prize["credits"].asLong();
                 if (prize["multiplier"].asLong() > 0)
@@ -460,13 +468,13 @@ TEST_F(MachineTest, RoundsCountTheirGameOversTogetherAndAMultiplierPickMultiplie
                 sawThirdGameOver |= isThird;
                 sawFinish |= finishes;
                 ended = isThird || finishes;
-                EXPECT_FALSE(prize["end_round"].asBool() && pick != picks.size() - 1) << bonus->toText();
+                EXPECT_FALSE(prize["end_round"].asBool() && pick != picks.size() - 1) << bonus.toText();
             }
         }
         sawLastRound |= played == 3;
-        EXPECT_TRUE(ended || played == 3) << bonus->toText();
+        EXPECT_TRUE(ended || played == 3) << bonus.toText();
         int64_t lines = lineWins(outcome);
-        EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus->toText();
+        EXPECT_EQ(server.credits() - before, 3 * (win + lines) - 3000) << bonus.toText();
     }
     EXPECT_TRUE(sawThirdGameOver);
     EXPECT_TRUE(sawFinish);
@@ -484,11 +492,8 @@ TEST_F(MachineTest, ARoundThatCountsItsAdvancesGoesOnPastThemUntilTheLastOneItNe
     const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
     int mostKeys = 0;
     for (int game = 0; game < 16; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
-        const DataNode& first = (*bonus)["rounds"][0];
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
+        const DataNode& first = bonus["rounds"][0];
         const int count = first["selected"].size();
         int keys = 0;
         bool ended = false;
@@ -496,18 +501,18 @@ TEST_F(MachineTest, ARoundThatCountsItsAdvancesGoesOnPastThemUntilTheLastOneItNe
         for (int pick = 0; pick < count; ++pick) {
             const DataNode& win = itemWith(rounds[0]["wins"], "id", first["selected"][pick]["win_id"]);
             // Nothing is picked after the third key or a bad pick.
-            EXPECT_LT(keys, 3) << bonus->toText();
-            EXPECT_FALSE(ended) << bonus->toText();
+            EXPECT_LT(keys, 3) << bonus.toText();
+            EXPECT_FALSE(ended) << bonus.toText();
             keys += win["end_round"].asBool() ? 1 : 0;
             ended = win["game_over"].asBool();
             picked += win["credits"].asLong();
         }
         // The round ends on its third key, on a bad pick, or when its six picks run out.
-        EXPECT_TRUE(keys == 3 || ended || count == 6) << bonus->toText();
-        EXPECT_EQ((*bonus)["rounds"].size(), ended ? 1 : 2) << bonus->toText();
+        EXPECT_TRUE(keys == 3 || ended || count == 6) << bonus.toText();
+        EXPECT_EQ(bonus["rounds"].size(), ended ? 1 : 2) << bonus.toText();
         if (!ended)
             picked +=
-                itemWith(rounds[1]["wins"], "id", (*bonus)["rounds"][1]["selected"][0]["win_id"])["credits"].asLong();
+                itemWith(rounds[1]["wins"], "id", bonus["rounds"][1]["selected"][0]["win_id"])["credits"].asLong();
         mostKeys = std::max(mostKeys, keys);
         EXPECT_EQ(server.credits() - before, 3 * picked - 3000) << outcome.toText();
     }
@@ -531,22 +536,19 @@ TEST_F(MachineTest, AWheelOfTurnsSpinsOnlyWhileItsSlicesGiveThemAndPublishesThei
 
     int longest = 0;
     for (int game = 0; game < 12; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
         int turns = 1;
         int spun = 0;
         int64_t won = lineWins(outcome);
-        for (const DataNode& spin : (*bonus)["outcomes"].items()) {
-            ASSERT_GT(turns, 0) << bonus->toText();
+        for (const DataNode& spin : bonus["outcomes"].items()) {
+            ASSERT_GT(turns, 0) << bonus.toText();
             const DataNode& slice = itemWith(wins, "id", spin["win_id"]);
             won += slice["credits"].asLong();
             turns += (slice["continue"].asBool() ? 1 : 0) + slice["extra_rounds"].asInt(0) - 1;
             ++spun;
         }
         // The wheel stops once its turns run out, or after its last round.
-        EXPECT_TRUE(turns == 0 || spun == 4) << bonus->toText();
+        EXPECT_TRUE(turns == 0 || spun == 4) << bonus.toText();
         longest = std::max(longest, spun);
         EXPECT_EQ(server.credits() - before, 3 * won - 3000) << outcome.toText();
     }
@@ -567,23 +569,20 @@ TEST_F(MachineTest, AWheelOfRoundsShowsEachRoundsOwnSlicesAndPaysOnlyTheLastSpin
         EXPECT_EQ(itemWith(table["rounds"][2]["wins"], "id", DataNode(4))["credits"].asLong(), 30'000);
         const bool goesOnWhileItContinues = std::string(rounds).find("continue") != std::string::npos;
         for (int game = 0; game < 12; ++game) {
-            const int64_t before = server.credits();
-            const DataNode outcome = spinTheRounds();
-            const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-            ASSERT_TRUE(bonus);
+            const auto [before, outcome, bonus] = spinTheRoundsBonus();
             int64_t won = lineWins(outcome);
-            const List<DataNode>& spins = (*bonus)["outcomes"].items();
+            const List<DataNode>& spins = bonus["outcomes"].items();
             ASSERT_FALSE(spins.empty());
             if (!goesOnWhileItContinues)
                 EXPECT_EQ(spins.count(), 3) << "one spin a round";
             for (int spin = 0; spin < spins.count(); ++spin) {
                 const DataNode& slice = itemWith(table["rounds"][spin]["wins"], "id", spins[spin]["win_id"]);
                 if (goesOnWhileItContinues)
-                    EXPECT_EQ(slice["continue"].asBool(), spin + 1 < spins.count()) << bonus->toText();
+                    EXPECT_EQ(slice["continue"].asBool(), spin + 1 < spins.count()) << bonus.toText();
                 if (spin + 1 == spins.count())
                     won += slice["credits"].asLong();
             }
-            EXPECT_EQ(server.credits() - before, 3 * won - 3000) << bonus->toText();
+            EXPECT_EQ(server.credits() - before, 3 * won - 3000) << bonus.toText();
         }
     }
 }
@@ -602,11 +601,8 @@ TEST_F(MachineTest, ADoubleWheelLightsEachWheelsPinsByItsOwnBitsAndPaysTheSlices
 
     List<int> seen;
     for (int game = 0; game < 40; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
-        const int parameter = (*bonus)["parameter"].asInt();
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
+        const int parameter = bonus["parameter"].asInt();
         EXPECT_TRUE(List<int>({7, 16, 18, 19, 26, 56}).contains(parameter)) << parameter;
         if (!seen.contains(parameter))
             seen.push_back(parameter);
@@ -614,7 +610,7 @@ TEST_F(MachineTest, ADoubleWheelLightsEachWheelsPinsByItsOwnBitsAndPaysTheSlices
         List<int> expected;
         int64_t won = 0;
         for (int wheel = 0; wheel < 2; ++wheel) {
-            const int stop = (*bonus)["round_" + std::to_string(wheel + 1) + "_stop_id"].asInt() - 1 - wheel * 8;
+            const int stop = bonus["round_" + std::to_string(wheel + 1) + "_stop_id"].asInt() - 1 - wheel * 8;
             ASSERT_GE(stop, 0);
             ASSERT_LT(stop, 8);
             for (int pin = 0; pin < 3; ++pin) {
@@ -626,11 +622,11 @@ TEST_F(MachineTest, ADoubleWheelLightsEachWheelsPinsByItsOwnBitsAndPaysTheSlices
             }
         }
         List<int> paid;
-        for (const DataNode& win : (*bonus)["outcomes"].items())
+        for (const DataNode& win : bonus["outcomes"].items())
             paid.push_back(win["win_id"].asInt());
-        EXPECT_EQ(paid, expected) << bonus->toText();
+        EXPECT_EQ(paid, expected) << bonus.toText();
         int64_t lines = lineWins(outcome);
-        EXPECT_EQ(server.credits() - before, 3 * (won + lines) - 3000) << bonus->toText();
+        EXPECT_EQ(server.credits() - before, 3 * (won + lines) - 3000) << bonus.toText();
     }
     EXPECT_GE(seen.count(), 4) << "the parameters are drawn among all six";
 }
@@ -657,11 +653,9 @@ TEST_F(MachineTest, ADoubleWheelNeverWinsTwoSlicesThatLeadToBonusesForcedOrNot)
     int left = 0;
     int right = 0;
     for (int game = 0; game < 60; ++game) {
-        const DataNode outcome = spinTheRounds();
-        const DataNode* wheel = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(wheel);
-        const List<std::string> won = bonusesWon(*wheel);
-        EXPECT_LE(won.count(), 1) << wheel->toText();
+        const DataNode wheel = spinTheRoundsBonus().bonus;
+        const List<std::string> won = bonusesWon(wheel);
+        EXPECT_LE(won.count(), 1) << wheel.toText();
         left += won.contains("left_prize");
         right += won.contains("right_prize");
     }
@@ -705,19 +699,16 @@ TEST_F(MachineTest, ProgressiveSymbolsAboveTheThresholdWinThePoolOfThatManyMoreA
     bool sawAJackpot = false;
     for (int game = 0; game < 30 && !sawAJackpot; ++game) {
         server.force(key(), "diamonds");
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
         int64_t won = lineWins(outcome);
-        for (const DataNode& spin : (*bonus)["outcomes"].items()) {
+        for (const DataNode& spin : bonus["outcomes"].items()) {
             const int hits = hitsOf(spin);
             ASSERT_FALSE(spin["debug_symbols"].items().empty()) << "a progressive spin shows its reels as they landed";
             const int64_t pool = hits == 5 ? 50'000 : hits == 6 ? 150'000 : 0;
             sawAJackpot = sawAJackpot || pool > 0;
             won += lineWins(spin) + pool;
         }
-        EXPECT_EQ(server.credits() - before, 3 * won - 3000) << bonus->toText();
+        EXPECT_EQ(server.credits() - before, 3 * won - 3000) << bonus.toText();
     }
     EXPECT_TRUE(sawAJackpot);
 }
@@ -737,14 +728,11 @@ TEST_F(MachineTest, AWheelOfRoundsSpinsEachOnItsOwnSlicesWithACollectAllAndAMult
 
     bool multiplied = false;
     for (int game = 0; game < 20; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
         int64_t lines = lineWins(outcome);
         int64_t won = 0;
         int spin = 0;
-        for (const DataNode& stop : (*bonus)["outcomes"].items()) {
+        for (const DataNode& stop : bonus["outcomes"].items()) {
             const DataNode& slice = itemWith(rounds[spin++]["wins"], "id", stop["win_id"]);
             if (slice["multiplier"].asInt() > 0 && slice["credits"].asLong() == 0) {
                 won *= slice["multiplier"].asInt() + 1;
@@ -775,18 +763,15 @@ TEST_F(MachineTest, AWheelOfTablesSpinsOneLevelDeeperUnderTheDrawnTablesOwnPayTa
     bool sawMoreTurns = false;
     bool sawADouble = false;
     for (int game = 0; game < 24; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
         int64_t won = lineWins(outcome);
         int64_t bonusWin = 0;
         int turns = 2;
         int spun = 0;
-        for (const DataNode& spin : (*bonus)["outcomes"].items()) {
-            ASSERT_GT(turns, 0) << bonus->toText();
+        for (const DataNode& spin : bonus["outcomes"].items()) {
+            ASSERT_GT(turns, 0) << bonus.toText();
             // Each spin lies one level deeper, under the pay table of the table that it was drawn from.
-            ASSERT_EQ(spin["outcomes"].size(), 1) << bonus->toText();
+            ASSERT_EQ(spin["outcomes"].size(), 1) << bonus.toText();
             const DataNode& child = spin["outcomes"][0];
             const std::string table = child["bonus_game_pay_table"].asString();
             const DataNode& wins = table == key() + "_rounds_lion" ? lion : fox;
@@ -802,7 +787,7 @@ TEST_F(MachineTest, AWheelOfTablesSpinsOneLevelDeeperUnderTheDrawnTablesOwnPayTa
             sawMoreTurns = sawMoreTurns || slice["extra_rounds"].asInt(0) > 0;
             ++spun;
         }
-        EXPECT_TRUE(turns == 0 || spun == 6) << bonus->toText();
+        EXPECT_TRUE(turns == 0 || spun == 6) << bonus.toText();
         EXPECT_GE(spun, 2);
         EXPECT_EQ(server.credits() - before, 3 * (won + bonusWin) - 3000) << outcome.toText();
     }
@@ -1149,13 +1134,10 @@ TEST_P(StagedRoundsTest, EachRoundIsPaidByTheRuleOfItsStage)
     // A level-up's coins would stand in the balance beside the bonus.
     const DataNode gameData = logInAndFetchGameData();
     for (int game = 0; game < 12; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
-        const int64_t sum = RoundsOracle(gameData, *bonus, GetParam().stages).sum();
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
+        const int64_t sum = RoundsOracle(gameData, bonus, GetParam().stages).sum();
         int64_t lines = lineWins(outcome);
-        EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus->toText();
+        EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus.toText();
     }
 }
 
@@ -1247,15 +1229,12 @@ TEST_F(MachineTest, ABoardOfCardsPaysItsGlazesDoublesAndGoldenCardsAsTheClientAd
         const DataNode gameData = logInAndFetchGameData();
         const DataNode& tables = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("pickem"));
         for (int game = 0; game < 12; ++game) {
-            const int64_t before = server.credits();
-            const DataNode outcome = spinTheRounds();
-            const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-            ASSERT_TRUE(bonus);
-            const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", (*bonus)["bonus_game_pay_table"]);
+            const auto [before, outcome, bonus] = spinTheRoundsBonus();
+            const DataNode& paytable = itemWith(tables["pay_tables"], "key_name", bonus["bonus_game_pay_table"]);
             const int64_t sum =
-                boardOracle(paytable, (*bonus)["outcomes"][0], std::string(board).find("double") != std::string::npos);
+                boardOracle(paytable, bonus["outcomes"][0], std::string(board).find("double") != std::string::npos);
             int64_t lines = lineWins(outcome);
-            EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus->toText();
+            EXPECT_EQ(server.credits() - before, 3 * (sum + lines) - 3000) << bonus.toText();
         }
     }
 }
@@ -1775,12 +1754,9 @@ TEST_F(MachineTest, ACrosswordPaysEveryWordOfItsBoardThatThePickedLettersSpellAn
     EXPECT_EQ(itemWith(board["positions"], "position", DataNode(3))["letter"].asString(), "T");
     EXPECT_EQ(itemWith(board["positions"], "position", DataNode(9))["letter"].asString(), "W");
     for (int game = 0; game < 20; ++game) {
-        const int64_t before = server.credits();
-        const DataNode outcome = spinTheRounds();
-        const DataNode* bonus = findWith(outcome, "bonus_game", DataNode("rounds"));
-        ASSERT_TRUE(bonus);
+        const auto [before, outcome, bonus] = spinTheRoundsBonus();
         std::string letters;
-        for (const DataNode& letter : (*bonus)["picks"].items())
+        for (const DataNode& letter : bonus["picks"].items())
             letters += letter.asString();
         EXPECT_EQ(letters.size(), 6u);
         int64_t win = 0;
@@ -1788,7 +1764,7 @@ TEST_F(MachineTest, ACrosswordPaysEveryWordOfItsBoardThatThePickedLettersSpellAn
             const std::string text = word["word"].asString();
             const bool spelt =
                 std::ranges::all_of(text, [&](char letter) { return letters.find(letter) != std::string::npos; });
-            const DataNode* won = findWith((*bonus)["words"], "word", word["word"]);
+            const DataNode* won = findWith(bonus["words"], "word", word["word"]);
             EXPECT_EQ(spelt, won != nullptr) << text << " with " << letters;
             if (won) {
                 EXPECT_EQ((*won)["credits"], word["credits"]);
