@@ -4,6 +4,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
@@ -41,6 +42,13 @@ public:
     }
 
     static float reellessX(const Ref<Gen07>& game) { return game->reellessBackground->transform()->localPosition().x; }
+
+    /// Where the meadow's left edge is drawn, in pixels from the screen's left.
+    static float meadowLeftEdge(const Ref<Gen07>& game)
+    {
+        const Ref<SceneObject> sky = game->reellessBackground->find("Sky");
+        return drawnAt(sky, sky->transform()->toWorld({-0.5f, 0, 0})).x;
+    }
 };
 
 TEST(UnicornFade, FramesOfThreeTenthsSetTheAlphasOfTheFadeItsLastStepBelowNothingThenNothing)
@@ -60,6 +68,8 @@ TEST_F(UnicornTransitionPlayTest, FreeSpinsComeInBehindTheSlideAndTheGameIsWhole
     const Ref<Gen07> unicorn = game();
     ASSERT_TRUE(unicorn && unicorn->reellessBackground && unicorn->butterflyAmbientEffect && unicorn->backgroundScript);
     EXPECT_FLOAT_EQ(reellessX(unicorn), Gen07::REELLESS_BKG_START_X_POS);
+    screenshotBothShapes("gen07_at_rest");
+    EXPECT_GE(meadowLeftEdge(unicorn), Screen::width()) << "the meadow waits wholly off the right of a wide screen";
     const int bonusSounds = timesHeard(Gen07::FREE_SPIN_BONUS_SOUND);
     server.force("gen07", "free_spins");
     tap("Go/Spin");
@@ -82,6 +92,8 @@ TEST_F(UnicornTransitionPlayTest, FreeSpinsComeInBehindTheSlideAndTheGameIsWhole
     EXPECT_FLOAT_EQ(reellessX(unicorn), Gen07::REELLESS_BKG_START_X_POS);
     EXPECT_TRUE(unicorn->butterflyAmbientEffect->isActiveSelf());
     EXPECT_EQ(Overlay::instance()->top->transform()->localPosition(), Vec3::zero()) << "the top bar is back";
+    screenshotBothShapes("gen07_after_bonus");
+    EXPECT_GE(meadowLeftEdge(unicorn), Screen::width());
     expectCreditsAgree();
 }
 
