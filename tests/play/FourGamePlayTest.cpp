@@ -1,4 +1,6 @@
 #include "games/rhw02/Rhw02.h"
+#include "platform/animation/Animator.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
 
 #include <algorithm>
@@ -22,6 +24,28 @@ public:
         }
         return -1;
     }
+
+    /// Spins the pit lane portal at a bet above the lowest, so that an amount multiplied twice would show, and picks
+    /// the middle garage door once the doors take a pick.
+    void pickInPortal(const std::string& bonus)
+    {
+        enter("rhw02");
+        tap("Bet Up");
+        server.force("rhw02", bonus);
+        tap("Go/Spin");
+        takePortal("Buttons/Button1");
+    }
+
+    static bool doorIsIn(int door, const std::string& state)
+    {
+        const Ref<SceneObject> button = find("Buttons/Button" + std::to_string(door));
+        return button && button->component<Animator>()->isInState(state);
+    }
+
+    static std::string amountOn(int door)
+    {
+        return textOf("Buttons/Button" + std::to_string(door) + "/Credits/Amount");
+    }
 };
 
 TEST_F(FourGamePlayTest, EachReelStopsAloneAndTheLastOfOneGameBeforeTheFirstOfTheNext)
@@ -35,6 +59,36 @@ TEST_F(FourGamePlayTest, EachReelStopsAloneAndTheLastOfOneGameBeforeTheFirstOfTh
     tap("Go/Spin");
     waitUntilIdle();
     screenshotBothShapes("rhw02_four_games");
+    expectCreditsAgree();
+}
+
+TEST_F(FourGamePlayTest, ThePickedPrizePurseShowsTheAmountThatTheSummaryPays)
+{
+    pickInPortal("rhw02_credit_bonus");
+    waitFor("the purse", [] { return doorIsIn(1, "reveal_credits"); }, 5);
+    const std::string shown = amountOn(1);
+    EXPECT_FALSE(shown.empty()) << "the purse picked shows its prize";
+    screenshot("rhw02_portal_credits.png");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 60);
+    waitFor("the summary's total", [&] { return textOf("Sizer/Total/Amount") == shown; }, 10);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(FourGamePlayTest, APrizePurseNotWonShowsAMadeUpAmountOfFiveToTwentyFiveBets)
+{
+    pickInPortal("rhw02_freespin");
+    waitFor("the others", [] { return doorIsIn(0, "fade_unpicked") && doorIsIn(2, "fade_unpicked"); }, 10);
+    const int purse = isShown("Buttons/Button0/Faces/Credits") ? 0 : 2;
+    ASSERT_TRUE(isShown("Buttons/Button" + std::to_string(purse) + "/Faces/Credits"))
+        << "with free spins won, the purse is among the doors not picked";
+    List<std::string> madeUp;
+    for (int bets = 5; bets <= 25; bets += 5)
+        madeUp.push_back(CreditsEconomy::convertCredits(bets * SlotBaseGame::instance()->betAmount()));
+    EXPECT_TRUE(madeUp.contains(amountOn(purse))) << amountOn(purse);
+    screenshot("rhw02_portal_grey_credits.png");
+    waitUntilIdle();
     expectCreditsAgree();
 }
 
