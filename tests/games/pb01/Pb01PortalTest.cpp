@@ -3,9 +3,12 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
+#include "bonus/outcomes/NewBaseBonusGameOutcome.h"
 #include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
 #include "slots/data/SlotOutcome.h"
@@ -23,6 +26,27 @@ public:
     {
         const Ref<SceneObject> object = find(path);
         return object && object->component<Animator>()->isInState(state);
+    }
+
+    /// Puts a copy of the named bonus, under another name and with another award multiplier, just before it in the
+    /// outcome, so that a reader taking the first bonus it meets would take the copy.
+    static bool addCopyBefore(DataNode& outcome, const std::string& bonus, const std::string& copyName, int64_t mark)
+    {
+        if (!outcome.isObject() && !outcome.isArray())
+            return false;
+        List<DataNode>& outcomes = outcome["outcomes"].items();
+        for (int i = 0; i < outcomes.count(); ++i) {
+            if (outcomes[i]["bonus_game"].asString() == bonus) {
+                DataNode copy = outcomes[i];
+                copy["bonus_game"] = copyName;
+                copy["award_multiplier"] = mark;
+                outcomes.insertAt(i, std::move(copy));
+                return true;
+            }
+            if (addCopyBefore(outcomes[i], bonus, copyName, mark))
+                return true;
+        }
+        return false;
     }
 };
 
@@ -54,6 +78,48 @@ TEST_F(Pb01PortalTest, FreeSpinsOpenThePickedBookAndGreyTheOthersOnThePickingBon
     seconds(0.5);
     screenshot("pb01_portal_revealed.png");
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 10);
+    finish();
+}
+
+/// A spin that holds the picking bonus under both of its names stores the one named "pb01", even where the other
+/// comes first; the book opens on it and it plays to the server's credits.
+TEST_F(Pb01PortalTest, ThePickingBonusOfItsOwnNameWinsOverTheForcedOne)
+{
+    openToPlay("pb01");
+    server.force("pb01", Pb01Portal::CHALLENGE_OUTCOME_NAME);
+    tap("Go/Spin");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    waitFor("the spin's outcome", [&] {
+        return game->outcome && !ChallengeGame::instance()
+            && SlotOutcome::getBonusGameOutcome(game->outcome, Pb01Portal::CHALLENGE_OUTCOME_NAME, false);
+    });
+    constexpr int64_t forcedMark = 977;
+    DataNode both = DataNode::parse(game->outcome->getJsonObject()->toString());
+    ASSERT_TRUE(
+        addCopyBefore(both, Pb01Portal::CHALLENGE_OUTCOME_NAME, Pb01Portal::FORCED_CHALLENGE_OUTCOME_NAME, forcedMark));
+    const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(JSON::parse(both.toText()));
+    outcome->processBonus();
+    game->setOutcomeNoExtraProcessing(outcome);
+    // What the portal stores, and nothing before it.
+    BonusGameManager::instance()->outcomes.remove(BonusGameType::CHALLENGE);
+
+    waitFor("the books", [] { return ChallengeGame::instance().as<Pb01Portal>() && isShown("Books/Book1"); }, 30);
+    Shared<NewBaseBonusGameOutcome> stored;
+    waitFor(
+        "the portal to store its picking bonus",
+        [&] {
+            stored =
+                BonusGameManager::instance()->outcomes.valueOr(BonusGameType::CHALLENGE).as<NewBaseBonusGameOutcome>();
+            return static_cast<bool>(stored);
+        },
+        2);
+    EXPECT_NE(stored->awardMultiplier, forcedMark) << "the forced bonus was taken";
+    tap("Books/Book1");
+    frames(2);
+    EXPECT_TRUE(isIn("Books/Book1", Pb01Portal::REVEAL_PICKING_ANIM_NAME));
+    waitFor(
+        "the picking bonus", [] { return ChallengeGame::instance() && !ChallengeGame::instance().as<Pb01Portal>(); },
+        10);
     finish();
 }
 
