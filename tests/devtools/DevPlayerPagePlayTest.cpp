@@ -34,6 +34,14 @@ public:
         });
         return isUnlocked;
     }
+
+    int lockedOnTheServer()
+    {
+        int locked = 0;
+        for (const auto& [key, data] : SlotResourceMap::map())
+            locked += isUnlockedOnTheServer(key) ? 0 : 1;
+        return locked;
+    }
 };
 
 TEST_F(DevPlayerPagePlayTest, GrantsAndALevelJumpAgreeWithTheServer)
@@ -99,8 +107,8 @@ TEST_F(DevPlayerPagePlayTest, AnUnlockedGameStaysUnlockedAfterARestart)
     EXPECT_TRUE(LobbyGame::find(locked->keyName)->isUnlocked);
 }
 
-// The first unlock goes at once and the rest wait for the batch's quiet time, so a tester who quits right after the
-// tap must not lose them.
+// The first unlock goes at once and the rest wait for its reply and the batch's quiet time, so a tester who quits
+// right after the tap must not lose them, whether the first is answered by then or not.
 TEST_F(DevPlayerPagePlayTest, UnlockAllGamesReachesTheServerEvenWhenTheGameQuitsRightAfter)
 {
     startToLobby();
@@ -109,11 +117,21 @@ TEST_F(DevPlayerPagePlayTest, UnlockAllGamesReachesTheServerEvenWhenTheGameQuits
     ASSERT_TRUE(runUntil([] { return !Server::waitingForActionsResponse; }, 30));
     ASSERT_GT(ServerAction::pendingActionCount(), 0);
     restart();
+    EXPECT_EQ(lockedOnTheServer(), 0);
+}
 
-    int locked = 0;
-    for (const auto& [key, data] : SlotResourceMap::map())
-        locked += isUnlockedOnTheServer(key) ? 0 : 1;
-    EXPECT_EQ(locked, 0) << "of " << SlotResourceMap::map().count();
+TEST_F(DevPlayerPagePlayTest, UnlockAllGamesReachesTheServerWhenTheGameQuitsWithTheFirstUnlockInFlight)
+{
+    startToLobby();
+    openPage({"Player"});
+    // The first unlock's reply has not come when the player quits.
+    server.disturb({.kind = standin::Disturbance::Kind::Slow, .action = "add_game_key", .seconds = 0.3});
+    waitsForNetwork = false;
+    tapControl("Unlock All Games");
+    ASSERT_TRUE(Server::waitingForActionsResponse);
+    waitsForNetwork = true;
+    restart();
+    EXPECT_EQ(lockedOnTheServer(), 0);
 }
 
 TEST(DevGUIMenuPlayerTest, TheJumpIsKeptBetweenTheNextLevelAndTheHighest)

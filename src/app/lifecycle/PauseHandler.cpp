@@ -15,6 +15,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Reset.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
@@ -95,6 +96,32 @@ bool resumeSession(bool wasLoggingIn)
     return true;
 }
 
+/// Lets what is in flight arrive, for about a second at most, since each look waits a few milliseconds for it.
+bool finishRequests()
+{
+    constexpr int mostLooks = 200;
+    for (int look = 0; look < mostLooks; ++look) {
+        if (!Engine::current().isBusy())
+            return true;
+    }
+    return false;
+}
+
+/// Actions still waiting for their batch's quiet time, such as the rest of a tester's unlocks, would be lost with the
+/// app. A batch in flight arrives first, so that the server takes them in order; no reply is read after the quit.
+void sendLastActions()
+{
+    if (!ServerAction::enableCommunication || !SlotsPlayer::isLoggedIn)
+        return;
+    if (Server::waitingForActionsResponse) {
+        if (!finishRequests())
+            return;
+        Server::waitingForActionsResponse = false;
+    }
+    ServerAction::flushActionsForExit();
+    finishRequests();
+}
+
 } // namespace
 
 REGISTER_COMPONENT(PauseHandler, RuxoCoroutineBehaviour);
@@ -113,10 +140,7 @@ void PauseHandler::onCreate()
 void PauseHandler::onQuit()
 {
     Glb::isQuitting = true;
-    // Actions still waiting for their batch's quiet time, such as the rest of a tester's unlocks, would otherwise be
-    // lost with the app.
-    if (ServerAction::enableCommunication && SlotsPlayer::isLoggedIn)
-        ServerAction::flushActionsForExit();
+    sendLastActions();
 }
 
 void PauseHandler::onPause(bool isPaused)

@@ -31,17 +31,6 @@ std::map<std::string, SystemType>& systemTypes()
 
 Engine* currentEngine = nullptr;
 
-/// What is sent as the app quits, such as the game's last actions for its server, would be cut off with the systems.
-/// Each look at a busy system waits a few milliseconds for it, so this gives it about a second.
-void finishOutsideWork(Engine& engine)
-{
-    constexpr int mostLooks = 200;
-    for (int look = 0; look < mostLooks; ++look) {
-        if (!engine.isBusy())
-            return;
-    }
-}
-
 } // namespace
 
 bool registerSystem(const char* name, const std::type_info& type, System* (*create)())
@@ -79,7 +68,6 @@ Engine::~Engine()
 void Engine::shutDown()
 {
     m_world->announceQuit();
-    finishOutsideWork(*this);
     m_shuttingDown = true;
     m_world->destroyEverything();
     Settings::save();
