@@ -3,7 +3,7 @@
 #include "standin/core/Content.h"
 
 #include <algorithm>
-#include <regex>
+#include <optional>
 
 namespace standin {
 
@@ -11,20 +11,47 @@ namespace {
 
 constexpr int mostPayingSymbols = 32;
 
+/// Where one "-<count><letter>" of a size lies in a name: "-4B" is four long, and this cell is the second of them.
+struct SizePart {
+    int count(const std::string& name) const { return std::stoi(name.substr(hyphen + 1, letter - hyphen - 1)); }
+    int place(const std::string& name) const { return name[letter] - 'A' + 1; }
+
+    size_t hyphen;
+    size_t letter;
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::optional<SizePart> sizePartEndingAt(const std::string& name, size_t end)
+{
+    if (end == 0 || name[end - 1] < 'A' || name[end - 1] > 'Z')
+        return std::nullopt;
+    const size_t letter = end - 1;
+    size_t digits = letter;
+    while (digits > 0 && isDigit(name[digits - 1]))
+        --digits;
+    if (digits == letter || digits == 0 || name[digits - 1] != '-')
+        return std::nullopt;
+    return SizePart{.hyphen = digits - 1, .letter = letter};
+}
+
 } // namespace
 
 Span Span::of(const std::string& name)
 {
-    // Most names have no size, and the pattern is slow.
-    static const std::regex size(R"(^(.*)-(\d+)([A-Z])-(\d+)([A-Z])$)");
-    std::smatch match;
-    if (name.find('-') == std::string::npos || !std::regex_match(name, match, size))
+    // Read from the end, since the stem may hold hyphens of its own.
+    const std::optional<SizePart> across = sizePartEndingAt(name, name.size());
+    const std::optional<SizePart> down = across ? sizePartEndingAt(name, across->hyphen) : std::nullopt;
+    if (!down)
         return {.stem = name};
-    return {.stem = match[1],
-        .height = std::stoi(match[2]),
-        .row = match[3].str()[0] - 'A' + 1,
-        .width = std::stoi(match[4]),
-        .column = match[5].str()[0] - 'A' + 1};
+    return {.stem = name.substr(0, down->hyphen),
+        .height = down->count(name),
+        .row = down->place(name),
+        .width = across->count(name),
+        .column = across->place(name)};
 }
 
 std::string Span::partName(int partRow, int partColumn) const
