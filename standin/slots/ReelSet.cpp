@@ -3,7 +3,9 @@
 #include "standin/core/Dice.h"
 #include "standin/core/Refusal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace standin {
 
@@ -92,12 +94,16 @@ void ReelSet::stopOff(List<int>& stops, int reel, const std::string& baseName, D
         }
         return false;
     };
+    // Most spins show no such symbol, and a strip is long, so the other stops are gathered only once one is needed.
+    const auto inView = std::views::iota(firstStopOf(reel), firstStopOf(reel) + stopsOn(reel));
+    if (std::ranges::none_of(inView, [&](int index) { return shows(stops[index]); }))
+        return;
     List<int> places;
     for (int stop = 0; stop < strips[reel].count(); ++stop) {
         if (!shows(stop))
             places.push_back(stop);
     }
-    for (int index = firstStopOf(reel); index < firstStopOf(reel) + stopsOn(reel); ++index) {
+    for (const int index : inView) {
         if (shows(stops[index]) && !places.empty())
             stops[index] = dice.pick(places);
     }
