@@ -151,8 +151,13 @@ int64_t Qorvex01PortalScript::creditsShown() const
         return _outcome->winAmount * _multiplier;
     const double r1 = Random::range(0.0f, 1.0f);
     const double r2 = Random::range(0.0f, 1.0f);
+    return madeUpCredits(r1, r2, SpinPanel::betAmount());
+}
+
+int64_t Qorvex01PortalScript::madeUpCredits(double r1, double r2, int64_t betAmount)
+{
     const auto k = static_cast<int64_t>(std::nearbyint(1 + 4 * r1 * r2));
-    return 5 * k * SpinPanel::betAmount();
+    return 5 * k * betAmount;
 }
 
 void Qorvex01PortalScript::processCreditsBannerText(const Ref<SceneObject>&, Text, Text, Text)

@@ -14,6 +14,10 @@ public:
 
     static void describe(Description<Qorvex01PortalScript>& type);
 
+    /// The amount that a credits banner not picked makes up from two draws in [0, 1]: 5 to 25 bets, in steps of 5,
+    /// its count of fives rounded half to even.
+    static int64_t madeUpCredits(double r1, double r2, int64_t betAmount);
+
     void beginPortal(const List<Ref<SceneObject>>& bannerRoots, const List<Shared<BannerInfo>>& banners,
         const Ref<SceneObject>& bannerOverlay, const Shared<SlotOutcome>& outcome, int64_t multiplier) override;
     void beginPortalReveals(Ref<SceneObject> objClicked) override;

@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -36,6 +37,14 @@ public:
     {
         return find("Banner Roots/Root" + std::to_string(root) + "/template(Clone)/Pick Me");
     }
+    /// Whether a banner standing on the root draws the icon.
+    static bool showsIcon(int root, const std::string& icon)
+    {
+        const Ref<SceneObject> bannerRoot = find("Banner Roots/Root" + std::to_string(root));
+        return bannerRoot
+            && std::ranges::any_of(bannerRoot->componentsInChildren<Sprite>(),
+                [&](const Ref<Sprite>& sprite) { return sprite->spriteName() == icon; });
+    }
     static int shownSymbols()
     {
         int shown = 0;
@@ -49,6 +58,7 @@ public:
 
 TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShowsTheBonusThenFreeSpinsAndCreditsDimmed)
 {
+    const std::string freeSpinsIcon = "⛲";
     server.force("qorvex01", "qorvex01_animal_pickem_7");
     tap("Go/Spin");
     waitFor("the board to empty", [] { return SlotBaseGame::instance()->portal && shownSymbols() < 15; });
@@ -65,9 +75,13 @@ TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShow
     seconds(3.3);
     EXPECT_EQ(timesHeard(Qorvex01BannerScript::GOAT_MUNCH_SOUND) - chomps, 1) << "one goat sound for the pasture";
     screenshot("qorvex01_portal_goats.png");
-    // The others are revealed 5.35 s after the goats start, 0.75 s apart.
-    seconds(3);
-    const Ref<SceneObject> credits = find("CreditsLabel");
+    // The others are revealed 5.35 s after the goats start, 0.75 s apart: the free spins first, then the credits.
+    seconds(2.3);
+    EXPECT_TRUE(showsIcon(0, freeSpinsIcon));
+    EXPECT_FALSE(find("Banner Roots/Root0/CreditsLabel"));
+    EXPECT_TRUE(pickMe(2)) << "the credits wait their turn";
+    seconds(0.7);
+    const Ref<SceneObject> credits = find("Banner Roots/Root2/CreditsLabel");
     ASSERT_TRUE(credits);
     const std::string digits = credits->component<Label>()->text();
     EXPECT_EQ(credits->component<Label>()->color(), Qorvex01PortalScript::DIM_GREY);
@@ -84,6 +98,29 @@ TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShow
     waitFor(
         "the growing bonus", [] { return static_cast<bool>(ChallengeGame::instance().as<Harvestia2PickAndGrow>()); },
         10);
+}
+
+/// A banner that was not picked makes up 5, 10, 15, 20 or 25 bets; a count of fives that falls half way goes to the
+/// even one.
+TEST(Qorvex01MadeUpCreditsTest, EveryCountOfFivesBetsIsReachedAndHalvesGoToTheEvenCount)
+{
+    constexpr int64_t bet = 120;
+    const struct {
+        double r1, r2;
+        int64_t fives;
+    } cases[] = {
+        {0, 0, 1},
+        {0.25, 0.25, 1},
+        {0.5, 0.25, 2},
+        {0.5, 0.75, 2},
+        {0.5, 1, 3},
+        {1, 0.625, 4},
+        {1, 0.875, 4},
+        {0.95, 0.95, 5},
+        {1, 1, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Qorvex01PortalScript::madeUpCredits(c.r1, c.r2, bet), 5 * c.fives * bet) << c.r1 << " " << c.r2;
 }
 
 /// The pastures follow the machine's roots: every one shows what it held before the bonus begins, and the bonus
