@@ -7,6 +7,7 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/collections/Lis01CumulativeBonusModule.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
 
 #include <algorithm>
@@ -85,9 +86,9 @@ TEST_F(CollectionPlayTest, TheLotusMeterKeepsItsFlowersAcrossVisitsAndAFullSetOp
     expectCreditsAgree();
 }
 
-// The set's pads come in its reevaluation, apart from the spin's own outcome, which the base game pays a credit prize
-// from.
-TEST_F(CollectionPlayTest, APurseOfPearlsPickedFromThePadsIsPaidAsTheServerBooksIt)
+// The set's pads come in its reevaluation, apart from the spin's own outcome, which the base game shows and pays a
+// credit prize from.
+TEST_F(CollectionPlayTest, APurseOfPearlsPickedFromThePadsShowsItsAmountAndIsPaidAsTheServerBooksIt)
 {
     enter("lis01");
     const int64_t before = server.credits();
@@ -98,6 +99,12 @@ TEST_F(CollectionPlayTest, APurseOfPearlsPickedFromThePadsIsPaidAsTheServerBooks
     EXPECT_GT(prize, 0);
     seconds(1);
     tap("Buttons/Button1");
+    // The purse picked shows the prize, as the summary will.
+    const std::string amount = "Buttons/Button1/Faces/Credits/Amount";
+    waitFor("the purse's amount", [&] { return isShown(amount) && !textOf(amount).empty(); }, 5);
+    EXPECT_EQ(textOf(amount), CreditsEconomy::convertCredits(prize));
+    seconds(0.8);
+    screenshot("lis01_pads_purse.png");
     waitUntilIdle();
     expectCreditsAgree();
     EXPECT_GE(server.credits() - before, prize - SlotBaseGame::instance()->betAmount()) << "the prize is paid";

@@ -7,7 +7,7 @@
 
 namespace casino {
 
-REGISTER_COMPONENT(Lis01Portal, PickPortal);
+REGISTER_COMPONENT(Lis01Portal, PortalWithLabelWrapperCredits);
 
 void Lis01Portal::describe(Description<Lis01Portal>& type)
 {
