@@ -7,6 +7,7 @@
 #include "platform/render/Screen.h"
 #include "platform/widgets/UiCamera.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace casino {
@@ -30,9 +31,16 @@ List<Vec2> aimingPoints(const SceneObject& object)
     return points;
 }
 
+/// Most of what a look asks about is hidden, and this rules that out at once, where each aim is a full hit test.
+bool mayBeReached(const SceneObject& object)
+{
+    return std::ranges::any_of(
+        object.componentsInChildren<TouchArea>(), [](const Ref<TouchArea>& area) { return UiCamera::mayReach(*area); });
+}
+
 std::optional<Vec2> reachablePoint(const Ref<SceneObject>& object)
 {
-    if (!object)
+    if (!object || !mayBeReached(*object))
         return std::nullopt;
     const Rect screen = Rect::between({}, Vec2(Screen::width(), Screen::height()));
     for (const Vec2 point : aimingPoints(*object)) {

@@ -28,6 +28,12 @@ std::vector<int> placeInTree(const TouchArea& area)
     return place;
 }
 
+/// The layers on which a press through the camera meets areas. The hidden layer is never touched.
+int touchableLayers(const Camera& camera, int layerMask)
+{
+    return layerMask & (camera.cullingMask | camera.ownLayers) & ~(1 << SceneObject::hiddenLayer);
+}
+
 bool isInFront(const TouchHit& a, const TouchHit& b)
 {
     return a.distance != b.distance ? a.distance < b.distance : placeInTree(*a.area) > placeInTree(*b.area);
@@ -139,11 +145,16 @@ List<TouchHit> TouchArea::hitsAt(const Camera& camera, Vec2 screenPoint, int lay
 {
     if (!camera.pixelRect().contains(screenPoint))
         return {};
-    const int layers = layerMask & (camera.cullingMask | camera.ownLayers) & ~(1 << SceneObject::hiddenLayer);
-    List<TouchHit> hits =
-        hitsAlong(camera.screenPointToRay(screenPoint), layers, camera.farClipPlane - camera.nearDistance());
+    List<TouchHit> hits = hitsAlong(camera.screenPointToRay(screenPoint), touchableLayers(camera, layerMask),
+        camera.farClipPlane - camera.nearDistance());
     std::erase_if(hits, [&](const TouchHit& hit) { return !camera.draws(*hit.area->sceneObject()); });
     return hits;
+}
+
+bool TouchArea::isTouchableThrough(const Camera& camera, int layerMask) const
+{
+    return LayerMask(touchableLayers(camera, layerMask)).contains(sceneObject()->layer())
+        && camera.draws(*sceneObject());
 }
 
 std::optional<float> TouchArea::distanceAlong(const Ray& ray) const

@@ -30,6 +30,8 @@ public:
     /// Those under a screen point on the layers that both the camera and the mask have; none outside its viewport.
     static List<TouchHit> hitsAt(const Camera& camera, Vec2 screenPoint, int layerMask = ~0);
 
+    /// Whether a press through the camera, on the layers of the mask, could meet it anywhere at all.
+    bool isTouchableThrough(const Camera& camera, int layerMask) const;
     /// How far along the ray it is met.
     std::optional<float> distanceAlong(const Ray& ray) const;
     Vec3 worldCenter() const;

@@ -106,6 +106,14 @@ UiCamera::Hit UiCamera::hitTest(Vec2 screenPoint)
     return {};
 }
 
+bool UiCamera::mayReach(const TouchArea& area)
+{
+    if (!area.isActiveAndEnabled())
+        return false;
+    return std::ranges::any_of(listeningCameras(),
+        [&](const Ref<UiCamera>& ui) { return area.isTouchableThrough(*ui->camera(), ui->eventMask); });
+}
+
 bool UiCamera::isHighlighted(const Ref<SceneObject>& object)
 {
     return object && PointerRouter::instance().hovered == object;

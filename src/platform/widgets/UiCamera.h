@@ -5,6 +5,7 @@
 namespace platform {
 
 class Camera;
+class TouchArea;
 
 /// Makes what its camera shows respond to the pointer. The object of the touch area that is hit gets the messages
 /// OnHover(bool), OnPress(bool), OnDrag(Vec2 pixels), OnClick, OnSelect(bool) and OnScroll(float).
@@ -25,6 +26,9 @@ public:
         Ref<UiCamera> camera;
     };
     static Hit hitTest(Vec2 screenPoint);
+    /// Whether a press anywhere could reach the area through a camera that takes input now. It is far cheaper than
+    /// hit tests, and false for an area that is switched off, hidden or drawn by no such camera.
+    static bool mayReach(const TouchArea& area);
 
     /// Whether the mouse rests on the object.
     static bool isHighlighted(const Ref<SceneObject>& object);
