@@ -17,8 +17,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/BannerPortalTest.h"
 
 #include <algorithm>
 
@@ -26,24 +25,8 @@ namespace casino {
 namespace {
 
 /// The machines whose bonuses open behind banners over the reels, played as a player would.
-class BannerPortalPlayTest : public GameTest {
+class BannerPortalPlayTest : public BannerPortalTest {
 public:
-    void TearDown() override
-    {
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
-        GameTest::TearDown();
-    }
-
-    void winBonus(const std::string& key, const std::string& bonus)
-    {
-        startToLobby();
-        openMachine(key);
-        waitUntilIdle();
-        server.force(key, bonus);
-        tap("Go/Spin");
-    }
-
     /// The animator of what stands on a banner root: the click-me banner, or what revealed it.
     static Ref<Animator> animatorOn(int root)
     {
@@ -56,15 +39,6 @@ public:
         const Ref<Animator> animator = animatorOn(root);
         return animator && animator->isInState(state);
     }
-
-    void finish()
-    {
-        waitUntilIdle();
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-    }
-
-    LogRecorder log;
 };
 
 TEST_F(BannerPortalPlayTest, SelfRevealingBannersHintInTurnAndShowTheWonBonusThenTheOthersAsMissed)

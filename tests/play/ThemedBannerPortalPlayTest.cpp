@@ -22,8 +22,7 @@
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/BannerPortalTest.h"
 
 #include <algorithm>
 
@@ -31,25 +30,8 @@ namespace casino {
 namespace {
 
 /// The machines whose banner portals have a look of their own, played as a player would.
-class ThemedBannerPortalPlayTest : public GameTest {
+class ThemedBannerPortalPlayTest : public BannerPortalTest {
 public:
-    void TearDown() override
-    {
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
-        GameTest::TearDown();
-    }
-
-    void winBonus(const std::string& key, const std::string& bonus)
-    {
-        startToLobby();
-        openMachine(key);
-        waitUntilIdle();
-        server.force(key, bonus);
-        Sounds::instance().clearPlayed();
-        tap("Go/Spin");
-    }
-
     void waitForBanners()
     {
         waitFor("the banners", [this] { return canTap(find("Root1/Pick Me")); }, 30);
@@ -82,15 +64,6 @@ public:
     {
         return static_cast<int>(std::ranges::count(Sounds::instance().played(), sound));
     }
-
-    void finish()
-    {
-        waitUntilIdle();
-        exchangeBatch();
-        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-    }
-
-    LogRecorder log;
 };
 
 /// The shader that a banner's art is drawn with, its first sprite's.
