@@ -60,6 +60,9 @@ public:
     /// Goes to the game on top of the game stack.
     static void loadGame();
     static Routine prepGameLoad();
+    /// Adds a machine's downloaded data file to the app-wide tables, as its first load does. False when the file makes
+    /// no game.
+    static bool registerGameData(const std::string& gameKey, const Shared<JSON>& data);
     static Routine loadScene(std::string sceneName);
     /// Leaves everything and starts the app again from the beginning.
     static void resetGame(const std::string& reason);

@@ -63,18 +63,6 @@ void failGameLoad(const std::string& gameKey, const std::string& error)
     GenericDialog::showDialog(Dict::create(D::TITLE, title, D::MESSAGE, message, D::CALLBACK, onAnswer), true);
 }
 
-bool registerGameData(const std::string& gameKey, const Shared<JSON>& data)
-{
-    RecentGameData::admit(gameKey, *data);
-    SlotsPlayer::instance()->progressivePools->bindStaticData(data->getJsonArray("progressive_pools"));
-    BonusGame::populateAll(data->getJsonArray("bonus_games_data"));
-    BonusGamePaytable::populateAll(data->getJsonArray("bonus_game_pay_tables"));
-    PayTable::populateAll(data->getJsonArray("pay_tables"));
-    ReelStrip::populateAll(data->getJsonArray("reel_strips"));
-    ThresholdLadderGame::populateAll(data->getJsonArray("threshold_ladder_games"));
-    return static_cast<bool>(SlotGameData::populateGame(data));
-}
-
 /// Gives what kept the downloaded data from making a game, or an empty text.
 std::string applyGameData(const std::string& gameKey, const Shared<JSON>& data, const std::string& url)
 {
@@ -86,7 +74,7 @@ std::string applyGameData(const std::string& gameKey, const Shared<JSON>& data, 
         return "Unable to get any game-specific json data from: " + url;
 
     bool isRegistered = false;
-    guarded("Glb.prepGameLoad", [&] { isRegistered = registerGameData(gameKey, data); });
+    guarded("Glb.prepGameLoad", [&] { isRegistered = Glb::registerGameData(gameKey, data); });
     return isRegistered ? "" : "Slot game data is broken for: " + url;
 }
 
@@ -110,6 +98,18 @@ void Glb::loadGame()
     DisposableObject::sceneCleanup();
     InbetweenSceneLoader::nextScene = GAME_SCENE;
     RoutineRunner::instance()->StartCoroutine(prepGameLoad());
+}
+
+bool Glb::registerGameData(const std::string& gameKey, const Shared<JSON>& data)
+{
+    RecentGameData::admit(gameKey, *data);
+    SlotsPlayer::instance()->progressivePools->bindStaticData(data->getJsonArray("progressive_pools"));
+    BonusGame::populateAll(data->getJsonArray("bonus_games_data"));
+    BonusGamePaytable::populateAll(data->getJsonArray("bonus_game_pay_tables"));
+    PayTable::populateAll(data->getJsonArray("pay_tables"));
+    ReelStrip::populateAll(data->getJsonArray("reel_strips"));
+    ThresholdLadderGame::populateAll(data->getJsonArray("threshold_ladder_games"));
+    return static_cast<bool>(SlotGameData::populateGame(data));
 }
 
 Routine Glb::prepGameLoad()

@@ -1,5 +1,10 @@
-// What the live features download beside the server's replies: the carousel's slides and a quest's data file, and
-// the shapes that spins and bonuses bring with them.
+// What the live features download beside the server's replies: the carousel's slides and a quest's data file; a
+// machine's data file; and the shapes that spins and bonuses bring with them.
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/RecentGameData.h"
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CrosswordOutcome.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
@@ -12,13 +17,69 @@
 #include "features/promotions/carousel/CarouselData.h"
 #include "features/quests/Quest.h"
 #include "features/quests/QuestReward.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/base/Fault.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "slots/data/ReelStrip.h"
+#include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
+#include "slots/display/ProgressivePools.h"
+#include "store/mysterygift/MysteryGift.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
+#include <algorithm>
+#include <set>
+
 namespace casino::fuzz {
+
+namespace {
+
+/// Registers a machine's data file as the game's load does, which catches what it throws, and reads what it made.
+/// Gives the machine's key, or nothing when the file makes no game.
+std::string registerMachine(const Shared<JSON>& data)
+{
+    const std::string gameKey = data->getString("key_name", "");
+    try {
+        if (!Glb::registerGameData(gameKey, data))
+            return {};
+    } catch (const Fault&) {
+        return {};
+    }
+    const Shared<SlotGameData> game = SlotGameData::find(gameKey);
+    require(static_cast<bool>(game), "a machine whose data is registered is found by its key");
+    for (const Shared<JSON>& listed : data->getJsonArray("reel_sets")) {
+        const Shared<ReelSetData> reelSet = listed ? game->findReelSet(listed->getString("key_name", "")) : nullptr;
+        for (const Shared<ReelData>& reel : reelSet ? reelSet->reelDataList : List<Shared<ReelData>>{}) {
+            if (const Shared<ReelStrip> strip = reel ? ReelStrip::find(reel->reelStripKeyName) : nullptr) {
+                for (const int index : {-1, 0, reel->visibleSymbols, strip->symbols.count()})
+                    strip->symbolAt(index);
+            }
+        }
+    }
+    return gameKey;
+}
+
+/// Sorts a spin's bonuses by the rules of the machine being played, and reads each as its rule says.
+void playSpin(const std::string& gameKey, const Shared<JSON>& spin)
+{
+    const auto game = makeShared<LobbyGame>();
+    game->keyName = gameKey;
+    GameState::pushGame(game);
+    try {
+        const auto outcome = makeShared<SlotOutcome>(spin);
+        outcome->processBonus();
+        for (const BonusRule& rule : SlotGameData::find(gameKey)->bonusRules)
+            SlotOutcome::getBonusGameOutcome(outcome, rule.bonusGame, true, true);
+    } catch (const Fault&) {
+        // A spin that cannot be read ends its step, as in the game.
+    }
+    GameState::pop();
+}
+
+} // namespace
 
 FUZZ_TARGET(carousel_data)
 {
@@ -84,6 +145,44 @@ FUZZ_TARGET(spin_mutation)
     } catch (const Fault&) {
         // A value of the wrong shape ends the spin's step that reads it, as in the game.
     }
+}
+
+/// A visit to a few machines: pieces split at zero bytes, each machine's data file as it is downloaded followed by a
+/// spin of that machine. Each file is registered as a game load registers it, so that, as machines come, the oldest
+/// are let go; each spin's bonuses are sorted and read by its machine's rules.
+FUZZ_TARGET(game_data)
+{
+    prepareEngine();
+    if (!SlotsPlayer::instance()->progressivePools)
+        SlotsPlayer::instance()->progressivePools = makeShared<ProgressivePools>();
+    const Ref<SceneObject> host = SceneObject::create();
+    host->addComponent<GameState>();
+    host->addComponent<BonusGameManager>();
+
+    std::set<std::string> played;
+    std::string gameKey;
+    for (size_t start = 0, piece = 0; start <= bytes.size(); ++piece) {
+        const size_t end = std::min(bytes.find('\0', start), bytes.size());
+        const Shared<JSON> json = JSON::parse(bytes.substr(start, end - start));
+        start = end + 1;
+        if (!json->isValid())
+            continue;
+        if (piece % 2 == 0) {
+            gameKey = registerMachine(json);
+            if (!gameKey.empty())
+                played.insert(gameKey);
+        } else if (!gameKey.empty() && SlotGameData::find(gameKey)) {
+            playSpin(gameKey, json);
+        }
+    }
+
+    // Letting go of every machine leaves nothing of their files behind.
+    RecentGameData::resetStaticClassData();
+    for (const std::string& key : played)
+        require(!SlotGameData::find(key), "a machine let go is no longer held");
+    MysteryGift::outcomes.clear();
+    destroy(host);
+    platform::Engine::current().frame();
 }
 
 /// The first byte chooses the bonus that reads the rest: an outcome as the server sends it, beside the pay tables of
