@@ -84,10 +84,16 @@ TEST_F(ThemedBannerPortalPlayTest, ThePickedBannerPlaysItsRevealBeforeTheBonusSh
     frames(2);
     EXPECT_TRUE(animatorOn(0, true)->isInState(Osa02PortalScript::REVEAL_ANIMATION_NAME));
     EXPECT_EQ(bannersOn(0).count(), 1) << "the bonus shows only once the click-me banner has gone";
+    seconds(0.7);
+    screenshot("osa02_portal_picked.png");
+    EXPECT_FALSE(isShown("Texts0")) << "the click-me texts leave with the card";
+    EXPECT_TRUE(isShown("Texts1"));
     waitFor("the hat trick", [] { return animatorOn(0, false) != nullptr; }, 3);
     EXPECT_FALSE(animatorOn(0, true));
     frames(2);
     EXPECT_TRUE(animatorOn(0, false)->isInState(Osa02PortalScript::CHALLENGE_REVEAL_ANIMATION));
+    EXPECT_TRUE(isShown("Texts0"));
+    EXPECT_EQ(textOf("Texts0").find("PICK"), std::string::npos) << textOf("Texts0");
     EXPECT_EQ(timesHeard(Osa02PortalScript::CHALLENGE_REVEAL_SOUND), 1);
     waitFor("the others", [] { return bannerOn(1, false) && bannerOn(2, false); }, 5);
     seconds(0.8);

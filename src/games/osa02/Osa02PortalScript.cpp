@@ -47,7 +47,14 @@ Routine Osa02PortalScript::doBeginPortalReveals(Ref<SceneObject> objClicked, Rev
             continue;
         // The bonus shows where the click-me banner stood, once it has played its reveal and gone.
         const Ref<Transform> root = bannerObjects[i]->transform()->parent();
+        // The click-me texts leave with the card as it plays its reveal, instead of floating over the reels until
+        // the slot is relabelled for its bonus.
+        const Ref<SceneObject> texts = textObjectOf(i);
+        if (texts)
+            texts->setActive(false);
         co_yield StartCoroutine(revealDelegate(bannerObjects[i]));
+        if (texts)
+            texts->setActive(true);
         _revealedIndex = i;
         const Ref<SceneObject> banner = reveal(i, wonBannerType(), root);
         firstReveal = false;
