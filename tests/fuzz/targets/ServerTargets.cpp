@@ -1,4 +1,5 @@
-// What comes from the server or from a link: replies, spin outcomes, downloaded bundles and launch links.
+// What comes from the server or from a link: replies, spin outcomes and the symbol names that strips and outcomes
+// carry, downloaded bundles and launch links.
 #include "app/lifecycle/URLStartupManager.h"
 #include "core/json/JSON.h"
 #include "platform/base/Compression.h"
@@ -8,6 +9,8 @@
 #include "platform/bundles/AssetBundle.h"
 #include "server/Server.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolName.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
 namespace casino::fuzz {
@@ -61,6 +64,37 @@ FUZZ_TARGET(spin_outcome)
     } catch (const Fault&) {
         // A value of the wrong shape ends the step that reads it, which is how the game treats it too.
     }
+}
+
+/// A symbol's name as a strip, an outcome or a mutation names it: a large symbol's parts, markers and subsymbols.
+FUZZ_TARGET(symbol_name)
+{
+    const std::string name(bytes);
+    const SymbolName parts(name);
+    require(SymbolName(parts.text()).text() == parts.text(), "a symbol's name reads back as it is written");
+    const Vec2 size = SlotSymbol::getWidthAndHeightOfSymbolFromName(name);
+    require(name.empty() || (size.x >= 1 && size.y >= 1), "a named symbol covers at least one cell");
+    require(parts.row >= 1 && parts.row <= parts.height && parts.column >= 1 && parts.column <= parts.width,
+        "a large symbol's part lies inside it");
+    SlotSymbol::getShortServerNameFromName(name);
+    SlotSymbol::getBaseNameFromName(name);
+    SlotSymbol::getNameWithoutSubsymbolFromName(name);
+    SlotSymbol::isBonusSymbolFromName(name);
+    SlotSymbol::isWildSymbolFromName(name);
+    SlotSymbol::isScatterSymbolFromName(name);
+    SlotSymbol::isJackpotSymbolFromName(name);
+    SlotSymbol::isBlankSymbolFromName(name);
+    SlotSymbol::isMinorFromName(name);
+    SlotSymbol::isFlattenedSymbolFromName(name);
+    parts.withMarker(SymbolName::OUTCOME_MARKER).text();
+    parts.asSingleCell().text();
+
+    // A replacement keeps the size and the part of what it replaces.
+    ReplacementMap replacements;
+    replacements.set(parts.stem, "WD");
+    const SymbolName replaced(SlotSymbol::getReplacedName(name, replacements, replacements));
+    require(replaced.height == parts.height && replaced.width == parts.width, "a replacement keeps the size");
+    SlotSymbol::constructNameFromDimensions(name, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 /// The first byte chooses what the rest is: a bundle as it is downloaded, the document that a bundle packs, or one
