@@ -1,0 +1,172 @@
+#include "dialogs/Dialog.h"
+#include "games/gen08/Gen08.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "platform/scene/Transform.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/data/mutations/MutationManager.h"
+#include "slots/data/mutations/StandardMutation.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/MachinePlayTest.h"
+
+namespace casino {
+
+namespace {
+
+/// How the candy machine ends each of its features, whichever way the player plays it.
+class CandyFeatureTest : public MachinePlayTest,
+                         public testing::WithParamInterface<std::tuple<const char*, const char*>> {
+protected:
+    static std::string topOf(int reel)
+    {
+        return SlotBaseGame::instance()->engine->getReelArray()[reel]->visibleSymbols[0]->name;
+    }
+
+    /// The feature runs to its end, with a look at it on the way unless the player hurries it.
+    void play(const std::string& feature, const std::string& way)
+    {
+        server.force("gen08", feature);
+        if (way == "autospin") {
+            tap("Auto/Auto Spin");
+            seconds(1);
+            tap("Picker/Auto 10");
+        } else {
+            tap("Go/Spin");
+        }
+        waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
+        if (way == "slam") {
+            frames(5);
+            SpinPanel::instance()->clickStop();
+            // Each respin is stopped as soon as it spins, until the feature is over or asks for a tap.
+            const Held<SlotBaseGame> game = SlotBaseGame::instance();
+            Shared<SlotOutcome> slammed;
+            for (int frame = 0; frame < 3600 && game->isGameBusy() && !Dialog::isShowing() && !bonusButton(); ++frame) {
+                if (const Shared<SlotOutcome> respin = game->currentReevaluationSpin; respin && respin != slammed) {
+                    SpinPanel::instance()->clickStop();
+                    slammed = respin;
+                }
+                frames(1);
+            }
+        } else if (way == "look") {
+            waitFor("the reels", [] { return SlotBaseGame::instance()->engine->isStopped(); });
+            screenshot(feature + "_revealed.png");
+            seconds(2.4);
+            screenshot(feature + "_title.png");
+            seconds(2.6);
+            screenshot(feature + "_playing.png");
+        }
+    }
+};
+
+TEST_P(CandyFeatureTest, EndsOnThePictureThatTheServerPaid)
+{
+    const auto [feature, way] = GetParam();
+    enter("gen08");
+    play(feature, way);
+    waitUntilIdle();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const auto& engine = game->engine;
+    const List<Shared<SlotOutcome>> respins = game->outcome->getReevaluationSpins();
+    if (way == std::string("autospin")) {
+        // The feature came first, and the other spins followed it.
+        EXPECT_EQ(game->autoSpins(), 0);
+        expectCreditsAgree();
+        return;
+    }
+    if (way == std::string("look"))
+        screenshot(std::string(feature) + "_paid.png");
+
+    if (feature == std::string("gen08_lollipop")) {
+        ASSERT_EQ(respins.count(), 3);
+        for (const Shared<SlotOutcome>& respin : respins) {
+            for (const auto& [reel, rows] : respin->getStickySymbols()) {
+                for (const auto& [row, name] : rows) {
+                    EXPECT_EQ(engine->getVisibleSymbolsBottomUpAt(reel)[row]->serverName(), "WD1")
+                        << reel << ", " << row;
+                }
+            }
+        }
+        EXPECT_TRUE(Gen08::usedLollipopEffects.empty());
+        EXPECT_EQ(topOf(0), "left_M1-4A");
+        EXPECT_EQ(topOf(4), "right_M1-4A");
+    } else if (feature == std::string("gen08_chocolate")) {
+        const auto mutation = game->mutationManager->mutations.at(0).as<StandardMutation>();
+        int wilds = 0;
+        for (int reel = 0; reel < engine->getReelArray().count(); ++reel) {
+            const auto shown = engine->getVisibleSymbolsBottomUpAt(reel);
+            for (int row = 0; row < shown.count(); ++row) {
+                if (!mutation->triggerSymbolNames[reel][row].empty()) {
+                    ++wilds;
+                    EXPECT_EQ(shown[row]->serverName(), "WD2") << reel << ", " << row;
+                }
+            }
+        }
+        EXPECT_GT(wilds, 0);
+        EXPECT_EQ(topOf(0), "left_M2-4A");
+        EXPECT_EQ(topOf(4), "right_M2-4A");
+        EXPECT_FALSE(Gen08::isRaining);
+    } else {
+        ASSERT_EQ(respins.count(), 1);
+        EXPECT_EQ(topOf(1), "WD-3A-3A");
+        for (int reel = 1; reel <= 3; ++reel) {
+            for (const auto& symbol : engine->getReelArray()[reel]->visibleSymbols)
+                EXPECT_TRUE(symbol->serverName().starts_with("WD-3")) << reel << ": " << symbol->name;
+        }
+    }
+    expectCreditsAgree();
+
+    // The next spin turns the side reels back into plain symbols.
+    spin();
+    for (const int reel : {0, 4}) {
+        for (const auto& symbol : engine->getReelArray()[reel]->visibleSymbols)
+            EXPECT_FALSE(symbol->name.starts_with("left_") || symbol->name.starts_with("right_")) << symbol->name;
+    }
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Candy, CandyFeatureTest,
+    testing::Combine(testing::Values("gen08_lollipop", "gen08_chocolate", "gen08_frosting"),
+        testing::Values("look", "slam", "autospin")),
+    [](const auto& info) { return std::string(std::get<0>(info.param)).substr(6) + "_" + std::get<1>(info.param); });
+
+TEST_F(MachinePlayTest, CandyFreeSpinsPlayTheSideReelFeaturesAndTheBaseGameComesBackWhole)
+{
+    enter("gen08");
+    // Each feature comes with a run of free spins of its own.
+    for (const char* feature : {"gen08_free_lollipop", "gen08_free_chocolate", "gen08_free_frosting"}) {
+        server.force("gen08", feature);
+        tap("Go/Spin");
+        waitFor("the parade", [] { return isShown("Candy Ride"); });
+        seconds(2);
+        if (feature == std::string("gen08_free_lollipop"))
+            screenshot("candy_transition.png");
+        waitFor("the free spins",
+            [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+        const Ref<FreeSpinGame> freeSpins = FreeSpinGame::instance();
+        waitFor("the feature", [&] {
+            return Gen08::getTriggeredFeature(freeSpins) != Gen08::ReelFeatureEnum::RegularSpin
+                && freeSpins->engine->isStopped();
+        });
+        seconds(4);
+        screenshot(std::string(feature) + ".png");
+        waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 600);
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        EXPECT_TRUE(isShown("Background/Sky"));
+        EXPECT_FALSE(isShown("Candy Ride"));
+        EXPECT_FLOAT_EQ(Overlay::instance()->top->transform()->localPosition().x, 0);
+        expectCreditsAgree();
+    }
+    screenshot("candy_after_free_spins.png");
+    spin();
+    expectCreditsAgree();
+}
+
+} // namespace
+
+} // namespace casino

@@ -1,0 +1,308 @@
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGame.h"
+#include "core/data/Data.h"
+#include "core/data/PlayerResource.h"
+#include "core/json/JSON.h"
+#include "devtools/DevGUIMenuInGameOnly.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/storage/Resources.h"
+#include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
+#include "slots/data/SlotGameData.h"
+#include "slots/data/SymbolDisplayInfo.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/MachinePlayTest.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace casino {
+
+namespace {
+
+/// Walks every machine as a player would. A warning in that walk is a fault of the machine's content or code, so
+/// the walk fails on one and names the machine, for whoever added it.
+class EveryMachineTest : public MachinePlayTest, public testing::WithParamInterface<std::string> {
+public:
+    void TearDown() override
+    {
+        const std::string warnings = log.take();
+        EXPECT_TRUE(warnings.empty()) << "The machine " << GetParam() << " logged a warning in its walk:\n" << warnings;
+        MachinePlayTest::TearDown();
+    }
+
+    LogRecorder log;
+};
+
+TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
+{
+    const std::string key = GetParam();
+    enter(key);
+    screenshot("machine_" + key + ".png");
+    for (int i = 0; i < 8; ++i) {
+        spin();
+        expectCreditsAgree();
+    }
+}
+
+TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)
+{
+    const std::string key = GetParam();
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    bool isBetRaised = false;
+    for (const DataNode& recipe : record->get("bonuses").items()) {
+        if (const std::string type = recipe["type"].asString(); type != "pickem" && type != "pick_rounds")
+            continue;
+        if (!SlotBaseGame::instance())
+            enter(key);
+        // Once: a machine of several boards would reach the highest bet, where the button no longer takes a tap.
+        if (!std::exchange(isBetRaised, true))
+            tap("Bet Up");
+        server.force(key, recipe["name"].asString(key + "_pickem"));
+        tap("Go/Spin");
+        // Banners over the reels may stand before the board: one of them is picked first.
+        waitFor("the board", [this] { return isBoardShown() || bonusButton(); });
+        if (!isBoardShown() && !isOwnChallengeShown()) {
+            tap(bonusButton());
+            waitFor("the board", [] { return isBoardShown() || isOwnChallengeShown(); });
+        }
+        if (isOwnChallengeShown())
+            playOwnChallenge();
+        else
+            playBoard();
+        // The summary brings in its amounts one after another.
+        seconds(4);
+        screenshot("summary_" + key + ".png");
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        expectCreditsAgree();
+        spin();
+    }
+}
+
+TEST_P(EveryMachineTest, EachOfItsBonusesIsPlayedToItsEndAndPaid)
+{
+    const std::string key = GetParam();
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    enter(key);
+    tap("Bet Up");
+    // A portal is played into each bonus that it can lead to.
+    List<std::string> names;
+    List<DataNode> recipes = record->get("bonuses").items();
+    for (const DataNode& feature : record->get("features").items())
+        recipes.append(feature["bonuses"].items());
+    for (const DataNode& recipe : recipes) {
+        if (recipe["type"].asString() == "portal") {
+            for (const DataNode& lead : recipe["bonuses"].items())
+                names.push_back(lead["name"].asString());
+        } else if (record->get("bonuses").items().contains(recipe)) {
+            names.push_back(recipe["name"].asString(recipe["type"].asString()));
+        }
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        server.force(key, name);
+        tap("Go/Spin");
+        stepPicture = "bonus_" + key + "_" + name;
+        stepCount = 0;
+        seconds(5);
+        showStep("started");
+        seconds(5);
+        showStep("playing");
+        waitUntilIdle();
+        showStep("back");
+        stepPicture.clear();
+        expectCreditsAgree();
+    }
+    spin();
+}
+
+TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
+{
+    const std::string key = GetParam();
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    if (record->get("features").items().empty())
+        return;
+    enter(key);
+    for (const DataNode& recipe : record->get("features").items()) {
+        const std::string type = recipe["type"].asString();
+        const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
+        server.force(key, recipe["name"].asString(type));
+        tap("Go/Spin");
+        seconds(3);
+        screenshot("feature_" + key + "_" + type + ".png");
+        waitUntilIdle();
+        screenshot("feature_" + key + "_" + type + "_paid.png");
+        if (const int64_t won = SlotsPlayer::instance()->credits->amount - before; won > 0) {
+            EXPECT_EQ(SpinPanel::instance()->winningsAmountLabel->text(), CreditsEconomy::convertCredits(won))
+                << "The panel shows all that the " << type << " paid.";
+        }
+        expectCreditsAgree();
+    }
+    spin();
+    expectCreditsAgree();
+}
+
+/// Whether the developer panel shows this mystery-gift key of the machine as one that plays a gift.
+bool hasMysteryGiftKey(int index)
+{
+    const Shared<SlotGameData> data = SlotBaseGame::instance()->slotGameData;
+    return GameState::game() && GameState::game()->mysteryGiftType != LobbyGame::MysteryGiftType::NONE && data
+        && data->mysteryGiftForcedOutcomeData.hasIndex(index)
+        && data->mysteryGiftForcedOutcomeData[index]->getInt("id") != 0;
+}
+
+// Every key of the developer panel, and every outcome that a machine or its modules put on one, must be one that the
+// server can play: the machine's own tiers, at stops that lie on its strips. A key that the panel shows with an outcome
+// must also start a spin, or a tester's press would be lost without a word.
+TEST_P(EveryMachineTest, EachOfItsForcedKeysIsPlayedToItsEndAndPaid)
+{
+    const std::string key = GetParam();
+    struct Key {
+        std::string name;
+        KeyCode code;
+        std::optional<int> mysteryGift;
+    };
+    List<Key> keys;
+    for (const auto& row : DevGUIMenuInGameOnly::keyRows) {
+        for (const auto& button : row) {
+            if (button.character)
+                keys.push_back({button.character, button.code, std::nullopt});
+        }
+    }
+    for (size_t i = 0; i < DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyCodes.size(); ++i) {
+        keys.push_back({DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyStrings[i],
+            DevGUIMenuInGameOnly::mysteryGiftForcedOutcomeKeyCodes[i], static_cast<int>(i)});
+    }
+    enter(key);
+    Data::debugMode = true;
+    int forced = 0;
+    for (const auto& [name, code, mysteryGift] : keys) {
+        SCOPED_TRACE("the key " + name + " of " + key);
+        const bool hasOutcome =
+            mysteryGift ? hasMysteryGiftKey(*mysteryGift) : SlotBaseGame::instance()->checkForcedOutcomes(name);
+        pressKey(code);
+        frames(2);
+        if (isMachineIdle()) {
+            EXPECT_FALSE(hasOutcome) << "The key has an outcome, yet starts no spin.";
+            continue;
+        }
+        ++forced;
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    Data::debugMode = false;
+    RecordProperty("forced_keys", forced);
+}
+
+TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
+{
+    const std::string key = GetParam();
+    const auto picture = [&](const std::string& step) { screenshot("visit_" + key + "_" + step + ".png"); };
+    startToLobby();
+    openMachine(key);
+    picture("01_arrived");
+    waitUntilIdle();
+    picture("02_idle");
+    tap("Go/Spin");
+    seconds(0.5);
+    picture("03_spinning");
+    waitUntilIdle();
+
+    for (const char* kind : {"win", "big_win"}) {
+        const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
+        server.force(key, kind);
+        tap("Go/Spin");
+        waitFor("the reels", [] { return SlotBaseGame::instance()->engine->isStopped(); });
+        seconds(1.5);
+        picture(std::string("04_") + kind);
+        seconds(3);
+        picture(std::string("05_") + kind + "_later");
+        waitUntilIdle();
+        const int64_t won = SlotsPlayer::instance()->credits->amount - before;
+        EXPECT_GT(won, 0) << kind;
+        EXPECT_EQ(SpinPanel::instance()->winningsAmountLabel->text(), CreditsEconomy::convertCredits(won))
+            << "The panel shows what the " << kind << " paid.";
+        expectCreditsAgree();
+    }
+
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    seconds(1);
+    picture("06_autospin");
+    waitUntilIdle();
+    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0) << "The autospins have all been played.";
+    expectCreditsAgree();
+
+    tap("Bar/Paytable");
+    seconds(2);
+    for (int page = 1; page < 12 && textOf("Paytables/Subhead") != "Legal"; ++page) {
+        picture("07_paytable_" + std::to_string(page));
+        tap("Paytables/Next");
+        seconds(1);
+    }
+    EXPECT_EQ(textOf("Paytables/Subhead"), "Legal") << "The pay table's pages lead to its last.";
+    picture("07_paytable_legal");
+    closeDialogs();
+
+    Overlay::instance()->top->clickLobbyButton();
+    reachLobby();
+    seconds(1);
+    picture("08_lobby");
+    EXPECT_FALSE(SlotBaseGame::instance());
+}
+
+// Each page tells of this machine: every special symbol says what it does here, and every bonus has its own name,
+// words and picture, so that no two pages look alike.
+TEST_P(EveryMachineTest, ItsPayTableTellsOfEachOfItsSpecialSymbolsAndBonuses)
+{
+    const std::string key = GetParam();
+    enter(key);
+    LogRecorder log;
+    tap("Bar/Paytable");
+    seconds(1.5);
+    screenshot("paytable_" + key + "_symbols.png");
+    const Shared<SlotGameData> data = SlotGameData::find(key);
+    ASSERT_TRUE(data);
+    for (const SymbolDisplayInfo& symbol : data->symbolDisplayInfoList) {
+        if (symbol.isPaytableSpecial) {
+            EXPECT_TRUE(showsText(symbol.name)) << symbol.keyName;
+            EXPECT_TRUE(showsText(symbol.description)) << symbol.keyName;
+        }
+    }
+    List<std::string> seen;
+    for (const std::string& bonusKey : data->bonusGames) {
+        tap("Paytables/Next");
+        seconds(1);
+        screenshot("paytable_" + key + "_" + bonusKey + ".png");
+        const Shared<BonusGame> bonus = BonusGame::find(bonusKey);
+        ASSERT_TRUE(bonus);
+        EXPECT_TRUE(showsText(bonus->name)) << bonusKey;
+        EXPECT_FALSE(bonus->description.empty()) << bonusKey;
+        EXPECT_TRUE(showsText(bonus->description)) << bonusKey;
+        EXPECT_FALSE(seen.contains(bonus->name + bonus->description)) << bonusKey << " reads as another bonus does";
+        seen.push_back(bonus->name + bonus->description);
+    }
+    const std::string logged = log.take();
+    EXPECT_EQ(logged.find("Failed to load"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Could not find"), std::string::npos) << logged;
+    closeDialogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, EveryMachineTest,
+    testing::ValuesIn(Files::folderNames(Resources::folder() + "/machines")),
+    [](const auto& info) { return info.param; });
+
+} // namespace
+
+} // namespace casino

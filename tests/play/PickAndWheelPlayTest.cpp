@@ -1,0 +1,279 @@
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/modular/ModularChallengeGame.h"
+#include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/modular/PickingGameBasePickItem.h"
+#include "core/data/PlayerResource.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/math/Scalar.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/tweens/ColorTween.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
+#include "tests/support/MachinePlayTest.h"
+
+namespace casino {
+
+namespace {
+
+TEST_F(MachinePlayTest, AFreeSpinPickRevealsTheServersMajorAndTheOthers)
+{
+    enter("forest01");
+    tap("Bet Up");
+    server.force("forest01", "forest01_free_spins_M2");
+    tap("Go/Spin");
+    waitFor("the pick", [] { return FreeSpinGame::instance() && isShown("Pick/Mushroom0"); });
+    seconds(4);
+    screenshot("pick_major.png");
+    tap("Pick/Mushroom2");
+    seconds(0.6);
+    EXPECT_TRUE(isShown("Pick/Mushroom2/M2"));
+    seconds(2.5);
+    screenshot("pick_major_revealed.png");
+    for (const char* other : {"Mushroom0", "Mushroom1", "Mushroom3"})
+        EXPECT_FALSE(isShown(std::string("Pick/") + other + "/M2")) << other;
+    waitFor("the free spins", [] { return FreeSpinGame::instance()->hasFreespinGameStarted; });
+    seconds(3);
+    screenshot("pick_major_spins.png");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, ATugOfWarJackpotPlaysOverTheReelsIsPaidAndCanBeWonAgain)
+{
+    enter("viking01");
+    for (int jackpot = 1; jackpot <= 2; ++jackpot) {
+        SCOPED_TRACE("jackpot " + std::to_string(jackpot));
+        const int64_t before = SlotsPlayer::instance()->credits->amount;
+        server.force("viking01", "viking01_tug_of_war");
+        tap("Go/Spin");
+        waitFor("the jackpot board", [] { return isShown("Jackpot/Screen/Round0"); }, 120);
+        seconds(1);
+        screenshot("tug_jackpot_" + std::to_string(jackpot) + ".png");
+        EXPECT_TRUE(SlotBaseGame::instance()->sceneObject()->isActive()) << "the reels stay under the board";
+        // Every jackpot opens on covered shields, whatever the one before revealed.
+        const List<Ref<PickingGameBasePickItem>> items =
+            find("Jackpot/Screen/Round0")->componentsInChildren<PickingGameBasePickItem>();
+        ASSERT_EQ(items.size(), 9u);
+        for (const Ref<PickingGameBasePickItem>& item : items) {
+            EXPECT_FALSE(item->sceneObject()->find("Coins")->isActive()) << item->sceneObject()->path();
+            EXPECT_GT(item->sceneObject()->find("Cover")->transform()->localScale().x, 0)
+                << "a revealed cover shrinks to nothing";
+        }
+        waitUntilIdle();
+        screenshot("tug_jackpot_" + std::to_string(jackpot) + "_paid.png");
+        EXPECT_FALSE(isShown("Jackpot/Screen"));
+        frames(1);
+        EXPECT_EQ(SlotBaseGame::instance()
+                      ->sceneObject()
+                      ->componentsInChildren<ModularChallengeGame>(Include::Inactive)
+                      .size(),
+            1u)
+            << "each jackpot's board goes when it is paid";
+        EXPECT_GT(SlotsPlayer::instance()->credits->amount, before - SpinPanel::betAmount());
+        expectCreditsAgree();
+    }
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, AShieldTappedWhileTheLastOneIsStillCountedShowsThatItMustWait)
+{
+    enter("viking01");
+    server.force("viking01", "viking01_tug_of_war");
+    tap("Go/Spin");
+    waitFor("the jackpot board", [] { return isShown("Jackpot/Screen/Round0"); }, 120);
+    const auto round = [] { return find("Jackpot/Screen/Round0")->component<ModularPickingGameVariant>(); };
+    waitFor("the shields to take a tap", [&] { return round() && round()->inputEnabled(); });
+    const List<Ref<PickingGameBasePickItem>> items =
+        find("Jackpot/Screen/Round0")->componentsInChildren<PickingGameBasePickItem>();
+    ASSERT_EQ(items.size(), 9u);
+    tap(items[0]->sceneObject());
+    seconds(0.4);
+    ASSERT_FALSE(round()->inputEnabled()) << "the first shield is still being revealed";
+    tap(items[1]->sceneObject());
+    frames(2);
+    EXPECT_TRUE(items[1]->pickAnimator->isInState("refused")) << "the tap is seen, not silently lost";
+    frames(6);
+    screenshot("tug_jackpot_tap_refused.png");
+    waitFor("the next pick", [&] { return round()->inputEnabled(); });
+    EXPECT_FALSE(items[1]->isRevealed) << "a refused tap takes no pick";
+    EXPECT_FALSE(items[1]->sceneObject()->find("Coins")->isActive());
+    tap(items[1]->sceneObject());
+    seconds(1);
+    EXPECT_TRUE(items[1]->isRevealed);
+    tap(items[2]->sceneObject());
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, AFreeSpinPickSetsHowManySpinsAreLeft)
+{
+    enter("viking01");
+    server.force("viking01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the stones", [] { return FreeSpinGame::instance() && isShown("Pick/Holder3/Stone"); }, 120);
+    seconds(1);
+    screenshot("spin_pick.png");
+    EXPECT_TRUE(FreeSpinGame::instance()->endlessMode);
+    tap("Pick/Holder1/Stone");
+    seconds(1.2);
+    EXPECT_EQ(textOf("Pick/Holder1/Value"), "8 FREE SPINS");
+    EXPECT_FALSE(FreeSpinGame::instance()->endlessMode);
+    seconds(2);
+    screenshot("spin_pick_revealed.png");
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+class WheelPlayTest : public MachinePlayTest {
+public:
+    /// By the bonus's name where the machine has a wheel within its wheel.
+    void winWheel(const std::string& key, const std::string& bonus = "wheel")
+    {
+        enter(key);
+        tap("Bet Up");
+        server.force(key, bonus);
+        tap("Go/Spin");
+    }
+
+    void swipe(const Ref<SceneObject>& wheel, float sense)
+    {
+        const Vec2 hub = screenPointOf(wheel);
+        drag(hub + Vec2{140 * sense, 110}, hub + Vec2{-140 * sense, 110}, 6);
+    }
+
+    /// What is written on the slice that stands under a pointer, which is so many degrees clockwise from the top.
+    static int64_t amountUnder(const Ref<SceneObject>& wheel, float pointerDegrees = 0)
+    {
+        for (const Ref<Label>& label : wheel->componentsInChildren<Label>()) {
+            // A slice that leads to another bonus shows no amount and pays nothing itself.
+            if (std::abs(deltaAngle(label->transform()->eulerAngles().z, -pointerDegrees)) < 1)
+                return label->text().empty() ? 0 : parseLong(replaceAll(label->text(), "\n", ""));
+        }
+        return -1;
+    }
+
+    static int64_t shownPayout()
+    {
+        return CreditsEconomy::multipliedCredits(BonusGamePresenter::instance()->currentPayout);
+    }
+
+    void collect(const std::string& picture)
+    {
+        // A slice of wow01's wheel flies on around the globe, which plays to its end before the summary.
+        for (int step = 0; step < 400 && BonusGamePresenter::instance()->isGameActive; ++step) {
+            for (const char* path : {"Globe/Spin", "Landmarks/Landmark2/Button"}) {
+                if (const Ref<SceneObject> target = find(path); target && canTap(target))
+                    tap(target);
+            }
+            seconds(0.5);
+        }
+        waitFor("the end", [] { return !BonusGamePresenter::instance()->isGameActive; });
+        screenshot(picture);
+        tap("Sizer/Collect");
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+};
+
+TEST_F(WheelPlayTest, APortalLeadsToAWheelThatPaysEachSliceOnWhichItStops)
+{
+    winWheel("carnival01");
+    waitFor("the portal", [] { return isShown("Root1/Pick Me"); });
+    seconds(1);
+    screenshot("portal.png");
+    tap("Root1/Pick Me");
+    EXPECT_FALSE(canTap(find("Root0/Pick Me")));
+    seconds(2.4);
+    screenshot("portal_revealed.png");
+
+    // A double tap spins once: the second spin is still the server's to come.
+    waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
+    const Vec2 spinButton = screenPointOf(find("Stage/Spin"));
+    tapAt(spinButton);
+    tapAt(spinButton);
+    const Ref<SceneObject> wheel = find("Stage/Wheel");
+    waitFor("the first prize", [] { return shownPayout() > 0; });
+    const int64_t first = shownPayout();
+    EXPECT_EQ(amountUnder(wheel), first);
+
+    // The player is told that a second spin follows: the button pulses again beside the wheel's own words.
+    const Ref<ColorTween> flash = find("Stage/Spin/Flash")->component<ColorTween>();
+    EXPECT_FALSE(flash->isEnabled()) << "The button pulses only while it waits.";
+    waitFor("the second spin", [this] { return canTap(find("Stage/Spin")); });
+    EXPECT_TRUE(flash->isEnabled());
+    EXPECT_TRUE(showsText("Spin the wheel twice, and keep both prizes."));
+    seconds(0.5);
+    screenshot("wheel.png");
+    swipe(wheel, 1);
+    waitFor("the second prize", [&] { return shownPayout() > first; });
+    EXPECT_EQ(amountUnder(wheel), shownPayout() - first);
+    collect("wheel_won.png");
+}
+
+TEST_F(WheelPlayTest, AWheelWithWideSlicesStopsInTheMiddleOfItsPrize)
+{
+    // By swipe, and then by button.
+    winWheel("million01");
+    for (const bool bySwipe : {true, false}) {
+        waitFor("the wheel", [this] { return isShown("Stage/Spin") && canTap(find("Stage/Spin")); });
+        seconds(1);
+        if (bySwipe)
+            swipe(find("Stage/Wheel"), -1);
+        else
+            tap("Stage/Spin");
+        waitFor("the prize", [] { return shownPayout() > 0; });
+        EXPECT_EQ(amountUnder(find("Stage/Wheel")), shownPayout());
+        seconds(1.2);
+        screenshot(bySwipe ? "wheel_million.png" : "wheel_million_by_button.png");
+        collect("wheel_million_won.png");
+        if (bySwipe) {
+            server.force("million01", "wheel");
+            tap("Go/Spin");
+        }
+    }
+}
+
+TEST_F(WheelPlayTest, EachLitPointerWinsTheSliceUnderIt)
+{
+    // By swipe, and then by button.
+    winWheel("wow01", "wow01_wheel");
+    for (const bool bySwipe : {true, false}) {
+        tap("Stage/Pick4");
+        seconds(0.4);
+        screenshot("wheel_wow01_pick.png");
+        waitFor("the wheel", [] { return isShown("Spin Frame/Spin"); });
+        const Ref<SceneObject> wheel = find("Panel/Wheel");
+        if (bySwipe)
+            swipe(wheel, 1);
+        else
+            tap("Spin Frame/Spin");
+        waitFor(
+            "the rollup", [] { return textOf("Stage/Win/Amount").find_first_of("123456789") != std::string::npos; });
+
+        int64_t sum = 0;
+        for (int pin = 0; pin < 3; ++pin) {
+            if (find("Panel/Pin" + toText(pin))->componentInChildren<Sprite>()->color() == Color::white())
+                sum += amountUnder(wheel, 36.0f * (pin - 1));
+        }
+        EXPECT_EQ(sum, shownPayout());
+        collect("wheel_wow01_won.png");
+        if (bySwipe) {
+            server.force("wow01", "wow01_wheel");
+            tap("Go/Spin");
+        }
+    }
+}
+
+} // namespace
+
+} // namespace casino

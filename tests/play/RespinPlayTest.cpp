@@ -1,0 +1,308 @@
+#include "core/data/Data.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Particles.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Label.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/display/SlotUtils.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/MachinePlayTest.h"
+
+namespace casino {
+
+namespace {
+
+TEST_F(MachinePlayTest, StickyRespinsHoldTheFeatureSymbolAndPayEachRespin)
+{
+    enter("temple01");
+    server.force("temple01", "sticky_respins");
+    tap("Go/Spin");
+    waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
+    ASSERT_EQ(SlotBaseGame::instance()->outcome->getReevaluationSpins().count(), 3);
+    seconds(4);
+    screenshot("sticky_respins.png");
+    waitUntilIdle();
+    screenshot("sticky_respins_paid.png");
+    expectCreditsAgree();
+    EXPECT_FALSE(SlotBaseGame::instance()->hasReevaluationSpinsRemaining());
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, LockedWildsStayOverTheSpinningReels)
+{
+    enter("hive01");
+    server.force("hive01", "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "the last free spin",
+        [] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+        },
+        300);
+    seconds(0.4);
+    screenshot("sticky_wilds.png");
+    const int locked = find("Sticky Symbols")->children().count();
+    EXPECT_GT(locked, 0);
+
+    waitFor("the reels to take over", [] { return !isShown("Sticky Symbols"); });
+    EXPECT_GE(FreeSpinGame::instance()->engine->getSymbolCount("WD"), locked);
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, FlamesOnTheLastReelSendSparklesThatAddTheServersSpins)
+{
+    // Moonrise Hollow's moons lock in a look of their own, and its sparkles turn to face the count.
+    startToLobby();
+    for (const std::string key : {"hot01", "qorvex03"}) {
+        SCOPED_TRACE(key);
+        openMachine(key);
+        waitUntilIdle();
+        bool hasSeenSparkle = false;
+        for (int round = 0; round < 3 && !hasSeenSparkle; ++round) {
+            server.force(key, "free_spins");
+            tap("Go/Spin");
+            waitFor(
+                "the last free spin",
+                [&] {
+                    const Ref<SceneObject> sparkles = find("Sparkles");
+                    if (!hasSeenSparkle && sparkles) {
+                        for (const Ref<SceneObject>& row : sparkles->children()) {
+                            if (row->children()[0]->isActive()
+                                && row->children()[0]->transform()->localPosition().length() > 1.2f) {
+                                hasSeenSparkle = true;
+                                screenshot(key + "_sparkle.png");
+                                // The sparks are laid out in art units, and must come out about a cell's size.
+                                const Ref<Particles> sparks = row->children()[0]->component<Particles>();
+                                EXPECT_TRUE(sparks && sparks->particleCount() > 0);
+                                EXPECT_LT(sparks ? sparks->bounds().size.x : 0, 2.5f);
+                            }
+                        }
+                    }
+                    const Held<FreeSpinGame> game = FreeSpinGame::instance();
+                    return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+                },
+                400);
+            seconds(0.4);
+            screenshot(key + "_locked.png");
+            waitUntilIdle();
+            expectCreditsAgree();
+        }
+        EXPECT_TRUE(hasSeenSparkle);
+        returnToLobby();
+    }
+}
+
+TEST_F(MachinePlayTest, SlidingWildsSwayWhileTheReelsSpinAndLandOnTheServersCells)
+{
+    enter("tide01");
+    server.force("tide01", "free_spins");
+    tap("Go/Spin");
+    waitFor(
+        "wilds that stay",
+        [] {
+            const Ref<SceneObject> stickies = find("Sticky Symbols");
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            return stickies && !stickies->children().empty() && game && !game->engine->isStopped();
+        },
+        300);
+    const Ref<SceneObject> stickies = find("Sticky Symbols");
+    const Ref<SceneObject> sticky = stickies->children()[0];
+    const float before = sticky->transform()->localPosition().y;
+    seconds(0.3);
+    screenshot("sliding_wilds_sway.png");
+    EXPECT_NE(sticky->transform()->localPosition().y, before) << "it sways while the reels spin";
+
+    waitFor(
+        "the last free spin",
+        [] {
+            const Held<FreeSpinGame> game = FreeSpinGame::instance();
+            return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+        },
+        300);
+    waitFor("the reels to take over", [] { return !isShown("Sticky Symbols"); });
+    screenshot("sliding_wilds_landed.png");
+    EXPECT_GE(FreeSpinGame::instance()->engine->getSymbolCount("WD"), stickies->children().count());
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, LockedSeedlingsSpinInTheirCellsAndGrowAsTheServerSays)
+{
+    enter("sprout01");
+    int pictures = 0;
+    // A second run starts with no cell of the first one locked.
+    for (int run = 0; run < 2; ++run) {
+        server.force("sprout01", "free_spins");
+        tap("Go/Spin");
+        waitFor(
+            "the end of the free spins",
+            [&] {
+                const Held<FreeSpinGame> game = FreeSpinGame::instance();
+                if (game && game->engine && pictures < 3 && !game->engine->isStopped()
+                    && game->engine->getSymbolCount("M3") > 0) {
+                    screenshot("sprout_spinning_" + std::to_string(++pictures) + ".png");
+                    seconds(1);
+                }
+                return game && game->hasFreespinGameStarted && game->numberOfFreespinsRemaining() == 0;
+            },
+            400);
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_GT(pictures, 0) << "no seedling grew while the reels spun";
+}
+
+TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
+{
+    enter("lagoon01");
+    for (const bool isSlammed : {false, true}) {
+        server.force("lagoon01", "amassing_respins");
+        tap("Go/Spin");
+        waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
+        const List<Shared<SlotOutcome>> respins = SlotBaseGame::instance()->outcome->getReevaluationSpins();
+        ASSERT_EQ(respins.count(), 3);
+        const std::string major = respins[0]->getNormalReplacementSymbols()["SC"];
+        StickySymbolMap stuck = respins[0]->getStickySCSymbols();
+        for (const Shared<SlotOutcome>& respin : respins) {
+            for (const auto& [reel, rows] : respin->getStickySymbols()) {
+                for (const auto& [row, name] : rows)
+                    stuck[reel][row] = name;
+            }
+        }
+        if (isSlammed) {
+            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+            SpinPanel::instance()->clickStop();
+        } else {
+            seconds(2.2);
+            screenshot("amassing_respins_cycle.png");
+            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+            seconds(1.5);
+            screenshot("amassing_respins.png");
+            // What spins by passes behind the cells that have stuck.
+            const Held<SlotBaseGame> game = SlotBaseGame::instance();
+            ASSERT_FALSE(game->reevalStickySymbolAnimators.empty());
+            for (const Ref<SymbolAnimator>& overlay : game->reevalStickySymbolAnimators) {
+                const Ref<Transform> reelRoot = overlay->transform()->parent();
+                for (const Shared<SlotReel>& reel : game->engine->getReelArray()) {
+                    if (reel->getReelSceneObject()->transform() != reelRoot)
+                        continue;
+                    for (const Shared<SlotSymbol>& symbol : reel->symbolList) {
+                        if (symbol->animator())
+                            EXPECT_LT(
+                                overlay->transform()->position().z, symbol->animator()->transform()->position().z);
+                    }
+                }
+            }
+        }
+        waitUntilIdle();
+        if (!isSlammed)
+            screenshot("amassing_respins_paid.png");
+
+        const auto& engine = SlotBaseGame::instance()->engine;
+        for (int reel = 0; reel < engine->getReelArray().count(); ++reel) {
+            const auto shown = engine->getVisibleSymbolsBottomUpAt(reel);
+            for (int row = 0; row < shown.count(); ++row) {
+                EXPECT_NE(shown[row]->serverName(), "SC") << reel << ", " << row;
+                if (const auto* rows = stuck.find(reel); rows && rows->find(row))
+                    EXPECT_EQ(shown[row]->serverName(), major) << reel << ", " << row;
+            }
+        }
+        expectCreditsAgree();
+    }
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSpinsOwnWins)
+{
+    startToLobby();
+    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+        SCOPED_TRACE(key);
+        openMachine(key);
+        waitUntilIdle();
+        const Ref<SceneObject> stage = find("Feature Board/Stage");
+        const float parked = stage->transform()->position().y;
+        server.force(key, "amassing_respins");
+        tap("Go/Spin");
+        waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+        screenshot("aligned_paytable_" + key + ".png");
+        EXPECT_NE(stage->transform()->position().y, parked) << "the board has come down";
+        const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        const std::string major = game->outcome->getReevaluationSpins()[0]->getNormalReplacementSymbols()["SC"];
+        waitFor("the last respin", [&] { return !game->hasReevaluationSpinsRemaining(); });
+        waitFor("its stop", [&] { return game->engine->isStopped(); });
+        seconds(2);
+        screenshot("aligned_count_" + key + ".png");
+        waitUntilIdle();
+        screenshot("aligned_paid_" + key + ".png");
+        EXPECT_EQ(textOf("Feature Board/Stage/Panel/Counter"), "0") << "the counter starts again at the next feature";
+        EXPECT_EQ(stage->transform()->position().y, parked) << "the board has gone back up";
+        EXPECT_GT(game->engine->getSymbolCount("SC"), 0) << "the reels show what the spin stopped on";
+        EXPECT_FALSE(major.empty());
+        expectCreditsAgree();
+        spin();
+        expectCreditsAgree();
+        returnToLobby();
+    }
+}
+
+/// A machine and the animator state of its respins banner.
+class LockingRespinTest : public MachinePlayTest,
+                          public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LockingRespinTest, AnnouncesItsRespinsAndLocksEachNewSymbol)
+{
+    const auto [key, banner] = GetParam();
+    enter(key);
+    server.force(key, "sticky_respins");
+    tap("Go/Spin");
+    waitFor("the banner", [&] { return find("Respin Banner")->component<Animator>()->isInState(banner); });
+    seconds(0.6);
+    screenshot(std::string("locking_respins_banner_") + key + ".png");
+    waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+    seconds(1.5);
+    screenshot(std::string("locking_respins_") + key + ".png");
+    waitUntilIdle();
+    screenshot(std::string("locking_respins_paid_") + key + ".png");
+    EXPECT_FALSE(SlotBaseGame::instance()->reevalStickySymbolAnimators.empty());
+    expectCreditsAgree();
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_P(LockingRespinTest, TheTestersDigitKeysLockEachMajorInTurn)
+{
+    const auto [key, banner] = GetParam();
+    enter(key);
+    Data::debugMode = true;
+    for (int major = 1; major <= 4; ++major) {
+        const std::string name = "M" + std::to_string(major);
+        pressKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + major - 1));
+        waitFor("the respins of " + name, [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+        for (const int reel : {2, 3}) {
+            for (const Shared<SlotSymbol>& symbol :
+                SlotBaseGame::instance()->engine->getReelArray()[reel]->visibleSymbols)
+                EXPECT_EQ(SlotUtils::getBaseSymbolName(symbol->serverName()), name) << "reel " << reel + 1;
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    Data::debugMode = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LockingRespinTest,
+    testing::Values(std::pair{"bbh01", "BBH01_Reel_Reel respins banner"}, std::pair{"bev02", "respin_banner"}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+} // namespace
+
+} // namespace casino

@@ -1,0 +1,118 @@
+#include "tests/support/MachinePlayTest.h"
+
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGamePresenter.h"
+#include "bonus/ChallengeGame.h"
+#include "bonus/modular/ModularChallengeGame.h"
+#include "bonus/modular/ModularPickingGameVariant.h"
+#include "bonus/modular/PickingGameBasePickItem.h"
+#include "bonus/picking/PickingGameBase.h"
+#include "core/data/PlayerResource.h"
+
+namespace casino {
+
+void MachinePlayTest::enter(const std::string& key)
+{
+    startToLobby();
+    openMachine(key);
+    waitUntilIdle();
+}
+
+Ref<PickingGameBase> MachinePlayTest::board()
+{
+    const bool isPlaying = BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive;
+    return isPlaying ? ChallengeGame::instance().as<PickingGameBase>() : nullptr;
+}
+
+Ref<ModularPickingGameVariant> MachinePlayTest::modularRound()
+{
+    const bool isPlaying = BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive;
+    const auto game = isPlaying ? ChallengeGame::instance().as<ModularChallengeGame>() : nullptr;
+    ModularChallengeGameRound* round = game ? game->getCurrentRound() : nullptr;
+    return round ? round->getCurrentVariant().as<ModularPickingGameVariant>() : nullptr;
+}
+
+bool MachinePlayTest::isOwnChallengeShown()
+{
+    const bool isPlaying = BonusGamePresenter::instance() && BonusGamePresenter::instance()->isGameActive;
+    return isPlaying && ChallengeGame::instance() && !isBoardShown()
+        && !ChallengeGame::instance().as<ModularChallengeGame>();
+}
+
+void MachinePlayTest::playOwnChallenge()
+{
+    const std::string picture = "challenge_" + GameState::gameKey();
+    seconds(1);
+    screenshot(picture + ".png");
+    for (int taps = 0; isOwnChallengeShown(); ++taps) {
+        if (taps == 1000)
+            throw Fault("The challenge bonus does not end");
+        if (taps == 12)
+            screenshot(picture + "_under_way.png");
+        if (const Ref<SceneObject> item = bonusButton()) {
+            const Vec2 place = screenPointOf(item);
+            tap(item);
+            if (taps % 3 == 0)
+                tapAt(place);
+        }
+        seconds(0.3);
+    }
+}
+
+void MachinePlayTest::playBoard()
+{
+    const std::string picture = "picking_" + GameState::gameKey();
+    seconds(1);
+    screenshot(picture + ".png");
+    for (int taps = 0; isBoardShown(); ++taps) {
+        if (taps == 1000)
+            throw Fault("The picking bonus does not end");
+        if (taps == 16)
+            screenshot(picture + "_under_way.png");
+        // Every third pick is a double tap, whose second half must take nothing.
+        const bool isDouble = taps % 3 == 0;
+        if (board() && board()->getButtonLengthInRound() == 0) {
+            // A stage without picks, such as a wheel, is played by what it offers to tap.
+            if (const Ref<SceneObject> item = bonusButton())
+                tap(item);
+        } else if (board()) {
+            if (!board()->anyButtonsAvailableToSelect())
+                screenshot(picture + "_revealed.png");
+            const Ref<SceneObject> button =
+                board()->getButtonUsingIndexAndRound(taps % board()->getButtonLengthInRound());
+            // A board may switch its buttons' touch off once one is picked; a finger then meets what lies there.
+            if (!button || canTap(button))
+                tap(button);
+            else
+                tapAt(screenPointOf(button));
+            if (isDouble && button)
+                tapAt(screenPointOf(button));
+        } else if (const Ref<ModularPickingGameVariant> round = modularRound(); !round->itemList.empty()) {
+            if (round->getLeftoverList().empty())
+                screenshot(picture + "_revealed.png");
+            // A revealed item no longer takes taps, so this taps the screen where it lies.
+            const Vec2 place = screenPointOf(round->itemList[taps % round->itemList.count()]->sceneObject());
+            tapAt(place);
+            if (isDouble)
+                tapAt(place);
+        }
+        seconds(0.3);
+    }
+}
+
+void MachinePlayTest::showStep(const std::string& what)
+{
+    if (!stepPicture.empty() && stepCount < 12)
+        screenshot(stepPicture + "_" + std::to_string(++stepCount) + "_" + what + ".png");
+}
+
+void MachinePlayTest::expectCreditsAgree()
+{
+    exchangeBatch();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    for (const auto& change : PlayerResource::changeLog)
+        EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+}
+
+} // namespace casino

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+class ModularPickingGameVariant;
+class PickingGameBase;
+
+/// A machine played in the real game, whose picking bonuses are played by tapping their boards as an impatient
+/// player would, double taps and all.
+class MachinePlayTest : public GameTest {
+public:
+    void enter(const std::string& key);
+
+    /// The picking bonus that is being played, if any.
+    static Ref<PickingGameBase> board();
+    /// The picking round of the modular bonus that is being played, if any.
+    static Ref<ModularPickingGameVariant> modularRound();
+    static bool isBoardShown() { return board() || modularRound(); }
+    /// A challenge bonus of a machine's own class, which lays out its own items, if one is being played.
+    static bool isOwnChallengeShown();
+
+    /// Taps whatever the bonus offers, twice at a time now and then, until it ends.
+    void playOwnChallenge();
+    /// Taps button after button, whether the game is ready for it or not.
+    void playBoard();
+
+    void expectCreditsAgree();
+
+protected:
+    bool showsOwnBonus() override { return isBoardShown(); }
+    void playOwnBonus() override { playBoard(); }
+
+    /// Names the pictures that showStep() takes; empty takes none.
+    std::string stepPicture;
+    int stepCount = 0;
+
+    void showStep(const std::string& what);
+};
+
+} // namespace casino
