@@ -65,5 +65,32 @@ TEST_F(ReelsOutCascadePlayTest, SpinsWonInTheFreeSpinsShowTheirNumberAndAreAdded
     waitUntilIdle();
 }
 
+// The spin that wins more spins does not wait for their award, so the run must: else a last spin that won more found
+// none left, and the stand-in's count and the game's parted.
+TEST_F(ReelsOutCascadePlayTest, NoFreeSpinStartsWhileAnAwardOfSpinsPlays)
+{
+    const Ref<Baldrun01FreeSpins> game = spinIntoFreeSpins<Baldrun01FreeSpins>("baldrun01", "free_spins");
+    ASSERT_TRUE(game);
+    waitFor(
+        "the first free spin", [&] { return game->engine && game->engine->state == SlotEngine::EState::Spinning; }, 60);
+    ASSERT_TRUE(game->freespinAwardAnimation.targetAnimator);
+    // Long enough that the spin ends while it plays.
+    game->preAwardPause = 8;
+    const int before = game->numberOfFreespinsRemaining();
+    const auto award = game->StartCoroutine(game->showUpdatedSpins(4));
+    int fewest = before;
+    waitFor(
+        "the award",
+        [&] {
+            fewest = std::min(fewest, game->numberOfFreespinsRemaining());
+            return award->isFinished();
+        },
+        30);
+    EXPECT_EQ(fewest, before) << "a spin was taken before the award added its spins";
+    EXPECT_GE(game->numberOfFreespinsRemaining(), before + 3);
+    game->setNumberOfFreespinsRemaining(game->numberOfFreespinsRemaining() - 4);
+    waitUntilIdle();
+}
+
 } // namespace
 } // namespace casino

@@ -4,6 +4,7 @@
 #include "core/text/CommonText.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/templates/Description.h"
+#include "slots/engine/SlotEngine.h"
 
 namespace casino {
 
@@ -19,6 +20,9 @@ void Baldrun01FreeSpins::describe(Description<Baldrun01FreeSpins>& type)
 
 Routine Baldrun01FreeSpins::showUpdatedSpins(int numberOfSpins)
 {
+    // Nothing waits for this award, so the engine is held busy until it ends: otherwise a spin that won spins as the
+    // last of the run would find none left and end the run, or the next spin would start from the old count.
+    engine->effectInProgress = true;
     if (amountTextLabel)
         amountTextLabel->setText(CommonText::formatNumber(numberOfSpins));
     if (preAwardPause != 0)
@@ -28,6 +32,7 @@ Routine Baldrun01FreeSpins::showUpdatedSpins(int numberOfSpins)
     if (const Held<FreeSpinGame> game = FreeSpinGame::instance())
         game->setNumberOfFreespinsRemaining(game->numberOfFreespinsRemaining() + numberOfSpins);
     co_yield RuxoWaitForSeconds(postAwardPause);
+    engine->effectInProgress = false;
 }
 
 } // namespace casino
