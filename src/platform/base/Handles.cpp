@@ -55,13 +55,20 @@ Handle::~Handle()
         delete lifetime;
 }
 
+// Apart from checkedAddress, which runs at every use of a handle: the texts built here would give it a stack frame of
+// its own, which the address sanitizer sets up and poisons at every call.
+[[noreturn, gnu::noinline]] static void throwUnusable(bool wasSet, const std::type_info& pointerType)
+{
+    std::string name = typeName(pointerType);
+    name.pop_back();
+    throw Fault((wasSet ? "Used a destroyed " : "Used an empty handle to ") + name);
+}
+
 void* Handle::checkedAddress(const std::type_info& pointerType) const
 {
     if (void* target = address())
         return target;
-    std::string name = typeName(pointerType);
-    name.pop_back();
-    throw Fault((m_lifetime ? "Used a destroyed " : "Used an empty handle to ") + name);
+    throwUnusable(m_lifetime != nullptr, pointerType);
 }
 
 } // namespace platform

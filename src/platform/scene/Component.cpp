@@ -88,12 +88,20 @@ void Component::startNamedRoutine(Routine body, std::string name)
     startRoutine(std::move(body), std::move(name));
 }
 
+// Kept out of runCallback, which runs for every live component twice a frame: the texts built here would give it a
+// stack frame of its own, which the address sanitizer sets up and poisons at every call.
+[[gnu::noinline]] static void logCallbackFault(const Component& component, const std::exception& exception)
+{
+    const Ref<SceneObject>& object = component.sceneObject();
+    logException(exception, typeName(typeid(component)) + (object ? " on " + object->path() : ""));
+}
+
 void Component::runCallback(void (Component::*callback)())
 {
     try {
         (this->*callback)();
     } catch (const std::exception& exception) {
-        logException(exception, typeName(typeid(*this)) + (m_object ? " on " + m_object->path() : ""));
+        logCallbackFault(*this, exception);
     }
 }
 

@@ -4,6 +4,10 @@
 #include "platform/scene/World.h"
 #include "platform/templates/ComponentType.h"
 
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+
 namespace platform {
 
 SceneObject::SceneObject(std::string name)
@@ -144,10 +148,57 @@ List<Handle> SceneObject::search(Cast cast, Scope scope, int limit) const
     return found;
 }
 
+namespace {
+
+/// A search asks the same few classes about the same few types over and over, and a dynamic_cast walks the class tree
+/// comparing type names each time. Its answer depends only on the component's class and the type asked for, so it is
+/// kept as the distance from the component to the part of it that is of that type. Two pairs that share a place only
+/// take turns in it.
+class CastMemo {
+public:
+    using Cast = void* (*)(Component*);
+
+    void* cast(Cast cast, Component* component)
+    {
+        if (!component)
+            return nullptr;
+        const std::type_info* type = &typeid(*component);
+        Entry& entry = m_entries[placeOf(cast, type)];
+        if (entry.cast != cast || entry.type != type) {
+            void* target = cast(component);
+            entry = {cast, type, target != nullptr, target ? static_cast<char*>(target) - asBytes(component) : 0};
+            return target;
+        }
+        return entry.isOfType ? asBytes(component) + entry.offset : nullptr;
+    }
+
+private:
+    struct Entry {
+        Cast cast = nullptr;
+        const std::type_info* type = nullptr;
+        bool isOfType = false;
+        std::ptrdiff_t offset = 0;
+    };
+
+    static char* asBytes(Component* component) { return reinterpret_cast<char*>(component); }
+
+    size_t placeOf(Cast cast, const std::type_info* type) const
+    {
+        const auto bits = [](auto pointer) { return reinterpret_cast<std::uintptr_t>(pointer) >> 4; };
+        return (bits(type) ^ bits(cast) * 0x9e3779b1u) % m_entries.size();
+    }
+
+    std::array<Entry, 1024> m_entries;
+};
+
+thread_local CastMemo castMemo;
+
+} // namespace
+
 void SceneObject::collect(Cast cast, Scope scope, int limit, List<Handle>& found) const
 {
     for (const Shared<Component>& component : m_components) {
-        if (void* address = found.count() == limit ? nullptr : cast(component.get()))
+        if (void* address = found.count() == limit ? nullptr : castMemo.cast(cast, component.get()))
             found.emplace_back(component.lifetime(), address, false);
     }
     if (scope == Scope::Self || found.count() == limit)

@@ -57,6 +57,15 @@ private:
 
 REGISTER_COMPONENT(Probe, Component);
 
+/// A probe whose class puts another base first, so that its component part does not start the object.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+
+class ListeningProbe : public Listener, public Probe {};
+
 using SceneObjectTest = SceneTest;
 
 TEST_F(SceneObjectTest, CallbacksFollowTheInheritedActiveFlag)
@@ -117,6 +126,29 @@ TEST_F(SceneObjectTest, AComponentMayDestroyItsOwnTreeInMidUpdate)
     frames();
     EXPECT_EQ(Scenes::objectCount(), 0);
     EXPECT_EQ(probesInMemory, 0);
+}
+
+// The later rounds are answered from what the first learnt of each class, which must give the same places.
+TEST_F(SceneObjectTest, ASearchFindsTheSameComponentsEachTimeItIsAsked)
+{
+    const auto root = SceneObject::create("Root");
+    const Ref<Probe> probe = root->addComponent<Probe>();
+    const Ref<ListeningProbe> listener =
+        SceneObject::create("Child", root->transform())->addComponent<ListeningProbe>();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const List<Ref<Probe>> probes = root->componentsInChildren<Probe>();
+        ASSERT_EQ(probes.count(), 2);
+        EXPECT_EQ(probes[0].get(), probe.get());
+        EXPECT_EQ(probes[1].get(), static_cast<Probe*>(listener.get()));
+        const List<Ref<ListeningProbe>> listeners = root->componentsInChildren<ListeningProbe>();
+        ASSERT_EQ(listeners.count(), 1);
+        EXPECT_EQ(listeners[0].get(), listener.get());
+        listeners[0]->heard = round;
+        EXPECT_EQ(listener->heard, round);
+        EXPECT_FALSE(root->component<ListeningProbe>());
+        EXPECT_EQ(root->componentInChildren<ListeningProbe>().get(), listener.get());
+    }
 }
 
 TEST_F(SceneObjectTest, AHundredSceneLoadsLeaveNothingBehind)
