@@ -100,10 +100,13 @@ void PTRSlideController::walkPlayerIcon()
     if (!board->playerIcon || c < 0 || c >= board->nodeList.count())
         return;
     const Ref<Transform> icon = board->playerIcon->transform();
-    if (icon->position().x < board->nodeList[c]->transform()->position().x)
-        CommonTransform::setX(icon,
-            std::min(icon->localPosition().x + PLAYER_ICON_STEP,
-                icon->localPosition().x + board->nodeList[c]->transform()->position().x - icon->position().x));
+    const float nodeX = board->nodeList[c]->transform()->position().x;
+    if (icon->position().x >= nodeX)
+        return;
+    // The step is in the landscape's units, which are far larger than the world's, so the last one stops on the node.
+    CommonTransform::setX(icon, icon->localPosition().x + PLAYER_ICON_STEP);
+    if (icon->position().x > nodeX)
+        CommonTransform::setX(icon, nodeX, Space::World);
 }
 
 } // namespace casino

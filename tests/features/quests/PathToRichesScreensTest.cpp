@@ -113,6 +113,8 @@ public:
 
     /// Presses the progress dialog's main button.
     void pressOk() { tap("Sizer/Ok"); }
+
+    void walkTheMarkerOnAfterACoinNode(const DataNode& nodes);
 };
 
 TEST(PathToRichesWheelRules, FanfareTiersAndStopAngles)
@@ -205,7 +207,19 @@ TEST_F(PathToRichesScreensTest, TheArrowPointsAtTheFirstNodeUntilItIsOpened)
 
 TEST_F(PathToRichesScreensTest, ACoinNodeDoneBySpinsFliesItsWedgeThenPaysOnceAndWalksTheMarkerOn)
 {
-    startOnPath(*this, 0);
+    // A short path spaces its nodes further apart, so the marker has further to walk.
+    DataNode threeNodes = DataNode::object();
+    for (const char* node : {"node_1", "node_2", "node_3"})
+        threeNodes[node] = testing_path::tenNodes()[node];
+    for (const DataNode& nodes : {testing_path::tenNodes(), threeNodes}) {
+        SCOPED_TRACE(nodes.size());
+        walkTheMarkerOnAfterACoinNode(nodes);
+    }
+}
+
+void PathToRichesScreensTest::walkTheMarkerOnAfterACoinNode(const DataNode& nodes)
+{
+    startOnPath(*this, 0, 7 * 86400, nodes);
     openMachine("orchard01");
     screenshots("ptr_in_game");
     spinALoss("orchard01");
@@ -220,10 +234,13 @@ TEST_F(PathToRichesScreensTest, ACoinNodeDoneBySpinsFliesItsWedgeThenPaysOnceAnd
     waitForDialog("ptr_game_board");
     const Ref<PTRGameBoardDialog> board = openDialog<PTRGameBoardDialog>();
     EXPECT_EQ(PathToRiches::currentQuestNodeIndex, 1);
-    waitFor("the marker to reach the next node", [&] {
-        return std::abs(board->playerIcon->transform()->position().x - board->nodeList[1]->transform()->position().x)
-            < 18;
-    });
+    const auto markerX = [&] { return board->playerIcon->transform()->position().x; };
+    const auto nodeX = [&] { return board->nodeList[1]->transform()->position().x; };
+    // A unit of the landscape is some 0.004 of the world's.
+    waitFor("the marker to reach the next node", [&] { return std::abs(markerX() - nodeX()) < 1e-4f; });
+    seconds(1);
+    EXPECT_NEAR(markerX(), nodeX(), 1e-4f) << "The marker stays on its node.";
+    screenshots("ptr_board_walked");
     expectCreditsAgree();
     closeDialogs();
 }
