@@ -141,8 +141,10 @@ void RaceToRichesMapDialog::showDialog(const Shared<JSON>& milestone, bool shoul
     const bool hasMilestone = static_cast<bool>(milestone);
     const Shared<Dict> args = Dict::create(D::CUSTOM_INPUT, milestone, D::OPTION, shouldShowShare || hasMilestone,
         D::SHOW_IMMEDIATELY, hasMilestone, D::MOTD_KEY, motdKey);
+    // A milestone is paid on the map, as the server has already paid it: without its picture the map still shows,
+    // or the player would never see the reward, nor have it on the balance shown.
     Dialog::instance()->showDialogAfterDownloadingTextures(
-        type->keyName(), formatText(MAP_PATH_FORMAT, RaceToRiches::themeName), args, true, false);
+        type->keyName(), formatText(MAP_PATH_FORMAT, RaceToRiches::themeName), args, !hasMilestone, false);
 }
 
 Routine RaceToRichesMapDialog::reShowIfNecessary(int64_t winnings)
@@ -182,7 +184,9 @@ void RaceToRichesMapDialog::init()
     overlayPanel->sceneObject()->setActive(false);
     overlayPanel->transform()->parent()->sceneObject()->setActive(true);
     shareParent->setActive(false);
-    downloadedTextureToRenderer(mapRenderer, 0);
+    // Without its picture the map shows its stops on the plain frame rather than on a white board.
+    if (!downloadedTextureToRenderer(mapRenderer, 0) && mapRenderer)
+        mapRenderer->sceneObject()->setActive(false);
     mainContent->sceneObject()->setActive(false);
     setMainContentAlpha(0);
 

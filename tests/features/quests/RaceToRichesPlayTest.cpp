@@ -95,6 +95,34 @@ TEST_F(RaceToRichesPlayTest, ASpinThatReachesAStopFliesTheTokenThereAndPaysItsCo
     EXPECT_EQ(credits(), server.credits());
 }
 
+TEST_F(RaceToRichesPlayTest, AStopIsPresentedAndPaidEvenWhenTheMapsPictureCannotBeFetched)
+{
+    allowError("Could not load texture");
+    allowError("Could not download background texture");
+    serveRace();
+    server.disturb({.kind = standin::Disturbance::Kind::Fail,
+        .path = "RTR/Vault/Map_Background.jpg",
+        .times = standin::Disturbance::always,
+        .status = 500});
+    startRace();
+    openMachine("orchard01");
+    spinToTheNextStop();
+    waitForMap();
+    ASSERT_TRUE(map());
+    EXPECT_EQ(map()->newMilestone, 1);
+    waitFor("the coins to land", [] { return map()->coinFliesFinished == RaceToRichesMapDialog::FLYING_COIN_COUNT; });
+    screenshot("race_map_without_its_picture.png");
+    EXPECT_EQ(credits(), server.credits());
+    tap("Sizer/Close");
+    waitFor("the map to close", [] { return !map(); });
+
+    // Only a map opened to look at it is left out when its picture cannot be had.
+    RaceToRichesMapDialog::showDialog(nullptr, false, "");
+    seconds(3);
+    EXPECT_FALSE(map());
+    EXPECT_EQ(credits(), server.credits());
+}
+
 TEST_F(RaceToRichesPlayTest, EachKindOfStopPaysInItsOwnWayAndTheMapComesBack)
 {
     serveRace();
