@@ -1,6 +1,8 @@
 #include "core/json/JSON.h"
+#include "core/routines/RoutineRunner.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "media/assets/DisplayAsset.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/scene/Transform.h"
@@ -76,6 +78,26 @@ void expectBannerOnScreen(const std::string& key, const Ref<DialogBase>& dialog)
     EXPECT_LE(rimTop, ui->manualHeight / 2.0f) << "The banner of " << key << " stands off the top of the screen";
 }
 
+/// A dialog that shows pictures from the content servers fetches them before it opens, and its sample names them under
+/// DOWNLOADED_TEXTURES. They are fetched here as the game does, so that the walk sees the dialog as a player does and a
+/// picture that the stand-in lacks fails it, as the game logs one.
+DownloadedTextures downloadTextures(GameTest& game, const DataNode& paths)
+{
+    const auto textures = makeShared<DownloadedTextures>(paths.items().size());
+    const auto answered = makeShared<int>(0);
+    for (int index = 0; index < std::ssize(paths.items()); ++index) {
+        const TextureDelegate keep = [textures, answered, index](Shared<Texture> texture, Shared<Dict>) {
+            (*textures)[index] = std::move(texture);
+            ++*answered;
+        };
+        RoutineRunner::instance()->StartCoroutine(DisplayAsset::loadTextureFromBundle(paths[index].asString(), keep));
+    }
+    game.waitFor("the dialog's pictures", [textures, answered] { return *answered == std::ssize(*textures); });
+    for (int index = 0; index < std::ssize(*textures); ++index)
+        EXPECT_TRUE((*textures)[index]) << "There is no picture " << paths[index].asString();
+    return *textures;
+}
+
 /// A warning while a dialog opens and closes is a fault of its content or code, so the walk fails on one.
 class EveryDialogTest : public GameTest, public testing::WithParamInterface<std::string> {
 public:
@@ -98,8 +120,11 @@ void EveryDialogTest::openAndClose(const std::string& key)
     } else {
         const DataNode sample = sampleByType().at(key);
         const Shared<Dict> args = Dict::create();
-        for (const auto& [name, value] : sample.members())
-            args->set(enumFromName<D>(name).value(), argumentFrom(value));
+        for (const auto& [name, value] : sample.members()) {
+            const D argument = enumFromName<D>(name).value();
+            args->set(argument,
+                argument == D::DOWNLOADED_TEXTURES ? Value(downloadTextures(*this, value)) : argumentFrom(value));
+        }
         // This way in swaps nothing for a login prompt or a refusal.
         ToDoList::addDialogAfterVipCheck(DialogType::find(key), {}, args, true, true);
     }
