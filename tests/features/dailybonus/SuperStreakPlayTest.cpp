@@ -18,6 +18,7 @@
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LogRecorder.h"
 
 #include <cmath>
 
@@ -138,6 +139,24 @@ TEST_F(SuperStreakPlayTest, StoppingNowShowsTheResultAtOnceAndPaysItOnce)
     EXPECT_EQ(
         game->amountWon, (game->wheel1NumericalOutcome + game->wheel2NumericalOutcome) * game->wheel3NumericalOutcome);
     continueAndCheckCredits(dialog);
+}
+
+TEST_F(SuperStreakPlayTest, AFirstBonusCollectedThroughTheWheelsLeavesTheLobbyNoGuideToCollectIt)
+{
+    startToLobby();
+    closeDialogs();
+    const Ref<SuperStreakBonusDialog> dialog = collect();
+    dialog->clickEndNow();
+    waitForBreakdown(dialog);
+    continueAndCheckCredits(dialog);
+
+    LogRecorder log;
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    returnToLobby();
+    closeDialogs();
+    seconds(5);
+    EXPECT_EQ(log.take(), "");
 }
 
 TEST_F(SuperStreakPlayTest, InTheSwipeLayoutEachWheelTurnsWhenSwipedAndStopsOnTheServersEntry)

@@ -6,6 +6,7 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/animation/CommonAnimation.h"
+#include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonEffects.h"
@@ -148,6 +149,9 @@ void DailyBonusDialog::initGame()
     const auto json = dialogArgs->get<Shared<JSON>>(D::DAILY_BONUS_DATA);
     // The countdown starts over as the dialog opens, or the button would wait for the rest of the session.
     DailyBonusGameTimer::current()->startTimer(json->getInt("next_collect", 0));
+    // This is a collection as the plain bonus dialog's is, so the lobby's first-time guide to collecting, which
+    // would find nothing ready now, is not offered afterwards.
+    CustomPlayerData::setValue(CustomPlayerData::FTUE_COLLECTED_DAILY_BONUS, true);
 
     const std::string name = gameNameOf(*json);
     Crittercism::LeaveBreadcrumb("Attempting to open the daily bonus game " + name);
