@@ -34,8 +34,17 @@ Image quarters(int side)
     return image;
 }
 
+/// How often the pixels of "test/counted" have been painted.
+int countedPaints = 0;
+
 Shared<Texture> testTexture(const std::string& name)
 {
+    if (name == "test/counted") {
+        return Texture::painted({4, 4}, [] {
+            ++countedPaints;
+            return Image(4, 4, red);
+        });
+    }
     if (name == "test/quarters")
         return Texture::painted({64, 64}, [] { return quarters(64); });
     if (name == "test/red" || name == "test/green")
@@ -435,6 +444,23 @@ TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotPaintedButIsR
         EXPECT_GE(batchesBeneath(), 1) << renderer << object;
         destroyNow(cover);
     }
+}
+
+// A cover is looked at to see that it is opaque, and the pixels painted for that are the ones uploaded.
+TEST_F(DrawingTest, APaintedPictureOverTheWholeScreenIsPaintedOnceForItsFirstFrame)
+{
+    square(R"("texture": "test/quarters")");
+    square(R"("texture": "test/counted")", R"("scale": [210, 110], "position": [0, 0, -1])");
+    countedPaints = 0;
+    Canvas canvas(Screen::size());
+    paintScene(canvas);
+    EXPECT_EQ(canvas.batchCount(), 1);
+    EXPECT_EQ(countedPaints, 1);
+    EXPECT_FALSE(Texture::find("test/counted")->hasPixels());
+
+    paintScene(canvas);
+    EXPECT_EQ(countedPaints, 1);
+    EXPECT_TRUE(shows({}, red));
 }
 
 TEST_F(DrawingTest, LinesAreDrawnAtTheirWidth)

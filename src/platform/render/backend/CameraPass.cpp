@@ -62,7 +62,9 @@ bool isOutside(const CanvasRect& area, const CanvasVertex& a, const CanvasVertex
 }
 
 /// Whether every pixel of a texture is opaque. Asked of the few pictures that fill a view, so a short memory does.
-bool isOpaque(const Texture& texture)
+/// Pixels painted only to be looked at are kept for the upload that follows, unless the canvas holds them already:
+/// painting a large drawing twice in one frame is what would otherwise slow the first showing of a cover.
+bool isOpaque(const Texture& texture, bool isUploaded)
 {
     struct Answer {
         uint64_t id = 0;
@@ -80,7 +82,7 @@ bool isOpaque(const Texture& texture)
     const bool wereKept = texture.hasPixels();
     const std::span<const Pixel> pixels = texture.image().pixels();
     const bool isOpaque = std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
-    if (!wereKept)
+    if (!wereKept && isUploaded)
         texture.releasePixels();
     answers[next++ % answers.size()] = {texture.id(), texture.revision(), isOpaque};
     return isOpaque;
@@ -220,7 +222,8 @@ bool CameraPass::isCover(const DrawList::Item& item) const
         if (corners[i].color.a != 255 || corners[i].color != corners[0].color)
             return false;
     }
-    return coversRectangle(corners, m_viewport) && (!item.texture || isOpaque(*item.texture));
+    return coversRectangle(corners, m_viewport)
+        && (!item.texture || isOpaque(*item.texture, m_canvas.hasCurrentUpload(*item.texture, item.isGrey)));
 }
 
 List<const DrawList::Item*> CameraPass::sortedItems(const DrawList& list) const

@@ -188,6 +188,12 @@ CanvasRect pixelsTouched(std::span<const CanvasVertex> vertices, const CanvasRec
     return {x, y, width, height};
 }
 
+/// A texture is uploaded once in colour and once in grey, each under a key of its own.
+uint64_t uploadKey(const Texture& texture, bool isGrey)
+{
+    return texture.id() * 2 + (isGrey ? 1 : 0);
+}
+
 } // namespace
 
 CanvasVertex blend(const CanvasVertex& from, const CanvasVertex& to, float t)
@@ -566,12 +572,18 @@ void Canvas::paintField(const Batch& batch)
 
 bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const
 {
-    return m_uploads.contains(texture.id() * 2 + (isGrey ? 1 : 0));
+    return m_uploads.contains(uploadKey(texture, isGrey));
+}
+
+bool Canvas::hasCurrentUpload(const Texture& texture, bool isGrey) const
+{
+    const auto found = m_uploads.find(uploadKey(texture, isGrey));
+    return found != m_uploads.end() && found->second.placed.exists() && found->second.revision == texture.revision();
 }
 
 PixelSize Canvas::rasterSize(const Texture& texture, bool isGrey) const
 {
-    const auto found = m_uploads.find(texture.id() * 2 + (isGrey ? 1 : 0));
+    const auto found = m_uploads.find(uploadKey(texture, isGrey));
     if (found == m_uploads.end() || !found->second.placed.exists())
         return {};
     return {found->second.placed.area.width, found->second.placed.area.height};
@@ -600,7 +612,7 @@ PixelSize Canvas::rasterFor(const Texture& texture, std::span<const CanvasVertex
 
 Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles)
 {
-    Upload& entry = m_uploads[texture.id() * 2 + (isGrey ? 1 : 0)];
+    Upload& entry = m_uploads[uploadKey(texture, isGrey)];
     entry.lastFrame = m_frame;
     // A picture from SVG grows to the largest size that its draws want, and shrinks only when the canvas is resized.
     PixelSize raster = texture.size();

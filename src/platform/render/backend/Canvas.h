@@ -102,6 +102,8 @@ public:
     }
     /// Whether the texture has been uploaded and is kept for painting.
     bool hasUploaded(const Texture& texture, bool isGrey = false) const;
+    /// The same, with the pixels of the texture as they are now.
+    bool hasCurrentUpload(const Texture& texture, bool isGrey = false) const;
 
     /// The size at which the canvas keeps a texture's pixels: its own, or for one drawn from SVG, the largest that its
     /// triangles have asked for since the screen last changed size. Empty when it is not uploaded.
