@@ -7,6 +7,8 @@
 #include "platform/storage/Resources.h"
 #include "tests/support/SceneTest.h"
 
+#include <cstdlib>
+
 namespace casino {
 namespace {
 
@@ -30,6 +32,26 @@ TEST_F(MachinePosterTest, APosterKeepsNoCopyOfTheBackdropItIsPaintedOn)
         ASSERT_TRUE(backdrop) << backdropName;
         EXPECT_FALSE(backdrop->hasPixels()) << poster << " left the pixels of " << backdropName;
     }
+}
+
+// A lobby draws its posters smaller than their own size, and has them painted at the size it draws them at.
+TEST_F(MachinePosterTest, APosterIsPaintedAtTheSizeItIsDrawnAt)
+{
+    const List<std::string> keys = Files::folderNames(Resources::folder() + "/machines");
+    ASSERT_FALSE(keys.empty());
+    const Shared<Texture> poster = Texture::find("Images/lobby_options/" + keys.front() + "_1X2_JXT");
+    ASSERT_TRUE(poster->isScalable());
+    const PixelSize half{poster->width() / 2, poster->height() / 2};
+    const Image picture = poster->imageAt(half);
+    ASSERT_EQ(picture.size(), half);
+    // Laid out in proportion, it looks like the poster at its own size made smaller.
+    const Image shrunk = poster->image().resized(half);
+    double difference = 0;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x)
+            difference += std::abs(picture.at(x, y).g - shrunk.at(x, y).g);
+    }
+    EXPECT_LT(difference / (half.width * half.height), 8);
 }
 
 } // namespace

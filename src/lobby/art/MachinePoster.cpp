@@ -82,9 +82,11 @@ Shared<Texture> MachinePoster::find(const std::string& name)
     if (!record)
         return nullptr;
 
+    // Everything on a poster is laid out in proportion to it, so it can be painted at the size it is shown at: the
+    // lobby shows its posters at about half their size, which leaves a quarter of the pixels to paint.
     const PixelSize size = isIcon ? ICON_SIZE : isTall ? TALL_SIZE : WIDE_SIZE;
-    return Texture::painted(
-        size, [record, key, size] { return MachinePoster(record->get("theme"), key, size).paint(); });
+    return Texture::paintedAtAnySize(
+        size, [record, key](PixelSize raster) { return MachinePoster(record->get("theme"), key, raster).paint(); });
 }
 
 Image MachinePoster::paint()

@@ -104,6 +104,13 @@ Shared<Texture> Texture::painted(PixelSize size, Painter painter)
     return makeShared<Texture>(size, std::move(painter));
 }
 
+Shared<Texture> Texture::paintedAtAnySize(PixelSize size, SizedPainter painter)
+{
+    const Shared<Texture> texture = painted(size, [painter, size] { return painter(size); });
+    texture->m_sizedPainter = std::move(painter);
+    return texture;
+}
+
 Shared<Texture> Texture::fromCoverage(PixelSize size, std::shared_ptr<const std::vector<uint8_t>> coverage)
 {
     const Shared<Texture> texture = painted(size, [size, coverage] {
@@ -150,9 +157,7 @@ Shared<Texture> Texture::fromBytes(std::string bytes, std::string name)
 Shared<Texture> Texture::fromSvg(std::string text, PixelSize size)
 {
     auto svg = std::make_shared<const std::string>(std::move(text));
-    const Shared<Texture> texture = painted(size, [svg, size] { return Image::fromSvg(*svg, size).value_or(Image()); });
-    texture->m_svg = std::move(svg);
-    return texture;
+    return paintedAtAnySize(size, [svg](PixelSize raster) { return Image::fromSvg(*svg, raster).value_or(Image()); });
 }
 
 Shared<Texture> Texture::white()
@@ -213,10 +218,10 @@ const Image& Texture::image() const
 
 Image Texture::imageAt(PixelSize raster) const
 {
-    if (!m_svg || !m_painter || raster == m_size)
+    if (!isScalable() || raster == m_size)
         return image();
     std::optional<Image> picture;
-    guarded("painting a texture", [&] { picture = Image::fromSvg(*m_svg, raster); });
+    guarded("painting a texture", [&] { picture = m_sizedPainter(raster); });
     // What cannot be painted at this size shows as it would at its own.
     return picture && !picture->pixels().empty() ? std::move(*picture) : image();
 }

@@ -16,6 +16,8 @@ class FieldSource;
 class Texture : public Counted {
 public:
     using Painter = Delegate<Image()>;
+    /// Paints the picture at any size asked for, in proportion.
+    using SizedPainter = Delegate<Image(PixelSize raster)>;
     /// Makes the texture of a name, or gives an empty handle when the name is not one of its own.
     using Source = Shared<Texture> (*)(const std::string& name);
 
@@ -41,6 +43,8 @@ public:
     /// Drawn from SVG text, at `size` unless a canvas asks for another; see isScalable().
     static Shared<Texture> fromSvg(std::string text, PixelSize size);
     static Shared<Texture> painted(PixelSize size, Painter painter);
+    /// Painted at `size` unless a canvas asks for another; see isScalable().
+    static Shared<Texture> paintedAtAnySize(PixelSize size, SizedPainter painter);
     /// White, as opaque as `coverage` says, a byte for each pixel in rows from the top. The bytes are read where they
     /// lie, so that the picture is made only for those who ask for image(); after a change, call repaint().
     static Shared<Texture> fromCoverage(PixelSize size, std::shared_ptr<const std::vector<uint8_t>> coverage);
@@ -75,9 +79,9 @@ public:
     /// so that an uploaded copy is the only one kept. image() paints them again when it is next asked.
     void releasePixels() const;
 
-    /// Whether the picture is drawn from SVG, so that a canvas can have it painted at the size it is shown at rather
-    /// than at size().
-    bool isScalable() const { return m_svg && m_painter; }
+    /// Whether the picture is drawn from SVG or by a painter of any size, so that a canvas can have it painted at the
+    /// size it is shown at rather than at size().
+    bool isScalable() const { return m_sizedPainter && m_painter; }
     /// The picture painted afresh at `raster`, kept nowhere. At size(), or for a texture that cannot be scaled, it is
     /// image().
     Image imageAt(PixelSize raster) const;
@@ -97,7 +101,7 @@ private:
     mutable Painter m_painter;
     mutable std::optional<Image> m_image;
     std::shared_ptr<const std::vector<uint8_t>> m_coverage;
-    std::shared_ptr<const std::string> m_svg;
+    SizedPainter m_sizedPainter;
 };
 
 } // namespace platform

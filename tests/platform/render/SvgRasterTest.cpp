@@ -2,6 +2,8 @@
 #include "platform/render/Texture.h"
 #include "platform/render/backend/Canvas.h"
 
+#include "platform/base/List.h"
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -31,16 +33,35 @@ void paintAt(Canvas& canvas, const Texture& picture, float side, float turn = 0)
     canvas.endFrame();
 }
 
-TEST(SvgRasterTest, OnlyPicturesFromSvgCanBePaintedAtAnotherSize)
+TEST(SvgRasterTest, OnlyPicturesFromSvgOrPaintedAtAnySizeCanBePaintedAtAnotherSize)
 {
     EXPECT_TRUE(redSquare()->isScalable());
     EXPECT_EQ(redSquare()->size(), (PixelSize{100, 100}));
     EXPECT_TRUE(Texture::fromSvg("<svg width='8' height='8'/>", {32, 32})->isScalable());
     EXPECT_FALSE(Texture::fromBytes(Image(4, 4, red).encodePng(), "art/red.png")->isScalable());
+    EXPECT_FALSE(Texture::painted({4, 4}, [] { return Image(4, 4, red); })->isScalable());
 
     const Shared<Texture> edited = redSquare();
     edited->edit().at(0, 0) = white;
     EXPECT_FALSE(edited->isScalable());
+}
+
+// A painter of any size is asked for its own size, unless a canvas draws it smaller.
+TEST(SvgRasterTest, APictureOfAnySizeIsPaintedAtTheSizeItIsDrawnAt)
+{
+    List<PixelSize> asked;
+    const Shared<Texture> square = Texture::paintedAtAnySize({100, 100}, [&asked](PixelSize raster) {
+        asked.push_back(raster);
+        return Image(raster.width, raster.height, red);
+    });
+    EXPECT_TRUE(square->isScalable());
+    EXPECT_EQ(square->image().size(), (PixelSize{100, 100}));
+
+    Canvas canvas(Screen::defaultSize);
+    paintAt(canvas, *square, 40);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{42, 42}));
+    EXPECT_EQ(canvas.readPixels().at(40, 40), red);
+    EXPECT_EQ(asked, (List<PixelSize>{{100, 100}, {42, 42}}));
 }
 
 // The picture grows with the largest size it is drawn at, in steps, so that a size which animates within a step paints
