@@ -20,8 +20,8 @@ namespace casino {
 namespace {
 
 // Both are kept for the life of the process: a sale that moves to another folder later keeps its first art.
-std::string cachedSalePath;
-std::string cachedSaleName;
+std::string _currentSalePath;
+std::string _currentSaleName;
 
 } // namespace
 
@@ -37,20 +37,20 @@ void BuyCreditsDialog::describe(Description<BuyCreditsDialog>& type)
 
 const std::string& BuyCreditsDialog::currentSalePath()
 {
-    if (cachedSalePath.empty()) {
+    if (_currentSalePath.empty()) {
         const Shared<BRAQAction> action = BRAQAction::findBuyCreditsDialog();
-        cachedSalePath = action && !action->imageFolderPath.empty() ? action->imageFolderPath : DEFAULT_SALE_PATH;
+        _currentSalePath = action && !action->imageFolderPath.empty() ? action->imageFolderPath : DEFAULT_SALE_PATH;
     }
-    return cachedSalePath;
+    return _currentSalePath;
 }
 
 const std::string& BuyCreditsDialog::currentSaleName()
 {
-    if (cachedSaleName.empty()) {
+    if (_currentSaleName.empty()) {
         const std::string& path = currentSalePath();
-        cachedSaleName = path.substr(path.find_last_of('/') + 1);
+        _currentSaleName = path.substr(path.find_last_of('/') + 1);
     }
-    return cachedSaleName;
+    return _currentSaleName;
 }
 
 std::string BuyCreditsDialog::currentSaleTitle()

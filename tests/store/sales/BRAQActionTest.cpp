@@ -37,7 +37,7 @@ TEST_F(BRAQActionTest, OnlyEnabledDefinitionsBecomeDealsAndTheFirstOfATypeStays)
     BRAQAction::populateAll(JSON::parse(R"({
         "a": {"57": {"enabled": true, "parameters": {"folder_name": "first"}},
               "61": {"enabled": false}, "42": {"parameters": {}}, "48": {"enabled": true}, "x1": {"enabled": true}},
-        "b": {"57": {"enabled": true, "parameters": {"folder_name": "second"}}},
+        "b": {"57": {"enabled": true, "parameters": {"folder_name": "second"}}, "48": {"enabled": true}},
         "c": 5})"));
     ASSERT_TRUE(BRAQAction::find(Type::MULTI_SKU_BUY_PAGE_ANDROID));
     EXPECT_EQ(BRAQAction::find(Type::MULTI_SKU_BUY_PAGE_ANDROID)->imageFolderPath, "first");
@@ -46,6 +46,8 @@ TEST_F(BRAQActionTest, OnlyEnabledDefinitionsBecomeDealsAndTheFirstOfATypeStays)
     const Shared<BRAQAction> untyped = BRAQAction::find(static_cast<Type>(48));
     ASSERT_TRUE(untyped) << "A number without a member is still a deal.";
     EXPECT_TRUE(untyped->newCreditPackages.empty());
+    EXPECT_EQ(timesLogged("Duplicate BRAQAction type: MULTI_SKU_BUY_PAGE_ANDROID"), 1) << "Named by its member.";
+    EXPECT_EQ(timesLogged("Duplicate BRAQAction type: 48"), 1) << "A type without a member is named by its number.";
 
     BRAQAction::populateAll(nullptr);
     EXPECT_TRUE(BRAQAction::find(Type::MULTI_SKU_BUY_PAGE_ANDROID)) << "No deals leave the table as it was.";
