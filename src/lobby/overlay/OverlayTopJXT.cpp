@@ -6,6 +6,7 @@
 #include "core/routines/RuxoAnimationWaits.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
+#include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
 #include "features/quests/PTRChallengeProgressDialog.h"
@@ -95,6 +96,7 @@ void OverlayTopJXT::describe(Description<OverlayTopJXT>& type)
         .field("creditMeterAnchor", &OverlayTopJXT::creditMeterAnchor)
         .field("subscriptionObjectsParent", &OverlayTopJXT::subscriptionObjectsParent)
         .field("subscriptionNotifCount", &OverlayTopJXT::subscriptionNotifCount)
+        .field("notifBackgound", &OverlayTopJXT::notifBackgound)
         .field("subscriptionEnabledState", &OverlayTopJXT::subscriptionEnabledState)
         .field("subscriptionDisabledState", &OverlayTopJXT::subscriptionDisabledState)
         .field("subscriptionEnabledBackground", &OverlayTopJXT::subscriptionEnabledBackground)
@@ -257,7 +259,10 @@ void OverlayTopJXT::updateSubscriptionNotif(int forcedNotifCount)
     for (const auto& [type, event] : SubscriptionManager::eventDict)
         count += event->canCollect() && event->type != SubscriptionEvent::Type::FREE_SPINS;
     StatsManager::Instance()->LogCount("top_nav", std::to_string(count), "subscriptions_button", "", "", "click");
-    showCount(subscriptionNotifCount, count);
+    subscriptionNotifCount->setText(CommonText::formatNumber(count));
+    subscriptionNotifCount->sceneObject()->setActive(count > 0);
+    if (notifBackgound)
+        notifBackgound->setActive(count > 0);
 }
 
 Routine OverlayTopJXT::DoCheckPerksUIPeriodically()

@@ -77,6 +77,8 @@ private:
 
     Ref<SceneObject> subscriptionObjectsParent;
     Ref<RichText> subscriptionNotifCount;
+    /// What the badge's count sits on; shown with it.
+    Ref<SceneObject> notifBackgound;
     Ref<SceneObject> subscriptionEnabledState;
     Ref<SceneObject> subscriptionDisabledState;
     Ref<SceneObject> subscriptionEnabledBackground;
