@@ -150,7 +150,7 @@ TEST_F(CascadeBonusTransitionPlayTest, WithABackgroundSliderTheWheelsWayInSlides
     const Ref<Gen09> game = baseGame<Gen09>();
     const float seconds = secondsUntilDone(game->StartCoroutine(game->doWheelTransition()));
     expectOnlyTheWingsAskForTheirBonus();
-    EXPECT_NEAR(seconds, BonusScreenSlides::TOP_BAR_SLIDE_TIME + Gen09::BG_SLIDE_TIME, 0.05f);
+    EXPECT_NEAR(seconds, BonusScreenSlides::TOP_BAR_SLIDE_TIME + Gen09::BACKGROUND_SLIDE_TIME, 0.05f);
     EXPECT_FLOAT_EQ(game->backgroundSlider->transform()->localPosition().y, Gen09::BG_SLIDE_Y_DISTANCE);
     game->backgroundSlider->transform()->setLocalPosition(Vec3::zero());
     BonusScreenSlides::restorePanelPositions();
@@ -188,7 +188,7 @@ TEST_F(CascadeBonusTransitionPlayTest, AFreeSpinBonusWithoutATransitionEndsAfter
     waitFor("the bonus outcome", [] { return BonusScreenSlides::hasWonFreeSpins(); }, 120);
     const std::string music = Audio::defaultMusicKey();
     const float seconds = secondsUntilDone(game->StartCoroutine(game->animateAllBonusSymbols()));
-    EXPECT_NEAR(seconds, Gen09::BONUS_SYMBOLS_ANIMATION_TIME, 0.05f);
+    EXPECT_NEAR(seconds, Gen09::ANIMATION_WAIT_TIME, 0.05f);
     EXPECT_EQ(Audio::defaultMusicKey(), music);
     waitUntilIdle();
     expectCreditsAgree();

@@ -1,7 +1,11 @@
 #include "lobby/data/GameExperience.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/BigWinEffect.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/cascade/TumbleSlotBaseGame.h"
@@ -29,6 +33,53 @@ TEST_F(MachinePlayTest, WinnersTumbleAwayAndEveryStepIsPaid)
         waitUntilIdle();
         expectCreditsAgree();
     }
+}
+
+TEST_F(MachinePlayTest, ARefillKeepsWhatFellBelowTheCellItLeftAndLeavesNoCellEmpty)
+{
+    enter("quarry01");
+    const auto game = SlotBaseGame::instance().as<TumbleSlotBaseGame>();
+    server.force("quarry01", "quarry01_tumble");
+    tap("Go/Spin");
+    waitFor("a symbol to fall into a winner's place", [&] { return !game->fallenSymbols.empty(); });
+    waitFor("the refill to fill every cell", [&] {
+        for (int reel = 0; reel < game->visibleSymbolClone.count(); ++reel) {
+            const auto& column = game->visibleSymbolClone[reel];
+            if (game->nowEmptySymbolPositions[reel].contains(true)
+                || std::ranges::any_of(column, [](const auto& symbol) { return !symbol || !symbol->animator(); }))
+                return false;
+        }
+        return true;
+    });
+    ASSERT_FALSE(game->fallenSymbols.empty()) << "The step is still going.";
+    for (const auto& [cell, symbol] : game->fallenSymbols) {
+        const auto& column = game->visibleSymbolClone[cell.first];
+        const auto landedAt = std::ranges::find(column, symbol) - column.begin();
+        ASSERT_LT(landedAt, column.count()) << "A symbol that fell stays on the screen.";
+        EXPECT_GT(landedAt, cell.second) << "Lists are top first, so a symbol that fell lies at a later index.";
+    }
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, ClearingTheReelsTakesEverySymbolAwayAtOnceAndSpins)
+{
+    enter("quarry01");
+    const auto game = SlotBaseGame::instance().as<TumbleSlotBaseGame>();
+    List<Ref<SceneObject>> shown;
+    for (const auto& column : game->visibleSymbolClone) {
+        for (const auto& symbol : column)
+            shown.push_back(symbol->animator()->sceneObject());
+    }
+    ASSERT_FALSE(shown.empty());
+    const int spinsBefore = GameExperience::totalSpinCount;
+    game->StartCoroutine(game->removeSymbolsAndSpin());
+    frames(3);
+    EXPECT_TRUE(std::ranges::none_of(shown, [](const auto& object) { return bool(object); }));
+    EXPECT_FALSE(SpinPanel::instance()->stopButton->isClickable()) << "Outside autospin the spin cannot be stopped.";
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 1);
+    expectCreditsAgree();
 }
 
 TEST_F(MachinePlayTest, FrostHidesTheWinnersReelByReelAndTheRestBounceDown)

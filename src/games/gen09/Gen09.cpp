@@ -28,7 +28,7 @@ void Gen09::describe(Description<Gen09>& type)
 Routine Gen09::animateAllBonusSymbols()
 {
     BonusScreenSlides::animateBonusSymbols(visibleSymbolClone);
-    co_yield RuxoWaitForSeconds(BONUS_SYMBOLS_ANIMATION_TIME);
+    co_yield RuxoWaitForSeconds(ANIMATION_WAIT_TIME);
 
     if (BonusScreenSlides::hasWonFreeSpins()) {
         if (!freeSpinTransitionTemplate)
@@ -44,16 +44,16 @@ Routine Gen09::animateAllBonusSymbols()
 
 Routine Gen09::playFreeSpinTransition()
 {
-    Audio::switchMusicKeyImmediate(Audio::soundMap("transition_welcome"), MUSIC_FADE_OUT);
-    Audio::play(Audio::soundMap("freespin_intro_vo"), 1, 0, INTRO_VO_DELAY);
+    Audio::switchMusicKeyImmediate(Audio::soundMap(TRANSITION_FREESPIN_PT1), MUSIC_FADE_OUT);
+    Audio::play(Audio::soundMap(FREESPIN_VO), 1, 0, INTRO_VO_DELAY);
     co_yield RuxoWaitForSeconds(TRANSITION_WAIT_TIME_1);
-    Audio::switchMusicKeyImmediate(Audio::soundMap("transition_welcome_outro"), MUSIC_FADE_OUT);
+    Audio::switchMusicKeyImmediate(Audio::soundMap(TRANSITION_FREESPIN_PT2), MUSIC_FADE_OUT);
     co_yield RuxoWaitForSeconds(TRANSITION_WAIT_TIME_2);
 }
 
 void Gen09::startWheelMusic()
 {
-    Audio::switchMusicKeyImmediate(Audio::soundMap("bonus_challenge_wipe_transition"), MUSIC_FADE_OUT);
+    Audio::switchMusicKeyImmediate(Audio::soundMap(TRANSITION_SOUND), MUSIC_FADE_OUT);
 }
 
 void Gen09::hideSymbolsForWheel()
@@ -73,9 +73,9 @@ Routine Gen09::doWheelTransition()
     if (!backgroundSlider)
         co_return;
     BonusScreenSlides::slideSpinPanelOut(*this);
-    Tween::moveTo(
-        backgroundSlider, Axes::y(BG_SLIDE_Y_DISTANCE), {.time = BG_SLIDE_TIME, .ease = Ease::Linear, .local = true});
-    co_yield RuxoWaitForSeconds(BG_SLIDE_TIME);
+    Tween::moveTo(backgroundSlider, Axes::y(BG_SLIDE_Y_DISTANCE),
+        {.time = BACKGROUND_SLIDE_TIME, .ease = Ease::Linear, .local = true});
+    co_yield RuxoWaitForSeconds(BACKGROUND_SLIDE_TIME);
 }
 
 void Gen09::goIntoBonus()

@@ -12,8 +12,6 @@ class ReelGameBackground;
 class Gen09 : public TumbleSlotBaseGame {
 public:
     static constexpr float BG_SLIDE_Y_DISTANCE = -1.3f;
-    static constexpr float BONUS_SYMBOLS_ANIMATION_TIME = 1.5f;
-    static constexpr float BG_SLIDE_TIME = 2.0f;
     static constexpr float MUSIC_FADE_OUT = 2.0f;
     static constexpr float INTRO_VO_DELAY = 0.6f;
 

@@ -59,7 +59,7 @@ Routine Gen21::animateAllBonusSymbols()
 {
     canResumeTumbling = false;
     BonusScreenSlides::animateBonusSymbols(visibleSymbolClone);
-    co_yield RuxoWaitForSeconds(BONUS_SYMBOLS_ANIMATION_TIME);
+    co_yield RuxoWaitForSeconds(ANIMATION_WAIT_TIME);
     doingFreeSpins = BonusScreenSlides::hasWonFreeSpins();
     co_yield StartCoroutine(
         playBonusGameTransition(doingFreeSpins ? freeSpinTransitionName : wheelBonusTransitionName));
@@ -74,16 +74,16 @@ void Gen21::slideOutSpinPanel()
 Routine Gen21::playBonusGameTransition(std::string transitionName)
 {
     slideOutSpinPanel();
-    Audio::switchMusicKeyImmediate(TRANSITION_MUSIC, MUSIC_FADE_OUT);
+    Audio::switchMusicKeyImmediate(TRANSITION_SOUND, MUSIC_FADE_OUT);
     if (!freeSpinTransitionAnimator)
         co_return;
     deactivateSymbols();
     freeSpinTransitionAnimator->sceneObject()->setActive(true);
     freeSpinTransitionAnimator->play(transitionName);
-    Audio::switchMusicKeyImmediate(Audio::soundMap("transition_welcome"), MUSIC_FADE_OUT);
-    Audio::play(Audio::soundMap("freespin_intro_vo"), 1, 0, INTRO_VO_DELAY);
+    Audio::switchMusicKeyImmediate(Audio::soundMap(TRANSITION_FREESPIN_PT1), MUSIC_FADE_OUT);
+    Audio::play(Audio::soundMap(FREESPIN_VO), 1, 0, INTRO_VO_DELAY);
     co_yield RuxoWaitForSeconds(TRANSITION_WAIT_TIME_1);
-    Audio::switchMusicKeyImmediate(Audio::soundMap("transition_welcome_outro"), MUSIC_FADE_OUT);
+    Audio::switchMusicKeyImmediate(Audio::soundMap(TRANSITION_FREESPIN_PT2), MUSIC_FADE_OUT);
     co_yield RuxoWaitForSeconds(TRANSITION_WAIT_TIME_2);
 }
 

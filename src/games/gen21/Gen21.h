@@ -12,11 +12,9 @@ namespace casino {
 /// away and a full-screen transition plays; a second one brings the game back, and the held cascade goes on.
 class Gen21 : public HeldTumbleSlotBaseGame {
 public:
-    static constexpr float BONUS_SYMBOLS_ANIMATION_TIME = 1.5f;
     static constexpr float BIG_WIN_DELAY = 1.0f;
     static constexpr float MUSIC_FADE_OUT = 2.0f;
     static constexpr float INTRO_VO_DELAY = 0.6f;
-    static constexpr const char* TRANSITION_MUSIC = "bonus_challenge_wipe_transition";
 
     static void describe(Description<Gen21>& type);
 

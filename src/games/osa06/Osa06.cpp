@@ -29,7 +29,7 @@ Routine Osa06::playFreeSpinTransition()
 
 void Osa06::startWheelMusic()
 {
-    Audio::playMusic(Audio::soundMap("bonus_challenge_wipe_transition"), MUSIC_FADE_OUT, 0, false);
+    Audio::playMusic(Audio::soundMap(TRANSITION_SOUND), MUSIC_FADE_OUT, 0, false);
 }
 
 void Osa06::hideSymbolsForWheel()

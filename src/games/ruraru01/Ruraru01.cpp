@@ -40,7 +40,7 @@ Routine Ruraru01::animateAllBonusSymbols()
     canResumeTumbling = false;
     co_yield RuxoWaitForSeconds(WAIT_BEFORE_BONUS_OUTCOME_ANIMS);
     BonusScreenSlides::animateBonusSymbols(visibleSymbolClone);
-    co_yield RuxoWaitForSeconds(BONUS_SYMBOLS_ANIMATION_TIME);
+    co_yield RuxoWaitForSeconds(ANIMATION_WAIT_TIME);
     co_yield StartCoroutine(playBonusGameTransition({}));
 }
 

@@ -15,7 +15,6 @@ public:
     static constexpr const char* START_GEAR_ANIM_NAME = "Base_Idle_Gears_rotating";
     static constexpr const char* PORTAL_TRANSITION_ANIM_NAME = "Anim";
     static constexpr const char* PORTAL_TRANSITION_MUSIC_KEY = "bonus_portal_transition_to_portal";
-    static constexpr float BONUS_SYMBOLS_ANIMATION_TIME = 1.5f;
     static constexpr float MUSIC_FADE_OUT = 2.0f;
 
     static void describe(Description<Ruraru01>& type);

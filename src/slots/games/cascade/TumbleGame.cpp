@@ -7,7 +7,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/PlopClusterScript.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -62,11 +64,13 @@ void TumbleGame<Host>::onCreate()
 template <typename Host>
 void TumbleGame<Host>::clearOutHelperDataStructures()
 {
+    fallenSymbols.clear();
     willBeRemoved.clear();
     for (const auto& reel : this->engine->getReelArray()) {
         willBeRemoved.push_back({});
         willBeRemoved.back().resize(reel->visibleSymbols.count());
     }
+    nowEmptySymbolPositions = willBeRemoved;
 }
 
 template <typename Host>
@@ -128,6 +132,15 @@ void TumbleGame<Host>::findScatterWinningSymbols()
     }
     if (!win.cells.empty())
         symbolsToRemove.push_back(win);
+}
+
+template <typename Host>
+bool TumbleGame<Host>::hasScatterWins() const
+{
+    Shared<SlotOutcome> shown = this->outcome;
+    if (shown->isBonus() && shown->hasSubOutcomes())
+        shown = shown->getSubOutcomes()[0];
+    return !this->outcomeDisplayController->getScatterWinSymbols(shown).empty();
 }
 
 template <typename Host>
@@ -195,7 +208,7 @@ Routine TumbleGame<Host>::displayWinningSymbols()
 {
     const List<WinningCells> wins = symbolsToRemove;
     for (const WinningCells& win : wins) {
-        playMapped(IS_FREE_SPINS ? "show_payline_freespin" : "show_payline_base");
+        playMapped(IS_FREE_SPINS ? PAYLINE_FREESPIN_SOUND_MAP : PAYLINE_BASE_SOUND_MAP);
         co_yield this->StartCoroutine(showWinningCluster(win.cells, win.cluster));
         if (!IS_FREE_SPINS) {
             co_yield RuxoWaitForSeconds(TIME_EXTRA_WAIT_AFTER_PAYBOXES);
@@ -364,6 +377,9 @@ Routine TumbleGame<Host>::tumbleSymbolAt(int reel, int row)
 template <typename Host>
 Routine TumbleGame<Host>::plopNewSymbols()
 {
+    nowEmptySymbolPositions.clear();
+    for (int reel = 0; reel < columnCount(); ++reel)
+        nowEmptySymbolPositions.push_back(List<bool>(rowsOf(reel), false));
     if (shouldPlayBonusSymbolFanfareOnBringDown || (IS_FREE_SPINS && shouldPlayBonusSymbolFanfareWithAntAnim))
         bonusHits = calculateNumberOfBonusHits(visibleSymbolClone, willBeRemoved);
     for (int reel = 0; reel < visibleSymbolClone.count(); ++reel) {
@@ -397,6 +413,9 @@ void TumbleGame<Host>::bringDown(int reel, int fromRow, int toRow)
     if (!IS_FREE_SPINS)
         playMapped(formatText("{0}{1}_{2}", TUMBLE_SYMBOL_HIT_PREFIX, reel + 1, toRow + 1));
     symbolAt(reel, toRow) = symbol;
+    fallenSymbols[{reel, rowsOf(reel) - 1 - fromRow}] = symbol;
+    nowEmptySymbolPositions[reel][toRow] = false;
+    nowEmptySymbolPositions[reel][fromRow] = true;
     willBeRemoved[reel][fromRow] = true;
 }
 
@@ -410,6 +429,7 @@ void TumbleGame<Host>::dropNewSymbol(int reel, int row)
     symbol->refreshSymbol(0, true);
     liftAboveCell(symbol);
     symbolAt(reel, row) = symbol;
+    nowEmptySymbolPositions[reel][row] = false;
     this->StartCoroutine(tumbleSymbolAt(reel, row));
 }
 
@@ -477,6 +497,11 @@ List<Shared<SlotSymbol>> TumbleGame<Host>::liveSymbols() const
     List<Shared<SlotSymbol>> symbols;
     for (const auto& column : visibleSymbolClone)
         std::ranges::copy_if(column, std::back_inserter(symbols), isLive);
+    // A symbol that fell normally lies in the clone too, at the cell it fell to.
+    for (const auto& [cell, symbol] : fallenSymbols) {
+        if (isLive(symbol) && !symbols.contains(symbol))
+            symbols.push_back(symbol);
+    }
     return symbols;
 }
 
@@ -526,6 +551,21 @@ void TumbleGame<Host>::destroySymbols()
 {
     for (const auto& symbol : liveSymbols())
         destroy(symbol->animator()->sceneObject());
+}
+
+template <typename Host>
+void TumbleGame<Host>::disableStopButtonOutsideAutospin() const
+{
+    const auto panel = SpinPanel::instance();
+    if (panel && panel->stopButton && this->autoSpins() == 0)
+        panel->stopButton->setClickable(false);
+}
+
+template <typename Host>
+void TumbleGame<Host>::startSpinSkipExtra()
+{
+    showSymbolCamera(false);
+    this->startSpin(false, SlotReel::ESpinDirection::Down);
 }
 
 template <typename Host>

@@ -3,6 +3,8 @@
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/wins/ClusterOutcomeDisplayModule.h"
 
+#include <map>
+
 namespace casino {
 
 /// What the base game and the free spins of a cascade machine share: finding, showing, removing and refilling the
@@ -27,6 +29,8 @@ public:
     static constexpr float DEFAULT_NO_OUTCOME_AUTOSPIN_DELAY = 0.75f;
     static constexpr const char* DESTROY_SYMBOLS_SOUND = "tumble_symbol_disappear";
     static constexpr const char* TUMBLE_SYMBOL_HIT_PREFIX = "tumble_symbol_hit_";
+    static constexpr const char* PAYLINE_BASE_SOUND_MAP = "show_payline_base";
+    static constexpr const char* PAYLINE_FREESPIN_SOUND_MAP = "show_payline_freespin";
 
     /// One more than the bonus symbols that neither vanish nor fall in the coming refill.
     static int calculateNumberOfBonusHits(const SymbolGrid& symbols, const CellFlags& removed);
@@ -41,6 +45,10 @@ public:
     virtual void clearOutHelperDataStructures();
     Routine fadeOutSymbols();
     Routine fadeInSymbols();
+    /// Whether the outcome on display has scatter winners; a bonus answers for its first win.
+    bool hasScatterWins() const;
+    /// Spins at once, with no cascade of the last spin's symbols to wait for.
+    virtual void startSpinSkipExtra();
 
     Ref<SceneObject> symbolCamera;
     Ref<SceneObject> revealTemplate;
@@ -71,7 +79,11 @@ public:
     bool useVisibleSymbolsCloneForScatter = true;
 
     CellFlags willBeRemoved;
+    /// The cells that a refill has emptied and not yet filled, by reel and row.
+    CellFlags nowEmptySymbolPositions;
     SymbolGrid visibleSymbolClone;
+    /// The symbols that fell in this step's refill, by the reel and the list index of the cell they left.
+    std::map<Cell, Shared<SlotSymbol>> fallenSymbols;
     List<WinningCells> symbolsToRemove;
     /// The height at which each cell's symbol comes to rest, by reel and row.
     List<List<float>> originalPositions;
@@ -143,6 +155,10 @@ protected:
     Routine evaluateStep(float pause);
     Routine fadeLastSpin();
     void destroySymbols();
+    /// The symbols on the screen: the clone's and those that fell this step.
+    List<Shared<SlotSymbol>> liveSymbols() const;
+    /// The stop button would stop what the player has only just started; autospin keeps it.
+    void disableStopButtonOutsideAutospin() const;
     void showSymbolCamera(bool isShown);
 
 private:
@@ -157,7 +173,6 @@ private:
     int columnCount() const;
     int rowsOf(int reel) const { return columnOf(reel).count(); }
     Shared<SlotSymbol>& symbolAt(int reel, int row) { return columnOf(reel)[rowsOf(reel) - 1 - row]; }
-    List<Shared<SlotSymbol>> liveSymbols() const;
     void markWinner(WinningCells& win, Cell cell);
     Routine playFirstOutcomes();
     Routine cascadeDestroyAudio();

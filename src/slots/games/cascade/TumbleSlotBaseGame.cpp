@@ -69,11 +69,27 @@ Routine TumbleSlotBaseGame::prespin()
     co_yield StartCoroutine(SlotBaseGame::prespin());
     co_yield StartCoroutine(fadeLastSpin());
     destroySymbols();
-    const auto panel = SpinPanel::instance();
-    if (disableStopButtonOnPreSpin && panel && panel->stopButton && autoSpins() == 0)
-        panel->stopButton->setClickable(false);
+    if (disableStopButtonOnPreSpin)
+        disableStopButtonOutsideAutospin();
     if (clearHelperStructsOnPreSpin)
         clearOutHelperDataStructures();
+}
+
+void TumbleSlotBaseGame::startSpinSkipExtra()
+{
+    showSymbolCamera(false);
+    validateSpin(false, false, SlotReel::ESpinDirection::Down);
+}
+
+Routine TumbleSlotBaseGame::removeSymbolsAndSpin()
+{
+    for (const Shared<SlotSymbol>& symbol : liveSymbols())
+        StartCoroutine(removeASymbol(symbol, false));
+    clearOutHelperDataStructures();
+    co_yield nextFrame;
+    bonusHits = 1;
+    startSpinSkipExtra();
+    disableStopButtonOutsideAutospin();
 }
 
 void TumbleSlotBaseGame::reelsStoppedCallback()
@@ -256,18 +272,19 @@ void TumbleSlotBaseGame::onCreate()
     outcomeDisplayController->setTumbleOutcomeCoroutine({this, &TumbleSlotBaseGame::tumbleAfterRollup});
 }
 
-Routine TumbleSlotBaseGame::tumbleAfterRollup(List<Shared<JSON>> steps, int64_t basePayout, int64_t bonusPayout,
-    RollupDelegate rollupDelegate, bool doBigWin, BigWinDelegate bigWinDelegate, int64_t rollupStart, int64_t rollupEnd)
+Routine TumbleSlotBaseGame::tumbleAfterRollup(List<Shared<JSON>> tumbleOutcomeJsonArray, int64_t basePayout,
+    int64_t bonusPayout, RollupDelegate rollupDelegate, bool doBigWin, BigWinDelegate bigWinDelegate,
+    int64_t rollupStart, int64_t rollupEnd)
 {
-    if (steps.empty())
+    if (tumbleOutcomeJsonArray.empty())
         co_return;
     const bool playSound = !(playRollupSoundsWithBigWinAnimation && isOverBigWinThreshold(rollupEnd - rollupStart));
     const auto firstRollup = StartCoroutine(SlotUtils::rollup(
         rollupStart, rollupEnd, rollupDelegate, playSound, getBaseRollUpTime(rollupStart, rollupEnd)));
     currentlyTumbling = true;
-    for (int step = 0; step < steps.count(); ++step) {
+    for (int step = 0; step < tumbleOutcomeJsonArray.count(); ++step) {
         co_yield StartCoroutine(clearWinners(firstRollup, step == 0));
-        setOutcome(makeShared<SlotOutcome>(steps[step]));
+        setOutcome(makeShared<SlotOutcome>(tumbleOutcomeJsonArray[step]));
         if (outcome->isBonus())
             createBonus();
         co_yield StartCoroutine(plopNewSymbols());
@@ -278,25 +295,29 @@ Routine TumbleSlotBaseGame::tumbleAfterRollup(List<Shared<JSON>> steps, int64_t 
     const bool shouldBigWin = isOverBigWinThreshold(0);
     if (playRollupSoundsWithBigWinAnimation && isBigWinShown && !Audio::muteSound())
         co_yield StartCoroutine(waitForBigWinLoopBeat());
-    const bool hasBigWinWait =
-        shouldBigWin && BIG_WIN_WAIT_AT_END >= 0 && !(isBigWinWaitAtEndForSound && Audio::muteSound());
-    co_yield RuxoWaitForSeconds(hasBigWinWait ? BIG_WIN_WAIT_AT_END : TIME_TO_WAIT_AT_END);
+    float waitAtEnd = TIME_TO_WAIT_AT_END;
+    if (shouldBigWin && BIG_WIN_WAIT_AT_END >= 0 && !(isBigWinWaitAtEndForSound && Audio::muteSound()))
+        waitAtEnd = BIG_WIN_WAIT_AT_END;
+    co_yield RuxoWaitForSeconds(waitAtEnd);
     handleBigWinEnd();
     co_yield StartCoroutine(outcomeDisplayController->finalizeRollup());
 }
 
-float TumbleSlotBaseGame::secondsTillNextBeat(float secondsSinceStart, float beat)
+float TumbleSlotBaseGame::secondsTillNextBeat(float timeSinceBigWinLoopStarted, float bigWinLoopBeat)
 {
-    const auto beatsPlayed = static_cast<int64_t>(secondsSinceStart / beat);
-    return beat - (secondsSinceStart - beat * static_cast<float>(beatsPlayed));
+    const auto numberOfLoopBeatsPlayed = static_cast<int64_t>(timeSinceBigWinLoopStarted / bigWinLoopBeat);
+    return bigWinLoopBeat - (timeSinceBigWinLoopStarted - bigWinLoopBeat * static_cast<float>(numberOfLoopBeatsPlayed));
 }
 
 Routine TumbleSlotBaseGame::waitForBigWinLoopBeat()
 {
     // The loop ends on its next beat, so that the closing sting does not cut into a bar.
-    const float beat = Audio::getBeat(Audio::soundMap("rollup_bigwin_loop"));
-    if (beat > 0)
-        co_yield RuxoWaitForSeconds(secondsTillNextBeat(Time::realTime() - bigWinLoopBeatStartTimestamp, beat));
+    const float bigWinLoopBeat = Audio::getBeat(Audio::soundMap("rollup_bigwin_loop"));
+    if (bigWinLoopBeat > 0) {
+        const float timeSinceBigWinLoopStarted = Time::realTime() - bigWinLoopBeatStartTimestamp;
+        const float timeTillNextBeat = secondsTillNextBeat(timeSinceBigWinLoopStarted, bigWinLoopBeat);
+        co_yield RuxoWaitForSeconds(timeTillNextBeat);
+    }
     Audio::play(Audio::soundMap("rollup_bigwin_end"));
 }
 

@@ -19,6 +19,14 @@ class TumbleSlotBaseGame : public TumbleGame<SlotBaseGame> {
 public:
     using SlotBaseGame::setOutcome;
 
+    // What the machines' own transitions into their bonus games play and wait for.
+    static constexpr const char* TRANSITION_SOUND = "bonus_challenge_wipe_transition";
+    static constexpr const char* TRANSITION_FREESPIN_PT1 = "transition_welcome";
+    static constexpr const char* TRANSITION_FREESPIN_PT2 = "transition_welcome_outro";
+    static constexpr const char* FREESPIN_VO = "freespin_intro_vo";
+    static constexpr float BACKGROUND_SLIDE_TIME = 2.0f;
+    static constexpr float ANIMATION_WAIT_TIME = 1.5f;
+
     static void describe(Description<TumbleSlotBaseGame>& type);
 
     /// Cascade machines are not spun by swiping.
@@ -32,7 +40,11 @@ public:
     void doSpecialOnBonusGameEnd() override;
     float getBaseRollUpTime(int64_t rollupStart, int64_t rollupEnd) const;
     /// How long a loop of that beat, playing for so long, has yet to go before its next beat.
-    static float secondsTillNextBeat(float secondsSinceStart, float beat);
+    static float secondsTillNextBeat(float timeSinceBigWinLoopStarted, float bigWinLoopBeat);
+    /// Takes every symbol off the screen at once and spins, for a machine that clears the reels itself.
+    virtual Routine removeSymbolsAndSpin();
+    /// Pays for the spin as the spin button does: a bare start would leave the wager to the server alone.
+    void startSpinSkipExtra() override;
 
     // A cascade can pass the big-win mark at any of its steps, and the effect stays until the last one has paid.
     void onBigWinNotification(int64_t payout) override;
@@ -65,9 +77,9 @@ public:
 
 protected:
     void onCreate() override;
-    virtual Routine tumbleAfterRollup(List<Shared<JSON>> steps, int64_t basePayout, int64_t bonusPayout,
-        RollupDelegate rollupDelegate, bool doBigWin, BigWinDelegate bigWinDelegate, int64_t rollupStart,
-        int64_t rollupEnd);
+    virtual Routine tumbleAfterRollup(List<Shared<JSON>> tumbleOutcomeJsonArray, int64_t basePayout,
+        int64_t bonusPayout, RollupDelegate rollupDelegate, bool doBigWin, BigWinDelegate bigWinDelegate,
+        int64_t rollupStart, int64_t rollupEnd);
     virtual Routine plopSymbols(bool firstTime);
     List<std::string> scatterWinningNames() const override;
     void onSymbolDropped(const Shared<SlotSymbol>& symbol) override;
