@@ -34,6 +34,7 @@
 #include "ui/scrollers/ListScrollerItem.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace casino {
 
@@ -42,11 +43,16 @@ namespace {
 /// The machines whose records let their free spins be given to friends.
 List<std::string> giftableMachines()
 {
+    // Every test process lists the cases before it runs one, so only the records that name a gift are parsed. They are
+    // looked through with a searcher of their own: a plain find stops at each of the records' many quote marks, and
+    // under the address sanitizer each stop is a checked call, which made this a quarter of a process's start.
+    const std::string_view gift = "\"gift\"";
+    const std::boyer_moore_horspool_searcher namesAGift(gift.begin(), gift.end());
     List<std::string> keys;
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
-        // Every test process lists the cases before it runs one, so only the records that name a gift are parsed.
         const std::string path = "machines/" + key + "/machine";
-        if (!containsText(Resources::read(path).value_or(""), "\"gift\""))
+        const std::string record = Files::read(Resources::folder() + "/" + path + ".json").value_or("");
+        if (std::search(record.begin(), record.end(), namesAGift) == record.end())
             continue;
         for (const DataNode& recipe : Resources::data(path)->get("bonuses").items()) {
             if (recipe["type"].asString() == "free_spins" && recipe["gift"].asBool())

@@ -24,13 +24,28 @@ fs::file_type typeOf(const fs::path& path)
     return fs::status(path, error).type();
 }
 
+/// Whether a listed entry, or what it links to, is of that type. The listing itself tells the type of most entries,
+/// which saves a look-up of each one.
+bool isOfType(const fs::directory_entry& entry, fs::file_type type)
+{
+    std::error_code error;
+    switch (type) {
+    case fs::file_type::directory:
+        return entry.is_directory(error);
+    case fs::file_type::regular:
+        return entry.is_regular_file(error);
+    default:
+        return typeOf(entry.path()) == type;
+    }
+}
+
 template <typename Iterator>
 List<std::string> listOf(const std::string& folder, fs::file_type type)
 {
     List<std::string> names;
     std::error_code error;
     for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
-        if (typeOf(entry->path()) == type)
+        if (isOfType(*entry, type))
             names.push_back(entry->path().lexically_relative(folder).string());
     }
     std::ranges::sort(names);

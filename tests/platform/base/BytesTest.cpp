@@ -69,6 +69,23 @@ TEST(Files, WritesPrivatelyAndLeavesNoDraft)
     EXPECT_TRUE(Files::removeFolder(folder));
 }
 
+// The content folder may be reached through links, as a build's own copy of it is.
+TEST(Files, ListsFilesAndFoldersAlsoThroughLinks)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = Files::makeTemporaryFolder().value();
+    ASSERT_TRUE(Files::write(folder + "/file", "x"));
+    ASSERT_TRUE(Files::write(folder + "/sub/inner", "y"));
+    fs::create_symlink(folder + "/file", folder + "/linked_file");
+    fs::create_symlink(folder + "/sub", folder + "/linked_sub");
+    fs::create_symlink(folder + "/nowhere", folder + "/dangling");
+
+    EXPECT_EQ(Files::fileNames(folder), (List<std::string>{"file", "linked_file"}));
+    EXPECT_EQ(Files::folderNames(folder), (List<std::string>{"linked_sub", "sub"}));
+    EXPECT_EQ(Files::filesBelow(folder), (List<std::string>{"file", "linked_file", "sub/inner"}));
+    EXPECT_TRUE(Files::removeFolder(folder));
+}
+
 TEST(Files, OutsideNamesCannotLeaveTheirFolder)
 {
     EXPECT_EQ(Files::pathInside("cache", "a/b.dat"), "cache/a/b.dat");
