@@ -20,6 +20,9 @@ add_compile_definitions($<$<NOT:$<CONFIG:Release>>:_GLIBCXX_ASSERTIONS>)
 # The standard library 12 trips over its own deprecations in stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
+# Each source's static initialiser, which registers its classes, runs at start. Kept together they bring a few pages of
+# code into memory; spread among the code of their sources, each brought the pages around it, some 3 MiB of a visit.
+add_link_options(-Wl,-z,keep-text-section-prefix)
 
 set(CASINO_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(CASINO_SANITIZERS)
