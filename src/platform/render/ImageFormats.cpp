@@ -67,16 +67,22 @@ std::optional<PixelSize> svgSize(std::string_view text)
 
 std::optional<Image> imageFrom(SDL_Surface* loaded)
 {
-    const Surface original(loaded, SDL_FreeSurface);
+    Surface original(loaded, SDL_FreeSurface);
     if (!original || !isAcceptable({original->w, original->h}))
         return std::nullopt;
-    const Surface converted(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!converted)
-        return std::nullopt;
+    // Pixels of a palette, or a colour that stands for clear, take a converted copy to become plain colours; others go
+    // straight into the picture, so that a large one is held twice on the way rather than three times.
+    if (SDL_ISPIXELFORMAT_INDEXED(original->format->format) || SDL_HasColorKey(original.get())) {
+        original.reset(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!original)
+            return std::nullopt;
+    }
 
-    Image image(converted->w, converted->h);
-    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, converted->pixels, converted->pitch,
-        SDL_PIXELFORMAT_RGBA32, image.pixels().data(), image.width() * sizeof(Pixel));
+    Image image(original->w, original->h);
+    if (SDL_ConvertPixels(image.width(), image.height(), original->format->format, original->pixels, original->pitch,
+            SDL_PIXELFORMAT_RGBA32, image.pixels().data(), image.width() * sizeof(Pixel))
+        != 0)
+        return std::nullopt;
     return image;
 }
 
