@@ -147,6 +147,8 @@ public:
     Ref<SlotReel> reel;
     /// The slot in the reel's whole list, buffers included.
     int index = 0;
+    /// The row on screen, counted from the top visible cell.
+    int visibleSymbolIndex() const;
     Shared<SlotSymbol> subsymbol;
     /// The symbol that carries this one.
     Ref<SlotSymbol> parent;

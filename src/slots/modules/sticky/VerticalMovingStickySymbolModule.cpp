@@ -386,7 +386,7 @@ Routine VerticalMovingStickySymbolModule::mutateBaseSymbols()
 Routine VerticalMovingStickySymbolModule::mutateSlidingStickyToVisibleSymols(Shared<SlotSymbol> symbol)
 {
     const int reel = symbol->reel->reelID - 1;
-    const int row = symbol->index - symbol->reel->_bufferSymbols;
+    const int row = symbol->visibleSymbolIndex();
     std::string name = symbol->serverName();
     if (!STICKY_SYMBOL_NAME_POSTFIX.empty())
         name = replaceAll(name, STICKY_SYMBOL_NAME_POSTFIX, "");
