@@ -242,10 +242,12 @@ std::string PurchasablePackage::modifyPrice(const std::string& price, int bonus)
 }
 
 void PurchasablePackage::makePurchase(int bonusPercent, int reBuy, bool isMultiplierPurchase,
-    int buyCreditsPagePackageIndex, const std::string& packageClass, int saleBonusPercent, const std::string& buffKey)
+    int buyCreditsPagePackageIndex, const std::string& packageClass, int saleBonusPercent, const std::string& buffKey,
+    const std::string& transactionName)
 {
-    RoutineRunner::instance()->StartCoroutine(purchaseRoutine(bonusPercent, reBuy, isMultiplierPurchase,
-        buyCreditsPagePackageIndex, packageClass, saleBonusPercent, buffKey));
+    RoutineRunner::instance()->StartCoroutine(
+        purchaseRoutine(bonusPercent, reBuy, isMultiplierPurchase, buyCreditsPagePackageIndex, packageClass,
+            saleBonusPercent, buffKey, transactionName.empty() ? "purchase-package-" + keyName : transactionName));
 }
 
 void PurchasablePackage::makeRainyDayPurchase()
@@ -254,7 +256,8 @@ void PurchasablePackage::makeRainyDayPurchase()
 }
 
 Routine PurchasablePackage::purchaseRoutine(int bonusPercent, int reBuy, bool isMultiplierPurchase,
-    int buyCreditsPagePackageIndex, std::string packageClass, int saleBonusPercent, std::string buffKey)
+    int buyCreditsPagePackageIndex, std::string packageClass, int saleBonusPercent, std::string buffKey,
+    std::string transactionName)
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     if (LinkedVipProgram::isEligible() && LinkedVipProgram::isConnected) {
@@ -279,7 +282,6 @@ Routine PurchasablePackage::purchaseRoutine(int bonusPercent, int reBuy, bool is
         co_return;
     }
 
-    const std::string transactionName = "purchase-package-" + keyName;
     Crittercism::BeginTransaction(transactionName);
     if (newZItem) {
         NewEconomyManager::startPurchase(newZItem, transactionName, bonusPercent, {}, reBuy, isMultiplierPurchase,

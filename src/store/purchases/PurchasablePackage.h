@@ -53,10 +53,10 @@ public:
     const std::string& getLocalizedPrice() const { return priceLocalized; }
     std::string getOriginalLocalizedPrice(int bonusPercent) const { return modifyPrice(priceLocalized, bonusPercent); }
 
-    /// Buys the package, from the dialog that is open.
+    /// Buys the package, from the dialog that is open. Without a transaction name the package's own is used.
     void makePurchase(int bonusPercent = 0, int reBuy = 0, bool isMultiplierPurchase = false,
         int buyCreditsPagePackageIndex = -1, const std::string& packageClass = {}, int saleBonusPercent = 0,
-        const std::string& buffKey = {});
+        const std::string& buffKey = {}, const std::string& transactionName = {});
     void makeRainyDayPurchase();
 
     int id = -1;
@@ -78,7 +78,7 @@ private:
     static Shared<PurchasablePackage> create(const Shared<JSON>& data);
     static bool checkInitialized();
     Routine purchaseRoutine(int bonusPercent, int reBuy, bool isMultiplierPurchase, int buyCreditsPagePackageIndex,
-        std::string packageClass, int saleBonusPercent, std::string buffKey);
+        std::string packageClass, int saleBonusPercent, std::string buffKey, std::string transactionName);
 };
 
 } // namespace casino

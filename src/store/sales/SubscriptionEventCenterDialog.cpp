@@ -52,6 +52,7 @@ namespace {
 
 constexpr const char* KINGDOM = "subscriptions";
 constexpr const char* PACKAGE_CLASS = "PopcornSalePackageWithSubscriptions";
+constexpr const char* TRANSACTION_NAME = "Jax Trelle-Boost";
 
 Shared<PurchasablePackage> subscriptionPackage()
 {
@@ -170,7 +171,7 @@ void SubscriptionEventCenterDialog::buyNow(Shared<Dict>)
     }
     Audio::play(RENEW_BUTTON_SOUND);
     // The subscription is sold as its coin package, through the purchase road that every offer takes.
-    package->makePurchase(0, 0, false, -1, PACKAGE_CLASS, 0, "");
+    package->makePurchase(0, 0, false, -1, PACKAGE_CLASS, 0, "", TRANSACTION_NAME);
 }
 
 bool SubscriptionEventCenterDialog::purchaseSucceeded(Shared<JSON> data)

@@ -14,6 +14,7 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
+#include "store/NewEconomyManager.h"
 #include "store/sales/SubscriptionEventCenterDialog.h"
 #include "store/sales/SubscriptionMOTD.h"
 #include "store/sales/SubscriptionManager.h"
@@ -51,6 +52,8 @@ public:
     {
         openCenter();
         tap("Sizer/NonSubscriber/Buy");
+        waitFor("the store's sheet", [] { return isShown("Sheet/Buy"); });
+        EXPECT_EQ(NewEconomyManager::purchase.purchaseTransactionPending, "Jax Trelle-Boost");
         tap("Sheet/Buy");
         waitFor("the thank-you panel", [] { return isShown("Sizer/ThankYou/Continue"); });
         seconds(2);
