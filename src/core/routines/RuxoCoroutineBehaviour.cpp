@@ -120,20 +120,26 @@ void RuxoCoroutineBehaviour::removeCoroutine(const Shared<RuxoCoroutine>& corout
 
 void RuxoCoroutineBehaviour::lateUpdate()
 {
-    // The list may change under the pass: a routine started by one of these is stepped in this pass too.
-    for (int index = 0; index < m_coroutines.count(); ++index) {
-        const Shared<RuxoCoroutine> coroutine = m_coroutines[index];
-        try {
-            coroutine->update(Time::delta());
-        } catch (const std::exception& exception) {
-            logException(exception, "a routine of " + coroutine->className());
+    // This runs in every frame for every behaviour, and most have no routine running. The stepping stands apart because
+    // its locals would give each of those calls a stack frame that the address sanitizer sets up and poisons.
+    static constexpr auto stepRoutines = [](List<Shared<RuxoCoroutine>>& coroutines) __attribute__((noinline)) {
+        // The list may change under the pass: a routine started by one of these is stepped in this pass too.
+        for (int index = 0; index < coroutines.count(); ++index) {
+            const Shared<RuxoCoroutine> coroutine = coroutines[index];
+            try {
+                coroutine->update(Time::delta());
+            } catch (const std::exception& exception) {
+                logException(exception, "a routine of " + coroutine->className());
+            }
+            if (coroutine->isFinished()) {
+                coroutine->subRoutines.discard();
+                if (coroutines.remove(coroutine))
+                    --index;
+            }
         }
-        if (coroutine->isFinished()) {
-            coroutine->subRoutines.discard();
-            if (m_coroutines.remove(coroutine))
-                --index;
-        }
-    }
+    };
+    if (!m_coroutines.empty())
+        stepRoutines(m_coroutines);
 }
 
 void RuxoCoroutineBehaviour::onEnable()
