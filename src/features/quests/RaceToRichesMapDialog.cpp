@@ -149,8 +149,10 @@ void RaceToRichesMapDialog::showDialog(const Shared<JSON>& milestone, bool shoul
 
 Routine RaceToRichesMapDialog::reShowIfNecessary(int64_t winnings)
 {
-    // The reward dialog that runs this closes as it waits, so the work goes on where no dialog can end it.
-    co_yield RoutineRunner::instance()->StartCoroutine(reopenMap(winnings));
+    // The reward dialog that runs this closes as it waits, so the work goes on where no dialog can end it. Not even
+    // by waiting for it: a dialog that closes at once, as on a slow device, would take the work down with it.
+    RoutineRunner::instance()->StartCoroutine(reopenMap(winnings));
+    co_return;
 }
 
 Routine RaceToRichesMapDialog::reopenMap(int64_t winnings)

@@ -8,6 +8,7 @@
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/DataNode.h"
+#include "platform/device/Device.h"
 #include "platform/input/TouchArea.h"
 #include "platform/templates/Templates.h"
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
@@ -15,6 +16,7 @@
 #include "tests/support/DialogPlayers.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
+#include "ui/MobileUIUtil.h"
 
 namespace casino {
 
@@ -189,6 +191,34 @@ TEST_F(RaceToRichesPlayTest, EachKindOfStopPaysInItsOwnWayAndTheMapComesBack)
     waitForMap();
     EXPECT_EQ(credits(), beforeBonus + 66'000);
     EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
+{
+    // A slow device closes dialogs without their slide, so the pick game is gone the frame after its collect.
+    const int memory = std::exchange(Device::facts().memoryMegabytes, 1024);
+    ASSERT_TRUE(MobileUIUtil::isSlowDevice());
+    serveRace();
+    startRace();
+    openMachine("orchard01");
+    for (int stop = 1; stop <= 2; ++stop) {
+        spinToTheNextStop();
+        waitForMap();
+        waitFor("the stop's coins", [] { return map()->closeButton->isEnabled(); }, 30);
+        tap("Sizer/Close");
+        waitFor("the map to close", [] { return !map(); });
+    }
+    spinToTheNextStop();
+    waitFor(
+        "the pick game",
+        [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
+    playThePickGame();
+    waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
+    tap("Sizer/Summary/Collect");
+    waitForMap();
+    EXPECT_EQ(map()->newMilestone, 0) << "A fresh map comes back after the game.";
+    EXPECT_EQ(credits(), server.credits());
+    Device::facts().memoryMegabytes = memory;
 }
 
 TEST_F(RaceToRichesPlayTest, AMysteryGiftStopHidesTheMapPlaysTheGiftAndTheMapComesBackWithItsWin)
