@@ -2,11 +2,14 @@
 #include "platform/render/Texture.h"
 
 #include "platform/base/Fault.h"
+#include "platform/base/List.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -373,6 +376,47 @@ TEST_F(CanvasTest, WhatOnlyTheLastSceneDrewIsLetGoInTheFirstFrameOfTheNext)
     EXPECT_EQ(canvas.pageBytes(), lobbyBytes);
     frame("machine", {machineArt.get()});
     EXPECT_EQ(at(5, 5), green);
+}
+
+// Hidden pictures are readied a few milliseconds' worth a frame, so that a scene built behind a cover does not hold up
+// the frames that build it; what was uploaded already stays in use even in a frame whose time is spent.
+TEST_F(CanvasTest, HiddenPicturesAreReadiedOverSeveralFramesAndThoseReadyStayReady)
+{
+    constexpr auto paintingTime = std::chrono::milliseconds(2);
+    const auto slowPicture = [&] {
+        return Texture::painted({8, 8}, [paintingTime] {
+            const auto end = std::chrono::steady_clock::now() + paintingTime;
+            while (std::chrono::steady_clock::now() < end) {}
+            return Image(8, 8, red);
+        });
+    };
+    const std::vector<CanvasVertex> square = {
+        {0, 0, {255, 255, 255, 255}, 0, 0}, {8, 0, {255, 255, 255, 255}, 1, 0}, {0, 8, {255, 255, 255, 255}, 0, 1}};
+    const Shared<Texture> first = slowPicture();
+    List<Shared<Texture>> hidden;
+    for (int i = 0; i < 12; ++i)
+        hidden.push_back(slowPicture());
+    const auto readyingFrame = [&](const std::string& scene) {
+        canvas.enterScene(scene);
+        canvas.beginFrame();
+        canvas.ready(*first, false, square);
+        for (const Shared<Texture>& picture : hidden)
+            canvas.ready(*picture, false, square);
+        canvas.endFrame();
+        return std::ranges::count_if(
+            hidden, [&](const Shared<Texture>& picture) { return canvas.hasUploaded(*picture); });
+    };
+
+    const auto afterFirstFrame = readyingFrame("building");
+    EXPECT_TRUE(canvas.hasUploaded(*first));
+    EXPECT_LT(afterFirstFrame, 6);
+    // In the first frame of a scene, what that frame does not touch is let go: the pictures ready already are touched.
+    long frames = 1;
+    while (readyingFrame(frames % 2 ? "built" : "building") < hidden.count() && frames < 20)
+        ++frames;
+    EXPECT_GT(frames, 1);
+    EXPECT_TRUE(canvas.hasUploaded(*first));
+    EXPECT_EQ(readyingFrame("shown"), hidden.count());
 }
 
 // A window's own pixels are painted where they lie, with no copy of the screen between, and stay the window's.

@@ -1,6 +1,7 @@
 #include "platform/render/backend/Canvas.h"
 
 #include "platform/base/Fault.h"
+#include "platform/base/SystemClock.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/render/backend/GlFieldPass.h"
@@ -20,6 +21,9 @@ namespace platform {
 namespace {
 
 constexpr long framesBeforeRelease = 1800;
+/// A third of a frame at 60 a second. What a cover such as a loading screen hides is mostly a scene being built, which
+/// stays hidden for many frames more: time enough to ready its pictures without holding up the frames that build it.
+constexpr double readyingSecondsPerFrame = 0.0055;
 constexpr int mostPaintingThreads = 8;
 
 static_assert(sizeof(CanvasVertex) == sizeof(SDL_Vertex));
@@ -303,6 +307,7 @@ PixelSize Canvas::size() const
 void Canvas::beginFrame()
 {
     ++m_frame;
+    m_readyingSeconds = 0;
     if (const PixelSize now = Screen::size(); now != m_frameSize) {
         m_frameSize = now;
         for (auto& [key, upload] : m_uploads)
@@ -610,7 +615,23 @@ PixelSize Canvas::rasterFor(const Texture& texture, std::span<const CanvasVertex
     return {side(own.width), side(own.height)};
 }
 
-Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles)
+void Canvas::ready(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, FieldLook field)
+{
+    if (readsInPlace(&texture, field))
+        return;
+    if (m_readyingSeconds >= readyingSecondsPerFrame) {
+        // What is uploaded already is still marked as in use, so that it is kept.
+        if (m_uploads.contains(uploadKey(texture, isGrey)))
+            uploaded(texture, isGrey, triangles, false);
+        return;
+    }
+    const double start = monotonicSeconds();
+    uploaded(texture, isGrey, triangles);
+    m_readyingSeconds += monotonicSeconds() - start;
+}
+
+Canvas::Placed Canvas::uploaded(
+    const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, bool mayPaint)
 {
     Upload& entry = m_uploads[uploadKey(texture, isGrey)];
     entry.lastFrame = m_frame;
@@ -624,6 +645,8 @@ Canvas::Placed Canvas::uploaded(const Texture& texture, bool isGrey, std::span<c
     }
     if (entry.placed.exists() && entry.revision == texture.revision() && entry.raster == raster)
         return entry.placed;
+    if (!mayPaint)
+        return {};
 
     // Batches still waiting may paint from the old pixels, or from the texture that is to go, and so may the bands.
     if (entry.placed.exists())

@@ -94,12 +94,9 @@ public:
     void addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
     void endFrame();
     /// Uploads a texture as painting these triangles with it would, for what is hidden this frame but may show in the
-    /// next.
-    void ready(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, FieldLook field = {})
-    {
-        if (!readsInPlace(&texture, field))
-            uploaded(texture, isGrey, triangles);
-    }
+    /// next. Pictures still to be painted for that take a few milliseconds of a frame at most, the first always, and
+    /// the rest wait for later frames.
+    void ready(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, FieldLook field = {});
     /// Whether the texture has been uploaded and is kept for painting.
     bool hasUploaded(const Texture& texture, bool isGrey = false) const;
     /// The same, with the pixels of the texture as they are now.
@@ -189,7 +186,9 @@ private:
     /// For a renderer that can neither read a field where it lies nor shade it: the field's coverage in one look, as
     /// a picture of its own.
     const Texture* bakedField(const Brush& brush, std::span<const CanvasVertex> triangles);
-    Placed uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles);
+    /// Where the texture's pixels lie once uploaded, painting them first if they are not. With `mayPaint` false, a
+    /// texture whose upload is out of date is left as it is, and nothing is placed.
+    Placed uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, bool mayPaint = true);
     PixelSize rasterFor(const Texture& texture, std::span<const CanvasVertex> triangles) const;
     Placed placeOnPage(PixelSize size, int& page);
     bool growPage(int index, int height);
@@ -224,6 +223,8 @@ private:
     };
     std::vector<BakedField> m_bakedFields;
     long m_frame = 0;
+    /// What readying hidden textures has taken of this frame.
+    double m_readyingSeconds = 0;
     int m_batches = 0;
     /// The screen's size at the last frame, so that after a resize pictures from SVG are painted again at their new
     /// size.
