@@ -71,7 +71,7 @@ void RewardAction::resetStaticClassData()
 
 void RewardAction::appendSpecificJSON(std::string& builder) const
 {
-    static const PropertyTable propertiesLookup = {
+    static const PropertyTable _propertiesLookup = {
         {REWARD_CREATE, {REWARD_TYPE}},
         {VALIDATE_FEED, {ACCESS_KEY}},
         {FEED_CLAIM, {ACCESS_KEY}},
@@ -80,7 +80,7 @@ void RewardAction::appendSpecificJSON(std::string& builder) const
         {LIKE_INCENTIVE_CLAIM, {EVENT_ID}},
         {GENERIC_REWARD_CLAIM, {EVENT_ID}},
     };
-    appendListedProperties(builder, propertiesLookup,
+    appendListedProperties(builder, _propertiesLookup,
         {{REWARD_TYPE, rewardType}, {ACCESS_KEY, accessKey}, {EVENT_ID, eventId}, {QADE_PAYLOAD, qadePayload}});
 }
 
