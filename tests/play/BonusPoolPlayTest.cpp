@@ -4,6 +4,7 @@
 #include "bonus/pools/GravennaBonusPoolsComponent.h"
 #include "bonus/pools/LionBonusPoolsComponent.h"
 #include "bonus/pools/LuckyElvesBonusPoolsComponent.h"
+#include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "features/friends/SocialMember.h"
 #include "platform/text/RichText.h"

@@ -1,5 +1,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
+#include "core/data/PlayerResource.h"
 #include "core/scene/CommonTransform.h"
 #include "games/zezadeveri01/T1FreeSpins.h"
 #include "games/zezadeveri01/Zezadeveri01.h"

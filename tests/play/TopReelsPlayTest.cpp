@@ -1,4 +1,6 @@
 #include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
 #include "games/hi03/Hi03.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/PayTable.h"

@@ -57,6 +57,11 @@ void ReelEngineTest::loadSounds(const std::string& soundMap)
     const auto global = JSON::parse(*Resources::read("server/audio"))->getJSON("global");
     AudioInfo::populateAll(global->getJsonArray("audio"));
     SlotGameData::populateDefaultSoundMap(global->getJSON("audio_defaults"));
+    playTest01WithSoundMap(soundMap);
+}
+
+void ReelEngineTest::playTest01WithSoundMap(const std::string& soundMap)
+{
     SlotGameData::populateAll(
         JSON::parse(R"({"rows": [{"key_name": "test01", "sound_map": )" + soundMap + "}]}")->getJsonArray("rows"));
     const auto lobbyGame = makeShared<LobbyGame>();

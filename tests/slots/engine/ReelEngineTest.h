@@ -77,6 +77,8 @@ public:
     static Shared<SlotOutcome> outcomeOf(const JsonFields& fields);
     /// The game's own sound table and default map, with test01's map laid over it, as the machine's data brings them.
     void loadSounds(const std::string& soundMap = "{}");
+    /// Makes test01, with this sound map (a JSON object), the machine being played.
+    void playTest01WithSoundMap(const std::string& soundMap);
     /// Spins to the outcome and waits until the reels have reported their stop.
     void spinTo(const JsonFields& fields);
     void awaitStop();

@@ -4,6 +4,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
+#include "slots/data/SlotGameData.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/modules/awards/AnimatedGrantFreespinsModule.h"
 #include "slots/modules/awards/Plimsett01GrantFreespinsModule.h"

@@ -7,6 +7,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/modules/wordgame/MultiplyingJackpotFreespinModule.h"
 #include "store/CreditsEconomy.h"
 #include "tests/slots/modules/MutationModuleTest.h"

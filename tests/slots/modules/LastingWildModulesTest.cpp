@@ -1,3 +1,4 @@
+#include "platform/sound/Sounds.h"
 #include "slots/modules/triggerwild/DeprecatedExpandingStickySymbolModule.h"
 #include "slots/modules/triggerwild/TWCollectToChangeSymbolsWildModule.h"
 #include "slots/modules/triggerwild/TWWildBannersModule.h"

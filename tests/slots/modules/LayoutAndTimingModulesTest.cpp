@@ -1,3 +1,5 @@
+#include "slots/data/SlotGameData.h"
+#include "slots/engine/symbols/SymbolInfo.h"
 #include <algorithm>
 
 #include "app/Layers.h"

@@ -1,5 +1,6 @@
 #include "games/dodura01/Dodura01BigStickySymbols.h"
 #include "games/dodura01/Dodura01WildMirrorTransferModule.h"
+#include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/modules/multigame/MultiGameBonusHitsIncrementorModule.h"
 #include "slots/modules/multigame/MultiGameReelStopDelayModule.h"
 #include "slots/modules/multigame/MultiGameReelTimingModule.h"

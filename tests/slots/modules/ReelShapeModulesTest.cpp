@@ -1,3 +1,4 @@
+#include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/modules/layout/ChangeReelSizeModule.h"
 #include "slots/modules/layout/ChangingLinkedReelsModule.h"
 #include "slots/modules/layout/RandomizingLinkedReelsModule.h"

@@ -1,4 +1,5 @@
 #include "games/pb01/Pb01FeatureReelTWMutateModule.h"
+#include "platform/sound/Sounds.h"
 #include "slots/modules/multipliers/MultiplierPayBoxDisplayModule.h"
 #include "slots/modules/triggerwild/BaseTWModule.h"
 #include "slots/modules/triggerwild/LinkingWildsTWModule.h"
