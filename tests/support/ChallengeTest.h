@@ -1,15 +1,8 @@
 #pragma once
 
-#include "bonus/BonusGameManager.h"
-#include "bonus/BonusGamePaytable.h"
 #include "bonus/BonusGamePresenter.h"
-#include "bonus/outcomes/NewBaseBonusGameOutcome.h"
-#include "bonus/outcomes/PickemOutcome.h"
-#include "bonus/outcomes/WheelOutcome.h"
-#include "core/json/JSON.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
-#include "slots/data/SlotOutcome.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -19,22 +12,14 @@ namespace casino {
 class ChallengeTest : public GameTest {
 public:
     /// Opens the machine as a player would, so that its bonus templates and pay tables are loaded.
-    void openMachineToPlay(const std::string& key)
-    {
-        startToLobby();
-        openMachine(key);
-        waitUntilIdle();
-    }
+    void openMachineToPlay(const std::string& key);
 
     /// Gives the bonus its pick'em outcome on the pay table named, builds its scene and starts its game on it.
     template <class Game>
     void dealInto(
         const std::string& scene, const std::string& payTable, const std::string& picks, const std::string& reveals)
     {
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<PickemOutcome>(makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": ")" + payTable
-                + R"(", "outcomes": [{"outcome_type": "pickem", "picks": [)" + picks + R"(], "reveals": [)" + reveals
-                + "]}]}")));
+        dealPickem(payTable, picks, reveals);
         open<Game>(instantiate(Templates::load(scene)));
     }
 
@@ -50,59 +35,19 @@ public:
     template <class Game>
     void dealRoundsInto(const std::string& scene, const List<DealtRound>& rounds, const std::string& pools = "[]")
     {
-        std::string tableRounds;
-        std::string played;
-        int id = 0;
-        for (int index = 0; index < rounds.count(); ++index) {
-            std::string wins;
-            std::string selected;
-            std::string unselected;
-            const auto add = [&](const std::string& win, std::string& into) {
-                const std::string own = std::to_string(++id);
-                wins += (wins.empty() ? "{" : ",{") + std::string(R"("id": )") + own
-                    + (win == "{}" ? "" : ", " + win.substr(1, win.size() - 2)) + "}";
-                into += (into.empty() ? "" : ",") + std::string(R"({"win_id": )") + own + "}";
-            };
-            for (const std::string& pick : rounds[index].picks)
-                add(pick, selected);
-            for (const std::string& reveal : rounds[index].reveals)
-                add(reveal, unselected);
-            tableRounds += (index == 0 ? "" : ",") + std::string(R"({"round_number": )") + std::to_string(index + 1)
-                + R"(, "wins": [)" + wins + "]}";
-            played += (index == 0 ? "" : ",") + std::string(R"({"selected": [)") + selected + R"(], "unselected": [)"
-                + unselected + "]}";
-        }
-        BonusGamePaytable::populateAll({JSON::parse(R"({"key_name": "base_bonus", "pay_tables": [{"key_name":
-            "dealt_rounds", "rounds": [)"
-            + tableRounds + R"(], "pools": )" + pools + "}]}")});
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<NewBaseBonusGameOutcome>(makeShared<SlotOutcome>(
-                JSON::parse(R"({"bonus_game_pay_table": "dealt_rounds", "rounds": [)" + played + "]}")));
+        dealRounds(rounds, pools);
         open<Game>(instantiate(Templates::load(scene)));
     }
 
     /// A wheel pay table of that name, every one of whose rounds is the one given, such as `{"wins": [...]}`.
-    static void addWheelPayTable(const std::string& name, const std::string& round, int rounds)
-    {
-        std::string all;
-        for (int i = 0; i < rounds; ++i)
-            all += (i == 0 ? "" : ",") + round;
-        BonusGamePaytable::populateAll({JSON::parse(
-            R"({"key_name": "wheel", "pay_tables": [{"key_name": ")" + name + R"(", "rounds": [)" + all + "]}]}")});
-    }
+    static void addWheelPayTable(const std::string& name, const std::string& round, int rounds);
 
     /// Gives the bonus a wheel outcome on the pay table named, whose spins stop on the slices of these ids in turn,
     /// and starts its game on the scene given.
     template <class Game>
     void dealWheelInto(const Ref<SceneObject>& scene, const std::string& payTable, const List<int>& winIds)
     {
-        std::string spins;
-        for (const int id : winIds)
-            spins += (spins.empty() ? "" : ",") + std::string(R"({"outcome_type": "wheel", "win_id": )")
-                + std::to_string(id) + "}";
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<WheelOutcome>(makeShared<SlotOutcome>(
-                JSON::parse(R"({"bonus_game_pay_table": ")" + payTable + R"(", "outcomes": [)" + spins + "]}")));
+        dealWheel(payTable, winIds);
         open<Game>(scene);
     }
 
@@ -113,18 +58,7 @@ public:
     Ref<Game> dealTablesInto(
         const std::string& scene, const std::string& bonusGame, const List<std::pair<std::string, int>>& spins)
     {
-        std::string outcomes;
-        for (const auto& [payTable, id] : spins) {
-            const std::string stop = std::to_string(id);
-            outcomes += std::string(outcomes.empty() ? "" : ",") + R"({"outcome_type": "bonus_game", "outcomes": [{)"
-                + R"("outcome_type": "bonus_game", "bonus_game_pay_table": ")" + payTable + R"(", "round_1_stop_id": )"
-                + stop + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )" + stop + "}]}]}";
-        }
-        const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(JSON::parse(
-            R"({"outcome_type": "bonus_game", "bonus_game": ")" + bonusGame + R"(", "outcomes": [)" + outcomes + "]}"));
-        BonusGameManager::currentBonusGameOutcome = outcome;
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] =
-            makeShared<WheelOutcome>(outcome, false, 0, true);
+        dealTables(bonusGame, spins);
         open<Game>(instantiate(Templates::load(scene)));
         return screen->componentInChildren<Game>(Include::Inactive);
     }
@@ -135,23 +69,14 @@ public:
     void dealWheelWithPickemInto(const std::string& scene, const std::string& wheelTable, int winId,
         const std::string& nested, const std::string& payTable, const std::string& picks, const std::string& reveals)
     {
-        const Shared<SlotOutcome> outcome = makeShared<SlotOutcome>(JSON::parse(R"({"bonus_game_pay_table": ")"
-            + wheelTable + R"(", "outcomes": [{"outcome_type": "wheel", "win_id": )" + std::to_string(winId)
-            + R"(, "outcomes": [{"bonus_game": ")" + nested + R"(", "bonus_game_pay_table": ")" + payTable
-            + R"(", "outcomes": [{"outcome_type": "pickem", "picks": [)" + picks + R"(], "reveals": [)" + reveals
-            + "]}]}]}]}"));
-        BonusGameManager::currentBonusGameOutcome = outcome;
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<WheelOutcome>(outcome);
+        dealWheelWithPickem(wheelTable, winId, nested, payTable, picks, reveals);
         open<Game>(instantiate(Templates::load(scene)));
     }
 
     template <class Game>
     void open(const Ref<SceneObject>& scene)
     {
-        screen = scene;
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
+        startPresenting(scene);
         screen->componentInChildren<Game>(Include::Inactive)->init();
         frames(2);
     }
@@ -162,17 +87,8 @@ public:
     Ref<Game> dealLeadingInto(const std::string& scene, const std::string& bonusGame, const std::string& payTable,
         const std::string& picks, const std::string& reveals, const std::string& inner)
     {
-        const Shared<SlotOutcome> bonus = makeShared<SlotOutcome>(JSON::parse(R"({"outcome_type": "bonus_game", )"
-            + std::string(R"("bonus_game": ")") + bonusGame + R"(", "bonus_game_pay_table": ")" + payTable
-            + R"(", "outcomes": [{"outcome_type": "pickem", "picks": [)" + picks + R"(], "reveals": [)" + reveals
-            + R"(], "outcomes": [)" + inner + "]}]}"));
-        BonusGameManager::currentBonusGameOutcome = bonus;
-        BonusGameManager::instance()->outcomes.remove(BonusGameType::CHALLENGE_BONUS);
-        BonusGameManager::instance()->outcomes[BonusGameType::CHALLENGE] = makeShared<PickemOutcome>(bonus);
-        screen = instantiate(Templates::load(scene));
-        presenter = BonusGamePresenter::instance();
-        presenter->init();
-        presenter->isGameActive = true;
+        dealLeading(bonusGame, payTable, picks, reveals, inner);
+        startPresenting(instantiate(Templates::load(scene)));
         const Ref<Game> game = screen->componentInChildren<Game>();
         game->init();
         frames(2);
@@ -180,18 +96,26 @@ public:
     }
 
     /// A wheel's outcome that stops on the slice of that id.
-    static std::string wheelStoppingAt(const std::string& bonusGame, const std::string& payTable, int sliceId)
-    {
-        const std::string id = std::to_string(sliceId);
-        return R"({"outcome_type": "bonus_game", "bonus_game": ")" + bonusGame + R"(", "bonus_game_pay_table": ")"
-            + payTable + R"(", "round_1_stop_id": )" + id + R"(, "outcomes": [{"outcome_type": "wheel", "win_id": )"
-            + id + "}]}";
-    }
+    static std::string wheelStoppingAt(const std::string& bonusGame, const std::string& payTable, int sliceId);
 
-    bool hasEnded() const { return !presenter->isGameActive; }
+    bool hasEnded() const;
 
     Ref<SceneObject> screen;
     Held<BonusGamePresenter> presenter;
+
+private:
+    // The outcomes that the deals above give the bonus, before its scene is built.
+    static void dealPickem(const std::string& payTable, const std::string& picks, const std::string& reveals);
+    static void dealRounds(const List<DealtRound>& rounds, const std::string& pools);
+    static void dealWheel(const std::string& payTable, const List<int>& winIds);
+    static void dealTables(const std::string& bonusGame, const List<std::pair<std::string, int>>& spins);
+    static void dealWheelWithPickem(const std::string& wheelTable, int winId, const std::string& nested,
+        const std::string& payTable, const std::string& picks, const std::string& reveals);
+    static void dealLeading(const std::string& bonusGame, const std::string& payTable, const std::string& picks,
+        const std::string& reveals, const std::string& inner);
+
+    /// Makes the scene the bonus's screen, with its presenter started and the game under way.
+    void startPresenting(const Ref<SceneObject>& scene);
 };
 
 } // namespace casino

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "app/GameState.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePaytable.h"
+#include "bonus/outcomes/WheelOutcome.h"
+#include "core/json/JSON.h"
 #include "platform/input/TouchArea.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
+#include "slots/data/SlotOutcome.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/ChallengeTest.h"
 

@@ -1,5 +1,7 @@
 #include "games/bbh01/bbh01BuckBonus.h"
+#include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
+#include "core/json/JSON.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/sound/Sounds.h"

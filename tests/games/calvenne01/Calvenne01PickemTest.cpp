@@ -1,4 +1,5 @@
 #include "games/calvenne01/Calvenne01Pickem.h"
+#include "core/json/JSON.h"
 
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"

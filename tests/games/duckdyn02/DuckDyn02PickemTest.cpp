@@ -1,6 +1,7 @@
 #include "games/duckdyn02/DuckDyn02Pickem.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "bonus/outcomes/WheelPick.h"
+#include "core/json/JSON.h"
 #include "media/text/Localize.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"

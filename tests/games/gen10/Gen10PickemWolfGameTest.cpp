@@ -1,4 +1,5 @@
 #include "games/gen10/Gen10PickemWolfGame.h"
+#include "core/json/JSON.h"
 
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"

@@ -1,6 +1,7 @@
 #include "games/gen11/gen11RelicPickemGame.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "bonus/outcomes/WheelPick.h"
+#include "core/json/JSON.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/sound/Sounds.h"

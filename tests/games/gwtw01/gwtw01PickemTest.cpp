@@ -1,4 +1,7 @@
 #include "games/gwtw01/gwtw01Pickem.h"
+#include "bonus/BonusGameManager.h"
+#include "core/json/JSON.h"
+#include "slots/data/SlotOutcome.h"
 
 #include "bonus/outcomes/WheelOutcome.h"
 #include "games/gwtw01/gwtw01TestPickem.h"

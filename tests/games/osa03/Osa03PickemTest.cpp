@@ -1,4 +1,5 @@
 #include "games/osa03/Osa03Pickem.h"
+#include "core/json/JSON.h"
 
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"

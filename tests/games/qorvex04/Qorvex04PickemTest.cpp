@@ -1,4 +1,5 @@
 #include "games/qorvex04/Qorvex04Pickem.h"
+#include "slots/data/SlotOutcome.h"
 
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePaytable.h"

@@ -1,4 +1,5 @@
 #include "games/rhw02/Rhw02Pickem.h"
+#include "bonus/BonusGameManager.h"
 
 #include "platform/widgets/Label.h"
 #include "tests/support/PoolLadderTest.h"

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "app/GameState.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/MegaWheelOutcome.h"
+#include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "platform/input/TouchArea.h"
 #include "platform/widgets/Label.h"
+#include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
 

@@ -1,6 +1,11 @@
 #include "games/ted01/PartyTime.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGamePaytable.h"
+#include "bonus/outcomes/PickemOutcome.h"
+#include "core/json/JSON.h"
 #include "games/ted01/PartyTimePickem.h"
 #include "platform/input/TouchArea.h"
+#include "slots/data/SlotOutcome.h"
 #include "tests/support/ChallengeTest.h"
 
 namespace casino {

@@ -1,4 +1,5 @@
 #include "games/wow06/Wow06LanternPickem.h"
+#include "core/json/JSON.h"
 
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"

@@ -1,4 +1,6 @@
 #include "games/wow06/Wow06LionScatterBonus.h"
+#include "bonus/outcomes/WheelOutcome.h"
+#include "slots/data/SlotOutcome.h"
 
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"

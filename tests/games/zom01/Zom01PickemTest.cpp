@@ -1,4 +1,7 @@
 #include "games/zom01/Zom01Pickem.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/outcomes/PickemOutcome.h"
+#include "slots/data/SlotOutcome.h"
 
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
