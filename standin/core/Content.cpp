@@ -70,8 +70,12 @@ Content::Content(std::string folder)
         textFiles.push_back(read(path));
     for (const std::string& key : Files::folderNames(root + "/machines")) {
         const std::string path = root + "/machines/" + key + "/machine.json";
-        if (Files::exists(path))
-            tables["machines"][key] = read(path);
+        if (!Files::exists(path))
+            continue;
+        DataNode record = read(path);
+        // How the game lays out a machine's scenes is the game's alone, and some half of each record.
+        record.remove("scenes");
+        tables["machines"][key] = std::move(record);
     }
 }
 
