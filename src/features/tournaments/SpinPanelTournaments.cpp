@@ -81,6 +81,7 @@ void SpinPanelTournaments::describe(Description<SpinPanelTournaments>& type)
 
 void SpinPanelTournaments::onCreate()
 {
+    authoredScale = transform()->localScale();
     meterColorOrange = CommonColor::colorFromHex("ff6600");
     meterColorRed = CommonColor::colorFromHex("ff0000");
     playerPanels.push_back(playerPanelTemplate);
@@ -215,6 +216,7 @@ void SpinPanelTournaments::refreshPrizes()
 
 void SpinPanelTournaments::update()
 {
+    fitTabBesideTheReels();
     keepSideInfoClear();
     if (!Tournaments::timer || !timerUIUpdateTimer->isExpired())
         return;
@@ -234,6 +236,29 @@ void SpinPanelTournaments::onDisable()
 {
     if (const Held<SpinPanel> panel = SpinPanel::instance())
         panel->keepLeftSideInfoClearOf(std::nullopt);
+}
+
+void SpinPanelTournaments::fitTabBesideTheReels()
+{
+    // Opened, the strip shows at its own size, as the player asked for the whole view. The tab is measured at rest,
+    // its marker grown back; while the strip slides it keeps the size it had.
+    if (isSliding || (!isExpanded && floatingPlayer->transform()->localScale().x < 0.999f))
+        return;
+    transform()->setLocalScale(authoredScale);
+    if (isExpanded)
+        return;
+    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    const std::optional<Bounds> tab = ThemedSidebarFit::screenRectOf(collapsedSliderParent->find("Panel"));
+    const std::optional<Bounds> pointer = ThemedSidebarFit::screenRectOf(floatingPlayerPanel->sceneObject());
+    if (!reels || !tab)
+        return;
+    // The strip hangs from the screen's left edge, so its reach in pixels is its right edge's x.
+    const float reach = std::max(tab->max().x, pointer ? pointer->max().x : 0.0f);
+    const float room = reels->min().x - FIT_GAP_PIXELS;
+    if (reach <= room)
+        return;
+    const float scale = std::clamp(room / reach, MIN_FIT_SCALE, 1.0f);
+    transform()->setLocalScale(authoredScale * scale);
 }
 
 void SpinPanelTournaments::keepSideInfoClear()

@@ -83,6 +83,10 @@ public:
     Color meterColorOrange;
     Color meterColorRed;
     Shared<GameTimer> timerUIUpdateTimer;
+    /// The smallest the strip is made to fit beside the reels, so that its expand button stays easy to tap.
+    static constexpr float MIN_FIT_SCALE = 0.6f;
+    /// Kept between the fitted tab and the rim, in pixels, so that edges drawn on whole pixels do not touch.
+    static constexpr float FIT_GAP_PIXELS = 4;
 
 protected:
     void onCreate() override;
@@ -90,12 +94,17 @@ protected:
     void onDisable() override;
 
 private:
+    /// Where the room left of the reels is narrower than the tab and the marker, as at 4:3, the strip is made as much
+    /// smaller as keeps them off the rim.
+    void fitTabBesideTheReels();
     /// The spin panel's tag of lines or ways at the left folds away while the strip stands over it.
     void keepSideInfoClear();
     Routine stopSliding(float delay);
     float markerHeight() const;
     void setMarkerY(float y);
     void count(const std::string& kingdom) const;
+
+    Vec3 authoredScale = Vec3::one();
 };
 
 } // namespace casino

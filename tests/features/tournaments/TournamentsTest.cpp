@@ -251,6 +251,11 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     const std::optional<Bounds> expanded = ThemedSidebarFit::screenRectOf(panel->sliderParent->find("Rim"));
     ASSERT_TRUE(reels && expanded);
     EXPECT_LE(expanded->max().x, reels->min().x) << "The expanded view is out of the way.";
+    const std::optional<Bounds> tab = ThemedSidebarFit::screenRectOf(panel->collapsedSliderParent->find("Panel"));
+    const std::optional<Bounds> pointer = ThemedSidebarFit::screenRectOf(panel->floatingPlayerPanel->sceneObject());
+    ASSERT_TRUE(tab && pointer);
+    EXPECT_LE(std::max(tab->max().x, pointer->max().x), reels->min().x) << "The tab and its marker keep off the rim.";
+    EXPECT_GE(panel->transform()->localScale().x, SpinPanelTournaments::MIN_FIT_SCALE);
     // The tab stands where the tag of lines at the left would, which folds away; the one at the right stays.
     const Ref<SceneObject> leftTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
     const Ref<SceneObject> rightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
@@ -265,6 +270,7 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     panel->collapseClicked();
     seconds(1.5);
     EXPECT_EQ(leftTag->transform()->localScale().x, 1) << "Beside the reels the tab leaves the tag its place.";
+    EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 1) << "With room beside the reels the strip keeps its size.";
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
