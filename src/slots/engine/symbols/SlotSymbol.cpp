@@ -31,6 +31,11 @@ SlotSymbol::SlotSymbol(Ref<ReelGame> reelGame)
 {
 }
 
+int SlotSymbol::visibleSymbolIndex() const
+{
+    return index - reel->_bufferSymbols;
+}
+
 Ref<SymbolAnimator> SlotSymbol::animator() const
 {
     return m_animator && m_animator->lease() == animatorLease ? m_animator : nullptr;

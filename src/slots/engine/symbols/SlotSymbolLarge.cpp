@@ -20,11 +20,6 @@ bool holdsPart(const Shared<SlotSymbol>& cell, const SymbolName& part)
 
 } // namespace
 
-int SlotSymbol::visibleSymbolIndex() const
-{
-    return index - reel->_bufferSymbols;
-}
-
 bool SlotSymbol::isInItsSlot() const
 {
     return reel && reel->symbolList.hasIndex(index) && reel->symbolList[index] == this;
