@@ -47,8 +47,8 @@ Routine Osa02PortalScript::doBeginPortalReveals(Ref<SceneObject> objClicked, Rev
             continue;
         // The bonus shows where the click-me banner stood, once it has played its reveal and gone.
         const Ref<Transform> root = bannerObjects[i]->transform()->parent();
-        // The click-me texts leave with the card as it plays its reveal, instead of floating over the reels until
-        // the slot is relabelled for its bonus.
+        // The click-me texts go with the card while it plays its reveal, which leaves the reels bare behind it; they
+        // come back afterwards to be relabelled for the bonus that takes the card's place.
         const Ref<SceneObject> texts = textObjectOf(i);
         if (texts)
             texts->setActive(false);
