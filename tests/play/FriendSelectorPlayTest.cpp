@@ -9,7 +9,6 @@
 #include "features/friends/SocialMember.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/text/RichText.h"
 #include "server/ServerAction.h"
 #include "standin/core/Player.h"
 #include "store/charms/Charm.h"
@@ -127,28 +126,6 @@ TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
     sendAndWait(dialog);
 
     EXPECT_EQ(giftsReceivedBy(first->qId, "gift_charm"), before + 1);
-}
-
-TEST_F(FriendSelectorPlayTest, OnceTheDaysCharmsAreSentTheSelectorSaysSoInsteadOfShowingAnEmptyList)
-{
-    connectToLobby();
-    const Shared<Charm> charm = Charm::getList()[0];
-    charm->sendGift();
-    Ref<MFSDialog> dialog = waitForSelector();
-    ASSERT_EQ(dialog->selectedCount, dialog->friendSendLimit);
-    sendAndWait(dialog);
-
-    // The friends' data tells of the spent limit from the next visit on.
-    restart();
-    closeDialogs();
-    charm->sendGift();
-    dialog = waitForSelector();
-    EXPECT_TRUE(dialog->shownFriends.empty());
-    ASSERT_TRUE(dialog->messageLabel);
-    EXPECT_TRUE(dialog->messageLabel->sceneObject()->isActive());
-    EXPECT_EQ(dialog->messageLabel->text(), "Everybody has had one from you today. Try again tomorrow!");
-    seconds(1);
-    screenshot("friend_selector_charms_spent.png");
 }
 
 } // namespace

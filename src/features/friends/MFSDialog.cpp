@@ -178,11 +178,6 @@ bool MFSDialog::isIncentivizedInvite(Mode mode)
     return mode == Mode::INVITE && ExperimentWrapper::IncentivizedInviteLite::isInExperiment();
 }
 
-bool MFSDialog::isSendingGifts(Mode mode)
-{
-    return mode == Mode::CREDITS || mode == Mode::SPINS || mode == Mode::CHARMS;
-}
-
 void MFSDialog::badgeLoadCallbackSuccess(std::string assetPath, Value loaded, Shared<Dict> data)
 {
     const Ref<SceneObject> badge = loaded.valueOr(Ref<SceneObject>());
@@ -418,8 +413,6 @@ void MFSDialog::refreshFriends()
             key = "no_available_friends_try_again";
         else if (isIncentivizedInvite(mode) && source.empty())
             key = "no_incentive_friends_try_again";
-        else if (isSendingGifts(mode) && source.empty())
-            key = "no_friends_to_send_to_today"; // every friend has had today's gift, so the list alone would be blank
         SafeSet::sceneObjectActive(messageLabel->sceneObject(), !key.empty());
         if (!key.empty())
             messageLabel->setText(Localize::text(key));

@@ -108,8 +108,6 @@ protected:
 
 private:
     static bool isIncentivizedInvite(Mode mode);
-    /// Credits, free spins and charms go to each friend at most once a day.
-    static bool isSendingGifts(Mode mode);
     void populateFriends();
     void selectTab(Tab tab);
     void refreshFriends();
