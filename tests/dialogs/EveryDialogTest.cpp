@@ -141,8 +141,7 @@ void EveryDialogTest::openAndClose(const std::string& key)
     waitFor("the dialog to close", [&] { return !dialog; });
     closeDialogs();
     EXPECT_TRUE(WidgetExt::shouldProcessMouse());
-    const std::string warnings = log.take();
-    EXPECT_TRUE(warnings.empty()) << "The dialog " << key << " logged a warning:\n" << warnings;
+    log.expectNoWarnings("The dialog " + key + " logged a warning");
 }
 
 INSTANTIATE_TEST_SUITE_P(

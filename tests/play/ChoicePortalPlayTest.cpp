@@ -63,8 +63,7 @@ TEST_P(ChoicePortalPlayTest, TheChosenPlaceIsPlayedOnItsOwnFreeSpinsAndNoOtherIs
     waitUntilIdle();
     exchangeBatch();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-    const std::string warnings = log.take();
-    EXPECT_TRUE(warnings.empty()) << warnings;
+    log.expectNoWarnings();
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, ChoicePortalPlayTest,

@@ -35,8 +35,7 @@ class EveryMachineTest : public MachinePlayTest, public testing::WithParamInterf
 public:
     void TearDown() override
     {
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << "The machine " << GetParam() << " logged a warning in its walk:\n" << warnings;
+        log.expectNoWarnings("The machine " + GetParam() + " logged a warning in its walk");
         MachinePlayTest::TearDown();
     }
 

@@ -17,8 +17,7 @@ class MultiplierPayBoxPlayTest : public GameTest {
 public:
     void TearDown() override
     {
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
+        log.expectNoWarnings();
         GameTest::TearDown();
     }
 

@@ -11,8 +11,7 @@ class BannerPortalTest : public MachinePortalTest {
 public:
     void TearDown() override
     {
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
+        log.expectNoWarnings();
         MachinePortalTest::TearDown();
     }
 

@@ -1,5 +1,7 @@
 #include "tests/support/LogRecorder.h"
 
+#include <gtest/gtest.h>
+
 #include <utility>
 
 namespace casino {
@@ -17,6 +19,12 @@ LogRecorder::~LogRecorder()
 std::string LogRecorder::take()
 {
     return std::exchange(messages, {});
+}
+
+void LogRecorder::expectNoWarnings(const std::string& heading)
+{
+    const std::string warnings = take();
+    EXPECT_TRUE(warnings.empty()) << heading << ":\n" << warnings;
 }
 
 void LogRecorder::record(LogLevel level, const std::string& message)

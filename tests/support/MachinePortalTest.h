@@ -46,8 +46,7 @@ public:
         waitUntilIdle();
         exchangeBatch();
         EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
-        const std::string warnings = log.take();
-        EXPECT_TRUE(warnings.empty()) << warnings;
+        log.expectNoWarnings();
     }
 
     LogRecorder log;

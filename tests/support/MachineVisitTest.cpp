@@ -10,8 +10,7 @@ namespace casino {
 
 void MachineVisitTest::TearDown()
 {
-    const std::string warnings = log.take();
-    EXPECT_TRUE(warnings.empty()) << "a warning in play:\n" << warnings;
+    log.expectNoWarnings();
     GameTest::TearDown();
 }
 
