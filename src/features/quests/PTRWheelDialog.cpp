@@ -351,6 +351,8 @@ void PTRWheelDialog::onWheelSpinComplete()
     allowSpinning = false;
     closeButton->setActive(true);
     enableSpinButton(true);
+    // The centre now collects too, so it must not go on inviting a second spin.
+    spinButtonText->setText(Localize::textUpper("collect"));
     PathToRiches::userSpunFinalWheel = true;
     collectButtonText->setText(Localize::text("collect_and_share"));
 }

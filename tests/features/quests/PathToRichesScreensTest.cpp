@@ -346,6 +346,8 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplier
     EXPECT_EQ(PathToRiches::nodeInfos[wedge]->awardMultiplier, multiplier);
     EXPECT_EQ(wheel->grandTotal, PTRWheelDialog::totalBets * multiplier);
     EXPECT_TRUE(showsText(CreditsEconomy::convertCredits(wheel->grandTotal)));
+    EXPECT_EQ(textOf("Sizer/Wheel/Hub/Label"), "COLLECT")
+        << "The spent wheel's centre collects, as the button beside it.";
 
     tap("Sizer/Ok");
     waitFor("the wheel to close", [] { return !PTRWheelDialog::instance(); });
