@@ -31,13 +31,16 @@ namespace casino {
 
 namespace {
 
-/// The experiment on, with the given share of the pool for each place; the stand-in's rounds of an hour.
-std::string tournamentTables(bool isServed = true, const std::string& distribution = "50,30,20")
+/// The experiment on, with the given share of the pool for each place; the stand-in's rounds of an hour, in which the
+/// rivals' scores climb to the given finals.
+std::string tournamentTables(bool isServed = true, const std::string& distribution = "50,30,20",
+    const std::string& rivalScores = "3000, 2000, 1000, 500, 0, 0, 0")
 {
     return R"({"login": {"irka": {"tournaments": {"enabled": "true", "winner_distribution": ")" + distribution
         + R"("}}}, "settings": {"levels": {"max_level": 1}, "tournaments": {"enabled": )"
         + (isServed ? "true" : "false") + R"(, "seconds": 3600, "prize_base": 500000, "prize_percent": 5,
-        "shares": [50, 30, 20], "rival_scores": [3000, 2000, 1000, 500, 0, 0, 0]}}})";
+        "shares": [50, 30, 20], "rival_scores": [)"
+        + rivalScores + "]}}}";
 }
 
 class TournamentsTest : public GameTest {
@@ -73,9 +76,10 @@ public:
         waitFor("the machine " + key, [&] { return GameState::gameKey() == key && isMachineIdle(); });
     }
 
-    void openMachineInTheExperiment(bool isServed = false, const std::string& distribution = "50,30,20")
+    void openMachineInTheExperiment(bool isServed = false, const std::string& distribution = "50,30,20",
+        const std::string& rivalScores = "3000, 2000, 1000, 500, 0, 0, 0")
     {
-        server.overrideTables(DataNode::parse(tournamentTables(isServed, distribution)));
+        server.overrideTables(DataNode::parse(tournamentTables(isServed, distribution, rivalScores)));
         startToLobby();
         launch("orchard01");
         ASSERT_TRUE(strip()) << "The experiment's player gets the strip.";
@@ -391,6 +395,37 @@ TEST_F(TournamentsTest, TheServersTournamentFillsTheStripAfterEachSpinAndPaysIts
     EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 1);
     EXPECT_GT(server.credits(), before);
     EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(TournamentsTest, ARoundEndedOutOfThePrizesShowsNoDialogAndTheNextSpinScoresInTheNextRound)
+{
+    openMachineInTheExperiment(true, "50,30,20", "2400000, 1500000, 900000, 500000, 250000, 90000, 30000");
+    waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
+    // What a spin changed the balance by, and the player's score after it.
+    const auto winningSpin = [&] {
+        const int64_t before = credits();
+        server.force("orchard01", "win");
+        tap("Go/Spin");
+        waitUntilIdle();
+        settle();
+        const Shared<FacebookMember>& own = Tournaments::cachedPlayers.userMember;
+        return std::pair{credits() - before, own ? own->credits : 0};
+    };
+    // A round's score is what the machine paid in it, so a spin's bet is its score less its change.
+    const auto [firstChange, firstScore] = winningSpin();
+    ASSERT_GT(firstScore, 0);
+    const int64_t bet = firstScore - firstChange;
+
+    // The rivals end far ahead: the round pays its top three, none of them the player, who is told nothing; the
+    // spin that comes after the end counts alone in the round that follows.
+    server.advanceClock(3600);
+    const auto [change, score] = winningSpin();
+    EXPECT_EQ(score, change + bet) << "The new round counts this spin's win alone.";
+    seconds(3);
+    EXPECT_FALSE(Dialog::isShowing());
+    EXPECT_TRUE(actionsOfType("claim_race_tournament_award").empty());
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_GT(Tournaments::playerRank, 3);
 }
 
 } // namespace
