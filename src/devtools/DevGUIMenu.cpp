@@ -187,7 +187,8 @@ bool DevGUIMenu::drawTop()
             DevGUI::setIsActive(false);
     }
 
-    Shared<DevGUIMenu> pressed;
+    // One pass both lays the window out and paints it, so the pass that takes a press still draws every page button
+    // and the page under them: the new page follows in the next pass, and no frame shows a cut row over a blank page.
     // Walked by index: a press may not change the path while it is drawn, but a page's own code might.
     for (int level = 0; level < stack.count(); ++level) {
         const Held<DevGUIMenu> node = stack[level];
@@ -197,18 +198,11 @@ bool DevGUIMenu::drawTop()
             if (!child->shouldBeShown())
                 continue;
             const bool isOnPath = std::ranges::find(stack, Held<DevGUIMenu>(child)) != stack.end();
-            if (Gui::button(child->name, {.color = isOnPath ? std::optional(highlight) : std::nullopt})) {
-                pressed = child;
-                break;
-            }
+            if (Gui::button(child->name, {.color = isOnPath ? std::optional(highlight) : std::nullopt}))
+                setMenu(child);
         }
     }
     Gui::label("");
-
-    if (pressed) {
-        setMenu(pressed);
-        return false;
-    }
     return true;
 }
 

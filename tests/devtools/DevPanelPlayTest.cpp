@@ -6,6 +6,7 @@
 #include "devtools/DevGUIMenuMain.h"
 #include "dialogs/Dialog.h"
 #include "lobby/MainLobby.h"
+#include "platform/gui/Gui.h"
 #include "platform/input/RawInput.h"
 #include "platform/render/Screen.h"
 #include "tests/devtools/DevPanelTest.h"
@@ -79,6 +80,27 @@ TEST_F(DevPanelPlayTest, ThreeFingersOpenAndCloseThePanelWhichReopensOnItsLastPa
     EXPECT_TRUE(DevGUIMenu::currentMenu.is<DevGUIMenuAudio>()) << "It reopens on the last page.";
     tapControl("X");
     EXPECT_FALSE(DevGUI::isActive());
+}
+
+TEST_F(DevPanelPlayTest, ThePassThatTakesAPressDrawsTheWholePanelAndTheNextShowsThePressedPage)
+{
+    startToLobby();
+    pressKey(KeyCode::F12);
+    frames();
+    ASSERT_TRUE(showsControl("Tools"));
+    const List<Gui::ShownControl> mainPage = Gui::shownControls();
+    const auto audio = std::ranges::find(mainPage, std::string("Audio"), &Gui::ShownControl::text);
+    ASSERT_NE(audio, mainPage.end());
+
+    // The frame of the release is what the window shows while the next page is first drawn.
+    tapAt(audio->screenPoint);
+    EXPECT_EQ(Gui::shownControls().count(), mainPage.count()) << "The pass of the press cut the panel short.";
+    EXPECT_TRUE(showsControl("Tools"));
+
+    frames();
+    EXPECT_TRUE(DevGUIMenu::currentMenu.is<DevGUIMenuAudio>());
+    EXPECT_TRUE(showsControl("Log All Audio"));
+    EXPECT_TRUE(showsControl("Tools"));
 }
 
 TEST_F(DevPanelPlayTest, WithoutDebugModeNothingOpensThePanel)
