@@ -1,16 +1,19 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogBase.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/quests/Quest.h"
 #include "features/quests/RaceToRiches.h"
+#include "features/quests/RaceToRichesGame.h"
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/Device.h"
 #include "platform/input/TouchArea.h"
 #include "platform/templates/Templates.h"
+#include "platform/text/RichText.h"
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
 #include "tests/features/quests/RaceTables.h"
 #include "tests/support/DialogPlayers.h"
@@ -160,6 +163,9 @@ TEST_F(RaceToRichesPlayTest, EachKindOfStopPaysInItsOwnWayAndTheMapComesBack)
     waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
     seconds(1);
     screenshot("race_pick_summary.png");
+    const Ref<RaceToRichesGame> game = Dialog::current()->sceneObject()->component<RaceToRichesGame>();
+    EXPECT_EQ(game->totalAmountLabel->text(), textOf("Sizer/Summary/Amount"))
+        << "The meter ends on the total that the summary shows.";
     tap("Sizer/Summary/Collect");
     waitForMap();
     EXPECT_EQ(map()->newMilestone, 0) << "A fresh map comes back after the game.";
