@@ -15,6 +15,7 @@
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Layering.h"
 
 #include <algorithm>
 
@@ -79,10 +80,17 @@ TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShow
     seconds(2.3);
     EXPECT_TRUE(showsIcon(0, freeSpinsIcon));
     EXPECT_FALSE(find("Banner Roots/Root0/CreditsLabel"));
-    EXPECT_TRUE(pickMe(2)) << "the credits wait their turn";
-    seconds(0.7);
+    ASSERT_TRUE(pickMe(2)) << "the credits wait their turn";
+    const Ref<SceneObject> pasture = find("Banner Roots/Root2")->transform()->child(0)->sceneObject();
+    waitFor("the credits", [] { return static_cast<bool>(find("Banner Roots/Root2/CreditsLabel")); }, 1);
     const Ref<SceneObject> credits = find("Banner Roots/Root2/CreditsLabel");
-    ASSERT_TRUE(credits);
+    // The pasture flies off over what it hid, the digits included.
+    frames(6);
+    ASSERT_TRUE(pasture) << "the pasture is still flying";
+    screenshot("qorvex01_portal_flight.png");
+    const Layering layering = layeringOf(pasture, credits);
+    EXPECT_GT(layering.firstOnTop, 0) << "the pasture no longer covers the digits";
+    EXPECT_EQ(layering.secondOnTop, 0) << "the digits show through the pasture";
     const std::string digits = credits->component<Label>()->text();
     EXPECT_EQ(credits->component<Label>()->color(), Qorvex01PortalScript::DIM_GREY);
     // A made-up amount of 5 to 25 bets, one digit a line.
@@ -94,6 +102,7 @@ TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShow
     EXPECT_EQ(digits.size(), 2 * amount.size() - 1);
     const int64_t bets = std::stoll(amount) / SpinPanel::betAmount();
     EXPECT_TRUE(bets % 5 == 0 && bets >= 5 && bets <= 25) << amount;
+    seconds(0.5);
     screenshot("qorvex01_portal_revealed.png");
     waitFor(
         "the growing bonus", [] { return static_cast<bool>(ChallengeGame::instance().as<Harvestia2PickAndGrow>()); },
