@@ -267,7 +267,12 @@ void SpinPanelTournaments::keepSideInfoClear()
     if (!panel)
         return;
     const Ref<SceneObject> shown = isExpanded ? sliderParent->find("Rim") : collapsedSliderParent->find("Panel");
-    panel->keepLeftSideInfoClearOf(shown ? ThemedSidebarFit::screenRectOf(shown) : std::nullopt);
+    std::optional<Bounds> cover = shown ? ThemedSidebarFit::screenRectOf(shown) : std::nullopt;
+    // Collapsed, the marker reaches past the tab's edge wherever it stands on the ladder.
+    const std::optional<Bounds> marker = ThemedSidebarFit::screenRectOf(floatingPlayerPanel->sceneObject());
+    if (cover && marker && !isExpanded)
+        cover->include(Vec3(marker->max().x, cover->center.y, cover->center.z));
+    panel->keepLeftSideInfoClearOf(cover);
 }
 
 void SpinPanelTournaments::slidePanel(bool toExpanded)

@@ -97,7 +97,7 @@ private:
     /// Where the room left of the reels is narrower than the tab and the marker, as at 4:3, the strip is made as much
     /// smaller as keeps them off the rim.
     void fitTabBesideTheReels();
-    /// The spin panel's tag of lines or ways at the left folds away while the strip stands over it.
+    /// The spin panel's tags of lines or ways at the left make way for the strip and its marker.
     void keepSideInfoClear();
     Routine stopSliding(float delay);
     float markerHeight() const;

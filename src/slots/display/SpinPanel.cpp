@@ -31,8 +31,8 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
-#include "platform/render/Screen.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Axes.h"
@@ -109,6 +109,15 @@ void countAction(const std::string& family)
 {
     StatsManager::Instance()->LogCount("game_actions", "spin", StatsManager::getGameTheme(),
         StatsManager::getGameName(), family, "click", SpinPanel::betAmount());
+}
+
+/// Where a point of the interface shows on the screen, in pixels from the bottom.
+std::optional<float> screenYOf(const Ref<Transform>& point)
+{
+    const Ref<Camera> camera = point ? WidgetExt::getObjectCamera(point->sceneObject()) : nullptr;
+    if (!camera)
+        return std::nullopt;
+    return camera->worldToScreenPoint(point->position()).y;
 }
 
 float reelsAreaTop(bool isFreeSpinGame)
@@ -426,23 +435,18 @@ void SpinPanel::showDualSideInfo(bool doShow)
 
 void SpinPanel::keepLeftSideInfoClearOf(const std::optional<Bounds>& cover)
 {
-    const Ref<SceneObject> tag = lowerLeftSideInfoParent;
-    if (!tag)
-        return;
-    // A folded tag has no size on the screen, so it is measured while unfolded, and again when the screen changes.
-    const bool isFolded = tag->transform()->localScale().x == 0;
-    const bool isSameScreen =
-        leftSideInfoScreenWidth == Screen::width() && leftSideInfoScreenHeight == Screen::height();
-    if (!isFolded || !isSameScreen || !leftSideInfoRect) {
-        tag->transform()->setLocalScale(Vec3::one());
-        leftSideInfoRect = ThemedSidebarFit::screenRectOf(tag);
-        leftSideInfoScreenWidth = Screen::width();
-        leftSideInfoScreenHeight = Screen::height();
-    }
-    const bool isCovered = cover && leftSideInfoRect && cover->min().x < leftSideInfoRect->max().x
-        && cover->max().x > leftSideInfoRect->min().x && cover->min().y < leftSideInfoRect->max().y
-        && cover->max().y > leftSideInfoRect->min().y;
-    tag->transform()->setLocalScale(isCovered ? Vec3(0, 0, 1) : Vec3::one());
+    const Ref<OverlayTop> topBar = Overlay::instance() ? Overlay::instance()->top : nullptr;
+    const std::optional<float> bottom = screenYOf(topEdge);
+    const std::optional<float> top = topBar ? screenYOf(topBar->bottomEdge) : std::nullopt;
+    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    // The tags may stand anywhere left of the reels between the two bars.
+    const std::optional<Bounds> area = bottom && top
+        ? std::optional(Bounds::between({0, *bottom, 0}, {reels ? reels->min().x : 0, *top, 0}))
+        : std::nullopt;
+    lowerLeftSideInfoDodge.keepClearOf(lowerLeftSideInfoParent, cover, area);
+    // The upper row shows only beside a second one.
+    if (hasDualSideInfo)
+        upperLeftSideInfoDodge.keepClearOf(upperLeftSideInfoParent, cover, area);
 }
 
 void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,

@@ -4,6 +4,7 @@
 #include "platform/base/EnumNames.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/math/Bounds.h"
+#include "slots/display/SideInfoDodge.h"
 #include "ui/effects/fades/ReversibleFade.h"
 
 #include <optional>
@@ -97,8 +98,9 @@ public:
     void showDualSideInfo(bool doShow);
     void setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,
         const std::string& bottomLocalizationKey, bool show);
-    /// Folds away the side tags at the left while a strip at the screen's edge stands over them, as a narrow screen
-    /// makes it do, and unfolds them once it leaves. `cover` is that strip's screen rectangle; none when there is none.
+    /// Moves the side tags at the left into free room while a strip at the screen's edge stands over them, as a narrow
+    /// screen makes it do, folds them where there is none, and puts them back once it leaves. `cover` is that strip's
+    /// screen rectangle; none when there is none.
     void keepLeftSideInfoClearOf(const std::optional<Bounds>& cover);
     Routine fadeOut(float fadeDur);
 
@@ -207,10 +209,8 @@ private:
     List<Ref<RichText>> upperSideInfoNumber;
     List<Ref<RichText>> upperSideInfoText;
     bool hasDualSideInfo = false;
-    /// Where the left tags stand on the screen, measured while they are unfolded, and the screen size it was taken at.
-    std::optional<Bounds> leftSideInfoRect;
-    int leftSideInfoScreenWidth = 0;
-    int leftSideInfoScreenHeight = 0;
+    SideInfoDodge lowerLeftSideInfoDodge{SideInfoDodge::Way::Down};
+    SideInfoDodge upperLeftSideInfoDodge{SideInfoDodge::Way::Up};
 
     /// Counts presses in one direction, which picks their sound.
     int changeBetIterator = 0;

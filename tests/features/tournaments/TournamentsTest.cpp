@@ -12,6 +12,8 @@
 #include "features/tournaments/TournamentWonDialog.h"
 #include "features/tournaments/TournamentsPlayerPanel.h"
 #include "lobby/data/LobbyGame.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Screen.h"
@@ -45,6 +47,32 @@ std::string tournamentTables(bool isServed = true, const std::string& distributi
 
 class TournamentsTest : public GameTest {
 public:
+    /// The tag shows whole at the reels' left, clear of the tab and its marker, between the top bar and the spin
+    /// panel's gold line.
+    static void expectTagBesideTheTab(const Ref<SceneObject>& tag, const Ref<SpinPanelTournaments>& strip)
+    {
+        SCOPED_TRACE(tag->name());
+        EXPECT_EQ(tag->transform()->localScale().x, 1) << "The tag shows.";
+        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(tag);
+        const std::optional<Bounds> tab = ThemedSidebarFit::screenRectOf(strip->collapsedSliderParent->find("Panel"));
+        const std::optional<Bounds> marker = ThemedSidebarFit::screenRectOf(strip->floatingPlayerPanel->sceneObject());
+        const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+        const std::optional<Bounds> bar =
+            ThemedSidebarFit::screenRectOf(SpinPanel::instance()->sceneObject()->find("Normal/Bar/Background"));
+        const std::optional<Bounds> topBar =
+            ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
+        ASSERT_TRUE(shown && tab && marker && reels && bar && topBar);
+        const auto apart = [](const Bounds& a, const Bounds& b) {
+            return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
+        };
+        EXPECT_TRUE(apart(*shown, *tab)) << "Clear of the tab.";
+        EXPECT_TRUE(apart(*shown, *marker)) << "Clear of the marker.";
+        EXPECT_GE(shown->min().x, 0) << "On the screen.";
+        EXPECT_LE(shown->max().x, reels->min().x) << "Off the rim.";
+        EXPECT_GE(shown->min().y, bar->max().y) << "Above the gold line.";
+        EXPECT_LE(shown->max().y, topBar->min().y) << "Under the top bar.";
+    }
+
     /// A player element; "me" is the player's own qid.
     static std::string element(const std::string& qid, int64_t credits, int position = 0)
     {
@@ -246,6 +274,10 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     const Ref<SpinPanelTournaments> panel = strip();
     frames(3);
     EXPECT_FALSE(panel->hasRoomBesideTheReels());
+    const Ref<SceneObject> leftTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
+    const Ref<SceneObject> rightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+    ASSERT_TRUE(leftTag && rightTag);
+    const float homeY = leftTag->transform()->localPosition().y;
     Tournaments::processTournamentInfo(
         update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
     EXPECT_FALSE(panel->isExpanded);
@@ -260,12 +292,32 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     ASSERT_TRUE(tab && pointer);
     EXPECT_LE(std::max(tab->max().x, pointer->max().x), reels->min().x) << "The tab and its marker keep off the rim.";
     EXPECT_GE(panel->transform()->localScale().x, SpinPanelTournaments::MIN_FIT_SCALE);
-    // The tab stands where the tag of lines at the left would, which folds away; the one at the right stays.
-    const Ref<SceneObject> leftTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
-    const Ref<SceneObject> rightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
-    ASSERT_TRUE(leftTag && rightTag);
-    EXPECT_EQ(leftTag->transform()->localScale().x, 0);
-    EXPECT_EQ(rightTag->transform()->localScale().x, 1);
+    // The tab stands where the tags at the left would. The tag of lines moves down into the room below it; with a
+    // second row, the upper tag moves up into the room above.
+    const Ref<SceneObject> upperLeftTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag2");
+    ASSERT_TRUE(upperLeftTag);
+    const float upperHomeY = upperLeftTag->transform()->localPosition().y;
+    for (const bool isDual : {false, true}) {
+        if (isDual)
+            SpinPanel::instance()->setDualSideInfo(1, 20, "line", "lines", true);
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1200, 900}}) {
+            Screen::setSize(size);
+            frames(3);
+            const std::string name = std::to_string(size.width) + (isDual ? "_two_rows" : "");
+            SCOPED_TRACE(name);
+            expectTagBesideTheTab(leftTag, panel);
+            if (isDual) {
+                expectTagBesideTheTab(upperLeftTag, panel);
+                EXPECT_GT(ThemedSidebarFit::screenRectOf(upperLeftTag)->min().y,
+                    ThemedSidebarFit::screenRectOf(leftTag)->max().y)
+                    << "The rows keep their order.";
+            }
+            EXPECT_EQ(rightTag->transform()->localScale().x, 1);
+            screenshot("tournaments/strip_tags_" + name + ".png");
+        }
+    }
+    Screen::setSize({1024, 768});
+    frames(3);
 
     // The player may still open it, and it opens as it always does.
     panel->expandClicked();
@@ -274,7 +326,38 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     panel->collapseClicked();
     seconds(1.5);
     EXPECT_EQ(leftTag->transform()->localScale().x, 1) << "Beside the reels the tab leaves the tag its place.";
+    // Both tags are back in their own places, the lower one as far down as the second row puts it.
+    constexpr float secondRowDrop = 260;
+    EXPECT_FLOAT_EQ(leftTag->transform()->localPosition().y, homeY - secondRowDrop);
+    EXPECT_FLOAT_EQ(upperLeftTag->transform()->localPosition().y, upperHomeY);
     EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 1) << "With room beside the reels the strip keeps its size.";
+}
+
+TEST_F(TournamentsTest, WhereTheTabLeavesRoomBesideTheReelsBothRowsOfTagsStandBesideItAtTheirOwnHeights)
+{
+    // The harbour's reels are narrow enough at 4:3 for the whole strip; it shows two rows of tags.
+    Screen::setSize({1024, 768});
+    server.overrideTables(DataNode::parse(tournamentTables(false)));
+    startToLobby();
+    openMachine("hi03");
+    waitUntilIdle();
+    ASSERT_TRUE(strip());
+    const Ref<SceneObject> lower = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
+    const Ref<SceneObject> upper = SpinPanel::instance()->sceneObject()->find("Sides/Tag2");
+    ASSERT_TRUE(lower && upper);
+    const float lowerY = lower->transform()->localPosition().y;
+    const float upperY = upper->transform()->localPosition().y;
+    Tournaments::processTournamentInfo(
+        update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
+    seconds(1);
+    EXPECT_TRUE(strip()->isExpanded);
+    strip()->collapseClicked();
+    seconds(2.2);
+    screenshot("tournaments/strip_tags_beside_1024.png");
+    expectTagBesideTheTab(lower, strip());
+    expectTagBesideTheTab(upper, strip());
+    EXPECT_FLOAT_EQ(lower->transform()->localPosition().y, lowerY);
+    EXPECT_FLOAT_EQ(upper->transform()->localPosition().y, upperY);
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
