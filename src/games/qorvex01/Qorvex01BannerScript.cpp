@@ -1,5 +1,6 @@
 #include "games/qorvex01/Qorvex01BannerScript.h"
 
+#include "core/routines/RuxoAnimationWaits.h"
 #include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -69,9 +70,13 @@ Routine Qorvex01BannerScript::doSignSpin()
             co_yield RuxoWaitForSeconds(1);
             co_return;
         }
-        Tween::rotateBy(clickMeSign, Axes::z(WIGGLE[step].turns * TURN),
+        const Ref<Tween> swing = Tween::rotateBy(clickMeSign, Axes::z(WIGGLE[step].turns * TURN),
             {.time = WIGGLE[step].seconds, .ease = Ease::InCubic, .local = true});
         co_yield RuxoWaitForSeconds(WIGGLE[step].wait);
+        // A wait can end a frame before the swing that it times, when frames are slow, and the next swing would cut
+        // that one short where it stands: the sign would hang a little more crooked after every wiggle.
+        if (swing && !swing->hasEnded())
+            co_yield RuxoTweenYieldInstruction(swing);
     }
 }
 

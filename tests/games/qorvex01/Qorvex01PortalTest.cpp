@@ -18,6 +18,7 @@
 #include "tests/support/Layering.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace casino {
 namespace {
@@ -34,6 +35,10 @@ public:
     }
 
     static int timesHeard(const std::string& sound) { return std::ranges::count(Sounds::instance().played(), sound); }
+    static Ref<Qorvex01BannerScript> scriptOf(const Ref<SceneObject>& pasture)
+    {
+        return pasture->componentInChildren<Qorvex01BannerScript>();
+    }
     static Ref<SceneObject> pickMe(int root)
     {
         return find("Banner Roots/Root" + std::to_string(root) + "/template(Clone)/Pick Me");
@@ -107,6 +112,46 @@ TEST_F(Qorvex01PortalTest, TheBoardEmptiesBeforeThePasturesAndAPickedPastureShow
     waitFor(
         "the growing bonus", [] { return static_cast<bool>(ChallengeGame::instance().as<Harvestia2PickAndGrow>()); },
         10);
+}
+
+/// Each wiggle of a pasture's sign ends where it began, even when the frames come slowly, so that signs that have
+/// wiggled again and again while the player makes up their mind still hang straight whenever they rest.
+TEST_F(Qorvex01PortalTest, SignsHangStraightBetweenTheirWigglesWhenFramesAreSlow)
+{
+    server.force("qorvex01", "qorvex01_animal_pickem_7");
+    tap("Go/Spin");
+    waitFor("the pastures", [this] { return pickMe(2) && canTap(pickMe(2)); }, 10);
+    constexpr double frameRate = 7;
+    frameSeconds = 1 / frameRate;
+
+    struct Watched {
+        Ref<Transform> sign;
+        float hanging;
+        float last;
+        int stillFrames;
+    };
+    List<Watched> signs;
+    for (int root = 0; root < 3; ++root) {
+        const Ref<Transform> sign =
+            scriptOf(find("Banner Roots/Root" + std::to_string(root))->transform()->child(0)->sceneObject())
+                ->clickMeSign->transform();
+        signs.push_back({sign, sign->localEulerAngles().z, sign->localEulerAngles().z, 0});
+    }
+    // A wiggle ends with most of a second of rest; a sign that keeps still for half of that is resting.
+    constexpr int restingFrames = frameRate / 2;
+    int wiggles = 0;
+    for (double waited = 0; waited < 25; waited += frameSeconds) {
+        frames(1);
+        for (Watched& watched : signs) {
+            const float angle = watched.sign->localEulerAngles().z;
+            watched.stillFrames = angle == watched.last ? watched.stillFrames + 1 : 0;
+            wiggles += angle != watched.last && watched.last == watched.hanging;
+            watched.last = angle;
+            if (watched.stillFrames == restingFrames)
+                EXPECT_NEAR(std::remainder(angle - watched.hanging, 360.0f), 0, 0.01f) << "at " << waited << " s";
+        }
+    }
+    EXPECT_GE(wiggles, 4) << "the signs wiggle while the player waits";
 }
 
 /// A banner that was not picked makes up 5, 10, 15, 20 or 25 bets; a count of fives that falls half way goes to the
