@@ -20,7 +20,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/templates/Templates.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
@@ -117,6 +119,20 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
         EXPECT_LE(icon->max().x, static_cast<float>(size.width)) << size.width;
     }
     Screen::setSize({1280, 720});
+
+    // A tap on the icon shows how far the player has got, the machine's poster in its own proportions.
+    tap(std::string(LikelyToLapse::LTL_SPIN_ICON_PATHNAME) + "(Clone)/Button");
+    waitFor("the progress dialog", [] { return LTLDialogProgress::instance && !Dialog::isAnimating(); });
+    EXPECT_EQ(textOf("Sizer/Bar/Progress"), "0/3");
+    EXPECT_EQ(textOf("Sizer/Play/Label"), "OK");
+    const Ref<MeshRenderer> poster = LTLDialogProgress::instance->gameIconRenderer;
+    ASSERT_TRUE(poster->material()->mainTexture());
+    const PixelSize picture = poster->material()->mainTexture()->size();
+    const Vec3 shown = poster->sceneObject()->transform()->localScale();
+    EXPECT_NEAR(shown.x / shown.y, static_cast<float>(picture.width) / static_cast<float>(picture.height), 0.02f);
+    screenshot("campaigns/ltl_progress_in_game.png");
+    tap("Sizer/Play");
+    waitFor("it to close", [] { return !LTLDialogProgress::instance && !Dialog::isShowing(); });
 
     spinALoss("orchard01");
     spinALoss("orchard01");
