@@ -8,6 +8,7 @@
 #include "features/friends/SocialMember.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "features/inbox/InboxTab.h"
 #include "lobby/MainLobbyJXT.h"
 #include "platform/input/RawInput.h"
 #include "platform/render/Screen.h"
@@ -118,6 +119,41 @@ TEST_F(InboxPlayTest, TheGiftListFollowsTheMouseWheelAndTheOpenTabIsLit)
     screenshot("inbox_spins_tab.png");
     EXPECT_EQ(faceOf("Tabs/Tab0"), "art/button#8a4fd8");
     EXPECT_NE(faceOf("Tabs/Tab1"), "art/button#8a4fd8");
+}
+
+// Each tab keeps its count in sight as it falls to 0, while the lobby's badge goes once nothing is left to open.
+TEST_F(InboxPlayTest, EachTabCountsItsGiftsDownToZeroAndTheLobbysBadgeGoesWithTheLast)
+{
+    connectToLobby();
+    const Ref<RichText> lobbyBadge = MainLobby::instance()->inboxCountLabel;
+    openInbox();
+    const auto countOn = [](int tab) {
+        const Ref<RichText> label = InboxDialog::instance->tabUI[tab]->countLabel;
+        return label->sceneObject()->isActive() ? label->text() : "hidden";
+    };
+    EXPECT_EQ(countOn(0), "2");
+    EXPECT_EQ(countOn(1), "1");
+
+    // The friends to help stay in the list, but are not gifts to count.
+    for (int gift = 1; gift <= 2; ++gift) {
+        const int64_t before = credits();
+        tapAt(screenPointOf(rowButton(0)));
+        waitFor("the gift to be paid", [&] { return credits() == before + 1000; });
+    }
+    seconds(1);
+    screenshot("inbox_credits_collected.png");
+    EXPECT_EQ(countOn(0), "0");
+    EXPECT_EQ(countOn(1), "1");
+    EXPECT_EQ(lobbyBadge->text(), "1");
+
+    tap("Tabs/Tab1");
+    seconds(0.5);
+    const Ref<SceneObject> bonusRow = InboxDialog::instance->listScroller->itemMap[0]->panel;
+    tap(bonusRow->find("Close"));
+    seconds(1);
+    EXPECT_EQ(countOn(1), "0");
+    EXPECT_EQ(countOn(0), "0");
+    EXPECT_FALSE(lobbyBadge->sceneObject()->transform()->parent()->sceneObject()->isActive());
 }
 
 TEST_F(InboxPlayTest, TheFriendsListShowsEachFriendWithTheGiftThatCanBeSent)
