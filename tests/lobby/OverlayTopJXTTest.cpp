@@ -2,14 +2,17 @@
 
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "lobby/overlay/XPUI.h"
 #include "lobby/overlay/XPUIState.h"
+#include "platform/render/Screen.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/buttons/ImageButton.h"
+#include "slots/games/SlotBaseGame.h"
 #include "store/sales/BRAQAction.h"
 #include "tests/support/GameTest.h"
 
@@ -123,6 +126,47 @@ TEST_F(OverlayTopJXTTest, AnOverlayThatAResetHasLetGoStepsNothingInItsLastFrame)
     Glb::reinitializeGame();
     frames(2);
     EXPECT_FALSE(overlay);
+}
+
+// The balance counts a gain up in about a second in the lobby, and in a machine for as many seconds as the gain holds
+// bets, so that a prize of a hundred bets takes its time there; a tap shows the new balance at once.
+TEST_F(OverlayTopJXTTest, TheBalanceCountsAGainUpForASecondInTheLobbyAndASecondABetInAMachine)
+{
+    const Ref<OverlayTopJXT> bar = openBar();
+    const auto shown = [&] {
+        std::string digits = bar->creditsSdfText->text();
+        std::erase(digits, ',');
+        return std::stoll(digits);
+    };
+    const auto gain = [&](int64_t credits) {
+        const int64_t start = SlotsPlayer::instance()->credits->amount;
+        SlotsPlayer::instance()->credits->add(credits, "prize", true, true);
+        return start;
+    };
+
+    int64_t start = gain(100000);
+    seconds(0.5);
+    EXPECT_GT(shown(), start);
+    EXPECT_LT(shown(), start + 100000);
+    seconds(1);
+    EXPECT_EQ(shown(), start + 100000);
+
+    openMachine("ani04");
+    closeDialogs();
+    const int64_t bet = SlotBaseGame::instance()->betAmount();
+    // Ten and a half bets count for eleven seconds, ended on a beat of the roll-up's music.
+    start = gain(bet * 21 / 2);
+    seconds(5.5);
+    EXPECT_NEAR(shown() - start, bet * 21 / 4, bet / 4);
+    seconds(5);
+    EXPECT_LT(shown(), start + bet * 21 / 2);
+    seconds(1.5);
+    EXPECT_EQ(shown(), start + bet * 21 / 2);
+
+    start = gain(bet * 100);
+    seconds(1);
+    tapAt({10, static_cast<float>(Screen::height()) / 2});
+    EXPECT_EQ(shown(), start + bet * 100);
 }
 
 } // namespace
