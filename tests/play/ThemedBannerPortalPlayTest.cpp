@@ -2,29 +2,38 @@
 #include "bonus/ChallengeGame.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/bev01/Bev01PortalScript.h"
 #include "games/downton01/Downton01PortalScript.h"
 #include "games/osa02/Osa02PortalScript.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Shader.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/BannerPortalTest.h"
+#include "ui/WidgetExt.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace casino {
 namespace {
@@ -65,6 +74,12 @@ public:
         return static_cast<int>(std::ranges::count(Sounds::instance().played(), sound));
     }
 };
+
+/// Where a point of the interface shows, in pixels from the screen's bottom.
+float screenYOf(const Ref<SceneObject>& point)
+{
+    return WidgetExt::getObjectCamera(point)->worldToScreenPoint(point->transform()->position()).y;
+}
 
 /// The shader that a banner's art is drawn with, its first sprite's.
 bool isMonochrome(const Ref<SceneObject>& banner)
@@ -119,6 +134,40 @@ TEST_F(ThemedBannerPortalPlayTest, APictureHouseCreditPrizeShowsOnThePickedBanne
     EXPECT_NE(textOf("Texts1").find(prize), std::string::npos) << textOf("Texts1");
     waitFor("the others", [] { return bannerOn(0, false) && bannerOn(2, false); }, 5);
     screenshot("osa02_portal_credits.png");
+    finish();
+}
+
+TEST_F(ThemedBannerPortalPlayTest, ThePictureHousesBannersStandBetweenTheTopBarAndTheGoldLineOnEveryScreen)
+{
+    winBonus("osa02", "osa02_challenge");
+    waitForBanners();
+    seconds(1);
+    EXPECT_EQ(log.take(), "");
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1200, 900}, PixelSize{1280, 800}, PixelSize{1280, 720},
+             PixelSize{1560, 720}}) {
+        Screen::setSize(size);
+        frames(3);
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(name);
+        // The gold line's top is the spin panel's top edge; the top bar's bottom edge is where its art ends.
+        const float goldLine = screenYOf(SpinPanel::instance()->sceneObject()->find("topEdge"));
+        const float topBar = screenYOf(Overlay::instance()->top->sceneObject()->find("Bottom Edge"));
+        for (int root = 0; root < 3; ++root) {
+            const std::optional<Bounds> card = ThemedSidebarFit::screenRectOf(bannerOn(root, true)->find("Card"));
+            ASSERT_TRUE(card) << root;
+            EXPECT_GE(card->min().y, goldLine) << root;
+            EXPECT_LE(card->max().y, topBar) << root;
+            // Over every other reel, as the kit's banners stand over its reels of three rows.
+            const std::optional<Bounds> reel =
+                ThemedSidebarFit::screenRectOf(find("Background/Strip" + std::to_string(2 * root)));
+            ASSERT_TRUE(reel) << root;
+            EXPECT_NEAR(card->center.x, reel->center.x, 1.5) << root;
+        }
+        screenshot("osa02_portal_" + name + ".png");
+    }
+    std::istringstream told(log.take());
+    for (std::string line; std::getline(told, line);)
+        EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
     finish();
 }
 
