@@ -6,6 +6,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/device/RewardedVideo.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "server/ServerAction.h"
 #include "services/ads/SupersonicAdManager.h"
 #include "standin/core/Player.h"
@@ -142,6 +143,41 @@ TEST_F(WatchToEarnPlayTest, NoVideoToWatchIsSorryAndHidesTheOffer)
     screenshot("w2e_sorry.png");
     closeDialogs();
     EXPECT_EQ(actionsOfType("w2e_stats", "started"), 0);
+}
+
+TEST_F(WatchToEarnPlayTest, TheDailyBonusOffersAVideoBesideItsCollectButtonAndPaysBoth)
+{
+    startWithVideos(R"({"live_data": {"W2E_USE_IRKA_AS_SOURCE": true},
+        "login": {"irka": {"w2e_main": {"enabled": "true", "surface_point_daily_bonus_collect": "true"}}},
+        "settings": {"rewards": {"watch_to_earn": {"enabled": true, "reward_amount": 25000, "inventory": 3}}}})");
+    const auto openBonus = [this] {
+        waitFor("the bonus to be ready", [] { return isShown("Daily Bonus/Ready"); });
+        tap("Daily Bonus/Ready/Collect");
+        waitFor("the bonus", [] { return Dialog::isShowing() && !Dialog::isAnimating(); });
+    };
+    // The first bonus collects itself, so the offer comes with the second.
+    openBonus();
+    waitFor("the first bonus to be paid", [] { return !Dialog::isShowing(); });
+    server.advanceClock(86'400);
+    restart();
+    closeDialogs();
+    waitFor("the videos", [] { return WatchToEarn::isEnabled(); }, 10);
+    openBonus();
+    ASSERT_TRUE(isShown("Classic/Watch"));
+    EXPECT_EQ(textOf("Classic/Watch/Label"), "Watch for 25K");
+    const float collectX = find("Classic/Collect")->transform()->localPosition().x;
+    EXPECT_LT(collectX, 0) << "The two buttons share the row.";
+    EXPECT_FLOAT_EQ(find("Classic/Watch")->transform()->localPosition().x, -collectX);
+    seconds(6);
+    screenshot("w2e_daily_bonus.png");
+
+    tap("Classic/Watch");
+    waitForDialog("w2e_collect", 8);
+    EXPECT_EQ(WatchToEarn::lastKnownSrc, "daily_bonus");
+    tap("Sizer/Ok");
+    settle();
+    EXPECT_EQ(credits(), server.credits()) << "The day's bonus and the video are both paid, once.";
+    EXPECT_EQ(serverInventory(), 2);
 }
 
 TEST_F(WatchToEarnPlayTest, TheIntroductionIsSeenOnceAcrossSessions)
