@@ -6,6 +6,7 @@
 #include "dialogs/Dialog.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "media/audio/AudioInfo.h"
 #include "platform/base/DataNode.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
@@ -57,24 +58,34 @@ TEST_F(ReturnToLobbyPlayTest, AGuestIsAskedToConnectOnceAndNotOnEveryReturn)
     EXPECT_EQ(prompts, (std::vector<int>{1, 0, 0, 0}));
 }
 
-// A machine left behind lets go of its templates and of the scenes made from its record, which its next visit makes
-// again; what was put in place by hand stays.
-TEST_F(ReturnToLobbyPlayTest, AMachineLeftLetsGoOfItsTemplatesAndScenes)
+// A machine left behind lets go of its templates, of the scenes made from its record and of the entries made for the
+// sounds that the table does not list, which its next visit makes again; what was put in place by hand, and the
+// table's own entries, stay.
+TEST_F(ReturnToLobbyPlayTest, AMachineLeftLetsGoOfItsTemplatesScenesAndUnlistedSounds)
 {
     Resources::put("machines/ani04/kept", DataNode::object({{"kept", true}}));
     startToLobby();
     closeDialogs();
+    const Shared<AudioInfo> listed = AudioInfo::find("*stop");
+    ASSERT_TRUE(listed);
     for (int visit = 0; visit < 2; ++visit) {
         openMachine("ani04");
         const Ref<SceneObject> baseGame = Templates::load("machines/ani04/base_game");
         const Shared<const DataNode> scene = Resources::data("machines/ani04/base_game");
+        const Shared<AudioInfo> unlisted = AudioInfo::findOrDerive("Ani04ReelStop");
         ASSERT_TRUE(baseGame);
         ASSERT_TRUE(scene);
+        ASSERT_TRUE(unlisted);
+        EXPECT_EQ(AudioInfo::findOrDerive("ani04reelstop"), unlisted) << "kept while the machine lasts";
         spinALoss("ani04");
         returnToLobby();
         EXPECT_FALSE(baseGame) << visit;
         EXPECT_NE(Resources::data("machines/ani04/base_game"), scene) << visit;
         EXPECT_TRUE(Resources::data("machines/ani04/kept")) << visit;
+        const Shared<AudioInfo> madeAgain = AudioInfo::findOrDerive("Ani04ReelStop");
+        EXPECT_NE(madeAgain, unlisted) << visit;
+        EXPECT_EQ(madeAgain->clipKey, unlisted->clipKey) << visit;
+        EXPECT_EQ(AudioInfo::find("*stop"), listed) << visit;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "lobby/data/LobbyInfo.h"
 #include "lobby/data/LobbyOption.h"
 #include "media/assets/DisplayAsset.h"
+#include "media/audio/AudioInfo.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Description.h"
@@ -27,6 +28,8 @@ void InbetweenSceneLoader::onCreate()
     // visit, so that a player who tries every machine does not keep them all.
     Templates::unload("machines/");
     Resources::forget("machines/");
+    // Most sounds that the table does not list are a machine's own, so their entries would pile up machine by machine.
+    AudioInfo::forgetDerived();
     Glb::memoryCleanup();
 }
 

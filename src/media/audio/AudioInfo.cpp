@@ -164,6 +164,11 @@ void AudioInfo::deriveAsMusic(const std::string& key)
         derive(key, containsText(toLower(key), "idle") ? SoundFamily::CalmMusic : SoundFamily::Music);
 }
 
+void AudioInfo::forgetDerived()
+{
+    derived.clear();
+}
+
 bool AudioInfo::prepareClip()
 {
     if (clip)

@@ -35,6 +35,8 @@ public:
 
     /// Makes an unlisted key a piece of music, whatever its name suggests.
     static void deriveAsMusic(const std::string& key);
+    /// Lets go of the entries made for unlisted keys, which are made again when next played. Listed ones stay.
+    static void forgetDerived();
 
     explicit AudioInfo(const JSON& row);
 
