@@ -1,5 +1,6 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
 #include "tests/support/WholeGameTest.h"
@@ -61,13 +62,22 @@ SpinRange spinsToPlay(int spins)
     return range;
 }
 
-double residentMiB()
+/// A line of /proc/self/status that gives a size in KiB, in MiB.
+double statusMiB(std::string_view field)
 {
     for (const std::string& line : split(Files::read("/proc/self/status").value_or(""), '\n')) {
-        if (line.starts_with("VmRSS:"))
-            return std::atof(line.c_str() + 6) / 1024;
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::atof(line.c_str() + field.size() + 1) / 1024;
     }
     return 0;
+}
+
+/// The resident size, then how much of it is the heaps and stacks and how much the program's code and other mapped
+/// files, which grows with each machine whose code runs for the first time and which the system can always reclaim.
+std::string residentSizes()
+{
+    return formatText("resident {0:F1} MiB (anonymous {1:F1}, files {2:F1})", statusMiB("VmRSS"), statusMiB("RssAnon"),
+        statusMiB("RssFile"));
 }
 
 /// The small blocks in use; under the address sanitizer, whose allocator the C library's figures do not see, all that
@@ -106,7 +116,7 @@ TEST_F(LongPlayTest, SpinsOverEveryMachineWithBonusesAndBigWins)
     const List<std::string> machines = server.machineKeys();
     const SpinRange range = spinsToPlay(spinsAsked());
     std::printf("spins %d to %d\n", range.first, range.last);
-    std::printf("spin %d: resident %.1f MiB, heap %.1f MiB\n", range.first - 1, residentMiB(), heapMiB());
+    std::printf("spin %d: %s, heap %.1f MiB\n", range.first - 1, residentSizes().c_str(), heapMiB());
     for (int spin = range.first; spin <= range.last && !HasFailure(); ++spin) {
         const std::string& key = machines[((spin - 1) / spinsPerVisit) % machines.count()];
         if ((spin - 1) % spinsPerVisit == 0 || spin == range.first) {
@@ -125,14 +135,13 @@ TEST_F(LongPlayTest, SpinsOverEveryMachineWithBonusesAndBigWins)
         this->spin();
         if (spin % spinsBetweenReports == 0) {
             forgetLoggedMessages();
-            std::printf("spin %d: resident %.1f MiB, heap %.1f MiB\n", spin, residentMiB(), heapMiB());
+            std::printf("spin %d: %s, heap %.1f MiB\n", spin, residentSizes().c_str(), heapMiB());
             std::fflush(stdout);
         }
     }
     returnToLobby();
     forgetLoggedMessages();
-    std::printf(
-        "after spin %d, in the lobby: resident %.1f MiB, heap %.1f MiB\n", range.last, residentMiB(), heapMiB());
+    std::printf("after spin %d, in the lobby: %s, heap %.1f MiB\n", range.last, residentSizes().c_str(), heapMiB());
     EXPECT_EQ(caughtFaults(), 0) << firstCaughtFault();
 }
 
