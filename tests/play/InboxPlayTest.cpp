@@ -121,7 +121,8 @@ TEST_F(InboxPlayTest, TheGiftListFollowsTheMouseWheelAndTheOpenTabIsLit)
     EXPECT_NE(faceOf("Tabs/Tab1"), "art/button#8a4fd8");
 }
 
-// Each tab keeps its count in sight as it falls to 0, while the lobby's badge goes once nothing is left to open.
+// Each tab keeps its count in sight as it falls to 0, while the lobby's badge goes once nothing is left to open. The
+// friends to help stay in the list, but are not gifts to count.
 TEST_F(InboxPlayTest, EachTabCountsItsGiftsDownToZeroAndTheLobbysBadgeGoesWithTheLast)
 {
     connectToLobby();
@@ -134,7 +135,6 @@ TEST_F(InboxPlayTest, EachTabCountsItsGiftsDownToZeroAndTheLobbysBadgeGoesWithTh
     EXPECT_EQ(countOn(0), "2");
     EXPECT_EQ(countOn(1), "1");
 
-    // The friends to help stay in the list, but are not gifts to count.
     for (int gift = 1; gift <= 2; ++gift) {
         const int64_t before = credits();
         tapAt(screenPointOf(rowButton(0)));
@@ -145,6 +145,13 @@ TEST_F(InboxPlayTest, EachTabCountsItsGiftsDownToZeroAndTheLobbysBadgeGoesWithTh
     EXPECT_EQ(countOn(0), "0");
     EXPECT_EQ(countOn(1), "1");
     EXPECT_EQ(lobbyBadge->text(), "1");
+
+    // Helping every friend at once, with no request among the rows, sends the help alone.
+    LogRecorder log;
+    tap("Sizer/Help All");
+    waitForText("HELPED");
+    log.expectNoWarnings("a warning from helping every friend");
+    EXPECT_EQ(countOn(0), "0");
 
     tap("Tabs/Tab1");
     seconds(0.5);

@@ -377,10 +377,14 @@ void InboxDialog::helpAllClicked()
         else if (entry->panelType == PanelType::HELP)
             helped.push_back(entry->member);
     }
-    // The rows are greyed once the sender confirms the send.
-    Gifts::sendCredits(helped, creditsMessage(), true, "gift_center", false);
-    NotificationAction::sendCoins(helped);
-    Gifts::answerWithCredits(answered, creditsMessage(), "gift_center", "");
+    // The rows are greyed once the sender confirms the send. A list often holds only one of the two kinds of row, and
+    // the sender takes an empty send for a mistake.
+    if (!helped.empty()) {
+        Gifts::sendCredits(helped, creditsMessage(), true, "gift_center", false);
+        NotificationAction::sendCoins(helped);
+    }
+    if (!answered.empty())
+        Gifts::answerWithCredits(answered, creditsMessage(), "gift_center", "");
 }
 
 void InboxDialog::inviteAllClicked()
