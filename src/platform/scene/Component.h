@@ -4,6 +4,8 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 
+#include <concepts>
+
 namespace platform {
 
 class ComponentType;
@@ -72,6 +74,18 @@ public:
     /// Stops the routines of that name, or all of them.
     void stopRoutines(std::string_view name = {});
 
+    // Whether T, or a class between it and Component, has an update() or lateUpdate() of its own. The frame's passes
+    // leave out the classes that have none, since the base's does nothing. An override that is private or protected
+    // cannot be named from here, which makes the check fail and so counts it as one, as it should.
+    template <typename T>
+    static constexpr bool hasOwnUpdate = !requires {
+        { &T::update } -> std::same_as<void (Component::*)()>;
+    };
+    template <typename T>
+    static constexpr bool hasOwnLateUpdate = !requires {
+        { &T::lateUpdate } -> std::same_as<void (Component::*)()>;
+    };
+
 protected:
     /// Once, when the object is first active: after the fields are set, enabled or not.
     virtual void onCreate() {}
@@ -116,7 +130,9 @@ private:
     Ref<SceneObject> m_object;
     Ref<Transform> m_transform;
     mutable const ComponentType* m_type = nullptr;
+    // Where the component stands in each of the world's per-frame passes, or -1 when it is in none.
     int m_updateSlot = -1;
+    int m_lateUpdateSlot = -1;
     bool m_enabled = true;
     bool m_created = false;
     bool m_creating = false;

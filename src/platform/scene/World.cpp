@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/Copier.h"
+#include "platform/templates/ComponentType.h"
 #include "platform/templates/Templates.h"
 
 #include <algorithm>
@@ -55,29 +56,59 @@ List<Ref<SceneObject>> World::sceneRoots() const
 
 void World::addLive(Component& component)
 {
-    component.m_updateSlot = static_cast<int>(m_live.size());
-    m_live.push_back(&component);
-    m_liveChanged = true;
+    // A class that is not registered may have callbacks of its own, so it is given every pass.
+    const ComponentType* type = component.componentType();
+    if (!type || type->updates())
+        m_updates.join(component);
+    if (!type || type->lateUpdates())
+        m_lateUpdates.join(component);
     if (!component.m_started)
         m_unstarted.push_back(&component);
 }
 
 void World::removeLive(Component& component)
 {
-    m_live[component.m_updateSlot] = nullptr;
-    m_liveChanged = true;
+    m_updates.leave(component);
+    m_lateUpdates.leave(component);
+}
+
+void World::Pass::join(Component& component)
+{
+    component.*slot = static_cast<int>(members.size());
+    members.push_back(&component);
+    changed = true;
+}
+
+void World::Pass::leave(Component& component)
+{
+    if (const int place = std::exchange(component.*slot, -1); place >= 0) {
+        members[place] = nullptr;
+        changed = true;
+    }
+}
+
+void World::Pass::tidy()
+{
+    if (!std::exchange(changed, false))
+        return;
+    std::erase(members, nullptr);
+    const auto order = [](const Component* component) { return component->updateOrder(); };
+    if (!std::ranges::is_sorted(members, {}, order))
+        std::ranges::stable_sort(members, {}, order);
+    for (size_t place = 0; place < members.size(); ++place)
+        members[place]->*slot = static_cast<int>(place);
 }
 
 void World::update()
 {
-    runPass(&Component::update);
+    runPass(m_updates);
     scheduler.runDueCalls();
     scheduler.stepRoutines();
 }
 
 void World::lateUpdate()
 {
-    runPass(&Component::lateUpdate);
+    runPass(m_lateUpdates);
     destroyDue();
     loadRequestedScene();
 }
@@ -99,28 +130,16 @@ void World::startPending()
     }
 }
 
-void World::tidyLive()
-{
-    if (!std::exchange(m_liveChanged, false))
-        return;
-    std::erase(m_live, nullptr);
-    const auto order = [](const Component* component) { return component->updateOrder(); };
-    if (!std::ranges::is_sorted(m_live, {}, order))
-        std::ranges::stable_sort(m_live, {}, order);
-    for (size_t slot = 0; slot < m_live.size(); ++slot)
-        m_live[slot]->m_updateSlot = static_cast<int>(slot);
-}
-
-void World::runPass(void (Component::*callback)())
+void World::runPass(Pass& pass)
 {
     startPending();
-    tidyLive();
+    pass.tidy();
 
     // What is enabled during the pass waits for the next one.
-    const size_t count = m_live.size();
-    for (size_t slot = 0; slot < count; ++slot) {
-        if (Component* component = m_live[slot])
-            component->runCallback(callback);
+    const size_t count = pass.members.size();
+    for (size_t place = 0; place < count; ++place) {
+        if (Component* component = pass.members[place])
+            component->runCallback(pass.callback);
     }
 }
 

@@ -55,9 +55,20 @@ private:
         float time;
     };
 
+    /// The live components whose class has its own callback for one of the frame's passes, in the order it calls them.
+    struct Pass {
+        void (Component::*callback)();
+        int Component::* slot;
+        std::vector<Component*> members;
+        bool changed = false;
+
+        void join(Component& component);
+        void leave(Component& component);
+        void tidy();
+    };
+
     void startPending();
-    void tidyLive();
-    void runPass(void (Component::*callback)());
+    void runPass(Pass& pass);
     List<Ref<Component>> createdComponents() const;
     void destroyDue();
     void loadRequestedScene();
@@ -66,9 +77,9 @@ private:
 
     List<Ref<Transform>> m_roots;
 
-    // A component clears its slot when it is disabled, which always comes before its destruction.
-    std::vector<Component*> m_live;
-    bool m_liveChanged = false;
+    // A component clears its slots when it is disabled, which always comes before its destruction.
+    Pass m_updates{&Component::update, &Component::m_updateSlot};
+    Pass m_lateUpdates{&Component::lateUpdate, &Component::m_lateUpdateSlot};
     List<Ref<Component>> m_unstarted;
 
     List<Doomed> m_doomed;

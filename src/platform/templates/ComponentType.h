@@ -20,6 +20,8 @@ public:
         void* (*address)(Component*);
         Component* (*create)() = nullptr;
         const Members& (*members)() = nullptr;
+        bool updates = true;
+        bool lateUpdates = true;
     };
 
     static bool add(const Registration& registration);
@@ -38,6 +40,10 @@ public:
 
     /// Whether this is the class of that name or derives from it.
     bool isA(std::string_view name) const;
+
+    /// Whether the class has an update() or lateUpdate() of its own, and so needs calling in every frame.
+    bool updates() const { return m_registration.updates; }
+    bool lateUpdates() const { return m_registration.lateUpdates; }
 
     bool canCreate() const { return m_registration.create != nullptr; }
     Shared<Component> create() const;

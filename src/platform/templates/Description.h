@@ -65,6 +65,8 @@ bool registerComponent(const char* name)
         .type = &typeid(T),
         .base = &typeid(Base),
         .address = [](Component* component) -> void* { return static_cast<T*>(component); },
+        .updates = Component::hasOwnUpdate<T>,
+        .lateUpdates = Component::hasOwnLateUpdate<T>,
     };
     if constexpr (std::is_default_constructible_v<T>)
         registration.create = []() -> Component* { return new T; };

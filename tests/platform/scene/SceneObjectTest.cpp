@@ -66,6 +66,60 @@ public:
 
 class ListeningProbe : public Listener, public Probe {};
 
+/// Writes its name when one of the frame's callbacks reaches it, and can switch another component off or on as it does.
+class Tracer : public Component {
+public:
+    std::string name;
+    Ref<Component> switches;
+
+protected:
+    void trace(std::string_view pass)
+    {
+        journal += name + "." + std::string(pass) + " ";
+        if (switches)
+            switches->setEnabled(!switches->isEnabled());
+    }
+};
+
+REGISTER_COMPONENT(Tracer, Component);
+
+class Updater : public Tracer {
+public:
+    void update() override { trace("update"); }
+};
+
+class EarlyUpdater : public Updater {
+protected:
+    int updateOrder() const override { return -5; }
+};
+
+class LateUpdater : public Tracer {
+    void lateUpdate() override { trace("late"); }
+};
+
+/// Not registered, so the world cannot know from its class that it takes no update of its own.
+class HiddenUpdater : public Tracer {
+    void update() override { trace("update"); }
+};
+
+REGISTER_COMPONENT(Updater, Tracer);
+REGISTER_COMPONENT(EarlyUpdater, Updater);
+REGISTER_COMPONENT(LateUpdater, Tracer);
+
+template <typename T>
+Ref<T> spawnTracer(std::string name)
+{
+    const Ref<T> tracer = SceneObject::create()->addComponent<T>();
+    tracer->name = std::move(name);
+    return tracer;
+}
+
+// Whether an override is public, protected, private or inherited, it is seen; only the base's empty one is not.
+static_assert(Component::hasOwnUpdate<Updater> && Component::hasOwnUpdate<EarlyUpdater>);
+static_assert(Component::hasOwnUpdate<Probe> && Component::hasOwnLateUpdate<Probe>);
+static_assert(!Component::hasOwnUpdate<LateUpdater> && Component::hasOwnLateUpdate<LateUpdater>);
+static_assert(!Component::hasOwnUpdate<Tracer> && !Component::hasOwnLateUpdate<Tracer>);
+
 using SceneObjectTest = SceneTest;
 
 TEST_F(SceneObjectTest, CallbacksFollowTheInheritedActiveFlag)
@@ -116,6 +170,41 @@ TEST_F(SceneObjectTest, OnlyAHeldCallbackReachesADestroyedTarget)
     EXPECT_FALSE(kept);
     EXPECT_EQ(kept->total, 10);
     EXPECT_THROW(probe->tick(), Fault);
+}
+
+// The passes hold only the classes with callbacks of their own; they must still run in order and heed every change.
+TEST_F(SceneObjectTest, EachPassCallsItsComponentsInOrderAndHeedsWhatChangesDuringIt)
+{
+    journal.clear();
+    const auto first = spawnTracer<Updater>("first");
+    const auto late = spawnTracer<LateUpdater>("late");
+    spawnTracer<Tracer>("quiet");
+    const auto early = spawnTracer<EarlyUpdater>("early");
+    const auto hidden = spawnTracer<HiddenUpdater>("hidden");
+    EXPECT_FALSE(ComponentType::find("Tracer")->updates());
+    EXPECT_TRUE(ComponentType::find("LateUpdater")->lateUpdates());
+    frames();
+    EXPECT_EQ(std::exchange(journal, ""), "early.update first.update hidden.update late.late ");
+
+    // Switched off by one that runs before it, a component is left out of the rest of that frame.
+    early->switches = hidden;
+    first->switches = late;
+    frames();
+    EXPECT_EQ(std::exchange(journal, ""), "early.update first.update ");
+
+    // Switched on in mid-pass, it waits for the next frame, and then comes after those that were switched on before it.
+    early->switches = first;
+    first->switches = nullptr;
+    frames();
+    EXPECT_EQ(std::exchange(journal, ""), "early.update ");
+    early->switches = nullptr;
+    hidden->setEnabled(true);
+    hidden->switches = first;
+    frames();
+    EXPECT_EQ(std::exchange(journal, ""), "early.update hidden.update ");
+    hidden->switches = nullptr;
+    frames();
+    EXPECT_EQ(std::exchange(journal, ""), "early.update hidden.update first.update ");
 }
 
 TEST_F(SceneObjectTest, AComponentMayDestroyItsOwnTreeInMidUpdate)
