@@ -6,6 +6,7 @@
 #include "platform/templates/Description.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -15,6 +16,9 @@ namespace {
 constexpr float nearestPerspectivePlane = 0.01f;
 
 List<Ref<Camera>> enabledCameras;
+
+// Counts the changes to that list, which are what the arrangement of the cameras starts from.
+uint64_t enablings = 0;
 
 float ratio(float part, float whole)
 {
@@ -43,11 +47,32 @@ void Camera::describe(Description<Camera>& type)
 void Camera::onEnable()
 {
     enabledCameras.push_back(this);
+    ++enablings;
 }
 
 void Camera::onDisable()
 {
     enabledCameras.remove(this);
+    ++enablings;
+}
+
+uint64_t Camera::arrangement()
+{
+    // Depth and layers are plain fields that anyone may set, so they are read each time. The mix spreads every bit,
+    // so that two arrangements giving the same number is not to be expected.
+    const auto mix = [](uint64_t key, uint64_t value) {
+        key = (key ^ value) * 0x9e3779b97f4a7c15;
+        return key ^ key >> 29;
+    };
+    uint64_t key = enablings;
+    for (const Ref<Camera>& handle : enabledCameras) {
+        if (const Camera* camera = handle.get()) {
+            key = mix(key, std::bit_cast<uint32_t>(camera->depth));
+            key = mix(key, static_cast<uint32_t>(camera->cullingMask.bits));
+            key = mix(key, static_cast<uint32_t>(camera->ownLayers.bits));
+        }
+    }
+    return key;
 }
 
 List<Ref<Camera>> Camera::all()

@@ -7,6 +7,7 @@
 #include "platform/render/Ray.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <span>
 
 namespace platform {
@@ -31,6 +32,21 @@ public:
     static Ref<Camera> ownerOf(const SceneObject& object);
     /// Whether this is the object's owner, or the object has none and is on a layer of the mask.
     bool draws(const SceneObject& object) const;
+
+    /// Changes whenever a camera is enabled or disabled or takes another depth or layers: whenever the camera that
+    /// draws an object may change although the object keeps its layer and its place in the tree.
+    static uint64_t arrangement();
+
+    /// What the mapping between viewport and world depends on besides the camera's transform.
+    struct Lens {
+        Rect pixels;
+        bool orthographic = true;
+        float orthographicSize = 0;
+        float fieldOfView = 0;
+
+        bool operator==(const Lens&) const = default;
+    };
+    Lens lens() const { return {pixelRect(), orthographic, orthographicSize, fieldOfView}; }
 
     /// The viewport in pixels. It may reach beyond the screen.
     Rect pixelRect() const;

@@ -1,4 +1,5 @@
 #include "platform/base/DataNode.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/backend/ScenePainter.h"
 #include "platform/storage/Resources.h"
@@ -109,6 +110,60 @@ TEST_F(WidgetsTest, AnchorsAndStretchesFollowTheScreenAndEachOther)
     EXPECT_LT(distance(screen->find("Bar")->transform()->localScale().xy(), {480, 100}), 0.01f);
     EXPECT_LT(distance(screen->find("Badge")->transform()->localPosition().xy(), {230, -255}), 0.01f);
     EXPECT_LT(distance(screen->find("Backdrop")->transform()->localScale().xy(), {1440, 720}), 0.01f);
+}
+
+// What an anchor works out is kept from frame to frame, so each of these changes must reach it.
+TEST_F(WidgetsTest, AnAnchorFollowsTheScreenItsCameraItsContainerAndItsParent)
+{
+    const Ref<SceneObject> screen = spawnUi(R"({"children": {
+        "Bar": {"scale": [1, 100], "components": {"Sprite": {"pivot": "Bottom"}, "Anchor": {"side": "Bottom"},
+            "Stretch": {"style": "Horizontal", "relativeSize": 0.5}}},
+        "Holder": {"children": {"Badge": {"components": {"Anchor": {"container": "../../Bar", "side": "TopRight"}}}}},
+        "Corner": {"components": {"Anchor": {"side": "TopLeft"}}}}})");
+    const auto expectPlace = [&](std::string_view path, Vec2 expected) {
+        const Vec2 place = screen->find(path)->transform()->localPosition().xy();
+        EXPECT_LT(distance(place, expected), 0.01f) << path << " is at " << place.x << ", " << place.y;
+    };
+    Screen::setSize({800, 600});
+    frames(2);
+    expectPlace("Corner", {-480, 360});
+    expectPlace("Holder/Badge", {240, -260});
+
+    Screen::setSize({1280, 720});
+    frames(2);
+    expectPlace("Corner", {-640, 360});
+    expectPlace("Holder/Badge", {320, -260});
+
+    uiCamera->component<Camera>()->orthographicSize = 2;
+    frames(2);
+    expectPlace("Corner", {-1280, 720});
+    expectPlace("Holder/Badge", {640, -620});
+
+    screen->find("Holder")->transform()->setLocalPosition({100, 50, 0});
+    frames();
+    expectPlace("Holder/Badge", {540, -670});
+}
+
+// An anchor outside every camera follows the one that draws its layer, which changes with the cameras' depths.
+TEST_F(WidgetsTest, AnAnchorOutsideTheCamerasFollowsTheTopmostThatDrawsItsLayer)
+{
+    Screen::setSize({1280, 720});
+    const Ref<SceneObject> corner = spawnJson(R"({"layer": 5, "components": {"Anchor": {"side": "TopRight"}}})");
+    const auto expectCorner = [&](Vec2 expected) {
+        const Vec2 place = corner->transform()->localPosition().xy();
+        EXPECT_LT(distance(place, expected), 0.001f) << place.x << ", " << place.y;
+    };
+    frames();
+    expectCorner({16.0f / 9, 1});
+
+    const Ref<Camera> wide =
+        spawnJson(R"({"components": {"Camera": {"size": 2, "depth": 1, "layers": [5]}}})")->component<Camera>();
+    frames();
+    expectCorner({32.0f / 9, 2});
+
+    wide->depth = -1;
+    frames();
+    expectCorner({16.0f / 9, 1});
 }
 
 TEST_F(WidgetsTest, GridsCloseTheGapsOfInactiveCells)
