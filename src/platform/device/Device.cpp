@@ -21,11 +21,6 @@ namespace {
 std::optional<DeviceFacts> knownFacts;
 Reachability currentReachability = Reachability::LocalNetwork;
 
-// Each thread that allocates (the painting bands, the web client's, the stand-in's workers) would get a heap of its
-// own, and each heap keeps the partly used pages of its own free memory: over a long play those held some 2 MiB more
-// than one heap for all of them. It has to be set before a second thread allocates, hence here.
-[[maybe_unused]] const bool oneHeapForAllThreads = mallopt(M_ARENA_MAX, 1) == 1;
-
 std::string storageSubfolder(const char* name)
 {
     if (!Engine::exists() || Engine::current().options().storageFolder.empty())
