@@ -156,6 +156,41 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
     EXPECT_EQ(credits(), server.credits());
 }
 
+TEST_F(LikelyToLapsePlayTest, TheChosenMachinesTileShowsTheProgressAboveItsPlayButton)
+{
+    server.overrideTables(DataNode::parse(eventTables(30)));
+    startToLobby();
+    closeDialogs();
+    markerOf("orchard01")->onSelectButtonPressed();
+    LikelyToLapse::instance()->lobbySelectInfo->onPlayButtonPressed();
+    waitFor("the chosen machine", [] { return GameState::gameKey() == "orchard01" && isMachineIdle(); });
+    spinALoss("orchard01");
+    returnToLobby();
+    closeDialogs();
+
+    const Shared<LobbyOption> option =
+        LobbyOption::activeGameOptionInLobby(LobbyGame::find("orchard01"), LobbyInfo::Type::MAIN);
+    ASSERT_TRUE(option && option->button);
+    const Ref<SceneObject> tile = option->button->sceneObject();
+    const Ref<SceneObject> icon = CommonSceneObject::findChild(tile, LikelyToLapse::LTL_LOBBY_PROGRESS_ICON_CLONE_NAME);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(
+        textOf(std::string(LikelyToLapse::LTL_LOBBY_PROGRESS_ICON_CLONE_NAME) + "/Offset/Bar/Progress"), "1/3 Spins");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        Screen::setSize(size);
+        frames(3);
+        screenshot("campaigns/ltl_lobby_progress_" + std::to_string(size.width) + ".png");
+        const auto play = ThemedSidebarFit::screenRectOf(tile->find("Body/Base/Plate"));
+        ASSERT_TRUE(play);
+        for (const char* part : {"Offset/Gift", "Offset/Bar/Track", "Offset/Timer/Back"}) {
+            const auto shown = ThemedSidebarFit::screenRectOf(icon->find(part));
+            ASSERT_TRUE(shown) << part;
+            EXPECT_GE(shown->min().y, play->max().y) << part << " stays above the play button at " << size.width;
+        }
+    }
+    Screen::setSize({1280, 720});
+}
+
 TEST_F(LikelyToLapsePlayTest, AnEventOverAtLoginShowsTheOverDialogAndTellsTheServer)
 {
     server.overrideTables(DataNode::parse(eventTables(1)));
