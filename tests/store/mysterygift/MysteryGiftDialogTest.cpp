@@ -26,6 +26,7 @@
 #include "tests/store/mysterygift/GiftDialogs.h"
 #include "tests/support/DialogPlayers.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/Layering.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NetworkLogin.h"
 
@@ -277,6 +278,8 @@ TEST_F(MysteryGiftDialogTest, TheEightWedgeWheelOfTheSweetsStopsAtFortyFiveDegre
         openRewardGift("Mystery Gift/Sweet Surprize", giftLeadingTo(2, wheelOf("mystery_gift_wheel_8", 4)), 1000);
     tapPresent(dialog);
     waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
+    const Layering overValue = layeringOf(find("Sizer/Game/Wheel/Pointer"), find("Sizer/Game/Wheel/Spin/Slice0/Prize"));
+    EXPECT_EQ(overValue.firstOnTop + overValue.secondOnTop, 0) << "The pointer's tip touches the top wedge's value";
     tap("Sizer/Game/Wheel/Hub");
     waitForTheWheelsMultiplier();
     EXPECT_NEAR(wheelAngle(), 135, 0.5);

@@ -15,6 +15,7 @@
 #include "store/mysterygift/bigslice/BigSlicePickemChoice.h"
 #include "store/mysterygift/secretwheel/SecretWheelWedge.h"
 #include "tests/store/mysterygift/BigSlicePlay.h"
+#include "tests/support/Layering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,26 @@ TEST_F(SecretWheelDialogTest, TheStormStrikesTheFirstResultsWedgeTheWheelStopsOn
     EXPECT_EQ(textOf("Sizer/Summary/Multiplier/Value"), "55X");
     // The struck big slice makes it a big-slice stop, though the wheel stopped on a plain wedge.
     EXPECT_TRUE(wasPlayed("WheelStopBigSlice"));
+    leave();
+}
+
+TEST_F(SecretWheelDialogTest, ThePointerLeavesTheTopWedgesValueClearAndShowsOverTheWidenedBigSlice)
+{
+    enterMachine();
+    open(outcomeWith(picksOf(1), R"({"selected": [{"win_id": "w6", "credits": 50}]})"));
+    secondsToFirstTap();
+    seconds(1); // the wheel's slide in
+    const Ref<SceneObject> pointer = find("Sizer/Game/Wheel/Pointer");
+    const Layering overValue = layeringOf(pointer, wheel()->wheelWedgeLabels[0]->sceneObject());
+    EXPECT_EQ(overValue.firstOnTop + overValue.secondOnTop, 0) << "The pointer's tip touches the top wedge's value";
+
+    tap(wheel()->unrevealedChoices[0]->sceneObject());
+    waitFor("the wheel's multiplier", [] { return textOf("Sizer/Game/Bar/Multiplier/Value") != ""; });
+    // The big slice that the wheel stopped on has widened under the pointer.
+    const Layering overBigSlice = layeringOf(pointer, wheel()->wheelWedgeScripts[5]->sceneObject());
+    EXPECT_GT(overBigSlice.firstOnTop, 0);
+    EXPECT_EQ(overBigSlice.secondOnTop, 0) << "The widened big slice hides the pointer";
+    waitFor("the summary", [] { return bigSlice()->closeButton->isActive(); });
     leave();
 }
 
