@@ -1,8 +1,11 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/base/DataNode.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
+#include "platform/text/RichText.h"
 #include "tests/support/MachineVisitTest.h"
 
 #include <set>
@@ -81,6 +84,36 @@ TEST_F(PickemStageTypesPlayTest, TheForgesMineShowsItsRunningMultiplierFromTheSt
     tap(board()->getButtonUsingIndexAndRound(0));
     waitFor("the mine", [] { return board() && board()->inputEnabled && board()->currentStage == 1; });
     EXPECT_EQ(textOf("Screen/Meter/Amount"), "1X");
+}
+
+/// The forge's last round, the multiplier ladder, shows its caption above the ladder's top cell, not over its rim.
+TEST_F(PickemStageTypesPlayTest, TheForgesLadderCaptionStandsClearAboveItsTopCell)
+{
+    enter("forge01");
+    server.force("forge01", "forge01_challenge");
+    tap("Go/Spin");
+    const int ladderRound = 3;
+    for (int steps = 0; !(board() && board()->inputEnabled && board()->currentStage == ladderRound); ++steps) {
+        ASSERT_LT(steps, 3000) << "The ladder is never reached.";
+        const Ref<GenericPickemGameCore> game = board();
+        if (game && game->inputEnabled) {
+            for (int index = 0; index < game->getButtonLengthInRound(); ++index) {
+                if (game->isButtonAvailableToSelect(index)) {
+                    tap(game->getButtonUsingIndexAndRound(index));
+                    break;
+                }
+            }
+        }
+        seconds(0.1);
+    }
+    const Ref<SceneObject> caption = find("Screen/Cells/Caption");
+    const std::optional<Bounds> captionPlace = ThemedSidebarFit::screenRectOf(caption);
+    const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(caption);
+    const std::optional<Bounds> topCell = ThemedSidebarFit::screenRectOf(find("Screen/Cells/Cell2/Tile"));
+    ASSERT_TRUE(captionPlace && pixelsPerUnit && topCell);
+    const float printedBottom =
+        captionPlace->center.y + caption->component<RichText>()->bounds().min().y * *pixelsPerUnit;
+    EXPECT_GE(printedBottom, topCell->max().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
