@@ -56,8 +56,10 @@ Grid Grid::window(int firstReel, int count) const
 DataNode Grid::describe() const
 {
     DataNode names = DataNode::array();
+    names.items().reserve(reels.count());
     for (const List<const Symbol*>& reel : reels) {
         DataNode& column = names.push(DataNode::array());
+        column.items().reserve(reel.count());
         for (const Symbol* symbol : reel)
             column.push(symbol->name);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace standin {
 
@@ -117,12 +118,12 @@ void ReelMode::play(Spin& spin) const
         feature->mutate(spin);
     if (spin.paidLines) {
         const Grid paid = spin.grid.window(spin.paidFrom, spin.paidLines->shape.reelCount());
-        for (Win win : findWins(paid, *spin.paidLines, machine.linePays(), machine.symbols.paying.count())) {
+        for (Win& win : findWins(paid, *spin.paidLines, machine.linePays(), machine.symbols.paying.count())) {
             win.multiplier *= spin.winMultiplier;
-            spin.wins.push_back(win);
+            spin.wins.push_back(std::move(win));
         }
     } else {
-        spin.wins.append(winsOf(spin.grid, spin.winMultiplier));
+        std::ranges::move(winsOf(spin.grid, spin.winMultiplier), std::back_inserter(spin.wins));
     }
     for (const SpinFeature* feature : features)
         feature->afterWins(spin);
@@ -150,7 +151,7 @@ void ReelMode::drawStops(Spin& spin) const
 
 void ReelMode::land(Spin& spin) const
 {
-    spin.landed = spin.reelSet->show(spin.stops);
+    spin.reelSet->showInto(spin.stops, spin.landed);
     spin.triggered.clear();
     for (const Trigger& trigger : triggers) {
         if (trigger.isHit(spin.landed))

@@ -152,13 +152,20 @@ List<int> ReelSet::stopsOfCells(const DataNode& cells) const
 
 Grid ReelSet::show(const List<int>& stops) const
 {
+    Grid grid;
+    showInto(stops, grid);
+    return grid;
+}
+
+void ReelSet::showInto(const List<int>& stops, Grid& grid) const
+{
     if (stops.count() != stopCount())
         throw Refusal("The forced stops do not fit the reels.");
-    Grid grid;
     grid.reels.resize(shape.reelCount());
     int next = 0;
     for (int reel = 0; reel < shape.reelCount(); ++reel) {
         List<const Symbol*>& column = grid.reels[reel];
+        column.clear();
         column.reserve(shape.rows[reel]);
         for (int i = 0; i < stopsOn(reel); ++i) {
             const int stop = stops[next++];
@@ -168,7 +175,6 @@ Grid ReelSet::show(const List<int>& stops) const
                 column.push_back(above(reel, stop, row));
         }
     }
-    return grid;
 }
 
 double ReelSet::chanceOfAny(int reel, const SymbolTest& test) const

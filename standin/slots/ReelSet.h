@@ -32,6 +32,8 @@ struct ReelSet {
     List<int> stopsOfCells(const DataNode& cells) const;
     /// Refuses stops that do not fit.
     Grid show(const List<int>& stops) const;
+    /// As show() does, into a grid whose columns are kept for their room, so that a spin drawn again allocates nothing.
+    void showInto(const List<int>& stops, Grid& grid) const;
     /// The symbol that lies so many rows above a stop.
     const Symbol* above(int reel, int stop, int rows) const;
 

@@ -86,17 +86,16 @@ DataNode Spin::toOutcome() const
     // The client decides when a mutation shows, so only untouched reels can be checked at their stop. The empty list
     // keeps a free spin from inheriting the paid spin's.
     const bool isCheckable = grid == landed && !reelSet->shape.isIndependent;
-    DataNode outcome = DataNode::object({
-        {"reel_set", reelSet->key},
-        {"pay_table", mode.key},
-        {"reel_stops", stops},
-        {"debug_symbols", isCheckable ? landed.describe() : DataNode::array()},
-        {"outcomes", DataNode::array()},
-    });
+    DataNode outcome = DataNode::object({{"reel_set", reelSet->key}, {"pay_table", mode.key}});
+    // The larger members are moved in, since a listed member is copied.
+    outcome["reel_stops"] = DataNode(stops);
+    outcome["debug_symbols"] = isCheckable ? landed.describe() : DataNode::array();
+    DataNode& outcomes = outcome["outcomes"] = DataNode::array();
+    outcomes.items().reserve(wins.count() + subOutcomes.count());
     for (const Win& win : wins)
-        outcome["outcomes"].push(win.toOutcome());
+        outcomes.push(win.toOutcome());
     for (const DataNode& told : subOutcomes)
-        outcome["outcomes"].push(told);
+        outcomes.push(told);
     for (const Trigger& trigger : mode.triggers)
         trigger.addAnticipation(landed, outcome);
     if (extras.isObject())

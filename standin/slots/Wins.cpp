@@ -3,6 +3,7 @@
 #include "standin/slots/LinePays.h"
 #include "standin/slots/ReelSet.h"
 
+#include <array>
 #include <bit>
 
 namespace standin {
@@ -20,13 +21,23 @@ struct Direction {
     bool isSecond = false;
 };
 
-List<Direction> directionsOf(const GridShape& shape)
+/// One or both sides of a grid, held in place since every spin asks for them.
+struct Directions {
+    const Direction* begin() const { return sides.data(); }
+    const Direction* end() const { return sides.data() + count; }
+    void add(Direction direction) { sides[count++] = direction; }
+
+    std::array<Direction, 2> sides;
+    int count = 0;
+};
+
+Directions directionsOf(const GridShape& shape)
 {
-    List<Direction> directions;
+    Directions directions;
     if (shape.paysFromLeft)
-        directions.push_back({shape.reelCount(), false, false});
+        directions.add({shape.reelCount(), false, false});
     if (shape.paysFromRight)
-        directions.push_back({shape.reelCount(), true, shape.paysFromLeft});
+        directions.add({shape.reelCount(), true, shape.paysFromLeft});
     return directions;
 }
 
@@ -58,6 +69,7 @@ struct WinFinder {
 
         Win& win = addWin(Win::Kind::Line, bestRank, bestRun);
         win.line = &line;
+        win.cells.reserve(bestRun);
         for (int step = 0; step < bestRun; ++step) {
             win.cells.push_back(cellOf(line, step));
             win.multiplier *= grid.at(win.cells.back()).multiplier;

@@ -1,5 +1,6 @@
 #include "standin/slots/Machine.h"
 #include "platform/base/Strings.h"
+#include "standin/core/Refusal.h"
 #include "standin/core/World.h"
 #include "standin/slots/Simulation.h"
 #include "tests/standin/WireClient.h"
@@ -1702,6 +1703,21 @@ TEST_F(MachineTest, ASymbolThatSpansReelsShowsWholeOrNotAtAllAndATestersTierKeep
 }
 
 // A bonus won by a symbol two high and three wide from reel 2, whose strips the machine lays out itself.
+// A spin shows its stops into the grid of its last draw, which must keep nothing of what that draw showed.
+TEST_F(MachineTest, StopsShownIntoAnUsedGridShowWhatTheyShowIntoAFreshOne)
+{
+    const ReelSet& large = variant(R"({"grid": {"reels": 6, "rows": 5}, "bonuses": []})").baseMode().reelSet;
+    Grid used = large.show(large.randomStops(world.dice));
+    // A variant lets the last one go, so only its grid's shape is left.
+    const ReelSet& small = variant(R"({"grid": {"rows": 3}, "bonuses": []})").baseMode().reelSet;
+    for (int draw = 0; draw < 20; ++draw) {
+        const List<int> stops = small.randomStops(world.dice);
+        small.showInto(stops, used);
+        EXPECT_EQ(used, small.show(stops)) << used.describe().toText();
+    }
+    EXPECT_THROW(small.showInto({0}, used), Refusal);
+}
+
 TEST_F(MachineTest, ABonusSymbolThatSpansReelsIsLaidAlikeOnTheirStripsAndWinsOnlyWhenItStandsWhole)
 {
     const Machine& machine = variant(R"({"features": [{"type": "wide_symbols", "name": "blocks"}],
