@@ -1,6 +1,7 @@
 #include "features/races/Tournaments.h"
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
+#include "bonus/ChallengeGame.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
@@ -358,6 +359,39 @@ TEST_F(TournamentsTest, WhereTheTabLeavesRoomBesideTheReelsBothRowsOfTagsStandBe
     expectTagBesideTheTab(upper, strip());
     EXPECT_FLOAT_EQ(lower->transform()->localPosition().y, lowerY);
     EXPECT_FLOAT_EQ(upper->transform()->localPosition().y, upperY);
+}
+
+TEST_F(TournamentsTest, TheStripLeavesWithTheSpinPanelWhileABonusGameHasTheScreenAndComesBackAfter)
+{
+    Screen::setSize({1024, 768});
+    server.overrideTables(DataNode::parse(tournamentTables(false)));
+    startToLobby();
+    openMachine("osa02");
+    waitUntilIdle();
+    Tournaments::processTournamentInfo(
+        update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
+    seconds(1);
+    const auto shownTab = [] {
+        return ThemedSidebarFit::screenRectOf(
+            strip()->isExpanded ? strip()->sliderParent->find("Rim") : strip()->collapsedSliderParent->find("Panel"));
+    };
+    const auto isOnScreen = [](const std::optional<Bounds>& shown) {
+        return shown && shown->max().y > 0 && shown->min().y < static_cast<float>(Screen::height());
+    };
+    ASSERT_TRUE(isOnScreen(shownTab()));
+    server.force("osa02", "osa02_challenge");
+    tap("Go/Spin");
+    waitFor("the banners", [this] { return canTap(find("Root1/Pick Me")); }, 30);
+    tap("Root1/Pick Me");
+    waitFor("the hat trick", [] { return static_cast<bool>(ChallengeGame::instance()); }, 30);
+    // The base game slides away into the bonus, the spin panel with it.
+    waitFor("the strip to leave", [&] { return !isOnScreen(shownTab()); }, 10);
+    seconds(2);
+    screenshot("tournaments/strip_in_a_bonus_1024.png");
+    EXPECT_FALSE(isOnScreen(shownTab())) << "The bonus has the screen to itself.";
+    waitUntilIdle();
+    seconds(1);
+    EXPECT_TRUE(isOnScreen(shownTab())) << "Back with the spin panel.";
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
