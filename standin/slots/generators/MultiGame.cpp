@@ -131,8 +131,8 @@ public:
             const ReelSet& reels = games[index];
             const List<int>& stops = spin.games[index].stops;
             const Grid& grid = spin.games[index].grid;
-            const List<Win> wins = paysLines[index] ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
-            played.push(game(spin, reels, stops, grid, wins, index + 1));
+            List<Win> wins = paysLines[index] ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
+            played.push(game(spin, reels, stops, grid, std::move(wins), index + 1));
             // The client looks a reel's stop up by its id, which the starting reel has shifted.
             List<int> byId(startingReels[index], 0);
             byId.append(stops);
@@ -237,7 +237,10 @@ private:
             outcomes.push(win.toOutcome());
             spin.extraCredits += win.total();
         }
-        return DataNode::object({{"reel_set", reels.key}, {"reel_stops", stops}, {"outcomes", outcomes}});
+        DataNode played = DataNode::object({{"reel_set", reels.key}, {"reel_stops", stops}});
+        // Moved in, since a listed member is copied.
+        played["outcomes"] = std::move(outcomes);
+        return played;
     }
 
     /// The first game stops on the outcome's own "reel_stops", and the others' are keyed by their layer.
