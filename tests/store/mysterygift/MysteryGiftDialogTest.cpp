@@ -280,8 +280,12 @@ TEST_F(MysteryGiftDialogTest, TheEightWedgeWheelOfTheSweetsStopsAtFortyFiveDegre
     waitFor("the wheel", [&] { return isShown("Sizer/Game/Wheel/Hub") && dialog->isWaitingForTouch; });
     const Layering overValue = layeringOf(find("Sizer/Game/Wheel/Pointer"), find("Sizer/Game/Wheel/Spin/Slice0/Prize"));
     EXPECT_EQ(overValue.firstOnTop + overValue.secondOnTop, 0) << "The pointer's tip touches the top wedge's value";
+    EXPECT_TRUE(isShown("Sizer/Game/Wheel/Hint"));
     tap("Sizer/Game/Wheel/Hub");
+    seconds(0.2f);
+    EXPECT_FALSE(isShown("Sizer/Game/Wheel/Hint")) << "The spin hint stays over the turning wheel";
     waitForTheWheelsMultiplier();
+    EXPECT_FALSE(isShown("Sizer/Game/Wheel/Hint"));
     EXPECT_NEAR(wheelAngle(), 135, 0.5);
     waitForSummary();
     EXPECT_EQ(dialog->multiplier, 10);

@@ -57,6 +57,7 @@ void MysteryGiftBaseDialog::describe(Description<MysteryGiftBaseDialog>& type)
         .field("pickemShakerMaster", &MysteryGiftBaseDialog::pickemShakerMaster)
         .field("wheelWedgeLabels", &MysteryGiftBaseDialog::wheelWedgeLabels)
         .field("wheelHubAnimator", &MysteryGiftBaseDialog::wheelHubAnimator)
+        .field("wheelSpinHint", &MysteryGiftBaseDialog::wheelSpinHint)
         .field("starTemplate", &MysteryGiftBaseDialog::starTemplate)
         .field("scratchStarPositions", &MysteryGiftBaseDialog::scratchStarPositions)
         .field("starShakerMaster", &MysteryGiftBaseDialog::starShakerMaster)
@@ -183,8 +184,11 @@ void MysteryGiftBaseDialog::giftClicked(Ref<SceneObject> go)
 
 void MysteryGiftBaseDialog::wheelClicked()
 {
-    if (isWaitingForTouch)
-        StartCoroutine(spinWheel());
+    if (!isWaitingForTouch)
+        return;
+    // The hint asks for the tap just taken; it would mislead over the turning wheel and its summary.
+    SafeSet::sceneObjectActive(wheelSpinHint, false);
+    StartCoroutine(spinWheel());
 }
 
 void MysteryGiftBaseDialog::starClicked(Ref<SceneObject> go)
@@ -319,6 +323,7 @@ void MysteryGiftBaseDialog::goToWheelGame()
     }
     SafeSet::sceneObjectActive(giftPickParent, false);
     SafeSet::sceneObjectActive(wheelParent, true);
+    SafeSet::sceneObjectActive(wheelSpinHint, true);
     if (wheelHubAnimator)
         wheelHubAnimator->play("wheel_hub_pickme");
 }

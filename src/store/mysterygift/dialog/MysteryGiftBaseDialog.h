@@ -117,6 +117,8 @@ protected:
     Ref<PickemButtonShakerMaster> pickemShakerMaster;
     List<Ref<LabelWrapperComponent>> wheelWedgeLabels;
     Ref<Animator> wheelHubAnimator;
+    /// "Tap the middle to spin!": up while the wheel waits for the hub's tap, gone once it turns.
+    Ref<SceneObject> wheelSpinHint;
     Ref<MysteryGiftBaseMatch> starTemplate;
     List<Ref<Transform>> scratchStarPositions;
     Ref<PickemButtonShakerMaster> starShakerMaster;
