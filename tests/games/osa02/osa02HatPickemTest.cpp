@@ -56,6 +56,9 @@ public:
 TEST_F(osa02HatPickemTest, TheCrowMultipliesEveryPicksCreditsItsOwnIncludedByTheScrollsMultiplier)
 {
     deal(R"("a", "m2", "crow3")", R"("b", "c", "a", "b", "crow1")");
+    // The scroll holds the bare number beside its own sign, from the first frame on.
+    EXPECT_EQ(scroll().find('X'), std::string::npos);
+    EXPECT_EQ(screen->find("Screen/Multiplier/Sign")->component<Label>()->text(), "×");
     // No decoy may equal the final multiplier, and the scroll's first has been taken off the list.
     const List<int>& decoys = game->decoysLeft();
     EXPECT_FALSE(decoys.contains(3));

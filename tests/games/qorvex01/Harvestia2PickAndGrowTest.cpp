@@ -58,6 +58,11 @@ TEST_F(Harvestia2PickAndGrowTest, TheCrateShowsTheOutcomesPickCountAndTheOthersT
 {
     deal(R"("c10", "c20", "c10", "c30", "c10", "c20", "P100")", R"("c10", "c20", "c30", "c10", "c20")");
     const int seven = timesHeard("MISeven");
+    // The crates' instruction alone stands over the crates; the animals' own and their count wait for their step.
+    const auto shows = [&](const std::string& path) { return screen->find(path)->isActive(); };
+    EXPECT_TRUE(shows("Screen/Stage/Milk/Hint"));
+    EXPECT_FALSE(shows("Screen/Stage/Animals/Hint"));
+    EXPECT_FALSE(shows("Screen/Stage/Animals/Picks"));
     tap(crate(2)->find("Button"));
     seconds(0.2);
     EXPECT_EQ(amountOn(crate(2)), "7");
@@ -67,7 +72,10 @@ TEST_F(Harvestia2PickAndGrowTest, TheCrateShowsTheOutcomesPickCountAndTheOthersT
     EXPECT_EQ(amountOn(crate(3)), "9");
     EXPECT_EQ(crate(1)->find("Amount Text")->component<Label>()->color(), Color::grey());
     EXPECT_EQ(game->currentStep, Harvestia2PickAndGrow::PickStepEnum::Animals);
-    EXPECT_EQ(screen->find("Screen/Stage/Picks/Amount")->component<Label>()->text(), "7");
+    EXPECT_EQ(screen->find("Screen/Stage/Animals/Picks/Amount")->component<Label>()->text(), "7");
+    EXPECT_FALSE(shows("Screen/Stage/Milk/Hint"));
+    EXPECT_TRUE(shows("Screen/Stage/Animals/Hint"));
+    EXPECT_TRUE(shows("Screen/Stage/Animals/Picks"));
 }
 
 TEST_F(Harvestia2PickAndGrowTest, EachAnimalPickGrowsItAndPaysItsCreditsAndTheRestAreShownGreyedAtTheEnd)
