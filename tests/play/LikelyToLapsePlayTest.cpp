@@ -63,6 +63,17 @@ public:
     }
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    /// A new player's event of that length, its machine chosen in the lobby and opened.
+    void chooseInTheLobby(const std::string& gameKey, int minutes)
+    {
+        server.overrideTables(DataNode::parse(eventTables(minutes)));
+        startToLobby();
+        closeDialogs();
+        markerOf(gameKey)->onSelectButtonPressed();
+        LikelyToLapse::instance()->lobbySelectInfo->onPlayButtonPressed();
+        waitFor("the chosen machine", [&] { return GameState::gameKey() == gameKey && isMachineIdle(); });
+    }
 };
 
 TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheServerHasThem)
@@ -158,12 +169,7 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachineIsPlayedToItsGiftWithCreditsAsTheS
 
 TEST_F(LikelyToLapsePlayTest, TheChosenMachinesTileShowsTheProgressAboveItsPlayButton)
 {
-    server.overrideTables(DataNode::parse(eventTables(30)));
-    startToLobby();
-    closeDialogs();
-    markerOf("orchard01")->onSelectButtonPressed();
-    LikelyToLapse::instance()->lobbySelectInfo->onPlayButtonPressed();
-    waitFor("the chosen machine", [] { return GameState::gameKey() == "orchard01" && isMachineIdle(); });
+    chooseInTheLobby("orchard01", 30);
     spinALoss("orchard01");
     returnToLobby();
     closeDialogs();
@@ -193,12 +199,7 @@ TEST_F(LikelyToLapsePlayTest, TheChosenMachinesTileShowsTheProgressAboveItsPlayB
 
 TEST_F(LikelyToLapsePlayTest, AnEventOverAtLoginShowsTheOverDialogAndTellsTheServer)
 {
-    server.overrideTables(DataNode::parse(eventTables(1)));
-    startToLobby();
-    closeDialogs();
-    markerOf("orchard01")->onSelectButtonPressed();
-    LikelyToLapse::instance()->lobbySelectInfo->onPlayButtonPressed();
-    waitFor("the chosen machine", [] { return GameState::gameKey() == "orchard01" && isMachineIdle(); });
+    chooseInTheLobby("orchard01", 1);
     ASSERT_TRUE(LikelyToLapse::instance()->timer);
     EXPECT_EQ(LikelyToLapse::instance()->timer->timeRemaining(), 60);
 

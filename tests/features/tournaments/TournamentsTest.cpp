@@ -105,6 +105,23 @@ public:
         waitFor("the machine " + key, [&] { return GameState::gameKey() == key && isMachineIdle(); });
     }
 
+    /// At 4:3, as a player in the experiment, the machine opened and idle.
+    void openAtFourToThree(const std::string& key)
+    {
+        Screen::setSize({1024, 768});
+        server.overrideTables(DataNode::parse(tournamentTables(false)));
+        startToLobby();
+        openMachine(key);
+        waitUntilIdle();
+    }
+
+    /// The player second of nine, behind "a".
+    static void placeThePlayerSecond()
+    {
+        Tournaments::processTournamentInfo(
+            update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
+    }
+
     void openMachineInTheExperiment(bool isServed = false, const std::string& distribution = "50,30,20",
         const std::string& rivalScores = "3000, 2000, 1000, 500, 0, 0, 0")
     {
@@ -279,8 +296,7 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     const Ref<SceneObject> rightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
     ASSERT_TRUE(leftTag && rightTag);
     const float homeY = leftTag->transform()->localPosition().y;
-    Tournaments::processTournamentInfo(
-        update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
+    placeThePlayerSecond();
     EXPECT_FALSE(panel->isExpanded);
     seconds(2.2);
     screenshot("tournaments/strip_first_1024.png");
@@ -337,19 +353,14 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
 TEST_F(TournamentsTest, WhereTheTabLeavesRoomBesideTheReelsBothRowsOfTagsStandBesideItAtTheirOwnHeights)
 {
     // The harbour's reels are narrow enough at 4:3 for the whole strip; it shows two rows of tags.
-    Screen::setSize({1024, 768});
-    server.overrideTables(DataNode::parse(tournamentTables(false)));
-    startToLobby();
-    openMachine("hi03");
-    waitUntilIdle();
+    openAtFourToThree("hi03");
     ASSERT_TRUE(strip());
     const Ref<SceneObject> lower = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
     const Ref<SceneObject> upper = SpinPanel::instance()->sceneObject()->find("Sides/Tag2");
     ASSERT_TRUE(lower && upper);
     const float lowerY = lower->transform()->localPosition().y;
     const float upperY = upper->transform()->localPosition().y;
-    Tournaments::processTournamentInfo(
-        update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
+    placeThePlayerSecond();
     seconds(1);
     EXPECT_TRUE(strip()->isExpanded);
     strip()->collapseClicked();
@@ -363,13 +374,8 @@ TEST_F(TournamentsTest, WhereTheTabLeavesRoomBesideTheReelsBothRowsOfTagsStandBe
 
 TEST_F(TournamentsTest, TheStripLeavesWithTheSpinPanelWhileABonusGameHasTheScreenAndComesBackAfter)
 {
-    Screen::setSize({1024, 768});
-    server.overrideTables(DataNode::parse(tournamentTables(false)));
-    startToLobby();
-    openMachine("osa02");
-    waitUntilIdle();
-    Tournaments::processTournamentInfo(
-        update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2), element("a", 90)));
+    openAtFourToThree("osa02");
+    placeThePlayerSecond();
     seconds(1);
     const auto shownTab = [] {
         return ThemedSidebarFit::screenRectOf(
