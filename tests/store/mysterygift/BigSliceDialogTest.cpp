@@ -16,6 +16,7 @@
 #include "store/mysterygift/bigslice/BigSlicePickemChoice.h"
 #include "tests/store/mysterygift/BigSlicePlay.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/Layering.h"
 
 #include <cmath>
 
@@ -134,6 +135,32 @@ TEST_F(BigSliceDialogTest, ThePickFacesShowWhatTheServersPicksHold)
     EXPECT_EQ(coins[4]->plus1XRevealed->text(), "+1X");
     EXPECT_TRUE(coins[5]->doubleAllRevealed->isActiveSelf());
     EXPECT_EQ(coins[5]->plus1XRevealed->text(), "DOUBLE ALL");
+    leave();
+}
+
+TEST_F(BigSliceDialogTest, TheDoubleAllCoinsTimesTwoStandsClearOfItsWordsPickedAndUncovered)
+{
+    enterMachine();
+    open(outcomeWith(R"({"selected": [{"multiplier": 0, "modifiers": [{"key_name": "double_up", "win_modifiers": []}]},
+            {"multiplier": 0}], "unselected": [{"modifiers": ["double_up"]}]})",
+        R"({"selected": [{"win_id": "w2", "credits": 5}]})"));
+    waitFor("the coins", [] { return bigSlice()->isWaitingForTouch; }, 120);
+    const Ref<BigSlicePickemChoice> picked = bigSlice()->unrevealedChoices[0];
+    tap(picked->sceneObject());
+    waitFor("the next pick", [] { return bigSlice()->isWaitingForTouch; });
+    const Layering pickedFace = layeringOf(picked->doubleAll, picked->plus1X->sceneObject());
+    EXPECT_EQ(pickedFace.firstOnTop + pickedFace.secondOnTop, 0) << "The picked coin's ×2 runs into DOUBLE ALL";
+
+    const Ref<BigSlicePickemChoice> uncovered = bigSlice()->unrevealedChoices[1];
+    tap(bigSlice()->unrevealedChoices[0]->sceneObject());
+    waitFor("the uncovered coin", [&] { return uncovered->doubleAllRevealed->isActive(); });
+    seconds(0.5f);
+    ASSERT_FALSE(bigSlice()->summaryParent->isActiveSelf());
+    screenshots("big_slice_double_all_coins");
+    const Layering uncoveredFace = layeringOf(uncovered->doubleAllRevealed, uncovered->plus1XRevealed->sceneObject());
+    EXPECT_EQ(uncoveredFace.firstOnTop + uncoveredFace.secondOnTop, 0)
+        << "The uncovered coin's ×2 runs into DOUBLE ALL";
+    waitFor("the summary", [] { return bigSlice()->closeButton->isActive(); });
     leave();
 }
 
