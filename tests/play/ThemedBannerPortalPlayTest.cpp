@@ -75,10 +75,10 @@ public:
     }
 };
 
-/// Where a point of the interface shows, in pixels from the screen's bottom.
-float screenYOf(const Ref<SceneObject>& point)
+/// Where a point of the interface shows, in pixels from the screen's bottom left.
+Vec3 pointOnScreen(const Ref<SceneObject>& point)
 {
-    return WidgetExt::getObjectCamera(point)->worldToScreenPoint(point->transform()->position()).y;
+    return WidgetExt::getObjectCamera(point)->worldToScreenPoint(point->transform()->position());
 }
 
 /// The shader that a banner's art is drawn with, its first sprite's.
@@ -137,9 +137,34 @@ TEST_F(ThemedBannerPortalPlayTest, APictureHouseCreditPrizeShowsOnThePickedBanne
     finish();
 }
 
-TEST_F(ThemedBannerPortalPlayTest, ThePictureHousesBannersStandBetweenTheTopBarAndTheGoldLineOnEveryScreen)
+/// A machine whose banners stand over its reels, and the bonus that brings them.
+struct BannerPlace {
+    const char* machine;
+    const char* bonus;
+};
+
+class ThemedBannerPlacePlayTest : public ThemedBannerPortalPlayTest, public testing::WithParamInterface<BannerPlace> {
+public:
+    /// Where the reels' backing strips stand on the screen, from the first reel.
+    static List<Bounds> reelStripsOnScreen()
+    {
+        List<Bounds> reels;
+        while (const Ref<SceneObject> strip = find("Background/Strip" + std::to_string(reels.count()))) {
+            const std::optional<Bounds> rect = ThemedSidebarFit::screenRectOf(strip);
+            if (!rect)
+                break;
+            reels.push_back(*rect);
+        }
+        return reels;
+    }
+};
+
+// The kit's banners are laid out for five reels of three rows; a grid of other rows stands its rows closer and its
+// reels narrower, and the banners must follow them.
+TEST_P(ThemedBannerPlacePlayTest, TheBannersStandOverEveryOtherReelBetweenTheTopBarAndTheGoldLineOnEveryScreen)
 {
-    winBonus("osa02", "osa02_challenge");
+    const BannerPlace place = GetParam();
+    winBonus(place.machine, place.bonus);
     waitForBanners();
     seconds(1);
     EXPECT_EQ(log.take(), "");
@@ -150,26 +175,35 @@ TEST_F(ThemedBannerPortalPlayTest, ThePictureHousesBannersStandBetweenTheTopBarA
         const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
         SCOPED_TRACE(name);
         // The gold line's top is the spin panel's top edge; the top bar's bottom edge is where its art ends.
-        const float goldLine = screenYOf(SpinPanel::instance()->sceneObject()->find("topEdge"));
-        const float topBar = screenYOf(Overlay::instance()->top->sceneObject()->find("Bottom Edge"));
+        const float goldLine = pointOnScreen(SpinPanel::instance()->sceneObject()->find("topEdge")).y;
+        const float topBar = pointOnScreen(Overlay::instance()->top->sceneObject()->find("Bottom Edge")).y;
+        const List<Bounds> reels = reelStripsOnScreen();
+        ASSERT_GE(reels.count(), 5);
         for (int root = 0; root < 3; ++root) {
             const std::optional<Bounds> card = ThemedSidebarFit::screenRectOf(bannerOn(root, true)->find("Card"));
             ASSERT_TRUE(card) << root;
             EXPECT_GE(card->min().y, goldLine) << root;
             EXPECT_LE(card->max().y, topBar) << root;
-            // Over every other reel, as the kit's banners stand over its reels of three rows.
-            const std::optional<Bounds> reel =
-                ThemedSidebarFit::screenRectOf(find("Background/Strip" + std::to_string(2 * root)));
-            ASSERT_TRUE(reel) << root;
-            EXPECT_NEAR(card->center.x, reel->center.x, 1.5) << root;
+            // Over every other reel, or on six reels over every other pair, and so never wide of the reels.
+            const Bounds& first = reels[2 * root];
+            const Bounds& last = reels[2 * root + reels.count() - 5];
+            EXPECT_NEAR(card->center.x, (first.center.x + last.center.x) / 2, 1.5) << root;
+            const Ref<SceneObject> texts = find("Texts" + std::to_string(root));
+            EXPECT_NEAR(texts->transform()->position().x, bannerOn(root, true)->transform()->position().x, 0.01)
+                << "its texts stand on it";
         }
-        screenshot("osa02_portal_" + name + ".png");
+        screenshot(std::string(place.machine) + "_portal_" + name + ".png");
     }
     std::istringstream told(log.take());
     for (std::string line; std::getline(told, line);)
         EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
     finish();
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, ThemedBannerPlacePlayTest,
+    testing::Values(BannerPlace{"osa02", "osa02_challenge"}, BannerPlace{"bev01", "bev01_challenge"},
+        BannerPlace{"ted01", "ted01_challenge"}, BannerPlace{"downton01", "downton01_bell_wheel"}),
+    [](const testing::TestParamInfo<BannerPlace>& info) { return std::string(info.param.machine); });
 
 TEST_F(ThemedBannerPortalPlayTest, TheDoorWaitsFrozenOnTheBonusWonAndTheOthersAreRevealedOnceItStandsOpen)
 {
