@@ -14,6 +14,7 @@
 #include "platform/storage/Settings.h"
 #include "server/Server.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
 #include "tests/support/DialogSamples.h"
 
 namespace casino {
@@ -85,6 +86,36 @@ TEST_F(LiveEventsPlayTest, MessagesKeepToTheirOrderAndLimitAndTheServerDropsOneT
     seconds(3);
     restart();
     EXPECT_EQ(MOTDFramework::sortedMOTDQueue, List<std::string>{"c"});
+}
+
+TEST_F(LiveEventsPlayTest, APopcornSaleMessageOpensTheSaleAtAppEntryUntilItsViewsAreSpent)
+{
+    serve(R"({"live_data": {"MOTD_LIMIT_SALE_SESSION": 1},
+        "login": {"braq": {"1": {"61": {"enabled": true}}}},
+        "global": {"new_game_dialogues": [{"key_name": "popcorn_sale", "show_location_entry": true,
+            "show_device_android": true, "sku_id": 6, "max_views": 2}]}})");
+    startToLobby();
+    openMachine("orchard01");
+    spinOnce();
+    Settings::setInt("hasShownLoginDialog", 1);
+    const auto views = [this] {
+        int count = 0;
+        server.withPlayer(
+            [&](standin::Player& player) { count = player.state("motd_views").get("popcorn_sale").asInt(); });
+        return count;
+    };
+
+    for (int session = 1; session <= 2; ++session) {
+        restart();
+        waitForDialog("popcorn_sale");
+        screenshot("popcorn_sale_entry.png");
+        closeDialogs();
+        settle();
+        EXPECT_EQ(views(), session);
+    }
+    restart();
+    seconds(3);
+    EXPECT_NE(Dialog::currentTypeKey(), "popcorn_sale") << "Two views were all that the message allows.";
 }
 
 TEST_F(LiveEventsPlayTest, TokensAndActionStringsAreJudged)
