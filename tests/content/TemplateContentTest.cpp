@@ -105,6 +105,25 @@ TEST_F(TemplateContentTest, TheFreeSpinsSummaryShowsTheSymbolThatWinsThem)
     EXPECT_EQ(checked, 3);
 }
 
+// A scatter bonus's summary shows the scatter that won it, not the machine's other bonus symbol.
+TEST_F(TemplateContentTest, TheScatterBonusSummaryShowsTheScatter)
+{
+    const Shared<const DataNode> map = Resources::data("Data/slot_resource_map");
+    ASSERT_TRUE(map);
+    int checked = 0;
+    for (const DataNode& game : map->get("games").items()) {
+        const std::string key = game["game_key"].asString();
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        if (!record->get("classes").has("scatter_bonus"))
+            continue;
+        const DataNode& symbols = record->get("theme")["symbols"];
+        EXPECT_EQ(game["summary_icons"]["scatter"].asString(), symbols["SC"].asString()) << key;
+        EXPECT_NE(symbols["SC"].asString(), symbols["BN"].asString()) << key;
+        ++checked;
+    }
+    EXPECT_GE(checked, 7);
+}
+
 // A picture that takes its colours from its name ("art/burst#ffd34a") is drawn grey without them, and a Sprite's own
 // colour only darkens that grey: the colour has to reach the name.
 TEST_F(TemplateContentTest, EveryPictureThatTakesColoursIsGivenThem)

@@ -41,14 +41,16 @@ List<DataNode> bonusRecipesOf(const DataNode& record)
     return recipes;
 }
 
-/// The symbol that the free-spins summary shows: the one that wins them, which is the bonus symbol unless the recipe
-/// names another.
-std::string freeSpinsSymbolOf(const DataNode& record)
+/// The symbol that a bonus's summary shows: the one that wins it, as the first recipe of its type names it (or the
+/// symbol that the type lands by default), and the bonus symbol where the theme has neither.
+std::string winningSymbolOf(const DataNode& record, std::string_view type, std::string_view usualSymbol = {})
 {
     const DataNode& symbols = record["theme"]["symbols"];
-    for (const DataNode& recipe : bonusRecipesOf(record)) {
-        const std::string symbol = recipe["symbol"].asString();
-        if (recipe["type"].asString() == "free_spins" && !symbol.empty() && symbols.has(symbol))
+    List<DataNode> recipes = bonusRecipesOf(record);
+    recipes.append(record["features"].items());
+    for (const DataNode& recipe : recipes) {
+        const std::string symbol = recipe["symbol"].asString(usualSymbol);
+        if (recipe["type"].asString() == type && !symbol.empty() && symbols.has(symbol))
             return symbols[symbol].asString();
     }
     return symbols["BN"].asString();
@@ -63,9 +65,10 @@ DataNode resourceMap()
         const Shared<const DataNode> record = recordOf(key);
         for (const auto& [part, className] : record->get("classes").members())
             game[part] = folder + part;
-        for (const char* bonusType : {"challenge", "portal", "credit", "scatter"})
+        for (const char* bonusType : {"challenge", "portal", "credit"})
             game["summary_icons"][bonusType] = record->get("theme")["symbols"]["BN"].asString();
-        game["summary_icons"]["gifting"] = freeSpinsSymbolOf(*record);
+        game["summary_icons"]["gifting"] = winningSymbolOf(*record, "free_spins");
+        game["summary_icons"]["scatter"] = winningSymbolOf(*record, "scatter", "SC");
         for (const std::string& size : bigWinSizes)
             game[size] = folder + size;
         if (record->has("resources"))
