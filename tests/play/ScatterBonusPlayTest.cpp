@@ -5,6 +5,8 @@
 #include "bonus/scatter/RURU02ScatterBonus.h"
 #include "bonus/scatter/ScatterBonus.h"
 #include "bonus/scatter/ScatterBonusIcon.h"
+#include "bonus/summary/BonusSummary.h"
+#include "dialogs/Dialog.h"
 #include "features/levelup/LevelUpDialog.h"
 #include "games/wow06/Wow06LionScatterBonus.h"
 #include "media/text/styles/UILabelStyler.h"
@@ -73,6 +75,38 @@ TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsTheP
         waitUntilIdle();
         expectCreditsAgree();
     }
+}
+
+// The picked prize stands alone for half a second before the others turn over, a tenth of a second apart, and the
+// summary follows the last of them a second later.
+TEST_F(ScatterBonusPlayTest, ThePickedPrizeShowsAloneBeforeTheOthersAndTheSummaryFollowsThem)
+{
+    enter("starfall01");
+    server.force("starfall01", "starfall01_scatter_4");
+    tap("Go/Spin");
+    waitFor("the scatter pick", [] { return static_cast<bool>(bonus()); });
+    seconds(1);
+    const Ref<GenericScatterBonus> game = bonus();
+    const auto isCovered = [&](int icon) {
+        return game->icons()[icon]->sceneObject()->find("Cover")->transform()->localScale().x > 0.5f;
+    };
+    tap(game->icons()[1]->sceneObject());
+    seconds(0.45);
+    screenshot("scatter_picked_alone.png");
+    EXPECT_FALSE(isCovered(1));
+    for (const int other : {0, 2, 3})
+        EXPECT_TRUE(isCovered(other)) << other;
+
+    double sincePick = 0.45;
+    while (Dialog::currentTypeKey() != BonusSummary::DIALOG_TYPE && sincePick < 5) {
+        seconds(0.05);
+        sincePick += 0.05;
+    }
+    // Half a second, three reveals and the second before the end; the summary takes a few frames to open.
+    EXPECT_GE(sincePick, 0.5 + 3 * 0.1 + 1);
+    EXPECT_LT(sincePick, 0.5 + 3 * 0.1 + 1 + 0.3);
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 TEST_F(ScatterBonusPlayTest, TheLionsStandOneForEachScatterAndPayTheWonCoinAtTheBet)
