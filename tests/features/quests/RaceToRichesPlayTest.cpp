@@ -2,6 +2,7 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogBase.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/quests/Quest.h"
@@ -10,8 +11,10 @@
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Fault.h"
 #include "platform/device/Device.h"
 #include "platform/input/TouchArea.h"
+#include "platform/scene/Transform.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
@@ -55,6 +58,17 @@ public:
     }
 
     static Held<RaceToRichesMapDialog> map() { return RaceToRichesMapDialog::instance(); }
+
+    /// Where a label's letters show on the screen, in pixels.
+    static Bounds printedOnScreen(const Ref<SceneObject>& label)
+    {
+        const std::optional<Bounds> place = ThemedSidebarFit::screenRectOf(label);
+        const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(label);
+        if (!place || !pixelsPerUnit)
+            throw Fault("The label " + label->name() + " is not on the screen");
+        const Bounds letters = label->component<RichText>()->bounds();
+        return {place->center + letters.center * *pixelsPerUnit, letters.size * *pixelsPerUnit};
+    }
 
     /// Opens picks of the pick game until it shows its summary.
     void playThePickGame()
@@ -321,6 +335,31 @@ TEST_F(RaceToRichesPlayTest, UnderAutospinTheMapClosesItselfOncePaidAndPlayGoesO
     }
     EXPECT_GE(SlotsPlayer::instance()->questCollectibles, 10) << "Every spin of the ten reached a stop.";
     EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(RaceToRichesPlayTest, TheNextStopsWordsStandClearOfItsIconAndOfTheCaption)
+{
+    serveRace();
+    startRace();
+    openMachine("orchard01");
+    spinToTheNextStop();
+    waitForMap();
+    waitFor("the coins to land", [] { return map()->coinFliesFinished == RaceToRichesMapDialog::FLYING_COIN_COUNT; });
+    const Ref<SceneObject> next = find("Sizer/Main/Next");
+    ASSERT_TRUE(next);
+    const Ref<SceneObject> caption = next->find("Caption");
+    for (const Ref<Transform>& row : next->transform()->children()) {
+        if (row->sceneObject() == caption)
+            continue;
+        SCOPED_TRACE(row->sceneObject()->name());
+        for (const Ref<Transform>& other : next->transform()->children())
+            other->sceneObject()->setActive(other == row || other->sceneObject() == caption);
+        seconds(0.1);
+        const std::optional<Bounds> icon = ThemedSidebarFit::screenRectOf(row->sceneObject()->find("Icon"));
+        ASSERT_TRUE(icon);
+        EXPECT_LE(printedOnScreen(caption).max().x, icon->min().x);
+        EXPECT_GE(printedOnScreen(row->sceneObject()->find("Text")).min().x, icon->max().x);
+    }
 }
 
 TEST_F(RaceToRichesPlayTest, TheSuperStreaksBonusIsMultipliedByTheRaceToo)
