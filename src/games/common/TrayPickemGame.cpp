@@ -45,6 +45,7 @@ namespace {
 void TrayPickemGame::describe(Description<TrayPickemGame>& type)
 {
     type.field("stageSceneObjects", &TrayPickemGame::stageSceneObjects)
+        .field("stageHeadings", &TrayPickemGame::stageHeadings)
         .field("grayedOutRevealStyle", &TrayPickemGame::grayedOutRevealStyle)
         .field("jackpotAmountText", &TrayPickemGame::jackpotAmountText)
         .field("jackpotAmountScaler", &TrayPickemGame::jackpotAmountScaler)
@@ -262,9 +263,12 @@ void TrayPickemGame::playRevealOtherSound()
 void TrayPickemGame::showStages(bool first, bool items, bool trays)
 {
     const bool shown[] = {first, items, trays};
+    const int topStage = trays ? TRAY_STAGE : items ? ITEM_STAGE : FIRST_STAGE;
     for (int stage = 0; stage < 3; ++stage) {
         if (stageSceneObjects.hasIndex(stage) && stageSceneObjects[stage])
             stageSceneObjects[stage]->setActive(shown[stage]);
+        if (stageHeadings.hasIndex(stage) && stageHeadings[stage])
+            stageHeadings[stage]->setActive(stage == topStage);
     }
 }
 

@@ -42,6 +42,9 @@ public:
     Routine revealRemainingSlots();
 
     List<Ref<SceneObject>> stageSceneObjects;
+    /// The line over each stage that says what to pick, in stage order. The trays are shown over the items, so only
+    /// the heading of the last stage shown is: two would stand one above the other and the first would be stale.
+    List<Ref<SceneObject>> stageHeadings;
     Ref<UILabelStyle> grayedOutRevealStyle;
     Ref<Label> jackpotAmountText;
     Ref<SceneObject> jackpotAmountScaler;
@@ -80,7 +83,7 @@ protected:
     void takeCharacterJackpot(int character);
     /// The not-chosen sound of an object revealed after the pick, left out once the player taps through them.
     void playRevealOtherSound();
-    /// The stage objects shown and hidden, in stage order.
+    /// The stage objects shown and hidden, in stage order, and the heading of the last one shown.
     void showStages(bool first, bool items, bool trays);
     /// The colliders of the items still to pick.
     void setItemCollidersEnabled(bool isEnabled);

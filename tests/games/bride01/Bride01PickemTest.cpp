@@ -46,6 +46,7 @@ public:
         return screen->find("Screen/Stage/Dresses/Rack/Dress" + std::to_string(index));
     }
     Ref<SceneObject> tray(int index) const { return screen->find("Screen/Stage/Trays/Tray" + std::to_string(index)); }
+    bool heads(const std::string& stage) const { return screen->find("Screen/Stage/" + stage + "/Hint")->isActive(); }
     static bool shows(const Ref<SceneObject>& object, const std::string& part)
     {
         return object->find(part)->isActiveSelf();
@@ -131,11 +132,14 @@ TEST_F(Bride01PickemTest, AnRsvpPaysTheSaveAndRaisesTheJackpotThatAGownThenPaysW
     waitFor("the trays", [&] { return game->gameStage == TrayPickemGame::TRAY_STAGE; });
     EXPECT_EQ(timesHeard(Bride01Pickem::EVERY_OTHER_DRESS_PICK_VO), voices + 1) << "on the second gown";
     EXPECT_EQ(presenter->currentPayout, scaled(100)) << "the save pays nothing until its tray";
+    EXPECT_TRUE(heads("Trays"));
+    EXPECT_FALSE(heads("Dresses")) << "the trays' heading alone stands over the gowns";
     lift(2);
     EXPECT_TRUE(shows(tray(2), "RSVP"));
     waitFor("the gowns again", [&] { return game->inputEnabled && game->gameStage == TrayPickemGame::ITEM_STAGE; });
     EXPECT_TRUE(shows(tray(0), "Flowers")) << "the trays not lifted show the save's reveals";
     EXPECT_EQ(presenter->currentPayout, scaled(100 + 400));
+    EXPECT_TRUE(heads("Dresses"));
     EXPECT_EQ(game->currentJackpotAmount, starting + scaled(1500));
     seconds(1.6);
     EXPECT_NEAR(jackpot->transform()->localScale().x, 0.8f * jackpotSize.x, 0.01f * jackpotSize.x)

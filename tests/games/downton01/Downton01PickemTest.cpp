@@ -3,7 +3,9 @@
 #include "bonus/BonusGamePaytable.h"
 #include "bonus/outcomes/CorePickData.h"
 #include "core/json/JSON.h"
+#include "media/text/Localize.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
@@ -61,6 +63,18 @@ public:
         return paytable->getLong("jackpot_credits") * GameState::baseWagerMultiplier()
             * GameState::bonusGameMultiplierForLockedWagers();
     }
+    /// The stage headings that the player sees, top to bottom as the stages are laid.
+    List<std::string> headingsShown() const
+    {
+        List<std::string> shown;
+        for (const char* stage : {"Bells", "Items", "Trays"}) {
+            const Ref<SceneObject> hint = screen->find(std::string("Screen/Stage/") + stage + "/Hint");
+            if (hint->isActive())
+                shown.push_back(hint->component<RichText>()->text());
+        }
+        return shown;
+    }
+    static List<std::string> heading(const std::string& key) { return {Localize::text(key)}; }
     std::string jackpotText() const
     {
         return screen->find("Screen/Stage/Items/Jackpot/Amount")->component<Label>()->text();
@@ -131,6 +145,24 @@ TEST_F(Downton01PickemTest, ASavePaysOnlyAtItsRsvpAndAJackpotPaysTheJackpotItHas
     waitFor("the end", [&] { return hasEnded(); });
     EXPECT_EQ(presenter->currentPayout, scaled(500) + grown) << "the jackpot as grown, not the 1,000 on the gift";
     EXPECT_EQ(item(5)->find("Amount")->component<Label>()->text(), CreditsEconomy::convertCredits(scaled(1000)));
+}
+
+TEST_F(Downton01PickemTest, TheHeadingIsThatOfTheStageInPlayAndTheTraysTakeItOverTheGifts)
+{
+    deal("downton01_edith_pickem",
+        R"({"group_code": "SAVE", "credits": 200, "jackpot_increase": 100,
+            "reveals": [{"group_code": "SAVE", "game_over": true}, {"group_code": "SAVE", "game_over": true}]},
+           {"id": "c1", "credits": 100})");
+    EXPECT_EQ(headingsShown(), heading("downton01_bell_hint"));
+    ring(3);
+    EXPECT_EQ(headingsShown(), heading("downton01_item_hint"));
+    open(2);
+    waitFor("the trays", [&] { return game->inputEnabled && game->gameStage == TrayPickemGame::TRAY_STAGE; });
+    screenshot("downton01_trays.png");
+    EXPECT_EQ(headingsShown(), heading("downton01_tray_hint")) << "not the gifts' line over the cloches";
+    lift(0);
+    waitFor("the gifts again", [&] { return game->inputEnabled && game->gameStage == TrayPickemGame::ITEM_STAGE; });
+    EXPECT_EQ(headingsShown(), heading("downton01_item_hint"));
 }
 
 TEST_F(Downton01PickemTest, ASecondTrayRoundStartsWithEveryTrayIdleWhiteAndSelectable)
