@@ -2,6 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/data/PlayerResource.h"
@@ -180,6 +181,9 @@ void SubscriptionManager::processAutoclaimOutcome(const Shared<JSON>& data)
     SlotsPlayer::instance()->credits->add(credits, "Auto collect bonus", false, true);
     ToasterManager::addToaster(ToasterType::AUTOCOLLECT, Dict::create(D::AMOUNT, credits));
     SlotsPlayer::instance()->dailyBonusTimer->startTimer(data->getInt("next_collect"));
+    // A subscriber's taps on the bonus are ignored while it collects itself, and the lobby's first-time guide to
+    // collecting would find nothing ready: this collection counts as the player's first, as the collect dialog's does.
+    CustomPlayerData::setValue(CustomPlayerData::FTUE_COLLECTED_DAILY_BONUS, true);
     SubscriptionClaimAction::getStatus(&SubscriptionManager::onGetSubscriptionStatus);
 }
 

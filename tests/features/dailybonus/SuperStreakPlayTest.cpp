@@ -17,8 +17,8 @@
 #include "platform/text/RichText.h"
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
+#include "tests/support/DailyBonusGuide.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/LogRecorder.h"
 
 #include <cmath>
 
@@ -149,14 +149,7 @@ TEST_F(SuperStreakPlayTest, AFirstBonusCollectedThroughTheWheelsLeavesTheLobbyNo
     dialog->clickEndNow();
     waitForBreakdown(dialog);
     continueAndCheckCredits(dialog);
-
-    LogRecorder log;
-    openMachine("orchard01");
-    spinALoss("orchard01");
-    returnToLobby();
-    closeDialogs();
-    seconds(5);
-    EXPECT_EQ(log.take(), "");
+    expectNoDailyBonusGuideAfterASpin(*this);
 }
 
 TEST_F(SuperStreakPlayTest, InTheSwipeLayoutEachWheelTurnsWhenSwipedAndStopsOnTheServersEntry)

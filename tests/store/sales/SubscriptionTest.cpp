@@ -18,6 +18,7 @@
 #include "store/sales/SubscriptionEventCenterDialog.h"
 #include "store/sales/SubscriptionMOTD.h"
 #include "store/sales/SubscriptionManager.h"
+#include "tests/support/DailyBonusGuide.h"
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
@@ -67,6 +68,20 @@ public:
     {
         waitFor("the center to close", [] { return Dialog::currentTypeKey() != "subscription_center"; });
         closeDialogs();
+    }
+
+    /// Turns on the auto-collect in the open center, closes it, and waits a day for the bonus to collect itself.
+    void collectAutomaticallyADayLater()
+    {
+        tap("AutoCollect/Active/Collect");
+        waitFor("the auto-collect to run",
+            [] { return SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->isActive(); });
+        tap("Sizer/Close");
+        waitForTheCenterToClose();
+        passTime(SECONDS_PER_DAY);
+        waitFor("the automatic collection", [] {
+            return SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->numAutoCollectsUsed >= 1;
+        });
     }
 
     /// Moves the game's clock and the server's together.
@@ -210,17 +225,17 @@ TEST_F(SubscriptionTest, TheSubscriptionLapsesWithTheClockAndRenewalIsOffered)
 TEST_F(SubscriptionTest, AnActiveAutoCollectCollectsTheDailyBonusWhenItIsReady)
 {
     subscribe();
-    tap("AutoCollect/Active/Collect");
-    waitFor("the auto-collect to run",
-        [] { return SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->isActive(); });
-    tap("Sizer/Close");
-    waitForTheCenterToClose();
-    passTime(SECONDS_PER_DAY);
-    waitFor("the automatic collection", [] {
-        return SubscriptionManager::getEventByType(SubscriptionEvent::Type::AUTO_COLLECT)->numAutoCollectsUsed >= 1;
-    });
+    collectAutomaticallyADayLater();
     seconds(2);
     EXPECT_EQ(clientCredits(), server.credits());
+}
+
+TEST_F(SubscriptionTest, AFirstBonusCollectedAutomaticallyLeavesTheLobbyNoGuideToCollectIt)
+{
+    subscribe();
+    collectAutomaticallyADayLater();
+    closeDialogs();
+    expectNoDailyBonusGuideAfterASpin(*this);
 }
 
 TEST_F(SubscriptionTest, ASubscriberOpeningTheCenterInTheLobbyIsSurprisedWithFreeSpinsAndPlaysThem)
