@@ -1,12 +1,18 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/ted01/PartyTime.h"
 #include "games/ted01/PartyTimeFreeSpins.h"
 #include "games/ted01/PartyTimePickem.h"
 #include "platform/base/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
+#include "platform/widgets/Label.h"
 #include "slots/engine/SlotEngine.h"
 #include "tests/support/MachineVisitTest.h"
+#include "ui/WidgetExt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +44,23 @@ public:
     }
     static Held<PartyTimeFreeSpins> freeSpins() { return FreeSpinGame::instance().as<PartyTimeFreeSpins>(); }
     static int timesHeard(const std::string& name) { return std::ranges::count(Sounds::instance().played(), name); }
+    /// The pieces of the footer's line on the screen, left to right: its words and the microphone between them. A
+    /// label's box is its type size, so a word's width is the width that its text prints.
+    static List<Bounds> footerPieces()
+    {
+        List<Bounds> pieces;
+        for (const Ref<Transform>& place : find("Screen/Camera/Stage/Party/Scroll/Line")->transform()->children()) {
+            const Ref<SceneObject> piece = place->sceneObject();
+            std::optional<Bounds> rect = ThemedSidebarFit::screenRectOf(piece);
+            if (!rect)
+                continue;
+            if (const Ref<Label> word = piece->component<Label>())
+                rect->size.x = WidgetExt::getLabelPixelSize(word).x * *ThemedSidebarFit::pixelsPerParentUnit(piece);
+            pieces.push_back(*rect);
+        }
+        std::ranges::sort(pieces, {}, [](const Bounds& rect) { return rect.center.x; });
+        return pieces;
+    }
 
     void enterTheParty(const std::string& forced)
     {
@@ -102,6 +125,44 @@ TEST_F(PartyTimePlayTest, ThreeMicrophonesStartTheKaraokeFreeSpinsOnThePartysOwn
     EXPECT_EQ(log.count(bail), 0) << "the last spin leaves none, and the game ends without going below";
     waitUntilIdle();
     expectCreditsAgree();
+}
+
+TEST_F(PartyTimePlayTest, TheFooterReadsAsOneLineOfPlainSpacesSwayingAboutTheGlassesOnEveryScreen)
+{
+    enterTheParty("ted01_partytime_pickem");
+    waitFor("the footer on the screen", [] { return footerPieces().count() == 9; }, 30);
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(2);
+        log.take();
+        const List<Bounds> pieces = footerPieces();
+        ASSERT_EQ(pieces.count(), 9) << "eight words and the microphone";
+        const float typeSize = pieces[0].size.y;
+        for (int i = 1; i < pieces.count(); ++i) {
+            const float gap = pieces[i].min().x - pieces[i - 1].max().x;
+            EXPECT_GT(gap, 0.1f * typeSize) << "between pieces " << i - 1 << " and " << i;
+            EXPECT_LT(gap, 0.5f * typeSize) << "a plain space, not a spread, between " << i - 1 << " and " << i;
+            EXPECT_NEAR(pieces[i].center.y, pieces[0].center.y, 0.2f * typeSize) << "on one row";
+        }
+        // The line sways: the middle of its left- and rightmost places is the middle of the glasses.
+        const Bounds glasses = *ThemedSidebarFit::screenRectOf(find("Screen/Camera/Stage/Party/Board"));
+        float leftmost = 1e9f;
+        float rightmost = -1e9f;
+        for (int frame = 0; frame < 60 * 8; frame += 5) {
+            const List<Bounds> now = footerPieces();
+            const float middle = (now.front().min().x + now.back().max().x) / 2;
+            leftmost = std::min(leftmost, middle);
+            rightmost = std::max(rightmost, middle);
+            frames(5);
+        }
+        EXPECT_NEAR((leftmost + rightmost) / 2, glasses.center.x, 0.02f * size.width);
+        EXPECT_LT(rightmost - leftmost, 0.1f * size.width) << "a sway, not a drift off the screen";
+        const Bounds win = *ThemedSidebarFit::screenRectOf(find("Screen/Camera/Stage/Party/Win"));
+        EXPECT_LT(pieces[0].max().y, win.min().y) << "clear of the win box";
+        EXPECT_GT(pieces[0].min().y, 0) << "on the screen";
+    }
+    screenshotBothShapes("ted01_party_footer");
 }
 
 TEST_F(PartyTimePlayTest, APartyOfPicksIsPaidAsTheServerBooks)
