@@ -11,7 +11,6 @@
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/DataNode.h"
-#include "platform/base/Fault.h"
 #include "platform/device/Device.h"
 #include "platform/input/TouchArea.h"
 #include "platform/scene/Transform.h"
@@ -22,6 +21,7 @@
 #include "tests/support/DialogPlayers.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/PrintedOnScreen.h"
 #include "ui/MobileUIUtil.h"
 
 namespace casino {
@@ -58,17 +58,6 @@ public:
     }
 
     static Held<RaceToRichesMapDialog> map() { return RaceToRichesMapDialog::instance(); }
-
-    /// Where a label's letters show on the screen, in pixels.
-    static Bounds printedOnScreen(const Ref<SceneObject>& label)
-    {
-        const std::optional<Bounds> place = ThemedSidebarFit::screenRectOf(label);
-        const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(label);
-        if (!place || !pixelsPerUnit)
-            throw Fault("The label " + label->name() + " is not on the screen");
-        const Bounds letters = label->component<RichText>()->bounds();
-        return {place->center + letters.center * *pixelsPerUnit, letters.size * *pixelsPerUnit};
-    }
 
     /// Opens picks of the pick game until it shows its summary.
     void playThePickGame()

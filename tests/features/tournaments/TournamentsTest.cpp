@@ -27,6 +27,7 @@
 #include "slots/display/SpinPanelJXT.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PrintedOnScreen.h"
 #include "ui/UIMeterWidget.h"
 #include "ui/scrollers/MasterFader.h"
 
@@ -398,6 +399,33 @@ TEST_F(TournamentsTest, TheStripLeavesWithTheSpinPanelWhileABonusGameHasTheScree
     waitUntilIdle();
     seconds(1);
     EXPECT_TRUE(isOnScreen(shownTab())) << "Back with the spin panel.";
+}
+
+TEST_F(TournamentsTest, AtFourToThreeABigWinsTitleStandsClearOfTheOpenStrip)
+{
+    // The gondolas' reels are narrow enough to leave the open strip room beside them.
+    openAtFourToThree("gravenna02");
+    placeThePlayerSecond();
+    seconds(1);
+    ASSERT_TRUE(strip()->isExpanded);
+    const std::optional<Bounds> rim = ThemedSidebarFit::screenRectOf(strip()->sliderParent->find("Rim"));
+    ASSERT_TRUE(rim);
+    server.force("gravenna02", "big_win");
+    tap("Go/Spin");
+    waitFor("the big win's title", [] { return isShown("Stage/Prize/Title"); }, 30);
+    // Through the intro and a whole beat of the title's pulse, at its widest.
+    float left = static_cast<float>(Screen::width());
+    float right = 0;
+    for (int step = 0; step < 20; ++step) {
+        seconds(0.1);
+        const Bounds printed = printedOnScreen(find("Stage/Prize/Title"));
+        left = std::min(left, printed.min().x);
+        right = std::max(right, printed.max().x);
+    }
+    screenshot("tournaments/big_win_beside_the_strip_1024.png");
+    ASSERT_TRUE(strip()->isExpanded);
+    EXPECT_GT(left, rim->max().x);
+    EXPECT_LT(right, static_cast<float>(Screen::width()) - rim->min().x);
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
