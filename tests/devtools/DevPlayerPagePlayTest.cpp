@@ -35,6 +35,15 @@ public:
         return isUnlocked;
     }
 
+    static Shared<LobbyGame> lockedGame()
+    {
+        for (const Shared<LobbyGame>& game : LobbyGame::getAll()) {
+            if (!game->isUnlocked && !game->isVIPGame())
+                return game;
+        }
+        return nullptr;
+    }
+
     int lockedOnTheServer()
     {
         int locked = 0;
@@ -89,13 +98,7 @@ TEST_F(DevPlayerPagePlayTest, GrantsAndALevelJumpAgreeWithTheServer)
 TEST_F(DevPlayerPagePlayTest, AnUnlockedGameStaysUnlockedAfterARestart)
 {
     startToLobby();
-    const Shared<LobbyGame> locked = [] {
-        for (const Shared<LobbyGame>& game : LobbyGame::getAll()) {
-            if (!game->isUnlocked && !game->isVIPGame())
-                return game;
-        }
-        return Shared<LobbyGame>();
-    }();
+    const Shared<LobbyGame> locked = lockedGame();
     ASSERT_TRUE(locked);
     openPage({"Player"});
     typeInto("Unlock Game", locked->keyName);
@@ -105,6 +108,23 @@ TEST_F(DevPlayerPagePlayTest, AnUnlockedGameStaysUnlockedAfterARestart)
 
     restart();
     EXPECT_TRUE(LobbyGame::find(locked->keyName)->isUnlocked);
+}
+
+// On a slow frame a whole key name is typed before the next frame begins, and the tap on Unlock follows at once.
+TEST_F(DevPlayerPagePlayTest, AKeyNameTypedWithinOneFrameIsInTheFieldAfterItAndTheUnlockTapIsTaken)
+{
+    startToLobby();
+    const Shared<LobbyGame> locked = lockedGame();
+    ASSERT_TRUE(locked);
+    openPage({"Player"});
+    typeInto("Unlock Game", "");
+    typeOnKeyboard(locked->keyName);
+    frames();
+    EXPECT_EQ(DevGUIMenu::currentMenu.as<DevGUIMenuPlayer>()->unlockGame, locked->keyName);
+
+    tapControl("Unlock");
+    exchangeBatch();
+    EXPECT_TRUE(isUnlockedOnTheServer(locked->keyName));
 }
 
 // The first unlock goes at once and the rest wait for its reply and the batch's quiet time, so a tester who quits

@@ -70,6 +70,9 @@ public:
     void drag(Vec2 from, Vec2 to, int frameCount = 10);
     void pressKey(KeyCode key);
     void typeText(std::string text);
+    /// Presses and releases a key for each character, each with the text it types, as a window hands them over when
+    /// they all come within one frame; no frame runs. Only characters that have a key of their own, without shift.
+    static void typeOnKeyboard(const std::string& text);
 
     /// Draws the scene into a PNG file. A relative path starts in the folder named by CASINO_SCREENSHOTS; with that
     /// unset, nothing is drawn for it, so tests can name their key moments at no cost.

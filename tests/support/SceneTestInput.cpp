@@ -114,6 +114,17 @@ void SceneTest::typeText(std::string text)
     frames();
 }
 
+void SceneTest::typeOnKeyboard(const std::string& text)
+{
+    for (const char character : text) {
+        const auto key = static_cast<KeyCode>(character);
+        ASSERT_NE(enumName(key), std::to_string(character)) << "No key types " << character;
+        RawInput::injectKey(key, true);
+        RawInput::injectText(std::string(1, character));
+        RawInput::injectKey(key, false);
+    }
+}
+
 void SceneTest::screenshot(const std::string& path)
 {
     const char* folder = std::getenv("CASINO_SCREENSHOTS");

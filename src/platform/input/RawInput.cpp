@@ -46,9 +46,17 @@ struct Switches {
     }
 };
 
+/// What an injected change comes from, which decides what it may go ahead of while another waits.
+enum class Source { Pointer, Key, TypingKey, Text };
+
+struct PendingInput {
+    Source source;
+    /// Gives false when the change has to wait for the next frame.
+    std::function<bool()> apply;
+};
+
 struct InputState {
-    /// Each gives false when it has to wait for the next frame.
-    std::deque<std::function<bool()>> pending;
+    std::deque<PendingInput> pending;
     List<RawTouch> touches;
     std::optional<int> pointerFinger;
     Vec2 pointer;
@@ -142,6 +150,33 @@ void forgetLastFrame()
     state.typedText.clear();
 }
 
+/// A change that has to wait holds back what came after it, so that presses keep their order. Typed text is the
+/// exception: it already says what the keys typed, so it goes ahead of the keys that typed it, and a word typed within
+/// one slow frame shows whole in the next rather than a letter a frame. A touch may go ahead of those keys too, though
+/// not in a frame that took text, so that the text still reaches the field that had it before the tap.
+void takePending()
+{
+    bool holdsAll = false;
+    bool holdsKeys = false;
+    bool tookText = false;
+    std::deque<PendingInput> waiting;
+    for (PendingInput& input : state.pending) {
+        bool mayGo = !holdsAll;
+        if (input.source == Source::Key || input.source == Source::TypingKey)
+            mayGo = mayGo && !holdsKeys;
+        else if (input.source == Source::Pointer)
+            mayGo = mayGo && !tookText;
+        if (mayGo && input.apply()) {
+            tookText = tookText || input.source == Source::Text;
+            continue;
+        }
+        holdsKeys = holdsKeys || input.source == Source::Key || input.source == Source::TypingKey;
+        holdsAll = holdsAll || input.source != Source::TypingKey;
+        waiting.push_back(std::move(input));
+    }
+    state.pending = std::move(waiting);
+}
+
 /// Takes in, at the start of each frame, what was injected since the last.
 class InputSystem final : public System {
 public:
@@ -152,10 +187,17 @@ public:
         state.frameSeconds = Time::unscaledDelta();
         state.secondsSinceTap += state.frameSeconds;
         forgetLastFrame();
-        while (!state.pending.empty() && state.pending.front()())
-            state.pending.pop_front();
+        takePending();
     }
 };
+
+/// Those keys whose presses also come as typed text.
+Source sourceOfKey(KeyCode key)
+{
+    const int code = static_cast<int>(key);
+    return code >= static_cast<int>(KeyCode::Space) && code <= static_cast<int>(KeyCode::Z) ? Source::TypingKey
+                                                                                            : Source::Key;
+}
 
 } // namespace
 
@@ -243,43 +285,43 @@ void RawInput::setMultiTouchEnabled(bool on)
 
 void RawInput::injectTouchDown(Vec2 position, int fingerId)
 {
-    state.pending.push_back([=] { return beginTouch(position, fingerId); });
+    state.pending.push_back({Source::Pointer, [=] { return beginTouch(position, fingerId); }});
 }
 
 void RawInput::injectTouchMove(Vec2 position, int fingerId)
 {
-    state.pending.push_back([=] { return moveTouch(position, fingerId); });
+    state.pending.push_back({Source::Pointer, [=] { return moveTouch(position, fingerId); }});
 }
 
 void RawInput::injectTouchUp(Vec2 position, int fingerId)
 {
-    state.pending.push_back([=] { return endTouch(position, fingerId); });
+    state.pending.push_back({Source::Pointer, [=] { return endTouch(position, fingerId); }});
 }
 
 void RawInput::injectMouseButton(int button, bool isDown)
 {
-    state.pending.push_back([=] { return state.buttons.set(button, isDown); });
+    state.pending.push_back({Source::Pointer, [=] { return state.buttons.set(button, isDown); }});
 }
 
 void RawInput::injectScroll(Vec2 delta)
 {
-    state.pending.push_back([=] {
-        state.scroll += delta;
-        return true;
-    });
+    state.pending.push_back({Source::Pointer, [=] {
+                                 state.scroll += delta;
+                                 return true;
+                             }});
 }
 
 void RawInput::injectKey(KeyCode key, bool isDown)
 {
-    state.pending.push_back([=] { return state.keys.set(static_cast<int>(key), isDown); });
+    state.pending.push_back({sourceOfKey(key), [=] { return state.keys.set(static_cast<int>(key), isDown); }});
 }
 
 void RawInput::injectText(std::string text)
 {
-    state.pending.push_back([text = std::move(text)] {
-        state.typedText += text;
-        return true;
-    });
+    state.pending.push_back({Source::Text, [text = std::move(text)] {
+                                 state.typedText += text;
+                                 return true;
+                             }});
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/render/Camera.h"
 #include "tests/support/SceneTest.h"
 
+#include <functional>
+
 namespace casino {
 namespace {
 
@@ -25,6 +27,59 @@ TEST_F(RawInputTest, AClickWithinOneFrameIsSeenAsAPressAndThenARelease)
     frames();
     EXPECT_EQ(RawInput::touchCount(), 0);
     EXPECT_FALSE(RawInput::mouseButtonUp(0));
+}
+
+TEST_F(RawInputTest, AWordTypedBetweenTwoFramesIsTypedWholeInTheNextWhileItsKeysKeepTheirOrder)
+{
+    typeOnKeyboard("hello");
+    frames();
+    EXPECT_EQ(RawInput::typedText(), "hello");
+    EXPECT_TRUE(RawInput::keyDown(KeyCode::H));
+    EXPECT_FALSE(RawInput::key(KeyCode::E));
+
+    // A press and its release still never share a frame.
+    frames();
+    EXPECT_TRUE(RawInput::keyUp(KeyCode::H));
+    EXPECT_TRUE(RawInput::keyDown(KeyCode::E));
+    EXPECT_EQ(RawInput::typedText(), "");
+
+    // A tap goes ahead of the keys that are still going, once no text is taken in its frame.
+    RawInput::injectTouchDown({10, 20});
+    frames();
+    EXPECT_TRUE(RawInput::mouseButtonDown(0));
+    EXPECT_TRUE(RawInput::keyUp(KeyCode::E));
+}
+
+TEST_F(RawInputTest, TextWaitsForAnEditingKeyModifierOrTapThatCameBeforeIt)
+{
+    const auto backspace = [] {
+        RawInput::injectKey(KeyCode::Backspace, true);
+        RawInput::injectText("\b");
+        RawInput::injectKey(KeyCode::Backspace, false);
+    };
+    const auto shiftedKey = [] {
+        RawInput::injectKey(KeyCode::LeftShift, true);
+        RawInput::injectKey(KeyCode::LeftShift, false);
+    };
+    const auto tap = [] {
+        RawInput::injectTouchDown({10, 20});
+        RawInput::injectTouchUp({10, 20});
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::string firstText;
+    };
+    const Case cases[] = {{"backspace", backspace, "\b"}, {"shift", shiftedKey, ""}, {"tap", tap, ""}};
+    for (const auto& [name, before, firstText] : cases) {
+        before();
+        typeOnKeyboard("a");
+        frames();
+        EXPECT_EQ(RawInput::typedText(), firstText) << name;
+        frames();
+        EXPECT_EQ(RawInput::typedText(), "a") << name;
+        frames(3);
+    }
 }
 
 TEST_F(RawInputTest, OnlyTheFirstFingerIsThePointer)
