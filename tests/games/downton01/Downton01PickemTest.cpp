@@ -180,6 +180,7 @@ TEST_F(Downton01PickemTest, ASecondTrayRoundStartsWithEveryTrayIdleWhiteAndSelec
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(game->isButtonAvailableToSelect(tray(i))) << i;
         EXPECT_TRUE(shows(tray(i), "Cloche")) << "idle again";
+        EXPECT_EQ(tray(i)->find("Cloche")->transform()->localPosition().y, 0) << "back down on its plate: " << i;
         EXPECT_EQ(tray(i)->find("Plate")->component<Sprite>()->color(), Color::white()) << i;
     }
     lift(0);
