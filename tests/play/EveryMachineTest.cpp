@@ -47,10 +47,14 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
     const std::string key = GetParam();
     enter(key);
     screenshot("machine_" + key + ".png");
+    // The win box tells the bet from the machine's entry on, as it does after every spin.
+    const std::string betLineOnEntry = SpinPanel::instance()->messageLabel->text();
     for (int i = 0; i < 8; ++i) {
         spin();
         expectCreditsAgree();
     }
+    EXPECT_FALSE(betLineOnEntry.empty());
+    EXPECT_EQ(betLineOnEntry, SpinPanel::instance()->messageLabel->text());
 }
 
 TEST_P(EveryMachineTest, ItsPickingBonusesArePaidHoweverFastThePlayerTaps)

@@ -72,7 +72,9 @@ void MultiSlotBaseGame::handleSetReelSet(const std::string& reelSetKey)
         applyOutcomeGames();
 
     engine.as<LayeredSlotEngine>()->tempPostReelSetDataChangedHandler();
-    if (reelSetKey.empty() && engine->isStopped())
+    // The start-up reel set's own reset comes before the engine has its layers, and so finds no reel-set data; this
+    // one, with the layers in place, is what writes the bet line on entry.
+    if (engine->isStopped())
         resetSlotMessage();
 }
 
