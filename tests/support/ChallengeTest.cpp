@@ -6,7 +6,10 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/json/JSON.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/SpinPanel.h"
 
 namespace casino {
 
@@ -120,6 +123,12 @@ void ChallengeTest::startPresenting(const Ref<SceneObject>& scene)
 {
     screen = scene;
     presenter = BonusGamePresenter::instance();
+    // The game takes the top bar and the spin panel away when it brings in a bonus that hides the machine, so that
+    // the bonus has the whole screen; a test's pictures show it as a player sees it.
+    if (presenter->isHidingBaseGame) {
+        Overlay::instance()->top->show(false);
+        SpinPanel::instance()->hidePanels();
+    }
     presenter->init();
     presenter->isGameActive = true;
 }

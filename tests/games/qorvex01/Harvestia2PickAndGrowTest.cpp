@@ -7,8 +7,11 @@
 #include "platform/render/Screen.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
+#include "slots/display/SpinPanel.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/ChallengeTest.h"
+#include "tests/support/Layering.h"
+#include "tests/support/ScreenRows.h"
 
 #include <algorithm>
 
@@ -109,6 +112,29 @@ TEST_F(Harvestia2PickAndGrowTest, EachAnimalPickGrowsItAndPaysItsCreditsAndTheRe
     EXPECT_EQ(
         animal(11)->component<Harvestia2AnimatedAnimal>()->animalAge, Harvestia2AnimatedAnimal::AnimalAgeEnum::Adult);
     EXPECT_EQ(presenter->currentPayout, CorePickData::scaledToWager(170)) << "the reveals pay nothing";
+}
+
+/// The two meters under the meadow stand whole inside the screen at either shape, with nothing of the machine's own
+/// spin panel over them.
+TEST_F(Harvestia2PickAndGrowTest, TheAnimalsLeftAndWinMetersShowWholeAtEitherShape)
+{
+    deal(R"("c10", "c20", "c10", "c30", "c10", "c20", "P100")", R"("c10", "c20", "c30", "c10", "c20")");
+    tap(crate(2)->find("Button"));
+    waitFor("the animals",
+        [&] { return game->currentStep == Harvestia2PickAndGrow::PickStepEnum::Animals && game->inputEnabled(); });
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        Screen::setSize(size);
+        frames(2);
+        for (const char* path : {"Screen/Stage/Animals/Picks", "Screen/Stage/Win"}) {
+            const Ref<SceneObject> meter = screen->find(path);
+            const Span rows = screenRowsOf(meter);
+            ASSERT_FALSE(rows.empty()) << path;
+            EXPECT_GE(rows.low, 0) << path << " at " << size.width;
+            EXPECT_LE(rows.high, size.height) << path << " at " << size.width;
+            EXPECT_EQ(layeringOf(meter, SpinPanel::instance()->sceneObject()).secondOnTop, 0)
+                << "the spin panel covers " << path << " at " << size.width;
+        }
+    }
 }
 
 TEST_F(Harvestia2PickAndGrowTest, ARabbitIsHeardAsABunny)
