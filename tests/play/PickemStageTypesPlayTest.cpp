@@ -1,5 +1,6 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
+#include "bonus/outcomes/CorePickData.h"
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/base/DataNode.h"
@@ -22,6 +23,18 @@ protected:
         return isPlaying && ChallengeGame::instance() ? ChallengeGame::instance().as<GenericPickemGameCore>() : nullptr;
     }
 
+    /// Taps the round's first item that can still be picked.
+    void tapFirstAvailable()
+    {
+        const Ref<GenericPickemGameCore> game = board();
+        for (int index = 0; index < game->getButtonLengthInRound(); ++index) {
+            if (game->isButtonAvailableToSelect(index)) {
+                tap(game->getButtonUsingIndexAndRound(index));
+                return;
+            }
+        }
+    }
+
     /// Picks the round's buttons in order, once the game takes a pick, until the bonus ends; each stage type's first
     /// round is pictured after its first pick.
     void playBoard(std::set<std::string>& seen)
@@ -35,12 +48,7 @@ protected:
                 seconds(0.1);
                 continue;
             }
-            for (int index = 0; index < game->getButtonLengthInRound(); ++index) {
-                if (game->isButtonAvailableToSelect(index)) {
-                    tap(game->getButtonUsingIndexAndRound(index));
-                    break;
-                }
-            }
+            tapFirstAvailable();
             const int round = game->currentStage;
             const std::string type = enumName(game->PICKEM_STAGE_TYPES[round]);
             if (round != shownRound && seen.insert(type).second) {
@@ -74,6 +82,45 @@ TEST_P(PickemStageTypesPlayTest, EachStageTypeOfItsBonusIsReachedPlayedAndPaid)
     EXPECT_EQ(seen, wanted);
 }
 
+/// A tomb whose secret door was found worth nothing ends at the doors: the player picks one and meets the end there,
+/// instead of being led on to the scarabs' urns with nothing left to find.
+TEST_F(PickemStageTypesPlayTest, TheTombsDoorOfASaveWorthNothingTakesItsPickAndEndsTheGameThere)
+{
+    enter("tomb01");
+    const int doorRound = 1;
+    for (int game = 0; game < 40; ++game) {
+        server.force("tomb01", "tomb01_challenge");
+        tap("Go/Spin");
+        waitFor("the urns", [] { return board() && board()->inputEnabled; });
+        while (board() && board()->currentStage == 0) {
+            if (board()->inputEnabled)
+                tapFirstAvailable();
+            seconds(0.1);
+        }
+        waitFor("the next round or the end", [] { return !board() || board()->inputEnabled; });
+        const bool isSealed = board() && board()->pickData && board()->pickData->credits == 0;
+        if (isSealed) {
+            EXPECT_EQ(board()->currentStage, doorRound) << "The doors are passed over";
+            screenshot("tomb01_sealed_door.png");
+        }
+        int lastRound = 0;
+        for (int steps = 0; board(); ++steps) {
+            ASSERT_LT(steps, 3000) << "The bonus does not end";
+            lastRound = board()->currentStage;
+            if (board()->inputEnabled)
+                tapFirstAvailable();
+            seconds(0.1);
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+        if (isSealed) {
+            EXPECT_EQ(lastRound, doorRound) << "The game went on past the door that ended it";
+            return;
+        }
+    }
+    FAIL() << "No tomb was dealt a save worth nothing";
+}
+
 /// The forge's mine shows its running multiplier from the start of the round, before any multiplier is dug up.
 TEST_F(PickemStageTypesPlayTest, TheForgesMineShowsItsRunningMultiplierFromTheStart)
 {
@@ -96,14 +143,8 @@ TEST_F(PickemStageTypesPlayTest, TheForgesLadderCaptionStandsClearAboveItsTopCel
     for (int steps = 0; !(board() && board()->inputEnabled && board()->currentStage == ladderRound); ++steps) {
         ASSERT_LT(steps, 3000) << "The ladder is never reached.";
         const Ref<GenericPickemGameCore> game = board();
-        if (game && game->inputEnabled) {
-            for (int index = 0; index < game->getButtonLengthInRound(); ++index) {
-                if (game->isButtonAvailableToSelect(index)) {
-                    tap(game->getButtonUsingIndexAndRound(index));
-                    break;
-                }
-            }
-        }
+        if (game && game->inputEnabled)
+            tapFirstAvailable();
         seconds(0.1);
     }
     const Ref<SceneObject> caption = find("Screen/Cells/Caption");

@@ -1181,6 +1181,39 @@ INSTANTIATE_TEST_SUITE_P(Stages, StagedRoundsTest,
              "groups": [{"multiplier": 2}, {"multiplier": 3}]}])",
             {"UniqueMultipliers", "UniqueMultipliersFromRound"}}));
 
+TEST_F(MachineTest, ASaveWorthNothingLeavesAnEntryForTheRetreatRoundsOwnPick)
+{
+    variant(R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "rounds": [
+        {"stage": "CreditsOrAdvanceOrJackpotEnd", "items": 4, "jackpot_worth": 20, "prizes": [2, 3],
+         "groups": [{"code": "JACKPOT"}, {"code": "SAVE", "worth": 2}, {"code": "SAVE"}]},
+        {"stage": "RetreatOrEnd", "items": 2, "prizes": [0]},
+        {"stage": "FindToAdvanceWithCreditsAndBadEnd", "items": 5, "find": 2, "find_group": "GEM", "end_group": "SKULL",
+         "prizes": [2, 3], "groups": [{"code": "GEM", "count": 2, "worth": 1}, {"code": "SKULL", "ends": true}]}]}]})");
+    logInAndFetchGameData();
+    bool sawSealed = false;
+    bool sawRetreat = false;
+    for (int game = 0; game < 60 && !(sawSealed && sawRetreat); ++game) {
+        const DataNode bonus = spinTheRoundsBonus().bonus;
+        const DataNode& picks = bonus["outcomes"][0]["outcomes"][0]["picks"];
+        int save = -1;
+        for (int i = 0; i < picks.size() && save < 0; ++i)
+            save = picks[i]["group_code"] == DataNode("SAVE") ? i : -1;
+        if (save < 0)
+            continue;
+        if (picks[save]["credits"].asLong() == 0) {
+            sawSealed = true;
+            // The doors' pick reads no entry, but without one left the doors would be passed over untouched.
+            ASSERT_EQ(picks.size(), save + 2) << bonus.toText();
+            EXPECT_EQ(picks[save + 1], DataNode::object());
+        } else {
+            sawRetreat = true;
+            ASSERT_GT(picks.size(), save + 1) << bonus.toText();
+            EXPECT_NE(picks[save + 1], DataNode::object()) << "A retreat reads on in the next round's own picks";
+        }
+    }
+    EXPECT_TRUE(sawSealed && sawRetreat);
+}
+
 namespace {
 
 /// What the client adds up for a board of cards: glazes raise the running multiplier of the credits after them, a

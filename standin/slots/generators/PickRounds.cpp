@@ -779,7 +779,7 @@ private:
                 continue;
             }
             if (board.stage == Stage::RetreatOrEnd) {
-                addRetreatReveals(board, played, result.outcome);
+                addRetreatReveals(board, played, result.outcome, index + 1 == game.rounds.count());
                 continue;
             }
             // A save leads on without showing its round's leftovers, and the round after the retreat goes on with
@@ -811,7 +811,7 @@ private:
 
     /// A retreat round shows, behind the items that the player did not pick, the other ways it could have gone. They
     /// travel with the save that led into it.
-    static void addRetreatReveals(const Board& board, const RoundDeal& played, DataNode& outcome)
+    static void addRetreatReveals(const Board& board, const RoundDeal& played, DataNode& outcome, bool endsTheGame)
     {
         DataNode& picks = outcome["outcomes"][outcome["outcomes"].size() - 1]["outcomes"][0]["picks"];
         DataNode& save = picks[picks.size() - 1];
@@ -820,6 +820,10 @@ private:
             const bool looksLikeRetreat = (i % 2 == 1) != played.retreats;
             save["reveals"].push(DataNode::object({{"credits", looksLikeRetreat ? 1 : 0}}));
         }
+        // The round's own pick reads no entry, and a round with no entries left is over before it is touched. Where no
+        // round follows to hold entries, one stands for the pick, so that the player still chooses a way.
+        if (endsTheGame)
+            picks.push(DataNode::object());
     }
 
     List<Board> boards;
