@@ -23,17 +23,18 @@ protected:
         return isPlaying && ChallengeGame::instance() ? ChallengeGame::instance().as<GenericPickemGameCore>() : nullptr;
     }
 
-    /// Taps the round's first item that can still be picked.
-    void tapFirstAvailable()
+    /// The index of the round's first item that can still be picked.
+    static int firstAvailable()
     {
         const Ref<GenericPickemGameCore> game = board();
         for (int index = 0; index < game->getButtonLengthInRound(); ++index) {
-            if (game->isButtonAvailableToSelect(index)) {
-                tap(game->getButtonUsingIndexAndRound(index));
-                return;
-            }
+            if (game->isButtonAvailableToSelect(index))
+                return index;
         }
+        throw Fault("No item of the round can be picked");
     }
+
+    void tapFirstAvailable() { tap(board()->getButtonUsingIndexAndRound(firstAvailable())); }
 
     /// Picks the round's buttons in order, once the game takes a pick, until the bonus ends; each stage type's first
     /// round is pictured after its first pick.
@@ -119,6 +120,44 @@ TEST_F(PickemStageTypesPlayTest, TheTombsDoorOfASaveWorthNothingTakesItsPickAndE
         }
     }
     FAIL() << "No tomb was dealt a save worth nothing";
+}
+
+/// The tomb's jackpot urn opens on the jackpot's own face, not on the secret door that the saves show.
+TEST_F(PickemStageTypesPlayTest, TheTombsJackpotUrnShowsTheJackpotAndNotASecretDoor)
+{
+    enter("tomb01");
+    for (int game = 0; game < 40; ++game) {
+        server.force("tomb01", "tomb01_challenge");
+        tap("Go/Spin");
+        waitFor("the urns", [] { return board() && board()->inputEnabled; });
+        bool wasJackpot = false;
+        while (board() && board()->currentStage == 0 && !wasJackpot) {
+            if (!board()->inputEnabled) {
+                seconds(0.1);
+                continue;
+            }
+            const Ref<SceneObject> urn = board()->getButtonUsingIndexAndRound(firstAvailable());
+            tap(urn);
+            seconds(1.5);
+            wasJackpot = isShown("Screen/Celebration");
+            if (wasJackpot) {
+                screenshot("tomb01_jackpot_urn.png");
+                EXPECT_TRUE(urn->transform()->find("Jackpot")->sceneObject()->isActive());
+                EXPECT_FALSE(urn->transform()->find("Special")->sceneObject()->isActive())
+                    << "The jackpot shows the secret door";
+            }
+        }
+        while (board()) {
+            if (board()->inputEnabled)
+                tapFirstAvailable();
+            seconds(0.1);
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+        if (wasJackpot)
+            return;
+    }
+    FAIL() << "No tomb's jackpot was found";
 }
 
 /// The forge's mine shows its running multiplier from the start of the round, before any multiplier is dug up.
