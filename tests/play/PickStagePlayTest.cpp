@@ -1,8 +1,10 @@
 #include "bonus/BonusSpinPanel.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/base/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/RichText.h"
 #include "slots/data/SlotOutcome.h"
@@ -12,6 +14,8 @@
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachineVisitTest.h"
+
+#include <sstream>
 
 namespace casino {
 namespace {
@@ -156,6 +160,50 @@ TEST_F(MachineVisitTest, AKeyInTheFreeSpinsOpensAPickWhoseAwardIsPaidAsTheServer
         expectCreditsAgree();
     }
     EXPECT_EQ(kinds.count(), 3) << "each kind of award was picked";
+}
+
+/// The box that counts the wilds down shows whole, above the machine's title rather than over its letters, on a
+/// square screen and a wide one.
+TEST_P(PickStagePlayTest, TheWildsCountBoxStandsOnScreenClearOfTheTitle)
+{
+    const std::string key = GetParam();
+    enter(key);
+    server.force(key, "free_spins");
+    tap("Go/Spin");
+    const auto isCounting = [] {
+        const Held<FreeSpinGame> game = FreeSpinGame::instance();
+        return game && game->sceneObject()->find("Wild Pick Stage/Reel Shroud")->isActive();
+    };
+    for (int stages = 0; !isCounting(); ++stages) {
+        ASSERT_LT(stages, 20) << "no pick brings wilds";
+        waitFor("a pick or the count", [&] { return isStageOpen() || isCounting() || isMachineIdle(); }, 300);
+        ASSERT_FALSE(isMachineIdle()) << "the free spins ended before a pick brought wilds";
+        if (isStageOpen()) {
+            seconds(0.6);
+            tap(stage()->find("Board/Content/Pick1"));
+            waitFor("the pick to close", [] { return !isStageOpen(); });
+            seconds(0.5);
+        }
+    }
+    const Ref<SceneObject> root = FreeSpinGame::instance()->sceneObject();
+    const Ref<SceneObject> box = root->find("Wild Pick Stage/Wild Pick/Count Box/Box/Panel");
+    waitFor("the box at its full size", [&] { return box->transform()->parent()->localScale().x >= 0.999f; });
+    const Ref<SceneObject> title = root->find("Frame/Title");
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        Screen::setSize(size);
+        frames(2);
+        const std::optional<Bounds> boxPlace = ThemedSidebarFit::screenRectOf(box);
+        const std::optional<Bounds> titlePlace = ThemedSidebarFit::screenRectOf(title);
+        const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(title);
+        ASSERT_TRUE(boxPlace && titlePlace && pixelsPerUnit);
+        const float printedTop = titlePlace->center.y + title->component<RichText>()->bounds().max().y * *pixelsPerUnit;
+        EXPECT_GE(boxPlace->min().y, printedTop) << key << " at " << size.width;
+        EXPECT_LE(boxPlace->max().y, static_cast<float>(size.height)) << key << " at " << size.width;
+        screenshot(formatText("wilds_count_{0}_{1}.png", key, size.width));
+    }
+    std::istringstream told(log.take());
+    for (std::string line; std::getline(told, line);)
+        EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
 }
 
 /// The harbor's first free spin brings a pick whose buoy tells how many spins are left.
