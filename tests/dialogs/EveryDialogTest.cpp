@@ -12,6 +12,8 @@
 #include "tests/support/LogRecorder.h"
 #include "ui/WidgetExt.h"
 
+#include <cctype>
+
 namespace casino {
 
 namespace {
@@ -50,6 +52,16 @@ std::string otherEditionOf(const std::string& templatePath)
     return Resources::exists(std::string(DialogType::DIALOG_TEMPLATE_ROOT_PATH) + other + ".json") ? other : "";
 }
 
+/// The words of a template's own name, to tell it apart in a test's or a screenshot's name:
+/// "_mystery_gift_select_bet" for "Mystery Gift/Mystery Gift Select Bet".
+std::string screenshotSuffixOf(const std::string& templatePath)
+{
+    std::string suffix;
+    for (const char c : templatePath.substr(templatePath.rfind('/') + 1))
+        suffix += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
+    return "_" + suffix;
+}
+
 OrderedMap<std::string, std::string> otherEditionByType()
 {
     OrderedMap<std::string, std::string> editions;
@@ -61,6 +73,28 @@ OrderedMap<std::string, std::string> otherEditionByType()
         }
     }
     return editions;
+}
+
+/// A type and a template that it may carry in place of its own.
+struct OtherTemplate {
+    std::string key;
+    std::string templatePath;
+};
+
+/// A row's "other_templates" are those that no type of this game carries, but that the type may: a plain dialog
+/// beside its themed subclass, or another way of playing it. Like the other edition's, they are walked through the
+/// type, so that they keep opening.
+List<OtherTemplate> otherTemplates()
+{
+    List<OtherTemplate> others;
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/dialogs")) {
+        const DataNode table = DataNode::parse(Resources::read("dialogs/" + file).value());
+        for (const DataNode& row : table["dialog_types"].items()) {
+            for (const DataNode& path : row["other_templates"].items())
+                others.push_back({row["key_name"].asString(), path.asString()});
+        }
+    }
+    return others;
 }
 
 /// A dialog's title is read whole: the top of its ribbon's rim (the art leaves 4 of its 200 units clear above it)
@@ -99,12 +133,16 @@ DownloadedTextures downloadTextures(GameTest& game, const DataNode& paths)
 }
 
 /// A warning while a dialog opens and closes is a fault of its content or code, so the walk fails on one.
-class EveryDialogTest : public GameTest, public testing::WithParamInterface<std::string> {
+class DialogWalk : public GameTest {
 public:
-    void openAndClose(const std::string& key);
+    /// Through the type's sample. The suffix tells apart the screenshot of a template that the type carries in
+    /// place of its own.
+    void openAndClose(const std::string& key, const std::string& screenshotSuffix = {});
 
     LogRecorder log;
 };
+
+class EveryDialogTest : public DialogWalk, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryDialogTest, OpensAndCloses)
 {
@@ -113,7 +151,7 @@ TEST_P(EveryDialogTest, OpensAndCloses)
     openAndClose(GetParam());
 }
 
-void EveryDialogTest::openAndClose(const std::string& key)
+void DialogWalk::openAndClose(const std::string& key, const std::string& screenshotSuffix)
 {
     if (const DialogSample open = dialogSamples().valueOr(key)) {
         open(*this);
@@ -134,7 +172,7 @@ void EveryDialogTest::openAndClose(const std::string& key)
     seconds(1);
     if (dialog)
         expectBannerOnScreen(key, dialog);
-    screenshot("dialog_" + key + (DialogType::find(key)->templatePath.ends_with(" MVL") ? "_mvl" : "") + ".png");
+    screenshot("dialog_" + key + screenshotSuffix + ".png");
 
     if (dialog)
         Dialog::close(dialog);
@@ -158,11 +196,27 @@ TEST_P(EveryOtherEditionDialogTest, OpensAndCloses)
     closeDialogs();
     const Shared<DialogType> type = DialogType::find(key);
     type->templatePath = otherEditionByType().at(key);
-    openAndClose(key);
+    openAndClose(key, "_mvl");
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, EveryOtherEditionDialogTest, testing::ValuesIn(otherEditionByType().keys()),
     [](const auto& info) { return info.param; });
+
+class EveryOtherTemplateDialogTest : public DialogWalk, public testing::WithParamInterface<OtherTemplate> {};
+
+TEST_P(EveryOtherTemplateDialogTest, OpensAndCloses)
+{
+    const OtherTemplate& other = GetParam();
+    ASSERT_TRUE(Resources::exists(std::string(DialogType::DIALOG_TEMPLATE_ROOT_PATH) + other.templatePath + ".json"))
+        << other.templatePath;
+    startToLobby();
+    closeDialogs();
+    DialogType::find(other.key)->templatePath = other.templatePath;
+    openAndClose(other.key, screenshotSuffixOf(other.templatePath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryOtherTemplateDialogTest, testing::ValuesIn(otherTemplates()),
+    [](const auto& info) { return info.param.key + screenshotSuffixOf(info.param.templatePath); });
 
 } // namespace
 
