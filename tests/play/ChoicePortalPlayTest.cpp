@@ -1,10 +1,14 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "slots/games/FreeSpinGame.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
+
+#include <algorithm>
 
 namespace casino {
 namespace {
@@ -66,13 +70,36 @@ TEST_P(ChoicePortalPlayTest, TheChosenPlaceIsPlayedOnItsOwnFreeSpinsAndNoOtherIs
     log.expectNoWarnings();
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, ChoicePortalPlayTest,
-    testing::Values(Choice{"gen05", "Choices/Choice", 0, 5}, Choice{"gen05", "Choices/Choice", 1, 7},
+/// Each place of each machine whose bonus is a choice of free spins, with the spins that it leads to.
+List<Choice> everyChoice()
+{
+    return {Choice{"gen05", "Choices/Choice", 0, 5}, Choice{"gen05", "Choices/Choice", 1, 7},
         Choice{"gen05", "Choices/Choice", 2, 9}, Choice{"wow05", "Choices/Choice", 0, 5},
         Choice{"wow05", "Choices/Choice", 1, 7}, Choice{"wow05", "Choices/Choice", 2, 9},
         Choice{"gen20", "Banners/Banner", 0, 9}, Choice{"gen20", "Banners/Banner", 1, 7},
-        Choice{"gen20", "Banners/Banner", 2, 5}),
+        Choice{"gen20", "Banners/Banner", 2, 5}, Choice{"getaway01", "Choices/Choice", 0, 5},
+        Choice{"getaway01", "Choices/Choice", 1, 7}, Choice{"getaway01", "Choices/Choice", 2, 9}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, ChoicePortalPlayTest, testing::ValuesIn(everyChoice()),
     [](const testing::TestParamInfo<Choice>& info) { return info.param.key + "_" + std::to_string(info.param.index); });
+
+// The machine walk takes only the first place of a choice, so a machine that this table leaves out would have its other
+// free spins played nowhere.
+TEST(ChoicePortalTableTest, HoldsEveryPlaceOfEveryMachinesChoice)
+{
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        for (const DataNode& recipe : Resources::data("machines/" + key + "/machine")->get("bonuses").items()) {
+            if (recipe["type"].asString() != "bonus_choice")
+                continue;
+            for (int index = 0; index < recipe["bonuses"].items().count(); ++index) {
+                EXPECT_TRUE(std::ranges::any_of(
+                    everyChoice(), [&](const Choice& choice) { return choice.key == key && choice.index == index; }))
+                    << key << "'s place " << index;
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace casino
