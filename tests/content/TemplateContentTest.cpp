@@ -68,9 +68,11 @@ TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
 }
 
 // A machine's scenes are made from its record only when the machine is opened or its bonus won, so a record that
-// does not build would otherwise show itself there first.
+// does not build would otherwise show itself there first. They are copied too, as the json templates are.
 TEST_F(TemplateContentTest, EveryMachineRecordBuildsEachOfItsScenes)
 {
+    const auto shelf = SceneObject::create();
+    shelf->setActive(false);
     int scenes = 0;
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
         const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
@@ -79,7 +81,10 @@ TEST_F(TemplateContentTest, EveryMachineRecordBuildsEachOfItsScenes)
         for (const auto& [part, className] : record->get("classes").members())
             parts.push_back(part);
         for (const std::string& part : parts) {
-            EXPECT_TRUE(Templates::load("machines/" + key + "/" + part)) << key << "/" << part;
+            const Ref<SceneObject> original = Templates::load("machines/" + key + "/" + part);
+            EXPECT_TRUE(original) << key << "/" << part;
+            if (original)
+                destroyNow(instantiate(original, shelf->transform()));
             ++scenes;
         }
     }
