@@ -7,6 +7,8 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "features/friends/SocialMember.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
@@ -80,6 +82,21 @@ TEST_F(BonusPoolPlayTest, AMultiplierAddsItsDifferenceAndAWildTurnsTheCellsThatT
         }
         EXPECT_TRUE(sawWild && sawMultiplier);
     }
+}
+
+TEST_F(BonusPoolPlayTest, ThePicksDimReachesBothEdgesOfAWideScreen)
+{
+    Screen::setSize({1600, 900});
+    enter("hol02");
+    server.force("hol02", "hol02_presents");
+    tap("Go/Spin");
+    waitFor("the pool's pick", [] { return isPickShown(); });
+    const Ref<SceneObject> dim = find("Bonus Pool/Dim");
+    const Vec3 left = drawnAt(dim, dim->transform()->toWorld({-0.5f, 0, 0}));
+    const Vec3 right = drawnAt(dim, dim->transform()->toWorld({0.5f, 0, 0}));
+    screenshot("pool_pick_1600x900.png");
+    EXPECT_LE(left.x, 0.0f);
+    EXPECT_GE(right.x, static_cast<float>(Screen::width()));
 }
 
 TEST_F(BonusPoolPlayTest, ThePickedObjectShowsThePickAndTheOthersTheRevealsInOrder)
