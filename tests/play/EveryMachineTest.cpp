@@ -164,9 +164,32 @@ bool hasMysteryGiftKey(int index)
         && data->mysteryGiftForcedOutcomeData[index]->getInt("id") != 0;
 }
 
+/// Every recipe of the record that carries a tier, however deep it lies, by its tier and name.
+void addTieredRecipes(const DataNode& node, List<std::pair<int, std::string>>& recipes)
+{
+    if (node.isObject() && node.has("type") && node.has("tier"))
+        recipes.push_back({node["tier"].asInt(), node["name"].asString(node["type"].asString())});
+    if (node.isObject()) {
+        for (const auto& [name, member] : node.members())
+            addTieredRecipes(member, recipes);
+    }
+    for (const DataNode& item : node.items())
+        addTieredRecipes(item, recipes);
+}
+
+List<std::pair<int, std::string>> tieredRecipesOf(const DataNode& record)
+{
+    List<std::pair<int, std::string>> recipes;
+    addTieredRecipes(record["features"], recipes);
+    addTieredRecipes(record["bonuses"], recipes);
+    return recipes;
+}
+
 // Every key of the developer panel, and every outcome that a machine or its modules put on one, must be one that the
 // server can play: the machine's own tiers, at stops that lie on its strips. A key that the panel shows with an outcome
-// must also start a spin, or a tester's press would be lost without a word.
+// must also start a spin, or a tester's press would be lost without a word. And every recipe that carries a tier
+// must be reached by some key: a record's own list of keys replaces the ones made from its bonuses, and a key that it
+// forgets would otherwise go unnoticed.
 TEST_P(EveryMachineTest, EachOfItsForcedKeysIsPlayedToItsEndAndPaid)
 {
     const std::string key = GetParam();
@@ -205,6 +228,12 @@ TEST_P(EveryMachineTest, EachOfItsForcedKeysIsPlayedToItsEndAndPaid)
     }
     Data::debugMode = false;
     RecordProperty("forced_keys", forced);
+
+    List<int> sent;
+    for (const DataNode& spin : actionsOfType("slots_spin15"))
+        sent.push_back(spin["tier_id"].asInt());
+    for (const auto& [tier, name] : tieredRecipesOf(*Resources::data("machines/" + key + "/machine")))
+        EXPECT_TRUE(sent.contains(tier)) << "No key of " << key << " forces the tier " << tier << " of " << name;
 }
 
 TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)

@@ -289,21 +289,51 @@ List<DataNode> bonusesOf(const DataNode& record)
     return bonuses;
 }
 
-/// Puts each bonus that has a `tier` on a tester's key: free spins on G, the first other on C, the rest on digits.
+/// Every recipe below the node that carries a `tier`, in the record's order, each with whether it is a feature of the
+/// reels rather than a bonus.
+void addTieredRecipes(const DataNode& node, bool isFeature, List<std::pair<DataNode, bool>>& recipes)
+{
+    if (node.isObject() && node.has("type") && node.has("tier"))
+        recipes.push_back({node, isFeature});
+    for (const auto& [name, member] : node.members())
+        addTieredRecipes(member, name == "features" || (isFeature && name != "bonuses"), recipes);
+    for (const DataNode& item : node.items())
+        addTieredRecipes(item, isFeature, recipes);
+}
+
+/// Puts each recipe that has a `tier` on a tester's key. Free spins take G and the first other bonus C, features M
+/// and W, and whatever finds its key taken gets the next digit from 0.
 DataNode forcedOutcomesOf(const DataNode& record)
 {
     DataNode list = DataNode::array();
+    List<DataNode> keyedTiers;
     List<std::string> taken;
     int nextDigit = 0;
-    for (const DataNode& bonus : bonusesOf(record)) {
-        if (!bonus.has("tier"))
-            continue;
-        std::string kind = bonus["type"].asString() == "free_spins" ? "FREESPIN" : "CHALLENGE";
-        if (taken.contains(kind))
-            kind = "FEATURE_" + std::to_string(nextDigit++);
+    const auto put = [&](const DataNode& recipe, List<std::string> kinds) {
+        const auto free = std::ranges::find_if(kinds, [&](const std::string& kind) { return !taken.contains(kind); });
+        const std::string kind = free != kinds.end() ? *free : "FEATURE_" + std::to_string(nextDigit++);
         taken.push_back(kind);
+        keyedTiers.push_back(recipe["tier"]);
         list.push(DataNode::object({{"forcedOutcomeType", kind + "_FORCED_OUTCOME"},
-            {"forcedOutcome", DataNode::object({{"tierId", bonus["tier"]}})}}));
+            {"forcedOutcome", DataNode::object({{"tierId", recipe["tier"]}})}}));
+    };
+    const auto bonusKind = [](const DataNode& recipe) {
+        return List<std::string>{recipe["type"].asString() == "free_spins" ? "FREESPIN" : "CHALLENGE"};
+    };
+    // The bonuses and what their boards lead to come first, so that their keys stay where testers know them.
+    for (const DataNode& bonus : bonusesOf(record)) {
+        if (bonus.has("tier"))
+            put(bonus, bonusKind(bonus));
+    }
+    // Then the rest: a portal's bonuses, the reels' features and a bonus's own. A look of the reels is left out, since
+    // only a key of its own can give the stops that it shows.
+    List<std::pair<DataNode, bool>> others;
+    addTieredRecipes(record["features"], true, others);
+    addTieredRecipes(record["bonuses"], false, others);
+    for (const auto& [recipe, isFeature] : others) {
+        if (keyedTiers.contains(recipe["tier"]) || recipe["type"].asString() == "tester_stops")
+            continue;
+        put(recipe, isFeature ? List<std::string>{"MUTATION", "SECONDARY_MUTATION"} : bonusKind(recipe));
     }
     return list;
 }
