@@ -3,6 +3,7 @@
 #include "bonus/outcomes/CorePickData.h"
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
@@ -194,6 +195,36 @@ TEST_F(PickemStageTypesPlayTest, TheForgesLadderCaptionStandsClearAboveItsTopCel
     const float printedBottom =
         captionPlace->center.y + caption->component<RichText>()->bounds().min().y * *pixelsPerUnit;
     EXPECT_GE(printedBottom, topCell->max().y);
+}
+
+/// The dojo's line under the title keeps telling the player what to do through the scrolls: after a duel or a coin it
+/// reads the round's hint again, never an empty line.
+TEST_F(PickemStageTypesPlayTest, TheDojosHintLineStaysThroughTheScrolls)
+{
+    enter("dojo01");
+    const std::string hint = Localize::text("dojo01_hint0");
+    int picksAfterTheFirst = 0;
+    for (int game = 0; game < 12 && picksAfterTheFirst == 0; ++game) {
+        server.force("dojo01", "dojo01_challenge");
+        tap("Go/Spin");
+        waitFor("the scrolls", [] { return board() && board()->inputEnabled; });
+        for (int picks = 0, steps = 0; board(); ++steps) {
+            ASSERT_LT(steps, 3000) << "The bonus does not end";
+            ASSERT_NE(textOf("Screen/Message/Label"), "") << "after " << picks << " picks";
+            if (board()->inputEnabled) {
+                if (board()->currentStage == 0) {
+                    EXPECT_EQ(textOf("Screen/Message/Label"), hint) << "after " << picks << " picks";
+                    picksAfterTheFirst += picks > 0;
+                }
+                tapFirstAvailable();
+                ++picks;
+            }
+            seconds(0.1);
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_GT(picksAfterTheFirst, 0) << "No scroll was opened after the first";
 }
 
 INSTANTIATE_TEST_SUITE_P(
