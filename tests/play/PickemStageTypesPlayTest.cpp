@@ -61,6 +61,37 @@ protected:
             seconds(0.1);
         }
     }
+
+    /// Plays the bonus until a pick has been made after the first, checking that the line under the title reads the
+    /// first round's hint whenever the round takes a pick, after a duel or a coin as before the first, and that it is
+    /// never empty on the way.
+    void expectTheHintToStayThroughTheFirstRound(const std::string& key, const std::string& bonus, const char* hintKey)
+    {
+        enter(key);
+        const std::string hint = Localize::text(hintKey);
+        int picksAfterTheFirst = 0;
+        for (int game = 0; game < 12 && picksAfterTheFirst == 0; ++game) {
+            server.force(key, bonus);
+            tap("Go/Spin");
+            waitFor("the board", [] { return board() && board()->inputEnabled; });
+            for (int picks = 0, steps = 0; board(); ++steps) {
+                ASSERT_LT(steps, 3000) << "The bonus does not end";
+                ASSERT_NE(textOf("Screen/Message/Label"), "") << "after " << picks << " picks";
+                if (board()->inputEnabled) {
+                    if (board()->currentStage == 0) {
+                        EXPECT_EQ(textOf("Screen/Message/Label"), hint) << "after " << picks << " picks";
+                        picksAfterTheFirst += picks > 0;
+                    }
+                    tapFirstAvailable();
+                    ++picks;
+                }
+                seconds(0.1);
+            }
+            waitUntilIdle();
+            expectCreditsAgree();
+        }
+        EXPECT_GT(picksAfterTheFirst, 0) << "No pick was made after the first";
+    }
 };
 
 } // namespace
@@ -197,34 +228,16 @@ TEST_F(PickemStageTypesPlayTest, TheForgesLadderCaptionStandsClearAboveItsTopCel
     EXPECT_GE(printedBottom, topCell->max().y);
 }
 
-/// The dojo's line under the title keeps telling the player what to do through the scrolls: after a duel or a coin it
-/// reads the round's hint again, never an empty line.
+/// Dragon Dojo's line under the title keeps telling the player what to do through the scrolls.
 TEST_F(PickemStageTypesPlayTest, TheDojosHintLineStaysThroughTheScrolls)
 {
-    enter("dojo01");
-    const std::string hint = Localize::text("dojo01_hint0");
-    int picksAfterTheFirst = 0;
-    for (int game = 0; game < 12 && picksAfterTheFirst == 0; ++game) {
-        server.force("dojo01", "dojo01_challenge");
-        tap("Go/Spin");
-        waitFor("the scrolls", [] { return board() && board()->inputEnabled; });
-        for (int picks = 0, steps = 0; board(); ++steps) {
-            ASSERT_LT(steps, 3000) << "The bonus does not end";
-            ASSERT_NE(textOf("Screen/Message/Label"), "") << "after " << picks << " picks";
-            if (board()->inputEnabled) {
-                if (board()->currentStage == 0) {
-                    EXPECT_EQ(textOf("Screen/Message/Label"), hint) << "after " << picks << " picks";
-                    picksAfterTheFirst += picks > 0;
-                }
-                tapFirstAvailable();
-                ++picks;
-            }
-            seconds(0.1);
-        }
-        waitUntilIdle();
-        expectCreditsAgree();
-    }
-    EXPECT_GT(picksAfterTheFirst, 0) << "No scroll was opened after the first";
+    expectTheHintToStayThroughTheFirstRound("dojo01", "dojo01_challenge", "dojo01_hint0");
+}
+
+/// So does the shark's, through the shells.
+TEST_F(PickemStageTypesPlayTest, TheSharksHintLineStaysThroughTheShells)
+{
+    expectTheHintToStayThroughTheFirstRound("shark03", "shark03_pickem", "shark03_hint");
 }
 
 INSTANTIATE_TEST_SUITE_P(
