@@ -6,22 +6,23 @@
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/Widget.h"
 
-#include <algorithm>
-
 namespace casino {
 
-Span screenRowsOf(const Ref<SceneObject>& object)
+std::optional<Bounds> screenAreaOf(const Ref<SceneObject>& object)
 {
-    Span rows;
-    const auto add = [&rows](const Ref<Camera>& camera, const Bounds& box, const Transform* local) {
+    std::optional<Bounds> area;
+    const auto add = [&area](const Ref<Camera>& camera, const Bounds& box, const Transform* local) {
         for (const float x : {-0.5f, 0.5f}) {
             for (const float y : {-0.5f, 0.5f}) {
                 Vec3 corner = box.center + box.size * Vec3{x, y, 0};
                 if (local)
                     corner = local->toWorld(corner);
-                const float row = camera->worldToScreenPoint(corner).y;
-                rows.low = std::min(rows.low, row);
-                rows.high = std::max(rows.high, row);
+                Vec3 shown = camera->worldToScreenPoint(corner);
+                shown.z = 0;
+                if (area)
+                    area->include(shown);
+                else
+                    area = Bounds{shown, {}};
             }
         }
     };
@@ -39,7 +40,13 @@ Span screenRowsOf(const Ref<SceneObject>& object)
         if (const Ref<Camera> camera = UiCamera::cameraShowing(*text->sceneObject()))
             add(camera, text->bounds(), text->sceneObject()->transform().get());
     }
-    return rows;
+    return area;
+}
+
+Span screenRowsOf(const Ref<SceneObject>& object)
+{
+    const std::optional<Bounds> area = screenAreaOf(object);
+    return area ? Span{area->min().y, area->max().y} : Span{};
 }
 
 } // namespace casino

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/math/Bounds.h"
 
 #include <limits>
+#include <optional>
 
 namespace casino {
 
@@ -17,5 +19,9 @@ struct Span {
 /// The screen rows, from the bottom, of what the object and its active children draw, through whichever camera
 /// shows each of them.
 Span screenRowsOf(const Ref<SceneObject>& object);
+
+/// The screen rectangle, in pixels from the bottom left, of what the object and its active children draw, through
+/// whichever camera shows each of them; none when nothing of it shows.
+std::optional<Bounds> screenAreaOf(const Ref<SceneObject>& object);
 
 } // namespace casino

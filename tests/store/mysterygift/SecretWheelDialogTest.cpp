@@ -6,6 +6,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Strings.h"
 #include "platform/device/OtherApps.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
 #include "platform/text/RichText.h"
@@ -16,6 +17,7 @@
 #include "store/mysterygift/secretwheel/SecretWheelWedge.h"
 #include "tests/store/mysterygift/BigSlicePlay.h"
 #include "tests/support/Layering.h"
+#include "tests/support/ScreenRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +158,37 @@ TEST_F(SecretWheelDialogTest, ThePointerLeavesTheTopWedgesValueClearAndShowsOver
     EXPECT_EQ(overBigSlice.secondOnTop, 0) << "The widened big slice hides the pointer";
     waitFor("the summary", [] { return bigSlice()->closeButton->isActive(); });
     leave();
+}
+
+// The wheel's logo, with the storm's bolt beside it and the most coins that the rows hold, stands on the night sky
+// alone: inside its edges, so off the frame, and clear of the wheel and the coins, at either shape of screen.
+TEST_F(SecretWheelDialogTest, TheLogoStandsOnTheNightSkyClearOfTheFrameTheWheelAndTheCoins)
+{
+    enterMachine();
+    open(outcomeWith(picksOf(8), R"({"selected": [{"win_id": "w6", "credits": 50}, {"win_id": "w2", "credits": 5}]})"));
+    secondsToFirstTap();
+    seconds(1); // the wheel's slide in
+    ASSERT_TRUE(wheel()->logoStorm->isActive());
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        seconds(1);
+        const std::optional<Bounds> logo = screenAreaOf(wheel()->logo);
+        const std::optional<Bounds> sky = screenAreaOf(find("Sizer/Backdrop"));
+        ASSERT_TRUE(logo && sky);
+        EXPECT_GE(logo->min().x, sky->min().x);
+        EXPECT_LE(logo->max().x, sky->max().x);
+        EXPECT_GE(logo->min().y, sky->min().y);
+        EXPECT_LE(logo->max().y, sky->max().y);
+        for (const std::string clear : {"Sizer/Game/Wheel", "Sizer/Game/Coins", "Sizer/Game/Header"}) {
+            const Layering over = layeringOf(wheel()->logo, find(clear));
+            EXPECT_EQ(over.firstOnTop + over.secondOnTop, 0) << clear;
+        }
+    }
+    Screen::setSize({1280, 720});
+    screenshots("secret_wheel_logo");
+    Dialog::close();
+    waitFor("the machine", [] { return !Dialog::isShowing(); });
 }
 
 TEST_F(SecretWheelDialogTest, AForcedStormIsPlayedInTheMachineAndPaidAsTheServerBookedIt)
