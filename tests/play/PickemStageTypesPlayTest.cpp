@@ -5,9 +5,12 @@
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
 #include "tests/support/MachineVisitTest.h"
 
 #include <set>
@@ -190,6 +193,56 @@ TEST_F(PickemStageTypesPlayTest, TheTombsJackpotUrnShowsTheJackpotAndNotASecretD
             return;
     }
     FAIL() << "No tomb's jackpot was found";
+}
+
+/// The tomb won by its three scarabs ends on a line that suits a win as well as a loss, and the curse it uncovers is
+/// shown grey like the other items the player left.
+TEST_F(PickemStageTypesPlayTest, TheTombsThreeScarabFinishEndsOnAFittingLineAndGreysTheUncoveredCurse)
+{
+    enter("tomb01");
+    const int scarabRound = 2;
+    const std::string hint = Localize::text("tomb01_hint2");
+    const auto uncoveredCurse = [] {
+        for (int index = 0; index < 12; ++index) {
+            const std::string urn = "Screen/Stage2/Picks/Pick" + std::to_string(index);
+            if (isShown(urn + "/Ender"))
+                return find(urn + "/Ender");
+        }
+        return Ref<SceneObject>();
+    };
+    for (int game = 0; game < 40; ++game) {
+        server.force("tomb01", "tomb01_challenge");
+        tap("Go/Spin");
+        waitFor("the urns", [] { return board() && board()->inputEnabled; });
+        bool wasWon = false;
+        for (int steps = 0; board(); ++steps) {
+            ASSERT_LT(steps, 3000) << "The bonus does not end";
+            const Ref<GenericPickemGameCore> game = board();
+            if (!wasWon && game->currentStage == scarabRound && game->numFound >= 3) {
+                wasWon = true;
+                waitFor("the curse uncovered and the last line",
+                    [&] { return uncoveredCurse() && textOf("Screen/Message/Label") != hint; });
+                seconds(0.3);
+                screenshot("tomb01_three_scarabs.png");
+                EXPECT_EQ(textOf("Screen/Message/Label"), Localize::text("tomb01_game_over"));
+                EXPECT_EQ(textOf("Screen/Message/Label").find("sealed"), std::string::npos)
+                    << "A won tomb ends on the line of a lost one";
+                const Ref<SceneObject> face = uncoveredCurse();
+                EXPECT_EQ(face->component<Sprite>()->alpha(), 0) << "The uncovered curse shows its face in colour";
+                const Ref<SceneObject> greyFace = face->transform()->parent()->find("EnderGray")->sceneObject();
+                EXPECT_TRUE(greyFace->isActive());
+                EXPECT_TRUE(greyFace->component<Sprite>()->material()->shader()->isMonochrome);
+            }
+            if (game->inputEnabled)
+                tapFirstAvailable();
+            seconds(0.1);
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+        if (wasWon)
+            return;
+    }
+    FAIL() << "No tomb was won by its three scarabs";
 }
 
 /// The forge's mine shows its running multiplier from the start of the round, before any multiplier is dug up.
