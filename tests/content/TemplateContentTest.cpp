@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -91,41 +92,46 @@ TEST_F(TemplateContentTest, EveryMachineRecordBuildsEachOfItsScenes)
     EXPECT_GT(scenes, 400);
 }
 
-// The free-spins summary shows the symbol that won the spins: the bonus symbol, unless the recipe names another.
-TEST_F(TemplateContentTest, TheFreeSpinsSummaryShowsTheSymbolThatWinsThem)
+/// Each machine of the resource map, with its record, for the tests of the summaries' icons.
+void forEachMappedMachine(
+    const std::function<void(const DataNode& game, const std::string& key, const DataNode& record)>& check)
 {
     const Shared<const DataNode> map = Resources::data("Data/slot_resource_map");
     ASSERT_TRUE(map);
-    int checked = 0;
     for (const DataNode& game : map->get("games").items()) {
         const std::string key = game["game_key"].asString();
-        const DataNode& symbols = Resources::data("machines/" + key + "/machine")->get("theme")["symbols"];
+        check(game, key, *Resources::data("machines/" + key + "/machine"));
+    }
+}
+
+// The free-spins summary shows the symbol that won the spins: the bonus symbol, unless the recipe names another.
+TEST_F(TemplateContentTest, TheFreeSpinsSummaryShowsTheSymbolThatWinsThem)
+{
+    int checked = 0;
+    forEachMappedMachine([&](const DataNode& game, const std::string& key, const DataNode& record) {
+        const DataNode& symbols = record["theme"]["symbols"];
         const char* winner = key == "dodura01" || key == "gwtw01" ? "SC" : key == "bbh01" ? "BN" : nullptr;
         if (!winner)
-            continue;
+            return;
         EXPECT_EQ(game["summary_icons"]["gifting"].asString(), symbols[winner].asString()) << key;
         EXPECT_EQ(game["summary_icons"]["challenge"].asString(), symbols["BN"].asString()) << key;
         ++checked;
-    }
+    });
     EXPECT_EQ(checked, 3);
 }
 
 // A scatter bonus's summary shows the scatter that won it, not the machine's other bonus symbol.
 TEST_F(TemplateContentTest, TheScatterBonusSummaryShowsTheScatter)
 {
-    const Shared<const DataNode> map = Resources::data("Data/slot_resource_map");
-    ASSERT_TRUE(map);
     int checked = 0;
-    for (const DataNode& game : map->get("games").items()) {
-        const std::string key = game["game_key"].asString();
-        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-        if (!record->get("classes").has("scatter_bonus"))
-            continue;
-        const DataNode& symbols = record->get("theme")["symbols"];
+    forEachMappedMachine([&](const DataNode& game, const std::string& key, const DataNode& record) {
+        if (!record["classes"].has("scatter_bonus"))
+            return;
+        const DataNode& symbols = record["theme"]["symbols"];
         EXPECT_EQ(game["summary_icons"]["scatter"].asString(), symbols["SC"].asString()) << key;
         EXPECT_NE(symbols["SC"].asString(), symbols["BN"].asString()) << key;
         ++checked;
-    }
+    });
     EXPECT_GE(checked, 7);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/Sprite.h"
 #include "tests/support/MachineVisitTest.h"
 
+#include <functional>
 #include <set>
 
 namespace casino {
@@ -39,6 +40,31 @@ protected:
     }
 
     void tapFirstAvailable() { tap(board()->getButtonUsingIndexAndRound(firstAvailable())); }
+
+    /// Deals tomb01's bonus again and again until one meets what a test looks for: `watch` is asked at each step of
+    /// the bonus, before its pick, and says whether this is that bonus. Each is played to its end and paid as the
+    /// server books it.
+    void playTombsUntil(const char* sought, const std::function<bool()>& watch)
+    {
+        for (int game = 0; game < 40; ++game) {
+            server.force("tomb01", "tomb01_challenge");
+            tap("Go/Spin");
+            waitFor("the urns", [] { return board() && board()->inputEnabled; });
+            bool found = false;
+            for (int steps = 0; board(); ++steps) {
+                ASSERT_LT(steps, 3000) << "The bonus does not end";
+                found = (!found && watch()) || found;
+                if (board() && board()->inputEnabled)
+                    tapFirstAvailable();
+                seconds(0.1);
+            }
+            waitUntilIdle();
+            expectCreditsAgree();
+            if (found)
+                return;
+        }
+        FAIL() << "No tomb " << sought;
+    }
 
     /// Picks the round's buttons in order, once the game takes a pick, until the bonus ends; each stage type's first
     /// round is pictured after its first pick.
@@ -161,38 +187,20 @@ TEST_F(PickemStageTypesPlayTest, TheTombsDoorOfASaveWorthNothingTakesItsPickAndE
 TEST_F(PickemStageTypesPlayTest, TheTombsJackpotUrnShowsTheJackpotAndNotASecretDoor)
 {
     enter("tomb01");
-    for (int game = 0; game < 40; ++game) {
-        server.force("tomb01", "tomb01_challenge");
-        tap("Go/Spin");
-        waitFor("the urns", [] { return board() && board()->inputEnabled; });
-        bool wasJackpot = false;
-        while (board() && board()->currentStage == 0 && !wasJackpot) {
-            if (!board()->inputEnabled) {
-                seconds(0.1);
-                continue;
-            }
-            const Ref<SceneObject> urn = board()->getButtonUsingIndexAndRound(firstAvailable());
-            tap(urn);
-            seconds(1.5);
-            wasJackpot = isShown("Screen/Celebration");
-            if (wasJackpot) {
-                screenshot("tomb01_jackpot_urn.png");
-                EXPECT_TRUE(urn->transform()->find("Jackpot")->sceneObject()->isActive());
-                EXPECT_FALSE(urn->transform()->find("Special")->sceneObject()->isActive())
-                    << "The jackpot shows the secret door";
-            }
-        }
-        while (board()) {
-            if (board()->inputEnabled)
-                tapFirstAvailable();
-            seconds(0.1);
-        }
-        waitUntilIdle();
-        expectCreditsAgree();
-        if (wasJackpot)
-            return;
-    }
-    FAIL() << "No tomb's jackpot was found";
+    playTombsUntil("showed its jackpot", [this] {
+        if (board()->currentStage != 0 || !board()->inputEnabled)
+            return false;
+        const Ref<SceneObject> urn = board()->getButtonUsingIndexAndRound(firstAvailable());
+        tap(urn);
+        seconds(1.5);
+        if (!isShown("Screen/Celebration"))
+            return false;
+        screenshot("tomb01_jackpot_urn.png");
+        EXPECT_TRUE(urn->transform()->find("Jackpot")->sceneObject()->isActive());
+        EXPECT_FALSE(urn->transform()->find("Special")->sceneObject()->isActive())
+            << "The jackpot shows the secret door";
+        return true;
+    });
 }
 
 /// The tomb won by its three scarabs ends on a line that suits a win as well as a loss, and the curse it uncovers is
@@ -210,39 +218,23 @@ TEST_F(PickemStageTypesPlayTest, TheTombsThreeScarabFinishEndsOnAFittingLineAndG
         }
         return Ref<SceneObject>();
     };
-    for (int game = 0; game < 40; ++game) {
-        server.force("tomb01", "tomb01_challenge");
-        tap("Go/Spin");
-        waitFor("the urns", [] { return board() && board()->inputEnabled; });
-        bool wasWon = false;
-        for (int steps = 0; board(); ++steps) {
-            ASSERT_LT(steps, 3000) << "The bonus does not end";
-            const Ref<GenericPickemGameCore> game = board();
-            if (!wasWon && game->currentStage == scarabRound && game->numFound >= 3) {
-                wasWon = true;
-                waitFor("the curse uncovered and the last line",
-                    [&] { return uncoveredCurse() && textOf("Screen/Message/Label") != hint; });
-                seconds(0.3);
-                screenshot("tomb01_three_scarabs.png");
-                EXPECT_EQ(textOf("Screen/Message/Label"), Localize::text("tomb01_game_over"));
-                EXPECT_EQ(textOf("Screen/Message/Label").find("sealed"), std::string::npos)
-                    << "A won tomb ends on the line of a lost one";
-                const Ref<SceneObject> face = uncoveredCurse();
-                EXPECT_EQ(face->component<Sprite>()->alpha(), 0) << "The uncovered curse shows its face in colour";
-                const Ref<SceneObject> greyFace = face->transform()->parent()->find("EnderGray")->sceneObject();
-                EXPECT_TRUE(greyFace->isActive());
-                EXPECT_TRUE(greyFace->component<Sprite>()->material()->shader()->isMonochrome);
-            }
-            if (game->inputEnabled)
-                tapFirstAvailable();
-            seconds(0.1);
-        }
-        waitUntilIdle();
-        expectCreditsAgree();
-        if (wasWon)
-            return;
-    }
-    FAIL() << "No tomb was won by its three scarabs";
+    playTombsUntil("was won by its three scarabs", [&] {
+        if (board()->currentStage != scarabRound || board()->numFound < 3)
+            return false;
+        waitFor("the curse uncovered and the last line",
+            [&] { return uncoveredCurse() && textOf("Screen/Message/Label") != hint; });
+        seconds(0.3);
+        screenshot("tomb01_three_scarabs.png");
+        EXPECT_EQ(textOf("Screen/Message/Label"), Localize::text("tomb01_game_over"));
+        EXPECT_EQ(textOf("Screen/Message/Label").find("sealed"), std::string::npos)
+            << "A won tomb ends on the line of a lost one";
+        const Ref<SceneObject> face = uncoveredCurse();
+        EXPECT_EQ(face->component<Sprite>()->alpha(), 0) << "The uncovered curse shows its face in colour";
+        const Ref<SceneObject> greyFace = face->transform()->parent()->find("EnderGray")->sceneObject();
+        EXPECT_TRUE(greyFace->isActive());
+        EXPECT_TRUE(greyFace->component<Sprite>()->material()->shader()->isMonochrome);
+        return true;
+    });
 }
 
 /// The forge's mine shows its running multiplier from the start of the round, before any multiplier is dug up.
