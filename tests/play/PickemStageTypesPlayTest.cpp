@@ -1,7 +1,9 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/ChallengeGame.h"
 #include "bonus/outcomes/CorePickData.h"
+#include "bonus/outcomes/PickemPick.h"
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
+#include "bonus/picking/configurable/PickemRevealRecords.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
@@ -233,6 +235,37 @@ TEST_F(PickemStageTypesPlayTest, TheTombsThreeScarabFinishEndsOnAFittingLineAndG
         const Ref<SceneObject> greyFace = face->transform()->parent()->find("EnderGray")->sceneObject();
         EXPECT_TRUE(greyFace->isActive());
         EXPECT_TRUE(greyFace->component<Sprite>()->material()->shader()->isMonochrome);
+        return true;
+    });
+}
+
+/// The tomb lost to the curse says so before its summary: the game-over line takes the hint's place as soon as the
+/// curse is picked, and stays while the urns left are uncovered and for the wait that follows them.
+TEST_F(PickemStageTypesPlayTest, TheTombsCurseEndsOnItsLineWhichStaysUntilTheSummary)
+{
+    enter("tomb01");
+    const int scarabRound = 2;
+    const std::string line = Localize::text("tomb01_game_over");
+    playTombsUntil("was lost to the curse", [&] {
+        if (board()->currentStage != scarabRound || !board()->inputEnabled)
+            return false;
+        const Shared<PickemPick> next = board()->getNthEntry(0).as<PickemPick>();
+        if (!next || next->groupId != "CURSE")
+            return false;
+        tapFirstAvailable();
+        const int urnsLeft = board()->getNumPickMes();
+        const RevealDelaysDefintion waits;
+        double lineShown = 0;
+        while (board()) {
+            const bool showsTheLine = textOf("Screen/Message/Label") == line;
+            if (lineShown == 0 && showsTheLine)
+                screenshot("tomb01_curse_line.png");
+            EXPECT_TRUE(lineShown == 0 || showsTheLine) << "The line gave way after " << lineShown << " s";
+            lineShown += showsTheLine ? frameSeconds : 0;
+            frames(1);
+        }
+        EXPECT_GE(lineShown, urnsLeft * waits.WAIT_TO_REVEAL_DUR + waits.WAIT_TO_END_GAME_DUR)
+            << "The summary came " << lineShown << " s after the line, with " << urnsLeft << " urns to uncover";
         return true;
     });
 }

@@ -728,6 +728,9 @@ Routine GenericPickemGameCore::findToAdvanceWithCreditsAndBadEndButtonPressedCor
         co_yield StartCoroutine(waitForState(pick->animator));
         if (credits > 0)
             co_yield StartCoroutine(addCredits(credits));
+        // This stage ends the game itself, before the pick's end check would write the game-over line, so it writes
+        // the line here: the player reads it over the reveal of the rest, as after any other ending.
+        setMessagingToGameOver();
         const Shared<RuxoCoroutine> reveal = StartCoroutine(revealRemainingPicks());
         if (find.shouldBadRevealBlock)
             co_yield reveal;
