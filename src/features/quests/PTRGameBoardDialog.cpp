@@ -57,6 +57,7 @@ void PTRGameBoardDialog::describe(Description<PTRGameBoardDialog>& type)
         .field("nodeObject", &PTRGameBoardDialog::nodeObject)
         .field("arrow", &PTRGameBoardDialog::arrow)
         .field("overridePathLength", &PTRGameBoardDialog::overridePathLength)
+        .field("finalNodeIconRise", &PTRGameBoardDialog::finalNodeIconRise)
         .method("onClickClose", &PTRGameBoardDialog::onClickClose)
         .method("onClickFinalNode", &PTRGameBoardDialog::onClickFinalNode)
         .method("showWheelDialog", &PTRGameBoardDialog::showWheelDialog);
@@ -84,6 +85,7 @@ void PTRGameBoardDialog::init()
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->hideGame(sceneObject());
     showLobbyEnvironment(false);
+    playerIconRestY = playerIcon->transform()->localPosition().y;
 
     const int nodeCount = PathToRiches::nodeInfos.count();
     const int pathLength =
@@ -127,7 +129,9 @@ void PTRGameBoardDialog::placeNodes(int pathLength)
 
 void PTRGameBoardDialog::raisePlayerIcon()
 {
-    CommonTransform::setY(playerIcon->transform(), playerIcon->transform()->position().y + FINAL_NODE_ICON_RISE);
+    // Counted from the marker's own height in the landscape, whose units are far larger than the world's, so that
+    // the rise is the art's and the slide's second call leaves the marker where the first put it.
+    CommonTransform::setY(playerIcon->transform(), playerIconRestY + finalNodeIconRise);
 }
 
 void PTRGameBoardDialog::onFadeInComplete()

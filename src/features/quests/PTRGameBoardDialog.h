@@ -20,8 +20,6 @@ public:
 
     static constexpr const char* DIALOG_TYPE = "ptr_game_board";
     static constexpr const char* LOBBY_MUSIC = "Lobbyloop";
-    /// How far the marker rises over the final node once every challenge is done.
-    static constexpr float FINAL_NODE_ICON_RISE = 400;
 
     static Held<PTRGameBoardDialog> instance() { return current; }
     static void showDialog(const Shared<PTRNodeInfo>& completedNodeInfo, bool bAnimateToNextNode, bool openedFromUI);
@@ -36,7 +34,7 @@ public:
     void onClickFinalNode();
     void showWheelDialog();
     void clickedOnFinalWheel();
-    /// Lifts the marker above the final node.
+    /// Lifts the marker from where it stands over a node to where it stands over the final node, however often asked.
     void raisePlayerIcon();
 
     static inline float HORIZONTAL_NODE_SPACING = 0;
@@ -63,6 +61,10 @@ private:
     Ref<SceneObject> nodeParent;
     Ref<PTRNode> nodeObject;
     int overridePathLength = 0;
+    /// How far above its place over a node the marker stands over the final node, which the art draws taller.
+    float finalNodeIconRise = 400;
+    /// The marker's height over a node, as the template places it.
+    float playerIconRestY = 0;
 
     std::string music = "PTRIdle";
     std::string advanceSound = "PTRGameBoardAdvance";

@@ -22,6 +22,7 @@
 #include "store/CreditsEconomy.h"
 #include "tests/features/quests/TenNodePath.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/ScreenRows.h"
 
 #include <cmath>
 
@@ -354,6 +355,76 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplier
     seconds(1);
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + PTRWheelDialog::totalBets * multiplier);
     expectCreditsAgree();
+    closeDialogs();
+}
+
+/// Where the marker's pin stands over a picture on the path, in pixels: how far its middle is from the picture's
+/// middle across, and how high its point is above the picture's top.
+struct Standing {
+    float across = 0;
+    float gap = 0;
+};
+
+Standing standingOver(const Ref<SceneObject>& pin, const Ref<SceneObject>& picture)
+{
+    const std::optional<Bounds> pinArea = screenAreaOf(pin);
+    const std::optional<Bounds> pictureArea = screenAreaOf(picture);
+    if (!pinArea || !pictureArea)
+        return {1e6f, 1e6f};
+    return {pinArea->center.x - pictureArea->center.x, pinArea->min().y - pictureArea->max().y};
+}
+
+// The marker stands over the current node's disc and, once every challenge is done, over the final wheel, as high
+// above it as above a disc, at either shape of screen: before, it rose into the sky over the wheel.
+TEST_F(PathToRichesScreensTest, TheMarkerStandsOverItsNodeAndOverTheFinalWheelOnceTheLastIsDone)
+{
+    const PixelSize sizes[] = {{1280, 720}, {1024, 768}, {1600, 900}, {1200, 900}};
+    const auto expectStandingOver = [&](const std::string& picture, const char* shot) {
+        const Ref<PTRGameBoardDialog> board = openDialog<PTRGameBoardDialog>();
+        ASSERT_TRUE(board);
+        const int c = PathToRiches::currentQuestNodeIndex;
+        for (const PixelSize size : sizes) {
+            SCOPED_TRACE(size.width);
+            Screen::setSize(size);
+            frames(3);
+            const float scale = size.height / 768.0f;
+            const Standing standing =
+                standingOver(find("Marker/Pin"), board->nodeList[c]->transform()->find(picture)->sceneObject());
+            EXPECT_NEAR(standing.across, 0, 2 * scale) << c;
+            EXPECT_GE(standing.gap, 0) << c << ": the pin stands above its node, not in it";
+            EXPECT_LE(standing.gap, 60 * scale) << c << ": and not far above it";
+        }
+        screenshots(shot);
+    };
+
+    startOnPath(*this, 9);
+    PTRGameBoardDialog::showDialog(nullptr, false, false);
+    waitForDialog("ptr_game_board");
+    seconds(1);
+    expectStandingOver("Base", "ptr_marker_last_node");
+    closeDialogs();
+
+    openMachine("orchard01");
+    for (int spin = 0; spin < 3; ++spin)
+        spinALoss("orchard01");
+    spinToMilestone("orchard01");
+    pressOk();
+    seconds(2.5);
+    pressOk();
+    waitForDialog("ptr_game_board");
+    const Ref<PTRGameBoardDialog> board = openDialog<PTRGameBoardDialog>();
+    const auto markerX = [&] { return board->playerIcon->transform()->position().x; };
+    const auto wheelX = [&] { return board->nodeList.back()->transform()->position().x; };
+    waitFor("the marker to reach the wheel", [&] { return std::abs(markerX() - wheelX()) < 1e-4f; });
+    seconds(1);
+    expectStandingOver("Icon", "ptr_marker_walked_to_wheel");
+    closeDialogs();
+
+    // Opened again later, it stands there at once.
+    PTRGameBoardDialog::showDialog(nullptr, false, true);
+    waitForDialog("ptr_game_board");
+    seconds(1);
+    expectStandingOver("Icon", "ptr_marker_on_wheel");
     closeDialogs();
 }
 
