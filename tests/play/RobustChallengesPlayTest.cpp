@@ -20,6 +20,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
@@ -29,6 +30,7 @@
 #include "slots/display/SpinPanelMVL.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenRows.h"
 
 namespace casino {
 
@@ -258,6 +260,38 @@ TEST_F(RobustChallengesPlayTest, TheMessageShowsEachGoalsProgressAndEachPrizeByI
     expectError("Robust Challenges: mystery doesn't exist!");
     charm->setIcon("mystery", "1", 1);
     EXPECT_EQ(charm->desc->text(), "Charm") << "An unknown prize keeps the last look.";
+}
+
+// The line under the prizes, the time left or the mission's end, stands whole inside the dialog's panel at either
+// shape of screen: at 16:9 it sat on the panel's lower edge.
+TEST_F(RobustChallengesPlayTest, TheTimeLeftAndTheMissionsEndStandInsideThePanel)
+{
+    startToLobby();
+    closeDialogs();
+    for (const auto& [progress, line] : {std::pair{R"({"event_index": 1, "types": [1, 4]})", "EXPIRES IN"},
+             std::pair{R"({"event_index": 2, "types": []})", "CHALLENGE COMPLETE"}}) {
+        SCOPED_TRACE(line);
+        installCampaign(progress);
+        RobustChallengesMOTD::showDialog("");
+        waitForDialog("robust_challenges_motd");
+        seconds(1);
+        EXPECT_TRUE(textOf("Sizer/Timer").starts_with(line));
+        for (const PixelSize size : {PixelSize{1600, 900}, PixelSize{1024, 768}}) {
+            SCOPED_TRACE(size.width);
+            Screen::setSize(size);
+            frames(3);
+            const std::optional<Bounds> caption = screenAreaOf(find("Sizer/Timer"));
+            const std::optional<Bounds> panel = screenAreaOf(find("Sizer/Background"));
+            const std::optional<Bounds> prizes = screenAreaOf(find("Sizer/Rewards"));
+            ASSERT_TRUE(caption && panel && prizes);
+            EXPECT_GE(caption->min().y, panel->min().y);
+            EXPECT_LE(caption->max().y, prizes->min().y) << "and clear below the prizes";
+            screenshot(
+                std::string("campaigns/robust_motd_line_") + std::to_string(size.width) + "_" + line[0] + ".png");
+        }
+        Screen::setSize({1280, 720});
+        closeDialogs();
+    }
 }
 
 TEST_F(RobustChallengesPlayTest, TheActionsSayWhichCampaignAndWhichLossTheyMean)
