@@ -46,7 +46,7 @@ protected:
             const Held<SlotBaseGame> game = SlotBaseGame::instance();
             Shared<SlotOutcome> slammed;
             for (int frame = 0; frame < 3600 && game->isGameBusy() && !Dialog::isShowing() && !bonusButton(); ++frame) {
-                if (const Shared<SlotOutcome> respin = game->currentReevaluationSpin; respin && respin != slammed) {
+                if (const Shared<SlotOutcome> respin = game->currentReevaluationSpin(); respin && respin != slammed) {
                     SpinPanel::instance()->clickStop();
                     slammed = respin;
                 }

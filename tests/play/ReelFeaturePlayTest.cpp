@@ -242,7 +242,7 @@ TEST_F(StackedMajorPlayTest, InFreeSpinsTheBearTurnsOnlyThatSpinsMarkedCellsWild
 TEST_F(StackedMajorPlayTest, TheEagleLocksItsFeathersThroughTheRespins)
 {
     trigger("totem01_eagle", "M1");
-    waitFor("a respin", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+    waitFor("a respin", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
     seconds(1.5);
     screenshot("stacked_totem01_eagle_respin.png");
     expectTallSymbolsThenSplit("totem01_eagle", "M1");

@@ -179,12 +179,12 @@ TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
             }
         }
         if (isSlammed) {
-            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
             SpinPanel::instance()->clickStop();
         } else {
             seconds(2.2);
             screenshot("amassing_respins_cycle.png");
-            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+            waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
             seconds(1.5);
             screenshot("amassing_respins.png");
             // What spins by passes behind the cells that have stuck.
@@ -233,7 +233,7 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
         const float parked = stage->transform()->position().y;
         server.force(key, "amassing_respins");
         tap("Go/Spin");
-        waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+        waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
         screenshot("aligned_paytable_" + key + ".png");
         EXPECT_NE(stage->transform()->position().y, parked) << "the board has come down";
         const Held<SlotBaseGame> game = SlotBaseGame::instance();
@@ -268,7 +268,7 @@ TEST_P(LockingRespinTest, AnnouncesItsRespinsAndLocksEachNewSymbol)
     waitFor("the banner", [&] { return find("Respin Banner")->component<Animator>()->isInState(banner); });
     seconds(0.6);
     screenshot(std::string("locking_respins_banner_") + key + ".png");
-    waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+    waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
     seconds(1.5);
     screenshot(std::string("locking_respins_") + key + ".png");
     waitUntilIdle();
@@ -287,7 +287,8 @@ TEST_P(LockingRespinTest, TheTestersDigitKeysLockEachMajorInTurn)
     for (int major = 1; major <= 4; ++major) {
         const std::string name = "M" + std::to_string(major);
         pressKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + major - 1));
-        waitFor("the respins of " + name, [] { return SlotBaseGame::instance()->currentReevaluationSpin != nullptr; });
+        waitFor(
+            "the respins of " + name, [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
         for (const int reel : {2, 3}) {
             for (const Shared<SlotSymbol>& symbol :
                 SlotBaseGame::instance()->engine->getReelArray()[reel]->visibleSymbols)

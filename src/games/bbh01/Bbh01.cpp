@@ -99,7 +99,7 @@ void Bbh01::startNextReevaluationSpin()
 
 Routine Bbh01::startRespin()
 {
-    showRespinMessage(respinMessage(reevaluationSpinsRemaining - 1));
+    showRespinMessage(respinMessage(_reevaluationSpinsRemaining - 1));
     SlotBaseGame::startNextReevaluationSpin();
     co_yield nextFrame;
 }

@@ -86,7 +86,7 @@ Routine Bbh01FreeSpins::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::str
 
 Routine Bbh01FreeSpins::startNextReevaluationSpinEumerator()
 {
-    const std::string message = respinMessage(reevaluationSpinsRemaining - 1);
+    const std::string message = respinMessage(_reevaluationSpinsRemaining - 1);
     StickyRespinGame::showRespinMessage(message);
     if (freespinText && freespinTextOutline)
         changeFreeSpinTextMessage(message);

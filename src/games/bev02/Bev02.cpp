@@ -47,7 +47,7 @@ Routine Bev02::reelsStoppedCoroutine()
 Routine Bev02::playBannerWithCount()
 {
     if (featureText)
-        featureText->setText(Localize::text("{0}_locking_respins_awarded", reevaluationSpinsRemaining));
+        featureText->setText(Localize::text("{0}_locking_respins_awarded", _reevaluationSpinsRemaining));
     co_yield StartCoroutine(playBannerState(featureAnimator, RESPIN_BANNER_ANIM_NAME));
 }
 
@@ -59,7 +59,7 @@ Routine Bev02::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string stick
 
 Routine Bev02::startRespin()
 {
-    showRespinMessage(respinMessage(reevaluationSpinsRemaining - 1));
+    showRespinMessage(respinMessage(_reevaluationSpinsRemaining - 1));
     // However many symbols locked, the sound comes once, as the next respin begins.
     if (std::exchange(hadStickySymbol, false)) {
         Audio::play(LOCK_SOUND, 1);

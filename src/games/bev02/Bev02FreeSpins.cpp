@@ -52,7 +52,7 @@ Routine Bev02FreeSpins::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::str
 
 Routine Bev02FreeSpins::startNextReevaluationSpinEumerator()
 {
-    const std::string message = respinMessage(reevaluationSpinsRemaining - 1);
+    const std::string message = respinMessage(_reevaluationSpinsRemaining - 1);
     StickyRespinGame::showRespinMessage(message);
     if (freespinText)
         freespinText->setText(message);

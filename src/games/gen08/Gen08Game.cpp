@@ -148,7 +148,7 @@ template <class Host>
 Routine Gen08Game<Host>::handleSpecificReelStop(Shared<SlotReel> stoppedReel)
 {
     // The feature modules' own reel-stop hooks are left out on purpose: this machine stages its side reels itself.
-    if (!this->currentReevaluationSpin)
+    if (!this->_currentReevaluationSpin)
         co_yield this->StartCoroutine(Gen08::checkAndPlayReelFeature(
             this, stoppedReel, m1LargeSymbols, m2LargeSymbols, m3LargeSymbols, IS_FREE_SPINS));
 }

@@ -123,7 +123,7 @@ Routine Grumpy01::changeSymbolToSticky(Shared<SlotSymbol> symbol, std::string st
 {
     if (PLAY_SMALL_SYMBOL_LOCK_ON_LANDING)
         markHeard(symbol->reel->reelID, row);
-    if (reevaluationSpinsRemaining == 0)
+    if (_reevaluationSpinsRemaining == 0)
         hadStickyOnLastReevalSpin = true;
     co_yield StartCoroutine(StickyRespinBaseGame::changeSymbolToSticky(symbol, stickySymbolName, row));
 }

@@ -128,7 +128,7 @@ template <class Host>
 Routine Osa01Game<Host>::handleSpecificReelStop(Shared<SlotReel> stoppedReel)
 {
     // The feature modules' own reel-stop hooks are left out on purpose: this machine stages its side reels itself.
-    if (!this->currentReevaluationSpin)
+    if (!this->_currentReevaluationSpin)
         co_yield this->StartCoroutine(Osa01::checkAndPlayReelFeature(
             this, stoppedReel, glindaLargeSymbols, ruraruWitchLargeSymbols, dorothyLargeSymbols, IS_FREE_SPINS));
 }

@@ -14,8 +14,8 @@ Shared<SlotReel> TumbleSlotEngine::createReel() const
 
 void TumbleSlotEngine::setOutcome(const Shared<SlotOutcome>& nextOutcome)
 {
-    reelGame->reevaluationSpins = nextOutcome->getTumbleOutcomesAsSlotOutcomes();
-    reelGame->reevaluationSpinsRemaining = reelGame->reevaluationSpins.count();
+    reelGame->setReevaluationSpins(nextOutcome->getTumbleOutcomesAsSlotOutcomes());
+    reelGame->setReevaluationSpinsRemaining(reelGame->reevaluationSpins().count());
     updateReelsWithOutcome(nextOutcome);
 }
 
@@ -31,8 +31,8 @@ void TumbleSlotEngine::spinReevaluatedReels(const Shared<SlotOutcome>& spinData)
 
 SlotEngine::Symbols TumbleSlotEngine::getPreviousWinningSymbols() const
 {
-    const auto& steps = reelGame->reevaluationSpins;
-    const int stepsPlayed = steps.count() - reelGame->reevaluationSpinsRemaining;
+    const auto& steps = reelGame->reevaluationSpins();
+    const int stepsPlayed = steps.count() - reelGame->reevaluationSpinsRemaining();
     const Shared<SlotOutcome> shown = stepsPlayed < 1 ? reelGame->outcome : steps[stepsPlayed - 1];
     return reelGame->outcomeDisplayController->getSetOfWinningSymbols(shown);
 }

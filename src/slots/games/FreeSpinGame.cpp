@@ -289,7 +289,7 @@ void FreeSpinGame::reevaluationReelStoppedCallback()
 
 Routine FreeSpinGame::reevaluationReelStoppedCoroutine()
 {
-    if (const Shared<SlotOutcome> respin = currentReevaluationSpin) {
+    if (const Shared<SlotOutcome> respin = _currentReevaluationSpin) {
         co_yield StartCoroutine(handleReevaluationStickySymbols(respin));
         engine->validateVisibleSymbolsAgainstData(respin->getReevaluatedSymbolMatrix());
     }

@@ -67,7 +67,13 @@ public:
     virtual void setAutoSpins(int count);
     bool hasFreespinsSpinsRemaining() const;
     bool hasAutoSpinsRemaining() const;
-    bool hasReevaluationSpinsRemaining() const { return reevaluationSpinsRemaining > 0; }
+    const List<Shared<SlotOutcome>>& reevaluationSpins() const { return _reevaluationSpins; }
+    void setReevaluationSpins(List<Shared<SlotOutcome>> spins) { _reevaluationSpins = std::move(spins); }
+    int reevaluationSpinsRemaining() const { return _reevaluationSpinsRemaining; }
+    void setReevaluationSpinsRemaining(int count) { _reevaluationSpinsRemaining = count; }
+    bool hasReevaluationSpinsRemaining() const { return _reevaluationSpinsRemaining > 0; }
+    /// The respin on the reels, or none between respins.
+    const Shared<SlotOutcome>& currentReevaluationSpin() const { return _currentReevaluationSpin; }
     bool isSpinBlocked() const;
 
     // Modules.
@@ -330,9 +336,6 @@ public:
     bool wakeBySpin = false;
 
     // Its respins.
-    List<Shared<SlotOutcome>> reevaluationSpins;
-    int reevaluationSpinsRemaining = 0;
-    Shared<SlotOutcome> currentReevaluationSpin;
     bool hadRevalsLastSpin = false;
     StickySymbolMap prevHandledReevalStickySymbols;
     List<Ref<SymbolAnimator>> reevalStickySymbolAnimators;
@@ -362,6 +365,10 @@ protected:
     int64_t _multiplier = 0;
     int _autoSpins = 0;
     int _numberOfFreespinsRemaining = 0;
+    /// The outcome's respins in the order they play; the next one is the count less those remaining.
+    List<Shared<SlotOutcome>> _reevaluationSpins;
+    int _reevaluationSpinsRemaining = 0;
+    Shared<SlotOutcome> _currentReevaluationSpin;
     /// The reels stopped while something still animated, so a later frame must go on with autospin.
     bool _autoSpinReminder = false;
     /// Modules are still at work on the stopped reels. A win that one of them shows in that time may end its rollup,

@@ -144,7 +144,7 @@ Routine ReelGame::startNextFreespinCoroutine()
     clearOutcome();
     co_yield StartCoroutine(reelsSpinning());
 
-    reevaluationSpins.clear();
+    _reevaluationSpins.clear();
     const Shared<SlotOutcome> nextOutcome = freeSpinsOutcomes->getNextEntry();
     outcome = nextOutcome;
     setOutcome(nextOutcome);

@@ -183,8 +183,8 @@ void ReelGame::setOutcome(const Shared<SlotOutcome>& nextOutcome)
     engine->handleOutcomeBeforeSetReelSet(outcome);
     engine->updateOutcomeLinkedReelList(outcome);
 
-    reevaluationSpins = outcome->getReevaluationSpins();
-    reevaluationSpinsRemaining = reevaluationSpins.count();
+    _reevaluationSpins = outcome->getReevaluationSpins();
+    _reevaluationSpinsRemaining = _reevaluationSpins.count();
     if (hasSpotlight)
         spotlightReelStartIndex = outcome->getSpotlightReelStartIndex() - 1;
     mutationManager->setMutationsFromOutcome(outcome->getJsonObject(), hasMutationsInReeval);
@@ -192,7 +192,7 @@ void ReelGame::setOutcome(const Shared<SlotOutcome>& nextOutcome)
 
 Shared<SlotOutcome> ReelGame::getCurrentOutcome() const
 {
-    return currentReevaluationSpin ? currentReevaluationSpin : outcome;
+    return _currentReevaluationSpin ? _currentReevaluationSpin : outcome;
 }
 
 bool ReelGame::doesOutcomeContainSymbolReplaceMulti() const

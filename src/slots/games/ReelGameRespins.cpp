@@ -50,8 +50,8 @@ void ReelGame::startNextReevaluationSpin()
     setStickyOverlaysVisible(true);
     engine->setReelsStoppedCallback({this, &ReelGame::reevaluationReelStoppedCallback});
 
-    const Shared<SlotOutcome> respin = reevaluationSpins[reevaluationSpins.count() - reevaluationSpinsRemaining];
-    currentReevaluationSpin = respin;
+    const Shared<SlotOutcome> respin = _reevaluationSpins[_reevaluationSpins.count() - _reevaluationSpinsRemaining];
+    _currentReevaluationSpin = respin;
     const std::string reelSetKey = respin->getReelSet();
     if (!reelSetKey.empty() && reelSetKey != currentReelSetName)
         setReelSet(reelSetKey);
@@ -66,7 +66,7 @@ void ReelGame::startNextReevaluationSpin()
         StartCoroutine(module->executeOnReevaluationSpinStartSync());
 
     clearOutcome();
-    --reevaluationSpinsRemaining;
+    --_reevaluationSpinsRemaining;
     StartCoroutine(autoStopReevaluatioinSpin());
 }
 
@@ -101,9 +101,9 @@ Routine ReelGame::waitForModulesAtReevaluationReelsStoppedCallback()
 
 void ReelGame::clearReevaluationSpins()
 {
-    currentReevaluationSpin = nullptr;
+    _currentReevaluationSpin = nullptr;
     clearReevalStickySymbolInfo();
-    reevaluationSpinsRemaining = 0;
+    _reevaluationSpinsRemaining = 0;
 }
 
 void ReelGame::resetReevaluationState()

@@ -164,7 +164,7 @@ void ReelGame::continueWithoutWins()
     matchFreespinCountToServer();
     if (hasFreespinsSpinsRemaining()) {
         if (!isAnimating && !isSpinBlocked()) {
-            currentReevaluationSpin = nullptr;
+            _currentReevaluationSpin = nullptr;
             startNextFreespin();
         } else if (isAnimating) {
             _autoSpinReminder = true;

@@ -132,7 +132,7 @@ Routine SlotBaseGame::doReelsStopped()
     }
 
     setStickyOverlaysVisible(false);
-    if (!outcome->isBonus() || currentReevaluationSpin) {
+    if (!outcome->isBonus() || _currentReevaluationSpin) {
         if (hasWinsToShow)
             showNonBonusOutcomes();
         else if (!isBigWinAnimating())
@@ -181,7 +181,7 @@ void SlotBaseGame::reevaluationReelStoppedCallback()
 
 Routine SlotBaseGame::reevaluationReelStoppedCoroutine()
 {
-    if (const Shared<SlotOutcome> respin = currentReevaluationSpin) {
+    if (const Shared<SlotOutcome> respin = _currentReevaluationSpin) {
         co_yield StartCoroutine(handleReevaluationStickySymbols(respin));
         for (const Shared<SlotSymbol>& symbol : engine->getAllVisibleSymbols())
             symbol->debugName = symbol->serverName();
@@ -280,7 +280,7 @@ void SlotBaseGame::doShowNonBonusOutcomes()
 void SlotBaseGame::showNonBonusOutcomes()
 {
     setStickyOverlaysVisible(false);
-    const bool isRespin = static_cast<bool>(currentReevaluationSpin);
+    const bool isRespin = static_cast<bool>(_currentReevaluationSpin);
     const Shared<SlotOutcome> played = getCurrentOutcome();
     if (played->getSubOutcomes().empty() && (isRespin || played->getReevaluationSubOutcomesByLayer().empty())) {
         endSpinAndEnableButtons();

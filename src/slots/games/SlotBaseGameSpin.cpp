@@ -161,7 +161,7 @@ Routine SlotBaseGame::startSpinCoroutine(bool isFromSwipe, SlotReel::ESpinDirect
     else
         engine->spinReels();
     clearLastSpin();
-    reevaluationSpins.clear();
+    _reevaluationSpins.clear();
     playSpinMusic();
     co_yield StartCoroutine(reelsSpinning());
 

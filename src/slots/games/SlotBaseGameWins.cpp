@@ -52,7 +52,7 @@ void SlotBaseGame::onPayoutRollup(int64_t payoutValue)
         const int64_t total = payoutValue + runningPayoutRollupValue;
         BonusGamePresenter::instance()->currentPayout = total;
         BonusSpinPanel::instance()->winningsAmountLabel->setText(CreditsEconomy::convertCredits(total));
-    } else if (currentReevaluationSpin && !(isPlopGame || isTumbleGame || forceUseCarryOverPayout)) {
+    } else if (_currentReevaluationSpin && !(isPlopGame || isTumbleGame || forceUseCarryOverPayout)) {
         // Each respin rolls up its own pay on top of what the spin and the respins before it paid.
         setWinningsDisplay(payoutValue + runningPayoutRollupValue);
     } else {

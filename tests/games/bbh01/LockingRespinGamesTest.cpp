@@ -45,10 +45,11 @@ public:
     static void giveRespins(const Ref<ReelGame>& variant, int count)
     {
         variant->outcome = outcomeOf({{"reel_stops", List<int>{1, 1, 1, 1, 1}}});
-        variant->reevaluationSpins.clear();
+        List<Shared<SlotOutcome>> respins;
         for (int i = 0; i < count; ++i)
-            variant->reevaluationSpins.push_back(outcomeOf({{"reel_stops", List<int>{1, 1, 1, 1, 1}}}));
-        variant->reevaluationSpinsRemaining = count;
+            respins.push_back(outcomeOf({{"reel_stops", List<int>{1, 1, 1, 1, 1}}}));
+        variant->setReevaluationSpins(respins);
+        variant->setReevaluationSpinsRemaining(count);
     }
 
     static int timesPlayed(const std::string& sound)
@@ -133,7 +134,7 @@ TEST_F(LockingRespinGamesTest, TheBayouFreeSpinsCountTheRespinsInBothTitlesAndPu
     EXPECT_EQ(spins->freespinText->text(), "2 left");
     EXPECT_EQ(spins->freespinTextOutline->text(), "2 left");
     seconds(10);
-    EXPECT_EQ(spins->reevaluationSpinsRemaining, 0);
+    EXPECT_EQ(spins->reevaluationSpinsRemaining(), 0);
     EXPECT_EQ(spins->freespinTextOutline->text(), "Last spin") << "the respins leave their count up";
 
     spins->StartCoroutine(spins->prespin());
@@ -170,7 +171,7 @@ TEST_F(LockingRespinGamesTest, TheTimberFreeSpinsSoundALockOnceAsTheNextRespinBe
 
     // The last respin starts by itself once this one has stopped.
     seconds(10);
-    EXPECT_EQ(spins->reevaluationSpinsRemaining, 0);
+    EXPECT_EQ(spins->reevaluationSpinsRemaining(), 0);
     EXPECT_EQ(timesPlayed("LockSymbolBev02"), 1) << "no lock since the last respin began";
     EXPECT_EQ(spins->freespinText->text(), "Last spin");
 }

@@ -17,6 +17,8 @@ public:
     void onSpecificReelStopping(const Shared<SlotReel>& reel) override;
     /// What a free-spin game would give as its next outcome.
     Shared<SlotOutcome> peekNextOutcome() override { return nextOutcome; }
+    /// So that a test can put a respin on the reels without playing the ones before it.
+    using ReelGame::_currentReevaluationSpin;
 
     Shared<SlotOutcome> nextOutcome;
 

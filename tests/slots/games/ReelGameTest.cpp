@@ -108,7 +108,7 @@ TEST_F(ReelGameTest, RespinsPlayInOrderAroundTheStickySymbols)
         "new_stickies": [{"reel": 1, "position": 2, "to_symbol": "WD"}, {"reel": 1, "position": 0}],
         "reevaluations": [{"reevaluated_stops": [4, 4]}, {"reevaluated_stops": [7, 7]}]})"));
     game->engine->setOutcome(game->outcome);
-    ASSERT_TRUE(runUntil([&] { return game->reevaluationSpinsRemaining == 1; }));
+    ASSERT_TRUE(runUntil([&] { return game->reevaluationSpinsRemaining() == 1; }));
 
     ASSERT_EQ(game->reevalStickySymbolAnimators.count(), 2);
     EXPECT_EQ(game->reevalStickySymbolAnimators[0]->sceneObject()->name(), "sticky_M1");
@@ -125,7 +125,7 @@ TEST_F(ReelGameTest, RespinsPlayInOrderAroundTheStickySymbols)
     EXPECT_EQ(shown(1), (Names{"WD", "M2", "M1"}));
 
     game->StartCoroutine(game->handleReevaluationReelStop());
-    ASSERT_TRUE(runUntil([&] { return game->reevaluationSpinsRemaining == 0; }));
+    ASSERT_TRUE(runUntil([&] { return game->reevaluationSpinsRemaining() == 0; }));
     game->engine->slamStop();
     ASSERT_TRUE(runUntil([&] { return game->engine->isStopped(); }));
     EXPECT_EQ(shown(0), (Names{"F5", "F6", "F6"}));

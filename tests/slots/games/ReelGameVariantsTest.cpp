@@ -131,11 +131,11 @@ TEST_F(ReelGameVariantsTest, AStickySymbolIsAnOverlayThatDelaysTheNextRespin)
     EXPECT_FALSE(first->findDescendant("Sheen(Clone)")) << "the second symbol must reuse the sheen";
     EXPECT_TRUE(spins->reevalStickySymbolAnimators[1]->sceneObject()->findDescendant("Sheen(Clone)"));
 
-    spins->reevaluationSpinsRemaining = 3;
+    spins->setReevaluationSpinsRemaining(3);
     spins->startNextReevaluationSpin();
     seconds(1.3);
     EXPECT_EQ(spins->freespinText->text(), "2 left");
-    EXPECT_EQ(spins->reevaluationSpinsRemaining, 3);
+    EXPECT_EQ(spins->reevaluationSpinsRemaining(), 3);
 }
 
 class HostedPickMajor : public Hosted<PickMajorFreeSpins> {

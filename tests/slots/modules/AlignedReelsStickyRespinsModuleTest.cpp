@@ -68,8 +68,8 @@ public:
     template <class Module>
     void stopRespin(const Ref<Probe<Module>>& module, const std::string& payTable, int toCome)
     {
-        game->currentReevaluationSpin = outcomeOf({{"pay_table", payTable}});
-        game->reevaluationSpinsRemaining = toCome;
+        game->_currentReevaluationSpin = outcomeOf({{"pay_table", payTable}});
+        game->setReevaluationSpinsRemaining(toCome);
         const auto routine = game->StartCoroutine(module->executeOnReevaluationReelsStoppedCallback());
         ASSERT_TRUE(runUntil([&] { return routine->isFinished(); }));
     }

@@ -115,7 +115,7 @@ TEST_F(StackedMajorFeatureModulesTest, OnlyTheFifthReelOrAReelOfARespinTriggersN
     EXPECT_FALSE(eagle->needsToPlayFeature);
     EXPECT_FALSE(eagle->largeSymbolRight->sceneObject()->isActiveSelf());
 
-    game->currentReevaluationSpin = outcomeOf({});
+    game->_currentReevaluationSpin = outcomeOf({});
     land(eagle, 0);
     EXPECT_FALSE(eagle->needsToAnticipateFeature) << "respins never check the landing";
 }

@@ -35,17 +35,17 @@ void NewTumbleSlotBaseGame::onBigWinEffectEnded(int64_t payout)
 Routine NewTumbleSlotBaseGame::doReelsStopped()
 {
     // The big win stays up while steps are still to fall.
-    if (reevaluationSpinsRemaining == 0)
+    if (_reevaluationSpinsRemaining == 0)
         co_yield StartCoroutine(endCascadeBigWin());
 
-    if (!currentReevaluationSpin) {
+    if (!_currentReevaluationSpin) {
         // The spin's own stop, a bonus or not, is evaluated as any machine's is.
         co_yield StartCoroutine(SlotBaseGame::doReelsStopped());
         co_yield nullptr;
         co_return;
     }
 
-    const Shared<SlotOutcome> step = currentReevaluationSpin;
+    const Shared<SlotOutcome> step = _currentReevaluationSpin;
     step->processBonus();
     if (!step->isBonus())
         co_yield StartCoroutine(SlotBaseGame::doReelsStopped());
@@ -73,14 +73,14 @@ Routine NewTumbleSlotBaseGame::createStepBonus()
 
 Routine NewTumbleSlotBaseGame::onBonusGameEndedCorroutine()
 {
-    const Shared<SlotOutcome> bonusStep = currentReevaluationSpin;
+    const Shared<SlotOutcome> bonusStep = _currentReevaluationSpin;
     co_yield StartCoroutine(SlotBaseGame::onBonusGameEndedCorroutine());
     // Back from the bonus, the step's own wins and the bonus's pay may be rolled up first, and the end of that rollup
     // goes on with the cascade by itself.
     co_yield nextFrame;
-    while (bonusStep && currentReevaluationSpin == bonusStep && isSpinBlocked())
+    while (bonusStep && _currentReevaluationSpin == bonusStep && isSpinBlocked())
         co_yield nextFrame;
-    if (!bonusStep || currentReevaluationSpin != bonusStep)
+    if (!bonusStep || _currentReevaluationSpin != bonusStep)
         co_return;
     if (hasReevaluationSpinsRemaining())
         startNextReevaluationSpin();

@@ -113,7 +113,7 @@ Routine StickyRespinGame<Game>::playBannerState(Ref<Animator> animator, std::str
 template <typename Game>
 void StickyRespinGame<Game>::showRespinsAwarded(const Ref<Label>& label)
 {
-    const int count = this->reevaluationSpinsRemaining;
+    const int count = this->_reevaluationSpinsRemaining;
     const std::string text =
         isFeatureTextNumberOnly ? std::to_string(count) : Localize::text("{0}_locking_respins_awarded", count);
     if (label)
@@ -239,7 +239,7 @@ void StickyRespinGame<Game>::startNextReevaluationSpin()
 template <typename Game>
 Routine StickyRespinGame<Game>::startNextReevaluationSpinEumerator()
 {
-    showRespinMessage(respinMessage(this->reevaluationSpinsRemaining - 1));
+    showRespinMessage(respinMessage(this->_reevaluationSpinsRemaining - 1));
     if (hadStickySymbol) {
         this->StartCoroutine(playLargeBonusAnimator());
         co_yield RuxoWaitForSeconds(OUTCOME_ANIMATION_DELAY);

@@ -34,7 +34,7 @@ Routine AnimateOnRespinModule::executeOnReevaluationSpinStartSync()
         asyncAnimators[i]->setEnabled(true);
         asyncAnimators[i]->play(cachedInitialStateHash[i], 0, 0.0f);
     }
-    Audio::play(reelGame->reevaluationSpinsRemaining == 1 ? RESPIN_SOUND1_KEY : RESPIN_SOUND2_KEY);
+    Audio::play(reelGame->reevaluationSpinsRemaining() == 1 ? RESPIN_SOUND1_KEY : RESPIN_SOUND2_KEY);
     Audio::play(RESPIN_BONUS_BELL_OFF_SOUND);
     Audio::playMusic(Audio::soundMap(RESPIN_MUSIC_KEY), 2, 0, false);
     co_yield nextFrame;

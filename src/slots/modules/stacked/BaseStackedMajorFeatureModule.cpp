@@ -68,7 +68,7 @@ bool BaseStackedMajorFeatureModule::needsToExecuteOnSpecificReelStop(const Share
 
 Routine BaseStackedMajorFeatureModule::executeOnSpecificReelStop(Shared<SlotReel> stoppedReel)
 {
-    if (!reelGame->currentReevaluationSpin)
+    if (!reelGame->currentReevaluationSpin())
         co_yield StartCoroutine(checkAndPlayReelFeature(stoppedReel));
 }
 

@@ -365,7 +365,7 @@ Routine AlignedReelsStickyRespinsModule::executeOnReevaluationReelsStoppedCallba
     if (const std::optional<int64_t> win = winForCount(count)) {
         if (rollupAnimation)
             rollupAnimation->setActive(true);
-        const int64_t toCome = reelGame->reevaluationSpinsRemaining / RESPINS_PER_STRETCH;
+        const int64_t toCome = reelGame->reevaluationSpinsRemaining() / RESPINS_PER_STRETCH;
         const float time = TIME_BETWEEN_COUNT * static_cast<float>((count - lastCount) * toCome);
         co_yield StartCoroutine(SlotUtils::rollup(lastCount, count,
             {this, &AlignedReelsStickyRespinsModule::rollUpCounter}, false, time, true, true, {}, {}));
@@ -382,7 +382,7 @@ Routine AlignedReelsStickyRespinsModule::executeOnReevaluationReelsStoppedCallba
 
 std::optional<int64_t> AlignedReelsStickyRespinsModule::winForCount(int64_t count) const
 {
-    const Shared<SlotOutcome> respin = reelGame->currentReevaluationSpin;
+    const Shared<SlotOutcome> respin = reelGame->currentReevaluationSpin();
     const Shared<PayTable> payTable = respin ? PayTable::find(respin->getPayTable()) : nullptr;
     if (!payTable)
         return std::nullopt;

@@ -151,7 +151,7 @@ void StickyAmassingRespinsModule::setMessageText()
     const auto baseGame = reelGame.as<SlotBaseGame>();
     if (!baseGame)
         return;
-    const int left = reelGame->reevaluationSpinsRemaining;
+    const int left = reelGame->reevaluationSpinsRemaining();
     baseGame->setMessageText(
         left < 2 ? Localize::text("good_luck_last_spin") : Localize::text("{0}_spins_remaining", left));
 }
