@@ -17,21 +17,6 @@
 
 namespace casino {
 
-namespace {
-
-void show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->setActive(shown);
-}
-
-bool isShown(const Ref<SceneObject>& object)
-{
-    return object && object->isActiveSelf();
-}
-
-} // namespace
-
 REGISTER_COMPONENT(BuyCreditsOptionJXT, BuyCreditsOptionVIP);
 
 void BuyCreditsOptionJXT::describe(Description<BuyCreditsOptionJXT>& type)

@@ -18,16 +18,6 @@
 
 namespace casino {
 
-namespace {
-
-void show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->setActive(shown);
-}
-
-} // namespace
-
 REGISTER_COMPONENT(BuyCreditsOptionMVL, BuyCreditsOptionVIP);
 
 void BuyCreditsOptionMVL::describe(Description<BuyCreditsOptionMVL>& type)

@@ -21,17 +21,6 @@ namespace casino {
 
 namespace {
 
-void show(const Ref<SceneObject>& object, bool shown)
-{
-    if (object)
-        object->setActive(shown);
-}
-
-bool isShown(const Ref<SceneObject>& object)
-{
-    return object && object->isActiveSelf();
-}
-
 void setScale(const Ref<SceneObject>& object, float scale)
 {
     if (object)

@@ -2,6 +2,7 @@
 
 #include "app/Glb.h"
 #include "dialogs/Dialog.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
@@ -19,6 +20,17 @@ void BuyCreditsOptionVIP::describe(Description<BuyCreditsOptionVIP>& type)
         .field("cost", &BuyCreditsOptionVIP::cost)
         .field("vipBonus", &BuyCreditsOptionVIP::vipBonus)
         .field("background", &BuyCreditsOptionVIP::background);
+}
+
+void BuyCreditsOptionVIP::show(const Ref<SceneObject>& part, bool shown)
+{
+    if (part)
+        part->setActive(shown);
+}
+
+bool BuyCreditsOptionVIP::isShown(const Ref<SceneObject>& part)
+{
+    return part && part->isActiveSelf();
 }
 
 void BuyCreditsOptionVIP::buyRowPackage(const std::string& kingdom)

@@ -29,6 +29,9 @@ public:
     Shared<BRAQAction::BRAQCreditPackage> creditPackage;
 
 protected:
+    /// For the parts that a row's template may leave out.
+    static void show(const Ref<SceneObject>& part, bool shown);
+    static bool isShown(const Ref<SceneObject>& part);
     /// The deal's package at `index`, or else the fallback package of that place; null when neither exists.
     /// `rowName` names the row's class in the errors, and `fallbackName` in those about the fallback's key.
     Shared<BRAQAction::BRAQCreditPackage> findPackage(
