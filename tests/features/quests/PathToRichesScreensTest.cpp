@@ -22,6 +22,7 @@
 #include "store/CreditsEconomy.h"
 #include "tests/features/quests/TenNodePath.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/Layering.h"
 #include "tests/support/ScreenRows.h"
 
 #include <cmath>
@@ -198,6 +199,18 @@ TEST_F(PathToRichesScreensTest, TheArrowPointsAtTheFirstNodeUntilItIsOpened)
     waitForDialog("ptr_game_board");
     const Ref<PTRGameBoardDialog> board = openDialog<PTRGameBoardDialog>();
     ASSERT_TRUE(board->arrow->isActive());
+    // It shows whole, beside the node that it points at: neither the marker nor a node covers it.
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        for (const Ref<SceneObject>& cover : {board->playerIcon, board->nodeList[0], board->nodeList[1]})
+            EXPECT_EQ(layeringOf(board->arrow, cover).secondOnTop, 0) << cover->name();
+        const std::optional<Bounds> hand = screenAreaOf(board->arrow);
+        ASSERT_TRUE(hand);
+        EXPECT_GE(hand->min().x, 0);
+    }
+    screenshots("ptr_arrow");
     tap(board->nodeList[0]->transform()->find("Touch")->sceneObject());
     EXPECT_FALSE(board->arrow->isActive());
     EXPECT_TRUE(CustomPlayerData::getBool(CustomPlayerData::HAS_CLICKED_FIRST_PTR_NODE));
