@@ -4,6 +4,7 @@
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/superstreak/DbsDayBox.h"
@@ -11,12 +12,15 @@
 #include "features/dailybonus/superstreak/DtwWheel.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/dailybonus/superstreak/SuperStreakTripleWheel.h"
+#include "features/quests/Quest.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
+#include "tests/features/quests/RaceTables.h"
 #include "tests/support/DailyBonusGuide.h"
 #include "tests/support/GameTest.h"
 
@@ -175,6 +179,44 @@ TEST_F(SuperStreakPlayTest, InTheSwipeLayoutEachWheelTurnsWhenSwipedAndStopsOnTh
     }
     expectStopsOnTheServersEntries(game);
     waitForBreakdown(dialog);
+    continueAndCheckCredits(dialog);
+}
+
+TEST_F(SuperStreakPlayTest, ARacesMultipliedBonusCoversTheBreakdownWholeAndLeavesTheWheelsAndBalanceClear)
+{
+    server.overrideTables(raceTables());
+    startToLobby();
+    closeDialogs();
+    ASSERT_EQ(Quest::dailyBonusMultiplier, 3);
+    const Ref<SuperStreakBonusDialog> dialog = collect();
+    dialog->clickEndNow();
+    waitForBreakdown(dialog);
+    EXPECT_EQ(textOf("Race Panel/New"), CreditsEconomy::convertCredits(dialog->winScore));
+
+    const auto rect = [](const std::string& path) {
+        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(find(path));
+        EXPECT_TRUE(shown) << path;
+        return shown.value_or(Bounds{});
+    };
+    const auto inside = [](const Bounds& inner, const Bounds& outer) {
+        return inner.min().x >= outer.min().x && inner.max().x <= outer.max().x && inner.min().y >= outer.min().y
+            && inner.max().y <= outer.max().y;
+    };
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        Screen::setSize(size);
+        frames(2);
+        const Bounds panel = rect("Race Panel/Back");
+        for (const char* line :
+            {"Sizer/Win/Streak/Back", "Sizer/Win/Friends/Back", "Sizer/Win/Vip/Back", "Sizer/Win/Total/Back"})
+            EXPECT_TRUE(inside(rect(line), panel))
+                << line << " pokes out from under the race's panel at " << size.width;
+        for (const char* clear : {"Sizer/Results/Total/Back", "Sizer/Win/Balance/Caption", "Sizer/Win/Balance/Amount"})
+            EXPECT_FALSE(overlap(rect(clear), panel)) << clear << " lies under the race's panel at " << size.width;
+        screenshot("daily_bonus/super_streak_race_" + std::to_string(size.width) + ".png");
+    }
     continueAndCheckCredits(dialog);
 }
 
