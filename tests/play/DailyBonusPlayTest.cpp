@@ -1,3 +1,4 @@
+#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
@@ -5,6 +6,8 @@
 #include "lobby/data/GameExperience.h"
 #include "platform/engine/Time.h"
 #include "platform/input/KeyCode.h"
+#include "server/ServerAction.h"
+#include "tests/support/DailyBonusGuide.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -121,6 +124,23 @@ TEST_F(DailyBonusPlayTest, TheGuideGivesWayToADialogThatOpensOverIt)
     seconds(1);
     EXPECT_FALSE(isShown("Daily Bonus/Guide")) << "The guide is offered once.";
     EXPECT_TRUE(isShown("Daily Bonus/Ready")) << "The bar's own button still offers the bonus.";
+}
+
+TEST_F(DailyBonusPlayTest, AFirstBonusCollectedAsTheGameResetsLeavesTheNextLobbyNoGuideToCollectIt)
+{
+    startToLobby();
+    closeDialogs();
+    waitFor("the bonus to be ready", [] { return isShown("Daily Bonus/Ready"); });
+    tap("Daily Bonus/Ready/Collect");
+    // The dialog marks the bonus collected as it opens; a social login in that moment resets the game, which drops
+    // the mark before it is sent.
+    waitFor("the dialog", [] { return Dialog::isShowing(); });
+    ASSERT_GT(ServerAction::pendingActionCount(), 0);
+    Glb::resetGame("Connecting to facebook.");
+    reachLobby();
+    EXPECT_EQ(credits(), server.credits());
+    closeDialogs();
+    expectNoDailyBonusGuideAfterASpin(*this);
 }
 
 } // namespace

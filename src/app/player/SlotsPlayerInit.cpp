@@ -68,6 +68,16 @@ Shared<DailyBonusGameTimer> makeDailyBonusTimer(const Shared<JSON>& player)
     return timer;
 }
 
+/// The server keeps when the bonus was last collected, so a collection whose mark was lost on the way (queued as the
+/// game reset, or in a batch that never arrived) still ends the first-time guide to collecting it.
+void markAnEarlierCollection(const Shared<DailyBonusGameTimer>& timer)
+{
+    const char* const collected = CustomPlayerData::FTUE_COLLECTED_DAILY_BONUS;
+    if (timer && timer->dateLastCollected != DailyBonusGameTimer::NEVER_COLLECTED
+        && !CustomPlayerData::getBool(collected))
+        CustomPlayerData::setValue(collected, true);
+}
+
 void readTimestamp(int& target, const Shared<JSON>& timestamps, const char* key)
 {
     if (const std::optional<DateTime> moment = DateTime::tryParse(timestamps->getString(key)))
@@ -115,6 +125,7 @@ void SlotsPlayer::init()
     xp = PlayerResource::createResource("xp", player->getLong("experience"));
     readSupportFacts(player);
     dailyBonusTimer = makeDailyBonusTimer(player);
+    markAnEarlierCollection(dailyBonusTimer);
     GiftedSpinsVipMultiplier::playerMultiplier = login->getLong("gifted_spins_vip_multiplier", 1);
 
     const bool isNewPlayer = xp->amount == 0;
