@@ -1,5 +1,6 @@
 #include "store/sales/RainyDay.h"
 
+#include "app/player/SlotsPlayer.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
@@ -7,6 +8,7 @@
 #include "features/promotions/MOTDDialogData.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopMVL.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Templates.h"
@@ -21,6 +23,7 @@
 #include "store/sales/RainyDayJarOverlayButton.h"
 #include "store/sales/RainyDayMOTD.h"
 #include "store/sales/RainyDayMaintenanceMOTD.h"
+#include "store/vip/VIPNewIcon.h"
 #include "tests/store/StoreTest.h"
 #include "tests/support/DialogSamples.h"
 #include "ui/WidgetExt.h"
@@ -246,6 +249,9 @@ TEST_F(RainyDayTest, UnderTheExperimentTheOfferAddsTheVipBonusAndStrikesOutTheDe
     EXPECT_TRUE(isShown("Sizer/Sale"));
     EXPECT_FALSE(isShown("Sizer/Plain"));
     EXPECT_TRUE(isShown("Sizer/VIP"));
+    // The row is switched on after the dialog has set its badge, which must still show the player's own level.
+    EXPECT_EQ(find("Sizer/VIP/Badge")->component<VIPNewIcon>()->levelIcon->spriteName(),
+        formatText("VIP Icon {0}", SlotsPlayer::instance()->vipNewLevel));
     EXPECT_EQ(textOf("Sizer/Sale/New/Price"), "$9.99");
     EXPECT_EQ(textOf("Sizer/Sale/Old/Price"), "$19.99");
     EXPECT_TRUE(Dialog::current()->getDownloadedTexture(1)) << "The red sale badge.";
