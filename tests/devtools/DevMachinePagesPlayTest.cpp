@@ -4,6 +4,7 @@
 #include "devtools/DevGUI.h"
 #include "devtools/DevGUIMenuInGameOnly.h"
 #include "devtools/DevGUIMenuLobbyOnly.h"
+#include "devtools/DevGUIMenuPlayer.h"
 #include "dialogs/Dialog.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
@@ -89,6 +90,29 @@ TEST_F(DevMachinePagesPlayTest, TheGKeyForcesNothingWhileAWinCountsAndTheFreeSpi
     tapControl("G Key");
     waitUntilIdle();
     EXPECT_EQ(GameExperience::totalSpinCount, spins + 1);
+    expectCreditsAgree();
+}
+
+TEST_F(DevMachinePagesPlayTest, KeysTypedIntoAFieldOfThePanelStayInItAndForceNothingUntilThePanelIsClosed)
+{
+    startToLobby();
+    openMachine("nile01");
+    waitUntilIdle();
+    const int spins = GameExperience::totalSpinCount;
+    openPage({"Player"});
+    typeInto("Unlock Game", "");
+    typeOnKeyboard("gen18");
+    frames();
+    EXPECT_TRUE(DevGUI::isActive()) << "The G of the name closed the panel.";
+    EXPECT_EQ(DevGUIMenu::currentMenu.as<DevGUIMenuPlayer>()->unlockGame, "gen18");
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount, spins) << "The G of the name forced the free spins.";
+
+    touchWithThreeFingers();
+    ASSERT_FALSE(DevGUI::isActive());
+    pressKey(KeyCode::G);
+    waitUntilIdle();
+    EXPECT_EQ(GameExperience::totalSpinCount, spins + 1) << "With the panel closed, the key is a key again.";
     expectCreditsAgree();
 }
 

@@ -322,4 +322,9 @@ const List<ShownControl>& shownControls()
     return gui().shownControls;
 }
 
+bool isTyping()
+{
+    return gui().isTyping;
+}
+
 } // namespace platform::Gui

@@ -93,6 +93,9 @@ public:
     ~Enabled();
 };
 
+/// True while a text field or area of the last frame has the keyboard: the keys typed then are its own.
+bool isTyping();
+
 /// A control of the last frame, for tests to read and tap.
 struct ShownControl {
     std::string text;

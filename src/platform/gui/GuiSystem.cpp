@@ -84,6 +84,7 @@ void GuiSystem::render()
         ImGui::End();
         ImGui::Render();
     }
+    isTyping = m_hasFrame && ImGui::GetIO().WantTextInput;
 }
 
 void GuiSystem::openFrame()

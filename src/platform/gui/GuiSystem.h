@@ -38,6 +38,8 @@ public:
     List<Gui::ShownControl> shownControls;
     /// Controls are told apart by their place in the frame, since their texts repeat.
     int controlCount = 0;
+    /// Whether a text control of the last frame had the keyboard; never while no view made a control.
+    bool isTyping = false;
 
 private:
     void createContext();

@@ -7,6 +7,7 @@
 #include "devtools/DevGUI.h"
 #include "dialogs/Dialog.h"
 #include "lobby/data/LobbyGame.h"
+#include "platform/gui/Gui.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/RawInput.h"
 #include "server/EventDelegate.h"
@@ -212,7 +213,8 @@ void SlotBaseGame::gameKey(KeyCode keyCode)
 
 void SlotBaseGame::pollTesterKeys()
 {
-    if (!Data::debugMode || !RawInput::anyKeyDown())
+    // What a tester types into a field of the developer panel, a machine's name with its digits say, is no key.
+    if (!Data::debugMode || !RawInput::anyKeyDown() || Gui::isTyping())
         return;
     for (const ForcedKind& kind : kinds)
         gameKey(static_cast<KeyCode>(kind.key));
