@@ -344,6 +344,26 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplier
     const Ref<PTRWheelDialog> wheel = openDialog<PTRWheelDialog>();
     waitFor("the wheel's result", [&] { return wheel->canSpin; });
     seconds(1.2);
+    // The wheel's rim and its pointer lie inside the panel's gold frame at either shape: before, the rim lay on the
+    // frame's left edge and the pointer hung over it.
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        // The rim and the pointer, since the face's turned wedges reach past the rim in a box around them.
+        const std::optional<Bounds> panel = screenAreaOf(find("Sizer/Panel"));
+        const std::optional<Bounds> times = screenAreaOf(find("Sizer/PreSpin/Multiplier/Times"));
+        ASSERT_TRUE(panel && times);
+        const float frame = panel->size.x * 0.015f;
+        for (const char* part : {"Sizer/Wheel/Rim", "Sizer/Wheel/Pointer"}) {
+            const std::optional<Bounds> area = screenAreaOf(find(part));
+            ASSERT_TRUE(area) << part;
+            EXPECT_GE(area->min().x, panel->min().x + frame) << part;
+            EXPECT_GE(area->min().y, panel->min().y + frame) << part;
+            EXPECT_LE(area->max().y, panel->max().y - frame) << part;
+            EXPECT_LT(area->max().x, times->min().x) << part << " stays clear of the sum beside the wheel";
+        }
+    }
     screenshots("ptr_wheel_ready");
     const int64_t before = SlotsPlayer::instance()->credits->amount;
     tap("Sizer/Ok");
