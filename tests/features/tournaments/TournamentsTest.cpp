@@ -212,6 +212,8 @@ TEST_F(TournamentsTest, TheMarkerGlidesToThePlayersPlaceAndTheRowsTakeTheirColou
     EXPECT_TRUE(own->spinToRankLabel->isActiveSelf());
     EXPECT_FALSE(own->trophySprite->sceneObject()->isActiveSelf());
     EXPECT_FALSE(panel->playerPanels[2]->sceneObject()->isActiveSelf()) << "Two players near: the third row hides.";
+    for (const char* button : {"Tabs/Ranked/Label", "Tabs/Top 3/Label"})
+        EXPECT_EQ(find(button)->component<RichText>()->lineCount(), 1) << button;
 
     // Second with a score: the marker glides there over two seconds.
     panel->refreshPlayers();
