@@ -1,3 +1,4 @@
+#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusPool.h"
 #include "bonus/pools/BonusPoolItem.h"
@@ -6,6 +7,8 @@
 #include "bonus/pools/LuckyElvesBonusPoolsComponent.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
+#include "features/friends/BigWinDialog.h"
 #include "features/friends/SocialMember.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
@@ -30,6 +33,20 @@ public:
 
     static bool isPickShown() { return isShown("Bonus Pool/Pick2"); }
 
+    /// Waits for the pool's pick and picks its last object, with a picture of the pick when named; the name of the
+    /// item that the server gave.
+    std::string pickTheLastObject(const std::string& picture = "")
+    {
+        waitFor("the pool's pick", [] { return isPickShown(); });
+        seconds(0.5);
+        if (!picture.empty())
+            screenshot(picture + "_pick.png");
+        tap("Bonus Pool/Pick2");
+        const Shared<JSON> pools = SlotBaseGame::instance()->outcome->getBonusPools();
+        return pools ? pools->getJSON(pools->getKeyList().front())->getJsonArray("picks").front()->getKeyList().front()
+                     : "";
+    }
+
     /// Forces the pool, picks the last object and lets the result play; the name of the item picked.
     std::string playForcedPool(const std::string& machine, const std::string& feature, const std::string& picture)
     {
@@ -37,16 +54,9 @@ public:
         const int level = SlotsPlayer::instance()->socialMember->experienceLevel;
         server.force(machine, feature);
         tap("Go/Spin");
-        waitFor("the pool's pick", [] { return isPickShown(); });
-        seconds(0.5);
-        screenshot(picture + "_pick.png");
-        tap("Bonus Pool/Pick2");
+        const std::string picked = pickTheLastObject(picture);
         seconds(2.5);
         screenshot(picture + "_revealed.png");
-        const Shared<JSON> pools = SlotBaseGame::instance()->outcome->getBonusPools();
-        const std::string picked = pools
-            ? pools->getJSON(pools->getKeyList().front())->getJsonArray("picks").front()->getKeyList().front()
-            : "";
         seconds(3);
         screenshot(picture + "_applied.png");
         waitUntilIdle();
@@ -81,6 +91,58 @@ TEST_F(BonusPoolPlayTest, AMultiplierAddsItsDifferenceAndAWildTurnsTheCellsThatT
             (picked == "wild" ? sawWild : sawMultiplier) = true;
         }
         EXPECT_TRUE(sawWild && sawMultiplier);
+    }
+}
+
+TEST_F(BonusPoolPlayTest, TheShareOfferAfterABigWinNamesTheWholeWinOfTheSpin)
+{
+    // A player signed in through the social network is offered to share a big win.
+    launch();
+    waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
+    tap("Login Panel/Connect");
+    reachLobby();
+    closeDialogs();
+    openMachine("hol02");
+    waitUntilIdle();
+    tap("Bet Up");
+
+    // A wild from the pool pays the reels again after their own line win has been counted, in a second rollup of
+    // the same spin; a plain big win has only the one.
+    struct Row {
+        std::string forced;
+        std::string picked;
+    };
+    for (const Row& row : List<Row>{{"hol02_presents", "wild"}, {"big_win", ""}}) {
+        SCOPED_TRACE(row.forced);
+        bool sawShare = false;
+        for (int round = 0; round < 30 && !sawShare; ++round) {
+            const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
+            const int level = SlotsPlayer::instance()->socialMember->experienceLevel;
+            server.force("hol02", row.forced);
+            tap("Go/Spin");
+            const std::string picked = row.picked.empty() ? "" : pickTheLastObject();
+            waitFor(
+                "the share offer or the next spin",
+                [] {
+                    return (Dialog::isShowing() && !Dialog::isAnimating()) || (isMachineIdle() && !Dialog::isShowing());
+                },
+                120);
+            const Ref<BigWinDialog> share = Dialog::current().as<BigWinDialog>();
+            if (share && share->input() && picked == row.picked) {
+                sawShare = true;
+                const int64_t won = SlotsPlayer::instance()->credits->amount - before;
+                screenshot("pool_share_" + row.forced + ".png");
+                // A level reached on the way pays its own reward beside the spin.
+                if (SlotsPlayer::instance()->socialMember->experienceLevel == level)
+                    EXPECT_EQ(share->input()->winAmount, won) << "The offer names all that the spin paid";
+                EXPECT_EQ(SpinPanel::instance()->winningsAmountLabel->text(),
+                    CreditsEconomy::convertCredits(share->input()->winAmount))
+                    << "The offer names the win that the meter and the celebration counted up to";
+            }
+            waitUntilIdle();
+            expectCreditsAgree();
+        }
+        EXPECT_TRUE(sawShare) << "No big win of this kind came in the rounds played";
     }
 }
 

@@ -147,8 +147,10 @@ Routine OutcomeDisplayController::startPayoutRollup()
             NotificationAction::sendJackpotNotifications(GameState::currentStateName());
             for (const auto& module : ReelGame::activeGame()->modulesThat(&SlotModule::needsToExecuteOnPreBigWin))
                 co_yield StartCoroutine(module->executeOnPreBigWin());
+            // The celebration counts the spin's whole win, what an earlier step of the spin carried over included,
+            // and its size and the share offer after it go by that; only the credits are this step's alone.
             if (_bigWinNotificationCallback)
-                _bigWinNotificationCallback(payoutWon);
+                _bigWinNotificationCallback(payout);
         }
     }
 
