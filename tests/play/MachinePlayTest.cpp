@@ -234,6 +234,12 @@ TEST_F(MachinePlayTest, EachSizeOfBigWinHasItsOwnCelebration)
         screenshot(size.picture);
         ASSERT_TRUE(size.shown);
         EXPECT_EQ(game->bigWinSceneObject->name(), size.shown->name() + "(Clone)");
+        // Coins thrown up together cover one another where they leave, and must still show as coins there.
+        const Vec2 thrownFrom = screenPointOf(find("Stage/Coins"));
+        const Image picture = Screen::capture();
+        const Pixel atThrow =
+            picture.at(static_cast<int>(thrownFrom.x), picture.height() - 1 - static_cast<int>(thrownFrom.y));
+        EXPECT_LT(atThrow.b, 230) << "The coins' colour at the point they are thrown from, not white";
         waitUntilIdle();
         expectCreditsAgree();
     }
