@@ -11,6 +11,7 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
@@ -26,6 +27,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/PrintedOnScreen.h"
 
 #include <random>
 
@@ -243,6 +245,55 @@ TEST_F(MachinePlayTest, EachSizeOfBigWinHasItsOwnCelebration)
         waitUntilIdle();
         expectCreditsAgree();
     }
+}
+
+TEST_F(MachinePlayTest, AtEitherShapeABigWinStandsClearOfTheSideTagsAndItsAmountReadsAsLarge)
+{
+    struct Shape {
+        int width;
+        int height;
+        const char* picture;
+        float amountShare = 0;
+    };
+    List<Shape> shapes{{1280, 720, "big_win_mega_1280.png"}, {1024, 768, "big_win_mega_1024.png"}};
+    for (Shape& shape : shapes) {
+        SCOPED_TRACE(shape.picture);
+        Screen::setSize({shape.width, shape.height});
+        if (!SlotBaseGame::instance())
+            enter("canyon01");
+        seconds(1);
+        // The mega win has the widest title.
+        Glb::SUPER_WIN_THRESHOLD = Glb::BIG_WIN_THRESHOLD;
+        Glb::MEGA_WIN_THRESHOLD = Glb::BIG_WIN_THRESHOLD;
+        server.force("canyon01", "big_win");
+        tap("Go/Spin");
+        waitFor("the big win", [] { return SlotBaseGame::instance()->isBigWinAnimating(); }, 120);
+        seconds(1);
+        // Through a whole beat of the title's pulse, at its widest.
+        float left = static_cast<float>(shape.width);
+        float right = 0;
+        for (int step = 0; step < 10; ++step) {
+            seconds(0.1);
+            const Bounds printed = printedOnScreen(find("Stage/Prize/Heading/Title"));
+            left = std::min(left, printed.min().x);
+            right = std::max(right, printed.max().x);
+        }
+        screenshot(shape.picture);
+        EXPECT_GT(left, 0.1f * static_cast<float>(shape.width));
+        EXPECT_LT(right, 0.9f * static_cast<float>(shape.width));
+        const std::optional<Bounds> plate = ThemedSidebarFit::screenRectOf(find("Stage/Prize/Plate"));
+        const Ref<SceneObject> sides = SpinPanel::instance()->sceneObject()->find("Sides");
+        const std::optional<Bounds> leftTag = ThemedSidebarFit::screenRectOf(sides->find("Tag0"));
+        const std::optional<Bounds> rightTag = ThemedSidebarFit::screenRectOf(sides->find("Tag1"));
+        ASSERT_TRUE(plate && leftTag && rightTag);
+        EXPECT_GT(plate->min().x, leftTag->max().x) << "The amount's plate runs under the tag beside the reels";
+        EXPECT_LT(plate->max().x, rightTag->min().x) << "The amount's plate runs under the tag beside the reels";
+        shape.amountShare = printedOnScreen(find("Stage/Prize/Amount")).size.y / static_cast<float>(shape.height);
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    // A 4:3 screen is as tall as a wide one is, and only its width asks the celebration to give way.
+    EXPECT_GT(shapes[1].amountShare, 0.85f * shapes[0].amountShare) << "The amount reads smaller at 4:3";
 }
 
 TEST_F(MachinePlayTest, ABonusThatCannotBeLoadedDoesNotHoldTheMachine)

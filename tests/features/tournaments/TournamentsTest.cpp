@@ -414,13 +414,13 @@ TEST_F(TournamentsTest, AtFourToThreeABigWinsTitleStandsClearOfTheOpenStrip)
     ASSERT_TRUE(rim);
     server.force("gravenna02", "big_win");
     tap("Go/Spin");
-    waitFor("the big win's title", [] { return isShown("Stage/Prize/Title"); }, 30);
+    waitFor("the big win's title", [] { return isShown("Stage/Prize/Heading/Title"); }, 30);
     // Through the intro and a whole beat of the title's pulse, at its widest.
     float left = static_cast<float>(Screen::width());
     float right = 0;
     for (int step = 0; step < 20; ++step) {
         seconds(0.1);
-        const Bounds printed = printedOnScreen(find("Stage/Prize/Title"));
+        const Bounds printed = printedOnScreen(find("Stage/Prize/Heading/Title"));
         left = std::min(left, printed.min().x);
         right = std::max(right, printed.max().x);
     }
