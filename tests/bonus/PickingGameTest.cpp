@@ -12,8 +12,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
 #include "platform/templates/Description.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
+#include "tests/support/ColourAdded.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -72,6 +75,38 @@ TEST_F(PickingGameTest, TheKitsButtonAnswersToTheGamesOwnStateNames)
     button->component<Animator>()->play("boom");
     seconds(1.5);
     EXPECT_TRUE(button->find("Ender")->isActive());
+}
+
+/// Each face of the kit's button shows in grey on an item the player left, however colourful it is: an emoji, a
+/// coloured piece of art or the coins. Picked, it keeps its own colours.
+TEST_F(PickingGameTest, EachFaceOfTheKitsButtonShowsGreyOnAnItemLeftAndInColourWhenPicked)
+{
+    spawnJson(R"({"components": {"Camera": {"size": 200}}})");
+    const std::pair<const char*, const char*> revealsPickedAndLeft[] = {{"reveal", "reveal_gray"},
+        {"reveal_end", "reveal_end_gray"}, {"reveal_special", "reveal_special_gray"},
+        {"revealJackpot", "revealJackpotGray"}, {"revealAdvance", "revealAdvanceGray"},
+        {"revealMultiplier", "revealMultiplierGray"}, {"revealMatch", "revealMatchGray"}};
+    for (const auto& [picked, left] : revealsPickedAndLeft) {
+        for (const char* state : {picked, left}) {
+            const Ref<SceneObject> button =
+                spawnJson(R"({"extends": "kit/slots/pick", "with": {"theme": {"palette": {"frame": "#ffffff"}},
+                    "special": "🪲", "ender": "🧟"}})");
+            button->component<Animator>()->play(state);
+            seconds(1.5);
+            const List<Ref<SceneObject>> faces = pickFacesShown(button);
+            ASSERT_FALSE(faces.empty()) << state;
+            if (state == left) {
+                EXPECT_LE(colourAddedBy(faces), 4) << state << " shows colour";
+            } else {
+                for (const Ref<SceneObject>& face : faces) {
+                    const Shared<Material> material = face->component<Sprite>()->material();
+                    EXPECT_FALSE(material && material->shader()->isMonochrome) << state << " shows " << face->name();
+                }
+            }
+            destroy(button);
+            frames(1);
+        }
+    }
 }
 
 TEST_F(PickingGameTest, EachSpinOfAWheelOutcomeIsOnePick)

@@ -6,6 +6,8 @@
 #include "bonus/picking/configurable/PickemRevealRecords.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
@@ -13,6 +15,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "tests/support/ColourAdded.h"
 #include "tests/support/MachineVisitTest.h"
 
 #include <functional>
@@ -41,7 +44,12 @@ protected:
         throw Fault("No item of the round can be picked");
     }
 
-    void tapFirstAvailable() { tap(board()->getButtonUsingIndexAndRound(firstAvailable())); }
+    Ref<SceneObject> tapFirstAvailable()
+    {
+        const Ref<SceneObject> button = board()->getButtonUsingIndexAndRound(firstAvailable());
+        tap(button);
+        return button;
+    }
 
     /// Deals tomb01's bonus again and again until one meets what a test looks for: `watch` is asked at each step of
     /// the bonus, before its pick, and says whether this is that bonus. Each is played to its end and paid as the
@@ -69,19 +77,22 @@ protected:
     }
 
     /// Picks the round's buttons in order, once the game takes a pick, until the bonus ends; each stage type's first
-    /// round is pictured after its first pick.
-    void playBoard(std::set<std::string>& seen)
+    /// round is pictured after its first pick. `watch` looks at the board at every step, knowing the buttons picked.
+    void playBoard(std::set<std::string>& seen, const std::function<void(const std::set<std::string>&)>& watch = {})
     {
         int shownRound = -1;
+        std::set<std::string> picked;
         for (int steps = 0; board(); ++steps) {
             if (steps == 3000)
                 throw Fault("The bonus does not end");
+            if (watch)
+                watch(picked);
             const Ref<GenericPickemGameCore> game = board();
-            if (!game->inputEnabled) {
+            if (!game || !game->inputEnabled) {
                 seconds(0.1);
                 continue;
             }
-            tapFirstAvailable();
+            picked.insert(tapFirstAvailable()->path());
             const int round = game->currentStage;
             const std::string type = enumName(game->PICKEM_STAGE_TYPES[round]);
             if (round != shownRound && seen.insert(type).second) {
@@ -144,6 +155,60 @@ TEST_P(PickemStageTypesPlayTest, EachStageTypeOfItsBonusIsReachedPlayedAndPaid)
         expectCreditsAgree();
     }
     EXPECT_EQ(seen, wanted);
+}
+
+/// An item the player left shows its face in grey once it is uncovered, whatever it holds: no pixel of it is more
+/// colourful than the tile under it. An item picked keeps its face in colour.
+TEST_P(PickemStageTypesPlayTest, AnItemLeftShowsItsFaceInGreyAndAPickItsFaceInColour)
+{
+    const std::string key = GetParam();
+    enter(key);
+    std::set<std::string> greyFaces;
+    std::set<std::string> left;
+    std::set<std::string> checked;
+    const auto lookAtTheBoard = [&](const std::set<std::string>& picked) {
+        const Ref<GenericPickemGameCore> game = board();
+        for (int index = 0; game && index < game->getButtonLengthInRound(); ++index) {
+            const Ref<SceneObject> button = game->getButtonUsingIndexAndRound(index);
+            const Ref<Animator> animator = button ? button->component<Animator>() : nullptr;
+            if (!animator || checked.contains(button->path()))
+                continue;
+            // The kit's states for an item left all end so; each plays a short clip, and then the button rests.
+            const std::string state = animator->currentState().name();
+            if (state.ends_with("gray") || state.ends_with("Gray"))
+                left.insert(button->path());
+            if (state != AnimationClip::restingState)
+                continue;
+            if (left.contains(button->path())) {
+                // The amount's letters over the face blend with it, which adds a little; a face in colour adds 50 or
+                // more.
+                EXPECT_LE(colourAddedBy(pickFacesShown(button)), 24) << button->path() << " left shows colour";
+                for (const Ref<SceneObject>& face : pickFacesShown(button))
+                    greyFaces.insert(face->name());
+                checked.insert(button->path());
+            } else if (picked.contains(button->path()) && !pickFacesShown(button).empty()) {
+                for (const Ref<SceneObject>& face : pickFacesShown(button)) {
+                    EXPECT_FALSE(face->name().ends_with("Gray")) << button->path() << " picked shows " << face->name();
+                    const Shared<Material> material = face->component<Sprite>()->material();
+                    EXPECT_FALSE(material && material->shader()->isMonochrome) << face->path();
+                }
+                checked.insert(button->path());
+            }
+        }
+    };
+    std::set<std::string> seen;
+    for (int game = 0; game < 2; ++game) {
+        left.clear();
+        checked.clear();
+        server.force(key, key + "_challenge");
+        tap("Go/Spin");
+        waitFor("the board", [] { return bool(board()); });
+        playBoard(seen, lookAtTheBoard);
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_FALSE(greyFaces.empty()) << "No item left was looked at";
+    RecordProperty("greyFaces", testing::PrintToString(greyFaces));
 }
 
 /// A tomb whose secret door was found worth nothing ends at the doors: the player picks one and meets the end there,
