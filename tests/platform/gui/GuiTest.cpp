@@ -1,6 +1,10 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiView.h"
+#include "platform/input/RawInput.h"
 #include "tests/support/SceneTest.h"
+
+#include <functional>
+#include <optional>
 
 namespace casino {
 namespace {
@@ -38,13 +42,30 @@ public:
 
 class GuiTest : public SceneTest {
 public:
-    void tapControl(const std::string& text)
+    static std::optional<Vec2> controlAt(const std::string& text)
     {
         for (const Gui::ShownControl& control : Gui::shownControls()) {
             if (control.text == text)
-                return tapAt(control.screenPoint);
+                return control.screenPoint;
         }
         ADD_FAILURE() << "No control " << text;
+        return std::nullopt;
+    }
+
+    void tapControl(const std::string& text)
+    {
+        if (const std::optional<Vec2> point = controlAt(text))
+            tapAt(*point);
+    }
+
+    /// As a window hands over a click made with no pause, all of it between two frames.
+    static void clickControlWithinOneFrame(const std::string& text)
+    {
+        if (const std::optional<Vec2> point = controlAt(text)) {
+            RawInput::injectTouchMove(*point);
+            RawInput::injectTouchDown(*point);
+            RawInput::injectTouchUp(*point);
+        }
     }
 
     Ref<TestView> view = spawn<TestView>();
@@ -67,6 +88,48 @@ TEST_F(GuiTest, ControlsAnswerToTapsAndTyping)
     frames(2);
     EXPECT_EQ(view->scroll.y, 50);
     screenshot("gui.png");
+}
+
+// A slow frame may bring a whole click, or two, or one after some typing: each is taken, once.
+TEST_F(GuiTest, EveryQuickClickWithinOneSlowFrameIsTakenOnce)
+{
+    frameSeconds = 0.5;
+    frames(2);
+    const struct {
+        const char* what;
+        std::function<void()> withinOneFrame;
+        int clicks;
+        bool isOn;
+    } cases[] = {
+        {"one click", [] { clickControlWithinOneFrame("Add"); }, 1, false},
+        {"a click on each of two controls",
+            [] {
+                clickControlWithinOneFrame("Add");
+                clickControlWithinOneFrame("Sound");
+            },
+            1, true},
+        {"two clicks on one button",
+            [] {
+                clickControlWithinOneFrame("Add");
+                clickControlWithinOneFrame("Add");
+            },
+            2, false},
+        {"a click after typing",
+            [] {
+                typeOnKeyboard("ok");
+                clickControlWithinOneFrame("Add");
+            },
+            1, false},
+    };
+    for (const auto& one : cases) {
+        view->clicks = 0;
+        view->isOn = false;
+        one.withinOneFrame();
+        frames(4);
+        EXPECT_EQ(view->clicks, one.clicks) << one.what;
+        EXPECT_EQ(view->isOn, one.isOn) << one.what;
+        seconds(1);
+    }
 }
 
 TEST_F(GuiTest, AFaultInsideNestedGroupsCostsOnlyThatFrame)

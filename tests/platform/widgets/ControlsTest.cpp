@@ -11,6 +11,8 @@
 #include "tests/support/UiTest.h"
 #include "ui/WidgetExt.h"
 
+#include <functional>
+
 namespace casino {
 
 namespace {
@@ -75,6 +77,53 @@ TEST_F(ControlsTest, OnlyAPressAndReleaseOnAnOpenButtonIsAClick)
     tap(ok);
     EXPECT_EQ(heard(), "Ok;");
     EXPECT_EQ(ok->component<Sprite>()->color(), Color::white());
+}
+
+// A window under load hands over all that came during a long frame at once: each quick press and release in it is
+// still one click, on the button it was made on, and typing that came first does not hold it back or lose it.
+TEST_F(ControlsTest, EveryQuickTapWithinOneSlowFrameIsOneClick)
+{
+    show(R"("Ok": {"position": [-150, 0], "scale": 200, "components": {"Sprite": {}, "TouchArea": {}, "ImageButton": {},
+        "ClickMessage": {"functionName": "clicked"}}},
+        "Other": {"position": [150, 0], "scale": 200, "components": {"Sprite": {}, "TouchArea": {}, "ImageButton": {},
+        "ClickMessage": {"functionName": "clicked"}}})");
+    frameSeconds = 0.5;
+    const auto quickTap = [](Vec2 point) {
+        RawInput::injectTouchMove(point);
+        RawInput::injectTouchDown(point);
+        RawInput::injectTouchUp(point);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> withinOneFrame;
+        std::string clicks;
+    } cases[] = {
+        {"one tap", [&] { quickTap(onScreen(-150, 0)); }, "Ok;"},
+        {"a tap on each button",
+            [&] {
+                quickTap(onScreen(-150, 0));
+                quickTap(onScreen(150, 0));
+            },
+            "Ok;Other;"},
+        {"two taps on one button",
+            [&] {
+                quickTap(onScreen(150, 0));
+                quickTap(onScreen(150, 0));
+            },
+            "Other;Other;"},
+        {"a tap after typing",
+            [&] {
+                typeOnKeyboard("ok");
+                quickTap(onScreen(-150, 0));
+            },
+            "Ok;"},
+    };
+    for (const auto& one : cases) {
+        one.withinOneFrame();
+        frames(4);
+        EXPECT_EQ(heard(), one.clicks) << one.what;
+        seconds(1);
+    }
 }
 
 TEST_F(ControlsTest, AButtonsTintLeavesTheGamesOwnColourAndFadeAlone)
