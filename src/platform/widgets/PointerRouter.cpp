@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/RawInput.h"
+#include "platform/input/TouchArea.h"
 #include "platform/widgets/controls/ScrollView.h"
 
 namespace platform {
@@ -58,7 +59,8 @@ void PointerRouter::begin(const RawTouch& touch)
     select(hit.object);
     if (!hit.object)
         return;
-    presses.push_back({touch.fingerId, hit, touch.position, touch.position});
+    presses.push_back({touch.fingerId, hit, UiCamera::hitTestBeneath(touch.position, hit.object).object, touch.position,
+        touch.position});
     send(hit.object, "OnPress", true);
 }
 
@@ -87,13 +89,24 @@ void PointerRouter::end(const RawTouch& touch)
     // What scrolls follows the finger, and so is still under it however far that went.
     const bool hasScrolled = press.isDragging && object->componentInParents<ScrollView>();
     const bool isClick = touch.phase == TouchPhase::Ended && !hasScrolled
-        && distance(press.start, touch.position) <= clickThreshold
-        && UiCamera::hitTest(touch.position).object == object;
+        && distance(press.start, touch.position) <= clickThreshold && isStillOver(press, touch.position);
     if (!isClick && hovered == object)
         hover(nullptr);
     send(object, "OnPress", false);
     if (isClick)
         send(object, "OnClick");
+}
+
+/// A pressed button shrinks, and the frame that brings the release may come after it has, so a finger that has not
+/// strayed is still over it where what lay beneath it shows now, as long as it can still be touched.
+bool PointerRouter::isStillOver(const Press& press, Vec2 position)
+{
+    const Ref<SceneObject>& object = press.hit.object;
+    const Ref<SceneObject> over = UiCamera::hitTest(position).object;
+    if (over == object)
+        return true;
+    const Ref<TouchArea> area = object->component<TouchArea>();
+    return !press.isDragging && over == press.beneath && area && UiCamera::mayReach(*area);
 }
 
 /// Only a mouse moves the pointer without touching, so a tap leaves nothing hovered.

@@ -26,6 +26,8 @@ private:
     struct Press {
         int fingerId = 0;
         UiCamera::Hit hit;
+        /// What lay under the pressed object where it was pressed.
+        Ref<SceneObject> beneath;
         Vec2 start;
         Vec2 lastReported;
         bool isDragging = false;
@@ -34,6 +36,7 @@ private:
     void begin(const RawTouch& touch);
     void move(const RawTouch& touch);
     void end(const RawTouch& touch);
+    static bool isStillOver(const Press& press, Vec2 position);
     int indexOfPress(int fingerId) const;
     void followMouse();
     void hover(const Ref<SceneObject>& object);

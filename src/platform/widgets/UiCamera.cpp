@@ -96,10 +96,15 @@ Ref<Camera> UiCamera::cameraShowing(const SceneObject& object)
 
 UiCamera::Hit UiCamera::hitTest(Vec2 screenPoint)
 {
+    return hitTestBeneath(screenPoint, nullptr);
+}
+
+UiCamera::Hit UiCamera::hitTestBeneath(Vec2 screenPoint, const Ref<SceneObject>& object)
+{
     for (const Ref<UiCamera>& ui : listeningCameras()) {
         for (const TouchHit& hit : TouchArea::hitsAt(*ui->camera(), screenPoint, ui->eventMask)) {
             const Ref<Panel> panel = hit.area->componentInParents<Panel>();
-            if (!panel || panel->shows(hit.point))
+            if ((!panel || panel->shows(hit.point)) && hit.area->sceneObject() != object)
                 return {hit.area->sceneObject(), ui};
         }
     }

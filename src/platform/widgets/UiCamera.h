@@ -26,6 +26,8 @@ public:
         Ref<UiCamera> camera;
     };
     static Hit hitTest(Vec2 screenPoint);
+    /// What the press would reach there if this object, which may have moved since, were not in the way.
+    static Hit hitTestBeneath(Vec2 screenPoint, const Ref<SceneObject>& object);
     /// Whether a press anywhere could reach the area through a camera that takes input now. It is far cheaper than
     /// hit tests, and false for an area that is switched off, hidden or drawn by no such camera.
     static bool mayReach(const TouchArea& area);

@@ -126,6 +126,30 @@ TEST_F(ControlsTest, EveryQuickTapWithinOneSlowFrameIsOneClick)
     }
 }
 
+// A pressed button shrinks a little, and in a slow frame it has shrunk before the release is seen: a finger that
+// pressed it near its edge and did not move still clicks it, unless something has since come over it.
+TEST_F(ControlsTest, AButtonThatShrinksFromUnderAStillFingerIsStillClicked)
+{
+    show(R"("Ok": {"scale": 200, "components": {"Sprite": {}, "TouchArea": {}, "ImageButton": {}, "ButtonScale": {},
+        "ClickMessage": {"functionName": "clicked"}}})");
+    const Vec2 nearTheEdge = onScreen(98, 0);
+    for (const double frame : {1.0 / 60, 0.5}) {
+        frameSeconds = frame;
+        RawInput::injectTouchDown(nearTheEdge);
+        RawInput::injectTouchUp(nearTheEdge);
+        frames(3);
+        EXPECT_EQ(heard(), "Ok;") << frame;
+    }
+
+    RawInput::injectTouchDown(nearTheEdge);
+    frames();
+    const Ref<SceneObject> cover =
+        spawnUi(R"({"position": [0, 0, -1], "scale": 400, "components": {"TouchArea": {}}})");
+    RawInput::injectTouchUp(nearTheEdge);
+    frames(2);
+    EXPECT_EQ(heard(), "") << "released over what came over the button";
+}
+
 TEST_F(ControlsTest, AButtonsTintLeavesTheGamesOwnColourAndFadeAlone)
 {
     show(R"("Ok": {"scale": 200, "components": {"Sprite": {}, "TouchArea": {}, "Button": {}}})");
