@@ -65,6 +65,7 @@ void LoadingJXT::describe(Description<LoadingJXT>& type)
 void LoadingJXT::init()
 {
     Loading::init();
+    defaultStageLabel = stageLabel;
     checkToEnableCustomLoadingScreen();
 }
 
@@ -96,8 +97,20 @@ void LoadingJXT::enableCustomLoadingScreen(bool enable)
     CustomLoadingParent->setActive(enable);
     DefaultLoadingParent->setActive(!enable);
     loadingBarParent->setParent(enable ? customLoadingBarAnchor : defaultLoadingBarAnchor, Keep::Local);
-    if (enable)
-        stageLabel = customStageURLLabel;
+    moveStageTextTo(enable ? customStageURLLabel : defaultStageLabel);
+}
+
+/// The server address is set once, at start-up, on whichever label was the stage label then; it follows the artwork
+/// that shows, so that a debug build shows it once, never over the other artwork and never lost behind a hidden one.
+void LoadingJXT::moveStageTextTo(const Ref<RichText>& label)
+{
+    if (!label || label == stageLabel)
+        return;
+    label->setText(stageLabel->text());
+    label->setAlpha(stageLabel->alpha());
+    label->sceneObject()->setActive(stageLabel->sceneObject()->isActiveSelf());
+    stageLabel->sceneObject()->setActive(false);
+    stageLabel = label;
 }
 
 void LoadingJXT::setAlpha(float alpha)

@@ -35,6 +35,7 @@ private:
     std::string updateLoadingScreenTheme();
     void checkToEnableCustomLoadingScreen();
     void enableCustomLoadingScreen(bool enable);
+    void moveStageTextTo(const Ref<RichText>& label);
     void showGamePart();
     void gameIconLoaded(Shared<Texture> icon, Shared<Dict> data);
     void moveLogoTo(const Ref<Transform>& anchor);
@@ -45,6 +46,8 @@ private:
     Ref<SceneObject> DefaultLoadingParent;
     Ref<TextureWidget> CustomLoadingScreenUITexture;
     Ref<RichText> customStageURLLabel;
+    /// The stage label of the default artwork, which takes the text back when the themed artwork goes.
+    Ref<RichText> defaultStageLabel;
     Ref<Transform> loadingBarParent;
     Ref<Transform> defaultLoadingBarAnchor;
     Ref<Transform> customLoadingBarAnchor;
