@@ -1,9 +1,14 @@
 #include "app/Glb.h"
+#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "features/friends/SocialMember.h"
+#include "lobby/data/LobbyGame.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/RichText.h"
 #include "slots/data/SlotsWagerSets.h"
 #include "slots/display/SpinPanel.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -78,6 +83,52 @@ TEST_F(BetOnEntryPlayTest, TheBalanceChoosesTheLastOfTheLevelsBetsItsShareReache
         EXPECT_EQ(SlotsPlayer::instance()->credits->amount, one.credits) << one.what;
         EXPECT_EQ(SpinPanel::betAmount(), one.bet) << one.what;
     }
+}
+
+// Every kind of reel game starts on the balance's bet, and shows it: a cascade, a plop, layers, several games at once,
+// sliding reels and independent cells.
+TEST_F(BetOnEntryPlayTest, EveryKindOfReelGameStartsOnTheBalancesBet)
+{
+    startToLobby();
+    const int64_t bet = levelBets(machine)[2];
+    server.setCredits(balanceFor(bet) + 10);
+    restart();
+    for (const char* key :
+        {"quarry01", "glacier01", "qorvex01", "terrace01", "gwtw01", "hi03", "dodura01", "gravenna02", "gen18"}) {
+        closeDialogs();
+        openMachine(key);
+        waitUntilIdle();
+        EXPECT_EQ(SpinPanel::betAmount(), bet) << key;
+        EXPECT_EQ(SpinPanel::instance()->totalBetAmountLabel->text(), CreditsEconomy::convertCredits(bet, true)) << key;
+        returnToLobby();
+    }
+}
+
+// A jackpot machine asks for its bet before it opens and starts on the one chosen, whatever the balance would choose,
+// and the next machine entered keeps that place in its list; opened without a choice, it starts on its first bet.
+TEST_F(BetOnEntryPlayTest, AJackpotMachineStartsOnTheBetChosenBeforeItOpens)
+{
+    constexpr const char* jackpotMachine = "bullion01";
+    startToLobby();
+    const List<int64_t> bets = levelBets(jackpotMachine);
+    server.setCredits(balanceFor(bets[3]) * 2);
+    restart();
+    closeDialogs();
+
+    ASSERT_EQ(
+        LobbyGame::find(jackpotMachine)->askInitialBetOrTryLaunch(true), LobbyGame::LaunchResult::ASK_INITIAL_BET);
+    waitForDialog("progressive_jackpot_select_bet");
+    ASSERT_EQ(textOf("Bet 2"), CreditsEconomy::convertCredits(bets[2], true));
+    tap("Bet 2");
+    waitFor("the machine", [] { return Scenes::currentName() == Glb::GAME_SCENE && !Loading::isLoading(); });
+    waitUntilIdle();
+    EXPECT_EQ(SpinPanel::betAmount(), bets[2]);
+
+    reenter(machine);
+    EXPECT_EQ(SpinPanel::betAmount(), levelBets(machine)[2]) << "the place chosen in the jackpot machine";
+
+    reenter(jackpotMachine);
+    EXPECT_EQ(SpinPanel::betAmount(), bets[0]) << "no bet chosen before it opened";
 }
 
 // A bet the player chose is kept for the next machine entered, this one or another, by its place in the list; that
