@@ -63,4 +63,24 @@ Layering layeringOf(const Ref<SceneObject>& first, const Ref<SceneObject>& secon
     return layering;
 }
 
+int pixelsShownBy(const List<Ref<SceneObject>>& objects, const std::optional<Bounds>& outside)
+{
+    const Image shown = captureWithout({});
+    const Image without = captureWithout(objects);
+    // The image's rows run from the top, the screen's from the bottom.
+    const auto isOutside = [&](int column, int row) {
+        const float x = static_cast<float>(column) + 0.5f;
+        const float y = static_cast<float>(shown.height() - row) - 0.5f;
+        return !outside || x < outside->min().x || x > outside->max().x || y < outside->min().y || y > outside->max().y;
+    };
+    int changed = 0;
+    for (int row = 0; row < shown.height(); ++row) {
+        for (int column = 0; column < shown.width(); ++column) {
+            const size_t i = static_cast<size_t>(row) * shown.width() + column;
+            changed += shown.pixels()[i] != without.pixels()[i] && isOutside(column, row);
+        }
+    }
+    return changed;
+}
+
 } // namespace casino

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/math/Bounds.h"
+
+#include <optional>
 
 namespace casino {
 
@@ -13,5 +16,9 @@ struct Layering {
 
 /// Paints the screen with each object hidden from the cameras in turn, without letting any time pass.
 Layering layeringOf(const Ref<SceneObject>& first, const Ref<SceneObject>& second);
+
+/// How many pixels of the screen as it stands change when the objects are hidden from the cameras: none for objects
+/// that are hidden already or wholly covered. Given an area (in pixels from the bottom left), only those outside it.
+int pixelsShownBy(const List<Ref<SceneObject>>& objects, const std::optional<Bounds>& outside = {});
 
 } // namespace casino

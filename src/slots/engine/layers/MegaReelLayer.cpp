@@ -12,6 +12,7 @@
 #include "slots/games/ReelGame.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace casino {
 
@@ -35,6 +36,9 @@ void MegaReelLayer::setReelInfo(const Shared<SlotOutcome>& outcome)
         spinMegaReel(megaReels[i], megaReelsInfo[i]);
     }
     parent->transform()->setLocalScale(Vec3::one() * static_cast<float>(height));
+    // Until a module places the block, it spins where it lands rather than where the last one lay.
+    if (!megaReelsInfo.empty())
+        moveLayer(Vec3{});
 }
 
 void MegaReelLayer::addMegaReel()
@@ -65,9 +69,30 @@ void MegaReelLayer::spinMegaReel(const Shared<SlotReel>& reel, const MegaReelsIn
 
 void MegaReelLayer::toggleReels(bool on)
 {
+    // Shown, they are drawn with the layer's own reels, which the reel window clips: on the overlay layer above the
+    // frame, a big symbol that spins down through its block would hang over the frame and the title.
     for (const auto& reel : megaReels)
-        CommonSceneObject::setLayerRecursively(
-            reel->getReelSceneObject(), on ? Layers::ID_SLOT_REELS_OVERLAY : Layers::ID_HIDDEN);
+        CommonSceneObject::setLayerRecursively(reel->getReelSceneObject(), on ? parent->layer() : Layers::ID_HIDDEN);
+
+    // A block shows one big symbol: the cells under it would peep out around its picture, so they are not drawn
+    // while it shows. A symbol that a hidden cell takes on meanwhile takes the cell's layer, and so hides with it.
+    for (const auto& [cell, layer] : std::exchange(coveredCells, {})) {
+        if (cell)
+            CommonSceneObject::setLayerRecursively(cell, layer);
+    }
+    if (!on)
+        return;
+    for (const MegaReelsInfo& info : megaReelsInfo) {
+        for (int reel = info.reelNum; reel < info.reelNum + info.width; ++reel) {
+            for (int row = info.reelPos; row < info.reelPos + info.height; ++row) {
+                const Ref<SceneObject> cell = reelGame->engine->getReelRootsAt(reel, row, BASE_LAYER);
+                if (!cell)
+                    continue;
+                coveredCells.emplace_back(cell, cell->layer());
+                CommonSceneObject::setLayerRecursively(cell, Layers::ID_HIDDEN);
+            }
+        }
+    }
 }
 
 Shared<SlotReel> MegaReelLayer::getSlotReelAt(int reelID, int row)

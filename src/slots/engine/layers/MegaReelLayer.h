@@ -19,6 +19,7 @@ public:
     void setReelInfo(const Shared<SlotOutcome>& outcome) override;
     void update() override;
 
+    /// Shows or hides the mega reels, and with them hides or shows again the cells that their blocks cover.
     void toggleReels(bool on);
     int getStopIndexFromInfo(const MegaReelsInfo& info) const;
     /// Centres the layer on the block that it covers, plus the offset.
@@ -34,6 +35,9 @@ public:
 private:
     void addMegaReel();
     void spinMegaReel(const Shared<SlotReel>& reel, const MegaReelsInfo& info);
+
+    /// The roots of the cells under the blocks that show, each with the layer that it is drawn on.
+    List<std::pair<Ref<SceneObject>, int>> coveredCells;
 };
 
 } // namespace casino
