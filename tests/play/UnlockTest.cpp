@@ -1,10 +1,13 @@
 #include "app/GameState.h"
+#include "app/Glb.h"
 #include "app/loading/Loading.h"
+#include "dialogs/Dialog.h"
 #include "features/unlocks/GameUnlockedDialog.h"
 #include "features/unlocks/GameUnlockedSimpleDialog.h"
 #include "features/unlocks/PreviewExpiredDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
+#include "platform/scene/Scenes.h"
 #include "tests/support/DialogSamples.h"
 
 namespace casino {
@@ -36,6 +39,58 @@ TEST_F(UnlockTest, AnExpiredPreviewLeadsBackToTheLobby)
     reachLobby();
     EXPECT_FALSE(GameState::game());
 }
+
+/// A machine named by a link opens only as its lobby tile would: the level locks it, and a robust challenge whose
+/// mission names it unlocks it for good, whatever the level.
+struct LinkedMachine {
+    const char* name;
+    const char* key;
+    bool isNamedByChallenge;
+    /// Empty when the machine opens.
+    const char* lockText;
+};
+
+class LinkedMachineTest : public GameTest, public testing::WithParamInterface<LinkedMachine> {
+protected:
+    void serveChallengeOn(const std::string& key)
+    {
+        server.overrideTables(DataNode::parse(R"({"login": {"challenges": [{"experiment": "challenge_campaigns",
+            "enabled": true, "start_time": 1, "end_time": 2000000000, "events": [{"rewards":
+            [{"definition": "credits", "count": "25000"}], "types": [{"definition": "spin", "count": 2, "games": ")"
+            + key + R"("}]}]}]}})"));
+    }
+};
+
+TEST_P(LinkedMachineTest, OpensOnlyWhenItsTileWould)
+{
+    const LinkedMachine& machine = GetParam();
+    if (machine.isNamedByChallenge)
+        serveChallengeOn(machine.key);
+    // A player who has played before comes back by the link, so that nothing asks how to play first.
+    startToLobby();
+    options.launchUrl = std::string("jaxtrelle://?destination=game:") + machine.key;
+    restartEngine();
+    launch();
+    if (*machine.lockText) {
+        waitForDialog("locked_game");
+        EXPECT_TRUE(showsText(machine.lockText));
+        EXPECT_FALSE(GameState::game());
+        EXPECT_FALSE(LobbyGame::find(machine.key)->isUnlocked);
+    } else {
+        waitFor("the machine", [&] {
+            return GameState::gameKey() == machine.key && Scenes::currentName() == Glb::GAME_SCENE
+                && !Loading::isLoading();
+        });
+        EXPECT_NE(Dialog::currentTypeKey(), "locked_game");
+        EXPECT_LT(LobbyGame::playerLevel(), LobbyGame::find(machine.key)->unlockLevel());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedMachineTest,
+    testing::Values(LinkedMachine{"ArcadeAtLevel33", "gen18", false, "Reach level 33 to unlock this machine."},
+        LinkedMachine{"HolidayAtLevel61", "hol02", false, "Reach level 61 to unlock this machine."},
+        LinkedMachine{"ArcadeNamedByAChallenge", "gen18", true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
