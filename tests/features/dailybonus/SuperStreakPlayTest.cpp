@@ -142,6 +142,11 @@ TEST_F(SuperStreakPlayTest, StoppingNowShowsTheResultAtOnceAndPaysItOnce)
     waitForBreakdown(dialog);
     EXPECT_EQ(
         game->amountWon, (game->wheel1NumericalOutcome + game->wheel2NumericalOutcome) * game->wheel3NumericalOutcome);
+    // The day's bonus, thrown out of its box, comes to rest in the middle of its line like the amounts below it.
+    const std::optional<Bounds> thrown = ThemedSidebarFit::screenRectOf(find("Flight/Label"));
+    const std::optional<Bounds> line = ThemedSidebarFit::screenRectOf(find("Sizer/Win/Streak/Back"));
+    ASSERT_TRUE(thrown && line);
+    EXPECT_NEAR(thrown->center.y, line->center.y, 2);
     continueAndCheckCredits(dialog);
 }
 
