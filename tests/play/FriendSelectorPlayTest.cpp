@@ -8,12 +8,18 @@
 #include "features/friends/MFSDialog.h"
 #include "features/friends/SocialMember.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Image.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "server/ServerAction.h"
 #include "standin/core/Player.h"
 #include "store/charms/Charm.h"
 #include "store/rewards/Gifts.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenRows.h"
+#include "ui/scrollers/ListScroller.h"
+
+#include <cmath>
 
 namespace casino {
 
@@ -48,6 +54,31 @@ public:
             },
             qid);
         return received;
+    }
+
+    /// The screen columns where a card's face shows a line one pixel wide, darker than both its neighbours, in the rim
+    /// above and in the rim below the card's contents.
+    static List<int> darkSeamsOf(const Image& picture, const Ref<SceneObject>& face)
+    {
+        const std::optional<Bounds> area = screenAreaOf(face);
+        if (!area)
+            return List<int>{-1};
+        const auto brightness = [&](int x, float fromBottom) {
+            const Pixel pixel = picture.at(x, picture.height() - 1 - static_cast<int>(fromBottom));
+            return pixel.r + pixel.g + pixel.b;
+        };
+        const float height = area->size.y;
+        const List<float> rows{area->min().y + 0.1f * height, area->max().y - 0.1f * height};
+        List<int> seams;
+        for (int x = static_cast<int>(std::ceil(area->min().x + 2)); x < static_cast<int>(area->max().x - 2); ++x) {
+            const bool isSeam = std::ranges::all_of(rows, [&](float row) {
+                const int shade = brightness(x, row);
+                return brightness(x - 1, row) - shade > 60 && brightness(x + 1, row) - shade > 60;
+            });
+            if (isSeam)
+                seams.push_back(x);
+        }
+        return seams;
     }
 
     void sendAndWait(const Ref<MFSDialog>& dialog)
@@ -106,6 +137,36 @@ TEST_F(FriendSelectorPlayTest, TheLobbyInvitesFriendsWhoDoNotPlay)
     screenshot("friend_selector_invite.png");
     tap("Sizer/Close");
     waitFor("the selector to close", [&] { return !dialog; });
+}
+
+// A card is a stretched picture in nine pieces; where two pieces meet, no column of the screen may be left unpainted,
+// whichever column of the list the card stands in and whatever the shape of the screen.
+TEST_F(FriendSelectorPlayTest, TheInviteCardsOfBothColumnsShowNoSeam)
+{
+    connectToLobby();
+    tap("Bar/Friends");
+    waitForText("Ada M.");
+    tap("Friends/Invite");
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    for (const PixelSize size :
+        {PixelSize{1024, 768}, PixelSize{1200, 900}, PixelSize{1280, 720}, PixelSize{1600, 900}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        seconds(1);
+        const Image picture = Screen::capture();
+        const List<Ref<FriendListItem>> cards =
+            dialog->listScroller->sceneObject()->componentsInChildren<FriendListItem>();
+        ASSERT_GE(cards.count(), 2);
+        for (const Ref<FriendListItem>& card : cards) {
+            const Ref<SceneObject> face = card->sceneObject()->find("Row/Face");
+            ASSERT_TRUE(face);
+            EXPECT_EQ(darkSeamsOf(picture, face), List<int>{}) << "the card at " << screenAreaOf(face)->min().x;
+        }
+    }
+    Screen::setSize({1024, 768});
+    seconds(1);
+    screenshot("friend_selector_invite_1024x768.png");
 }
 
 TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)

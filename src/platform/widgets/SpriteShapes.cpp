@@ -29,18 +29,19 @@ SpriteShapes::SpriteShapes(WidgetGeometry& geometry, Rect area, Color color, Sha
 {
 }
 
-void SpriteShapes::addPart(Rect part, Rect uvArea)
+void SpriteShapes::addPart(Vec2 from, Vec2 to, Rect uvArea)
 {
-    if (part.width <= 0 || part.height <= 0)
+    if (to.x <= from.x || to.y <= from.y)
         return;
-    const Rect placed{area.x + part.x * area.width, area.y + part.y * area.height, part.width * area.width,
-        part.height * area.height};
-    geometry.addQuad(WidgetGeometry::rectangle(placed, uvArea, color), texture);
+    const auto placed = [this](Vec2 fraction) {
+        return Vec2{area.x + fraction.x * area.width, area.y + fraction.y * area.height};
+    };
+    geometry.addQuad(WidgetGeometry::rectangle(placed(from), placed(to), uvArea, color), texture);
 }
 
 void SpriteShapes::addWhole()
 {
-    addPart(whole, whole);
+    addPart({0, 0}, {1, 1}, whole);
 }
 
 void SpriteShapes::addSliced(Vec2 size, Vec2 naturalSize, Border border)
@@ -57,7 +58,7 @@ void SpriteShapes::addSliced(Vec2 size, Vec2 naturalSize, Border border)
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            addPart(Rect::between({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
+            addPart({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]},
                 Rect::between({us[column], vs[row]}, {us[column + 1], vs[row + 1]}));
         }
     }
@@ -73,7 +74,7 @@ void SpriteShapes::addTiled(Vec2 size, Vec2 naturalSize)
         const float height = std::min(rows - row, 1.0f);
         for (float column = 0; column < columns; ++column) {
             const float width = std::min(columns - column, 1.0f);
-            addPart({column / columns, 1 - (row + height) / rows, width / columns, height / rows},
+            addPart({column / columns, 1 - (row + height) / rows}, {(column + width) / columns, 1 - row / rows},
                 {0, 1 - height, width, height});
         }
     }
@@ -86,7 +87,7 @@ void SpriteShapes::addFilled(Sprite::FillDirection direction, float amount, bool
     const float start = inverted ? 1 - amount : 0;
     const Rect part =
         direction == Sprite::FillDirection::Horizontal ? Rect{start, 0, amount, 1} : Rect{0, start, 1, amount};
-    addPart(part, part);
+    addPart({part.xMin(), part.yMin()}, {part.xMax(), part.yMax()}, part);
 }
 
 void SpriteShapes::addSector(float amount, bool inverted)

@@ -17,8 +17,10 @@ public:
     void addFilled(Sprite::FillDirection direction, float amount, bool inverted);
 
 private:
-    /// `part` is in fractions of the area.
-    void addPart(Rect part, Rect uvArea);
+    /// The corners are in fractions of the area. Pieces that meet give the same fraction for the edge between them,
+    /// so that both place it at the same point to the last bit: the painter rounds each edge to a pixel, and an edge
+    /// worked out again from a start and a length could round to the next one and leave a column unpainted.
+    void addPart(Vec2 from, Vec2 to, Rect uvArea);
     void addSector(float amount, bool inverted);
 
     WidgetGeometry& geometry;

@@ -6,11 +6,16 @@ namespace platform {
 
 WidgetGeometry::Quad WidgetGeometry::rectangle(Rect area, Rect uvArea, Color color)
 {
+    return rectangle({area.xMin(), area.yMin()}, {area.xMax(), area.yMax()}, uvArea, color);
+}
+
+WidgetGeometry::Quad WidgetGeometry::rectangle(Vec2 min, Vec2 max, Rect uvArea, Color color)
+{
     return {{
-        {{area.xMin(), area.yMax()}, {uvArea.xMin(), uvArea.yMax()}, color},
-        {{area.xMax(), area.yMax()}, {uvArea.xMax(), uvArea.yMax()}, color},
-        {{area.xMax(), area.yMin()}, {uvArea.xMax(), uvArea.yMin()}, color},
-        {{area.xMin(), area.yMin()}, {uvArea.xMin(), uvArea.yMin()}, color},
+        {{min.x, max.y}, {uvArea.xMin(), uvArea.yMax()}, color},
+        {{max.x, max.y}, {uvArea.xMax(), uvArea.yMax()}, color},
+        {{max.x, min.y}, {uvArea.xMax(), uvArea.yMin()}, color},
+        {{min.x, min.y}, {uvArea.xMin(), uvArea.yMin()}, color},
     }};
 }
 

@@ -20,6 +20,8 @@ struct WidgetGeometry {
     List<FieldLook> looks;
 
     static Quad rectangle(Rect area, Rect uvArea, Color color);
+    /// The same between two opposite corners, which the quad keeps exactly as given.
+    static Quad rectangle(Vec2 min, Vec2 max, Rect uvArea, Color color);
 
     int quadCount() const { return textures.count(); }
     Quad quad(int index) const;

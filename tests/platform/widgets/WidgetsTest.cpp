@@ -75,6 +75,39 @@ TEST_F(WidgetsTest, FilledSpritesCoverTheirShare)
     EXPECT_EQ(quarters(Horizontal, -1, false), "....");
 }
 
+// The pieces of a stretched picture meet edge to edge, to the last bit: the painter rounds each edge to a pixel, so
+// two pieces that put their common edge the least bit apart can leave a column between them unpainted where that
+// edge falls half way across a pixel.
+TEST_F(WidgetsTest, ThePiecesOfASlicedSpriteShareTheirEdgesExactly)
+{
+    const Ref<Sprite> card =
+        spawnUi(R"({"components": {"Sprite": {"image": "art/card", "border": 36}}})")->component<Sprite>();
+    List<std::string> apart;
+    for (float width = 100; width < 1000; width += 7.3f) {
+        for (const float height : {150.0f, 97.7f}) {
+            card->setSize({width, height});
+            WidgetGeometry geometry;
+            card->fill(geometry);
+            ASSERT_EQ(geometry.quadCount(), 9);
+            // Each quad starts at its top left and goes clockwise; the pieces run in rows from the bottom left.
+            const auto corner = [&](int row, int column, int index) { return geometry.quad(row * 3 + column)[index]; };
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 2; ++column) {
+                    if (corner(row, column, 1).position.x != corner(row, column + 1, 0).position.x)
+                        apart.push_back(std::to_string(width) + " wide, row " + std::to_string(row));
+                }
+            }
+            for (int column = 0; column < 3; ++column) {
+                for (int row = 0; row < 2; ++row) {
+                    if (corner(row, column, 0).position.y != corner(row + 1, column, 3).position.y)
+                        apart.push_back(std::to_string(height) + " high, column " + std::to_string(column));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(apart, List<std::string>{});
+}
+
 TEST_F(WidgetsTest, SpriteNamesComeFromTheAtlasThenTheCommonTable)
 {
     Resources::put("sprites/test",
