@@ -1,3 +1,5 @@
+#include "standin/features/Gifts.h"
+
 #include "standin/core/Registry.h"
 #include "standin/features/Charms.h"
 #include "standin/features/Inbox.h"
@@ -9,18 +11,25 @@ namespace standin::Gifts {
 
 namespace {
 
-/// Each day the first few credit gifts that a player sends pay the sender back.
 constexpr int64_t secondsPerDay = 86400;
 
-DataNode& sendsToday(Player& player)
+/// The day's sends: how many more credit gifts pay the sender back, and whom each kind of gift has reached.
+DataNode& today(Player& player)
 {
     DataNode& state = player.state("gifts");
     const int64_t day = player.world.now() / secondsPerDay;
     if (state.get("day").asLong(-1) != day) {
         state["day"] = day;
         state["credit_sends_left"] = player.world.content.setting("gifts")["credit_sends_per_day"].asInt();
+        state["sent"] = DataNode::object();
     }
-    return state["credit_sends_left"];
+    return state;
+}
+
+/// Each day the first few credit gifts that a player sends pay the sender back.
+DataNode& sendsToday(Player& player)
+{
+    return today(player)["credit_sends_left"];
 }
 
 void addToLogin(Player& player, DataNode& login)
@@ -55,6 +64,8 @@ void sendGift(Player& player, const DataNode& action)
 {
     const std::string giftType = action["gift_type"].asString();
     if (giftType == "send_credits") {
+        // A send pays back whether or not its friends still take credits from the player today: the client pays
+        // itself back as it sends, before it can know.
         DataNode& left = sendsToday(player);
         if (left.asInt() > 0) {
             left = left.asInt() - 1;
@@ -71,11 +82,13 @@ void sendGift(Player& player, const DataNode& action)
 
     for (const std::string& qid : recipientsOf(action)) {
         std::optional<Player> recipient = Player::find(player.world, qid);
-        if (!recipient || recipient->id() == player.id())
+        // A friend takes one gift or request of each kind a day from the player, and the friend list offers no more.
+        if (!recipient || recipient->id() == player.id() || wasSentToday(player, giftType, qid))
             continue;
         // Charms beyond the day's limit are not delivered; the friend list showed who could still get one.
         if (giftType == "send_charm" && !Charms::countCharmSent(player))
             continue;
+        today(player)["sent"][giftType][qid] = true;
         // The gift waits in the friend's inbox, in the form that the inbox reads, until the friend accepts it.
         DataNode gift = DataNode::object({
             {"type", inboxTypeOf(giftType)},
@@ -92,6 +105,11 @@ void sendGift(Player& player, const DataNode& action)
 }
 
 } // namespace
+
+bool wasSentToday(Player& player, const std::string& giftType, const std::string& friendQid)
+{
+    return today(player).get("sent").get(giftType).get(friendQid).asBool();
+}
 
 STANDIN_FEATURE(Gifts)
 {

@@ -5,6 +5,7 @@
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Charms.h"
+#include "standin/features/Gifts.h"
 #include "standin/features/RaceToRiches.h"
 #include "standin/features/Vip.h"
 #include "standin/slots/Machine.h"
@@ -28,15 +29,17 @@ DataNode activeFriend(Player& player, const DataNode& person)
     Player account = NetworkUsers::findOrCreate(
         world, NetworkUsers::socialNetwork, person["id"].asString(), person["name"].asString());
     const std::string name = person["name"].asString();
+    // A friend takes one gift of each kind a day, and is asked for credits once.
+    const auto isFreeFor = [&](const char* giftType) { return !Gifts::wasSentToday(player, giftType, account.id()); };
     return DataNode::object({
         {"id", account.id()},
         {"fb_id", person["id"]},
         {"first_name", person["first_name"]},
         {"last_name", name.substr(std::min(name.size(), person["first_name"].asString().size() + 1))},
-        {"can_send_credits", true},
-        {"can_send_gift_bonus", true},
-        {"can_ask_for_credits", true},
-        {"can_send_charm", Charms::canSendCharm(player)},
+        {"can_send_credits", isFreeFor("send_credits")},
+        {"can_send_gift_bonus", isFreeFor("send_gift_bonus")},
+        {"can_ask_for_credits", isFreeFor("ask_for_credits")},
+        {"can_send_charm", Charms::canSendCharm(player) && isFreeFor("send_charm")},
         {"can_invite", false},
         {"experience_level", 1},
         {"credits", account.credits()},

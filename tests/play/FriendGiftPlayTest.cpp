@@ -76,11 +76,11 @@ TEST_F(FriendGiftPlayTest, ACreditGiftReachesTheFriendAndPaysTheSenderBackOncePe
         EXPECT_FALSE(event["sender_qid"].asString().empty());
         EXPECT_GT(event["amount"].asLong(), 0);
     }
-    EXPECT_EQ(received, 2);
+    EXPECT_EQ(received, 1) << "A friend takes one credit gift a day from the player.";
     int waiting = 0;
     server.withPlayer(
         [&](standin::Player& player) { waiting = player.state("inbox")["pending"].items().count(); }, member->qId);
-    EXPECT_EQ(waiting, 2) << "The gifts wait in the friend's inbox until they are accepted.";
+    EXPECT_EQ(waiting, 1) << "The gift waits in the friend's inbox until it is accepted.";
 }
 
 TEST_F(FriendGiftPlayTest, AGiftWithoutRecipientsIsNotSent)

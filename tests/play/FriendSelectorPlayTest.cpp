@@ -1,3 +1,4 @@
+#include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
@@ -167,6 +168,60 @@ TEST_F(FriendSelectorPlayTest, TheInviteCardsOfBothColumnsShowNoSeam)
     Screen::setSize({1024, 768});
     seconds(1);
     screenshot("friend_selector_invite_1024x768.png");
+}
+
+// Back from a machine the lobby offers to send free credits. A friend sent them today is no longer offered them, on
+// the next return to the lobby nor in the next visit, where the server's friend list says so; the others still are.
+TEST_F(FriendSelectorPlayTest, AFriendSentCreditsTodayIsNotOfferedThemAgainThatDay)
+{
+    connectToLobby();
+    openMachine("orchard01");
+    returnToLobby();
+    Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->mode, MFSDialog::Mode::CREDITS);
+    ASSERT_GE(dialog->shownFriends.count(), 3);
+    // Two friends are sent credits: the player unticks the others.
+    const List<Shared<SocialMember>> chosen{dialog->shownFriends[0], dialog->shownFriends[1]};
+    for (const Ref<FriendListItem>& card :
+        dialog->listScroller->sceneObject()->componentsInChildren<FriendListItem>()) {
+        if (!chosen.contains(card->friendInfo->member()))
+            tap(card->sceneObject()->find("Row"));
+    }
+    ASSERT_EQ(dialog->selectedCount, 2);
+    List<std::string> sentTo;
+    for (const Shared<SocialMember>& member : chosen)
+        sentTo.push_back(member->qId);
+    const int64_t before = server.credits();
+    sendAndWait(dialog);
+    EXPECT_EQ(server.credits(), before + Glb::CREDIT_SEND_RETURN_AMOUNT) << "The send pays its sender back once.";
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    closeDialogs();
+
+    const auto offered = [&] {
+        const Ref<MFSDialog> shown = waitForSelector();
+        List<std::string> qids;
+        for (const Shared<SocialMember>& member : shown ? shown->shownFriends : List<Shared<SocialMember>>{})
+            qids.push_back(member->qId);
+        return qids;
+    };
+    for (const bool isNextVisit : {false, true}) {
+        SCOPED_TRACE(isNextVisit ? "the next visit" : "the next return to the lobby");
+        if (isNextVisit) {
+            restart();
+            waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
+            closeDialogs();
+        }
+        openMachine("orchard01");
+        returnToLobby();
+        const List<std::string> qids = offered();
+        EXPECT_FALSE(qids.empty());
+        for (const std::string& qid : sentTo)
+            EXPECT_FALSE(qids.contains(qid)) << qid;
+        closeDialogs();
+    }
+    for (const std::string& qid : sentTo)
+        EXPECT_EQ(giftsReceivedBy(qid, "gift_credits"), 1) << qid;
 }
 
 TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
