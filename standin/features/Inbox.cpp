@@ -44,6 +44,9 @@ DataNode activeFriend(Player& player, const DataNode& person)
         {"experience_level", 1},
         {"credits", account.credits()},
         {"quest_current_milestone", RaceToRiches::milestoneOf(account, name)},
+        // The game that the friend selector says the friend plays: one of ours, or another of the maker's for a
+        // friend who has not installed this one.
+        {"other_games", person.get("plays").asString()},
     });
 }
 
@@ -60,6 +63,7 @@ DataNode invitableFriend(const DataNode& person)
         {"can_send_gift_bonus", false},
         {"can_ask_for_credits", false},
         {"can_send_charm", false},
+        {"other_games", person.get("plays").asString()},
     });
 }
 

@@ -20,6 +20,8 @@
 #include "tests/support/ScreenRows.h"
 #include "ui/scrollers/ListScroller.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 namespace casino {
@@ -82,6 +84,17 @@ public:
         return seams;
     }
 
+    /// Each card under the friend's name says which game the friend plays.
+    static void expectEveryCardToNameAGame(const Ref<MFSDialog>& dialog)
+    {
+        const List<Ref<FriendListItem>> cards =
+            dialog->listScroller->sceneObject()->componentsInChildren<FriendListItem>();
+        ASSERT_FALSE(cards.empty());
+        for (const Ref<FriendListItem>& card : cards)
+            EXPECT_THAT(card->flavorText(), testing::MatchesRegex("Plays [A-Z].+"))
+                << card->friendInfo->member()->fullName();
+    }
+
     void sendAndWait(const Ref<MFSDialog>& dialog)
     {
         tap("Sizer/Send");
@@ -114,6 +127,7 @@ TEST_F(FriendSelectorPlayTest, TheFriendPanelSendsCreditsToItsFriendThroughTheSe
     const Shared<SocialMember> chosen = dialog->shownFriends[0];
     EXPECT_EQ(dialog->selectedCount, 1) << "Only the panel's friend is chosen.";
     seconds(1);
+    expectEveryCardToNameAGame(dialog);
     screenshot("friend_selector_from_panel.png");
 
     const int before = giftsReceivedBy(chosen->qId, "gift_credits");
@@ -135,6 +149,7 @@ TEST_F(FriendSelectorPlayTest, TheLobbyInvitesFriendsWhoDoNotPlay)
     for (const Shared<SocialMember>& member : dialog->shownFriends)
         EXPECT_FALSE(member->isGamePlayer) << member->fullName();
     seconds(1);
+    expectEveryCardToNameAGame(dialog);
     screenshot("friend_selector_invite.png");
     tap("Sizer/Close");
     waitFor("the selector to close", [&] { return !dialog; });
