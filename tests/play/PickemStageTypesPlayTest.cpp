@@ -4,6 +4,7 @@
 #include "bonus/outcomes/PickemPick.h"
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
 #include "bonus/picking/configurable/PickemRevealRecords.h"
+#include "bonus/picking/configurable/PickingRoundJackpotLadder.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "media/text/Localize.h"
 #include "platform/animation/AnimationClip.h"
@@ -369,6 +370,36 @@ TEST_F(PickemStageTypesPlayTest, TheForgesLadderCaptionStandsClearAboveItsTopCel
     const float printedBottom =
         captionPlace->center.y + caption->component<RichText>()->bounds().min().y * *pixelsPerUnit;
     EXPECT_GE(printedBottom, topCell->max().y);
+}
+
+/// The library's ladder shows which jackpots the player has won: each rung is ticked as its pick pays it, and the
+/// rungs still to win stay as they were, however the multipliers have raised them.
+TEST_F(PickemStageTypesPlayTest, TheLibrarysLadderTicksEachRungAsItIsWon)
+{
+    enter("arcana01");
+    const int ladderRound = 3;
+    int mostWon = 0;
+    for (int game = 0; game < 12 && mostWon < 2; ++game) {
+        server.force("arcana01", "arcana01_challenge");
+        tap("Go/Spin");
+        waitFor("the board", [] { return bool(board()); });
+        std::set<std::string> seen;
+        playBoard(seen, [&](const std::set<std::string>&) {
+            if (!board() || board()->currentStage != ladderRound || !board()->inputEnabled)
+                return;
+            const int won = find("Round3")->component<PickingRoundJackpotLadder>()->jackpotIndex;
+            for (int rung = 0; rung < 5; ++rung) {
+                const std::string check = "Screen/Ladder/Rung" + std::to_string(rung) + "/Check";
+                EXPECT_EQ(isShown(check), rung < won) << "rung " << rung << " with " << won << " won";
+            }
+            if (won > mostWon)
+                screenshot("arcana01_ladder_won.png");
+            mostWon = std::max(mostWon, won);
+        });
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_GE(mostWon, 2) << "The ladder never paid two rungs";
 }
 
 /// Dragon Dojo's line under the title keeps telling the player what to do through the scrolls.
