@@ -18,6 +18,7 @@
 #include "platform/widgets/Sprite.h"
 #include "tests/support/ColourAdded.h"
 #include "tests/support/MachineVisitTest.h"
+#include "tests/support/ScreenRows.h"
 
 #include <functional>
 #include <set>
@@ -400,6 +401,47 @@ TEST_F(PickemStageTypesPlayTest, TheLibrarysLadderTicksEachRungAsItIsWon)
         expectCreditsAgree();
     }
     EXPECT_GE(mostWon, 2) << "The ladder never paid two rungs";
+}
+
+/// Dragon Dojo's ninja lands in front of the dragons it fights, won or lost, instead of on the first of them, where it
+/// hid the dragon that beat it or the one it knocked down; the three stand within the screen at either shape of it.
+TEST_F(PickemStageTypesPlayTest, TheDojosNinjaFightsBesideTheDragonsAndNotOverThem)
+{
+    enter("dojo01");
+    const auto resting = [](const std::string& path) {
+        return find(path)->component<Animator>()->currentState().name() == AnimationClip::restingState;
+    };
+    int gamesWithAFight = 0;
+    for (int game = 0; game < 12 && gamesWithAFight < 2; ++game) {
+        server.force("dojo01", "dojo01_challenge");
+        tap("Go/Spin");
+        waitFor("the board", [] { return bool(board()); });
+        bool fought = false;
+        std::set<std::string> seen;
+        playBoard(seen, [&](const std::set<std::string>&) {
+            if (fought || !board() || !isShown("Screen/Arena/Location0/Foe") || !resting("Screen/Arena/Fighter")
+                || !resting("Screen/Arena/Location0") || !resting("Screen/Arena/Location1"))
+                return;
+            fought = true;
+            screenshotBothShapes("dojo01_fight_" + std::to_string(gamesWithAFight), [&](PixelSize size) {
+                const std::string at = " at " + std::to_string(size.width) + " by " + std::to_string(size.height);
+                const std::optional<Bounds> ninja = screenAreaOf(find("Screen/Arena/Fighter"));
+                ASSERT_TRUE(ninja);
+                EXPECT_TRUE(ninja->min().x >= 0 && ninja->min().y >= 0 && ninja->max().x <= float(size.width)
+                    && ninja->max().y <= float(size.height))
+                    << "The ninja is cut" << at;
+                for (const char* dragon : {"Screen/Arena/Location0/Foe", "Screen/Arena/Location1/Foe"}) {
+                    const std::optional<Bounds> foe = screenAreaOf(find(dragon));
+                    ASSERT_TRUE(foe) << dragon;
+                    EXPECT_FALSE(ninja->intersects(*foe)) << "The ninja stands on " << dragon << at;
+                }
+            });
+        });
+        gamesWithAFight += fought;
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_EQ(gamesWithAFight, 2) << "Too few fights were fought";
 }
 
 /// Dragon Dojo's line under the title keeps telling the player what to do through the scrolls.

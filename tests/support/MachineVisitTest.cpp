@@ -36,7 +36,7 @@ void MachineVisitTest::expectCreditsAgree()
         EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
 }
 
-void MachineVisitTest::screenshotBothShapes(const std::string& name)
+void MachineVisitTest::screenshotBothShapes(const std::string& name, const std::function<void(PixelSize)>& look)
 {
     const std::string before = log.take();
     EXPECT_TRUE(before.empty()) << "a warning in play:\n" << before;
@@ -44,6 +44,8 @@ void MachineVisitTest::screenshotBothShapes(const std::string& name)
         Screen::setSize(size);
         frames(2);
         screenshot(name + "_" + std::to_string(size.width) + ".png");
+        if (look)
+            look(size);
     }
     std::istringstream told(log.take());
     for (std::string line; std::getline(told, line);)

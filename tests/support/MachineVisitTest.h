@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/render/Image.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/games/FreeSpinGame.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
+
+#include <functional>
 
 namespace casino {
 
@@ -44,8 +47,8 @@ public:
     void expectCreditsAgree();
 
     /// Pictures of the screen as it stands, square and wide, named after the width. The resizes are told of, and
-    /// are not warnings; nothing else may be.
-    void screenshotBothShapes(const std::string& name);
+    /// are not warnings; nothing else may be. `look` is asked at each shape, after its picture.
+    void screenshotBothShapes(const std::string& name, const std::function<void(PixelSize)>& look = {});
 
     LogRecorder log;
 };
