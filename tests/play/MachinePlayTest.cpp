@@ -270,14 +270,9 @@ TEST_F(MachinePlayTest, AtEitherShapeABigWinStandsClearOfTheSideTagsAndItsAmount
         waitFor("the big win", [] { return SlotBaseGame::instance()->isBigWinAnimating(); }, 120);
         seconds(1);
         // Through a whole beat of the title's pulse, at its widest.
-        float left = static_cast<float>(shape.width);
-        float right = 0;
-        for (int step = 0; step < 10; ++step) {
-            seconds(0.1);
-            const Bounds printed = printedOnScreen(find("Stage/Prize/Heading/Title"));
-            left = std::min(left, printed.min().x);
-            right = std::max(right, printed.max().x);
-        }
+        const Bounds title = widestPrintedOnScreen(*this, "Stage/Prize/Heading/Title", 10);
+        const float left = title.min().x;
+        const float right = title.max().x;
         screenshot(shape.picture);
         EXPECT_GT(left, 0.1f * static_cast<float>(shape.width));
         EXPECT_LT(right, 0.9f * static_cast<float>(shape.width));

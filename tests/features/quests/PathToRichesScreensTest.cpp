@@ -116,6 +116,20 @@ public:
     /// Presses the progress dialog's main button.
     void pressOk() { tap("Sizer/Ok"); }
 
+    /// Plays the last node's challenge out in orchard01, three losses and the spin that finishes it, through both
+    /// presses of its dialog and back to the board.
+    void finishTheLastNode()
+    {
+        openMachine("orchard01");
+        for (int spin = 0; spin < 3; ++spin)
+            spinALoss("orchard01");
+        spinToMilestone("orchard01");
+        pressOk();
+        seconds(2.5);
+        pressOk();
+        waitForDialog("ptr_game_board");
+    }
+
     void walkTheMarkerOnAfterACoinNode(const DataNode& nodes);
 };
 
@@ -325,14 +339,7 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplier
     waitForDialog("ptr_game_board");
     closeDialogs();
 
-    openMachine("orchard01");
-    for (int spin = 0; spin < 3; ++spin)
-        spinALoss("orchard01");
-    spinToMilestone("orchard01");
-    pressOk();
-    seconds(2.5);
-    pressOk();
-    waitForDialog("ptr_game_board");
+    finishTheLastNode();
     EXPECT_EQ(counter->nodeCount->text(), "10");
     expectCreditsAgree();
     seconds(2);
@@ -437,14 +444,7 @@ TEST_F(PathToRichesScreensTest, TheMarkerStandsOverItsNodeAndOverTheFinalWheelOn
     expectStandingOver("Base", "ptr_marker_last_node");
     closeDialogs();
 
-    openMachine("orchard01");
-    for (int spin = 0; spin < 3; ++spin)
-        spinALoss("orchard01");
-    spinToMilestone("orchard01");
-    pressOk();
-    seconds(2.5);
-    pressOk();
-    waitForDialog("ptr_game_board");
+    finishTheLastNode();
     const Ref<PTRGameBoardDialog> board = openDialog<PTRGameBoardDialog>();
     const auto markerX = [&] { return board->playerIcon->transform()->position().x; };
     const auto wheelX = [&] { return board->nodeList.back()->transform()->position().x; };

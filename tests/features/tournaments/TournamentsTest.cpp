@@ -416,18 +416,11 @@ TEST_F(TournamentsTest, AtFourToThreeABigWinsTitleStandsClearOfTheOpenStrip)
     tap("Go/Spin");
     waitFor("the big win's title", [] { return isShown("Stage/Prize/Heading/Title"); }, 30);
     // Through the intro and a whole beat of the title's pulse, at its widest.
-    float left = static_cast<float>(Screen::width());
-    float right = 0;
-    for (int step = 0; step < 20; ++step) {
-        seconds(0.1);
-        const Bounds printed = printedOnScreen(find("Stage/Prize/Heading/Title"));
-        left = std::min(left, printed.min().x);
-        right = std::max(right, printed.max().x);
-    }
+    const Bounds title = widestPrintedOnScreen(*this, "Stage/Prize/Heading/Title", 20);
     screenshot("tournaments/big_win_beside_the_strip_1024.png");
     ASSERT_TRUE(strip()->isExpanded);
-    EXPECT_GT(left, rim->max().x);
-    EXPECT_LT(right, static_cast<float>(Screen::width()) - rim->min().x);
+    EXPECT_GT(title.min().x, rim->max().x);
+    EXPECT_LT(title.max().x, static_cast<float>(Screen::width()) - rim->min().x);
 }
 
 TEST_F(TournamentsTest, ThePrizesFollowTheDistributionAndTheMeterItsTime)
