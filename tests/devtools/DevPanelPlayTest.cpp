@@ -1,10 +1,12 @@
 #include "app/GameState.h"
+#include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "devtools/DevGUI.h"
 #include "devtools/DevGUIMenu.h"
 #include "devtools/DevGUIMenuAudio.h"
 #include "devtools/DevGUIMenuMain.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/GenericDialog.h"
 #include "lobby/MainLobby.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/RawInput.h"
@@ -122,6 +124,32 @@ TEST_F(DevPanelPlayTest, WhileOpenTheLobbyIgnoresBackAndTouchesUnderThePanelReac
     EXPECT_FALSE(Dialog::isShowing()) << "The back key asks nothing while the panel is open.";
     ASSERT_TRUE(find("Bar/Inbox"));
     EXPECT_FALSE(canTap(find("Bar/Inbox"))) << "The panel covers the lobby.";
+}
+
+TEST_F(DevPanelPlayTest, ATapOnThePanelOverADialogIsThePanelsAlone)
+{
+    startToLobby();
+    GenericDialog::showDialog(Dict::create(D::TITLE, "Under the panel", D::OPTION2, "two"));
+    waitFor("the dialog", [] { return Dialog::isShowing() && !Dialog::isAnimating(); });
+    const Ref<SceneObject> close = Dialog::current()->sceneObject()->find("Sizer/Close");
+    const Ref<SceneObject> option = find("Option 1");
+    ASSERT_TRUE(close && option);
+
+    pressKey(KeyCode::F12);
+    ASSERT_TRUE(DevGUI::isActive());
+    EXPECT_FALSE(canTap(close));
+    EXPECT_FALSE(canTap(option));
+    // Over the window, on its controls and between them: the page's own buttons lie over the dialog's.
+    tapAt(screenPointOf(close));
+    tapAt(screenPointOf(option));
+    tapControl("Player");
+    frames(10);
+    EXPECT_TRUE(Dialog::isShowing()) << "A tap on the panel closed the dialog under it.";
+    EXPECT_EQ(DevGUIMenu::currentMenu->name, "Player");
+
+    pressKey(KeyCode::F12);
+    tap(close);
+    waitFor("the dialog to close", [] { return !Dialog::isShowing() && !Dialog::isAnimating(); });
 }
 
 TEST_F(DevPanelPlayTest, AScreenOfMoreThan200DotsToTheInchGetsTheLargeLayout)

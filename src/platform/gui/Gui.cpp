@@ -70,8 +70,11 @@ float fieldWidth(const Look& look)
 /// Surrounds the making of one control.
 class Control {
 public:
-    Control(std::string text, const Look& look, float width = 0)
+    /// A control that `takesPointer` keeps a press on it from the game under it, even outside any window. A label
+    /// drawn straight on the screen lets it through.
+    Control(std::string text, const Look& look, float width = 0, bool takesPointer = true)
         : m_text(std::move(text))
+        , m_takesPointer(takesPointer)
     {
         advance(width);
         ImGui::PushID(gui().controlCount++);
@@ -85,11 +88,14 @@ public:
         const ImVec2 max = ImGui::GetItemRectMax();
         gui().shownControls.push_back(
             {std::move(m_text), {(min.x + max.x) / 2, Screen::height() - (min.y + max.y) / 2}});
+        if (m_takesPointer && gui().openWindows == 0)
+            gui().takenAreas.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
         ImGui::PopID();
     }
 
 private:
     std::string m_text;
+    bool m_takesPointer;
     std::optional<Colored> m_colored;
 };
 
@@ -121,7 +127,7 @@ private:
 
 void label(const std::string& text, const Look& look)
 {
-    const Control control(text, look);
+    const Control control(text, look, 0, false);
     const ImVec2 start = ImGui::GetCursorPos();
     const bool wraps = look.width > 0 || !gui().groups.back().isRow;
 
@@ -242,10 +248,15 @@ Window::Window(int id, Rect& area, const std::string& title, float scale)
     area.x = ImGui::GetWindowPos().x;
     area.y = ImGui::GetWindowPos().y;
     gui().groups.emplace_back();
+    // A press anywhere on the window is its own, on a control or not, and reaches nothing of the game under it.
+    const ImVec2 size = ImGui::GetWindowSize();
+    gui().takenAreas.push_back({area.x, area.y, size.x, size.y});
+    ++gui().openWindows;
 }
 
 Window::~Window()
 {
+    --gui().openWindows;
     closeGroup();
     ImGui::End();
 }

@@ -71,6 +71,7 @@ void GuiSystem::render()
 {
     m_hasFrame = false;
     shownControls.clear();
+    takenAreas.clear();
 
     m_isAskingViews = true;
     for (int i = 0; i < allViews().count(); ++i) {
@@ -87,6 +88,12 @@ void GuiSystem::render()
     isTyping = m_hasFrame && ImGui::GetIO().WantTextInput;
 }
 
+bool GuiSystem::takesPointerAt(Vec2 screenPoint) const
+{
+    const Vec2 point{screenPoint.x, Screen::height() - screenPoint.y};
+    return std::ranges::any_of(takenAreas, [&](const Rect& area) { return area.contains(point); });
+}
+
 void GuiSystem::openFrame()
 {
     if (!m_isAskingViews)
@@ -100,6 +107,7 @@ void GuiSystem::openFrame()
     ImGui::NewFrame();
     groups = {Group{}};
     controlCount = 0;
+    openWindows = 0;
 
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);

@@ -40,6 +40,14 @@ public:
     int controlCount = 0;
     /// Whether a text control of the last frame had the keyboard; never while no view made a control.
     bool isTyping = false;
+    /// The windows and the controls outside them of the last frame, in pixels from the top left.
+    List<Rect> takenAreas;
+    /// How many windows are open at the present control: none for those drawn straight on the screen.
+    int openWindows = 0;
+
+    /// Whether a press at this screen point (in pixels from the bottom left, as touches are) lands on what the last
+    /// frame drew, which takes it, so that the game under it must not.
+    bool takesPointerAt(Vec2 screenPoint) const;
 
 private:
     void createContext();

@@ -1,5 +1,7 @@
 #include "platform/widgets/UiCamera.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/gui/GuiSystem.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/templates/Description.h"
@@ -101,6 +103,9 @@ UiCamera::Hit UiCamera::hitTest(Vec2 screenPoint)
 
 UiCamera::Hit UiCamera::hitTestBeneath(Vec2 screenPoint, const Ref<SceneObject>& object)
 {
+    // A developer window drawn over the game takes the presses on it: none of them is also the game's.
+    if (Engine::system<GuiSystem>().takesPointerAt(screenPoint))
+        return {};
     for (const Ref<UiCamera>& ui : listeningCameras()) {
         for (const TouchHit& hit : TouchArea::hitsAt(*ui->camera(), screenPoint, ui->eventMask)) {
             const Ref<Panel> panel = hit.area->componentInParents<Panel>();

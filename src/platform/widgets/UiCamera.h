@@ -20,7 +20,8 @@ public:
     /// The camera that draws an object: the nearest above it that shows its layer, else the topmost that does.
     static Ref<Camera> cameraShowing(const SceneObject& object);
 
-    /// What a press at a screen point would reach, and through which camera.
+    /// What a press at a screen point would reach, and through which camera: nothing where a developer window or one
+    /// of its controls lies.
     struct Hit {
         Ref<SceneObject> object;
         Ref<UiCamera> camera;

@@ -1,3 +1,5 @@
+#include "platform/gui/Gui.h"
+#include "platform/gui/GuiView.h"
 #include "platform/input/RawInput.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
@@ -33,6 +35,24 @@ public:
     std::string heard;
 };
 REGISTER_COMPONENT(ControlRecorder, Component);
+
+/// A developer window in the top left corner, with a button and a label of its own straight on the screen.
+class DeveloperView : public Component, public GuiView {
+public:
+    void onGui() override
+    {
+        {
+            const Gui::Window window(1, area, "Tools");
+            Gui::label("Nothing to press here");
+        }
+        clicks += Gui::button({Screen::width() - 200.0f, 0, 100, 40}, "Reset");
+        Gui::label({Screen::width() - 200.0f, 100, 100, 40}, "Just a note");
+    }
+
+    Rect area{0, 0, 400, 300};
+    int clicks = 0;
+};
+REGISTER_COMPONENT(DeveloperView, Component);
 
 class ControlsTest : public UiTest {
 public:
@@ -222,6 +242,36 @@ TEST_F(ControlsTest, ATextInputTakesTypingOnlyWhileSelected)
     typeText("x");
     EXPECT_EQ(heard(), "~Zo[-;~Zoé;=Zoé;");
     EXPECT_EQ(label->text(), "Zoé");
+}
+
+TEST_F(ControlsTest, APressOnADeveloperWindowOrItsControlsIsNotAlsoTheGames)
+{
+    show(R"("Under": {"scale": 4000, "components": {"TouchArea": {}, "ClickMessage": {"functionName": "clicked"}}})");
+    const Ref<DeveloperView> view = spawn<DeveloperView>();
+    frames(2);
+    const float top = Screen::height();
+    const float right = Screen::width();
+
+    // Points are from the bottom left, the window's from the top left.
+    tapAt({200, top - 150});
+    tapAt({right - 150, top - 20});
+    EXPECT_EQ(heard(), "");
+    EXPECT_EQ(view->clicks, 1);
+
+    // A label drawn on the screen lets the press through, as does the screen beside the window.
+    tapAt({right - 150, top - 120});
+    tapAt({420, top - 150});
+    EXPECT_EQ(heard(), "Under;Under;");
+
+    // A press that the game took and that is let go over the window is no click.
+    drag({410, top - 150}, {390, top - 150});
+    EXPECT_EQ(heard(), "");
+
+    // Once the window has gone, the game has the whole screen again.
+    view->sceneObject()->setActive(false);
+    frames(2);
+    tapAt({200, top - 150});
+    EXPECT_EQ(heard(), "Under;");
 }
 
 } // namespace casino
