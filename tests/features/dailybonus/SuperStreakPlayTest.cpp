@@ -18,11 +18,14 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Sprite.h"
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
 #include "tests/features/quests/RaceTables.h"
 #include "tests/support/DailyBonusGuide.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PrintedOnScreen.h"
+#include "tests/support/ScreenRows.h"
 
 #include <cmath>
 
@@ -90,6 +93,36 @@ public:
             CommonText::makeVertical(CreditsEconomy::convertCredits(game->wheel2NumericalOutcome, false)));
         EXPECT_EQ(underPointer(game, game->wheelRight), std::to_string(game->wheel3NumericalOutcome) + "\nX");
     }
+
+    static bool overlap(const Bounds& a, const Bounds& b)
+    {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    }
+
+    /// Each collected day's check lies on its box, clear of the letters of the day's name and of its amount, at
+    /// either shape of screen.
+    void expectChecksClearOfTheDays(const Ref<SuperStreakBonusDialog>& dialog)
+    {
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+            SCOPED_TRACE(size.width);
+            Screen::setSize(size);
+            frames(2);
+            ASSERT_EQ(dialog->_dbsDayBoxes.size(), 7u);
+            for (const Ref<DbsDayBox>& box : dialog->_dbsDayBoxes) {
+                const std::optional<Bounds> check = screenAreaOf(box->checkmarkSprite->sceneObject());
+                const std::optional<Bounds> back = screenAreaOf(box->backgroundSprite->sceneObject());
+                ASSERT_TRUE(check && back) << box->dayLabel->text();
+                EXPECT_FALSE(overlap(*check, printedOnScreen(box->dayLabel->sceneObject()))) << box->dayLabel->text();
+                EXPECT_FALSE(overlap(*check, printedOnScreen(box->multiplierLabel->sceneObject())))
+                    << box->dayLabel->text();
+                EXPECT_TRUE(check->min().x >= back->min().x && check->max().x <= back->max().x
+                    && check->min().y >= back->min().y && check->max().y <= back->max().y)
+                    << box->dayLabel->text() << "'s check pokes out of its box";
+            }
+        }
+        Screen::setSize({1280, 720});
+        frames(2);
+    }
 };
 
 TEST_F(SuperStreakPlayTest, TheWheelsStopOnTheServersEntriesAndTheCreditsAgreeOnEachDay)
@@ -114,8 +147,10 @@ TEST_F(SuperStreakPlayTest, TheWheelsStopOnTheServersEntriesAndTheCreditsAgreeOn
         const int64_t expected = (game->amountWon + dialog->streakCredits + dialog->friendsCredits + dialog->vipCredits)
             * (day >= 7 ? 3 : 1);
         EXPECT_EQ(dialog->winScore, expected) << day;
-        if (day == 12)
+        if (day == 12) {
+            expectChecksClearOfTheDays(dialog);
             screenshot("daily_bonus/super_streak_breakdown.png");
+        }
         continueAndCheckCredits(dialog);
     }
 
@@ -206,9 +241,6 @@ TEST_F(SuperStreakPlayTest, ARacesMultipliedBonusCoversTheBreakdownWholeAndLeave
     const auto inside = [](const Bounds& inner, const Bounds& outer) {
         return inner.min().x >= outer.min().x && inner.max().x <= outer.max().x && inner.min().y >= outer.min().y
             && inner.max().y <= outer.max().y;
-    };
-    const auto overlap = [](const Bounds& a, const Bounds& b) {
-        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
     };
     for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
         Screen::setSize(size);
