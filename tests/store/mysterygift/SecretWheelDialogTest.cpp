@@ -161,8 +161,9 @@ TEST_F(SecretWheelDialogTest, ThePointerLeavesTheTopWedgesValueClearAndShowsOver
 }
 
 // The wheel's logo, with the storm's bolt beside it and the most coins that the rows hold, stands on the night sky
-// alone: inside its edges, so off the frame, and clear of the wheel and the coins, at either shape of screen.
-TEST_F(SecretWheelDialogTest, TheLogoStandsOnTheNightSkyClearOfTheFrameTheWheelAndTheCoins)
+// alone: inside its edges, so off the frame, and clear of the wheel and the coins, at either shape of screen. The
+// wheel's rim keeps a little sky between it and the frame.
+TEST_F(SecretWheelDialogTest, TheLogoAndTheWheelStandOnTheNightSkyClearOfTheFrameAndOfEachOther)
 {
     enterMachine();
     open(outcomeWith(picksOf(8), R"({"selected": [{"win_id": "w6", "credits": 50}, {"win_id": "w2", "credits": 5}]})"));
@@ -180,6 +181,12 @@ TEST_F(SecretWheelDialogTest, TheLogoStandsOnTheNightSkyClearOfTheFrameTheWheelA
         EXPECT_LE(logo->max().x, sky->max().x);
         EXPECT_GE(logo->min().y, sky->min().y);
         EXPECT_LE(logo->max().y, sky->max().y);
+        const std::optional<Bounds> rim = screenAreaOf(find("Sizer/Game/Wheel/Board"));
+        ASSERT_TRUE(rim);
+        const float room = 0.01f * static_cast<float>(size.height);
+        EXPECT_GE(rim->min().x, sky->min().x + room) << "The wheel's rim runs into the frame on the left.";
+        EXPECT_GE(rim->min().y, sky->min().y + room);
+        EXPECT_LE(rim->max().y, sky->max().y - room);
         for (const std::string clear : {"Sizer/Game/Wheel", "Sizer/Game/Coins", "Sizer/Game/Header"}) {
             const Layering over = layeringOf(wheel()->logo, find(clear));
             EXPECT_EQ(over.firstOnTop + over.secondOnTop, 0) << clear;
