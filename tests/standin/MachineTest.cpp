@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace standin {
 
@@ -1899,6 +1900,53 @@ TEST_F(MachineTest, APickemsProgressiveGroupShowsWhatItsFindPays)
         if (card["group_code"] == DataNode("1"))
             EXPECT_EQ(card["credits"], group["credits"]) << "the find pays what the group shows";
     }
+}
+
+} // namespace standin
+
+namespace standin {
+
+// The client counts a round's picks from the entries the stand-in deals, under a hint that names the record's number:
+// a round that always plays out its picks must deal exactly that many, in every machine that has one.
+TEST_F(MachineTest, ARoundThatPlaysOutItsPicksDealsTheNumberItsRecordGives)
+{
+    const std::set<std::string, std::less<>> playsOut = {
+        "MatchGroups", "CreditsAndMultipliers", "UniqueMultipliers", "UniqueMultipliersFromRound"};
+    const std::set<std::string, std::less<>> ofOwnRounds = {"", "CreditsWithJackpotAdvanceAndBadEnd",
+        "CreditsWithAdvanceAndBadEnd", "SinglePickCreditsOrMultiplier", "SinglePickAdvance", "CreditsAndMultipliers",
+        "MultiplierAdvanceOrIncreaseWithCreditsOnEnd", "MatchGroups", "MultiplierLadderPool", "UniqueMultipliers",
+        "UniqueMultipliersFromRound"};
+    int checked = 0;
+    for (const auto& [key, record] : world.content.machines().members()) {
+        for (const DataNode& recipe : record["bonuses"].items()) {
+            if (recipe["type"].asString() != "pick_rounds")
+                continue;
+            const std::string name = recipe["name"].asString();
+            for (int game = 0; game < 3; ++game) {
+                DataNode memory;
+                Round round{.dice = world.dice, .memory = memory};
+                world.machine(key).force(round, name);
+                const DataNode outcome = world.machine(key).play(round).toOutcome();
+                const DataNode* bonus = findWith(outcome, "bonus_game", DataNode(name));
+                ASSERT_NE(bonus, nullptr) << key << " " << outcome.toText();
+                int ownRound = 0;
+                for (const DataNode& board : recipe["rounds"].items()) {
+                    const std::string stage = board["stage"].asString();
+                    if (!ofOwnRounds.contains(stage))
+                        continue;
+                    if (ownRound >= (*bonus)["rounds"].size())
+                        break;
+                    const DataNode& dealt = (*bonus)["rounds"][ownRound++];
+                    if (!playsOut.contains(stage) || !board.has("picks"))
+                        continue;
+                    EXPECT_EQ(dealt["selected"].size(), board["picks"].asInt()) << key << " " << stage;
+                    ++checked;
+                }
+            }
+        }
+    }
+    // A board of gems and two boards of multipliers are always reached, in each of the three games.
+    EXPECT_GE(checked, 3 * 3);
 }
 
 } // namespace standin
