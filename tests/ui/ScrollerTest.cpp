@@ -212,6 +212,18 @@ TEST_F(ScrollerTest, AListFollowsTheFingerAndGlidesToRest)
     EXPECT_EQ(list->scrollPos(), list->basePos);
 }
 
+TEST_F(ScrollerTest, AListFollowsAFlickOfAFewLargeSteps)
+{
+    // A quick flick on a phone may be seen only where it went down and where it was lifted.
+    for (const int steps : {0, 1, 3}) {
+        makeList(100);
+        drag(onScreen(0, -100), onScreen(0, 100), steps);
+        EXPECT_GT(list->scrollPos(), list->basePos + 150) << steps << " steps";
+        EXPECT_GT(list->momentum, 0) << steps << " steps";
+        destroyNow(root);
+    }
+}
+
 TEST_F(ScrollerTest, AShortGridStaysPutAndFadesInTurn)
 {
     makeList(7, 3);

@@ -86,7 +86,8 @@ void TouchInput::init()
 void TouchInput::update()
 {
     clearSwipes();
-    if (!isTouchDown)
+    // A drag ends in the frame after the finger is lifted: until then it may still report the swipe it made.
+    if (!isTouchDown && !isDragging)
         didReleaseLastSwipe = true;
 
     handleDebugGestures();
@@ -149,22 +150,24 @@ void TouchInput::trackFinger()
 {
     const bool wasDown = isTouchDown;
     isTouchDown = Input::GetMouseButton(0);
-    const Vector2int newPosition = isTouchDown ? fingerPosition() : position;
+    // A quick flick may go far between two frames, so the frame that lifts the finger still takes where it was lifted.
+    const Vector2int newPosition = isTouchDown || wasDown ? fingerPosition() : position;
     speed = newPosition - position;
     position = newPosition;
     didTap = wasDown && !isTouchDown;
 
-    if (didTap) {
-        swipeArea = nullptr;
-    } else if (isTouchDown && !wasDown) {
+    if (isTouchDown && !wasDown) {
         downPosition = position;
         swipeArea = swipeAreaAt(position);
+        // A finger put down in the frame that ends the last drag may swipe again.
+        didReleaseLastSwipe = true;
     }
 
-    if (isDragging)
-        isDragging = isTouchDown;
-    else
-        isDragging = wasDown && isTouchDown && downPosition.distanceTo(position) > DRAG_DISTANCE_THRESHOLD;
+    // The frame that lifts the finger is still part of its drag, so that what follows it moves the whole way, and a
+    // finger that went down in one frame and was lifted far away in the next has dragged too.
+    isDragging = wasDown && (isDragging || downPosition.distanceTo(position) > DRAG_DISTANCE_THRESHOLD);
+    if (!isTouchDown && !isDragging)
+        swipeArea = nullptr;
 }
 
 } // namespace casino

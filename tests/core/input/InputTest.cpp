@@ -148,6 +148,38 @@ TEST_F(TouchInputTest, ASwipeAreaShortensTheSwipeAndKeepsItFromGoingBack)
     EXPECT_EQ(gesturesOf({100, 251}), "drag up");
 }
 
+TEST_F(TouchInputTest, AFlickLiftedFarInTheNextFrameDragsTheWholeWayAndSwipesOnce)
+{
+    RawInput::injectTouchDown({500, 360});
+    EXPECT_EQ(step(), "");
+    RawInput::injectTouchUp({800, 300});
+    EXPECT_EQ(step(), "up");
+    EXPECT_TRUE(TouchInput::isDragging);
+    EXPECT_EQ(TouchInput::dragDistanceX(), 300);
+    EXPECT_EQ(TouchInput::dragDistanceY(), -60);
+    EXPECT_EQ(step() + step(), "right ");
+    EXPECT_FALSE(TouchInput::isDragging);
+    EXPECT_EQ(TouchInput::swipeArea, nullptr);
+
+    // The last stretch of a slower drag, lifted with the finger, still counts, and its swipe is not reported again.
+    RawInput::injectTouchDown({500, 360});
+    step();
+    RawInput::injectTouchMove({700, 360});
+    EXPECT_EQ(step(), "");
+    EXPECT_EQ(step(), "right ");
+    RawInput::injectTouchUp({900, 360});
+    EXPECT_EQ(step(), "up");
+    EXPECT_EQ(TouchInput::dragDistanceX(), 400);
+
+    // A finger put down again at once, in the frame that ends that drag, swipes back.
+    RawInput::injectTouchDown({900, 360});
+    EXPECT_EQ(step(), "");
+    RawInput::injectTouchMove({600, 360});
+    EXPECT_EQ(step() + step(), "left ");
+    RawInput::injectTouchUp({600, 360});
+    EXPECT_EQ(step() + step() + step(), "up");
+}
+
 TEST_F(TouchInputTest, TwoFingersNeverSwipe)
 {
     RawInput::injectTouchDown({500, 360});
