@@ -33,6 +33,7 @@
 #include "store/charms/CharmsLegendDialog.h"
 #include "tests/store/charms/CharmGameTest.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/Layering.h"
 #include "ui/WidgetExt.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
@@ -479,6 +480,31 @@ TEST_F(CharmDialogsTest, AFeedRewardOfThreeCharmsAddsThreeAndABadOneClosesGranti
         waitFor("the reward to close", [] { return !Dialog::isShowing(); });
     }
     EXPECT_EQ(InboxItem::all.count(), before + 3);
+}
+
+// Both lists sit in a dark well: the rows must lie on it, or it greys each of them and the charm's lilac row reads as
+// one that cannot be used.
+TEST_F(CharmDialogsTest, TheInboxsCharmRowsAndTheLegendsRowsLieOverTheirListsWell)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}}})");
+    startToLobby();
+    closeDialogs();
+    const auto expectRowsOverTheWell = [this](const std::string& dialog) {
+        waitForDialog(dialog);
+        seconds(1);
+        const Ref<SceneObject> shown = Dialog::current()->sceneObject();
+        const Ref<ListScroller> list = shown->componentInChildren<ListScroller>();
+        ASSERT_TRUE(list && !list->itemMap.empty() && list->itemMap[0]->panel) << dialog;
+        const Ref<SceneObject> row = list->itemMap[0]->panel->transform()->find("Background")->sceneObject();
+        const Layering layering = layeringOf(row, shown->transform()->find("Sizer/View/Sizer")->sceneObject());
+        EXPECT_GT(layering.firstOnTop, 0) << dialog;
+        EXPECT_EQ(layering.secondOnTop, 0) << dialog << ": the well covers its rows";
+        shootBoth(dialog + "_rows");
+    };
+    InboxDialog::showDialog(InboxDialog::Tab::CHARMS);
+    expectRowsOverTheWell("inbox");
+    tap("Sizer/Legend");
+    expectRowsOverTheWell("charms_legend");
 }
 
 TEST_F(CharmDialogsTest, TheLegendListsARetiredCharmOnlyWhileThePlayerHoldsOne)
