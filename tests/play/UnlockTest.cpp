@@ -5,6 +5,7 @@
 #include "features/unlocks/GameUnlockedDialog.h"
 #include "features/unlocks/GameUnlockedSimpleDialog.h"
 #include "features/unlocks/PreviewExpiredDialog.h"
+#include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/Scenes.h"
@@ -25,6 +26,31 @@ TEST_F(UnlockTest, PlayOnTheAnnouncementOpensTheMachine)
     screenshot("game_unlocked.png");
     tap("Sizer/Share");
     waitFor("the new machine", [] { return GameState::gameKey() == "reef01" && !Loading::isLoading(); });
+}
+
+TEST_F(UnlockTest, ClosingTheAnnouncementInTheLobbyBuildsTheLobbyAgainBehindABriefLoadingScreen)
+{
+    startToLobby();
+    closeDialogs();
+    const Ref<MainLobby> before = MainLobby::instance();
+    GameUnlockedDialog::showDialog(LobbyGame::find("reef01"), LobbyGame::find("manor01"));
+    waitFor("the close button", [] { return isShown("Sizer/Close"); });
+    tap("Sizer/Close");
+
+    // The meter runs to its end in under a second once the lobby is made; a lobby that never said it was ready
+    // would leave the screen creeping for twelve seconds and more.
+    int framesShown = 0;
+    waitFor("the loading screen", [] { return Loading::isLoading(); }, 2);
+    waitFor(
+        "the lobby again",
+        [&framesShown] {
+            framesShown += Loading::isLoading();
+            return !Loading::isLoading() && GameState::isMainLobby() && MainLobby::instance();
+        },
+        3);
+    EXPECT_LE(framesShown, 90);
+    EXPECT_FALSE(before) << "The lobby is made afresh, so its tiles show the machine open.";
+    EXPECT_FALSE(Dialog::isShowing());
 }
 
 TEST_F(UnlockTest, AnExpiredPreviewLeadsBackToTheLobby)
