@@ -47,6 +47,16 @@ public:
         return Dialog::current().as<MFSDialog>();
     }
 
+    /// Connects, and opens the selector from the invite button of the lobby's friends list.
+    Ref<MFSDialog> openTheInviteList()
+    {
+        connectToLobby();
+        tap("Bar/Friends");
+        waitForText("Ada M.");
+        tap("Friends/Invite");
+        return waitForSelector();
+    }
+
     int giftsReceivedBy(const std::string& qid, const std::string& type)
     {
         int received = 0;
@@ -139,11 +149,7 @@ TEST_F(FriendSelectorPlayTest, TheFriendPanelSendsCreditsToItsFriendThroughTheSe
 
 TEST_F(FriendSelectorPlayTest, TheLobbyInvitesFriendsWhoDoNotPlay)
 {
-    connectToLobby();
-    tap("Bar/Friends");
-    waitForText("Ada M.");
-    tap("Friends/Invite");
-    const Ref<MFSDialog> dialog = waitForSelector();
+    const Ref<MFSDialog> dialog = openTheInviteList();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->mode, MFSDialog::Mode::INVITE);
     for (const Shared<SocialMember>& member : dialog->shownFriends)
@@ -159,11 +165,7 @@ TEST_F(FriendSelectorPlayTest, TheLobbyInvitesFriendsWhoDoNotPlay)
 // whichever column of the list the card stands in and whatever the shape of the screen.
 TEST_F(FriendSelectorPlayTest, TheInviteCardsOfBothColumnsShowNoSeam)
 {
-    connectToLobby();
-    tap("Bar/Friends");
-    waitForText("Ada M.");
-    tap("Friends/Invite");
-    const Ref<MFSDialog> dialog = waitForSelector();
+    const Ref<MFSDialog> dialog = openTheInviteList();
     ASSERT_TRUE(dialog);
     for (const PixelSize size :
         {PixelSize{1024, 768}, PixelSize{1200, 900}, PixelSize{1280, 720}, PixelSize{1600, 900}}) {
