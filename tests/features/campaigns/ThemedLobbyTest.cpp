@@ -4,6 +4,7 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/json/JSON.h"
 #include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/DuvaVuVuAchievementListScript.h"
 #include "features/campaigns/DuvaVuVuAchievementScript.h"
 #include "features/campaigns/Objective.h"
 #include "features/campaigns/VOZCampaign.h"
@@ -19,9 +20,11 @@
 #include "lobby/options/LobbyOptionButtonVOZGame.h"
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenRows.h"
 #include "ui/scrollers/ListScroller.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +97,31 @@ TEST_F(ThemedLobbyTest, APlayerTapsThroughThePortalIntoAThemedMachineAndBack)
     waitFor("the main lobby", [] { return MainLobby::instance() && !VOZLobby::instance(); });
     EXPECT_EQ(LobbyLoader::lastLobby, LobbyInfo::Type::MAIN);
     EXPECT_GE(VOZLobby::pageBeforeGame, 0) << "The row's scroll is kept for the next visit.";
+}
+
+// A machine's five goals end a little above the foot of the screen, since the row scrolls only sideways, and a locked
+// machine's word on what opens it reads no smaller than the goals under it, at either shape of screen.
+TEST_F(ThemedLobbyTest, TheGoalsEndAboveTheFootOfTheScreenAndTheLocksWordReadsAsLargeAsThem)
+{
+    enterThemedLobby();
+    const Ref<LobbyOptionButtonVOZGame> dragon = tileOf("dragon01");
+    ASSERT_TRUE(dragon);
+    const auto goals = dragon->sceneObject()->componentsInChildren<DuvaVuVuAchievementScript>();
+    ASSERT_EQ(goals.count(), 5);
+    const Ref<RichText> how =
+        dragon->sceneObject()->transform()->find("Lock/How")->sceneObject()->component<RichText>();
+    ASSERT_TRUE(how);
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(2);
+        const std::optional<Bounds> list = screenAreaOf(dragon->achievementList->sceneObject());
+        ASSERT_TRUE(list);
+        EXPECT_GE(list->min().y, 0.03f * static_cast<float>(size.height)) << "The last goal runs to the screen's foot.";
+        EXPECT_GE(how->fontSize(), goals[0]->descriptionLabel->fontSize());
+        screenshot("campaigns/themed_lobby_goals_" + std::to_string(size.width) + ".png");
+    }
+    Screen::setSize({1280, 720});
 }
 
 TEST_F(ThemedLobbyTest, TheIntroScrollsFromTheJackpotBackToTheCurrentMachineOnlyOnTheFirstVisit)
