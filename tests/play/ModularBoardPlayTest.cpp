@@ -2,7 +2,6 @@
 #include "bonus/modular/ModularChallengeGame.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
-#include "media/text/LabelWrapperComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "slots/display/ReelGameBackground.h"
@@ -24,11 +23,9 @@ public:
         return variant && variant->inputEnabled() ? variant : nullptr;
     }
 
-    /// `shownPicks`, where given, is what the picks counter must read as each round opens: the round's own picks.
-    void playBoard(const std::string& key, const std::string& bonus, List<std::string> shownPicks = {})
+    void playBoard(const std::string& key, const std::string& bonus)
     {
         enter(key);
-        expectedPicks = std::move(shownPicks);
         playForcedBoard(key, bonus, key);
     }
 
@@ -56,10 +53,6 @@ public:
             if (round->roundIndex != lastRound) {
                 lastRound = round->roundIndex;
                 screenshot(shotName + "_round" + std::to_string(lastRound) + ".png");
-                if (expectedPicks.hasIndex(lastRound)) {
-                    ASSERT_TRUE(round->picksRemainingLabel);
-                    EXPECT_EQ(round->picksRemainingLabel->text(), expectedPicks[lastRound]) << "round " << lastRound;
-                }
             }
             for (const Ref<PickingGameBasePickItem>& item : round->itemList) {
                 if (!item->isRevealed) {
@@ -80,8 +73,6 @@ public:
         waitUntilIdle();
         expectCreditsAgree();
     }
-
-    List<std::string> expectedPicks;
 };
 
 TEST_F(ModularBoardPlayTest, TheWishingWellDivesThroughItsPoolsAndPaysWhatTheServerBooks)
@@ -91,7 +82,7 @@ TEST_F(ModularBoardPlayTest, TheWishingWellDivesThroughItsPoolsAndPaysWhatTheSer
 
 TEST_F(ModularBoardPlayTest, TheCairnMatchesItsGemsClimbsItsLadderAndPaysWhatTheServerBooks)
 {
-    playBoard("cairn01", "cairn01_challenge", {"6"});
+    playBoard("cairn01", "cairn01_challenge");
 }
 
 TEST_F(ModularBoardPlayTest, TheKilnsGlazesMultiplyTheCoinsAfterThemAsTheServerPricesThem)
@@ -111,7 +102,7 @@ TEST_F(ModularBoardPlayTest, TheTombolasDoublesAndGoldenTicketPayAsTheServerPric
 
 TEST_F(ModularBoardPlayTest, TheMirageMultipliesTheWholeWinAndTheOasisMultipliesItMore)
 {
-    playBoard("mirage01", "mirage01_challenge", {"4", "3"});
+    playBoard("mirage01", "mirage01_challenge");
 }
 
 TEST_F(ModularBoardPlayTest, TheBelfrysBellsClimbItsLadderAndItsChimesRaiseTheRungsAboveAsTheServerPricesThem)

@@ -194,25 +194,12 @@ void ModularChallengeGame::initPicksRemainingCounts()
                 outcomeIndex));
             continue;
         }
-        int toBeAdded = 0;
-        for (const Shared<ModularChallengeGameOutcomeEntry>& entry : *picks) {
-            toBeAdded += std::max(0, entry->additonalPicks());
-            toBeAdded += std::max(0, entry->extraRound());
-        }
         realPicksTotal += picks->count();
-        picksToBeAdded += toBeAdded;
-        if (roundPicks.count() <= round)
-            roundPicks.resize(round + 1, 0);
-        roundPicks[round] += picks->count() - toBeAdded;
+        for (const Shared<ModularChallengeGameOutcomeEntry>& entry : *picks) {
+            picksToBeAdded += std::max(0, entry->additonalPicks());
+            picksToBeAdded += std::max(0, entry->extraRound());
+        }
     }
-}
-
-int ModularChallengeGame::picksOfLaterRounds() const
-{
-    int later = 0;
-    for (int round = roundIndex + 1; round < roundPicks.count(); ++round)
-        later += roundPicks[round];
-    return later;
 }
 
 void ModularChallengeGame::consumePicks(int quantity)

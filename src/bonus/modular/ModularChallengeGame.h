@@ -36,11 +36,7 @@ public:
     bool willAdvanceRoundEndGame();
 
     void initPicksRemainingCounts();
-    /// The picks left in the round being played: those of the rounds still to come are not shown before their round.
-    int getDisplayedPicksRemaining() const
-    {
-        return realPicksTotal + picksAdded - picksToBeAdded - totalPicksMade - picksOfLaterRounds();
-    }
+    int getDisplayedPicksRemaining() const { return realPicksTotal + picksAdded - picksToBeAdded - totalPicksMade; }
     void consumePicks(int quantity);
     bool isPicksDecreasing() const { return getDisplayedPicksRemaining() < previousPicks; }
     int getTotalPicksMade() const { return totalPicksMade; }
@@ -56,12 +52,8 @@ public:
     int picksToBeAdded = 0;
     OrderedMap<int, Shared<Outcomes>> roundVariantOutcomeOverrides;
     int currentMultiplier = 0;
-    /// By round: the picks that its outcome holds, less those that its picks will award.
-    List<int> roundPicks;
 
 private:
-    int picksOfLaterRounds() const;
-
     /// What the walk over the rounds keeps from variant to variant.
     struct RoundWalk {
         Shared<SlotOutcome> spinOutcome;
