@@ -10,6 +10,7 @@
 #include "store/purchases/PurchasablePackage.h"
 #include "store/vip/VIPLevel.h"
 #include "tests/devtools/DevPanelTest.h"
+#include "tests/support/Layering.h"
 
 namespace casino {
 
@@ -61,6 +62,9 @@ TEST_F(DevDialogPagesPlayTest, TheTestPurchaseRowsStepTheirBonusInTensAndListPac
     for (const Ref<TestPurchasePanel>& row : rows)
         EXPECT_LE(row->package->priceTier, TestPurchaseDialog::MAX_PRICE_TIER);
     const Ref<TestPurchasePanel> row = rows.front();
+    // The row lies over the list's dark well, which would otherwise grey it.
+    EXPECT_GT(
+        layeringOf(row->sceneObject()->find("Background"), find("Test Purchases/Sizer/View/Sizer")).firstOnTop, 1000);
     EXPECT_EQ(row->bonus, 0);
     row->decrementClicked();
     EXPECT_EQ(row->bonus, 0);

@@ -12,11 +12,13 @@
 #include "platform/render/Image.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "server/ServerAction.h"
 #include "standin/core/Player.h"
 #include "store/charms/Charm.h"
 #include "store/rewards/Gifts.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Layering.h"
 #include "tests/support/ScreenRows.h"
 #include "ui/scrollers/ListScroller.h"
 
@@ -159,6 +161,47 @@ TEST_F(FriendSelectorPlayTest, TheLobbyInvitesFriendsWhoDoNotPlay)
     screenshot("friend_selector_invite.png");
     tap("Sizer/Close");
     waitFor("the selector to close", [&] { return !dialog; });
+}
+
+// The lobby's friends list and the selector show their rows in a dark well. The rows must lie over it: under it, the
+// well dims each of them to a dull grey, and only a rim of a few pixels shows the row on top.
+TEST_F(FriendSelectorPlayTest, TheFriendsListsAndTheSelectorsRowsLieOverTheirWell)
+{
+    // Whether the row shows whole within the well, and if so, that most of it lies on top of the well.
+    const auto checkOverWell = [](const Ref<SceneObject>& row, const Ref<SceneObject>& well) {
+        const std::optional<Bounds> area = screenAreaOf(row);
+        const std::optional<Bounds> wellArea = screenAreaOf(well);
+        if (!area || !wellArea || area->min().y < wellArea->min().y || area->max().y > wellArea->max().y)
+            return false;
+        const float shown = (area->max().x - area->min().x) * (area->max().y - area->min().y);
+        EXPECT_GT(layeringOf(row, well).firstOnTop, shown / 2) << row->name() << ": the well covers the row";
+        return true;
+    };
+
+    connectToLobby();
+    tap("Bar/Friends");
+    waitForText("Ada M.");
+    seconds(1);
+    const Ref<SceneObject> listWell = find("Friends/View/Sizer");
+    ASSERT_TRUE(listWell);
+    int rowsChecked = 0;
+    for (const Ref<FriendPanel>& panel : find("Friends/View/List")->componentsInChildren<FriendPanel>()) {
+        for (const Ref<SceneObject>& background : {panel->selfBackground, panel->friendBackground})
+            rowsChecked += background && background->isActive() && checkOverWell(background, listWell);
+    }
+    EXPECT_GE(rowsChecked, 2);
+    screenshot("friends_list_rows.png");
+
+    tap("Friends/Invite");
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    seconds(1);
+    const Ref<SceneObject> selectorWell = dialog->sceneObject()->transform()->find("Sizer/View/Sizer")->sceneObject();
+    rowsChecked = 0;
+    for (const Ref<FriendListItem>& card : dialog->listScroller->sceneObject()->componentsInChildren<FriendListItem>())
+        rowsChecked += checkOverWell(card->sceneObject()->find("Row/Face"), selectorWell);
+    EXPECT_GE(rowsChecked, 2);
+    screenshot("friend_selector_rows.png");
 }
 
 // A card is a stretched picture in nine pieces; where two pieces meet, no column of the screen may be left unpainted,
