@@ -26,6 +26,7 @@
 #include "media/bundles/AssetBundleManager.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
@@ -54,12 +55,6 @@ namespace Settings = platform::Settings;
 REGISTER_COMPONENT(MFSDialog, DialogBase);
 
 namespace {
-
-std::string lowerCase(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 void sortBy(List<Shared<SocialMember>>& list, int (*order)(const Shared<SocialMember>&, const Shared<SocialMember>&))
 {
@@ -308,7 +303,7 @@ void MFSDialog::logOpened()
 
 std::string MFSDialog::shareKingdom() const
 {
-    return "share_" + lowerCase(std::string(enumName(mode)));
+    return "share_" + toLower(enumName(mode));
 }
 
 Ref<SendToFriendsTab> MFSDialog::currentTab() const
@@ -370,7 +365,7 @@ void MFSDialog::selectTab(Tab tab)
 
 void MFSDialog::refreshFriends()
 {
-    const std::string search = lowerCase(searchInput ? searchInput->text() : std::string());
+    const std::string search = toLower(searchInput ? searchInput->text() : std::string());
     for (const Shared<SocialMember>& member : shownFriends)
         member->isChecked = false;
     shownFriends.clear();
@@ -390,7 +385,7 @@ void MFSDialog::refreshFriends()
     for (const Shared<SocialMember>& member : source) {
         if (shownFriends.count() >= MAX_PLAYERS_SHOWN)
             break;
-        if (!search.empty() && lowerCase(member->fullName()).find(search) == std::string::npos)
+        if (!search.empty() && toLower(member->fullName()).find(search) == std::string::npos)
             continue;
         if (isMemberValid(member, mode)) {
             ++maxCount;

@@ -7,6 +7,7 @@
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FriendListItem.h"
 #include "features/friends/SocialMember.h"
+#include "features/inbox/InboxDialog.h"
 #include "features/inbox/SendToFriendsTab.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
@@ -20,6 +21,7 @@
 #include "store/rewards/Gifts.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 #include "ui/scrollers/ListScroller.h"
 
 namespace casino {
@@ -238,6 +240,21 @@ TEST_F(MFSDialogTest, ASearchFindsFriendsOnCoolDownGreyedAndUnchecked)
     EXPECT_EQ(dialog->shownFriends.count(), 3);
 }
 
+// Names are compared in lower case by the whole alphabet's rules, not only by the ASCII letters'.
+TEST_F(MFSDialogTest, ASearchIgnoresTheCaseOfAccentedLetters)
+{
+    const List<Shared<SocialMember>> friends = addFriends(3);
+    friends[2]->firstName = "Élodie";
+    const Ref<MFSDialog> dialog = open(Mode::CREDITS);
+    for (const char* text : {"élodie", "ÉLODIE", "lodie"}) {
+        search(dialog, text);
+        ASSERT_EQ(dialog->shownFriends.count(), 1) << text;
+        EXPECT_EQ(dialog->shownFriends[0], friends[2]) << text;
+    }
+    search(dialog, "elodie");
+    EXPECT_TRUE(dialog->shownFriends.empty());
+}
+
 TEST_F(MFSDialogTest, InvitesListOnlyFriendsWhoDoNotPlayInOneTab)
 {
     addFriends(2, true);
@@ -264,6 +281,47 @@ TEST_F(MFSDialogTest, AskingIsRecordedAndSurfacesAgainOnlyEighteenHoursLater)
     const Ref<MFSDialog> dialog = open(Mode::ASK);
     EXPECT_EQ(platform::Settings::getInt(MFSDialog::ASK_FOR_COINS_LAST_TIME), GameTimer::currentTime());
     EXPECT_EQ(textOf("Sizer/Banner/Label"), "ASK FOR CREDITS");
+    GameExperience::totalSpinCount = 0;
+}
+
+/// A player who has logged in, whom the lobby may offer to ask friends for credits by itself.
+class MFSDialogAskTest : public MFSDialogTest {
+public:
+    void SetUp() override
+    {
+        logInThroughTheNetwork(*this);
+        closeDialogs();
+    }
+};
+
+TEST_F(MFSDialogAskTest, TheLobbyOffersTheAskAgainOnlyEighteenHoursAfterTheLast)
+{
+    addFriends(2);
+    GameExperience::totalSpinCount = 1;
+    const int now = static_cast<int>(GameTimer::currentTime());
+    struct Case {
+        int lastAsked; // 0 for never
+        bool didLaunchBonusGame;
+        int spins;
+        bool surfaces;
+    };
+    for (const Case& c : {Case{0, false, 1, true}, Case{now - 64799, false, 1, false},
+             Case{now - 64800, false, 1, true}, Case{now - 100000, false, 1, true}, Case{now - 64800, true, 1, false},
+             Case{0, true, 1, false}, Case{0, false, 0, false}}) {
+        platform::Settings::setInt(MFSDialog::ASK_FOR_COINS_LAST_TIME, c.lastAsked);
+        InboxDialog::didLaunchBonusGame = c.didLaunchBonusGame;
+        GameExperience::totalSpinCount = c.spins;
+        EXPECT_EQ(MFSDialog::shouldSurfaceAskForCredits(), c.surfaces)
+            << "asked " << (c.lastAsked ? now - c.lastAsked : -1) << " s ago, bonus " << c.didLaunchBonusGame
+            << ", spins " << c.spins;
+    }
+    InboxDialog::didLaunchBonusGame = false;
+
+    // Opening the selector to ask restarts the wait.
+    GameExperience::totalSpinCount = 1;
+    platform::Settings::setInt(MFSDialog::ASK_FOR_COINS_LAST_TIME, 0);
+    open(Mode::ASK);
+    EXPECT_FALSE(MFSDialog::shouldSurfaceAskForCredits());
     GameExperience::totalSpinCount = 0;
 }
 
