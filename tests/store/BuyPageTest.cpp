@@ -5,6 +5,7 @@
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "media/text/Localize.h"
 #include "platform/device/StoreBilling.h"
 #include "platform/render/Screen.h"
 #include "slots/display/SpinPanel.h"
@@ -220,6 +221,39 @@ TEST_F(BuyPageTest, DuringASaleThePageShowsTheSaleAndThePurchaseBringsIt)
     EXPECT_EQ(server.credits(), before + 252'000);
     EXPECT_EQ(clientCredits(), server.credits());
     expectNoCorrection();
+}
+
+// The deal names the sale's folder, which gives the page its banner, the lobby's carousel its picture and the page its
+// title; without a sale the page shows the plain banner and title. The folder is read once for the whole run.
+TEST_F(BuyPageTest, TheSalesFolderGivesThePageItsBannerPicturesAndTitle)
+{
+    const std::string folder = "braq/two_for_one_sales/JXT/summer";
+    serve(R"({"login": {"braq": {"1": {"57": {"parameters": {"folder_name": ")" + folder
+        + R"(", "group1_popcorn_sale_package_2_sale_bonus_pct": 100}}}}}})");
+    // The stand-in has no art in that folder, and the lobby fetches the banner and the carousel's picture ahead.
+    allowError("Could not load texture: '" + folder + "/BuyCreditsDialogBG.png'");
+    allowError("Could not load texture: '" + folder + "/CarouselBG.jpg'");
+    startToLobby();
+    closeDialogs();
+    ASSERT_TRUE(BRAQAction::isSaleActive());
+    EXPECT_EQ(BuyCreditsDialog::currentSalePath(), folder);
+    EXPECT_EQ(BuyCreditsDialog::currentSaleName(), "summer");
+    EXPECT_EQ(BuyCreditsDialog::getBannerPath(), folder + "/BuyCreditsDialogBG.png");
+    EXPECT_EQ(BuyCreditsDialog::carouselImagePath(), folder + "/CarouselBG.jpg");
+    EXPECT_EQ(BuyCreditsDialog::navIconImagePath(), folder + "/navIcon.png");
+    // A sale without a title of its own takes the generic sale's.
+    EXPECT_EQ(BuyCreditsDialog::currentSaleTitle(), "COIN SALE!");
+    Localize::addText("two_for_one_title_summer", "Summer coins");
+    EXPECT_EQ(BuyCreditsDialog::currentSaleTitle(), "SUMMER COINS");
+
+    serve(R"({"login": {"braq": {"1": {"57": {"parameters": {"folder_name": "",
+        "group1_popcorn_sale_package_2_sale_bonus_pct": 0}}}}}})");
+    restart();
+    closeDialogs();
+    ASSERT_FALSE(BRAQAction::isSaleActive());
+    EXPECT_EQ(BuyCreditsDialog::getBannerPath(), "braq/two_for_one_sales/JXT/basiccoins/BuyCreditsDialogBG.png");
+    EXPECT_EQ(BuyCreditsDialog::currentSaleTitle(), "BUY COINS");
+    EXPECT_EQ(BuyCreditsDialog::currentSalePath(), folder) << "A restart of the game keeps the folder it read.";
 }
 
 TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)
