@@ -53,7 +53,6 @@ const std::set<std::string_view> pending = {
     "LobbyOptionButtonLearnMore3D",
     "LobbyOptionButtonPremium",
     "SortColumnButton",
-    "SuperStreakWheel",
     "VIPBenefitsRow",
     "VIPLoyaltyIconHandler",
     "VIPSelectButton",

@@ -12,6 +12,7 @@
 #include "features/dailybonus/superstreak/DtwWheel.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/dailybonus/superstreak/SuperStreakTripleWheel.h"
+#include "features/dailybonus/superstreak/SuperStreakWheel.h"
 #include "features/quests/Quest.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
@@ -137,6 +138,8 @@ TEST_F(SuperStreakPlayTest, TheWheelsStopOnTheServersEntriesAndTheCreditsAgreeOn
         ASSERT_TRUE(dialog);
         const auto game = dialog->_game.as<SuperStreakTripleWheel>();
         ASSERT_TRUE(game) << day;
+        EXPECT_TRUE(game->wheelLeft.as<SuperStreakWheel>() && game->wheelRight.as<SuperStreakWheel>())
+            << "The streak turns wheels of its own art.";
         waitFor("the wheels", [game] { return game->rightComplete; });
         EXPECT_TRUE(game->leftComplete && game->middleComplete) << "They stop left, middle, right.";
         expectStopsOnTheServersEntries(game);
