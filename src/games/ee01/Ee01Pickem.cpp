@@ -22,9 +22,9 @@
 #include "platform/widgets/buttons/ImageButton.h"
 #include "platform/widgets/tweens/ColorTween.h"
 #include "store/CreditsEconomy.h"
+#include "ui/WidgetExt.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace casino {
 
@@ -195,20 +195,24 @@ void Ee01Pickem::beginWheelGame()
     PickGameButtonData::setLabelText(
         currentWinAmountText, CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout, true));
 
-    // Every value shows at the size of the one that had to shrink most; without values the labels keep theirs.
-    std::optional<float> smallest;
+    // Every value shows at the size of the one that had to shrink most, and the slices without a value match them;
+    // without values the labels keep theirs. A label fits itself only when drawn, so the sizes are measured here.
+    List<Ref<Label>> valued;
     for (int k = 0; k < wheelResult->wins.count(); ++k) {
         if (wheelResult->wins[k]->credits == 0 || !wheelLabels.hasIndex(k) || !wheelLabels[k])
             continue;
         wheelLabels[k]->setText(
             CommonText::makeVertical(CreditsEconomy::convertCredits(wheelResult->wins[k]->credits, true)));
-        const float scale = wheelLabels[k]->transform()->localScale().x;
-        smallest = std::min(smallest.value_or(scale), scale);
+        valued.push_back(wheelLabels[k]);
     }
-    if (smallest) {
+    if (!valued.empty()) {
+        WidgetExt::useSmallestFontSize(valued);
+        const Vec2 smallest = valued.front()->size();
         for (int k = 0; k < wheelResult->wins.count() && k < wheelLabels.count(); ++k) {
-            if (wheelLabels[k])
-                wheelLabels[k]->transform()->setLocalScale({*smallest, *smallest, 1});
+            if (!wheelLabels[k] || valued.contains(wheelLabels[k]))
+                continue;
+            wheelLabels[k]->shrinkToFit = false;
+            wheelLabels[k]->setSize(smallest);
         }
     }
     Audio::switchMusicKeyImmediate(WHEEL_BG_MUSIC, MUSIC_FADE_OUT);
