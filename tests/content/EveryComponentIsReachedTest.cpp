@@ -53,9 +53,6 @@ const std::set<std::string_view> pending = {
     "LobbyOptionButtonLearnMore3D",
     "LobbyOptionButtonPremium",
     "SortColumnButton",
-    "VIPBenefitsRow",
-    "VIPLoyaltyIconHandler",
-    "VIPSelectButton",
     // Start-up's and the art check's helpers.
     "ArtCheckGUI",
     "BadGraphicalProcessingUnitSeppuku",

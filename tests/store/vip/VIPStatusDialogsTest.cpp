@@ -8,16 +8,20 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "platform/widgets/layout/Grid.h"
 #include "standin/core/Player.h"
 #include "store/vip/LinkedVipOverviewBenefitsDialogJXT.h"
 #include "store/vip/VIPBenefitsColumn.h"
 #include "store/vip/VIPBenefitsDialog.h"
 #include "store/vip/VIPBenefitsPanel.h"
+#include "store/vip/VIPBenefitsRow.h"
 #include "store/vip/VIPDialog.h"
 #include "store/vip/VIPDialogGamePanel.h"
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPNewIcon.h"
+#include "store/vip/VIPSelectButton.h"
 #include "tests/support/GameTest.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/PageScroller.h"
@@ -74,9 +78,17 @@ TEST_F(VIPStatusDialogsTest, TheJXTDialogTweensTheProgressAndFillsTheColumnsOnTh
     EXPECT_NEAR(dialog->overviewFillObject->transform()->localScale().x, 390, 1);
     screenshot("vip/status_jxt.png");
 
+    // The club's own mark stands while the linked program's branding is off, and the tab of the page on show is chosen.
+    EXPECT_TRUE(isShown("Sizer/Overview/Club/Club"));
+    EXPECT_FALSE(isShown("Sizer/Overview/Club/Linked"));
+    EXPECT_TRUE(isShown("Sizer/Overview/Tabs/Overview/Selected"));
+    EXPECT_TRUE(isShown("Sizer/Overview/Tabs/Benefits/Unselected"));
+    EXPECT_EQ(find("Sizer/Overview/Tabs/Benefits")->component<VIPSelectButton>()->uiButton,
+        find("Sizer/Overview/Tabs/Benefits")->component<ImageButton>());
+
     const auto column = [&](int level) { return dialog->benefitsColumns[level]; };
     EXPECT_EQ(column(2)->extraPurchaseCoins->text(), "");
-    tap("Sizer/Overview/Details");
+    tap("Sizer/Overview/Tabs/Benefits");
     seconds(1.5);
     EXPECT_TRUE(dialog->benefitsHasInitialized);
     EXPECT_EQ(column(2)->extraPurchaseCoins->text(), "20%");
@@ -89,9 +101,16 @@ TEST_F(VIPStatusDialogsTest, TheJXTDialogTweensTheProgressAndFillsTheColumnsOnTh
     EXPECT_EQ(dialog->goldSlider->parent(), dialog->benefitsColumns[1]->transform());
     EXPECT_NEAR(dialog->benefitsFillObject->transform()->localScale().x,
         dialog->benefitsColumns[1]->transform()->localPosition().x + VIPBenefitsDialog::BENEFITS_FILL_ADJUSTMENT, 1);
+    // Each row of the table has its caption, and a perk's row the ticks of all seven columns.
+    const Ref<VIPBenefitsRow> manager = find("Sizer/Benefits/Captions/Manager")->component<VIPBenefitsRow>();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->titleLabel->text(), "Account manager");
+    ASSERT_EQ(manager->checks.count(), 7);
+    EXPECT_EQ(manager->checks[4], column(4)->accountManagerBullet);
+    EXPECT_TRUE(isShown("Sizer/Benefits/Tabs/Benefits/Selected"));
     screenshot("vip/benefits_jxt.png");
 
-    tap("Sizer/Benefits/Overview");
+    tap("Sizer/Benefits/Tabs/Overview");
     EXPECT_TRUE(dialog->overviewParent->isActiveSelf());
     tap("Sizer/Close");
     waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
