@@ -49,7 +49,6 @@ const std::set<std::string_view> pending = {
     // The lobby's and the dialogs' pieces.
     "BRAQSaleOption",
     "CheckmarkDisplay",
-    "InboxListHeader",
     "LobbyOptionButtonLearnMore3D",
     "LobbyOptionButtonPremium",
     "SortColumnButton",

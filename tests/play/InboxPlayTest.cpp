@@ -8,6 +8,7 @@
 #include "features/friends/SocialMember.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "features/inbox/InboxListHeader.h"
 #include "features/inbox/InboxTab.h"
 #include "lobby/MainLobbyJXT.h"
 #include "platform/input/RawInput.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
@@ -119,6 +121,13 @@ TEST_F(InboxPlayTest, TheGiftListFollowsTheMouseWheelAndTheOpenTabIsLit)
     screenshot("inbox_spins_tab.png");
     EXPECT_EQ(faceOf("Tabs/Tab0"), "art/button#8a4fd8");
     EXPECT_NE(faceOf("Tabs/Tab1"), "art/button#8a4fd8");
+
+    // The strip over the list says what the list holds, whichever tab is open.
+    const Ref<InboxListHeader> header = find("Sizer/Header")->component<InboxListHeader>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(
+        header->descriptionLabel->text(), "Your friends' gifts and requests: collect a gift, or help a friend back.");
+    EXPECT_TRUE(header->background->sceneObject()->isActive());
 }
 
 // Each tab keeps its count in sight as it falls to 0, while the lobby's badge goes once nothing is left to open. The
