@@ -108,9 +108,12 @@ Ref<PlayingAudio> Audio::play(
 Ref<PlayingAudio> Audio::play(const Shared<AudioInfo>& audioInfo, Vec3 position, float relativeVolume,
     float relativePitch, float relativeDelay, float loops)
 {
+    // The panel's log reads the sound's key, so a key that found no sound never reaches it.
+    if (!audioInfo)
+        return nullptr;
     if (isAudioTracked())
         DevGUIMenuAudio::logAudioPlay(audioInfo, position, relativeVolume, relativePitch, relativeDelay, loops);
-    if (!state.instance || !audioInfo)
+    if (!state.instance)
         return nullptr;
     if (relativeDelay > 0) {
         RoutineRunner::instance()->StartCoroutine(

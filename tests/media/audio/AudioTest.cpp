@@ -1,7 +1,9 @@
 #include "media/audio/Audio.h"
 
+#include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
+#include "devtools/DevGUIMenuAudio.h"
 #include "media/audio/AudioInfo.h"
 #include "media/audio/AudioListController.h"
 #include "media/audio/PlayingAudio.h"
@@ -95,6 +97,21 @@ TEST_F(AudioTest, DelayedPlaysCanBeCancelled)
     seconds(0.6);
     EXPECT_EQ(played(), Keys{"b"});
     EXPECT_FALSE(Audio::isSoundInRelativeDelayList("a"));
+}
+
+TEST_F(AudioTest, AMissingSoundIsRefusedBeforeThePanelsLogHearsOfIt)
+{
+    list("a");
+    const bool wasDebug = Data::debugMode;
+    Data::debugMode = DevGUIMenuAudio::trackAudio = DevGUIMenuAudio::logAllAudio = true;
+    EXPECT_FALSE(Audio::play(Shared<AudioInfo>(), Vec3{}, 1, 0, 0, 0));
+    EXPECT_FALSE(Audio::play(Shared<AudioInfo>(), 1, 0, 0, 0));
+    EXPECT_EQ(DevGUIMenuAudio::audioTrackingLog, "");
+    EXPECT_TRUE(Audio::play("a"));
+    EXPECT_NE(DevGUIMenuAudio::audioTrackingLog.find("Audio Play called a"), std::string::npos);
+    Data::debugMode = wasDebug;
+    DevGUIMenuAudio::trackAudio = DevGUIMenuAudio::logAllAudio = false;
+    DevGUIMenuAudio::audioTrackingLog.clear();
 }
 
 TEST_F(AudioTest, LateStopsSpareThePlayersNextSound)
