@@ -1,8 +1,11 @@
 #include "core/json/JSON.h"
+#include "core/routines/RoutineRunner.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/SlotUtils.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
@@ -51,6 +54,31 @@ TEST_F(SoundAndLightingPlayTest, TheRollupMelodyFollowsTheWinsSizeOnTheLadderAnd
     game->outcome = makeShared<SlotOutcome>(JSON::parse(R"({"multiplier": 0})"));
     EXPECT_EQ(game->getRollupSound(5000 * perRatio), "Melody1AW");
     game->outcome = spun;
+}
+
+TEST_F(SoundAndLightingPlayTest, ARollupWithAMelodyEndsWithTheMelodyAndNotABeatLater)
+{
+    enter("zazurovav01");
+    spin();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const int64_t perRatio = game->outcome->getMultiplier() * game->multiplier();
+    ASSERT_GT(perRatio, 0);
+    // Long enough in bets that the rollup's own rule would count for several seconds.
+    const int64_t payout = 200 * perRatio;
+    const std::string melody = game->getRollupSound(payout);
+    const float clip = Audio::getAudioClipLength(melody);
+    ASSERT_GT(clip, 0) << melody;
+
+    int64_t shown = 0;
+    const float started = Time::gameTime();
+    float ended = 0;
+    RoutineRunner::instance()->StartCoroutine(SlotUtils::rollup(0, payout, [&](int64_t value) {
+        shown = value;
+        if (value == payout && ended == 0)
+            ended = Time::gameTime();
+    }));
+    waitFor("the count to end", [&] { return shown == payout; }, 10);
+    EXPECT_NEAR(ended - started, clip, 0.05f) << melody;
 }
 
 TEST_F(SoundAndLightingPlayTest, TheCabinetLightsUpForTheAnticipationAndForARowOfMajors)

@@ -39,6 +39,9 @@ struct RollupPlan {
     std::string endSoundKey = "rollup_default_end";
     float specificTime = 0;
     float desiredTime = 0;
+    /// A feature module measured the loop itself, as a melody's own length: it is kept off the beat grid, on which a
+    /// clip without a beat of its own would only end a whole clip later.
+    bool lastsExactly = false;
 };
 
 int64_t currentBetAmount()
@@ -87,8 +90,10 @@ std::optional<RollupPlan> planRollup(int64_t payout, float specificTime, bool sh
     else if (reelGame)
         plan.soundKey = reelGame->getRollupSound(payout, shouldBigWin);
 
-    if (specificTime == 0 && reelGame)
+    if (specificTime == 0 && reelGame) {
         plan.specificTime = std::max(0.0f, reelGame->getSpecificRollupTime(plan.soundKey));
+        plan.lastsExactly = plan.specificTime > 0;
+    }
 
     if (!endOverride.empty())
         plan.endSoundKey = endOverride;
@@ -129,9 +134,11 @@ Routine SlotUtils::rollup(int64_t start, int64_t end, Shared<LabelWrapper> label
     const auto plan =
         planRollup(payout, specificRollupTime, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound);
     Ref<PlayingAudio> rollupSound;
-    const float rollupTime = plan
+    float rollupTime = plan
         ? handleRollupSound(playSound, plan->soundKey, plan->specificTime, plan->desiredTime, rollupSound)
         : specificRollupTime;
+    if (plan && plan->lastsExactly)
+        rollupTime = plan->specificTime;
     const int playCount = rollupSound ? rollupSound->playCount() : 0;
 
     for (float age = 0; age < rollupTime;) {
