@@ -4,6 +4,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/BigWinEffect.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
@@ -196,6 +197,40 @@ TEST_F(MachinePlayTest, FreeSpinsThatFallInMidCascadeHoldItUntilTheyArePaid)
     EXPECT_FALSE(game->currentlyTumbling);
     expectCreditsAgree();
     spin();
+    expectCreditsAgree();
+}
+
+TEST_F(MachinePlayTest, EachFreeSpinOfACascadeIsPaidAndTheLastOneCannotBeStopped)
+{
+    enter("quarry01");
+    server.force("quarry01", "quarry01_free_spins");
+    server.force("quarry01", "quarry01_free_tumble");
+    tap("Go/Spin");
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    const Held<FreeSpinGame> freeSpins = FreeSpinGame::instance();
+    const Ref<ImageButton> stop = SpinPanel::instance()->stopButton;
+    ASSERT_TRUE(stop);
+    // The stop is judged once the pre-spin has handed over to the reels, which then spin until the reply is in.
+    int spinsSeen = 0;
+    bool wasLastSeen = false;
+    while (freeSpins && !isShown("Sizer/Collect")) {
+        waitFor(
+            "a free spin's reels, or the summary",
+            [&] { return isShown("Sizer/Collect") || (freeSpins && !freeSpins->engine->isStopped()); }, 120);
+        if (isShown("Sizer/Collect"))
+            break;
+        const int remaining = freeSpins->numberOfFreespinsRemaining();
+        EXPECT_EQ(stop->isClickable(), remaining > 0) << "with " << remaining << " free spins to come";
+        wasLastSeen = wasLastSeen || remaining == 0;
+        ++spinsSeen;
+        waitFor("the reels to stop", [&] { return !freeSpins || freeSpins->engine->isStopped(); }, 120);
+    }
+    EXPECT_GE(spinsSeen, 6);
+    EXPECT_TRUE(wasLastSeen);
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    tap("Sizer/Collect");
+    waitUntilIdle();
     expectCreditsAgree();
 }
 
