@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/math/Rect.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/widgets/PanelLink.h"
 
 #include <optional>

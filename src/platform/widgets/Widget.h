@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/math/Color.h"
 #include "platform/render/Drawable.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/widgets/PanelLink.h"
 #include "platform/widgets/Pivot.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/render/Camera.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "core/routines/IRuxoYieldInstruction.h"
+#include "platform/routines/IRuxoYieldInstruction.h"
 
 namespace casino {
 

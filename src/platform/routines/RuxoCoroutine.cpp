@@ -1,8 +1,8 @@
-#include "core/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoCoroutine.h"
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/Log.h"
 #include "platform/base/TypeName.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

@@ -1,4 +1,4 @@
-#include "core/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"

@@ -1,4 +1,4 @@
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/TypeName.h"

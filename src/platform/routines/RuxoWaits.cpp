@@ -1,4 +1,4 @@
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RuxoWaits.h"
 
 #include <algorithm>
 

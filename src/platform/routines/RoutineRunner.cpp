@@ -1,4 +1,4 @@
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 
 #include "platform/scene/Scenes.h"
 #include "platform/templates/Description.h"
