@@ -37,7 +37,6 @@ const std::set<std::string_view> pending = {
     "ExpandAnimator",
     "ExpandingReelSymbol",
     "LayeredGameIgnoreLayerAnticipationsModule",
-    "PickMajorFreeSpinsWithAnimations",
     "PlayBonusAcquiredEffectsOnMultipleLayersModule",
     "PreBuiltExpandingReelSymbol",
     "Ruduvoruvaza01PlayAnticipationSoundsModule",
