@@ -1,5 +1,6 @@
 #include "bonus/BonusGamePaytable.h"
 
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 
 namespace casino {
@@ -103,5 +104,16 @@ int64_t BonusGamePaytable::getBasePayoutCreditsForPaytable(
     logError("Tried to get base payout credits for a paytable of invalid type");
     return 0;
 }
+
+namespace {
+
+void readBonusPayTables(const Shared<JSON>& data)
+{
+    BonusGamePaytable::populateAll(data->getJsonArray("bonus_game_pay_tables"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("BonusGamePaytable", readBonusPayTables, "VIPLevel");
 
 } // namespace casino

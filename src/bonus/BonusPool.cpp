@@ -1,6 +1,7 @@
 #include "bonus/BonusPool.h"
 
 #include "bonus/pools/BonusPoolItem.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
@@ -74,5 +75,16 @@ void BonusPool::registerSelf()
     }
     _all.set(keyName, this);
 }
+
+namespace {
+
+void readBonusPools(const Shared<JSON>& data)
+{
+    BonusPool::populateAll(data->getJsonArray("bonus_pools"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("BonusPool", readBonusPools, "Charm.payTables");
 
 } // namespace casino

@@ -1,5 +1,6 @@
 #include "app/edition/GlobalSkuData.h"
 
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 
 namespace casino {
@@ -43,5 +44,16 @@ void GlobalSkuData::resetStaticClassData()
 {
     all.clear();
 }
+
+namespace {
+
+void readSkus(const Shared<JSON>& data)
+{
+    GlobalSkuData::populateAll(data->getJsonArray("sku"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("GlobalSkuData", readSkus, "BonusPool");
 
 } // namespace casino

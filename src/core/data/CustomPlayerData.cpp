@@ -1,5 +1,6 @@
 #include "core/data/CustomPlayerData.h"
 
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "core/json/JsonConversions.h"
 #include "platform/base/DateTime.h"
@@ -146,5 +147,16 @@ void CustomPlayerData::resetStaticClassData()
 {
     all.clear();
 }
+
+namespace {
+
+void readCustomDataFields(const Shared<JSON>& data)
+{
+    CustomPlayerData::populateFields(data->getJsonArray("custom_data_fields"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("CustomPlayerData", readCustomDataFields, "GlobalSkuData");
 
 } // namespace casino

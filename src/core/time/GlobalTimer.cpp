@@ -1,5 +1,6 @@
 #include "core/time/GlobalTimer.h"
 
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 
 #include <algorithm>
@@ -75,5 +76,16 @@ void GlobalTimer::resetStaticClassData()
 {
     all.clear();
 }
+
+namespace {
+
+void readGlobalTimers(const Shared<JSON>& data)
+{
+    GlobalTimer::populateAll(data->getJsonArray("timers"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("GlobalTimer", readGlobalTimers, "TimerCredits");
 
 } // namespace casino

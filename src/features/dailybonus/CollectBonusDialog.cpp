@@ -5,6 +5,7 @@
 #include "core/animation/CommonAnimation.h"
 #include "core/collections/Dict.h"
 #include "core/data/CustomPlayerData.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/data/PlayerResource.h"
 #include "core/input/TouchInput.h"
 #include "core/json/JSON.h"
@@ -379,5 +380,19 @@ void CollectBonusDialog::countForToday(const std::string& family, const std::str
     const std::string day = formatText("day_{0}", DailyBonusGameTimer::current()->day());
     StatsManager::Instance()->LogCount("dialog", statFamily, "lobby", day, family, genus, value);
 }
+
+namespace {
+
+void readCollectBonus(const Shared<JSON>& data)
+{
+    for (const Shared<JSON>& bonus : data->getJsonArray("collect_bonus")) {
+        if (bonus && bonus->getString("key_name", "none") == "jxt_bonus")
+            CollectBonusDialog::setBonusData(bonus);
+    }
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("CollectBonusDialog", readCollectBonus, "SlotsWagerSets");
 
 } // namespace casino

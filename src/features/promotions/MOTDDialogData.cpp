@@ -5,6 +5,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "dialogs/prompts/IntroDialog.h"
 #include "features/promotions/MOTDFramework.h"
@@ -203,5 +204,16 @@ bool MOTDDialogData::checkForValidTokens(const List<std::string>& tokens)
     }
     return true;
 }
+
+namespace {
+
+void readNewGameDialogues(const Shared<JSON>& data)
+{
+    MOTDDialogData::populateAll(data->getJsonArray("new_game_dialogues"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("MOTDDialogData", readNewGameDialogues, "InviteRewards");
 
 } // namespace casino

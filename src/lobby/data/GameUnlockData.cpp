@@ -1,5 +1,6 @@
 #include "lobby/data/GameUnlockData.h"
 
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
@@ -52,5 +53,16 @@ void GameUnlockData::addLevel(int variant, int level, const std::string& keys)
         maxUnlockLevel = std::max(maxUnlockLevel, level);
     }
 }
+
+namespace {
+
+void readUnlockLevels(const Shared<JSON>& data)
+{
+    GameUnlockData::populateAll(data->getJsonArray("variant_based_xp_levels"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("GameUnlockData", readUnlockLevels, "LobbyGameGroup");
 
 } // namespace casino

@@ -1,6 +1,7 @@
 #include "lobby/data/LobbyGameGroup.h"
 
 #include "core/data/Data.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
 #include "lobby/data/LobbyGame.h"
@@ -31,5 +32,16 @@ void LobbyGameGroup::createGameGroup(const Shared<JSON>& data)
             LobbyGame::create(game, group);
     }
 }
+
+namespace {
+
+void readGameGroups(const Shared<JSON>& data)
+{
+    LobbyGameGroup::populateAll(data->getJsonArray("slots_game_groups"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("LobbyGameGroup", readGameGroups, "SlotLicense");
 
 } // namespace casino

@@ -2,6 +2,7 @@
 
 #include "app/edition/SkuResources.h"
 #include "core/collections/Dict.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioTracking.h"
@@ -231,5 +232,16 @@ bool AudioInfo::hasChannelTag(const std::string& channelKey) const
 {
     return hasChannelTag(AudioChannel::findOrCreateChannel(channelKey));
 }
+
+namespace {
+
+void readAudio(const Shared<JSON>& data)
+{
+    AudioInfo::populateAll(data->getJsonArray("audio"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("AudioInfo", readAudio, "SlotGameData");
 
 } // namespace casino

@@ -1,6 +1,7 @@
 #include "media/audio/PlaylistInfo.h"
 
 #include "core/collections/CommonDataStructures.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "media/audio/AudioInfo.h"
 #include "platform/base/Strings.h"
@@ -111,5 +112,16 @@ void PlaylistInfo::skipTrack()
 {
     nextTrackIndex = (nextTrackIndex + 1) % tracks.count();
 }
+
+namespace {
+
+void readPlaylists(const Shared<JSON>& data)
+{
+    PlaylistInfo::populateAll(data->getJsonArray("audio_lists"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("PlaylistInfo", readPlaylists, "AudioInfo");
 
 } // namespace casino

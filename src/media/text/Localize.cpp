@@ -1,6 +1,7 @@
 #include "media/text/Localize.h"
 
 #include "app/player/SlotsPlayer.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "features/friends/SocialMember.h"
 #include "platform/base/OrderedMap.h"
@@ -199,5 +200,16 @@ std::string Localize::filterSpecialWords(std::string_view input)
     return containsText(input, playerPlaceholder) ? replaceAll(input, playerPlaceholder, playerName())
                                                   : std::string(input);
 }
+
+namespace {
+
+void readMessages(const Shared<JSON>& data)
+{
+    Localize::populateAll(data->getJsonArray("messages"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("Localize", readMessages);
 
 } // namespace casino

@@ -1,5 +1,7 @@
 #include "slots/data/Payline.h"
 
+#include "core/data/GlobalDataReaders.h"
+#include "core/json/JSON.h"
 #include "slots/data/KeyedRegistry.h"
 
 namespace casino {
@@ -30,5 +32,16 @@ void Payline::resetStaticClassData()
 {
     all.clear();
 }
+
+namespace {
+
+void readPaylines(const Shared<JSON>& data)
+{
+    Payline::populateAll(data->getJsonArray("pay_lines"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("Payline", readPaylines, "CollectBonusDialog");
 
 } // namespace casino

@@ -1,5 +1,7 @@
 #include "slots/data/PaylineSet.h"
 
+#include "core/data/GlobalDataReaders.h"
+#include "core/json/JSON.h"
 #include "slots/data/KeyedRegistry.h"
 
 namespace casino {
@@ -38,5 +40,16 @@ void PaylineSet::resetStaticClassData()
 {
     all.clear();
 }
+
+namespace {
+
+void readPaylineSets(const Shared<JSON>& data)
+{
+    PaylineSet::populateAll(data->getJsonArray("pay_line_sets"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("PaylineSet", readPaylineSets, "Payline");
 
 } // namespace casino

@@ -1,6 +1,8 @@
 #include "slots/data/SlotGameData.h"
 
 #include "app/GameState.h"
+#include "core/data/GlobalDataReaders.h"
+#include "core/json/JSON.h"
 #include "media/audio/AudioInfo.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
@@ -196,5 +198,16 @@ float SlotGameData::getSpinMovement(bool isAutoSpin, int) const
     const float movement = speed * clampTo(Time::delta(), SHORTEST_FRAME, LONGEST_FRAME);
     return std::min(movement, std::max(0.7f, static_cast<float>(numVisibleSymbols) - 0.9f));
 }
+
+namespace {
+
+void readAudioDefaults(const Shared<JSON>& data)
+{
+    SlotGameData::populateDefaultSoundMap(data->getJSON("audio_defaults"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("SlotGameData", readAudioDefaults, "SlotSymbolData");
 
 } // namespace casino

@@ -1,6 +1,8 @@
 #include "slots/data/SlotLicense.h"
 
 #include "app/player/SlotsPlayer.h"
+#include "core/data/GlobalDataReaders.h"
+#include "core/json/JSON.h"
 #include "slots/data/KeyedRegistry.h"
 
 namespace casino {
@@ -43,5 +45,16 @@ bool SlotLicense::isLicenseAllowed(const std::string& licenseKey)
     const Shared<SlotLicense> license = find(licenseKey);
     return license && (license->countries.empty() || license->countries.contains(player->country));
 }
+
+namespace {
+
+void readLicenses(const Shared<JSON>& data)
+{
+    SlotLicense::populateAll(data->getJsonArray("licenses"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("SlotLicense", readLicenses, "SlotResourceMap");
 
 } // namespace casino

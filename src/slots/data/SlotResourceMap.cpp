@@ -3,6 +3,7 @@
 #include "app/edition/SkuResources.h"
 #include "bonus/BonusGameManager.h"
 #include "core/collections/Dict.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "platform/storage/Resources.h"
@@ -291,5 +292,16 @@ void SlotResourceMap::getBigWinWings(Key gameKey, Loaded success, Failed failure
 {
     load(gameKey, pathOf(gameKey, &SlotResourceData::bigWinWingsPath), success, failure, data);
 }
+
+namespace {
+
+void readSlotResources(const Shared<JSON>& data)
+{
+    SlotResourceMap::populateAll();
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("SlotResourceMap", readSlotResources, "GlobalTimer");
 
 } // namespace casino

@@ -1,5 +1,7 @@
 #include "slots/data/SlotSymbolData.h"
 
+#include "core/data/GlobalDataReaders.h"
+#include "core/json/JSON.h"
 #include "platform/base/Strings.h"
 #include "slots/data/KeyedRegistry.h"
 #include "slots/engine/SlotEngine.h"
@@ -68,5 +70,16 @@ bool SlotSymbolData::standsInFor(const std::string& baseName) const
 {
     return wildMatches.contains(baseName) || (wildMatches.contains(EVERY_PAYING_SYMBOL) && paysOnLines(baseName));
 }
+
+namespace {
+
+void readSymbols(const Shared<JSON>& data)
+{
+    SlotSymbolData::populateAll(data->getJsonArray("slots_symbols"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("SlotSymbolData", readSymbols, "PaylineSet");
 
 } // namespace casino

@@ -1,5 +1,6 @@
 #include "slots/data/SlotsWagerMultiplier.h"
 
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 
 #include <algorithm>
@@ -28,5 +29,16 @@ const List<SlotsWagerMultiplier>& SlotsWagerMultiplier::all()
 {
     return multipliers;
 }
+
+namespace {
+
+void readWagerMultipliers(const Shared<JSON>& data)
+{
+    SlotsWagerMultiplier::populateAll(data->getJsonArray("slots_wager_multipliers"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("SlotsWagerMultiplier", readWagerMultipliers, "BonusGamePaytable");
 
 } // namespace casino

@@ -1,6 +1,8 @@
 #include "slots/data/SlotsWagerSets.h"
 
 #include "app/Glb.h"
+#include "core/data/GlobalDataReaders.h"
+#include "core/json/JSON.h"
 #include "platform/base/Format.h"
 #include "slots/data/KeyedRegistry.h"
 #include "slots/data/SlotGameData.h"
@@ -164,5 +166,22 @@ int64_t SlotsWagerSets::getMysteryGiftMinBetForGameWagerSet(const std::string& g
 {
     return minBetOf(gameKey, &SlotsWagerSets::mysteryGiftMinBet);
 }
+
+namespace {
+
+void readGlobalWagers(const Shared<JSON>& data)
+{
+    SlotsWagerSets::WagerValue::populateAllWagerValues(data->getJsonArray("global_wagers"));
+}
+
+void readWagerSets(const Shared<JSON>& data)
+{
+    SlotsWagerSets::populateAllWagerSets(data->getJsonArray("wager_sets"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("SlotsWagerSets.WagerValue", readGlobalWagers, "SlotsWagerMultiplier");
+REGISTER_GLOBAL_DATA_READER("SlotsWagerSets", readWagerSets, "SlotsWagerSets.WagerValue");
 
 } // namespace casino

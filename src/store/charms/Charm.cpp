@@ -4,6 +4,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoWaits.h"
 #include "core/time/GameTimer.h"
@@ -422,5 +423,22 @@ void Charm::createInboxItem(bool shouldUpdateFlag, int numberOfCharms, const std
     if (shouldUpdateFlag)
         updatePlayerHasCharm();
 }
+
+namespace {
+
+void readCharms(const Shared<JSON>& data)
+{
+    Charm::populateAll(data->getJsonArray("charms"));
+}
+
+void readCharmPayTables(const Shared<JSON>& data)
+{
+    Charm::parsePayTableData(data->getJSON("charms_paytables"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("Charm", readCharms, "PlaylistInfo");
+REGISTER_GLOBAL_DATA_READER("Charm.payTables", readCharmPayTables, "Charm");
 
 } // namespace casino

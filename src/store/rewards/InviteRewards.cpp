@@ -1,5 +1,6 @@
 #include "store/rewards/InviteRewards.h"
 
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "server/Server.h"
 
@@ -62,5 +63,16 @@ void InviteRewards::resetStaticClassData()
     acceptedInvites = 0;
     tierCount = 0;
 }
+
+namespace {
+
+void readInviteRewardTiers(const Shared<JSON>& data)
+{
+    InviteRewards::populateAll(data->getJsonArray("invite_reward_tiers"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("InviteRewards", readInviteRewardTiers, "Glb.globalArrays");
 
 } // namespace casino

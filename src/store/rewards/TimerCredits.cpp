@@ -1,5 +1,6 @@
 #include "store/rewards/TimerCredits.h"
 
+#include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 
 namespace casino {
@@ -40,5 +41,16 @@ void TimerCredits::resetStaticClassData()
 {
     _all.clear();
 }
+
+namespace {
+
+void readTimerCredits(const Shared<JSON>& data)
+{
+    TimerCredits::populateAll(data->getJsonArray("timers"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("TimerCredits", readTimerCredits, "MOTDDialogData");
 
 } // namespace casino

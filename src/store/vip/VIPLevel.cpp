@@ -1,6 +1,7 @@
 #include "store/vip/VIPLevel.h"
 
 #include "core/data/Data.h"
+#include "core/data/GlobalDataReaders.h"
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
 #include "lobby/data/LoLa.h"
@@ -132,5 +133,16 @@ int VIPLevel::progressPercent(const VIPLevel& from, const VIPLevel& to, int64_t 
     const int64_t gained = std::clamp<int64_t>(points - from.vipPointsRequired, 0, span);
     return static_cast<int>(gained * 100 / span);
 }
+
+namespace {
+
+void readVipLevels(const Shared<JSON>& data)
+{
+    VIPLevel::populateAll(data->getJsonArray("vip_new_levels"));
+}
+
+} // namespace
+
+REGISTER_GLOBAL_DATA_READER("VIPLevel", readVipLevels, "GameUnlockData");
 
 } // namespace casino
