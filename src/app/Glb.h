@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/SpecialWinSurfacing.h"
 #include "core/Prelude.h"
+#include "core/data/SpecialWinSurfacing.h"
 
 namespace platform {
 class Camera;

@@ -1,12 +1,12 @@
 #include "core/data/Data.h"
 
 #include "app/Glb.h"
-#include "app/SpecialWinSurfacing.h"
 #include "app/edition/SkuResources.h"
 #include "app/loading/Loading.h"
 #include "app/startup/QRuntime.h"
 #include "core/collections/Dict.h"
 #include "core/data/LiveData.h"
+#include "core/data/SpecialWinSurfacing.h"
 #include "core/json/JSON.h"
 #include "dialogs/GenericDialog.h"
 #include "platform/base/Format.h"

@@ -1,6 +1,6 @@
 // Stopping the reels, step by step in the game's stop order.
 
-#include "app/SpecialWinSurfacing.h"
+#include "core/data/SpecialWinSurfacing.h"
 #include "core/routines/RoutineRunner.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/SpecialWinSurfacing.h"
 #include "core/Prelude.h"
+#include "core/data/SpecialWinSurfacing.h"
 #include "core/math/Vector2int.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/math/Color.h"

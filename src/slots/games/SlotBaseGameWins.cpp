@@ -2,11 +2,11 @@
 
 #include "app/GameState.h"
 #include "app/Glb.h"
-#include "app/SpecialWinSurfacing.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusSpinPanel.h"
 #include "core/collections/Dict.h"
+#include "core/data/SpecialWinSurfacing.h"
 #include "core/input/Input.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/BigWinDialog.h"
