@@ -2,7 +2,6 @@
 
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
-#include "app/startup/InitializationManager.h"
 #include "core/data/Data.h"
 #include "core/time/GameTimer.h"
 #include "platform/base/Delegate.h"
@@ -10,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/Settings.h"
+#include "services/startup/InitializationManager.h"
 
 namespace casino {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
 #include "core/Prelude.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/device/GameServices.h"
+#include "services/startup/IDependencyInitializer.h"
 
 namespace casino {
 

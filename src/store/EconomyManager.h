@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
 #include "core/Prelude.h"
 #include "economy/core/EconomyErrorCode.h"
 #include "economy/core/EconomyListener.h"
+#include "services/startup/InitializationManager.h"
 #include "store/PurchaseState.h"
 
 #include <memory>

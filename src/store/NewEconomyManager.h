@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
 #include "core/Prelude.h"
+#include "services/startup/InitializationManager.h"
 #include "store/PurchaseState.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
 #include "economy/core/EconomyManager.h"
 #include "economy/storage/LocalStorage.h"
 #include "sdk/services/QorvexConstants.h"
+#include "services/startup/InitializationManager.h"
 #include "store/EconomyManager.h"
 #include "tests/store/StoreTest.h"
 

@@ -1,4 +1,3 @@
-#include "app/startup/InitializationManager.h"
 #include "core/json/JSON.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/JsonText.h"
@@ -11,6 +10,7 @@
 #include "platform/storage/Resources.h"
 #include "sdk/services/QorvexConstants.h"
 #include "services/identity/QdkManager.h"
+#include "services/startup/InitializationManager.h"
 #include "store/EconomyManager.h"
 #include "tests/economy/EconomyManagerTestAccess.h"
 #include "tests/economy/TransactionTest.h"

@@ -1,7 +1,7 @@
 #include "store/EconomyManager.h"
-#include "app/startup/InitializationManager.h"
 #include "dialogs/Dialog.h"
 #include "sdk/services/QorvexConstants.h"
+#include "services/startup/InitializationManager.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {

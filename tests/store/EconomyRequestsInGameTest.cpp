@@ -1,4 +1,3 @@
-#include "app/startup/InitializationManager.h"
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyManager.h"
 #include "economy/model/Item.h"
@@ -9,6 +8,7 @@
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Scenes.h"
 #include "sdk/services/QorvexConstants.h"
+#include "services/startup/InitializationManager.h"
 #include "store/EconomyManager.h"
 #include "tests/support/GameTest.h"
 

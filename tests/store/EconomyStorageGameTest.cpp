@@ -1,6 +1,5 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
-#include "app/startup/InitializationManager.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyManager.h"
 #include "economy/core/JsonText.h"
@@ -13,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/net/WebRequest.h"
 #include "sdk/services/QorvexConstants.h"
+#include "services/startup/InitializationManager.h"
 #include "store/EconomyManager.h"
 #include "tests/store/EconomyGameTest.h"
 

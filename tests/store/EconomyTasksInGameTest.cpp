@@ -1,4 +1,3 @@
-#include "app/startup/InitializationManager.h"
 #include "economy/core/EconomyLog.h"
 #include "economy/core/EconomyManager.h"
 #include "economy/model/Purchase.h"
@@ -7,6 +6,7 @@
 #include "economy/tracking/MobileEconomyListenerProxy.h"
 #include "platform/device/StoreBilling.h"
 #include "sdk/services/QorvexConstants.h"
+#include "services/startup/InitializationManager.h"
 #include "standin/core/Player.h"
 #include "standin/core/World.h"
 #include "store/EconomyManager.h"

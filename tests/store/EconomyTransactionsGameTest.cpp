@@ -1,4 +1,3 @@
-#include "app/startup/InitializationManager.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "economy/core/EconomyListener.h"
 #include "economy/core/EconomyManager.h"
@@ -8,6 +7,7 @@
 #include "platform/net/WebRequest.h"
 #include "sdk/services/QorvexConstants.h"
 #include "services/identity/QdkManager.h"
+#include "services/startup/InitializationManager.h"
 #include "standin/core/Player.h"
 #include "store/EconomyManager.h"
 #include "tests/store/EconomyGameTest.h"

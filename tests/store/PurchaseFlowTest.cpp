@@ -1,5 +1,4 @@
 #include "app/player/SlotsPlayer.h"
-#include "app/startup/InitializationManager.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -11,6 +10,7 @@
 #include "sdk/services/EngineDeviceInfoDetector.h"
 #include "sdk/services/IServicesCommonPackage.h"
 #include "sdk/services/Packages.h"
+#include "services/startup/InitializationManager.h"
 #include "store/NewEconomyManager.h"
 #include "store/iap/InAppPurchaseService.h"
 #include "store/iap/InAppPurchaseSettings.h"

@@ -1,7 +1,6 @@
 #include "app/lifecycle/URLStartupManager.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "app/startup/InitializationManager.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/promotions/DoSomething.h"
 #include "lobby/overlay/Overlay.h"
@@ -12,6 +11,7 @@
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/logging/CustomLog.h"
+#include "services/startup/InitializationManager.h"
 #include "store/rewards/RewardAction.h"
 #include <utility>
 

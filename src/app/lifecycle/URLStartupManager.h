@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
 #include "platform/base/OrderedMap.h"
+#include "services/startup/IDependencyInitializer.h"
 
 namespace casino {
 

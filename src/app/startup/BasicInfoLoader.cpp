@@ -1,7 +1,6 @@
 #include "app/startup/BasicInfoLoader.h"
 
 #include "app/Glb.h"
-#include "app/startup/InitializationManager.h"
 #include "app/startup/LoadBasicData.h"
 #include "app/startup/LoadGlobalData.h"
 #include "app/startup/StartupRoutines.h"
@@ -9,6 +8,7 @@
 #include "core/routines/RuxoCoroutine.h"
 #include "dialogs/DialogType.h"
 #include "sdk/analytics/StatsManager.h"
+#include "services/startup/InitializationManager.h"
 
 namespace casino {
 

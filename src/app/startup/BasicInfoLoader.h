@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
+#include "services/startup/IDependencyInitializer.h"
 
 namespace casino {
 

@@ -5,7 +5,6 @@
 #include "app/startup/BasicInfoLoader.h"
 #include "app/startup/ClientVersionCheck.h"
 #include "app/startup/GameLoader.h"
-#include "app/startup/InitializationManager.h"
 #include "app/startup/StartupPrompts.h"
 #include "core/data/PersistentObject.h"
 #include "platform/base/DateTime.h"
@@ -24,6 +23,7 @@
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialManager.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/startup/InitializationManager.h"
 #include "services/support/HelpShift.h"
 #include "store/NewEconomyManager.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
-#include "app/startup/InitializationManager.h"
 #include "core/collections/Dict.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
@@ -10,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/net/ExternalLinks.h"
 #include "server/ServerAction.h"
+#include "services/startup/InitializationManager.h"
 
 namespace casino {
 

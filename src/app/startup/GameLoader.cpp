@@ -3,7 +3,6 @@
 #include "app/Glb.h"
 #include "app/login/LoadPlayerData.h"
 #include "app/player/SlotsPlayer.h"
-#include "app/startup/InitializationManager.h"
 #include "app/startup/StartupPrompts.h"
 #include "app/startup/StartupRoutines.h"
 #include "core/collections/Dict.h"
@@ -19,6 +18,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/ServiceSession.h"
 #include "services/identity/QdkManager.h"
+#include "services/startup/InitializationManager.h"
 #include "ui/MobileUIUtil.h"
 
 namespace casino {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
 #include "core/Prelude.h"
 #include "platform/base/DateTime.h"
 #include "sdk/analytics/AnalyticsTypes.h"
+#include "services/startup/InitializationManager.h"
 
 namespace casino {
 

@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/Glb.h"
-#include "app/startup/InitializationManager.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/text/CommonText.h"
@@ -21,6 +20,7 @@
 #include "server/Server.h"
 #include "server/transport/FileCache.h"
 #include "services/identity/QdkManager.h"
+#include "services/startup/InitializationManager.h"
 #include "ui/MobileUIUtil.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
 #include "core/Prelude.h"
+#include "services/startup/IDependencyInitializer.h"
 
 namespace sdk {
 enum class ClientId;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/startup/InitializationManager.h"
 #include "core/Prelude.h"
+#include "services/startup/InitializationManager.h"
 
 namespace casino {
 

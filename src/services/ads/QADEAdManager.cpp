@@ -1,6 +1,6 @@
 #include "services/ads/QADEAdManager.h"
 
-#include "app/startup/InitializationManager.h"
+#include "services/startup/InitializationManager.h"
 
 namespace casino {
 

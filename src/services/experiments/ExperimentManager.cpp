@@ -1,7 +1,7 @@
 #include "services/experiments/ExperimentManager.h"
 
-#include "app/startup/InitializationManager.h"
 #include "core/json/JSON.h"
+#include "services/startup/InitializationManager.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
 #include "services/experiments/IrkaExperiment.h"
+#include "services/startup/IDependencyInitializer.h"
 
 namespace casino {
 

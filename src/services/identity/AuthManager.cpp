@@ -1,6 +1,5 @@
 #include "services/identity/AuthManager.h"
 
-#include "app/startup/InitializationManager.h"
 #include "platform/base/Reset.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/identity/AnonymousChannel.h"
@@ -15,6 +14,7 @@
 #include "sdk/velk/VelkClientV2.h"
 #include "server/Server.h"
 #include "services/identity/QdkManager.h"
+#include "services/startup/InitializationManager.h"
 
 namespace casino {
 

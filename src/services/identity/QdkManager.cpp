@@ -1,6 +1,5 @@
 #include "services/identity/QdkManager.h"
 
-#include "app/startup/InitializationManager.h"
 #include "core/data/Data.h"
 #include "platform/base/Format.h"
 #include "platform/base/Reset.h"
@@ -8,6 +7,7 @@
 #include "sdk/services/Packages.h"
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/tracking/TrackPackage.h"
+#include "services/startup/InitializationManager.h"
 
 namespace casino {
 

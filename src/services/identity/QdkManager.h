@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
 #include "sdk/services/ServiceSession.h"
+#include "services/startup/IDependencyInitializer.h"
 
 #include <memory>
 

@@ -4,7 +4,6 @@
 #include "app/loading/Loading.h"
 #include "app/login/Login.h"
 #include "app/player/SlotsPlayer.h"
-#include "app/startup/InitializationManager.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
@@ -33,6 +32,7 @@
 #include "sdk/social/UlvassoGooglePlayPackage.h"
 #include "sdk/velk/VelkClientV2.h"
 #include "services/identity/QdkManager.h"
+#include "services/startup/InitializationManager.h"
 
 #include <algorithm>
 #include <functional>

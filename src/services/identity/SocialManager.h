@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
 #include "core/Prelude.h"
 #include "platform/base/OrderedMap.h"
 #include "sdk/services/ServiceSession.h"
+#include "services/startup/IDependencyInitializer.h"
 
 namespace sdk {
 class IAuthFlow;

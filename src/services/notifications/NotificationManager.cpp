@@ -2,7 +2,6 @@
 
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
-#include "app/startup/InitializationManager.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/routines/RoutineRunner.h"
@@ -29,6 +28,7 @@
 #include "services/identity/QdkManager.h"
 #include "services/notifications/QorvexLocalNotifications.h"
 #include "services/notifications/QorvexPushNotification.h"
+#include "services/startup/InitializationManager.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/vip/VIPLobby.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
 #include "core/Prelude.h"
 #include "platform/base/DateTime.h"
 #include "sdk/services/ServiceClientResult.h"
@@ -8,6 +7,7 @@
 #include "services/notifications/NotificationEvents.h"
 #include "services/notifications/NotificationInfo.h"
 #include "services/notifications/NotificationItem.h"
+#include "services/startup/IDependencyInitializer.h"
 
 namespace casino {
 

@@ -4,7 +4,6 @@
 #include "app/edition/SkuResources.h"
 #include "app/native/QorvexEngineCallbacks.h"
 #include "app/player/SlotsPlayer.h"
-#include "app/startup/InitializationManager.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -23,6 +22,7 @@
 #include "sdk/tracking/ITrackService.h"
 #include "sdk/tracking/TrackPackage.h"
 #include "services/identity/QdkManager.h"
+#include "services/startup/InitializationManager.h"
 #include "store/rewards/RewardAction.h"
 #include "ui/MobileUIUtil.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/startup/IDependencyInitializer.h"
 #include "core/Prelude.h"
 #include "sdk/json/JsonValue.h"
+#include "services/startup/IDependencyInitializer.h"
 
 namespace casino {
 

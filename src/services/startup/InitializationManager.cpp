@@ -1,4 +1,4 @@
-#include "app/startup/InitializationManager.h"
+#include "services/startup/InitializationManager.h"
 
 #include "platform/base/Format.h"
 #include "platform/base/Reset.h"
