@@ -15,6 +15,9 @@
 
 namespace casino {
 
+// The server's own handlers of the events that it hands to the game's dialogs and features; they stand with the game,
+// so that the server includes none of them.
+
 void Server::registerEventDelegates()
 {
     registerEventDelegate("game_reset", &gameResetEvent, true);
