@@ -1,4 +1,4 @@
-#include "core/scene/components/DestructionScript.h"
+#include "app/lifecycle/DestructionScript.h"
 
 #include "app/Glb.h"
 #include "platform/scene/Scenes.h"
