@@ -2,7 +2,6 @@
 
 #include "app/loading/Loading.h"
 #include "core/data/CustomPlayerData.h"
-#include "core/scene/CommonEffects.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/ToDoList.h"
 #include "lobby/overlay/Overlay.h"
@@ -14,6 +13,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/HyperEconomyIntroBuy.h"
 #include "store/HyperEconomyIntroLights.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

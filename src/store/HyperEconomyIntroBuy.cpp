@@ -2,7 +2,6 @@
 
 #include "core/data/CustomPlayerData.h"
 #include "core/routines/RoutineRunner.h"
-#include "core/scene/CommonEffects.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/ToDoList.h"
 #include "media/audio/Audio.h"
@@ -10,6 +9,7 @@
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
 #include "store/HyperEconomyIntroLights.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
-#include "core/scene/CommonEffects.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/UiTest.h"
+#include "ui/effects/CommonEffects.h"
 #include "ui/effects/UIPanelReduceAlpha.h"
 #include "ui/rendering/UIPanelModiferTool.h"
 

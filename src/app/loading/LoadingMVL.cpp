@@ -6,7 +6,6 @@
 #include "core/data/Data.h"
 #include "core/math/CommonMath.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonRenderer.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -22,6 +21,7 @@
 #include "sdk/logging/CustomLog.h"
 #include "ui/UIMeterWidget.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

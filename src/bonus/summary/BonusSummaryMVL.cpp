@@ -4,7 +4,6 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "core/collections/Dict.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonTransform.h"
 #include "features/friends/MFSDialog.h"
 #include "lobby/data/LobbyGame.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/TextureWidget.h"
 #include "store/vip/GiftedSpinsVipMultiplier.h"
 #include "ui/MobileUIUtil.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

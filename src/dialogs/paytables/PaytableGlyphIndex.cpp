@@ -1,6 +1,5 @@
 #include "dialogs/paytables/PaytableGlyphIndex.h"
 
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
 #include "dialogs/paytables/PaytableGlyph.h"
@@ -24,6 +23,7 @@
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <algorithm>
 

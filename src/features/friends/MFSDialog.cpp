@@ -6,7 +6,6 @@
 #include "bonus/BonusGameManager.h"
 #include "core/Common.h"
 #include "core/collections/Dict.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/SafeSet.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
@@ -43,6 +42,7 @@
 #include "store/rewards/Gifts.h"
 #include "store/rewards/InviteRewards.h"
 #include "store/vip/GiftedSpinsVipMultiplier.h"
+#include "ui/effects/CommonEffects.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
 

@@ -3,7 +3,6 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/CustomPlayerData.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonTransform.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
@@ -22,6 +21,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/games/SlotBaseGame.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

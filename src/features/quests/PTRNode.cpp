@@ -1,7 +1,6 @@
 #include "features/quests/PTRNode.h"
 
 #include "core/data/CustomPlayerData.h"
-#include "core/scene/CommonEffects.h"
 #include "features/quests/PTRChallengeProgressDialog.h"
 #include "features/quests/PTRGameBoardDialog.h"
 #include "features/quests/PTRNodeInfo.h"
@@ -11,6 +10,7 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/StatsManager.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

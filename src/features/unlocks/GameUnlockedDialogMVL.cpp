@@ -1,7 +1,6 @@
 #include "features/unlocks/GameUnlockedDialogMVL.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonTransform.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -11,6 +10,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenOptions.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <limits>
 

@@ -4,7 +4,6 @@
 #include "core/routines/RuxoAnimationWaits.h"
 #include "core/routines/RuxoCoroutine.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "media/audio/Audio.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -17,6 +16,7 @@
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/modules/triggerwild/TriggerGrid.h"
 #include "slots/modules/triggerwild/TriggerWildFlights.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -5,7 +5,6 @@
 #include "bonus/challenge/EndReveal.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/colors/CommonColor.h"
 #include "core/waits/SkippableWait.h"
@@ -22,6 +21,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <limits>
 

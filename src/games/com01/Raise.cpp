@@ -5,7 +5,6 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
 #include "games/com01/EnvelopePackage.h"
@@ -20,6 +19,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

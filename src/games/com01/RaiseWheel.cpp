@@ -6,7 +6,6 @@
 #include "bonus/wheel/SwipeableWheel.h"
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,7 +8,6 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/json/JSON.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "games/com01/SundayComicPostpickem.h"
 #include "games/common/SceneParts.h"
@@ -24,6 +23,7 @@
 #include "slots/display/SlotUtils.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

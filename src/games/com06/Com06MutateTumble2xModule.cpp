@@ -1,6 +1,5 @@
 #include "games/com06/Com06MutateTumble2xModule.h"
 
-#include "core/scene/CommonEffects.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Transform.h"
@@ -8,6 +7,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/ReelGame.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -3,7 +3,6 @@
 #include "core/data/Data.h"
 #include "core/routines/RuxoCoroutine.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "devtools/DevGUI.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
@@ -18,6 +17,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/forced/ForcedOutcome.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <algorithm>
 #include <cmath>

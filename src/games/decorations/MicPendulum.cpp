@@ -1,8 +1,8 @@
 #include "games/decorations/MicPendulum.h"
 
-#include "core/scene/CommonEffects.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

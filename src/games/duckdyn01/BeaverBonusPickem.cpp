@@ -6,7 +6,6 @@
 #include "bonus/challenge/WinLabelCounts.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
@@ -26,6 +25,7 @@
 #include "platform/widgets/tweens/ColorTween.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "core/routines/RuxoAnimationWaits.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
@@ -17,6 +16,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -1,7 +1,6 @@
 #include "games/gen02/Gen02Fishing.h"
 
 #include "bonus/outcomes/WheelPick.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "games/gen02/FishingLine.h"
 #include "media/audio/Audio.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
 
 #include <cmath>

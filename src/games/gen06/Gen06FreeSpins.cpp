@@ -2,7 +2,6 @@
 
 #include "bonus/BonusGameManager.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
@@ -12,6 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -6,7 +6,6 @@
 #include "bonus/wheel/SwipeableWheel.h"
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
 #include "games/common/SceneParts.h"
 #include "games/million01/MillionDollarWheel.h"
@@ -19,6 +18,7 @@
 #include "slots/display/SlotUtils.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 #include "ui/effects/coins/CoinScript.h"
 
 #include <algorithm>

@@ -8,7 +8,6 @@
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/math/CommonMath.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
 
 #include <algorithm>

@@ -9,7 +9,6 @@
 #include "bonus/outcomes/ThresholdLadderRound.h"
 #include "core/json/JSON.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
 #include "core/waits/SkippableWait.h"
 #include "games/oz00/OzYBRPiece.h"
@@ -30,6 +29,7 @@
 #include "slots/display/SlotUtils.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 #include "ui/effects/vfx/VfxAnimationSegmenter.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
 

@@ -5,7 +5,6 @@
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "games/oz03/Oz03ScarecrowPickemItemGroup.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -25,6 +24,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "ui/animation/UISpriteAnimator.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

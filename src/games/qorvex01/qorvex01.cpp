@@ -1,7 +1,6 @@
 #include "games/qorvex01/qorvex01.h"
 
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/render/Camera.h"
@@ -15,6 +14,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/engine/symbols/SymbolInfo.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

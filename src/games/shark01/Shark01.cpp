@@ -1,7 +1,6 @@
 #include "games/shark01/Shark01.h"
 
 #include "core/routines/RuxoCoroutine.h"
-#include "core/scene/CommonEffects.h"
 #include "media/audio/Audio.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -10,6 +9,7 @@
 #include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -6,7 +6,6 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/wheel/SwipeableWheel.h"
 #include "bonus/wheel/WheelSpinner.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "media/text/Localize.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -4,7 +4,6 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGameWings.h"
 #include "core/routines/RuxoWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
@@ -13,6 +12,7 @@
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 #include "slots/data/mutations/StandardMutation.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "core/json/JSON.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "features/promotions/MOTDFramework.h"
@@ -22,6 +21,7 @@
 #include "store/mysterygift/MysteryGift.h"
 #include "store/rewards/IncreaseBigSliceChanceMOTD.h"
 #include "store/rewards/IncreaseMysteryGiftChanceMOTD.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -2,7 +2,6 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
@@ -31,6 +30,7 @@
 #include "store/vip/VIPDialog.h"
 #include "store/vip/VIPNewIcon.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -1,7 +1,6 @@
 #include "lobby/overlay/XPUIState.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/SafeSet.h"
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
@@ -16,6 +15,7 @@
 #include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

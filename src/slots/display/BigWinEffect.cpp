@@ -1,6 +1,5 @@
 #include "slots/display/BigWinEffect.h"
 
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
 #include "platform/animation/Animator.h"
@@ -14,6 +13,7 @@
 #include "store/CreditsEconomy.h"
 #include "ui/MobileUIUtil.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

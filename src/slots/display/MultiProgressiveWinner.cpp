@@ -1,7 +1,6 @@
 #include "slots/display/MultiProgressiveWinner.h"
 
 #include "core/json/JSON.h"
-#include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
 #include "media/text/Localize.h"
 #include "platform/templates/Description.h"
@@ -9,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/display/ProgressiveJackpot.h"
+#include "ui/effects/CommonEffects.h"
 #include "ui/text/SdfTextExtensionFunctions.h"
 
 namespace casino {

@@ -10,7 +10,6 @@
 #include "core/data/PlayerResource.h"
 #include "core/input/TouchInput.h"
 #include "core/routines/RuxoAnimationWaits.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
@@ -53,6 +52,7 @@
 #include "slots/games/SlotModule.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "store/buypage/BuyCreditsOptionNewMVL.h"
 
-#include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "media/text/Localize.h"
@@ -16,6 +15,7 @@
 #include "store/buypage/BuyCreditsDialogMVL.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "store/rewards/WatchToEarn.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -8,7 +8,6 @@
 #include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
-#include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "media/text/Localize.h"
@@ -29,6 +28,7 @@
 #include "store/NewEconomyManager.h"
 #include "store/purchases/BuyCreditsConfirmationDialog.h"
 #include "store/purchases/PurchasablePackage.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <algorithm>
 

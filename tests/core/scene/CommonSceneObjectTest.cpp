@@ -1,7 +1,6 @@
 #include "core/scene/CommonSceneObject.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/scene/AlphaRestoreData.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonMaterial.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/SceneTest.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 namespace {

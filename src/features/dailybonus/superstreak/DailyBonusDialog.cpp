@@ -9,7 +9,6 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonSceneObject.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
@@ -43,6 +42,7 @@
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
+#include "ui/effects/CommonEffects.h"
 #include "ui/effects/coins/CoinScript.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "bonus/wheel/SwipeableWheel.h"
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/json/JSON.h"
-#include "core/scene/CommonEffects.h"
 #include "core/text/CommonText.h"
 #include "features/dailybonus/superstreak/DbsScoreBox.h"
 #include "features/dailybonus/superstreak/DtwScoreBox.h"
@@ -20,6 +19,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Widgets.h"
 #include "store/CreditsEconomy.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <cmath>
 

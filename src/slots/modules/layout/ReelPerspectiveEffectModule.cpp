@@ -1,8 +1,8 @@
 #include "slots/modules/layout/ReelPerspectiveEffectModule.h"
 
-#include "core/scene/CommonEffects.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

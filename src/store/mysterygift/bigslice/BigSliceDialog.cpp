@@ -8,7 +8,6 @@
 #include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
-#include "core/scene/CommonEffects.h"
 #include "core/scene/CommonRenderer.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
@@ -41,6 +40,7 @@
 #include "store/mysterygift/common/GiftFireball.h"
 #include "store/mysterygift/common/GiftWin.h"
 #include "store/mysterygift/common/UnchosenReveals.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
 #include "store/mysterygift/common/BlinkingAmount.h"
 
-#include "core/scene/CommonEffects.h"
 #include "platform/text/RichText.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <cmath>
 

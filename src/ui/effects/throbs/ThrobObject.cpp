@@ -1,8 +1,8 @@
 #include "ui/effects/throbs/ThrobObject.h"
 
-#include "core/scene/CommonEffects.h"
 #include "platform/math/Scalar.h"
 #include "platform/templates/Description.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

@@ -1,8 +1,8 @@
 #include "ui/effects/throbs/Throbamatic.h"
 
 #include "core/routines/RuxoCoroutineBehaviour.h"
-#include "core/scene/CommonEffects.h"
 #include "core/time/GameTimer.h"
+#include "ui/effects/CommonEffects.h"
 
 namespace casino {
 

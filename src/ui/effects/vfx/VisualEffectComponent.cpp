@@ -1,6 +1,5 @@
 #include "ui/effects/vfx/VisualEffectComponent.h"
 
-#include "core/scene/CommonEffects.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/ClipState.h"
@@ -8,6 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Particles.h"
 #include "platform/templates/Description.h"
+#include "ui/effects/CommonEffects.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/scene/CommonEffects.h"
+#include "ui/effects/CommonEffects.h"
 
 #include "core/animation/CommonAnimation.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
