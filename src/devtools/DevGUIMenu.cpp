@@ -2,12 +2,12 @@
 
 #include "app/GameState.h"
 #include "app/Glb.h"
-#include "app/edition/SkuResources.h"
 #include "app/native/NativeBindings.h"
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
 #include "devtools/DevGUI.h"
 #include "features/friends/Sharing.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/base/OrderedMap.h"

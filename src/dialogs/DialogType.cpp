@@ -1,7 +1,7 @@
 #include "dialogs/DialogType.h"
 
-#include "app/edition/SkuResources.h"
 #include "core/json/JSON.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/base/Reset.h"

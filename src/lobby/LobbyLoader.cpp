@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/Glb.h"
-#include "app/edition/SkuResources.h"
 #include "app/lifecycle/URLStartupManager.h"
 #include "app/loading/Loading.h"
 #include "core/collections/Dict.h"
@@ -16,6 +15,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "media/bundles/AssetBundleManager.h"
+#include "media/edition/SkuResources.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"

@@ -1,10 +1,10 @@
 #include "server/Server.h"
 
 #include "app/Glb.h"
-#include "app/edition/SkuResources.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/json/Secrets.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"

@@ -1,11 +1,11 @@
 #include "store/CreditsEconomy.h"
 
 #include "app/edition/GlobalSkuData.h"
-#include "app/edition/SkuId.h"
-#include "app/edition/SkuResources.h"
 #include "core/data/Data.h"
 #include "core/math/CommonMath.h"
 #include "core/text/CommonText.h"
+#include "media/edition/SkuId.h"
+#include "media/edition/SkuResources.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"

@@ -2,9 +2,9 @@
 
 #include "app/Glb.h"
 #include "app/edition/GlobalSkuData.h"
-#include "app/edition/SkuResources.h"
 #include "core/data/Data.h"
 #include "core/text/CommonText.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"

@@ -1,10 +1,10 @@
 #include "app/startup/WidgetLoader.h"
 
 #include "app/Glb.h"
-#include "app/edition/SkuResources.h"
 #include "app/loading/Loading.h"
 #include "app/login/Login.h"
 #include "core/input/TouchInput.h"
+#include "media/edition/SkuResources.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"

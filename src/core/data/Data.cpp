@@ -1,7 +1,6 @@
 #include "core/data/Data.h"
 
 #include "app/Glb.h"
-#include "app/edition/SkuResources.h"
 #include "app/loading/Loading.h"
 #include "app/startup/QRuntime.h"
 #include "core/collections/Dict.h"
@@ -9,6 +8,7 @@
 #include "core/data/SpecialWinSurfacing.h"
 #include "core/json/JSON.h"
 #include "dialogs/GenericDialog.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"

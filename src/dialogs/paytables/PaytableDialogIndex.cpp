@@ -1,9 +1,9 @@
 #include "dialogs/paytables/PaytableDialogIndex.h"
 
 #include "app/GameState.h"
-#include "app/edition/SkuResources.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyGameGroup.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/templates/Description.h"

@@ -1,7 +1,6 @@
 #include "dialogs/paytables/PaytablesDialog.h"
 
 #include "app/GameState.h"
-#include "app/edition/SkuResources.h"
 #include "app/native/AndroidUtil.h"
 #include "core/collections/Dict.h"
 #include "dialogs/Dialog.h"
@@ -11,6 +10,7 @@
 #include "dialogs/paytables/PaytableGlyphIndex.h"
 #include "dialogs/paytables/PaytablePaylinePanel.h"
 #include "media/assets/DisplayAsset.h"
+#include "media/edition/SkuResources.h"
 #include "media/text/Localize.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"

@@ -1,7 +1,6 @@
 #include "features/campaigns/LikelyToLapse.h"
 
 #include "app/GameState.h"
-#include "app/edition/SkuResources.h"
 #include "core/collections/Dict.h"
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
@@ -27,6 +26,7 @@
 #include "lobby/options/LobbyOptionButtonActive.h"
 #include "lobby/overlay/Overlay.h"
 #include "media/bundles/AssetBundleManager.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/text/RichText.h"

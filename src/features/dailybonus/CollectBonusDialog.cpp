@@ -1,6 +1,5 @@
 #include "features/dailybonus/CollectBonusDialog.h"
 
-#include "app/edition/SkuResources.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/collections/Dict.h"
@@ -28,6 +27,7 @@
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/audio/Audio.h"
+#include "media/edition/SkuResources.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"

@@ -1,7 +1,6 @@
 #include "features/friends/BigWinDialog.h"
 
 #include "app/GameState.h"
-#include "app/edition/SkuResources.h"
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/Dialog.h"
@@ -13,6 +12,7 @@
 #include "features/friends/Sharing.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/audio/Audio.h"
+#include "media/edition/SkuResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

@@ -1,12 +1,12 @@
 #include "features/levelup/LevelUpBonusMotd.h"
 
-#include "app/edition/SkuResources.h"
 #include "app/native/AndroidUtil.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "features/levelup/LevelUpBonus.h"
 #include "features/levelup/LevelUpBonusMotdJXT.h"
 #include "features/levelup/LevelUpBonusMotdMVL.h"
+#include "media/edition/SkuResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

@@ -1,7 +1,5 @@
 #include "features/promotions/MOTDDialogData.h"
 
-#include "app/edition/SkuId.h"
-#include "app/edition/SkuResources.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
@@ -13,6 +11,8 @@
 #include "features/promotions/motd/MOTDDialogDataDynamic.h"
 #include "features/promotions/motd/MOTDTokens.h"
 #include "lobby/data/LobbyGame.h"
+#include "media/edition/SkuId.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
 #include "platform/base/Regex.h"
 #include "platform/base/Strings.h"

@@ -1,12 +1,12 @@
 #include "features/quests/PTRChallengeOverDialog.h"
 
-#include "app/edition/SkuResources.h"
 #include "core/data/CustomPlayerData.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/quests/PTRWheelDialog.h"
 #include "features/quests/PathToRiches.h"
 #include "media/audio/Audio.h"
+#include "media/edition/SkuResources.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/render/Renderer.h"

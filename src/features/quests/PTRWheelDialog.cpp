@@ -1,6 +1,5 @@
 #include "features/quests/PTRWheelDialog.h"
 
-#include "app/edition/SkuResources.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/routines/RuxoWaits.h"
@@ -17,6 +16,7 @@
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
 #include "media/audio/PlayingAudio.h"
+#include "media/edition/SkuResources.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Reset.h"

@@ -1,6 +1,5 @@
 #include "lobby/overlay/Overlay.h"
 
-#include "app/edition/SkuResources.h"
 #include "bonus/ChallengeGame.h"
 #include "core/data/DisposableObject.h"
 #include "core/data/RefreshableData.h"
@@ -13,6 +12,7 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "lobby/overlay/OverlayTopJXT.h"
 #include "lobby/overlay/OverlayTopMVL.h"
+#include "media/edition/SkuResources.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Widgets.h"
 #include "slots/display/ProgressiveJackpot.h"

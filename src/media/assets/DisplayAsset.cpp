@@ -1,7 +1,6 @@
 #include "media/assets/DisplayAsset.h"
 
 #include "app/Glb.h"
-#include "app/edition/SkuResources.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/routines/RoutineRunner.h"
@@ -10,6 +9,7 @@
 #include "media/assets/ImageIndicator.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/bundles/AssetBundleMapping.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Reset.h"

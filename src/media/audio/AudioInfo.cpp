@@ -1,12 +1,12 @@
 #include "media/audio/AudioInfo.h"
 
-#include "app/edition/SkuResources.h"
 #include "core/collections/Dict.h"
 #include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioTracking.h"
 #include "media/bundles/AssetBundleManager.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/sound/SoundClip.h"

@@ -1,6 +1,6 @@
 #include "media/bundles/AssetBundleManifest.h"
 
-#include "app/edition/SkuResources.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"

@@ -1,7 +1,6 @@
 #include "sdk/services/Packages.h"
 
 #include "app/native/NativeMessageReceiver.h"
-#include "app/native/QorvexEngineCallbacks.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "platform/engine/Time.h"
@@ -34,6 +33,7 @@
 #include "sdk/util/Teardown.h"
 #include "sdk/velk/ProcessManager.h"
 #include "sdk/velk/VelkClientV2.h"
+#include "services/native/QorvexEngineCallbacks.h"
 #include "store/NewEconomyManager.h"
 #include "store/iap/InAppPurchasePackage.h"
 

@@ -1,6 +1,5 @@
 #include "services/notifications/QorvexPushNotification.h"
 
-#include "app/native/QorvexEngineCallbacks.h"
 #include "core/data/Data.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "platform/base/Fault.h"
@@ -13,6 +12,7 @@
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/velk/VelkClientV2.h"
 #include "services/identity/QdkManager.h"
+#include "services/native/QorvexEngineCallbacks.h"
 #include "services/support/HelpShift.h"
 
 namespace casino {

@@ -1,11 +1,11 @@
 #include "slots/data/SlotResourceMap.h"
 
-#include "app/edition/SkuResources.h"
 #include "bonus/BonusGameManager.h"
 #include "core/collections/Dict.h"
 #include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "media/bundles/AssetBundleManager.h"
+#include "media/edition/SkuResources.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
 #include "slots/games/FreeSpinGame.h"

@@ -1,9 +1,9 @@
 #include "slots/display/ReelGameBackground.h"
 
-#include "app/edition/SkuResources.h"
 #include "bonus/BonusGameWings.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/OrderedMap.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Layers.h"
-#include "app/edition/SkuId.h"
 #include "core/Prelude.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
+#include "media/edition/SkuId.h"
 #include "platform/base/EnumNames.h"
 #include "platform/tween/Ease.h"
 #include "slots/display/BackgroundSizeData.h"

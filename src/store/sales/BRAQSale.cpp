@@ -1,8 +1,8 @@
 #include "store/sales/BRAQSale.h"
 
-#include "app/edition/SkuResources.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/time/GameTimerRange.h"
+#include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Strings.h"

@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/Glb.h"
-#include "app/edition/SkuResources.h"
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/animation/CommonAnimation.h"
@@ -24,6 +23,7 @@
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "lobby/MainLobby.h"
 #include "media/audio/Audio.h"
+#include "media/edition/SkuResources.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"

@@ -2,10 +2,10 @@
 
 // How a custom slide's labels take their look from their design records.
 
-#include "app/edition/SkuResources.h"
 #include "core/json/JSON.h"
 #include "core/scene/colors/CommonColor.h"
 #include "features/promotions/carousel/CarouselData.h"
+#include "media/edition/SkuResources.h"
 #include "media/text/SdfTextFontLoader.h"
 #include "platform/render/Material.h"
 #include "platform/text/Font.h"

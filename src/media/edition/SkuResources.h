@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/edition/SkuId.h"
 #include "core/Prelude.h"
+#include "media/edition/SkuId.h"
 
 namespace platform {
 class Material;

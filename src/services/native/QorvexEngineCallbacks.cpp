@@ -1,4 +1,4 @@
-#include "app/native/QorvexEngineCallbacks.h"
+#include "services/native/QorvexEngineCallbacks.h"
 
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"

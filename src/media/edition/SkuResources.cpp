@@ -1,4 +1,4 @@
-#include "app/edition/SkuResources.h"
+#include "media/edition/SkuResources.h"
 
 #include "media/bundles/AssetBundleManager.h"
 #include "platform/render/Material.h"
