@@ -5,7 +5,6 @@
 #include "media/audio/PlaylistInfo.h"
 #include "platform/base/Strings.h"
 #include "slots/data/SlotGameData.h"
-#include "slots/data/SlotResourceData.h"
 #include "slots/data/SlotResourceMap.h"
 
 namespace casino {

@@ -4,13 +4,11 @@
 
 #include "core/input/TouchInput.h"
 #include "core/scene/CommonSceneObject.h"
-#include "dialogs/DialogBase.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/buttons/ImageButton.h"
-#include "slots/engine/SwipeArea.h"
 #include "ui/WidgetExt.h"
 #include "ui/scrollers/PageIndicator.h"
 #include "ui/scrollers/ScrollerInput.h"

@@ -3,11 +3,9 @@
 #include "ui/scrollers/PageScroller.h"
 
 #include "core/scene/CommonSceneObject.h"
-#include "dialogs/DialogBase.h"
 #include "platform/base/Log.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/buttons/ImageButton.h"
-#include "slots/engine/SwipeArea.h"
 
 #include <algorithm>
 
