@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 
 #include "core/data/PersistentObject.h"
+#include "core/data/PlayingState.h"
 #include "core/routines/RuxoCoroutineBehaviour.h"
 #include "features/inbox/InboxItem.h"
 #include "lobby/data/LobbyGame.h"
@@ -118,5 +119,17 @@ void GameState::pop()
     current->gameStack.pop_back();
     logInfo("popped gameStack");
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersPlayingState = [] {
+    PlayingState::isInGameOf = [] { return GameState::game() != nullptr; };
+    PlayingState::gameKeyOf = &GameState::gameKey;
+    PlayingState::stateNameOf = &GameState::currentStateName;
+    PlayingState::leaveGameOf = &GameState::pop;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

@@ -1,10 +1,10 @@
 #include "server/Server.h"
 
-#include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
+#include "core/data/PlayingState.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -38,10 +38,10 @@ std::string refreshMessage(std::string userMessageKey, const std::string& debugM
 /// Reopens the game after the reset, but not twice running: it may be what causes the failure.
 void rememberOpenGame()
 {
-    if (!GameState::game())
+    if (!PlayingState::isInGame())
         return;
     constexpr const char* key = "autoLoadGameKey";
-    const std::string game = GameState::gameKey();
+    const std::string game = PlayingState::gameKey();
     Settings::setString(key, Settings::getString(key) == game ? "" : game);
     Settings::save();
 }

@@ -1,10 +1,10 @@
 #include "server/Server.h"
 
-#include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
+#include "core/data/PlayingState.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
@@ -122,7 +122,7 @@ bool Server::sendLogInfo(const std::string& name, const std::string& message, Fi
     fields.set("message", message);
     fields.set("version", Glb::clientVersion());
     fields.set("elapsed", toText(Time::realTime()));
-    fields.set("gamestate", GameState::currentStateName());
+    fields.set("gamestate", PlayingState::stateName());
     for (const Fields& part : partsOf(fields))
         splunkEventQueue.push_back({{"type", "MobileClient"}, {"name", name}, {"fields", part}});
 

@@ -1,9 +1,9 @@
 #include "server/Server.h"
 
-#include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "app/startup/LoadGlobalData.h"
+#include "core/data/PlayingState.h"
 #include "economy/core/EconomyManager.h"
 #include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
@@ -87,7 +87,7 @@ std::string Server::getInfoString()
     if (!errorBaseExtraInfo)
         return {};
     const int elapsed = static_cast<int>(Time::realTime());
-    return errorBaseExtraInfo->app + formatText(" elapsed={0} gamestate={1}", elapsed, GameState::currentStateName())
+    return errorBaseExtraInfo->app + formatText(" elapsed={0} gamestate={1}", elapsed, PlayingState::stateName())
         + errorBaseExtraInfo->deviceAndPlayer;
 }
 

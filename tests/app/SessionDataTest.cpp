@@ -3,6 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/PlayingState.h"
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/time/GameTimer.h"
@@ -102,6 +103,23 @@ TEST_F(SessionDataTest, AGameIsLoadedOnlyWithSoundData)
     EXPECT_TRUE(SlotGameData::find(key));
     EXPECT_EQ(Scenes::currentName(), Glb::LOADING_SCENE);
     EXPECT_EQ(GameState::gameKey(), key);
+}
+
+TEST_F(SessionDataTest, TheFloorsBelowTheGameSeeTheGameThatIsEnteredAndCanLeaveIt)
+{
+    logIn();
+    EXPECT_FALSE(PlayingState::isInGame());
+    EXPECT_EQ(PlayingState::stateName(), "main lobby");
+
+    const std::string key = server.machineKeys().front();
+    loadGame(key);
+    EXPECT_TRUE(PlayingState::isInGame());
+    EXPECT_EQ(PlayingState::gameKey(), key);
+    EXPECT_EQ(PlayingState::stateName(), GameState::currentStateName());
+
+    PlayingState::leaveGame();
+    EXPECT_FALSE(GameState::game());
+    EXPECT_EQ(PlayingState::gameKey(), "");
 }
 
 TEST_F(SessionDataTest, AnExperienceMultiplierRunsFromItsStartEventToItsEndEvent)

@@ -1,4 +1,4 @@
-#include "app/GameState.h"
+#include "core/data/PlayingState.h"
 #include "core/text/CommonText.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
@@ -13,7 +13,7 @@ namespace {
 
 std::string currentGamePath()
 {
-    const std::string gameKey = GameState::gameKey();
+    const std::string gameKey = PlayingState::gameKey();
     const auto resources = gameKey.empty() ? nullptr : SlotResourceMap::getData(gameKey);
     return resources ? resources->gameKeyPath() : std::string();
 }
@@ -48,7 +48,7 @@ std::string Audio::defaultSoundFormat(const std::string& soundKey, const GameKey
 
 const Audio::SoundMap* Audio::getSoundMap(const GameKey& gameKey)
 {
-    const std::string game = gameKey ? *gameKey : GameState::gameKey();
+    const std::string game = gameKey ? *gameKey : PlayingState::gameKey();
     const auto gameData = game.empty() ? nullptr : SlotGameData::find(game);
     return gameData ? &gameData->soundMap : nullptr;
 }
@@ -60,7 +60,7 @@ std::string Audio::soundMap(const std::string& soundKey, const GameKey& gameKey)
     if (const auto mapped = lookUp(getSoundMap(gameKey), soundKey))
         return *mapped;
 
-    const std::string game = gameKey ? *gameKey : GameState::gameKey();
+    const std::string game = gameKey ? *gameKey : PlayingState::gameKey();
     soundLog("Could not SoundMap Key: \"" + soundKey + "\" for game: \"" + (game.empty() ? "null" : game) + "\"");
     return {};
 }

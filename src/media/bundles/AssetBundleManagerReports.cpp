@@ -2,12 +2,12 @@
 
 #include "media/bundles/AssetBundleManager.h"
 
-#include "app/GameState.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
+#include "core/data/PlayingState.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
 #include "media/bundles/AssetBundleDownloader.h"
@@ -74,7 +74,7 @@ void AssetBundleManager::_goBackToLobbyOnError()
     logWarning("Asset bundle download error: Going back to lobby");
     cancelDownloads();
     Loading::show(Loading::LoadingTransactionTarget::LOBBY);
-    GameState::pop();
+    PlayingState::leaveGame();
     Glb::loadLobby();
 }
 

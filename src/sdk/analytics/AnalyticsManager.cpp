@@ -1,14 +1,13 @@
 #include "sdk/analytics/AnalyticsManager.h"
 
-#include "app/GameState.h"
 #include "app/loading/Loading.h"
 #include "bonus/BonusGameManager.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
+#include "core/data/PlayingState.h"
 #include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
 #include "lobby/MainLobby.h"
-#include "lobby/data/LobbyGame.h"
 #include "platform/base/Reset.h"
 #include "platform/device/Process.h"
 #include "platform/engine/Random.h"
@@ -146,9 +145,9 @@ void AnalyticsManager::getPhaseInfo(GamePhase& phase, std::string& phaseExtraInf
         const Held<BonusGameManager> bonus = BonusGameManager::instance();
         phase = GamePhase::InGame;
         phaseExtraInfo = bonus->currentGameKey + "-" + bonus->currentGameType;
-    } else if (const Shared<LobbyGame> game = GameState::game()) {
+    } else if (PlayingState::isInGame()) {
         phase = GamePhase::InGame;
-        phaseExtraInfo = game->keyName;
+        phaseExtraInfo = PlayingState::gameKey();
     } else {
         phase = GamePhase::InCoreLoop;
         phaseExtraInfo = "undefined";

@@ -1,9 +1,9 @@
 #include "sdk/analytics/StatsManager.h"
 
-#include "app/GameState.h"
 #include "app/Glb.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
+#include "core/data/PlayingState.h"
 #include "core/text/CommonText.h"
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
@@ -331,12 +331,12 @@ std::string StatsManager::DeviceModel()
 
 std::string StatsManager::getGameTheme()
 {
-    return GameState::currentStateName();
+    return PlayingState::stateName();
 }
 
 std::string StatsManager::getGameName(Text name)
 {
-    return replaceAll(toLower(name.empty() ? GameState::currentStateName() : name), " ", "_");
+    return replaceAll(toLower(name.empty() ? PlayingState::stateName() : name), " ", "_");
 }
 
 int StatsManager::getTime(bool total)
