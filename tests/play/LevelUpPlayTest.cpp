@@ -12,6 +12,8 @@
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 
+#include <set>
+
 namespace casino {
 
 namespace {
@@ -22,7 +24,7 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
 {
     server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})"));
     startToLobby();
-    const Shared<LobbyGame> locked = LobbyGame::find("forest01");
+    const Shared<LobbyGame> locked = LobbyGame::find("quarry01");
     ASSERT_FALSE(locked->isUnlocked);
     openMachine("orchard01");
     const auto isIdle = [] {
@@ -66,6 +68,59 @@ TEST(LevelUpContentTest, EachLevelAboveTheFirstOpensAtMostOneMachineOfTheMainLob
         else
             openedAt.set(level, key);
     }
+}
+
+/// What a machine's recipes make of it, as a player would name it: the kinds of bonus and feature that come up on it,
+/// and the kinds of free spins it plays (plain, or with the features that its free spins carry).
+struct Families {
+    std::set<std::string> found;
+    std::set<std::string> freeSpinKinds;
+
+    void add(const DataNode& recipes, bool isInFreeSpins)
+    {
+        for (const DataNode& recipe : recipes.items()) {
+            const std::string type = recipe["type"].asString();
+            if (type == "tumble")
+                found.insert("a cascade");
+            else if (type == "pickem" || type == "pick_rounds")
+                found.insert("a pick'em bonus");
+            else if (type == "wheel")
+                found.insert("a wheel");
+            else if (type == "portal")
+                found.insert("a portal");
+            else if (type == "sticky_respins" || type == "amassing_respins")
+                found.insert("sticky respins");
+            if (type == "free_spins") {
+                std::string kind = "plain";
+                for (const DataNode& feature : recipe["features"].items()) {
+                    if (feature["type"].asString() != "retrigger")
+                        kind = feature["type"].asString();
+                }
+                freeSpinKinds.insert(kind);
+            }
+            add(recipe["features"], isInFreeSpins || type == "free_spins");
+            add(recipe["bonuses"], isInFreeSpins || type == "free_spins");
+        }
+    }
+};
+
+// A new player reaches the tenth level within the first hour, so by then the main lobby has shown every family of
+// machine once: one cascade, one pick'em bonus, one wheel, one portal, sticky respins and free spins of more than one
+// kind, where before the first cascade and portal came at levels 13 and 23.
+TEST(LevelUpContentTest, TheFirstTenLevelsShowEveryFamilyOfMachine)
+{
+    Families families;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const DataNode record = DataNode::parse(Resources::read("machines/" + key + "/machine.json").value());
+        const DataNode& lobby = record["lobby"];
+        if (lobby["unlock_level"].asInt(1) > 10 || lobby.has("room") || lobby.has("vip_level"))
+            continue;
+        families.add(record["features"], false);
+        families.add(record["bonuses"], false);
+    }
+    for (const char* family : {"a cascade", "a pick'em bonus", "a wheel", "a portal", "sticky respins"})
+        EXPECT_TRUE(families.found.contains(family)) << "No machine of the first ten levels has " << family << ".";
+    EXPECT_GE(families.freeSpinKinds.size(), 3u) << "The first ten levels play too few kinds of free spins.";
 }
 
 } // namespace
