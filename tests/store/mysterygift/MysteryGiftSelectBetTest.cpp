@@ -79,6 +79,8 @@ TEST_F(MysteryGiftSelectBetTest, TheTileAsksForTheBetAndTheMachineStartsOnIt)
 
     // The lowest, the highest below the gift's minimum, the lowest that qualifies, and the highest, locked by level.
     expectOfferedBets({{"1,000"}, {"2,000"}, {"3,000", false, true}, {"1,000,000", true}});
+    // The figure that the machine will show as its minimum, where the dialog said only "the minimum".
+    EXPECT_EQ(textOf("Sizer/Subheader"), "Minimum bet 3,000");
     EXPECT_TRUE(isShown("Sizer/Close"));
     EXPECT_TRUE(Dialog::current().as<SweetSurprizeSelectBetDialog>());
     const Ref<Renderer> logo = find("Sizer/Logo")->component<Renderer>();
@@ -104,6 +106,7 @@ TEST_F(MysteryGiftSelectBetTest, TheBetsLieAroundTheGiftsMinimumOfTheMachinesWag
     SlotsWagerSets::addGameWagerSetEntry(giftMachine, "small");
     askForTheBet();
     EXPECT_EQ(betTexts(), (List<std::string>{"10", "20", "50", "500"}));
+    EXPECT_EQ(textOf("Sizer/Subheader"), "Minimum bet 50");
 }
 
 TEST_F(MysteryGiftSelectBetTest, WithoutTheCloseButtonTheBackKeyStillCloses)

@@ -6,9 +6,11 @@
 #include "features/dailybonus/ProgressiveSelectBetDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/audio/Audio.h"
+#include "media/text/Localize.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "slots/display/ProgressiveMysteryCoinOrLockIconData.h"
+#include "store/CreditsEconomy.h"
 #include "store/mysterygift/sweetsurprize/SweetSurprizeSelectBetDialog.h"
 
 namespace casino {
@@ -20,6 +22,7 @@ void MysteryGiftBaseSelectBetDialog::describe(Description<MysteryGiftBaseSelectB
     type.field("betButtons", &MysteryGiftBaseSelectBetDialog::betButtons)
         .field("betLabels", &MysteryGiftBaseSelectBetDialog::betLabels)
         .field("closeButton", &MysteryGiftBaseSelectBetDialog::closeButton)
+        .field("subheaderLabel", &MysteryGiftBaseSelectBetDialog::subheaderLabel)
         .field("coinAndLockData", &MysteryGiftBaseSelectBetDialog::coinAndLockData)
         .method("clickBetButton", &MysteryGiftBaseSelectBetDialog::clickBetButton)
         .method("closeClicked", &MysteryGiftBaseSelectBetDialog::closeClicked);
@@ -40,11 +43,17 @@ void MysteryGiftBaseSelectBetDialog::init()
     // An unknown key falls back to the machine being played, as a missing one does.
     if (!gameInfo)
         gameInfo = GameState::game();
+    int64_t minBet = 0;
     if (gameInfo)
-        buttonValues =
-            ProgressiveSelectBetDialog::setInitialWagerOptions(betLabels, betButtons, gameInfo, coinAndLockData);
+        buttonValues = ProgressiveSelectBetDialog::setInitialWagerOptions(
+            betLabels, betButtons, minBet, gameInfo, coinAndLockData);
     else
         logError("MysteryGiftBaseSelectBetDialog: there is no game to offer bets for.");
+    // The machine names its minimum bet as soon as it opens, so the dialog that chooses the bet names it too.
+    if (subheaderLabel)
+        subheaderLabel->setText(minBet != 0
+                ? Localize::text("mystery_gift_minimum_bet_{0}", CreditsEconomy::convertCredits(minBet, true))
+                : "");
     Audio::play("minimenuopen0");
 }
 

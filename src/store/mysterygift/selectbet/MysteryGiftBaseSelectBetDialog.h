@@ -34,6 +34,7 @@ protected:
     List<Ref<SceneObject>> betButtons;
     List<Ref<RichText>> betLabels;
     Ref<SceneObject> closeButton;
+    Ref<RichText> subheaderLabel;
     List<Ref<ProgressiveMysteryCoinOrLockIconData>> coinAndLockData;
     std::optional<List<int64_t>> buttonValues;
     Shared<LobbyGame> gameInfo;
