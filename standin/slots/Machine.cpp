@@ -93,8 +93,10 @@ void Machine::finishGameData()
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
         DataNode& symbol = gameData["symbols"].push(content.setting("special_symbols")[name]);
         symbol["is_paytable_special"] = symbol.isObject();
-        if (symbol.isObject())
-            symbol["description"] = describeSymbol(name, symbol["description"].asString());
+        if (symbol.isObject()) {
+            const std::string usual = symbol["description"].asString();
+            symbol["description"] = describeSymbol(name, name == "WD" ? describeWild(usual) : usual);
+        }
         symbol["is_paytable_symbol"] = symbols.paying.contains(name);
         symbol["key_name"] = name;
     }
@@ -146,6 +148,22 @@ std::string Machine::describeSymbol(const std::string& name, const std::string& 
     if (name == "WD")
         roles.insert(roles.begin(), usual);
     return join(roles, " ");
+}
+
+std::string Machine::describeWild(const std::string& usual) const
+{
+    // A wild pays as every paying symbol and as nothing else, so the specials that this machine shows are the
+    // exceptions worth naming; a machine without them has none.
+    List<std::string> exceptions;
+    for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
+        const DataNode& special = content.setting("special_symbols")[name];
+        if (name != "WD" && special.isObject() && !symbols.paying.contains(name))
+            exceptions.push_back(toLower(special["name"].asString()));
+    }
+    if (exceptions.empty() || !usual.ends_with('.'))
+        return usual;
+    return usual.substr(0, usual.size() - 1) + " but the " + join(exceptions, " and ")
+        + (exceptions.count() > 1 ? " symbols." : " symbol.");
 }
 
 DataNode Machine::describeStart(const DataNode& memory) const

@@ -68,6 +68,8 @@ private:
     void publishCheckpoints();
     /// The text of a special symbol's pay table entry: what its machine's recipes do with it, or else the usual text.
     std::string describeSymbol(const std::string& name, const std::string& usual) const;
+    /// What the wild stands in for, naming the special symbols of this machine that it does not.
+    std::string describeWild(const std::string& usual) const;
     Spin playOnce(Round& round) const;
     bool meetsAim(const Spin& spin) const;
 

@@ -891,6 +891,10 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
         return itemWith(world.machine(machineKey).gameData["symbols"], "key_name", DataNode(symbol))["description"]
             .asString();
     };
+    // The wild names only the specials that its machine has: a scatter on a machine with none misleads.
+    EXPECT_EQ(textOf("orchard01", "WD"), "Stands in for every symbol but the bonus symbol.");
+    EXPECT_EQ(textOf("gen44", "WD").substr(0, 27), "Stands in for every symbol.");
+    EXPECT_EQ(textOf("lagoon01", "WD").substr(0, 61), "Stands in for every symbol but the bonus and scatter symbols.");
     EXPECT_EQ(textOf("carnival01", "BN"),
         "Land one on each of reels 1, 3 and 5 to start Carnival Wheel, Free Spins or Instant Prize.");
     EXPECT_EQ(textOf("lagoon01", "SC"),
