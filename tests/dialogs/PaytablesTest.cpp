@@ -1,6 +1,7 @@
 #include "core/json/JSON.h"
 #include "dialogs/paytables/PaytablesDialog.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
@@ -76,6 +77,45 @@ TEST_F(PaytablesTest, AGamesOwnPagesShowEachLevelAndAreKeptWhileScrolling)
     seconds(1);
     EXPECT_FALSE(firstPage);
 }
+
+struct FeaturePage {
+    const char* machine;
+    int turns;
+    const char* subhead;
+    const char* words;
+    const char* rows;
+};
+
+class PaytableFeatureTest : public GameTest, public testing::WithParamInterface<FeaturePage> {};
+
+// What the lobby gives a machine beside its reels has a page after its bonus games, from the machine's own data:
+// before, Tycoon's Wheel never named its three jackpots and Candy Parade never told of its sweet surprise.
+TEST_P(PaytableFeatureTest, TheLobbysFeatureOfAMachineHasAPageAfterItsBonusGames)
+{
+    const FeaturePage& page = GetParam();
+    startToLobby();
+    openMachine(page.machine);
+    PaytablesDialog::showDialog(true);
+    seconds(1);
+    for (int i = 0; i < page.turns; ++i) {
+        tap("Paytables/Next");
+        seconds(1);
+    }
+    EXPECT_EQ(textOf("Paytables/Subhead"), page.subhead);
+    EXPECT_TRUE(containsText(textOf("PageFeature/Description"), page.words)) << textOf("PageFeature/Description");
+    EXPECT_EQ(textOf("PageFeature/Rows"), page.rows);
+    screenshot(std::string("paytable_feature_") + page.machine + ".png");
+    tap("Paytables/Next");
+    seconds(1);
+    EXPECT_EQ(textOf("Paytables/Subhead"), "Legal") << "The legal page stays the last.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureTest,
+    testing::Values(FeaturePage{"million01", 2, "Jackpots", "a bet of 3,000 or more",
+                        "Tycoon Mini: from 500,000\nTycoon Major: from 5,000,000\nTycoon Grand: from 25,000,000"},
+        FeaturePage{"gen08", 2, "Sweet Surprise", "Bet 3,000 or more", ""},
+        FeaturePage{"bullion01", 2, "Jackpots", "a bet of 3,000 or more", "Vault Jackpot: from 20,000,000"}),
+    [](const testing::TestParamInfo<FeaturePage>& info) { return std::string(info.param.machine); });
 
 } // namespace
 

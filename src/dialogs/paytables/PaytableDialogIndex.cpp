@@ -18,22 +18,6 @@ namespace {
 
 constexpr const char* commonPagesPath = "Templates/Dialogs/Paytables/Game Pages/common/";
 
-Shared<SlotLicense> licenseOf(const std::string& gameKey)
-{
-    const Shared<LobbyGame> game = LobbyGame::find(gameKey);
-    if (!game)
-        return nullptr;
-    if (!game->license.empty())
-        return SlotLicense::find(game->license);
-    if (game->groupInfo && !game->groupInfo->license.empty())
-        return SlotLicense::find(game->groupInfo->license);
-
-    const bool isOwnTheme = containsText(gameKey, "gen") || gameKey == "lbb01";
-    if (!isOwnTheme)
-        logWarning("No license info found for the game or group");
-    return nullptr;
-}
-
 } // namespace
 
 void PaytableDialogIndex::describe(Description<PaytableDialogIndex>& type)
@@ -62,6 +46,22 @@ void PaytableDialogIndex::initInfo()
     copyrightBodyLoc = license ? license->legal_body : "";
     if (license)
         addPage("PageCopyright", "legal", 0);
+}
+
+Shared<SlotLicense> PaytableDialogIndex::licenseOf(const std::string& gameKey)
+{
+    const Shared<LobbyGame> game = LobbyGame::find(gameKey);
+    if (!game)
+        return nullptr;
+    if (!game->license.empty())
+        return SlotLicense::find(game->license);
+    if (game->groupInfo && !game->groupInfo->license.empty())
+        return SlotLicense::find(game->groupInfo->license);
+
+    const bool isOwnTheme = containsText(gameKey, "gen") || gameKey == "lbb01";
+    if (!isOwnTheme)
+        logWarning("No license info found for the game or group");
+    return nullptr;
 }
 
 void PaytableDialogIndex::addPage(const std::string& name, const std::string& titleKey, int offset)

@@ -4,6 +4,8 @@
 
 namespace casino {
 
+class SlotLicense;
+
 /// The pages of one game's pay table. Its lists run in parallel.
 class PaytableDialogIndex : public RuxoCoroutineBehaviour {
 public:
@@ -11,6 +13,8 @@ public:
 
     /// Builds the list for the current game: symbols, a page for each bonus game, and the legal page if it is licensed.
     void initInfo();
+    /// The licence whose legal page a game shows: its own, or its group's.
+    static Shared<SlotLicense> licenseOf(const std::string& gameKey);
 
     List<Ref<SceneObject>> pages;
     List<std::string> titleKeys;
