@@ -39,6 +39,18 @@ TEST_F(TemplateContentTest, EveryTextKeyHasOneMeaning)
     EXPECT_GT(first.size(), 500u);
 }
 
+// The emoji font draws its calendars with a date on the page, so a daily bonus shown as one reads as "July 17".
+TEST_F(TemplateContentTest, NoPictureShowsADate)
+{
+    for (const std::string& file : Files::filesBelow(Resources::folder())) {
+        if (!file.ends_with(".json"))
+            continue;
+        const std::string text = Files::read(Resources::folder() + "/" + file).value_or("");
+        for (const char* calendar : {"\U0001F4C5", "\U0001F4C6", "\U0001F5D3"})
+            EXPECT_EQ(text.find(calendar), std::string::npos) << file << " shows a calendar, which prints a date.";
+    }
+}
+
 /// The paths of all the templates in content/, without their endings.
 List<std::string> templatePaths()
 {
