@@ -1,5 +1,7 @@
 #include "media/art/SymbolFrame.h"
 
+#include "media/art/Scenery.h"
+
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/Hashes.h"
@@ -28,7 +30,7 @@ List<std::string> SymbolFrame::shapes()
 
 DataNode SymbolFrame::themed(const DataNode& theme, const std::string& key)
 {
-    DataNode filled = theme;
+    DataNode filled = Scenery::themed(theme, key);
     if (filled["symbol_frame"].asString().empty()) {
         const List<std::string> all = shapes();
         if (!all.empty())
