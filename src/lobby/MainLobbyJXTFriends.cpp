@@ -21,13 +21,13 @@
 #include "platform/tween/Tween.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
-#include "slots/engine/SwipeArea.h"
 #include "store/CreditsEconomy.h"
 #include "store/rewards/InviteRewards.h"
 #include "ui/MobileUIUtil.h"
 #include "ui/scrollers/ListScroller.h"
 #include "ui/scrollers/ListScrollerItem.h"
 #include "ui/scrollers/PageScroller.h"
+#include "ui/touch/SwipeArea.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "core/Prelude.h"
 #include "core/math/Vector2int.h"
 #include "platform/math/Rect.h"
-#include "slots/engine/SwipeArea.h"
+#include "ui/touch/SwipeArea.h"
 
 namespace platform {
 class Camera;

@@ -4,7 +4,7 @@
 #include "core/math/Vector2int.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Rect.h"
-#include "slots/engine/SwipeArea.h"
+#include "ui/touch/SwipeArea.h"
 
 namespace platform {
 class Camera;

@@ -7,10 +7,10 @@
 #include "dialogs/Dialog.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
-#include "slots/engine/SwipeArea.h"
 #include "slots/games/SlotBaseGame.h"
 #include "ui/MobileUIUtil.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/SwipeArea.h"
 
 #include <algorithm>
 

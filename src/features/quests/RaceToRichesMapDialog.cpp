@@ -39,11 +39,11 @@
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/controls/TextInput.h"
 #include "sdk/analytics/StatsManager.h"
-#include "slots/engine/SwipeArea.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
 #include "ui/effects/throbs/Throbamatic.h"
+#include "ui/touch/SwipeArea.h"
 
 #include <algorithm>
 #include <map>

@@ -27,9 +27,9 @@
 #include "server/actions/CreditAction.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
-#include "slots/engine/SwipeArea.h"
 #include "store/CreditsEconomy.h"
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
+#include "ui/touch/SwipeArea.h"
 
 namespace casino {
 

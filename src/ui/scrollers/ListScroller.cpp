@@ -14,10 +14,10 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/UiCamera.h"
-#include "slots/engine/SwipeArea.h"
 #include "ui/WidgetExt.h"
 #include "ui/scrollers/ListScrollerSpacer.h"
 #include "ui/scrollers/ScrollerInput.h"
+#include "ui/touch/SwipeArea.h"
 
 #include <algorithm>
 #include <cmath>

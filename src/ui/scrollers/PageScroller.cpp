@@ -10,8 +10,8 @@
 #include "platform/tween/Axes.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/buttons/ImageButton.h"
-#include "slots/engine/SwipeArea.h"
 #include "ui/MobileUIUtil.h"
+#include "ui/touch/SwipeArea.h"
 
 #include <algorithm>
 #include <cmath>

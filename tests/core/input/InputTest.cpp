@@ -5,8 +5,8 @@
 #include "platform/render/Camera.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/UiCamera.h"
-#include "slots/engine/SwipeArea.h"
 #include "tests/support/SceneTest.h"
+#include "ui/touch/SwipeArea.h"
 
 namespace casino {
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
-#include "slots/engine/SwipeArea.h"
 #include "store/rewards/WatchToEarn.h"
 #include "ui/scrollers/PageScroller.h"
+#include "ui/touch/SwipeArea.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slots/engine/SwipeArea.h"
+#include "ui/touch/SwipeArea.h"
 
 namespace casino {
 

@@ -1,4 +1,4 @@
-#include "slots/engine/SwipeArea.h"
+#include "ui/touch/SwipeArea.h"
 
 #include "platform/render/Camera.h"
 #include "platform/templates/Description.h"
