@@ -2,6 +2,7 @@
 
 #include "standin/StandIn.h"
 #include "standin/core/Prelude.h"
+#include "tests/support/QuietTables.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +65,13 @@ private:
 /// The first event of the type in a batch reply, or a null node.
 DataNode eventOf(const DataNode& reply, std::string_view type);
 
-/// A server with a fixed seed and clock that keeps its accounts in memory, and a client of it.
+/// A server with a fixed seed and clock that keeps its accounts in memory, and a client of it. Its tables are the
+/// quiet ones, with the live features off.
 class StandInTest : public testing::Test {
 protected:
     static constexpr int64_t startTime = 1'800'000'000;
+
+    StandInTest() { server.overrideTables(casino::quietTables()); }
 
     static std::string programFolder();
     static Options options();

@@ -38,6 +38,8 @@ constexpr const char* guestButton = "Login Panel/Guest";
 constexpr int mostDialogsInARow = 30;
 /// Long enough for one dialog to close and the next to open.
 constexpr double dialogChangeSeconds = 1;
+/// Long enough for a dialog that the back key closes to play out what it pays before it goes.
+constexpr double payingOutSeconds = 2;
 /// Bonus steps that one wait for a spin may take before the bonus is taken not to end.
 constexpr int mostBonusSteps = 10'000;
 /// Game seconds that the harness waits for the game to offer something before it taps the screen.
@@ -199,14 +201,22 @@ void GameTest::closeDialogs()
         // A dialog that is played through is left to its player, so that it pays as it would for a player.
         if (dialogPlayers().contains(Dialog::currentTypeKey()))
             return;
-        pressKey(KeyCode::Escape);
-        // Some dialogs, such as the age gate, do not heed the back key.
-        if (Dialog::isShowing() && !Dialog::isAnimating())
-            Dialog::close();
+        closeTopDialog();
         seconds(dialogChangeSeconds);
     }
     if (Dialog::isShowing())
         throw Fault("A dialog does not close: " + Dialog::currentTypeKey());
+}
+
+void GameTest::closeTopDialog()
+{
+    const Ref<DialogBase> top = Dialog::current();
+    pressKey(KeyCode::Escape);
+    // A dialog may first play out what its closing pays, such as a grant's coin flying to the balance.
+    (void)runUntil([&] { return Dialog::current() != top || Dialog::isAnimating(); }, payingOutSeconds);
+    // Some dialogs, such as the age gate, do not heed the back key.
+    if (Dialog::current() == top && !Dialog::isAnimating())
+        Dialog::close();
 }
 
 void GameTest::waitForDialog(const std::string& key, double timeLimit)

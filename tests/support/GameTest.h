@@ -12,6 +12,8 @@ namespace casino {
 /// A step that does not get where it is going fails the test and throws, which ends it.
 class GameTest : public SessionTest {
 public:
+    using SessionTest::SessionTest;
+
     /// Loads the first scene, as the program does.
     void launch();
     /// Launches, and goes on as reachLobby().
@@ -26,6 +28,8 @@ public:
     void returnToLobby();
     /// Closes the open dialogs and those that are queued behind them.
     void closeDialogs();
+    /// Closes the dialog on top as the back key does, or by force where it does not heed the key.
+    void closeTopDialog();
     /// Waits until the dialog of this type is the one on top and has finished sliding in.
     void waitForDialog(const std::string& key, double timeLimit = 60);
     /// Waits until the server has answered every action sent, and a second more for what the answers start.

@@ -10,6 +10,7 @@
 #include "platform/storage/Resources.h"
 #include "server/ServerAction.h"
 #include "services/identity/QdkManager.h"
+#include "tests/support/QuietTables.h"
 
 namespace casino {
 
@@ -30,9 +31,11 @@ standin::Options standInOptions()
 
 } // namespace
 
-SessionTest::SessionTest()
+SessionTest::SessionTest(Tables tables)
     : server(standInOptions())
 {
+    if (tables == Tables::Quiet)
+        server.overrideTables(quietTables());
     options.serverUrl = server.url();
     restartEngine();
 }

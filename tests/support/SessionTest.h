@@ -9,7 +9,11 @@ namespace casino {
 /// An engine beside a running stand-in, for tests that need a session but not the start-up scenes.
 class SessionTest : public SceneTest {
 public:
-    SessionTest();
+    /// The stand-in's tables that a test starts from.
+    enum class Tables { Quiet, Live };
+
+    /// With the quiet tables, which keep the live features off; `Tables::Live` is what ./run serves.
+    explicit SessionTest(Tables tables = Tables::Quiet);
     ~SessionTest() override;
 
     /// Runs Server::attemptRequest to its end, with no forced refresh.

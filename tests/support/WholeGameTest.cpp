@@ -57,7 +57,8 @@ std::string WholeGameTest::firstBonusOf(const std::string& key)
 }
 
 WholeGameTest::WholeGameTest()
-    : m_faults([this](LogLevel level, const std::string& message) { noteLogged(level, message); })
+    : GameTest(Tables::Live)
+    , m_faults([this](LogLevel level, const std::string& message) { noteLogged(level, message); })
 {
     allowError("");
     LogOutput::addListener(m_faults);
@@ -104,8 +105,7 @@ DataNode WholeGameTest::visitTables()
             {"milestone": 9, "quest_reward_type": "avg_wager_reward", "quest_reward_paytable": "rtr_coins"},
             {"milestone": 10, "quest_reward_type": "coin_reward", "quest_reward_paytable": "rtr_payout"}]}},
         "daily_race": {"enabled": true, "seconds": 3600, "prize_base": 100000, "prize_percent": 10,
-            "friend_scores": [3000, 2000, 1000, 500, 0, 0, 0]},
-        "charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}},
+            "friend_scores": [3000, 2000, 1000, 500, 0, 0, 0]}},
         "login": {"exp_variants": {"mvlm_quest_race_to_riches": {"variant": 2}}},
         "live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": "race_to_riches", "QUESTS_DYNAMIC_THEME": "vault",
             "QUESTS_ACTIVE_QUEST_START_DATE": 1, "QUESTS_ACTIVE_QUEST_END_DATE": )"
