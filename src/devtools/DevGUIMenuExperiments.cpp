@@ -1,9 +1,9 @@
 #include "devtools/DevGUIMenuExperiments.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "features/friends/SocialMember.h"
 #include "platform/gui/Gui.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

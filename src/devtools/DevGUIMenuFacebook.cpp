@@ -1,8 +1,8 @@
 #include "devtools/DevGUIMenuFacebook.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "features/friends/SocialMember.h"
 #include "platform/gui/Gui.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -8,7 +8,6 @@
 #include "dialogs/GenericDialog.h"
 #include "dialogs/prompts/MobileXPromoDialog.h"
 #include "economy/core/EconomyManager.h"
-#include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -19,6 +18,7 @@
 #include "services/AppsManager.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialManager.h"
+#include "services/identity/SocialMember.h"
 #include "slots/data/SlotGameData.h"
 #include "store/rewards/SendFakeGiftAction.h"
 

@@ -3,12 +3,12 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/text/CommonText.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/LevelUpDialog.h"
 #include "platform/base/Strings.h"
 #include "platform/gui/Gui.h"
 #include "server/actions/PlayerAction.h"
+#include "services/identity/SocialMember.h"
 #include "slots/data/SlotResourceMap.h"
 #include "store/sales/SubscriptionManager.h"
 

@@ -7,13 +7,13 @@
 #include "core/json/JSON.h"
 #include "core/json/Secrets.h"
 #include "core/routines/RoutineRunner.h"
-#include "features/friends/SocialMember.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Settings.h"
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/services/ServiceSession.h"
 #include "services/identity/QdkManager.h"
+#include "services/identity/SocialMember.h"
 #include "slots/data/SlotGameData.h"
 
 namespace casino {

@@ -8,7 +8,6 @@
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
-#include "features/friends/SocialMember.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
@@ -17,6 +16,7 @@
 #include "platform/net/WebRequest.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/DeviceInfo.h"
+#include "services/identity/SocialMember.h"
 
 #include <limits>
 

@@ -5,7 +5,6 @@
 #include "app/startup/LoadGlobalData.h"
 #include "core/data/PlayingState.h"
 #include "economy/core/EconomyManager.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -15,6 +14,7 @@
 #include "sdk/services/Packages.h"
 #include "sdk/services/ServiceSession.h"
 #include "services/identity/QdkManager.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -5,7 +5,6 @@
 #include "core/collections/Dict.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/prompts/RateMeDialog.h"
-#include "features/friends/SocialMember.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
@@ -14,6 +13,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/logging/CustomLog.h"
 #include "services/StoredTime.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -4,7 +4,6 @@
 #include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/GoogleMember.h"
-#include "features/friends/SocialMember.h"
 #include "platform/device/Device.h"
 #include "platform/device/GameServices.h"
 #include "platform/device/SocialNetwork.h"
@@ -14,6 +13,7 @@
 #include "sdk/services/ServiceSession.h"
 #include "services/GameCenterManager.h"
 #include "services/identity/SocialManager.h"
+#include "services/identity/SocialMember.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {

@@ -5,7 +5,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "app/startup/WidgetLoader.h"
 #include "dialogs/Dialog.h"
-#include "features/friends/SocialMember.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/Device.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Settings.h"
 #include "services/identity/QdkManager.h"
+#include "services/identity/SocialMember.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {

@@ -1,10 +1,10 @@
 #include "app/player/SlotsPlayer.h"
 #include "devtools/DevGUIMenuIdentities.h"
 #include "dialogs/Dialog.h"
-#include "features/friends/SocialMember.h"
 #include "features/inbox/InboxItem.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiView.h"
+#include "services/identity/SocialMember.h"
 #include "tests/devtools/DevPanelTest.h"
 
 #include <algorithm>

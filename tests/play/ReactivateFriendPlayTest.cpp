@@ -7,12 +7,12 @@
 #include "features/friends/ReactivateFriendReceiverInviteDialog.h"
 #include "features/friends/ReactivateFriendSenderOfferDialog.h"
 #include "features/friends/ReactivateFriendSenderRewardDialog.h"
-#include "features/friends/SocialMember.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "server/ServerAction.h"
+#include "services/identity/SocialMember.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 

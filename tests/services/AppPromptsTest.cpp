@@ -4,7 +4,6 @@
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/MissingFriendsWarning.h"
-#include "features/friends/SocialMember.h"
 #include "media/audio/Audio.h"
 #include "platform/device/OtherApps.h"
 #include "platform/device/RewardedVideo.h"
@@ -14,6 +13,7 @@
 #include "services/RateMe.h"
 #include "services/ads/SupersonicAdManager.h"
 #include "services/experiments/ExperimentManager.h"
+#include "services/identity/SocialMember.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {

@@ -5,17 +5,29 @@
 #include "core/time/GameTimerRange.h"
 #include "features/friends/FacebookMember.h"
 #include "features/friends/GoogleMember.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "platform/base/Format.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/services/Packages.h"
 #include "sdk/social/UlvassoFacebookPackage.h"
 #include "sdk/social/UlvassoGooglePlayPackage.h"
+#include "services/identity/SocialMember.h"
 #include "services/support/HelpShift.h"
 #include "store/vip/VIPLobby.h"
 
 namespace casino {
+
+namespace {
+
+[[maybe_unused]] const bool answersPlayerMember = [] {
+    SocialMember::playerMemberOf = [] {
+        const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+        return player ? player->socialMember : Shared<SocialMember>{};
+    };
+    return true;
+}();
+
+} // namespace
 
 namespace {
 

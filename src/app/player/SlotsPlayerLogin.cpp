@@ -4,10 +4,10 @@
 #include "app/loading/Loading.h"
 #include "core/collections/Dict.h"
 #include "dialogs/GenericDialog.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/storage/Settings.h"
 #include "services/identity/SocialManager.h"
+#include "services/identity/SocialMember.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace casino {

@@ -9,7 +9,6 @@
 #include "core/data/Data.h"
 #include "core/routines/RuxoCoroutine.h"
 #include "dialogs/GenericDialog.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
@@ -18,6 +17,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/ServiceSession.h"
 #include "services/identity/QdkManager.h"
+#include "services/identity/SocialMember.h"
 #include "services/startup/InitializationManager.h"
 #include "ui/MobileUIUtil.h"
 

@@ -4,7 +4,6 @@
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "features/campaigns/CampaignDirector.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/quests/Quest.h"
 #include "lobby/overlay/Overlay.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "server/Server.h"
 #include "services/GameCenterManager.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -3,7 +3,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "dialogs/Dialog.h"
-#include "features/friends/SocialMember.h"
 #include "features/promotions/MOTDFramework.h"
 #include "media/text/Localize.h"
 #include "platform/net/ExternalLinks.h"
@@ -11,6 +10,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

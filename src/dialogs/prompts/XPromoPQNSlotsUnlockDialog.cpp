@@ -7,7 +7,6 @@
 #include "dialogs/prompts/IntroDialog.h"
 #include "dialogs/prompts/MobileXPromoDialog.h"
 #include "dialogs/prompts/XPromoPQNSlotsUnlockedDialog.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/SelectGameUnlockDialog.h"
 #include "media/audio/Audio.h"
 #include "platform/render/Renderer.h"
@@ -15,6 +14,7 @@
 #include "platform/templates/Description.h"
 #include "services/AppsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -6,7 +6,6 @@
 #include "features/campaigns/PlayerLoveWeek.h"
 #include "features/friends/FacebookFeed.h"
 #include "features/friends/FacebookFriendInfo.h"
-#include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyGameGroup.h"
 #include "media/audio/Audio.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "services/identity/SocialMember.h"
 #include "slots/data/SlotResourceMap.h"
 
 namespace casino {

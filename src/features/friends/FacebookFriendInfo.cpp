@@ -4,7 +4,6 @@
 #include "core/data/PlayerResource.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Renderer.h"
@@ -14,6 +13,7 @@
 #include "platform/text/RichText.h"
 #include "platform/text/Typeface.h"
 #include "platform/widgets/Sprite.h"
+#include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {

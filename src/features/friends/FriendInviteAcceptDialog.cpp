@@ -8,7 +8,6 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/friends/FacebookFriendInfo.h"
-#include "features/friends/SocialMember.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/scene/SceneObject.h"
@@ -17,6 +16,7 @@
 #include "platform/tween/Tween.h"
 #include "server/Server.h"
 #include "server/actions/CreditAction.h"
+#include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
 #include "store/rewards/InviteRewards.h"
 

@@ -3,10 +3,10 @@
 #include "core/scene/SafeSet.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/MFSDialog.h"
-#include "features/friends/SocialMember.h"
 #include "platform/input/TouchArea.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
+#include "services/identity/SocialMember.h"
 #include "ui/scrollers/MasterFader.h"
 
 namespace casino {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "features/friends/SocialMember.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -4,10 +4,10 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "dialogs/GenericDialog.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/net/ExternalLinks.h"
 #include "platform/storage/Settings.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

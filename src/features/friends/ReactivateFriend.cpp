@@ -5,10 +5,10 @@
 #include "features/friends/ReactivateFriendReceiverInviteDialog.h"
 #include "features/friends/ReactivateFriendSenderOfferDialog.h"
 #include "features/friends/ReactivateFriendSenderRewardDialog.h"
-#include "features/friends/SocialMember.h"
 #include "features/promotions/carousel/CarouselData.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "server/Server.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

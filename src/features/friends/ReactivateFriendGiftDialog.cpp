@@ -7,12 +7,12 @@
 #include "core/scene/SafeSet.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/FacebookFriendInfo.h"
-#include "features/friends/SocialMember.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
+#include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {

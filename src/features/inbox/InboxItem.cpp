@@ -5,13 +5,13 @@
 #include "app/loading/Loading.h"
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
-#include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "media/text/Localize.h"
 #include "platform/storage/Resources.h"
 #include "server/Server.h"
+#include "services/identity/SocialMember.h"
 #include "store/charms/Charm.h"
 
 namespace casino {

@@ -4,13 +4,13 @@
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/SelectGameUnlockDialog.h"
 #include "features/levelup/unlock/GameUnlockPanel.h"
 #include "media/text/Localize.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

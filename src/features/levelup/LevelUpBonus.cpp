@@ -4,9 +4,9 @@
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/time/GameTimerRange.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -5,7 +5,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/unlock/SelectGameUnlockPanel.h"
 #include "features/promotions/carousel/CarouselData.h"
@@ -22,6 +21,7 @@
 #include "server/ServerAction.h"
 #include "server/actions/PlayerAction.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/identity/SocialMember.h"
 #include "ui/scrollers/PageScroller.h"
 
 #include <algorithm>

@@ -14,7 +14,6 @@
 #include "features/friends/FacebookFeed.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/Sharing.h"
-#include "features/friends/SocialMember.h"
 #include "features/promotions/motd/MOTDDialog.h"
 #include "features/unlocks/GameUnlockedSimpleDialog.h"
 #include "lobby/LobbyLoader.h"
@@ -34,6 +33,7 @@
 #include "platform/widgets/controls/TextInput.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
+#include "services/identity/SocialMember.h"
 
 #include <algorithm>
 

@@ -8,7 +8,6 @@
 #include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
-#include "features/friends/SocialMember.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/ClipPlayer.h"
@@ -21,6 +20,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TextureWidget.h"
+#include "services/identity/SocialMember.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 

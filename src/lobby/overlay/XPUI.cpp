@@ -7,7 +7,6 @@
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
 #include "dialogs/ToDoList.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/LevelUpBonus.h"
 #include "features/levelup/LevelUpDialog.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/tweens/AlphaTween.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/identity/SocialMember.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
-#include "features/friends/SocialMember.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Strings.h"
 #include "sdk/logging/CustomLog.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -3,7 +3,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "devtools/DevGUIMenuAdServices.h"
-#include "features/friends/SocialMember.h"
 #include "features/promotions/carousel/LobbyCarousel.h"
 #include "media/audio/Audio.h"
 #include "platform/device/RewardedVideo.h"
@@ -12,6 +11,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/logging/CustomLog.h"
 #include "server/Server.h"
+#include "services/identity/SocialMember.h"
 #include "store/rewards/WatchToEarn.h"
 
 namespace casino {

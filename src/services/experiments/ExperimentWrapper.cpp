@@ -8,13 +8,13 @@
 #include "core/time/GameTimer.h"
 #include "features/campaigns/PlayerLoveWeek.h"
 #include "features/campaigns/VOZCampaign.h"
-#include "features/friends/SocialMember.h"
 #include "features/promotions/MOTDDialogData.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/gui/Gui.h"
 #include "services/experiments/ExperimentManager.h"
+#include "services/identity/SocialMember.h"
 #include "store/purchases/PurchasablePackage.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "features/friends/FacebookMember.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "server/Server.h"
+#include "services/identity/SocialMember.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace casino {

@@ -2,12 +2,12 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
-#include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
 #include "platform/storage/Settings.h"
+#include "services/identity/SocialMember.h"
 #include "services/notifications/NotificationManager.h"
 
 #include <algorithm>

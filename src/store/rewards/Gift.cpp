@@ -1,6 +1,6 @@
 #include "store/rewards/Gift.h"
 
-#include "features/friends/SocialMember.h"
+#include "services/identity/SocialMember.h"
 
 #include <charconv>
 

@@ -4,12 +4,12 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
-#include "features/friends/SocialMember.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/Qid.h"
 #include "services/identity/SocialManager.h"
+#include "services/identity/SocialMember.h"
 #include "store/rewards/Gift.h"
 #include "store/rewards/SendGiftAction.h"
 

@@ -5,7 +5,6 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/FacebookFriendInfo.h"
-#include "features/friends/SocialMember.h"
 #include "features/promotions/MOTDFramework.h"
 #include "media/text/Localize.h"
 #include "platform/render/Renderer.h"
@@ -13,6 +12,7 @@
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/actions/PlayerAction.h"
+#include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
 #include "store/sales/CreditSweepstakes.h"
 

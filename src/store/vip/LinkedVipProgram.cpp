@@ -5,13 +5,13 @@
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
-#include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyInfo.h"
 #include "media/audio/Audio.h"
 #include "platform/net/ExternalLinks.h"
 #include "server/Server.h"
 #include "server/actions/NetworkAction.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/identity/SocialMember.h"
 #include "store/vip/LinkedVIPCongrats.h"
 
 namespace casino {

@@ -1,11 +1,11 @@
 #include "core/data/PlayerResource.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiView.h"
 #include "server/Server.h"
+#include "services/identity/SocialMember.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/SceneTest.h"
 

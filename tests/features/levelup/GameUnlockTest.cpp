@@ -3,7 +3,6 @@
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
-#include "features/friends/SocialMember.h"
 #include "features/levelup/FTUEGameUnlockDialog.h"
 #include "features/levelup/SelectGameUnlockDialog.h"
 #include "features/levelup/SneakPreviewMOTD.h"
@@ -14,6 +13,7 @@
 #include "platform/base/Format.h"
 #include "platform/storage/Settings.h"
 #include "platform/widgets/buttons/ImageButton.h"
+#include "services/identity/SocialMember.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 

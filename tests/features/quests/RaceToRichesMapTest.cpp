@@ -6,7 +6,6 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "features/friends/FacebookFriendInfo.h"
-#include "features/friends/SocialMember.h"
 #include "features/promotions/MOTDDialogData.h"
 #include "features/quests/Quest.h"
 #include "features/quests/RaceToRiches.h"
@@ -20,6 +19,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "server/Server.h"
+#include "services/identity/SocialMember.h"
 #include "tests/features/quests/RaceTables.h"
 #include "tests/support/GameTest.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/json/JSON.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/UILabelStaticText.h"
 #include "platform/text/RichText.h"
+#include "services/identity/SocialMember.h"
 #include "tests/support/SceneTest.h"
 
 namespace casino {

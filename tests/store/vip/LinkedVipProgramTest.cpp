@@ -2,7 +2,7 @@
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/json/JSON.h"
-#include "features/friends/SocialMember.h"
+#include "services/identity/SocialMember.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {

@@ -4,11 +4,11 @@
 #include "core/text/CommonText.h"
 #include "core/time/GlobalTimer.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "services/identity/SocialMember.h"
 
 #include <algorithm>
 

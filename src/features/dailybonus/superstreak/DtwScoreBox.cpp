@@ -1,8 +1,8 @@
 #include "features/dailybonus/superstreak/DtwScoreBox.h"
 
-#include "features/friends/SocialMember.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -1,9 +1,9 @@
 #include "features/dailybonus/superstreak/SuperStreakWheelScoreBox.h"
 
-#include "features/friends/SocialMember.h"
 #include "media/text/Localize.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

@@ -4,7 +4,6 @@
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
-#include "features/friends/SocialMember.h"
 #include "features/promotions/DoSomething.h"
 #include "features/promotions/carousel/CarouselPanelQade.h"
 #include "features/promotions/carousel/LobbyCarousel.h"
@@ -15,6 +14,7 @@
 #include "platform/net/WebRequest.h"
 #include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/identity/SocialMember.h"
 #include "store/sales/BRAQAction.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "features/promotions/carousel/CarouselPanelNextUnlock.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "features/friends/SocialMember.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyGameGroup.h"
 #include "media/text/Localize.h"
 #include "platform/render/Renderer.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "services/identity/SocialMember.h"
 #include "slots/data/SlotResourceMap.h"
 
 namespace casino {

@@ -2,7 +2,6 @@
 
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
-#include "features/friends/SocialMember.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
@@ -10,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "services/RateMe.h"
+#include "services/identity/SocialMember.h"
 
 namespace casino {
 

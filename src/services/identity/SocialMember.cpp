@@ -1,6 +1,5 @@
-#include "features/friends/SocialMember.h"
+#include "services/identity/SocialMember.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "core/routines/RoutineRunner.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/text/Localize.h"
@@ -59,9 +58,9 @@ Shared<SocialMember> SocialMember::find(const std::string& id)
 {
     if (const Shared<SocialMember>* member = _allIndexed.find(id))
         return *member;
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-    if (player && player->socialMember && player->socialMember->id == id)
-        return player->socialMember;
+    const Shared<SocialMember> player = playerMemberOf ? playerMemberOf() : nullptr;
+    if (player && player->id == id)
+        return player;
     return nullptr;
 }
 

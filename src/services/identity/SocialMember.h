@@ -34,6 +34,7 @@ public:
     /// Each renderer gets a material of its own, so that those that shared one no longer do.
     void applyTextureToRenderer(const Shared<Texture>& tex, const Ref<Renderer>& renderer) const;
 
+    /// By either index, or the player's own member.
     static Shared<SocialMember> find(const std::string& id);
     static Shared<SocialMember> findByQId(const std::string& qid);
     static List<std::string> getqIds(const List<Shared<SocialMember>>& members);
@@ -87,6 +88,9 @@ public:
     int questCollectibles = 0;
     bool didFailNameRequest = false;
     Shared<Texture> _image;
+
+    /// The player's own member, which find() answers for too; the game's player sets it as the program starts.
+    static inline Shared<SocialMember> (*playerMemberOf)() = nullptr;
 
     static inline bool isFriendsPopulated = false;
     static inline List<Shared<SocialMember>> allFriends;
