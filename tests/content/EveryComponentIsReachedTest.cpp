@@ -53,8 +53,6 @@ const std::set<std::string_view> pending = {
     "SortColumnButton",
     // Start-up's and the art check's helpers.
     "ArtCheckGUI",
-    "BadGraphicalProcessingUnitSeppuku",
-    "DisableForUnsupportedShader",
     "HierarchyMemoryUse",
     "IgnoreDuringArtCheck",
     "InitAssetLayers",

@@ -9,6 +9,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOption1X1Container.h"
+#include "lobby/options/LobbyOptionButtonActive.h"
 #include "lobby/options/LobbyOptionButtonComingSoon.h"
 #include "lobby/options/LobbyOptionButtonLearnMore.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
@@ -16,9 +17,11 @@
 #include "lobby/options/LobbyOptionParticleMode.h"
 #include "platform/input/TouchArea.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/Settings.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "tests/support/GameTest.h"
+#include "ui/MobileUIUtil.h"
 
 namespace casino {
 
@@ -152,6 +155,32 @@ TEST_F(LobbyTileKindsTest, TheMVLLobbyGivesAMachineThatAnotherAppUnlocksItsLearn
     EXPECT_FLOAT_EQ(tiles.front()->option->button->sceneObject()->component<TouchArea>()->size.y, 338)
         << "The tile fits its one-row spot.";
     screenshot("lobby/mvl_learn_more.png");
+}
+
+// The settings' performance switch takes the glow from behind every machine of the lobby, and gives it back.
+TEST_F(LobbyTileKindsTest, PerformanceModeDropsTheMachinesGlow)
+{
+    const auto glows = [] {
+        int shown = 0;
+        int tiles = 0;
+        for (const Ref<LobbyOptionButtonActive>& tile :
+            MainLobby::instance()->sceneObject()->componentsInChildren<LobbyOptionButtonActive>()) {
+            ++tiles;
+            const Ref<SceneObject> glow = CommonSceneObject::findChild(tile->sceneObject(), "Glow");
+            shown += glow && glow->isActive() ? 1 : 0;
+        }
+        return std::pair{shown, tiles};
+    };
+    startToLobby();
+    for (const bool isOn : {false, true, false}) {
+        platform::Settings::setInt(MobileUIUtil::PERFORMANCE_MODE_KEY, isOn ? 1 : 0);
+        restart();
+        closeDialogs();
+        seconds(0.5);
+        const auto [shown, tiles] = glows();
+        ASSERT_GT(tiles, 4);
+        EXPECT_EQ(shown, isOn ? 0 : tiles) << "performance mode " << isOn;
+    }
 }
 
 TEST_F(LobbyTileKindsTest, TheSparkleTakesItsNormalLookOutsideTheComebackEvent)
