@@ -51,20 +51,22 @@ const std::set<std::string_view> pending = {
     "LobbyOptionButtonLearnMore3D",
     "LobbyOptionButtonPremium",
     "SortColumnButton",
-    // Start-up's and the art check's helpers.
-    "ArtCheckGUI",
-    "HierarchyMemoryUse",
-    "IgnoreDuringArtCheck",
+    // Start-up's helpers, and a picking game that plays a wheel's outcome.
     "InitAssetLayers",
     "PickingGameUsingWheelOutcome",
 };
 
 constexpr std::string_view kitPiece = "a kit piece that templates may use, tested on its own";
+constexpr std::string_view artCheckMarker =
+    "carries data for an art-checking tool and does nothing while the game runs";
 constexpr std::string_view otherEdition = "the other edition's, built and checked by instantiating its template";
 
 /// What cannot be reached in this game, each with its reason.
 const std::map<std::string_view, std::string_view> exceptions = {
     {"MOTDDialogMVL", otherEdition},
+    {"ArtCheckGUI", artCheckMarker},
+    {"HierarchyMemoryUse", artCheckMarker},
+    {"IgnoreDuringArtCheck", artCheckMarker},
     {"CheckBox", kitPiece},
     {"AudioLibrary", "a scene's own playlists; every playlist of ours comes from the server's table"},
     {"DestroyNonParentedObjectOnDestroy", kitPiece},
