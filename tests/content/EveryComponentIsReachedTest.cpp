@@ -28,7 +28,6 @@ const std::set<std::string_view> pending = {
     "PickGamePortalPlayGameTypeAnimationForSelectedButtonOnRoundEndModule",
     "PickingGameAnimateByPickClickModule",
     "PickingGameAnimateOnPicksRemainingModule",
-    "PickingGameCreditsWithJackpotMultiplierForBaseGameModule",
     "WheelWedgeSpacer",
     // The reels' blur, anticipations and expanding symbols, the big win's wings and single machines' pieces.
     "AnimatedSymbolBlur",

@@ -57,6 +57,7 @@ TEST_F(MachinePlayTest, ATugOfWarJackpotPlaysOverTheReelsIsPaidAndCanBeWonAgain)
         seconds(1);
         screenshot("tug_jackpot_" + std::to_string(jackpot) + ".png");
         EXPECT_TRUE(SlotBaseGame::instance()->sceneObject()->isActive()) << "the reels stay under the board";
+        EXPECT_EQ(textOf("Tug/Bar/EndB/Prize/Crown/Times"), "×3") << "the crown reached shows the record's multiplier";
         // Every jackpot opens on covered shields, whatever the one before revealed.
         const List<Ref<PickingGameBasePickItem>> items =
             find("Jackpot/Screen/Round0")->componentsInChildren<PickingGameBasePickItem>();

@@ -355,8 +355,9 @@ const DataNode* findWith(const DataNode& node, std::string_view key, const DataN
 
 TEST_F(MachineTest, TheTugOfWarMovesWithinItsEndsAndBooksTheJackpotThatTheClientAddsUp)
 {
+    // The jackpot won at end A is paid twice over, at end B three times.
     variant(R"({"features": [{"type": "tug_of_war", "name": "rope", "every": 1, "segments": 5, "starting_segment": 2,
-        "longest_pull": 1, "bonus": {"type": "pick_rounds", "name": "rounds", "rounds": [{"items": 5, "picks": 2}]}}]})");
+        "longest_pull": 1, "end_multipliers": [2, 3], "bonus": {"type": "pick_rounds", "name": "rounds", "rounds": [{"items": 5, "picks": 2}]}}]})");
     const DataNode gameData = logInAndFetchGameData();
     const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
     const DataNode& wins = payTable["pay_tables"][0]["rounds"][0]["wins"];
@@ -382,6 +383,7 @@ TEST_F(MachineTest, TheTugOfWarMovesWithinItsEndsAndBooksTheJackpotThatTheClient
             EXPECT_EQ(std::abs(current - segment), 1);
 
         int64_t picked = 0;
+        int64_t multiplier = 1;
         const bool isAtEnd = current == 0 || current == 4;
         ASSERT_EQ(pull->has("outcomes"), isAtEnd);
         if (isAtEnd) {
@@ -392,6 +394,8 @@ TEST_F(MachineTest, TheTugOfWarMovesWithinItsEndsAndBooksTheJackpotThatTheClient
             for (const DataNode& pick : bonus["rounds"][0]["selected"].items())
                 picked += itemWith(wins, "id", pick["win_id"])["credits"].asLong();
             EXPECT_GT(picked, 0);
+            multiplier = bonus["award_multiplier"].asLong();
+            EXPECT_EQ(multiplier, current == 0 ? 2 : 3);
             EXPECT_EQ(findWith(outcome, "outcome_type", DataNode("bonus_game")), &bonus)
                 << "the jackpot is played by the bar, not as a bonus of the spin";
         }
@@ -399,8 +403,8 @@ TEST_F(MachineTest, TheTugOfWarMovesWithinItsEndsAndBooksTheJackpotThatTheClient
         int64_t lines = 0;
         for (const DataNode& win : outcome["outcomes"].items())
             lines += win["credits"].asLong() * win["multiplier"].asLong(1);
-        // Both are paid at the spin's bet, as the client pays the picks at its own.
-        EXPECT_EQ(server.credits() - before, 3 * (picked + lines) - 3000) << outcome.toText();
+        // Both are paid at the spin's bet, as the client pays the picks at its own, each times the end's multiplier.
+        EXPECT_EQ(server.credits() - before, 3 * (picked * multiplier + lines) - 3000) << outcome.toText();
     }
     EXPECT_GE(jackpots, 2);
 }

@@ -8,7 +8,9 @@ namespace {
 
 /// A bar over the base game on which some spins pull a marker between two ends. The spin that brings it to an end wins
 /// the bonus, which the client plays in place and pays itself, and the marker goes back to where it starts. The
-/// account keeps the marker between visits, and the game's start tells the client where it stands.
+/// account keeps the marker between visits, and the game's start tells the client where it stands. With
+/// "end_multipliers", each end's crown multiplies the bonus won there: the outcome says by how much, and the client
+/// multiplies every pick by it.
 class TugOfWar : public SpinFeature {
 public:
     static constexpr const char* TYPE = "tug_of_war";
@@ -19,11 +21,14 @@ public:
         , segments(recipe["segments"].asInt(7))
         , start(recipe["starting_segment"].asInt(segments / 2))
         , longestPull(std::max(1, recipe["longest_pull"].asInt(2)))
+        , endMultipliers{recipe["end_multipliers"][0].asInt(0), recipe["end_multipliers"][1].asInt(0)}
     {
         if (segments < 2)
             throw Fault(name + " needs two \"segments\" or more");
         if (start <= 0 || start >= segments - 1)
             throw Fault(name + " must start between its ends");
+        if (recipe.has("end_multipliers") && (endMultipliers[0] < 1 || endMultipliers[1] < 1))
+            throw Fault(name + " needs a multiplier of 1 or more for each of its two ends");
     }
 
     void describeStart(const DataNode& memory, DataNode& event) const override
@@ -52,6 +57,10 @@ public:
         if (current == 0 || current == segments - 1) {
             // The client pays the bonus into the credits itself, so the server books it with the spin.
             BonusResult won = bonus.play(spin.round);
+            if (const int multiplier = endMultipliers[current == 0 ? 0 : 1]; multiplier > 0) {
+                won.outcome["award_multiplier"] = multiplier;
+                won.credits *= multiplier;
+            }
             spin.extraCredits += won.credits;
             reevaluation["outcomes"] = DataNode::array({std::move(won.outcome)});
             spin.memory[name] = start;
@@ -72,6 +81,8 @@ private:
     const int segments;
     const int start;
     const int longestPull;
+    /// Of end A and end B; 0 for none.
+    const int endMultipliers[2];
 };
 
 } // namespace
