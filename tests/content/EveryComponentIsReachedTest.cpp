@@ -26,8 +26,6 @@ const std::set<std::string_view> pending = {
     "BonusGameFadeInGameNonModule",
     "BonusGameSlideEntireGameNonModule",
     "PickGamePortalPlayGameTypeAnimationForSelectedButtonOnRoundEndModule",
-    "PickingGameAnimateByPickClickModule",
-    "PickingGameAnimateOnPicksRemainingModule",
     "WheelWedgeSpacer",
     // The reels' blur, anticipations and expanding symbols, the big win's wings and single machines' pieces.
     "AnimatedSymbolBlur",

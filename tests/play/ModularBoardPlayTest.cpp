@@ -2,8 +2,10 @@
 #include "bonus/modular/ModularChallengeGame.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/sound/Sounds.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/games/ReelGame.h"
 #include "tests/support/MachineVisitTest.h"
@@ -98,6 +100,47 @@ TEST_F(ModularBoardPlayTest, TheGeodesCrystalsGrowTheJackpotThatItsHeartPays)
 TEST_F(ModularBoardPlayTest, TheTombolasDoublesAndGoldenTicketPayAsTheServerPricesThem)
 {
     playBoard("tombola01", "tombola01_challenge");
+}
+
+// Each ticket drawn calls its number on the caller's board with a chime, and the draw that leaves one ticket rings the
+// last-ticket bell; the draw opens on the drum's turn and its own music. A draw can end on its first ticket, so the
+// night is played until one leaves a last ticket.
+TEST_F(ModularBoardPlayTest, EachTombolaTicketCallsItsNumberAndTheLastTicketRingsTheBell)
+{
+    enter("tombola01");
+    bool hasRungTheBell = false;
+    for (int night = 0; night < 6 && !hasRungTheBell; ++night) {
+        Sounds::instance().clearPlayed();
+        server.force("tombola01", "tombola01_challenge");
+        tap("Go/Spin");
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(board()); }, 30));
+        EXPECT_TRUE(Sounds::instance().played().contains(std::string("tombola01_drum_spin")));
+        EXPECT_TRUE(Sounds::instance().played().contains(std::string("tombola01_fairground_music")));
+        while (board()) {
+            const Ref<ModularPickingGameVariant> round = board();
+            const auto game = ChallengeGame::instance().as<ModularChallengeGame>();
+            const int before = game->getDisplayedPicksRemaining();
+            int index = 0;
+            while (round->itemList[index]->isRevealed)
+                ++index;
+            Sounds::instance().clearPlayed();
+            tap(round->itemList[index]->sceneObject());
+            const Ref<Animator> ball = find("Screen/Caller/Ball" + std::to_string(index))->component<Animator>();
+            EXPECT_TRUE(runUntil([&] { return ball->isInState("call"); }, 3)) << "ticket " << index + 1;
+            EXPECT_TRUE(runUntil(
+                [] { return Sounds::instance().played().contains(std::string("tombola01_number_chime")); }, 3));
+            (void)runUntil([] { return board() || !ChallengeGame::instance(); }, 20);
+            seconds(0.5);
+            if (ChallengeGame::instance() && game->getDisplayedPicksRemaining() == 1 && before > 1) {
+                EXPECT_TRUE(Sounds::instance().played().contains(std::string("tombola01_last_ticket_bell")));
+                hasRungTheBell = true;
+                screenshot("tombola01_last_ticket.png");
+            }
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_TRUE(hasRungTheBell) << "no night left a last ticket";
 }
 
 TEST_F(ModularBoardPlayTest, TheMirageMultipliesTheWholeWinAndTheOasisMultipliesItMore)
