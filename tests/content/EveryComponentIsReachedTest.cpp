@@ -25,7 +25,6 @@ const std::set<std::string_view> pending = {
     // The modular bonuses' presentation, the bonus transitions that are not modules and a wheel's wedge spacing.
     "BonusGameFadeInGameNonModule",
     "BonusGameSlideEntireGameNonModule",
-    "PickGamePortalPlayGameTypeAnimationForSelectedButtonOnRoundEndModule",
     "WheelWedgeSpacer",
     // The reels' blur, anticipations and expanding symbols, the big win's wings and single machines' pieces.
     "AnimatedSymbolBlur",

@@ -181,7 +181,13 @@ TEST_F(ModularPickPortalPlayTest, WonFreeSpinsAreThePickAndTheTwoOtherKindsTheLe
     EXPECT_EQ(leftovers, (List<std::string>{"credits_bonus", "picking"}));
     seconds(1);
     screenshot("modular_portal.png");
-    tapAt(screenPointOf(round()->itemList[2]->sceneObject()));
+    const Ref<PickingGameBasePickItem> picked = round()->itemList[2];
+    tapAt(screenPointOf(picked->sceneObject()));
+    // Before the portal hands over, the picked star shows off the free spins that it leads to.
+    waitFor("the launch", [&] { return picked && picked->pickAnimator->isInState("launch_freespins"); }, 10);
+    EXPECT_TRUE(Sounds::instance().played().contains(std::string("portal_launch_spins_whoosh")));
+    seconds(0.5);
+    screenshot("modular_portal_launch.png");
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 30);
     finish();
 }
