@@ -1,6 +1,7 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/ChallengeGame.h"
 #include "core/routines/RoutineRunner.h"
+#include "core/scene/CommonSceneObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Widget.h"
@@ -10,6 +11,8 @@
 #include "slots/modules/transitions/BonusGameSlideEntireGamesTransitionModule.h"
 #include "slots/modules/transitions/SpinPanelFreeSpinsSlideModule.h"
 #include "tests/support/MachineVisitTest.h"
+
+#include <algorithm>
 
 namespace casino {
 namespace {
@@ -52,6 +55,50 @@ TEST_F(TransitionPlayTest, TheFreeSpinsFadeInAndThePicksPanInAndBothLeaveTheBase
     waitUntilIdle();
     EXPECT_EQ(reels->position(), home) << "the reels stand where they stood";
     screenshot("aurora01_after_picks.png");
+    expectCreditsAgree();
+}
+
+// The bonuses come in as the base game leaves: the picking board slides in from the right while the reels slide away,
+// and the free spins' snow fades in from nothing once the base game has faded.
+TEST_F(TransitionPlayTest, ThePicksSlideInFromTheRightAndTheFreeSpinsSnowFadesIn)
+{
+    enter("aurora01");
+    server.force("aurora01", "aurora01_challenge");
+    tap("Go/Spin");
+    waitFor("the picks", [] { return static_cast<bool>(ChallengeGame::instance()); }, 60);
+    const Ref<Transform> board = ChallengeGame::instance()->sceneObject()->find("Screen")->transform();
+    float farthest = 0;
+    bool hasMoved = false;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        frames(1);
+        farthest = std::max(farthest, board->position().x);
+        hasMoved |= board->position().x > 1 && board->position().x < 13;
+    }
+    EXPECT_GT(farthest, 10) << "the board starts off to the right";
+    EXPECT_TRUE(hasMoved) << "and slides";
+    EXPECT_NEAR(board->localPosition().x, 0, 0.01) << "and comes to rest in place";
+    waitUntilIdle();
+    expectCreditsAgree();
+
+    server.force("aurora01", "free_spins");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 60);
+    const Ref<SceneObject> snow = FreeSpinGame::instance()->sceneObject()->find("Snow");
+    ASSERT_TRUE(snow);
+    const auto alphaOf = [&] {
+        float least = 1;
+        for (const auto& [material, alpha] : CommonSceneObject::getAlphaValueMapForSceneObject(snow))
+            least = std::min(least, alpha);
+        return least;
+    };
+    float faintest = alphaOf();
+    for (int step = 0; step < 60 * 4; ++step) {
+        frames(1);
+        faintest = std::min(faintest, alphaOf());
+    }
+    EXPECT_LT(faintest, 0.05f) << "the snow fades in from nothing";
+    EXPECT_GT(alphaOf(), 0.5f) << "to its own alpha";
+    waitUntilIdle();
     expectCreditsAgree();
 }
 
