@@ -22,8 +22,6 @@ namespace {
 
 /// Built and tested, but not placed in the game yet: each leaves this list in the change that places it.
 const std::set<std::string_view> pending = {
-    // The modular bonuses' presentation, the bonus transitions that are not modules and a wheel's wedge spacing.
-    "WheelWedgeSpacer",
     // The reels' blur, anticipations and expanding symbols, the big win's wings and single machines' pieces.
     "AnimatedSymbolBlur",
     "AnimatedSymbolBlurModule",

@@ -7,6 +7,7 @@
 #include "bonus/modular/ModularWheelGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/modules/wheel/WonSlice.h"
+#include "bonus/wheel/WheelWedgeSpacer.h"
 #include "core/data/PlayerResource.h"
 #include "platform/scene/Transform.h"
 #include "slots/games/ReelGame.h"
@@ -118,6 +119,31 @@ TEST_F(ModularWheelPlayTest, AButtonSpinRestsOnTheWonChestAndItsPicksArePaid)
     EXPECT_EQ(textOf("Screen/Top/Amount"), gold);
     EXPECT_EQ(textOf("Screen/Picks/Amount"), "3");
     playPicks("compass01");
+    expectCreditsAgree();
+}
+
+// The ship's wheel's handles stand evenly round its rim, as its wedge spacer lays them out; in play the spacer is
+// switched off and leaves them where the machine put them.
+TEST_F(ModularWheelPlayTest, TheShipsWheelsHandlesStandWhereItsWedgeSpacerPutsThem)
+{
+    winBonus("compass01", "compass01_silver_chest");
+    const Ref<SceneObject> handles = wheel()->wheelToSpin->find("Handles");
+    ASSERT_TRUE(handles);
+    const Ref<WheelWedgeSpacer> spacer = handles->component<WheelWedgeSpacer>();
+    ASSERT_TRUE(spacer);
+    EXPECT_FALSE(spacer->isEnabled());
+    List<float> laidOut;
+    for (const Ref<Transform>& handle : handles->transform()->children())
+        laidOut.push_back(handle->localEulerAngles().z);
+    ASSERT_EQ(laidOut.count(), 8);
+    spacer->doSpacing();
+    for (int i = 0; i < laidOut.count(); ++i) {
+        const float spaced = handles->transform()->child(i)->localEulerAngles().z;
+        EXPECT_NEAR(std::remainder(laidOut[i] - spaced, 360.0f), 0, 0.01f) << "handle " << i;
+    }
+    tap(wheel()->sceneObject()->find("Spin"));
+    waitForRest(wheel());
+    playPicks("compass01_handles");
     expectCreditsAgree();
 }
 
