@@ -35,7 +35,6 @@ const std::set<std::string_view> pending = {
     "SimultaneousReelAnticipationModule",
     "SymbolBlurModule",
     "SymbolBlurV2Module",
-    "Ted01BigWinEffect",
     "ZiraRir03BonusGamePresenter",
     // The lobby's and the dialogs' pieces.
     "BRAQSaleOption",

@@ -3,6 +3,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
+#include "ui/WidgetExt.h"
 
 namespace casino {
 
@@ -28,7 +29,9 @@ void Ted01BigWinEffect::rollupComplete()
 
 void Ted01BigWinEffect::updateShadowFade(float alpha)
 {
+    // The shadow may be drawn by renderers or by widgets, and the whole of it fades.
     CommonSceneObject::alphaSceneObject(tedShadow, alpha);
+    WidgetExt::fadeSceneObject(tedShadow, alpha);
 }
 
 } // namespace casino

@@ -9,6 +9,8 @@ class Ted01BigWinEffect : public BigWinEffect {
 public:
     static void describe(Description<Ted01BigWinEffect>& type);
 
+    Ref<SceneObject> tedShadow;
+
 protected:
     void onCreate() override;
     void rollupComplete() override;
@@ -17,8 +19,6 @@ private:
     void updateShadowFade(float alpha);
 
     static constexpr float shadowAlpha = 0.25f;
-
-    Ref<SceneObject> tedShadow;
 };
 
 } // namespace casino
