@@ -31,11 +31,9 @@ const std::set<std::string_view> pending = {
     "LayeredGameIgnoreLayerAnticipationsModule",
     "PlayBonusAcquiredEffectsOnMultipleLayersModule",
     "PreBuiltExpandingReelSymbol",
-    "Ruduvoruvaza01PlayAnticipationSoundsModule",
     "SimultaneousReelAnticipationModule",
     "SymbolBlurModule",
     "SymbolBlurV2Module",
-    "ZiraRir03BonusGamePresenter",
     // The lobby's and the dialogs' pieces.
     "BRAQSaleOption",
     "CheckmarkDisplay",

@@ -1,9 +1,12 @@
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
+#include "games/rir03/ZiraRir03BonusGamePresenter.h"
+#include "games/ruduvoruvaza01/Ruduvoruvaza01PlayAnticipationSoundsModule.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sound/Sounds.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/engine/SlotEngine.h"
@@ -79,6 +82,56 @@ TEST_F(SoundAndLightingPlayTest, ARollupWithAMelodyEndsWithTheMelodyAndNotABeatL
     }));
     waitFor("the count to end", [&] { return shown == payout; }, 10);
     EXPECT_NEAR(ended - started, clip, 0.05f) << melody;
+}
+
+TEST_F(SoundAndLightingPlayTest, SnowboundSupperSoundsItsParcelsFanfareByWhatIsStillToComeAndAnticipatesInItsOwnVoice)
+{
+    enter("ruduvoruvaza01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const Ref<Ruduvoruvaza01PlayAnticipationSoundsModule> module =
+        game->sceneObject()->component<Ruduvoruvaza01PlayAnticipationSoundsModule>();
+    ASSERT_TRUE(module);
+    const auto heard = [](const std::string& key) {
+        return std::ranges::count(Sounds::instance().played(), Audio::soundMap(key));
+    };
+    // The third parcel's fanfare rises while four more reels are anticipated, and settles with fewer.
+    struct Landing {
+        int scatterHits;
+        int anticipated;
+        const char* fanfare;
+    };
+    for (const Landing& landing : List<Landing>{{3, 4, "scatter_symbol_fanfare1"}, {3, 3, "scatter_symbol_fanfare5"},
+             {4, 5, "scatter_symbol_fanfare2"}, {4, 4, "scatter_symbol_fanfare5"}}) {
+        Sounds::instance().clearPlayed();
+        game->engine->scatterHits = landing.scatterHits;
+        AnticipationSymbols anticipated;
+        for (int reel = 1; reel <= landing.anticipated; ++reel)
+            anticipated.set(reel, "SC");
+        game->StartCoroutine(module->executeOnPlayAnticipationSound(2, anticipated, 0, false, true, false, 0));
+        frames(2);
+        EXPECT_EQ(heard(landing.fanfare), 1) << landing.scatterHits << " " << landing.anticipated;
+    }
+    // Once two parcels are in, the reels' anticipation speaks in the machine's voice, a moment late.
+    game->engine->scatterHits = 2;
+    ASSERT_TRUE(module->needsToPlayReelAnticipationSoundFromModule());
+    Sounds::instance().clearPlayed();
+    module->playReelAnticipationSoundFromModule();
+    seconds(0.2);
+    EXPECT_EQ(heard("bonus_anticipate_alternate"), 1);
+    game->engine->scatterHits = 0;
+    spin();
+    expectCreditsAgree();
+}
+
+TEST_F(SoundAndLightingPlayTest, CanyonBlastsFreeSpinsEndWithTheirLineOfSpeech)
+{
+    spinIntoFreeSpins<FreeSpinGame>("rir03", "rir03_free_spins");
+    Sounds::instance().clearPlayed();
+    waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
+    EXPECT_EQ(std::ranges::count(Sounds::instance().played(), ZiraRir03BonusGamePresenter::SUMMARY_VO), 1);
+    tap("Sizer/Collect");
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 TEST_F(SoundAndLightingPlayTest, TheCabinetLightsUpForTheAnticipationAndForARowOfMajors)
