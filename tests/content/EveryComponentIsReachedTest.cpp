@@ -28,8 +28,6 @@ const std::set<std::string_view> pending = {
     "BigWinWings",
     "ExpandAnimator",
     "ExpandingReelSymbol",
-    "LayeredGameIgnoreLayerAnticipationsModule",
-    "PlayBonusAcquiredEffectsOnMultipleLayersModule",
     "PreBuiltExpandingReelSymbol",
     "SimultaneousReelAnticipationModule",
     "SymbolBlurModule",
