@@ -217,6 +217,9 @@ DataNode symbolsOf(const DataNode& record)
     for (const auto& [name, icon] : theme["symbols"].members()) {
         DataNode look =
             DataNode::object({{"icon", icon}, {"word", wordOn(theme, name)}, {"isMajor", name.starts_with('M')}});
+        // A machine that blurs its spinning reels gives each symbol a blurred look beside its sharp one.
+        if (record["blurred_symbols"].asBool())
+            look["blur"] = true;
         // A theme symbol named by its top left part, such as "left_M2-4A", is drawn over all the cells it covers.
         const SymbolName size(name);
         if (size.width <= 1 && size.height <= 1) {
