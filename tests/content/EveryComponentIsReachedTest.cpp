@@ -26,7 +26,6 @@ const std::set<std::string_view> pending = {
     "BigWinWings",
     "ExpandAnimator",
     "ExpandingReelSymbol",
-    "PreBuiltExpandingReelSymbol",
     "SimultaneousReelAnticipationModule",
     "SymbolBlurModule",
     "SymbolBlurV2Module",

@@ -195,6 +195,36 @@ DataNode symbolEntry(const std::string& name, DataNode look)
         {"symbolTemplate", DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"}, {"with", look}})}});
 }
 
+/// Where the large pictures of the majors wait, beside the reels' roots, whose positions place them.
+const std::string SYMBOL_OVERLAYS = "Reels/Symbol Overlays";
+
+/// One large picture of each major for every block of whole reels from the first that it can fill, from two reels
+/// to all of them, each shown alone by the major's overlay.
+DataNode symbolOverlaysOf(const DataNode& record)
+{
+    const DataNode grid = gridOf(record);
+    const int rows = grid["rows"].asInt();
+    DataNode overlays = DataNode::object();
+    for (const auto& [name, icon] : record["theme"]["symbols"].members()) {
+        if (!name.starts_with('M') || SymbolName(name).width > 1 || SymbolName(name).height > 1)
+            continue;
+        DataNode sizes = DataNode::array();
+        DataNode pictures = DataNode::object();
+        for (int width = 2; width <= grid["reels"].asInt(); ++width) {
+            const std::string size = formatText("Size{0}", width);
+            sizes.push(DataNode::object({{"cellsWide", width}, {"cellsHigh", rows}, {"symbolObject", size}}));
+            pictures[size] = DataNode::object({{"active", false}, {"extends", "kit/slots/symbol_overlay"},
+                {"with", DataNode::object({{"icon", icon}, {"wide", width}, {"high", rows}})}});
+        }
+        overlays[name] = DataNode::object(
+            {{"components",
+                 DataNode::object({{"PreBuiltExpandingReelSymbol",
+                     DataNode::object({{"fadeTime", 0.3}, {"majorName", name}, {"symbolData", sizes}})}})},
+                {"children", pictures}});
+    }
+    return overlays;
+}
+
 /// The symbols that `expanding` grows over whole reels from the first: the majors, unless it names others.
 List<std::string> expandingSymbolsOf(const DataNode& record)
 {
@@ -227,6 +257,9 @@ DataNode symbolsOf(const DataNode& record)
             // What a machine's feature times by a symbol's own data, such as how long its mutation shows.
             if (record["symbol_infos"].has(name))
                 entry.merge(record["symbol_infos"][name]);
+            // A block of whole reels that lands full of a major shows the major once, large, over the block.
+            if (record["symbol_overlays"].asBool() && name.starts_with('M'))
+                entry["expandingSymbolOverlay"] = SYMBOL_OVERLAYS + "/" + name;
             // A feature that shows a symbol's picture away from the reels finds it on the symbol's template.
             if (record.has("symbol_pictures"))
                 entry["baseTexture"] = icon;
@@ -362,6 +395,8 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
             made["components"][className.asString()]["reelLayers"] = reelLayersOf(grid);
         if (record.has("expanding"))
             made["components"][className.asString()]["hasExpandingSymbols"] = true;
+        if (hasReels && record["symbol_overlays"].asBool())
+            made["children"]["Reels"]["children"]["Symbol Overlays"]["children"] = symbolOverlaysOf(record);
     }
     if (part == "base_game") {
         made["components"]["ForcedOutcomeRegistrationModule"]["forcedOutcomeList"] = forcedOutcomesOf(record);

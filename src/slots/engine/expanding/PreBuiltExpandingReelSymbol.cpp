@@ -3,6 +3,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/games/ReelGame.h"
+#include "ui/WidgetExt.h"
 
 namespace casino {
 
@@ -52,9 +53,11 @@ List<ExpandingReelSymbolBase::SupportedSize> PreBuiltExpandingReelSymbol::getSup
 
 void PreBuiltExpandingReelSymbol::setSymbolAlpha(float alpha)
 {
-    if (currentSizeObj)
+    // The picture may be drawn by renderers or by widgets, and the whole of it fades.
+    if (currentSizeObj) {
         CommonSceneObject::alphaSceneObject(currentSizeObj, alpha);
-    else
+        WidgetExt::fadeSceneObject(currentSizeObj, alpha);
+    } else
         logException(Fault("currentSizeObj was null for some reason!"));
 }
 
