@@ -25,6 +25,7 @@ struct CommandLine {
     std::string link;
     PixelSize size = Screen::defaultSize;
     bool debug = false;
+    int64_t clockAhead = 0;
     Window::Renderer renderer = Window::Renderer::Automatic;
 };
 
@@ -73,6 +74,18 @@ void describeOptions(CLI::App& app, CommandLine& given)
            "canvas where OpenGL would only run on the processor too")
         ->type_name("auto|gpu|canvas")
         ->default_str("auto");
+    app.add_option_function<std::string>(
+           "--clock-ahead",
+           [&given](const std::string& text) {
+               const std::optional<int64_t> seconds = standin::StandIn::secondsIn(text);
+               if (!seconds)
+                   throw CLI::ValidationError("--clock-ahead", "expected a length such as 8d, 36h, 90m or 600");
+               given.clockAhead = *seconds;
+           },
+           "Moves the built-in server's clock ahead by this much (8d, 36h, 90m or seconds), for good: the next day's "
+           "race, a tournament's end or a week away without waiting")
+        ->type_name("TIME")
+        ->excludes("--server");
 }
 
 void runFrames(Window& window, Engine& engine)
@@ -99,6 +112,7 @@ void play(const CommandLine& given)
         standIn.emplace(standin::Options{
             .contentFolder = Resources::folder(),
             .dataFolder = Files::joinPath(given.dataFolder, "server"),
+            .clockAhead = given.clockAhead,
         });
     }
 

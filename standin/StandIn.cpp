@@ -1,6 +1,7 @@
 #include "standin/StandIn.h"
 
 #include "platform/base/SecureRandom.h"
+#include "platform/base/Strings.h"
 #include "platform/base/SystemClock.h"
 #include "standin/core/Registry.h"
 #include "standin/core/Router.h"
@@ -8,6 +9,7 @@
 #include "standin/http/HttpServer.h"
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace standin {
@@ -57,6 +59,26 @@ StandIn::StandIn(Options options)
     Registry::instance();
     parts = std::make_unique<Parts>(options);
     parts->world.keepJournal(options.journalLength);
+    parts->world.transact([&] { parts->world.keepClockAhead(options.clockAhead); });
+}
+
+std::optional<int64_t> StandIn::secondsIn(const std::string& text)
+{
+    static const std::pair<char, int64_t> units[] = {{'d', 86'400}, {'h', 3'600}, {'m', 60}, {'s', 1}};
+    int64_t unit = 1;
+    std::string digits = text;
+    for (const auto& [letter, seconds] : units) {
+        if (!digits.empty() && digits.back() == letter) {
+            digits.pop_back();
+            unit = seconds;
+            break;
+        }
+    }
+    const bool isWhole = !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<int64_t> count = isWhole ? tryParseLong(digits) : std::nullopt;
+    if (!count || *count < 0 || *count > int64_t{3650} * 86'400 / unit)
+        return std::nullopt;
+    return *count * unit;
 }
 
 StandIn::~StandIn()

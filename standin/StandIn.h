@@ -24,6 +24,9 @@ struct Options {
     std::optional<uint64_t> seed;
     /// Seconds since 1970, read on the server's threads. Without one, the machine's clock.
     std::function<int64_t()> clock;
+    /// Moves the server's clock this many seconds ahead of `clock`. With a data folder the move is kept there and
+    /// added to at each start, so that the accounts' time never runs back.
+    int64_t clockAhead = 0;
     /// How many of the latest entries of each kind `received` gives back. Only tests read them, so the program
     /// keeps none.
     int journalLength = 0;
@@ -35,6 +38,9 @@ class StandIn {
 public:
     using DataNode = platform::DataNode;
     using Names = platform::List<std::string>;
+
+    /// Reads a length of time as "8d", "36h", "90m" or plain seconds, for an option that moves the clock.
+    static std::optional<int64_t> secondsIn(const std::string& text);
 
     /// Throws a Fault when the content is damaged or the port is taken.
     explicit StandIn(Options options);

@@ -49,6 +49,16 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", options.dataFolder, "Where accounts are kept; without it they are not saved");
     app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.seed, "Makes every run give the same spins");
+    app.add_option_function<std::string>(
+           "--clock-ahead",
+           [&options](const std::string& text) {
+               const std::optional<int64_t> seconds = standin::StandIn::secondsIn(text);
+               if (!seconds)
+                   throw CLI::ValidationError("--clock-ahead", "expected a length such as 8d, 36h, 90m or 600");
+               options.clockAhead = *seconds;
+           },
+           "Moves the server's clock ahead by this much (8d, 36h, 90m or seconds), for good when accounts are kept")
+        ->type_name("TIME");
     app.add_option("--simulate", machine, "Instead of serving, plays this machine and prints what it paid");
     app.add_option("--spins", spins, "How many spins to simulate")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);

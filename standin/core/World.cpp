@@ -43,6 +43,14 @@ void World::overrideTables(const DataNode& overlay)
     content.overrideTables(overlay);
 }
 
+void World::keepClockAhead(int64_t seconds)
+{
+    DataNode& kept = store.open("clock");
+    if (seconds > 0)
+        kept["ahead"] = kept.get("ahead").asLong() + seconds;
+    advanceClock(kept.get("ahead").asLong());
+}
+
 void World::transact(const std::function<void()>& work)
 {
     // Between requests no one holds a machine.

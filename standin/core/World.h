@@ -23,6 +23,8 @@ public:
     /// Seconds since 1970.
     int64_t now() const { return clock() + clockOffset; }
     void advanceClock(int64_t seconds) { clockOffset += seconds; }
+    /// Moves the clock ahead by the seconds kept in the store, once they are added to. Call it in a transaction.
+    void keepClockAhead(int64_t seconds);
 
     /// Built from its record on first use. Refuses an unknown key. Only the few used last are kept between requests,
     /// since a machine is made again from its record alone.

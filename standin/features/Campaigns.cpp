@@ -1,3 +1,8 @@
+// Challenge campaigns: missions of objectives that the server counts from spins and pays. A campaign of the login data
+// runs between its times, or, when it names a `schedule` of the calendar, in each of that schedule's runs, starting
+// afresh with each.
+
+#include "standin/core/Calendar.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/SpinReport.h"
@@ -9,21 +14,40 @@ namespace standin::Campaigns {
 
 namespace {
 
-const DataNode& campaignsOf(const Player& player)
+/// The campaigns as the client is told of them: one on the calendar carries the times of its run now, and is off
+/// while the calendar has no run of it.
+DataNode campaignsOf(const Player& player)
 {
-    return player.world.content.table("login")["challenges"];
+    DataNode campaigns = player.world.content.table("login")["challenges"];
+    for (DataNode& campaign : campaigns.items()) {
+        if (!campaign.has("schedule"))
+            continue;
+        const Calendar::Window run = Calendar::current(player.world, campaign["schedule"].asString());
+        campaign["enabled"] = run.isOpen();
+        campaign["start_time"] = run.start;
+        campaign["end_time"] = run.end;
+        campaign.remove("schedule");
+    }
+    return campaigns;
 }
 
+/// The player's progress in the campaign's run: a campaign on the calendar starts again with each run.
 DataNode& stateOf(Player& player, const DataNode& campaign)
 {
-    return player.state("campaigns")[campaign["experiment"].asString()];
+    DataNode& state = player.state("campaigns")[campaign["experiment"].asString()];
+    if (state.get("run_start").asLong(campaign["start_time"].asLong()) != campaign["start_time"].asLong())
+        state = DataNode::object();
+    state["run_start"] = campaign["start_time"].asLong();
+    return state;
 }
 
 void sendProgress(Player& player, const DataNode& action)
 {
     const std::string wanted = action["experiment"].asString();
-    for (const DataNode& campaign : campaignsOf(player).items()) {
-        if (!wanted.empty() && wanted != campaign["experiment"].asString())
+    const DataNode campaigns = campaignsOf(player);
+    for (const DataNode& campaign : campaigns.items()) {
+        // The client knows only of the campaigns that are on.
+        if (!campaign["enabled"].asBool() || (!wanted.empty() && wanted != campaign["experiment"].asString()))
             continue;
         const DataNode& state = stateOf(player, campaign);
         player.raise("challenge_campaign_progress",
@@ -100,7 +124,8 @@ std::string lostEventOf(const DataNode& campaign)
 void raiseLost(Player& player)
 {
     const int64_t now = player.world.now();
-    for (const DataNode& campaign : campaignsOf(player).items()) {
+    const DataNode campaigns = campaignsOf(player);
+    for (const DataNode& campaign : campaigns.items()) {
         DataNode& state = stateOf(player, campaign);
         const bool isOver = campaign["enabled"].asBool() && now >= campaign["end_time"].asLong();
         const bool isFinished = state.get("mission").asInt() >= campaign["events"].size();
@@ -113,9 +138,10 @@ void raiseLost(Player& player)
     }
 }
 
-void raiseLostAtLogin(Player& player, DataNode&)
+void addToLogin(Player& player, DataNode& login)
 {
-    for (const DataNode& campaign : campaignsOf(player).items())
+    login["challenges"] = campaignsOf(player);
+    for (const DataNode& campaign : login["challenges"].items())
         stateOf(player, campaign)["lost_raised"] = false;
     raiseLost(player);
 }
@@ -123,7 +149,8 @@ void raiseLostAtLogin(Player& player, DataNode&)
 void acknowledgeLost(Player& player, const DataNode& action)
 {
     const std::string event = action["event"].asString();
-    for (const DataNode& campaign : campaignsOf(player).items()) {
+    const DataNode campaigns = campaignsOf(player);
+    for (const DataNode& campaign : campaigns.items()) {
         if (lostEventOf(campaign) == event)
             stateOf(player, campaign)["lost_seen"] = event;
     }
@@ -132,7 +159,8 @@ void acknowledgeLost(Player& player, const DataNode& action)
 void countSpin(Player& player, SpinReport& spin)
 {
     const int64_t now = player.world.now();
-    for (const DataNode& campaign : campaignsOf(player).items()) {
+    const DataNode campaigns = campaignsOf(player);
+    for (const DataNode& campaign : campaigns.items()) {
         if (campaign["enabled"].asBool() && campaign["start_time"].asLong() <= now
             && now < campaign["end_time"].asLong())
             advance(player, campaign, spin);
@@ -145,7 +173,7 @@ STANDIN_FEATURE(Campaigns)
 {
     registry.action("challenge_campaign_progress", sendProgress);
     registry.action("challenge_campaign_lost_seen", acknowledgeLost);
-    registry.loginData.push_back(raiseLostAtLogin);
+    registry.loginData.push_back(addToLogin);
     registry.afterBatch.push_back(raiseLost);
     registry.afterSpin.push_back(countSpin);
 }

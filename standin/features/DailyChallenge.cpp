@@ -1,6 +1,7 @@
 #include "standin/features/DailyChallenge.h"
 
 #include "standin/core/Registry.h"
+#include "standin/features/Quests.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/SpinReport.h"
 #include "standin/slots/Machine.h"
@@ -28,15 +29,12 @@ const DataNode& liveOf(const Player& player)
 
 bool isCurrent(const Player& player)
 {
-    return liveOf(player)["QUESTS_CURRENT_ACTIVE_QUEST"].asString() == questKey;
+    return Quests::current(player.world).name == questKey;
 }
 
 bool isRunning(const Player& player)
 {
-    const DataNode& live = liveOf(player);
-    const int64_t now = player.world.now();
-    return isCurrent(player) && live["QUESTS_ACTIVE_QUEST_START_DATE"].asLong() <= now
-        && now < live["QUESTS_ACTIVE_QUEST_END_DATE"].asLong();
+    return Quests::runOf(player.world, questKey).has_value();
 }
 
 /// The lite form's own configuration, or none for the classic form, which takes all from live data.
@@ -70,7 +68,7 @@ Challenge challengeOf(const Player& player)
 DataNode& stateOf(Player& player)
 {
     DataNode& state = player.state(questKey);
-    const int64_t start = liveOf(player)["QUESTS_ACTIVE_QUEST_START_DATE"].asLong();
+    const int64_t start = Quests::current(player.world).start;
     if (state.get("reset_counter").asLong() != start || state.get("inventory").isNull()) {
         state = DataNode::object();
         if (const DataNode& lite = liteOf(player); !lite.isNull())

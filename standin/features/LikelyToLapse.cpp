@@ -1,7 +1,9 @@
 // The likely-to-lapse event: the player picks any machine and spins it a number of times, perhaps against the clock;
 // reaching the target brings a mystery gift, which pays once the player opens it. Off unless
-// settings.likely_to_lapse.enabled.
+// settings.likely_to_lapse.enabled; with `away_days` there, it is offered only to a player who comes back after that
+// many days away, a new event for each such return, and the player is put in the client's experiment for it.
 
+#include "standin/core/Calendar.h"
 #include "standin/core/Registry.h"
 #include "standin/features/MysteryGifts.h"
 #include "standin/features/SpinReport.h"
@@ -18,9 +20,17 @@ const DataNode& rulesOf(const World& world)
     return world.content.setting(feature);
 }
 
+bool isTargeted(const World& world)
+{
+    return !rulesOf(world)["away_days"].isNull();
+}
+
+/// A player who has come back after long enough away gets an event, until they have seen it end.
 bool isEnabled(const Player& player)
 {
-    return rulesOf(player.world)["enabled"].asBool();
+    if (!rulesOf(player.world)["enabled"].asBool())
+        return false;
+    return !isTargeted(player.world) || player.record.get("features").get(feature).get("offered").asBool();
 }
 
 /// The player's event: the chosen machine (empty while choosing), spins counted, its end, and whether it is over.
@@ -43,10 +53,30 @@ bool hasRunOut(const Player& player, const DataNode& event)
     return end > 0 && player.world.now() >= end;
 }
 
+/// Starts a new event for a player back from long enough away, and ends the offer once its end has been seen.
+void offerOnReturn(Player& player)
+{
+    const DataNode& rules = rulesOf(player.world);
+    if (!rules["enabled"].asBool() || !isTargeted(player.world))
+        return;
+    DataNode& state = player.state(feature);
+    if (Calendar::secondsAway(player) >= rules["away_days"].asLong() * 86'400) {
+        state = DataNode::object({{"offered", true}});
+        return;
+    }
+    if (state.get("over_seen").asBool())
+        state = DataNode::object();
+}
+
 void addToLogin(Player& player, DataNode& login)
 {
+    offerOnReturn(player);
     if (!isEnabled(player))
         return;
+    if (isTargeted(player.world)) {
+        login["irka"]["ltl_reengagement"] =
+            DataNode::object({{"enabled", "true"}, {"event_length", rulesOf(player.world)["event_minutes"].asLong()}});
+    }
     DataNode& event = eventOf(player);
     if (hasRunOut(player, event))
         event["over"] = true;

@@ -3,6 +3,7 @@
 #include "standin/core/Registry.h"
 #include "standin/features/DailyBonus.h"
 #include "standin/features/Levels.h"
+#include "standin/features/Quests.h"
 #include "standin/features/SpinReport.h"
 #include "standin/features/Vip.h"
 #include "standin/slots/Generator.h"
@@ -35,11 +36,7 @@ const DataNode& configurationOf(const Player& player)
 
 bool isRunning(const Player& player)
 {
-    const DataNode& live = player.world.content.table("live_data");
-    const int64_t now = player.world.now();
-    return live["QUESTS_CURRENT_ACTIVE_QUEST"].asString() == questKey
-        && live["QUESTS_ACTIVE_QUEST_START_DATE"].asLong() <= now
-        && now < live["QUESTS_ACTIVE_QUEST_END_DATE"].asLong();
+    return Quests::runOf(player.world, questKey).has_value();
 }
 
 void clearCounts(DataNode& state)
@@ -48,14 +45,19 @@ void clearCounts(DataNode& state)
         state[field] = 0;
 }
 
-/// The player's own copy of the login section, made when it is first needed.
+/// The player's own copy of the login section, made when it is first needed and made afresh for each run of the
+/// calendar's, whose start the client reads as the quest's reset counter.
 DataNode& stateOf(Player& player)
 {
     DataNode& state = player.state(questKey);
-    if (state.get("inventory").isNull()) {
+    const std::optional<Calendar::Window> run =
+        Quests::isNamedByLiveData(player.world) ? std::nullopt : Quests::runOf(player.world, questKey);
+    if (state.get("inventory").isNull() || (run && state.get("reset_counter").asLong() != run->start)) {
         state = configurationOf(player);
         state["inventory"] = state.get("inventory").asInt();
         clearCounts(state);
+        if (run)
+            state["reset_counter"] = run->start;
     }
     return state;
 }

@@ -1,11 +1,14 @@
 // The love week: a few days under a theme, counted by the server from the player's first day. Each day's data has
 // faces of the community, how many shared that day and a link to share; the first day also looks back on the
 // player's year. The daily rewards are feed posts that pay once, and a screenshot can be uploaded to an address that
-// is handed out for it. Off unless the login's experiment "player_love_week" is enabled.
+// is handed out for it. On for every player when the login's experiment "player_love_week" is enabled; with
+// `away_days` in its settings, a player who comes back after that many days away has a week of their own from that
+// day, for the days that the live data gives it, and is put in the experiment for it.
 
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "standin/backend/NetworkUsers.h"
+#include "standin/core/Calendar.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Rewards.h"
 
@@ -24,9 +27,27 @@ const DataNode& rulesOf(const World& world)
     return world.content.setting(feature);
 }
 
+int64_t today(const World& world)
+{
+    return world.now() / secondsPerDay * secondsPerDay;
+}
+
+int64_t daysOf(const World& world)
+{
+    return world.content.table("live_data")["PLAYER_LOVE_DAY_COUNT"].asLong();
+}
+
+/// A returning player's own week, while its days last.
+bool isOwnWeekOn(const Player& player)
+{
+    const DataNode& state = player.record.get("features").get(feature);
+    return state.get("own_week").asBool()
+        && player.world.now() < state.get("first_day").asLong() + daysOf(player.world) * secondsPerDay;
+}
+
 bool isOn(const Player& player)
 {
-    return player.world.content.isInExperiment(feature);
+    return player.world.content.isInExperiment(feature) || isOwnWeekOn(player);
 }
 
 /// Days since the player's first day of the week, which starts when the player is first counted in.
@@ -34,7 +55,7 @@ int dayOf(Player& player)
 {
     DataNode& state = player.state(feature);
     if (!state.has("first_day"))
-        state["first_day"] = player.world.now() / secondsPerDay * secondsPerDay;
+        state["first_day"] = today(player.world);
     return static_cast<int>((player.world.now() - state["first_day"].asLong()) / secondsPerDay);
 }
 
@@ -74,9 +95,22 @@ void raiseDayData(Player& player)
         }));
 }
 
-/// The main lobby of one edition asks for the day data; the other is told after each login.
-void oweDayDataAtLogin(Player& player, DataNode&)
+/// A player back from long enough away starts a week of their own today.
+void startOwnWeekOnReturn(Player& player, DataNode& login)
 {
+    const DataNode& awayDays = rulesOf(player.world)["away_days"];
+    if (awayDays.isNull() || player.world.content.isInExperiment(feature))
+        return;
+    if (Calendar::secondsAway(player) >= awayDays.asLong() * secondsPerDay)
+        player.state(feature) = DataNode::object({{"own_week", true}, {"first_day", today(player.world)}});
+    if (isOwnWeekOn(player))
+        login["irka"][feature]["enabled"] = "true";
+}
+
+/// The main lobby of one edition asks for the day data; the other is told after each login.
+void oweDayDataAtLogin(Player& player, DataNode& login)
+{
+    startOwnWeekOnReturn(player, login);
     if (isOn(player))
         player.state(feature)["owed"] = true;
 }

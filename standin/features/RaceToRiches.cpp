@@ -5,6 +5,7 @@
 
 #include "standin/core/Registry.h"
 #include "standin/features/MysteryGifts.h"
+#include "standin/features/Quests.h"
 #include "standin/features/SpinReport.h"
 #include "standin/protocol/GameWire.h"
 
@@ -26,20 +27,29 @@ const DataNode& rulesOf(const World& world)
 
 bool isRunning(const World& world)
 {
-    const DataNode& live = world.content.table("live_data");
-    const int64_t now = world.now();
-    return live["QUESTS_CURRENT_ACTIVE_QUEST"].asString() == questKey
-        && live["QUESTS_ACTIVE_QUEST_START_DATE"].asLong() <= now
-        && now < live["QUESTS_ACTIVE_QUEST_END_DATE"].asLong();
+    return Quests::runOf(world, questKey).has_value();
 }
 
+/// The race that the rules name runs while the live data names it; the calendar's runs are told apart by their start.
+int resetCounterOf(const World& world)
+{
+    const std::optional<Calendar::Window> run = Quests::runOf(world, questKey);
+    if (Quests::isNamedByLiveData(world) || !run)
+        return rulesOf(world)["reset_counter"].asInt(1);
+    return static_cast<int>(run->start);
+}
+
+/// The player's place on the map, from the start for each race.
 DataNode& stateOf(Player& player)
 {
     DataNode& state = player.state(questKey);
-    if (state.get("inventory").isNull()) {
+    const int race = resetCounterOf(player.world);
+    if (state.get("inventory").isNull() || state.get("race").asInt(race) != race) {
+        state = DataNode::object();
         state["inventory"] = 0;
         state["spins"] = 0;
     }
+    state["race"] = race;
     return state;
 }
 
@@ -66,7 +76,7 @@ void addToLogin(Player& player, DataNode& login)
     login["quests"][questKey] = DataNode::object({
         {"inventory", state.get("inventory")},
         {"has_daily_bonus", state.get("has_daily_bonus").asBool()},
-        {"reset_counter", rulesOf(player.world)["reset_counter"].asInt(1)},
+        {"reset_counter", resetCounterOf(player.world)},
     });
     player.raise("quest_daily_bonus_info",
         DataNode::object({{"multiplier", rulesOf(player.world)["daily_bonus_multiplier"].asInt(2)}}));

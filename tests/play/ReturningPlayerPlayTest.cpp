@@ -1,0 +1,131 @@
+#include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
+#include "core/scene/CommonSceneObject.h"
+#include "dialogs/Dialog.h"
+#include "features/campaigns/LTLLobbyMachineSelect.h"
+#include "features/campaigns/LTLLobbySelectInfo.h"
+#include "features/campaigns/LikelyToLapse.h"
+#include "features/campaigns/PlayerLoveWeek.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButton.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/support/GameTest.h"
+
+namespace casino {
+
+namespace {
+
+constexpr int64_t secondsPerDay = 86'400;
+
+/// A player of the live game, as ./run serves it, who comes back after a week away.
+class ReturningPlayerPlayTest : public GameTest {
+public:
+    ReturningPlayerPlayTest()
+        : GameTest(Tables::Live)
+    {
+    }
+
+    static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    /// A losing spin, whatever it brings up after it, played to its end as a player would.
+    void spinALoss()
+    {
+        waitUntilIdle();
+        server.force("orchard01", "loss");
+        spin();
+    }
+
+    /// The mark on a machine's tile in the lobby by which the event's machine is chosen.
+    static Ref<LTLLobbyMachineSelect> markerOf(const std::string& gameKey)
+    {
+        const Shared<LobbyOption> option =
+            LobbyOption::activeGameOptionInLobby(LobbyGame::find(gameKey), LobbyInfo::Type::MAIN);
+        if (!option || !option->button)
+            return nullptr;
+        const Ref<SceneObject> marker = CommonSceneObject::findChild(
+            option->button->sceneObject(), LikelyToLapse::LTL_LOBBY_GAME_SELECT_CLONE_NAME);
+        return marker ? marker->component<LTLLobbyMachineSelect>() : nullptr;
+    }
+
+    /// Closes what surfaces by itself, by its own button, as a player would, and says which dialogs those were.
+    List<std::string> closeWhatSurfaces()
+    {
+        List<std::string> seen;
+        seconds(3);
+        for (int i = 0; i < 12 && Dialog::isShowing(); ++i) {
+            waitFor("a dialog to settle", [] { return !Dialog::isAnimating(); });
+            const std::string key = Dialog::currentTypeKey();
+            seen.push_back(key);
+            if (key == "likely_to_lapse_intro")
+                tap("Sizer/Ok");
+            else if (key.starts_with("plw_highlights_dialog_"))
+                tap("Sizer/Close");
+            else
+                closeDialogs();
+            seconds(2);
+        }
+        return seen;
+    }
+};
+
+TEST_F(ReturningPlayerPlayTest, AWeekAwayBringsTheLikelyToLapseEventAndTheLoveWeekPaidAsTheServerHasIt)
+{
+    startToLobby();
+    closeWhatSurfaces();
+    EXPECT_FALSE(LikelyToLapse::instance()) << "A first visit is not a return.";
+    EXPECT_FALSE(PlayerLoveWeek::isActive());
+    openMachine("orchard01");
+    spinALoss();
+    returnToLobby();
+    closeWhatSurfaces();
+
+    server.advanceClock(8 * secondsPerDay);
+    restart();
+    const List<std::string> seen = closeWhatSurfaces();
+    EXPECT_TRUE(seen.contains("likely_to_lapse_intro")) << "Seen: " << seen.count();
+    EXPECT_TRUE(seen.contains("plw_highlights_dialog_sweetheart")) << "The love week's first day looks back.";
+    ASSERT_TRUE(LikelyToLapse::instance());
+    EXPECT_TRUE(PlayerLoveWeek::isActive());
+    EXPECT_EQ(PlayerLoveWeek::currentDay, 0);
+
+    // The event's 25 spins in a machine of the player's choice bring its gift, paid as the server books it.
+    ASSERT_TRUE(LikelyToLapse::isInGameSelectionMode());
+    const Shared<LikelyToLapse> event = LikelyToLapse::instance();
+    const int target = event->spinTarget;
+    EXPECT_EQ(target, 25);
+    const Ref<LTLLobbyMachineSelect> marker = markerOf("orchard01");
+    ASSERT_TRUE(marker);
+    marker->onSelectButtonPressed();
+    ASSERT_TRUE(event->lobbySelectInfo);
+    event->lobbySelectInfo->onPlayButtonPressed();
+    waitFor("the chosen machine", [] { return GameState::gameKey() == "orchard01" && isMachineIdle(); });
+    // The week's campaign may finish a mission on the way, whose dialog takes a tap.
+    for (int spins = 1; event->spinProgress < target - 1 && spins < 2 * target; ++spins)
+        spinALoss();
+    ASSERT_EQ(event->spinProgress, target - 1);
+    waitUntilIdle();
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("likely_to_lapse_complete");
+    tap("Sizer/Open");
+    waitFor("the gift", [] { return Dialog::currentTypeKey() == "mystery_gift"; });
+    closeDialogs();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+
+    // A day later, the week goes on and the event, seen through, does not come again.
+    returnToLobby();
+    closeWhatSurfaces();
+    server.advanceClock(secondsPerDay);
+    restart();
+    const List<std::string> nextDay = closeWhatSurfaces();
+    EXPECT_FALSE(nextDay.contains("likely_to_lapse_intro"));
+    EXPECT_EQ(PlayerLoveWeek::currentDay, 1);
+    EXPECT_EQ(credits(), server.credits());
+}
+
+} // namespace
+
+} // namespace casino
