@@ -1,10 +1,12 @@
 #include "dialogs/Dialog.h"
 
 #include "app/Glb.h"
+#include "app/native/AndroidUtil.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
 #include "platform/base/Format.h"
 #include "platform/input/TouchArea.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
@@ -42,6 +44,33 @@ REGISTER_SHUTDOWN(forgetDialogStack);
 void Dialog::describe(Description<Dialog>& type)
 {
     type.field("shroud", &Dialog::shroud).field("keyLight", &Dialog::keyLight);
+}
+
+void Dialog::lateUpdate()
+{
+    RuxoCoroutineBehaviour::lateUpdate();
+    // After every update, so that a dialog with a use of its own for the back key has had it first; one without
+    // leaves as its close control would take it.
+    if (currentCloseControl())
+        AndroidUtil::checkBackButton(GenericDelegate{this, &Dialog::pressCurrentCloseControl});
+}
+
+Ref<SceneObject> Dialog::currentCloseControl() const
+{
+    if (!currentDialog || isOpening || isClosing)
+        return nullptr;
+    const Ref<SceneObject> control = currentDialog->sceneObject()->find("Sizer/Close");
+    if (!control || !control->isActive())
+        return nullptr;
+    const Ref<platform::TouchArea> area = control->component<platform::TouchArea>();
+    return area && area->isEnabled() ? control : nullptr;
+}
+
+void Dialog::pressCurrentCloseControl()
+{
+    // As a tap on it would: its button, whichever kind, takes the click.
+    if (const Ref<SceneObject> control = currentCloseControl())
+        control->sendMessage("OnClick");
 }
 
 void Dialog::onCreate()

@@ -88,6 +88,7 @@ public:
 
 protected:
     void onCreate() override;
+    void lateUpdate() override;
 
 private:
     /// A dialog that waits for its images.
@@ -111,6 +112,9 @@ private:
     /// The shroud swallows touches unless it is on its way to being clear.
     void fadeShroud(float alpha, float seconds);
     void discardDialogs();
+    /// The close control of the dialog on top, while a player could tap it.
+    Ref<SceneObject> currentCloseControl() const;
+    void pressCurrentCloseControl();
 
     bool isWaitingForAny(const Shared<DialogType>& type, const List<std::string>& textureUrls) const;
     void downloadTextureCallback(Shared<Texture> texture, Shared<Dict> data);

@@ -139,6 +139,9 @@ public:
     /// place of its own.
     void openAndClose(const std::string& key, const std::string& screenshotSuffix = {});
 
+    /// Through the type's sample, as a player meets it.
+    Ref<DialogBase> open(const std::string& key);
+
     LogRecorder log;
 };
 
@@ -151,10 +154,10 @@ TEST_P(EveryDialogTest, OpensAndCloses)
     openAndClose(GetParam());
 }
 
-void DialogWalk::openAndClose(const std::string& key, const std::string& screenshotSuffix)
+Ref<DialogBase> DialogWalk::open(const std::string& key)
 {
-    if (const DialogSample open = dialogSamples().valueOr(key)) {
-        open(*this);
+    if (const DialogSample sampled = dialogSamples().valueOr(key)) {
+        sampled(*this);
     } else {
         const DataNode sample = sampleByType().at(key);
         const Shared<Dict> args = Dict::create();
@@ -168,7 +171,12 @@ void DialogWalk::openAndClose(const std::string& key, const std::string& screens
     }
 
     waitFor("the dialog to open", [&] { return Dialog::currentTypeKey() == key && !Dialog::isAnimating(); });
-    const Ref<DialogBase> dialog = Dialog::current();
+    return Dialog::current();
+}
+
+void DialogWalk::openAndClose(const std::string& key, const std::string& screenshotSuffix)
+{
+    const Ref<DialogBase> dialog = open(key);
     seconds(1);
     if (dialog)
         expectBannerOnScreen(key, dialog);
@@ -184,6 +192,67 @@ void DialogWalk::openAndClose(const std::string& key, const std::string& screens
 
 INSTANTIATE_TEST_SUITE_P(
     Types, EveryDialogTest, testing::ValuesIn(sampleByType().keys()), [](const auto& info) { return info.param; });
+
+/// Those types that the back key leaves open on purpose, and why.
+const OrderedMap<std::string, std::string>& keptOpenByEscape()
+{
+    // These have no close control: the player leaves them by their answer, which Escape does not give for them.
+    static const OrderedMap<std::string, std::string> kept = {
+        {"age_gate", "it has no close control and asks for an age"},
+        {"age_young", "it has no close control and ends the game for a player too young"},
+        {"big_slice", "it has no close control and ends with its wheel's prize"},
+        {"charm_select", "it has no close control and waits for a charm to be chosen"},
+        {"charm_won", "it has no close control and ends as the charm is collected"},
+        {"collect_bonus_default", "it has no close control and ends as the bonus is collected"},
+        {"collect_bonus_plimsett", "it has no close control and ends as the bonus is collected"},
+        {"daily_bonus", "it has no close control, and its back key continues only once its game has been played"},
+        {"ftue_game_select_dialog", "it has no close control and waits for a machine to be chosen"},
+        {"super_streak_bonus",
+            "it has no close control, and its back key continues only once its game has been played"},
+        {"mystery_gift", "it has no close control and ends with its picks"},
+        {"race_to_riches_game_carnival", "it has no close control and ends with its picks"},
+        {"race_to_riches_game_vault", "it has no close control and ends with its picks"},
+        {"reward_charm_dialog", "it has no close control and ends as the charm is collected"},
+        {"reward_free_spin_dialog", "it has no close control and ends as the spins are taken"},
+    };
+    return kept;
+}
+
+/// Those that the walk cannot judge yet, and why.
+const OrderedMap<std::string, std::string>& unjudgedByEscape()
+{
+    static const OrderedMap<std::string, std::string> unjudged = {
+        {"level_up", "its back key collects the level's prize, and with the sample's level the meter logs an error"},
+        {"ptr_game_board", "its close control lies in the board's panel, outside the dialog's frame"},
+        {"ptr_challenge_over", "closing it spins the board's final wheel, which pays nothing to the sample's player"},
+    };
+    return unjudged;
+}
+
+/// Escape is the device's back key: whatever dialog a player meets, it leaves as its close control does.
+class EveryDialogEscapeTest : public DialogWalk, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryDialogEscapeTest, EscapeClosesIt)
+{
+    const std::string key = GetParam();
+    if (const std::string* reason = unjudgedByEscape().find(key))
+        GTEST_SKIP() << *reason;
+    startToLobby();
+    closeDialogs();
+    const Ref<DialogBase> dialog = open(key);
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    const bool closed = runUntil([&] { return !dialog; }, 5);
+    if (const std::string* reason = keptOpenByEscape().find(key)) {
+        EXPECT_FALSE(closed) << key << " is kept open by Escape, since " << *reason;
+    } else {
+        EXPECT_TRUE(closed) << "Escape leaves the dialog " << key << " open";
+    }
+    closeDialogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryDialogEscapeTest, testing::ValuesIn(sampleByType().keys()),
+    [](const auto& info) { return info.param; });
 
 /// The other edition's dialogs are not met in this game, so they are opened here in place of this edition's, with the
 /// same samples, to keep them working.

@@ -1,5 +1,6 @@
 #include "store/vip/VIPBenefitsDialog.h"
 
+#include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
@@ -104,6 +105,11 @@ void VIPBenefitsDialog::backToOverview()
 {
     SafeSet::sceneObjectActive(benefitsParent, false);
     SafeSet::sceneObjectActive(overviewParent, true);
+}
+
+void VIPBenefitsDialog::update()
+{
+    AndroidUtil::checkBackButton(GenericDelegate{this, &VIPBenefitsDialog::clickClose});
 }
 
 void VIPBenefitsDialog::clickClose()

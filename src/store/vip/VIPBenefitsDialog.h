@@ -28,6 +28,8 @@ public:
 
     void init() override;
     void close() override {}
+    /// The back key leaves as the close control does.
+    void update() override;
     void backToBenefits();
     void backToOverview();
     void clickClose();
