@@ -6,6 +6,7 @@
 #include "core/json/JSON.h"
 #include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/dailybonus/ProgressiveJackpotDialog.h"
 #include "features/dailybonus/ProgressiveSelectBetDialog.h"
 #include "lobby/data/LobbyGame.h"
@@ -13,10 +14,13 @@
 #include "platform/engine/Time.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/DialogSamples.h"
 
@@ -119,6 +123,8 @@ TEST_F(JackpotPlayTest, AJackpotWonInASpinIsCelebratedOnceTheReelsStopAndPaidInF
     seconds(2);
     screenshot("jackpot_won.png");
 
+    for (const auto& reel : SlotBaseGame::instance()->engine->getReelArray())
+        EXPECT_TRUE(reel->isStopped()) << "The reels still spin under the celebration.";
     // The pool is above what single precision holds exactly, so a cent astray would show.
     const int64_t won = server.credits() - before + SpinPanel::betAmount();
     EXPECT_GE(won, 20'000'000);
@@ -127,6 +133,33 @@ TEST_F(JackpotPlayTest, AJackpotWonInASpinIsCelebratedOnceTheReelsStopAndPaidInF
     expectCreditsAgree();
     for (const auto& change : PlayerResource::changeLog)
         EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
+}
+
+// A machine of three jackpots names the one won by its size and its name, which agree, each on a line of its own.
+TEST_F(JackpotPlayTest, AJackpotOfThreeIsNamedClearOfTheHeader)
+{
+    startToLobby();
+    openMachine("million01");
+    waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
+    ProgressiveJackpotDialog::showDialog(JSON::parse(R"({"jackpot_key": "pjp_pool_7", "credits": 500687})"));
+    waitFor("the celebration", isCelebrating);
+    seconds(2.5);
+    screenshot("jackpot_won_minor.png");
+    const Ref<SceneObject> celebration = Dialog::current()->sceneObject()->find("Sizer/Celebration");
+    ASSERT_TRUE(celebration);
+    const auto textAt = [&](const char* path) { return celebration->find(path)->component<RichText>()->text(); };
+    EXPECT_EQ(textAt("Name"), "Tycoon Minor");
+    EXPECT_EQ(textAt("Sizes/Minor"), "MINOR");
+    EXPECT_FALSE(celebration->find("Sizes/Major")->isActive());
+    // From the top down, each line clear of the next.
+    List<Bounds> lines;
+    for (const char* path : {"Header/Label", "Sizes/Minor", "Name", "Amount/Label"}) {
+        const auto rect = ThemedSidebarFit::screenRectOf(celebration->find(path));
+        ASSERT_TRUE(rect) << path;
+        lines.push_back(*rect);
+    }
+    for (int above = 0; above + 1 < lines.count(); ++above)
+        EXPECT_GE(lines[above].min().y, lines[above + 1].max().y) << "line " << above << " lies over the next";
 }
 
 TEST_F(JackpotPlayTest, AJackpotDialogLeftAtOnceStillPays)
@@ -167,22 +200,31 @@ TEST_F(JackpotPlayTest, AnUnknownJackpotShowsNothing)
     EXPECT_FALSE(Dialog::isShowing());
 }
 
-// A win is counted up for a time that grows with the bets it is worth, ending on a beat of the roll-up's loop.
-TEST_F(JackpotPlayTest, AWinOfSevenBetsAndAHalfIsCountedUpInEightSecondsOrSo)
+// A win is counted up for a time that grows with the bets it is worth, ending on a beat of the roll-up's loop: a tenth
+// of a second for each bet, so that a big win of twenty bets is told in two seconds, and never more than five, so that
+// a jackpot or a prize at a small bet has settled before the player thinks of spinning again.
+TEST_F(JackpotPlayTest, AWinIsCountedUpInATenthOfASecondForEachBetItIsWorthAndFiveAtMost)
 {
     enterAtQualifyingBet();
     ASSERT_EQ(SpinPanel::betAmount(), 3000);
-    int64_t shown = 0;
-    const double start = platform::Time::gameTime();
-    RoutineRunner::instance()->StartCoroutine(
-        SlotUtils::rollup(0, 21'500, RollupDelegate([&](int64_t value) { shown = value; })));
-    // Only the end shows the whole amount.
-    waitFor("the count to end", [&] { return shown == 21'500; }, 60);
-    const double took = platform::Time::gameTime() - start;
-    std::printf("rollup took %.2f s\n", took);
-    EXPECT_EQ(shown, 21'500);
-    EXPECT_GE(took, 8);
-    EXPECT_LT(took, 9.5);
+    struct Case {
+        int64_t win;
+        double shortest;
+        double longest;
+    };
+    for (const Case& each : {Case{60'000, 2, 3}, Case{120'000, 4, 5.5}, Case{20'000'000, 5, 6.5}}) {
+        SCOPED_TRACE(each.win);
+        int64_t shown = 0;
+        const double start = platform::Time::gameTime();
+        RoutineRunner::instance()->StartCoroutine(
+            SlotUtils::rollup(0, each.win, RollupDelegate([&](int64_t value) { shown = value; })));
+        // Only the end shows the whole amount.
+        waitFor("the count to end", [&] { return shown == each.win; }, 120);
+        const double took = platform::Time::gameTime() - start;
+        EXPECT_GE(took, each.shortest);
+        EXPECT_LT(took, each.longest);
+        seconds(1);
+    }
 }
 
 } // namespace

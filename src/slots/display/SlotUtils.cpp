@@ -33,6 +33,9 @@ namespace {
 constexpr int HELD_TOUCH_SPEED = 20;
 constexpr float SHORTEST_PLAYED_ROLLUP = 1;
 constexpr float LOBBY_ROLLUP_TIME = 1;
+/// A count that grows with the bets would run for minutes over a jackpot or a prize won at a small bet, long after the
+/// player has looked away; past this it keeps its pace only by counting faster.
+constexpr float LONGEST_DERIVED_ROLLUP = 5;
 
 struct RollupPlan {
     std::string soundKey = "rollup_default_loop";
@@ -79,7 +82,7 @@ std::optional<RollupPlan> planRollup(int64_t payout, float specificTime, bool sh
     }
 
     const auto betsWon = static_cast<float>(static_cast<double>(payout) / static_cast<double>(betAmount));
-    plan.desiredTime = std::ceil(betsWon) * Glb::ROLLUP_MULTIPLIER;
+    plan.desiredTime = std::min(std::ceil(betsWon) * Glb::ROLLUP_MULTIPLIER, LONGEST_DERIVED_ROLLUP);
 
     const auto bonusGame = ChallengeGame::instance();
     const auto reelGame = ReelGame::activeGame();
