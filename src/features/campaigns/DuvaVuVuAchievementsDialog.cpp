@@ -18,6 +18,7 @@
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/audio/Audio.h"
+#include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
@@ -29,6 +30,7 @@
 #include "platform/tween/TweenOptions.h"
 #include "sdk/analytics/StatsManager.h"
 #include "slots/display/SlotUtils.h"
+#include "store/CreditsEconomy.h"
 
 namespace casino {
 
@@ -55,6 +57,7 @@ void DuvaVuVuAchievementsDialog::describe(Description<DuvaVuVuAchievementsDialog
         .field("jackpotAnim", &DuvaVuVuAchievementsDialog::jackpotAnim)
         .field("jackpotLabel", &DuvaVuVuAchievementsDialog::jackpotLabel)
         .field("newJackpotLabel", &DuvaVuVuAchievementsDialog::newJackpotLabel)
+        .field("rewardLabel", &DuvaVuVuAchievementsDialog::rewardLabel)
         .method("closeClicked", &DuvaVuVuAchievementsDialog::closeClicked);
 }
 
@@ -89,9 +92,26 @@ void DuvaVuVuAchievementsDialog::init()
         jackpotLabel->setText(CommonText::formatNumber(VOZCampaign::currentJackpot()));
     }
     closeButton->setActive(!didCompleteThis);
+    showCreditsReward();
     achievementList->init(GameState::game(), mission);
     if (didCompleteThis)
         Audio::play("ObjectiveClearSingleZIZU");
+}
+
+void DuvaVuVuAchievementsDialog::showCreditsReward()
+{
+    if (!rewardLabel)
+        return;
+    int64_t credits = 0;
+    for (const Shared<MissionReward>& reward : rewards) {
+        if (reward->type == "credits")
+            credits += tryParseLong(reward->value).value_or(0);
+    }
+    // A tier's jackpot page names its own prize; these are the credits that would otherwise arrive unannounced.
+    const bool isShown = didCompleteThis && !didCompleteAll && credits > 0;
+    rewardLabel->sceneObject()->setActive(isShown);
+    if (isShown)
+        rewardLabel->setText(Localize::text("voz_goals_reward_{0}", CreditsEconomy::convertCredits(credits, true)));
 }
 
 void DuvaVuVuAchievementsDialog::onFadeInComplete()

@@ -42,6 +42,8 @@ public:
     Ref<Animator> jackpotAnim;
     Ref<RichText> jackpotLabel;
     Ref<RichText> newJackpotLabel;
+    /// Names the credits that meeting the goals pays, when no jackpot page will.
+    Ref<RichText> rewardLabel;
 
     bool didCompleteThis = false;
     bool didCompleteAll = false;
@@ -57,6 +59,7 @@ protected:
 private:
     /// Pays the mission's prizes once, however the dialog goes.
     void collectRewards();
+    void showCreditsReward();
 };
 
 } // namespace casino

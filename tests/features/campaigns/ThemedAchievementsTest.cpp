@@ -20,6 +20,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
@@ -115,11 +116,18 @@ TEST_F(ThemedAchievementsTest, TheSidebarFollowsTheSpinsAndAFirstTierMissionPays
     const Ref<DuvaVuVuAchievementsDialog> done = Dialog::current().as<DuvaVuVuAchievementsDialog>();
     EXPECT_FALSE(done->closeButton->isActive()) << "A mission met closes by itself.";
     const int64_t atCompletion = credits();
+    ASSERT_TRUE(done->rewardLabel && done->rewardLabel->sceneObject()->isActive())
+        << "The credits that it pays are named.";
+    EXPECT_EQ(done->rewardLabel->text(), "Goals met! 500,000 credits are yours");
     screenshot("campaigns/voz_achievements_done.png");
     seconds(1.5);
     EXPECT_TRUE(done) << "It waits two seconds after its fade-in.";
     waitFor("the dialog to close itself", [&] { return !done; }, 5);
     EXPECT_EQ(credits(), atCompletion + 500000) << "Closing by itself pays the mission, once.";
+    // The top bar counts the prize up in a few seconds, not in a minute and a half.
+    const Ref<OverlayTop> bar = Overlay::instance()->top;
+    EXPECT_TRUE(runUntil([&] { return bar->creditsDisplayAmount == credits(); }, 6))
+        << "The top bar still shows " << bar->creditsDisplayAmount << " of " << credits();
     waitForDialog("game_unlocked_simple_zizu");
     EXPECT_TRUE(LobbyGame::find("cove01")->isUnlocked);
     closeDialogs();
