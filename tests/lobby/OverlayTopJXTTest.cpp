@@ -128,9 +128,9 @@ TEST_F(OverlayTopJXTTest, AnOverlayThatAResetHasLetGoStepsNothingInItsLastFrame)
     EXPECT_FALSE(overlay);
 }
 
-// The balance counts a gain up in about a second in the lobby, and in a machine for as many seconds as the gain holds
-// bets, so that a prize of a hundred bets takes its time there; a tap shows the new balance at once.
-TEST_F(OverlayTopJXTTest, TheBalanceCountsAGainUpForASecondInTheLobbyAndASecondABetInAMachine)
+// The balance counts a gain up in about a second in the lobby, and in a machine for a tenth of a second for each bet
+// that the gain holds, five seconds at most; a tap shows the new balance at once.
+TEST_F(OverlayTopJXTTest, TheBalanceCountsAGainUpForASecondInTheLobbyAndATenthOfASecondABetInAMachine)
 {
     const Ref<OverlayTopJXT> bar = openBar();
     const auto shown = [&] {
@@ -154,14 +154,20 @@ TEST_F(OverlayTopJXTTest, TheBalanceCountsAGainUpForASecondInTheLobbyAndASecondA
     openMachine("ani04");
     closeDialogs();
     const int64_t bet = SlotBaseGame::instance()->betAmount();
-    // Ten and a half bets count for eleven seconds, ended on a beat of the roll-up's music.
+    // Ten and a half bets count for about a second, a tenth of a second a bet, ended on a beat of the roll-up's music.
     start = gain(bet * 21 / 2);
-    seconds(5.5);
-    EXPECT_NEAR(shown() - start, bet * 21 / 4, bet / 4);
-    seconds(5);
+    seconds(0.25);
+    EXPECT_GT(shown(), start);
     EXPECT_LT(shown(), start + bet * 21 / 2);
-    seconds(1.5);
+    seconds(2);
     EXPECT_EQ(shown(), start + bet * 21 / 2);
+
+    // However many bets a gain holds, the count is over within five seconds.
+    start = gain(bet * 1000);
+    seconds(2.5);
+    EXPECT_LT(shown(), start + bet * 1000);
+    seconds(3);
+    EXPECT_EQ(shown(), start + bet * 1000);
 
     start = gain(bet * 100);
     seconds(1);
