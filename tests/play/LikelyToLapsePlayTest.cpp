@@ -30,6 +30,7 @@
 #include "slots/display/SpinPanelJXT.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LikelyToLapseMarker.h"
 
 namespace casino {
 
@@ -51,16 +52,7 @@ Shared<JSON> section(const std::string& text)
 
 class LikelyToLapsePlayTest : public GameTest {
 public:
-    static Ref<LTLLobbyMachineSelect> markerOf(const std::string& gameKey)
-    {
-        const Shared<LobbyOption> option =
-            LobbyOption::activeGameOptionInLobby(LobbyGame::find(gameKey), LobbyInfo::Type::MAIN);
-        if (!option || !option->button)
-            return nullptr;
-        const Ref<SceneObject> marker = CommonSceneObject::findChild(
-            option->button->sceneObject(), LikelyToLapse::LTL_LOBBY_GAME_SELECT_CLONE_NAME);
-        return marker ? marker->component<LTLLobbyMachineSelect>() : nullptr;
-    }
+    static Ref<LTLLobbyMachineSelect> markerOf(const std::string& gameKey) { return likelyToLapseMarkerOf(gameKey); }
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
 

@@ -12,6 +12,7 @@
 #include "lobby/options/LobbyOptionButton.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LikelyToLapseMarker.h"
 
 namespace casino {
 
@@ -38,16 +39,7 @@ public:
     }
 
     /// The mark on a machine's tile in the lobby by which the event's machine is chosen.
-    static Ref<LTLLobbyMachineSelect> markerOf(const std::string& gameKey)
-    {
-        const Shared<LobbyOption> option =
-            LobbyOption::activeGameOptionInLobby(LobbyGame::find(gameKey), LobbyInfo::Type::MAIN);
-        if (!option || !option->button)
-            return nullptr;
-        const Ref<SceneObject> marker = CommonSceneObject::findChild(
-            option->button->sceneObject(), LikelyToLapse::LTL_LOBBY_GAME_SELECT_CLONE_NAME);
-        return marker ? marker->component<LTLLobbyMachineSelect>() : nullptr;
-    }
+    static Ref<LTLLobbyMachineSelect> markerOf(const std::string& gameKey) { return likelyToLapseMarkerOf(gameKey); }
 
     /// Closes what surfaces by itself, by its own button, as a player would, and says which dialogs those were.
     List<std::string> closeWhatSurfaces()
