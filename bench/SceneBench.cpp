@@ -1,6 +1,6 @@
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/DataNode.h"
 #include "platform/engine/Engine.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/templates/Description.h"
 #include "platform/templates/Templates.h"
 

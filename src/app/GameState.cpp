@@ -2,10 +2,10 @@
 
 #include "core/data/PersistentObject.h"
 #include "core/data/PlayingState.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "features/inbox/InboxItem.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/scene/Scenes.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotsWagerSets.h"

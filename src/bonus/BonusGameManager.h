@@ -2,8 +2,8 @@
 
 #include "bonus/BonusGameType.h"
 #include "bonus/outcomes/BaseBonusGameOutcome.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "slots/data/PayTable.h"
 
 namespace casino {

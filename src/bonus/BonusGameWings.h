@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "media/bundles/AssetDelegates.h"
 #include "platform/math/Bounds.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
 class Mesh;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
 class RichText;

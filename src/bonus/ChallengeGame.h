@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bonus/summary/BonusSummary.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/EnumNames.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

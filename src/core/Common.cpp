@@ -1,8 +1,8 @@
 #include "core/Common.h"
 
-#include "core/routines/RuxoCoroutine.h"
 #include "platform/base/Files.h"
 #include "platform/net/DownloadCache.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Settings.h"
 #include "server/transport/FileCache.h"

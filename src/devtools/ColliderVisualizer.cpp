@@ -1,11 +1,11 @@
 #include "devtools/ColliderVisualizer.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"

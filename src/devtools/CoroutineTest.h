@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/gui/GuiView.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

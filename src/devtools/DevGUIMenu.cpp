@@ -4,7 +4,6 @@
 #include "app/Glb.h"
 #include "app/native/NativeBindings.h"
 #include "core/json/JSON.h"
-#include "core/routines/RoutineRunner.h"
 #include "devtools/DevGUI.h"
 #include "features/friends/Sharing.h"
 #include "media/edition/SkuResources.h"
@@ -14,6 +13,7 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/gui/Gui.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/storage/Resources.h"
 #include "ui/MobileUIUtil.h"
 

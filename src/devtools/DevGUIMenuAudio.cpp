@@ -1,7 +1,6 @@
 #include "devtools/DevGUIMenuAudio.h"
 
 #include "app/GameState.h"
-#include "core/routines/RoutineRunner.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
 #include "media/audio/PlayingAudio.h"
@@ -9,6 +8,7 @@
 #include "platform/base/TimeSpan.h"
 #include "platform/engine/Time.h"
 #include "platform/gui/Gui.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Routine.h"
 #include "platform/sound/SoundSource.h"
 #include "platform/sound/Sounds.h"

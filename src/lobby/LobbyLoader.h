@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyInfo.h"
 #include "media/bundles/AssetDelegates.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/tween/Ease.h"
 
 namespace platform {

@@ -5,9 +5,9 @@
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/json/JsonValue.h"
-#include "core/routines/RoutineRunner.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RoutineRunner.h"
 #include "server/ActionPriority.h"
 #include "server/Server.h"
 

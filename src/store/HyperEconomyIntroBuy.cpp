@@ -1,10 +1,10 @@
 #include "store/HyperEconomyIntroBuy.h"
 
 #include "core/data/CustomPlayerData.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/ToDoList.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
 class Sprite;

@@ -1,5 +1,4 @@
 #include "app/player/SlotsPlayer.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/scene/CommonSceneObject.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/VOZCampaign.h"
@@ -16,6 +15,7 @@
 #include "lobby/options/LobbyOptionButtonVOZGame.h"
 #include "lobby/options/LobbyOptionParticleMode.h"
 #include "platform/input/TouchArea.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Templates.h"

@@ -1,9 +1,9 @@
 #include "platform/net/WebRequest.h"
 #include "core/json/JSON.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/web/CommonWebRequest.h"
 #include "platform/device/Device.h"
 #include "platform/net/ExternalLinks.h"
+#include "platform/routines/RoutineRunner.h"
 #include "tests/support/SceneTest.h"
 
 #include <httplib.h>

@@ -1,4 +1,4 @@
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Widget.h"
 #include "slots/engine/expanding/PreBuiltExpandingReelSymbol.h"

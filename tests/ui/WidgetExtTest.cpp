@@ -1,7 +1,7 @@
 #include "ui/WidgetExt.h"
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/render/Camera.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/UiRoot.h"

@@ -1,10 +1,10 @@
 #include "app/diagnostics/FramesPerSecond.h"
 
 #include "app/diagnostics/MemoryHelper.h"
-#include "core/routines/RuxoWaits.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Screen.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

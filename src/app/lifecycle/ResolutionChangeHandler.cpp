@@ -1,7 +1,6 @@
 #include "app/lifecycle/ResolutionChangeHandler.h"
 
 #include "app/loading/Loading.h"
-#include "core/routines/RuxoWaits.h"
 #include "dialogs/Dialog.h"
 #include "lobby/MainLobby.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"
@@ -9,6 +8,7 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/Format.h"
 #include "platform/render/Screen.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Scenes.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/layout/Anchor.h"

@@ -1,12 +1,12 @@
 #include "app/player/SlotsPlayer.h"
 
 #include "app/GameState.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/time/GameTimerRange.h"
 #include "features/friends/FacebookMember.h"
 #include "features/friends/GoogleMember.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "platform/base/Format.h"
+#include "platform/routines/RoutineRunner.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/services/Packages.h"
 #include "sdk/social/UlvassoFacebookPackage.h"

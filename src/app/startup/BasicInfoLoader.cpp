@@ -5,8 +5,8 @@
 #include "app/startup/LoadGlobalData.h"
 #include "app/startup/StartupRoutines.h"
 #include "core/data/Data.h"
-#include "core/routines/RuxoCoroutine.h"
 #include "dialogs/DialogType.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/startup/InitializationManager.h"
 

@@ -3,9 +3,9 @@
 #include "app/startup/StartupRoutines.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
-#include "core/routines/RuxoCoroutine.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
 

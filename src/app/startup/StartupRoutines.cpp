@@ -1,7 +1,7 @@
 #include "app/startup/StartupRoutines.h"
 
-#include "core/routines/RoutineRunner.h"
 #include "platform/base/Reset.h"
+#include "platform/routines/RoutineRunner.h"
 
 namespace casino {
 

@@ -1,11 +1,11 @@
 #include "bonus/challenge/WinLabelCounts.h"
 
 #include "bonus/ChallengeGame.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoCoroutine.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "media/text/LabelWrapper.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/widgets/Label.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"

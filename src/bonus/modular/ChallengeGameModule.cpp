@@ -2,7 +2,7 @@
 
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
-#include "core/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/ComponentType.h"
 #include "platform/templates/Description.h"

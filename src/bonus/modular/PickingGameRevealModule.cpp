@@ -3,7 +3,7 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
-#include "core/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

@@ -1,11 +1,11 @@
 #include "bonus/pools/BaseBonusPoolsComponent.h"
 
 #include "bonus/pools/BonusPoolItem.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/render/Texture.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TextureWidget.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "core/waits/CoroutineRepeater.h"
 #include "platform/math/Color.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/scene/SceneObject.h"
 
 #include <optional>

@@ -1,11 +1,11 @@
 #include "bonus/pools/LuckyElvesBonusPoolsComponent.h"
 
 #include "bonus/pools/BonusPoolItem.h"
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

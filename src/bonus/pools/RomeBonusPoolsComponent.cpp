@@ -1,11 +1,11 @@
 #include "bonus/pools/RomeBonusPoolsComponent.h"
 
 #include "bonus/pools/BonusPoolItem.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

@@ -2,7 +2,6 @@
 
 #include "bonus/BonusGameManager.h"
 #include "bonus/portals/PortalSounds.h"
-#include "core/routines/RuxoAnimationWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
 #include "core/text/CommonText.h"
@@ -21,6 +20,7 @@
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"

@@ -2,7 +2,6 @@
 
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/scatter/ScatterBonusIcon.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "media/text/styles/UILabelStyle.h"
@@ -10,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/input/TouchArea.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"

@@ -1,8 +1,6 @@
 #include "bonus/scatter/RURU02ScatterBonus.h"
 
 #include "bonus/BonusGamePresenter.h"
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "media/text/styles/UILabelStyle.h"
@@ -10,6 +8,8 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/input/TouchArea.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

@@ -1,11 +1,11 @@
 #include "core/input/Input.h"
 
-#include "core/routines/RoutineRunner.h"
 #include "core/scene/CommonSceneObject.h"
 #include "devtools/ColliderVisualizer.h"
 #include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
+#include "platform/routines/RoutineRunner.h"
 #include "ui/WidgetExt.h"
 
 namespace casino {

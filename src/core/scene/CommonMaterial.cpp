@@ -1,12 +1,12 @@
 #include "core/scene/CommonMaterial.h"
 
 #include "core/collections/Dict.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/text/CommonText.h"
 #include "media/assets/DisplayAsset.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/routines/RoutineRunner.h"
 
 namespace casino {
 

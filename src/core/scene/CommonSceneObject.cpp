@@ -1,6 +1,5 @@
 #include "core/scene/CommonSceneObject.h"
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
@@ -9,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
 #include "platform/render/SkinnedMesh.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/scene/Scenes.h"
 #include "platform/sound/SoundSource.h"
 #include "platform/widgets/Label.h"

@@ -2,7 +2,6 @@
 
 #include "core/Common.h"
 #include "core/math/CommonMath.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/scene/AlphaRestoreData.h"
 #include "core/scene/CommonMaterial.h"
 #include "media/text/SdfTextFunctions.h"
@@ -10,6 +9,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Widget.h"
 #include "ui/WidgetExt.h"

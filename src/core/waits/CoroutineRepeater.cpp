@@ -1,8 +1,8 @@
 #include "core/waits/CoroutineRepeater.h"
 
-#include "core/routines/RoutineRunner.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RoutineRunner.h"
 
 namespace casino {
 

@@ -1,11 +1,11 @@
 #include "core/web/CommonWebRequest.h"
 
 #include "core/json/JSON.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoCoroutine.h"
 #include "platform/base/Format.h"
 #include "platform/net/WebRequest.h"
 #include "platform/render/Texture.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoCoroutine.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "dialogs/toasters/ProtoToaster.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/tween/Ease.h"
 
 namespace casino {

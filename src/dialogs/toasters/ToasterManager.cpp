@@ -1,11 +1,11 @@
 #include "dialogs/toasters/ToasterManager.h"
 
 #include "app/loading/Loading.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
 #include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"

@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/native/AndroidUtil.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/scene/CommonTransform.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
@@ -21,6 +20,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,7 +1,6 @@
 #include "features/campaigns/ScreenshotDialog.h"
 
 #include "core/collections/Dict.h"
-#include "core/routines/RoutineRunner.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "platform/base/Files.h"
@@ -13,6 +12,7 @@
 #include "platform/render/PictureLoad.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/math/Bounds.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/widgets/Pivot.h"
 
 #include <optional>

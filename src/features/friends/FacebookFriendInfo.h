@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/EnumNames.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/text/RichText.h"
 
 namespace platform {

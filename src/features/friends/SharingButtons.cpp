@@ -2,10 +2,10 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonTransform.h"
 #include "dialogs/DialogBase.h"
 #include "features/friends/Sharing.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"

@@ -2,8 +2,6 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
-#include "core/routines/RuxoCoroutine.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
@@ -13,6 +11,8 @@
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

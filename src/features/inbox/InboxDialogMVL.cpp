@@ -1,12 +1,12 @@
 #include "features/inbox/InboxDialogMVL.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
 #include "features/inbox/InboxTab.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/render/Particles.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

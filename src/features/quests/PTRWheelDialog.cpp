@@ -2,7 +2,6 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimerRange.h"
@@ -23,6 +22,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

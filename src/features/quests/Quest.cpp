@@ -1,7 +1,6 @@
 #include "features/quests/Quest.h"
 
 #include "core/json/JSON.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
 #include "features/campaigns/DailyChallenge.h"
@@ -10,6 +9,7 @@
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/text/RichText.h"
 #include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"

@@ -1,10 +1,10 @@
 #include "features/quests/RaceToRichesBonus.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "features/quests/Quest.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "slots/display/SlotUtils.h"

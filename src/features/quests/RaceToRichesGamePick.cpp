@@ -1,9 +1,9 @@
 #include "features/quests/RaceToRichesGamePick.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "features/quests/RaceToRichesGame.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

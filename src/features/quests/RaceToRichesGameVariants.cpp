@@ -1,6 +1,5 @@
 // The two kinds of pick game, which differ in their sounds, their backgrounds and how they celebrate.
 
-#include "core/routines/RuxoWaits.h"
 #include "features/quests/Quest.h"
 #include "features/quests/RaceToRiches.h"
 #include "features/quests/RaceToRichesThemedGame.h"
@@ -10,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

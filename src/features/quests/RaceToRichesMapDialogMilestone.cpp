@@ -2,7 +2,6 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonRenderer.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/quests/Quest.h"
@@ -17,6 +16,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"

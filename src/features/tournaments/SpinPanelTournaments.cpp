@@ -1,7 +1,6 @@
 #include "features/tournaments/SpinPanelTournaments.h"
 
 #include "core/math/CommonMath.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/colors/CommonColor.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
@@ -14,6 +13,7 @@
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

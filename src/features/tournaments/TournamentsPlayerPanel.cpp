@@ -1,11 +1,11 @@
 #include "features/tournaments/TournamentsPlayerPanel.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FacebookMember.h"
 #include "features/races/Tournaments.h"
 #include "features/tournaments/SpinPanelTournaments.h"
 #include "platform/base/Format.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

@@ -1,10 +1,10 @@
 #include "games/MagicCauldronBonus/MagicCauldronButton.h"
 
 #include "bonus/challenge/EndReveal.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/text/Localize.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"

@@ -1,10 +1,10 @@
 #include "games/ani02/Ani02.h"
 
 #include "app/Layers.h"
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoCoroutine.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

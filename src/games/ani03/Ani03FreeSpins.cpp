@@ -1,12 +1,12 @@
 #include "games/ani03/Ani03FreeSpins.h"
 
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/input/TouchArea.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

@@ -1,6 +1,6 @@
 #include "games/baldrun01/Baldrun01.h"
 
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "slots/display/ReelGameBackground.h"

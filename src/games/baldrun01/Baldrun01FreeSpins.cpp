@@ -1,8 +1,8 @@
 #include "games/baldrun01/Baldrun01FreeSpins.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/text/CommonText.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/SlotEngine.h"
 

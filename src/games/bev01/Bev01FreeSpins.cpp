@@ -1,7 +1,6 @@
 #include "games/bev01/Bev01FreeSpins.h"
 
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/AnimationClip.h"
@@ -11,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,8 +1,8 @@
 #include "games/bev02/Bev02.h"
 
-#include "core/routines/RoutineRunner.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "slots/engine/symbols/SlotSymbol.h"

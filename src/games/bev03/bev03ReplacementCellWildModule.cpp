@@ -1,9 +1,9 @@
 #include "games/bev03/bev03ReplacementCellWildModule.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 #include "slots/engine/symbols/SlotSymbol.h"

@@ -1,9 +1,9 @@
 #include "games/bride01/Bride01Dress.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/text/styles/UILabelStyle.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"

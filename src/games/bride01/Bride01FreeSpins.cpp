@@ -1,11 +1,11 @@
 #include "games/bride01/Bride01FreeSpins.h"
 
 #include "app/GameState.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"

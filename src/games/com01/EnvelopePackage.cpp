@@ -1,8 +1,8 @@
 #include "games/com01/EnvelopePackage.h"
 
 #include "bonus/challenge/EndReveal.h"
-#include "core/routines/RuxoWaits.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

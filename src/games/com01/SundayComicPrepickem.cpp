@@ -1,7 +1,6 @@
 #include "games/com01/SundayComicPrepickem.h"
 
 #include "bonus/outcomes/PickemOutcome.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
 #include "games/com01/SundayComicBonus.h"
@@ -10,6 +9,7 @@
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"

@@ -1,8 +1,8 @@
 #include "games/com03/Com03.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

@@ -3,9 +3,9 @@
 #include "bonus/challenge/EndReveal.h"
 #include "games/common/SceneParts.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"

@@ -1,6 +1,6 @@
 #include "games/com05/Com05.h"
 
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 

@@ -1,10 +1,10 @@
 #include "games/com07/Com07FreeSpins.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "games/qorvex02/Qorvex02FreeSpinButton.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

@@ -1,9 +1,9 @@
 #include "games/dead01/Dead01FreeSpins.h"
 
 #include "bonus/BonusSpinPanel.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

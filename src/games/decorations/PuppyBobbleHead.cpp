@@ -1,8 +1,8 @@
 #include "games/decorations/PuppyBobbleHead.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

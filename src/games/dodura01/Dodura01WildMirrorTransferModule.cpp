@@ -1,11 +1,11 @@
 #include "games/dodura01/Dodura01WildMirrorTransferModule.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/pools/RandomSceneObjectCacher.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

@@ -1,9 +1,9 @@
 #include "games/downton01/Downton01PickItem.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/text/styles/UILabelStyle.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"

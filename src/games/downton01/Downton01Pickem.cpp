@@ -4,7 +4,6 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/PickemPick.h"
 #include "bonus/outcomes/WheelPick.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "games/common/SceneParts.h"
 #include "games/downton01/Bride01Tray.h"
@@ -13,6 +12,7 @@
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

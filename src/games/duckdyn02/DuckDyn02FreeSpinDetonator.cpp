@@ -1,11 +1,11 @@
 #include "games/duckdyn02/DuckDyn02FreeSpinDetonator.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

@@ -1,10 +1,10 @@
 #include "games/ee03/ee03.h"
 
 #include "core/data/Data.h"
-#include "core/routines/RuxoWaits.h"
 #include "devtools/DevGUI.h"
 #include "platform/base/Strings.h"
 #include "platform/input/KeyCode.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/engine/reels/ReelHelpers.h"

@@ -1,12 +1,12 @@
 #include "games/ee03/ee03FreeSpins.h"
 
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RuxoWaits.h"
 #include "games/ee03/ee03.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

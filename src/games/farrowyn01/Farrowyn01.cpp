@@ -1,8 +1,6 @@
 #include "games/farrowyn01/Farrowyn01.h"
 
 #include "app/Layers.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/pools/ObjectPools.h"
 #include "media/audio/Audio.h"
@@ -15,6 +13,8 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,12 +1,12 @@
 #include "games/gen01/Gen01Cooking.h"
 
 #include "bonus/outcomes/WheelPick.h"
-#include "core/routines/RuxoWaits.h"
 #include "games/common/GenPickemRoundObjs.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

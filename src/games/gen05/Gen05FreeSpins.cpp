@@ -1,9 +1,9 @@
 #include "games/gen05/Gen05FreeSpins.h"
 
 #include "app/Layers.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

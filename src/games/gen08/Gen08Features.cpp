@@ -4,11 +4,11 @@
 
 #include "app/Layers.h"
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/ReelHelpers.h"

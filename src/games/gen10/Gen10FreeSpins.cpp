@@ -1,11 +1,11 @@
 #include "games/gen10/Gen10FreeSpins.h"
 
 #include "bonus/BonusGamePresenter.h"
-#include "core/routines/RuxoWaits.h"
 #include "games/gen10/Gen10FreeSpinSymbolIndicator.h"
 #include "games/gen10/Gen10MoonEffect.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

@@ -1,10 +1,10 @@
 #include "games/gen10/Gen10MoonEffect.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "games/gen10/Gen10.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"

@@ -1,9 +1,9 @@
 #include "games/gen21/Gen21.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -2,9 +2,9 @@
 
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGameWings.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

@@ -2,8 +2,8 @@
 
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGameWings.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

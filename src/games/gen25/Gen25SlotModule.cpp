@@ -1,9 +1,9 @@
 #include "games/gen25/Gen25SlotModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioEvent.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

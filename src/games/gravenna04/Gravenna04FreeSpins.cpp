@@ -3,12 +3,12 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGameWings.h"
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

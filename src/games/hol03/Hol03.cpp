@@ -1,9 +1,9 @@
 #include "games/hol03/Hol03.h"
 
 #include "core/data/Data.h"
-#include "core/routines/RuxoWaits.h"
 #include "devtools/DevGUI.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

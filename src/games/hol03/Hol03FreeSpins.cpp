@@ -1,8 +1,6 @@
 #include "games/hol03/Hol03FreeSpins.h"
 
 #include "bonus/outcomes/FreeSpinsOutcome.h"
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoWaits.h"
 #include "games/gravenna01/gravenna01FreeSpins.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
@@ -10,6 +8,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

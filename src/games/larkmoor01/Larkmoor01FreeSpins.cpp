@@ -1,7 +1,6 @@
 #include "games/larkmoor01/Larkmoor01FreeSpins.h"
 
 #include "bonus/BonusSpinPanel.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
 #include "media/audio/Audio.h"
@@ -9,6 +8,7 @@
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,7 +1,7 @@
 #include "games/lls07/Lls07FreeSpins.h"
 
-#include "core/routines/RoutineRunner.h"
 #include "games/lls07/Lls07.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/modules/triggerwild/TriggerWildFlights.h"

@@ -4,10 +4,10 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "core/collections/CommonDataStructures.h"
-#include "core/routines/RuxoWaits.h"
 #include "games/mm01/Mm01StuffPickemGame.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 

@@ -1,11 +1,11 @@
 #include "games/mm01/Mm01TurntablePickemGame.h"
 
 #include "bonus/outcomes/PickemPick.h"
-#include "core/routines/RuxoWaits.h"
 #include "games/mm01/Mm01DancerPickemGame.h"
 #include "games/mm01/Mm01StuffPickemGame.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

@@ -2,10 +2,10 @@
 
 #include "app/GameState.h"
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"

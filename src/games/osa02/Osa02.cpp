@@ -2,10 +2,10 @@
 
 #include "app/Layers.h"
 #include "bonus/ChallengeGame.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoWaits.h"
 #include "lobby/overlay/Overlay.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

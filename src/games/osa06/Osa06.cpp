@@ -1,7 +1,7 @@
 #include "games/osa06/Osa06.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/cascade/BonusScreenSlides.h"

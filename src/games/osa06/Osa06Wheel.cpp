@@ -1,8 +1,8 @@
 #include "games/osa06/Osa06Wheel.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
 #include "games/osa06/Osa06WheelPickingGame.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"

@@ -2,11 +2,11 @@
 
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
-#include "core/routines/RuxoWaits.h"
 #include "devtools/DevGUI.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

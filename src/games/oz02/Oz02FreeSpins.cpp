@@ -1,7 +1,6 @@
 #include "games/oz02/Oz02FreeSpins.h"
 
 #include "bonus/BonusGamePresenter.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "games/oz02/Oz02.h"
 #include "games/oz02/Oz02TopIcon.h"
@@ -9,6 +8,7 @@
 #include "media/audio/PlayingAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,10 +1,10 @@
 #include "games/oz02/Oz02Multiplier.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "media/text/styles/UILabelStyle.h"
 #include "media/text/styles/UILabelStyler.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"

@@ -1,7 +1,7 @@
 #include "games/oz03/Oz03ScarecrowPickemItemGroup.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Sprite.h"
 

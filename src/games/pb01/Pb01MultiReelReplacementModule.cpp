@@ -1,12 +1,12 @@
 #include "games/pb01/Pb01MultiReelReplacementModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 #include "slots/data/mutations/StandardMutation.h"

@@ -3,7 +3,6 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/RoundPicks.h"
 #include "bonus/picking/PickGameButtonData.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
@@ -11,6 +10,7 @@
 #include "media/text/styles/UILabelStyle.h"
 #include "media/text/styles/UILabelStyler.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 

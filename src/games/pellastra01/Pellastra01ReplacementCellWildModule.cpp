@@ -1,8 +1,8 @@
 #include "games/pellastra01/Pellastra01ReplacementCellWildModule.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
 #include "core/scene/pools/RandomSceneObjectCacher.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 #include "slots/engine/symbols/SlotSymbol.h"

@@ -1,7 +1,6 @@
 #include "games/qorvex01/Harvestia2AnimatedAnimal.h"
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoWaits.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/ClipState.h"
@@ -9,6 +8,7 @@
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

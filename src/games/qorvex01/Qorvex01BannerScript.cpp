@@ -1,11 +1,11 @@
 #include "games/qorvex01/Qorvex01BannerScript.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -2,11 +2,11 @@
 
 #include "app/Layers.h"
 #include "core/json/JSON.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"

@@ -1,7 +1,6 @@
 #include "games/qorvex01/Qorvex01PortalScript.h"
 
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "games/qorvex01/Qorvex01BannerScript.h"
 #include "media/audio/Audio.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"

@@ -1,9 +1,9 @@
 #include "games/qorvex02/Qorvex02FreeSpins.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "games/qorvex02/Qorvex02FreeSpinButton.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

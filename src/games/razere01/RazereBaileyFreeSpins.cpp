@@ -1,12 +1,12 @@
 #include "games/razere01/RazereBaileyFreeSpins.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

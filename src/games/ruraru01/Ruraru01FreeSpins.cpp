@@ -1,7 +1,7 @@
 #include "games/ruraru01/Ruraru01FreeSpins.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/symbols/SlotSymbol.h"

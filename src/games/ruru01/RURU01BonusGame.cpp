@@ -1,7 +1,6 @@
 #include "games/ruru01/RURU01BonusGame.h"
 
 #include "bonus/BonusGamePresenter.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "games/common/SceneParts.h"
 #include "games/ruru01/RURU01BonusPick.h"
@@ -9,6 +8,7 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/ClipState.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

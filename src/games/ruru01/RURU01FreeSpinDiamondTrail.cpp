@@ -1,6 +1,6 @@
 #include "games/ruru01/RURU01FreeSpinDiamondTrail.h"
 
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,10 +1,10 @@
 #include "games/ruru01/RURUFreeSpins.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "games/ruru01/RURU01FreeSpinDiamondTrail.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

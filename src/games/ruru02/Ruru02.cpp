@@ -1,10 +1,10 @@
 #include "games/ruru02/Ruru02.h"
 
 #include "app/Layers.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Reset.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

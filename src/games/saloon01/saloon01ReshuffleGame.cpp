@@ -1,7 +1,7 @@
 #include "games/saloon01/saloon01ReshuffleGame.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

@@ -1,7 +1,7 @@
 #include "games/shark01/Shark01.h"
 
-#include "core/routines/RuxoCoroutine.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,7 +1,6 @@
 #include "games/ted01/Ted01.h"
 
 #include "app/Layers.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

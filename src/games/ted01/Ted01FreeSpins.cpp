@@ -1,10 +1,10 @@
 #include "games/ted01/Ted01FreeSpins.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,9 +1,9 @@
 #include "games/wendrith01/Wendrith01.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 

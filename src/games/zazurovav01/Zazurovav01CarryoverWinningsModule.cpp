@@ -1,10 +1,10 @@
 #include "games/zazurovav01/Zazurovav01CarryoverWinningsModule.h"
 
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RuxoCoroutine.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotOutcome.h"

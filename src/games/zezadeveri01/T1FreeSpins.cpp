@@ -1,12 +1,12 @@
 #include "games/zezadeveri01/T1FreeSpins.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/ClipState.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

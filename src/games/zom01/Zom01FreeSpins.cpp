@@ -1,8 +1,6 @@
 #include "games/zom01/Zom01FreeSpins.h"
 
 #include "app/Layers.h"
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/AnimationClip.h"
@@ -11,6 +9,8 @@
 #include "platform/engine/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMesh.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,7 +1,6 @@
 #include "lobby/data/LoLa.h"
 
 #include "core/json/JSON.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/time/GameTimerRange.h"
 #include "features/promotions/MOTDDialogData.h"
 #include "lobby/data/LoLaAction.h"
@@ -10,6 +9,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/Regex.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/storage/Settings.h"
 #include "server/Server.h"
 #include "services/experiments/ExperimentManager.h"

@@ -1,7 +1,6 @@
 #include "lobby/options/LobbyOptionButtonPromoted.h"
 
 #include "core/collections/Dict.h"
-#include "core/routines/RoutineRunner.h"
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
@@ -9,6 +8,7 @@
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/render/Texture.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 

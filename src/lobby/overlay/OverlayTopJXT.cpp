@@ -3,7 +3,6 @@
 #include "platform/animation/Animator.h"
 
 #include "app/GameState.h"
-#include "core/routines/RuxoAnimationWaits.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
@@ -20,6 +19,7 @@
 #include "media/text/effects/LabelCycler.h"
 #include "platform/input/TouchArea.h"
 #include "platform/math/Color.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Ease.h"

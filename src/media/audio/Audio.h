@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/math/Vector.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
 class SoundListener;

@@ -1,8 +1,8 @@
 #include "media/audio/AudioListController.h"
 
 #include "core/Common.h"
-#include "core/routines/RoutineRunner.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/templates/Description.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoCoroutine.h"
 
 namespace casino {
 

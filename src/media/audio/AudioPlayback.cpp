@@ -1,9 +1,9 @@
-#include "core/routines/RoutineRunner.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
 #include "media/audio/AudioTracking.h"
 #include "media/audio/PlayingAudio.h"
 #include "media/audio/PlaylistInfo.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/sound/SoundSource.h"
 
 namespace casino {

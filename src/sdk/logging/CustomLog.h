@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/gui/GuiView.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "sdk/logging/CustomLogLine.h"
 
 namespace CustomLog {

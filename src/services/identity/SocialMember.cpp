@@ -1,6 +1,5 @@
 #include "services/identity/SocialMember.h"
 
-#include "core/routines/RoutineRunner.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/routines/RoutineRunner.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "slots/display/FreeSpinEffect.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
 #include "core/scene/SafeSet.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Axes.h"

@@ -2,7 +2,7 @@
 
 #include "bonus/BonusGame.h"
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/wins/ClusterOutcomeDisplayModule.h"
 

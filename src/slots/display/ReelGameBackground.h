@@ -2,9 +2,9 @@
 
 #include "app/Layers.h"
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "media/edition/SkuId.h"
 #include "platform/base/EnumNames.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/tween/Ease.h"
 #include "slots/display/BackgroundSizeData.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/math/Bounds.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "slots/display/SideInfoDodge.h"
 #include "ui/effects/fades/ReversibleFade.h"
 

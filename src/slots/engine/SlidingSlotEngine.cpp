@@ -1,7 +1,7 @@
 #include "slots/engine/SlidingSlotEngine.h"
 
 #include "core/Common.h"
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotModule.h"
 

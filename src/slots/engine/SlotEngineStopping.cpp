@@ -1,9 +1,9 @@
 // Stopping the reels, step by step in the game's stop order.
 
 #include "core/data/SpecialWinSurfacing.h"
-#include "core/routines/RoutineRunner.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RoutineRunner.h"
 #include "slots/data/ReelSetData.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/AnticipationEffects.h"

@@ -2,10 +2,10 @@
 
 #include "app/Glb.h"
 #include "app/Layers.h"
-#include "core/routines/RoutineRunner.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/routines/RoutineRunner.h"
 #include "slots/data/SlotResourceMap.h"
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/engine/symbols/SymbolName.h"

@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/Glb.h"
-#include "core/routines/RoutineRunner.h"
 #include "devtools/DevGUIMenuTools.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
@@ -13,6 +12,7 @@
 #include "features/quests/RaceToRiches.h"
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RoutineRunner.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "store/charms/Charm.h"
 #include "store/charms/CharmWonDialog.h"

@@ -1,6 +1,6 @@
 #include "slots/games/ReelGame.h"
 
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 #include "server/Server.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/math/Color.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotTypes.h"
 

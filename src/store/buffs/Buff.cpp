@@ -1,10 +1,10 @@
 #include "store/buffs/Buff.h"
 
 #include "core/json/JSON.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
 #include "platform/base/Event.h"
+#include "platform/routines/RoutineRunner.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/logging/CustomLog.h"
 #include "server/Server.h"

@@ -1,9 +1,9 @@
 #include "store/charms/CharmsOverlayButton.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/SafeSet.h"
 #include "core/time/GameTimer.h"
 #include "features/inbox/InboxDialog.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

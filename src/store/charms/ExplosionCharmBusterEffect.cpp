@@ -1,8 +1,8 @@
 #include "store/charms/ExplosionCharmBusterEffect.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "lobby/overlay/OverlayTopMVL.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -2,7 +2,6 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
@@ -17,6 +16,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "services/identity/SocialMember.h"

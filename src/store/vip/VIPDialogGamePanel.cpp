@@ -1,7 +1,6 @@
 #include "store/vip/VIPDialogGamePanel.h"
 
 #include "core/collections/Dict.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/scene/SafeSet.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyGameGroup.h"
@@ -10,6 +9,7 @@
 #include "media/text/Localize.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

@@ -1,7 +1,6 @@
 #include "store/vip/VIPLobbyMVL.h"
 
 #include "app/player/SlotsPlayer.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
@@ -14,6 +13,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "media/text/Localize.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"

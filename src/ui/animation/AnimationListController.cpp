@@ -2,10 +2,10 @@
 
 #include "core/Common.h"
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoCoroutine.h"
-#include "core/routines/RuxoWaits.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/templates/FieldSource.h"
 #include "platform/templates/Fields.h"

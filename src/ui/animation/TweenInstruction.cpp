@@ -1,6 +1,6 @@
 #include "ui/animation/TweenInstruction.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"

@@ -1,12 +1,12 @@
 #include "ui/effects/CommonEffects.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "core/scene/CommonSceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
 class Material;

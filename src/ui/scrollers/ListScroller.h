@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "ui/scrollers/ListScrollerItem.h"
 
 namespace platform {

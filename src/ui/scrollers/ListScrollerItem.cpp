@@ -1,6 +1,6 @@
 #include "ui/scrollers/ListScrollerItem.h"
 
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"

@@ -2,8 +2,8 @@
 
 #include "core/Prelude.h"
 #include "core/math/Vector2int.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/tween/Ease.h"
 
 namespace platform {

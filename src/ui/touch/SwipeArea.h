@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/math/Rect.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
 #include "bonus/challenge/PickText.h"
 #include "bonus/challenge/WinLabelCounts.h"
 #include "bonus/outcomes/CorePickData.h"
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"

@@ -1,9 +1,9 @@
 #include "core/animation/CommonAnimation.h"
 
 #include "core/animation/Spline.h"
-#include "core/routines/RoutineRunner.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RoutineRunner.h"
 #include "tests/support/SceneTest.h"
 
 namespace casino {

@@ -1,5 +1,4 @@
 #include "core/scene/CommonSceneObject.h"
-#include "core/routines/RoutineRunner.h"
 #include "core/scene/AlphaRestoreData.h"
 #include "core/scene/CommonMaterial.h"
 #include "core/scene/CommonTransform.h"
@@ -7,6 +6,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/SceneTest.h"
 #include "ui/effects/CommonEffects.h"

@@ -1,9 +1,9 @@
 #include "platform/tween/Tween.h"
 
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoAnimationWaits.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "tests/support/SceneTest.h"
 
 namespace casino {

@@ -1,4 +1,4 @@
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 #include "slots/engine/LayeredSlotEngine.h"
 #include "slots/engine/layers/MegaReelLayer.h"
 #include "slots/engine/reels/DeprecatedTumbleReel.h"

@@ -1,4 +1,4 @@
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 
 #include "app/GameState.h"
 #include "lobby/data/LobbyGame.h"

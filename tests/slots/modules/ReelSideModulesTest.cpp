@@ -1,7 +1,7 @@
-#include "core/routines/RuxoCoroutine.h"
 #include "games/gen25/Gen25SlotModule.h"
 #include "games/rnx01/RNX01SlotModule.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/modules/ambient/AmbientMultipleAnimationsEffectModule.h"
 #include "slots/modules/animation/BaseGamePreSpinAnimationModule.h"

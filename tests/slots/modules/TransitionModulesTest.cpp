@@ -1,6 +1,6 @@
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RoutineRunner.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/display/ReelGameWings.h"

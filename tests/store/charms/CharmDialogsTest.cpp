@@ -1,6 +1,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
-#include "core/routines/RoutineRunner.h"
+#include "platform/routines/RoutineRunner.h"
 
 #include "core/collections/Dict.h"
 #include "core/data/CustomPlayerData.h"

@@ -1,8 +1,8 @@
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
 
-#include "core/routines/RuxoCoroutine.h"
 #include "core/text/CommonText.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/display/SlotUtils.h"

@@ -1,6 +1,6 @@
 #include "bonus/modular/modules/PickingGameTrails.h"
 
-#include "core/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 

@@ -5,10 +5,10 @@
 #include "bonus/picking/PickGameButtonDataFlags.h"
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/text/CommonText.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
 

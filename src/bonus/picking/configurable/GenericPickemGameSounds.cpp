@@ -3,13 +3,13 @@
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
 #include "core/Common.h"
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/widgets/Label.h"
 
 namespace casino {

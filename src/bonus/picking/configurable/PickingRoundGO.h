@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bonus/picking/configurable/PickingRound.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

@@ -4,9 +4,9 @@
 #include "bonus/outcomes/PickemPick.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "bonus/picking/configurable/GenericPickemGame.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/text/LabelWrapper.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "store/CreditsEconomy.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "features/promotions/carousel/CarouselData.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 #include <map>
 

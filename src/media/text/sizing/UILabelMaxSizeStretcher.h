@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "media/text/sizing/StretchDirection.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
 class Label;

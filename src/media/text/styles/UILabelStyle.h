@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/math/Color.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/widgets/GradientStep.h"
 #include "platform/widgets/Label.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/math/Color.h"
 #include "platform/render/Mesh.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "slots/engine/setup/ReelSetup.h"
 
 namespace platform {

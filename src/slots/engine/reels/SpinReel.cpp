@@ -1,11 +1,11 @@
 #include "slots/engine/reels/SpinReel.h"
 
 #include "app/GameState.h"
-#include "core/routines/RoutineRunner.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RoutineRunner.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/ReelGame.h"

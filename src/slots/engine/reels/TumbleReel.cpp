@@ -1,8 +1,8 @@
 #include "slots/engine/reels/TumbleReel.h"
 
 #include "core/Common.h"
-#include "core/routines/RoutineRunner.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RoutineRunner.h"
 #include "slots/engine/TumbleSlotEngine.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotModule.h"

@@ -2,7 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/collections/SerializableDictionary.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
 // What a symbol does: wins, mutations, fades and falls.
 
-#include "core/routines/RoutineRunner.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/tween/Tween.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"

@@ -2,7 +2,7 @@
 
 #include "app/Layers.h"
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

@@ -1,9 +1,9 @@
 #include "slots/games/cascade/BonusScreenSlides.h"
 
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "slots/display/SpinPanel.h"

@@ -2,7 +2,7 @@
 
 #include "app/Glb.h"
 #include "core/json/JSON.h"
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"

@@ -2,8 +2,8 @@
 
 #include "app/Glb.h"
 #include "core/json/JSON.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"

@@ -1,8 +1,8 @@
 #include "slots/games/layered/SlidingSlotBaseGame.h"
 
-#include "core/routines/RoutineRunner.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

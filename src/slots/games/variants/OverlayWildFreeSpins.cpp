@@ -1,10 +1,10 @@
 #include "slots/games/variants/OverlayWildFreeSpins.h"
 
 #include "app/Layers.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"

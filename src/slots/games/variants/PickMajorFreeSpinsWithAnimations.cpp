@@ -4,10 +4,10 @@
 #include "bonus/BonusGameWings.h"
 #include "bonus/picking/PickGameButton.h"
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/display/SpinPanel.h"
 

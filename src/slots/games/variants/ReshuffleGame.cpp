@@ -1,7 +1,7 @@
 #include "slots/games/variants/ReshuffleGame.h"
 
 #include "core/json/JSON.h"
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/variants/ReshuffleHandOver.h"

@@ -1,11 +1,11 @@
 #include "slots/games/variants/SpinPickFreeSpins.h"
 
 #include "bonus/BonusSpinPanel.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"

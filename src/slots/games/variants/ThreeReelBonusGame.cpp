@@ -1,8 +1,8 @@
 #include "slots/games/variants/ThreeReelBonusGame.h"
 
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"

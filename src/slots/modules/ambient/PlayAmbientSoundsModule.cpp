@@ -1,9 +1,9 @@
 #include "slots/modules/ambient/PlayAmbientSoundsModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

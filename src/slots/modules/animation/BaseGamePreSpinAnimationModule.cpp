@@ -1,8 +1,8 @@
 #include "slots/modules/animation/BaseGamePreSpinAnimationModule.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

@@ -1,7 +1,7 @@
 #include "slots/modules/animation/PlayAnimationOnWinRollup.h"
 
-#include "core/routines/RuxoCoroutine.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

@@ -1,8 +1,8 @@
 #include "slots/modules/awards/AnimatedGrantFreespinsModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,10 +1,10 @@
 #include "slots/modules/awards/Plimsett01GrantFreespinsModule.h"
 
 #include "bonus/BonusSpinPanel.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/awards/Rez01FreespinsIntroTweenModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,6 +1,6 @@
 #include "slots/modules/awards/ZazurovavStartFreespinsModule.h"
 
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"

@@ -1,11 +1,11 @@
 #include "slots/modules/banners/MultiReelWildBannerReplacementModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"

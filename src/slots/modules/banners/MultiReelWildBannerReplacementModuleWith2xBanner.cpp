@@ -1,8 +1,8 @@
 #include "slots/modules/banners/MultiReelWildBannerReplacementModuleWith2xBanner.h"
 
 #include "core/collections/CommonDataStructures.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"

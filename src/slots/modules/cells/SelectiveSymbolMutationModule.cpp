@@ -1,11 +1,11 @@
 #include "slots/modules/cells/SelectiveSymbolMutationModule.h"
 
 #include "app/Layers.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"

@@ -1,8 +1,8 @@
 #include "slots/modules/expansion/StackedSymbolExpandBannerModule.h"
 
 #include "core/Common.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/reels/ReelHelpers.h"
 #include "slots/engine/reels/SlotReel.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/expansion/SymbolExpansionReelReplacementModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"

@@ -1,9 +1,9 @@
 #include "slots/modules/expansion/SymbolRandomReelExpander.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/ReelData.h"
 #include "slots/data/SlotOutcome.h"

@@ -1,11 +1,11 @@
 #include "slots/modules/expansion/TWFeatureModule.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 #include "slots/data/mutations/StandardMutation.h"

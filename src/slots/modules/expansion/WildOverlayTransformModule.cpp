@@ -1,10 +1,10 @@
 #include "slots/modules/expansion/WildOverlayTransformModule.h"
 
 #include "core/json/JSON.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 #include "slots/data/SlotOutcome.h"

@@ -1,8 +1,8 @@
 #include "slots/modules/layout/SlidingSpotlightModule.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
 #include "platform/base/Log.h"
 #include "platform/math/Vector.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/layout/WaitForSoundChannelToEndGameModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

@@ -1,7 +1,7 @@
 #include "slots/modules/multigame/MultiGameWildMirrorTransferModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"

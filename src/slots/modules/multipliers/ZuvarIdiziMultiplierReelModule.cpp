@@ -1,9 +1,9 @@
 #include "slots/modules/multipliers/ZuvarIdiziMultiplierReelModule.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/SlotBaseGame.h"

@@ -1,10 +1,10 @@
 #include "slots/modules/picks/StagedPickAndAddWildsModule.h"
 
 #include "bonus/picking/PickGameButton.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

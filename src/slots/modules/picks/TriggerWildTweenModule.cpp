@@ -1,9 +1,9 @@
 #include "slots/modules/picks/TriggerWildTweenModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "platform/render/Camera.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,8 +1,8 @@
 #include "slots/modules/presentation/ClassicAudioModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/engine/SlotEngine.h"

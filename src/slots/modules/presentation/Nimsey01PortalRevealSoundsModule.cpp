@@ -1,7 +1,7 @@
 #include "slots/modules/presentation/Nimsey01PortalRevealSoundsModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 

@@ -1,7 +1,7 @@
 #include "slots/modules/presentation/PlaySymbolAnticipationAnimationWithSoundOnReelsStoppedModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"

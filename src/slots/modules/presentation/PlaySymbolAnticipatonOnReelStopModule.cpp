@@ -1,8 +1,8 @@
 #include "slots/modules/presentation/PlaySymbolAnticipatonOnReelStopModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/engine/SlotEngine.h"

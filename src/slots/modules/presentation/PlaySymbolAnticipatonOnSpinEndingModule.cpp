@@ -1,9 +1,9 @@
 #include "slots/modules/presentation/PlaySymbolAnticipatonOnSpinEndingModule.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/reels/SlotReel.h"

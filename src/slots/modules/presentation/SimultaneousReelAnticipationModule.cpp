@@ -1,8 +1,8 @@
 #include "slots/modules/presentation/SimultaneousReelAnticipationModule.h"
 
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/data/ReelSetData.h"

@@ -1,8 +1,8 @@
 #include "slots/modules/reshuffle/ReshuffleModule.h"
 
 #include "core/json/JSON.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"

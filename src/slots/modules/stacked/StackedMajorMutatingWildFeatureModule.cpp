@@ -1,8 +1,8 @@
 #include "slots/modules/stacked/StackedMajorMutatingWildFeatureModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

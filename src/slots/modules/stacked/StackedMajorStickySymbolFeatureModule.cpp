@@ -1,10 +1,10 @@
 #include "slots/modules/stacked/StackedMajorStickySymbolFeatureModule.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

@@ -1,11 +1,11 @@
 #include "slots/modules/sticky/StickyAmassingRespinsModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/engine/SlotEngine.h"

@@ -1,9 +1,9 @@
 #include "slots/modules/transitions/BonusGameSlideEntireGamesTransitionModule.h"
 
 #include "bonus/BonusGameManager.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoWaits.h"
 #include "lobby/overlay/Overlay.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

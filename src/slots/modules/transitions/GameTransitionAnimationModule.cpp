@@ -1,6 +1,6 @@
 #include "slots/modules/transitions/GameTransitionAnimationModule.h"
 
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

@@ -1,6 +1,6 @@
 #include "slots/modules/transitions/SlideInSpinPanelOnStart.h"
 
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/ReelGame.h"

@@ -1,10 +1,10 @@
 #include "slots/modules/transitions/TransitionFades.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "media/text/SdfTextFunctions.h"
 #include "platform/engine/Time.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"

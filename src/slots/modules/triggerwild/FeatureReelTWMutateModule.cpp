@@ -1,9 +1,9 @@
 #include "slots/modules/triggerwild/FeatureReelTWMutateModule.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

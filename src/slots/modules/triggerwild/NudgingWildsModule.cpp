@@ -1,8 +1,8 @@
 #include "slots/modules/triggerwild/NudgingWildsModule.h"
 
 #include "core/Common.h"
-#include "core/routines/RuxoWaits.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"

@@ -1,11 +1,11 @@
 #include "slots/modules/triggerwild/TriggerWildFlights.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "slots/data/SlotOutcome.h"

@@ -1,9 +1,9 @@
 #include "slots/modules/wordgame/MultiplyingJackpotFreespinModule.h"
 
 #include "core/json/JSON.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"

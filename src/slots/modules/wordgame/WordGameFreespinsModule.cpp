@@ -1,12 +1,12 @@
 #include "slots/modules/wordgame/WordGameFreespinsModule.h"
 
 #include "bonus/BonusBetMultiplier.h"
-#include "core/routines/RuxoWaits.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"

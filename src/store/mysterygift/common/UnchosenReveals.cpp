@@ -1,9 +1,9 @@
 #include "store/mysterygift/common/UnchosenReveals.h"
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "platform/base/EnumNames.h"
 #include "platform/math/Color.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace platform {
 class TouchArea;

@@ -1,6 +1,6 @@
 #include "ui/effects/motion/TranslateBetween.h"
 
-#include "core/routines/RuxoAnimationWaits.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"

@@ -1,11 +1,11 @@
 #include "ui/effects/particles/ParticleTrailController.h"
 
 #include "core/animation/CommonAnimation.h"
-#include "core/routines/RuxoAnimationWaits.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "media/audio/AudioListController.h"
 #include "platform/base/EnumNames.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/tween/Ease.h"
 
 namespace casino {

@@ -1,7 +1,7 @@
 #include "ui/effects/throbs/Throbamatic.h"
 
-#include "core/routines/RuxoCoroutineBehaviour.h"
 #include "core/time/GameTimer.h"
+#include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "ui/effects/CommonEffects.h"
 
 namespace casino {

@@ -1,7 +1,7 @@
 #include "bonus/modular/modules/audio/ModuleAudio.h"
 
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
+#include "platform/routines/RuxoWaits.h"
 
 namespace casino {
 

@@ -8,9 +8,9 @@
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/modules/PickingGameTrails.h"
 #include "bonus/modular/modules/picks/PickingGameMultiplierPickItem.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

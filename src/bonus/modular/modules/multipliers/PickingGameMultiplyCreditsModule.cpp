@@ -10,10 +10,10 @@
 #include "bonus/modular/modules/PickingGameTrails.h"
 #include "bonus/modular/modules/picks/PickingGameMultipliedCreditsPickItem.h"
 #include "bonus/modular/modules/picks/PickingGameMultiplierPickItem.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "media/text/Localize.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

@@ -7,9 +7,9 @@
 
 #include "bonus/modular/ModularChallengeGameVariant.h"
 #include "core/Common.h"
-#include "core/routines/RoutineRunner.h"
-#include "core/routines/RuxoCoroutine.h"
-#include "core/routines/RuxoWaits.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/RuxoCoroutine.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 
 namespace casino {

@@ -3,8 +3,8 @@
 
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/modules/PickingGameTrails.h"
-#include "core/routines/RoutineRunner.h"
 #include "platform/base/Format.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/templates/Fields.h"

@@ -7,9 +7,9 @@
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
 #include "bonus/modular/modules/PickingGameTrails.h"
-#include "core/routines/RuxoWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
+#include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 

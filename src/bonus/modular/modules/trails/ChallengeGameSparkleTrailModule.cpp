@@ -4,10 +4,10 @@
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
-#include "core/routines/RuxoAnimationWaits.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
+#include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
 

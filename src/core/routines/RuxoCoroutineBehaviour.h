@@ -1,4 +1,0 @@
-#pragma once
-
-// The routines live in the platform; this keeps the game's includes of them working.
-#include "platform/routines/RuxoCoroutineBehaviour.h"
