@@ -1,13 +1,33 @@
+#include "app/GameState.h"
+#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/DailyChallenge.h"
+#include "features/campaigns/RobustCampaign.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
+#include "features/friends/FacebookMember.h"
+#include "features/inbox/InboxItem.h"
+#include "features/quests/PathToRiches.h"
+#include "features/quests/RaceToRiches.h"
+#include "features/races/DailyRace.h"
+#include "features/races/Tournaments.h"
+#include "features/tournaments/SpinPanelTournaments.h"
+#include "lobby/data/LobbyGame.h"
+#include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButton.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/display/SpinPanelJXT.h"
 #include "standin/core/Player.h"
+#include "standin/features/Quests.h"
 #include "store/charms/Charm.h"
 #include "tests/support/GameTest.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -63,30 +83,71 @@ TEST_F(LiveGamePlayTest, NoMomentOfAVisitOpensMoreThanAFewDialogs)
     EXPECT_LE(second.count(), mostDialogsAtOnce) << opened;
 }
 
-// A new player meets the live features by playing: the super streak where the daily bonus is collected, and the
-// charm that the account starts with.
-TEST_F(LiveGamePlayTest, ANewPlayerMeetsTheSuperStreakAndACharm)
+/// The first machine of the lobby, in its first row.
+constexpr const char* firstMachine = "ani04";
+
+// A new player's first visit, by taps alone, meets each live feature that the calendar runs for everyone: the super
+// streak where the daily bonus is collected, the charm that the account starts with, the daily race and the
+// machine's tournament as the first machine opens, the week's quest and the week's campaign of challenges.
+TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar)
 {
     startToLobby();
     closeDialogs();
-    EXPECT_TRUE(Charm::isClientEnabled) << "charms";
-    int heldCharms = 0;
-    server.withPlayer([&](standin::Player& player) {
-        heldCharms = player.state("charms").get("held").get("xp_boost_2x").get("count").asInt();
-    });
-    EXPECT_EQ(heldCharms, 1) << "the starting charm";
+    List<std::string> missing;
+    const auto meets = [&missing](const char* feature, bool met) {
+        if (!met)
+            missing.push_back(feature);
+    };
 
     waitFor("the daily bonus", [] {
         const Held<DailyBonusButton> button = DailyBonusButton::instance();
         return button && button->sceneObject()->find("Ready/Collect");
     });
     tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
-    waitFor("the super streak", [] { return Dialog::currentTypeKey() == "super_streak_bonus"; });
-    const Ref<SuperStreakBonusDialog> streak = Dialog::current().as<SuperStreakBonusDialog>();
-    waitFor("the streak's wheels and breakdown", [streak] { return streak->isReadyToClose; }, 120);
+    seconds(3);
+    meets("the super streak", Dialog::currentTypeKey() == "super_streak_bonus");
+    if (const Ref<SuperStreakBonusDialog> streak = Dialog::current().as<SuperStreakBonusDialog>())
+        waitFor("the streak's wheels and breakdown", [streak] { return streak->isReadyToClose; }, 120);
     closeDialogs();
     settle();
-    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the super streak";
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the daily bonus";
+
+    int heldCharms = 0;
+    server.withPlayer([&](standin::Player& player) {
+        heldCharms = player.state("charms").get("held").get("xp_boost_2x").get("count").asInt();
+    });
+    const bool charmInInbox =
+        std::ranges::any_of(InboxItem::all, [](const Shared<InboxItem>& item) { return item->charm != nullptr; });
+    meets("charms", Charm::isClientEnabled && heldCharms == 1 && charmInInbox);
+
+    // The quest and the campaign show in the lobby before any machine is played.
+    std::string runningQuest;
+    server.withPlayer([&](standin::Player& player) { runningQuest = standin::Quests::current(player.world).name; });
+    const bool quest = PathToRiches::isActive() || RaceToRiches::isActive() || DailyChallenge::isActive();
+    meets("a quest", quest && Quest::activeQuest && Quest::activeQuest->keyName == runningQuest);
+    meets("a challenge", CampaignDirector::robust && CampaignDirector::robust->isActive());
+
+    // The first machine of the lobby, opened by a tap on its tile, shows its tournament and enters the day's race.
+    const Shared<LobbyOption> tile =
+        LobbyOption::activeGameOptionInLobby(LobbyGame::find(firstMachine), LobbyInfo::Type::MAIN);
+    ASSERT_TRUE(tile && tile->button);
+    tap(tile->button->sceneObject());
+    waitFor("the machine", [] { return GameState::gameKey() == firstMachine && isMachineIdle(); });
+    for (int spin = 0; spin < 3; ++spin)
+        spinALoss(firstMachine);
+    server.force(firstMachine, "win");
+    spin();
+    waitUntilIdle();
+    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+    const Ref<SpinPanelJXT> panel = SpinPanel::jxt();
+    meets("a tournament",
+        panel && panel->tournaments && panel->tournaments->sceneObject()->isActive()
+            && Tournaments::cachedPlayers.userMember && Tournaments::cachedPlayers.userMember->credits > 0);
+    meets("the daily race",
+        DailyRace::isUp && DailyRace::cachedRacers.userMember && DailyRace::cachedRacers.userMember->credits > 0);
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the spins";
+
+    EXPECT_TRUE(missing.empty()) << "A first visit did not meet: " << join(missing, ", ");
 }
 
 } // namespace
