@@ -21,6 +21,8 @@ constexpr int64_t secondsPerDay = 86'400;
 /// Upload addresses not yet used; older ones lapse, so that the list stays short.
 constexpr int openUploads = 4;
 constexpr const char* uploadRoute = "/love_week/uploads/";
+/// The account's field in which the client keeps the start date of the week that its marks belong to.
+constexpr const char* keptStartField = "player_love_week_current_start";
 
 const DataNode& rulesOf(const World& world)
 {
@@ -95,14 +97,39 @@ void raiseDayData(Player& player)
         }));
 }
 
+/// The client keeps the days that it has shown and paid of a week under that week's start date, which the live data
+/// gives every player alike, before any login. A week of the player's own therefore starts by forgetting the start
+/// date that the client kept with the account, so that the client takes the week for a new one and shows and offers
+/// its days afresh; the daily rewards of the week before, each paid once then, may each be claimed once again.
+void forgetLastWeek(Player& player, DataNode& login)
+{
+    const auto forget = [](DataNode& node, std::string_view group, std::string_view key) {
+        if (node.isObject() && node.get(group).isObject())
+            node[group].remove(key);
+    };
+    DataNode& features = player.record["features"];
+    if (features.has("profile"))
+        forget(features["profile"], "custom_data", keptStartField);
+    if (login.get("player").isObject())
+        forget(login["player"], "custom_data", keptStartField);
+    if (!features.has("rewards"))
+        return;
+    for (const auto& [key, reward] : rulesOf(player.world)["rewards"].members()) {
+        forget(features["rewards"], "validated_posts", key);
+        forget(features["rewards"], "claimed_posts", key);
+    }
+}
+
 /// A player back from long enough away starts a week of their own today.
 void startOwnWeekOnReturn(Player& player, DataNode& login)
 {
     const DataNode& awayDays = rulesOf(player.world)["away_days"];
     if (awayDays.isNull() || player.world.content.isInExperiment(feature))
         return;
-    if (Calendar::secondsAway(player) >= awayDays.asLong() * secondsPerDay)
+    if (Calendar::secondsAway(player) >= awayDays.asLong() * secondsPerDay) {
         player.state(feature) = DataNode::object({{"own_week", true}, {"first_day", today(player.world)}});
+        forgetLastWeek(player, login);
+    }
     if (isOwnWeekOn(player))
         login["irka"][feature]["enabled"] = "true";
 }

@@ -10,6 +10,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LikelyToLapseMarker.h"
@@ -41,8 +42,9 @@ public:
     /// The mark on a machine's tile in the lobby by which the event's machine is chosen.
     static Ref<LTLLobbyMachineSelect> markerOf(const std::string& gameKey) { return likelyToLapseMarkerOf(gameKey); }
 
-    /// Closes what surfaces by itself, by its own button, as a player would, and says which dialogs those were.
-    List<std::string> closeWhatSurfaces()
+    /// Closes what surfaces by itself, by its own button, as a player would, and says which dialogs those were. A
+    /// dialog named `stayAt` is left open once it has come.
+    List<std::string> closeWhatSurfaces(const std::string& stayAt = {})
     {
         List<std::string> seen;
         seconds(3);
@@ -50,6 +52,8 @@ public:
             waitFor("a dialog to settle", [] { return !Dialog::isAnimating(); });
             const std::string key = Dialog::currentTypeKey();
             seen.push_back(key);
+            if (key == stayAt)
+                break;
             if (key == "likely_to_lapse_intro")
                 tap("Sizer/Ok");
             else if (key.starts_with("plw_highlights_dialog_"))
@@ -115,6 +119,52 @@ TEST_F(ReturningPlayerPlayTest, AWeekAwayBringsTheLikelyToLapseEventAndTheLoveWe
     const List<std::string> nextDay = closeWhatSurfaces();
     EXPECT_FALSE(nextDay.contains("likely_to_lapse_intro"));
     EXPECT_EQ(PlayerLoveWeek::currentDay, 1);
+    EXPECT_EQ(credits(), server.credits());
+}
+
+// A second week away brings a second love week of the player's own: its first day looks back again, and each of its
+// days' rewards is offered and paid once more, as a new week's are, while the first week's stay paid once.
+TEST_F(ReturningPlayerPlayTest, ASecondWeekAwayBringsASecondLoveWeekWhoseDaysAreShownAndPaidAfresh)
+{
+    startToLobby();
+    closeWhatSurfaces();
+    openMachine("orchard01");
+    spinALoss();
+    returnToLobby();
+    closeWhatSurfaces();
+
+    int64_t paid = 0;
+    for (int week = 1; week <= 2; ++week) {
+        SCOPED_TRACE(week == 1 ? "the first week" : "the second week");
+        server.advanceClock(8 * secondsPerDay);
+        restart();
+        const List<std::string> back = closeWhatSurfaces();
+        EXPECT_TRUE(back.contains("plw_highlights_dialog_sweetheart")) << "The week's first day looks back.";
+        EXPECT_EQ(PlayerLoveWeek::currentDay, 0);
+
+        server.advanceClock(secondsPerDay);
+        restart();
+        const List<std::string> nextDay = closeWhatSurfaces("plw_dialog_sweetheart");
+        ASSERT_EQ(Dialog::currentTypeKey(), "plw_dialog_sweetheart") << "Seen: " << join(nextDay, ", ");
+        EXPECT_EQ(PlayerLoveWeek::currentDay, 1);
+        ASSERT_TRUE(PlayerLoveWeek::isDailyRewardValid()) << "The day's reward is offered.";
+        const int64_t before = credits();
+        tap("Sizer/Collect");
+        waitFor(
+            "the reward", [] { return Dialog::currentTypeKey() == "reward_credit_dialog" && !Dialog::isAnimating(); });
+        tap("Sizer/Ok");
+        settle();
+        EXPECT_EQ(credits(), before + 1000);
+        EXPECT_EQ(credits(), server.credits());
+        paid += credits() - before;
+        closeWhatSurfaces();
+    }
+    EXPECT_EQ(paid, 2000) << "Each week's first day paid once.";
+
+    // The same day again pays nothing more.
+    restart();
+    closeWhatSurfaces();
+    EXPECT_FALSE(PlayerLoveWeek::isDailyRewardValid());
     EXPECT_EQ(credits(), server.credits());
 }
 
