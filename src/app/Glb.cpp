@@ -3,22 +3,14 @@
 #include "app/GameState.h"
 #include "app/loading/Loading.h"
 #include "core/data/Data.h"
+#include "core/game/GameFlow.h"
 #include "core/text/CommonText.h"
-#include "devtools/DevGUIMenuTools.h"
 #include "dialogs/Dialog.h"
 #include "lobby/MainLobby.h"
 #include "media/text/Localize.h"
-#include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
-#include "platform/base/Strings.h"
-#include "platform/base/TimeSpan.h"
-#include "platform/device/Device.h"
-#include "platform/engine/Time.h"
-#include "platform/math/Color.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/Routine.h"
-#include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/logging/CustomLog.h"
@@ -34,18 +26,10 @@ namespace casino {
 namespace {
 
 constexpr const char* appStartCountKey = "appStartCount";
-constexpr const char* firstAppStartTimeKey = "firstAppStartTime";
 
-std::string knownClientVersion;
 Ref<Camera> recentMainCamera;
 std::string spinTransactionName;
 int spinTransactionCount = 0;
-
-/// The first start is stored as the ticks since this moment.
-DateTime fileTimeEpoch()
-{
-    return DateTime(1601, 1, 1);
-}
 
 bool isEconomyIntroWaiting()
 {
@@ -80,15 +64,6 @@ void forgetAppStart()
 REGISTER_RESET(Glb);
 REGISTER_SHUTDOWN(forgetAppStart);
 
-std::string Glb::clientVersion()
-{
-    if (knownClientVersion.empty())
-        knownClientVersion = trim(Resources::read("Config/version").value_or(""));
-    if (knownClientVersion.empty())
-        knownClientVersion = Data::debugMode ? "dev" : "0.0.0";
-    return knownClientVersion;
-}
-
 bool Glb::isUpdateAvailable()
 {
     const int build = CommonText::parseVersionString(clientVersion());
@@ -109,20 +84,6 @@ void Glb::incrementAppStartCount()
     Settings::setInt(appStartCountKey, appStartCount() + 1);
     Settings::save();
     appStartIncrimented = true;
-}
-
-DateTime Glb::installDateTime()
-{
-    const std::optional<int64_t> ticks = tryParseLong(Settings::getString(firstAppStartTimeKey));
-    return (ticks ? fileTimeEpoch() + TimeSpan::fromTicks(*ticks) : Time::utcNow()).toLocalTime();
-}
-
-void Glb::setInstallDateTime(DateTime localTime)
-{
-    if (Settings::has(firstAppStartTimeKey) && localTime == installDateTime())
-        return;
-    Settings::setString(firstAppStartTimeKey, toText(localTime.toUniversalTime().ticks() - fileTimeEpoch().ticks()));
-    Settings::save();
 }
 
 std::string Glb::ogObjectBaseURL()
@@ -162,8 +123,7 @@ void Glb::setMainCamera(Ref<Camera> camera)
 
 void Glb::memoryCleanup()
 {
-    Texture::releaseUnused();
-    Device::releaseFreeMemory();
+    GameFlow::memoryCleanup();
 }
 
 void Glb::emptyGameSymbolCache()
@@ -185,8 +145,7 @@ Routine Glb::restoreMusic(float delay)
 
 void Glb::editorLog(const List<std::string>& textItems)
 {
-    if (Data::debugMode && DevGUIMenuTools::customLogEditor)
-        CustomLog::Log::log(join(textItems, " "), Color::cyan(), "");
+    CustomLog::editorLog(textItems);
 }
 
 bool Glb::isRecordingSpinTransactions()

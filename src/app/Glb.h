@@ -2,23 +2,23 @@
 
 #include "core/Prelude.h"
 #include "core/data/SpecialWinSurfacing.h"
+#include "core/game/AppSettings.h"
 
 namespace platform {
 class Camera;
-class DateTime;
-} // namespace platform
+}
 
 namespace casino {
 
 class JSON;
 
-/// The app's globals: the settings that the server fills at start-up, the changes of scene and the game reset.
-class Glb {
+/// The app's globals: the settings that the server fills at start-up, the changes of scene and the game reset. What the
+/// floors below the game read of the settings is in AppSettings, which this builds on.
+class Glb : public AppSettings {
 public:
     enum class DailyBonus { NONE, SEVEN_DAY_NONE, SEVEN_DAY_PRE, SEVEN_DAY_POST };
 
     static constexpr int DAILY_BONUS_MODE_MAX = 3;
-    static constexpr int SERVER_LOG_SAMPLE_RANGE = 10000;
 
     static constexpr const char* STARTUP_LOGIC_SCENE = "Startup Logic";
     static constexpr const char* LOADING_SCENE = "Loading";
@@ -26,14 +26,10 @@ public:
     static constexpr const char* GAME_SCENE = "Game";
     static constexpr const char* RESET_SCENE = "ResetGame";
 
-    static std::string clientVersion();
     /// Whether the server asks for a newer client and the store page is known.
     static bool isUpdateAvailable();
     static int appStartCount();
     static void incrementAppStartCount();
-    /// The first start on this device, in local time.
-    static DateTime installDateTime();
-    static void setInstallDateTime(DateTime localTime);
     static std::string ogObjectBaseURL();
     static std::string storeName();
 
@@ -73,7 +69,6 @@ public:
 
     // Run-time state.
 
-    static inline bool isQuitting = false;
     static inline bool allowOptimizedFlatSymbols = true;
     static inline bool loadOptimizedFlatSymbolsOvertime = false;
     static inline bool spinTransactionInProgress = false;
@@ -84,31 +79,18 @@ public:
     static std::string stageName;
     static std::string appNamespace;
     static std::string appId;
-    static std::string urlPrefix;
     static std::string appDomain;
     static std::string dataUrl;
     static std::string requestUrl;
     static std::string ogObjectBaseUrl;
-    static std::string actionUrl;
-    static std::string logErrorUrl;
-    static std::string logEventUrl;
     static std::string statsUrl;
     static std::string loginUrl;
-    static std::string qidCheckUrl;
     static std::string minClientVersion;
     static std::string clientSocialURL;
-    static std::string bundleBaseUrl;
-    static std::string mobileStreamingAssetsUrl;
-    static List<std::string> staticAssetHosts;
     static std::string MOTD_KEY;
-    static inline int PUSH_NOTIF_SOFT_PROMPT_THROTTLE = 48;
-    static inline int PUSH_NOTIF_SOFT_PROMPT_CAP = 5;
-    static inline int PUSH_NOTIF_SOFT_PROMPT_FREQUENCY = 4;
 
     // From the live data.
 
-    static inline int mobileStreamingAssetsVersion = 0;
-    static std::string clientAppstoreURL;
     static std::string pqnSlotsClientAppstoreURL;
     static List<std::string> devicesForceReloadOnResume;
     static inline bool SHOW_EARLY_ACCESS_TAG = false;
@@ -119,20 +101,17 @@ public:
     static inline bool CHARM_INTRO_ENABLED = false;
     /// -1 is no cap.
     static inline int64_t MAX_BET_AMOUNT = -1;
-    static std::string JSON_CACHE_FORMAT;
     static std::string NEED_CREDITS_DEFAULT_PACKAGE;
     static inline int mobileBuyTwiceMultiplier = 0;
     static std::string STARTER_PACK_DEFAULT_PACKAGE;
     static inline int STARTER_PACK_DEFAULT_BONUS = 0;
     static List<std::string> BUY_PAGE_DEFAULT_PACKAGES;
     static std::string DYNAMIC_MOTD_JSON_STRING;
-    static inline bool STATS_BYPASS = false;
     static inline int CRITTERCISM_SPIN_RECORD_COUNT = 10;
     static inline bool SHOULD_HIDE_GOOGLE_PLUS = false;
     static std::string CHECK_PAYMENT;
     static inline int RANDOM_LOGGING_VALUE = 1;
     static std::string HELP_LINK_FORUM;
-    static std::string HELP_LINK_SUPPORT;
     static std::string HELP_LINK_TERMS;
     static std::string HELP_LINK_PRIVACY;
     static std::string FACEBOOK_LINK_APPLICATIONS;
@@ -140,14 +119,6 @@ public:
     static inline int MEGA_WIN_THRESHOLD = 50;
     static inline bool IS_USING_VIP_EARLY_ACCESS_WAGER_SETS = false;
     static inline bool IS_USING_VIP_EARLY_ACCESS_WAGER_SETS_VIP_MIN_WAGER = false;
-
-    static inline bool serverLogLoadTime = false;
-    static inline bool serverLogErrors = false;
-    static inline bool serverLogWarnings = false;
-    static inline bool serverLogPurchasablePackages = false;
-    static inline bool serverLogDeviceInfo = false;
-    static inline bool serverLogPayments = false;
-    static inline bool serverLogPushNotifications = false;
 
     // From the global data.
 
@@ -180,8 +151,6 @@ public:
     static inline int CHARM_SEND_LIMIT = 5;
     static inline int STARTERPACK_SEC_AFTER_INSTALL = -1;
     static inline int STARTERPACK_SEC_REPEAT_PERIOD = 0;
-    static inline int GAMECENTER_SEC_AFTER_INSTALL = -1;
-    static inline int GAMECENTER_SEC_REPEAT_PERIOD = 604800;
     static inline SpecialWinSurfacing SURFACING_QUEST_RACE_TO_RICHES_WIN = SpecialWinSurfacing::POST_NORMAL_OUTCOMES;
     static inline SpecialWinSurfacing SURFACING_MYSTERY_GIFT_WIN = SpecialWinSurfacing::POST_NORMAL_OUTCOMES;
     static inline SpecialWinSurfacing SURFACING_PROGRESSIVE_WIN = SpecialWinSurfacing::PRE_REEL_STOP;

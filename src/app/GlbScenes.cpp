@@ -12,6 +12,7 @@
 #include "bonus/ThresholdLadderGame.h"
 #include "core/collections/Dict.h"
 #include "core/data/DisposableObject.h"
+#include "core/game/GameFlow.h"
 #include "core/json/JSON.h"
 #include "dialogs/GenericDialog.h"
 #include "lobby/MainLobby.h"
@@ -77,6 +78,12 @@ std::string applyGameData(const std::string& gameKey, const Shared<JSON>& data, 
     guarded("Glb.prepGameLoad", [&] { isRegistered = Glb::registerGameData(gameKey, data); });
     return isRegistered ? "" : "Slot game data is broken for: " + url;
 }
+
+[[maybe_unused]] const bool answersGameFlow = [] {
+    GameFlow::resetGameOf = &Glb::resetGame;
+    GameFlow::loadLobbyOf = &Glb::loadLobby;
+    return true;
+}();
 
 } // namespace
 

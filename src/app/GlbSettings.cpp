@@ -7,27 +7,17 @@ namespace casino {
 std::string Glb::stageName;
 std::string Glb::appNamespace;
 std::string Glb::appId;
-std::string Glb::urlPrefix = "https://";
 std::string Glb::appDomain;
 std::string Glb::dataUrl;
 std::string Glb::requestUrl;
 std::string Glb::ogObjectBaseUrl;
-std::string Glb::actionUrl;
-std::string Glb::logErrorUrl;
-std::string Glb::logEventUrl;
 std::string Glb::statsUrl;
 std::string Glb::loginUrl;
-std::string Glb::qidCheckUrl;
 std::string Glb::minClientVersion;
 std::string Glb::clientSocialURL;
-std::string Glb::bundleBaseUrl;
-std::string Glb::mobileStreamingAssetsUrl;
-List<std::string> Glb::staticAssetHosts;
 std::string Glb::MOTD_KEY;
-std::string Glb::clientAppstoreURL;
 std::string Glb::pqnSlotsClientAppstoreURL;
 List<std::string> Glb::devicesForceReloadOnResume;
-std::string Glb::JSON_CACHE_FORMAT = "0";
 std::string Glb::NEED_CREDITS_DEFAULT_PACKAGE = "coin_package_25";
 std::string Glb::STARTER_PACK_DEFAULT_PACKAGE;
 List<std::string> Glb::BUY_PAGE_DEFAULT_PACKAGES = {
@@ -35,7 +25,6 @@ List<std::string> Glb::BUY_PAGE_DEFAULT_PACKAGES = {
 std::string Glb::DYNAMIC_MOTD_JSON_STRING;
 std::string Glb::CHECK_PAYMENT;
 std::string Glb::HELP_LINK_FORUM = "https://lucky-reels.example/forum";
-std::string Glb::HELP_LINK_SUPPORT = "https://lucky-reels.example/support";
 std::string Glb::HELP_LINK_TERMS = "https://lucky-reels.example/terms";
 std::string Glb::HELP_LINK_PRIVACY = "https://lucky-reels.example/privacy";
 std::string Glb::FACEBOOK_LINK_APPLICATIONS = "https://social.example/settings/applications";

@@ -15,6 +15,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/storage/Resources.h"
+#include "sdk/logging/CustomLog.h"
 #include "ui/MobileUIUtil.h"
 
 #include <algorithm>
@@ -66,6 +67,11 @@ void forgetTree()
     DevGUIMenu::switchToMenu = nullptr;
     DevGUIMenu::stack.clear();
 }
+
+[[maybe_unused]] const bool sendsLogReports = [] {
+    CustomLog::Log::sendReportOf = &DevGUIMenu::sendDebugEmail;
+    return true;
+}();
 
 } // namespace
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "devtools/DevGUIMenu.h"
+#include "sdk/logging/CustomLog.h"
 
 namespace casino {
 
 /// The developer panel's page of tools: time scale, collider outlines, server resets, "seen" marks, logs and crashes.
 ///
 /// Its switches are read elsewhere whether the panel is open or not: the crash reporter's log handler copies the kinds
-/// of engine messages that they name into the on-screen log, and the reel game leaves the race map alone while
-/// disablePTRAutoSurfacing is on.
+/// of engine messages that they name into the on-screen log (the log switches are the on-screen log's own
+/// CustomLog::Copies), and the reel game leaves the race map alone while disablePTRAutoSurfacing is on.
 class DevGUIMenuTools : public DevGUIMenu {
 public:
     std::string dumpActiveTypes() const;
@@ -18,10 +19,10 @@ public:
     static void resetStaticClassData() {}
 
     static inline std::string dumpCache;
-    static inline bool customLogLogs = false;
-    static inline bool customLogWarnings = false;
-    static inline bool customLogErrors = false;
-    static inline bool customLogEditor = false;
+    static inline bool& customLogLogs = CustomLog::Copies::logs;
+    static inline bool& customLogWarnings = CustomLog::Copies::warnings;
+    static inline bool& customLogErrors = CustomLog::Copies::errors;
+    static inline bool& customLogEditor = CustomLog::Copies::editor;
     static inline bool disablePTRAutoSurfacing = false;
 
 protected:

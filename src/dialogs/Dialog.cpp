@@ -2,6 +2,7 @@
 
 #include "app/Glb.h"
 #include "app/native/AndroidUtil.h"
+#include "core/game/DialogRequests.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
 #include "platform/base/Format.h"
@@ -34,6 +35,12 @@ void forgetDialogStack()
 {
     theStack = nullptr;
 }
+
+[[maybe_unused]] const bool answersDialogRequests = [] {
+    DialogRequests::isShowingOf = &Dialog::isShowing;
+    DialogRequests::currentTypeKeyOf = &Dialog::currentTypeKey;
+    return true;
+}();
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/game/DialogRequests.h"
 #include "dialogs/DialogType.h"
 #include "features/friends/AntisocialDialog.h"
 #include "features/inbox/InboxDialog.h"
@@ -22,6 +23,13 @@ namespace casino {
 namespace {
 
 Shared<ToDoList> theQueue;
+
+[[maybe_unused]] const bool answersDialogRequests = [] {
+    DialogRequests::addDialogOf = [](const std::string& typeKey, Shared<Dict> args, bool showImmediately) {
+        ToDoList::addDialog(typeKey, std::move(args), showImmediately);
+    };
+    return true;
+}();
 
 /// A value of another kind counts as absent.
 template <typename T>

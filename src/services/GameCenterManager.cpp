@@ -1,14 +1,14 @@
 #include "services/GameCenterManager.h"
 
-#include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
+#include "core/game/AppSettings.h"
 #include "core/time/GameTimer.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/Settings.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/startup/InitializationManager.h"
 
 namespace casino {
@@ -78,9 +78,9 @@ bool GameCenterManager::shouldShowLoginUI()
         return true;
     }
     const int now = GameTimer::sessionStartTime;
-    if (now - SlotsPlayer::instance()->firstPlayTime <= Glb::GAMECENTER_SEC_AFTER_INSTALL)
+    if (now - PlayerIdentity::instance()->firstPlayTime <= AppSettings::GAMECENTER_SEC_AFTER_INSTALL)
         return false;
-    if (GCLoginAttempts() == 1 && now - lastLoginPrompt() <= Glb::GAMECENTER_SEC_REPEAT_PERIOD)
+    if (GCLoginAttempts() == 1 && now - lastLoginPrompt() <= AppSettings::GAMECENTER_SEC_REPEAT_PERIOD)
         return false;
     return GCLoginAttempts() < maxPrompts;
 }

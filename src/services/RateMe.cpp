@@ -1,10 +1,8 @@
 #include "services/RateMe.h"
 
-#include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
-#include "dialogs/DialogBase.h"
-#include "dialogs/prompts/RateMeDialog.h"
+#include "core/game/AppSettings.h"
+#include "core/game/DialogRequests.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
@@ -13,6 +11,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/logging/CustomLog.h"
 #include "services/StoredTime.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 
 namespace casino {
@@ -23,6 +22,8 @@ constexpr const char* lastPromptTimeKey = "lastRateMePromptTime";
 constexpr const char* lastPromptVersionKey = "lastRateMePromptVersion";
 constexpr const char* acceptedKey = "rateMePromptAccepted";
 constexpr const char* viewCountKey = "rateMeVersionViewCount";
+/// The type key of RateMeDialog, which asks the player for a rating.
+constexpr const char* rateMeDialogType = "rate_me";
 
 DateTime localNow()
 {
@@ -122,7 +123,7 @@ void RateMe::setVersionViewCount(int value)
 
 bool RateMe::hasBeenPromptedThisVersion()
 {
-    return Glb::clientVersion() == lastCheckedVersion();
+    return AppSettings::clientVersion() == lastCheckedVersion();
 }
 
 bool RateMe::hasBeenPromptedToday()
@@ -137,7 +138,7 @@ bool RateMe::hasBeenPromptedThisWeek()
 
 bool RateMe::shouldPromptDaily()
 {
-    const DateTime installed = Glb::installDateTime();
+    const DateTime installed = AppSettings::installDateTime();
     return static_cast<int>((localNow() - installed).totalDays()) < DAILY_TO_WEEKLY_CUT_OFF;
 }
 
@@ -151,7 +152,7 @@ bool RateMe::shouldPromptUser()
         refuse("Not prompting for rating because we have exceeded the max prompts for the user.");
         return false;
     }
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
     if (!player || !player->socialMember || player->socialMember->experienceLevel < MIN_PROMPT_LEVEL) {
         refuse("Not prompting for rating because the player's level is too low.");
         return false;
@@ -173,12 +174,12 @@ bool RateMe::shouldPromptUser()
 void RateMe::checkAndPrompt(RateMeTrigger trigger, bool force)
 {
     pendingPurchasePrompt = false;
-    if (lastCheckedVersion() != Glb::clientVersion()) {
+    if (lastCheckedVersion() != AppSettings::clientVersion()) {
         setVersionViewCount(0);
         setHasPromptBeenAccepted(false);
-        setLastCheckedVersion(Glb::clientVersion());
+        setLastCheckedVersion(AppSettings::clientVersion());
     }
-    const bool hasStoreUrl = !Glb::clientAppstoreURL.empty();
+    const bool hasStoreUrl = !AppSettings::clientAppstoreURL.empty();
     if (!hasStoreUrl || (!shouldPromptUser() && !force)) {
         logInfo(formatText("RateMe will not prompt user now.  Last prompt '{0}'", lastPromptDateTime().toString()));
         if (!hasStoreUrl)
@@ -190,8 +191,8 @@ void RateMe::checkAndPrompt(RateMeTrigger trigger, bool force)
     Settings::save();
     StatsManager::Instance()->LogCount(
         "dialog", "app_rating_prompt", "view", std::to_string(versionViewCount()), triggerName(trigger), "", 1);
-    RateMeDialog::showDialog(
-        Dict::create(D::OPTION, trigger, D::CALLBACK, DialogBase::AnswerDelegate(&rateMeDialogCallback)));
+    DialogRequests::show(rateMeDialogType,
+        Dict::create(D::OPTION, trigger, D::CALLBACK, DialogRequests::AnswerDelegate(&rateMeDialogCallback)));
 }
 
 void RateMe::rateMeDialogCallback(const Shared<Dict>& args)
@@ -204,7 +205,7 @@ void RateMe::rateMeDialogCallback(const Shared<Dict>& args)
     if (!accepted)
         return;
     setHasPromptBeenAccepted(true);
-    ExternalLinks::open(Glb::clientAppstoreURL);
+    ExternalLinks::open(AppSettings::clientAppstoreURL);
 }
 
 } // namespace casino

@@ -73,6 +73,26 @@ void returnGiftToInbox(const Shared<InboxItem>& gift)
     Overlay::instance()->top->updateInboxCount();
 }
 
+[[maybe_unused]] const bool answersLoadingScreen = [] {
+    LoadingScreen::isLoadingOf = &Loading::isLoading;
+    LoadingScreen::showOf = &Loading::show;
+    LoadingScreen::hideOf = [](Result result) { Loading::hide(result); };
+    LoadingScreen::addDownloadOf = &Loading::addDownload;
+    LoadingScreen::isDownloadingOf = [] {
+        const Held<Loading> loading = Loading::instance();
+        return loading && loading->isDownloading;
+    };
+    LoadingScreen::setLoggingInOf = [](bool isLoggingIn) {
+        if (const Held<Loading> loading = Loading::instance())
+            loading->isLoggingIn = isLoggingIn;
+    };
+    LoadingScreen::setStageLabelOf = [](const std::string& labelText) {
+        if (const Held<Loading> loading = Loading::instance())
+            loading->setStageLabel(labelText);
+    };
+    return true;
+}();
+
 } // namespace
 
 REGISTER_COMPONENT(Loading, RuxoCoroutineBehaviour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/game/LoadingScreen.h"
 #include "platform/base/EnumNames.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
@@ -20,8 +21,8 @@ class UIMeterWidget;
 /// The screen that covers every login and change of scene. Each showing is a transaction of the crash reporter.
 class Loading : public RuxoCoroutineBehaviour {
 public:
-    enum class LoadingTransactionTarget { NONE, LOBBY_LOGIN, LOBBY, GAME };
-    enum class LoadingTransactionResult { NONE, SUCCESS, FAIL };
+    using LoadingTransactionTarget = LoadingScreen::LoadingTransactionTarget;
+    using LoadingTransactionResult = LoadingScreen::LoadingTransactionResult;
 
     /// How long a social login may take once the app is back in the foreground.
     static constexpr int LOGIN_TIMEOUT_SECONDS = 20;

@@ -2,15 +2,13 @@
 
 #include "app/GameState.h"
 #include "core/time/GameTimerRange.h"
+#include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/friends/FacebookMember.h"
 #include "features/friends/GoogleMember.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "platform/base/Format.h"
 #include "platform/routines/RoutineRunner.h"
 #include "sdk/analytics/Crittercism.h"
-#include "sdk/services/Packages.h"
-#include "sdk/social/UlvassoFacebookPackage.h"
-#include "sdk/social/UlvassoGooglePlayPackage.h"
 #include "services/identity/SocialMember.h"
 #include "services/support/HelpShift.h"
 #include "store/vip/VIPLobby.h"
@@ -27,18 +25,20 @@ namespace {
     return true;
 }();
 
+[[maybe_unused]] const bool answersPlayerIdentity = [] {
+    PlayerIdentity::instanceOf = [] { return Shared<PlayerIdentity>(SlotsPlayer::instance()); };
+    PlayerIdentity::facebookLoginOf = [](PlayerIdentity::AnswerDelegate originatorCallback) {
+        SlotsPlayer::facebookLogin(std::move(originatorCallback));
+    };
+    return true;
+}();
+
 } // namespace
 
 namespace {
 
 Shared<SlotsPlayer> profile;
 bool isBuildingProfile = false;
-
-template <typename Package>
-bool isConnected(const Package& package)
-{
-    return package && package->Channel()->IsConnected();
-}
 
 void forgetLogin()
 {
@@ -85,34 +85,6 @@ void SlotsPlayer::resetStaticClassData()
     Crittercism::LeaveBreadcrumb("Player logged out");
 }
 
-bool SlotsPlayer::isFacebookUser()
-{
-    return isConnected(sdk::Packages::UlvassoFacebook.get());
-}
-
-bool SlotsPlayer::isGoogleUser()
-{
-    return isConnected(sdk::Packages::UlvassoGooglePlay.get());
-}
-
-bool SlotsPlayer::isAnonymous()
-{
-    return !isFacebookUser() && !isGoogleUser();
-}
-
-std::string SlotsPlayer::googleID()
-{
-    const auto package = sdk::Packages::UlvassoGooglePlay.get();
-    const auto session = package ? package->Channel()->Session() : nullptr;
-    return session ? session->Snuid.ToString() : "";
-}
-
-std::string SlotsPlayer::getPlayerName()
-{
-    const Shared<SocialMember> member = instance()->socialMember;
-    return member ? member->fullName() : "";
-}
-
 Shared<FacebookMember> SlotsPlayer::facebook() const
 {
     return socialMember.as<FacebookMember>();
@@ -132,6 +104,28 @@ Routine SlotsPlayer::setPicOnRenderer(Ref<Renderer> renderer)
 bool SlotsPlayer::isMaxLevel() const
 {
     return socialMember && socialMember->experienceLevel == ExperienceLevelData::maxLevel;
+}
+
+int SlotsPlayer::dailyBonusDay() const
+{
+    return dailyBonusTimer ? dailyBonusTimer->day() : 0;
+}
+
+Shared<GameTimer> SlotsPlayer::dailyBonusCountdown() const
+{
+    return dailyBonusTimer;
+}
+
+std::string SlotsPlayer::facebookMemberID() const
+{
+    const Shared<FacebookMember> member = facebook();
+    return member ? member->id : "";
+}
+
+std::string SlotsPlayer::googleMemberID() const
+{
+    const Shared<GoogleMember> member = google();
+    return member ? member->id : "";
 }
 
 bool SlotsPlayer::isUnlockAllGames() const

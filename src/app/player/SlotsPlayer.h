@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/OrderedMap.h"
+#include "services/identity/PlayerIdentity.h"
 
 namespace platform {
 class Renderer;
@@ -22,11 +23,10 @@ class PlayerResource;
 class ProgressivePools;
 class SocialMember;
 
-/// The profile of the session's one player, filled from the login data and dropped by a game reset.
-class SlotsPlayer : public Counted {
+/// The profile of the session's one player, filled from the login data and dropped by a game reset. What the services
+/// read of it is in PlayerIdentity, which this builds on.
+class SlotsPlayer : public PlayerIdentity {
 public:
-    using AnswerDelegate = Delegate<void(Shared<Dict>)>;
-
     static constexpr int64_t defaultMergeBonus = 5000;
 
     /// Only instance() may build the profile.
@@ -41,17 +41,15 @@ public:
     /// Reads the player's charms, once their definitions are known.
     void bindCharms();
 
-    static bool isFacebookUser();
-    static bool isGoogleUser();
-    static bool isAnonymous();
-    /// Empty without a Google session.
-    static std::string googleID();
-    static std::string getPlayerName();
     Shared<FacebookMember> facebook() const;
     Shared<GoogleMember> google() const;
     Routine setPicOnRenderer(Ref<Renderer> renderer);
 
-    bool isMaxLevel() const;
+    bool isMaxLevel() const override;
+    int dailyBonusDay() const override;
+    Shared<GameTimer> dailyBonusCountdown() const override;
+    std::string facebookMemberID() const override;
+    std::string googleMemberID() const override;
     bool isUnlockAllGames() const;
     /// Unlike writing vipPoints, these refresh the VIP lobby.
     void addVIPPoints(int amount);
@@ -79,7 +77,6 @@ public:
     static void googleLogout();
     static void resetLocalSettings();
 
-    static inline bool isLoggedIn = false;
     /// In local time.
     static inline DateTime loginTime;
     /// The carousel action of each experience multiplier's slide.
@@ -87,15 +84,11 @@ public:
     /// The ids that the game services know our achievements by.
     static const OrderedMap<std::string, std::string> googleAchievements;
 
-    Shared<SocialMember> socialMember;
-    int firstPlayTime = 0;
-    std::string country;
     int creditsAcceptLimit = 0;
     int giftBonusAcceptLimit = 0;
     int challengeBonusAcceptLimit = 0;
     int challengeResultAcceptsLeft = 0;
     int creditSendLimit = 0;
-    int vipNewLevel = 0;
     int vipPoints = 0;
     int64_t mergeBonus = 0;
     bool allowedAccess = true;
@@ -103,7 +96,6 @@ public:
     bool forceAllLogging = false;
     bool shouldAwardXPMultiplier = false;
     bool shouldShowXPMultiplierDialog = false;
-    int xpMultiplier = 1;
     Shared<GameTimer> xpMultiplierTimer;
     bool likesUs = false;
     bool didAcceptDisclaimer = false;
@@ -114,18 +106,10 @@ public:
     float charmMeterPercent = 0;
     Shared<DailyBonusGameTimer> dailyBonusTimer;
     Shared<ProgressivePools> progressivePools;
-    Shared<PlayerResource> credits;
-    Shared<PlayerResource> xp;
     bool isFirstVisit = false;
     bool isPayerWeb = false;
-    bool isPayerMobile = false;
     int questCollectibles = -1;
     bool hasRaceToRichesDailyBonus = false;
-    int vipSpendTier = -1;
-    bool spent200OrMore = false;
-    int secondsSinceLastPlayed = -1;
-    std::string vipStatus = "Inactive";
-    bool playedInTheLast30Days = false;
 
     /// Puts a charm's held copies into the inbox and restores its activation; a won charm also uses these.
     static void AddCharmList(const Shared<Charm>& charm, const Shared<JSON>& charmData, const std::string& eventId);

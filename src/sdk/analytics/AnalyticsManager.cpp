@@ -1,11 +1,11 @@
 #include "sdk/analytics/AnalyticsManager.h"
 
-#include "app/loading/Loading.h"
 #include "bonus/BonusGameManager.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/data/PlayingState.h"
-#include "dialogs/Dialog.h"
+#include "core/game/DialogRequests.h"
+#include "core/game/LoadingScreen.h"
 #include "lobby/MainLobby.h"
 #include "platform/base/Reset.h"
 #include "platform/device/Process.h"
@@ -103,14 +103,14 @@ void AnalyticsManager::trackFrameTimeAndDoHeartbeat()
     if (!analytics)
         return;
 
-    const bool isLoading = Loading::isLoading();
+    const bool isLoading = LoadingScreen::isLoading();
     if (isLoading != wasLoading) {
         if (isLoading)
             analytics->OnStopInteractive();
         else
             analytics->OnStartInteractive();
     }
-    wasLoading = Loading::isLoading();
+    wasLoading = LoadingScreen::isLoading();
 
     getPhaseInfo(gamePhase, gamePhaseInfo);
 
@@ -129,12 +129,12 @@ void AnalyticsManager::trackFrameTimeAndDoHeartbeat()
 
 void AnalyticsManager::getPhaseInfo(GamePhase& phase, std::string& phaseExtraInfo)
 {
-    if (Loading::isLoading()) {
+    if (LoadingScreen::isLoading()) {
         phase = GamePhase::InLoading;
         phaseExtraInfo = "loading";
-    } else if (Dialog::isShowing()) {
+    } else if (DialogRequests::isShowing()) {
         phase = GamePhase::InDialog;
-        phaseExtraInfo = Dialog::currentTypeKey();
+        phaseExtraInfo = DialogRequests::currentTypeKey();
     } else if (MainLobby::instance()) {
         phase = GamePhase::InMainMenu;
         phaseExtraInfo = "Lobby";

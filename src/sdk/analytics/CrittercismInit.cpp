@@ -1,9 +1,8 @@
 #include "sdk/analytics/CrittercismInit.h"
 
-#include "app/Glb.h"
 #include "core/data/Data.h"
+#include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
-#include "devtools/DevGUIMenuTools.h"
 #include "platform/base/Reset.h"
 #include "platform/base/TypeName.h"
 #include "platform/device/CrashReports.h"
@@ -97,18 +96,18 @@ void CrittercismInit::logHandler(const std::string& name, const std::string& sta
     case LogLevel::Error:
     case LogLevel::Exception:
         if (takeTransmission()) {
-            if (Glb::serverLogErrors)
+            if (AppSettings::serverLogErrors)
                 Server::sendLogError(name, stack);
             StatsManager::Instance()->LogCount(
-                "debug", type == LogLevel::Error ? "error" : "exception", name, stack, Glb::clientVersion());
+                "debug", type == LogLevel::Error ? "error" : "exception", name, stack, AppSettings::clientVersion());
         }
-        return showIf(DevGUIMenuTools::customLogErrors, Color::red());
+        return showIf(CustomLog::Copies::errors, Color::red());
     case LogLevel::Warning:
-        if (takeTransmission() && Glb::serverLogWarnings)
+        if (takeTransmission() && AppSettings::serverLogWarnings)
             Server::sendLogWarning(name, stack);
-        return showIf(DevGUIMenuTools::customLogWarnings, Color::yellow());
+        return showIf(CustomLog::Copies::warnings, Color::yellow());
     case LogLevel::Info:
-        return showIf(DevGUIMenuTools::customLogLogs, Color::white());
+        return showIf(CustomLog::Copies::logs, Color::white());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "sdk/analytics/StatsManager.h"
 
-#include "app/Glb.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/data/PlayingState.h"
+#include "core/game/AppSettings.h"
 #include "core/text/CommonText.h"
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
@@ -61,7 +61,7 @@ std::shared_ptr<sdk::ITrackService> QTrack()
 
 bool canReport(const char* operation)
 {
-    if (Glb::STATS_BYPASS)
+    if (AppSettings::STATS_BYPASS)
         return false;
     if (QdkManager::Instance()->IsReady() && QTrack())
         return true;
@@ -122,7 +122,7 @@ Server::Fields quoteAllValues(const Server::Fields& fields)
 
 void reportDeviceInfo()
 {
-    if (std::exchange(run.hasReportedDeviceInfoLog, true) || !Glb::serverLogDeviceInfo)
+    if (std::exchange(run.hasReportedDeviceInfoLog, true) || !AppSettings::serverLogDeviceInfo)
         return;
     using std::to_string;
     const DeviceFacts& device = Device::facts();
@@ -155,7 +155,7 @@ Shared<StatsManager> StatsManager::Instance()
 void StatsManager::LogCount(
     Text counterName, Text kingdom, Text phylum, Text klass, Text family, Text genus, int64_t val)
 {
-    if (Glb::STATS_BYPASS || !shouldLogCounter(counterName, kingdom) || !canReport("LogCount"))
+    if (AppSettings::STATS_BYPASS || !shouldLogCounter(counterName, kingdom) || !canReport("LogCount"))
         return;
     QTrack()->LogCount(
         counterName, static_cast<int>(val), CreateTaxonomy(kingdom, phylum, klass, family, genus), {}, {}, {}, {});
@@ -227,8 +227,8 @@ void StatsManager::LogVisit(Text sourceChannel, std::optional<int> fromSnId, std
     const auto sender = fromQid ? std::optional(sdk::Qid(std::to_string(*fromQid))) : std::nullopt;
     const auto network = fromSnId ? std::optional(static_cast<sdk::Snid>(*fromSnId)) : std::nullopt;
     QTrack()->LogVisit(isActive,
-        CreateTaxonomy(kingdom.empty() ? Glb::clientVersion() : kingdom, phylum, klass, family, genus), sourceChannel,
-        sender, network, {}, {});
+        CreateTaxonomy(kingdom.empty() ? AppSettings::clientVersion() : kingdom, phylum, klass, family, genus),
+        sourceChannel, sender, network, {}, {});
     associateDevice(*this, *session);
     SendCrashReport();
 }
@@ -253,7 +253,8 @@ void StatsManager::LogAssociate(Text key, Text val1, Text kingdom, Text phylum, 
 void StatsManager::LogInstall()
 {
     if (canReport("LogInstall"))
-        QTrack()->LogInstall("google_play", {}, sdk::Taxonomy{Glb::clientVersion(), DeviceModel(), {}, {}, {}}, {});
+        QTrack()->LogInstall(
+            "google_play", {}, sdk::Taxonomy{AppSettings::clientVersion(), DeviceModel(), {}, {}, {}}, {});
 }
 
 void StatsManager::LogStartUpStep(Text step)
@@ -290,7 +291,7 @@ void StatsManager::LogLoadTimeExplicit(Text key, float time)
 void StatsManager::FlushLoadTimeLog()
 {
     Server::Fields entries = std::exchange(run.loadTimeEvents, {});
-    if (std::exchange(run.hasFlushedLoadTimeLog, true) || !Glb::serverLogLoadTime)
+    if (std::exchange(run.hasFlushedLoadTimeLog, true) || !AppSettings::serverLogLoadTime)
         return;
     Server::sendLogInfo("Stats_LoadTime", "LoadTimeLog", std::move(entries));
     logInfo("StatsManager::FlushLoadTimeLog - Sent load log to server.");
@@ -315,7 +316,8 @@ void StatsManager::SendCrashReport()
     if (!run.sendCrashReport || std::exchange(run.sentCrashReport, true))
         return;
     const DeviceFacts& device = Device::facts();
-    Instance()->LogCount("errors", "crash", Glb::clientVersion(), device.model, device.name, device.operatingSystem);
+    Instance()->LogCount(
+        "errors", "crash", AppSettings::clientVersion(), device.model, device.name, device.operatingSystem);
 }
 
 sdk::ClientId StatsManager::ClientID()

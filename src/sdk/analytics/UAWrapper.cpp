@@ -1,6 +1,5 @@
 #include "sdk/analytics/UAWrapper.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "platform/base/Log.h"
@@ -14,6 +13,7 @@
 #include "sdk/useracquisition/Tracker.h"
 #include "sdk/util/TimeUtil.h"
 #include "server/Server.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
 
 #include <fmt/format.h>
@@ -122,9 +122,9 @@ void UAWrapper::OnRegistration()
 {
     if (!isReporting())
         return;
-    if (SlotsPlayer::isFacebookUser())
+    if (PlayerIdentity::isFacebookUser())
         Tracker::OnRegistration(RegistrationMethod::Facebook);
-    else if (SlotsPlayer::isGoogleUser())
+    else if (PlayerIdentity::isGoogleUser())
         Tracker::OnRegistration(RegistrationMethod::GooglePlay);
     else
         Tracker::OnRegistration(RegistrationMethod::Anonymous);

@@ -2,7 +2,6 @@
 
 #include "core/data/Data.h"
 #include "core/input/Input.h"
-#include "devtools/DevGUIMenu.h"
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
 #include "platform/gui/Gui.h"
@@ -68,6 +67,12 @@ std::string withoutMarkup(std::string text)
 REGISTER_COMPONENT(Log, RuxoCoroutineBehaviour);
 REGISTER_SHUTDOWN(forgetCustomLog);
 
+void editorLog(const List<std::string>& textItems)
+{
+    if (Data::debugMode && Copies::editor)
+        Log::log(join(textItems, " "), Color::cyan(), "");
+}
+
 Held<Log> Log::instance()
 {
     return state.panel;
@@ -108,7 +113,8 @@ void Log::emailLog()
         if (passesFilter(line))
             body += line.text + "\n";
     }
-    DevGUIMenu::sendDebugEmail("Debug Log", body);
+    if (Log::sendReportOf)
+        Log::sendReportOf("Debug Log", body);
 }
 
 void Log::refreshTags()

@@ -14,6 +14,18 @@ struct Tag {
     platform::Color color;
 };
 
+/// Which kinds of message the on-screen log copies as well: the developer panel's switches, which the crash reporter's
+/// log handler and editorLog() read whether the panel is open or not. They outlast a game reset.
+struct Copies {
+    static inline bool logs = false;
+    static inline bool warnings = false;
+    static inline bool errors = false;
+    static inline bool editor = false;
+};
+
+/// Writes the items, joined by spaces, to the on-screen log, when it copies the requests in debug mode.
+void editorLog(const casino::List<std::string>& textItems);
+
 /// The on-screen developer log. It records and draws only in debug mode or with FORCE_LOG. Main thread only.
 class Log : public casino::RuxoCoroutineBehaviour, public platform::GuiView {
 public:
@@ -31,6 +43,9 @@ public:
     static void setIsActive(bool active);
 
     static void emailLog();
+    /// Sends a report from the device with that subject and body; the developer panel hands this in as the program
+    /// starts.
+    static inline void (*sendReportOf)(const std::string& subject, const std::string& body) = nullptr;
     static void refreshTags();
     void scrollToBottom();
 

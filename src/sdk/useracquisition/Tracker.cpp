@@ -1,10 +1,10 @@
 #include "sdk/useracquisition/Tracker.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "platform/base/Reset.h"
 #include "sdk/engine/EnginePreferences.h"
 #include "sdk/logging/Logger.h"
 #include "sdk/useracquisition/AdjustTracker.h"
+#include "services/identity/PlayerIdentity.h"
 
 #include <charconv>
 
@@ -226,7 +226,7 @@ bool Tracker::TrackPurchase(const std::string& currencyCode, double revenue, con
         return false;
     }
     TLog::Debug("TrackPurchase call successful.");
-    const auto player = casino::SlotsPlayer::instance();
+    const auto player = casino::PlayerIdentity::instance();
     if (!player || !player->isPayerMobile)
         TrackCustomEvent("FirstTimeDeposit", {}, 0);
     return true;

@@ -1,6 +1,5 @@
 #include "services/ads/SupersonicAdManager.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "devtools/DevGUIMenuAdServices.h"
 #include "features/promotions/carousel/LobbyCarousel.h"
@@ -11,6 +10,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/logging/CustomLog.h"
 #include "server/Server.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 #include "store/rewards/WatchToEarn.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 std::string playerQid()
 {
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
     return player && player->socialMember ? player->socialMember->qId : std::string();
 }
 

@@ -1,6 +1,5 @@
 #include "services/experiments/ExperimentWrapper.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "core/Common.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
@@ -14,6 +13,7 @@
 #include "platform/base/Strings.h"
 #include "platform/gui/Gui.h"
 #include "services/experiments/ExperimentManager.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 #include "store/purchases/PurchasablePackage.h"
 
@@ -100,7 +100,7 @@ List<std::string> ExperimentWrapper::PlayerLoveWeek::eventImages()
 bool ExperimentWrapper::RainyDay::shouldShowMaintenance()
 {
     constexpr int lowestLevel = 8;
-    return isMaintenanceEnabled() && SlotsPlayer::instance()->socialMember->experienceLevel >= lowestLevel
+    return isMaintenanceEnabled() && PlayerIdentity::instance()->socialMember->experienceLevel >= lowestLevel
         && !CustomPlayerData::getBool("rainy_day_maintenance_has_showed", true);
 }
 
@@ -133,14 +133,14 @@ void ExperimentWrapper::SegmentedDynamicMOTD::setDialogData(MOTDDialogData& dial
 bool ExperimentWrapper::SneakPreview::isInExperiment()
 {
     return lookup().isEnabled()
-        && SlotsPlayer::instance()->vipNewLevel >= Data::liveData->getInt("SNEAK_PREVIEW_VIP_REQUIREMENT", 100);
+        && PlayerIdentity::instance()->vipNewLevel >= Data::liveData->getInt("SNEAK_PREVIEW_VIP_REQUIREMENT", 100);
 }
 
 bool ExperimentWrapper::StarterPackIrka::isInExperiment()
 {
     if (!experimentData() && !std::exchange(hasMissedStarterPack, true))
         logWarning("_experimentData is null");
-    return lookup().isEnabled() && !SlotsPlayer::instance()->isPayerMobile && creditPackage();
+    return lookup().isEnabled() && !PlayerIdentity::instance()->isPayerMobile && creditPackage();
 }
 
 Shared<PurchasablePackage> ExperimentWrapper::StarterPackIrka::creditPackage()

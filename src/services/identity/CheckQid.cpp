@@ -1,7 +1,7 @@
 #include "services/identity/CheckQid.h"
 
-#include "app/Glb.h"
 #include "app/startup/StartupPrompts.h"
+#include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
 #include "platform/base/Format.h"
 #include "platform/base/Reset.h"
@@ -31,7 +31,7 @@ REGISTER_SHUTDOWN(forgetCheckQidUrl);
 std::string CheckQid::checkQidUrl()
 {
     if (cachedUrl.empty() || Device::isDevelopmentHost())
-        cachedUrl = Glb::qidCheckUrl;
+        cachedUrl = AppSettings::qidCheckUrl;
     return cachedUrl;
 }
 

@@ -1,15 +1,12 @@
 #include "services/identity/SocialManager.h"
 
-#include "app/Glb.h"
-#include "app/loading/Loading.h"
 #include "app/login/Login.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
-#include "dialogs/GenericDialog.h"
-#include "features/friends/FacebookMember.h"
-#include "features/friends/GoogleMember.h"
+#include "core/game/DialogRequests.h"
+#include "core/game/GameFlow.h"
+#include "core/game/LoadingScreen.h"
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Delegate.h"
@@ -31,7 +28,9 @@
 #include "sdk/social/UlvassoFacebookPackage.h"
 #include "sdk/social/UlvassoGooglePlayPackage.h"
 #include "sdk/velk/VelkClientV2.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
+#include "services/identity/SocialMember.h"
 #include "services/startup/InitializationManager.h"
 
 #include <algorithm>
@@ -74,14 +73,14 @@ void fallBackTo(Preference preference)
 
 void showLoading()
 {
-    Loading::show(Loading::LoadingTransactionTarget::LOBBY_LOGIN);
+    LoadingScreen::show(LoadingScreen::LoadingTransactionTarget::LOBBY_LOGIN);
 }
 
 void ask(const std::string& message, const std::string& confirmText, Delegate<void(Shared<Dict>)> onAnswer)
 {
     const Shared<Dict> args = Dict::create(D::TITLE, Localize::textOr("error", "Error"), D::MESSAGE, message);
     args->merge(D::OPTION1, confirmText, D::OPTION2, Localize::textOr("cancel", "Cancel"), D::CALLBACK, onAnswer);
-    GenericDialog::showDialog(args, true);
+    DialogRequests::showGeneric(args, true);
 }
 
 std::string answerOf(const Shared<Dict>& args)
@@ -165,9 +164,9 @@ void logDeviceMapping(const sdk::SessionPtr& previous)
 
 sdk::ChannelPtr currentChannel()
 {
-    if (SlotsPlayer::isFacebookUser())
+    if (PlayerIdentity::isFacebookUser())
         return Packages::UlvassoFacebook->Channel();
-    if (SlotsPlayer::isGoogleUser())
+    if (PlayerIdentity::isGoogleUser())
         return Packages::UlvassoGooglePlay->Channel();
     return Packages::UlvassoAnonymous ? Packages::UlvassoAnonymous->Channel() : nullptr;
 }
@@ -179,11 +178,11 @@ void storeLogoutId(const sdk::ServiceSession& session)
         logInfo(formatText("Storing {0} logout id", kind));
         Settings::setString("LogoutFromSocialNetwork", formatText("{0}:{1}", static_cast<int>(session.Snid), id));
     };
-    const auto player = SlotsPlayer::instance();
-    if (SlotsPlayer::isFacebookUser() && player->facebook() && !player->facebook()->id.empty())
-        store("FB", player->facebook()->id);
-    else if (SlotsPlayer::isGoogleUser() && player->google() && !player->google()->id.empty())
-        store("Google+", player->google()->id);
+    const auto player = PlayerIdentity::instance();
+    if (PlayerIdentity::isFacebookUser() && !player->facebookMemberID().empty())
+        store("FB", player->facebookMemberID());
+    else if (PlayerIdentity::isGoogleUser() && !player->googleMemberID().empty())
+        store("Google+", player->googleMemberID());
     else if (player->socialMember && !player->socialMember->qId.empty())
         store("social", player->socialMember->qId);
     Settings::save();
@@ -199,7 +198,7 @@ void finishLogout(bool doAppQuit, const GenericDelegate& afterDisconnect)
     else if (afterDisconnect)
         afterDisconnect();
     else
-        Glb::resetGame("logout facebook failed");
+        GameFlow::resetGame("logout facebook failed");
 }
 
 } // namespace
@@ -252,7 +251,7 @@ void SocialManager::firstTimeLogin()
 {
     StatsManager::Instance()->LogMileStone("standard_auth_flow", 1);
     storePreference(Preference::FirstTime);
-    Loading::hide(Loading::LoadingTransactionResult::SUCCESS);
+    LoadingScreen::hide(LoadingScreen::LoadingTransactionResult::SUCCESS);
     Login::instance()->show();
 }
 
@@ -290,7 +289,7 @@ void SocialManager::ForceGoogleLoginFinished(bool success)
     if (!success) {
         logWarning("Google login failed");
         fallBackTo(Preference::Anonymous);
-        return Glb::resetGame("SocialManager, Google login failed");
+        return GameFlow::resetGame("SocialManager, Google login failed");
     }
 
     if (const sdk::SessionPtr connected = Packages::UlvassoGooglePlay->Channel()->Session())
@@ -300,7 +299,7 @@ void SocialManager::ForceGoogleLoginFinished(bool success)
         logError("restartLogin: session SNid does not match Google");
         fallBackTo(Preference::FirstTime);
         StartLogin();
-        return Glb::resetGame("SocialManager, SNid does not match Google.");
+        return GameFlow::resetGame("SocialManager, SNid does not match Google.");
     }
 
     if (isChosenForGoogleMove()) {
@@ -344,7 +343,7 @@ void SocialManager::SocialLoginFailed(Delegate<void(Completion)> retryLogin, Com
 {
     logError("SocialLoginFailed: Social Network login failed. Asking the user how to continue.");
     ++loginSocialFailCount;
-    Loading::hide(Loading::LoadingTransactionResult::FAIL);
+    LoadingScreen::hide(LoadingScreen::LoadingTransactionResult::FAIL);
     if (loginSocialFailCount >= LOGIN_FAIL_RESET) {
         const std::string message = Localize::textOr("retry_failed_reset",
             "Login has repeatedly failed.\n\nDo you wish to reset the game?\n\nYou will lose any unsaved progress.");
@@ -368,7 +367,7 @@ void SocialManager::retryPrompt(Shared<Dict> args)
         Settings::setInt(kFacebookLoginSaved, 0);
         fallBackTo(Preference::Anonymous);
         loginSocialFailCount = 0;
-        Glb::resetGame("SocialManager.retryPrompt()");
+        GameFlow::resetGame("SocialManager.retryPrompt()");
     }
 }
 
@@ -382,7 +381,7 @@ void SocialManager::resetPrompt(Shared<Dict> args)
     if (wantsReset)
         return Login::loginFailedPromptRestart();
     showLoading();
-    Glb::resetGame("SocialManager.resetPrompt()");
+    GameFlow::resetGame("SocialManager.resetPrompt()");
 }
 
 void SocialManager::Logout(bool doAppQuit, GenericDelegate afterDisconnect)
@@ -427,7 +426,7 @@ void SocialManager::SendRequestToFriends(const List<sdk::Snuid>& friendSnuidList
 void SocialManager::antisocialCallback(Shared<Dict> args)
 {
     if (answerOf(args) == "login")
-        SlotsPlayer::facebookLogin();
+        PlayerIdentity::facebookLogin();
 }
 
 void SocialManager::OnErrorCB(int code, const std::string& msg)
@@ -438,8 +437,7 @@ void SocialManager::OnErrorCB(int code, const std::string& msg)
 void SocialManager::logInThrough(
     const std::string& networkName, std::shared_ptr<sdk::IChannel> network, Completion completion)
 {
-    if (const auto loading = Loading::instance())
-        loading->isLoggingIn = true;
+    LoadingScreen::setLoggingIn(true);
     const Shared<QdkManager> qdk = QdkManager::Instance();
     if (!qdk->Qsession())
         return logError("Session is null");

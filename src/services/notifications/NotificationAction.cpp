@@ -1,12 +1,12 @@
 #include "services/notifications/NotificationAction.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "features/friends/FacebookMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "server/Server.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 #include "services/notifications/NotificationManager.h"
 
@@ -46,7 +46,7 @@ List<std::string> qidsOf(const List<Shared<SocialMember>>& members)
 
 std::string playerFullName()
 {
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
     return player && player->socialMember ? player->socialMember->fullName() : std::string();
 }
 
@@ -99,7 +99,7 @@ void NotificationAction::sendCompletedChallenge(const Shared<SocialMember>& chal
     if (!challenger)
         return;
     notificationCanSend(challenger->qId, [](List<Shared<SocialMember>> members) {
-        const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+        const Shared<PlayerIdentity> player = PlayerIdentity::instance();
         const std::string firstName = player && player->socialMember ? player->socialMember->firstName : "";
         const std::string text = Localize::text("notif_challenge_complete_{0}", firstName);
         for (const Shared<SocialMember>& member : members) {

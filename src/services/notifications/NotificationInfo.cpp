@@ -1,12 +1,11 @@
 #include "services/notifications/NotificationInfo.h"
 
-#include "app/player/SlotsPlayer.h"
-#include "features/dailybonus/DailyBonusGameTimer.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
 #include "platform/storage/Settings.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 #include "services/notifications/NotificationManager.h"
 
@@ -18,8 +17,8 @@ namespace {
 
 int streakDay()
 {
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-    return player && player->dailyBonusTimer ? player->dailyBonusTimer->day() : 0;
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
+    return player ? player->dailyBonusDay() : 0;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "services/notifications/NotificationManager.h"
 
-#include "app/Glb.h"
-#include "app/loading/Loading.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
-#include "dialogs/GenericDialog.h"
+#include "core/game/AppSettings.h"
+#include "core/game/DialogRequests.h"
+#include "core/game/LoadingScreen.h"
 #include "dialogs/prompts/EnablePNPromptDialog.h"
 #include "features/inbox/InboxItem.h"
 #include "lobby/MainLobby.h"
@@ -79,7 +79,7 @@ void NotificationManager::Initialize(InitializationManager& mgr)
     if (PushNotifsAllowed()) {
         if (Data::debugMode) {
             logWarning("PN> Registering for push notifications in initialize");
-            if (Glb::serverLogPushNotifications)
+            if (AppSettings::serverLogPushNotifications)
                 Server::sendLogInfo("PN", "Registering for push notifications in initialize");
         }
         RegisterForPushNotifications();
@@ -148,12 +148,12 @@ void NotificationManager::ShowPushNotifSoftPrompt(bool initialGameLoad)
 void NotificationManager::RegisterForPushNotifications()
 {
     logInfo("PN> ====IN register for push notifications");
-    if (Glb::serverLogPushNotifications)
+    if (AppSettings::serverLogPushNotifications)
         Server::sendLogInfo("PN", "IN register for push notifications");
     if (RegisteredForPushNotifications || RegisterPNAttempted)
         return;
     logInfo("PN> ====IN register for push notifications before starting connection watcher");
-    if (Glb::serverLogPushNotifications)
+    if (AppSettings::serverLogPushNotifications)
         Server::sendLogInfo("PN", "IN register for push notifications before starting connection watcher");
     RoutineRunner::instance()->StartCoroutine(ConnectionWatcher(0));
 }
@@ -189,7 +189,7 @@ void NotificationManager::ProcessPushNotificationRegistration()
     RegisterPNAttempted = true;
     if (Data::debugMode) {
         logInfo("PN> Attempting to register of for Push Notifications");
-        if (Glb::serverLogPushNotifications)
+        if (AppSettings::serverLogPushNotifications)
             Server::sendLogInfo("PN", "Attempting to register of for Push Notifications");
     }
     QorvexPushNotification::RegisterForRemoteNotifications(
@@ -198,7 +198,7 @@ void NotificationManager::ProcessPushNotificationRegistration()
             // A failed registration is no registration: say so, and leave the flag down so that nothing is sent.
             if (errorMessage) {
                 logError("PN> Failure while registering for PN: " + *errorMessage);
-                if (Glb::serverLogPushNotifications)
+                if (AppSettings::serverLogPushNotifications)
                     Server::sendLogInfo("PN", "Failure while registering for PN: " + *errorMessage);
                 return;
             }
@@ -208,7 +208,7 @@ void NotificationManager::ProcessPushNotificationRegistration()
             if (Data::debugMode) {
                 const std::string text = data ? sdk::Json::Serialize(*data) : "null";
                 logInfo("PN> Registered for PN successfully: " + text);
-                if (Glb::serverLogPushNotifications)
+                if (AppSettings::serverLogPushNotifications)
                     Server::sendLogInfo("PN", "Registered for PN successfully: " + text);
             }
         },
@@ -234,8 +234,9 @@ bool NotificationManager::canTriggerSoftPrompt()
     const int triggers = Settings::getInt(softPromptTriggerKey, 0);
     const int cap = Settings::getInt(softPromptCapKey, 1);
     const auto hoursSince = static_cast<float>((Time::utcNow() - lastPrompt).totalHours());
-    if (cap >= Glb::PUSH_NOTIF_SOFT_PROMPT_CAP || hoursSince < static_cast<float>(Glb::PUSH_NOTIF_SOFT_PROMPT_THROTTLE)
-        || triggers < Glb::PUSH_NOTIF_SOFT_PROMPT_FREQUENCY)
+    if (cap >= AppSettings::PUSH_NOTIF_SOFT_PROMPT_CAP
+        || hoursSince < static_cast<float>(AppSettings::PUSH_NOTIF_SOFT_PROMPT_THROTTLE)
+        || triggers < AppSettings::PUSH_NOTIF_SOFT_PROMPT_FREQUENCY)
         return false;
     Settings::setString(softPromptTimeKey, StoredTime::toFileTimeText(Time::utcNow()));
     Settings::setInt(softPromptCapKey, cap + 1);
@@ -245,8 +246,8 @@ bool NotificationManager::canTriggerSoftPrompt()
 
 void NotificationManager::settingsPrompt()
 {
-    GenericDialog::showDialog(Dict::create(D::TITLE, Localize::text("notifications"), D::MESSAGE,
-                                  Localize::text("enable_notifs_in_settings")),
+    DialogRequests::showGeneric(Dict::create(D::TITLE, Localize::text("notifications"), D::MESSAGE,
+                                    Localize::text("enable_notifs_in_settings")),
         true);
 }
 
@@ -284,12 +285,11 @@ void NotificationManager::logWhereResumed()
 {
     std::string phylum;
     std::string klass;
-    const Held<Loading> loading = Loading::instance();
     if (SlotBaseGame::instance()) {
         phylum = "game";
         klass = StatsManager::getGameName();
-    } else if (loading && Loading::isLoading()) {
-        phylum = loading->isDownloading ? "game_download" : "game_load";
+    } else if (LoadingScreen::isLoading()) {
+        phylum = LoadingScreen::isDownloading() ? "game_download" : "game_load";
         klass = StatsManager::getGameName();
     } else if (const Held<MainLobby> lobby = MainLobby::instance()) {
         phylum = "lobby";

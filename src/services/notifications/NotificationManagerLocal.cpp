@@ -1,11 +1,9 @@
 // The local notifications planned each time the app goes to the background, and their reports.
 
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
-#include "features/dailybonus/DailyBonusGameTimer.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
@@ -13,6 +11,7 @@
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
 #include "services/notifications/NotificationManager.h"
 
@@ -92,16 +91,16 @@ void NotificationManager::addPriorityNotifications()
         logInfo(formatText("PN> ExperimentWrapper.LocalNotificationHourlyBonus.isInExperiment {0}", isInExperiment));
     if (!isInExperiment)
         return;
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-    if (player && player->dailyBonusTimer)
-        setNotification(NotificationInfo::getRandomMessage(hourlyBonusType), player->dailyBonusTimer->timeRemaining());
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
+    if (const Shared<GameTimer> timer = player ? player->dailyBonusCountdown() : nullptr)
+        setNotification(NotificationInfo::getRandomMessage(hourlyBonusType), timer->timeRemaining());
     addSuperStreakBonusNotification();
 }
 
 void NotificationManager::addSuperStreakBonusNotification()
 {
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-    if (!Data::liveData || !player || !player->dailyBonusTimer || player->dailyBonusTimer->day() < 7)
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
+    if (!Data::liveData || !player || player->dailyBonusDay() < 7)
         return;
     const int expiry = Settings::getInt(superStreakExpiryKey, -1);
     const int now = GameTimer::currentTime();

@@ -1,16 +1,16 @@
 // Pushes to other players, and the reward for allowing pushes.
 
-#include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/data/PlayerResource.h"
+#include "core/game/AppSettings.h"
 #include "dialogs/prompts/EnablePNPromptDialog.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 #include "services/notifications/IncentivizedPushNotificationAction.h"
 #include "services/notifications/NotificationManager.h"
@@ -51,7 +51,7 @@ int64_t qidNumber(const std::string& qid)
 
 std::string playerFullName()
 {
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
     return player && player->socialMember ? player->socialMember->fullName() : std::string();
 }
 
@@ -152,7 +152,7 @@ void NotificationManager::SendPushNotificationToQidCallback(const sdk::JsonReply
     const std::string response = result.Response ? toText(result.Response) : std::string();
     const std::string message =
         formatText("PN> Push Notification send failed, Error Message: {0} Error: {1}", response, result.ToString());
-    if (Glb::serverLogPushNotifications)
+    if (AppSettings::serverLogPushNotifications)
         Server::sendLogError(message, "NotificationManager.SendPushNotificationToQidCallback");
     logError(message);
 }
@@ -160,7 +160,7 @@ void NotificationManager::SendPushNotificationToQidCallback(const sdk::JsonReply
 void NotificationManager::grantIncentiveCoins()
 {
     IncentivizedPushNotificationAction::grantIncentive([](Shared<JSON>) {});
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
     if (player && player->credits)
         player->credits->add(ExperimentWrapper::IncentivizedPNSignUp::value(), "Incentivized PN enable", true, true);
     EnablePNPromptDialog::IS_ELIGIBLE = false;

@@ -1,9 +1,8 @@
 #include "services/support/HelpShift.h"
 
-#include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
+#include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
 #include "economy/core/EconomyConfiguration.h"
 #include "media/edition/SkuResources.h"
@@ -19,6 +18,7 @@
 #include "sdk/services/Packages.h"
 #include "sdk/tracking/ITrackService.h"
 #include "sdk/tracking/TrackPackage.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
 #include "services/native/QorvexEngineCallbacks.h"
@@ -111,13 +111,13 @@ void HelpShift::login()
     if (!hasSdk)
         return logError(
             "Cannot log user into HelpShift because helpshiftSdk is null (initialization probably failed.)");
-    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    const Shared<PlayerIdentity> player = PlayerIdentity::instance();
     if (!player)
         return logError("Cannot log user into HelpShift because SlotPlayer.instance is null.");
     if (!player->socialMember)
         return logError("Cannot log user into HelpShift because SlotsPlayer.instance.socialMember is null.");
     try {
-        const std::string name = SlotsPlayer::getPlayerName();
+        const std::string name = PlayerIdentity::getPlayerName();
         logInfo("HelpShift> logging the player in");
         desk().logIn({player->socialMember->qId, name == "Guest Player" ? std::string() : name, {}});
         loggedIn = true;
@@ -163,7 +163,7 @@ void HelpShift::showFAQ()
     }
     logInfo(formatText("HelpShift> -> isCrappyDevice = {0} isEditor = {1} helpshiftSdk == null ? {2} isLoggedIn = {3}",
         isCrappy, isEditor, !hasSdk, loggedIn));
-    ExternalLinks::open(Glb::HELP_LINK_SUPPORT);
+    ExternalLinks::open(AppSettings::HELP_LINK_SUPPORT);
 }
 
 void HelpShift::showInbox()
@@ -178,7 +178,7 @@ void HelpShift::showInbox()
     }
     logInfo(formatText(
         "HelpShift> showInbox isCrappyDevice = {0} isEditor = {1} isLoggedIn = {2}", isCrappy, isEditor, loggedIn));
-    ExternalLinks::open(Glb::HELP_LINK_SUPPORT);
+    ExternalLinks::open(AppSettings::HELP_LINK_SUPPORT);
 }
 
 void HelpShift::leaveBreadcrumb(const std::string& breadcrumb)
@@ -314,7 +314,7 @@ sdk::JsonObject HelpShift::collectCustomMetaData()
 {
     sdk::JsonObject metadata = {{"deviceUniqueIdentifier", sdk::DeviceInfo::DeviceUniqueIdentifier()},
         {"deviceName", Device::facts().name}, {"deviceType", Device::facts().type}};
-    if (const Shared<SlotsPlayer> player = SlotsPlayer::instance()) {
+    if (const Shared<PlayerIdentity> player = PlayerIdentity::instance()) {
         metadata.set("vipSpendTier", player->vipSpendTier);
         metadata.set("spent200OrMore", player->spent200OrMore);
         metadata.set("vipStatus", player->vipStatus);
