@@ -10,6 +10,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "platform/base/DataNode.h"
+#include "server/Server.h"
 #include "server/ServerAction.h"
 #include "standin/core/Player.h"
 #include "store/rewards/RewardAction.h"
@@ -183,6 +184,11 @@ TEST_F(RewardsPlayTest, AGrantShowsItsCreditsAndPaysEveryEntryOnceWhateverIsPres
     pressKey(KeyCode::Escape);
     frames(2);
     pressKey(KeyCode::Escape);
+    // A spin's debit may come at any frame, and checks the client's balance against the one the server last told.
+    for (int frame = 0; frame < 600 && Dialog::currentTypeKey() == "generic_reward_grant"; ++frame) {
+        frames(1);
+        ASSERT_EQ(credits(), Server::shouldHaveCredits) << "The balances part at frame " << frame;
+    }
     waitFor("the grant to close", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
     settle();
     EXPECT_EQ(actionsOfType("reward_claim"), 1) << "Back pressed twice claims once.";

@@ -126,20 +126,47 @@ void GenericRewardGrantDialog::clickClose()
     if (isCollecting)
         return;
     isCollecting = true;
-    RewardAction::claimGenericReward(eventID);
     StatsManager::Instance()->LogCount("dialog", kingdom, phylum, "", "collect", "click", 1);
+    if (const int64_t credits = creditsOfGrant(); credits > 0) {
+        StartCoroutine(earnCredits(credits));
+    } else {
+        collect();
+        Dialog::close(Ref<DialogBase>(this));
+    }
+}
 
+void GenericRewardGrantDialog::close()
+{
+    // A dialog closed while its coin flies still pays what the player collected.
+    if (isCollecting)
+        collect();
+}
+
+int64_t GenericRewardGrantDialog::creditsOfGrant() const
+{
     int64_t credits = 0;
     for (const auto& [key, value] : rewards) {
         if (key == "credits")
             credits += value;
-        else
+    }
+    return credits;
+}
+
+void GenericRewardGrantDialog::collect()
+{
+    if (std::exchange(isCollected, true))
+        return;
+    // The claim, the client's credits and the balance it expects of the server move in one step, so that no check
+    // of the balance finds the two apart while the coin flies.
+    RewardAction::claimGenericReward(eventID);
+    for (const auto& [key, value] : rewards) {
+        if (key != "credits")
             earnRewards(key, std::to_string(value));
     }
-    if (credits > 0)
-        StartCoroutine(earnCredits(credits));
-    else
-        Dialog::close(Ref<DialogBase>(this));
+    if (const int64_t credits = creditsOfGrant(); credits > 0) {
+        SlotsPlayer::instance()->credits->add(credits, "Generic Reward Grant: credits", true, true);
+        Server::adjustKnownCredits(credits);
+    }
 }
 
 Routine GenericRewardGrantDialog::earnCredits(int64_t amount)
@@ -151,7 +178,7 @@ Routine GenericRewardGrantDialog::earnCredits(int64_t amount)
     const Vec2 end = coinEndPos ? WidgetExt::localPositionOfPosition(sizer, coinEndPos->position()) : Vec2{};
     co_yield StartCoroutine(coin->flyTo(end, 1.0f));
     coin->destroy();
-    SlotsPlayer::instance()->credits->add(amount, "Generic Reward Grant: credits", true, true);
+    collect();
     Dialog::close(Ref<DialogBase>(this));
 }
 

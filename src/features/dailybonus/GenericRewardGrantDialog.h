@@ -23,7 +23,8 @@ public:
     static void earnRewards(const std::string& key, const std::string& value);
 
     void init() override;
-    void close() override {}
+    /// However the dialog goes once collecting has begun, the grant is claimed and paid once.
+    void close() override;
     void onFadeInComplete() override;
     virtual void clickClose();
     Routine earnCredits(int64_t amount);
@@ -47,7 +48,13 @@ protected:
 private:
     /// Every entry of the grant, credits and others alike, so that nothing the server books is left out here.
     List<std::pair<std::string, int64_t>> rewards;
+    /// Every credits entry, which the coin carries to the balance.
+    int64_t creditsOfGrant() const;
+    /// Claims the grant and pays the client its share.
+    void collect();
+
     bool isCollecting = false;
+    bool isCollected = false;
 };
 
 } // namespace casino
