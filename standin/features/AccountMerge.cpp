@@ -2,6 +2,7 @@
 
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/World.h"
+#include "standin/features/Rewards.h"
 
 namespace standin::AccountMerge {
 
@@ -48,6 +49,14 @@ void merge(Player& guest, Player& player)
     player.record["merge_count"] = mergeCount(player) + 1;
 }
 
+/// The bonus comes as a grant that names it, and is booked when the player collects it.
+void grantBonus(Player& player)
+{
+    DataNode grant = player.world.content.setting("rewards")["connect"];
+    grant["reward"] = DataNode::array({DataNode::object({{"type", "credits"}, {"amount", bonus(player)}})});
+    Rewards::grant(player, std::move(grant));
+}
+
 } // namespace
 
 void allow(Player& guest, const std::string& qid)
@@ -62,7 +71,7 @@ void atLogin(Player& player, const DataNode& form)
     if (guest && guest->record.get("may_merge_into").asString() == player.id() && mergeCount(player) < mergeMax(player))
         merge(*guest, player);
     if (!hasPlayed(player) && NetworkUsers::isOn(player, NetworkUsers::socialNetwork))
-        player.addCredits(bonus(player));
+        grantBonus(player);
 }
 
 int64_t bonus(const Player& player)

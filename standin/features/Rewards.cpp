@@ -101,6 +101,17 @@ void claimFeed(Player& player, const DataNode& action)
         player.addCredits(post["reward_amount"].asLong());
 }
 
+} // namespace
+
+void grant(Player& player, DataNode grant)
+{
+    grant["event"] = nextEventId(player, "grant_");
+    player.state("rewards")["pending_grants"][grant["event"].asString()] = grant["reward"];
+    player.raise("reward_grant", std::move(grant));
+}
+
+namespace {
+
 // Grants pushed at login.
 
 void raiseGrants(Player& player, DataNode&)
@@ -114,10 +125,7 @@ void raiseGrants(Player& player, DataNode&)
         if (state["raised_grants"].get(name).asBool())
             continue;
         state["raised_grants"][name] = true;
-        DataNode event = grant;
-        event["event"] = nextEventId(player, "grant_");
-        state["pending_grants"][event["event"].asString()] = event["reward"];
-        player.raise("reward_grant", std::move(event));
+        Rewards::grant(player, grant);
     }
 }
 

@@ -135,6 +135,10 @@ TEST_F(SocialLoginTest, AGuestsProgressMovesOnlyWhenTheMergeIsAccepted)
     SlotsPlayer::facebookLogin();
     answer("will be merged", "Option 1");
     reachLobby();
+    // The account's bonus for connecting waits for its collection.
+    waitForDialog("generic_reward_grant");
+    closeDialogs();
+    settle();
     screenshot("social_merged.png");
     EXPECT_NE(playerId(), guest);
     EXPECT_EQ(server.credits(), credits + 50'000);

@@ -1,5 +1,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
+#include "dialogs/Dialog.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -22,6 +23,16 @@ TEST_F(ConnectBonusPlayTest, TheLoginScreenPromisesWhatConnectingPays)
     tap("Login Panel/Connect");
     reachLobby();
     ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+    // The bonus lands with a word of where it comes from, and is booked as the player collects it.
+    waitForDialog("generic_reward_grant");
+    seconds(2.5);
+    screenshot("connect_bonus_grant.png");
+    EXPECT_TRUE(showsText("Thanks for connecting with your friends!"));
+    EXPECT_EQ(textOf("Sizer/Amount/Label"), "50,000");
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    tap("Sizer/Ok");
+    waitFor("the grant to close", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
+    settle();
     EXPECT_EQ(server.credits(), 250'000 + connectBonus);
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }

@@ -32,6 +32,10 @@ public:
         tap("Login Panel/Connect");
         reachLobby();
         waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
+        // The bonus for connecting comes first.
+        waitForDialog("generic_reward_grant");
+        tap("Sizer/Ok");
+        waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
     }
 
     List<DataNode> actionsOfType(const std::string& type)
