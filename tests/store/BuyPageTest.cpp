@@ -1,10 +1,12 @@
 #include "app/GameState.h"
+#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "lobby/MainLobby.h"
 #include "media/text/Localize.h"
 #include "platform/device/StoreBilling.h"
 #include "platform/render/Screen.h"
@@ -248,12 +250,19 @@ TEST_F(BuyPageTest, TheSalesFolderGivesThePageItsBannerPicturesAndTitle)
 
     serve(R"({"login": {"braq": {"1": {"57": {"parameters": {"folder_name": "",
         "group1_popcorn_sale_package_2_sale_bonus_pct": 0}}}}}})");
-    restart();
+    const Held<MainLobby> lobby = MainLobby::instance();
+    Glb::resetGame("a test");
+    waitFor("the end of the lobby", [&] { return !lobby; });
+    reachLobby();
     closeDialogs();
     ASSERT_FALSE(BRAQAction::isSaleActive());
     EXPECT_EQ(BuyCreditsDialog::getBannerPath(), "braq/two_for_one_sales/JXT/basiccoins/BuyCreditsDialogBG.png");
     EXPECT_EQ(BuyCreditsDialog::currentSaleTitle(), "BUY COINS");
-    EXPECT_EQ(BuyCreditsDialog::currentSalePath(), folder) << "A restart of the game keeps the folder it read.";
+    EXPECT_EQ(BuyCreditsDialog::currentSalePath(), folder) << "A reset of the game keeps the folder it read.";
+
+    // The next run of the app reads the folder anew, as does a new engine in the same process.
+    restart();
+    EXPECT_EQ(BuyCreditsDialog::currentSalePath(), BuyCreditsDialog::DEFAULT_SALE_PATH);
 }
 
 TEST_F(BuyPageTest, APlayerOutOfCreditsGetsTheOfferBuysItAndSpinsOn)

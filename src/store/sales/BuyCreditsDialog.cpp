@@ -19,11 +19,20 @@ namespace casino {
 
 namespace {
 
-// Both are kept for the life of the process: a sale that moves to another folder later keeps its first art.
+// Both are kept for the whole run, through game resets: a sale that moves to another folder later keeps its first art.
 std::string _currentSalePath;
 std::string _currentSaleName;
 
+/// The run ends with the engine, and an engine started after it in the same process reads the folder anew.
+void forgetSaleFolder()
+{
+    _currentSalePath.clear();
+    _currentSaleName.clear();
+}
+
 } // namespace
+
+REGISTER_SHUTDOWN(forgetSaleFolder);
 
 REGISTER_COMPONENT(BuyCreditsDialog, DialogBase);
 REGISTER_RESET(BuyCreditsDialog);
