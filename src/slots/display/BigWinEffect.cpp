@@ -3,6 +3,7 @@
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/SafeSet.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Particles.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
@@ -52,10 +53,15 @@ void BigWinEffect::rollupComplete()
     if (!skipHideGame && SlotBaseGame::instance())
         SlotBaseGame::instance()->showGame();
     if (outroAnims.Count() > 0) {
-        StartCoroutine(playThen(outroAnims, {this, &BigWinEffect::onOutroComplete}));
+        StartCoroutine(playOutroAnims());
         return;
     }
-    CommonEffects::stopAllParticleSystemsOnObject(sceneObject());
+    for (const Ref<Particles>& particles : _particleSystems) {
+        if (!particles)
+            continue;
+        particles->stop();
+        CommonEffects::setEmissionEnable(particles, false);
+    }
     for (const Ref<Animator>& animator : animators)
         destroy(animator);
     if (MobileUIUtil::isSlowDevice())
@@ -73,10 +79,13 @@ void BigWinEffect::setupBigWin()
         wings->transform()->setPosition({0, 10000, 0});
     }
     isAnimating = true;
+    fadingObjectsToIgnoreList.append(fadingObjectsToIgnore);
+    fadingObjectsToIgnore.clear();
     animators = componentsInChildren<Animator>();
+    _particleSystems = componentsInChildren<Particles>();
 
     if (introAnims.Count() > 0) {
-        StartCoroutine(playThen(introAnims, {this, &BigWinEffect::fadeInFinished}));
+        StartCoroutine(playIntroAnims());
     } else if (MobileUIUtil::isSlowDevice() || skipFadeIn) {
         // The base game has yet to take the effect under its wing, and would hide it with the rest.
         callAfter(0, {this, &BigWinEffect::fadeInFinished});
@@ -88,10 +97,18 @@ void BigWinEffect::setupBigWin()
     }
 }
 
-Routine BigWinEffect::playThen(AnimationListController::AnimationInformationList steps, GenericDelegate next)
+Routine BigWinEffect::playIntroAnims()
 {
-    co_yield StartCoroutine(AnimationListController::playListOfAnimationInformation(steps));
-    next();
+    co_yield StartCoroutine(AnimationListController::playListOfAnimationInformation(introAnims));
+    didFinishIntro = true;
+    if (!skipHideGame && SlotBaseGame::instance())
+        SlotBaseGame::instance()->hideGame(sceneObject());
+}
+
+Routine BigWinEffect::playOutroAnims()
+{
+    co_yield StartCoroutine(AnimationListController::playListOfAnimationInformation(outroAnims));
+    onOutroComplete();
 }
 
 void BigWinEffect::fadeInFinished()
@@ -112,7 +129,7 @@ void BigWinEffect::updateFade(float value)
 {
     if (wings)
         CommonSceneObject::alphaSceneObject(wings, value);
-    CommonSceneObject::alphaSceneObject(sceneObject(), value, fadingObjectsToIgnore);
+    CommonSceneObject::alphaSceneObject(sceneObject(), value, fadingObjectsToIgnoreList);
     if (amountLabel)
         amountLabel->setAlpha(value);
     if (amountTMPro)

@@ -7,6 +7,7 @@
 namespace platform {
 class Animator;
 class Label;
+class Particles;
 class RichText;
 } // namespace platform
 
@@ -35,7 +36,8 @@ protected:
 
 private:
     void setupBigWin();
-    Routine playThen(AnimationListController::AnimationInformationList steps, GenericDelegate next);
+    Routine playIntroAnims();
+    Routine playOutroAnims();
     void fadeInFinished();
     void setAnimatorsEnabled(bool isEnabled);
     void updateFade(float value);
@@ -50,7 +52,10 @@ private:
     AnimationListController::AnimationInformationList outroAnims;
     List<Ref<SceneObject>> fadingObjectsToIgnore;
 
+    List<Ref<Particles>> _particleSystems;
     Ref<SceneObject> wings;
+    /// The template's list is moved here at set-up, so that the fades always read one list.
+    List<Ref<SceneObject>> fadingObjectsToIgnoreList;
     List<Ref<Animator>> animators;
     bool didFinishIntro = false;
 };

@@ -93,9 +93,15 @@ std::optional<RollupPlan> planRollup(int64_t payout, float specificTime, bool sh
     else if (reelGame)
         plan.soundKey = reelGame->getRollupSound(payout, shouldBigWin);
 
-    if (specificTime == 0 && reelGame) {
-        plan.specificTime = std::max(0.0f, reelGame->getSpecificRollupTime(plan.soundKey));
-        plan.lastsExactly = plan.specificTime > 0;
+    if (specificTime == 0) {
+        // A feature module that knows the length of its own loop for this sound answers it, others -1.
+        float tmpSpecificRollupTime = -1;
+        if (reelGame)
+            tmpSpecificRollupTime = reelGame->getSpecificRollupTime(plan.soundKey);
+        if (tmpSpecificRollupTime > 0) {
+            plan.specificTime = tmpSpecificRollupTime;
+            plan.lastsExactly = true;
+        }
     }
 
     if (!endOverride.empty())
