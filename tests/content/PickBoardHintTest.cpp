@@ -1,0 +1,83 @@
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/storage/Resources.h"
+#include "tests/support/SceneTest.h"
+
+#include <functional>
+#include <map>
+#include <regex>
+#include <string>
+
+namespace casino {
+namespace {
+
+using PickBoardHintTest = SceneTest;
+
+std::map<std::string, std::string> allTexts()
+{
+    std::map<std::string, std::string> texts;
+    for (const std::string& file : Files::filesBelow(Resources::folder() + "/text")) {
+        const DataNode table = DataNode::parse(Files::read(Resources::folder() + "/text/" + file).value_or("{}"));
+        for (const auto& [key, value] : table.members())
+            texts[key] = value.asString();
+    }
+    return texts;
+}
+
+/// Whether a card of the board ends the night before its picks have run out, as the stand-in deals it.
+bool mayEndEarly(const DataNode& recipe)
+{
+    for (const DataNode& group : recipe["groups"].items()) {
+        const bool ends = group["ends"].asBool(group["code"].asString() == "BAD");
+        if (ends || group["collects_all"].asBool() || group["pays"].asString() == "jackpot"
+            || group["ends_after"].asInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+/// Calls back with the hint's text key of every picking round of the scene, and the bonus that the round plays.
+void eachRound(const DataNode& node, const std::function<void(const std::string&, const std::string&)>& visit)
+{
+    if (node.isObject()) {
+        const DataNode& variant = node["components"]["ModularPickingGameVariant"];
+        if (node["with"].has("hint") && variant.has("variantGameName"))
+            visit(node["with"]["hint"].asString(), variant["variantGameName"].asString());
+        for (const auto& [key, child] : node.members())
+            eachRound(child, visit);
+    } else if (node.isArray()) {
+        for (const DataNode& child : node.items())
+            eachRound(child, visit);
+    }
+}
+
+// The board's counter shows the picks that the night holds, which the server has decided, so a board on which a card
+// can end the night early must not promise a number of picks in its hint that the counter then contradicts: "Draw 4
+// tickets" over a counter of 1.
+TEST_F(PickBoardHintTest, AHintThatNamesThePicksOfABoardThatMayEndEarlySaysUpTo)
+{
+    const std::map<std::string, std::string> texts = allTexts();
+    int checked = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        std::map<std::string, const DataNode*> recipes;
+        for (const DataNode& bonus : (*record)["bonuses"].items())
+            recipes[bonus["name"].asString()] = &bonus;
+        eachRound(*record, [&](const std::string& hintKey, const std::string& game) {
+            const auto recipe = recipes.find(game);
+            if (recipe == recipes.end() || !recipe->second->has("picks") || !mayEndEarly(*recipe->second))
+                return;
+            ++checked;
+            const std::string picks = std::to_string((*recipe->second)["picks"].asInt());
+            const std::string& hint = texts.count(hintKey) ? texts.at(hintKey) : hintKey;
+            const std::regex namesPicks("(^|[^0-9])" + picks + " [a-z]");
+            const std::regex upTo("up to " + picks + " [a-z]", std::regex::icase);
+            EXPECT_TRUE(!std::regex_search(hint, namesPicks) || std::regex_search(hint, upTo))
+                << key << "'s " << hintKey << " promises " << picks << " picks: \"" << hint << "\"";
+        });
+    }
+    EXPECT_GE(checked, 4);
+}
+
+} // namespace
+} // namespace casino
