@@ -35,9 +35,8 @@ const std::set<std::string_view> pending = {
     "LobbyOptionButtonLearnMore3D",
     "LobbyOptionButtonPremium",
     "SortColumnButton",
-    // Start-up's helpers, and a picking game that plays a wheel's outcome.
+    // Start-up's helpers.
     "InitAssetLayers",
-    "PickingGameUsingWheelOutcome",
 };
 
 constexpr std::string_view kitPiece = "a kit piece that templates may use, tested on its own";

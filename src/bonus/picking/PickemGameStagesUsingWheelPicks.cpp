@@ -15,7 +15,7 @@
 
 namespace casino {
 
-REGISTER_COMPONENT(PickemGameStagesUsingWheelPicks, PickingGame<WheelOutcome>);
+REGISTER_COMPONENT(PickemGameStagesUsingWheelPicks, PickingGameUsingWheelOutcome);
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "bonus/outcomes/WheelOutcome.h"
-#include "bonus/picking/PickingGame.h"
+#include "bonus/picking/PickingGameUsingWheelOutcome.h"
 
 namespace platform {
 class Label;
@@ -12,7 +11,7 @@ namespace casino {
 class WheelPick;
 
 /// A picking game in which each spin of a wheel outcome is one pick. Games replace how its steps look.
-class PickemGameStagesUsingWheelPicks : public PickingGame<WheelOutcome> {
+class PickemGameStagesUsingWheelPicks : public PickingGameUsingWheelOutcome {
 public:
     static void describe(Description<PickemGameStagesUsingWheelPicks>& type);
 
