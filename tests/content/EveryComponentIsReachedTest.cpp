@@ -35,8 +35,6 @@ const std::set<std::string_view> pending = {
     "LobbyOptionButtonLearnMore3D",
     "LobbyOptionButtonPremium",
     "SortColumnButton",
-    // Start-up's helpers.
-    "InitAssetLayers",
 };
 
 constexpr std::string_view kitPiece = "a kit piece that templates may use, tested on its own";
