@@ -32,7 +32,6 @@ const std::set<std::string_view> pending = {
     // The lobby's and the dialogs' pieces.
     "BRAQSaleOption",
     "CheckmarkDisplay",
-    "LobbyOptionButtonLearnMore3D",
     "LobbyOptionButtonPremium",
     "SortColumnButton",
 };

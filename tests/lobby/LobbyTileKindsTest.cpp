@@ -11,10 +11,12 @@
 #include "lobby/options/LobbyOptionButtonActive.h"
 #include "lobby/options/LobbyOptionButtonComingSoon.h"
 #include "lobby/options/LobbyOptionButtonLearnMore.h"
+#include "lobby/options/LobbyOptionButtonLearnMore3D.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "lobby/options/LobbyOptionButtonVOZGame.h"
 #include "lobby/options/LobbyOptionParticleMode.h"
 #include "platform/input/TouchArea.h"
+#include "platform/render/Material.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Settings.h"
@@ -155,6 +157,36 @@ TEST_F(LobbyTileKindsTest, TheMVLLobbyGivesAMachineThatAnotherAppUnlocksItsLearn
     EXPECT_FLOAT_EQ(tiles.front()->option->button->sceneObject()->component<TouchArea>()->size.y, 338)
         << "The tile fits its one-row spot.";
     screenshot("lobby/mvl_learn_more.png");
+}
+
+// The JXT lobby's machines are cabinets, and a machine that another app unlocks shows its art on the cabinet's screen
+// with the first of its messages until the second picture has come.
+TEST_F(LobbyTileKindsTest, TheJXTLobbyGivesAMachineThatAnotherAppUnlocksALearnMoreCabinet)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<LobbyGame> game = LobbyGame::getAll().front();
+    game->xp->isSkuGameUnlock = true;
+    game->xp->xpromoTarget = "pqn";
+    allowError("Could not load texture"); // The other app's picture is not among our content; the screen keeps its own.
+    destroy(MainLobby::instance()->sceneObject());
+    seconds(0.1);
+    instantiate(Templates::load("Templates/Lobby/Lobby Main Panel"));
+    closeDialogs();
+    seconds(2);
+    const auto tiles = MainLobby::instance()->sceneObject()->componentsInChildren<LobbyOptionButtonLearnMore3D>();
+    ASSERT_FALSE(tiles.empty());
+    const Ref<LobbyOptionButtonLearnMore3D> tile = tiles.front();
+    EXPECT_EQ(tile->option->game.get(), game.get());
+    ASSERT_TRUE(tile->option->bitmap);
+    ASSERT_TRUE(tile->screenMaterial());
+    EXPECT_EQ(tile->screenMaterial()->mainTexture().get(), tile->option->bitmap.get()) << "The art is on the screen.";
+    EXPECT_EQ(CommonSceneObject::findChild(tile->sceneObject(), "Message")->componentInChildren<RichText>()->text(),
+        "FREE IN OUR OTHER APP");
+    seconds(9);
+    EXPECT_EQ(tile->screenMaterial()->mainTexture().get(), tile->option->bitmap.get())
+        << "Without a second picture the screen never turns.";
+    screenshot("lobby/jxt_learn_more.png");
 }
 
 // The settings' performance switch takes the glow from behind every machine of the lobby, and gives it back.
