@@ -13,6 +13,7 @@
 #include "core/collections/Dict.h"
 #include "core/data/DisposableObject.h"
 #include "core/data/PlayerResource.h"
+#include "core/game/ScreenShown.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
 #include "features/inbox/InboxDialog.h"
@@ -387,5 +388,19 @@ void BonusGameManager::challengeProgressEventCallback(Shared<JSON> data)
 {
     challengeProgressEventId = data->getString("event");
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersScreenShown = [] {
+    ScreenShown::bonusGameOf = []() -> std::optional<std::string> {
+        const Held<BonusGameManager> bonus = BonusGameManager::instance();
+        if (!BonusGameManager::isBonusGameActive() || !bonus)
+            return std::nullopt;
+        return bonus->currentGameKey + "-" + bonus->currentGameType;
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

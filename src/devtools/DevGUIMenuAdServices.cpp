@@ -6,6 +6,7 @@
 #include "features/dailybonus/WatchToEarnNotifyDialog.h"
 #include "platform/gui/Gui.h"
 #include "platform/storage/Settings.h"
+#include "services/ads/SupersonicAdManager.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "store/rewards/WatchToEarn.h"
 
@@ -94,5 +95,14 @@ void DevGUIMenuAdServices::drawGuts()
     drawEmailButtonGuts("Email w2e Log", [] { sendDebugEmail("Watch To Earn log for", w2eTrackingLog); });
     drawLog(w2eTrackingLog, w2eTrackingDisplayLog, logBufferSize);
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersVideoLog = [] {
+    SupersonicAdManager::debugLogOf = &DevGUIMenuAdServices::w2eLog;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

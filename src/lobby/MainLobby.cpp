@@ -10,6 +10,7 @@
 #include "core/data/Data.h"
 #include "core/data/DisposableObject.h"
 #include "core/data/LiveData.h"
+#include "core/game/ScreenShown.h"
 #include "core/math/Vector2int.h"
 #include "core/scene/SafeSet.h"
 #include "devtools/DevGUI.h"
@@ -253,5 +254,17 @@ void MainLobby::showEntryPrompt()
     else if (LobbyLoader::autoLaunchGameResult == LobbyGame::LaunchResult::NO_LAUNCH)
         IntroDialog::onFirstStarted();
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersScreenShown = [] {
+    ScreenShown::lobbyScrollOf = []() -> std::optional<int> {
+        const Held<MainLobby> lobby = MainLobby::instance();
+        return lobby ? std::optional(lobby->getTrackedScrollPosition()) : std::nullopt;
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

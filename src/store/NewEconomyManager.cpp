@@ -10,14 +10,14 @@
 #include "platform/engine/Random.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/coroutines/Coroutines.h"
+#include "sdk/iap/IInAppPurchase.h"
+#include "sdk/iap/InAppPurchaseEvents.h"
+#include "sdk/iap/InAppPurchasePackage.h"
+#include "sdk/iap/PurchasableItem.h"
 #include "sdk/json/Json.h"
 #include "sdk/services/Packages.h"
 #include "sdk/services/QorvexConstants.h"
 #include "server/Server.h"
-#include "store/iap/IInAppPurchase.h"
-#include "store/iap/InAppPurchaseEvents.h"
-#include "store/iap/InAppPurchasePackage.h"
-#include "store/iap/PurchasableItem.h"
 #include "store/purchases/PurchasablePackage.h"
 
 namespace casino {
@@ -234,5 +234,16 @@ std::string NewEconomyManager::convertCredits(int64_t credit, bool shouldFormat)
     const int64_t amount = multiplier > 0 ? credit * multiplier : credit;
     return shouldFormat ? CommonText::formatNumber(amount) : toText(amount);
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersPayments = [] {
+    sdk::Packages::paymentsEnabledOf = &NewEconomyManager::PurchasesEnabled;
+    sdk::Packages::paymentsFirstLoadOf = &NewEconomyManager::FirstLoad;
+    sdk::Packages::purchaseInProgressOf = &NewEconomyManager::isPurchaseInProgress;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

@@ -6,16 +6,16 @@
 #include "platform/engine/Time.h"
 #include "sdk/analytics/Crittercism.h"
 #include "sdk/coroutines/Coroutines.h"
+#include "sdk/iap/IInAppPurchase.h"
+#include "sdk/iap/InAppPurchaseEvents.h"
+#include "sdk/iap/PurchasableItem.h"
+#include "sdk/iap/PurchaseRequest.h"
+#include "sdk/iap/Transaction.h"
 #include "sdk/logging/CustomLog.h"
 #include "sdk/services/Packages.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
 #include "server/actions/PrePaymentAction.h"
-#include "store/iap/IInAppPurchase.h"
-#include "store/iap/InAppPurchaseEvents.h"
-#include "store/iap/PurchasableItem.h"
-#include "store/iap/PurchaseRequest.h"
-#include "store/iap/Transaction.h"
 
 namespace casino {
 

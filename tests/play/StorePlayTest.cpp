@@ -1,10 +1,10 @@
 #include "platform/device/StoreBilling.h"
 #include "platform/device/StoreSheet.h"
+#include "sdk/iap/InAppPurchaseEvents.h"
+#include "sdk/iap/InAppPurchasePackage.h"
+#include "sdk/iap/PurchasableItem.h"
+#include "sdk/iap/Transaction.h"
 #include "sdk/tasks/QTaskExtensions.h"
-#include "store/iap/InAppPurchaseEvents.h"
-#include "store/iap/InAppPurchasePackage.h"
-#include "store/iap/PurchasableItem.h"
-#include "store/iap/Transaction.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "sdk/coroutines/Coroutine.h"
+#include "sdk/iap/IInAppPurchase.h"
+#include "sdk/iap/InAppPurchaseEvents.h"
+#include "sdk/iap/InAppPurchasePackage.h"
+#include "sdk/iap/PurchasableItem.h"
+#include "sdk/iap/PurchaseRequest.h"
+#include "sdk/iap/Transaction.h"
 #include "sdk/util/Signal.h"
-#include "store/iap/IInAppPurchase.h"
-#include "store/iap/InAppPurchaseEvents.h"
-#include "store/iap/InAppPurchasePackage.h"
-#include "store/iap/PurchasableItem.h"
-#include "store/iap/PurchaseRequest.h"
-#include "store/iap/Transaction.h"
 
 namespace casino {
 

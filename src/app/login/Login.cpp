@@ -23,6 +23,7 @@
 #include "sdk/services/QorvexConstantsGame.h"
 #include "sdk/services/ServiceSession.h"
 #include "sdk/social/UlvassoFacebookPackage.h"
+#include "services/identity/LoginScreen.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialManager.h"
 #include "store/CreditsEconomy.h"
@@ -208,5 +209,16 @@ void Login::doLogoutQuit()
     Settings::save();
     Engine::current().requestQuit();
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersLoginScreen = [] {
+    LoginScreen::showOf = [] { Login::instance()->show(); };
+    LoginScreen::loginFailedPromptRestartOf = &Login::loginFailedPromptRestart;
+    LoginScreen::logDeviceMappingOf = &Login::logDeviceMapping;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

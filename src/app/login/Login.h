@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
+#include "services/identity/LoginScreen.h"
 
 namespace platform {
 class RichText;
@@ -16,7 +17,7 @@ class Dict;
 class Login : public RuxoCoroutineBehaviour {
 public:
     /// The stored setting that is 1 while a social login from this screen has not been reported.
-    static constexpr const char* UPGRADE_FROM_SCREEN_KEY = "UpgradeFromSocialScreen";
+    static constexpr const char* UPGRADE_FROM_SCREEN_KEY = LoginScreen::UPGRADE_FROM_SCREEN_KEY;
 
     static void describe(Description<Login>& type);
     static Held<Login> instance();

@@ -3,6 +3,7 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "core/collections/Dict.h"
+#include "core/game/GameFlow.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
 
@@ -20,5 +21,14 @@ void StartupPrompts::failLoading(const std::string& error, const std::string& re
     Loading::hide(Loading::LoadingTransactionResult::FAIL);
     showAndReset(Localize::text("error"), Localize::text("actions_error_message"), resetReason);
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersFailedLoading = [] {
+    GameFlow::failLoadingOf = &StartupPrompts::failLoading;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

@@ -9,6 +9,7 @@ namespace casino {
 struct GameFlow {
     static inline void (*resetGameOf)(const std::string& reason) = nullptr;
     static inline void (*loadLobbyOf)() = nullptr;
+    static inline void (*failLoadingOf)(const std::string& error, const std::string& resetReason) = nullptr;
 
     /// Glb::resetGame(): leaves everything and starts the app again from the beginning.
     static void resetGame(const std::string& reason)
@@ -21,6 +22,13 @@ struct GameFlow {
     {
         if (loadLobbyOf)
             loadLobbyOf();
+    }
+    /// StartupPrompts::failLoading(): logs the error, ends the loading as failed and tells the player, whose answer
+    /// resets the game.
+    static void failLoading(const std::string& error, const std::string& resetReason)
+    {
+        if (failLoadingOf)
+            failLoadingOf(error, resetReason);
     }
     /// Lets go of the textures that nothing draws and of the memory that the device keeps spare.
     static void memoryCleanup();

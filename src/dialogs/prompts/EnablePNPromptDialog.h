@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace platform {
 class Renderer;
@@ -26,8 +27,8 @@ public:
     void onClickNo();
 
     /// Whether a reward is on offer; granting it clears this.
-    static inline bool IS_INCENTIVE_ENABLED = false;
-    static inline bool IS_ELIGIBLE = false;
+    static inline bool& IS_INCENTIVE_ENABLED = NotificationManager::IS_PN_INCENTIVE_ENABLED;
+    static inline bool& IS_ELIGIBLE = NotificationManager::IS_PN_INCENTIVE_ELIGIBLE;
 
 private:
     void count(const std::string& family, const std::string& genus) const;

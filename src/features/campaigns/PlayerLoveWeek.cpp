@@ -227,4 +227,13 @@ void PlayerLoveWeek::forgetCooldown()
     checkDataTimer = nullptr;
 }
 
+namespace {
+
+[[maybe_unused]] const bool answersLoveWeekLength = [] {
+    ExperimentWrapper::PlayerLoveWeek::eventLengthOf = &PlayerLoveWeek::eventLength;
+    return true;
+}();
+
+} // namespace
+
 } // namespace casino

@@ -2,6 +2,7 @@
 
 #include "features/campaigns/ChallengeCampaign.h"
 #include "platform/base/OrderedMap.h"
+#include "services/experiments/ExperimentWrapper.h"
 
 namespace casino {
 
@@ -37,7 +38,7 @@ public:
 
     /// -1 before the lobby check, 0 when the lobby lacks a game of the campaign, 1 when it holds them all.
     static inline int validatedLobby = -1;
-    static inline int unlockLevel = 0;
+    static inline int& unlockLevel = ExperimentWrapper::VOZChallenges::unlockLevel;
     static inline OrderedMap<std::string, int64_t> tierCredits;
 
 protected:

@@ -20,6 +20,7 @@ public:
 
     std::string fullName() const override;
     std::string firstNameLastInitial() const override;
+    bool isFacebookMember() const override { return true; }
     /// Asks the social network for the names; a failed request is not tried again.
     Routine requestName() override;
 

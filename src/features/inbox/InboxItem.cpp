@@ -12,6 +12,7 @@
 #include "platform/storage/Resources.h"
 #include "server/Server.h"
 #include "services/identity/SocialMember.h"
+#include "services/notifications/NotificationManager.h"
 #include "store/charms/Charm.h"
 
 namespace casino {
@@ -179,5 +180,14 @@ void InboxItem::resetStaticClassData()
 {
     all = {};
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersInboxCount = [] {
+    NotificationManager::inboxCountOf = [] { return InboxItem::all.count(); };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

@@ -21,6 +21,7 @@
 #include "services/AppsManager.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/identity/SocialMember.h"
+#include "services/notifications/NotificationInfo.h"
 #include "slots/data/SlotLicense.h"
 #include "slots/data/SlotResourceData.h"
 #include "slots/data/SlotResourceMap.h"
@@ -306,5 +307,20 @@ void LobbyGame::markDoubleFreeSpins()
         doubleFreeSpinGames.push_back(this);
     isDoubleFreeSpins = true;
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersGameNames = [] {
+    NotificationInfo::gameNameOf = [](const std::string& gameKey) -> std::optional<std::string> {
+        const Shared<LobbyGame> game = LobbyGame::find(gameKey);
+        return game ? std::optional(game->name) : std::nullopt;
+    };
+    ExperimentWrapper::LobbyGames::earlyAccessGameKeyOf = []() -> std::optional<std::string> {
+        return LobbyGame::vipEarlyAccessGame ? std::optional(LobbyGame::vipEarlyAccessGame->keyName) : std::nullopt;
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

@@ -1,12 +1,11 @@
 #include "sdk/analytics/AnalyticsManager.h"
 
-#include "bonus/BonusGameManager.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/data/PlayingState.h"
 #include "core/game/DialogRequests.h"
 #include "core/game/LoadingScreen.h"
-#include "lobby/MainLobby.h"
+#include "core/game/ScreenShown.h"
 #include "platform/base/Reset.h"
 #include "platform/device/Process.h"
 #include "platform/engine/Random.h"
@@ -25,7 +24,6 @@
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/services/ServiceSession.h"
 #include "services/identity/QdkManager.h"
-#include "store/vip/VIPLobby.h"
 
 namespace casino {
 
@@ -135,16 +133,15 @@ void AnalyticsManager::getPhaseInfo(GamePhase& phase, std::string& phaseExtraInf
     } else if (DialogRequests::isShowing()) {
         phase = GamePhase::InDialog;
         phaseExtraInfo = DialogRequests::currentTypeKey();
-    } else if (MainLobby::instance()) {
+    } else if (ScreenShown::lobbyScroll()) {
         phase = GamePhase::InMainMenu;
         phaseExtraInfo = "Lobby";
-    } else if (VIPLobby::instance()) {
+    } else if (ScreenShown::vipLobbyScroll()) {
         phase = GamePhase::InMainMenu;
         phaseExtraInfo = "VIPLobby";
-    } else if (BonusGameManager::isBonusGameActive() && BonusGameManager::instance()) {
-        const Held<BonusGameManager> bonus = BonusGameManager::instance();
+    } else if (const std::optional<std::string> bonusGame = ScreenShown::bonusGame()) {
         phase = GamePhase::InGame;
-        phaseExtraInfo = bonus->currentGameKey + "-" + bonus->currentGameType;
+        phaseExtraInfo = *bonusGame;
     } else if (PlayingState::isInGame()) {
         phase = GamePhase::InGame;
         phaseExtraInfo = PlayingState::gameKey();

@@ -1,6 +1,5 @@
 #include "sdk/services/Packages.h"
 
-#include "app/native/NativeMessageReceiver.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "platform/engine/Time.h"
@@ -12,6 +11,7 @@
 #include "sdk/engine/EnginePreferences.h"
 #include "sdk/engine/EngineThreadDispatcher.h"
 #include "sdk/engine/LastingObject.h"
+#include "sdk/iap/InAppPurchasePackage.h"
 #include "sdk/identity/AuthPackage.h"
 #include "sdk/identity/UlvassoAnonymousPackage.h"
 #include "sdk/identity/UlvassoCommonPackage.h"
@@ -33,9 +33,8 @@
 #include "sdk/util/Teardown.h"
 #include "sdk/velk/ProcessManager.h"
 #include "sdk/velk/VelkClientV2.h"
+#include "services/native/NativeMessageReceiver.h"
 #include "services/native/QorvexEngineCallbacks.h"
-#include "store/NewEconomyManager.h"
-#include "store/iap/InAppPurchasePackage.h"
 
 namespace sdk {
 
@@ -237,17 +236,17 @@ std::shared_ptr<IClock> Packages::Clock()
 
 bool Packages::PaymentsManagerEnabled()
 {
-    return casino::NewEconomyManager::PurchasesEnabled();
+    return paymentsEnabledOf && paymentsEnabledOf();
 }
 
 bool Packages::PaymentsFirstLoad()
 {
-    return casino::NewEconomyManager::FirstLoad();
+    return paymentsFirstLoadOf && paymentsFirstLoadOf();
 }
 
 bool Packages::PaymentsPurchaseInProgress()
 {
-    return casino::NewEconomyManager::isPurchaseInProgress();
+    return purchaseInProgressOf && purchaseInProgressOf();
 }
 
 } // namespace sdk

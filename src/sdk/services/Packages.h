@@ -65,6 +65,11 @@ public:
     static bool PaymentsManagerEnabled();
     static bool PaymentsFirstLoad();
     static bool PaymentsPurchaseInProgress();
+    /// The purchases' state as the game's economy knows it, NewEconomyManager::PurchasesEnabled(), FirstLoad() and
+    /// isPurchaseInProgress(), which it hands in as the program starts.
+    static inline bool (*paymentsEnabledOf)() = nullptr;
+    static inline bool (*paymentsFirstLoadOf)() = nullptr;
+    static inline bool (*purchaseInProgressOf)() = nullptr;
 
 protected:
     void onCreate() override;

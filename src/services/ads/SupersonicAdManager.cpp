@@ -1,8 +1,6 @@
 #include "services/ads/SupersonicAdManager.h"
 
 #include "core/data/Data.h"
-#include "devtools/DevGUIMenuAdServices.h"
-#include "features/promotions/carousel/LobbyCarousel.h"
 #include "media/audio/Audio.h"
 #include "platform/device/RewardedVideo.h"
 #include "platform/math/Color.h"
@@ -12,7 +10,6 @@
 #include "server/Server.h"
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
-#include "store/rewards/WatchToEarn.h"
 
 namespace casino {
 
@@ -29,19 +26,26 @@ void debugLog(const std::string& text)
     if (!Data::debugMode)
         return;
     logInfo(text);
-    DevGUIMenuAdServices::w2eLog(text);
+    if (SupersonicAdManager::debugLogOf)
+        SupersonicAdManager::debugLogOf(text);
 }
 
 void sampledInfo(const std::string& name, const std::string& functionName, const std::string& title = {})
 {
-    if (WatchToEarn::shouldServerLog)
+    if (SupersonicAdManager::shouldServerLogOf && SupersonicAdManager::shouldServerLogOf())
         Server::sendLogInfo(name, SupersonicAdManager::generateServerLog(functionName, title, ""));
+}
+
+void logStat(bool isFailure)
+{
+    if (SupersonicAdManager::logStatOf)
+        SupersonicAdManager::logStatOf(isFailure);
 }
 
 void refreshCarousel()
 {
-    if (const Held<LobbyCarousel> carousel = LobbyCarousel::instance())
-        carousel->checkWatchToEarn();
+    if (SupersonicAdManager::offersChangedOf)
+        SupersonicAdManager::offersChangedOf();
 }
 
 } // namespace
@@ -138,9 +142,9 @@ void SupersonicAdManager::RewardedVideoInitSuccess()
         logInfo("RewardedVideoInitSuccess");
         _isInitialized = true;
         _isAdAvailable = true;
-        WatchToEarn::logStat(false);
+        logStat(false);
     } else {
-        WatchToEarn::logStat(true);
+        logStat(true);
         logError("QIDs from supersonic and current user do not match, turning w2e off");
         _isInitialized = false;
     }
@@ -152,7 +156,7 @@ void SupersonicAdManager::RewardedVideoInitFail(std::string description)
 {
     StatsManager::Instance()->LogCount("w2e", "adrequest", "finish", "", "no", description, 1);
     debugLog("VIDEO FAIL: " + description);
-    WatchToEarn::logStat(true);
+    logStat(true);
     _isInitialized = false;
     CustomLog::Log::log("RewardedVideoInitFail " + description, Color::red());
     logError("RewardedVideoInitFail " + description);
@@ -166,14 +170,14 @@ void SupersonicAdManager::RewardedVideoAvailabilityChange(bool doVideosExist)
 {
     if (doVideosExist) {
         if (!_isAdAvailable)
-            WatchToEarn::logStat(true);
+            logStat(true);
         StatsManager::Instance()->LogCount("w2e", "adrequest", "start", "", "yes", "", 1);
         sampledInfo("SS_RewardedVideoMoreOffers", "RewardedVideoMoreOffers");
         CustomLog::Log::log("RewardedVideoMoreOffers", Color::green());
     } else {
         StatsManager::Instance()->LogCount("w2e", "adrequest", "start", "", "no", "", 1);
         if (_isAdAvailable)
-            WatchToEarn::logStat(false);
+            logStat(false);
         sampledInfo("SS_RewardedVideoNoMoreOffers", "RewardedVideoNoMoreOffers");
         logInfo("RewardedVideoNoMoreOffers");
         CustomLog::Log::log("RewardedVideoNoMoreOffers", Color::red());
@@ -184,7 +188,8 @@ void SupersonicAdManager::RewardedVideoAvailabilityChange(bool doVideosExist)
 
 void SupersonicAdManager::RewardedVideoAdCredited()
 {
-    WatchToEarn::markVideoWatched();
+    if (videoWatchedOf)
+        videoWatchedOf();
 }
 
 void SupersonicAdManager::RewardedVideoDidOpen()

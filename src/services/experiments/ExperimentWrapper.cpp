@@ -1,21 +1,15 @@
 #include "services/experiments/ExperimentWrapper.h"
 
-#include "core/Common.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/time/GameTimer.h"
-#include "features/campaigns/PlayerLoveWeek.h"
-#include "features/campaigns/VOZCampaign.h"
-#include "features/promotions/MOTDDialogData.h"
-#include "lobby/data/LobbyGame.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/gui/Gui.h"
 #include "services/experiments/ExperimentManager.h"
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
-#include "store/purchases/PurchasablePackage.h"
 
 #include <algorithm>
 
@@ -92,7 +86,8 @@ int64_t ExperimentWrapper::IncentivizedInviteLite::getIncentiveAmountForNextInst
 List<std::string> ExperimentWrapper::PlayerLoveWeek::eventImages()
 {
     List<std::string> images;
-    for (int day = 0; day < casino::PlayerLoveWeek::eventLength(); ++day)
+    const int days = eventLengthOf ? eventLengthOf() : 0;
+    for (int day = 0; day < days; ++day)
         images.push_back(lookup().text(formatText("day{0}_event_image", day)));
     return images;
 }
@@ -107,27 +102,6 @@ bool ExperimentWrapper::RainyDay::shouldShowMaintenance()
 int ExperimentWrapper::SegmentedDynamicMOTD::uniqueId()
 {
     return experimentData() ? experimentData()->getHashCode() : 0;
-}
-
-void ExperimentWrapper::SegmentedDynamicMOTD::setDialogData(MOTDDialogData& dialogData)
-{
-    ExperimentLookup& variables = lookup();
-    dialogData.keyName = variables.text("key_name");
-    dialogData.sortIndex = variables.number("sort_index", 99999);
-    dialogData.appearance = variables.text("appearance");
-    dialogData.locTitle = variables.text("loc_key_title");
-    dialogData.locBodyText = variables.text("loc_key_body_text");
-    dialogData.imageBackground = variables.text("background_image");
-    dialogData.locAction1 = variables.text("loc_key_action_1_text");
-    dialogData.commandAction1 = variables.text("loc_key_action_1_string");
-    dialogData.locAction2 = variables.text("loc_key_action_2_text");
-    dialogData.commandAction2 = variables.text("loc_key_action_2_string");
-    dialogData.shouldShowAppEntry = variables.flag("show_location_entry");
-    dialogData.shouldShowVip = variables.flag("show_location_vip");
-    dialogData.shouldShowRTL = variables.flag("show_location_rtl");
-    dialogData.maxViews = variables.number("max_views");
-    dialogData.statName = variables.text("stat_name", "dynamic_motd");
-    dialogData.cooldown = variables.number("show_cooldown") * Common::SECONDS_PER_HOUR;
 }
 
 bool ExperimentWrapper::SneakPreview::isInExperiment()
@@ -145,7 +119,7 @@ bool ExperimentWrapper::StarterPackIrka::isInExperiment()
 
 Shared<PurchasablePackage> ExperimentWrapper::StarterPackIrka::creditPackage()
 {
-    return experimentData() ? PurchasablePackage::find(creditPackageName()) : nullptr;
+    return experimentData() && packageNamedOf ? packageNamedOf(creditPackageName()) : nullptr;
 }
 
 List<float> ExperimentWrapper::Tournaments::prizePlaceMultipliers()
@@ -160,7 +134,7 @@ List<float> ExperimentWrapper::Tournaments::prizePlaceMultipliers()
 bool ExperimentWrapper::VOZChallenges::isInExperiment()
 {
     if (experimentData())
-        VOZCampaign::unlockLevel = levelLock();
+        unlockLevel = levelLock();
     return lookup().isEnabled();
 }
 
@@ -171,7 +145,8 @@ bool ExperimentWrapper::WatchToEarn::isInExperiment()
 
 bool ExperimentWrapper::LobbyGames::isGameEarlyAccess(const std::string& gameKey)
 {
-    return LobbyGame::vipEarlyAccessGame && LobbyGame::vipEarlyAccessGame->keyName == gameKey;
+    const std::optional<std::string> earlyAccessKey = earlyAccessGameKeyOf ? earlyAccessGameKeyOf() : std::nullopt;
+    return earlyAccessKey == gameKey;
 }
 
 std::string ExperimentWrapper::LobbyGames::getGameExperimentName(const std::string& gameKey)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Common.h"
 #include "services/experiments/ExperimentAccessors.h"
 
 namespace casino {
 
-class MOTDDialogData;
 class PurchasablePackage;
 
 /// Tells which experiments the player is in, and with what values: one accessor for each experiment.
@@ -129,6 +129,8 @@ public:
 
         /// By day, from 0.
         static List<std::string> eventImages();
+        /// PlayerLoveWeek::eventLength(), the days of the event, which the campaign hands in as the program starts.
+        static inline int (*eventLengthOf)() = nullptr;
     };
 
     struct PopcornSaleExtraSurfacing : IrkaAccessor<"popcorn_sale_extra_surfacing"> {
@@ -161,7 +163,29 @@ public:
         static bool isInExperiment() { return lookup().isEnabled() && isValidForPlatform(); }
         static bool isValidForPlatform() { return lookup().flag("show_device_android"); }
         static int uniqueId();
-        static void setDialogData(MOTDDialogData& dialogData);
+        /// Fills a message of the day's MOTDDialogData from the variables. A template, so that the experiments need not
+        /// know the promotions that they feed.
+        template <typename MessageData>
+        static void setDialogData(MessageData& dialogData)
+        {
+            ExperimentLookup& variables = lookup();
+            dialogData.keyName = variables.text("key_name");
+            dialogData.sortIndex = variables.number("sort_index", 99999);
+            dialogData.appearance = variables.text("appearance");
+            dialogData.locTitle = variables.text("loc_key_title");
+            dialogData.locBodyText = variables.text("loc_key_body_text");
+            dialogData.imageBackground = variables.text("background_image");
+            dialogData.locAction1 = variables.text("loc_key_action_1_text");
+            dialogData.commandAction1 = variables.text("loc_key_action_1_string");
+            dialogData.locAction2 = variables.text("loc_key_action_2_text");
+            dialogData.commandAction2 = variables.text("loc_key_action_2_string");
+            dialogData.shouldShowAppEntry = variables.flag("show_location_entry");
+            dialogData.shouldShowVip = variables.flag("show_location_vip");
+            dialogData.shouldShowRTL = variables.flag("show_location_rtl");
+            dialogData.maxViews = variables.number("max_views");
+            dialogData.statName = variables.text("stat_name", "dynamic_motd");
+            dialogData.cooldown = variables.number("show_cooldown") * Common::SECONDS_PER_HOUR;
+        }
     };
 
     struct SneakPreview : IrkaAccessor<"sneak_preview"> {
@@ -176,6 +200,8 @@ public:
         static int featureCooldown() { return lookup().number("starter_pack_feature_cooldown"); }
         static std::string creditPackageName() { return lookup().text("coin_package"); }
         static Shared<PurchasablePackage> creditPackage();
+        /// PurchasablePackage::find(), which the packages hand in as the program starts.
+        static inline Shared<PurchasablePackage> (*packageNamedOf)(const std::string& keyName) = nullptr;
         static std::string artPackage() { return lookup().text("dialog_art_package"); }
     };
 
@@ -195,6 +221,9 @@ public:
     struct VOZChallenges : IrkaAccessor<"challenge_voz"> {
         static bool isInExperiment();
         static int levelLock() { return lookup().number("level_lock"); }
+        /// The level that the experiment last gave for the challenges to unlock at; the campaign reads it as
+        /// VOZCampaign::unlockLevel.
+        static inline int unlockLevel = 0;
     };
 
     struct WatchToEarn : IrkaAccessor<"w2e_main", Caching::UntilFound> {
@@ -216,6 +245,9 @@ public:
         static int getGameVariant(const std::string& gameKey) { return 2; }
         static bool isGameHighLimit(const std::string& gameKey) { return false; }
         static bool isGameEarlyAccess(const std::string& gameKey);
+        /// The key of the game that VIP players may play early, LobbyGame::vipEarlyAccessGame, which the lobby's games
+        /// hand in as the program starts.
+        static inline std::optional<std::string> (*earlyAccessGameKeyOf)() = nullptr;
         static bool isGameEnabled(const std::string& gameKey) { return true; }
         static std::string getGameExperimentName(const std::string& gameKey);
     };

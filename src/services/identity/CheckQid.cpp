@@ -1,6 +1,6 @@
 #include "services/identity/CheckQid.h"
+#include "core/game/GameFlow.h"
 
-#include "app/startup/StartupPrompts.h"
 #include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
 #include "platform/base/Format.h"
@@ -50,7 +50,7 @@ Routine CheckQid::checkQid(std::string qid)
         logInfo(formatText("Checkqid returns: {0} --- {1} FOR qid: {2}", reply->getBool("status", true),
             reply->getString("message", "nope"), qid));
     } else {
-        StartupPrompts::failLoading(
+        GameFlow::failLoading(
             "We attempted to hit the following checkqid URL, and we could not get login data from it!",
             "checkQid() failed to connect");
     }

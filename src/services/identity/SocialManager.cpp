@@ -1,6 +1,6 @@
 #include "services/identity/SocialManager.h"
+#include "services/identity/LoginScreen.h"
 
-#include "app/login/Login.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
@@ -157,9 +157,9 @@ bool isChosenForGoogleMove()
 void logDeviceMapping(const sdk::SessionPtr& previous)
 {
     if (previous)
-        Login::logDeviceMapping(static_cast<int64_t>(previous->Snid), tryParseLong(previous->Qid.ToString()));
+        LoginScreen::logDeviceMapping(static_cast<int64_t>(previous->Snid), tryParseLong(previous->Qid.ToString()));
     else
-        Login::logDeviceMapping({}, {});
+        LoginScreen::logDeviceMapping({}, {});
 }
 
 sdk::ChannelPtr currentChannel()
@@ -194,7 +194,7 @@ void finishLogout(bool doAppQuit, const GenericDelegate& afterDisconnect)
     Settings::setInt("AskedForPushNotif", 0);
     SocialManager::Instance()->setPreferences(Preference::FirstTime);
     if (doAppQuit)
-        Login::loginFailedPromptRestart();
+        LoginScreen::loginFailedPromptRestart();
     else if (afterDisconnect)
         afterDisconnect();
     else
@@ -252,7 +252,7 @@ void SocialManager::firstTimeLogin()
     StatsManager::Instance()->LogMileStone("standard_auth_flow", 1);
     storePreference(Preference::FirstTime);
     LoadingScreen::hide(LoadingScreen::LoadingTransactionResult::SUCCESS);
-    Login::instance()->show();
+    LoginScreen::show();
 }
 
 void SocialManager::FacebookLogin(Completion completion)
@@ -320,9 +320,9 @@ void SocialManager::setPreferences(SocialLoginPreference preference)
 
 void SocialManager::statsCallbackAfterLogin(sdk::Snid snid, const sdk::SessionPtr& session)
 {
-    if (snid != sdk::Snid::Anonymous && Settings::getInt(Login::UPGRADE_FROM_SCREEN_KEY) == 1) {
+    if (snid != sdk::Snid::Anonymous && Settings::getInt(LoginScreen::UPGRADE_FROM_SCREEN_KEY) == 1) {
         logDeviceMapping(_previousSession);
-        Settings::setInt(Login::UPGRADE_FROM_SCREEN_KEY, 0);
+        Settings::setInt(LoginScreen::UPGRADE_FROM_SCREEN_KEY, 0);
     }
     if (snid == sdk::Snid::Google) {
         StatsManager::Instance()->LogAssociate("google_connect", sdk::QorvexConstantsGame::deviceAdvertisingID());
@@ -379,7 +379,7 @@ void SocialManager::resetPrompt(Shared<Dict> args)
     fallBackTo(Preference::FirstTime);
     loginSocialFailCount = 0;
     if (wantsReset)
-        return Login::loginFailedPromptRestart();
+        return LoginScreen::loginFailedPromptRestart();
     showLoading();
     GameFlow::resetGame("SocialManager.resetPrompt()");
 }

@@ -19,6 +19,8 @@ public:
     virtual std::string fullName() const { return firstName; }
     virtual std::string firstNameLastInitial() const { return firstName; }
     virtual Routine requestName() { return {}; }
+    /// Whether this is a member of the social network, a FacebookMember, whom a push notification can reach.
+    virtual bool isFacebookMember() const { return false; }
 
     std::string anonymousName() const;
     /// "Anonymous#1234": the last four characters of the maker id.

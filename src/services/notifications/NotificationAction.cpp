@@ -2,7 +2,6 @@
 
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
-#include "features/friends/FacebookMember.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "server/Server.h"
@@ -103,7 +102,7 @@ void NotificationAction::sendCompletedChallenge(const Shared<SocialMember>& chal
         const std::string firstName = player && player->socialMember ? player->socialMember->firstName : "";
         const std::string text = Localize::text("notif_challenge_complete_{0}", firstName);
         for (const Shared<SocialMember>& member : members) {
-            if (dynamic_cast<FacebookMember*>(member.get()))
+            if (member && member->isFacebookMember())
                 NotificationManager::Instance()->PushNotification(member, NotificationEvents::CompletedChallenge, text);
         }
     });

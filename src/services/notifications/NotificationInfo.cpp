@@ -1,6 +1,5 @@
 #include "services/notifications/NotificationInfo.h"
 
-#include "lobby/data/LobbyGame.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
@@ -30,10 +29,11 @@ bool NotificationInfo::getNotificationMessage(const std::string& keyName, std::s
         return false;
     std::string text = Localize::text(keyName);
     if (containsText(text, "(last_slot)")) {
-        const Shared<LobbyGame> game = LobbyGame::find(Settings::getString("lastSlotGame"));
+        const std::optional<std::string> game =
+            gameNameOf ? gameNameOf(Settings::getString("lastSlotGame")) : std::nullopt;
         if (!game)
             return false;
-        text = replaceAll(text, "(last_slot)", game->name);
+        text = replaceAll(text, "(last_slot)", *game);
     }
     if (containsText(text, "(random_friend)")) {
         const List<Shared<SocialMember>>& friends = SocialMember::friendPlayers;

@@ -5,9 +5,7 @@
 #include "core/game/AppSettings.h"
 #include "core/game/DialogRequests.h"
 #include "core/game/LoadingScreen.h"
-#include "dialogs/prompts/EnablePNPromptDialog.h"
-#include "features/inbox/InboxItem.h"
-#include "lobby/MainLobby.h"
+#include "core/game/ScreenShown.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/device/Notifications.h"
@@ -29,8 +27,6 @@
 #include "services/notifications/QorvexLocalNotifications.h"
 #include "services/notifications/QorvexPushNotification.h"
 #include "services/startup/InitializationManager.h"
-#include "slots/games/SlotBaseGame.h"
-#include "store/vip/VIPLobby.h"
 
 #include <cmath>
 
@@ -202,7 +198,7 @@ void NotificationManager::ProcessPushNotificationRegistration()
                     Server::sendLogInfo("PN", "Failure while registering for PN: " + *errorMessage);
                 return;
             }
-            if (EnablePNPromptDialog::IS_INCENTIVE_ENABLED)
+            if (IS_PN_INCENTIVE_ENABLED)
                 grantIncentiveCoins();
             RegisteredForPushNotifications = true;
             if (Data::debugMode) {
@@ -285,18 +281,18 @@ void NotificationManager::logWhereResumed()
 {
     std::string phylum;
     std::string klass;
-    if (SlotBaseGame::instance()) {
+    if (ScreenShown::isBaseGame()) {
         phylum = "game";
         klass = StatsManager::getGameName();
     } else if (LoadingScreen::isLoading()) {
         phylum = LoadingScreen::isDownloading() ? "game_download" : "game_load";
         klass = StatsManager::getGameName();
-    } else if (const Held<MainLobby> lobby = MainLobby::instance()) {
+    } else if (const std::optional<int> lobbyScroll = ScreenShown::lobbyScroll()) {
         phylum = "lobby";
-        klass = std::to_string(lobby->getTrackedScrollPosition());
-    } else if (const Held<VIPLobby> vipLobby = VIPLobby::instance()) {
+        klass = std::to_string(*lobbyScroll);
+    } else if (const std::optional<int> vipLobbyScroll = ScreenShown::vipLobbyScroll()) {
         phylum = "vip_room";
-        klass = std::to_string(vipLobby->getTrackedScrollPosition());
+        klass = std::to_string(*vipLobbyScroll);
     } else {
         return;
     }
@@ -322,7 +318,7 @@ void NotificationManager::processUnpauseNotifications()
 
 void NotificationManager::setBadgeNumber()
 {
-    const int inboxCount = InboxItem::all.count();
+    const int inboxCount = inboxCountOf ? inboxCountOf() : 0;
     if (inboxCount > 0)
         return setAndroidBadgeCount(inboxCount);
     notifsAdded = BADGE_COUNT;

@@ -97,6 +97,13 @@ public:
     static inline bool asking = false;
     static inline int softStep = 0;
     static inline bool DayZero = false;
+    /// Whether the reward for allowing push notifications is on offer, and whether the server found the player eligible
+    /// for it: EnablePNPromptDialog asks the server and reads them under its own names, IS_INCENTIVE_ENABLED and
+    /// IS_ELIGIBLE; registering grants the reward.
+    static inline bool IS_PN_INCENTIVE_ENABLED = false;
+    static inline bool IS_PN_INCENTIVE_ELIGIBLE = false;
+    /// The number of the inbox's items, which the badge shows; the inbox hands it in as the program starts.
+    static inline int (*inboxCountOf)() = nullptr;
 
     bool isInitialized = false;
     List<NotificationItem> _allSetNotifications;

@@ -4,7 +4,6 @@
 #include "core/data/LiveData.h"
 #include "core/data/PlayerResource.h"
 #include "core/game/AppSettings.h"
-#include "dialogs/prompts/EnablePNPromptDialog.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -163,7 +162,7 @@ void NotificationManager::grantIncentiveCoins()
     const Shared<PlayerIdentity> player = PlayerIdentity::instance();
     if (player && player->credits)
         player->credits->add(ExperimentWrapper::IncentivizedPNSignUp::value(), "Incentivized PN enable", true, true);
-    EnablePNPromptDialog::IS_ELIGIBLE = false;
+    IS_PN_INCENTIVE_ELIGIBLE = false;
 }
 
 } // namespace casino

@@ -23,7 +23,6 @@
 #include "services/identity/SocialMember.h"
 #include "services/native/QorvexEngineCallbacks.h"
 #include "services/startup/InitializationManager.h"
-#include "store/rewards/RewardAction.h"
 #include "ui/MobileUIUtil.h"
 
 #include <charconv>
@@ -271,7 +270,8 @@ void HelpShift::HelpShift_OnPushNotificationReceived(const Payload& payload)
     if (!rewardKey.empty()) {
         if (Data::debugMode)
             logInfo("PN> Push Notification validateReward with rewardkey " + rewardKey);
-        RewardAction::validateReward(rewardKey);
+        if (validateRewardOf)
+            validateRewardOf(rewardKey);
     }
 }
 

@@ -16,6 +16,10 @@ public:
 
     static Shared<HelpShift> Instance();
 
+    /// Asks the server to pay the reward that a support message carries the key of; the rewards hand this in as the
+    /// program starts, RewardAction::validateReward.
+    static inline void (*validateRewardOf)(const std::string& rewardKey) = nullptr;
+
     List<std::string> GetDependencies() const override
     {
         return {"BasicInfoLoader", "QdkManager", "SocialManager", "NotificationManager", "GameLoader", "UAWrapper"};

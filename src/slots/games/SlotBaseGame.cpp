@@ -9,6 +9,7 @@
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
+#include "core/game/ScreenShown.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
 #include "dialogs/DialogBase.h"
@@ -282,5 +283,14 @@ Ref<SceneObject> SlotBaseGame::get3dSymbolInstanceForPaytableAtLevel(
     cached->setActive(true);
     return cached;
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersScreenShown = [] {
+    ScreenShown::isBaseGameOf = [] { return static_cast<bool>(SlotBaseGame::instance()); };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

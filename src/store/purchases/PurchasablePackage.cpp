@@ -1,4 +1,5 @@
 #include "store/purchases/PurchasablePackage.h"
+#include "services/experiments/ExperimentWrapper.h"
 
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
@@ -14,13 +15,13 @@
 #include "platform/net/ExternalLinks.h"
 #include "platform/routines/RoutineRunner.h"
 #include "sdk/analytics/Crittercism.h"
+#include "sdk/iap/PurchasableItem.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
 #include "server/actions/NetworkAction.h"
 #include "services/identity/SocialMember.h"
 #include "store/EconomyManager.h"
 #include "store/NewEconomyManager.h"
-#include "store/iap/PurchasableItem.h"
 #include "store/purchases/BonusShare.h"
 #include "store/vip/LinkedVipProgram.h"
 #include "store/vip/VIPLevel.h"
@@ -308,5 +309,14 @@ void PurchasablePackage::showPurchaseNotAllowedDialog()
     args->merge(D::CALLBACK, DialogBase::AnswerDelegate(&notAllowedAnswered));
     GenericDialog::showDialog(args, true);
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersPackageNames = [] {
+    ExperimentWrapper::StarterPackIrka::packageNamedOf = &PurchasablePackage::find;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

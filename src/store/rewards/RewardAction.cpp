@@ -1,4 +1,5 @@
 #include "store/rewards/RewardAction.h"
+#include "services/support/HelpShift.h"
 
 #include "core/json/JSON.h"
 #include "economy/http/QorvexEconomyURL.h"
@@ -83,5 +84,14 @@ void RewardAction::appendSpecificJSON(std::string& builder) const
     appendListedProperties(builder, _propertiesLookup,
         {{REWARD_TYPE, rewardType}, {ACCESS_KEY, accessKey}, {EVENT_ID, eventId}, {QADE_PAYLOAD, qadePayload}});
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersSupportRewards = [] {
+    HelpShift::validateRewardOf = &RewardAction::validateReward;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

@@ -169,4 +169,15 @@ void WatchToEarn::resetStaticClassData()
     ++waitNumber;
 }
 
+namespace {
+
+[[maybe_unused]] const bool answersVideos = [] {
+    SupersonicAdManager::logStatOf = &WatchToEarn::logStat;
+    SupersonicAdManager::videoWatchedOf = &WatchToEarn::markVideoWatched;
+    SupersonicAdManager::shouldServerLogOf = [] { return WatchToEarn::shouldServerLog; };
+    return true;
+}();
+
+} // namespace
+
 } // namespace casino

@@ -6,8 +6,8 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "sdk/analytics/StatsManager.h"
+#include "sdk/iap/PurchasableItem.h"
 #include "store/CreditsEconomy.h"
-#include "store/iap/PurchasableItem.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "store/sales/BRAQSale.h"
 

@@ -4,6 +4,7 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/DisposableObject.h"
+#include "core/game/ScreenShown.h"
 #include "core/input/TouchInput.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
@@ -220,5 +221,17 @@ Routine VIPLobby::transitionToMainLobby()
     isTransitioning = true;
     WidgetExt::disableAllMouseInput();
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersScreenShown = [] {
+    ScreenShown::vipLobbyScrollOf = []() -> std::optional<int> {
+        const Held<VIPLobby> lobby = VIPLobby::instance();
+        return lobby ? std::optional(lobby->getTrackedScrollPosition()) : std::nullopt;
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
+#include "services/ads/SupersonicAdManager.h"
 #include "store/rewards/WatchToEarn.h"
 #include "ui/scrollers/PageScroller.h"
 #include "ui/touch/SwipeArea.h"
@@ -197,5 +198,17 @@ void LobbyCarousel::resetStaticClassData()
 {
     templateDictionary.clear();
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersVideoOffers = [] {
+    SupersonicAdManager::offersChangedOf = [] {
+        if (LobbyCarousel::instance())
+            LobbyCarousel::checkWatchToEarn();
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino
