@@ -17,14 +17,6 @@ namespace casino {
 
 namespace {
 
-[[maybe_unused]] const bool answersPlayerMember = [] {
-    SocialMember::playerMemberOf = [] {
-        const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-        return player ? player->socialMember : Shared<SocialMember>{};
-    };
-    return true;
-}();
-
 [[maybe_unused]] const bool answersPlayerIdentity = [] {
     PlayerIdentity::instanceOf = [] { return Shared<PlayerIdentity>(SlotsPlayer::instance()); };
     PlayerIdentity::facebookLoginOf = [](PlayerIdentity::AnswerDelegate originatorCallback) {

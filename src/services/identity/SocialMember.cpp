@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/routines/RoutineRunner.h"
+#include "services/identity/PlayerIdentity.h"
 
 #include <algorithm>
 
@@ -58,7 +59,8 @@ Shared<SocialMember> SocialMember::find(const std::string& id)
 {
     if (const Shared<SocialMember>* member = _allIndexed.find(id))
         return *member;
-    const Shared<SocialMember> player = playerMemberOf ? playerMemberOf() : nullptr;
+    const Shared<PlayerIdentity> identity = PlayerIdentity::instance();
+    const Shared<SocialMember> player = identity ? identity->socialMember : nullptr;
     if (player && player->id == id)
         return player;
     return nullptr;

@@ -91,9 +91,6 @@ public:
     bool didFailNameRequest = false;
     Shared<Texture> _image;
 
-    /// The player's own member, which find() answers for too; the game's player sets it as the program starts.
-    static inline Shared<SocialMember> (*playerMemberOf)() = nullptr;
-
     static inline bool isFriendsPopulated = false;
     static inline List<Shared<SocialMember>> allFriends;
     static inline List<Shared<SocialMember>> friendPlayers;
