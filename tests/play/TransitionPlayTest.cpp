@@ -6,6 +6,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Widget.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/transitions/BonusGameSlideEntireGamesTransitionModule.h"
@@ -91,13 +94,28 @@ TEST_F(TransitionPlayTest, ThePicksSlideInFromTheRightAndTheFreeSpinsSnowFadesIn
             least = std::min(least, alpha);
         return least;
     };
+    // The symbols on the free spins' reels fade in with the snow, once the free spins have dealt them.
+    const auto symbolAlpha = [] {
+        const auto& engine = FreeSpinGame::instance()->engine;
+        if (!engine)
+            return 1.0f;
+        const Ref<SymbolAnimator> animator = engine->getAllSlotReels()[0]->visibleSymbols[0]->animator();
+        float least = 1;
+        for (const auto& [material, alpha] : CommonSceneObject::getAlphaValueMapForSceneObject(animator->sceneObject()))
+            least = std::min(least, alpha);
+        return least;
+    };
     float faintest = alphaOf();
+    float faintestSymbol = symbolAlpha();
     for (int step = 0; step < 60 * 4; ++step) {
         frames(1);
         faintest = std::min(faintest, alphaOf());
+        faintestSymbol = std::min(faintestSymbol, symbolAlpha());
     }
     EXPECT_LT(faintest, 0.05f) << "the snow fades in from nothing";
     EXPECT_GT(alphaOf(), 0.5f) << "to its own alpha";
+    EXPECT_LT(faintestSymbol, 0.05f) << "and the symbols with it";
+    EXPECT_GT(symbolAlpha(), 0.95f);
     waitUntilIdle();
     expectCreditsAgree();
 }

@@ -39,6 +39,9 @@ void BonusGameFadeInGameNonModule::doTransition()
 Routine BonusGameFadeInGameNonModule::doFade()
 {
     co_yield RuxoWaitForSeconds(PRE_FADE_WAIT_TIME);
+    // The symbols join the fade once the free spins have dealt their reels.
+    while (isWaitingForSymbols)
+        co_yield nextFrame;
     for (int i = 0; i < fadeObjectAlphaMaps.count(); ++i) {
         if (const Ref<SceneObject> part = bonusSceneObjectsToFade[i]) {
             StartCoroutine(CommonSceneObject::restoreAlphaValuesToSceneObjectFromMapOverTime(
@@ -77,14 +80,41 @@ void BonusGameFadeInGameNonModule::onStart()
 
 void BonusGameFadeInGameNonModule::hideParts()
 {
-    if (shouldFadeSymbols && FreeSpinGame::instance())
+    const Held<FreeSpinGame> freeSpins = FreeSpinGame::instance();
+    if (shouldFadeSymbols && freeSpins && freeSpins->engine)
         addSymbolsToFade();
     setAllActive(bonusSceneObjectsToActivate, false);
+    hidePartsFrom(0);
+    // The free spins make their engine and deal their reels as they start, which may come after this first frame.
+    if (shouldFadeSymbols && freeSpins && !freeSpins->engine) {
+        isWaitingForSymbols = true;
+        StartCoroutine(hideSymbolsOnceDealt());
+    }
+}
+
+void BonusGameFadeInGameNonModule::hidePartsFrom(int first)
+{
     // All are recorded before any is hidden, since one part may lie within another.
-    for (const Ref<SceneObject>& part : bonusSceneObjectsToFade) {
+    for (int i = first; i < bonusSceneObjectsToFade.count(); ++i) {
+        const Ref<SceneObject>& part = bonusSceneObjectsToFade[i];
         fadeObjectAlphaMaps.push_back(part ? CommonSceneObject::getAlphaValueMapForSceneObject(part) : AlphaMap());
     }
-    setPartsAlpha(0);
+    for (int i = first; i < bonusSceneObjectsToFade.count(); ++i) {
+        if (const Ref<SceneObject>& part = bonusSceneObjectsToFade[i])
+            CommonSceneObject::alphaSceneObject(part, 0);
+    }
+}
+
+Routine BonusGameFadeInGameNonModule::hideSymbolsOnceDealt()
+{
+    while (FreeSpinGame::instance() && !FreeSpinGame::instance()->engine)
+        co_yield nextFrame;
+    if (FreeSpinGame::instance()) {
+        const int first = bonusSceneObjectsToFade.count();
+        addSymbolsToFade();
+        hidePartsFrom(first);
+    }
+    isWaitingForSymbols = false;
 }
 
 void BonusGameFadeInGameNonModule::addSymbolsToFade()

@@ -38,6 +38,9 @@ protected:
 
 private:
     void hideParts();
+    /// Records the alphas of the parts from that index on, then hides them.
+    void hidePartsFrom(int first);
+    Routine hideSymbolsOnceDealt();
     void addSymbolsToFade();
     void setPartsAlpha(float alpha);
     void setWingsAlpha(float alpha);
@@ -46,6 +49,8 @@ private:
 
     /// One for each part to fade, at the same index.
     List<AlphaMap> fadeObjectAlphaMaps;
+    /// The free spins' reels are yet to be dealt, and their symbols to be hidden.
+    bool isWaitingForSymbols = false;
 };
 
 } // namespace casino
