@@ -1,12 +1,16 @@
 #include "app/Layers.h"
 #include "core/json/JSON.h"
 #include "platform/base/Format.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/expanding/ExpandAnimator.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/engine/symbols/SlotSymbol.h"
+#include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/LogRecorder.h"
@@ -322,6 +326,10 @@ TEST_F(MachinePlayTest, ReelsTurnedToOneSymbolFromTheFirstGrowIntoOneLargeSymbol
     ASSERT_GE(mutation->reels.count(), 2);
     const std::string block = formatText("overlay_{0}-3A-{1}A", mutation->symbol, mutation->reels.count());
     waitFor("the large symbol", [&] { return isShown(block); });
+    // An animator of its own draws it, with the symbol's picture laid over the whole block.
+    const Ref<ExpandAnimator> animator = find(block)->component<ExpandAnimator>();
+    ASSERT_TRUE(animator && animator->material);
+    EXPECT_EQ(animator->material->getTexture("_MainTex")->name, animator->info->baseTexture->name);
     seconds(0.6);
     screenshot("expanding_symbol.png");
     waitUntilIdle();

@@ -1,7 +1,16 @@
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/widgets/Widget.h"
+#include "slots/data/SlotOutcome.h"
+#include "slots/data/mutations/MutationManager.h"
+#include "slots/data/mutations/StandardMutation.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/engine/expanding/ExpandingReelSymbol.h"
 #include "slots/engine/expanding/PreBuiltExpandingReelSymbol.h"
+#include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachinePlayTest.h"
@@ -41,6 +50,40 @@ TEST_F(MachinePlayTest, AMajorThatFillsWholeReelsShowsOnceLargeOverThemAndFadesA
     seconds(overlay->fadeTime + 0.1);
     EXPECT_FALSE(picture->isActive());
     EXPECT_FALSE(overlay->isEnabled());
+}
+
+TEST_F(MachinePlayTest, AMajorGrownOverWholeReelsShowsOnceOverThemInAFrameBuiltToTheBlock)
+{
+    enter("candy01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    server.force("candy01", "candy01_wild_reels");
+    tap("Go/Spin");
+    waitFor("the outcome", [&] { return !game->mutationManager->mutations.empty(); });
+    const auto mutation = game->mutationManager->mutations[0].as<StandardMutation>();
+    const int width = mutation->reels.count();
+    ASSERT_GE(width, 2);
+    const Ref<ExpandingReelSymbol> overlay =
+        game->findSymbolInfo(mutation->symbol)->expandingSymbolOverlay.as<ExpandingReelSymbol>();
+    ASSERT_TRUE(overlay);
+    waitFor("the overlay", [&] { return overlay->isEnabled(); });
+    seconds(overlay->fadeTime + 0.1);
+
+    // The frame covers the block: as many cells wide as the reels it fills, and the reels' height.
+    const Bounds frame = overlay->backgroundFilter->mesh()->bounds();
+    EXPECT_NEAR(frame.size.x, game->payBoxSize.x * width + game->spaceBetweenReels * (width - 1), 0.01f);
+    EXPECT_NEAR(frame.size.y, game->payBoxSize.y * 3, 0.01f);
+    // And stands over it, in the middle of its reels and its middle row.
+    const Vec3 at = overlay->transform()->position();
+    const float left = game->getReelRootsAt(0)->transform()->position().x;
+    const float right = game->getReelRootsAt(width - 1)->transform()->position().x;
+    EXPECT_NEAR(at.x, (left + right) / 2, 0.01f);
+    EXPECT_NEAR(at.y, game->engine->getVisibleSymbolsAt(0)[1]->transform()->position().y, 0.01f);
+    const Ref<Transform> picture = overlay->transform()->find("Art/Icon");
+    EXPECT_FLOAT_EQ(picture->localScale().x, 250.0f * std::min(width, 3));
+    screenshot("candy01_built_overlay.png");
+    waitFor("the overlay to fade away", [&] { return !overlay->isEnabled(); });
+    waitUntilIdle();
+    expectCreditsAgree();
 }
 
 } // namespace

@@ -195,8 +195,43 @@ DataNode symbolEntry(const std::string& name, DataNode look)
         {"symbolTemplate", DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"}, {"with", look}})}});
 }
 
+/// One pair for each of the theme's symbols: its picture, and that picture smeared along the reel.
+DataNode blurredTexturesOf(const DataNode& theme)
+{
+    DataNode pairs = DataNode::array();
+    for (const auto& [name, icon] : theme["symbols"].members()) {
+        pairs.push(DataNode::object({{"original", icon}, {"blurred", "blurred/" + icon.asString()}}));
+    }
+    return pairs;
+}
+
 /// Where the large pictures of the majors wait, beside the reels' roots, whose positions place them.
 const std::string SYMBOL_OVERLAYS = "Reels/Symbol Overlays";
+
+/// Whether the majors show once over a block of whole reels that they fill: `symbol_overlays` is true for a finished
+/// picture of each size, or "built" for one that builds itself to the block's size.
+bool hasSymbolOverlays(const DataNode& record)
+{
+    return record["symbol_overlays"].asBool() || record["symbol_overlays"].asString() == "built";
+}
+
+/// A major's overlay that builds itself to every block of whole reels from the first that it can fill, its picture
+/// grown to the block's smaller side.
+DataNode builtOverlayOf(const std::string& name, const DataNode& icon, int reels, int rows)
+{
+    constexpr int PICTURE_IN_CELL = 250;
+    DataNode sizes = DataNode::array();
+    for (int width = 2; width <= reels; ++width) {
+        const int picture = PICTURE_IN_CELL * std::min(width, rows);
+        sizes.push(DataNode::object(
+            {{"cellsWide", width}, {"cellsHigh", rows}, {"backgroundUV", DataNode::array({0, 0, 1, 1})},
+                {"scales",
+                    DataNode::array({DataNode::object({{"transforms", DataNode::array({"Art/Icon"})},
+                        {"scale", DataNode::array({picture, picture, 1})}})})}}));
+    }
+    return DataNode::object({{"extends", "kit/slots/built_symbol_overlay"},
+        {"with", DataNode::object({{"icon", icon}, {"major", name}, {"sizes", sizes}})}});
+}
 
 /// One large picture of each major for every block of whole reels from the first that it can fill, from two reels
 /// to all of them, each shown alone by the major's overlay.
@@ -208,6 +243,10 @@ DataNode symbolOverlaysOf(const DataNode& record)
     for (const auto& [name, icon] : record["theme"]["symbols"].members()) {
         if (!name.starts_with('M') || SymbolName(name).width > 1 || SymbolName(name).height > 1)
             continue;
+        if (record["symbol_overlays"].asString() == "built") {
+            overlays[name] = builtOverlayOf(name, icon, grid["reels"].asInt(), rows);
+            continue;
+        }
         DataNode sizes = DataNode::array();
         DataNode pictures = DataNode::object();
         for (int width = 2; width <= grid["reels"].asInt(); ++width) {
@@ -258,7 +297,7 @@ DataNode symbolsOf(const DataNode& record)
             if (record["symbol_infos"].has(name))
                 entry.merge(record["symbol_infos"][name]);
             // A block of whole reels that lands full of a major shows the major once, large, over the block.
-            if (record["symbol_overlays"].asBool() && name.starts_with('M'))
+            if (hasSymbolOverlays(record) && name.starts_with('M'))
                 entry["expandingSymbolOverlay"] = SYMBOL_OVERLAYS + "/" + name;
             // A feature that shows a symbol's picture away from the reels finds it on the symbol's template.
             if (record.has("symbol_pictures"))
@@ -295,6 +334,10 @@ DataNode symbolsOf(const DataNode& record)
             // The grown symbol is laid over the reels whole, never dealt onto them, so it has no cells to split into.
             DataNode entry = symbolEntry(formatText("{0}-{1}A-{2}A", name, rows, width), look);
             entry["isSymbolSplitable"] = false;
+            // It is drawn by an animator of its own, which lays the symbol's picture over the whole block.
+            entry["baseTexture"] = theme["symbols"][name];
+            entry["symbol3d"] = DataNode::object({{"template", true}, {"extends", "kit/slots/expanded_symbol"},
+                {"with", DataNode::object({{"icon", theme["symbols"][name]}, {"wide", width}, {"high", rows}})}});
             symbols.push(std::move(entry));
         }
     }
@@ -395,13 +438,17 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
             made["components"][className.asString()]["reelLayers"] = reelLayersOf(grid);
         if (record.has("expanding"))
             made["components"][className.asString()]["hasExpandingSymbols"] = true;
-        if (hasReels && record["symbol_overlays"].asBool())
+        if (hasReels && hasSymbolOverlays(record))
             made["children"]["Reels"]["children"]["Symbol Overlays"]["children"] = symbolOverlaysOf(record);
     }
     if (part == "base_game") {
         made["components"]["ForcedOutcomeRegistrationModule"]["forcedOutcomeList"] = forcedOutcomesOf(record);
-        for (const DataNode& module : record["modules"].items())
-            made["components"][module.asString()] = DataNode::object();
+        for (const DataNode& module : record["modules"].items()) {
+            DataNode& fields = made["components"][module.asString()] = DataNode::object();
+            // A blur by textures smears each of the theme's pictures; a scene may still give pairs of its own.
+            if (module.asString() == "SymbolBlurModule" || module.asString() == "SymbolBlurV2Module")
+                fields["textureReplacements"] = blurredTexturesOf(record["theme"]);
+        }
     }
     if (record["scenes"].has(part))
         made.merge(record["scenes"][part]);
