@@ -98,6 +98,8 @@ DataNode Spin::toOutcome() const
         outcomes.push(told);
     for (const Trigger& trigger : mode.triggers)
         trigger.addAnticipation(landed, outcome);
+    for (const Trigger* told : toldAnticipations)
+        told->addAnticipation(landed, outcome);
     if (extras.isObject())
         outcome.merge(extras);
     return outcome;

@@ -43,6 +43,9 @@ struct Spin {
     Grid grid;
     /// The triggers that the stops have hit.
     List<const Trigger*> triggered;
+    /// Symbols whose landing the outcome tells, reel by reel, beside the bonus triggers': a feature's own, where its
+    /// recipe asks for the client's anticipation of it.
+    List<const Trigger*> toldAnticipations;
 
     /// The lines that the spin pays, when a feature pays other lines than the mode's: they run over so many reels from
     /// `paidFrom` on.

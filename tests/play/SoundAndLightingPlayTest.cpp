@@ -123,6 +123,28 @@ TEST_F(SoundAndLightingPlayTest, SnowboundSupperSoundsItsParcelsFanfareByWhatIsS
     expectCreditsAgree();
 }
 
+// In play the server tells Snowbound Supper's parcels as it tells a bonus symbol, so the third parcel sounds its
+// fanfare as it lands and the reel after the second speaks in the machine's voice.
+TEST_F(SoundAndLightingPlayTest, SnowboundSupperSoundsItsParcelsAsTheyLandInPlay)
+{
+    enter("ruduvoruvaza01");
+    server.force("ruduvoruvaza01", "ruduvoruvaza01_scatter_3");
+    tap("Go/Spin");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const auto heard = [](const std::string& key) {
+        return std::ranges::count(Sounds::instance().played(), Audio::soundMap(key));
+    };
+    waitFor("the second parcel", [&] { return game->engine->scatterHits >= 2; });
+    EXPECT_EQ(heard("scatter_symbol_fanfare2"), 1) << "each parcel sounds as it lands";
+    Sounds::instance().clearPlayed();
+    waitFor("the third parcel", [&] { return game->engine->scatterHits >= 3; });
+    frames(2);
+    EXPECT_EQ(heard("scatter_symbol_fanfare3"), 1);
+    EXPECT_EQ(heard("scatter_symbol_fanfare1") + heard("scatter_symbol_fanfare5"), 1) << "and the machine's own";
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 TEST_F(SoundAndLightingPlayTest, CanyonBlastsFreeSpinsEndWithTheirLineOfSpeech)
 {
     spinIntoFreeSpins<FreeSpinGame>("rir03", "rir03_free_spins");

@@ -224,6 +224,37 @@ TEST_F(MachineTest, WinsAreFoundAfterMutations)
     EXPECT_EQ(spin.wins.count(), std::ranges::count_if(machine.baseMode().lineSet.lines, startsOnAPayingSymbol));
 }
 
+TEST_F(MachineTest, ScattersAreToldAsAnAnticipationOnlyWhereTheirRecipeAsks)
+{
+    for (const bool isAsked : {false, true}) {
+        const Machine& machine = variant(isAsked
+                ? R"({"features": [{"type": "scatter", "anticipation": true, "prizes": [{"name": "a", "bets": 2, "icon": "x"}]}]})"
+                : R"({"features": [{"type": "scatter", "prizes": [{"name": "a", "bets": 2, "icon": "x"}]}]})");
+        DataNode memory;
+        Round round{.dice = world.dice, .memory = memory};
+        machine.force(round, machine.key() + "_scatter_4");
+        const Spin spin = machine.play(round);
+        const DataNode told = spin.toOutcome()["anticipation_info"];
+
+        List<int> landed;
+        for (int reel = 0; reel < spin.landed.reelCount(); ++reel) {
+            if (spin.landed.shows(reel, "SC"))
+                landed.push_back(reel + 1);
+        }
+        ASSERT_GE(landed.count(), 3);
+        List<int> toldReels;
+        for (const DataNode& reel : told["reels_landed"].items()) {
+            if (spin.landed.shows(reel.asInt() - 1, "SC"))
+                toldReels.push_back(reel.asInt());
+        }
+        EXPECT_EQ(toldReels, isAsked ? landed : List<int>()) << told.toText();
+        // Once two have landed, the next reel is anticipated, and what it may bring is named by its number.
+        const std::string second = std::to_string(landed[1]);
+        EXPECT_EQ(told["triggers"][second]["reel"].asInt(0), isAsked ? landed[1] + 1 : 0) << told.toText();
+        EXPECT_EQ(told["symbols"][std::to_string(landed[1] + 1)].asString(), isAsked ? "SC" : "") << told.toText();
+    }
+}
+
 TEST_F(MachineTest, TriggerWildsThatLastKeepTheirReelOrTheSymbolOfTheirPortraitOrMeterWildForTheRun)
 {
     const auto isWild = [](const Symbol& symbol) { return symbol.baseName == "WD"; };

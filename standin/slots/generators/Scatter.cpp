@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace standin {
@@ -99,6 +100,7 @@ public:
         : SpinFeature(setup)
         , mode(*setup.mode)
         , symbol(recipe["symbol"].asString("SC"))
+        , anticipation(anticipationOf(recipe, symbol, mode.lineSet.shape))
     {
         for (int reel = 0; reel < mode.lineSet.shape.reelCount(); ++reel)
             setup.mode->stripPlan.scatter(symbol, reel, recipe["per_reel"].asInt(usualPerReel));
@@ -148,6 +150,8 @@ public:
 
     void afterWins(Spin& spin) const override
     {
+        if (anticipation)
+            spin.toldAnticipations.push_back(&*anticipation);
         const int shown = std::min(spin.grid.cellsShowing(symbol).count(), mostScatters);
         for (const Pick& pick : picks) {
             if (pick.bonus->count == shown) {
@@ -186,6 +190,19 @@ private:
         int winId = 0;
     };
 
+    /// With "anticipation", the outcome tells the reels on which the scatters land, and the reels that may bring the
+    /// last that the fewest need, as it tells a bonus symbol's, for a client that sounds them.
+    static std::optional<Trigger> anticipationOf(
+        const DataNode& recipe, const std::string& symbol, const GridShape& shape)
+    {
+        if (!recipe["anticipation"].asBool())
+            return std::nullopt;
+        DataNode reels = DataNode::array();
+        for (int reel = 1; reel <= shape.reelCount(); ++reel)
+            reels.push(reel);
+        return Trigger(DataNode::object({{"symbol", symbol}, {"reels", reels}, {"count", fewestScatters}}), shape);
+    }
+
     /// The scatters that a forced spin must show: those of the bonus that is forced, or any count for the feature.
     int forcedCount(const Spin& spin) const
     {
@@ -203,6 +220,7 @@ private:
 
     const ReelMode& mode;
     const std::string symbol;
+    const std::optional<Trigger> anticipation;
     List<Pick> picks;
 };
 
