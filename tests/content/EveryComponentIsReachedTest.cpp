@@ -22,13 +22,6 @@ namespace {
 
 /// Built and tested, but not placed in the game yet: each leaves this list in the change that places it.
 const std::set<std::string_view> pending = {
-    // The reels' blur, anticipations and expanding symbols, the big win's wings and single machines' pieces.
-    "BigWinWings",
-    "ExpandAnimator",
-    "ExpandingReelSymbol",
-    "SimultaneousReelAnticipationModule",
-    "SymbolBlurModule",
-    "SymbolBlurV2Module",
     // The lobby's and the dialogs' pieces.
     "BRAQSaleOption",
     "CheckmarkDisplay",

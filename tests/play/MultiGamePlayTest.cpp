@@ -271,5 +271,47 @@ TEST_F(MultiGamePlayTest, AWildStackCrossesToTheSameReelOfTheOtherGameAndTurnsIt
     expectCreditsAgree();
 }
 
+// Orchid Twins' Nectar game plays on its lotus reels one spin in five, and always when its bonus is forced: its last
+// reel keeps spinning under a glow while the Morning Dew game stops beside it, and the game's own anticipations stay
+// off.
+TEST_F(MultiGamePlayTest, TheNectarGameOnItsLotusReelsHoldsItsLastReelUnderAGlow)
+{
+    enter("orchid01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    const Ref<SceneObject> lotus = game->sceneObject()->find("Layers/Layer0/Nectar Reels");
+    const Ref<SceneObject> glow = game->sceneObject()->find("Layers/Layer0/Last Reel Glow");
+    ASSERT_TRUE(lotus && glow);
+    ASSERT_FALSE(lotus->isActive());
+
+    server.force("orchid01", "orchid01_nectar");
+    tap("Go/Spin");
+    waitFor("the lotus reels", [&] { return lotus->isActive(); });
+    waitFor("the glow over the last reel", [&] { return glow->isActive(); });
+    // Both games spin on under the glow for a moment before they begin to stop.
+    seconds(1);
+    const auto reels = game->engine->getAllSlotReels();
+    EXPECT_TRUE(std::ranges::all_of(reels, [](const auto& reel) { return reel->isSpinning(); }));
+    EXPECT_TRUE(glow->isActive());
+    screenshot("orchid01_lotus_reels.png");
+    // The Nectar game's reels carry the ids of the columns they cover, from the second: its last reel is the fourth.
+    const Shared<SlotReel> last = game->engine->getSlotReelAt(3, -1, 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->reelID, 4);
+    EXPECT_EQ(last->getReelSceneObject()->name(), "Reel2");
+    const Ref<SceneObject> effect = last->getReelSceneObject()->find("Reel Anticipation(Clone)");
+    EXPECT_TRUE(effect && effect->isActive()) << "the reel's own anticipation shows over it";
+    waitFor("the last reel", [&] { return last->isStopped(); });
+    frames(2);
+    EXPECT_FALSE(glow->isActive());
+    EXPECT_FALSE(effect && effect->isActive());
+    waitUntilIdle();
+    expectCreditsAgree();
+
+    // A spin on the Nectar game's own reels brings neither.
+    spinALoss("orchid01");
+    EXPECT_FALSE(lotus->isActive());
+    EXPECT_FALSE(glow->isActive());
+}
+
 } // namespace
 } // namespace casino

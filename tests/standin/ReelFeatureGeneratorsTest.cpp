@@ -1081,6 +1081,39 @@ TEST_F(ReelFeatureGeneratorsTest, LinkedFreeSpinReelsStopTogetherOnTheirOwnStrip
     EXPECT_GT(counts[3], 0);
 }
 
+TEST_F(ReelFeatureGeneratorsTest, AGameWithBonusReelsPlaysThemOneSpinInSoManyAndWinsItsBonusOnlyThere)
+{
+    // orchid01: the Nectar game, the second, plays on its lotus reels one spin in five.
+    const Machine& machine = world.machine("orchid01");
+    const std::string own = machine.baseMode().key + "_game1";
+    const auto gameOf = [](const DataNode& outcome) { return outcome["reevaluations"][0]["games"][1]; };
+    const auto showsLotus = [](const DataNode& game) { return game["reel_set"].asString().ends_with("_bonus"); };
+    int onBonusReels = 0;
+    int nectars = 0;
+    constexpr int spins = 4000;
+    for (int turn = 0; turn < spins; ++turn) {
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = machine.play(round);
+        const DataNode game = gameOf(spin.toOutcome());
+        ASSERT_TRUE(game["reel_set"].asString() == own || game["reel_set"].asString() == own + "_bonus")
+            << game["reel_set"].toText();
+        onBonusReels += showsLotus(game);
+        const bool isNectar = round.played.contains("orchid01_nectar");
+        nectars += isNectar;
+        if (isNectar)
+            EXPECT_TRUE(showsLotus(game)) << "the bonus symbols are only on the lotus reels";
+        if (!showsLotus(game))
+            EXPECT_FALSE(spin.games[0].grid.shows(0, "BN") || spin.games[0].grid.shows(1, "BN")
+                || spin.games[0].grid.shows(2, "BN"));
+    }
+    EXPECT_NEAR(onBonusReels, spins / 5, spins / 25);
+    EXPECT_NEAR(nectars, spins / 80, spins / 160) << "the bonus comes as often as its recipe asks";
+
+    // Forced, the bonus comes on the lotus reels.
+    for (int run = 0; run < 5; ++run)
+        EXPECT_TRUE(showsLotus(gameOf(playForced("orchid01", "orchid01_nectar").toOutcome())));
+}
+
 TEST_F(ReelFeatureGeneratorsTest, AWildStackTurnsTheReelOfTheSameNumberInTheOtherGamesWildAndIsPaidThere)
 {
     // gwtw01: four games of five reels, each numbered 0 to 4.

@@ -13,7 +13,9 @@ namespace {
 /// a "layer" each. A layer that stands "in_front_of" a game plays none of its own: its reels cover that game's from the
 /// column where it stands, and the game pays what the player sees. With "older_form" the outcome takes the shape that
 /// the first two-game machines read. With "mutations_in_reevaluations" the spin's mutations, made by
-/// the recipes after this one, are also sent as reevaluations after the games.
+/// the recipes after this one, are also sent as reevaluations after the games. A layer with "bonus_reels_every" plays
+/// its game on reels without its bonus symbols, and one spin in that many on a set of its own that holds them, which
+/// the outcome names as the game's reel set.
 class MultiGame : public SpinFeature {
 public:
     explicit MultiGame(const GeneratorSetup& setup)
@@ -56,8 +58,28 @@ public:
                 if (bonus.layer == covered)
                     triggers.push_back(&bonus.trigger);
             }
-            games.push_back(LayerReels::build(
-                machine, mode, shape, mode.key + "_game" + std::to_string(index + 1), columns, triggers));
+            const std::string key = mode.key + "_game" + std::to_string(index + 1);
+            const double bonusReelsEvery = shape["bonus_reels_every"].asDouble(0);
+            if (bonusReelsEvery > 1 && covered == index + 1) {
+                // The game's own reels hold none of its bonus symbols. A set of its own holds them, as often as brings
+                // the bonuses as the recipes wish when it is played only one spin in so many.
+                std::list<Trigger> scaled;
+                List<const Trigger*> planned;
+                for (const Trigger* trigger : triggers) {
+                    Trigger& copy = scaled.emplace_back(*trigger);
+                    for (Trigger::Prize& prize : copy.prizes)
+                        prize.rate *= bonusReelsEvery;
+                    planned.push_back(&copy);
+                }
+                games.push_back(LayerReels::build(machine, mode, shape, key, columns));
+                bonusReels.push_back(&bonusReelSets.emplace_back(
+                    LayerReels::build(machine, mode, shape, key + "_bonus", columns, planned)));
+                bonusReelsShares.push_back(1 / bonusReelsEvery);
+            } else {
+                games.push_back(LayerReels::build(machine, mode, shape, key, columns, triggers));
+                bonusReels.push_back(nullptr);
+                bonusReelsShares.push_back(0);
+            }
             startingReels.push_back(shape["starting_reel"].asInt(0));
             coveredGames.push_back(covered);
             paysLines.push_back(covered == index + 1 && shape["pays"].asBool(true));
@@ -76,12 +98,23 @@ public:
     /// Every game pays its lines as the first does, and each bonus as often as its layer's reels bring it.
     void expect(Expectation& expectation, double turns) const override
     {
+        const int paying = machine.symbols.paying.count();
         for (int index = 0; index < games.count(); ++index) {
-            if (paysLines[index])
-                expectWins(expectation, games[index], machine.symbols.paying.count(), turns);
+            if (!paysLines[index])
+                continue;
+            const double share = bonusReelsShares[index];
+            expectWins(expectation, games[index], paying, turns * (1 - share));
+            if (bonusReels[index])
+                expectWins(expectation, *bonusReels[index], paying, turns * share);
         }
-        for (const LayerBonus& bonus : bonuses)
-            bonus.trigger.expect(expectation, bonus.layer == 0 ? mode.reelSet : games[bonus.layer - 1], turns);
+        for (const LayerBonus& bonus : bonuses) {
+            if (bonus.layer == 0)
+                bonus.trigger.expect(expectation, mode.reelSet, turns);
+            else if (const ReelSet* reels = bonusReels[bonus.layer - 1])
+                bonus.trigger.expect(expectation, *reels, turns * bonusReelsShares[bonus.layer - 1]);
+            else
+                bonus.trigger.expect(expectation, games[bonus.layer - 1], turns);
+        }
     }
 
     void describeStart(const DataNode&, DataNode& event) const override
@@ -114,7 +147,7 @@ public:
     {
         spin.games.clear();
         for (int index = 0; index < games.count(); ++index)
-            spin.games.push_back({.reels = &games[index]});
+            spin.games.push_back({.reels = playsBonusReels(spin, index + 1) ? bonusReels[index] : &games[index]});
         for (int game = 0; game <= games.count(); ++game) {
             if (!isFront(game))
                 drawGame(spin, game);
@@ -128,7 +161,7 @@ public:
         // The first game's wins are its own, like every other game's.
         played.push(game(spin, *spin.reelSet, spin.stops, spin.grid, std::exchange(spin.wins, {}), 0));
         for (int index = 0; index < games.count(); ++index) {
-            const ReelSet& reels = games[index];
+            const ReelSet& reels = *spin.games[index].reels;
             const List<int>& stops = spin.games[index].stops;
             const Grid& grid = spin.games[index].grid;
             List<Win> wins = paysLines[index] ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
@@ -156,6 +189,19 @@ private:
     };
 
     bool isFront(int layer) const { return layer > 0 && coveredGames[layer - 1] != layer; }
+
+    /// Whether a game that has reels for its bonuses plays on them this spin: always when one of its bonuses is
+    /// forced, never on a quiet spin, and otherwise one spin in so many.
+    bool playsBonusReels(Spin& spin, int layer) const
+    {
+        if (!bonusReels[layer - 1])
+            return false;
+        for (const LayerBonus& bonus : bonuses) {
+            if (bonus.layer == layer && bonus.trigger.isForced(spin))
+                return true;
+        }
+        return !spin.isQuiet && spin.round.dice.oneIn(1 / bonusReelsShares[layer - 1]);
+    }
 
     /// Draws a game's stops and those of the layers in front of it until the game shows what the spin wants. The
     /// first game's own stops are already drawn, and a tester's stops are kept as they are asked.
@@ -260,6 +306,11 @@ private:
     const bool hasMutationsInReevaluations;
     std::list<LayerBonus> bonuses;
     List<ReelSet> games;
+    /// For each game, the reels that hold its bonus symbols when its own hold none, and the share of spins played on
+    /// them; none and 0 for a game whose own reels hold them.
+    std::list<ReelSet> bonusReelSets;
+    List<const ReelSet*> bonusReels;
+    List<double> bonusReelsShares;
     /// Added to the ids of a game's reels, as the client's stop order wants them.
     List<int> startingReels;
     /// A game may pay nothing but its bonus; a layer in front of a game pays nothing of its own.

@@ -84,6 +84,10 @@ TEST_F(LayeredGamesTest, TheFrontReelsTakeTheIdsOfTheColumnsTheyCoverAndStopBetw
     }
     EXPECT_EQ(ids, (List<int>{2, 3, 4, 5}));
     EXPECT_EQ(steps, (List<int>{1, 2, 3, 4}));
+    // Made again from a reel set, as a multi-game machine's layers are at every spin, they keep those ids.
+    front->setReelSetData(front->reelSetData());
+    EXPECT_EQ(front->getReelArray()[0]->reelID, 2);
+    EXPECT_EQ(layered->getReelStopIndex(front->getReelArray()[3]), 4);
     EXPECT_EQ(layered->getReelStopIndex(layered->getReelLayerAt(0)->getReelArray()[0]), 0);
     EXPECT_EQ(layered->getReelStopIndex(layered->getReelLayerAt(0)->getReelArray()[5]), 9);
     EXPECT_EQ(timesLogged("duplicate mappings"), 1);

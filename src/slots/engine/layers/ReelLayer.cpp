@@ -46,6 +46,11 @@ ReelGrid& ReelLayer::grid()
         reel->isLayeringOverlappingSymbols = reelGame->isLayeringOverlappingSymbols;
         reel->refreshReelWithReelData(hasReplacementSymbolDataReady);
     }
+    if (m_startingIndex != 0) {
+        for (const auto& reel : m_grid.reels())
+            reel->reelID += m_startingIndex;
+        m_grid.arrangeColumns();
+    }
     return m_grid;
 }
 
@@ -77,8 +82,10 @@ void ReelLayer::populateIndependentReelArray()
 
 void ReelLayer::setStartingIndex(int index)
 {
+    // Reels made afresh have already been given the index kept from before.
     for (const auto& reel : getReelArray())
-        reel->reelID += index;
+        reel->reelID += index - m_startingIndex;
+    m_startingIndex = index;
     populateIndependentReelArray();
 }
 

@@ -74,6 +74,9 @@ private:
     Shared<ReelSetData> m_reelSetData;
     ReelGrid m_grid;
     bool refreshReelSets = true;
+    /// Added to the ids of the reels each time they are made from a reel set, which a multi-game machine's layers are
+    /// at every spin, so that they go on carrying the ids of the columns they cover.
+    int m_startingIndex = 0;
 };
 
 } // namespace casino
