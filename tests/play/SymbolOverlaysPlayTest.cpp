@@ -3,6 +3,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
@@ -56,6 +57,12 @@ TEST_F(MachinePlayTest, AMajorGrownOverWholeReelsShowsOnceOverThemInAFrameBuiltT
 {
     enter("candy01");
     const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    // Until a block shows one, the majors' frames are nowhere to be seen.
+    const auto isSeen = [&](const std::string& major) {
+        return game->findSymbolInfo(major)->expandingSymbolOverlay->component<Panel>()->alpha() > 0;
+    };
+    for (const char* major : {"M1", "M2", "M3", "M4"})
+        EXPECT_FALSE(isSeen(major)) << major;
     server.force("candy01", "candy01_wild_reels");
     tap("Go/Spin");
     waitFor("the outcome", [&] { return !game->mutationManager->mutations.empty(); });
@@ -81,7 +88,9 @@ TEST_F(MachinePlayTest, AMajorGrownOverWholeReelsShowsOnceOverThemInAFrameBuiltT
     const Ref<Transform> picture = overlay->transform()->find("Art/Icon");
     EXPECT_FLOAT_EQ(picture->localScale().x, 250.0f * std::min(width, 3));
     screenshot("candy01_built_overlay.png");
+    EXPECT_TRUE(isSeen(mutation->symbol));
     waitFor("the overlay to fade away", [&] { return !overlay->isEnabled(); });
+    EXPECT_FALSE(isSeen(mutation->symbol));
     waitUntilIdle();
     expectCreditsAgree();
 }
