@@ -16,6 +16,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/display/ProgressiveJackpot.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
@@ -125,6 +126,7 @@ TEST_F(JackpotPlayTest, AJackpotWonInASpinIsCelebratedOnceTheReelsStopAndPaidInF
 
     for (const auto& reel : SlotBaseGame::instance()->engine->getReelArray())
         EXPECT_TRUE(reel->isStopped()) << "The reels still spin under the celebration.";
+    EXPECT_FALSE(SpinPanel::instance()->stopButton->isClickable()) << "Behind it the stop button offers to stop them.";
     // The pool is above what single precision holds exactly, so a cent astray would show.
     const int64_t won = server.credits() - before + SpinPanel::betAmount();
     EXPECT_GE(won, 20'000'000);

@@ -20,9 +20,11 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SlotResourceMap.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/DialogSamples.h"
@@ -102,6 +104,10 @@ TEST_F(MachinePlayTest, AutospinPlaysItsCountAndGivesTheButtonsBack)
     tap("Picker/Auto 10");
     seconds(1);
     screenshot("autospin.png");
+    // Between the spins the stop button still ends the run.
+    waitFor("the first spin's reels to rest",
+        [&] { return GameExperience::totalSpinCount > spinsBefore && SlotBaseGame::instance()->engine->isStopped(); });
+    EXPECT_TRUE(SpinPanel::instance()->stopButton->isClickable());
     waitUntilIdle();
     EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
     expectCreditsAgree();

@@ -45,6 +45,7 @@
 #include "slots/data/SlotsWagerSets.h"
 #include "slots/display/SpinPanelJXT.h"
 #include "slots/display/SpinPanelMVL.h"
+#include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/ReelGame.h"
@@ -64,6 +65,13 @@ REGISTER_COMPONENT(SpinPanel, RuxoCoroutineBehaviour);
 REGISTER_RESET(SpinPanel);
 
 namespace {
+
+/// The base game is the one playing and its reels have come to rest.
+bool isBaseGameAtRest()
+{
+    const Held<SlotBaseGame> base = SlotBaseGame::instance();
+    return base && base->engine && ReelGame::activeGame().get() == base.get() && base->engine->isStopped();
+}
 
 constexpr float SPIN_BUTTON_THROB_DELAY = 15;
 const std::string INCREASE_BET_SOUND_PREFIX = "increasebet";
@@ -204,7 +212,8 @@ int64_t SpinPanel::betAmount()
 
 void SpinPanel::setButtons(bool isEnabled)
 {
-    if (std::exchange(isButtonsEnabled, isEnabled) != isEnabled) {
+    const bool isChanged = std::exchange(isButtonsEnabled, isEnabled) != isEnabled;
+    if (isChanged) {
         spinButtonThrobTimer = isEnabled ? makeShared<GameTimer>(SPIN_BUTTON_THROB_DELAY) : nullptr;
         spinButton->transform()->setLocalScale(Vec3::one());
     }
@@ -212,7 +221,10 @@ void SpinPanel::setButtons(bool isEnabled)
     autoSpinButton->setClickable(isEnabled);
     setInPlace(spinButton->sceneObject(), isEnabled);
     setInPlace(stopButton->sceneObject(), !isEnabled);
-    stopButton->setClickable(true);
+    // A spin's start arms the stop button; a later call within a base game's spin whose reels rest, as a big win or a
+    // jackpot makes, leaves it as the resting reels have left it.
+    if (isChanged || isEnabled || !isBaseGameAtRest())
+        stopButton->setClickable(true);
 }
 
 void SpinPanel::setWager(int newWagerIndex)

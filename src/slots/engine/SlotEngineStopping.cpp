@@ -168,6 +168,7 @@ bool SlotEngine::reportStoppedSteps()
 
 Routine SlotEngine::finishSpin()
 {
+    reelGame->onReelsAtRest();
     anticipationEffects()->hideAll();
     validateVisibleSymbolsAgainstData(outcome->getDebugServerSymbols());
 

@@ -154,6 +154,8 @@ public:
     void onSpecificReelStop(const Shared<SlotReel>& stoppedReel);
     virtual Routine handleSpecificReelStop(Shared<SlotReel> stoppedReel);
     virtual void reelsStoppedCallback();
+    /// The engine's reels have all come to rest, before the wins that surface then and the reels-stopped callback.
+    virtual void onReelsAtRest() {}
     Routine reelGameReelsStoppedCoroutine();
     Routine waitForEngineAnimations();
     Routine waitForModulesAtReelsStoppedCallback();

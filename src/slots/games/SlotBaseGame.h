@@ -58,6 +58,7 @@ public:
 
     // The reels have stopped.
     void reelsStoppedCallback() override;
+    void onReelsAtRest() override;
     void reevaluationReelStoppedCallback() override;
     Routine doReelsStopped() override;
     void doShowNonBonusOutcomes();
