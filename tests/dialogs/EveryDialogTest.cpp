@@ -221,11 +221,7 @@ const OrderedMap<std::string, std::string>& keptOpenByEscape()
 /// Those that the walk cannot judge yet, and why.
 const OrderedMap<std::string, std::string>& unjudgedByEscape()
 {
-    static const OrderedMap<std::string, std::string> unjudged = {
-        {"level_up", "its back key collects the level's prize, and with the sample's level the meter logs an error"},
-        {"ptr_game_board", "its close control lies in the board's panel, outside the dialog's frame"},
-        {"ptr_challenge_over", "closing it spins the board's final wheel, which pays nothing to the sample's player"},
-    };
+    static const OrderedMap<std::string, std::string> unjudged = {};
     return unjudged;
 }
 

@@ -2,6 +2,8 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "features/levelup/ExperienceLevelData.h"
+#include "features/levelup/LevelUpDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -10,6 +12,7 @@
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
+#include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
 #include <set>
@@ -124,5 +127,13 @@ TEST(LevelUpContentTest, TheFirstTenLevelsShowEveryFamilyOfMachine)
 }
 
 } // namespace
+
+// A level is announced once the experience has reached it, as after the spin that earned it; announced to a player
+// still at the start of the level before, its meter would run backwards.
+REGISTER_DIALOG_SAMPLE("level_up", [](GameTest&) {
+    const Shared<PlayerResource> xp = SlotsPlayer::instance()->xp;
+    xp->add(ExperienceLevelData::find(2)->requiredXp - xp->amount, "sample level up", false, false);
+    LevelUpDialog::showDialog(2);
+});
 
 } // namespace casino

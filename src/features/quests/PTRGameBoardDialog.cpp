@@ -1,6 +1,7 @@
 #include "features/quests/PTRGameBoardDialog.h"
 
 #include "app/GameState.h"
+#include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/scene/CommonTransform.h"
@@ -168,6 +169,13 @@ void PTRGameBoardDialog::initSlideControllerPosition(const Ref<PTRSlideControlle
 void PTRGameBoardDialog::onClickClose()
 {
     startCloseDialog();
+}
+
+void PTRGameBoardDialog::update()
+{
+    // Under the final wheel's preview the key is the wheel's.
+    if (Dialog::current() == Ref<DialogBase>(this))
+        AndroidUtil::checkBackButton(GenericDelegate{this, &PTRGameBoardDialog::onClickClose});
 }
 
 void PTRGameBoardDialog::startCloseDialog()

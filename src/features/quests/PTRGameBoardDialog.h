@@ -46,6 +46,9 @@ public:
 
 protected:
     void onDestroy() override;
+    /// The board's close control lies in its bottom panel, where the dialogs' own handling of the back key does not
+    /// look, so the board takes the key itself, as that control would.
+    void update() override;
 
 private:
     void placeNodes(int pathLength);

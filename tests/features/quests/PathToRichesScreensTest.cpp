@@ -77,6 +77,9 @@ REGISTER_DIALOG_SAMPLE("ptr_final_wheel", [](GameTest& game) {
 });
 REGISTER_DIALOG_SAMPLE("ptr_challenge_over", [](GameTest& game) {
     startOnPath(game, 3);
+    // The three nodes passed took bets, which the final wheel that closing spins multiplies.
+    game.server.withPlayer(
+        [](standin::Player& player) { player.state("path_to_riches")["total_progressive"] = 30000; });
     PTRChallengeOverDialog::showDialog();
 });
 REGISTER_DIALOG_SAMPLE("ptr_you_won", [](GameTest& game) {
