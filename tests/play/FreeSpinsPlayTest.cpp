@@ -6,9 +6,11 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/DialogType.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
@@ -207,6 +209,12 @@ TEST_F(MachinePlayTest, TheStarfieldSlidesOverTheReelsIntoFreeSpinsAndBackOut)
     tap("Go/Spin");
     waitFor("the slide", [&] { return warp->transform()->localPosition().x < restX * 0.5f; });
     screenshot("transition_slide.png");
+    // Nothing of the base game's bars is left lying on the screen as the starfield takes it.
+    const Ref<SceneObject> panel = SpinPanel::instance()->normalSpinPanel->find("Bar/Background");
+    waitFor("the end of the slide", [&] { return warp->transform()->localPosition().x == 0; });
+    const auto shown = ThemedSidebarFit::screenRectOf(panel);
+    EXPECT_TRUE(!shown || shown->max().x <= 0 || !panel->isActive()) << "The spin panel is left half off the screen";
+    screenshot("transition_slide_end.png");
     waitFor(
         "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
     EXPECT_FLOAT_EQ(warp->transform()->localPosition().x, 0);
