@@ -1,5 +1,6 @@
 #include "media/art/SymbolFrame.h"
 
+#include "media/art/CabinetLook.h"
 #include "media/art/Scenery.h"
 
 #include "platform/base/DataNode.h"
@@ -30,7 +31,12 @@ List<std::string> SymbolFrame::shapes()
 
 DataNode SymbolFrame::themed(const DataNode& theme, const std::string& key)
 {
-    DataNode filled = Scenery::themed(theme, key);
+    return CabinetLook::themed(framed(Scenery::themed(theme, key), key), key);
+}
+
+DataNode SymbolFrame::framed(const DataNode& theme, const std::string& key)
+{
+    DataNode filled = theme;
     if (filled["symbol_frame"].asString().empty()) {
         const List<std::string> all = shapes();
         if (!all.empty())

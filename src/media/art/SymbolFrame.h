@@ -12,8 +12,12 @@ namespace casino {
 class SymbolFrame {
 public:
     /// The theme with its `symbol_frame` filled in: the one that it names, or else a shape picked by the machine's key,
-    /// so that a machine whose theme names none still differs from its neighbours; and with its `scenery` (`Scenery`).
+    /// so that a machine whose theme names none still differs from its neighbours; and with its `scenery` (`Scenery`),
+    /// rim and title face (`CabinetLook`).
     static DataNode themed(const DataNode& theme, const std::string& key);
+
+    /// The theme with only its `symbol_frame` filled in.
+    static DataNode framed(const DataNode& theme, const std::string& key);
 
     /// The texture of a symbol's frame: a major's on the accent colour, any other's on the background.
     static std::string textureOf(const DataNode& theme, bool isMajor);

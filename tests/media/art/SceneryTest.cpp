@@ -1,5 +1,6 @@
 #include "media/art/Scenery.h"
 
+#include "media/art/CabinetLook.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -8,6 +9,7 @@
 #include "tests/support/SceneTest.h"
 
 #include <map>
+#include <set>
 
 namespace casino {
 namespace {
@@ -50,6 +52,37 @@ TEST_F(SceneryTest, TheTitleChoosesTheSceneAndANamedOneStays)
     EXPECT_EQ(sceneOf("Orchard Riches", "stars"), "stars");
     EXPECT_EQ(sceneOf("Nothing Known Here"), sceneOf("Nothing Known Here"))
         << "The key picks the same scene each time.";
+}
+
+// Two machines of one scene differ in the dress round their reels: the symbol frame, the rim, the title's face or its
+// tint, where before the machines of a scene with one frame were alike but for a shade of their colours.
+TEST_F(SceneryTest, NoTwoMachinesDressAlike)
+{
+    const List<std::string> rims = CabinetLook::rims();
+    std::map<std::string, std::string> wornBy;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const DataNode theme = SymbolFrame::themed(Resources::data("machines/" + key + "/machine")->get("theme"), key);
+        const std::string rim = theme["rim"].asString();
+        ASSERT_TRUE(rims.contains(rim)) << key << " has no rim " << rim;
+        const std::string texture =
+            "art/rims/" + rim + theme["palette"]["frame"].asString() + theme["palette"]["accent"].asString();
+        EXPECT_TRUE(Texture::tryFind(texture)) << key << " has no rim " << texture;
+        const std::string dress = theme["scenery"].asString() + " " + theme["symbol_frame"].asString() + " " + rim + " "
+            + theme["title_font"].asString() + " " + theme["title_bottom"].asString("gold");
+        const auto [worn, isNew] = wornBy.emplace(dress, key);
+        EXPECT_TRUE(isNew) << key << " dresses as " << worn->second << " does: " << dress;
+    }
+}
+
+TEST_F(SceneryTest, ANamedRimAndFaceStayAndAMachineNotYetInTheLobbyIsDressedByItsKey)
+{
+    DataNode theme = DataNode::object({{"title", "Coral Treasure"}, {"rim", "bolts"}, {"title_font", "serif"}});
+    const DataNode named = SymbolFrame::themed(theme, "later01");
+    EXPECT_EQ(named["rim"].asString(), "bolts");
+    EXPECT_EQ(named["title_font"].asString(), "serif");
+    const DataNode bare = SymbolFrame::themed(DataNode::object({{"title", "Coral Treasure"}}), "later01");
+    EXPECT_TRUE(CabinetLook::rims().contains(bare["rim"].asString()));
+    EXPECT_EQ(bare["rim"], SymbolFrame::themed(DataNode::object({{"title", "Coral Treasure"}}), "later01")["rim"]);
 }
 
 } // namespace

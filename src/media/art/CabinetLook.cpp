@@ -1,0 +1,164 @@
+#include "media/art/CabinetLook.h"
+
+#include "media/art/Scenery.h"
+#include "media/art/SymbolFrame.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/base/Hashes.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/storage/Resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <tuple>
+
+namespace casino {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::string_view FOLDER = "art/rims";
+
+/// The gilt of the title: gold, or the theme's accent, or its frame's colour.
+enum class Tint { GOLD, ACCENT, FRAME };
+constexpr size_t TINTS = 3;
+
+struct Dress {
+    std::string rim;
+    std::string font;
+    Tint tint = Tint::GOLD;
+};
+
+/// The colour a share of the way to white.
+std::string lightened(const std::string& hex, float share)
+{
+    if (hex.size() != 7 || hex[0] != '#')
+        return hex;
+    std::string out = "#";
+    for (int channel = 0; channel < 3; ++channel) {
+        const int value = std::stoi(hex.substr(1 + 2 * channel, 2), nullptr, 16);
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<int>(std::lround(value + (255 - value) * share)));
+        out += digits;
+    }
+    return out;
+}
+
+void tintTitle(DataNode& theme, Tint tint)
+{
+    if (tint == Tint::GOLD || !theme["title_top"].isNull())
+        return;
+    const std::string base = theme["palette"][tint == Tint::ACCENT ? "accent" : "frame"].asString();
+    if (base.empty())
+        return;
+    theme["title_top"] = lightened(base, 0.75f);
+    theme["title_bottom"] = base;
+    theme["title_outline"] = theme["palette"]["background"].asString("#1d0b38");
+}
+
+DataNode choicesOf(const std::string& scene)
+{
+    const Shared<const DataNode> table = Resources::data("themes/cabinets");
+    return table ? table->get(scene) : DataNode();
+}
+
+std::string itemOf(const DataNode& list, size_t index, const std::string& otherwise)
+{
+    const List<DataNode>& items = list.items();
+    return items.empty() ? otherwise : items[static_cast<int>(index % static_cast<size_t>(items.count()))].asString();
+}
+
+/// The dress of each of a scene's machines, taken in the order in which the lobby opens them: each takes the first
+/// pairing of rim and face, counted on from its place in that order, that no earlier machine of the scene with the
+/// same symbol frame wears, so that no two machines of a scene dress alike while the pairings last.
+void dressScene(const std::string& scene, List<std::tuple<int, std::string, DataNode>> machines,
+    OrderedMap<std::string, Dress>& dresses)
+{
+    std::sort(machines.begin(), machines.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    const DataNode choices = choicesOf(scene);
+    const size_t rims = std::max<size_t>(1, choices["rims"].items().size());
+    const size_t fonts = std::max<size_t>(1, choices["fonts"].items().size());
+    const size_t pairings = rims * fonts;
+    std::set<std::tuple<std::string, std::string, std::string>> worn;
+    for (size_t place = 0; place < machines.size(); ++place) {
+        const auto& [level, key, theme] = machines[static_cast<int>(place)];
+        const std::string frame = theme["symbol_frame"].asString();
+        Dress dress;
+        for (size_t step = 0; step < pairings; ++step) {
+            const size_t pairing = (place + step) % pairings;
+            // Along the diagonal, so that machines next to each other differ in both.
+            dress = {itemOf(choices["rims"], pairing % rims, "classic"),
+                itemOf(choices["fonts"], pairing + pairing / rims, "script")};
+            if (!theme["rim"].asString().empty())
+                dress.rim = theme["rim"].asString();
+            if (!theme["title_font"].asString().empty())
+                dress.font = theme["title_font"].asString();
+            if (!worn.contains({frame, dress.rim, dress.font}))
+                break;
+        }
+        worn.insert({frame, dress.rim, dress.font});
+        // Every third machine of a scene keeps the gold, so that the tints spread as the rims do.
+        dress.tint = static_cast<Tint>(place % TINTS);
+        dresses.set(key, dress);
+    }
+}
+
+/// Worked out once from every machine's record, since each machine's dress depends on the others of its scene.
+const OrderedMap<std::string, Dress>& dressByMachine()
+{
+    static const OrderedMap<std::string, Dress> dresses = [] {
+        OrderedMap<std::string, List<std::tuple<int, std::string, DataNode>>> byScene;
+        for (const std::string& key : Files::folderNames(Files::joinPath(Resources::folder(), "machines"))) {
+            const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+            if (!record)
+                continue;
+            const DataNode theme = SymbolFrame::framed(Scenery::themed(record->get("theme"), key), key);
+            const int level = record->get("lobby")["unlock_level"].asInt(1);
+            byScene[theme["scenery"].asString()].push_back({level, key, theme});
+        }
+        OrderedMap<std::string, Dress> all;
+        for (auto& [scene, machines] : byScene)
+            dressScene(scene, std::move(machines), all);
+        return all;
+    }();
+    return dresses;
+}
+
+} // namespace
+
+List<std::string> CabinetLook::rims()
+{
+    List<std::string> names;
+    for (const std::string& file : Files::fileNames(Files::joinPath(Resources::folder(), FOLDER))) {
+        if (file.ends_with(".svg"))
+            names.push_back(file.substr(0, file.size() - 4));
+    }
+    return names;
+}
+
+DataNode CabinetLook::themed(const DataNode& theme, const std::string& key)
+{
+    DataNode filled = theme;
+    Dress dress;
+    if (const Dress* known = dressByMachine().find(key)) {
+        dress = *known;
+    } else {
+        // A machine that the lobby does not have yet is dressed by its key alone.
+        const DataNode choices = choicesOf(theme["scenery"].asString());
+        dress = {itemOf(choices["rims"], crc32Of(key), "classic"),
+            itemOf(choices["fonts"], crc32Of(key + "title"), "script"), static_cast<Tint>(crc32Of(key) % TINTS)};
+    }
+    if (filled["rim"].asString().empty())
+        filled["rim"] = dress.rim;
+    if (filled["title_font"].asString().empty())
+        filled["title_font"] = dress.font;
+    tintTitle(filled, dress.tint);
+    return filled;
+}
+
+} // namespace casino
