@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/Glb.h"
-#include "app/Layers.h"
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGamePresenter.h"
@@ -16,6 +15,7 @@
 #include "core/game/ScreenShown.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
 #include "lobby/overlay/Overlay.h"

@@ -1,11 +1,11 @@
 #include "core/Common.h"
 
+#include "core/web/FileCache.h"
 #include "platform/base/Files.h"
 #include "platform/net/DownloadCache.h"
 #include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Settings.h"
-#include "server/transport/FileCache.h"
 
 #include <algorithm>
 

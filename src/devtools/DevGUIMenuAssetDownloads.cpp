@@ -1,6 +1,7 @@
 #include "devtools/DevGUIMenuAssetDownloads.h"
 
 #include "core/Common.h"
+#include "core/web/FileCache.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
@@ -8,7 +9,6 @@
 #include "platform/gui/Gui.h"
 #include "platform/net/DownloadCache.h"
 #include "platform/storage/Settings.h"
-#include "server/transport/FileCache.h"
 
 #include <array>
 #include <cmath>

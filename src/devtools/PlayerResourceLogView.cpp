@@ -1,6 +1,7 @@
 #include "core/data/PlayerResource.h"
 
 #include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerCounters.h"
 #include "devtools/DevGUI.h"
 #include "platform/base/Format.h"
 #include "platform/gui/Gui.h"
@@ -81,10 +82,9 @@ void drawEntry(const PlayerResource::PlayerResourceLog& entry, const Widths& wid
     Gui::label(entry.reason, {.width = widths.reason});
 }
 
-} // namespace
-
-void PlayerResource::displayLog(bool isHiRes)
+void displayLog(bool isHiRes)
 {
+    const List<PlayerResource::PlayerResourceLog>& changeLog = PlayerResource::changeLog;
     if (changeLog.empty())
         return;
 
@@ -98,5 +98,9 @@ void PlayerResource::displayLog(bool isHiRes)
             drawEntry(changeLog[i], widths);
     }
 }
+
+[[maybe_unused]] const bool drawsPlayerResourceLog = (PlayerCounters::displayLogOf = &displayLog, true);
+
+} // namespace
 
 } // namespace casino

@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonRenderer.h"
 #include "core/scene/CommonTransform.h"
 #include "core/time/GameTimer.h"
@@ -40,6 +39,7 @@
 #include "store/vip/LinkedVipStatusDialog.h"
 #include "ui/MobileUIUtil.h"
 #include "ui/scrollers/PageScroller.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/data/CustomPlayerData.h"
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
@@ -54,6 +53,7 @@
 #include "ui/WidgetExt.h"
 #include "ui/effects/fades/BlackFaderScript.h"
 #include "ui/scrollers/PageScroller.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "app/edition/GlobalSkuData.h"
 #include "core/data/Data.h"
+#include "core/data/SkuId.h"
 #include "core/math/CommonMath.h"
 #include "core/text/CommonText.h"
-#include "media/edition/SkuId.h"
 #include "media/edition/SkuResources.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"

@@ -2,10 +2,10 @@
 
 #include "app/Glb.h"
 #include "app/native/AndroidUtil.h"
-#include "core/input/TouchInput.h"
 #include "core/math/CommonMath.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
+#include "core/scene/UiScreen.h"
 #include "dialogs/Dialog.h"
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
@@ -14,6 +14,7 @@
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/UiRoot.h"
 #include "platform/widgets/Widget.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 
@@ -179,5 +180,15 @@ Bounds WidgetExt::getObjectBounds(const Ref<SceneObject>& root)
     }
     return bounds;
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersUiScreen = [] {
+    UiScreen::pixelFactorOf = &WidgetExt::pixelFactor;
+    UiScreen::eventCameraOf = &WidgetExt::getEventCamera;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

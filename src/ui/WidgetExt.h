@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/Vector2int.h"
+#include "core/scene/WidgetAlphas.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/math/Bounds.h"
 #include "platform/widgets/Pivot.h"
@@ -25,7 +26,7 @@ class SymbolInfo;
 class WidgetExt {
 public:
     enum class SceneAnchor { NONE, CENTER, OVERLAY_CENTER, DIALOG };
-    using AlphaMap = OrderedMap<Ref<Widget>, float>;
+    using AlphaMap = WidgetAlphas::AlphaMap;
 
     static constexpr const char* UI_ROOT = "UI Root (2D)";
     static constexpr const char* UI_CAMERA_PATH = "UI Root (2D)/0 Camera";

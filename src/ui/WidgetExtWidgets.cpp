@@ -1,3 +1,4 @@
+#include "core/scene/WidgetAlphas.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Material.h"
@@ -114,30 +115,19 @@ void WidgetExt::fadeSceneObject(const List<Ref<Widget>>& widgets, float alpha)
 
 WidgetExt::AlphaMap WidgetExt::getAlphaValueMapForSceneObject(const Ref<SceneObject>& object)
 {
-    AlphaMap alphaMap;
-    for (const Ref<Widget>& widget : object->componentsInChildren<Widget>())
-        alphaMap.set(widget, widget->alpha());
-    return alphaMap;
+    return WidgetAlphas::record(object);
 }
 
 void WidgetExt::restoreAlphaValuesToSceneObjectFromMap(
     const Ref<SceneObject>& object, const AlphaMap& alphaMap, float multiplier)
 {
-    for (const Ref<Widget>& widget : object->componentsInChildren<Widget>(Include::Inactive)) {
-        if (const float* alpha = alphaMap.find(widget))
-            widget->setAlpha(*alpha * multiplier);
-    }
+    WidgetAlphas::restore(object, alphaMap, multiplier);
 }
 
 Routine WidgetExt::restoreAlphaValuesToSceneObjectFromMapOverTime(
     Ref<SceneObject> object, AlphaMap alphaMap, float duration)
 {
-    for (float elapsed = 0; elapsed < duration;) {
-        elapsed += Time::delta();
-        restoreAlphaValuesToSceneObjectFromMap(object, alphaMap, elapsed / duration);
-        co_yield nextFrame;
-    }
-    restoreAlphaValuesToSceneObjectFromMap(object, alphaMap, 1);
+    return WidgetAlphas::restoreOverTime(std::move(object), std::move(alphaMap), duration);
 }
 
 void WidgetExt::resetUIImageButton(const Ref<ImageButton>& button)

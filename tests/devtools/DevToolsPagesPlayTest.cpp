@@ -1,6 +1,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
-#include "devtools/ColliderVisualizer.h"
+#include "core/input/ColliderVisualizer.h"
 #include "devtools/DevGUI.h"
 #include "devtools/DevGUIMenuAudio.h"
 #include "devtools/DevGUIMenuTools.h"

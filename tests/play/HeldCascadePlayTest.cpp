@@ -1,6 +1,6 @@
-#include "app/Layers.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/ChallengeGame.h"
+#include "core/scene/Layers.h"
 #include "games/gen21/Gen21.h"
 #include "games/gen21/Gen21FreeSpins.h"
 #include "games/ruraru01/Ruraru01.h"

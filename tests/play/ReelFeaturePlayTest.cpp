@@ -1,5 +1,5 @@
-#include "app/Layers.h"
 #include "core/json/JSON.h"
+#include "core/scene/Layers.h"
 #include "platform/base/Format.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MotionBlur.h"

@@ -1,10 +1,10 @@
 #include "app/Glb.h"
 #include "core/json/JSON.h"
+#include "core/web/FileCache.h"
 #include "platform/base/Compression.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Time.h"
 #include "platform/net/WebRequest.h"
-#include "server/transport/FileCache.h"
 #include "tests/support/SessionTest.h"
 
 namespace casino {

@@ -1,4 +1,3 @@
-#include "core/input/TouchInput.h"
 #include "dialogs/Dialog.h"
 #include "platform/render/Screen.h"
 #include "platform/text/RichText.h"
@@ -10,6 +9,7 @@
 #include "ui/scrollers/MasterFader.h"
 #include "ui/scrollers/PageIndicator.h"
 #include "ui/scrollers/PageScroller.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
+#include "core/web/FileCache.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/text/Localize.h"
 #include "platform/base/Files.h"
@@ -14,7 +15,6 @@
 #include "platform/render/Texture.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/storage/Settings.h"
-#include "server/transport/FileCache.h"
 
 namespace casino {
 

@@ -4,7 +4,6 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
-#include "core/input/TouchInput.h"
 #include "core/text/CommonText.h"
 #include "dialogs/GenericDialog.h"
 #include "media/text/Localize.h"
@@ -28,6 +27,7 @@
 #include "services/identity/SocialManager.h"
 #include "store/CreditsEconomy.h"
 #include "ui/buttons/ButtonHandler.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 

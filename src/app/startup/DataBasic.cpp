@@ -1,11 +1,11 @@
 #include "core/data/Data.h"
+#include "core/data/DataReaders.h"
 
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "app/startup/LoadGlobalData.h"
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
-#include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/prompts/SoftwareUpdateDialog.h"
 #include "features/dailybonus/CollectBonusDialog.h"
@@ -174,11 +174,9 @@ void cacheCommonBundles()
         AssetBundleManager::cache(bundle, false);
 }
 
-} // namespace
-
-void Data::setBasicData(Shared<JSON> data)
+/// Hands the basic data's sections to the game's features; the session's clock has started from it.
+void readBasicData(const Shared<JSON>& data)
 {
-    GameTimer::startSession(data->getInt("current_time"));
     readEndpoints(*data);
     LoadGlobalData::setGlobalDataURL(data);
     readStaticDataBases(*data);
@@ -187,12 +185,16 @@ void Data::setBasicData(Shared<JSON> data)
     Glb::MOTD_KEY = trim(data->getString("android_motd_key", Glb::MOTD_KEY));
     SlotsPlayer::instance()->mergeBonus = data->getLong("merge_bonus", SlotsPlayer::defaultMergeBonus);
 
-    readAppSettings(*liveData);
-    readGameUnlockSettings(*liveData);
-    drawLoggingSwitches(*liveData);
-    setUpFeatures(liveData);
-    isBasicDataSet = true;
+    readAppSettings(*Data::liveData);
+    readGameUnlockSettings(*Data::liveData);
+    drawLoggingSwitches(*Data::liveData);
+    setUpFeatures(Data::liveData);
+    Data::isBasicDataSet = true;
     cacheCommonBundles();
 }
+
+[[maybe_unused]] const bool readsBasicData = (DataReaders::basicDataRead = &readBasicData, true);
+
+} // namespace
 
 } // namespace casino

@@ -1,4 +1,5 @@
 #include "core/data/Data.h"
+#include "core/data/DataReaders.h"
 
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
@@ -127,19 +128,14 @@ void startActiveQuest()
     }
 }
 
-} // namespace
-
-void Data::setLoginData(Shared<JSON> data)
+/// Takes the session's access key from each login, and hands the first login's sections to the game's features.
+void readLoginData(const Shared<JSON>& data)
 {
-    if (!data) {
-        logError("Somehow got to setLoginData with it being null.");
-        return;
-    }
     Server::accessKey = data->getString("session.access_key");
-    if (isPlayerDataSet)
+    if (Data::isPlayerDataSet)
         return;
-    login = data;
-    isPlayerDataSet = true;
+    Data::login = data;
+    Data::isPlayerDataSet = true;
 
     PlayerResource::resetStaticClassData();
     ExperimentManager::populateAll(data->getJSON("exp_variants"));
@@ -166,5 +162,9 @@ void Data::setLoginData(Shared<JSON> data)
     HelpShift::login();
     SubscriptionManager::setSubscriptionState(data->getJSON("subscriptions"));
 }
+
+[[maybe_unused]] const bool readsLoginData = (DataReaders::loginDataRead = &readLoginData, true);
+
+} // namespace
 
 } // namespace casino

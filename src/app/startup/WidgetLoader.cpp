@@ -3,7 +3,6 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "app/login/Login.h"
-#include "core/input/TouchInput.h"
 #include "media/edition/SkuResources.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/Screen.h"
@@ -14,6 +13,7 @@
 #include "sdk/analytics/Crittercism.h"
 #include "ui/MobileUIUtil.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 #include <utility>
 
 namespace casino {

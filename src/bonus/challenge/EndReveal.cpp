@@ -1,8 +1,8 @@
 #include "bonus/challenge/EndReveal.h"
 
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "platform/widgets/Widget.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -3,7 +3,7 @@
 #include "bonus/modular/ModularChallengeGameOutcome.h"
 #include "bonus/modular/ModularChallengeGameVariant.h"
 #include "core/waits/CoroutineRepeater.h"
-#include "core/waits/SkippableWait.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <optional>
 

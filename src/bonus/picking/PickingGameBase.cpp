@@ -9,7 +9,6 @@
 #include "core/animation/CommonAnimation.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "media/text/Localize.h"
@@ -28,6 +27,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/games/ReelGame.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <cmath>
 #include <numbers>

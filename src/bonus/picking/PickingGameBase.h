@@ -5,8 +5,8 @@
 #include "bonus/picking/PickGameButtonDataList.h"
 #include "core/Prelude.h"
 #include "core/waits/CoroutineRepeater.h"
-#include "core/waits/SkippableWait.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <optional>
 

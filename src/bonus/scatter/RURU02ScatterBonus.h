@@ -3,8 +3,8 @@
 #include "bonus/ChallengeGame.h"
 #include "bonus/scatter/ScatterPrizes.h"
 #include "core/waits/CoroutineRepeater.h"
-#include "core/waits/SkippableWait.h"
 #include "platform/base/OrderedMap.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <limits>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "bonus/ChallengeGame.h"
 #include "bonus/scatter/ScatterPrizes.h"
-#include "core/waits/SkippableWait.h"
 #include "platform/base/OrderedMap.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace platform {
 class Label;

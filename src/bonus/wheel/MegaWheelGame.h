@@ -2,9 +2,9 @@
 
 #include "bonus/ChallengeGame.h"
 #include "bonus/wheel/WheelSliceController.h"
-#include "core/waits/SkippableWait.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/math/Color.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
 #include "bonus/wheel/SwipeableWheel.h"
 
 #include "bonus/wheel/WheelSpinner.h"
-#include "core/input/TouchInput.h"
 #include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/math/Scalar.h"
@@ -9,6 +8,7 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/Widget.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 #include <cmath>

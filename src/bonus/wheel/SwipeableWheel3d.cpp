@@ -1,7 +1,6 @@
 #include "bonus/wheel/SwipeableWheel3d.h"
 
 #include "bonus/wheel/WheelSpinner3d.h"
-#include "core/input/TouchInput.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Screen.h"
 #include "platform/templates/Description.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 
 #include <cmath>
 

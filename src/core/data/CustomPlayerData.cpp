@@ -1,6 +1,7 @@
 #include "core/data/CustomPlayerData.h"
 
 #include "core/data/GlobalDataReaders.h"
+#include "core/data/ServerLink.h"
 #include "core/json/JSON.h"
 #include "core/json/JsonConversions.h"
 #include "platform/base/DateTime.h"
@@ -8,7 +9,6 @@
 #include "platform/base/Value.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/Settings.h"
-#include "server/actions/CustomPlayerDataAction.h"
 
 namespace casino {
 
@@ -32,7 +32,7 @@ template <typename T>
 void store(const std::string& key, const T& value)
 {
     if (CustomPlayerData::setValueLocal(key, toText(value)))
-        CustomPlayerDataAction::setCustomPlayerField(key, value);
+        ServerLink::storeCustomField(key, value);
 }
 
 } // namespace

@@ -1,23 +1,23 @@
 #include "core/data/Data.h"
 
-#include "app/Glb.h"
-#include "app/loading/Loading.h"
-#include "app/startup/QRuntime.h"
 #include "core/collections/Dict.h"
+#include "core/data/Breadcrumbs.h"
+#include "core/data/DataReaders.h"
 #include "core/data/LiveData.h"
+#include "core/data/QRuntime.h"
+#include "core/data/SkuId.h"
 #include "core/data/SpecialWinSurfacing.h"
+#include "core/game/AppSettings.h"
+#include "core/game/DialogRequests.h"
+#include "core/game/LoadingScreen.h"
 #include "core/json/JSON.h"
-#include "dialogs/GenericDialog.h"
-#include "media/edition/SkuResources.h"
+#include "core/time/GameTimer.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Random.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
-#include "sdk/analytics/Crittercism.h"
-#include "sdk/logging/CustomLog.h"
-#include "sdk/services/QorvexConstants.h"
 
 #include <functional>
 #include <set>
@@ -84,9 +84,10 @@ Shared<JSON> Data::configJSON()
         return cachedConfig;
 
     const std::string path = getConfigFilePath();
-    Crittercism::LeaveBreadcrumb(formatText("Loading configuration from '{0}'", path));
+    Breadcrumbs::leave(formatText("Loading configuration from '{0}'", path));
     const std::string text = Resources::read(path).value_or("");
-    sdk::QorvexConstants::GameSkuVersion = Glb::clientVersion();
+    if (DataReaders::configurationOpening)
+        DataReaders::configurationOpening();
     if (text.empty())
         logError("config file failed to read: " + path);
     else
@@ -96,14 +97,14 @@ Shared<JSON> Data::configJSON()
 
 std::string Data::getConfigFilePath()
 {
-    const std::string name =
-        Settings::getString("editorSelectedConfigFile" + enumName(SkuResources::currentSku), "config");
+    const std::string name = Settings::getString("editorSelectedConfigFile" + enumName(builtSku), "config");
     return formatText("Config/{0}", replaceAll(name, ".txt", ""));
 }
 
 void Data::loadConfig()
 {
-    sdk::QorvexConstants::GameSkuVersion = Glb::clientVersion();
+    if (DataReaders::configurationOpening)
+        DataReaders::configurationOpening();
     const Shared<JSON> config = configJSON();
     if (!config) {
         logError("Can't find config.txt file!");
@@ -115,20 +116,15 @@ void Data::loadConfig()
     readRequired(qAppId, "Q_App_ID", "Missing Qorvex App ID!");
     readRequired(fbAppId, "FB_App_ID", "Missing FB App ID!");
     overrideQid = config->getString("overrideQid", NOT_CONFIGURED);
-    sdk::QorvexConstants::TruvoIOSClientId = config->getInt("TRUVO_IOS");
-    sdk::QorvexConstants::TruvoAndroidClientId = config->getInt("TRUVO_ANDROID");
-    sdk::QorvexConstants::TruvoKindleClientId = config->getInt("TRUVO_KINDLE");
     IsSandbox = config->getBool("sandbox");
-    sdk::QorvexConstants::UserkeyLabel = config->getString("BUNDLE_ID");
-    sdk::QorvexConstants::BundleId = config->getString("BUNDLE_ID");
     debugMode = config->getBool("debug") || isDebugModeForced;
     showNonProductionReadyGames = config->getBool("show_non_production_games");
     setDebugEconomy(config->getBool("debugEconomy") || Settings::getInt(debugEconomyKey) == 1);
 
-    if (debugMode && Loading::instance())
-        Loading::instance()->setStageLabel(serverUrl);
-    if (const auto log = CustomLog::Log::instance())
-        log->setEnabled(debugMode || CustomLog::Log::FORCE_LOG);
+    if (debugMode)
+        LoadingScreen::setStageLabel(serverUrl);
+    if (DataReaders::configurationRead)
+        DataReaders::configurationRead(config);
 }
 
 void Data::setQRuntime(Shared<JSON> data)
@@ -141,12 +137,29 @@ void Data::setLiveData(Shared<JSON> data)
     liveData = makeShared<LiveData>(std::move(data));
 }
 
+void Data::setBasicData(Shared<JSON> data)
+{
+    GameTimer::startSession(data->getInt("current_time"));
+    if (DataReaders::basicDataRead)
+        DataReaders::basicDataRead(data);
+}
+
+void Data::setLoginData(Shared<JSON> data)
+{
+    if (!data) {
+        logError("Somehow got to setLoginData with it being null.");
+        return;
+    }
+    if (DataReaders::loginDataRead)
+        DataReaders::loginDataRead(data);
+}
+
 bool Data::getSampling(const std::string& description, int level)
 {
-    const bool needsDraw = level != 0 && level < Glb::SERVER_LOG_SAMPLE_RANGE;
-    const int drawn = needsDraw ? Random::range(0, Glb::SERVER_LOG_SAMPLE_RANGE) : 0;
+    const bool needsDraw = level != 0 && level < AppSettings::SERVER_LOG_SAMPLE_RANGE;
+    const int drawn = needsDraw ? Random::range(0, AppSettings::SERVER_LOG_SAMPLE_RANGE) : 0;
     const bool isOn = drawn < level;
-    Crittercism::LeaveBreadcrumb(
+    Breadcrumbs::leave(
         formatText("Data::getSampling - {0} level: {1} Instance: {2} Logging: {3}", description, level, drawn, isOn));
     return isOn;
 }
@@ -192,7 +205,7 @@ void Data::setInit(std::string& target, const Shared<JSON>& jsonData, const std:
 void Data::showIssue(const std::string& message, bool shouldShowDialogInEditor)
 {
     if (debugMode && (shouldShowDialogInEditor || !Device::isDevelopmentHost()))
-        GenericDialog::showDialog(Dict::create(D::TITLE, "Data Problem", D::MESSAGE, message), true);
+        DialogRequests::showGeneric(Dict::create(D::TITLE, "Data Problem", D::MESSAGE, message), true);
     else
         logError("Data Problem: " + message);
 }

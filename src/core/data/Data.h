@@ -22,8 +22,8 @@ public:
 
     static void setQRuntime(Shared<JSON> data);
     static void setLiveData(Shared<JSON> data);
-    /// Needs the live data. This and setLoginData hand their sections to the game's features, so they are defined with
-    /// the game's start-up, in app/startup.
+    /// Needs the live data. This and setLoginData hand their sections to the game's features through DataReaders,
+    /// which the game's start-up answers.
     static void setBasicData(Shared<JSON> data);
     /// These two apply their document once a session.
     static void setGlobalData(Shared<JSON> data);

@@ -1,19 +1,12 @@
 #include "core/data/PlayerResource.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
-#include "features/campaigns/CampaignDirector.h"
-#include "features/levelup/ExperienceLevelData.h"
-#include "features/quests/Quest.h"
-#include "lobby/overlay/Overlay.h"
-#include "lobby/overlay/OverlayTop.h"
-#include "lobby/overlay/XPUI.h"
+#include "core/data/PlayerCounters.h"
+#include "core/data/ServerLink.h"
 #include "platform/base/Format.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/engine/Time.h"
-#include "server/Server.h"
-#include "services/GameCenterManager.h"
-#include "services/identity/SocialMember.h"
 
 namespace casino {
 
@@ -46,8 +39,7 @@ void reportDesync(int64_t amount, int64_t serverAmount)
 
 bool isAtMaxLevel()
 {
-    const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember;
-    return member && member->experienceLevel == ExperienceLevelData::maxLevel;
+    return PlayerCounters::isAtMaxLevelOf && PlayerCounters::isAtMaxLevelOf();
 }
 
 bool isRemoteLoggingOn()
@@ -57,8 +49,8 @@ bool isRemoteLoggingOn()
 
 void invalidateProgress()
 {
-    Quest::invalidateCachedProgress();
-    CampaignDirector::invalidateCachedProgress();
+    if (PlayerCounters::invalidateProgressOf)
+        PlayerCounters::invalidateProgressOf();
 }
 
 } // namespace
@@ -93,13 +85,13 @@ int64_t PlayerResource::add(
 
     const bool isWin = keyName == CREDITS && value > 0;
     if (isWin && isRemoteLoggingOn())
-        Server::sendLogInfo("Player Resource Log", formatText("Added {0} {1}", value, keyName), {{"reason", reason}});
+        ServerLink::logInfo("Player Resource Log", formatText("Added {0} {1}", value, keyName), reason);
 
     amount = checkResourceChange(keyName, amount, value, reason);
     syncSocialMember();
     updateUI(playCreditsRollupSound);
-    if (isWin && reportToGameCenterManager)
-        GameCenterManager::reportPlayerWinnings(value);
+    if (isWin && reportToGameCenterManager && PlayerCounters::reportWinningsOf)
+        PlayerCounters::reportWinningsOf(value);
     invalidateProgress();
     return amount;
 }
@@ -117,30 +109,21 @@ int64_t PlayerResource::subtract(int64_t value, const std::string& reason)
 
 void PlayerResource::syncSocialMember() const
 {
-    const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember;
-    if (!member)
-        return;
-    if (keyName == CREDITS)
-        member->credits = amount;
-    else if (keyName == XP)
-        member->xp = amount;
+    if (PlayerCounters::recordOf)
+        PlayerCounters::recordOf(keyName, amount);
 }
 
 void PlayerResource::updateUI(bool playCreditsRollupSound) const
 {
-    if (!Overlay::instance())
-        return;
-    if (keyName == CREDITS)
-        Overlay::instance()->top->updateCredits(playCreditsRollupSound);
-    else if (keyName == XP)
-        Overlay::instance()->top->xpUI->updateXP();
+    if (PlayerCounters::showOf)
+        PlayerCounters::showOf(keyName, playCreditsRollupSound);
 }
 
 int64_t PlayerResource::checkResourceChange(
     const std::string& resourceType, int64_t amount, int64_t transaction, const std::string& reason)
 {
     Color color = Color::black();
-    const int64_t serverAmount = Server::shouldHaveCredits;
+    const int64_t serverAmount = ServerLink::credits();
     if (resourceType == CREDITS && transaction < 0 && serverAmount != unknownBalance) {
         if (amount == serverAmount)
             color = Color::green();
@@ -157,6 +140,12 @@ void PlayerResource::logServerCredits(int64_t serverAmount)
 {
     if (!changeLog.empty() && changeLog.back().reason != SERVER_SYNC_REASON)
         record(CREDITS, serverAmount, 0, SERVER_SYNC_REASON, Color::black());
+}
+
+void PlayerResource::displayLog(bool isHiRes)
+{
+    if (PlayerCounters::displayLogOf)
+        PlayerCounters::displayLogOf(isHiRes);
 }
 
 void PlayerResource::resetStaticClassData()

@@ -1,11 +1,9 @@
 #include "core/data/RefreshableData.h"
 
+#include "core/data/ServerLink.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "platform/base/Strings.h"
-#include "server/Server.h"
-#include "server/actions/PlayerAction.h"
-#include "store/rewards/WatchToEarn.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,17 +34,19 @@ void resumeGroup(const std::string& name, int timeToLive)
     RefreshableData::pendingRefreshTimers().remove(name);
 }
 
+/// They outlast a game reset, since each is registered once as the program starts.
+OrderedMap<std::string, RefreshableData::FieldReader>& fieldReaders()
+{
+    static OrderedMap<std::string, RefreshableData::FieldReader> readers;
+    return readers;
+}
+
 void applyField(const JSON& fields, const std::string& key)
 {
-    constexpr int64_t smallestReward = 2;
     if (containsText(key, "_ttl")) {
         resumeGroup(key, fields.getInt(key, -1));
-    } else if (key == "mobile_w2e_inventory") {
-        if (const int inventory = fields.getInt(key, -1); inventory >= 0)
-            WatchToEarn::inventory = inventory;
-    } else if (key == "mobile_w2e_reward_amount") {
-        if (const int64_t reward = fields.getLong(key, -1); reward >= smallestReward)
-            WatchToEarn::rewardAmount = reward;
+    } else if (const RefreshableData::FieldReader* read = fieldReaders().find(key)) {
+        (*read)(fields, key);
     } else {
         logWarning("Receiving data for key,value pair: " + key + "-----" + fields.getString(key));
         logWarning("There is no specific case for it, so it is not being processed");
@@ -113,13 +113,13 @@ void RefreshableData::update()
     }
 
     if (!pendingRefreshTimers().empty())
-        PlayerAction::refreshData(fields);
+        ServerLink::refreshFields(fields);
     checkWaitTimer();
 }
 
 void RefreshableData::onRefreshData(Shared<JSON> data)
 {
-    Server::unregisterEventDelegate("refresh_data", false);
+    ServerLink::refreshArrived();
     const Shared<JSON> fields = data->getJSON("field_data");
     if (!fields)
         return;
@@ -131,6 +131,14 @@ void RefreshableData::onRefreshData(Shared<JSON> data)
 void RefreshableData::resetStaticClassData()
 {
     timers().clear();
+}
+
+bool RefreshableData::addFieldReader(const std::string& key, FieldReader read)
+{
+    if (fieldReaders().contains(key))
+        throw Fault("Two readers of the refreshed field " + key);
+    fieldReaders().set(key, read);
+    return true;
 }
 
 } // namespace casino

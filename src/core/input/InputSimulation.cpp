@@ -1,12 +1,12 @@
 #include "core/input/Input.h"
 
+#include "core/input/ColliderVisualizer.h"
 #include "core/scene/CommonSceneObject.h"
-#include "devtools/ColliderVisualizer.h"
+#include "core/scene/UiScreen.h"
 #include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/routines/RoutineRunner.h"
-#include "ui/WidgetExt.h"
 
 namespace casino {
 
@@ -28,7 +28,7 @@ std::optional<Vec2> Input::beginPress(const Ref<TouchArea>& button, Ref<Camera> 
         return std::nullopt;
     }
     if (!camera)
-        camera = WidgetExt::getEventCamera(button->sceneObject());
+        camera = UiScreen::eventCamera(button->sceneObject());
     if (!camera) {
         logError(verb + button->sceneObject()->name() + " because I can't find it's camera.");
         return std::nullopt;

@@ -1,8 +1,8 @@
 #include "core/scene/CommonMaterial.h"
 
 #include "core/collections/Dict.h"
+#include "core/scene/BundleTextures.h"
 #include "core/text/CommonText.h"
-#include "media/assets/DisplayAsset.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -105,8 +105,9 @@ void CommonMaterial::loadTextureToRendererMaterial(
         return;
     material->setColor(Color::black());
     const Shared<Dict> texData = Dict::create(D::OPTION, material, D::IMAGE_TRANSFORM, renderer->transform());
-    RoutineRunner::instance()->StartCoroutine(
-        DisplayAsset::loadTextureFromBundle(url, loadTextureToRendererMaterialCallback, texData, "", false));
+    if (BundleTextures::loadOf)
+        RoutineRunner::instance()->StartCoroutine(
+            BundleTextures::loadOf(url, loadTextureToRendererMaterialCallback, texData));
 }
 
 void CommonMaterial::loadTextureToRendererMaterialCallback(Shared<Texture> tex, Shared<Dict> texData)

@@ -1,11 +1,11 @@
 #include "core/scene/CommonSceneObject.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonTransform.h"
+#include "core/scene/Layers.h"
+#include "core/scene/UiScreen.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/widgets/Widget.h"
-#include "ui/WidgetExt.h"
 
 #include <algorithm>
 
@@ -96,7 +96,7 @@ Bounds CommonSceneObject::getObjectBounds(Object sceneObject, bool includeInacti
     }
     for (const Ref<Widget>& widget : sceneObject->componentsInChildren<Widget>(includeIf(includeInactive))) {
         found = true;
-        bounds.include(boundsOf(*widget, usePixelFactor ? WidgetExt::pixelFactor() : 1));
+        bounds.include(boundsOf(*widget, usePixelFactor ? UiScreen::pixelFactor() : 1));
     }
     if (!found) {
         for (const Ref<TouchArea>& area : sceneObject->componentsInChildren<TouchArea>(Include::Inactive))

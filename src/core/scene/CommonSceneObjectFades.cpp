@@ -4,7 +4,8 @@
 #include "core/math/CommonMath.h"
 #include "core/scene/AlphaRestoreData.h"
 #include "core/scene/CommonMaterial.h"
-#include "media/text/SdfTextFunctions.h"
+#include "core/scene/WidgetAlphas.h"
+#include "core/text/SdfTextFunctions.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/LineRenderer.h"
@@ -12,7 +13,6 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Widget.h"
-#include "ui/WidgetExt.h"
 
 namespace casino {
 
@@ -102,7 +102,7 @@ Shared<AlphaRestoreData> CommonSceneObject::getAlphaRestoreDataForSceneObject(Ob
         return nullptr;
     auto data = makeShared<AlphaRestoreData>();
     data->materialAlphaMap = getAlphaValueMapForSceneObject(objectToMap);
-    data->uiAlphaMap = WidgetExt::getAlphaValueMapForSceneObject(objectToMap);
+    data->uiAlphaMap = WidgetAlphas::record(objectToMap);
     data->sdfTextLabelAlphaMap = SdfTextFunctions::getAlphaValueMapForSceneObject(objectToMap, false);
     return data;
 }
@@ -121,7 +121,7 @@ CommonSceneObject::RestoreDataMap CommonSceneObject::getAlphaRestoreDataMapsForS
 void CommonSceneObject::fadeSceneObjectToOriginalAlpha(Object objectToFade, const Shared<AlphaRestoreData>& restoreData)
 {
     restoreAlphaValuesToSceneObjectFromMap(objectToFade, restoreData->materialAlphaMap);
-    WidgetExt::restoreAlphaValuesToSceneObjectFromMap(objectToFade, restoreData->uiAlphaMap, 1);
+    WidgetAlphas::restore(objectToFade, restoreData->uiAlphaMap, 1);
     SdfTextFunctions::restoreAlphaValuesToSceneObjectFromMap(objectToFade, restoreData->sdfTextLabelAlphaMap, 1);
 }
 
@@ -137,8 +137,7 @@ Routine CommonSceneObject::fadeSceneObjectToOriginalAlpha(
     const Ref<RoutineRunner> runner = RoutineRunner::instance();
     runner->StartCoroutine(
         restoreAlphaValuesToSceneObjectFromMapOverTime(objectToFade, restoreData->materialAlphaMap, fadeDuration));
-    runner->StartCoroutine(
-        WidgetExt::restoreAlphaValuesToSceneObjectFromMapOverTime(objectToFade, restoreData->uiAlphaMap, fadeDuration));
+    runner->StartCoroutine(WidgetAlphas::restoreOverTime(objectToFade, restoreData->uiAlphaMap, fadeDuration));
     runner->StartCoroutine(SdfTextFunctions::restoreAlphaValuesToSceneObjectFromMapOverTime(
         objectToFade, restoreData->sdfTextLabelAlphaMap, fadeDuration));
     co_yield RuxoWaitForSeconds(fadeDuration);

@@ -1,18 +1,9 @@
 #include "core/scene/SafeSet.h"
 
-#include "media/text/LabelWrapper.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
-#include "store/vip/VIPNewIcon.h"
 
 namespace casino {
-
-namespace {
-
-constexpr const char* nullLabelMessage = "SafeSet -- trying to set null label";
-constexpr const char* nullIconMessage = "SafeSet -- trying to setLevel on null VIPNewIcon";
-
-} // namespace
 
 bool SafeSet::labelText(const Ref<Label>& label, const std::string& text, bool shouldLog)
 {
@@ -23,14 +14,6 @@ bool SafeSet::labelText(const Ref<Label>& label, const std::string& text, bool s
 }
 
 bool SafeSet::labelText(const Ref<RichText>& label, const std::string& text, bool shouldLog)
-{
-    if (!label)
-        return logError(nullLabelMessage, shouldLog);
-    label->setText(text);
-    return true;
-}
-
-bool SafeSet::labelText(const Shared<LabelWrapper>& label, const std::string& text, bool shouldLog)
 {
     if (!label)
         return logError(nullLabelMessage, shouldLog);
@@ -59,22 +42,6 @@ bool SafeSet::componentSceneObjectActive(const Ref<Component>& component, bool i
     if (!component)
         return logError("SafeSet -- trying to SetActive on null Component", shouldLog);
     component->sceneObject()->setActive(isActive);
-    return true;
-}
-
-bool SafeSet::vipIconLevel(const Ref<VIPNewIcon>& icon, int level, bool shouldLog)
-{
-    if (!icon)
-        return logError(nullIconMessage, shouldLog);
-    icon->setLevel(level);
-    return true;
-}
-
-bool SafeSet::vipIconLevel(const Ref<VIPNewIcon>& icon, const Shared<VIPLevel>& level, bool shouldLog)
-{
-    if (!icon)
-        return logError(nullIconMessage, shouldLog);
-    icon->setLevel(level);
     return true;
 }
 

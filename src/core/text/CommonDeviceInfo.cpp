@@ -1,12 +1,12 @@
 #include "core/text/CommonDeviceInfo.h"
 
-#include "media/text/Localize.h"
+#include "core/text/TextTable.h"
 
 namespace casino {
 
 std::string CommonDeviceInfo::deviceName()
 {
-    return Localize::text("your_device");
+    return TextTable::text("your_device");
 }
 
 } // namespace casino

@@ -1,7 +1,6 @@
 #include "core/text/CommonText.h"
 
-#include "media/text/LabelWrapperComponent.h"
-#include "media/text/Localize.h"
+#include "core/text/TextTable.h"
 #include "platform/base/Format.h"
 
 #include <algorithm>
@@ -61,7 +60,7 @@ std::string CommonText::formatNumber(double number)
 
 std::string CommonText::localizeNumber(std::string numString, bool doGrouping, int decimalIndex)
 {
-    const std::string language = Localize::language();
+    const std::string language = TextTable::language();
     if (language == "english")
         return numString;
 
@@ -84,8 +83,8 @@ std::string CommonText::secondsFormatted(int totalSeconds)
 {
     const TimeSpan span = TimeSpan::fromSeconds(totalSeconds);
     if (span.days() >= 1) {
-        return formatText("{0}{1}:{2}{3}:{4:00}{5}", span.days(), Localize::text("days_abbreviation"), span.hours(),
-            Localize::text("hours_abbreviation"), span.minutes(), Localize::text("minutes_abbreviation"));
+        return formatText("{0}{1}:{2}{3}:{4:00}{5}", span.days(), TextTable::text("days_abbreviation"), span.hours(),
+            TextTable::text("hours_abbreviation"), span.minutes(), TextTable::text("minutes_abbreviation"));
     }
     if (span.hours() >= 1)
         return formatText("{0}:{1:00}:{2:00}", span.hours(), span.minutes(), span.seconds());
@@ -110,27 +109,6 @@ std::string CommonText::formatTime(DateTime dateTime)
 std::string CommonText::formatDateTime(DateTime dateTime)
 {
     return formatText("{0} {1}", formatDate(dateTime), formatTime(dateTime));
-}
-
-void CommonText::makeLabelFontSizesEqual(const List<Ref<LabelWrapperComponent>>& lables)
-{
-    List<Ref<LabelWrapperComponent>> sized;
-    float smallest = std::numeric_limits<float>::max();
-    for (const Ref<LabelWrapperComponent>& label : lables) {
-        if (!label)
-            continue;
-        label->forceUpdate();
-        // A component without a label reports -1, which must not shrink the others.
-        if (const float size = label->fontSize(); size >= 0) {
-            smallest = std::min(smallest, size);
-            sized.push_back(label);
-        }
-    }
-
-    for (const Ref<LabelWrapperComponent>& label : sized) {
-        label->setEnableAutoSize(false);
-        label->setFontSize(smallest);
-    }
 }
 
 } // namespace casino

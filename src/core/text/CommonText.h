@@ -3,11 +3,11 @@
 #include "core/Prelude.h"
 #include "platform/base/DateTime.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace casino {
-
-class LabelWrapperComponent;
 
 /// Turns numbers, durations and dates into the texts that the player sees, and holds the game's string utilities.
 class CommonText {
@@ -58,8 +58,32 @@ public:
     static bool FastStartsWith(std::string_view str, std::string_view prefixStr);
     static bool FastEndsWith(std::string_view str, std::string_view suffixStr);
 
-    /// Gives all the labels the smallest size that any of them has shrunk to.
-    static void makeLabelFontSizesEqual(const List<Ref<LabelWrapperComponent>>& lables);
+    /// Gives all the labels the smallest size that any of them has shrunk to. The labels are the text components of
+    /// the game's texts (LabelWrapperComponent), which lie above core, so this is written for any of their kind.
+    template <typename LabelComponent>
+    static void makeLabelFontSizesEqual(const List<Ref<LabelComponent>>& lables);
 };
+
+template <typename LabelComponent>
+void CommonText::makeLabelFontSizesEqual(const List<Ref<LabelComponent>>& lables)
+{
+    List<Ref<LabelComponent>> sized;
+    float smallest = std::numeric_limits<float>::max();
+    for (const Ref<LabelComponent>& label : lables) {
+        if (!label)
+            continue;
+        label->forceUpdate();
+        // A component without a label reports -1, which must not shrink the others.
+        if (const float size = label->fontSize(); size >= 0) {
+            smallest = std::min(smallest, size);
+            sized.push_back(label);
+        }
+    }
+
+    for (const Ref<LabelComponent>& label : sized) {
+        label->setEnableAutoSize(false);
+        label->setFontSize(smallest);
+    }
+}
 
 } // namespace casino

@@ -1,7 +1,6 @@
 #include "core/time/GameTimer.h"
 
 #include "core/text/CommonText.h"
-#include "economy/core/DateUtils.h"
 #include "platform/base/Format.h"
 #include "platform/base/Rounding.h"
 #include "platform/engine/Time.h"
@@ -98,7 +97,7 @@ float GameTimer::SSSS()
 
 void GameTimer::startSession(int startTime)
 {
-    sessionStartTime = startTime != 0 ? startTime : truncateToInt(economy::DateUtils::UtcTimeInSeconds());
+    sessionStartTime = startTime != 0 ? startTime : truncateToInt(Time::utcNow().unixSeconds());
     ssssAtSessionStart = sessionClock();
 }
 
@@ -120,7 +119,7 @@ int GameTimer::convertDateTimeStringToSecondsFromNow(std::string_view dateTimeSt
             "GameTimer.convertDateTimeStringToSecondsFromNow() failed with input string '{0}'.", dateTimeString));
         return -1;
     }
-    return truncateToInt(economy::DateUtils::ConvertToUnixTimestampSeconds(*moment) - currentTime());
+    return truncateToInt(moment->unixSeconds() - currentTime());
 }
 
 void GameTimer::resetStaticClassData()

@@ -3,7 +3,6 @@
 #include "core/collections/Dict.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
-#include "economy/core/DateUtils.h"
 #include "platform/text/RichText.h"
 
 #include <algorithm>
@@ -34,7 +33,7 @@ void countDownTo(int timestamp, Shared<GameTimer>& timer, DateTime& date)
         timer->startTimer(timestamp - GameTimer::currentTime());
     else
         timer = GameTimer::createWithEndDateTimestamp(timestamp);
-    date = economy::DateUtils::ConvertFromUnixTimestampSeconds(timestamp);
+    date = DateTime::fromUnixSeconds(timestamp);
 }
 
 std::string colored(const std::string& richTextColor, const std::string& text)

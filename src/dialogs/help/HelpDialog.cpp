@@ -5,7 +5,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "app/startup/WidgetLoader.h"
 #include "core/collections/Dict.h"
-#include "core/input/TouchInput.h"
 #include "core/json/JSON.h"
 #include "core/scene/SafeSet.h"
 #include "dialogs/Dialog.h"
@@ -34,6 +33,7 @@
 #include "store/vip/LinkedVipConnectDialog.h"
 #include "store/vip/LinkedVipProgram.h"
 #include "store/vip/LinkedVipStatusDialog.h"
+#include "ui/touch/TouchInput.h"
 
 #include <utility>
 

@@ -3,7 +3,6 @@
 #include "app/GameState.h"
 #include "app/native/AndroidUtil.h"
 #include "core/data/CustomPlayerData.h"
-#include "core/input/TouchInput.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
@@ -31,6 +30,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 

@@ -6,7 +6,6 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/data/GlobalDataReaders.h"
 #include "core/data/PlayerResource.h"
-#include "core/input/TouchInput.h"
 #include "core/json/JSON.h"
 #include "core/math/CommonMath.h"
 #include "core/scene/CommonTransform.h"
@@ -43,6 +42,7 @@
 #include "store/CreditsEconomy.h"
 #include "store/rewards/WatchToEarn.h"
 #include "store/vip/VIPNewIcon.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "features/dailybonus/CollectBonusDialogPlimsett.h"
 
-#include "core/waits/SkippableWait.h"
 #include "platform/animation/Animator.h"
 #include "platform/templates/Description.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -6,7 +6,6 @@
 #include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
-#include "core/waits/SkippableWait.h"
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/ProgressiveJackpotDialogJXT.h"
 #include "features/friends/FacebookFeed.h"
@@ -23,6 +22,7 @@
 #include "platform/widgets/controls/TextInput.h"
 #include "sdk/analytics/StatsManager.h"
 #include "slots/display/ProgressiveJackpot.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

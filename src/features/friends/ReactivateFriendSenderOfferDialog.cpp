@@ -5,7 +5,6 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/scene/SafeSet.h"
-#include "core/waits/SkippableWait.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/friends/FacebookFeed.h"
@@ -29,6 +28,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "ui/buttons/ButtonHandler.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

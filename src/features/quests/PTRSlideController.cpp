@@ -1,12 +1,12 @@
 #include "features/quests/PTRSlideController.h"
 
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/geometry/RoundedRectangle.h"
 #include "features/quests/PTRGameBoardDialog.h"
 #include "features/quests/PathToRiches.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 

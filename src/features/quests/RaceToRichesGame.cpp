@@ -6,7 +6,6 @@
 #include "core/json/JSON.h"
 #include "core/math/CommonMath.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
 #include "features/quests/Quest.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/layout/Grid.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -3,7 +3,6 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
-#include "core/input/TouchInput.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonRenderer.h"
 #include "core/scene/SafeSet.h"
@@ -44,6 +43,7 @@
 #include "ui/WidgetExt.h"
 #include "ui/effects/throbs/Throbamatic.h"
 #include "ui/touch/SwipeArea.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 #include <map>

@@ -1,12 +1,12 @@
 #include "features/unlocks/GameUnlockedDialog.h"
 
 #include "app/GameState.h"
-#include "app/Layers.h"
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
+#include "core/scene/Layers.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"

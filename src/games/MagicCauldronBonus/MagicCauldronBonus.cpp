@@ -4,7 +4,6 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/animation/Spline.h"
-#include "core/waits/SkippableWait.h"
 #include "games/MagicCauldronBonus/MagicCauldronButton.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -25,6 +24,7 @@
 #include "store/CreditsEconomy.h"
 #include "ui/animation/UISpriteAnimator.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

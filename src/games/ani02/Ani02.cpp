@@ -1,6 +1,6 @@
 #include "games/ani02/Ani02.h"
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/routines/RuxoCoroutine.h"

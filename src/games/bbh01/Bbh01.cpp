@@ -1,8 +1,8 @@
 #include "games/bbh01/Bbh01.h"
 
-#include "app/Layers.h"
 #include "core/data/Data.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "devtools/DevGUI.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"

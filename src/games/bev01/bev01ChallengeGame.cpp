@@ -6,7 +6,6 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/colors/CommonColor.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -22,6 +21,7 @@
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 #include "ui/effects/CommonEffects.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <limits>
 

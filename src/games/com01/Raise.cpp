@@ -5,7 +5,6 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/com01/EnvelopePackage.h"
 #include "games/com01/RaiseWheel.h"
 #include "games/common/SceneParts.h"
@@ -20,6 +19,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "ui/effects/CommonEffects.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

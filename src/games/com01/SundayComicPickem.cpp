@@ -5,7 +5,6 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/com01/SundayComicBonus.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapper.h"
@@ -20,6 +19,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

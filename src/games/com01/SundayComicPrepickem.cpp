@@ -2,7 +2,6 @@
 
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/com01/SundayComicBonus.h"
 #include "games/com01/SundayComicPickem.h"
 #include "media/audio/Audio.h"
@@ -14,6 +13,7 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

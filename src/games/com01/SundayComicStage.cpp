@@ -1,8 +1,8 @@
 #include "games/com01/SundayComicStage.h"
 
-#include "core/waits/SkippableWait.h"
 #include "games/com01/SundayComicBonus.h"
 #include "platform/templates/Description.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <utility>
 

@@ -6,7 +6,6 @@
 #include "bonus/challenge/PickText.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/engine/Random.h"
@@ -20,6 +19,7 @@
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <cmath>
 

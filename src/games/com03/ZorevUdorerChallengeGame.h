@@ -2,7 +2,7 @@
 
 #include "bonus/ChallengeGame.h"
 #include "core/waits/CoroutineRepeater.h"
-#include "core/waits/SkippableWait.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 #include "games/com03/ZorevUdorerFreeSpins.h"
 
 #include "app/GameState.h"
-#include "app/Layers.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusSpinPanel.h"
 #include "bonus/outcomes/FreeSpinsOutcome.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "core/text/CommonText.h"
 #include "games/com03/Com03.h"
 #include "media/audio/Audio.h"

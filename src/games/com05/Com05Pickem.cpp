@@ -5,7 +5,6 @@
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/FoundWheel.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
@@ -22,6 +21,7 @@
 #include "platform/widgets/Label.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <limits>
 

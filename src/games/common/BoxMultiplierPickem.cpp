@@ -3,7 +3,6 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemOutcome.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "media/text/styles/UILabelStyler.h"
@@ -17,6 +16,7 @@
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bonus/ChallengeGame.h"
-#include "core/waits/SkippableWait.h"
 #include "platform/math/Vector.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace platform {
 class Label;

@@ -9,7 +9,6 @@
 #include "core/collections/CommonDataStructures.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoWaits.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -7,7 +7,6 @@
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "media/text/styles/UILabelStyle.h"
@@ -19,6 +18,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

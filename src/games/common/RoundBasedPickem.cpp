@@ -7,7 +7,6 @@
 #include "bonus/outcomes/RoundPicks.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
@@ -17,6 +16,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

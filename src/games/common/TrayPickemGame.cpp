@@ -11,7 +11,6 @@
 #include "core/collections/CommonDataStructures.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/CharacterStall.h"
 #include "games/common/SceneParts.h"
 #include "games/downton01/Bride01Tray.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -7,7 +7,6 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -27,6 +26,7 @@
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
 #include "ui/MobileUIUtil.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "games/dodura01/Dodura01BigStickySymbols.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"

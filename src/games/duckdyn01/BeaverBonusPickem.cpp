@@ -6,7 +6,6 @@
 #include "bonus/challenge/WinLabelCounts.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/styles/UILabelStyler.h"
@@ -26,6 +25,7 @@
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
 #include "ui/effects/CommonEffects.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "games/duckdyn01/DuckDyn01.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoAnimationWaits.h"

@@ -1,8 +1,8 @@
 #include "games/duzurudu01/Duzurudu01.h"
 
-#include "app/Layers.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "games/ruru02/Ruru02.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"

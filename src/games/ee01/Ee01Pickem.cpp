@@ -9,7 +9,6 @@
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/FoundWheel.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -23,6 +22,7 @@
 #include "platform/widgets/tweens/ColorTween.h"
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <algorithm>
 

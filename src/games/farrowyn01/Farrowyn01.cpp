@@ -1,7 +1,7 @@
 #include "games/farrowyn01/Farrowyn01.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "core/scene/pools/ObjectPools.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"

@@ -7,7 +7,6 @@
 #include "bonus/challenge/WinLabelCounts.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/styles/UILabelMultipleEffectsStyle.h"
@@ -21,6 +20,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
 #include "games/gen05/Gen05FreeSpins.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"

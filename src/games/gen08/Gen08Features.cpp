@@ -2,9 +2,9 @@
 
 #include "games/gen08/Gen08.h"
 
-#include "app/Layers.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"

@@ -2,9 +2,9 @@
 
 #include "games/gen08/Gen08Game.h"
 
-#include "app/Layers.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "games/gen08/Gen08.h"
 #include "games/gen08/Gen08FreeSpins.h"
 #include "media/audio/Audio.h"

@@ -1,8 +1,8 @@
 #include "games/gen09/Gen09.h"
 
-#include "app/Layers.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGameWings.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "games/grandma01/Grandma01.h"
 
-#include "app/Layers.h"
 #include "core/Common.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Reset.h"

@@ -1,8 +1,8 @@
 #include "games/gravenna01/Gravenna01.h"
 
 #include "app/GameState.h"
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/ClipState.h"

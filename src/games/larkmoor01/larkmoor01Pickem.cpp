@@ -4,7 +4,6 @@
 #include "bonus/outcomes/PickemPick.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/FoundWheel.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -18,6 +17,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -1,7 +1,7 @@
 #include "games/lls07/Lls07.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "core/scene/pools/ObjectPools.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"

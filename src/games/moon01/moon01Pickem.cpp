@@ -5,7 +5,6 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -17,6 +16,7 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <charconv>
 #include <limits>

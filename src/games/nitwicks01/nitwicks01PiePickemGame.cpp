@@ -7,7 +7,6 @@
 #include "core/animation/CommonAnimation.h"
 #include "core/collections/CommonDataStructures.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
@@ -15,6 +14,7 @@
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -4,8 +4,8 @@
 #include "games/gen08/Gen08.h"
 #include "games/osa01/Osa01.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"

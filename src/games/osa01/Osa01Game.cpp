@@ -2,9 +2,9 @@
 
 #include "games/osa01/Osa01Game.h"
 
-#include "app/Layers.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "games/osa01/Osa01.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"

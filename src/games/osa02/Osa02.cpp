@@ -1,7 +1,7 @@
 #include "games/osa02/Osa02.h"
 
-#include "app/Layers.h"
 #include "bonus/ChallengeGame.h"
+#include "core/scene/Layers.h"
 #include "lobby/overlay/Overlay.h"
 #include "media/audio/Audio.h"
 #include "platform/routines/RoutineRunner.h"

@@ -1,9 +1,9 @@
 #include "games/osa02/osa02FreeSpins.h"
 
-#include "app/Layers.h"
 #include "app/startup/WidgetLoader.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGameWings.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"

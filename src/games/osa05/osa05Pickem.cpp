@@ -4,7 +4,6 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
@@ -23,6 +22,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <limits>
 

@@ -7,7 +7,6 @@
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/outcomes/WheelOutcome.h"
 #include "core/math/CommonMath.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -29,6 +28,7 @@
 #include "store/CreditsEconomy.h"
 #include "ui/effects/CommonEffects.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <algorithm>
 #include <limits>

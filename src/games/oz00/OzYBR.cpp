@@ -9,7 +9,6 @@
 #include "bonus/outcomes/ThresholdLadderRound.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/oz00/OzYBRPiece.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -32,6 +31,7 @@
 #include "ui/effects/CommonEffects.h"
 #include "ui/effects/vfx/VfxAnimationSegmenter.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/challenge/WinLabelCounts.h"
 #include "bonus/outcomes/PickemOutcome.h"
-#include "core/waits/SkippableWait.h"
 #include "games/oz02/Oz02Hourglass.h"
 #include "games/oz02/Oz02Multiplier.h"
 #include "media/text/Localize.h"
@@ -16,6 +15,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -2,8 +2,8 @@
 
 #include "bonus/ChallengeGame.h"
 #include "core/waits/CoroutineRepeater.h"
-#include "core/waits/SkippableWait.h"
 #include "platform/math/Color.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <optional>
 

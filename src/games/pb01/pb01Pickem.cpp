@@ -4,7 +4,6 @@
 #include "bonus/outcomes/RoundPicks.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/styles/UILabelStyle.h"
@@ -13,6 +12,7 @@
 #include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

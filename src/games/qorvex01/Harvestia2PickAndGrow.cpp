@@ -5,7 +5,6 @@
 #include "bonus/challenge/WinLabelCounts.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "bonus/picking/PickemButtonShaker.h"
-#include "core/waits/SkippableWait.h"
 #include "games/qorvex01/Harvestia2AnimatedAnimal.h"
 #include "media/audio/Audio.h"
 #include "platform/engine/Random.h"
@@ -20,6 +19,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -1,8 +1,8 @@
 #include "games/qorvex01/Qorvex01Game.h"
 
-#include "app/Layers.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"

@@ -5,7 +5,6 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/picking/PickGameButtonData.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Particles.h"
@@ -16,6 +15,7 @@
 #include "platform/tween/TweenOptions.h"
 #include "platform/widgets/Label.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -6,7 +6,6 @@
 #include "bonus/picking/PickGameButtonData.h"
 #include "core/collections/CommonDataStructures.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
@@ -22,6 +21,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -1,6 +1,6 @@
 #include "games/ruru02/Ruru02.h"
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "core/scene/pools/SceneObjectCacher.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Reset.h"

@@ -6,7 +6,6 @@
 #include "bonus/outcomes/WheelPick.h"
 #include "bonus/picking/PickGameButton.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/FoundWheel.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "games/shark01/Shark01.h"
 #include "media/audio/Audio.h"
 #include "platform/engine/Time.h"

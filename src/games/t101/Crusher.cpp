@@ -10,7 +10,6 @@
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "games/t101/CrusherGameInfo.h"
 #include "media/audio/Audio.h"
@@ -30,6 +29,7 @@
 #include "slots/display/SlotUtils.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -6,7 +6,6 @@
 #include "bonus/challenge/WinLabelCounts.h"
 #include "bonus/outcomes/PickemOutcome.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -19,6 +18,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <limits>
 

@@ -3,13 +3,13 @@
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/outcomes/RoundPicks.h"
 #include "bonus/picking/PickGameButtonData.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <algorithm>
 

@@ -5,7 +5,6 @@
 #include "bonus/challenge/EndReveal.h"
 #include "bonus/challenge/WinLabelCounts.h"
 #include "bonus/outcomes/PickemOutcome.h"
-#include "core/waits/SkippableWait.h"
 #include "games/common/SceneParts.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
@@ -20,6 +19,7 @@
 #include "platform/widgets/buttons/ClickMessage.h"
 #include "slots/data/SlotOutcome.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/waits/SkippableWait.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace platform {
 class Animator;

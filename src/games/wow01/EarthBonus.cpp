@@ -6,7 +6,6 @@
 #include "bonus/outcomes/WheelOutcome.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/ClipPlayer.h"
@@ -23,6 +22,7 @@
 #include "services/identity/SocialMember.h"
 #include "slots/display/SlotUtils.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <algorithm>
 #include <utility>

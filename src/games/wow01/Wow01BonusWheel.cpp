@@ -10,7 +10,6 @@
 #include "bonus/wheel/WheelSpinner.h"
 #include "core/math/CommonMath.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/wow01/ThreeColorWheelPickOutcomeManager.h"
 #include "games/wow01/WorldOfWheels01Choice.h"
 #include "media/audio/Audio.h"
@@ -24,6 +23,7 @@
 #include "platform/widgets/TextureWidget.h"
 #include "store/CreditsEconomy.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,6 @@
 #include "core/math/CommonMath.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "games/wow04/WheelPickOutcomeManager.h"
 #include "games/wow04/WorldOfWheelsChoice.h"
 #include "media/audio/Audio.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/Sprite.h"
 #include "store/CreditsEconomy.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <cmath>
 

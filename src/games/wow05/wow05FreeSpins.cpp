@@ -1,9 +1,9 @@
 #include "games/wow05/wow05FreeSpins.h"
 
-#include "app/Layers.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGameWings.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoWaits.h"

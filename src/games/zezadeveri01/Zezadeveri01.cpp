@@ -1,7 +1,7 @@
 #include "games/zezadeveri01/Zezadeveri01.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

@@ -1,7 +1,7 @@
 #include "games/zom01/Zom01FreeSpins.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"

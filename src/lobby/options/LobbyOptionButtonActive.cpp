@@ -1,7 +1,6 @@
 #include "lobby/options/LobbyOptionButtonActive.h"
 
 #include "app/GameState.h"
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonMaterial.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
@@ -24,6 +23,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/buttons/ButtonColor.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 

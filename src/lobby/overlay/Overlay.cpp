@@ -3,7 +3,6 @@
 #include "bonus/ChallengeGame.h"
 #include "core/data/DisposableObject.h"
 #include "core/data/RefreshableData.h"
-#include "core/input/TouchInput.h"
 #include "core/scene/SafeSet.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
@@ -21,6 +20,7 @@
 #include "store/charms/Charm.h"
 #include "store/sales/CreditSweepstakes.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 

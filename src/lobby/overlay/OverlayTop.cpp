@@ -7,7 +7,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "bonus/ChallengeGame.h"
 #include "core/data/PlayerResource.h"
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
 #include "core/text/CommonText.h"
@@ -51,6 +50,7 @@
 #include "store/vip/VIPLevelUpDialog.h"
 #include "store/vip/VIPLobby.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include "app/Glb.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
+#include "core/scene/BundleTextures.h"
 #include "lobby/options/LobbyOptionButtonActive.h"
 #include "media/assets/ImageFileCache.h"
 #include "media/assets/ImageIndicator.h"
@@ -313,5 +314,16 @@ void DisplayAsset::loadTextureToRendererCallback(Shared<Texture> tex, Shared<Dic
     renderer->material()->setColor(Color::white());
     renderer->sceneObject()->setActive(true);
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersBundleTextures = [] {
+    BundleTextures::loadOf = [](std::string path, BundleTextures::Callback callback, Shared<Dict> data) {
+        return DisplayAsset::loadTextureFromBundle(std::move(path), std::move(callback), std::move(data), "", false);
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

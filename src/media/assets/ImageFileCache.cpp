@@ -1,11 +1,11 @@
 #include "media/assets/ImageFileCache.h"
 
 #include "app/Glb.h"
+#include "core/web/FileCache.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Settings.h"
-#include "server/transport/FileCache.h"
 
 namespace casino {
 

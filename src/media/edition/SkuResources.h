@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "media/edition/SkuId.h"
+#include "core/data/SkuId.h"
 
 namespace platform {
 class Material;
@@ -14,7 +14,7 @@ namespace casino {
 /// Tells which edition this build is, and loads assets by path from a loaded bundle or the built-in resources.
 class SkuResources {
 public:
-    static constexpr SkuId currentSku = SkuId::JXT;
+    static constexpr SkuId currentSku = builtSku;
     static inline const std::string skuString = "jxt";
 
     static bool isCorrectSku(SkuId skuId) { return skuId == currentSku; }

@@ -3,6 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
+#include "core/text/TextTable.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Strings.h"
 #include "sdk/logging/CustomLog.h"
@@ -207,6 +208,12 @@ void readMessages(const Shared<JSON>& data)
 {
     Localize::populateAll(data->getJsonArray("messages"));
 }
+
+[[maybe_unused]] const bool answersTextTable = [] {
+    TextTable::textOf = [](std::string_view key) { return Localize::text(key); };
+    TextTable::languageOf = [] { return Localize::language(); };
+    return true;
+}();
 
 } // namespace
 

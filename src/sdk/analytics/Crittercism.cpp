@@ -1,5 +1,6 @@
 #include "sdk/analytics/Crittercism.h"
 
+#include "core/data/Breadcrumbs.h"
 #include "platform/device/CrashReports.h"
 #include "sdk/util/TypeName.h"
 #include "services/support/HelpShift.h"
@@ -71,5 +72,11 @@ void Crittercism::SetTransactionValue(const std::string& name, int i)
 {
     CrashReports::current().setTransactionValue(name, i);
 }
+
+namespace {
+
+[[maybe_unused]] const bool answersBreadcrumbs = (Breadcrumbs::leaveOf = &Crittercism::LeaveBreadcrumb, true);
+
+} // namespace
 
 } // namespace casino

@@ -2,11 +2,11 @@
 
 #include "app/Glb.h"
 #include "core/json/JSON.h"
+#include "core/web/FileCache.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "server/Server.h"
-#include "server/transport/FileCache.h"
 #include "server/transport/MD5Encode.h"
 #include "server/transport/RequestTimer.h"
 

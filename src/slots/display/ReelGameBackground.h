@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Layers.h"
 #include "core/Prelude.h"
-#include "media/edition/SkuId.h"
+#include "core/data/SkuId.h"
+#include "core/scene/Layers.h"
 #include "platform/base/EnumNames.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/tween/Ease.h"

@@ -3,7 +3,6 @@
 #include "app/GameState.h"
 #include "app/Glb.h"
 #include "bonus/ChallengeGame.h"
-#include "core/input/TouchInput.h"
 #include "core/text/CommonText.h"
 #include "features/inbox/InboxItem.h"
 #include "media/audio/Audio.h"
@@ -22,6 +21,7 @@
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,6 @@
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
@@ -54,6 +53,7 @@
 #include "store/CreditsEconomy.h"
 #include "ui/WidgetExt.h"
 #include "ui/effects/CommonEffects.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 #include <cmath>

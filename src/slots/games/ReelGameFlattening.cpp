@@ -1,7 +1,7 @@
 #include "slots/games/ReelGame.h"
 
 #include "app/Glb.h"
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/render/MeshRenderer.h"

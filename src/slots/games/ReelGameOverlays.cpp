@@ -1,7 +1,7 @@
 #include "slots/games/ReelGame.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "platform/base/Strings.h"
 #include "slots/display/OutcomeDisplayController.h"
 #include "slots/display/SlotUtils.h"

@@ -3,6 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
+#include "core/data/RefreshableData.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonTransform.h"
 #include "devtools/DevGUIMenuAdServices.h"
@@ -44,7 +45,24 @@ bool isTestMode()
     return Data::debugMode && DevGUIMenuAdServices::superSonicTestMode;
 }
 
+/// A fresh count of the player's ads when the inventory's time to live has run out.
+void readRefreshedInventory(const JSON& fields, const std::string& key)
+{
+    if (const int inventory = fields.getInt(key, -1); inventory >= 0)
+        WatchToEarn::inventory = inventory;
+}
+
+void readRefreshedRewardAmount(const JSON& fields, const std::string& key)
+{
+    constexpr int64_t smallestReward = 2;
+    if (const int64_t reward = fields.getLong(key, -1); reward >= smallestReward)
+        WatchToEarn::rewardAmount = reward;
+}
+
 } // namespace
+
+REGISTER_REFRESHED_FIELD("mobile_w2e_inventory", readRefreshedInventory);
+REGISTER_REFRESHED_FIELD("mobile_w2e_reward_amount", readRefreshedRewardAmount);
 
 void WatchToEarn::initializeAdAgencies()
 {

@@ -4,7 +4,6 @@
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
@@ -29,6 +28,7 @@
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPLobby.h"
 #include "ui/scrollers/PageScroller.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 

@@ -5,7 +5,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/DisposableObject.h"
 #include "core/game/ScreenShown.h"
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
@@ -36,6 +35,7 @@
 #include "store/vip/VIPNewIcon.h"
 #include "ui/UIMeterWidget.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "ui/scrollers/ListScroller.h"
 
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
 #include "dialogs/DialogBase.h"
@@ -18,6 +17,7 @@
 #include "ui/scrollers/ListScrollerSpacer.h"
 #include "ui/scrollers/ScrollerInput.h"
 #include "ui/touch/SwipeArea.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,6 @@
 
 #include "ui/scrollers/PageScroller.h"
 
-#include "core/input/TouchInput.h"
 #include "core/scene/CommonSceneObject.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
@@ -12,6 +11,7 @@
 #include "ui/WidgetExt.h"
 #include "ui/scrollers/PageIndicator.h"
 #include "ui/scrollers/ScrollerInput.h"
+#include "ui/touch/TouchInput.h"
 
 #include <cmath>
 

@@ -2,13 +2,13 @@
 #include "bonus/wheel/SwipeableWheel.h"
 #include "bonus/wheel/SwipeableWheel3d.h"
 #include "bonus/wheel/WheelSpinner3d.h"
-#include "core/input/TouchInput.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/widgets/UiRoot.h"
 #include "tests/support/UiTest.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 
 #include <cmath>
 

@@ -86,3 +86,13 @@ TEST_F(ServerValuesTest, StaleValuesAreAskedForAndTheReplyRestartsTheirTimer)
     RefreshableData::update();
     EXPECT_EQ(RefreshableData::pendingRefreshTimers().keys(), List<std::string>{"late_ttl"});
 }
+
+TEST_F(ServerValuesTest, ARefreshedValueHasOneReader)
+{
+    // WatchToEarn reads the inventory, so a second reader of it would leave one of the two silently unread.
+    EXPECT_THROW(
+        RefreshableData::addFieldReader("mobile_w2e_inventory", [](const JSON&, const std::string&) {}), Fault);
+
+    RefreshableData::onRefreshData(JSON::parse(R"({"field_data": {"mobile_w2e_inventory": 7}})"));
+    EXPECT_EQ(WatchToEarn::inventory, 7);
+}

@@ -1,5 +1,4 @@
 #include "core/input/Input.h"
-#include "core/input/TouchInput.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/routines/RoutineRunner.h"
@@ -7,6 +6,7 @@
 #include "platform/widgets/UiCamera.h"
 #include "tests/support/SceneTest.h"
 #include "ui/touch/SwipeArea.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 namespace {

@@ -1,12 +1,12 @@
 // Files that the game finds in its storage folder, which anything on the device may have changed.
 #include "app/Glb.h"
 #include "core/json/JSON.h"
+#include "core/web/FileCache.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/Settings.h"
 #include "server/Server.h"
-#include "server/transport/FileCache.h"
 #include "server/transport/MD5Encode.h"
 #include "server/transport/ResponseCache.h"
 #include "tests/fuzz/targets/FuzzTarget.h"

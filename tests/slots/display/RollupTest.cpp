@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/GameState.h"
-#include "core/input/TouchInput.h"
 #include "core/json/JSON.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
@@ -11,6 +10,7 @@
 #include "platform/templates/Templates.h"
 #include "slots/display/SlotUtils.h"
 #include "tests/support/SceneTest.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 namespace {

@@ -2,7 +2,7 @@
 #include "slots/engine/symbols/SymbolInfo.h"
 #include <algorithm>
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "media/audio/AudioInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Texture.h"

@@ -1,5 +1,5 @@
 #include "slots/modules/sticky/LockingStickySymbolModule.h"
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "slots/data/mutations/MutationManager.h"

@@ -1,5 +1,5 @@
 #include "slots/modules/reshuffle/ReshuffleModule.h"
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "platform/engine/Time.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"

@@ -1,7 +1,6 @@
 #include "bonus/outcomes/PickemPick.h"
 #include "bonus/outcomes/WheelPick.h"
 #include "core/json/JSON.h"
-#include "core/waits/SkippableWait.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/scene/SceneObject.h"
@@ -13,6 +12,7 @@
 #include "store/mysterygift/sweetsurprize/SweetSurprizeChocolate.h"
 #include "store/mysterygift/sweetsurprize/SweetSurprizeCupcake.h"
 #include "tests/support/SceneTest.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <set>
 

@@ -1,11 +1,11 @@
 #include "bonus/modular/modules/PickingGameCreditsWithJackpotMultiplierForBaseGameModule.h"
 
-#include "app/Layers.h"
 #include "bonus/modular/ModularChallengeGameOutcome.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "bonus/modular/modules/PickingGameCreditPickItem.h"
+#include "core/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "slots/games/ReelGame.h"

@@ -3,7 +3,6 @@
 #include "bonus/picking/configurable/GenericPickemGameCore.h"
 #include "core/Common.h"
 #include "core/animation/CommonAnimation.h"
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
@@ -11,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/widgets/Label.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

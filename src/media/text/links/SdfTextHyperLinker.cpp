@@ -1,7 +1,6 @@
 #include "media/text/links/SdfTextHyperLinker.h"
 
 #include "core/input/Input.h"
-#include "core/input/TouchInput.h"
 #include "features/promotions/DoSomething.h"
 #include "media/text/links/LinkMarkup.h"
 #include "platform/base/Strings.h"
@@ -9,6 +8,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 

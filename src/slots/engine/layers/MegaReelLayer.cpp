@@ -1,7 +1,7 @@
 #include "slots/engine/layers/MegaReelLayer.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "platform/base/Format.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"

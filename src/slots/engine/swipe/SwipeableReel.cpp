@@ -1,10 +1,10 @@
 #include "slots/engine/swipe/SwipeableReel.h"
 
-#include "core/input/TouchInput.h"
 #include "platform/math/Scalar.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
+#include "ui/touch/TouchInput.h"
 
 #include "app/Glb.h"
 

@@ -1,8 +1,8 @@
 // A symbol's wild overlay, effects, fades and drawing order.
 
-#include "app/Layers.h"
 #include "core/scene/CommonMaterial.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Material.h"

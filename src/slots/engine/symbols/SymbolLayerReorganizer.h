@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Layers.h"
 #include "core/Prelude.h"
+#include "core/scene/Layers.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {

@@ -1,7 +1,6 @@
 #include "slots/games/cascade/TumbleGame.h"
 
 #include "app/GameState.h"
-#include "core/input/TouchInput.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Format.h"
 #include "platform/scene/SceneObject.h"
@@ -18,6 +17,7 @@
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "slots/games/layered/IndependentReelBaseGame.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"

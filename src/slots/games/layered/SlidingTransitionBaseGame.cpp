@@ -1,6 +1,6 @@
 #include "slots/games/layered/SlidingTransitionBaseGame.h"
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"

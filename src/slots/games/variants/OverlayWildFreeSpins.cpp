@@ -1,7 +1,7 @@
 #include "slots/games/variants/OverlayWildFreeSpins.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/routines/RuxoWaits.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/waits/CoroutineRepeater.h"
-#include "core/waits/SkippableWait.h"
 #include "slots/games/FreeSpinGame.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

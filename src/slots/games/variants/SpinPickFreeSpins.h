@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/waits/SkippableWait.h"
 #include "slots/games/FreeSpinGame.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace platform {
 class Label;

@@ -1,8 +1,8 @@
 #include "slots/games/variants/StickyRespinGame.h"
 
-#include "app/Layers.h"
 #include "bonus/BonusSpinPanel.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "media/text/Localize.h"

@@ -1,8 +1,8 @@
 #include "slots/modules/cells/ProgressiveVerticalWildsReplacementModule.h"
 
-#include "app/Layers.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"

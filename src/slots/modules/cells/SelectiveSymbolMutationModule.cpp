@@ -1,7 +1,7 @@
 #include "slots/modules/cells/SelectiveSymbolMutationModule.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/render/Renderer.h"

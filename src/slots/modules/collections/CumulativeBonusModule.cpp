@@ -1,10 +1,10 @@
 #include "slots/modules/collections/CumulativeBonusModule.h"
 
-#include "app/Layers.h"
 #include "bonus/BonusGameManager.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RuxoAnimationWaits.h"

@@ -1,6 +1,6 @@
 #include "slots/modules/expansion/OversizedSymbolDisplayModule.h"
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Widget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "slots/modules/expansion/SymbolExpansionReelReplacementModule.h"
 
 namespace platform {

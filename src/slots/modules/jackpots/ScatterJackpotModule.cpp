@@ -1,9 +1,9 @@
 #include "slots/modules/jackpots/ScatterJackpotModule.h"
 
 #include "app/GameState.h"
-#include "app/Layers.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "core/text/CommonText.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapper.h"

@@ -1,6 +1,5 @@
 #include "slots/modules/jackpots/TugOfWarModule.h"
 
-#include "app/Layers.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
@@ -11,6 +10,7 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/layout/UpdateLayerOnBonusSymbolLand.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "platform/templates/Description.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/symbols/SymbolAnimator.h"

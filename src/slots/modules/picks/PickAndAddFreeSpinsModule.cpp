@@ -1,9 +1,9 @@
 #include "slots/modules/picks/PickAndAddFreeSpinsModule.h"
 
-#include "app/Layers.h"
 #include "core/Common.h"
 #include "core/animation/CommonAnimation.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "platform/animation/Animator.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bonus/picking/configurable/PickemAnimationRecords.h"
-#include "core/waits/SkippableWait.h"
 #include "slots/games/SlotModule.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

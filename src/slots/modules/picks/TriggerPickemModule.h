@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/waits/CoroutineRepeater.h"
-#include "core/waits/SkippableWait.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/games/SlotModule.h"
 #include "ui/animation/AnimationListController.h"
+#include "ui/touch/SkippableWait.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "slots/modules/reshuffle/LarkmoorReshuffleModule.h"
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RoutineRunner.h"

@@ -1,4 +1,4 @@
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/engine/Time.h"
 #include "platform/routines/RoutineRunner.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/reshuffle/ReshuffleWhirl.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "platform/base/Strings.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/reshuffle/TornadoReshuffleModule.h"
 
-#include "app/Layers.h"
 #include "core/json/JSON.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RoutineRunner.h"

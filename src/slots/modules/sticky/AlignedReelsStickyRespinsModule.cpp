@@ -1,9 +1,9 @@
 #include "slots/modules/sticky/AlignedReelsStickyRespinsModule.h"
 
 #include "app/GameState.h"
-#include "app/Layers.h"
 #include "bonus/BonusGameManager.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "core/text/CommonText.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlaylistInfo.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/sticky/LockingStickySymbolModule.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Format.h"

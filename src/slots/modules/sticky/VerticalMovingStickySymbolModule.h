@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Layers.h"
+#include "core/scene/Layers.h"
 #include "slots/data/mutations/StandardMutation.h"
 #include "slots/modules/sticky/LockingStickySymbolModule.h"
 

@@ -1,12 +1,12 @@
 #include "slots/modules/transitions/BaseTransitionModule.h"
 
 #include "app/GameState.h"
-#include "app/Layers.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/ChallengeGame.h"
 #include "bonus/portals/PortalScript.h"
 #include "bonus/transitions/BonusGameTransitionBaseNonModule.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"

@@ -1,8 +1,8 @@
 #include "slots/modules/transitions/BonusGameAnimatedTransition.h"
 
-#include "app/Layers.h"
 #include "bonus/BonusGameManager.h"
 #include "core/animation/CommonAnimation.h"
+#include "core/scene/Layers.h"
 #include "features/tournaments/SpinPanelTournaments.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"

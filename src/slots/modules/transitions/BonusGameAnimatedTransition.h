@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/CommonSceneObject.h"
-#include "media/text/SdfTextFunctions.h"
+#include "core/text/SdfTextFunctions.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/modules/transitions/BaseTransitionModule.h"
 #include "slots/modules/transitions/TransitionFades.h"

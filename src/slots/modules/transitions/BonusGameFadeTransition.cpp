@@ -1,7 +1,7 @@
 #include "slots/modules/transitions/BonusGameFadeTransition.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/render/Camera.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/transitions/TransitionFades.h"
 
 #include "core/scene/CommonSceneObject.h"
-#include "media/text/SdfTextFunctions.h"
+#include "core/text/SdfTextFunctions.h"
 #include "platform/engine/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/routines/RuxoWaits.h"

@@ -1,7 +1,7 @@
 #include "slots/modules/triggerwild/BaseTWModule.h"
 
-#include "app/Layers.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
 #include "platform/base/Log.h"

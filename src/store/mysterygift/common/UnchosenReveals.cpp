@@ -1,9 +1,9 @@
 #include "store/mysterygift/common/UnchosenReveals.h"
 
-#include "core/waits/SkippableWait.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

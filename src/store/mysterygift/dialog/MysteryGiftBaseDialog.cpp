@@ -11,7 +11,6 @@
 #include "core/json/JSON.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
-#include "core/waits/SkippableWait.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/FacebookFeed.h"
 #include "features/friends/Sharing.h"
@@ -39,6 +38,7 @@
 #include "store/mysterygift/pieces/MysteryGiftBaseMatch.h"
 #include "store/mysterygift/pieces/MysteryGiftBasePickem.h"
 #include "store/mysterygift/sweetsurprize/SweetSurprizeDialog.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

@@ -5,7 +5,6 @@
 #include "core/collections/Dict.h"
 #include "core/json/JSON.h"
 #include "core/scene/CommonSceneObject.h"
-#include "core/waits/SkippableWait.h"
 #include "features/friends/FacebookFeed.h"
 #include "features/friends/Sharing.h"
 #include "features/friends/SharingButtons.h"
@@ -28,6 +27,7 @@
 #include "store/mysterygift/bigslice/BigSlicePickemChoice.h"
 #include "store/mysterygift/secretwheel/SecretWheelWedge.h"
 #include "ui/WidgetExt.h"
+#include "ui/touch/SkippableWait.h"
 
 namespace casino {
 

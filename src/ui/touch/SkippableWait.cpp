@@ -1,7 +1,7 @@
-#include "core/waits/SkippableWait.h"
+#include "ui/touch/SkippableWait.h"
 
-#include "core/input/TouchInput.h"
 #include "core/time/GameTimer.h"
+#include "ui/touch/TouchInput.h"
 
 namespace casino {
 

@@ -1,4 +1,4 @@
-#include "devtools/ColliderVisualizer.h"
+#include "core/input/ColliderVisualizer.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/SceneObject.h"

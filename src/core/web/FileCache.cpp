@@ -1,4 +1,4 @@
-#include "server/transport/FileCache.h"
+#include "core/web/FileCache.h"
 
 #include "platform/device/Device.h"
 

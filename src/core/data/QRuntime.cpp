@@ -1,4 +1,4 @@
-#include "app/startup/QRuntime.h"
+#include "core/data/QRuntime.h"
 
 #include "core/json/JSON.h"
 #include "platform/base/Strings.h"

@@ -1,4 +1,4 @@
-#include "devtools/ColliderVisualizer.h"
+#include "core/input/ColliderVisualizer.h"
 
 #include "core/scene/CommonSceneObject.h"
 #include "platform/input/TouchArea.h"

@@ -1,16 +1,14 @@
-#include "core/input/TouchInput.h"
+#include "ui/touch/TouchInput.h"
 
 #include "core/data/Data.h"
 #include "core/input/Input.h"
 #include "core/math/CommonMath.h"
-#include "devtools/DevGUI.h"
-#include "dialogs/Dialog.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
-#include "slots/games/SlotBaseGame.h"
 #include "ui/MobileUIUtil.h"
 #include "ui/WidgetExt.h"
 #include "ui/touch/SwipeArea.h"
+#include "ui/touch/TouchLinks.h"
 
 #include <algorithm>
 
@@ -46,10 +44,10 @@ bool isPanelKeyPressed()
 
 void handleDebugGestures()
 {
-    if (isDebugGestureStarting(3) || isPanelKeyPressed())
-        DevGUI::setIsActive(!DevGUI::isActive());
-    if (isDebugGestureStarting(2) && areFingersInOppositeCorners() && SlotBaseGame::instance())
-        SlotBaseGame::instance()->testGUI = !SlotBaseGame::instance()->testGUI;
+    if ((isDebugGestureStarting(3) || isPanelKeyPressed()) && TouchLinks::togglePanelOf)
+        TouchLinks::togglePanelOf();
+    if (isDebugGestureStarting(2) && areFingersInOppositeCorners() && TouchLinks::toggleMachineTestPanelOf)
+        TouchLinks::toggleMachineTestPanelOf();
 }
 
 Vector2int fingerPosition()
@@ -64,7 +62,7 @@ Ref<SwipeArea> swipeAreaAt(Vector2int point)
 {
     List<Ref<SwipeArea>> areas = Scenes::findComponents<SwipeArea>();
     std::ranges::reverse(areas);
-    if (const Ref<DialogBase> dialog = Dialog::current()) {
+    if (const Ref<SceneObject> dialog = TouchLinks::openDialogOf ? TouchLinks::openDialogOf() : nullptr) {
         const List<Ref<SwipeArea>> own = dialog->componentsInChildren<SwipeArea>();
         areas.insert(areas.begin(), own.begin(), own.end());
     }

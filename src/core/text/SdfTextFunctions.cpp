@@ -1,4 +1,4 @@
-#include "media/text/SdfTextFunctions.h"
+#include "core/text/SdfTextFunctions.h"
 
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
