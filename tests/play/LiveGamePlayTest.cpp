@@ -20,6 +20,7 @@
 #include "lobby/options/LobbyOptionButton.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
 #include "standin/core/Player.h"
@@ -87,8 +88,9 @@ TEST_F(LiveGamePlayTest, NoMomentOfAVisitOpensMoreThanAFewDialogs)
 constexpr const char* firstMachine = "ani04";
 
 // A new player's first visit, by taps alone, meets each live feature that the calendar runs for everyone: the super
-// streak where the daily bonus is collected, the charm that the account starts with, the daily race and the
-// machine's tournament as the first machine opens, the week's quest and the week's campaign of challenges.
+// streak where the daily bonus is collected, a video to watch for credits beside it, the charm that the account starts
+// with, the daily race and the machine's tournament as the first machine opens, the week's quest and the week's
+// campaign of challenges.
 TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar)
 {
     startToLobby();
@@ -111,6 +113,26 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
     closeDialogs();
     settle();
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the daily bonus";
+
+    // While the next bonus counts down, its button offers a video that pays.
+    const auto videoButton = [] {
+        const Held<DailyBonusButton> button = DailyBonusButton::instance();
+        const Ref<SceneObject> watch = button ? button->sceneObject()->find("Watch/Button") : nullptr;
+        return watch && watch->isActive() && watch->transform()->localScale().x > 0.99f ? watch : nullptr;
+    };
+    for (int wait = 0; wait < 20 && !videoButton(); ++wait)
+        seconds(0.5);
+    const Ref<SceneObject> watch = videoButton();
+    meets("watch-to-earn", static_cast<bool>(watch));
+    if (watch) {
+        const int64_t before = SlotsPlayer::instance()->credits->amount;
+        tap(watch);
+        waitForDialog("w2e_collect", 8);
+        closeDialogs();
+        settle();
+        EXPECT_GT(SlotsPlayer::instance()->credits->amount, before) << "the video pays";
+        EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the video";
+    }
 
     int heldCharms = 0;
     server.withPlayer([&](standin::Player& player) {
