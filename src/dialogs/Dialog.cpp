@@ -446,4 +446,15 @@ void Dialog::logCrittercismFailure(const std::string& message, const Shared<Dial
     Crittercism::FailTransaction(dialogTransactionName(type));
 }
 
+namespace {
+
+[[maybe_unused]] const bool anchorsTheDialogs = [] {
+    WidgetExt::dialogAnchorOf = []() -> Ref<SceneObject> {
+        return Dialog::instance() ? Dialog::instance()->sceneObject() : nullptr;
+    };
+    return true;
+}();
+
+} // namespace
+
 } // namespace casino

@@ -6,6 +6,7 @@
 #include "core/scene/CommonTransform.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FacebookMember.h"
 #include "features/friends/FriendPanel.h"
@@ -38,7 +39,6 @@
 #include "store/vip/LinkedVipProgram.h"
 #include "store/vip/LinkedVipStatusDialog.h"
 #include "ui/MobileUIUtil.h"
-#include "ui/scrollers/PageScroller.h"
 #include "ui/touch/TouchInput.h"
 
 #include <algorithm>

@@ -7,6 +7,8 @@
 #include "core/data/DisposableObject.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/campaigns/LikelyToLapse.h"
 #include "features/campaigns/VOZLobby.h"
 #include "features/friends/MFSDialog.h"
@@ -38,8 +40,6 @@
 #include "store/vip/VIPNewIcon.h"
 #include "ui/WidgetExt.h"
 #include "ui/effects/fades/BlackFaderScript.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 #include <algorithm>
 

@@ -5,6 +5,9 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/friends/AntisocialDialog.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FriendPanel.h"
@@ -24,9 +27,6 @@
 #include "store/CreditsEconomy.h"
 #include "store/rewards/InviteRewards.h"
 #include "ui/MobileUIUtil.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
-#include "ui/scrollers/PageScroller.h"
 #include "ui/touch/SwipeArea.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "core/scene/SafeSet.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/campaigns/PlayerLoveWeek.h"
 #include "features/campaigns/VOZLobby.h"
 #include "features/friends/MFSDialog.h"
@@ -52,7 +53,6 @@
 #include "store/vip/LinkedVipProgramDialog.h"
 #include "ui/WidgetExt.h"
 #include "ui/effects/fades/BlackFaderScript.h"
-#include "ui/scrollers/PageScroller.h"
 #include "ui/touch/TouchInput.h"
 
 #include <algorithm>

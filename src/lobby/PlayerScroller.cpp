@@ -1,6 +1,7 @@
 #include "lobby/PlayerScroller.h"
 
 #include "core/scene/CommonTransform.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "platform/base/Format.h"
 #include "platform/base/Rounding.h"
 #include "platform/templates/Description.h"
@@ -9,7 +10,6 @@
 #include "ui/MobileUIUtil.h"
 #include "ui/WidgetExt.h"
 #include "ui/layout/small/SmallDeviceSpriteScaler.h"
-#include "ui/scrollers/PageScroller.h"
 
 #include <algorithm>
 #include <cmath>

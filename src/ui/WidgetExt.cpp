@@ -1,12 +1,10 @@
 #include "ui/WidgetExt.h"
 
 #include "app/Glb.h"
-#include "app/native/AndroidUtil.h"
 #include "core/math/CommonMath.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
 #include "core/scene/UiScreen.h"
-#include "dialogs/Dialog.h"
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -31,7 +29,7 @@ Ref<SceneObject> findAnchor(WidgetExt::SceneAnchor anchor)
     case WidgetExt::SceneAnchor::OVERLAY_CENTER:
         return Scenes::find(overlayCenterAnchorPath);
     case WidgetExt::SceneAnchor::DIALOG:
-        return Dialog::instance() ? Dialog::instance()->sceneObject() : nullptr;
+        return WidgetExt::dialogAnchorOf ? WidgetExt::dialogAnchorOf() : nullptr;
     default:
         return nullptr;
     }
@@ -39,7 +37,8 @@ Ref<SceneObject> findAnchor(WidgetExt::SceneAnchor anchor)
 
 void switchInput(bool on)
 {
-    AndroidUtil::isBackEnabled = on;
+    if (WidgetExt::switchBackKey)
+        WidgetExt::switchBackKey(on);
     for (const Ref<UiCamera>& camera : UiCamera::all())
         camera->useMouse = camera->useTouch = on;
 }

@@ -10,6 +10,7 @@ namespace platform {
 class Camera;
 class ImageButton;
 class Label;
+class Material;
 class RichText;
 class Texture;
 class TextureWidget;
@@ -19,8 +20,6 @@ struct Shader;
 } // namespace platform
 
 namespace casino {
-
-class SymbolInfo;
 
 /// Knows how the UI scene is laid out, switches its input, and does small jobs on widgets.
 class WidgetExt {
@@ -57,7 +56,17 @@ public:
 
     static const Shader* guiShader();
     static void applyUITexture(const Ref<TextureWidget>& widget, const Shared<Texture>& texture);
-    static void applyUITextureFromSymbol(const Ref<TextureWidget>& widget, const Shared<SymbolInfo>& symbol);
+    /// For a SymbolInfo, which lives above this floor: anything that puts its texture on a material will do.
+    template <typename Symbol>
+    static void applyUITextureFromSymbol(const Ref<TextureWidget>& widget, const Shared<Symbol>& symbol)
+    {
+        const Shared<Material> material = newUIMaterial();
+        symbol->applyTextureToMaterial(material);
+        applyUIMaterial(widget, material, symbol->isUVMappedMaterial());
+    }
+    static Shared<Material> newUIMaterial();
+    /// Takes the texture's part from the material's offset and scale, unless the material maps the UVs itself.
+    static void applyUIMaterial(const Ref<TextureWidget>& widget, const Shared<Material>& material, bool mapsUVs);
 
     /// The camera that draws the object, and the one that can click on it. Either may be empty.
     static Ref<Camera> getObjectCamera(const Ref<SceneObject>& object);
@@ -81,6 +90,13 @@ public:
 
     /// Set by WidgetLoader, and kept through a game reset.
     static inline Held<UiRoot> uiRoot;
+
+    // Handed in as the program starts by the game, which lives above this floor.
+
+    /// The object of the dialog manager (Dialog::instance), which is the DIALOG anchor; none while there is none.
+    static inline Ref<SceneObject> (*dialogAnchorOf)() = nullptr;
+    /// Switches the back key with the UI's input (AndroidUtil::isBackEnabled).
+    static inline void (*switchBackKey)(bool on) = nullptr;
 };
 
 ENUM_NAMES(WidgetExt::SceneAnchor, NONE, CENTER, OVERLAY_CENTER, DIALOG);

@@ -7,7 +7,6 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/buttons/ImageButton.h"
-#include "slots/engine/symbols/SymbolInfo.h"
 #include "ui/WidgetExt.h"
 
 namespace casino {
@@ -88,12 +87,15 @@ void WidgetExt::applyUITexture(const Ref<TextureWidget>& widget, const Shared<Te
     widget->material()->setMainTexture(texture);
 }
 
-void WidgetExt::applyUITextureFromSymbol(const Ref<TextureWidget>& widget, const Shared<SymbolInfo>& symbol)
+Shared<Material> WidgetExt::newUIMaterial()
 {
-    const auto material = makeShared<Material>(guiShader());
-    symbol->applyTextureToMaterial(material);
+    return makeShared<Material>(guiShader());
+}
+
+void WidgetExt::applyUIMaterial(const Ref<TextureWidget>& widget, const Shared<Material>& material, bool mapsUVs)
+{
     widget->setMaterial(material);
-    if (!symbol->isUVMappedMaterial()) {
+    if (!mapsUVs) {
         const Vec2 offset = material->mainTextureOffset;
         widget->uvRect = {offset.x, offset.y, material->mainTextureScale.x, material->mainTextureScale.y};
     }

@@ -3,6 +3,8 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/json/JSON.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
 #include "lobby/LobbyCurtainsTransition.h"
 #include "lobby/MainLobbyJXT.h"
@@ -27,8 +29,6 @@
 #include "slots/display/ProgressiveJackpot.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/PageScroller.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FriendListItem.h"
 #include "features/friends/FriendPanel.h"
@@ -20,7 +21,6 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Layering.h"
 #include "tests/support/ScreenRows.h"
-#include "ui/scrollers/ListScroller.h"
 
 #include <gmock/gmock.h>
 

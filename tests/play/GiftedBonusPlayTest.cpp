@@ -6,6 +6,8 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/friends/MFSDialog.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
@@ -30,8 +32,6 @@
 #include "tests/play/BasketPicks.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 #include <algorithm>
 #include <functional>

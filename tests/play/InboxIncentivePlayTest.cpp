@@ -1,6 +1,8 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
 #include "platform/base/DataNode.h"
@@ -12,8 +14,6 @@
 #include "standin/features/Inbox.h"
 #include "store/rewards/InviteRewards.h"
 #include "tests/support/GameTest.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 #include <algorithm>
 

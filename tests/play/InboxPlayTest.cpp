@@ -3,6 +3,8 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FriendPanel.h"
 #include "features/inbox/InboxDialog.h"
@@ -22,8 +24,6 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 namespace casino {
 

@@ -13,6 +13,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/support/HelpShift.h"
+#include "ui/WidgetExt.h"
 
 namespace casino {
 
@@ -35,6 +36,11 @@ bool isBackPressed()
     const auto dialogs = Dialog::instance();
     return !dialogs || !(dialogs->isOpening || dialogs->isClosing);
 }
+
+[[maybe_unused]] const bool followsTheInputSwitch = [] {
+    WidgetExt::switchBackKey = [](bool on) { AndroidUtil::isBackEnabled = on; };
+    return true;
+}();
 
 } // namespace
 

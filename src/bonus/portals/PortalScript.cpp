@@ -1,6 +1,7 @@
 #include "bonus/portals/PortalScript.h"
 
 #include "bonus/BonusGameManager.h"
+#include "bonus/portals/BannerScript.h"
 #include "bonus/portals/PortalSounds.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
@@ -32,7 +33,6 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/SlotModule.h"
-#include "ui/buttons/BannerScript.h"
 #include "ui/effects/vfx/VisualEffectComponent.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "dialogs/paytables/PaytableDialogIndex.h"
 #include "dialogs/paytables/PaytableGlyphIndex.h"
 #include "dialogs/paytables/PaytablePaylinePanel.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/edition/SkuResources.h"
 #include "media/text/Localize.h"
@@ -23,7 +24,6 @@
 #include "slots/games/SlotBaseGame.h"
 #include "ui/WidgetExt.h"
 #include "ui/layout/small/SmallDeviceSceneObject.h"
-#include "ui/scrollers/PageScroller.h"
 
 namespace casino {
 

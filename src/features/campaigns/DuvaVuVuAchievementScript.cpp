@@ -1,5 +1,6 @@
 #include "features/campaigns/DuvaVuVuAchievementScript.h"
 
+#include "dialogs/scrollers/MasterFader.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/Mission.h"
 #include "features/campaigns/Objective.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
-#include "ui/scrollers/MasterFader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "features/campaigns/VOZLobbyMVL.h"
 
 #include "core/data/CustomPlayerData.h"
+#include "dialogs/scrollers/ListScroller.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/DuvaVuVuAchievementsUpdatedDialog.h"
 #include "features/campaigns/VOZCampaign.h"
@@ -18,7 +19,6 @@
 #include "slots/display/SlotUtils.h"
 #include "ui/WidgetExt.h"
 #include "ui/effects/fades/BlackFaderScript.h"
-#include "ui/scrollers/ListScroller.h"
 
 #include <cmath>
 

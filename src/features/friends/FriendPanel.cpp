@@ -1,13 +1,13 @@
 #include "features/friends/FriendPanel.h"
 
 #include "core/scene/SafeSet.h"
+#include "dialogs/scrollers/MasterFader.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/MFSDialog.h"
 #include "platform/input/TouchArea.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
 #include "services/identity/SocialMember.h"
-#include "ui/scrollers/MasterFader.h"
 
 namespace casino {
 

@@ -10,6 +10,8 @@
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FriendListItem.h"
 #include "features/inbox/InboxDialog.h"
@@ -43,8 +45,6 @@
 #include "store/rewards/InviteRewards.h"
 #include "store/vip/GiftedSpinsVipMultiplier.h"
 #include "ui/effects/CommonEffects.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 #include <algorithm>
 

@@ -7,6 +7,8 @@
 #include "core/scene/SafeSet.h"
 #include "core/scene/colors/CommonColor.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/friends/AntisocialDialog.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/MissingFriendsWarning.h"
@@ -36,8 +38,6 @@
 #include "store/rewards/InviteRewards.h"
 #include "store/sales/SubscriptionManager.h"
 #include "ui/MobileUIUtil.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 #include <algorithm>
 

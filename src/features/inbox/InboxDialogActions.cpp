@@ -11,6 +11,8 @@
 #include "devtools/DevGUIMenuIdentities.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/GenericDialog.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/inbox/InboxAction.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
@@ -46,8 +48,6 @@
 #include "ui/WidgetExt.h"
 #include "ui/effects/coins/CoinScript.h"
 #include "ui/effects/motion/RisingText.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 #include <algorithm>
 

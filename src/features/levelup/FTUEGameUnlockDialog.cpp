@@ -3,6 +3,7 @@
 #include "app/loading/Loading.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/levelup/SelectGameUnlockDialog.h"
 #include "features/levelup/unlock/FTUEGameUnlockPanel.h"
 #include "lobby/MainLobby.h"
@@ -18,7 +19,6 @@
 #include "platform/widgets/buttons/ImageButton.h"
 #include "server/actions/PlayerAction.h"
 #include "services/experiments/ExperimentWrapper.h"
-#include "ui/scrollers/PageScroller.h"
 
 #include <algorithm>
 

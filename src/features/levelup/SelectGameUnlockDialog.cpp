@@ -5,6 +5,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/unlock/SelectGameUnlockPanel.h"
 #include "features/promotions/carousel/CarouselData.h"
@@ -22,7 +23,6 @@
 #include "server/actions/PlayerAction.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "services/identity/SocialMember.h"
-#include "ui/scrollers/PageScroller.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "core/scene/colors/CommonColor.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
+#include "dialogs/scrollers/MasterFader.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FacebookMember.h"
@@ -28,7 +29,6 @@
 #include "slots/display/SpinPanel.h"
 #include "store/CreditsEconomy.h"
 #include "ui/UIMeterWidget.h"
-#include "ui/scrollers/MasterFader.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "features/tournaments/TournamentsPlayerPanel.h"
 
+#include "dialogs/scrollers/MasterFader.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FacebookMember.h"
 #include "features/races/Tournaments.h"
@@ -11,7 +12,6 @@
 #include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Sprite.h"
-#include "ui/scrollers/MasterFader.h"
 
 namespace casino {
 

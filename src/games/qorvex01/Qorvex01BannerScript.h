@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/buttons/BannerScript.h"
+#include "bonus/portals/BannerScript.h"
 
 namespace platform {
 class ClipPlayer;

@@ -3,6 +3,8 @@
 #include "app/native/AndroidUtil.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/inbox/InboxDialog.h"
 #include "media/audio/Audio.h"
 #include "platform/scene/SceneObject.h"
@@ -11,8 +13,6 @@
 #include "store/charms/Charm.h"
 #include "store/charms/CharmsLegendListItem.h"
 #include "ui/MobileUIUtil.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 namespace casino {
 

@@ -6,6 +6,8 @@
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "media/text/Localize.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -18,8 +20,6 @@
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPNewIcon.h"
 #include "store/vip/VIPProgressView.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 namespace casino {
 

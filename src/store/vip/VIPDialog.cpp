@@ -9,6 +9,7 @@
 #include "core/text/CommonText.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/MainLobby.h"
@@ -27,7 +28,6 @@
 #include "store/vip/VIPDialogGamePanel.h"
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPLobby.h"
-#include "ui/scrollers/PageScroller.h"
 #include "ui/touch/TouchInput.h"
 
 namespace casino {

@@ -4,6 +4,8 @@
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/MainLobbyJXT.h"
@@ -26,8 +28,6 @@
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPNewIcon.h"
 #include "ui/WidgetExt.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 namespace casino {
 

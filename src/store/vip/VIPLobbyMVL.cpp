@@ -4,6 +4,7 @@
 #include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "lobby/LobbyCurtainsTransition.h"
 #include "lobby/LobbyLoader.h"
@@ -23,7 +24,6 @@
 #include "store/vip/VIPLevel.h"
 #include "store/vip/VIPNewIcon.h"
 #include "ui/WidgetExt.h"
-#include "ui/scrollers/PageScroller.h"
 
 #include <algorithm>
 

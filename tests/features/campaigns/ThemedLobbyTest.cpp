@@ -3,6 +3,7 @@
 #include "app/loading/Loading.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/json/JSON.h"
+#include "dialogs/scrollers/ListScroller.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/DuvaVuVuAchievementListScript.h"
 #include "features/campaigns/DuvaVuVuAchievementScript.h"
@@ -25,7 +26,6 @@
 #include "platform/text/RichText.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
-#include "ui/scrollers/ListScroller.h"
 
 #include <gtest/gtest.h>
 

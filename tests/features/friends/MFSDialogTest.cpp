@@ -4,6 +4,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/ListScroller.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FriendListItem.h"
 #include "features/inbox/InboxDialog.h"
@@ -22,7 +23,6 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NetworkLogin.h"
-#include "ui/scrollers/ListScroller.h"
 
 namespace casino {
 

@@ -2,6 +2,7 @@
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/LevelUpDialog.h"
 #include "features/promotions/carousel/CarouselData.h"
@@ -22,7 +23,6 @@
 #include "services/identity/SocialMember.h"
 #include "store/sales/BRAQAction.h"
 #include "tests/support/GameTest.h"
-#include "ui/scrollers/PageScroller.h"
 #include "ui/text/SdfTextExtensionFunctions.h"
 
 namespace casino {

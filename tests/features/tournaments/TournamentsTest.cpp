@@ -6,6 +6,7 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/MasterFader.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FacebookMember.h"
@@ -29,7 +30,6 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/PrintedOnScreen.h"
 #include "ui/UIMeterWidget.h"
-#include "ui/scrollers/MasterFader.h"
 
 namespace casino {
 

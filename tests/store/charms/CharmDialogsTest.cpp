@@ -8,6 +8,8 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
 #include "features/inbox/InboxListItem.h"
@@ -35,8 +37,6 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/Layering.h"
 #include "ui/WidgetExt.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/ListScrollerItem.h"
 #include <algorithm>
 
 namespace casino {

@@ -1,4 +1,5 @@
 #include "app/player/SlotsPlayer.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
@@ -9,7 +10,6 @@
 #include "store/vip/VIPLobby.h"
 #include "store/vip/VIPLobbyMVL.h"
 #include "tests/support/GameTest.h"
-#include "ui/scrollers/PageScroller.h"
 
 namespace casino {
 

@@ -4,6 +4,8 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -23,8 +25,6 @@
 #include "store/vip/VIPNewIcon.h"
 #include "store/vip/VIPSelectButton.h"
 #include "tests/support/GameTest.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/PageScroller.h"
 
 namespace casino {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/scene/CommonTransform.h"
 #include "core/time/GameTimer.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/promotions/DoSomething.h"
 #include "features/promotions/carousel/CarouselPanelBase.h"
 #include "platform/base/EnumNames.h"
@@ -10,7 +11,6 @@
 #include "sdk/analytics/StatsManager.h"
 #include "services/ads/SupersonicAdManager.h"
 #include "store/rewards/WatchToEarn.h"
-#include "ui/scrollers/PageScroller.h"
 #include "ui/touch/SwipeArea.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/MasterFader.h"
+#include "dialogs/scrollers/PageIndicator.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "platform/render/Screen.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/UiRoot.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "tests/support/UiTest.h"
 #include "ui/WidgetExt.h"
-#include "ui/scrollers/ListScroller.h"
-#include "ui/scrollers/MasterFader.h"
-#include "ui/scrollers/PageIndicator.h"
-#include "ui/scrollers/PageScroller.h"
 #include "ui/touch/TouchInput.h"
 
 namespace casino {

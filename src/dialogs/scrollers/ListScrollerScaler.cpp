@@ -1,4 +1,4 @@
-#include "ui/scrollers/ListScrollerScaler.h"
+#include "dialogs/scrollers/ListScrollerScaler.h"
 
 #include "platform/templates/Description.h"
 

@@ -1,4 +1,4 @@
-#include "ui/buttons/BannerScript.h"
+#include "bonus/portals/BannerScript.h"
 
 #include "bonus/portals/PortalScript.h"
 #include "platform/animation/ClipPlayer.h"

@@ -1,8 +1,10 @@
-#include "ui/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScroller.h"
 
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
 #include "dialogs/DialogBase.h"
+#include "dialogs/scrollers/ListScrollerSpacer.h"
+#include "dialogs/scrollers/ScrollerInput.h"
 #include "platform/base/Delegate.h"
 #include "platform/engine/Time.h"
 #include "platform/input/RawInput.h"
@@ -14,8 +16,6 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/UiCamera.h"
 #include "ui/WidgetExt.h"
-#include "ui/scrollers/ListScrollerSpacer.h"
-#include "ui/scrollers/ScrollerInput.h"
 #include "ui/touch/SwipeArea.h"
 #include "ui/touch/TouchInput.h"
 

@@ -1,4 +1,4 @@
-#include "ui/scrollers/MasterFader.h"
+#include "dialogs/scrollers/MasterFader.h"
 
 #include "core/scene/CommonRenderer.h"
 #include "platform/math/Scalar.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
-#include "ui/scrollers/ListScrollerItem.h"
 
 namespace platform {
 class Sprite;

@@ -1,16 +1,16 @@
 // The ways in which the player turns pages: arrows, dots and drags.
 
-#include "ui/scrollers/PageScroller.h"
+#include "dialogs/scrollers/PageScroller.h"
 
 #include "core/scene/CommonSceneObject.h"
+#include "dialogs/scrollers/PageIndicator.h"
+#include "dialogs/scrollers/ScrollerInput.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "ui/WidgetExt.h"
-#include "ui/scrollers/PageIndicator.h"
-#include "ui/scrollers/ScrollerInput.h"
 #include "ui/touch/TouchInput.h"
 
 #include <cmath>

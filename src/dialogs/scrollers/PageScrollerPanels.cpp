@@ -1,6 +1,6 @@
 // Which panels exist, and where they lie.
 
-#include "ui/scrollers/PageScroller.h"
+#include "dialogs/scrollers/PageScroller.h"
 
 #include "core/scene/CommonSceneObject.h"
 #include "platform/base/Log.h"

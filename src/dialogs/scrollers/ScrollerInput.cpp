@@ -1,4 +1,4 @@
-#include "ui/scrollers/ScrollerInput.h"
+#include "dialogs/scrollers/ScrollerInput.h"
 
 #include "devtools/DevGUI.h"
 #include "dialogs/Dialog.h"

@@ -1,4 +1,4 @@
-#include "ui/scrollers/PageScroller.h"
+#include "dialogs/scrollers/PageScroller.h"
 
 #include "core/scene/CommonTransform.h"
 #include "dialogs/DialogBase.h"

@@ -1,11 +1,11 @@
-#include "ui/scrollers/ListScrollerItem.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 
+#include "dialogs/scrollers/ListScrollerScaler.h"
+#include "dialogs/scrollers/MasterFader.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "ui/scrollers/ListScrollerScaler.h"
-#include "ui/scrollers/MasterFader.h"
 
 namespace casino {
 

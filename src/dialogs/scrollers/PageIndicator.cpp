@@ -1,8 +1,8 @@
-#include "ui/scrollers/PageIndicator.h"
+#include "dialogs/scrollers/PageIndicator.h"
 
+#include "dialogs/scrollers/PageScroller.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/buttons/ImageButton.h"
-#include "ui/scrollers/PageScroller.h"
 
 namespace casino {
 

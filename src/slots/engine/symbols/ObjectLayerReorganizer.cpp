@@ -1,4 +1,4 @@
-#include "ui/rendering/ObjectLayerReorganizer.h"
+#include "slots/engine/symbols/ObjectLayerReorganizer.h"
 
 #include "core/scene/CommonSceneObject.h"
 #include "platform/templates/Description.h"

@@ -1,4 +1,4 @@
-#include "ui/scrollers/ListScrollerSpacer.h"
+#include "dialogs/scrollers/ListScrollerSpacer.h"
 
 #include "platform/templates/Description.h"
 
