@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
+#include "media/audio/AudioTracking.h"
 #include "media/audio/PlayingAudio.h"
 #include "platform/base/Format.h"
 #include "platform/base/TimeSpan.h"
@@ -41,6 +42,17 @@ bool isTracked(const Ref<PlayingAudio>& audio)
 {
     return DevGUIMenuAudio::trackedAudioInfo && audio && audio->audioInfo() == DevGUIMenuAudio::trackedAudioInfo;
 }
+
+[[maybe_unused]] const bool hearsTheSounds = [] {
+    AudioTracking::isTrackingOf = [] { return DevGUIMenuAudio::trackAudio; };
+    AudioTracking::logAudioNotFound = &DevGUIMenuAudio::logAudioNotFound;
+    AudioTracking::logAudioPlay = &DevGUIMenuAudio::logAudioPlay;
+    AudioTracking::logAudioError = &DevGUIMenuAudio::logAudioError;
+    AudioTracking::trackAudioCheck = &DevGUIMenuAudio::trackAudioCheck;
+    AudioTracking::trackAbort = &DevGUIMenuAudio::trackAbort;
+    AudioTracking::trackStop = &DevGUIMenuAudio::trackStop;
+    return true;
+}();
 
 } // namespace
 

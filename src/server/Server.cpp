@@ -12,9 +12,9 @@
 #include "platform/storage/Settings.h"
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/services/ServiceSession.h"
+#include "server/DataVersions.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
-#include "slots/data/SlotGameData.h"
 
 namespace casino {
 
@@ -49,7 +49,7 @@ void addIdentity(Server::Fields& form)
     form.set("sn_id", toText(static_cast<int>(session->Snid)));
     form.set("client_id", toText(static_cast<int>(sdk::QorvexConstants::ClientId())));
     form.set("client_build", Glb::clientVersion());
-    form.set("data_version", SlotGameData::dataVersion);
+    form.set("data_version", DataVersions::gameData());
     if (!session->Token.empty() && usesSocialLogin())
         form.set("access_token", session->Token);
 }

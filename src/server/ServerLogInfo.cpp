@@ -2,7 +2,6 @@
 
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
-#include "app/startup/LoadGlobalData.h"
 #include "core/data/PlayingState.h"
 #include "economy/core/EconomyManager.h"
 #include "media/text/Localize.h"
@@ -13,6 +12,7 @@
 #include "sdk/identity/UlvassoAnonymousPackage.h"
 #include "sdk/services/Packages.h"
 #include "sdk/services/ServiceSession.h"
+#include "server/DataVersions.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
 
@@ -77,7 +77,7 @@ REGISTER_SHUTDOWN(forgetExtraInfo);
 void Server::makeErrorBaseStrings()
 {
     errorBaseExtraInfo = {
-        formatText(" version={0}", Glb::clientVersion()) + " data=" + LoadGlobalData::getGlobalDataVersion(),
+        formatText(" version={0}", Glb::clientVersion()) + " data=" + DataVersions::globalData(),
         describeDevice() + describeIdentities(),
     };
 }

@@ -7,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/routines/RuxoCoroutine.h"
 #include "sdk/analytics/StatsManager.h"
+#include "server/DataVersions.h"
 #include "server/Server.h"
 
 namespace casino {
@@ -56,5 +57,14 @@ Routine LoadGlobalData::getGlobalData()
     }
     stats->LogLoadTimeEnd("BIL_GlobalDataSet");
 }
+
+namespace {
+
+[[maybe_unused]] const bool namesTheGlobalData = [] {
+    DataVersions::globalDataOf = &LoadGlobalData::getGlobalDataVersion;
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

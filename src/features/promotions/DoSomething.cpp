@@ -2,6 +2,7 @@
 
 #include "core/time/GameTimer.h"
 #include "features/promotions/carousel/CarouselData.h"
+#include "media/text/links/SdfTextHyperLinker.h"
 #include "platform/base/Strings.h"
 
 #include <map>
@@ -108,5 +109,14 @@ void DoSomething::onDeactivateCarouselSlide(const CarouselData& slide)
     if (DoSomethingAction* action = accepting(slide.actionName, slide.actionParameter))
         action->onDeactivateCarouselSlide(slide.actionParameter);
 }
+
+namespace {
+
+[[maybe_unused]] const bool runsTappedLinks = [] {
+    SdfTextHyperLinker::runAction = [](const std::string& action) { DoSomething::now(action); };
+    return true;
+}();
+
+} // namespace
 
 } // namespace casino

@@ -13,6 +13,7 @@
 #include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
+#include "media/assets/DisplayAsset.h"
 #include "media/text/LabelWrapperComponent.h"
 #include "media/text/Localize.h"
 #include "platform/input/TouchArea.h"
@@ -57,6 +58,15 @@ const Shader* LobbyOptionButtonActive::optionShader()
     static const Shader* const shader = Shader::find("Unlit/GUI Texture");
     return shader;
 }
+
+namespace {
+
+[[maybe_unused]] const bool handsInTheOptionShader = [] {
+    DisplayAsset::optionShaderOf = &LobbyOptionButtonActive::optionShader;
+    return true;
+}();
+
+} // namespace
 
 void LobbyOptionButtonActive::setup(Shared<LobbyOption> newOption, int newPage, float width, float height)
 {

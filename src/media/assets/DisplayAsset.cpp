@@ -4,7 +4,6 @@
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/scene/BundleTextures.h"
-#include "lobby/options/LobbyOptionButtonActive.h"
 #include "media/assets/ImageFileCache.h"
 #include "media/assets/ImageIndicator.h"
 #include "media/bundles/AssetBundleManager.h"
@@ -213,7 +212,7 @@ Shared<Material> DisplayAsset::getNewRendererMaterial(const Ref<Renderer>& image
         return nullptr;
     const Shared<Material> existing = imageRenderer->sharedMaterial();
     if (!existing)
-        return makeShared<Material>(LobbyOptionButtonActive::optionShader());
+        return makeShared<Material>(optionShaderOf ? optionShaderOf() : nullptr);
     CustomLog::Log::log("using existing material: " + existing->name);
     return existing->copy();
 }

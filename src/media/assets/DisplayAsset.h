@@ -6,6 +6,7 @@ namespace platform {
 class Material;
 class Renderer;
 class Texture;
+struct Shader;
 } // namespace platform
 
 namespace casino {
@@ -55,6 +56,10 @@ public:
     static std::string findCachedUrl(const std::string& path);
     /// In debug mode, reports a downloaded picture that is larger than it should be, on the screen or as a file.
     static void ridiculousTextureCheck(const Texture& tex, const std::string& url, int64_t byteCount);
+
+    /// The shader of a renderer that had no material: the lobby option shader (LobbyOptionButtonActive::optionShader),
+    /// which the lobby hands in as the program starts.
+    static inline const Shader* (*optionShaderOf)() = nullptr;
 
 private:
     static void finishAndCallback(const Shared<Texture>& tex, const Shared<Dict>& data, ImageIndicator& indicator,

@@ -34,7 +34,7 @@ Shared<AudioInfo> drawAudioInfo(const std::string& key)
 
     const auto audioInfo = AudioInfo::findOrDerive(soundKey);
     if (!audioInfo && isAudioTracked())
-        DevGUIMenuAudio::logAudioNotFound(soundKey);
+        AudioTracking::logAudioNotFound(soundKey);
     return audioInfo;
 }
 
@@ -112,7 +112,7 @@ Ref<PlayingAudio> Audio::play(const Shared<AudioInfo>& audioInfo, Vec3 position,
     if (!audioInfo)
         return nullptr;
     if (isAudioTracked())
-        DevGUIMenuAudio::logAudioPlay(audioInfo, position, relativeVolume, relativePitch, relativeDelay, loops);
+        AudioTracking::logAudioPlay(audioInfo, position, relativeVolume, relativePitch, relativeDelay, loops);
     if (!state.instance)
         return nullptr;
     if (relativeDelay > 0) {
@@ -128,7 +128,7 @@ Ref<PlayingAudio> Audio::play(const Shared<AudioInfo>& audioInfo, Vec3 position,
     player->transform()->setPosition(position);
     player->setupPlay(audioInfo, relativeVolume, relativePitch, loops);
     if (isAudioTracked())
-        DevGUIMenuAudio::trackAudioCheck(player);
+        AudioTracking::trackAudioCheck(player);
     for (const AudioAbortInfo& abort : audioInfo->abortChannels)
         abortOthers(player, abort);
     soundLog("Playing Sound: " + audioInfo->keyName);
@@ -193,7 +193,7 @@ void Audio::abortOthers(const Ref<PlayingAudio>& newPlayer, const AudioAbortInfo
         if (player == newPlayer || !player->audioInfo()->hasChannelTag(abort.channel))
             continue;
         if (isAudioTracked())
-            DevGUIMenuAudio::trackAbort(newPlayer, player);
+            AudioTracking::trackAbort(newPlayer, player);
 
         if (silencesMusic) {
             switchMusicKey({});

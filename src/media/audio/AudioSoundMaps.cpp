@@ -2,10 +2,9 @@
 #include "core/text/CommonText.h"
 #include "media/audio/Audio.h"
 #include "media/audio/AudioInfo.h"
+#include "media/audio/GameSounds.h"
 #include "media/audio/PlaylistInfo.h"
 #include "platform/base/Strings.h"
-#include "slots/data/SlotGameData.h"
-#include "slots/data/SlotResourceMap.h"
 
 namespace casino {
 
@@ -14,8 +13,7 @@ namespace {
 std::string currentGamePath()
 {
     const std::string gameKey = PlayingState::gameKey();
-    const auto resources = gameKey.empty() ? nullptr : SlotResourceMap::getData(gameKey);
-    return resources ? resources->gameKeyPath() : std::string();
+    return gameKey.empty() ? std::string() : GameSounds::gameKeyPath(gameKey);
 }
 
 /// A map's own entry for the key, else that of the longest pattern that fits, such as "symbol_*".
@@ -49,8 +47,7 @@ std::string Audio::defaultSoundFormat(const std::string& soundKey, const GameKey
 const Audio::SoundMap* Audio::getSoundMap(const GameKey& gameKey)
 {
     const std::string game = gameKey ? *gameKey : PlayingState::gameKey();
-    const auto gameData = game.empty() ? nullptr : SlotGameData::find(game);
-    return gameData ? &gameData->soundMap : nullptr;
+    return game.empty() ? nullptr : GameSounds::soundMap(game);
 }
 
 std::string Audio::soundMap(const std::string& soundKey, const GameKey& gameKey)

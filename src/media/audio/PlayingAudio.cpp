@@ -115,7 +115,7 @@ void PlayingAudio::stop(float fadeDuration)
     fadeStartTime = Time::preciseRealTime();
     this->fadeDuration = fadeDuration;
     if (isAudioTracked())
-        DevGUIMenuAudio::trackStop(this);
+        AudioTracking::trackStop(this);
 }
 
 void PlayingAudio::updatePlayingAudio()

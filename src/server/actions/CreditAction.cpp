@@ -1,6 +1,5 @@
 #include "server/actions/CreditAction.h"
 
-#include "features/dailybonus/DailyBonusGameTimer.h"
 #include "server/ActionPriority.h"
 
 namespace casino {
@@ -58,7 +57,8 @@ void CreditAction::claimTimerCredits(int payoutNumber, const std::string& bonusS
     action->isAutoCollect = autoCollect;
     if (payoutNumber != NO_PAYOUT_NUMBER)
         action->payoutNumber = payoutNumber;
-    DailyBonusGameTimer::markTimerActionCalled();
+    if (markTimerActionCalled)
+        markTimerActionCalled();
     processPendingActions(true);
 }
 

@@ -4,10 +4,12 @@
 #include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "media/audio/AudioInfo.h"
+#include "media/audio/GameSounds.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/Screen.h"
+#include "server/DataVersions.h"
 #include "slots/data/KeyedRegistry.h"
 #include "slots/data/PaylineSet.h"
 #include "slots/games/SlotBaseGame.h"
@@ -205,6 +207,19 @@ void readAudioDefaults(const Shared<JSON>& data)
 {
     SlotGameData::populateDefaultSoundMap(data->getJSON("audio_defaults"));
 }
+
+[[maybe_unused]] const bool namesTheGameData = [] {
+    DataVersions::gameDataOf = [] { return SlotGameData::dataVersion; };
+    return true;
+}();
+
+[[maybe_unused]] const bool tellsTheSounds = [] {
+    GameSounds::soundMapOf = [](const std::string& gameKey) -> const OrderedMap<std::string, std::string>* {
+        const auto gameData = SlotGameData::find(gameKey);
+        return gameData ? &gameData->soundMap : nullptr;
+    };
+    return true;
+}();
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/collections/Dict.h"
 #include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
+#include "media/audio/GameSounds.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/edition/SkuResources.h"
 #include "platform/storage/Resources.h"
@@ -299,6 +300,14 @@ void readSlotResources(const Shared<JSON>& data)
 {
     SlotResourceMap::populateAll();
 }
+
+[[maybe_unused]] const bool tellsTheSounds = [] {
+    GameSounds::gameKeyPathOf = [](const std::string& gameKey) {
+        const auto resources = SlotResourceMap::getData(gameKey);
+        return resources ? resources->gameKeyPath() : std::string();
+    };
+    return true;
+}();
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "media/text/links/SdfTextHyperLinker.h"
 
 #include "core/input/Input.h"
-#include "features/promotions/DoSomething.h"
 #include "media/text/links/LinkMarkup.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
@@ -45,8 +44,8 @@ void SdfTextHyperLinker::update()
         return;
     if (linkHandler)
         linkHandler(linkActions[index]);
-    else
-        DoSomething::now(linkActions[index]);
+    else if (runAction)
+        runAction(linkActions[index]);
 }
 
 } // namespace casino

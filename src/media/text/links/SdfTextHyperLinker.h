@@ -21,6 +21,10 @@ public:
     /// When set, it gets a tapped link's action, which is then not run.
     Delegate<void(std::string)> linkHandler;
 
+    /// Runs a tapped link's action otherwise: the live features' DoSomething::now, which lives above this floor and
+    /// hands itself in as the program starts.
+    static inline void (*runAction)(const std::string& action) = nullptr;
+
 protected:
     void onStart() override;
     void update() override;
