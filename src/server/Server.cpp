@@ -1,18 +1,19 @@
 #include "server/Server.h"
 
-#include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/PlayerResource.h"
+#include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
 #include "core/json/Secrets.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/storage/Settings.h"
+#include "sdk/logging/CustomLog.h"
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/services/ServiceSession.h"
 #include "server/DataVersions.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
 
@@ -25,7 +26,7 @@ constexpr int gameServicesLoginPreference = 3;
 /// What keeps the session from carrying a batch, or null.
 const char* missingSessionWarning()
 {
-    if (!SlotsPlayer::instance()->socialMember)
+    if (!PlayerIdentity::instance()->socialMember)
         return "Server.collectActionElements() missing SlotsPlayer.instance.socialMember";
     if (!QdkManager::Instance()->Qsession())
         return "Server.collectActionElements() missing QdkManager.Instance.Qsession";
@@ -43,12 +44,12 @@ void addIdentity(Server::Fields& form)
     const sdk::SessionPtr session = QdkManager::Instance()->Qsession();
     const bool overridesQid = !Data::overrideQid.empty() && Data::overrideQid != Data::NOT_CONFIGURED;
 
-    form.set("sc_id", SlotsPlayer::instance()->socialMember->qId);
+    form.set("sc_id", PlayerIdentity::instance()->socialMember->qId);
     form.set("access_key", Server::accessKey);
     form.set("qid", overridesQid ? Data::overrideQid : session->Qid.ToString());
     form.set("sn_id", toText(static_cast<int>(session->Snid)));
     form.set("client_id", toText(static_cast<int>(sdk::QorvexConstants::ClientId())));
-    form.set("client_build", Glb::clientVersion());
+    form.set("client_build", AppSettings::clientVersion());
     form.set("data_version", DataVersions::gameData());
     if (!session->Token.empty() && usesSocialLogin())
         form.set("access_token", session->Token);
@@ -93,7 +94,7 @@ std::optional<Server::Fields> Server::collectActionElements(const std::string& j
     addIdentity(form);
 
     if (Data::debugMode && allowConsole)
-        Glb::editorLog({isCompressed ? "[gzip] BATCH:" : "[raw] BATCH:", maskSecrets(json)});
+        CustomLog::editorLog({isCompressed ? "[gzip] BATCH:" : "[raw] BATCH:", maskSecrets(json)});
     return form;
 }
 
@@ -102,8 +103,8 @@ Routine Server::postActions(std::string json)
     if (const std::optional<Fields> form = collectActionElements(json, true)) {
         waitingForActionsResponse = true;
         co_yield RoutineRunner::instance()->StartCoroutine(
-            attemptRequest(Glb::actionUrl, form, "error_failed_to_send_actions", ACTION_RESPONSE_KEY));
-        if (SlotsPlayer::isLoggedIn)
+            attemptRequest(AppSettings::actionUrl, form, "error_failed_to_send_actions", ACTION_RESPONSE_KEY));
+        if (PlayerIdentity::isLoggedIn)
             guarded("Server.postActions", [] { handleReply(getResponseData(ACTION_RESPONSE_KEY)); });
     } else {
         logError("Server.postActions() failed to collect action elements.");

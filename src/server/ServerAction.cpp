@@ -1,8 +1,7 @@
 #include "server/ServerAction.h"
 
-#include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
+#include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
 #include "core/json/JsonValue.h"
 #include "platform/base/Format.h"
@@ -10,6 +9,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "server/ActionPriority.h"
 #include "server/Server.h"
+#include "services/identity/PlayerIdentity.h"
 
 namespace casino {
 
@@ -114,7 +114,7 @@ ServerAction::ServerAction(ActionPriority priority, std::string type)
 
 void ServerAction::processPendingActions(bool force)
 {
-    if (!enableCommunication || !SlotsPlayer::isLoggedIn) {
+    if (!enableCommunication || !PlayerIdentity::isLoggedIn) {
         queue.pendingActions.clear();
         return;
     }
@@ -159,7 +159,7 @@ void ServerAction::flushActionsForExit()
     const std::string batch = getBatchString();
     queue.pendingActions.clear();
     if (const auto form = Server::collectActionElements(batch, false))
-        Server::rememberOrphanWWW(Server::getRequestWWW(Server::absoluteUrl(Glb::actionUrl), form));
+        Server::rememberOrphanWWW(Server::getRequestWWW(Server::absoluteUrl(AppSettings::actionUrl), form));
     else
         logError("ServerAction.flushActionsForExit() failed to collect action elements.");
 }

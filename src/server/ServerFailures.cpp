@@ -1,11 +1,11 @@
 #include "server/Server.h"
 
-#include "app/Glb.h"
-#include "app/loading/Loading.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/data/PlayingState.h"
-#include "dialogs/GenericDialog.h"
+#include "core/game/DialogRequests.h"
+#include "core/game/GameFlow.h"
+#include "core/game/LoadingScreen.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
@@ -20,8 +20,8 @@ namespace {
 
 void showDialogThenReset(const std::string& title, const std::string& message, const std::string& reason)
 {
-    const Delegate<void(Shared<Dict>)> reset = [reason](Shared<Dict>) { Glb::resetGame(reason); };
-    GenericDialog::showDialog(Dict::create(D::TITLE, title, D::MESSAGE, message, D::CALLBACK, reset), true);
+    const Delegate<void(Shared<Dict>)> reset = [reason](Shared<Dict>) { GameFlow::resetGame(reason); };
+    DialogRequests::showGeneric(Dict::create(D::TITLE, title, D::MESSAGE, message, D::CALLBACK, reset), true);
 }
 
 /// The fixed text serves until the localised ones have been loaded.
@@ -86,7 +86,7 @@ void Server::forceGameRefresh(std::string debugMessage, std::string userMessageK
 void Server::connectionCriticalFailure(const std::string& errorOrigin, const std::string& errorMessage)
 {
     logError(formatText("Critical connection failure: ({0})", errorOrigin));
-    Loading::hide(Loading::LoadingTransactionResult::FAIL);
+    LoadingScreen::hide(LoadingScreen::LoadingTransactionResult::FAIL);
 
     const std::string message =
         formatText("Could not connect to {0}, please check your connection. {1}\n\n{2} Error: {3}",

@@ -1,10 +1,9 @@
 #include "server/Server.h"
 
-#include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/data/LiveData.h"
 #include "core/data/PlayingState.h"
+#include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
 #include "core/text/CommonText.h"
 #include "core/time/GameTimer.h"
@@ -16,6 +15,7 @@
 #include "platform/net/WebRequest.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/DeviceInfo.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 
 #include <limits>
@@ -41,8 +41,8 @@ bool isSampledOut(const std::string& eventName)
     const std::string key = "LOG_CLIENT_RATE_" + toUpper(CommonText::makeIdentifier(eventName));
     if (!Data::liveData || !Data::liveData->hasKey(key))
         return false;
-    const int rate = Data::liveData->getInt(key, Glb::SERVER_LOG_SAMPLE_RANGE);
-    return rate < Glb::SERVER_LOG_SAMPLE_RANGE && Random::range(0, Glb::SERVER_LOG_SAMPLE_RANGE) > rate;
+    const int rate = Data::liveData->getInt(key, AppSettings::SERVER_LOG_SAMPLE_RANGE);
+    return rate < AppSettings::SERVER_LOG_SAMPLE_RANGE && Random::range(0, AppSettings::SERVER_LOG_SAMPLE_RANGE) > rate;
 }
 
 List<Server::Fields> partsOf(const Server::Fields& fields)
@@ -62,7 +62,7 @@ List<Server::Fields> partsOf(const Server::Fields& fields)
 
 void postLog(const std::string& url, Server::Fields form)
 {
-    if (const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember)
+    if (const Shared<SocialMember> member = PlayerIdentity::instance()->socialMember)
         form.set("sc_id", member->qId);
     Server::rememberOrphanWWW(Server::getRequestWWW(Server::absoluteUrl(url), std::move(form)));
 }
@@ -92,7 +92,7 @@ bool Server::sendLogErrorInternal(
 {
     const std::string record = JSON::createJsonString(
         "", Fields{{"message", message}, {"stack_trace", stackTrace}, {"extra_info", getInfoString()}});
-    if (Glb::logErrorUrl.empty()) {
+    if (AppSettings::logErrorUrl.empty()) {
         if (Device::isDevelopmentHost())
             logError("Dropping SPLUNK: " + record);
         return false;
@@ -104,13 +104,13 @@ bool Server::sendLogErrorInternal(
 
     if (Device::isDevelopmentHost())
         logInfo("SPLUNK>>: " + record);
-    postLog(Glb::logErrorUrl, {{"error", record}, {"priority", severity}});
+    postLog(AppSettings::logErrorUrl, {{"error", record}, {"priority", severity}});
     return true;
 }
 
 bool Server::sendLogInfo(const std::string& name, const std::string& message, Fields fields, bool forceFlush)
 {
-    if (Glb::logEventUrl.empty())
+    if (AppSettings::logEventUrl.empty())
         return false;
     if (isFakingLog()) {
         logInfo("Faking splunk log event: " + name + '\n' + message);
@@ -120,7 +120,7 @@ bool Server::sendLogInfo(const std::string& name, const std::string& message, Fi
         return false;
 
     fields.set("message", message);
-    fields.set("version", Glb::clientVersion());
+    fields.set("version", AppSettings::clientVersion());
     fields.set("elapsed", toText(Time::realTime()));
     fields.set("gamestate", PlayingState::stateName());
     for (const Fields& part : partsOf(fields))
@@ -144,7 +144,8 @@ void Server::postAndFlushLogInfo()
     if (splunkEventQueue.empty())
         return;
     const std::string batch = JSON::createJsonString("", std::exchange(splunkEventQueue, {}));
-    postLog(Glb::logEventUrl, {{"batch", batch}, {"client_id", toText(static_cast<int>(StatsManager::ClientID()))}});
+    postLog(AppSettings::logEventUrl,
+        {{"batch", batch}, {"client_id", toText(static_cast<int>(StatsManager::ClientID()))}});
 }
 
 List<Server::Fields> Server::splitDictionary(const Fields& original, int maxSize)

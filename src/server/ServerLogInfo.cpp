@@ -1,8 +1,7 @@
 #include "server/Server.h"
 
-#include "app/Glb.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/data/PlayingState.h"
+#include "core/game/AppSettings.h"
 #include "economy/core/EconomyManager.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -13,6 +12,7 @@
 #include "sdk/services/Packages.h"
 #include "sdk/services/ServiceSession.h"
 #include "server/DataVersions.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
 
@@ -52,7 +52,7 @@ std::string describeDevice()
 std::string describeIdentities()
 {
     std::string text;
-    if (const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember)
+    if (const Shared<SocialMember> member = PlayerIdentity::instance()->socialMember)
         text += formatText(" Ident_Player={0}_{1}", member->id, member->qId);
     if (const sdk::SessionPtr session = QdkManager::Instance()->Qsession()) {
         const auto package = sdk::Packages::UlvassoAnonymous.get();
@@ -77,7 +77,7 @@ REGISTER_SHUTDOWN(forgetExtraInfo);
 void Server::makeErrorBaseStrings()
 {
     errorBaseExtraInfo = {
-        formatText(" version={0}", Glb::clientVersion()) + " data=" + DataVersions::globalData(),
+        formatText(" version={0}", AppSettings::clientVersion()) + " data=" + DataVersions::globalData(),
         describeDevice() + describeIdentities(),
     };
 }

@@ -1,7 +1,7 @@
 #include "server/Server.h"
 
-#include "app/Glb.h"
 #include "core/data/Data.h"
+#include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
 #include "core/json/Secrets.h"
 #include "media/edition/SkuResources.h"
@@ -12,6 +12,7 @@
 #include "platform/net/WebRequest.h"
 #include "platform/scene/Routine.h"
 #include "platform/storage/Settings.h"
+#include "sdk/logging/CustomLog.h"
 #include "server/transport/MD5Encode.h"
 #include "server/transport/ServerRequest.h"
 
@@ -97,13 +98,13 @@ Shared<WebRequest> Server::getRequestWWW(const std::string& url, std::optional<F
 {
     if (!elements) {
         if (echoesRequests())
-            Glb::editorLog({"GET:", url});
+            CustomLog::editorLog({"GET:", url});
         return WebRequest::get(url);
     }
 
     const Fields fields = signedFields(std::move(*elements));
     if (echoesRequests())
-        Glb::editorLog({"POST:", url, "DATA:", describeFields(fields)});
+        CustomLog::editorLog({"POST:", url, "DATA:", describeFields(fields)});
     WebForm form;
     for (const auto& [name, value] : fields)
         form.addField(name, value);
@@ -112,12 +113,12 @@ Shared<WebRequest> Server::getRequestWWW(const std::string& url, std::optional<F
 
 std::string Server::absoluteUrl(const std::string& url)
 {
-    return containsText(url, "://") ? url : Glb::urlPrefix + url;
+    return containsText(url, "://") ? url : AppSettings::urlPrefix + url;
 }
 
 List<std::string> Server::findAllStaticUrls(const std::string& path)
 {
-    List<std::string> hosts = Glb::staticAssetHosts;
+    List<std::string> hosts = AppSettings::staticAssetHosts;
     std::erase(hosts, "");
     const auto found = std::ranges::find_if(hosts, [&](const std::string& host) { return containsText(path, host); });
     if (hosts.count() < 2 || found == hosts.end())

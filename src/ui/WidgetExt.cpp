@@ -1,6 +1,6 @@
 #include "ui/WidgetExt.h"
 
-#include "app/Glb.h"
+#include "core/game/AppSettings.h"
 #include "core/math/CommonMath.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/CommonTransform.h"
@@ -96,7 +96,7 @@ void WidgetExt::disableAllMouseInput()
 
 void WidgetExt::enableAllMouseInput()
 {
-    if (!Glb::isQuitting)
+    if (!AppSettings::isQuitting)
         switchInput(true);
 }
 

@@ -1,8 +1,8 @@
 #include "media/assets/DisplayAsset.h"
 
-#include "app/Glb.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
+#include "core/game/AppSettings.h"
 #include "core/scene/BundleTextures.h"
 #include "media/assets/ImageFileCache.h"
 #include "media/assets/ImageIndicator.h"
@@ -271,8 +271,8 @@ void DisplayAsset::ridiculousTextureCheck(const Texture& tex, const std::string&
 List<std::string> DisplayAsset::findAllImageUrls(const std::string& path)
 {
     // Some art is named with spaces, which an address cannot hold as they stand.
-    return Server::findAllStaticUrls(formatText("{0}Images/{1}?version={2}", Glb::mobileStreamingAssetsUrl,
-        replaceAll(path, " ", "%20"), Glb::mobileStreamingAssetsVersion));
+    return Server::findAllStaticUrls(formatText("{0}Images/{1}?version={2}", AppSettings::mobileStreamingAssetsUrl,
+        replaceAll(path, " ", "%20"), AppSettings::mobileStreamingAssetsVersion));
 }
 
 std::string DisplayAsset::findCachedUrl(const std::string& path)

@@ -1,6 +1,6 @@
 #include "media/assets/ImageFileCache.h"
 
-#include "app/Glb.h"
+#include "core/game/AppSettings.h"
 #include "core/web/FileCache.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
@@ -17,7 +17,7 @@ constexpr const char* VERSION_ENDING = ".version";
 /// The first loading screen asks before the server has named the version.
 int expectedVersion()
 {
-    const int current = Glb::mobileStreamingAssetsVersion;
+    const int current = AppSettings::mobileStreamingAssetsVersion;
     return current != 0 ? current : Settings::getInt("mobileAssetStreamingVersion");
 }
 
@@ -67,7 +67,7 @@ void ImageFileCache::write(const std::string& imagePath, std::string_view bytes)
     if (name.empty())
         return;
     Files::makeFolders(FileCache::path());
-    const std::string version = std::to_string(Glb::mobileStreamingAssetsVersion);
+    const std::string version = std::to_string(AppSettings::mobileStreamingAssetsVersion);
     if (!Files::write(name + DATA_ENDING, bytes) || !Files::write(name + VERSION_ENDING, version)) {
         attemptDelete(name);
         logWarning("Failed to process write for caching request: " + name);

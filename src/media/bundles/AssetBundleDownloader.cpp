@@ -1,8 +1,8 @@
 #include "media/bundles/AssetBundleDownloader.h"
 
-#include "app/loading/Loading.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
+#include "core/game/LoadingScreen.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/bundles/AssetBundleMapping.h"
 #include "platform/base/Delegate.h"
@@ -57,7 +57,7 @@ void AssetBundleDownloader::startDownload()
 
     const bool isQuiet = bundleName.starts_with("main_");
     if (!isQuiet && (tryCount > 1 || !AssetBundleManager::isCached(bundleName)))
-        Loading::addDownload(bundleName);
+        LoadingScreen::addDownload(bundleName);
 }
 
 void AssetBundleDownloader::pause()

@@ -1,8 +1,9 @@
 #include "media/bundles/AssetBundleManager.h"
 
-#include "app/Glb.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
+#include "core/game/AppSettings.h"
+#include "core/game/GameFlow.h"
 #include "media/bundles/AssetBundleContainer.h"
 #include "media/bundles/AssetBundleDownloader.h"
 #include "media/bundles/AssetBundleManifest.h"
@@ -206,9 +207,9 @@ void AssetBundleManager::onCreate()
     }
     assetManifestV2Ready = true;
 
-    if (Settings::getString(VERSION_PREF, Glb::clientVersion()) != Glb::clientVersion())
+    if (Settings::getString(VERSION_PREF, AppSettings::clientVersion()) != AppSettings::clientVersion())
         DownloadCache::clear();
-    Settings::setString(VERSION_PREF, Glb::clientVersion());
+    Settings::setString(VERSION_PREF, AppSettings::clientVersion());
     callRepeating(UNUSED_CHECK_TIME, UNUSED_CHECK_TIME, "unloadUnusedBundles");
 }
 
@@ -232,7 +233,7 @@ void AssetBundleManager::unloadUnusedBundles()
             unload(bundleName);
     }
     if (loadedAssetBundles.count() < countBefore)
-        Glb::memoryCleanup();
+        GameFlow::memoryCleanup();
 }
 
 void AssetBundleManager::Log(const std::string& msg) const

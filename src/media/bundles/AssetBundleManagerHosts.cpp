@@ -2,7 +2,7 @@
 
 #include "media/bundles/AssetBundleManager.h"
 
-#include "app/Glb.h"
+#include "core/game/AppSettings.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -39,7 +39,7 @@ void AssetBundleManager::initBundleBaseUrls()
     if (!bundleBaseUrlsList.empty())
         return;
     LogExtra("initBundleBaseUrls");
-    bundleBaseUrlsList = Server::findAllStaticUrls(replaceAll(Glb::bundleBaseUrl, "ios", PLATFORM));
+    bundleBaseUrlsList = Server::findAllStaticUrls(replaceAll(AppSettings::bundleBaseUrl, "ios", PLATFORM));
     currentHostIndex = bundleBaseUrlsList.count() > 1 ? Random::range(0, bundleBaseUrlsList.count()) : 0;
     Log("Rotating bundle download hosts: " + join(bundleBaseUrlsList, "; ") + "; ");
     LogExtra("currentHostIndex: " + std::to_string(currentHostIndex));

@@ -2,14 +2,12 @@
 
 #include "media/bundles/AssetBundleManager.h"
 
-#include "app/Glb.h"
-#include "app/loading/Loading.h"
-#include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/data/Data.h"
 #include "core/data/PlayingState.h"
-#include "dialogs/DialogBase.h"
-#include "dialogs/GenericDialog.h"
+#include "core/game/DialogRequests.h"
+#include "core/game/GameFlow.h"
+#include "core/game/LoadingScreen.h"
 #include "media/bundles/AssetBundleDownloader.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
@@ -17,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "sdk/analytics/StatsManager.h"
 #include "server/Server.h"
+#include "services/identity/PlayerIdentity.h"
 
 #include <algorithm>
 
@@ -35,19 +34,19 @@ void AssetBundleManager::_handleDownloadError(const Download& download, const st
 
     download->pause();
     download->bundleUrl = getNextUrlForBundle(bundleName);
-    if (!SlotsPlayer::isLoggedIn) {
+    if (!PlayerIdentity::isLoggedIn) {
         logWarning("Asset bundle download error. Since player is not logged in, ignoring it.");
         return;
     }
 
-    Loading::hide(Loading::LoadingTransactionResult::FAIL);
+    LoadingScreen::hide(LoadingScreen::LoadingTransactionResult::FAIL);
     const std::string explanation = Localize::textOr("download_error_message", "Error downloading");
     const Shared<Dict> args = Dict::create(D::TITLE, Localize::textOr("check_connection_title", "Check Connection"));
     args->set(D::MESSAGE, explanation + "\n\nAssetBundleManager: " + bundleName);
     args->set(D::OPTION1, Localize::toUpper(Localize::textOr("retry", "Retry")));
     args->set(D::OPTION2, Localize::toUpper(Localize::textOr("cancel", "Cancel")));
-    args->set(D::CALLBACK, DialogBase::AnswerDelegate(this, &AssetBundleManager::_downloadErrorCallback));
-    GenericDialog::showDialog(args, true);
+    args->set(D::CALLBACK, DialogRequests::AnswerDelegate(this, &AssetBundleManager::_downloadErrorCallback));
+    DialogRequests::showGeneric(args, true);
 }
 
 void AssetBundleManager::_downloadErrorCallback(Shared<Dict> answerArgs)
@@ -64,7 +63,7 @@ void AssetBundleManager::_downloadErrorCallback(Shared<Dict> answerArgs)
 void AssetBundleManager::_unpauseDownloads()
 {
     logWarning("Retrying asset bundle downloads after error");
-    Loading::show(Loading::LoadingTransactionTarget::GAME);
+    LoadingScreen::show(LoadingScreen::LoadingTransactionTarget::GAME);
     for (const Download& download : assetBundlesToDownload)
         download->paused = false;
 }
@@ -73,9 +72,9 @@ void AssetBundleManager::_goBackToLobbyOnError()
 {
     logWarning("Asset bundle download error: Going back to lobby");
     cancelDownloads();
-    Loading::show(Loading::LoadingTransactionTarget::LOBBY);
+    LoadingScreen::show(LoadingScreen::LoadingTransactionTarget::LOBBY);
     PlayingState::leaveGame();
-    Glb::loadLobby();
+    GameFlow::loadLobby();
 }
 
 void AssetBundleManager::trackSession()

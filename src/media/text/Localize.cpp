@@ -1,12 +1,12 @@
 #include "media/text/Localize.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
 #include "core/text/TextTable.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Strings.h"
 #include "sdk/logging/CustomLog.h"
+#include "services/identity/PlayerIdentity.h"
 #include "services/identity/SocialMember.h"
 
 namespace casino {
@@ -34,7 +34,7 @@ std::string lookUp(std::string_view key)
 
 std::string playerName()
 {
-    const Shared<SocialMember> member = SlotsPlayer::instance()->socialMember;
+    const Shared<SocialMember> member = PlayerIdentity::instance()->socialMember;
     if (member && !member->firstName.empty() && member->firstName != missingFirstName)
         return member->firstName;
     // Looked up without filling in the name again, in case the stand-in for the name asks for the name.

@@ -1,6 +1,6 @@
 #include "server/transport/ResponseCache.h"
 
-#include "app/Glb.h"
+#include "core/game/AppSettings.h"
 #include "core/json/JSON.h"
 #include "core/web/FileCache.h"
 #include "platform/base/Files.h"
@@ -36,7 +36,7 @@ std::string readFile(const std::string& path)
 ResponseCache::ResponseCache(const std::string& name, std::string requestUrl, RequestTimer timer)
     : requestUrl(std::move(requestUrl))
     , timer(std::move(timer))
-    , desiredCacheFormat(Glb::JSON_CACHE_FORMAT)
+    , desiredCacheFormat(AppSettings::JSON_CACHE_FORMAT)
 {
     // A name can be a game key, which comes from the server.
     if (!Files::isSafeName(name) || FileCache::path().empty())

@@ -1,6 +1,5 @@
 #include "server/transport/ServerRequest.h"
 
-#include "app/Glb.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "core/json/Secrets.h"
@@ -8,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/net/WebRequest.h"
+#include "sdk/logging/CustomLog.h"
 #include "server/Server.h"
 
 namespace casino {
@@ -52,7 +52,7 @@ Shared<JSON> ServerRequest::readReply()
 
     const std::string source = decode(downloadTime);
     if (Data::debugMode)
-        Glb::editorLog({"RECEIVED: " + (isCompressedBinaryJsonFile ? "" : maskSecrets(source))});
+        CustomLog::editorLog({"RECEIVED: " + (isCompressedBinaryJsonFile ? "" : maskSecrets(source))});
     if (source.empty()) {
         logError(formatText(
             "SystemErrorMessage: {0} - for URL: {1} -- downloadTime: {2}\n[Attempt {3}] Server data unrecognized!",

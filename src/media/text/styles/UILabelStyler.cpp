@@ -1,9 +1,9 @@
 #include "media/text/styles/UILabelStyler.h"
 
-#include "app/player/SlotsPlayer.h"
 #include "media/text/styles/UILabelStyle.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Label.h"
+#include "services/identity/PlayerIdentity.h"
 
 namespace casino {
 
@@ -31,7 +31,7 @@ void UILabelStyler::updateStyle(const Ref<UILabelStyle>& newStyle)
     const float alpha = label->alpha();
     style->applyColors(*label);
     style->applyFont(*label);
-    if (dimIfNotFacebook && !SlotsPlayer::isFacebookUser())
+    if (dimIfNotFacebook && !PlayerIdentity::isFacebookUser())
         label->setColor((style->color * 0.5f).withAlpha(alpha * 0.75f));
 }
 
