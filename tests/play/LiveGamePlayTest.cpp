@@ -84,6 +84,51 @@ TEST_F(LiveGamePlayTest, NoMomentOfAVisitOpensMoreThanAFewDialogs)
     EXPECT_LE(second.count(), mostDialogsAtOnce) << opened;
 }
 
+/// How full the account's charm meter is, of a hundred, and how many charm events the stand-in has raised for it.
+std::pair<int, int64_t> charmMeter(standin::StandIn& server)
+{
+    std::pair<int, int64_t> meter;
+    server.withPlayer([&](standin::Player& player) {
+        meter = {player.state("charms").get("meter").asInt(), player.state("charms").get("last_event").asLong()};
+    });
+    return meter;
+}
+
+/// The paid spins of a machine that the stand-in has counted.
+int64_t spinsOf(standin::StandIn& server, const std::string& machine)
+{
+    int64_t spins = 0;
+    server.withPlayer(
+        [&](standin::Player& player) { spins = player.state("slots").get(machine).get("spin_count").asLong(); });
+    return spins;
+}
+
+// Charms come as the meter fills over a good run of spins, not as a dialog every few spins that stops the play.
+TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverTwentySpins)
+{
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitUntilIdle();
+    // Whatever comes up on the way, a mission's end among them, is played through, until the stand-in has paid
+    // the spins asked for.
+    const auto spinLossesUntil = [this](int64_t paid) {
+        for (int tries = 0; tries < 2 * paid && spinsOf(server, "orchard01") < paid; ++tries) {
+            server.force("orchard01", "loss");
+            spin();
+        }
+        ASSERT_EQ(spinsOf(server, "orchard01"), paid);
+    };
+    const auto [emptyMeter, eventsAtStart] = charmMeter(server);
+    ASSERT_EQ(emptyMeter, 0);
+    spinLossesUntil(19);
+    EXPECT_EQ(charmMeter(server), std::pair(95, eventsAtStart))
+        << "nineteen spins fill the meter nearly, and win nothing";
+    spinLossesUntil(20);
+    EXPECT_EQ(charmMeter(server), std::pair(0, eventsAtStart + 1)) << "the twentieth wins a charm";
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
+}
+
 /// The first machine of the lobby, in its first row.
 constexpr const char* firstMachine = "ani04";
 
