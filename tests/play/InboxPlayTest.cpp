@@ -125,8 +125,8 @@ TEST_F(InboxPlayTest, TheGiftListFollowsTheMouseWheelAndTheOpenTabIsLit)
     // The strip over the list says what the list holds, whichever tab is open.
     const Ref<InboxListHeader> header = find("Sizer/Header")->component<InboxListHeader>();
     ASSERT_TRUE(header);
-    EXPECT_EQ(
-        header->descriptionLabel->text(), "Your friends' gifts and requests: collect a gift, or help a friend back.");
+    EXPECT_EQ(header->descriptionLabel->text(),
+        "Your gifts, requests and charms: collect a gift, help a friend back or use a charm.");
     EXPECT_TRUE(header->background->sceneObject()->isActive());
 }
 

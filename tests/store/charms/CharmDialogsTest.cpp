@@ -12,12 +12,14 @@
 #include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
+#include "features/inbox/InboxListHeader.h"
 #include "features/inbox/InboxListItem.h"
 #include "platform/base/DataNode.h"
 #include "platform/input/KeyCode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "server/Server.h"
@@ -38,6 +40,7 @@
 #include "tests/support/Layering.h"
 #include "ui/WidgetExt.h"
 #include <algorithm>
+#include <gmock/gmock.h>
 
 namespace casino {
 namespace {
@@ -306,6 +309,11 @@ TEST_F(CharmDialogsTest, ACharmRowsMessageStandsClearOfItsIconHoweverOftenTheRow
     const Bounds message =
         WidgetExt::screenBounds(WidgetExt::getEventCamera(row->sceneObject()), row->messageLabel->sceneObject(), false);
     EXPECT_GE(message.min().x, icon.max().x) << "the message begins under the charm's icon";
+    // The title follows the words, so that no article has to agree with it ("a All Access", "a XP Boost").
+    EXPECT_EQ(row->messageLabel->text(), "You've won a charm: Double XP!");
+    const Ref<InboxListHeader> header = InboxDialog::instance->sceneObject()->componentInChildren<InboxListHeader>();
+    ASSERT_TRUE(header);
+    EXPECT_THAT(header->descriptionLabel->text(), testing::HasSubstr("charms")) << "the strip says what the tab lists";
     shootBoth("inbox_charm_rows");
 }
 
