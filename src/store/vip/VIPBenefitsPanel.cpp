@@ -3,6 +3,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/scene/SafeSet.h"
 #include "core/text/CommonText.h"
+#include "dialogs/help/CheckmarkDisplay.h"
 #include "media/text/Localize.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/templates/Description.h"
@@ -13,6 +14,23 @@
 namespace casino {
 
 REGISTER_COMPONENT(VIPBenefitsPanel, RuxoCoroutineBehaviour);
+
+namespace {
+
+/// A perk's mark is hidden where the level lacks the perk; a mark that is a tick beside a cross stays and shows the
+/// cross instead, so that a table's empty cells read as "not at this level".
+void showPerk(const Ref<SceneObject>& mark, bool hasPerk)
+{
+    const Ref<CheckmarkDisplay> checkmark = mark ? mark->component<CheckmarkDisplay>() : nullptr;
+    if (!checkmark) {
+        SafeSet::sceneObjectActive(mark, hasPerk);
+        return;
+    }
+    mark->setActive(true);
+    checkmark->setChecked(hasPerk);
+}
+
+} // namespace
 
 void VIPBenefitsPanel::describe(Description<VIPBenefitsPanel>& type)
 {
@@ -56,9 +74,9 @@ void VIPBenefitsPanel::showBenefits(const Benefits& benefits, const Shared<VIPLe
     SafeSet::labelText(benefits.dailyFreeSpinLimit, number(level ? level->freeSpinLimit : 0));
     SafeSet::labelText(benefits.dailyCreditsGiftLimit, number(level ? level->creditsGiftLimit : 0));
     const Shared<VIPLevel> early = VIPLevel::earlyAccessMinLevel;
-    SafeSet::sceneObjectActive(benefits.earlyGameAccess, level && early && level->levelNumber >= early->levelNumber);
-    SafeSet::sceneObjectActive(benefits.accountManager, level && level->dedicatedAccountManager);
-    SafeSet::sceneObjectActive(benefits.invitations, level && level->invitationToSpecialEvents);
+    showPerk(benefits.earlyGameAccess, level && early && level->levelNumber >= early->levelNumber);
+    showPerk(benefits.accountManager, level && level->dedicatedAccountManager);
+    showPerk(benefits.invitations, level && level->invitationToSpecialEvents);
 }
 
 void VIPBenefitsPanel::setVIPLevel(int levelNumber)

@@ -4,6 +4,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/help/CheckmarkDisplay.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/PageScroller.h"
 #include "lobby/data/LobbyGame.h"
@@ -93,10 +94,17 @@ TEST_F(VIPStatusDialogsTest, TheJXTDialogTweensTheProgressAndFillsTheColumnsOnTh
     EXPECT_TRUE(dialog->benefitsHasInitialized);
     EXPECT_EQ(column(2)->extraPurchaseCoins->text(), "20%");
     EXPECT_EQ(column(6)->dailyCreditsGiftLimit->text(), "50");
-    EXPECT_TRUE(column(4)->earlyGameAccess->isActiveSelf());
-    EXPECT_TRUE(column(4)->accountManagerBullet->isActiveSelf());
-    EXPECT_FALSE(column(3)->earlyGameAccess->isActiveSelf());
-    EXPECT_FALSE(column(3)->accountManagerBullet->isActiveSelf());
+    // A perk's cell ticks the levels that have it and crosses the others.
+    const auto isTicked = [](const Ref<SceneObject>& cell) {
+        const Ref<CheckmarkDisplay> mark = cell->component<CheckmarkDisplay>();
+        EXPECT_TRUE(cell->isActiveSelf());
+        EXPECT_NE(mark->checkedUI->isActiveSelf(), mark->uncheckedUI->isActiveSelf());
+        return mark->checkedUI->isActiveSelf();
+    };
+    EXPECT_TRUE(isTicked(column(4)->earlyGameAccess));
+    EXPECT_TRUE(isTicked(column(4)->accountManagerBullet));
+    EXPECT_FALSE(isTicked(column(3)->earlyGameAccess));
+    EXPECT_FALSE(isTicked(column(3)->accountManagerBullet));
     // The marker sits under the player's column, and the fill reaches just past it.
     EXPECT_EQ(dialog->goldSlider->parent(), dialog->benefitsColumns[1]->transform());
     EXPECT_NEAR(dialog->benefitsFillObject->transform()->localScale().x,
@@ -147,7 +155,7 @@ TEST_F(VIPStatusDialogsTest, ALevelMissingFromTheLadderLeavesItsPanelEmpty)
     column->init(12);
     EXPECT_EQ(column->extraPurchaseCoins->text(), "");
     EXPECT_FALSE(column->icon->sceneObject()->isActiveSelf());
-    EXPECT_FALSE(column->earlyGameAccess->isActiveSelf());
+    EXPECT_FALSE(column->earlyGameAccess->component<CheckmarkDisplay>()->checkedUI->isActiveSelf());
 }
 
 TEST_F(VIPStatusDialogsTest, TheMVLDialogLaysOutFourGamesBesideEarlyAccessAndFiveWithout)
