@@ -24,7 +24,6 @@ namespace {
 const std::set<std::string_view> pending = {
     // The lobby's and the dialogs' pieces.
     "BRAQSaleOption",
-    "LobbyOptionButtonPremium",
     "SortColumnButton",
 };
 

@@ -46,6 +46,7 @@ void VIPLobbyJXT::describe(Description<VIPLobbyJXT>& type)
         .field("topTierIcon", &VIPLobbyJXT::topTierIcon)
         .field("ulmaryDenLabel", &VIPLobbyJXT::ulmaryDenLabel)
         .field("ulmaryDenInfoIcon", &VIPLobbyJXT::ulmaryDenInfoIcon)
+        .field("earlyAccessButtonTemplate", &VIPLobbyJXT::earlyAccessButtonTemplate)
         .method("vipDetailsClicked", &VIPLobbyJXT::vipDetailsClicked)
         .method("vipInfoIconClicked", &VIPLobbyJXT::vipInfoIconClicked);
 }
@@ -70,9 +71,11 @@ void VIPLobbyJXT::organizeOptions()
     if (!scroller)
         return;
     List<ListScroller::Item> items;
-    for (const Shared<LobbyOption>& option : options)
-        items.push_back(makeShared<ListScrollerItem>(
-            optionButtonTemplate, ListScrollerItemDelegate{this, &VIPLobbyJXT::configureOptionPanel}, option));
+    for (const Shared<LobbyOption>& option : options) {
+        const bool isPremium = option == earlyAccessOption && option->game && earlyAccessButtonTemplate;
+        items.push_back(makeShared<ListScrollerItem>(isPremium ? earlyAccessButtonTemplate : optionButtonTemplate,
+            ListScrollerItemDelegate{this, &VIPLobbyJXT::configureOptionPanel}, option));
+    }
     scroller->setItemMap(items);
 }
 

@@ -38,6 +38,8 @@ public:
     Ref<VIPNewIcon> topTierIcon;
     Ref<RichText> ulmaryDenLabel;
     Ref<SceneObject> ulmaryDenInfoIcon;
+    /// The early-access machine's tile, a premium one; without it that machine takes the room's own tile.
+    Ref<SceneObject> earlyAccessButtonTemplate;
 
 protected:
     void onCreate() override;

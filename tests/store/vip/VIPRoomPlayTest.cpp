@@ -2,6 +2,7 @@
 #include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButtonPremium.h"
 #include "lobby/options/LobbyOptionButtonVIP.h"
 #include "platform/input/TouchArea.h"
 #include "platform/scene/SceneObject.h"
@@ -120,6 +121,39 @@ TEST_F(VIPRoomPlayTest, AMachineUnlockedInPlaceLosesItsLockAndTint)
     EXPECT_FALSE(isLocked(tile));
     EXPECT_EQ(tile->imageTint, Color::white());
     EXPECT_TRUE(tile->componentInChildren<TouchArea>()->isEnabled());
+}
+
+// The early-access machine is the room's premium tile: chained until the player may play it and has.
+TEST_F(VIPRoomPlayTest, TheEarlyAccessMachineStaysChainedUntilItIsOpenAndPlayed)
+{
+    startToLobby();
+    closeDialogs();
+    const auto premiumTile = [](const Held<VIPLobby>& room) {
+        return room->earlyAccessOption->button.as<LobbyOptionButtonPremium>();
+    };
+    const auto isChained = [](const Ref<LobbyOptionButtonPremium>& tile) {
+        EXPECT_EQ(tile->premiumLocks[0]->isActiveSelf(), tile->premiumLocks[1]->isActiveSelf());
+        return tile->premiumLocks[0]->isActiveSelf();
+    };
+    Ref<LobbyOptionButtonPremium> tile = premiumTile(enterRoom());
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->option->game->keyName, "orbit01");
+    EXPECT_TRUE(isChained(tile));
+
+    // Open to a gold member, but never played.
+    server.withPlayer([](standin::Player& player) { player.record["vip_points"] = 100000; });
+    restart();
+    closeDialogs();
+    tile = premiumTile(enterRoom());
+    ASSERT_TRUE(tile->option->game->isUnlocked);
+    EXPECT_TRUE(isChained(tile));
+
+    server.withPlayer([](standin::Player& player) { player.state("slots")["orbit01"]["spin_count"] = 3; });
+    restart();
+    closeDialogs();
+    tile = premiumTile(enterRoom());
+    EXPECT_FALSE(isChained(tile));
+    screenshot("vip/room_premium.png");
 }
 
 } // namespace
