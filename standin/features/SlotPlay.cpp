@@ -70,14 +70,34 @@ void spin(Player& player, const DataNode& action)
     Levels::addExperience(player, report.experience);
 }
 
+/// A machine that another of our apps unlocks says which app, and where to get it, until the player has it for good.
+bool isPromoted(const DataNode& record, const DataNode& state)
+{
+    return record["lobby"]["xpromo"].has("app") && !state.get("is_permanent_unlock").asBool();
+}
+
 void addToLogin(Player& player, DataNode& login)
 {
-    for (const auto& [key, state] : player.state("slots").members()) {
-        login["player"]["slots_games"].push(DataNode::object({
+    const DataNode& machines = player.world.content.machines();
+    const DataNode& played = player.state("slots");
+    const auto add = [&](const std::string& key, const DataNode& state) {
+        DataNode entry = DataNode::object({
             {"slots_game", key},
             {"spin_count", state.get("spin_count").asLong()},
             {"is_permanent_unlock", state.get("is_permanent_unlock").asBool()},
-        }));
+        });
+        if (const DataNode& record = machines.get(key); isPromoted(record, state)) {
+            entry["unlock_type"] = "xpromo";
+            entry["xpromo_target"] = record["lobby"]["xpromo"]["app"].asString();
+            entry["xpromo_url"] = record["lobby"]["xpromo"]["url"].asString();
+        }
+        login["player"]["slots_games"].push(std::move(entry));
+    };
+    for (const auto& [key, state] : played.members())
+        add(key, state);
+    for (const auto& [key, record] : machines.members()) {
+        if (!played.has(key) && isPromoted(record, played.get(key)))
+            add(key, played.get(key));
     }
 }
 

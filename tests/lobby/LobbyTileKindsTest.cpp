@@ -7,6 +7,7 @@
 #include "lobby/data/GameExperience.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
+#include "lobby/data/Pinned.h"
 #include "lobby/options/LobbyOption1X1Container.h"
 #include "lobby/options/LobbyOptionButtonActive.h"
 #include "lobby/options/LobbyOptionButtonComingSoon.h"
@@ -17,6 +18,7 @@
 #include "lobby/options/LobbyOptionParticleMode.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Settings.h"
@@ -161,32 +163,47 @@ TEST_F(LobbyTileKindsTest, TheMVLLobbyGivesAMachineThatAnotherAppUnlocksItsLearn
 
 // The JXT lobby's machines are cabinets, and a machine that another app unlocks shows its art on the cabinet's screen
 // with the first of its messages until the second picture has come.
+// Kitchen Cauldron opens through our other app: its cabinet stands among the first machines, turns between its art and
+// its second picture, and a tap tells how to get it.
 TEST_F(LobbyTileKindsTest, TheJXTLobbyGivesAMachineThatAnotherAppUnlocksALearnMoreCabinet)
 {
     startToLobby();
     closeDialogs();
-    const Shared<LobbyGame> game = LobbyGame::getAll().front();
-    game->xp->isSkuGameUnlock = true;
-    game->xp->xpromoTarget = "pqn";
-    allowError("Could not load texture"); // The other app's picture is not among our content; the screen keeps its own.
-    destroy(MainLobby::instance()->sceneObject());
-    seconds(0.1);
-    instantiate(Templates::load("Templates/Lobby/Lobby Main Panel"));
-    closeDialogs();
-    seconds(2);
+    const Shared<LobbyGame> game = LobbyGame::find("gen01");
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->xp->isSkuGameUnlock);
+    EXPECT_EQ(game->xp->xpromoTarget, "pqn");
+    EXPECT_EQ(LobbyGame::skuGameUnlock.get(), game.get());
+    seconds(1);
     const auto tiles = MainLobby::instance()->sceneObject()->componentsInChildren<LobbyOptionButtonLearnMore3D>();
-    ASSERT_FALSE(tiles.empty());
+    ASSERT_EQ(tiles.count(), 1);
     const Ref<LobbyOptionButtonLearnMore3D> tile = tiles.front();
     EXPECT_EQ(tile->option->game.get(), game.get());
-    ASSERT_TRUE(tile->option->bitmap);
+    ASSERT_TRUE(tile->option->pinned) << "It stands on the lobby's first screen.";
+    EXPECT_EQ(tile->option->pinned->x, 3);
+    waitFor("the machine's art", [&] { return static_cast<bool>(tile->option->pinnedBitmap); });
     ASSERT_TRUE(tile->screenMaterial());
-    EXPECT_EQ(tile->screenMaterial()->mainTexture().get(), tile->option->bitmap.get()) << "The art is on the screen.";
-    EXPECT_EQ(CommonSceneObject::findChild(tile->sceneObject(), "Message")->componentInChildren<RichText>()->text(),
-        "FREE IN OUR OTHER APP");
-    seconds(9);
-    EXPECT_EQ(tile->screenMaterial()->mainTexture().get(), tile->option->bitmap.get())
-        << "Without a second picture the screen never turns.";
+    EXPECT_EQ(tile->screenMaterial()->mainTexture().get(), tile->option->pinnedBitmap.get())
+        << "The art is on the screen.";
+    const auto message = [&] {
+        return CommonSceneObject::findChild(tile->sceneObject(), "Message")->componentInChildren<RichText>()->text();
+    };
+    EXPECT_EQ(message(), "FREE IN OUR OTHER APP");
+    seconds(4.5);
+    EXPECT_EQ(tile->screenMaterial()->mainTexture().get(), tile->option->pinnedBitmap.get())
+        << "The first turn keeps it.";
+    seconds(4);
+    // The second picture is painted from the machine's theme, under the name the tile asked for.
+    EXPECT_NE(tile->screenMaterial()->mainTexture()->name.find("pqn_game_unlock_gen01_2_1X2"), std::string::npos)
+        << tile->screenMaterial()->mainTexture()->name;
+    EXPECT_EQ(message(), "TAP TO LEARN HOW");
     screenshot("lobby/jxt_learn_more.png");
+    seconds(4);
+    EXPECT_EQ(tile->screenMaterial()->mainTexture().get(), tile->option->pinnedBitmap.get());
+
+    tile->OnClick();
+    waitForDialog("motd");
+    EXPECT_EQ(textOf("Subheading"), "Kitchen Cauldron is free with our other app");
 }
 
 // The settings' performance switch takes the glow from behind every machine of the lobby, and gives it back.

@@ -54,5 +54,31 @@ TEST_F(MachinePosterTest, APosterIsPaintedAtTheSizeItIsDrawnAt)
     EXPECT_LT(difference / (half.width * half.height), 8);
 }
 
+// A machine that another of our apps unlocks shows a second picture on its tile, tall as the first and unlike it; a
+// name with no machine in it is no poster.
+TEST_F(MachinePosterTest, APromotedMachineHasASecondPictureOfItsOwn)
+{
+    const List<std::string> keys = Files::folderNames(Resources::folder() + "/machines");
+    ASSERT_FALSE(keys.empty());
+    const std::string folder = "Images/lobby_options/group/";
+    const Shared<Texture> first = Texture::find(folder + keys.front() + "_1X2_JXT");
+    for (const std::string& name : {folder + "pqn_game_unlock_" + keys.front() + "_2_1X2.jpg",
+             folder + "pqn_game_unlock_" + keys.front() + "_2_1X2"}) {
+        const Shared<Texture> second = Texture::find(name);
+        ASSERT_TRUE(second) << name;
+        EXPECT_EQ(second->size(), first->size()) << name;
+        double difference = 0;
+        const Image& a = first->image();
+        const Image& b = second->image();
+        for (int y = 0; y < a.size().height; ++y) {
+            for (int x = 0; x < a.size().width; ++x)
+                difference += std::abs(a.at(x, y).r - b.at(x, y).r) + std::abs(a.at(x, y).b - b.at(x, y).b);
+        }
+        EXPECT_GT(difference / (a.size().width * a.size().height), 8) << name;
+    }
+    EXPECT_FALSE(MachinePoster::find(folder + "pqn_game_unlock_nosuchmachine_2_1X2.jpg"));
+    EXPECT_FALSE(MachinePoster::find(folder + "pqn_game_unlock_" + keys.front() + "_3_1X2.jpg"));
+}
+
 } // namespace
 } // namespace casino

@@ -22,6 +22,9 @@ namespace casino {
 namespace {
 
 constexpr std::string_view TALL_SUFFIX = "_1X2_JXT";
+constexpr std::string_view UNLOCK_INFIX = "_game_unlock_";
+constexpr std::string_view UNLOCK_SUFFIX = "_2_1X2";
+constexpr std::string_view UNLOCK_PICTURE = "🔓";
 constexpr PixelSize TALL_SIZE{420, 600};
 constexpr PixelSize WIDE_SIZE{468, 338};
 constexpr PixelSize ICON_SIZE{512, 512};
@@ -64,9 +67,10 @@ Shared<Texture> machinePoster(const std::string& name)
 
 REGISTER_TEXTURE_SOURCE(machinePoster);
 
-MachinePoster::MachinePoster(const DataNode& theme, const std::string& key, PixelSize size)
+MachinePoster::MachinePoster(const DataNode& theme, const std::string& key, PixelSize size, bool isUnlockPoster)
     : theme(SymbolFrame::themed(theme, key))
     , size(size)
+    , isUnlockPoster(isUnlockPoster)
 {
 }
 
@@ -75,9 +79,17 @@ Shared<Texture> MachinePoster::find(const std::string& name)
     const bool isIcon = name.starts_with("Images/loading_screen/jxt_game_icons/");
     if (!isIcon && !name.starts_with("Images/lobby_options/"))
         return nullptr;
-    const std::string file = split(name, '/').back();
-    const bool isTall = file.ends_with(TALL_SUFFIX);
-    const std::string key = file.substr(0, file.size() - (isTall ? TALL_SUFFIX.size() : 0));
+    std::string file = split(name, '/').back();
+    if (file.ends_with(".jpg"))
+        file.resize(file.size() - 4);
+    // "<app>_game_unlock_<key>_2_1X2": the app's name has no underscore, the machine's key may.
+    const size_t unlock = file.find(UNLOCK_INFIX);
+    const bool isUnlockPoster = !isIcon && unlock != std::string::npos && file.ends_with(UNLOCK_SUFFIX);
+    if (isUnlockPoster)
+        file = file.substr(
+            unlock + UNLOCK_INFIX.size(), file.size() - unlock - UNLOCK_INFIX.size() - UNLOCK_SUFFIX.size());
+    const bool isTall = isUnlockPoster || file.ends_with(TALL_SUFFIX);
+    const std::string key = file.substr(0, file.size() - (isTall && !isUnlockPoster ? TALL_SUFFIX.size() : 0));
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
     if (!record)
         return nullptr;
@@ -85,14 +97,17 @@ Shared<Texture> MachinePoster::find(const std::string& name)
     // Everything on a poster is laid out in proportion to it, so it can be painted at the size it is shown at: the
     // lobby shows its posters at about half their size, which leaves a quarter of the pixels to paint.
     const PixelSize size = isIcon ? ICON_SIZE : isTall ? TALL_SIZE : WIDE_SIZE;
-    return Texture::paintedAtAnySize(
-        size, [record, key](PixelSize raster) { return MachinePoster(record->get("theme"), key, raster).paint(); });
+    return Texture::paintedAtAnySize(size, [record, key, isUnlockPoster](PixelSize raster) {
+        return MachinePoster(record->get("theme"), key, raster, isUnlockPoster).paint();
+    });
 }
 
 Image MachinePoster::paint()
 {
     const DataNode& palette = theme["palette"];
-    const std::string colors = palette["background"].asString("#3b1678") + palette["accent"].asString("#ff4fa3");
+    const std::string background = palette["background"].asString("#3b1678");
+    const std::string accent = palette["accent"].asString("#ff4fa3");
+    const std::string colors = isUnlockPoster ? accent + background : background + accent;
     // Only the poster is kept: the backdrop it is painted on is painted again should another poster want it.
     const Shared<Texture> backdrop = Texture::find("art/poster" + colors);
     canvas = pictureAt(*backdrop, size);
@@ -100,7 +115,9 @@ Image MachinePoster::paint()
 
     const List<std::string> symbols = bestSymbols();
     const bool isTall = size.height > size.width;
-    if (!symbols.empty())
+    if (isUnlockPoster)
+        drawPicture(std::string(UNLOCK_PICTURE), 0.5f, isTall ? 0.52f : 0.62f, isTall ? 0.39f : 0.52f);
+    else if (!symbols.empty())
         drawPicture(symbols[0], 0.5f, isTall ? 0.52f : 0.62f, isTall ? 0.39f : 0.52f);
     for (int i = 1; i < symbols.count(); ++i) {
         if (isTall)

@@ -15,9 +15,12 @@ namespace casino {
 /// Paints a machine's advertisement from its theme: the title, its best symbol and three more on little reels.
 class MachinePoster {
 public:
-    MachinePoster(const DataNode& theme, const std::string& key, PixelSize size);
+    /// A machine that another of our apps unlocks has a second poster, which shows how: in the theme's colours the
+    /// other way round, with an open padlock where the best symbol stands.
+    MachinePoster(const DataNode& theme, const std::string& key, PixelSize size, bool isUnlockPoster = false);
 
-    /// Any lobby image or loading icon that is named after a machine; else none.
+    /// Any lobby image or loading icon that is named after a machine, and a promoted machine's second picture
+    /// ("<app>_game_unlock_<key>_2_1X2"); else none.
     static Shared<Texture> find(const std::string& name);
     Image paint();
 
@@ -34,6 +37,7 @@ private:
 
     DataNode theme;
     PixelSize size;
+    bool isUnlockPoster;
     Image canvas;
 };
 
