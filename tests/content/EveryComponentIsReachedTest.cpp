@@ -24,7 +24,6 @@ namespace {
 const std::set<std::string_view> pending = {
     // The lobby's and the dialogs' pieces.
     "BRAQSaleOption",
-    "SortColumnButton",
 };
 
 constexpr std::string_view kitPiece = "a kit piece that templates may use, tested on its own";

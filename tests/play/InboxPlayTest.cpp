@@ -3,6 +3,7 @@
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/help/SortColumnButton.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/friends/FacebookFriendInfo.h"
@@ -12,8 +13,12 @@
 #include "features/inbox/InboxListHeader.h"
 #include "features/inbox/InboxTab.h"
 #include "lobby/MainLobbyJXT.h"
+#include "platform/base/Strings.h"
 #include "platform/input/RawInput.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
@@ -128,6 +133,67 @@ TEST_F(InboxPlayTest, TheGiftListFollowsTheMouseWheelAndTheOpenTabIsLit)
     EXPECT_EQ(header->descriptionLabel->text(),
         "Your gifts, requests and charms: collect a gift, help a friend back or use a charm.");
     EXPECT_TRUE(header->background->sceneObject()->isActive());
+}
+
+// The header's "From" column orders the rows by who they are from, A to Z, lit and with its arrow while it does; a
+// second tap gives back the inbox's own order. Every row keeps its friend's picture through both.
+TEST_F(InboxPlayTest, TheFromColumnOrdersTheRowsByNameAndBack)
+{
+    connectToLobby();
+    // The second gift's friend goes first by name, and the rows after the two stay where they were.
+    InboxItem::all[1]->member->firstName = "Aaron";
+    openInbox();
+    seconds(2);
+    const auto names = [] {
+        List<std::string> shown;
+        for (const Shared<ListScrollerItem>& row : InboxDialog::instance->listScroller->itemMap) {
+            const auto entry = row->data.as<Shared<InboxItem>>();
+            shown.push_back(entry->member ? entry->member->fullName() : "");
+        }
+        return shown;
+    };
+    const auto pictures = [] {
+        List<std::string> shown;
+        for (const Shared<ListScrollerItem>& row : InboxDialog::instance->listScroller->itemMap) {
+            if (!row->panel)
+                continue;
+            const auto info = row->panel->componentInChildren<FacebookFriendInfo>();
+            shown.push_back(info && info->image ? info->image->sharedMaterial()->mainTexture()->name : "");
+        }
+        return shown;
+    };
+    const List<std::string> own = names();
+    ASSERT_GE(own.count(), 3);
+    List<std::string> sorted = own;
+    std::ranges::stable_sort(sorted, {}, [](const std::string& name) { return toLower(name); });
+    ASSERT_NE(own, sorted) << "The sample inbox is not in name order already.";
+    const Ref<SortColumnButton> column = find("Sizer/Header/From")->component<SortColumnButton>();
+    ASSERT_TRUE(column);
+    EXPECT_FALSE(column->isSorting());
+    EXPECT_FALSE(isShown("Sizer/Header/From/Arrow"));
+    const List<std::string> ownPictures = pictures();
+    const auto faceColor = [] { return find("Sizer/Header/From/Face")->component<Sprite>()->color(); };
+    const Color normal = faceColor();
+
+    tap("Sizer/Header/From");
+    seconds(2);
+    EXPECT_TRUE(column->isSorting());
+    EXPECT_TRUE(isShown("Sizer/Header/From/Arrow"));
+    EXPECT_NE(faceColor(), normal);
+    EXPECT_EQ(names(), sorted);
+    screenshot("inbox_sorted_by_sender.png");
+    // The same pictures, each row its friend's: the rows after the two that swapped stay where they were.
+    List<std::string> samePictures = ownPictures;
+    std::swap(samePictures[0], samePictures[1]);
+    EXPECT_EQ(pictures(), samePictures);
+
+    tap("Sizer/Header/From");
+    seconds(2);
+    EXPECT_FALSE(column->isSorting());
+    EXPECT_FALSE(isShown("Sizer/Header/From/Arrow"));
+    EXPECT_EQ(faceColor(), normal);
+    EXPECT_EQ(names(), own);
+    EXPECT_EQ(pictures(), ownPictures);
 }
 
 // Each tab keeps its count in sight as it falls to 0, while the lobby's badge goes once nothing is left to open. The

@@ -7,6 +7,7 @@
 #include "core/scene/SafeSet.h"
 #include "core/scene/colors/CommonColor.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/help/SortColumnButton.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/friends/AntisocialDialog.h"
@@ -20,6 +21,7 @@
 #include "media/assets/DisplayAsset.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/Random.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Material.h"
@@ -63,6 +65,12 @@ bool isHiddenCharm(const Shared<InboxItem>& entry)
     return !entry->eventId.empty() && entry->charm;
 }
 
+/// What the rows are ordered by in the "From" column: the name in lower case, and rows from no one after the rest.
+std::pair<bool, std::string> senderOf(const Shared<InboxItem>& entry)
+{
+    return entry->member ? std::pair(false, toLower(entry->member->fullName())) : std::pair(true, std::string());
+}
+
 } // namespace
 
 void InboxDialog::describe(Description<InboxDialog>& type)
@@ -81,12 +89,14 @@ void InboxDialog::describe(Description<InboxDialog>& type)
         .field("risingTextTemplate", &InboxDialog::risingTextTemplate)
         .field("waitingLabel", &InboxDialog::waitingLabel)
         .field("noCharmsInfo", &InboxDialog::noCharmsInfo)
+        .field("sortBySenderButton", &InboxDialog::sortBySenderButton)
         .method("tabClicked", &InboxDialog::tabClicked)
         .method("helpAllClicked", &InboxDialog::helpAllClicked)
         .method("inviteAllClicked", &InboxDialog::inviteAllClicked)
         .method("collectAllClicked", &InboxDialog::collectAllClicked)
         .method("charmsLegendClicked", &InboxDialog::charmsLegendClicked)
         .method("charmsLearnMoreClicked", &InboxDialog::charmsLearnMoreClicked)
+        .method("sortBySenderClicked", &InboxDialog::sortBySenderClicked)
         .method("clickClose", &InboxDialog::clickClose);
 }
 
@@ -423,7 +433,10 @@ void InboxDialog::refreshList()
                 return aKey > bKey;
             });
         }
-        for (const Shared<InboxItem>& entry : list)
+        List<Shared<InboxItem>> shown = list;
+        if (sortBySenderButton && sortBySenderButton->isSorting())
+            std::ranges::stable_sort(shown, {}, senderOf);
+        for (const Shared<InboxItem>& entry : shown)
             _itemMap.push_back(makeShared<ListScrollerItem>(
                 listPanelTemplate(), ListScrollerItemDelegate{this, &InboxDialog::configureItemPanel}, entry));
     }

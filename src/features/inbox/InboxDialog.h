@@ -20,6 +20,7 @@ class InboxListItem;
 class InboxTab;
 class ListScroller;
 class ListScrollerItem;
+class SortColumnButton;
 class SocialMember;
 
 /// The inbox: tabs of gifts and requests from friends, suggestions of friends to help and invite, and charms.
@@ -53,6 +54,8 @@ public:
     void collectAllClicked();
     void charmsLegendClicked();
     void charmsLearnMoreClicked();
+    /// Orders the rows by who they are from, A to Z, and a second tap back into the inbox's own order.
+    void sortBySenderClicked();
     void clickClose();
     /// The gift sender's reports, for the inbox that is open.
     static void sentCallback(const List<std::string>& successQids, PanelType sentWithPanelType);
@@ -94,6 +97,8 @@ public:
     Ref<SceneObject> risingTextTemplate;
     Ref<SceneObject> waitingLabel;
     Ref<SceneObject> noCharmsInfo;
+    /// The header's "From" column; may be absent.
+    Ref<SortColumnButton> sortBySenderButton;
 
     List<Ref<InboxTab>> tabUI;
     List<Shared<InboxItem>> _credits;

@@ -11,6 +11,7 @@
 #include "devtools/DevGUIMenuIdentities.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/GenericDialog.h"
+#include "dialogs/help/SortColumnButton.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/inbox/InboxAction.h"
@@ -524,6 +525,14 @@ void InboxDialog::charmsLearnMoreClicked()
 {
     Dialog::close();
     CharmMOTDDialog::showDialog("");
+}
+
+void InboxDialog::sortBySenderClicked()
+{
+    if (!sortBySenderButton)
+        return;
+    sortBySenderButton->setIsSorting(!sortBySenderButton->isSorting());
+    refreshList();
 }
 
 void InboxDialog::clickClose()

@@ -51,18 +51,25 @@ Shared<Texture> InboxListItem::shownFriendTexture() const
     return material ? material->mainTexture() : nullptr;
 }
 
-// Downloaded pictures have no name; the widget's built-in ones do.
+// The widget's built-in pictures are its two defaults. A downloaded one carries the name of the address it came from,
+// so a name alone does not tell them apart: a row that the list builds again for the same friend would keep the default
+// that it is given first, since the widget does not fetch a friend's picture again for the same friend.
+bool InboxListItem::isBuiltInPicture(const Shared<Texture>& texture) const
+{
+    return texture && (texture == friendInfo->defaultMale || texture == friendInfo->defaultFemale);
+}
+
 void InboxListItem::resetFriendImage()
 {
     const Shared<Texture> shown = shownFriendTexture();
-    if (shown && shown->name.empty())
+    if (shown && !isBuiltInPicture(shown))
         friendImage = shown;
 }
 
 void InboxListItem::friendImageRecover()
 {
     const Shared<Texture> shown = shownFriendTexture();
-    if (shown && !shown->name.empty() && friendImage)
+    if (shown && isBuiltInPicture(shown) && friendImage)
         friendInfo->image->sharedMaterial()->setMainTexture(friendImage);
 }
 

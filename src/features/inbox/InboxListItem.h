@@ -50,6 +50,7 @@ protected:
 
 private:
     Shared<Texture> shownFriendTexture() const;
+    bool isBuiltInPicture(const Shared<Texture>& texture) const;
 };
 
 } // namespace casino
