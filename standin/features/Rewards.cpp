@@ -106,16 +106,44 @@ void claimFeed(Player& player, const DataNode& action)
 void grant(Player& player, DataNode grant)
 {
     grant["event"] = nextEventId(player, "grant_");
-    player.state("rewards")["pending_grants"][grant["event"].asString()] = grant["reward"];
+    // The whole grant is kept until it is claimed, so that one the player left open is offered again.
+    player.state("rewards")["pending_grants"][grant["event"].asString()] = grant;
     player.raise("reward_grant", std::move(grant));
 }
 
 namespace {
 
+/// The rewards of a pending grant; an account saved before grants were kept whole holds only them.
+const DataNode& rewardsOf(const DataNode& pending)
+{
+    return pending.isArray() ? pending : pending["reward"];
+}
+
+bool isQueued(Player& player, const std::string& event)
+{
+    for (const DataNode& queued : player.record.get("events").items()) {
+        if (queued["type"].asString() == "reward_grant" && queued["event"].asString() == event)
+            return true;
+    }
+    return false;
+}
+
 // Grants pushed at login.
+
+/// A grant that the player has not collected comes back with the event that it had, so that claiming it still pays
+/// once, unless it already waits for this session.
+void raiseUnclaimedGrants(Player& player)
+{
+    const DataNode unclaimed = player.state("rewards").get("pending_grants");
+    for (const auto& [event, pending] : unclaimed.members()) {
+        if (pending.isObject() && !isQueued(player, event))
+            player.raise("reward_grant", pending);
+    }
+}
 
 void raiseGrants(Player& player, DataNode&)
 {
+    raiseUnclaimedGrants(player);
     const DataNode& grants = settingsOf(player.world)["grant"];
     if (!grants["enabled"].asBool())
         return;
@@ -136,7 +164,7 @@ void claimGrant(Player& player, const DataNode& action)
     const std::string event = action["event"].asString();
     if (!pending.has(event))
         return;
-    const DataNode rewards = pending[event];
+    const DataNode rewards = rewardsOf(pending[event]);
     pending.remove(event);
     for (const DataNode& entry : rewards.items())
         pay(player, entry);

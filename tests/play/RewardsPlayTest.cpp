@@ -51,6 +51,10 @@ public:
     }
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+    static std::string shownGrantEvent()
+    {
+        return Dialog::current()->dialogArgs->valueOr(D::DATA).valueOr(Shared<JSON>())->getString("event");
+    }
     static int64_t experience() { return SlotsPlayer::instance()->xp->amount; }
 
     int64_t serverExperience()
@@ -196,6 +200,33 @@ TEST_F(RewardsPlayTest, AGrantShowsItsCreditsAndPaysEveryEntryOnceWhateverIsPres
     EXPECT_EQ(credits(), server.credits());
     EXPECT_EQ(experience(), experienceBefore + 500);
     EXPECT_EQ(experience(), serverExperience());
+}
+
+TEST_F(RewardsPlayTest, AGrantLeftUncollectedComesBackAtTheNextLoginAndStillPaysOnce)
+{
+    server.overrideTables(DataNode::parse(grantTables));
+    startToLobby();
+    waitForDialog("generic_reward_grant");
+    const int64_t before = credits();
+    const std::string event = shownGrantEvent();
+
+    restart();
+    waitForDialog("generic_reward_grant");
+    EXPECT_EQ(shownGrantEvent(), event) << "The same grant comes back, not a second one.";
+    EXPECT_EQ(credits(), before) << "Nothing is paid before it is collected.";
+    seconds(2.5);
+    EXPECT_EQ(textOf("Sizer/Amount/Label"), "1,000");
+    tap("Sizer/Ok");
+    waitFor("the grant to close", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
+    settle();
+    EXPECT_EQ(credits(), before + 1000);
+    EXPECT_EQ(credits(), server.credits());
+
+    restart();
+    seconds(3);
+    EXPECT_NE(Dialog::currentTypeKey(), "generic_reward_grant") << "A collected grant is not offered again.";
+    EXPECT_EQ(credits(), before + 1000);
+    EXPECT_EQ(actionsOfType("reward_claim"), 1);
 }
 
 TEST_F(RewardsPlayTest, AGrantWhoseBackgroundCannotBeHadStillShowsAndIsClaimed)
