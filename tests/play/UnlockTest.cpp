@@ -2,6 +2,7 @@
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
 #include "dialogs/Dialog.h"
+#include "features/levelup/LevelUpDialog.h"
 #include "features/unlocks/GameUnlockedDialog.h"
 #include "features/unlocks/GameUnlockedSimpleDialog.h"
 #include "features/unlocks/PreviewExpiredDialog.h"
@@ -9,6 +10,7 @@
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/Scenes.h"
+#include "store/vip/VIPLevel.h"
 #include "tests/support/DialogSamples.h"
 
 namespace casino {
@@ -64,6 +66,36 @@ TEST_F(UnlockTest, AnExpiredPreviewLeadsBackToTheLobby)
     tap("Sizer/Lobby");
     reachLobby();
     EXPECT_FALSE(GameState::game());
+}
+
+TEST_F(UnlockTest, AVipRoomMachineIsNotAnnouncedAtItsLevelAndItsLockNamesTheVipLevel)
+{
+    startToLobby();
+    closeDialogs();
+    const Shared<LobbyGame> voyager = LobbyGame::find("orbit01");
+    ASSERT_TRUE(voyager && voyager->isVIPGame());
+    ASSERT_FALSE(voyager->isUnlocked);
+    // The level is raised without the experience that it takes.
+    allowError("Level progress is below 0, which should never happen! Figure out the source of the issue!");
+    LevelUpDialog::applyLevelUp(voyager->unlockLevel() - 1, voyager->unlockLevel(), {});
+    List<std::string> announced;
+    for (int frame = 0; frame < 900 && (Dialog::isShowing() || frame < 120); ++frame) {
+        frames(1);
+        if (Dialog::currentTypeKey() != "game_unlocked")
+            continue;
+        announced.push_back(Dialog::current()->dialogArgs->valueOr(D::OPTION).valueOr(Shared<LobbyGame>())->keyName);
+        Dialog::close(Dialog::current());
+    }
+    EXPECT_FALSE(announced.contains("orbit01")) << "The level alone does not open it.";
+    EXPECT_FALSE(voyager->isUnlocked);
+    EXPECT_NE(LobbyGame::getNextUnlocked(voyager->unlockLevel() - 1), voyager);
+    closeDialogs();
+
+    voyager->tryLaunch();
+    waitForDialog("locked_game");
+    EXPECT_EQ(textOf("Sizer/By Level"), "Reach " + voyager->vipLevel->name + " VIP status to unlock this machine.");
+    EXPECT_FALSE(isShown("Sizer/By Level/Level Pill")) << "No player level to reach is named.";
+    screenshot("locked_vip_game.png");
 }
 
 /// A machine named by a link opens only as its lobby tile would: the level locks it, and a robust challenge whose

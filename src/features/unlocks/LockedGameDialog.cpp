@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "store/vip/VIPLevel.h"
 
 namespace casino {
 
@@ -73,7 +74,13 @@ void LockedGameDialog::showGame()
 {
     SafeSet::sceneObjectActive(levelBasedMessage, !isChallengeBasedUnlock());
     SafeSet::sceneObjectActive(challengeBasedMessage, isChallengeBasedUnlock());
-    if (!isChallengeBasedUnlock()) {
+    if (game->isVIPGame()) {
+        // A machine of the VIP room opens with the VIP level, whatever the player's level: the message names that,
+        // and the level pill, which would name a level the player may already have, stays hidden.
+        subhead->setText(Localize::text("reach_vip_{0}_to_unlock_game", game->vipLevel->name));
+        if (levelLabel && levelLabel->transform()->parent())
+            SafeSet::sceneObjectActive(levelLabel->transform()->parent()->sceneObject(), false);
+    } else if (!isChallengeBasedUnlock()) {
         subhead->setText(Localize::text("reach_level_{0}_to_unlock_game", game->unlockLevel()));
         levelLabel->setText(CommonText::formatNumber(game->unlockLevel()));
     }

@@ -44,7 +44,8 @@ List<Shared<LobbyGame>> gamesUnlockedAt(int level)
 void LobbyGame::unlockGamesForLevel(int level, bool isDevLevelUp)
 {
     for (const Shared<LobbyGame>& game : gamesUnlockedAt(level)) {
-        if (!isDevLevelUp && !game->isSneakPreview && !game->isComingSoon && !game->isUnlocked)
+        // A machine of the VIP room opens with the VIP level, not with the level that the unlock table gives it.
+        if (!isDevLevelUp && !game->isSneakPreview && !game->isComingSoon && !game->isUnlocked && !game->isVIPGame())
             GameUnlockedDialog::showDialog(game, getNextUnlocked(level));
         game->setSneakPreview();
     }
@@ -54,7 +55,7 @@ Shared<LobbyGame> LobbyGame::getNextUnlocked(int level)
 {
     for (int next = level + 1; next <= GameUnlockData::maxUnlockLevel; ++next) {
         for (const Shared<LobbyGame>& game : gamesUnlockedAt(next)) {
-            if (!isPassedOver(*game))
+            if (!isPassedOver(*game) && !game->isVIPGame())
                 return game;
         }
     }
