@@ -164,6 +164,23 @@ TEST_F(JackpotPlayTest, AJackpotOfThreeIsNamedClearOfTheHeader)
         EXPECT_GE(lines[above].min().y, lines[above + 1].max().y) << "line " << above << " lies over the next";
 }
 
+// After the celebration the share page asks for the player's word beside their own face, where its box stood empty.
+TEST_F(JackpotPlayTest, TheSharePageAsksForAWordBesideThePlayersFace)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"mobile_native_sharing": {"enabled": true}}}})"));
+    startToLobby();
+    openMachine("million01");
+    waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
+    ProgressiveJackpotDialog::showDialog(JSON::parse(R"({"jackpot_key": "pjp_pool_7", "credits": 500687})"));
+    waitFor("the celebration", isCelebrating);
+    waitFor("the share page", [] { return isShown("Sizer/Share/Message"); }, 15);
+    seconds(1.5);
+    screenshot("jackpot_share.png");
+    EXPECT_EQ(textOf("Sizer/Share/Message/Text"), "Say a word about your win...");
+    EXPECT_TRUE(isShown("Sizer/Share/Player/Avatar"));
+    EXPECT_FALSE(textOf("Sizer/Share/Player/Name").empty()) << "The player's name is under the face.";
+}
+
 TEST_F(JackpotPlayTest, AJackpotDialogLeftAtOnceStillPays)
 {
     winEverySpin();

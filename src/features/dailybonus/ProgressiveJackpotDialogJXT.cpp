@@ -1,7 +1,10 @@
 #include "features/dailybonus/ProgressiveJackpotDialogJXT.h"
 
+#include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "features/friends/FacebookFeed.h"
+#include "features/friends/FacebookFriendInfo.h"
+#include "features/friends/FacebookMember.h"
 #include "features/friends/SharingButtons.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/render/Renderer.h"
@@ -46,6 +49,8 @@ void ProgressiveJackpotDialogJXT::init()
     celebrationParent->setActive(false);
     shareParent->setActive(false);
 
+    if (friendInfo)
+        friendInfo->setMember(SlotsPlayer::instance()->facebook());
     poolAmountLabel->setText(CreditsEconomy::convertCredits(credits, true));
     downloadedTextureToRenderer(gameTexture, 0);
     if (backgroundRenderer)
