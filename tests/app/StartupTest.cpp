@@ -69,6 +69,35 @@ TEST_F(StartupTest, AsksOnceHowToLogInAndThenKnowsThePlayer)
     EXPECT_EQ(Glb::appStartCount(), firstCount + 1);
 }
 
+// The meter's run to its end is counted in frames and waits on nothing else, so a window draws those frames as fast
+// as they come rather than at the display's pace; the creep before it, which waits on the server, and the lobby keep
+// the pace.
+TEST_F(StartupTest, AReturningStartRunsTheMeterToItsEndUnpaced)
+{
+    startToLobby();
+    restartEngine();
+    launch();
+    int frameCount = 0;
+    int unpacedFrames = 0;
+    int pacedAfterUnpaced = 0;
+    bool wasPacedAtFirst = true;
+    while (Scenes::currentName() != Glb::LOBBY_SCENE || Loading::isLoading()) {
+        ASSERT_LT(++frameCount, 2000) << "The lobby did not come";
+        frames(1);
+        if (frameCount <= 2)
+            wasPacedAtFirst = wasPacedAtFirst && Screen::isPaced();
+        if (!Screen::isPaced())
+            ++unpacedFrames;
+        else if (unpacedFrames > 0 && Loading::isLoading())
+            ++pacedAfterUnpaced;
+    }
+    EXPECT_TRUE(wasPacedAtFirst);
+    // From the last creep to the end at two points a frame.
+    EXPECT_GE(unpacedFrames, 45);
+    EXPECT_EQ(pacedAfterUnpaced, 0);
+    EXPECT_TRUE(Screen::isPaced());
+}
+
 TEST_F(StartupTest, AResetComesBackToTheLobbyAndLeavesNothingBehind)
 {
     startToLobby();

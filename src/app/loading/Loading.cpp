@@ -275,6 +275,8 @@ void Loading::lateUpdate()
     RuxoCoroutineBehaviour::lateUpdate();
     if (isFullyShown() && !isHiding && actualProgress >= 1 && displayedProgress >= 1)
         StartCoroutine(displayedProgressFinished());
+    // The run of the meter to its end, counted in frames, waits on nothing else: it is drawn as fast as they come.
+    Screen::setPaced(!(isFullyShown() && !isHiding && shouldHide && downloadBundles.empty()));
 }
 
 Routine Loading::displayedProgressFinished()

@@ -19,6 +19,7 @@ struct ScreenState {
     PixelSize size = Screen::defaultSize;
     std::optional<float> dpi;
     int targetFrameRate = -1;
+    bool isPaced = true;
 };
 
 ScreenState state;
@@ -70,6 +71,16 @@ int Screen::targetFrameRate()
 void Screen::setTargetFrameRate(int rate)
 {
     state.targetFrameRate = rate;
+}
+
+bool Screen::isPaced()
+{
+    return state.isPaced;
+}
+
+void Screen::setPaced(bool isPaced)
+{
+    state.isPaced = isPaced;
 }
 
 void Screen::setKeepAwake(bool keepAwake)

@@ -24,6 +24,11 @@ public:
     /// Frames a second that the window keeps to, or -1 for the display's own rate.
     static int targetFrameRate();
     static void setTargetFrameRate(int rate);
+    /// Whether the window waits for each frame's turn, at the target rate or the display's. A screen whose steps are
+    /// counted in frames rather than in time, and that has nothing to wait for but them, is drawn as fast as its
+    /// frames come.
+    static bool isPaced();
+    static void setPaced(bool isPaced);
     static void setKeepAwake(bool keepAwake);
 
     /// Draws the scene as it stands.

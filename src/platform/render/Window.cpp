@@ -171,6 +171,10 @@ void Window::showFrame()
     if (m_state == State::Shown) {
         paintScene(*m_canvas);
         if (m_renderer == Renderer::Gpu) {
+            if (Screen::isPaced() != m_waitsForDisplay) {
+                m_waitsForDisplay = Screen::isPaced();
+                SDL_RenderSetVSync(m_canvas->renderer(), m_waitsForDisplay ? 1 : 0);
+            }
             SDL_RenderPresent(m_canvas->renderer());
         } else if (m_paintsInPlace) {
             SDL_UpdateWindowSurface(m_window);
@@ -182,9 +186,14 @@ void Window::showFrame()
     waitForNextFrame();
 }
 
-// Waiting for the display is not enough: not every driver does it, and none does for a hidden window.
+// Waiting for the display is not enough: not every driver does it, and none does for a hidden window. A minimized
+// window keeps the pace even when the screen need not, since it draws nothing and the game waits.
 void Window::waitForNextFrame()
 {
+    if (!Screen::isPaced() && m_state == State::Shown) {
+        m_frameStart = monotonicSeconds();
+        return;
+    }
     const int rate = Screen::targetFrameRate() > 0 ? Screen::targetFrameRate() : Screen::refreshRate();
     const double secondsLeft = m_frameStart + 1.0 / rate - monotonicSeconds();
     if (secondsLeft > 0)

@@ -41,7 +41,7 @@ public:
 
     /// Takes in all that the user has done since the last call.
     State pollEvents();
-    /// Draws the scene and waits until the next frame is due.
+    /// Draws the scene and waits until the next frame is due, unless the screen is not paced (Screen::isPaced).
     void showFrame();
 
 private:
@@ -61,6 +61,8 @@ private:
     PixelSize m_shownSize;
     State m_state = State::Shown;
     double m_frameStart = 0;
+    /// Whether the GPU renderer presents at the display's refresh.
+    bool m_waitsForDisplay = true;
 };
 
 } // namespace platform
