@@ -17,6 +17,8 @@
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
 
+#include <algorithm>
+
 namespace casino {
 
 namespace {
@@ -67,7 +69,9 @@ void handleReply(const Shared<JSON>& reply)
             "PN> Server postActions responds: {0}\n{1}", maskSecrets(reply->ToString()), Server::getInfoString()));
     }
     if (reply->hasKey("ending_credits")) {
-        Server::shouldHaveCredits = reply->getLong("ending_credits", Server::shouldHaveCredits);
+        // The server's balance holds the prizes it has booked, and the client's holds them once they are collected.
+        if (const int64_t stated = reply->getLong("ending_credits", -1); stated != -1)
+            Server::shouldHaveCredits = stated - Server::uncollectedCredits;
         PlayerResource::logServerCredits(Server::shouldHaveCredits);
     }
     Server::dispatchEvents(reply->getJsonArray("events"));
@@ -124,12 +128,31 @@ void Server::adjustKnownCredits(int64_t amount)
     shouldHaveCredits += amount;
 }
 
+void Server::expectUncollectedCredits(int64_t amount)
+{
+    if (amount <= 0)
+        return;
+    uncollectedCredits += amount;
+    if (shouldHaveCredits != -1)
+        shouldHaveCredits -= amount;
+}
+
+void Server::collectBookedCredits(int64_t amount)
+{
+    const int64_t booked = std::min(amount, uncollectedCredits);
+    if (booked <= 0)
+        return;
+    uncollectedCredits -= booked;
+    adjustKnownCredits(booked);
+}
+
 void Server::resetStaticClassData()
 {
     waitingForActionsResponse = false;
     actionEvents.clear();
     accessKey.clear();
     shouldHaveCredits = -1;
+    uncollectedCredits = 0;
     recentServerErrorMessage.clear();
     recentHttpErrorMessage.clear();
     forgetResponses();

@@ -50,6 +50,13 @@ public:
     static Routine postActions(std::string json);
     /// Accounts for credits that the server granted outside a batch reply.
     static void adjustKnownCredits(int64_t amount);
+    /// A prize that the server books as it is won but that the client pays only once the player collects it: until
+    /// then the balance the client expects leaves it out, so that a wager in between finds the two balances agreeing
+    /// and the collect does not pay it twice.
+    static void expectUncollectedCredits(int64_t amount);
+    /// The player has collected such a prize: the balance the client expects takes it in again. A prize that was
+    /// never announced is already in the server's balance, and changes nothing here.
+    static void collectBookedCredits(int64_t amount);
 
     // Requests.
 
@@ -105,6 +112,8 @@ public:
     static inline bool waitingForActionsResponse = false;
     /// The balance as the server last stated it, or -1 while unknown.
     static inline int64_t shouldHaveCredits = -1;
+    /// What the server has booked and the player has not collected yet, which shouldHaveCredits leaves out.
+    static inline int64_t uncollectedCredits = 0;
     static inline std::string accessKey;
     /// The events of the reply that is being handled.
     static inline List<Shared<JSON>> actionEvents;

@@ -1,4 +1,6 @@
 #include "app/GameState.h"
+#include "app/player/SlotsPlayer.h"
+#include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "features/campaigns/CampaignDirector.h"
@@ -13,6 +15,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/storage/Settings.h"
 #include "server/Server.h"
+#include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "tests/support/DialogSamples.h"
@@ -167,6 +170,51 @@ TEST_F(LiveEventsPlayTest, ACampaignEndsOnTheServersClock)
     EXPECT_TRUE(campaign->isActive());
     waitFor("the campaign to end", [&] { return !campaign->isActive(); }, 70);
     EXPECT_FALSE(CampaignDirector::isActive());
+}
+
+TEST_F(LiveEventsPlayTest, APathToRichesNodesCreditsBookedAtTheWinArePaidOnceThoughASpinGoesBeforeTheCollect)
+{
+    serve(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1,
+                            "QUESTS_ACTIVE_QUEST_END_DATE": )"
+        + std::to_string(static_cast<int>(unixStart) + 3600) + R"(},
+        "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}, "quests": {"path_to_riches": {
+            "quest_path_to_riches": {"nodes": "{\"node_1\": {\"challenge_task\": \"spin\", \"challenge_amount\": 1, \"award_type\": \"credits\", \"award_amount\": 20000}, \"node_2\": {\"challenge_task\": \"spin\", \"challenge_amount\": 50, \"award_type\": \"credits\", \"award_amount\": 100}}"},
+            "award_multipliers": [2, 3], "has_daily_bonus": false, "inventory": 0}}}})");
+    startToLobby();
+    closeDialogs();
+    ASSERT_TRUE(PathToRiches::isActive());
+    openMachine("orchard01");
+    const auto credits = [] { return SlotsPlayer::instance()->credits->amount; };
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the challenge's dialog", [] { return Dialog::currentTypeKey() == "ptr_challenge_progress"; });
+    waitFor("the spin to end",
+        [] { return SlotBaseGame::instance()->engine->isStopped() && !Server::waitingForActionsResponse; });
+    EXPECT_EQ(server.credits(), credits() + 20000) << "The server books the node's credits as it is done.";
+
+    // A wager goes to the server while the node waits to be collected.
+    server.force("orchard01", "loss");
+    ASSERT_TRUE(SlotBaseGame::instance()->validateSpin());
+    bool didReelsStart = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        frames(1);
+        const bool areReelsStopped = SlotBaseGame::instance()->engine->isStopped();
+        didReelsStart = didReelsStart || !areReelsStopped;
+        if (didReelsStart && areReelsStopped && !Server::waitingForActionsResponse)
+            ASSERT_EQ(credits(), Server::shouldHaveCredits) << "The balances part at frame " << frame;
+    }
+    ASSERT_TRUE(didReelsStart);
+    const int64_t beforeCollect = credits();
+    Dialog::close();
+    waitFor("the dialog to go", [] { return Dialog::currentTypeKey() != "ptr_challenge_progress"; });
+    EXPECT_EQ(credits(), beforeCollect + 20000) << "Closing pays the node, once.";
+    EXPECT_EQ(credits(), Server::shouldHaveCredits);
+    closeDialogs();
+    spinOnce();
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
+        EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
 TEST_F(LiveEventsPlayTest, ThePathToRichesFollowsMilestonesAndEndsOnTime)

@@ -25,9 +25,12 @@
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "server/Server.h"
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelMVL.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/SlotBaseGame.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
@@ -163,6 +166,52 @@ TEST_F(RobustChallengesPlayTest, AMissionMetInPlayRevealsItsGoalsAndPrizesAndPay
     closeDialogs();
     settle();
     EXPECT_EQ(credits(), server.credits());
+}
+
+TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceThoughASpinGoesBeforeItsCollect)
+{
+    serveCampaign(campaignJson());
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("robust_challenges_complete");
+    const Ref<RobustChallengesComplete> dialog = Dialog::current().as<RobustChallengesComplete>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(server.credits(), credits() + 25000) << "The server books the mission's credits as it is met.";
+
+    // An autospin's wager goes to the server while the prize waits to be collected.
+    server.force("orchard01", "loss");
+    ASSERT_TRUE(SlotBaseGame::instance()->validateSpin());
+    // Long enough for the spin to end and the dialog to offer its collect button; whenever the reels and the server
+    // are at rest, the client's balance is the one it expects of the server.
+    bool didReelsStart = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        frames(1);
+        const bool areReelsStopped = SlotBaseGame::instance()->engine->isStopped();
+        didReelsStart = didReelsStart || !areReelsStopped;
+        if (didReelsStart && areReelsStopped && !Server::waitingForActionsResponse)
+            ASSERT_EQ(credits(), Server::shouldHaveCredits) << "The balances part at frame " << frame;
+    }
+    ASSERT_TRUE(didReelsStart);
+    ASSERT_TRUE(SlotBaseGame::instance()->engine->isStopped());
+    const int64_t beforeCollect = credits();
+    tap("Sizer/Collect");
+    EXPECT_EQ(credits(), beforeCollect + 25000) << "Collecting pays the prize, once.";
+    for (int frame = 0; frame < 120; ++frame) {
+        frames(1);
+        ASSERT_EQ(credits(), Server::shouldHaveCredits)
+            << "The balances part at frame " << frame << " after the collect";
+    }
+    closeDialogs();
+    spinALoss("orchard01");
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
+        EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
 TEST_F(RobustChallengesPlayTest, AShowingKeepsItsOwnMissionWhenAnotherIsQueuedBehindIt)

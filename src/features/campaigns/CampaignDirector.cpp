@@ -2,6 +2,8 @@
 
 #include "core/json/JSON.h"
 #include "features/campaigns/ChallengeCampaign.h"
+#include "features/campaigns/Mission.h"
+#include "features/campaigns/MissionReward.h"
 #include "features/campaigns/RobustCampaign.h"
 #include "features/campaigns/RobustChallengesAction.h"
 #include "features/campaigns/VOZCampaign.h"
@@ -23,6 +25,19 @@ Shared<ChallengeCampaign> createCampaign(const std::string& className)
     if (className == "VOZCampaign")
         return makeShared<VOZCampaign>();
     return nullptr;
+}
+
+/// The server books a finished mission's prizes as it announces it, while the player collects them later, after spins
+/// that may come between.
+void expectMissionCredits(const ChallengeCampaign& campaign, const JSON& completion)
+{
+    const std::string type = completion.getString("completion_type");
+    const int index = completion.getInt("event_index") - 1;
+    if ((type != ChallengeCampaign::MISSION_COMPLETE && type != ChallengeCampaign::CAMPAIGN_COMPLETE)
+        || !campaign.missions.hasIndex(index))
+        return;
+    for (const Shared<MissionReward>& reward : campaign.missions[index]->rewards)
+        Server::expectUncollectedCredits(reward->credits());
 }
 
 } // namespace
@@ -146,8 +161,10 @@ void CampaignDirector::onProgressUpdate(Shared<JSON> event)
 
 void CampaignDirector::onObjectiveComplete(Shared<JSON> event)
 {
-    if (const auto campaign = find(event->getString("experiment")))
+    if (const auto campaign = find(event->getString("experiment"))) {
+        expectMissionCredits(*campaign, *event);
         campaign->addTypeCompleteDataToQueue(event);
+    }
 }
 
 void CampaignDirector::onCampaignLost(Shared<JSON> event)

@@ -4,6 +4,7 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "platform/base/Strings.h"
+#include "server/Server.h"
 
 namespace casino {
 
@@ -19,14 +20,20 @@ void MissionReward::collect(const std::string& campaignReason) const
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
     const std::string reason = campaignReason + type;
-    if (type == "credits")
-        player->credits->add(tryParseLong(value).value_or(0), reason);
-    else if (type == "xp")
+    if (type == "credits") {
+        player->credits->add(credits(), reason);
+        Server::collectBookedCredits(credits());
+    } else if (type == "xp")
         player->xp->add(tryParseLong(value).value_or(0), reason);
     else if (type == "vip_point")
         player->addVIPPoints(tryParseInt(value).value_or(0));
     else if (type != GAME_UNLOCK && type != "level" && type != CHARMS)
         logError(reason + " is not handled.");
+}
+
+int64_t MissionReward::credits() const
+{
+    return type == "credits" ? tryParseLong(value).value_or(0) : 0;
 }
 
 } // namespace casino

@@ -16,6 +16,8 @@ public:
 
     /// Grants on the client what the server has paid. Unlocks, levels and charms come as events of their own.
     void collect(const std::string& campaignReason) const;
+    /// The credits that this prize pays, which the server books as soon as the mission is done.
+    int64_t credits() const;
 
     std::string type;
     std::string value;

@@ -29,6 +29,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/StatsManager.h"
+#include "server/Server.h"
 #include "slots/data/SlotResourceMap.h"
 #include "ui/UIMeterWidget.h"
 
@@ -307,16 +308,18 @@ void PTRChallengeProgressDialog::close()
 void PTRChallengeProgressDialog::payAward(const Shared<PTRNodeInfo>& node)
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-    if (node->awardType == "credits")
+    if (node->awardType == "credits") {
         player->credits->add(node->awardValue, "path-to-riches credits win", true, false);
-    else if (node->awardType == "xp")
+        Server::collectBookedCredits(node->awardValue);
+    } else if (node->awardType == "xp") {
         player->xp->add(node->awardValue, "path-to-riches xp win", true, false);
-    else if (node->awardType == "vip")
+    } else if (node->awardType == "vip") {
         player->addVIPPoints(node->awardValue);
-    else if (node->awardType == "cooldown_timer")
+    } else if (node->awardType == "cooldown_timer") {
         PathToRiches::awardReducedBonusCooldownTimer();
-    else
+    } else {
         logError(formatText("unhandled awardType: '{0}'", node->awardType));
+    }
 }
 
 void PTRChallengeProgressDialog::onDestroy()

@@ -216,6 +216,9 @@ void PathToRiches::processMilestoneRewardData(Shared<JSON> event)
         return;
     }
     currentQuestProgressAmount = node->challengeAmount;
+    // The server has booked the node's credits already; the player collects them when the dialog closes.
+    if (node->awardType == "credits")
+        Server::expectUncollectedCredits(node->awardValue);
     if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
         game->stopSpin();
 
