@@ -24,6 +24,7 @@
 #include "store/charms/Charm.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "store/vip/VIPLobby.h"
+#include "tests/support/DialogPlayers.h"
 
 #include <cstdlib>
 
@@ -210,9 +211,12 @@ void WholeGameTest::getBackToLobby(double timeLimit)
             throw Fault("The game cannot be left for the lobby, in the scene " + Scenes::currentName());
         if (isShown("Login Panel/Guest") && canTap(find("Login Panel/Guest")))
             tap("Login Panel/Guest");
-        else if (Dialog::isShowing() && !Dialog::isAnimating())
-            closeDialogs();
-        else if (platform::StoreSheet::shown())
+        else if (Dialog::isShowing() && !Dialog::isAnimating()) {
+            // A dialog that is played through, such as a mystery gift's pick, is played as a player would to leave.
+            const DialogPlayer play = dialogPlayers().valueOr(Dialog::currentTypeKey());
+            if (!play || !play(*this))
+                closeDialogs();
+        } else if (platform::StoreSheet::shown())
             pressKey(KeyCode::Escape);
         else if (Scenes::currentName() != Glb::GAME_SCENE)
             seconds(0.5);
