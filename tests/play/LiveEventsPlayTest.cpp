@@ -18,6 +18,7 @@
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
+#include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
 
 namespace casino {
@@ -194,16 +195,7 @@ TEST_F(LiveEventsPlayTest, APathToRichesNodesCreditsBookedAtTheWinArePaidOnceTho
 
     // A wager goes to the server while the node waits to be collected.
     server.force("orchard01", "loss");
-    ASSERT_TRUE(SlotBaseGame::instance()->validateSpin());
-    bool didReelsStart = false;
-    for (int frame = 0; frame < 600; ++frame) {
-        frames(1);
-        const bool areReelsStopped = SlotBaseGame::instance()->engine->isStopped();
-        didReelsStart = didReelsStart || !areReelsStopped;
-        if (didReelsStart && areReelsStopped && !Server::waitingForActionsResponse)
-            ASSERT_EQ(credits(), Server::shouldHaveCredits) << "The balances part at frame " << frame;
-    }
-    ASSERT_TRUE(didReelsStart);
+    ASSERT_NO_FATAL_FAILURE(wagerWhileABookedPrizeWaits([this] { frames(1); }));
     const int64_t beforeCollect = credits();
     Dialog::close();
     waitFor("the dialog to go", [] { return Dialog::currentTypeKey() != "ptr_challenge_progress"; });

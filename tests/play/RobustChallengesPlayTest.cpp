@@ -31,6 +31,7 @@
 #include "slots/display/SpinPanelMVL.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
+#include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
@@ -185,18 +186,7 @@ TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceThoughASpinGoesBe
 
     // An autospin's wager goes to the server while the prize waits to be collected.
     server.force("orchard01", "loss");
-    ASSERT_TRUE(SlotBaseGame::instance()->validateSpin());
-    // Long enough for the spin to end and the dialog to offer its collect button; whenever the reels and the server
-    // are at rest, the client's balance is the one it expects of the server.
-    bool didReelsStart = false;
-    for (int frame = 0; frame < 600; ++frame) {
-        frames(1);
-        const bool areReelsStopped = SlotBaseGame::instance()->engine->isStopped();
-        didReelsStart = didReelsStart || !areReelsStopped;
-        if (didReelsStart && areReelsStopped && !Server::waitingForActionsResponse)
-            ASSERT_EQ(credits(), Server::shouldHaveCredits) << "The balances part at frame " << frame;
-    }
-    ASSERT_TRUE(didReelsStart);
+    ASSERT_NO_FATAL_FAILURE(wagerWhileABookedPrizeWaits([this] { frames(1); }));
     ASSERT_TRUE(SlotBaseGame::instance()->engine->isStopped());
     const int64_t beforeCollect = credits();
     tap("Sizer/Collect");
