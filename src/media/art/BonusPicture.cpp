@@ -4,6 +4,7 @@
 
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Format.h"
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Image.h"
@@ -119,8 +120,14 @@ private:
 
     void paintWheel(const DataNode& recipe)
     {
-        const int slices = std::max(2, recipe["slices"].items().count());
-        put("wheel/" + std::to_string(slices) + color("accent") + color("background"), 0.5f, 0.54f, 0.88f);
+        // The same face as the machine's own wheel: as many slices as its first spin has, the wide ones as wide.
+        const DataNode& first = recipe.has("rounds") ? recipe["rounds"][0]
+            : recipe.has("tables")                   ? recipe["tables"][0]["slices"]
+                                                     : recipe["slices"];
+        const int slices = std::max(2, first.items().count());
+        put(formatText(
+                "wheel/{0}/{1}{2}{3}", slices, recipe["wide_every"].asInt(0), color("accent"), color("background")),
+            0.5f, 0.54f, 0.88f);
         put("art/disc" + color("background"), 0.5f, 0.54f, 0.26f);
         put(symbol("BN", "🎁"), 0.5f, 0.54f, 0.16f);
         // The pointer is taller than wide, so it is laid in a square of its height.

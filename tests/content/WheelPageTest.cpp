@@ -1,0 +1,125 @@
+#include "media/art/SymbolFrame.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/math/Scalar.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Resources.h"
+#include "tests/support/SceneTest.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <regex>
+#include <string>
+
+namespace casino {
+namespace {
+
+using WheelPageTest = SceneTest;
+
+/// Calls back with every wheel among the bonuses, however deep, and the name that its pay-table page goes by.
+void eachWheel(const DataNode& bonuses, const std::string& owner,
+    const std::function<void(const DataNode&, const std::string&)>& visit)
+{
+    for (const DataNode& recipe : bonuses.items()) {
+        const std::string name = recipe["name"].asString(owner + "_" + recipe["type"].asString());
+        if (recipe["type"].asString() == "wheel")
+            visit(recipe, name);
+        eachWheel(recipe["bonuses"], name, visit);
+    }
+}
+
+const DataNode& firstSpinsSlices(const DataNode& recipe)
+{
+    return recipe.has("rounds") ? recipe["rounds"][0]
+        : recipe.has("tables")  ? recipe["tables"][0]["slices"]
+                                : recipe["slices"];
+}
+
+int countOf(const std::string& word)
+{
+    static const std::map<std::string, int> words = {{"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5},
+        {"six", 6}, {"eight", 8}, {"ten", 10}, {"twelve", 12}, {"sixteen", 16}, {"twenty", 20}};
+    const auto word_ = words.find(word);
+    return word_ != words.end() ? word_->second : std::atoi(word.c_str());
+}
+
+/// The picture's colour at a point of the wheel's face, `degrees` clockwise from the top, as the page paints it: a
+/// face of 0.88 of the picture's side about (0.5, 0.54), whose slices reach 0.46 of its side from the middle.
+platform::Pixel faceAt(const platform::Image& picture, float degrees)
+{
+    const float side = 0.88f * picture.width();
+    const float radius = 0.6f * 0.46f * side;
+    const float angle = degrees * platform::radiansPerDegree;
+    return picture.at(static_cast<int>(std::lround(0.5f * picture.width() + radius * std::sin(angle))),
+        static_cast<int>(std::lround(0.54f * picture.height() - radius * std::cos(angle))));
+}
+
+bool alike(platform::Pixel a, platform::Pixel b)
+{
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+}
+
+// A wheel's pay-table page tells of the wheel that the machine spins: where its words count slices, wide or not, the
+// record has that many, and its picture lays the slices out as the machine's wheel does, each wide one twice as wide.
+// Tycoon's Wheel's page spoke of four wide slices over a picture of sixteen equal ones.
+TEST_F(WheelPageTest, EveryWheelsPageTellsAndPicturesTheSlicesItsMachineSpins)
+{
+    const std::regex wideSlices(R"((\w+) wide slices?)");
+    const std::regex slicesNamed(R"((?:its|of) (\w+) (?:equal )?slices)");
+    int wheels = 0;
+    int wide = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        const DataNode theme = SymbolFrame::themed(record->get("theme"), key);
+        eachWheel(record->get("bonuses"), key, [&](const DataNode& recipe, const std::string& name) {
+            ++wheels;
+            const int slices = firstSpinsSlices(recipe).items().count();
+            const int wideEvery = recipe["wide_every"].asInt(0);
+            const std::string description = recipe["description"].asString();
+            std::smatch found;
+            if (std::regex_search(description, found, wideSlices)) {
+                ASSERT_GT(wideEvery, 0) << name << " speaks of wide slices that its wheel lacks: " << description;
+                EXPECT_EQ(countOf(found[1]), slices / wideEvery) << name << ": " << description;
+            } else if (std::regex_search(description, found, slicesNamed) && countOf(found[1]) > 0) {
+                EXPECT_EQ(countOf(found[1]), slices) << name << ": " << description;
+            }
+            if (wideEvery > 0) {
+                ++wide;
+                EXPECT_EQ(slices % wideEvery, 0) << name << " has a wide slice that does not come round evenly";
+            }
+
+            const Shared<Texture> page = Texture::tryFind("Games/any/" + key + "/Images/" + name + "_paytable");
+            ASSERT_TRUE(page) << name << " has no picture on its page";
+            const platform::Image& picture = page->image();
+            // A slice spans one unit of the face, a wide one two, and the colours take turns slice by slice, so
+            // a point near each edge of a slice has the colour of its middle, and the next slice another.
+            const auto unitsOf = [&](int slice) { return wideEvery > 0 && slice % wideEvery == 0 ? 2.0f : 1.0f; };
+            float units = 0;
+            for (int slice = 0; slice < slices; ++slice)
+                units += unitsOf(slice);
+            const float unit = 360 / units;
+            float edge = -unitsOf(0) * unit / 2;
+            std::string misdrawn;
+            for (int slice = 0; slice < slices; ++slice) {
+                const float span = unitsOf(slice) * unit;
+                const platform::Pixel middle = faceAt(picture, edge + span / 2);
+                const bool isLast = slice + 1 == slices;
+                const bool differs =
+                    isLast || !alike(middle, faceAt(picture, edge + span + unitsOf(slice + 1) * unit / 2));
+                if (!alike(faceAt(picture, edge + 0.1f * span), middle)
+                    || !alike(faceAt(picture, edge + 0.9f * span), middle) || !differs)
+                    misdrawn += " " + std::to_string(slice);
+                edge += span;
+            }
+            EXPECT_EQ(misdrawn, "") << name << "'s picture does not lay out the slices of its wheel";
+        });
+    }
+    EXPECT_GE(wheels, 40);
+    EXPECT_GE(wide, 3) << "Tycoon's Wheel, the Jubilee wheel and the High Limit wheel each have four wide slices";
+}
+
+} // namespace
+} // namespace casino
