@@ -22,6 +22,9 @@
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelMVL.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
@@ -133,6 +136,36 @@ TEST_F(DailyChallengePlayTest, SpinsInTheMachineCountAndTheAwardPaysOnceWhatTheS
     spinALoss("orchard01");
     settle();
     EXPECT_EQ(credits(), server.credits());
+}
+
+// The server books the award as the challenge is won, and the player collects it when its dialog closes: a wager that
+// goes between, an autospin's, finds the balances agreeing, and the close pays the award once.
+TEST_F(DailyChallengePlayTest, TheAwardBookedAtTheWinIsPaidOnceThoughASpinGoesBeforeItsCollect)
+{
+    serveChallenge(3600);
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    spinALoss("orchard01");
+    spinUntilTheAward();
+    waitFor("the spin to end",
+        [] { return SlotBaseGame::instance()->engine->isStopped() && !Server::waitingForActionsResponse; });
+    EXPECT_EQ(server.credits(), credits() + 50000) << "The server books the award as it is won.";
+
+    server.force("orchard01", "loss");
+    ASSERT_NO_FATAL_FAILURE(wagerWhileABookedPrizeWaits([this] { frames(1); }));
+    const int64_t beforeCollect = credits();
+    pressKey(KeyCode::Escape);
+    waitFor("the award to go", [] { return Dialog::currentTypeKey() != "daily_challenge_credit_grant"; });
+    EXPECT_EQ(credits(), beforeCollect + 50000) << "Closing pays the award, once.";
+    EXPECT_EQ(credits(), Server::shouldHaveCredits);
+    closeDialogs();
+    spinALoss("orchard01");
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
+        EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
 TEST_F(DailyChallengePlayTest, EachAwardKindIsShownAndCreditedByItsOwnRule)

@@ -136,6 +136,10 @@ void DailyChallenge::processWinData(Shared<JSON> award)
     }
     logInfo("DailyChallenge win event");
     didWin = true;
+    // The server has booked the award's credits already; the player collects them when its dialog closes.
+    if (const std::string type = award->getString("reward_type");
+        type == "credits" || type == "big_win" || type == "coin_reward")
+        Server::expectUncollectedCredits(award->getLong("credits"));
     DailyChallengeCreditGrant::showDialog(award);
     CustomPlayerData::setValue(DID_WIN_KEY, true);
 }

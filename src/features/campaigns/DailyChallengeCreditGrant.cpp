@@ -16,6 +16,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
 #include "sdk/analytics/StatsManager.h"
+#include "server/Server.h"
 #include "store/CreditsEconomy.h"
 
 namespace casino {
@@ -145,8 +146,10 @@ void DailyChallengeCreditGrant::credit()
         return;
     didCredit = true;
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-    if (winCredits != 0)
+    if (winCredits != 0) {
         player->credits->add(winCredits, CREDIT_REASON, true, false);
+        Server::collectBookedCredits(winCredits);
+    }
     if (xpPoints != 0)
         player->xp->add(xpPoints, CREDIT_REASON, true, false);
     if (vipPoints != 0)

@@ -28,6 +28,7 @@
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "sdk/analytics/StatsManager.h"
+#include "server/Server.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "ui/buttons/ButtonHandler.h"
@@ -372,6 +373,7 @@ void PTRWheelDialog::close()
         if (SlotsPlayer::isFacebookUser())
             FacebookFeed::postPTRWin();
         SlotsPlayer::instance()->credits->add(grandTotal, "PTR Final Wheel Reward", true, true);
+        Server::collectBookedCredits(grandTotal);
     }
 
     const Held<PTRGameBoardDialog> board = PTRGameBoardDialog::instance();

@@ -9,6 +9,7 @@
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ToDoList.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "features/dailybonus/DailyBonusReducedTimeEvent.h"
 #include "features/promotions/carousel/CarouselData.h"
@@ -175,6 +176,9 @@ void PathToRiches::goToNextChallenge()
     questFinished = allChallengesComplete();
     if (const Ref<PathToRichesUI> counter = nodeCounter())
         counter->updateNodeCount();
+    // The next node was met already: it is announced after what the collect of this one shows.
+    if (!milestonesAhead.empty() && !allChallengesComplete())
+        ToDoList::addFunction(&announceMilestoneAhead);
 }
 
 std::string PathToRiches::getChallengeIconName(const Shared<PTRNodeInfo>& info)
@@ -215,6 +219,11 @@ void PathToRiches::processMilestoneRewardData(Shared<JSON> event)
         logError("A path-to-riches milestone arrived without a current node.");
         return;
     }
+    // The current node waits to be collected, so the server has moved on and this milestone is the next node's.
+    if (node->nodeIndex == currentQuestNodeIndex && isChallengeComplete(node)) {
+        holdMilestoneAhead(event);
+        return;
+    }
     currentQuestProgressAmount = node->challengeAmount;
     // The server has booked the node's credits already; the player collects them when the dialog closes.
     if (node->awardType == "credits")
@@ -230,6 +239,32 @@ void PathToRiches::processMilestoneRewardData(Shared<JSON> event)
         return;
     }
     isExpectingAutoCollect = false;
+    PTRChallengeProgressDialog::showDialog(node, false, false);
+}
+
+void PathToRiches::holdMilestoneAhead(const Shared<JSON>& event)
+{
+    const int index = currentQuestNodeIndex + 1 + milestonesAhead.count();
+    if (index >= nodeInfos.count()) {
+        logError("A path-to-riches milestone arrived after the last node.");
+        return;
+    }
+    milestonesAhead.push_back(event);
+    if (nodeInfos[index]->awardType == "credits")
+        Server::expectUncollectedCredits(nodeInfos[index]->awardValue);
+    if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
+        game->stopSpin();
+}
+
+void PathToRiches::announceMilestoneAhead(Shared<Dict>)
+{
+    ToDoList::removeFunction(&announceMilestoneAhead);
+    const Shared<PTRNodeInfo> node = getCurrentNodeInfo();
+    if (milestonesAhead.empty() || !node || allChallengesComplete())
+        return;
+    milestonesAhead.removeAt(0);
+    // Its win was shown long ago, so nothing waits for the end of a spin here.
+    currentQuestProgressAmount = node->challengeAmount;
     PTRChallengeProgressDialog::showDialog(node, false, false);
 }
 
@@ -298,6 +333,7 @@ void PathToRiches::resetStaticClassData()
     currentTheme = MOBILE_DEFAULT_THEME_NAME;
     cachedProgressJson.reset();
     queuedEvent.reset();
+    milestonesAhead.clear();
 }
 
 void PathToRiches::registerEventDelegates()
@@ -367,6 +403,9 @@ void PathToRiches::handleWheelSpinEvent(Shared<JSON> data)
         logError(formatText(
             "handleWheelSpinEvent:  total_progressive field in extras section of {0} was 0, should have non-zero value",
             data->toString()));
+    // The server has booked the wheel's prize as it spun it; the player collects it when the wheel closes.
+    if (multiplier > 0 && _totalBets > 0)
+        Server::expectUncollectedCredits(_totalBets * multiplier);
     PTRWheelDialog::setSpinInfo(multiplier, _totalBets);
 }
 

@@ -87,6 +87,9 @@ public:
     static inline int64_t _totalBets = 0;
     static inline bool userSpunFinalWheel = false;
     static inline Shared<JSON> queuedEvent;
+    /// Milestones of the nodes after the current one, which the server met while the current one still waited to be
+    /// collected; each is announced once the node before it is collected.
+    static inline List<Shared<JSON>> milestonesAhead;
     static inline Shared<JSON> cachedProgressJson;
 
 private:
@@ -95,6 +98,8 @@ private:
     static bool readMultipliers(const JSON& section);
     static void challengeProgressCallback(Shared<JSON> response, Value callback);
     static void handleWheelSpinEvent(Shared<JSON> data);
+    static void holdMilestoneAhead(const Shared<JSON>& event);
+    static void announceMilestoneAhead(Shared<Dict> args);
     static Routine ptrEventStartHandler(int secondsToWait);
     static void ptrTimerExpiredHandler(Shared<Dict> args, Shared<GameTimerRange> sender);
 };

@@ -2,6 +2,8 @@
 #include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogType.h"
+#include "dialogs/ToDoList.h"
 #include "features/promotions/DoSomething.h"
 #include "features/quests/PTRChallengeOverDialog.h"
 #include "features/quests/PTRChallengeProgressDialog.h"
@@ -18,12 +20,17 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "server/Server.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
 #include "tests/features/quests/TenNodePath.h"
+#include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/ScreenRows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace casino {
@@ -396,6 +403,97 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplier
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + PTRWheelDialog::totalBets * multiplier);
     expectCreditsAgree();
     closeDialogs();
+}
+
+// The server books the wheel's prize as it spins it, and the player collects it when the wheel closes: a wager that
+// goes between, an autospin's, finds the balances agreeing, and the collect pays the prize once.
+TEST_F(PathToRichesScreensTest, TheFinalWheelsPrizeIsPaidOnceThoughASpinGoesBeforeItsCollect)
+{
+    startOnPath(*this, 9);
+    finishTheLastNode();
+    expectCreditsAgree();
+    tap("Final/Touch");
+    waitForDialog("ptr_final_wheel");
+    const Ref<PTRWheelDialog> wheel = openDialog<PTRWheelDialog>();
+    waitFor("the wheel's result", [&] { return wheel->canSpin; });
+    const auto credits = [] { return SlotsPlayer::instance()->credits->amount; };
+    const int64_t prize = PTRWheelDialog::totalBets * PTRWheelDialog::spinResultMultiplier;
+    ASSERT_GT(prize, 0);
+    EXPECT_EQ(server.credits(), credits() + prize) << "The server books the prize as the wheel is played.";
+
+    server.force("orchard01", "loss");
+    ASSERT_NO_FATAL_FAILURE(wagerWhileABookedPrizeWaits([this] { frames(1); }));
+    tap("Sizer/Ok");
+    waitFor("the wheel to stop", [] { return PathToRiches::userSpunFinalWheel; }, 30);
+    const int64_t beforeCollect = credits();
+    tap("Sizer/Ok");
+    waitFor("the wheel to close", [] { return !PTRWheelDialog::instance(); });
+    EXPECT_EQ(credits(), beforeCollect + prize) << "Collecting pays the prize, once.";
+    EXPECT_EQ(credits(), Server::shouldHaveCredits);
+    closeDialogs();
+    spinALoss("orchard01");
+    expectCreditsAgree();
+    for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
+        EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
+}
+
+// A wager that goes while a node waits to be collected may meet the next node too. Its dialog follows once the first
+// is collected and its board closed, and each dialog pays its own node, where the second milestone announced the
+// first node again and the second node's coins were never paid.
+TEST_F(PathToRichesScreensTest, ANodeMetBeforeTheOneBeforeItIsCollectedIsAnnouncedAndPaidAfterIt)
+{
+    const DataNode nodes = withNode(testing_path::tenNodes(), 2,
+        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time",
+            "award_type": "credits", "award_amount": 7000})");
+    startOnPath(*this, 0, 7 * 86400, nodes);
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    spinToMilestone("orchard01");
+    const auto shownNode = [] {
+        const Ref<DialogBase> dialog = Dialog::current();
+        const Shared<PTRNodeInfo> node = dialog && Dialog::currentTypeKey() == "ptr_challenge_progress"
+            ? dialog->dialogArgs->valueOr(D::PTR_NODE_INFO).valueOr(Shared<PTRNodeInfo>())
+            : nullptr;
+        return node ? node->nodeIndex : -1;
+    };
+    EXPECT_EQ(shownNode(), 0);
+
+    server.force("orchard01", "loss");
+    ASSERT_NO_FATAL_FAILURE(wagerWhileABookedPrizeWaits([this] { frames(1); }));
+    int inventory = 0;
+    server.withPlayer(
+        [&](standin::Player& player) { inventory = player.state("path_to_riches").get("inventory").asInt(); });
+    ASSERT_EQ(inventory, 2) << "The wager met the second node at the server.";
+    EXPECT_EQ(shownNode(), 0);
+    const auto announcements = std::ranges::count_if(ToDoList::instance()->queue, [](const auto& entry) {
+        return entry->dialogType && entry->dialogType->keyName() == "ptr_challenge_progress";
+    });
+    EXPECT_EQ(announcements, 1) << "The first node is announced once.";
+
+    const auto credits = [] { return SlotsPlayer::instance()->credits->amount; };
+    int64_t before = credits();
+    pressOk();
+    seconds(2.5);
+    pressOk();
+    waitForDialog("ptr_game_board");
+    EXPECT_EQ(credits(), before + 5000) << "The first node pays its own coins.";
+    EXPECT_EQ(PathToRiches::currentQuestNodeIndex, 1);
+    pressKey(KeyCode::Escape);
+    waitFor("the second node's dialog", [&] { return shownNode() == 1; });
+    EXPECT_TRUE(PathToRiches::isCurrentChallengeComplete());
+    before = credits();
+    pressOk();
+    seconds(2.5);
+    pressOk();
+    waitForDialog("ptr_game_board");
+    EXPECT_EQ(credits(), before + 7000) << "The second node pays its own coins.";
+    EXPECT_EQ(PathToRiches::currentQuestNodeIndex, 2);
+    closeDialogs();
+    EXPECT_FALSE(Dialog::isShowing()) << "Nothing more is announced.";
+    spinALoss("orchard01");
+    expectCreditsAgree();
+    for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
+        EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
 /// Where the marker's pin stands over a picture on the path, in pixels: how far its middle is from the picture's
