@@ -113,6 +113,8 @@ TEST_F(PurchaseFlowTest, APurchaseTellsTheServerWhereItCameFromAndAcknowledgesWh
     EXPECT_FALSE(NewEconomyManager::isPurchaseInProgress());
     EXPECT_EQ(library().finished.size(), 1u);
     EXPECT_TRUE(showsText("YOU GOT 120,000 COINS"));
+    // The points stand under the coins, and so say what they are: "+500" alone read as coins of a VIP bonus.
+    EXPECT_TRUE(showsText("VIP POINTS"));
 
     tap("Sizer/Ok");
     waitFor("the acknowledgement", [&] {
