@@ -12,7 +12,8 @@ REGISTER_COMPONENT(LobbyOptionButtonPremium, LobbyOptionButtonActive);
 
 void LobbyOptionButtonPremium::describe(Description<LobbyOptionButtonPremium>& type)
 {
-    type.field("premiumLocks", &LobbyOptionButtonPremium::premiumLocks);
+    type.field("premiumLocks", &LobbyOptionButtonPremium::premiumLocks)
+        .field("playPlate", &LobbyOptionButtonPremium::playPlate);
 }
 
 void LobbyOptionButtonPremium::setup(Shared<LobbyOption> newOption, int newPage, float width, float height)
@@ -21,6 +22,7 @@ void LobbyOptionButtonPremium::setup(Shared<LobbyOption> newOption, int newPage,
     const Shared<GameExperience> xp = game()->xp;
     const bool wasPlayed = xp->didUnlockInGame || xp->spinCount > 0;
     SafeSet::sceneObjectListActive(premiumLocks, !wasPlayed || !game()->isUnlocked);
+    SafeSet::sceneObjectActive(playPlate, game()->isUnlocked);
 }
 
 } // namespace casino

@@ -16,6 +16,8 @@ public:
     void setup(Shared<LobbyOption> newOption, int newPage, float width, float height) override;
 
     List<Ref<SceneObject>> premiumLocks;
+    /// The tile's PLAY, which a machine that the player may not play yet does not show: its tap opens the lock.
+    Ref<SceneObject> playPlate;
 };
 
 } // namespace casino

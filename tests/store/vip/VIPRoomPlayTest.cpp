@@ -123,7 +123,8 @@ TEST_F(VIPRoomPlayTest, AMachineUnlockedInPlaceLosesItsLockAndTint)
     EXPECT_TRUE(tile->componentInChildren<TouchArea>()->isEnabled());
 }
 
-// The early-access machine is the room's premium tile: chained until the player may play it and has.
+// The early-access machine is the room's premium tile: chained until the player may play it and has, and without its
+// PLAY while it is locked, since a tap then opens the lock.
 TEST_F(VIPRoomPlayTest, TheEarlyAccessMachineStaysChainedUntilItIsOpenAndPlayed)
 {
     startToLobby();
@@ -139,6 +140,8 @@ TEST_F(VIPRoomPlayTest, TheEarlyAccessMachineStaysChainedUntilItIsOpenAndPlayed)
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->option->game->keyName, "orbit01");
     EXPECT_TRUE(isChained(tile));
+    EXPECT_FALSE(tile->playPlate->isActiveSelf());
+    screenshot("vip/room_premium_locked.png");
 
     // Open to a gold member, but never played.
     server.withPlayer([](standin::Player& player) { player.record["vip_points"] = 100000; });
@@ -147,12 +150,15 @@ TEST_F(VIPRoomPlayTest, TheEarlyAccessMachineStaysChainedUntilItIsOpenAndPlayed)
     tile = premiumTile(enterRoom());
     ASSERT_TRUE(tile->option->game->isUnlocked);
     EXPECT_TRUE(isChained(tile));
+    EXPECT_TRUE(tile->playPlate->isActiveSelf());
+    screenshot("vip/room_premium_open.png");
 
     server.withPlayer([](standin::Player& player) { player.state("slots")["orbit01"]["spin_count"] = 3; });
     restart();
     closeDialogs();
     tile = premiumTile(enterRoom());
     EXPECT_FALSE(isChained(tile));
+    EXPECT_TRUE(tile->playPlate->isActiveSelf());
     screenshot("vip/room_premium.png");
 }
 
