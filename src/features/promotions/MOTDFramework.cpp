@@ -78,8 +78,10 @@ void MOTDFramework::showGlobalMOTD(SURFACE_POINT location)
             showMOTD(key);
             sortedMOTDQueue.remove(key);
             incrementLocationCount(location);
+            noteShown(key);
         }
     }
+    ++listsAsked;
     PlayerAction::getNewMotdList();
 }
 
@@ -136,14 +138,35 @@ std::string MOTDFramework::findNoShowReason(const std::string& motdKey)
 
 void MOTDFramework::markMotdSeen(const Shared<Dict>& args)
 {
-    if (const auto message = args ? MOTDDialogData::find(args->getWithDefault(D::MOTD_KEY, "")) : nullptr)
+    if (const auto message = args ? MOTDDialogData::find(args->getWithDefault(D::MOTD_KEY, "")) : nullptr) {
         message->markSeen();
+        noteReported(message->keyName);
+    }
+}
+
+void MOTDFramework::noteShown(const std::string& key)
+{
+    std::erase_if(unconfirmedViews, [&key](const UnconfirmedView& view) { return view.key == key; });
+    unconfirmedViews.push_back({key, std::nullopt});
+}
+
+void MOTDFramework::noteReported(const std::string& key)
+{
+    // The report is queued ahead of the next list request, so the list after it is the first that counts the view.
+    std::erase_if(unconfirmedViews, [&key](const UnconfirmedView& view) { return view.key == key; });
+    unconfirmedViews.push_back({key, listsAsked + 1});
+}
+
+bool MOTDFramework::isAwaitingConfirmation(const std::string& key)
+{
+    return std::ranges::any_of(unconfirmedViews, [&key](const UnconfirmedView& view) { return view.key == key; });
 }
 
 void MOTDFramework::clearAllSeenDialogs()
 {
     for (const std::string& key : MOTDDialogData::motdKeys())
         PlayerAction::markMotdSeen(key, false);
+    unconfirmedViews.clear();
 }
 
 void MOTDFramework::queueCallToAction(const std::string& key)
@@ -194,11 +217,19 @@ void MOTDFramework::resetStaticClassData()
     blacklist.clear();
     callToActionGameKey.clear();
     callToActionFreeSpins.clear();
+    unconfirmedViews.clear();
+    listsAsked = listsAnswered = 0;
 }
 
 void MOTDFramework::motdListAction(Shared<JSON> response)
 {
+    // A list that the developer panel asked for is not counted ahead of the surfacings' own.
+    listsAnswered = std::min(listsAnswered + 1, listsAsked);
+    std::erase_if(unconfirmedViews,
+        [](const UnconfirmedView& view) { return view.reportedBy && *view.reportedBy <= listsAnswered; });
     processMotdQueue(response->getJsonArray("motd"));
+    // What the player has seen in this session is not offered again on the word of a list that predates the view.
+    std::erase_if(sortedMOTDQueue, isAwaitingConfirmation);
 }
 
 bool MOTDFramework::motdQueueSorter(const std::string& one, const std::string& two)

@@ -68,6 +68,20 @@ private:
     static inline int currentRtlCount = 0;
     static inline int currentVipCount = 0;
     static inline int currentAppEntryCount = 0;
+
+    /// A message shown in this session whose view the server may not know yet. The view goes out with a later batch
+    /// than the request for the new list that follows each surfacing, so that list still offers the message; only a
+    /// list asked for after the view was reported (`reportedBy`, counted in lists asked) tells what is left of it.
+    struct UnconfirmedView {
+        std::string key;
+        std::optional<int> reportedBy;
+    };
+    static inline List<UnconfirmedView> unconfirmedViews;
+    static inline int listsAsked = 0;
+    static inline int listsAnswered = 0;
+    static void noteShown(const std::string& key);
+    static void noteReported(const std::string& key);
+    static bool isAwaitingConfirmation(const std::string& key);
 };
 
 } // namespace casino

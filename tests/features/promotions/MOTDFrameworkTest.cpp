@@ -1,6 +1,7 @@
 #include "features/promotions/MOTDFramework.h"
 #include "app/Glb.h"
 #include "app/loading/Loading.h"
+#include "core/collections/Dict.h"
 #include "core/data/LiveData.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
@@ -9,6 +10,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Settings.h"
+#include "server/Server.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -144,6 +146,26 @@ TEST_F(MOTDFrameworkTest, AReturnToTheLobbyIsBoundByTheSessionAndShutByAPerEvent
         EXPECT_EQ(surface(Point::RTL), row.secondReturn) << row.limits;
         EXPECT_TRUE(surface(Point::APP_ENTRY).empty()) << "App entry has limits of its own: " << row.limits;
     }
+}
+
+// The new list that follows a surfacing was asked for before the shown message reported its view, so it still offers
+// the message; the first list asked for after the report is the server's word on what is left of it.
+TEST_F(MOTDFrameworkTest, AShownMessageWaitsForAListThatKnowsOfItsViewBeforeItSurfacesAgain)
+{
+    startWithLimits(R"({"MOTD_LIMIT_APP_ENTRY": 1, "MOTD_LIMIT_RTL_SESSION": 9, "MOTD_LIMIT_RTL_EVENT": 1})");
+    constexpr const char* both = R"([{"key_name": "a", "sort_order": 1}, {"key_name": "b", "sort_order": 2}])";
+    const auto newList = [](const std::string& list) {
+        Server::dispatchEvents({JSON::parse(R"({"type": "motd_new_list", "motd": )" + list + "}")});
+    };
+    queue(both);
+    EXPECT_EQ(surface(Point::APP_ENTRY), List<std::string>({"a"}));
+    newList(both);
+    EXPECT_EQ(MOTDFramework::sortedMOTDQueue, List<std::string>({"b"})) << "the list predates a's view";
+    MOTDFramework::markMotdSeen(Dict::create(D::MOTD_KEY, std::string("a")));
+    EXPECT_EQ(surface(Point::RTL), List<std::string>({"b"}));
+    // Asked for after a's view went out: a may be seen once more.
+    newList(R"([{"key_name": "a", "sort_order": 1}])");
+    EXPECT_EQ(surface(Point::RTL), List<std::string>({"a"}));
 }
 
 TEST_F(MOTDFrameworkTest, NothingSurfacesAnywhereWhileTheLikelyToLapseGameWaitsToBeChosen)
