@@ -3,8 +3,9 @@
 #include "standin/features/Inbox.h"
 
 // Winning back a lapsed friend. With the friend list the server offers the player a friend to invite back, with a
-// bounty and the credits of a pick; once the player sends the invite, the friend is taken to come back at once, so that
-// the same session sees the friend's thanks and the final reward. The player is also welcomed back by a friend once.
+// bounty and the credits of a pick; once the player sends the invite, the friend is taken to come back before the
+// player's next visit, which opens with the friend's thanks and the final reward: the visit that sent the invite has
+// had its offer, and is not handed a second dialog on top of it. The player is also welcomed back by a friend once.
 // Each reply pays once.
 
 namespace standin::ReactivateFriend {
@@ -57,6 +58,12 @@ void raiseWithFriendList(Player& player)
         state["offer"] = offer;
         player.raise("reactivate_friend_offer", std::move(offer));
     }
+    if (state.has("back") && state["back"].get("due").asBool()) {
+        DataNode back = state["back"];
+        back.remove("due");
+        state.remove("back");
+        player.raise("reactivate_friend_successful", std::move(back));
+    }
     if (!state.has("invited") && rules["welcome_back"].asBool()) {
         DataNode invited = DataNode::object({
             {"sender", friends.front().id()},
@@ -82,8 +89,16 @@ void send(Player& player, const DataNode& action)
     player.addCredits(picks.empty() ? 0 : picks[0].asLong());
     const std::string event = nextEventId(player);
     state["owed"][event] = offer["bounty"];
-    player.raise("reactivate_friend_successful",
-        DataNode::object({{"recipient", offer["friend_id"]}, {"event", event}, {"amount", offer["bounty"]}}));
+    state["back"] =
+        DataNode::object({{"recipient", offer["friend_id"]}, {"event", event}, {"amount", offer["bounty"]}});
+}
+
+/// The friend who was sent an invite is back by the next login, and says so once the friend list has gone out.
+void friendComesBack(Player& player, DataNode&)
+{
+    DataNode& state = player.state("reactivate_friend");
+    if (state.has("back"))
+        state["back"]["due"] = true;
 }
 
 /// Both the welcome gift and the final reward are paid once, when collected.
@@ -101,6 +116,7 @@ void collectOwed(Player& player, const DataNode& action)
 
 STANDIN_FEATURE(ReactivateFriend)
 {
+    registry.loginData.push_back(friendComesBack);
     registry.afterBatch.push_back(raiseWithFriendList);
     registry.action("reactivate_friend_send", send);
     registry.action("reactivate_friend_accepted", collectOwed);

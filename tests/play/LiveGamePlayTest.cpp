@@ -18,12 +18,14 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
 #include "standin/core/Player.h"
+#include "standin/core/World.h"
 #include "standin/features/Quests.h"
 #include "store/charms/Charm.h"
 #include "tests/support/GameTest.h"
@@ -215,6 +217,94 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the spins";
 
     EXPECT_TRUE(missing.empty()) << "A first visit did not meet: " << join(missing, ", ");
+}
+
+// A message of the day that may be seen once is seen once: the list that the server sends after the visit's entry was
+// asked for before the message had reported itself seen, and still offered it at the first return to the lobby.
+TEST_F(LiveGamePlayTest, AVisitsEntryAndItsFirstReturnOpenAFewDialogsAndShowAMessageNoMoreOftenThanItAllows)
+{
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    returnToLobby();
+    closeDialogs();
+    restart();
+    const List<std::string> entry = dialogsThatOpen();
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    returnToLobby();
+    const List<std::string> back = dialogsThatOpen();
+    settle();
+    const std::string opened = "entry: " + join(entry, ", ") + "\nfirst return: " + join(back, ", ");
+    EXPECT_LE(entry.count(), mostDialogsAtOnce) << opened;
+    EXPECT_LE(back.count(), mostDialogsAtOnce) << opened;
+
+    int shown = 0;
+    server.withPlayer([&](standin::Player& player) {
+        for (const DataNode& message : player.world.content.table("global")["new_game_dialogues"].items()) {
+            const std::string key = message["key_name"].asString();
+            const int views = player.state("motd_views").get(key).asInt();
+            shown += views;
+            EXPECT_LE(views, message["max_views"].asInt(1)) << key << "\n" << opened;
+        }
+    });
+    EXPECT_GE(shown, 2) << "the first return and the second entry each show a message\n" << opened;
+}
+
+// Connecting with friends brings its bonus and the offer to bring a friend back, and nothing more: the visit has had
+// its message at entry, and the friend's thanks for the invite wait for the next visit.
+TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriendsThanksComeWithTheNextVisit)
+{
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    returnToLobby();
+    waitForDialog("antisocial");
+    tap("Sizer/Ok");
+    waitForText("will be merged");
+    seconds(1.5);
+    tap("Option 1");
+    reachLobby();
+
+    // Played as a player would: the bonus collected, the offer's invite sent and its pick taken.
+    List<std::string> opened;
+    for (double quiet = 0; quiet < 6; quiet += Dialog::isShowing() ? 0 : 0.5) {
+        seconds(0.5);
+        if (!Dialog::isShowing() || Dialog::isAnimating())
+            continue;
+        const std::string key = Dialog::currentTypeKey();
+        opened.push_back(key);
+        if (key == "generic_reward_grant") {
+            tap("Sizer/Ok");
+            waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
+        } else if (key == "reactivate_friend_sender_offer") {
+            tap("Sizer/Intro Button");
+            seconds(4);
+            tap("Sizer/Wall Post/Post");
+            seconds(1.5);
+            tap("Sizer/Pick/Bag2");
+            seconds(6);
+            tap("Sizer/Reward Button");
+            seconds(1.5);
+            tap("Sizer/Reminder/Ok");
+        } else {
+            closeTopDialog();
+        }
+        quiet = 0;
+    }
+    settle();
+    EXPECT_EQ(opened, List<std::string>({"generic_reward_grant", "reactivate_friend_sender_offer"}))
+        << join(opened, ", ");
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
+
+    restart();
+    const List<std::string> next = dialogsThatOpen();
+    settle();
+    EXPECT_TRUE(next.contains("reactivate_friend_sender_reward")) << join(next, ", ");
+    EXPECT_LE(next.count(), mostDialogsAtOnce) << join(next, ", ");
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
 } // namespace

@@ -107,8 +107,13 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
     EXPECT_EQ(sends[0]["player_id"].asString(), lapsed->qId);
     EXPECT_FALSE(sends[0].has("event"));
 
-    // The welcome from a friend, then the friend's return, each collected once.
+    // The welcome from a friend, then, with the next visit, the friend's return, each collected once.
     for (const char* key : {"reactivate_friend_receiver_invite", "reactivate_friend_sender_reward"}) {
+        if (std::string(key) == "reactivate_friend_sender_reward") {
+            seconds(3);
+            EXPECT_NE(Dialog::currentTypeKey(), key) << "the friend is not back in the visit that sent the invite";
+            restart();
+        }
         waitForDialog(key);
         seconds(1);
         screenshot(std::string(key) + ".png");

@@ -15,6 +15,8 @@
 #include "platform/widgets/TextureWidget.h"
 #include "ui/MobileUIUtil.h"
 
+#include <utility>
+
 namespace casino {
 
 REGISTER_COMPONENT(IntroDialog, DialogBase);
@@ -56,10 +58,12 @@ std::string IntroDialog::noShowStartupDialogsReason()
 
 void IntroDialog::onFirstStarted()
 {
-    hasShownMOTD = true;
+    // The messages of app entry come once a run: the lobby that a reset brings up again, as connecting with friends
+    // does, is no new entry, and what it brings by itself is shown without them.
+    const bool isEntryOfTheRun = !std::exchange(hasShownMOTD, true);
     if (SlotsPlayer::instance()->isFirstVisit || Settings::getInt("force_intro_welcome") == 1)
         return;
-    if (shouldShowStartupDialogs() && MainLobby::isFirstTime)
+    if (isEntryOfTheRun && shouldShowStartupDialogs() && MainLobby::isFirstTime)
         MOTDFramework::showGlobalMOTD(MOTDFramework::SURFACE_POINT::APP_ENTRY);
 }
 
