@@ -1,9 +1,11 @@
 #include "bonus/BonusGameManager.h"
 #include "bonus/ChallengeGame.h"
 #include "core/scene/CommonSceneObject.h"
+#include "core/scene/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Widget.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
@@ -28,6 +30,19 @@ public:
         const auto panel = SpinPanel::instance();
         const Ref<SceneObject> shown = type == SpinPanel::Type::NORMAL ? panel->normalSpinPanel : panel->bonusSpinPanel;
         return shown && shown->isActive() && shown->layer() != 31;
+    }
+
+    /// How much shows of the object: the alpha of the most opaque of its materials, widgets and texts.
+    static float drawnAlpha(const Ref<SceneObject>& object)
+    {
+        float most = 0;
+        for (const auto& [material, alpha] : CommonSceneObject::getAlphaValueMapForSceneObject(object))
+            most = std::max(most, alpha);
+        for (const Ref<Widget>& widget : object->componentsInChildren<Widget>())
+            most = std::max(most, widget->alpha());
+        for (const Ref<RichText>& text : object->componentsInChildren<RichText>())
+            most = std::max(most, text->alpha());
+        return most;
     }
 };
 
@@ -86,35 +101,27 @@ TEST_F(TransitionPlayTest, ThePicksSlideInFromTheRightAndTheFreeSpinsSnowFadesIn
     server.force("aurora01", "free_spins");
     tap("Go/Spin");
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); }, 60);
-    const Ref<SceneObject> snow = FreeSpinGame::instance()->sceneObject()->find("Snow");
+    const Ref<SceneObject> freeSpins = FreeSpinGame::instance()->sceneObject();
+    const Ref<SceneObject> snow = freeSpins->find("Snow");
     ASSERT_TRUE(snow);
-    const auto alphaOf = [&] {
-        float least = 1;
-        for (const auto& [material, alpha] : CommonSceneObject::getAlphaValueMapForSceneObject(snow))
-            least = std::min(least, alpha);
-        return least;
-    };
-    // The symbols on the free spins' reels fade in with the snow, once the free spins have dealt them.
+    // The symbols on the free spins' reels fade in with the snow, once the free spins have dealt them. Our symbols
+    // are drawn by widgets and texts, so those are what must fade.
     const auto symbolAlpha = [] {
         const auto& engine = FreeSpinGame::instance()->engine;
-        if (!engine)
-            return 1.0f;
-        const Ref<SymbolAnimator> animator = engine->getAllSlotReels()[0]->visibleSymbols[0]->animator();
-        float least = 1;
-        for (const auto& [material, alpha] : CommonSceneObject::getAlphaValueMapForSceneObject(animator->sceneObject()))
-            least = std::min(least, alpha);
-        return least;
+        return engine ? drawnAlpha(engine->getAllSlotReels()[0]->visibleSymbols[0]->animator()->sceneObject()) : 1.0f;
     };
-    float faintest = alphaOf();
-    float faintestSymbol = symbolAlpha();
-    for (int step = 0; step < 60 * 4; ++step) {
+    // Until the base game has gone the free spins are drawn by no camera, and their fade has not begun.
+    waitFor("the free spins shown", [&] { return freeSpins->layer() != Layers::ID_HIDDEN; }, 60 * 4);
+    screenshot("aurora01_free_spins_fading_in.png");
+    EXPECT_LT(drawnAlpha(snow), 0.05f) << "the snow fades in from nothing";
+    EXPECT_LT(symbolAlpha(), 0.05f) << "and the symbols with it";
+    bool wasHalfWay = false;
+    for (int step = 0; step < 60 * 2; ++step) {
         frames(1);
-        faintest = std::min(faintest, alphaOf());
-        faintestSymbol = std::min(faintestSymbol, symbolAlpha());
+        wasHalfWay |= symbolAlpha() > 0.3f && symbolAlpha() < 0.7f;
     }
-    EXPECT_LT(faintest, 0.05f) << "the snow fades in from nothing";
-    EXPECT_GT(alphaOf(), 0.5f) << "to its own alpha";
-    EXPECT_LT(faintestSymbol, 0.05f) << "and the symbols with it";
+    EXPECT_TRUE(wasHalfWay) << "a fade, not a cut";
+    EXPECT_GT(drawnAlpha(snow), 0.5f) << "to its own alpha";
     EXPECT_GT(symbolAlpha(), 0.95f);
     waitUntilIdle();
     expectCreditsAgree();

@@ -1,7 +1,7 @@
 #include "bonus/transitions/BonusGameFadeInGameNonModule.h"
 
+#include "core/scene/AlphaRestoreData.h"
 #include "core/scene/CommonSceneObject.h"
-#include "platform/render/Material.h"
 #include "platform/templates/Description.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/engine/SlotEngine.h"
@@ -44,8 +44,8 @@ Routine BonusGameFadeInGameNonModule::doFade()
         co_yield nextFrame;
     for (int i = 0; i < fadeObjectAlphaMaps.count(); ++i) {
         if (const Ref<SceneObject> part = bonusSceneObjectsToFade[i]) {
-            StartCoroutine(CommonSceneObject::restoreAlphaValuesToSceneObjectFromMapOverTime(
-                part, fadeObjectAlphaMaps[i], TRANSITION_FADE_TIME));
+            StartCoroutine(
+                CommonSceneObject::fadeSceneObjectToOriginalAlpha(part, fadeObjectAlphaMaps[i], TRANSITION_FADE_TIME));
         }
     }
     co_yield RuxoWaitForSeconds(TRANSITION_FADE_TIME);
@@ -97,12 +97,11 @@ void BonusGameFadeInGameNonModule::hidePartsFrom(int first)
     // All are recorded before any is hidden, since one part may lie within another.
     for (int i = first; i < bonusSceneObjectsToFade.count(); ++i) {
         const Ref<SceneObject>& part = bonusSceneObjectsToFade[i];
-        fadeObjectAlphaMaps.push_back(part ? CommonSceneObject::getAlphaValueMapForSceneObject(part) : AlphaMap());
+        fadeObjectAlphaMaps.push_back(
+            part ? CommonSceneObject::getAlphaRestoreDataForSceneObject(part) : makeShared<AlphaRestoreData>());
     }
-    for (int i = first; i < bonusSceneObjectsToFade.count(); ++i) {
-        if (const Ref<SceneObject>& part = bonusSceneObjectsToFade[i])
-            CommonSceneObject::alphaSceneObject(part, 0);
-    }
+    for (int i = first; i < bonusSceneObjectsToFade.count(); ++i)
+        setAlpha(bonusSceneObjectsToFade[i], 0);
 }
 
 Routine BonusGameFadeInGameNonModule::hideSymbolsOnceDealt()
@@ -134,16 +133,22 @@ void BonusGameFadeInGameNonModule::addSymbolsToFade()
 
 void BonusGameFadeInGameNonModule::setPartsAlpha(float alpha)
 {
-    for (const Ref<SceneObject>& part : bonusSceneObjectsToFade) {
-        if (part)
-            CommonSceneObject::alphaSceneObject(part, alpha);
-    }
+    for (const Ref<SceneObject>& part : bonusSceneObjectsToFade)
+        setAlpha(part, alpha);
 }
 
 void BonusGameFadeInGameNonModule::setWingsAlpha(float alpha)
 {
     if (const Ref<SceneObject> wings = wingsOf(background); wings && includeWingsInFade)
-        CommonSceneObject::alphaSceneObject(wings, alpha);
+        setAlpha(wings, alpha);
+}
+
+void BonusGameFadeInGameNonModule::setAlpha(const Ref<SceneObject>& part, float alpha)
+{
+    if (!part)
+        return;
+    CommonSceneObject::alphaSceneObject(part, alpha);
+    CommonSceneObject::alphaUISceneObject(part, alpha);
 }
 
 } // namespace casino

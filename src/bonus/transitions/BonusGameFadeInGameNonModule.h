@@ -1,14 +1,10 @@
 #pragma once
 
 #include "bonus/transitions/BonusGameTransitionBaseNonModule.h"
-#include "platform/base/OrderedMap.h"
-
-namespace platform {
-class Material;
-} // namespace platform
 
 namespace casino {
 
+struct AlphaRestoreData;
 class ReelGameBackground;
 
 /// Fades the parts of a bonus in, each to the alpha that it was made with.
@@ -44,11 +40,11 @@ private:
     void addSymbolsToFade();
     void setPartsAlpha(float alpha);
     void setWingsAlpha(float alpha);
+    static void setAlpha(const Ref<SceneObject>& part, float alpha);
 
-    using AlphaMap = OrderedMap<Shared<Material>, float>;
-
-    /// One for each part to fade, at the same index.
-    List<AlphaMap> fadeObjectAlphaMaps;
+    /// One for each part to fade, at the same index: the alphas of its materials, and of the widgets and texts that
+    /// draw most of our parts (a symbol among them).
+    List<Shared<AlphaRestoreData>> fadeObjectAlphaMaps;
     /// The free spins' reels are yet to be dealt, and their symbols to be hidden.
     bool isWaitingForSymbols = false;
 };
