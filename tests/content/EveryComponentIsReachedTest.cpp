@@ -21,10 +21,7 @@ namespace {
 // is reached; the rest stand in one of the two lists below.
 
 /// Built and tested, but not placed in the game yet: each leaves this list in the change that places it.
-const std::set<std::string_view> pending = {
-    // The lobby's and the dialogs' pieces.
-    "BRAQSaleOption",
-};
+const std::set<std::string_view> pending = {};
 
 constexpr std::string_view kitPiece = "a kit piece that templates may use, tested on its own";
 constexpr std::string_view artCheckMarker =

@@ -58,6 +58,26 @@ TEST(CalendarTest, ReadsTheLengthsThatMoveTheClock)
         EXPECT_FALSE(StandIn::secondsIn(wrong)) << wrong;
 }
 
+// The happy hour's deal runs for the calendar's hour, on the hour, and without the calendar never.
+TEST_F(StandInTest, TheHappyHoursDealRunsForTheCalendarsHour)
+{
+    const auto window = [this] {
+        const DataNode parameters = client.logIn()["braq"]["1"]["25"]["parameters"];
+        return std::pair(
+            parameters.get("happy_hour_sale_start_date").asLong(), parameters.get("happy_hour_sale_end_date").asLong());
+    };
+    using Window = std::pair<int64_t, int64_t>;
+    const Window noWindow{0, 0};
+    const Window theHour{startTime, startTime + 3600};
+    EXPECT_EQ(window(), noWindow) << "The quiet tables have no calendar.";
+    server.overrideTables(DataNode::parse(R"({"settings": {"calendar": {"enabled": true}}})"));
+    // The schedule's hours count from its start, which the test's moment is a whole number of hours after.
+    EXPECT_EQ(window(), theHour);
+    server.overrideTables(DataNode::parse(R"({"settings": {"calendar": {"enabled": true, "happy_hour": {
+        "from": 1767571200, "rotation": [{"seconds": 1800}, {"name": "happy_hour", "seconds": 1800}]}}}})"));
+    EXPECT_EQ(window(), noWindow) << "Between two runs the deal has no window.";
+}
+
 TEST_F(StandInTest, OffersAnEventsMessageOfTheDayOnlyWhileTheEventRuns)
 {
     const auto offered = [this](const std::string& key) {

@@ -6,8 +6,12 @@
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/scrollers/PageScroller.h"
+#include "features/promotions/carousel/CarouselData.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
 #include "lobby/MainLobby.h"
 #include "media/text/Localize.h"
+#include "platform/base/Format.h"
 #include "platform/device/StoreBilling.h"
 #include "platform/render/Screen.h"
 #include "slots/display/SpinPanel.h"
@@ -428,6 +432,61 @@ TEST_F(BuyPageTest, APopcornSaleOffersItsPackagesAndBuysOneWithItsSale)
     EXPECT_EQ(clientCredits(), server.credits());
 }
 
+void showSampleSale(const std::string& dialogType);
+
+// The happy hour's two packages stand on rows of labels of their own, from the carousel's slide to the purchase.
+TEST_F(BuyPageTest, TheHappyHourOffersItsTwoPackagesOnRowsOfLabelsFromItsSlideAndBuysOne)
+{
+    const int64_t now = server.now();
+    serve(formatText(R"({{"login": {{"braq": {{"1": {{"25": {{"parameters": {{"happy_hour_sale_start_date": {0},
+        "happy_hour_sale_end_date": {1}}}}}}}}}}}}})",
+        now - 60, now + 1800));
+    startToLobby();
+    closeDialogs();
+    const Shared<BRAQSale> sale = BRAQSale::getActiveSale(BRAQSale::SaleType::HAPPY_HOUR);
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->saleName, "happy_hour");
+    const Shared<CarouselData> slide = CarouselData::findActiveByAction("happy_hour_sale");
+    ASSERT_TRUE(slide) << "The running sale brings in its slide.";
+    const int64_t before = server.credits();
+
+    // The player waits for the slide and taps it.
+    waitFor("the carousel", [] { return LobbyCarousel::instance() && isShown("Carousel/Strip"); });
+    LobbyCarousel::instance()->pageScroller->setScrollPosImmediate(CarouselData::looped.indexOf(slide));
+    seconds(0.6);
+    screenshot("happy_hour_slide.png");
+    tap("Carousel/Strip");
+    waitFor("the sale", [] { return Dialog::currentTypeKey() == "happy_hour_sale" && !Dialog::isAnimating(); });
+    const Ref<BRAQSaleDialog> dialog = Dialog::current().as<BRAQSaleDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->packageOptions.empty());
+    ASSERT_EQ(dialog->saleOptions.count(), 2);
+    EXPECT_EQ(dialog->creditPackagesLogString, "coins_5,coins_20");
+    EXPECT_EQ(textOf("Rows/One/Sale/Percent"), "50%");
+    EXPECT_EQ(textOf("Rows/One/Credits/Amount"), "180,000");
+    EXPECT_EQ(textOf("Rows/Two/Sale/Percent"), "100%");
+    EXPECT_EQ(textOf("Rows/Two/Credits/Amount"), "1,120,000");
+    EXPECT_EQ(textOf("Rows/Two/Vip/Amount"), "+2,000");
+    EXPECT_EQ(textOf("Rows/Two/Price/Label"), "$19.99");
+    EXPECT_FALSE(textOf("Timer/Time").empty());
+    screenshots("happy_hour_sale");
+
+    buyOnTheSheet("Rows/Two");
+    EXPECT_EQ(server.credits(), before + 1'120'000);
+    EXPECT_EQ(clientCredits(), server.credits());
+    expectNoCorrection();
+}
+
+TEST_F(BuyPageTest, ADealOfMoreRowsThanTheHappyHoursLayoutHasClosesItAfterItsFadeIn)
+{
+    startToLobby();
+    closeDialogs();
+    expectError("The BRAQAction packages and the dialog packages do not match");
+    showSampleSale("happy_hour_sale");
+    waitFor("the sale to come and go",
+        [this] { return timesLogged("do not match, cancelling dialog") > 0 && !Dialog::isShowing(); });
+}
+
 /// Opens a sale dialog of this type over the built-in popcorn deal.
 void showSampleSale(const std::string& dialogType)
 {
@@ -441,10 +500,21 @@ void showSampleSale(const std::string& dialogType)
     BRAQSaleDialog::showDialog(sale);
 }
 
+/// Opens the happy hour's sale over a deal of its own two packages.
+void showSampleHappyHour()
+{
+    BRAQAction::populateAll(JSON::parse(R"({"1": {"25": {"enabled": true, "parameters": {
+        "folder_name": "braq/happy_hour_sales/JXT/happy_hour", "happy_hour_sale_start_date": 1,
+        "happy_hour_sale_end_date": 2000000000, "group1_happy_hour_sale_package_1": "coins_5",
+        "group1_happy_hour_sale_package_1_bonus": 50, "group1_happy_hour_sale_package_2": "coins_20",
+        "group1_happy_hour_sale_package_2_bonus": 100}}}})"));
+    BRAQSaleDialog::showDialog(BRAQSale::getSale(BRAQSale::SaleType::HAPPY_HOUR));
+}
+
 } // namespace
 
 REGISTER_DIALOG_SAMPLE("popcorn_sale", [](GameTest&) { showSampleSale("popcorn_sale"); });
-REGISTER_DIALOG_SAMPLE("happy_hour_sale", [](GameTest&) { showSampleSale("happy_hour_sale"); });
+REGISTER_DIALOG_SAMPLE("happy_hour_sale", [](GameTest&) { showSampleHappyHour(); });
 REGISTER_DIALOG_SAMPLE("vip_sale", [](GameTest&) { showSampleSale("vip_sale"); });
 REGISTER_DIALOG_SAMPLE("payer_reactivation_sale", [](GameTest&) { showSampleSale("payer_reactivation_sale"); });
 

@@ -18,6 +18,7 @@
 #include "sdk/analytics/StatsManager.h"
 #include "store/purchases/PurchasablePackage.h"
 #include "store/sales/BRAQSale.h"
+#include "store/sales/BRAQSaleOption.h"
 #include "store/sales/BRAQSaleOptionSdfText.h"
 #include "store/vip/VIPLevel.h"
 
@@ -35,6 +36,7 @@ void BRAQSaleDialog::describe(Description<BRAQSaleDialog>& type)
         .field("playerVipPointsLabel", &BRAQSaleDialog::playerVipPointsLabel)
         .field("playerInfoTextSizer", &BRAQSaleDialog::playerInfoTextSizer)
         .field("packageOptions", &BRAQSaleDialog::packageOptions)
+        .field("saleOptions", &BRAQSaleDialog::saleOptions)
         .method("rejectButtonClicked", &BRAQSaleDialog::rejectButtonClicked);
 }
 
@@ -92,7 +94,7 @@ void BRAQSaleDialog::init()
         return;
     }
     const auto& packages = sale->action->newCreditPackages;
-    if (!packages.empty() && packages.size() == packageOptions.size()) {
+    if (!packages.empty() && packages.size() == packageOptions.size() + saleOptions.size()) {
         setPackages(packages);
         setLabels();
     } else {
@@ -105,7 +107,10 @@ void BRAQSaleDialog::init()
 void BRAQSaleDialog::setPackages(const List<Shared<BRAQAction::BRAQCreditPackage>>& packages)
 {
     for (size_t i = 0; i < packages.size(); ++i) {
-        packageOptions[i]->setOption(packages[i], sale);
+        if (i < packageOptions.size())
+            packageOptions[i]->setOption(packages[i], sale);
+        else
+            saleOptions[i - packageOptions.size()]->setOption(packages[i], sale);
         // A row whose package the store lacks hides itself, and its key is left out.
         if (!packages[i] || !packages[i]->package)
             continue;

@@ -11,6 +11,7 @@ class RichText;
 namespace casino {
 
 class BRAQSale;
+class BRAQSaleOption;
 class BRAQSaleOptionSdfText;
 
 /// Offers the packages of a limited-time sale over the sale's own art, until its window closes. Each edition's layout
@@ -37,6 +38,9 @@ public:
     Ref<RichText> playerVipPointsLabel;
     Ref<Transform> playerInfoTextSizer;
     List<Ref<BRAQSaleOptionSdfText>> packageOptions;
+    /// The rows of a layout on widget labels, which follow those above: the deal's packages fill the rows of both
+    /// lists in turn, and must be exactly as many.
+    List<Ref<BRAQSaleOption>> saleOptions;
     std::string creditPackagesLogString;
     bool shouldClose = false;
     Shared<BRAQSale> sale;
