@@ -242,6 +242,9 @@ void Machine::force(Round& round, const std::string& name) const
 {
     round.isSteered = true;
     round.aim = aimNamed(name).value_or(round.aim);
+    // A recipe of the type "big_win" aims the spin as that word does, so that a tester's tier can ask for it.
+    if (const Generator* named = findGenerator(name))
+        round.aim = aimNamed(named->recipe["type"].asString()).value_or(round.aim);
     for (const Generator* generator = findGenerator(name); generator; generator = generator->parent) {
         if (!round.isForced(*generator))
             round.forced.push_back(generator);

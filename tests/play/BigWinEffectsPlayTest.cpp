@@ -1,3 +1,5 @@
+#include "core/data/Data.h"
+#include "platform/input/KeyCode.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -14,12 +16,15 @@ namespace casino {
 
 namespace {
 
+// The developer's B key brings the big win, as a tester would ask for it.
 TEST_F(MachinePlayTest, TeddysShadowFadesInToAQuarterBehindTheBigWinAndOutWithIt)
 {
     enter("ted01");
     const Held<SlotBaseGame> game = SlotBaseGame::instance();
-    server.force("ted01", "big_win");
-    tap("Go/Spin");
+    waitFor("the machine", isMachineIdle);
+    Data::debugMode = true;
+    pressKey(KeyCode::B);
+    Data::debugMode = false;
     waitFor("the big win", [&] { return static_cast<bool>(game->bigWinSceneObject); });
     const Ref<Ted01BigWinEffect> effect = game->bigWinSceneObject->component<Ted01BigWinEffect>();
     ASSERT_TRUE(effect);

@@ -368,6 +368,22 @@ TEST_F(MachineTest, TheBalanceFollowsThePublishedPayTables)
     }
 }
 
+TEST_F(MachineTest, ATestersBigWinTierPaysABigWinEachTimeItIsForced)
+{
+    variant(R"({"features": [{"type": "wild_reels"}, {"type": "big_win", "name": "tester_big_win", "tier": 7}]})");
+    const DataNode gameData = logInAndFetchGameData();
+    // The smallest wager times the global big win threshold.
+    const int64_t bigWin = 1000 * 10;
+    for (int spin = 0; spin < 6; ++spin) {
+        const int64_t before = server.credits();
+        const DataNode reply = client.act(
+            "slots_spin15", DataNode::object({{"game", key()}, {"flat_wager_amount", 3000}, {"tier_id", 7}}));
+        const int64_t won = 3 * clientSum(gameData, eventOf(reply, "slots_outcome"));
+        EXPECT_GT(won, 3 * bigWin) << "spin " << spin;
+        EXPECT_EQ(reply["ending_credits"].asLong(), before - 3000 + won);
+    }
+}
+
 /// The first object at any depth whose key has that value.
 const DataNode* findWith(const DataNode& node, std::string_view key, const DataNode& value)
 {

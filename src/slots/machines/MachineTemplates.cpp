@@ -381,7 +381,7 @@ void addTieredRecipes(const DataNode& node, bool isFeature, List<std::pair<DataN
 }
 
 /// Puts each recipe that has a `tier` on a tester's key. Free spins take G and the first other bonus C, features M
-/// and W, and whatever finds its key taken gets the next digit from 0.
+/// and W, a big win B, and whatever finds its key taken gets the next digit from 0.
 DataNode forcedOutcomesOf(const DataNode& record)
 {
     DataNode list = DataNode::array();
@@ -412,7 +412,10 @@ DataNode forcedOutcomesOf(const DataNode& record)
     for (const auto& [recipe, isFeature] : others) {
         if (keyedTiers.contains(recipe["tier"]) || recipe["type"].asString() == "tester_stops")
             continue;
-        put(recipe, isFeature ? List<std::string>{"MUTATION", "SECONDARY_MUTATION"} : bonusKind(recipe));
+        if (recipe["type"].asString() == "big_win")
+            put(recipe, {"BIG_WIN"});
+        else
+            put(recipe, isFeature ? List<std::string>{"MUTATION", "SECONDARY_MUTATION"} : bonusKind(recipe));
     }
     return list;
 }
