@@ -137,7 +137,7 @@ constexpr const char* firstMachine = "ani04";
 // A new player's first visit, by taps alone, meets each live feature that the calendar runs for everyone: the super
 // streak where the daily bonus is collected, a video to watch for credits beside it, the charm that the account starts
 // with, the daily race and the machine's tournament as the first machine opens, the week's quest and the week's
-// campaign of challenges.
+// campaign of challenges, whose first mission a few more spins meet.
 TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar)
 {
     startToLobby();
@@ -215,6 +215,18 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
     meets("the daily race",
         DailyRace::isUp && DailyRace::cachedRacers.userMember && DailyRace::cachedRacers.userMember->credits > 0);
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the spins";
+
+    // Played on, the week's first mission is met at its fifteenth spin, and its dialog pays what the server booked.
+    for (int tries = 0; tries < 30 && spinsOf(server, firstMachine) < 15; ++tries) {
+        server.force(firstMachine, "loss");
+        spin();
+    }
+    const bool isMissionPaid = CampaignDirector::robust && CampaignDirector::robust->currentEventIndex == 1
+        && server.credits() == SlotsPlayer::instance()->credits->amount;
+    meets("the campaign's first mission, in the spin that met it", isMissionPaid && !Dialog::isShowing());
+    closeDialogs();
+    settle();
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the mission";
 
     EXPECT_TRUE(missing.empty()) << "A first visit did not meet: " << join(missing, ", ");
 }

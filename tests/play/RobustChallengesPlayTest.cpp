@@ -31,7 +31,6 @@
 #include "slots/display/SpinPanelMVL.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
-#include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
@@ -169,7 +168,10 @@ TEST_F(RobustChallengesPlayTest, AMissionMetInPlayRevealsItsGoalsAndPrizesAndPay
     EXPECT_EQ(credits(), server.credits());
 }
 
-TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceThoughASpinGoesBeforeItsCollect)
+// The spin that meets a mission ends once the mission's dialog has closed, so that no autospin's wager goes under it,
+// where the spin ended before the dialog came and the next wager found the server's balance with the prize in it; and
+// until the collect the balance that the client expects of the server leaves the booked prize out.
+TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceAtItsCollectAndNoSpinGoesBeforeIt)
 {
     serveCampaign(campaignJson());
     startToLobby();
@@ -179,15 +181,18 @@ TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceThoughASpinGoesBe
     waitFor("the machine", isMachineIdle);
     server.force("orchard01", "loss");
     tap("Go/Spin");
-    waitForDialog("robust_challenges_complete");
-    const Ref<RobustChallengesComplete> dialog = Dialog::current().as<RobustChallengesComplete>();
-    ASSERT_TRUE(dialog);
+    waitFor("the reels to stop", [] { return SlotBaseGame::instance()->engine->isStopped(); });
+    waitFor("the mission's dialog or the spin's end", [] { return Dialog::isShowing() || isMachineIdle(); });
+    EXPECT_EQ(Dialog::currentTypeKey(), "robust_challenges_complete");
     EXPECT_EQ(server.credits(), credits() + 25000) << "The server books the mission's credits as it is met.";
 
-    // An autospin's wager goes to the server while the prize waits to be collected.
-    server.force("orchard01", "loss");
-    ASSERT_NO_FATAL_FAILURE(wagerWhileABookedPrizeWaits([this] { frames(1); }));
-    ASSERT_TRUE(SlotBaseGame::instance()->engine->isStopped());
+    // Long enough for the dialog to offer its collect button.
+    for (int frame = 0; frame < 600; ++frame) {
+        frames(1);
+        ASSERT_TRUE(SlotBaseGame::instance()->isGameBusy()) << "The spin waits for the mission's dialog, at " << frame;
+        if (!Server::waitingForActionsResponse)
+            ASSERT_EQ(credits(), Server::shouldHaveCredits) << "The balances part at frame " << frame;
+    }
     const int64_t beforeCollect = credits();
     tap("Sizer/Collect");
     EXPECT_EQ(credits(), beforeCollect + 25000) << "Collecting pays the prize, once.";
@@ -197,6 +202,7 @@ TEST_F(RobustChallengesPlayTest, APrizeBookedAtTheWinIsPaidOnceThoughASpinGoesBe
             << "The balances part at frame " << frame << " after the collect";
     }
     closeDialogs();
+    waitFor("the spin to end", isMachineIdle);
     spinALoss("orchard01");
     settle();
     EXPECT_EQ(credits(), server.credits());

@@ -19,6 +19,8 @@
 #include "store/charms/CharmsMeterInGame.h"
 #include "store/mysterygift/MysteryGift.h"
 
+#include <algorithm>
+
 namespace casino {
 
 namespace {
@@ -26,6 +28,12 @@ namespace {
 bool isDialogDownloading()
 {
     return Dialog::instance() && Dialog::instance()->isDownloadingTexture();
+}
+
+bool isDialogQueued()
+{
+    return std::ranges::any_of(ToDoList::instance()->queue,
+        [](const Shared<ToDoList::Queued>& entry) { return entry->dialogType != nullptr; });
 }
 
 bool hasRaceMilestoneToShow()
@@ -88,8 +96,14 @@ Routine ReelGame::doSpecialWins(SpecialWinSurfacing surfaceTime)
         for (const Shared<ChallengeCampaign>& campaign : CampaignDirector::campaigns.values()) {
             if (!campaign->shouldProcess())
                 continue;
+            // Asked before the queue is played out, which empties it: a mission's dialog holds the spin until it has
+            // closed, so that no autospin goes on under it.
+            const bool opensDialog = campaign->shouldShowDialog();
             co_yield RoutineRunner::instance()->StartCoroutine(campaign->startProcessCompletionInQueue());
-            if (campaign->shouldShowDialog())
+            // The campaign's redraw waits in the to-do list for the spin's end, so only a dialog on its way holds it.
+            while (opensDialog && !Dialog::isShowing() && !isDialogDownloading() && isDialogQueued())
+                co_yield nextFrame;
+            if (opensDialog && (Dialog::isShowing() || isDialogDownloading()))
                 co_yield StartCoroutine(waitForSpecialWinDialog());
         }
     }
