@@ -163,6 +163,20 @@ TEST_F(FriendSelectorPlayTest, TheLobbyInvitesFriendsWhoDoNotPlay)
     waitFor("the selector to close", [&] { return !dialog; });
 }
 
+// One of the player's friends has an accented name, which the search finds whatever the case typed.
+TEST_F(FriendSelectorPlayTest, TheSearchFindsAFriendWhoseNameBeginsWithAnAccentedCapitalTypedInLowerCase)
+{
+    const Ref<MFSDialog> dialog = openTheInviteList();
+    ASSERT_TRUE(dialog);
+    tap("Sizer/Search/Field");
+    typeText("élodie");
+    seconds(0.5);
+    ASSERT_EQ(dialog->shownFriends.count(), 1);
+    EXPECT_EQ(dialog->shownFriends[0]->fullName(), "Élodie Moss");
+    waitForText("Élodie Moss");
+    screenshot("friend_selector_search_accented.png");
+}
+
 // The lobby's friends list and the selector show their rows in a dark well. The rows must lie over it: under it, the
 // well dims each of them to a dull grey, and only a rim of a few pixels shows the row on top.
 TEST_F(FriendSelectorPlayTest, TheFriendsListsAndTheSelectorsRowsLieOverTheirWell)
