@@ -76,6 +76,21 @@ bool isPromoted(const DataNode& record, const DataNode& state)
     return record["lobby"]["xpromo"].has("app") && !state.get("is_permanent_unlock").asBool();
 }
 
+/// Our other app, installed on the player's device, opens the machines that it promotes for good, each announced as
+/// the cross-promotion's unlock.
+void appInstalled(Player& player, const DataNode& action)
+{
+    const std::string app = action["app_id"].asString();
+    DataNode& played = player.state("slots");
+    for (const auto& [key, record] : player.world.content.machines().members()) {
+        if (app.empty() || record["lobby"]["xpromo"]["app"].asString() != app || !isPromoted(record, played.get(key)))
+            continue;
+        played[key]["is_permanent_unlock"] = true;
+        player.raise(
+            "game_unlock", DataNode::object({{"game_key", key}, {"feature", "xpromo"}, {"xpromo_target", app}}));
+    }
+}
+
 void addToLogin(Player& player, DataNode& login)
 {
     const DataNode& machines = player.world.content.machines();
@@ -108,6 +123,7 @@ STANDIN_FEATURE(SlotPlay)
     registry.action("slots_start_game", startGame);
     registry.action("slots_spin15", spin);
     registry.action("slots_spin_dev", spin);
+    registry.action("app_installed", appInstalled);
     registry.loginData.push_back(addToLogin);
 }
 

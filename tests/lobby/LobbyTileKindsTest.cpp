@@ -1,5 +1,6 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/scene/CommonSceneObject.h"
+#include "dialogs/Dialog.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/VOZCampaign.h"
 #include "features/campaigns/VOZLobby.h"
@@ -16,6 +17,7 @@
 #include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "lobby/options/LobbyOptionButtonVOZGame.h"
 #include "lobby/options/LobbyOptionParticleMode.h"
+#include "platform/device/OtherApps.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
@@ -24,6 +26,8 @@
 #include "platform/storage/Settings.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
+#include "services/AppsManager.h"
+#include "standin/core/Player.h"
 #include "tests/support/GameTest.h"
 #include "ui/MobileUIUtil.h"
 
@@ -204,6 +208,57 @@ TEST_F(LobbyTileKindsTest, TheJXTLobbyGivesAMachineThatAnotherAppUnlocksALearnMo
     tile->OnClick();
     waitForDialog("motd");
     EXPECT_EQ(textOf("Subheading"), "Kitchen Cauldron is free with our other app");
+}
+
+// The message's "Get the app" goes to the device's store, which installs our other app; the next tap tells the server,
+// which opens the machine for good: it is announced as our other game's thanks, and the lobby reloads with it to play.
+TEST_F(LobbyTileKindsTest, GettingTheOtherAppOpensKitchenCauldronForGoodAndTheLobbyReloadsWithIt)
+{
+    startToLobby();
+    closeDialogs();
+    const auto learnMoreTile = [] {
+        const auto tiles = MainLobby::instance()->sceneObject()->componentsInChildren<LobbyOptionButtonLearnMore3D>();
+        return tiles.empty() ? Ref<LobbyOptionButtonLearnMore3D>() : tiles.front();
+    };
+    seconds(1);
+    ASSERT_TRUE(learnMoreTile());
+    learnMoreTile()->OnClick();
+    waitForDialog("motd");
+    EXPECT_FALSE(OtherApps::current().installed.valueOr(AppsManager::PQN_SLOTS_ID, false));
+    tap("Sizer/Content/Option1");
+    waitFor("the message to close", [] { return !Dialog::isShowing(); });
+    EXPECT_TRUE(OtherApps::current().installed.valueOr(AppsManager::PQN_SLOTS_ID, false))
+        << "The device's store installs the app of the page.";
+    const auto isOpenForGood = [this] {
+        bool isOpen = false;
+        server.withPlayer([&](standin::Player& player) {
+            isOpen = player.state("slots").get("gen01").get("is_permanent_unlock").asBool();
+        });
+        return isOpen;
+    };
+    EXPECT_FALSE(isOpenForGood()) << "Nothing is open before the app is.";
+
+    learnMoreTile()->OnClick();
+    waitForDialog("game_unlocked");
+    EXPECT_TRUE(isOpenForGood());
+    EXPECT_TRUE(showsText("Thank you for playing our other game!"));
+    seconds(2);
+    screenshot("lobby/xpromo_unlocked.png");
+    tap("Sizer/Close");
+    waitForText("The game will reload to add your new machine.");
+    closeDialogs();
+    reachLobby();
+    closeDialogs();
+    const Shared<LobbyGame> game = LobbyGame::find("gen01");
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->xp->isPermanentUnlock);
+    EXPECT_FALSE(game->xp->isSkuGameUnlock) << "The offer is over.";
+    EXPECT_TRUE(game->isUnlocked);
+    EXPECT_FALSE(learnMoreTile());
+    EXPECT_EQ(game->tryLaunch(false), LobbyGame::LaunchResult::LAUNCHED);
+
+    restart();
+    EXPECT_TRUE(OtherApps::current().installed.valueOr(AppsManager::PQN_SLOTS_ID, false)) << "The device keeps it.";
 }
 
 // The settings' performance switch takes the glow from behind every machine of the lobby, and gives it back.

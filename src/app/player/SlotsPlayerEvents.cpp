@@ -191,7 +191,12 @@ Routine SlotsPlayer::unlockEvent(Shared<JSON> data)
 
 void SlotsPlayer::unlockGame(const std::string& eventName, const std::string& gameKey)
 {
-    if (const auto option = LobbyOption::activeGameOption(gameKey); option && !option->game->isUnlocked)
+    // A machine that our other app promotes counts as open while it is offered, though only the server's unlock opens
+    // it for good; that unlock is announced too, and the lobby reloads with the machine in it.
+    const auto option = LobbyOption::activeGameOption(gameKey);
+    const bool isOffered =
+        option && option->game->xp && option->game->xp->isSkuGameUnlock && !option->game->xp->isPermanentUnlock;
+    if (option && (!option->game->isUnlocked || isOffered))
         unlockForGood(option->game);
     if (!eventName.empty())
         RequestAction::declineEvent(eventName);

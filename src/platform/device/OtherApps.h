@@ -24,9 +24,15 @@ struct Contact {
     std::string number;
 };
 
-/// The other apps of a phone. A desktop has none of them, so requests are recorded, and tests fill in the rest.
+/// The other apps of a phone. A desktop has none of them, so requests are recorded, and tests fill in the rest. The
+/// device's store stands in for the phone's: a store page of an app that it lists installs that app, as the page's
+/// Install would, and the device keeps it installed.
 struct OtherApps {
     static OtherApps& current();
+
+    /// Installs the app whose store page this is, when content/device/store_apps.json lists it; the query of the
+    /// address does not count. Whether it was such a page.
+    static bool installFromStorePage(const std::string& address);
 
     List<AppRequest> requests;
     /// By package name: whether the app is enabled.

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
+#include "platform/device/OtherApps.h"
 #include "platform/engine/Engine.h"
 
 #include <spawn.h>
@@ -51,6 +52,9 @@ bool ExternalLinks::open(const std::string& address)
         return false;
     }
     openedAddresses.push_back(address);
+    // The device's store answers the store pages of the apps that it lists, in place of a browser.
+    if (OtherApps::installFromStorePage(address))
+        return true;
     const bool hasWindow = Engine::exists() && !Engine::current().options().headless;
     return !hasWindow || launchOpener(address);
 }
