@@ -1,5 +1,6 @@
 #include "media/art/CabinetLook.h"
 
+#include "media/art/Backdrop.h"
 #include "media/art/Scenery.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
@@ -30,6 +31,8 @@ struct Dress {
     std::string rim;
     std::string font;
     Tint tint = Tint::GOLD;
+    int look = 0;
+    bool mirrored = false;
 };
 
 /// The colour a share of the way to white.
@@ -71,9 +74,30 @@ std::string itemOf(const DataNode& list, size_t index, const std::string& otherw
     return items.empty() ? otherwise : items[static_cast<int>(index % static_cast<size_t>(items.count()))].asString();
 }
 
+/// The look of the sky behind a machine: of those that no earlier machine of its scene wears, the one that best fits
+/// the words of its title, counted on from its place in the lobby's order, so that neighbours differ in every layer.
+int lookFor(size_t place, const DataNode& theme, const std::set<int>& worn)
+{
+    const std::string scene = theme["scenery"].asString();
+    const int looks = Backdrop::looks(scene);
+    int best = static_cast<int>(place % static_cast<size_t>(looks));
+    int bestFit = -1;
+    for (int step = 0; step < looks; ++step) {
+        const int look = static_cast<int>((place + static_cast<size_t>(step)) % static_cast<size_t>(looks));
+        if (worn.contains(look))
+            continue;
+        if (const int fit = Backdrop::fitOf(theme, scene, look); fit > bestFit) {
+            best = look;
+            bestFit = fit;
+        }
+    }
+    return best;
+}
+
 /// The dress of each of a scene's machines, taken in the order in which the lobby opens them: each takes the first
 /// pairing of rim and face, counted on from its place in that order, that no earlier machine of the scene with the
-/// same symbol frame wears, so that no two machines of a scene dress alike while the pairings last.
+/// same symbol frame wears, so that no two machines of a scene dress alike while the pairings last; and a sky that
+/// none of them wears.
 void dressScene(const std::string& scene, List<std::tuple<int, std::string, DataNode>> machines,
     OrderedMap<std::string, Dress>& dresses)
 {
@@ -85,6 +109,7 @@ void dressScene(const std::string& scene, List<std::tuple<int, std::string, Data
     const size_t fonts = std::max<size_t>(1, choices["fonts"].items().size());
     const size_t pairings = rims * fonts;
     std::set<std::tuple<std::string, std::string, std::string>> worn;
+    std::set<int> skies;
     for (size_t place = 0; place < machines.size(); ++place) {
         const auto& [level, key, theme] = machines[static_cast<int>(place)];
         const std::string frame = theme["symbol_frame"].asString();
@@ -104,6 +129,9 @@ void dressScene(const std::string& scene, List<std::tuple<int, std::string, Data
         worn.insert({frame, dress.rim, dress.font});
         // Every third machine of a scene keeps the gold, so that the tints spread as the rims do.
         dress.tint = static_cast<Tint>(place % TINTS);
+        dress.look = lookFor(place, theme, skies);
+        dress.mirrored = place % 2 == 1;
+        skies.insert(dress.look);
         dresses.set(key, dress);
     }
 }
@@ -151,12 +179,17 @@ DataNode CabinetLook::themed(const DataNode& theme, const std::string& key)
         // A machine that the lobby does not have yet is dressed by its key alone.
         const DataNode choices = choicesOf(theme["scenery"].asString());
         dress = {itemOf(choices["rims"], crc32Of(key), "classic"),
-            itemOf(choices["fonts"], crc32Of(key + "title"), "script"), static_cast<Tint>(crc32Of(key) % TINTS)};
+            itemOf(choices["fonts"], crc32Of(key + "title"), "script"), static_cast<Tint>(crc32Of(key) % TINTS),
+            static_cast<int>(
+                crc32Of(key + "sky") % static_cast<uint32_t>(Backdrop::looks(theme["scenery"].asString()))),
+            crc32Of(key) % 2 == 1};
     }
     if (filled["rim"].asString().empty())
         filled["rim"] = dress.rim;
     if (filled["title_font"].asString().empty())
         filled["title_font"] = dress.font;
+    if (filled["backdrop"].asString().empty())
+        filled["backdrop"] = Backdrop::nameOf(filled["scenery"].asString("stars"), dress.look, dress.mirrored);
     tintTitle(filled, dress.tint);
     return filled;
 }

@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::string_view FOLDER = "art/scenery";
 
-/// Whether a word of the title begins with the scene's word, so that "harbo" finds both "Harbor" and "Harbour".
-bool titleHas(const std::string& title, const std::string& word)
+} // namespace
+
+bool Scenery::titleHas(const std::string& title, const std::string& word)
 {
     for (size_t place = title.find(word); place != std::string::npos; place = title.find(word, place + 1)) {
         if (place == 0 || !isalpha(static_cast<unsigned char>(title[place - 1])))
@@ -23,8 +24,6 @@ bool titleHas(const std::string& title, const std::string& word)
     }
     return false;
 }
-
-} // namespace
 
 List<std::string> Scenery::scenes()
 {

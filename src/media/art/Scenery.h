@@ -16,6 +16,10 @@ public:
     /// or else one picked by the machine's key.
     static DataNode themed(const DataNode& theme, const std::string& key);
 
+    /// Whether a word of the title, in lower case, begins with the word, so that "harbo" finds both "Harbor" and
+    /// "Harbour".
+    static bool titleHas(const std::string& title, const std::string& word);
+
     /// The scenes that the kit has, in order.
     static List<std::string> scenes();
 };

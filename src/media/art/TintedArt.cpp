@@ -3,6 +3,8 @@
 // In the file, {1}, {2} and so on stand for the colours of the name in order, {1+30} for the first one 30 % of the way
 // to white, and {1-30} for it 30 % of the way to black. A colour that the name leaves out is the last that it gives.
 
+#include "media/art/TintedArt.h"
+
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/math/Color.h"
@@ -31,7 +33,9 @@ Color shade(std::string_view placeholder, const List<Color>& colors)
     return mix(color, percent > 0 ? Color::white() : Color::black(), std::abs(percent) / 100);
 }
 
-std::string paint(std::string_view svg, const List<Color>& colors)
+} // namespace
+
+std::string TintedArt::paint(std::string_view svg, const List<Color>& colors)
 {
     std::string painted;
     while (true) {
@@ -44,21 +48,28 @@ std::string paint(std::string_view svg, const List<Color>& colors)
     }
 }
 
-Shared<Texture> tintedArt(const std::string& name)
+std::optional<List<Color>> TintedArt::colorsOf(const std::string& name)
 {
     const List<std::string> parts = split(name, '#');
-    if (parts.count() < 2)
-        return nullptr;
-
     List<Color> colors;
     for (int i = 1; i < parts.count(); ++i) {
         const std::optional<Color> color = Color::fromHex(parts[i]);
         if (!color)
-            return nullptr;
+            return std::nullopt;
         colors.push_back(*color);
     }
-    const std::optional<std::string> svg = Resources::read(parts[0] + ".svg");
-    return svg ? Texture::tryFromBytes(paint(*svg, colors), name) : nullptr;
+    return colors;
+}
+
+namespace {
+
+Shared<Texture> tintedArt(const std::string& name)
+{
+    const std::optional<List<Color>> colors = TintedArt::colorsOf(name);
+    if (!colors || colors->empty())
+        return nullptr;
+    const std::optional<std::string> svg = Resources::read(name.substr(0, name.find('#')) + ".svg");
+    return svg ? Texture::tryFromBytes(TintedArt::paint(*svg, *colors), name) : nullptr;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "media/art/Scenery.h"
 
+#include "media/art/Backdrop.h"
 #include "media/art/CabinetLook.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
@@ -55,11 +56,13 @@ TEST_F(SceneryTest, TheTitleChoosesTheSceneAndANamedOneStays)
 }
 
 // Two machines of one scene differ in the dress round their reels: the symbol frame, the rim, the title's face or its
-// tint, where before the machines of a scene with one frame were alike but for a shade of their colours.
+// tint, where before the machines of a scene with one frame were alike but for a shade of their colours; and no two
+// stand before the same sky, whatever their colours, where before a scene's machines shared one drawing.
 TEST_F(SceneryTest, NoTwoMachinesDressAlike)
 {
     const List<std::string> rims = CabinetLook::rims();
     std::map<std::string, std::string> wornBy;
+    std::map<std::string, std::string> backdropOf;
     for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
         const DataNode theme = SymbolFrame::themed(Resources::data("machines/" + key + "/machine")->get("theme"), key);
         const std::string rim = theme["rim"].asString();
@@ -71,6 +74,72 @@ TEST_F(SceneryTest, NoTwoMachinesDressAlike)
             + theme["title_font"].asString() + " " + theme["title_bottom"].asString("gold");
         const auto [worn, isNew] = wornBy.emplace(dress, key);
         EXPECT_TRUE(isNew) << key << " dresses as " << worn->second << " does: " << dress;
+
+        // The mirrored scene is the same drawing turned round, so it does not count as a sky of its own.
+        std::string backdrop = theme["backdrop"].asString();
+        ASSERT_TRUE(backdrop.starts_with("backdrops/" + theme["scenery"].asString() + "-")) << key << ": " << backdrop;
+        EXPECT_TRUE(Texture::tryFind(backdrop + theme["palette"]["background"].asString()
+            + theme["palette"]["accent"].asString() + theme["palette"]["frame"].asString()))
+            << key << " has no backdrop " << backdrop;
+        if (backdrop.ends_with("-mirrored"))
+            backdrop.resize(backdrop.size() - std::string_view("-mirrored").size());
+        const auto [shown, isOwn] = backdropOf.emplace(backdrop, key);
+        EXPECT_TRUE(isOwn) << key << " stands before the sky of " << shown->second << ": " << backdrop;
+    }
+}
+
+// Each layer of a look is drawn: a look that differs from another in only its sky, its light, its air or its turn
+// paints other pixels, and a name that the painter does not know finds no picture.
+TEST_F(SceneryTest, EachLayerOfABackdropChangesItsPicture)
+{
+    const std::string colours = "#5c3a1a#7ec850#d7a14b";
+    const auto picture = [&](const std::string& name) {
+        const Shared<Texture> texture = Texture::tryFind(name + colours);
+        EXPECT_TRUE(texture) << name;
+        return texture ? texture->image() : Image();
+    };
+    const Image plain = picture("backdrops/hills-glow-sun-clouds");
+    ASSERT_EQ(plain.width(), 960);
+    for (const std::string other :
+        {"backdrops/hills-dusk-sun-clouds", "backdrops/hills-glow-moon-clouds", "backdrops/hills-glow-sun-petals",
+            "backdrops/hills-glow-sun-clouds-mirrored", "backdrops/waves-glow-sun-clouds"}) {
+        const Image changed = picture(other);
+        ASSERT_EQ(changed.width(), plain.width()) << other;
+        int differing = 0;
+        for (int y = 0; y < plain.height(); y += 4) {
+            for (int x = 0; x < plain.width(); x += 4)
+                differing += plain.at(x, y) != changed.at(x, y);
+        }
+        EXPECT_GT(differing, plain.width() * plain.height() / 16 / 50) << other << " looks as the plain one does";
+    }
+    for (const std::string unknown : {"backdrops/hills-glow-sun", "backdrops/hills-noon-sun-clouds",
+             "backdrops/hills-glow-sun-clouds-turned", "backdrops/nowhere-glow-sun-clouds"})
+        EXPECT_FALSE(Texture::tryFind(unknown + colours)) << unknown;
+}
+
+// A title's words choose its sky, light and air among the looks of its scene, and neighbours in the lobby that ask for
+// nothing differ in every layer.
+TEST_F(SceneryTest, ATitleAsksForItsSkyAndNeighboursDifferInEveryLayer)
+{
+    const DataNode night = DataNode::object({{"title", "Midnight Reef"}});
+    int best = 0;
+    for (int look = 0; look < Backdrop::looks("waves"); ++look) {
+        if (Backdrop::fitOf(night, "waves", look) == 3) {
+            const Backdrop::Look asked = Backdrop::lookAt("waves", look);
+            EXPECT_EQ(asked.sky + " " + asked.light + " " + asked.air, "night moon bubbles");
+            ++best;
+        }
+    }
+    EXPECT_EQ(best, 1);
+    for (const std::string& scene : Scenery::scenes()) {
+        std::set<std::string> names;
+        for (int look = 0; look < Backdrop::looks(scene); ++look)
+            names.insert(Backdrop::nameOf(scene, look, false));
+        EXPECT_EQ(static_cast<int>(names.size()), Backdrop::looks(scene)) << "Some looks of " << scene << " repeat.";
+        for (int look = 0; look + 1 < Backdrop::looks(scene); ++look) {
+            const Backdrop::Look one = Backdrop::lookAt(scene, look), next = Backdrop::lookAt(scene, look + 1);
+            EXPECT_TRUE(one.sky != next.sky && one.light != next.light && one.air != next.air) << scene << " " << look;
+        }
     }
 }
 

@@ -1,0 +1,96 @@
+#include "media/art/Backdrop.h"
+
+#include "media/art/Scenery.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Resources.h"
+
+namespace casino {
+
+using namespace platform;
+
+namespace {
+
+/// The first choice whose words begin a word of the title, or nothing.
+std::string askedFor(const std::string& title, const DataNode& words)
+{
+    for (const auto& [choice, list] : words.members()) {
+        for (const DataNode& word : list.items()) {
+            if (word.isString() && Scenery::titleHas(title, word.asString()))
+                return choice;
+        }
+    }
+    return {};
+}
+
+Shared<const DataNode> table()
+{
+    const Shared<const DataNode> data = Resources::data("themes/backdrops");
+    return data ? data : makeShared<const DataNode>();
+}
+
+/// What of one kind suits the scene, or everything of it if the table names none.
+List<std::string> suiting(const std::string& scene, const std::string& kind, const List<std::string>& all)
+{
+    List<std::string> names;
+    const Shared<const DataNode> choices = table();
+    for (const DataNode& name : (*choices)["scenes"][scene][kind].items()) {
+        if (all.contains(name.asString()))
+            names.push_back(name.asString());
+    }
+    return names.empty() ? all : names;
+}
+
+} // namespace
+
+const List<std::string>& Backdrop::skies()
+{
+    static const List<std::string> names = {"glow", "dusk", "night", "day"};
+    return names;
+}
+
+const List<std::string>& Backdrop::lights()
+{
+    static const List<std::string> names = {"rays", "sun", "moon", "beams", "aurora"};
+    return names;
+}
+
+const List<std::string>& Backdrop::airs()
+{
+    static const List<std::string> names = {
+        "bokeh", "sparkles", "clouds", "birds", "confetti", "bubbles", "snow", "lanterns", "petals"};
+    return names;
+}
+
+int Backdrop::looks(const std::string& scene)
+{
+    return skies().count() * suiting(scene, "lights", lights()).count() * suiting(scene, "airs", airs()).count();
+}
+
+Backdrop::Look Backdrop::lookAt(const std::string& scene, int index)
+{
+    const List<std::string> light = suiting(scene, "lights", lights());
+    const List<std::string> air = suiting(scene, "airs", airs());
+    return {skies()[index % skies().count()], light[index % light.count()], air[index % air.count()]};
+}
+
+std::string Backdrop::nameOf(const std::string& scene, int look, bool mirrored)
+{
+    const Look parts = lookAt(scene, look);
+    return "backdrops/" + scene + "-" + parts.sky + "-" + parts.light + "-" + parts.air + (mirrored ? "-mirrored" : "");
+}
+
+int Backdrop::fitOf(const DataNode& theme, const std::string& scene, int look)
+{
+    const Shared<const DataNode> table = casino::table();
+    const DataNode& words = *table;
+    const std::string title = toLower(theme["title"].asString());
+    const Look parts = lookAt(scene, look);
+    const auto asks = [&](const char* kind, const std::string& has) {
+        const std::string asked = askedFor(title, words[kind]);
+        return !asked.empty() && asked == has ? 1 : 0;
+    };
+    return asks("skies", parts.sky) + asks("lights", parts.light) + asks("airs", parts.air);
+}
+
+} // namespace casino

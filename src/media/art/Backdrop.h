@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace platform {
+class DataNode;
+} // namespace platform
+
+namespace casino {
+
+/// What a machine's backdrop shows behind its reels: its scene (`Scenery`) in front of a sky drawn from a few layers,
+/// the sky's colours, the light in it and what drifts in its air, each chosen by rule (`CabinetLook`), so that two
+/// machines of one scene stand before different skies. Its texture is painted from those layers when first drawn,
+/// so that no machine keeps a picture of its own on disk.
+class Backdrop {
+public:
+    /// One way of drawing a scene's sky.
+    struct Look {
+        std::string sky;
+        std::string light;
+        std::string air;
+    };
+
+    /// Everything that the painter can draw, in order.
+    static const List<std::string>& skies();
+    static const List<std::string>& lights();
+    static const List<std::string>& airs();
+
+    /// How many looks a scene has, all different: every sky with each of the lights and airs that suit the scene.
+    static int looks(const std::string& scene);
+
+    /// The look of that number: the skies, the scene's lights and its airs each counted round from it, so that looks
+    /// next to each other differ in all three.
+    static Look lookAt(const std::string& scene, int index);
+
+    /// The texture of a scene before a look, without the colours that follow it: "backdrops/hills-dusk-sun-clouds",
+    /// and "-mirrored" for the scene turned left to right.
+    static std::string nameOf(const std::string& scene, int look, bool mirrored);
+
+    /// How many of the sky, light and air that the words of the theme's title ask for (`themes/backdrops`) the look
+    /// has, so that a night's title gets a night sky and a reef's its bubbles where one is free.
+    static int fitOf(const platform::DataNode& theme, const std::string& scene, int look);
+};
+
+} // namespace casino
