@@ -132,7 +132,9 @@ TextFormat Label::format()
         // Without a limit on its lines, wrapping would always fit and the text would never shrink.
         .wraps = !shrinkToFit || lineHeight > 0 || maxLineCount > 0,
         .alignment = fractionOf(pivot).x,
-        .lineSpacing = lineSpacing / fontSize,
+        // The spacing is given at the size that the label was made with and grows and shrinks with its font, so that
+        // a label set to another's shrunken size shows its lines as that one does.
+        .lineSpacing = lineSpacing / naturalSize(),
     };
 }
 

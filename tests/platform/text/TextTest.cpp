@@ -124,6 +124,25 @@ TEST_F(TextTest, AShrunkenLabelGrowsBackWithAShorterText)
     EXPECT_EQ(copy->size().y, 40);
 }
 
+// A label set to the size that another had to shrink to shows its lines as that one does: its spacing is a part of
+// its font size, as the shrunken label's is, and not a fixed amount that would close the lines up.
+TEST_F(TextTest, AShrunkenLabelKeepsItsLookWhenItsSizeIsFixed)
+{
+    const Ref<Label> text = spawnUi(R"({"scale": 84, "components": {"Label": {"lineHeight": 288, "shrinkToFit": true,
+        "lineSpacing": -22, "pivot": "Top", "text": "1\n0\n,\n0\n0\n0"}}})")
+                                ->component<Label>();
+    frames();
+    const float shrunk = text->size().y;
+    ASSERT_LT(shrunk, 60);
+    const Vec2 shrunkLook = text->relativeSize();
+
+    text->shrinkToFit = false;
+    text->setSize({shrunk, shrunk});
+    frames();
+    EXPECT_EQ(text->processedText(), "1\n0\n,\n0\n0\n0") << "no line is lost";
+    EXPECT_NEAR(text->relativeSize().y, shrunkLook.y, 0.01f) << "nor do the lines close up";
+}
+
 TEST_F(TextTest, RichTextIsPlacedAndSizedInItsBox)
 {
     const Ref<RichText> text =
