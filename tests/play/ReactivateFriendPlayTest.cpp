@@ -9,6 +9,7 @@
 #include "features/friends/ReactivateFriendSenderRewardDialog.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
 #include "server/ServerAction.h"
@@ -97,6 +98,9 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
     tap("Sizer/Reward Button");
     seconds(1.5);
     EXPECT_FALSE(ReactivateFriend::isActive()) << "The offer is used up.";
+    // The pick's bubble and its button have gone, so the reminder is the only thing that asks for a tap.
+    for (const char* gone : {"Sizer/Reward Button", "Sizer/Result Bubble"})
+        EXPECT_LT(find(gone)->transform()->localScale().x, 0.01f) << gone;
     screenshot("reactivate_reminder.png");
     tap("Sizer/Reminder/Ok");
     settle();
