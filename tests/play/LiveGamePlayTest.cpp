@@ -131,6 +131,95 @@ TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverTwentySpins)
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
+// A spin that fills the charm meter as it meets a mission brings the two dialogs one after the other before the spin
+// ends; the spin tapped after them runs, and the spin button comes back.
+TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTheButtonComesBack)
+{
+    // The week's first mission asks for fifteen spins; a meter of sevens fills at the fifteenth too.
+    server.overrideTables(DataNode::parse(R"({"settings": {"charms": {"meter_step": 7}}})"));
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitUntilIdle();
+    for (int tries = 0; tries < 30 && spinsOf(server, "orchard01") < 14; ++tries) {
+        server.force("orchard01", "loss");
+        spin();
+    }
+    ASSERT_EQ(spinsOf(server, "orchard01"), 14);
+    const auto [meter, charmEvents] = charmMeter(server);
+    ASSERT_EQ(meter, 98);
+
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    // Played as a player would: the charm revealed and saved, the mission's prizes collected.
+    List<std::string> opened;
+    for (double quiet = 0; quiet < 3; quiet += Dialog::isShowing() ? 0 : 0.25) {
+        seconds(0.25);
+        if (!Dialog::isShowing() || Dialog::isAnimating())
+            continue;
+        const std::string key = Dialog::currentTypeKey();
+        opened.push_back(key);
+        if (key == "charm_won") {
+            tap("Sizer/Game/Play");
+            waitFor("the won charm", [] { return isShown("Sizer/Confirmation/Save"); });
+            seconds(1);
+            tap("Sizer/Confirmation/Save");
+        } else if (isShown("Sizer/Collect")) {
+            tap("Sizer/Collect");
+        } else {
+            closeTopDialog();
+        }
+        waitFor("the dialog to close", [&] { return Dialog::currentTypeKey() != key || !Dialog::isShowing(); });
+        quiet = 0;
+    }
+    EXPECT_EQ(charmMeter(server).second, charmEvents + 1) << join(opened, ", ");
+    EXPECT_TRUE(opened.contains("charm_won")) << join(opened, ", ");
+    EXPECT_TRUE(opened.contains("robust_challenges_complete")) << join(opened, ", ");
+
+    // The next spin, tapped as soon as the button takes a tap.
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the tapped spin to reach the server", [this] { return spinsOf(server, "orchard01") == 16; }, 10);
+    waitFor("the spin button to come back", isMachineIdle, 30);
+    EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey();
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
+}
+
+// All Access, used as the twentieth spin wins it, reloads the game to open every machine; back in the machine, the
+// next tapped spin runs and the spin button comes back.
+TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButtonComesBack)
+{
+    server.overrideTables(DataNode::parse(R"({"global": {"charms_paytables": {"charms_meter": {"pay_tables":
+        [{"rounds": [{"wins": [{"id": "3", "charm_key": "unlock_all_games"}]}]}]}}}})"));
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitUntilIdle();
+    for (int tries = 0; tries < 40 && spinsOf(server, "orchard01") < 19; ++tries) {
+        server.force("orchard01", "loss");
+        spin();
+    }
+    ASSERT_EQ(spinsOf(server, "orchard01"), 19);
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitForDialog("charm_won");
+    tap("Sizer/Game/Play");
+    waitFor("the won charm", [] { return isShown("Sizer/Confirmation/Use Now"); });
+    seconds(1);
+    tap("Sizer/Confirmation/Use Now");
+    waitForText("Every machine is open for you now!");
+    seconds(1);
+    tap("Option 1");
+    waitFor("the machine again", [] { return GameState::gameKey() == "orchard01" && isMachineIdle(); });
+    EXPECT_TRUE(SlotsPlayer::instance()->isUnlockAllGames());
+
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the tapped spin to reach the server", [this] { return spinsOf(server, "orchard01") == 21; }, 10);
+    waitFor("the spin button to come back", isMachineIdle, 30);
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
+}
+
 /// The first machine of the lobby, in its first row.
 constexpr const char* firstMachine = "ani04";
 
