@@ -310,7 +310,11 @@ void PathToRiches::showCurrentProgress(
     const Shared<PTRNodeInfo> node = getCurrentNodeInfo();
     if (!node)
         return;
-    currentQuestProgressAmount = reply ? GetQuestProgressFromChallengeType(node->challengeTask, *reply) : -1;
+    // Once the node's milestone has come, the server counts for the node after it, so the reply's count is not this
+    // node's: the node stays met until the player collects it. A daily bonus collected through the super streak,
+    // whose milestone waits for the next win, read 0/1 once the board had been opened, and was never collected.
+    if (!node->isCurrentChallenge() || !isChallengeComplete(node))
+        currentQuestProgressAmount = reply ? GetQuestProgressFromChallengeType(node->challengeTask, *reply) : -1;
     SetProgressMeterState(meter, label, node->challengeTask, currentQuestProgressAmount, node->challengeAmount);
 }
 

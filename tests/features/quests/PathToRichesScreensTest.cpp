@@ -4,6 +4,8 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "features/dailybonus/DailyBonusButton.h"
+#include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/promotions/DoSomething.h"
 #include "features/quests/PTRChallengeOverDialog.h"
 #include "features/quests/PTRChallengeProgressDialog.h"
@@ -296,6 +298,51 @@ int64_t serverField(GameTest& game, const char* name)
     int64_t value = 0;
     game.server.withPlayer([&](standin::Player& player) { value = player.record.get(name).asLong(); });
     return value;
+}
+
+// A daily bonus collected through the super streak meets its node at once on the server, which then counts for the
+// next node, while the node's dialog waits for the next win: a look at the board meanwhile read the node as 0/1, and
+// the dialog that came after the win offered it as still to do and never paid it.
+TEST_F(PathToRichesScreensTest, ADailyBonusNodeMetThroughTheSuperStreakStaysMetThoughTheBoardIsOpenedBeforeItsDialog)
+{
+    server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
+    // The node after it pays coins, which the board names beside it.
+    const DataNode nodes = withNode(testing_path::tenNodes(), 6,
+        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 3, "challenge_desc": "Spin {0} times",
+            "award_type": "credits", "award_amount": 5000})");
+    startOnPath(*this, 4, 7 * 86400, nodes);
+    ASSERT_EQ(PathToRiches::getCurrentNodeInfo()->challengeTask, "collect_daily_bonus");
+    tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
+    waitFor("the super streak", [] { return Dialog::currentTypeKey() == "super_streak_bonus"; });
+    const Ref<SuperStreakBonusDialog> streak = Dialog::current().as<SuperStreakBonusDialog>();
+    streak->clickEndNow();
+    waitFor("the breakdown", [streak] { return streak->isReadyToClose; }, 120);
+    tap("Sizer/Bottom/Continue");
+    waitFor("the streak to close", [] { return !Dialog::isShowing(); });
+    int inventory = 0;
+    server.withPlayer(
+        [&](standin::Player& player) { inventory = player.state("path_to_riches")["inventory"].asInt(); });
+    EXPECT_EQ(inventory, 5) << "The server has met the node.";
+
+    PTRGameBoardDialog::showDialog(nullptr, false, true);
+    waitForDialog("ptr_game_board");
+    seconds(2);
+    EXPECT_TRUE(PathToRiches::isCurrentChallengeComplete()) << "The board took the next node's count for this one's.";
+    closeDialogs();
+
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "win");
+    tap("Go/Spin");
+    waitForDialog("ptr_challenge_progress");
+    seconds(1);
+    EXPECT_EQ(textOf("Sizer/Challenge/Meter/Label"), "1/1");
+    pressOk();
+    seconds(2.5);
+    pressOk();
+    waitFor("the node to be collected", [] { return PathToRiches::currentQuestNodeIndex == 5; });
+    closeDialogs();
+    expectCreditsAgree();
 }
 
 TEST_F(PathToRichesScreensTest, TheFourthNodeCountsThreeThenFourAndAPrizeThatIsNotCoinsEndsInTheYouWonDialog)
