@@ -80,17 +80,20 @@ std::string Backdrop::nameOf(const std::string& scene, int look, bool mirrored)
     return "backdrops/" + scene + "-" + parts.sky + "-" + parts.light + "-" + parts.air + (mirrored ? "-mirrored" : "");
 }
 
-int Backdrop::fitOf(const DataNode& theme, const std::string& scene, int look)
+Backdrop::Look Backdrop::askedBy(const DataNode& theme)
 {
     const Shared<const DataNode> table = casino::table();
-    const DataNode& words = *table;
     const std::string title = toLower(theme["title"].asString());
+    return {askedFor(title, (*table)["skies"]), askedFor(title, (*table)["lights"]), askedFor(title, (*table)["airs"])};
+}
+
+int Backdrop::fitOf(const Look& asked, const std::string& scene, int look)
+{
     const Look parts = lookAt(scene, look);
-    const auto asks = [&](const char* kind, const std::string& has) {
-        const std::string asked = askedFor(title, words[kind]);
-        return !asked.empty() && asked == has ? 1 : 0;
+    const auto fits = [](const std::string& wanted, const std::string& has) {
+        return !wanted.empty() && wanted == has;
     };
-    return asks("skies", parts.sky) + asks("lights", parts.light) + asks("airs", parts.air);
+    return fits(asked.sky, parts.sky) + fits(asked.light, parts.light) + fits(asked.air, parts.air);
 }
 
 } // namespace casino

@@ -37,9 +37,13 @@ public:
     /// and "-mirrored" for the scene turned left to right.
     static std::string nameOf(const std::string& scene, int look, bool mirrored);
 
-    /// How many of the sky, light and air that the words of the theme's title ask for (`themes/backdrops`) the look
-    /// has, so that a night's title gets a night sky and a reef's its bubbles where one is free.
-    static int fitOf(const platform::DataNode& theme, const std::string& scene, int look);
+    /// The sky, light and air that the words of the theme's title ask for (`themes/backdrops`), each empty where they
+    /// ask for none.
+    static Look askedBy(const platform::DataNode& theme);
+
+    /// How many of what was asked for the look has, so that a night's title gets a night sky and a reef's its bubbles
+    /// where one is free.
+    static int fitOf(const Look& asked, const std::string& scene, int look);
 };
 
 } // namespace casino

@@ -80,13 +80,14 @@ int lookFor(size_t place, const DataNode& theme, const std::set<int>& worn)
 {
     const std::string scene = theme["scenery"].asString();
     const int looks = Backdrop::looks(scene);
+    const Backdrop::Look asked = Backdrop::askedBy(theme);
     int best = static_cast<int>(place % static_cast<size_t>(looks));
     int bestFit = -1;
     for (int step = 0; step < looks; ++step) {
         const int look = static_cast<int>((place + static_cast<size_t>(step)) % static_cast<size_t>(looks));
         if (worn.contains(look))
             continue;
-        if (const int fit = Backdrop::fitOf(theme, scene, look); fit > bestFit) {
+        if (const int fit = Backdrop::fitOf(asked, scene, look); fit > bestFit) {
             best = look;
             bestFit = fit;
         }

@@ -121,7 +121,7 @@ TEST_F(SceneryTest, EachLayerOfABackdropChangesItsPicture)
 // nothing differ in every layer.
 TEST_F(SceneryTest, ATitleAsksForItsSkyAndNeighboursDifferInEveryLayer)
 {
-    const DataNode night = DataNode::object({{"title", "Midnight Reef"}});
+    const Backdrop::Look night = Backdrop::askedBy(DataNode::object({{"title", "Midnight Reef"}}));
     int best = 0;
     for (int look = 0; look < Backdrop::looks("waves"); ++look) {
         if (Backdrop::fitOf(night, "waves", look) == 3) {
