@@ -511,11 +511,21 @@ void showSampleHappyHour()
     BRAQSaleDialog::showDialog(BRAQSale::getSale(BRAQSale::SaleType::HAPPY_HOUR));
 }
 
+/// Opens the sale of a player who comes back to paying, over a deal of its one package.
+void showSampleComebackSale()
+{
+    BRAQAction::populateAll(JSON::parse(R"({"1": {"29": {"enabled": true, "parameters": {
+        "folder_name": "braq/popcorn_sales/JXT/spring", "payer_reactivation_sale_start_date": 1,
+        "payer_reactivation_sale_end_date": 2000000000, "group1_payer_reactivation_sale_package_1": "coins_10",
+        "group1_payer_reactivation_sale_package_1_sale_bonus_pct": 50}}}})"));
+    BRAQSaleDialog::showDialog(BRAQSale::getSale(BRAQSale::SaleType::PAYER_REACTIVATION));
+}
+
 } // namespace
 
 REGISTER_DIALOG_SAMPLE("popcorn_sale", [](GameTest&) { showSampleSale("popcorn_sale"); });
 REGISTER_DIALOG_SAMPLE("happy_hour_sale", [](GameTest&) { showSampleHappyHour(); });
 REGISTER_DIALOG_SAMPLE("vip_sale", [](GameTest&) { showSampleSale("vip_sale"); });
-REGISTER_DIALOG_SAMPLE("payer_reactivation_sale", [](GameTest&) { showSampleSale("payer_reactivation_sale"); });
+REGISTER_DIALOG_SAMPLE("payer_reactivation_sale", [](GameTest&) { showSampleComebackSale(); });
 
 } // namespace casino
