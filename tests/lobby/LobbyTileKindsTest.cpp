@@ -210,8 +210,9 @@ TEST_F(LobbyTileKindsTest, TheJXTLobbyGivesAMachineThatAnotherAppUnlocksALearnMo
     EXPECT_EQ(textOf("Subheading"), "Kitchen Cauldron is free with our other app");
 }
 
-// The message's "Get the app" goes to the device's store, which installs our other app; the next tap tells the server,
-// which opens the machine for good: it is announced as our other game's thanks, and the lobby reloads with it to play.
+// The message's "Get the app" goes to the device's store, which offers to install our other app; the next tap tells
+// the server, which opens the machine for good: it is announced as our other game's thanks, and the lobby reloads with
+// it to play.
 TEST_F(LobbyTileKindsTest, GettingTheOtherAppOpensKitchenCauldronForGoodAndTheLobbyReloadsWithIt)
 {
     startToLobby();
@@ -226,9 +227,13 @@ TEST_F(LobbyTileKindsTest, GettingTheOtherAppOpensKitchenCauldronForGoodAndTheLo
     waitForDialog("motd");
     EXPECT_FALSE(OtherApps::current().installed.valueOr(AppsManager::PQN_SLOTS_ID, false));
     tap("Sizer/Content/Option1");
-    waitFor("the message to close", [] { return !Dialog::isShowing(); });
+    waitFor("the store's sheet", [] { return showsText("installing only records the app"); });
+    EXPECT_FALSE(OtherApps::current().installed.valueOr(AppsManager::PQN_SLOTS_ID, false)) << "Not before it is asked.";
+    screenshot("lobby/xpromo_store_sheet.png");
+    tap("Sheet/Buy");
     EXPECT_TRUE(OtherApps::current().installed.valueOr(AppsManager::PQN_SLOTS_ID, false))
         << "The device's store installs the app of the page.";
+    waitFor("the message to close", [] { return !Dialog::isShowing(); });
     const auto isOpenForGood = [this] {
         bool isOpen = false;
         server.withPlayer([&](standin::Player& player) {

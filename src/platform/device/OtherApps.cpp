@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Reset.h"
 #include "platform/device/Device.h"
+#include "platform/device/StoreSheet.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {
@@ -83,11 +84,13 @@ bool OtherApps::installFromStorePage(const std::string& address)
         if (app["page"].asString() != page)
             continue;
         const std::string package = app["package"].asString();
+        // An app that is there already only opens its page.
         if (!current().installed.valueOr(package, false)) {
-            current().installed.set(package, true);
-            save(package);
+            StoreSheet::openInstall(app["title"].asString(), [package] {
+                current().installed.set(package, true);
+                save(package);
+            });
         }
-        logInfo("The device's store installed " + app["title"].asString() + " (" + package + ")");
         return true;
     }
     return false;

@@ -25,13 +25,13 @@ struct Contact {
 };
 
 /// The other apps of a phone. A desktop has none of them, so requests are recorded, and tests fill in the rest. The
-/// device's store stands in for the phone's: a store page of an app that it lists installs that app, as the page's
-/// Install would, and the device keeps it installed.
+/// device's store stands in for the phone's: a store page of an app that it lists asks on the store's sheet whether
+/// to install that app, and the device keeps what it installed.
 struct OtherApps {
     static OtherApps& current();
 
-    /// Installs the app whose store page this is, when content/device/store_apps.json lists it; the query of the
-    /// address does not count. Whether it was such a page.
+    /// Offers to install the app whose store page this is, when content/device/store_apps.json lists it; the query
+    /// of the address does not count. Whether it was such a page.
     static bool installFromStorePage(const std::string& address);
 
     List<AppRequest> requests;

@@ -29,6 +29,8 @@ void StoreSheet::describe(Description<StoreSheet>& type)
 {
     type.field("title", &StoreSheet::title)
         .field("price", &StoreSheet::price)
+        .field("notice", &StoreSheet::notice)
+        .field("confirmLabel", &StoreSheet::confirmLabel)
         .method("buyClicked", &StoreSheet::buyClicked)
         .method("cancelClicked", &StoreSheet::cancelClicked);
 }
@@ -42,10 +44,35 @@ void StoreSheet::open(const StoreListing& listing)
         StoreBilling::current().finishBuying(ServiceOutcome::Fail);
         return;
     }
+    sheet->answer = [](bool bought) {
+        StoreBilling::current().finishBuying(bought ? ServiceOutcome::Succeed : ServiceOutcome::Cancel);
+    };
     if (sheet->title)
         sheet->title->setText(listing.title.empty() ? listing.productId : listing.title);
     if (sheet->price)
         sheet->price->setText(listing.displayPrice());
+    current = sheet;
+}
+
+void StoreSheet::openInstall(const std::string& appTitle, std::function<void()> install)
+{
+    const Ref<SceneObject> sheetTemplate = Templates::load("device/store_sheet");
+    const Ref<StoreSheet> sheet = sheetTemplate ? instantiate(sheetTemplate)->component<StoreSheet>() : nullptr;
+    if (!sheet)
+        return;
+    sheet->answer = [install = std::move(install)](bool agreed) {
+        if (agreed)
+            install();
+    };
+    if (sheet->title)
+        sheet->title->setText(appTitle);
+    if (sheet->price)
+        sheet->price->setText("Free");
+    if (sheet->notice)
+        sheet->notice->setText(
+            "Nothing is downloaded. This store is a local stand-in: installing only records the app.");
+    if (sheet->confirmLabel)
+        sheet->confirmLabel->setText("Install");
     current = sheet;
 }
 
@@ -74,16 +101,17 @@ void StoreSheet::onDestroy()
 {
     // Leaving the sheet in any other way cancels too. When the app stops, nothing was bought and nobody is left to
     // tell.
-    if (!isAnswered && !Engine::current().isShuttingDown())
-        StoreBilling::current().finishBuying(ServiceOutcome::Cancel);
+    if (!isAnswered && !Engine::current().isShuttingDown() && answer)
+        answer(false);
 }
 
-void StoreSheet::close(bool bought)
+void StoreSheet::close(bool agreed)
 {
     if (isAnswered)
         return;
     isAnswered = true;
-    StoreBilling::current().finishBuying(bought ? ServiceOutcome::Succeed : ServiceOutcome::Cancel);
+    if (answer)
+        answer(agreed);
     destroy(sceneObject());
 }
 
