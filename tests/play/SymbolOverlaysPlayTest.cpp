@@ -95,6 +95,32 @@ TEST_F(MachinePlayTest, AMajorGrownOverWholeReelsShowsOnceOverThemInAFrameBuiltT
     expectCreditsAgree();
 }
 
+// The free spins that a mushroom wakes are stacked with its creature, so that whole reels of it from the first land
+// often enough for a player to meet the large picture in play, not just in a test that calls it.
+TEST_F(MachinePlayTest, TheWokenCreatureFillsTheFirstReelsInItsFreeSpinsAndShowsLarge)
+{
+    enter("forest01");
+    bool hasShown = false;
+    for (int bonus = 0; bonus < 4 && !hasShown; ++bonus) {
+        server.force("forest01", "forest01_free_spins_M1");
+        tap("Go/Spin");
+        tap("Pick/Mushroom0");
+        waitFor(
+            "the summary",
+            [&] {
+                for (const char* size : {"Symbol Overlays/Size2", "Symbol Overlays/Size3", "Symbol Overlays/Size4",
+                         "Symbol Overlays/Size5"}) {
+                    hasShown |= isShown(size);
+                }
+                return isShown("Sizer/Collect");
+            },
+            600);
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
+    EXPECT_TRUE(hasShown) << "in four free spins bonuses";
+}
+
 } // namespace
 
 } // namespace casino
