@@ -5,12 +5,15 @@
 #include "platform/input/WindowInput.h"
 #include "platform/render/Screen.h"
 #include "platform/render/backend/Canvas.h"
+#include "platform/render/backend/ChangedAreas.h"
 #include "platform/render/backend/ScenePainter.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -120,6 +123,7 @@ void Window::fitCanvasToWindow()
         if (!isSame) {
             m_canvas.reset();
             m_canvas = std::make_unique<Canvas>(*shown);
+            m_canvas->setPaintsChangesOnly(true);
         }
         m_paintsInPlace = true;
         m_shownPixels = shown->pixels;
@@ -130,8 +134,11 @@ void Window::fitCanvasToWindow()
     PixelSize size;
     SDL_GetWindowSizeInPixels(m_window, &size.width, &size.height);
     size = {std::max(size.width, 1), std::max(size.height, 1)};
-    if (m_paintsInPlace || !m_canvas || m_canvas->size() != size)
+    if (m_paintsInPlace || !m_canvas || m_canvas->size() != size) {
         m_canvas = std::make_unique<Canvas>(size);
+        m_canvas->setPaintsChangesOnly(true);
+        m_showsWhole = true;
+    }
     m_paintsInPlace = false;
 }
 
@@ -164,6 +171,9 @@ void Window::handleWindowEvent(const SDL_Event& event)
         m_state = State::Minimized;
     else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
         m_state = State::Shown;
+    // What the display showed of the window may be lost, though the canvas still has it.
+    if (event.window.event != SDL_WINDOWEVENT_MOVED)
+        m_showsWhole = true;
 }
 
 void Window::showFrame()
@@ -176,14 +186,36 @@ void Window::showFrame()
                 SDL_RenderSetVSync(m_canvas->renderer(), m_waitsForDisplay ? 1 : 0);
             }
             SDL_RenderPresent(m_canvas->renderer());
-        } else if (m_paintsInPlace) {
-            SDL_UpdateWindowSurface(m_window);
-        } else if (SDL_Surface* shown = SDL_GetWindowSurface(m_window)) {
-            SDL_BlitSurface(m_canvas->surface(), nullptr, shown, nullptr);
-            SDL_UpdateWindowSurface(m_window);
+        } else {
+            showChanges();
         }
     }
     waitForNextFrame();
+}
+
+// The canvas paints only where a frame changed, and only that goes to the display.
+void Window::showChanges()
+{
+    SDL_Surface* shown = m_paintsInPlace ? nullptr : SDL_GetWindowSurface(m_window);
+    if (!m_paintsInPlace && !shown)
+        return;
+    const ChangedAreas* changed = m_canvas->changedAreas();
+    if (std::exchange(m_showsWhole, false) || !changed) {
+        if (shown)
+            SDL_BlitSurface(m_canvas->surface(), nullptr, shown, nullptr);
+        SDL_UpdateWindowSurface(m_window);
+        return;
+    }
+    if (changed->isEmpty())
+        return;
+    std::vector<SDL_Rect> rects;
+    for (const CanvasRect& area : changed->areas()) {
+        SDL_Rect rect{area.x, area.y, area.width, area.height};
+        if (shown)
+            SDL_BlitSurface(m_canvas->surface(), &rect, shown, &rect);
+        rects.push_back({area.x, area.y, area.width, area.height});
+    }
+    SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
 }
 
 // Waiting for the display is not enough: not every driver does it, and none does for a hidden window. A minimized

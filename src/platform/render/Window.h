@@ -46,6 +46,7 @@ public:
 
 private:
     void handleWindowEvent(const SDL_Event& event);
+    void showChanges();
     void waitForNextFrame();
     /// The canvas follows the window's size; a new one uploads again what it draws.
     void fitCanvasToWindow();
@@ -63,6 +64,8 @@ private:
     double m_frameStart = 0;
     /// Whether the GPU renderer presents at the display's refresh.
     bool m_waitsForDisplay = true;
+    /// Whether the next frame shows all of the canvas, not only where it changed.
+    bool m_showsWhole = true;
 };
 
 } // namespace platform

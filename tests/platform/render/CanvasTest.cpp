@@ -1,5 +1,6 @@
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/Texture.h"
+#include "platform/render/backend/ChangedAreas.h"
 
 #include "platform/base/Fault.h"
 #include "platform/base/List.h"
@@ -9,6 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -31,26 +35,30 @@ public:
         Blending blending = Blending::Alpha;
     };
 
-    void paint(std::initializer_list<Quad> quads)
+    void paint(std::initializer_list<Quad> quads) { paint(canvas, quads); }
+
+    void paint(Canvas& target, std::span<const Quad> quads)
     {
-        canvas.beginFrame();
+        target.beginFrame();
         for (const Quad& quad : quads)
-            add(quad);
-        canvas.endFrame();
+            add(target, quad);
+        target.endFrame();
     }
 
-    void add(const Quad& quad)
+    void add(const Quad& quad) { add(canvas, quad); }
+
+    void add(Canvas& target, const Quad& quad)
     {
         const CanvasRect whole{0, 0, 200, 100};
-        canvas.setBrush(
+        target.setBrush(
             {quad.texture ? white.get() : nullptr, false, quad.blending, quad.clip.isEmpty() ? whole : quad.clip});
         const auto corner = [&](int right, int down) {
             return CanvasVertex{static_cast<float>(quad.area.x + right * quad.area.width),
                 static_cast<float>(quad.area.y + down * quad.area.height), quad.color, static_cast<float>(right),
                 static_cast<float>(down)};
         };
-        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        target.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        target.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
     }
 
     Pixel at(int x, int y) { return canvas.readPixels().at(x, y); }
@@ -417,6 +425,80 @@ TEST_F(CanvasTest, HiddenPicturesAreReadiedOverSeveralFramesAndThoseReadyStayRea
     EXPECT_GT(frames, 1);
     EXPECT_TRUE(canvas.hasUploaded(*first));
     EXPECT_EQ(readyingFrame("shown"), hidden.count());
+}
+
+// A window's canvas keeps its last frame and paints only where the next one differs: what moved, came, went or is
+// painted from a picture that changed. Every frame shows what a canvas painting it whole would.
+TEST_F(CanvasTest, ACanvasThatPaintsOnlyChangesShowsWhatAWholeFrameWould)
+{
+    canvas.setPaintsChangesOnly(true);
+    const Quad backdrop{1, {0, 0, 200, 100}, {40, 60, 200, 255}};
+    const Quad glass{0, {80, 0, 30, 100}, {255, 255, 255, 90}};
+    const auto square = [](int x, Pixel color = red) { return Quad{1, {x, 20, 20, 20}, color}; };
+    struct Frame {
+        const char* what;
+        std::vector<Quad> quads;
+        /// A point that must be painted again, and one that must not; none when the whole frame is painted.
+        std::optional<std::pair<int, int>> painted;
+        std::optional<std::pair<int, int>> kept;
+        std::function<void()> before = {};
+    };
+    const std::vector<Frame> frames{
+        {"the first frame", {backdrop, square(10), glass}, {}, {}},
+        {"the same frame", {backdrop, square(10), glass}, {}, {{15, 25}}},
+        {"a square moved", {backdrop, square(60), glass}, {{15, 25}}, {{160, 80}}},
+        {"a square under the glass", {backdrop, square(85), glass}, {{90, 30}}, {{20, 80}}},
+        {"a square came", {backdrop, square(85), square(150, green), glass}, {{155, 25}}, {{20, 80}}},
+        {"a square went", {backdrop, square(150, green), glass}, {{90, 30}}, {{20, 80}}},
+        {"its picture changed", {backdrop, square(150, green), glass}, {{155, 25}}, {},
+            [&] { white->setImage(Image(4, 4, {255, 255, 0, 255})); }},
+    };
+    for (const Frame& frame : frames) {
+        if (frame.before)
+            frame.before();
+        paint(canvas, frame.quads);
+        Canvas whole(PixelSize{200, 100});
+        paint(whole, frame.quads);
+        const Image shown = canvas.readPixels();
+        EXPECT_TRUE(std::ranges::equal(shown.pixels(), whole.readPixels().pixels())) << frame.what;
+
+        const ChangedAreas& changed = *canvas.changedAreas();
+        const auto isPainted = [&](std::pair<int, int> point) {
+            return std::ranges::any_of(changed.areas(),
+                [&](const CanvasRect& area) { return area.contains({point.first, point.second, 1, 1}); });
+        };
+        if (frame.painted)
+            EXPECT_TRUE(isPainted(*frame.painted)) << frame.what;
+        if (frame.kept)
+            EXPECT_FALSE(isPainted(*frame.kept)) << frame.what;
+        if (!frame.painted && !frame.kept)
+            EXPECT_EQ(changed.pixelCount(), 200 * 100) << frame.what;
+    }
+}
+
+// Each change is painted within an area that holds it, and the areas never overlap, so no pixel is painted twice.
+TEST(ChangedAreasTest, AreasHoldEveryChangeWithoutOverlappingAndStayFew)
+{
+    ChangedAreas changed;
+    std::vector<CanvasRect> added;
+    for (int i = 0; i < 60; ++i) {
+        const CanvasRect area{(i * 97) % 1200, (i * 53) % 700, 8 + i % 30, 6 + (i * 7) % 40};
+        added.push_back(area);
+        changed.add(area);
+    }
+    changed.add({});
+    EXPECT_LE(static_cast<int>(changed.areas().size()), ChangedAreas::mostAreas);
+    for (const CanvasRect& area : added)
+        EXPECT_TRUE(std::ranges::any_of(changed.areas(), [&](const CanvasRect& each) { return each.contains(area); }));
+    for (size_t i = 0; i < changed.areas().size(); ++i)
+        for (size_t k = i + 1; k < changed.areas().size(); ++k)
+            EXPECT_FALSE(changed.areas()[i].overlaps(changed.areas()[k]));
+
+    ChangedAreas near;
+    near.add({10, 10, 20, 20});
+    near.add({32, 10, 20, 20});
+    near.add({500, 10, 20, 20});
+    EXPECT_EQ(near.areas().size(), 2u) << "two squares side by side are painted as one";
 }
 
 // A window's own pixels are painted where they lie, with no copy of the screen between, and stay the window's.

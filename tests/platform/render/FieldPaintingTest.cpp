@@ -1,6 +1,7 @@
 #include "platform/math/Vector.h"
 #include "platform/render/Texture.h"
 #include "platform/render/backend/Canvas.h"
+#include "platform/render/backend/ChangedAreas.h"
 #include "platform/render/backend/PixelPainting.h"
 
 #include <SDL2/SDL.h>
@@ -94,6 +95,48 @@ TEST(FieldPaintingTest, BandsPaintAFieldAsOneThreadDoes)
         const Image a = paintDisc(banded, field, 180, look, turn, {255, 200, 40, 180});
         const Image b = paintDisc(plain, field, 180, look, turn, {255, 200, 40, 180});
         EXPECT_TRUE(std::ranges::equal(a.pixels(), b.pixels())) << turn;
+    }
+}
+
+// A canvas that paints only what changed paints a field in part where a square moves over it, and whole once its levels
+// change where they lie: every frame as a canvas that paints it whole.
+TEST(FieldPaintingTest, ACanvasThatPaintsOnlyChangesPaintsAFieldInPartAsAWholeFrameDoes)
+{
+    const auto levels = discField();
+    const Shared<Texture> field = Texture::fromCoverage({fieldSide, fieldSide}, levels);
+    const CanvasRect whole{0, 0, 260, 260};
+    const auto paintFrame = [&](Canvas& canvas, float squareX) {
+        canvas.beginFrame();
+        canvas.setBrush({field.get(), false, Blending::Alpha, whole, FieldLook{100, 24}});
+        const auto at = [&](float right, float down) {
+            const auto shade = static_cast<uint8_t>(60 + 150 * right);
+            return CanvasVertex{20 + 200 * right + 30 * down, 20 + 200 * down, {shade, 200, 40, 220}, right, down};
+        };
+        canvas.addTriangle(at(0, 0), at(1, 0), at(1, 1));
+        canvas.addTriangle(at(0, 0), at(1, 1), at(0, 1));
+        canvas.setBrush({nullptr, false, Blending::Alpha, whole});
+        const auto corner = [&](float right, float down) {
+            return CanvasVertex{squareX + 17 * right, 100 + 23 * down, {40, 40, 255, 160}};
+        };
+        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        canvas.endFrame();
+    };
+    Canvas kept({260, 260});
+    kept.setPaintsChangesOnly(true);
+    for (int step = 0; step < 8; ++step) {
+        const bool changesLevels = step == 6;
+        if (changesLevels) {
+            std::fill(levels->begin() + fieldSide * 20, levels->begin() + fieldSide * 24, uint8_t{255});
+            field->repaint();
+        }
+        const float squareX = 30.0f + 23.5f * step;
+        paintFrame(kept, squareX);
+        Canvas plain({260, 260});
+        paintFrame(plain, squareX);
+        EXPECT_TRUE(std::ranges::equal(kept.readPixels().pixels(), plain.readPixels().pixels())) << step;
+        if (step > 0 && !changesLevels)
+            EXPECT_LT(kept.changedAreas()->pixelCount(), 260 * 260 / 8) << step;
     }
 }
 

@@ -297,6 +297,17 @@ bool Canvas::canPaintInto(const SDL_Surface& pixels)
         && pixels.pitch % static_cast<int>(sizeof(uint32_t)) == 0;
 }
 
+void Canvas::setPaintsChangesOnly(bool paintsChangesOnly)
+{
+    if (m_bands)
+        m_bands->setKeepsFrames(paintsChangesOnly);
+}
+
+const ChangedAreas* Canvas::changedAreas() const
+{
+    return m_bands ? &m_bands->changed() : nullptr;
+}
+
 PixelSize Canvas::size() const
 {
     PixelSize size;
@@ -320,6 +331,7 @@ void Canvas::beginFrame()
     if (m_bands) {
         if (m_bands->takeBack())
             SDL_RenderFlush(m_target);
+        m_bands->beginFrame();
         m_bands->add(PixelFill{{0, 0, m_memory->w, m_memory->h}, {0, 0, 0, 255}, Blending::Alpha, true});
         return;
     }
@@ -342,6 +354,7 @@ void Canvas::fill(const CanvasRect& area, Pixel color)
     if (m_bands) {
         if (m_bands->takeBack())
             SDL_RenderFlush(m_target);
+        m_bands->setSource({});
         m_bands->add(PixelFill{area, {color.r, color.g, color.b, 255}, Blending::Alpha, true});
         return;
     }
@@ -372,7 +385,7 @@ void Canvas::endFrame()
     closeBatch();
     paintBatches();
     if (m_bands)
-        m_bands->finish();
+        m_bands->finishFrame();
     SDL_RenderFlush(m_target);
     releaseIdleUploads();
 }
@@ -458,6 +471,10 @@ void Canvas::paintBatches()
 void Canvas::paint(const Batch& batch)
 {
     const Brush& brush = batch.brush;
+    if (m_bands)
+        m_bands->setSource(brush.texture
+                ? PixelSource{uploadKey(*brush.texture, brush.isGrey), brush.texture->revision()}
+                : PixelSource{});
     if (readsInPlace(brush.texture, brush.field))
         return paintField(batch);
     const SDL_Rect clip{brush.clip.x, brush.clip.y, brush.clip.width, brush.clip.height};
@@ -571,7 +588,7 @@ void Canvas::paintField(const Batch& batch)
         if (m_bands)
             m_bands->add(field);
         else
-            paintPixels(target, field, {0, target.height});
+            paintPixels(target, field, {0, 0, target.width, target.height});
     }
 }
 

@@ -19,6 +19,7 @@ struct SDL_Texture;
 
 namespace platform {
 
+class ChangedAreas;
 class GlFieldPass;
 class PixelBands;
 class Texture;
@@ -30,6 +31,8 @@ struct CanvasVertex {
     Pixel color;
     float u = 0;
     float v = 0;
+
+    bool operator==(const CanvasVertex&) const = default;
 };
 
 CanvasVertex blend(const CanvasVertex& from, const CanvasVertex& to, float t);
@@ -83,6 +86,12 @@ public:
     SDL_Surface* surface() const { return m_memory; }
     /// Whether the canvas can paint into these pixels where they are.
     static bool canPaintInto(const SDL_Surface& pixels);
+
+    /// A canvas whose pixels keep the last frame, such as a window's, can paint only what changed since, in bands:
+    /// most frames of a screen that waits for its player move a few small things.
+    void setPaintsChangesOnly(bool paintsChangesOnly);
+    /// Where the last frame painted, for one that paints in bands; null for everywhere.
+    const ChangedAreas* changedAreas() const;
 
     /// Says which scene the next frame draws. After a change, what the canvas keeps for the last scene and the new one
     /// does not draw in its first frame is let go at the end of that frame, so that art which comes later takes its

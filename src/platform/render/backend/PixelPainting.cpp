@@ -215,11 +215,6 @@ CanvasRect wholePlane(const PixelPlane& plane)
     return {0, 0, plane.width, plane.height};
 }
 
-CanvasRect withinRows(const CanvasRect& area, PixelRows rows)
-{
-    return area.intersection({area.x, rows.top, area.width, rows.bottom - rows.top});
-}
-
 /// Paints `area` of the target, each pixel from `pixelAt(x, y)` of the scaled picture whose top left is `origin`.
 template <Mixing mixing, typename PixelAt>
 void paintArea(const PixelPlane& target, const CanvasRect& area, Pixel tint, PixelAt pixelAt)
@@ -327,9 +322,9 @@ void paintScaled(const PixelPlane& target, const PixelCopy& copy, const CanvasRe
 
 } // namespace
 
-void paintPixels(const PixelPlane& target, const PixelFill& fill, PixelRows rows)
+void paintPixels(const PixelPlane& target, const PixelFill& fill, const CanvasRect& within)
 {
-    const CanvasRect area = withinRows(fill.area.intersection(wholePlane(target)), rows);
+    const CanvasRect area = pixelsReached(target, fill).intersection(within);
     if (area.isEmpty())
         return;
     const auto [r, g, b, a] = fill.color;
@@ -360,12 +355,12 @@ void paintPixels(const PixelPlane& target, const PixelFill& fill, PixelRows rows
     });
 }
 
-void paintPixels(const PixelPlane& target, const PixelCopy& copy, PixelRows rows)
+void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& within)
 {
     const CanvasRect clip = copy.clip.intersection(wholePlane(target));
     const bool isScaled = copy.from.width != copy.place.width || copy.from.height != copy.place.height;
     if (!isScaled || copy.isCutAfterScaling || copy.mirrorsX || copy.mirrorsY) {
-        const CanvasRect area = withinRows(copy.place.intersection(clip), rows);
+        const CanvasRect area = copy.place.intersection(clip).intersection(within);
         return paintScaled(
             target, copy, copy.from, {copy.place.width, copy.place.height}, copy.place.x, copy.place.y, area);
     }
@@ -412,7 +407,7 @@ void paintPixels(const PixelPlane& target, const PixelCopy& copy, PixelRows rows
         CanvasRect{rounded(left), rounded(top), rounded(right - left), rounded(bottom - top)}.intersection(clip);
     if (place.isEmpty() || from.isEmpty())
         return;
-    const CanvasRect area = withinRows(place.intersection(wholePlane(target)), rows);
+    const CanvasRect area = place.intersection(wholePlane(target)).intersection(within);
     paintScaled(target, copy, from, {place.width, place.height}, place.x, place.y, area);
 }
 
@@ -465,17 +460,15 @@ bool isTopLeft(const Point& a, const Point& b, bool isClockwise)
 
 } // namespace
 
-void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelRows rows)
+// The weights of the corners are whole numbers worked out from the first pixel of the area, and each pixel's value from
+// them exactly, so an area that starts further along gives every pixel the same value.
+void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, const CanvasRect& within)
 {
     const auto& [a, b, c] = triangle.corners;
     int64_t doubleArea = crossProduct(a, b, c.x, c.y);
     if (doubleArea == 0)
         return;
-    const auto [left, right] = std::minmax({a.x, b.x, c.x});
-    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
-    const CanvasRect bounds = CanvasRect{left >> 1, top >> 1, (right - left) >> 1, (bottom - top) >> 1}.intersection(
-        triangle.clip.intersection(wholePlane(target)));
-    const CanvasRect area = withinRows(bounds, rows);
+    const CanvasRect area = pixelsReached(target, triangle).intersection(within);
     if (area.isEmpty())
         return;
 
@@ -601,7 +594,9 @@ float levelAt(const LevelPlane& plane, int32_t u, int32_t v)
 
 } // namespace
 
-void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows rows)
+// Along a row the field's values are stepped in floating point from where the row enters the triangle, which an area
+// that starts further along would round otherwise: the area cuts the rows, and the columns are skipped in the row.
+void paintPixels(const PixelPlane& target, const PixelField& field, const CanvasRect& within)
 {
     const LevelPlane& source = field.source;
     if (!source.levels || source.width <= 0 || source.height <= 0)
@@ -615,15 +610,12 @@ void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows ro
     if (signedArea == 0)
         return;
 
-    const auto [left, right] = std::minmax({a.x, b.x, c.x});
-    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
-    const CanvasRect bounds = CanvasRect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-        static_cast<int>(std::ceil(right) - std::floor(left)) + 1,
-        static_cast<int>(std::ceil(bottom) - std::floor(top)) + 1}
-                                  .intersection(field.clip.intersection(wholePlane(target)));
-    const CanvasRect area = withinRows(bounds, rows);
-    if (area.isEmpty())
+    const CanvasRect bounds = pixelsReached(target, field);
+    const CanvasRect area = bounds.intersection({bounds.x, within.y, bounds.width, within.height});
+    if (area.isEmpty() || bounds.intersection(within).isEmpty())
         return;
+    const int64_t firstColumn = within.x;
+    const int64_t endColumn = int64_t{within.x} + within.width;
 
     const bool isClockwise = signedArea > 0;
     const int64_t sign = isClockwise ? 1 : -1;
@@ -683,8 +675,9 @@ void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows ro
             int32_t v = fixedPoint(at[1] - 0.5f);
             const int32_t uStep = fixedPoint(steps[0]);
             const int32_t vStep = fixedPoint(steps[1]);
-            for (int64_t x = area.x + firstStep; x <= area.x + lastStep; ++x, u += uStep, v += vStep) {
-                const float level = levelAt(source, u, v);
+            const int64_t lastColumn = std::min(area.x + lastStep, endColumn - 1);
+            for (int64_t x = area.x + firstStep; x <= lastColumn; ++x, u += uStep, v += vStep) {
+                const float level = x >= firstColumn ? levelAt(source, u, v) : faintest;
                 if (level > faintest) {
                     const float coverage = std::min((level - edge) / ramp + 0.5f, 1.0f);
                     const auto alpha = static_cast<uint32_t>(coverage * 255 + 0.5f);
@@ -703,6 +696,44 @@ void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows ro
         for (int i = 0; i < 3; ++i)
             rowStart[i] += downRow[i];
     }
+}
+
+} // namespace platform
+
+namespace platform {
+
+CanvasRect pixelsReached(const PixelPlane& target, const PixelFill& fill)
+{
+    return fill.area.intersection(wholePlane(target));
+}
+
+// Cut first, the place is rounded within the clip, which moves its edges by less than a pixel.
+CanvasRect pixelsReached(const PixelPlane& target, const PixelCopy& copy)
+{
+    const CanvasRect place{copy.place.x - 1, copy.place.y - 1, copy.place.width + 2, copy.place.height + 2};
+    return place.intersection(copy.clip).intersection(wholePlane(target));
+}
+
+CanvasRect pixelsReached(const PixelPlane& target, const PixelTriangle& triangle)
+{
+    const auto& [a, b, c] = triangle.corners;
+    const auto [left, right] = std::minmax({a.x, b.x, c.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+    return CanvasRect{left >> 1, top >> 1, (right - left) >> 1, (bottom - top) >> 1}.intersection(
+        triangle.clip.intersection(wholePlane(target)));
+}
+
+CanvasRect pixelsReached(const PixelPlane& target, const PixelField& field)
+{
+    const auto& [a, b, c] = field.corners;
+    const auto [left, right] = std::minmax({a.x, b.x, c.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom))
+        return field.clip.intersection(wholePlane(target));
+    return CanvasRect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+        static_cast<int>(std::ceil(right) - std::floor(left)) + 1,
+        static_cast<int>(std::ceil(bottom) - std::floor(top)) + 1}
+        .intersection(field.clip.intersection(wholePlane(target)));
 }
 
 } // namespace platform

@@ -15,12 +15,8 @@ struct PixelPlane {
     int width = 0;
     int height = 0;
     int pitch = 0;
-};
 
-/// The rows from `top` up to but not including `bottom` that one painting thread owns.
-struct PixelRows {
-    int top = 0;
-    int bottom = 0;
+    bool operator==(const PixelPlane&) const = default;
 };
 
 /// A rectangle of one colour, already cut to its clip. `isOpaque` replaces what is below without blending.
@@ -29,6 +25,8 @@ struct PixelFill {
     Pixel color;
     Blending blending = Blending::Alpha;
     bool isOpaque = false;
+
+    bool operator==(const PixelFill&) const = default;
 };
 
 /// A rectangle of a texture, scaled with linear filtering to `place`, tinted, and cut to `clip`.
@@ -45,6 +43,8 @@ struct PixelCopy {
     bool mirrorsX = false;
     bool mirrorsY = false;
     bool isCutAfterScaling = false;
+
+    bool operator==(const PixelCopy&) const = default;
 };
 
 /// A triangle, each corner in half pixels, with its own colour and, if textured, its texel.
@@ -55,12 +55,16 @@ struct PixelTriangle {
         Pixel color;
         int column = 0;
         int row = 0;
+
+        bool operator==(const Corner&) const = default;
     };
 
     std::array<Corner, 3> corners;
     PixelPlane source;
     CanvasRect clip;
     Blending blending = Blending::Alpha;
+
+    bool operator==(const PixelTriangle&) const = default;
 };
 
 /// One byte a texel, with `pitch` bytes from the start of one row to the next.
@@ -69,6 +73,8 @@ struct LevelPlane {
     int width = 0;
     int height = 0;
     int pitch = 0;
+
+    bool operator==(const LevelPlane&) const = default;
 };
 
 /// A triangle of a distance field, drawn in its corners' colours where the field, filtered between texels, reaches the
@@ -80,14 +86,24 @@ struct PixelField {
     CanvasRect clip;
     Blending blending = Blending::Alpha;
     FieldLook look;
+
+    bool operator==(const PixelField&) const = default;
 };
 
-/// Paints into `target` the rows of `rows` that the shape covers, in the very arithmetic of SDL's software renderer, so
-/// that a frame painted here in bands matches one painted there pixel for pixel.
-void paintPixels(const PixelPlane& target, const PixelFill& fill, PixelRows rows);
-void paintPixels(const PixelPlane& target, const PixelCopy& copy, PixelRows rows);
-void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, PixelRows rows);
+/// Paints into `target` the pixels of `within` that the shape covers, in the very arithmetic of SDL's software
+/// renderer, so that a frame painted here in bands matches one painted there pixel for pixel. Each pixel comes out the
+/// same whatever `within` is, so a frame can be painted in parts: the bands of the painting threads, or only where it
+/// changed.
+void paintPixels(const PixelPlane& target, const PixelFill& fill, const CanvasRect& within);
+void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& within);
+void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, const CanvasRect& within);
 /// A field has no counterpart in the software renderer: it is painted only here, in the same blending arithmetic.
-void paintPixels(const PixelPlane& target, const PixelField& field, PixelRows rows);
+void paintPixels(const PixelPlane& target, const PixelField& field, const CanvasRect& within);
+
+/// Every pixel that painting the shape may change lies in this rectangle of `target`.
+CanvasRect pixelsReached(const PixelPlane& target, const PixelFill& fill);
+CanvasRect pixelsReached(const PixelPlane& target, const PixelCopy& copy);
+CanvasRect pixelsReached(const PixelPlane& target, const PixelTriangle& triangle);
+CanvasRect pixelsReached(const PixelPlane& target, const PixelField& field);
 
 } // namespace platform
