@@ -3,6 +3,7 @@
 #include "platform/base/Fault.h"
 #include "platform/base/SystemClock.h"
 #include "platform/input/WindowInput.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/Screen.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ChangedAreas.h"
@@ -53,9 +54,10 @@ bool hasGraphicsDevice()
     return std::filesystem::exists("/dev/nvidiactl", error);
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window)
+SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay)
 {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+    const uint32_t flags = SDL_RENDERER_ACCELERATED | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags))
         return renderer;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
@@ -103,7 +105,8 @@ Window::Window(const std::string& title, PixelSize size, Renderer renderer)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         fitCanvasToWindow();
     } else {
-        SDL_Renderer* gpu = createRenderer(m_window);
+        m_waitsForDisplay = waitsForDisplay();
+        SDL_Renderer* gpu = createRenderer(m_window, m_waitsForDisplay);
         if (!gpu)
             throw Fault(std::string("Cannot open a window: ") + SDL_GetError());
         m_canvas = std::make_unique<Canvas>(gpu);
@@ -181,8 +184,8 @@ void Window::showFrame()
     if (m_state == State::Shown) {
         paintScene(*m_canvas);
         if (m_renderer == Renderer::Gpu) {
-            if (Screen::isPaced() != m_waitsForDisplay) {
-                m_waitsForDisplay = Screen::isPaced();
+            if (waitsForDisplay() != m_waitsForDisplay) {
+                m_waitsForDisplay = waitsForDisplay();
                 SDL_RenderSetVSync(m_canvas->renderer(), m_waitsForDisplay ? 1 : 0);
             }
             SDL_RenderPresent(m_canvas->renderer());
@@ -218,6 +221,18 @@ void Window::showChanges()
     SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
 }
 
+bool Window::waitsForDisplay()
+{
+    return Screen::isPaced() && RenderQuality::current().verticalSyncCount > 0;
+}
+
+int Window::pacedFrameRate(int refreshRate)
+{
+    if (const int count = RenderQuality::current().verticalSyncCount; count > 0)
+        return std::max(refreshRate / count, 1);
+    return Screen::targetFrameRate() > 0 ? Screen::targetFrameRate() : refreshRate;
+}
+
 // Waiting for the display is not enough: not every driver does it, and none does for a hidden window. A minimized
 // window keeps the pace even when the screen need not, since it draws nothing and the game waits.
 void Window::waitForNextFrame()
@@ -226,7 +241,7 @@ void Window::waitForNextFrame()
         m_frameStart = monotonicSeconds();
         return;
     }
-    const int rate = Screen::targetFrameRate() > 0 ? Screen::targetFrameRate() : Screen::refreshRate();
+    const int rate = pacedFrameRate(Screen::refreshRate());
     const double secondsLeft = m_frameStart + 1.0 / rate - monotonicSeconds();
     if (secondsLeft > 0)
         SDL_Delay(static_cast<uint32_t>(secondsLeft * 1000));

@@ -44,6 +44,13 @@ public:
     /// Draws the scene and waits until the next frame is due, unless the screen is not paced (Screen::isPaced).
     void showFrame();
 
+    /// Whether a GPU window presents each frame at the display's refresh: when the screen is paced and the render
+    /// quality asks for a vertical sync.
+    static bool waitsForDisplay();
+    /// The frames a second that the window keeps to: one in every `verticalSyncCount` refreshes, or without a vertical
+    /// sync the screen's target, or the display's own rate.
+    static int pacedFrameRate(int refreshRate);
+
 private:
     void handleWindowEvent(const SDL_Event& event);
     void showChanges();
@@ -63,7 +70,7 @@ private:
     State m_state = State::Shown;
     double m_frameStart = 0;
     /// Whether the GPU renderer presents at the display's refresh.
-    bool m_waitsForDisplay = true;
+    bool m_waitsForDisplay = false;
     /// Whether the next frame shows all of the canvas, not only where it changed.
     bool m_showsWhole = true;
 };

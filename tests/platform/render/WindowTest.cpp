@@ -1,4 +1,6 @@
 #include "platform/render/Window.h"
+#include "platform/render/RenderQuality.h"
+#include "platform/render/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,34 @@ TEST(WindowTest, TheCommandLineNamesEachRendererAndNothingElse)
     EXPECT_EQ(Window::rendererNamed("canvas"), Window::Renderer::Canvas);
     for (const char* wrong : {"", "GPU", "opengl", "canvas "})
         EXPECT_FALSE(Window::rendererNamed(wrong)) << wrong;
+}
+
+// The render quality's vertical sync decides whether a GPU window waits for the display's refresh, and every window's
+// pace: one frame in so many refreshes, or without it the screen's target frame rate, or the display's own rate.
+TEST(WindowTest, TheVerticalSyncCountDecidesWhetherFramesWaitForTheDisplayAndHowOftenTheyCome)
+{
+    RenderQuality& quality = RenderQuality::current();
+    const RenderQuality qualityWas = quality;
+    const int targetWas = Screen::targetFrameRate();
+    const bool pacedWas = Screen::isPaced();
+    struct Case {
+        int syncCount;
+        int target;
+        bool isPaced;
+        bool waitsForDisplay;
+        int frameRate;
+    };
+    for (const Case& each : {Case{0, 60, true, false, 60}, Case{0, 30, true, false, 30}, Case{0, -1, true, false, 75},
+             Case{1, 30, true, true, 75}, Case{2, -1, true, true, 37}, Case{1, 60, false, false, 75}}) {
+        quality.verticalSyncCount = each.syncCount;
+        Screen::setTargetFrameRate(each.target);
+        Screen::setPaced(each.isPaced);
+        EXPECT_EQ(Window::waitsForDisplay(), each.waitsForDisplay) << each.syncCount << " " << each.isPaced;
+        EXPECT_EQ(Window::pacedFrameRate(75), each.frameRate) << each.syncCount << " " << each.target;
+    }
+    quality = qualityWas;
+    Screen::setTargetFrameRate(targetWas);
+    Screen::setPaced(pacedWas);
 }
 
 /// Restores a variable of the environment as it was.
