@@ -244,6 +244,24 @@ TEST_F(WheelPlayTest, AWheelWithWideSlicesStopsInTheMiddleOfItsPrize)
     }
 }
 
+// Every slice shows what it brings: its prize, or the trip around the globe for the one that pays nothing itself.
+TEST_F(WheelPlayTest, NoSliceOfTheGlobetrottersWheelStandsEmpty)
+{
+    winWheel("wow01", "wow01_wheel");
+    tap("Stage/Pick4");
+    waitFor("the wheel", [] { return isShown("Spin Frame/Spin"); });
+    for (int slice = 0; slice < 10; ++slice) {
+        const std::string path = "Panel/Wheel/Slice" + toText(slice);
+        const Ref<SceneObject> prize = find(path + "/Prize");
+        const Ref<Label> label = prize ? prize->component<Label>() : nullptr;
+        const bool showsPrize = label && label->isActiveAndEnabled() && !label->text().empty();
+        EXPECT_NE(showsPrize, isShown(path + "/Trip")) << path << " shows its prize or the trip, and one of them alone";
+    }
+    screenshot("wheel_wow01_slices.png");
+    tap("Spin Frame/Spin");
+    collect("wheel_wow01_slices_won.png");
+}
+
 TEST_F(WheelPlayTest, EachLitPointerWinsTheSliceUnderIt)
 {
     // By swipe, and then by button.
