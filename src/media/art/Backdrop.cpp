@@ -62,16 +62,29 @@ const List<std::string>& Backdrop::airs()
     return names;
 }
 
+Backdrop::Choices Backdrop::choicesOf(const std::string& scene)
+{
+    return {suiting(scene, "lights", lights()), suiting(scene, "airs", airs())};
+}
+
+int Backdrop::Choices::looks() const
+{
+    return skies().count() * lights.count() * airs.count();
+}
+
+Backdrop::Look Backdrop::Choices::lookAt(int index) const
+{
+    return {skies()[index % skies().count()], lights[index % lights.count()], airs[index % airs.count()]};
+}
+
 int Backdrop::looks(const std::string& scene)
 {
-    return skies().count() * suiting(scene, "lights", lights()).count() * suiting(scene, "airs", airs()).count();
+    return choicesOf(scene).looks();
 }
 
 Backdrop::Look Backdrop::lookAt(const std::string& scene, int index)
 {
-    const List<std::string> light = suiting(scene, "lights", lights());
-    const List<std::string> air = suiting(scene, "airs", airs());
-    return {skies()[index % skies().count()], light[index % light.count()], air[index % air.count()]};
+    return choicesOf(scene).lookAt(index);
 }
 
 std::string Backdrop::nameOf(const std::string& scene, int look, bool mirrored)
@@ -87,13 +100,14 @@ Backdrop::Look Backdrop::askedBy(const DataNode& theme)
     return {askedFor(title, (*table)["skies"]), askedFor(title, (*table)["lights"]), askedFor(title, (*table)["airs"])};
 }
 
-int Backdrop::fitOf(const Look& asked, const std::string& scene, int look)
+int Backdrop::fitOf(const Look& asked, const Choices& choices, int look)
 {
-    const Look parts = lookAt(scene, look);
     const auto fits = [](const std::string& wanted, const std::string& has) {
         return !wanted.empty() && wanted == has;
     };
-    return fits(asked.sky, parts.sky) + fits(asked.light, parts.light) + fits(asked.air, parts.air);
+    return fits(asked.sky, skies()[look % skies().count()])
+        + fits(asked.light, choices.lights[look % choices.lights.count()])
+        + fits(asked.air, choices.airs[look % choices.airs.count()]);
 }
 
 } // namespace casino

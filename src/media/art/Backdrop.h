@@ -21,6 +21,17 @@ public:
         std::string air;
     };
 
+    /// The lights and airs that suit a scene, so that a caller that weighs many of its looks reads them once.
+    struct Choices {
+        List<std::string> lights;
+        List<std::string> airs;
+
+        int looks() const;
+        Look lookAt(int index) const;
+    };
+
+    static Choices choicesOf(const std::string& scene);
+
     /// Everything that the painter can draw, in order.
     static const List<std::string>& skies();
     static const List<std::string>& lights();
@@ -43,7 +54,7 @@ public:
 
     /// How many of what was asked for the look has, so that a night's title gets a night sky and a reef's its bubbles
     /// where one is free.
-    static int fitOf(const Look& asked, const std::string& scene, int look);
+    static int fitOf(const Look& asked, const Choices& choices, int look);
 };
 
 } // namespace casino

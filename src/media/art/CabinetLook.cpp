@@ -78,8 +78,8 @@ std::string itemOf(const DataNode& list, size_t index, const std::string& otherw
 /// the words of its title, counted on from its place in the lobby's order, so that neighbours differ in every layer.
 int lookFor(size_t place, const DataNode& theme, const std::set<int>& worn)
 {
-    const std::string scene = theme["scenery"].asString();
-    const int looks = Backdrop::looks(scene);
+    const Backdrop::Choices choices = Backdrop::choicesOf(theme["scenery"].asString());
+    const int looks = choices.looks();
     const Backdrop::Look asked = Backdrop::askedBy(theme);
     int best = static_cast<int>(place % static_cast<size_t>(looks));
     int bestFit = -1;
@@ -87,7 +87,7 @@ int lookFor(size_t place, const DataNode& theme, const std::set<int>& worn)
         const int look = static_cast<int>((place + static_cast<size_t>(step)) % static_cast<size_t>(looks));
         if (worn.contains(look))
             continue;
-        if (const int fit = Backdrop::fitOf(asked, scene, look); fit > bestFit) {
+        if (const int fit = Backdrop::fitOf(asked, choices, look); fit > bestFit) {
             best = look;
             bestFit = fit;
         }

@@ -124,7 +124,7 @@ TEST_F(SceneryTest, ATitleAsksForItsSkyAndNeighboursDifferInEveryLayer)
     const Backdrop::Look night = Backdrop::askedBy(DataNode::object({{"title", "Midnight Reef"}}));
     int best = 0;
     for (int look = 0; look < Backdrop::looks("waves"); ++look) {
-        if (Backdrop::fitOf(night, "waves", look) == 3) {
+        if (Backdrop::fitOf(night, Backdrop::choicesOf("waves"), look) == 3) {
             const Backdrop::Look asked = Backdrop::lookAt("waves", look);
             EXPECT_EQ(asked.sky + " " + asked.light + " " + asked.air, "night moon bubbles");
             ++best;
