@@ -27,9 +27,9 @@ unsigned upload(const Samples& samples)
     return id;
 }
 
-void adjust(ALuint source, const SoundCard::Voice& voice)
+void adjust(ALuint source, const SoundCard::Voice& voice, float share)
 {
-    alSourcef(source, AL_GAIN, voice.volume);
+    alSourcef(source, AL_GAIN, voice.volume * share);
     alSourcef(source, AL_PITCH, std::max(voice.pitch, lowestPitch));
     alSourcei(source, AL_LOOPING, voice.loop);
 
@@ -71,19 +71,36 @@ SoundCard::~SoundCard()
     alcCloseDevice(device);
 }
 
+// Synthesised sounds of one family are made alike, to the noise of their drums, so those that begin in the same frame
+// add up wave for wave: a reel's stop and the stop of a special symbol landing on it, or several reels' stops, are
+// louder by as many, and five went past full scale. Those begin as one sound, sharing its loudness; sounds that begin
+// apart, or of other families, add up as they are.
 void SoundCard::play(const List<Voice>& voices)
 {
     releaseAllBut(voices);
+    std::map<Onset, int> beginning;
+    for (const Voice& voice : voices) {
+        if (!sources.contains(voice.playNumber) && bufferOf(voice.clip) != 0)
+            ++beginning[onsetOf(voice)];
+    }
     for (const Voice& voice : voices) {
         if (const auto source = sources.find(voice.playNumber); source != sources.end())
-            adjust(source->second, voice);
-        else
-            start(voice);
+            adjust(source->second.id, voice, source->second.share);
+        else if (const auto together = beginning.find(onsetOf(voice)); together != beginning.end())
+            start(voice, 1.0f / static_cast<float>(together->second));
     }
     trimBuffers(voices);
 }
 
-void SoundCard::start(const Voice& voice)
+SoundCard::Onset SoundCard::onsetOf(const Voice& voice)
+{
+    // A sound that starts late starts where it should be by now, so only those as late begin in step.
+    const int offset = voice.position > toleratedLateness ? static_cast<int>(std::lround(voice.position * 1000)) : 0;
+    const SoundClip* recording = voice.clip->recording().empty() ? nullptr : voice.clip.get();
+    return {voice.clip->family(), recording, offset};
+}
+
+void SoundCard::start(const Voice& voice, float share)
 {
     const unsigned buffer = bufferOf(voice.clip);
     if (buffer == 0)
@@ -91,9 +108,9 @@ void SoundCard::start(const Voice& voice)
 
     ALuint source = 0;
     alGenSources(1, &source);
-    sources[voice.playNumber] = source;
+    sources[voice.playNumber] = {source, share};
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    adjust(source, voice);
+    adjust(source, voice, share);
     if (voice.position > toleratedLateness)
         alSourcef(source, AL_SEC_OFFSET, voice.position);
     alSourcePlay(source);
@@ -120,7 +137,7 @@ void SoundCard::releaseAllBut(const List<Voice>& voices)
     std::erase_if(sources, [&voices](const auto& entry) {
         const bool isOver = std::ranges::find(voices, entry.first, &Voice::playNumber) == voices.end();
         if (isOver)
-            alDeleteSources(1, &entry.second);
+            alDeleteSources(1, &entry.second.id);
         return isOver;
     });
 }

@@ -3,11 +3,13 @@
 #include "platform/base/Handles.h"
 #include "platform/base/List.h"
 #include "platform/sound/Samples.h"
+#include "platform/sound/SoundFamily.h"
 
 #include <AL/alc.h>
 #include <future>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace platform {
 
@@ -45,9 +47,20 @@ private:
         unsigned id = 0;
     };
 
+    /// Sounds with the same onset begin in step, sample for sample: those of one synthesised family, or one
+    /// recording, starting at the same place within it.
+    using Onset = std::tuple<SoundFamily, const SoundClip*, int>;
+
+    struct Source {
+        unsigned id = 0;
+        /// Of the loudness of the sounds that began in step with this one.
+        float share = 1;
+    };
+
     /// 0 while the clip is still being synthesised.
     unsigned bufferOf(const Shared<SoundClip>& clip);
-    void start(const Voice& voice);
+    static Onset onsetOf(const Voice& voice);
+    void start(const Voice& voice, float share);
     void releaseAllBut(const List<Voice>& voices);
     void trimBuffers(const List<Voice>& voices);
 
@@ -55,7 +68,7 @@ private:
     ALCcontext* context;
     std::map<const SoundClip*, Buffer> buffers;
     /// By play number.
-    std::map<int, unsigned> sources;
+    std::map<int, Source> sources;
 };
 
 } // namespace platform

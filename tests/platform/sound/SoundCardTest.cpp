@@ -1,0 +1,126 @@
+#include "platform/sound/SoundCard.h"
+#include "platform/sound/SoundClip.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int mixRate = 44100;
+
+/// A sound card on a device that plays into memory, in floating point, so that a mix that goes past full scale shows by
+/// how far rather than being cut off.
+class MixedSound {
+public:
+    MixedSound()
+    {
+        const auto openLoopback =
+            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        device = openLoopback ? openLoopback(nullptr) : nullptr;
+        if (!device || !render)
+            return;
+        const ALCint attributes[] = {
+            ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, mixRate, 0};
+        ALCcontext* context = alcCreateContext(device, attributes);
+        if (!context) {
+            alcCloseDevice(device);
+            device = nullptr;
+            return;
+        }
+        card.emplace(device, context);
+    }
+
+    bool isOpen() const { return card.has_value(); }
+
+    /// The loudest sample of the mix while these voices play for `seconds`, all handed to the card in one frame, as
+    /// sounds that begin together are.
+    float peakOf(const std::vector<SoundCard::Voice>& voices, float seconds)
+    {
+        synthesiseFirst(voices);
+        card->play(List<SoundCard::Voice>(voices.begin(), voices.end()));
+        const float peak = rendered(seconds);
+        card->play({});
+        rendered(0.05f);
+        return peak;
+    }
+
+    /// Clips are synthesised on another thread and start only once they are, so each is played alone until it is
+    /// heard.
+    void synthesiseFirst(const std::vector<SoundCard::Voice>& voices)
+    {
+        for (const SoundCard::Voice& voice : voices) {
+            SoundCard::Voice alone = voice;
+            alone.playNumber = ++lastPlayNumber;
+            for (int wait = 0; wait < 500 && rendered(0.01f) == 0; ++wait) {
+                card->play({alone});
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            card->play({});
+            rendered(0.05f);
+        }
+    }
+
+    /// The loudest sample of what the card plays over the next `seconds`.
+    float rendered(float seconds)
+    {
+        std::vector<float> mix(static_cast<size_t>(seconds * mixRate) * 2);
+        render(device, mix.data(), static_cast<ALCsizei>(mix.size() / 2));
+        float peak = 0;
+        for (const float sample : mix)
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+
+    static SoundCard::Voice voice(int playNumber, const std::string& key)
+    {
+        return {.playNumber = playNumber,
+            .clip = makeShared<SoundClip>(key, soundFamilyOf(key)),
+            .position = 0,
+            .volume = 1,
+            .pitch = 1,
+            .pan = 0,
+            .loop = false};
+    }
+
+private:
+    ALCdevice* device = nullptr;
+    std::optional<SoundCard> card;
+    LPALCRENDERSAMPLESSOFT render = nullptr;
+    int lastPlayNumber = 1000;
+};
+
+// Synthesised sounds of one family are alike wave for wave, so those that begin in one frame, as a reel's stop and the
+// stop of a special symbol landing on it do, are mixed as one sound: five stops added up in step reached full scale.
+TEST(SoundCardTest, SoundsOfAFamilyThatBeginTogetherAreNoLouderThanOneAndNeverClip)
+{
+    MixedSound sound;
+    if (!sound.isOpen())
+        GTEST_SKIP() << "this OpenAL cannot play into memory";
+    const float one = sound.peakOf({MixedSound::voice(1, "reel_stop1")}, 0.3f);
+    std::vector<SoundCard::Voice> fiveReels;
+    for (int reel = 1; reel <= 5; ++reel)
+        fiveReels.push_back(MixedSound::voice(10 + reel, "reel_stop" + std::to_string(reel)));
+    const float five = sound.peakOf(fiveReels, 0.3f);
+    EXPECT_GT(one, 0.2f);
+    EXPECT_LE(five, one * 1.05f);
+    EXPECT_LT(five, 1.0f);
+
+    // Sounds of other families, or begun apart, keep their own loudness.
+    const float stopAndWin =
+        sound.peakOf({MixedSound::voice(20, "reel_stop1"), MixedSound::voice(21, "show_payline_base")}, 0.3f);
+    EXPECT_GT(stopAndWin, one);
+}
+
+} // namespace
+} // namespace platform
