@@ -137,7 +137,23 @@ std::string Machine::describeSymbol(const std::string& name, const std::string& 
             if (trigger.symbol != name)
                 continue;
             const std::string role = trigger.describe();
-            add(mode == base ? role : "In free spins, " + toLower(role.substr(0, 1)) + role.substr(1));
+            if (mode == base) {
+                add(role);
+                continue;
+            }
+            // Free spins that the same landing retriggers say only what it brings there.
+            const size_t to = role.find(" to ");
+            const bool isSameLanding = to != std::string::npos
+                && std::ranges::any_of(
+                    roles, [&](const std::string& said) { return said.starts_with(role.substr(0, to + 4)); });
+            if (isSameLanding) {
+                // "to start X or win 4 more free spins" is said of the landing: "starts X or wins 4 more".
+                const std::string brings = " " + role.substr(to + 4);
+                add("In free spins, landing them again"
+                    + replaceAll(replaceAll(brings, " start ", " starts "), " win ", " wins "));
+            } else {
+                add("In free spins, " + toLower(role.substr(0, 1)) + role.substr(1));
+            }
         }
     }
     for (const auto& generator : generators)

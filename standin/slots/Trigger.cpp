@@ -27,6 +27,24 @@ Trigger::Trigger(const DataNode& recipe, const GridShape& shape)
     isOnEveryReel = reels.count() == shape.reelCount();
 }
 
+namespace {
+
+/// The words with which every title ends, with the space before them, where each title has words of its own before
+/// them; empty for a single title.
+std::string sharedEnding(const List<std::string>& titles)
+{
+    if (titles.count() < 2)
+        return "";
+    std::string ending = titles.front();
+    for (const std::string& title : titles) {
+        while (!ending.empty() && !(title.size() > ending.size() && title.ends_with(ending)))
+            ending = ending.find(' ', 1) == std::string::npos ? "" : ending.substr(ending.find(' ', 1));
+    }
+    return ending.starts_with(' ') ? ending : "";
+}
+
+} // namespace
+
 std::string Trigger::describe(const std::string& noun) const
 {
     const std::string one = noun.empty() ? "" : " " + noun;
@@ -52,9 +70,15 @@ std::string Trigger::describe(const std::string& noun) const
     }
     List<std::string> brought;
     if (!bonuses.empty()) {
+        // Bonuses of one kind share their last words, which are said once: "Owl or Fox Free Spins".
+        const std::string shared = sharedEnding(bonuses);
+        if (!shared.empty()) {
+            for (std::string& title : bonuses)
+                title.resize(title.size() - shared.size());
+        }
         const std::string lastBonus = bonuses.back();
         bonuses.pop_back();
-        brought.push_back("start " + (bonuses.empty() ? lastBonus : join(bonuses, ", ") + " or " + lastBonus));
+        brought.push_back("start " + (bonuses.empty() ? lastBonus : join(bonuses, ", ") + " or " + lastBonus) + shared);
     }
     if (spins > 0)
         brought.push_back("win " + std::to_string(spins) + " more free spins");

@@ -948,6 +948,11 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
     EXPECT_EQ(textOf("lagoon01", "WD").substr(0, 61), "Stands in for every symbol but the bonus and scatter symbols.");
     EXPECT_EQ(textOf("carnival01", "BN"),
         "Land one on each of reels 1, 3 and 5 to start Carnival Wheel, Free Spins or Instant Prize.");
+    // Four free spins of one kind are named once, and the landing that retriggers them is not said again, so that
+    // the text is read at the size of its neighbours'.
+    EXPECT_EQ(textOf("forest01", "BN"),
+        "Land one on each of reels 1, 3 and 5 to start Unicorn, Owl, Fox or Stag Free Spins. In free spins, landing "
+        "them again wins 4 more free spins.");
     EXPECT_EQ(textOf("lagoon01", "SC"),
         "Starts 3 respins: it turns into a major symbol that sticks, and every one of that symbol that lands in the "
         "respins sticks too.");
