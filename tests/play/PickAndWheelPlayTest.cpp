@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/math/Scalar.h"
+#include "platform/render/Particles.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -45,6 +46,25 @@ TEST_F(MachinePlayTest, AFreeSpinPickRevealsTheServersMajorAndTheOthers)
     expectCreditsAgree();
 }
 
+// The crown and what it carries, its multiplier and the sparkle that it sends to the shields, are drawn at the bar's
+// scale: the multiplier beside the crown, the sparkle the size of a shield's coins, not a flood over the screen.
+void expectTheCrownAtTheBarsScale()
+{
+    const Ref<SceneObject> crown = GameTest::find("Tug/Bar/EndB/Prize/Crown");
+    const Ref<SceneObject> times = GameTest::find("Tug/Bar/EndB/Prize/Crown/Times");
+    ASSERT_TRUE(crown && times);
+    const Vec3 crownAt = GameTest::drawnAt(crown);
+    const Vec3 timesAt = GameTest::drawnAt(times);
+    EXPECT_LT(std::abs(timesAt.x - crownAt.x) + std::abs(timesAt.y - crownAt.y), 80)
+        << "the multiplier beside the crown";
+    const float bar = GameTest::find("Tug/Bar")->transform()->worldScale().x;
+    EXPECT_LT(times->transform()->worldScale().x, bar * 60) << "a label of the record's size";
+    const List<Ref<Particles>> sparkles = crown->componentsInChildren<Particles>(Include::Inactive);
+    ASSERT_EQ(sparkles.count(), 2) << "the trail and its burst on arrival";
+    for (const Ref<Particles>& sparkle : sparkles)
+        EXPECT_LT(sparkle->transform()->worldScale().x, bar * 2) << "a sparkle of the record's size";
+}
+
 TEST_F(MachinePlayTest, ATugOfWarJackpotPlaysOverTheReelsIsPaidAndCanBeWonAgain)
 {
     enter("viking01");
@@ -58,6 +78,8 @@ TEST_F(MachinePlayTest, ATugOfWarJackpotPlaysOverTheReelsIsPaidAndCanBeWonAgain)
         screenshot("tug_jackpot_" + std::to_string(jackpot) + ".png");
         EXPECT_TRUE(SlotBaseGame::instance()->sceneObject()->isActive()) << "the reels stay under the board";
         EXPECT_EQ(textOf("Tug/Bar/EndB/Prize/Crown/Times"), "×3") << "the crown reached shows the record's multiplier";
+        if (jackpot == 1)
+            expectTheCrownAtTheBarsScale();
         // Every jackpot opens on covered shields, whatever the one before revealed.
         const List<Ref<PickingGameBasePickItem>> items =
             find("Jackpot/Screen/Round0")->componentsInChildren<PickingGameBasePickItem>();
