@@ -28,6 +28,7 @@
 #include "tests/support/MachinePlayTest.h"
 
 #include <algorithm>
+#include <map>
 
 namespace casino {
 
@@ -129,9 +130,31 @@ TEST_F(MachinePlayTest, ABonusLeftBeforeItsSummaryIsToldOfOnceAtTheNextStart)
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
+namespace {
+
+/// The alpha that each part of each symbol on the reels has, by the symbol's name and the part's name: some parts, a
+/// symbol's glow among them, are made translucent.
+std::map<std::string, float> symbolPartAlphas()
+{
+    std::map<std::string, float> alphas;
+    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getAllVisibleSymbols()) {
+        if (!symbol->animator())
+            continue;
+        for (const Ref<Widget>& art : symbol->animator()->sceneObject()->componentsInChildren<Widget>())
+            alphas.emplace(symbol->name + ":" + art->sceneObject()->name(), art->alpha());
+        for (const Ref<RichText>& word : symbol->animator()->sceneObject()->componentsInChildren<RichText>())
+            alphas.emplace(symbol->name + ":" + word->sceneObject()->name(), word->alpha());
+    }
+    return alphas;
+}
+
+} // namespace
+
 TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
 {
     enter("duzurudu01");
+    const std::map<std::string, float> madeAlphas = symbolPartAlphas();
+    ASSERT_FALSE(madeAlphas.empty());
     server.force("duzurudu01", "duzurudu01_free_spins_retrigger");
     tap("Go/Spin");
     waitFor("the sweep", [] { return isShown("Drum Sweep"); });
@@ -165,13 +188,18 @@ TEST_F(MachinePlayTest, TheDrumSweepCarriesTheGameIntoItsFreeSpinsAndBack)
     screenshot("transition_sweep_back.png");
     waitUntilIdle();
     EXPECT_FALSE(isShown("Drum Sweep"));
-    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getAllVisibleSymbols()) {
+    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getAllVisibleSymbols())
         ASSERT_TRUE(symbol->animator() && symbol->animator()->sceneObject()->isActive());
-        for (const Ref<Widget>& art : symbol->animator()->sceneObject()->componentsInChildren<Widget>())
-            EXPECT_FLOAT_EQ(art->alpha(), 1) << symbol->name << " is still faded";
-        for (const Ref<RichText>& word : symbol->animator()->sceneObject()->componentsInChildren<RichText>())
-            EXPECT_FLOAT_EQ(word->alpha(), 1) << symbol->name << "'s word is still faded";
+    int compared = 0;
+    for (const auto& [part, alpha] : symbolPartAlphas()) {
+        if (const auto made = madeAlphas.find(part); made != madeAlphas.end()) {
+            EXPECT_FLOAT_EQ(alpha, made->second) << part << " is still faded";
+            ++compared;
+        } else {
+            EXPECT_GT(alpha, 0) << part << " is still hidden";
+        }
     }
+    EXPECT_GT(compared, 0);
     screenshot("transition_back.png");
     expectCreditsAgree();
     spin();
