@@ -136,6 +136,33 @@ TEST_F(MachinePlayTest, AShieldTappedWhileTheLastOneIsStillCountedShowsThatItMus
     expectCreditsAgree();
 }
 
+// Each shield's prize, grown by the crown, is counted on from what the board has won so far, so that the board's win
+// shows the sum of its shields rather than the last one alone.
+TEST_F(MachinePlayTest, TheRopePullJackpotsWinCountsOnFromShieldToShield)
+{
+    enter("viking01");
+    server.force("viking01", "viking01_tug_of_war");
+    tap("Go/Spin");
+    waitFor("the jackpot board", [] { return isShown("Jackpot/Screen/Round0"); }, 120);
+    const auto round = [] { return find("Jackpot/Screen/Round0")->component<ModularPickingGameVariant>(); };
+    const List<Ref<PickingGameBasePickItem>> items =
+        find("Jackpot/Screen/Round0")->componentsInChildren<PickingGameBasePickItem>();
+    ASSERT_EQ(items.size(), 9u);
+    for (int shield = 0; shield < 2; ++shield) {
+        SCOPED_TRACE(shield);
+        waitFor("the shields to take a tap", [&] { return round() && round()->inputEnabled(); });
+        tap(items[shield]->sceneObject());
+        frames(2);
+        waitFor("the shield counted", [&] { return round()->inputEnabled(); });
+        EXPECT_EQ(textOf("Jackpot/Screen/Win/Amount"),
+            CreditsEconomy::convertCredits(BonusGamePresenter::instance()->currentPayout));
+    }
+    screenshot("tug_jackpot_two_shields.png");
+    tap(items[2]->sceneObject());
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 TEST_F(MachinePlayTest, AFreeSpinPickSetsHowManySpinsAreLeft)
 {
     enter("viking01");

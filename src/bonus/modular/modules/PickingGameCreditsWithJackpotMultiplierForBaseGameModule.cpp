@@ -1,5 +1,6 @@
 #include "bonus/modular/modules/PickingGameCreditsWithJackpotMultiplierForBaseGameModule.h"
 
+#include "bonus/BonusGamePresenter.h"
 #include "bonus/modular/ModularChallengeGameOutcome.h"
 #include "bonus/modular/ModularChallengeGameOutcomeEntry.h"
 #include "bonus/modular/ModularPickingGameVariant.h"
@@ -54,7 +55,9 @@ Routine PickingGameCreditsWithJackpotMultiplierForBaseGameModule::executeOnItemC
     }
     const int64_t total = currentPick->credits() * awardMultiplier;
     const Ref<ReelGame> reelGame = ReelGame::activeGame();
-    const int64_t start = reelGame->runningPayoutRollupValue;
+    // The meter counts on from the base game's running win, which the first pick takes over, and then from what the
+    // board has counted: a later pick counted from the running win alone would show its own prize as the board's win.
+    const int64_t start = reelGame->runningPayoutRollupValue + BonusGamePresenter::instance()->currentPayout;
     reelGame->runningPayoutRollupValue = 0;
     if (BEFORE_ROLLUP_DELAY != 0)
         co_yield RuxoWaitForSeconds(BEFORE_ROLLUP_DELAY);
