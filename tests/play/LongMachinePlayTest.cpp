@@ -251,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Machines, CascadeBonusPlayTest, testing::Values("glacie
 
 TEST_F(RestlessPlayTest, AnEngineCascadeOfTwoStepsStopsThreeTimesAndOnlyTheThirdEndsItsBigWin)
 {
+    // The stops are watched until the machine is idle, which no level-up's dialog should hold up.
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000000000}}})"));
     startToLobby();
     openMachine("glacier01");
     waitUntilIdle();
