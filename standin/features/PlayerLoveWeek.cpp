@@ -1,16 +1,19 @@
 // The love week: a few days under a theme, counted by the server from the player's first day. Each day's data has
 // faces of the community, how many shared that day and a link to share; the first day also looks back on the
-// player's year. The daily rewards are feed posts that pay once, and a screenshot can be uploaded to an address that
-// is handed out for it. On for every player when the login's experiment "player_love_week" is enabled; with
-// `away_days` in its settings, a player who comes back after that many days away has a week of their own from that
-// day, for the days that the live data gives it, and is put in the experiment for it.
+// player's year, worked out from their own play. The daily rewards are feed posts that pay once, and a screenshot can
+// be uploaded to an address that is handed out for it. On for every player when the login's experiment
+// "player_love_week" is enabled; with `away_days` in its settings, a player who comes back after that many days away
+// has a week of their own from that day, for the days that the live data gives it, and is put in the experiment for
+// it.
 
+#include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "standin/backend/NetworkUsers.h"
 #include "standin/core/Calendar.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Rewards.h"
+#include "standin/features/SpinReport.h"
 
 namespace standin {
 
@@ -23,6 +26,8 @@ constexpr int openUploads = 4;
 constexpr const char* uploadRoute = "/love_week/uploads/";
 /// The account's field in which the client keeps the start date of the week that its marks belong to.
 constexpr const char* keptStartField = "player_love_week_current_start";
+/// The spins of the highlights are those of the year up to today.
+constexpr int64_t daysOfTheYear = 365;
 
 const DataNode& rulesOf(const World& world)
 {
@@ -61,6 +66,55 @@ int dayOf(Player& player)
     return static_cast<int>((player.world.now() - state["first_day"].asLong()) / secondsPerDay);
 }
 
+/// What the highlights look back on, kept as the player plays: the biggest win, and the spins of each day of the
+/// last year, the days before it dropped as they lapse.
+void keepPlay(Player& player, SpinReport& report)
+{
+    DataNode& play = player.state(feature)["play"];
+    if (report.won > play.get("biggest_win").asLong())
+        play["biggest_win"] = report.won;
+    DataNode& days = play["spins_by_day"];
+    const int64_t day = player.world.now() / secondsPerDay;
+    const std::string key = std::to_string(day);
+    days[key] = days.get(key).asLong() + 1;
+    while (days.size() > 0 && std::stoll(days.members().front().first) <= day - daysOfTheYear)
+        days.members().pop_front();
+}
+
+int64_t spinsOfTheYear(const Player& player)
+{
+    const int64_t firstDay = player.world.now() / secondsPerDay - daysOfTheYear;
+    int64_t spins = 0;
+    const DataNode& days = player.record.get("features").get(feature).get("play").get("spins_by_day");
+    for (const auto& [day, count] : days.members())
+        spins += std::stoll(day) > firstDay ? count.asLong() : 0;
+    return spins;
+}
+
+/// The machine spun most; before any spin, the first that the player opened, or else the catalogue's first.
+std::string favouriteMachine(const Player& player)
+{
+    const DataNode& played = player.record.get("features").get("slots");
+    std::string favourite;
+    int64_t most = -1;
+    for (const auto& [key, state] : played.members()) {
+        if (state.get("spin_count").asLong() > most && player.world.content.machines().has(key)) {
+            favourite = key;
+            most = state.get("spin_count").asLong();
+        }
+    }
+    if (favourite.empty() && player.world.content.machines().size() > 0)
+        favourite = player.world.content.machines().members().front().first;
+    return favourite;
+}
+
+/// A figure that the player has not made yet is 0, which the client leaves out.
+DataNode figure(int64_t amount, const char* title)
+{
+    return DataNode::object({{"type", "figure"}, {"value", toText(amount, "N0")}, {"title", title}});
+}
+
+/// The player's own year: when the account began, the favourite machine, the biggest win and the year's spins.
 DataNode highlightsOf(Player& player)
 {
     const DataNode& highlights = rulesOf(player.world)["highlights"];
@@ -71,10 +125,17 @@ DataNode highlightsOf(Player& player)
     }
     if (friends.size() == 0)
         friends.push("");
+    const int64_t since = player.createdAt() > 0 ? player.createdAt() : player.world.now();
+    const DataNode& play = player.record.get("features").get(feature).get("play");
+    DataNode memories = DataNode::array();
+    memories.push(
+        DataNode::object({{"type", "game"}, {"value", favouriteMachine(player)}, {"title", "plw_memory_favourite"}}));
+    memories.push(figure(play.get("biggest_win").asLong(), "plw_memory_biggest_win"));
+    memories.push(figure(spinsOfTheYear(player), "plw_memory_spins"));
     return DataNode::object({
-        {"member_since", highlights["member_since"]},
+        {"member_since", DateTime::fromUnixSeconds(static_cast<double>(since)).year()},
         {"helpful_friend_uids", friends},
-        {"memories", highlights["memories"]},
+        {"memories", memories},
         {"open_graph_url", highlights["open_graph_url"]},
     });
 }
@@ -127,7 +188,10 @@ void startOwnWeekOnReturn(Player& player, DataNode& login)
     if (awayDays.isNull() || player.world.content.isInExperiment(feature))
         return;
     if (Calendar::secondsAway(player) >= awayDays.asLong() * secondsPerDay) {
+        DataNode play = player.state(feature).get("play");
         player.state(feature) = DataNode::object({{"own_week", true}, {"first_day", today(player.world)}});
+        if (!play.isNull())
+            player.state(feature)["play"] = std::move(play);
         forgetLastWeek(player, login);
     }
     if (isOwnWeekOn(player))
@@ -210,6 +274,7 @@ DataNode dailyReward(Player& player, const std::string& key)
 STANDIN_FEATURE(PlayerLoveWeek)
 {
     registry.loginData.push_back(oweDayDataAtLogin);
+    registry.afterSpin.push_back(keepPlay);
     registry.afterBatch.push_back(sendOwedDayData);
     registry.action("get_player_love_data", getData);
     registry.action("get_player_love_upload_url", getUploadUrl);

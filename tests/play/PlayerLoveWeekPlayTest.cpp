@@ -12,6 +12,7 @@
 #include "features/campaigns/ScreenshotDialog.h"
 #include "features/promotions/DoSomething.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
 #include "platform/render/Image.h"
 #include "platform/render/Screen.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/SceneObject.h"
 #include "server/Server.h"
 #include "server/ServerAction.h"
+#include "standin/core/Player.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NetworkLogin.h"
@@ -54,14 +56,16 @@ TEST_F(PlayerLoveWeekPlayTest, EachDayPopsItsDialogOnceAndTheDailyRewardPaysOnce
     server.overrideTables(DataNode::parse(eventOn));
     startToLobby();
 
-    // The first day looks back on the player's year.
+    // The first day looks back on the player's year, which for an account of today has no figures yet: each is 0,
+    // and its place stays empty.
     waitForDialog("plw_highlights_dialog_sweetheart");
     EXPECT_EQ(PlayerLoveWeek::currentDay, 0);
-    EXPECT_EQ(PlayerLoveWeek::favoriteGame(), "orchard01");
-    EXPECT_EQ(textOf("Sizer/Player/Since"), "Playing since 2019");
-    EXPECT_EQ(textOf("Sizer/Figures/Two/Name"), "BIGGEST WIN");
-    EXPECT_EQ(textOf("Sizer/Figures/Two/Amount"), "1,250,000") << "A figure that is no text key shows as itself.";
-    EXPECT_EQ(textOf("Sizer/Figures/Three/Name"), "SPINS THIS YEAR");
+    int64_t createdAt = 0;
+    server.withPlayer([&](standin::Player& player) { createdAt = player.createdAt(); });
+    EXPECT_EQ(textOf("Sizer/Player/Since"),
+        "Playing since " + std::to_string(DateTime::fromUnixSeconds(static_cast<double>(createdAt)).year()));
+    EXPECT_FALSE(isShown("Sizer/Figures/Two/Amount"));
+    EXPECT_FALSE(isShown("Sizer/Figures/Three/Amount"));
     EXPECT_EQ(CustomPlayerData::getInt(CustomPlayerData::PLAYER_LOVE_WEEK_LAST_DAY_SEEN_DIALOG, -1), 0);
     seconds(1);
     lookAtBothShapes("highlights");

@@ -10,8 +10,10 @@
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
+#include "standin/core/Player.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LikelyToLapseMarker.h"
 
@@ -165,6 +167,38 @@ TEST_F(ReturningPlayerPlayTest, ASecondWeekAwayBringsASecondLoveWeekWhoseDaysAre
     restart();
     closeWhatSurfaces();
     EXPECT_FALSE(PlayerLoveWeek::isDailyRewardValid());
+    EXPECT_EQ(credits(), server.credits());
+}
+
+// The week's first day looks back on the player's own play: the year the account began, the machine spun most and the
+// year's spins. A player who has not won yet has no biggest win, a figure of 0, whose place stays empty while the
+// dialog stays open, where it closed with an error.
+TEST_F(ReturningPlayerPlayTest, TheLoveWeeksHighlightsAreThePlayersOwnPlay)
+{
+    startToLobby();
+    closeWhatSurfaces();
+    openMachine("orchard01");
+    for (int spin = 0; spin < 3; ++spin)
+        spinALoss();
+    returnToLobby();
+    closeWhatSurfaces();
+
+    server.advanceClock(8 * secondsPerDay);
+    restart();
+    const List<std::string> seen = closeWhatSurfaces("plw_highlights_dialog_sweetheart");
+    ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "Seen: " << join(seen, ", ");
+    seconds(2);
+    ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << "The dialog stays.";
+    int64_t createdAt = 0;
+    server.withPlayer([&](standin::Player& player) { createdAt = player.createdAt(); });
+    const int year = DateTime::fromUnixSeconds(static_cast<double>(createdAt)).year();
+    EXPECT_EQ(textOf("Sizer/Player/Since"), "Playing since " + std::to_string(year));
+    EXPECT_EQ(PlayerLoveWeek::favoriteGame(), "") << "The figure of 0 has left the model.";
+    EXPECT_EQ(textOf("Sizer/Figures/Two/Name"), "SPINS THIS YEAR");
+    EXPECT_EQ(textOf("Sizer/Figures/Two/Amount"), "3");
+    EXPECT_FALSE(isShown("Sizer/Figures/Three/Amount"));
+    tap("Sizer/Close");
+    closeWhatSurfaces();
     EXPECT_EQ(credits(), server.credits());
 }
 

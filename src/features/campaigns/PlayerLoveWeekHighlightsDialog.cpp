@@ -2,6 +2,7 @@
 
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
+#include "core/scene/SafeSet.h"
 #include "dialogs/Dialog.h"
 #include "features/campaigns/PlayerLoveWeek.h"
 #include "features/friends/FacebookFeed.h"
@@ -31,6 +32,21 @@ constexpr int FIGURES_NEEDED = 3;
 std::string figureText(const std::string& keyOrText)
 {
     return Localize::textOrUpper(keyOrText, keyOrText);
+}
+
+/// Puts memory `index` on a place's two labels, or hides the place when the player has no such figure.
+void showFigure(const List<PlayerLoveWeek::LoveWeekMemory>& memories, int index, const Ref<RichText>& name,
+    const Ref<RichText>& amount)
+{
+    const bool isShown = index < memories.count();
+    for (const Ref<RichText>& label : {name, amount}) {
+        if (label)
+            label->sceneObject()->setActive(isShown);
+    }
+    if (!isShown)
+        return;
+    SafeSet::labelText(name, figureText(memories[index].title));
+    SafeSet::labelText(amount, figureText(memories[index].value));
 }
 
 } // namespace
@@ -74,15 +90,15 @@ void PlayerLoveWeekHighlightsDialog::init()
 {
     downloadedTextureToRenderer(gameRenderer, 0);
 
-    // The model's own list loses its empty figures, so that it no longer offers this dialog.
+    // The model's own list loses its empty figures, so that it no longer offers this dialog. A figure of 0 is one that
+    // the player has not made yet, such as a biggest win before any win: the figures left take the places in order,
+    // and a place without one stays empty, where the dialog once closed at once with an error.
     auto& memories = PlayerLoveWeek::highlightMemories;
     if (memories)
         std::erase_if(*memories, [](const PlayerLoveWeek::LoveWeekMemory& memory) { return memory.value == "0"; });
-    if (memories && memories->count() >= FIGURES_NEEDED) {
-        highlightTwoNameLabel->setText(figureText((*memories)[1].title));
-        highlightTwoAmountLabel->setText(figureText((*memories)[1].value));
-        highlightThreeNameLabel->setText(figureText((*memories)[2].title));
-        highlightThreeAmountLabel->setText(figureText((*memories)[2].value));
+    if (memories && !memories->empty()) {
+        showFigure(*memories, 1, highlightTwoNameLabel, highlightTwoAmountLabel);
+        showFigure(*memories, 2, highlightThreeNameLabel, highlightThreeAmountLabel);
     } else {
         logError("PlayerLoveWeekHighlightsDialog -- init -- somehow got too few memories and still popped the dialog, "
                  "closing now.");

@@ -134,19 +134,38 @@ TEST_F(PlayerLoveWeekTest, HighlightsAreKeptWhenADayLacksThemAndOneEmptyFriendIs
     EXPECT_EQ(PlayerLoveWeek::favoriteGame(), "");
 }
 
-TEST_F(PlayerLoveWeekTest, AZeroFigureClosesTheHighlightsAndLeavesTheModelWithout)
+// A figure of 0 is one that the player has not made yet: it leaves the model, so that the highlights are offered no
+// more, and the dialog shows the figures left in order, where it closed at once with an error.
+TEST_F(PlayerLoveWeekTest, AZeroFigureLeavesItsPlaceEmptyAndTheModelWithout)
 {
-    send(R"({"type": "player_love_data", "day_data": {"day": 0}, "highlights": {"member_since": 2020,
-        "helpful_friend_uids": ["100000001", "100000002"], "memories": [{"value": "orchard01"}, {"value": "0"},
-        {"value": "12"}]}})");
-    EXPECT_TRUE(PlayerLoveWeekHighlightsDialog::shouldShowDialog());
-    expectError("PlayerLoveWeekHighlightsDialog -- init -- somehow got too few memories");
-    PlayerLoveWeekHighlightsDialog::showDialog(PlayerLoveWeek::favoriteGame(), false);
-    waitFor("the highlights to come", [] { return Dialog::isShowing(); });
-    waitFor("the highlights to go", [] { return !Dialog::isShowing(); });
-    EXPECT_EQ(PlayerLoveWeek::highlightMemories->count(), 2);
-    EXPECT_EQ(PlayerLoveWeek::favoriteGame(), "");
-    EXPECT_FALSE(PlayerLoveWeekHighlightsDialog::shouldShowDialog());
+    struct Case {
+        std::string two, three;
+        std::string shownTwo;
+        bool isThreeShown;
+    };
+    for (const Case& c : {Case{"0", "12", "12", false}, Case{"0", "0", "", false}, Case{"5", "0", "5", false},
+             Case{"5", "12", "5", true}}) {
+        send(R"({"type": "player_love_data", "day_data": {"day": 0}, "highlights": {"member_since": 2020,
+            "helpful_friend_uids": ["100000001", "100000002"], "memories": [{"value": "orchard01"},
+            {"value": ")"
+            + c.two + R"(", "title": "plw_memory_biggest_win"}, {"value": ")" + c.three
+            + R"(", "title": "plw_memory_spins"}]}})");
+        const std::string label = c.two + ", " + c.three;
+        EXPECT_TRUE(PlayerLoveWeekHighlightsDialog::shouldShowDialog()) << label;
+        PlayerLoveWeekHighlightsDialog::showDialog(PlayerLoveWeek::favoriteGame(), false);
+        waitForDialog("plw_highlights_dialog_sweetheart");
+        seconds(1);
+        ASSERT_EQ(Dialog::currentTypeKey(), "plw_highlights_dialog_sweetheart") << label;
+        EXPECT_EQ(isShown("Sizer/Figures/Two/Amount"), !c.shownTwo.empty()) << label;
+        if (!c.shownTwo.empty())
+            EXPECT_EQ(textOf("Sizer/Figures/Two/Amount"), c.shownTwo) << label;
+        EXPECT_EQ(isShown("Sizer/Figures/Three/Name"), c.isThreeShown) << label;
+        EXPECT_EQ(isShown("Sizer/Figures/Three/Amount"), c.isThreeShown) << label;
+        const bool hadZero = c.two == "0" || c.three == "0";
+        EXPECT_EQ(PlayerLoveWeek::favoriteGame(), hadZero ? "" : "orchard01") << label;
+        EXPECT_EQ(PlayerLoveWeekHighlightsDialog::shouldShowDialog(), !hadZero) << label;
+        closeDialogs();
+    }
 }
 
 TEST_F(PlayerLoveWeekTest, TwoHelpfulFriendsHideTheThirdFrameAndNoneHideAll)
