@@ -15,9 +15,11 @@
 #include "features/races/DailyRace.h"
 #include "features/races/Tournaments.h"
 #include "features/tournaments/SpinPanelTournaments.h"
+#include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
+#include "lobby/options/LobbyOptionButtonLearnMore3D.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
@@ -442,6 +444,50 @@ TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriend
     settle();
     EXPECT_TRUE(next.contains("reactivate_friend_sender_reward")) << join(next, ", ");
     EXPECT_LE(next.count(), mostDialogsAtOnce) << join(next, ", ");
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
+}
+
+// Getting our other app opens Kitchen Cauldron for good and reloads the game with it; the lobby that the reload brings
+// up is no new entry of the app, so it brings no message of the entry or prompt that the visit has had already.
+TEST_F(LiveGamePlayTest, TheReloadThatAddsACrossPromotedMachineBringsNoEntryMessageASecondTime)
+{
+    // The first visit ends in the machine, so the next one opens with the prompt to connect as well as its message.
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    restart();
+    const List<std::string> entry = dialogsThatOpen();
+
+    const auto learnMoreTile = [] {
+        const auto tiles = MainLobby::instance()->sceneObject()->componentsInChildren<LobbyOptionButtonLearnMore3D>();
+        return tiles.empty() ? Ref<LobbyOptionButtonLearnMore3D>() : tiles.front();
+    };
+    ASSERT_TRUE(learnMoreTile());
+    learnMoreTile()->OnClick();
+    waitForDialog("motd");
+    tap("Sizer/Content/Option1");
+    waitFor("the store's sheet", [] { return showsText("installing only records the app"); });
+    tap("Sheet/Buy");
+    waitFor("the message to close", [] { return !Dialog::isShowing(); });
+    learnMoreTile()->OnClick();
+    waitFor("the machine's unlock", [this] {
+        if (Dialog::isShowing() && !Dialog::isAnimating() && Dialog::currentTypeKey() != "game_unlocked")
+            closeTopDialog();
+        return Dialog::currentTypeKey() == "game_unlocked";
+    });
+    tap("Sizer/Close");
+    waitForText("The game will reload to add your new machine.");
+    closeDialogs();
+    reachLobby();
+    const List<std::string> reloaded = dialogsThatOpen();
+    settle();
+    const std::string opened = "entry: " + join(entry, ", ") + "\nafter the reload: " + join(reloaded, ", ");
+    EXPECT_TRUE(entry.contains("antisocial")) << opened;
+    EXPECT_GE(entry.count(), 2) << opened;
+    for (const std::string& key : entry)
+        EXPECT_FALSE(reloaded.contains(key)) << opened;
+    EXPECT_TRUE(reloaded.empty()) << opened;
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
