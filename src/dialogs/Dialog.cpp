@@ -390,13 +390,13 @@ Vec3 Dialog::getAnimPos(AnimPos position, const Ref<SceneObject>&)
 {
     switch (position) {
     case AnimPos::TOP:
-        return {0, WidgetExt::effectiveScreenHeight(), 0};
+        return {0, WidgetExt::uiScreenHeight(), 0};
     case AnimPos::BOTTOM:
-        return {0, -WidgetExt::effectiveScreenHeight(), 0};
+        return {0, -WidgetExt::uiScreenHeight(), 0};
     case AnimPos::LEFT:
-        return {-WidgetExt::effectiveScreenWidth(), 0, 0};
+        return {-WidgetExt::uiScreenWidth(), 0, 0};
     case AnimPos::RIGHT:
-        return {WidgetExt::effectiveScreenWidth(), 0, 0};
+        return {WidgetExt::uiScreenWidth(), 0, 0};
     default:
         return {};
     }

@@ -165,8 +165,8 @@ Routine MainLobbyJXT::transitionToVIPLobby()
     co_yield startRoutine(MainLobby::transitionToVIPLobby());
     co_yield nextFrame;
     fadeBackground(0);
-    slideObject(top, WidgetExt::effectiveScreenHeight());
-    slideObject(bottom, -WidgetExt::effectiveScreenHeight());
+    slideObject(top, WidgetExt::uiScreenHeight());
+    slideObject(bottom, -WidgetExt::uiScreenHeight());
     co_yield WaitSeconds(TRANSITION_TIME);
     // With only its camera off, the list would be drawn by the UI camera above it.
     viewportCamera->sceneObject()->setActive(false);
@@ -184,8 +184,8 @@ Routine MainLobbyJXT::transitionToVOZLobby()
 {
     co_yield startRoutine(MainLobby::transitionToVOZLobby());
     Audio::play("TransitionZIZU");
-    slideObject(top, WidgetExt::effectiveScreenHeight());
-    slideObject(bottom, -WidgetExt::effectiveScreenHeight());
+    slideObject(top, WidgetExt::uiScreenHeight());
+    slideObject(bottom, -WidgetExt::uiScreenHeight());
     if (const auto fader = BlackFaderScript::instance())
         co_yield startRoutine(fader->fadeTo(1, TRANSITION_TIME));
     else
@@ -333,8 +333,8 @@ Routine MainLobbyJXT::restoreWhenSliderReports()
 Routine MainLobbyJXT::slideIntoView()
 {
     setBackgroundTintAlpha(0);
-    CommonTransform::setY(top->transform(), WidgetExt::effectiveScreenHeight());
-    CommonTransform::setY(bottom->transform(), -WidgetExt::effectiveScreenHeight());
+    CommonTransform::setY(top->transform(), WidgetExt::uiScreenHeight());
+    CommonTransform::setY(bottom->transform(), -WidgetExt::uiScreenHeight());
     SafeSet::sceneObjectActive(autoCollectBurnerParent, false);
     SafeSet::sceneObjectActive(inboxBurnerParent, false);
     if (SubscriptionManager::isUserSubscriptionActive())

@@ -46,7 +46,7 @@ void PlayerScroller::updateSize(const PageScrollerInitDelegate& pageScrollerInit
     if (isSmall)
         CommonTransform::setHeight(background->transform(), SMALL_DEVICE_BACKGROUND_HEIGHT);
 
-    const float fullWidth = WidgetExt::effectiveScreenWidth();
+    const float fullWidth = WidgetExt::uiScreenWidth();
     const float arrowButtonSpace =
         2 * background->transform()->localPosition().x * widthScale(pageScroller->decrementButton);
     const float buttonPitch =

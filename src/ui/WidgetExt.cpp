@@ -12,6 +12,7 @@
 #include "platform/widgets/UiCamera.h"
 #include "platform/widgets/UiRoot.h"
 #include "platform/widgets/Widget.h"
+#include "ui/layout/OrthoCameraAspectAdjuster.h"
 #include "ui/touch/TouchInput.h"
 
 namespace casino {
@@ -64,6 +65,18 @@ float WidgetExt::effectiveScreenWidth()
 float WidgetExt::effectiveScreenHeight()
 {
     return Screen::height() / pixelFactor();
+}
+
+float WidgetExt::uiScreenWidth()
+{
+    return effectiveScreenWidth()
+        / OrthoCameraAspectAdjuster::shrinkFor(static_cast<float>(Screen::width()) / Screen::height());
+}
+
+float WidgetExt::uiScreenHeight()
+{
+    return effectiveScreenHeight()
+        / OrthoCameraAspectAdjuster::shrinkFor(static_cast<float>(Screen::width()) / Screen::height());
 }
 
 float WidgetExt::aspectRatio()

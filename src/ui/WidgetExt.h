@@ -37,6 +37,10 @@ public:
     static float pixelFactor();
     static float effectiveScreenWidth();
     static float effectiveScreenHeight();
+    /// The screen in the units of what hangs under a UI camera. On a screen narrower than 4:3 the cameras shrink
+    /// what they draw, so that 2048 units fit across, and the screen is that wide and taller than the root's height.
+    static float uiScreenWidth();
+    static float uiScreenHeight();
     /// Rounded to two decimals.
     static float aspectRatio();
 

@@ -4,6 +4,7 @@
 #include "media/assets/DisplayAsset.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/render/Screen.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
@@ -13,6 +14,7 @@
 #include "ui/WidgetExt.h"
 
 #include <cctype>
+#include <sstream>
 
 namespace casino {
 
@@ -112,6 +114,28 @@ void expectBannerOnScreen(const std::string& key, const Ref<DialogBase>& dialog)
     EXPECT_LE(rimTop, ui->manualHeight / 2.0f) << "The banner of " << key << " stands off the top of the screen";
 }
 
+/// A window narrower than 4:3 still shows a dialog's window whole from side to side: the UI's cameras shrink what
+/// they draw until the 2048 units that layouts keep to fit across.
+void expectPanelAcrossATallScreen(GameTest& game, const std::string& key, const Ref<DialogBase>& dialog)
+{
+    const Ref<SceneObject> panel = dialog->sceneObject()->find("Sizer/Panel");
+    if (!panel)
+        return;
+    const PixelSize before = Screen::size();
+    const PixelSize tall{900, 1200};
+    Screen::setSize(tall);
+    game.frames(2);
+    const Vec3 centre = panel->transform()->position();
+    const Vec3 half = panel->transform()->right() * (panel->transform()->worldScale().x / 2);
+    const float left = game.drawnAt(panel, centre - half).x;
+    const float right = game.drawnAt(panel, centre + half).x;
+    EXPECT_GE(left, -1.0f) << "The window of " << key << " runs off the left of a tall screen";
+    EXPECT_LE(right, tall.width + 1.0f) << "The window of " << key << " runs off the right of a tall screen";
+    EXPECT_GT(right - left, tall.width / 2.0f) << "The window of " << key << " shrank more than it needs";
+    Screen::setSize(before);
+    game.frames(2);
+}
+
 /// A dialog that shows pictures from the content servers fetches them before it opens, and its sample names them under
 /// DOWNLOADED_TEXTURES. They are fetched here as the game does, so that the walk sees the dialog as a player does and a
 /// picture that the stand-in lacks fails it, as the game logs one.
@@ -181,6 +205,14 @@ void DialogWalk::openAndClose(const std::string& key, const std::string& screens
     if (dialog)
         expectBannerOnScreen(key, dialog);
     screenshot("dialog_" + key + screenshotSuffix + ".png");
+    if (dialog) {
+        log.expectNoWarnings("The dialog " + key + " logged a warning");
+        expectPanelAcrossATallScreen(*this, key, dialog);
+        // The resizes are told of, and are not warnings.
+        std::istringstream told(log.take());
+        for (std::string line; std::getline(told, line);)
+            EXPECT_TRUE(line.starts_with("Screen resolution changed")) << key << ": " << line;
+    }
 
     if (dialog)
         Dialog::close(dialog);

@@ -302,7 +302,7 @@ TEST_F(LobbyTest, VipButtonTravelsThroughTheHall)
     enterLobby();
     const Held<MainLobby> lobby = MainLobby::instance();
     screenshot("lobby-one.png");
-    tap(lobby->sceneObject()->find("Bottom/Bar/VIP"));
+    tap(lobby->sceneObject()->find("Foot/Bottom/Bar/VIP"));
     seconds(1.5);
     screenshot("lobby-curtain.png");
     EXPECT_TRUE(Lobby3DEnvironmentJXT::instance()->mainLobbyParent->isActive());

@@ -117,8 +117,8 @@ Routine OverlayTop::slideOut(SlideOutDir direction, float duration, bool isWings
     backgroundWingsWidth->setEnabled(isWingsDistance);
     CommonSceneObject::disableUIAnchorsForSceneObject(sceneObject());
 
-    const float across = isWingsDistance ? backgroundWingsWidth->size().x : WidgetExt::effectiveScreenWidth();
-    const float upwards = WidgetExt::effectiveScreenHeight();
+    const float across = isWingsDistance ? backgroundWingsWidth->size().x : WidgetExt::uiScreenWidth();
+    const float upwards = WidgetExt::uiScreenHeight();
     const Vec3 targets[] = {{-across, 0, 0}, {across, 0, 0}, {0, upwards, 0}, {0, -upwards, 0}};
     co_yield RuxoTweenYieldInstruction(Tween::moveTo(
         sceneObject(), targets[static_cast<int>(direction)], {.time = duration, .ease = Ease::Linear, .local = true}));
@@ -184,7 +184,7 @@ void OverlayTop::adjustForResolution()
 {
     if (!didInitialize)
         return;
-    const float extra = std::floor(scaleAdjust() * (WidgetExt::effectiveScreenWidth() - referenceWidth) / 2);
+    const float extra = std::floor(scaleAdjust() * (WidgetExt::uiScreenWidth() - referenceWidth) / 2);
     CommonTransform::setWidth(xpUI->xpMeterBG, defaultXpMeterWidth + extra);
     CommonTransform::setWidth(creditsMeterBG, defaultCreditsMeterWidth + extra);
 }

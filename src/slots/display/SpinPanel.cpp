@@ -480,8 +480,8 @@ Vec2 SpinPanel::getSlidePosition(Type type, SpinPanelSlideOutDirEnum direction, 
 {
     SafeSet::sceneObjectListActive(
         {backgroundWingsWidth->sceneObject(), freeSpinsBackgroundWingsWidth->sceneObject()}, isWingsDistance);
-    const float across = isWingsDistance ? backgroundWingsWidth->localScale().x : WidgetExt::effectiveScreenWidth();
-    const float up = WidgetExt::effectiveScreenHeight();
+    const float across = isWingsDistance ? backgroundWingsWidth->localScale().x : WidgetExt::uiScreenWidth();
+    const float up = WidgetExt::uiScreenHeight();
     const float down = type == Type::FREE_SPINS ? freeSpinsBackgroundWingsWidth->localScale().y : up;
     const Vec2 positions[] = {{-across, 0}, {across, 0}, {0, up}, {0, -down}};
     return positions[static_cast<int>(direction)];

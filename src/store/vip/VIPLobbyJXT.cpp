@@ -140,8 +140,8 @@ Routine VIPLobbyJXT::transitionToMainLobby()
     co_yield startRoutine(VIPLobby::transitionToMainLobby());
     if (const auto overlay = Overlay::instance())
         overlay->top->hideLobbyButton();
-    slideObject(top, WidgetExt::effectiveScreenHeight());
-    slideObject(bottom, -WidgetExt::effectiveScreenHeight());
+    slideObject(top, WidgetExt::uiScreenHeight());
+    slideObject(bottom, -WidgetExt::uiScreenHeight());
     co_yield WaitSeconds(SLIDE_TIME);
     if (const auto hall = MainLobbyJXT::environment3DAnim)
         co_yield startRoutine(hall->vipToMain());
@@ -152,7 +152,7 @@ Routine VIPLobbyJXT::transitionToMainLobby()
 
 Routine VIPLobbyJXT::slideIntoView()
 {
-    const float height = WidgetExt::effectiveScreenHeight();
+    const float height = WidgetExt::uiScreenHeight();
     if (top)
         CommonTransform::setY(top->transform(), height);
     if (bottom)

@@ -4,8 +4,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 
-#include <algorithm>
-
 namespace casino {
 
 REGISTER_COMPONENT(OrthoCameraAspectAdjuster, Component);
@@ -18,7 +16,7 @@ void OrthoCameraAspectAdjuster::describe(Description<OrthoCameraAspectAdjuster>&
 void OrthoCameraAspectAdjuster::update()
 {
     setEnabled(false);
-    const float factor = std::min(1.0f, component<Camera>()->aspect() / BASE_ASPECT);
+    const float factor = shrinkFor(component<Camera>()->aspect());
     transform()->setLocalScale(
         {baseScale.x * (adjustX ? factor : 1), baseScale.y * (adjustY ? factor : 1), baseScale.z});
 }

@@ -5,6 +5,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
+
 namespace casino {
 
 /// Shrinks all that hangs under a camera on screens narrower than 4:3. It applies once each time it is switched on.
@@ -14,6 +16,9 @@ public:
 
     bool adjustX = true;
     bool adjustY = true;
+
+    /// What the adjuster scales by on a screen of this aspect: below 1 only where it is narrower than 4:3.
+    static float shrinkFor(float aspect) { return std::min(1.0f, aspect / BASE_ASPECT); }
 
 protected:
     void onCreate() override { baseScale = transform()->localScale(); }

@@ -8,6 +8,7 @@
 #include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "features/levelup/ExperienceLevelData.h"
 #include "features/levelup/LevelUpBonusDialog.h"
 #include "features/levelup/XPMultiplierDialog.h"
 #include "features/promotions/carousel/CarouselData.h"
@@ -252,7 +253,10 @@ TEST_F(LevelUpBonusPlayTest, PassiveLevelUpsBurstOverTheMeterAndATapListsBoth)
 } // namespace
 
 REGISTER_DIALOG_SAMPLE("level_up_bonus", [](GameTest&) {
-    // The dialog leaves as soon as the event is over, so the sample runs one.
+    // The dialog leaves as soon as the event is over, so the sample runs one. The player has the experience of the
+    // level, as after a real level-up, so that the top bar's meter, laid out again when the window changes, agrees.
+    const Shared<PlayerResource> xp = SlotsPlayer::instance()->xp;
+    xp->add(ExperienceLevelData::find(13)->requiredXp - xp->amount, "sample level up", false, false);
     SlotsPlayer::instance()->socialMember->experienceLevel = 13;
     LevelUpBonus::pattern = LevelUpBonus::LevelPattern::ODD;
     LevelUpBonus::multiplier = 3;
