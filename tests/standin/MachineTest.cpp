@@ -461,8 +461,7 @@ TEST_F(MachineTest, ARoundOfPicksEndsOnItsItemsAndTheGameIsPaidWhatItsPicksHold)
     variant(R"({"bonuses": [{"type": "pick_rounds", "name": "rounds", "rounds": [
         {"items": 6, "jackpot": true, "groups": [{"code": "KEY", "worth": 9, "advances": true}, {"code": "BAD"}]},
         {"items": 5, "picks": 3, "groups": [{"code": "DUD", "count": 2, "ends": false}]}]}]})");
-    client.logIn();
-    const DataNode gameData = client.get("/games/" + key() + "_data.dat").json();
+    const DataNode gameData = logInAndFetchGameData();
     const DataNode& payTable = itemWith(gameData["bonus_game_pay_tables"], "key_name", DataNode("base_bonus"));
     const DataNode& rounds = payTable["pay_tables"][0]["rounds"];
     for (int game = 0; game < 6; ++game) {
