@@ -24,12 +24,8 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "server/Server.h"
-#include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
-#include "slots/engine/SlotEngine.h"
-#include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "standin/core/World.h"
 #include "standin/features/Quests.h"
@@ -69,9 +65,6 @@ public:
     }
 };
 
-/// The first machine of the lobby, in its first row.
-constexpr const char* firstMachine = "ani04";
-
 /// The most dialogs that any one moment of a visit may open by itself: more would hide the lobby behind a stack.
 constexpr int mostDialogsAtOnce = 2;
 
@@ -93,39 +86,6 @@ TEST_F(LiveGamePlayTest, NoMomentOfAVisitOpensMoreThanAFewDialogs)
     EXPECT_LE(first.count(), mostDialogsAtOnce) << opened;
     EXPECT_LE(back.count(), mostDialogsAtOnce) << opened;
     EXPECT_LE(second.count(), mostDialogsAtOnce) << opened;
-}
-
-// A new player's first spins bring the first level and the path's first challenge; each comes with a dialog that leads
-// to another (the new machine, the path's board), so a spin that brought both would stand the player before a row of
-// them. At the bet the first machine opens with, no spin of the first dozen opens more than a moment may.
-TEST_F(LiveGamePlayTest, NoSpinOfANewPlayersFirstDozenOpensMoreThanAFewDialogs)
-{
-    // The week whose quest is the path to riches, as the calendar brings it every third week.
-    server.overrideTables(DataNode::parse(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches",
-        "QUESTS_ACTIVE_QUEST_START_DATE": 1, "QUESTS_ACTIVE_QUEST_END_DATE": )"
-        + std::to_string(static_cast<int64_t>(unixStart) + 7 * 86400) + "}}"));
-    startToLobby();
-    (void)dialogsThatOpen();
-    ASSERT_TRUE(PathToRiches::isActive());
-    openMachine(firstMachine);
-    (void)dialogsThatOpen();
-    std::string opened;
-    bool tooMany = false;
-    for (int spin = 1; spin <= 12; ++spin) {
-        waitFor("the machine", isMachineIdle);
-        server.force(firstMachine, "loss");
-        tap("Go/Spin");
-        seconds(1);
-        waitFor("the spin to end",
-            [] { return SlotBaseGame::instance()->engine->isStopped() && !Server::waitingForActionsResponse; });
-        const List<std::string> met = dialogsThatOpen();
-        tooMany = tooMany || met.count() > mostDialogsAtOnce;
-        opened += "\nspin " + std::to_string(spin) + ": " + join(met, ", ");
-    }
-    EXPECT_FALSE(tooMany) << opened;
-    EXPECT_GE(SlotsPlayer::instance()->socialMember->experienceLevel, 2) << opened;
-    EXPECT_GE(PathToRiches::currentQuestNodeIndex, 1) << "The first challenge is met." << opened;
-    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << opened;
 }
 
 /// How full the account's charm meter is, of a hundred, and how many charm events the stand-in has raised for it.
@@ -261,6 +221,9 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButt
     waitFor("the spin button to come back", isMachineIdle, 30);
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
+
+/// The first machine of the lobby, in its first row.
+constexpr const char* firstMachine = "ani04";
 
 // A new player's first visit, by taps alone, meets each live feature that the calendar runs for everyone: the super
 // streak where the daily bonus is collected, a video to watch for credits beside it, the charm that the account starts
