@@ -246,9 +246,11 @@ void MainLobby::showEntryPrompt()
     const bool hasSpun = GameExperience::totalSpinCount > 0;
     if (SlotsPlayer::isAnonymous() && hasSpun && Settings::getInt("hasShownLoginDialog") == 0)
         AntisocialDialog::showDialog(nullptr);
-    else if (shouldShowMFS() && !FTUEGameUnlockDialog::hasFtueWaiting())
-        MFSDialog::showDialog(mfsMode);
-    else if (!hasSpun && Data::liveData->getBool("SHOULD_SHOW_AGE_GATE")
+    else if (shouldShowMFS() && !FTUEGameUnlockDialog::hasFtueWaiting()) {
+        // Once every friend has had today's gift the selector would open empty, offering nothing.
+        if (MFSDialog::canPopulateFriends(mfsMode))
+            MFSDialog::showDialog(mfsMode);
+    } else if (!hasSpun && Data::liveData->getBool("SHOULD_SHOW_AGE_GATE")
         && CustomPlayerData::getInt(CustomPlayerData::SHOW_AGE_GATE, 1) == 1)
         AgeGateDialog::showDialog();
     else if (LobbyLoader::autoLaunchGameResult == LobbyGame::LaunchResult::NO_LAUNCH)

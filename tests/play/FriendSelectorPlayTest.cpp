@@ -298,6 +298,24 @@ TEST_F(FriendSelectorPlayTest, AFriendSentCreditsTodayIsNotOfferedThemAgainThatD
         EXPECT_EQ(giftsReceivedBy(qid, "gift_credits"), 1) << qid;
 }
 
+TEST_F(FriendSelectorPlayTest, OnceEveryFriendHasHadTodaysGiftAReturnToTheLobbyOpensNoEmptySelector)
+{
+    connectToLobby();
+    openMachine("orchard01");
+    returnToLobby();
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->mode, MFSDialog::Mode::CREDITS);
+    ASSERT_EQ(dialog->selectedCount, dialog->shownFriends.count()) << "Every friend is ticked at first.";
+    sendAndWait(dialog);
+    closeDialogs();
+
+    openMachine("orchard01");
+    returnToLobby();
+    seconds(3);
+    EXPECT_NE(Dialog::currentTypeKey(), MFSDialog::DIALOG_TYPE_KEY) << "The selector opened with no friend to send to.";
+}
+
 TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
 {
     connectToLobby();
