@@ -90,16 +90,31 @@ bool isBuyCreditsJackpot(const DataNode& jackpot)
     return toUpper(jackpot["type_key"].asString()) == "BUY";
 }
 
+/// The keys of the jackpots that a tester forced on this spin, through the machine's recipes of the type "jackpot".
+List<std::string> forcedJackpotsOf(const SpinReport& spin)
+{
+    List<std::string> forced;
+    for (const DataNode& recipe : spin.machine.record["features"].items()) {
+        const std::string name = recipe["name"].asString(spin.machine.key() + "_jackpot");
+        if (recipe["type"].asString() == "jackpot" && spin.played.contains(name))
+            forced.push_back(recipe["jackpot"].asString());
+    }
+    return forced;
+}
+
 void playForJackpots(Player& player, SpinReport& spin)
 {
     World& world = player.world;
+    // A forced jackpot is won whatever the bet, and a spin that forces one wins no other.
+    const List<std::string> forced = forcedJackpotsOf(spin);
     for (const DataNode& jackpot : jackpotsOf(world)) {
+        const bool isForced = forced.contains(jackpot["key_name"].asString());
         if (isBuyCreditsJackpot(jackpot) || !isCarriedBy(jackpot, spin.machine.key())
-            || spin.wager < ruleOf(world, jackpot, "min_wager"))
+            || (!isForced && (!forced.empty() || spin.wager < ruleOf(world, jackpot, "min_wager"))))
             continue;
 
         const int64_t total = totalOf(world, jackpot);
-        if (world.dice.oneIn(static_cast<double>(ruleOf(world, jackpot, "every")))) {
+        if (isForced || world.dice.oneIn(static_cast<double>(ruleOf(world, jackpot, "every")))) {
             player.addCredits(total);
             player.raise("progressive_jackpot_won",
                 DataNode::object({{"jackpot_key", jackpot["key_name"]}, {"credits", total}}));

@@ -5,6 +5,8 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "devtools/DevGUIMenuInGameOnly.h"
+#include "dialogs/Dialog.h"
+#include "features/dailybonus/ProgressiveJackpotDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
@@ -15,8 +17,10 @@
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SymbolDisplayInfo.h"
+#include "slots/display/ProgressiveJackpot.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/engine/reels/SlotReel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/LogRecorder.h"
@@ -138,6 +142,9 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     enter(key);
     for (const DataNode& recipe : record->get("features").items()) {
         const std::string type = recipe["type"].asString();
+        // A jackpot is not told in the win box but in a dialog of its own, which the walk below checks.
+        if (type == "jackpot")
+            continue;
         const int64_t before = SlotsPlayer::instance()->credits->amount - SpinPanel::betAmount();
         server.force(key, recipe["name"].asString(type));
         tap("Go/Spin");
@@ -153,6 +160,58 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     }
     spin();
     expectCreditsAgree();
+}
+
+// Each jackpot that the machine carries, forced, is won as the reels stop and announced in its dialog with its own
+// name, its tier among the machine's jackpots and all that the server paid for it, which then reaches the balance.
+TEST_P(EveryMachineTest, EachOfItsJackpotsIsAnnouncedByNameWithWhatTheServerPaid)
+{
+    const std::string key = GetParam();
+    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    List<DataNode> jackpots;
+    for (const DataNode& recipe : record->get("features").items()) {
+        if (recipe["type"].asString() == "jackpot")
+            jackpots.push_back(recipe);
+    }
+    if (jackpots.empty())
+        return;
+    enter(key);
+    for (const DataNode& recipe : jackpots) {
+        const std::string jackpotKey = recipe["jackpot"].asString();
+        SCOPED_TRACE("the jackpot " + jackpotKey + " of " + key);
+        const Shared<ProgressiveJackpot> jackpot = ProgressiveJackpot::find(jackpotKey);
+        ASSERT_TRUE(jackpot && jackpot->game) << "The client knows no such jackpot of a machine.";
+        const int64_t before = server.credits();
+        // A spin that wins nothing else, so that all that the server adds beside the bet is the jackpot.
+        server.force(key, "loss");
+        server.force(key, recipe["name"].asString());
+        tap("Go/Spin");
+        waitFor("the jackpot's dialog", [] {
+            return Dialog::currentTypeKey() == ProgressiveJackpotDialog::DIALOG_TYPE
+                && isShown("Sizer/Celebration/Amount/Label");
+        });
+        for (const auto& reel : SlotBaseGame::instance()->engine->getReelArray())
+            EXPECT_TRUE(reel->isStopped()) << "The dialog came up over spinning reels.";
+        seconds(2.5);
+        screenshot("jackpot_" + key + "_" + jackpotKey + ".png");
+        const int64_t paid = server.credits() - before + SpinPanel::betAmount();
+        EXPECT_GT(paid, 0);
+        const Ref<SceneObject> celebration = Dialog::current()->sceneObject()->find("Sizer/Celebration");
+        const auto textAt = [&](const char* path) { return celebration->find(path)->component<RichText>()->text(); };
+        EXPECT_EQ(textAt("Amount/Label"), CreditsEconomy::convertCredits(paid, true));
+        EXPECT_EQ(textAt("Name"), jackpot->name);
+        EXPECT_TRUE(showsText("YOU WON THE JACKPOT!"));
+        if (jackpot->game->isMultiProgressive) {
+            const int tier = jackpot->game->progressiveJackpots.indexOf(jackpot);
+            const char* sizes[] = {"Minor", "Major", "Grand"};
+            for (int size = 0; size < 3; ++size) {
+                EXPECT_EQ(celebration->find(std::string("Sizes/") + sizes[size])->isActive(), size == tier)
+                    << "The dialog names the tier " << sizes[size] << " where the jackpot is at " << tier;
+            }
+        }
+        waitUntilIdle();
+        expectCreditsAgree();
+    }
 }
 
 /// Whether the developer panel shows this mystery-gift key of the machine as one that plays a gift.

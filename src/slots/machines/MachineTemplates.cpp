@@ -381,7 +381,7 @@ void addTieredRecipes(const DataNode& node, bool isFeature, List<std::pair<DataN
 }
 
 /// Puts each recipe that has a `tier` on a tester's key. Free spins take G and the first other bonus C, features M
-/// and W, a big win B, and whatever finds its key taken gets the next digit from 0.
+/// and W, a big win B; a jackpot, and whatever finds its key taken, gets the next digit from 0.
 DataNode forcedOutcomesOf(const DataNode& record)
 {
     DataNode list = DataNode::array();
@@ -414,6 +414,8 @@ DataNode forcedOutcomesOf(const DataNode& record)
             continue;
         if (recipe["type"].asString() == "big_win")
             put(recipe, {"BIG_WIN"});
+        else if (recipe["type"].asString() == "jackpot")
+            put(recipe, {});
         else
             put(recipe, isFeature ? List<std::string>{"MUTATION", "SECONDARY_MUTATION"} : bonusKind(recipe));
     }

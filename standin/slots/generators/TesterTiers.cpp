@@ -22,10 +22,14 @@ public:
 using TesterStops = TesterTier;
 /// For a machine whose big win is a sight of its own: the spin is dealt again until it pays at least a big win.
 using BigWinAim = TesterTier;
+/// For a machine's shared jackpot, named by the recipe's "jackpot": the jackpots are won after the spin, by chance, and
+/// there a forced one is won whatever the bet, and no other with it.
+using ForcedJackpot = TesterTier;
 
 } // namespace
 
 REGISTER_GENERATOR(TesterStops, "tester_stops");
 REGISTER_GENERATOR(BigWinAim, "big_win");
+REGISTER_GENERATOR(ForcedJackpot, "jackpot");
 
 } // namespace standin
