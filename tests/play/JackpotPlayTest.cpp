@@ -193,6 +193,32 @@ TEST_F(JackpotPlayTest, AJackpotDialogLeftAtOnceStillPays)
     expectCreditsAgree();
 }
 
+// A jackpot does not stop autospins: each one won is celebrated with its figure, the dialog closes itself after the
+// idle time of an autospin's dialogs, and the next spin goes on.
+TEST_F(JackpotPlayTest, EachJackpotWonDuringAutospinsIsCelebratedAndTheAutospinsGoOn)
+{
+    winEverySpin();
+    enterAtQualifyingBet();
+    const int spinsBefore = actionsOfType("slots_spin15").count();
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    int celebrations = 0;
+    bool wasCelebrating = false;
+    waitFor(
+        "the autospins to end",
+        [&] {
+            const bool celebrating = isCelebrating();
+            celebrations += celebrating && !wasCelebrating ? 1 : 0;
+            wasCelebrating = celebrating;
+            return SlotBaseGame::instance()->autoSpins() == 0 && !Dialog::isShowing() && isMachineIdle();
+        },
+        300);
+    EXPECT_EQ(actionsOfType("slots_spin15").count() - spinsBefore, 10);
+    EXPECT_EQ(celebrations, 10) << "Every jackpot won is celebrated.";
+    expectCreditsAgree();
+}
+
 TEST_F(JackpotPlayTest, AJackpotTakenByAnotherPlayerIsToastedWithTheirName)
 {
     startToLobby();
