@@ -15,15 +15,28 @@ DataNode& unseenOf(Player& player)
     return player.state("bonus_summaries")["unseen"];
 }
 
-/// The first bonus of the spin that ends on a summary. A credit bonus shows its prize among the spin's wins instead.
+/// The first bonus of the spin that ends on a summary. A credit bonus shows its prize among the spin's wins instead,
+/// and so does a portal's credit prize, which the client pays on the reels. A portal's own screen leads on without a
+/// summary, so the bonus that it led to is the one summarised; a portal that led to nothing on this spin (its choice
+/// is sent later) is summarised itself.
 const Bonus* summarisedBonus(const SpinReport& report)
 {
+    const Bonus* portal = nullptr;
     for (const std::string& name : report.played) {
         const Bonus* bonus = report.machine.bonusNamed(name);
-        if (bonus && bonus->recipe["type"].asString() != "credits")
-            return bonus;
+        if (!bonus)
+            continue;
+        const std::string type = bonus->recipe["type"].asString();
+        if (type == "portal") {
+            portal = portal ? portal : bonus;
+            continue;
+        }
+        const bool isPortalsCreditPrize = portal && name.find("_credit_bonus") != std::string::npos;
+        if (type == "credits" || isPortalsCreditPrize)
+            return nullptr;
+        return bonus;
     }
-    return nullptr;
+    return portal;
 }
 
 /// The client keeps the event, and names it once it has shown the bonus's summary.

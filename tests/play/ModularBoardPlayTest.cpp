@@ -3,9 +3,11 @@
 #include "bonus/modular/ModularPickingGameVariant.h"
 #include "bonus/modular/PickingGameBasePickItem.h"
 #include "platform/animation/Animator.h"
+#include "platform/math/Color.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
+#include "platform/widgets/Label.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/games/ReelGame.h"
 #include "tests/support/MachineVisitTest.h"
@@ -124,9 +126,14 @@ TEST_F(ModularBoardPlayTest, EachTombolaTicketCallsItsNumberAndTheLastTicketRing
             while (round->itemList[index]->isRevealed)
                 ++index;
             Sounds::instance().clearPlayed();
+            const Ref<SceneObject> called = find("Screen/Caller/Ball" + std::to_string(index));
+            const Ref<Label> number = called->find("Number")->component<Label>();
+            EXPECT_EQ(number->color(), *Color::fromHex("#14263f")) << "a ball not yet called shows a dark number";
             tap(round->itemList[index]->sceneObject());
-            const Ref<Animator> ball = find("Screen/Caller/Ball" + std::to_string(index))->component<Animator>();
+            const Ref<Animator> ball = called->component<Animator>();
             EXPECT_TRUE(runUntil([&] { return ball->isInState("call"); }, 3)) << "ticket " << index + 1;
+            EXPECT_TRUE(runUntil([&] { return !ball->isInState("call"); }, 3));
+            EXPECT_EQ(number->color(), Color::white()) << "the lit ball's number turns white";
             EXPECT_TRUE(runUntil(
                 [] { return Sounds::instance().played().contains(std::string("tombola01_number_chime")); }, 3));
             (void)runUntil([] { return board() || !ChallengeGame::instance(); }, 20);

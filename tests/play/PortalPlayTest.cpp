@@ -17,6 +17,7 @@
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "standin/core/Player.h"
 #include "tests/support/BannerPortalTest.h"
 
 #include <algorithm>
@@ -205,6 +206,33 @@ TEST_F(ModularPickPortalPlayTest, AKindWithoutASoundOfItsOwnPlaysThePortalsUsual
     seconds(2);
     screenshot("modular_portal_revealed.png");
     finish();
+}
+
+// Each kind behind the portal, played to its end, is told to the server as seen, so that the next start does not tell
+// the player of a bonus that they watched.
+TEST_F(ModularPickPortalPlayTest, ABonusPlayedToItsEndIsNotToldOfAgainAtTheNextStart)
+{
+    startToLobby();
+    for (const char* bonus : {"observatory01_challenge", "observatory01_freespin", "observatory01_credit_bonus"}) {
+        SCOPED_TRACE(bonus);
+        openMachine("observatory01");
+        waitUntilIdle();
+        server.force("observatory01", bonus);
+        tap("Go/Spin");
+        waitFor("the portal", [] { return round() && !round()->itemList.empty() && round()->inputEnabled(); }, 30);
+        tapAt(screenPointOf(round()->itemList[0]->sceneObject()));
+        waitUntilIdle();
+        exchangeBatch();
+        server.withPlayer([](standin::Player& player) {
+            EXPECT_EQ(player.state("bonus_summaries")["unseen"].size(), 0) << "every summary shown is told as seen";
+        });
+        restart();
+        seconds(3);
+        EXPECT_FALSE(showsText("YOU WON A BONUS"));
+        closeDialogs();
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    }
+    log.expectNoWarnings();
 }
 
 TEST_F(ModularPickPortalPlayTest, ASpinWithoutAnyOfItsBonusesEndsThePortalWithoutStartingOne)

@@ -38,5 +38,27 @@ TEST_F(BonusSummariesTest, ABonusWhoseSummaryWasNotSeenIsToldOfAtEachLoginUntilI
     EXPECT_TRUE(missedAtNextLogin().isNull());
 }
 
+// A portal's screen leads on without a summary: the bonus that it led to is the one summarised, and its credit prize,
+// paid on the reels, has none to miss.
+TEST_F(BonusSummariesTest, APortalBooksTheSummaryOfTheBonusItLedToAndNoneForItsCreditPrize)
+{
+    client.logIn();
+    const auto pendingAfter = [&](const char* bonus) {
+        server.force("observatory01", bonus);
+        const DataNode events =
+            client.act("slots_spin15", DataNode::object({{"game", "observatory01"}, {"flat_wager_amount", 3000}}));
+        return eventOf(events, "pending_bonus_summary_id");
+    };
+    EXPECT_TRUE(pendingAfter("observatory01_credit_bonus").isNull());
+    const std::string event = pendingAfter("observatory01_challenge")["event"].asString();
+    ASSERT_FALSE(event.empty());
+
+    client.logIn();
+    const DataNode missed = eventOf(
+        client.act("bonus_game_summary_seen", DataNode::object({{"event", "unknown"}})), "show_missed_bonus_summary");
+    EXPECT_EQ(missed["event"].asString(), event) << "the credit prize is not among the missed";
+    EXPECT_EQ(missed["bonus_game_key"].asString(), "observatory01_challenge");
+}
+
 } // namespace
 } // namespace standin
