@@ -2,6 +2,7 @@
 
 #include "bonus/BonusGameManager.h"
 #include "core/animation/CommonAnimation.h"
+#include "core/scene/AlphaRestoreData.h"
 #include "core/scene/Layers.h"
 #include "features/tournaments/SpinPanelTournaments.h"
 #include "lobby/overlay/Overlay.h"
@@ -82,19 +83,16 @@ void BonusGameAnimatedTransition::onStart()
     if (background)
         originalWingType = background->wingType;
     fadeObjectAlphaMaps.clear();
-    fadeObjectArtAlphaMaps.clear();
     for (const Ref<SceneObject>& object : objectsToFade) {
         fadeObjectAlphaMaps.push_back(
-            object ? CommonSceneObject::getAlphaValueMapForSceneObject(object) : CommonSceneObject::MaterialAlphaMap());
-        fadeObjectArtAlphaMaps.push_back(object ? artAlphasOf(object) : ArtAlphas());
+            object ? CommonSceneObject::getAlphaRestoreDataForSceneObject(object) : makeShared<AlphaRestoreData>());
     }
 }
 
 void BonusGameAnimatedTransition::addObjectToFade(const Ref<SceneObject>& object)
 {
     // The alphas are taken before the object fades, so that the return gives back exactly these.
-    fadeObjectAlphaMaps.push_back(CommonSceneObject::getAlphaValueMapForSceneObject(object));
-    fadeObjectArtAlphaMaps.push_back(artAlphasOf(object));
+    fadeObjectAlphaMaps.push_back(CommonSceneObject::getAlphaRestoreDataForSceneObject(object));
     objectsToFade.push_back(object);
 }
 
@@ -102,7 +100,6 @@ void BonusGameAnimatedTransition::trimObjectsToFade()
 {
     objectsToFade.resize(std::min(objectsToFade.count(), startingObjectsToFadeCount));
     fadeObjectAlphaMaps.resize(std::min(fadeObjectAlphaMaps.count(), startingObjectsToFadeCount));
-    fadeObjectArtAlphaMaps.resize(std::min(fadeObjectArtAlphaMaps.count(), startingObjectsToFadeCount));
 }
 
 void BonusGameAnimatedTransition::fadeSymbolsFromReels(bool isHidden)
@@ -252,8 +249,7 @@ void BonusGameAnimatedTransition::restoreFadedObjects()
 {
     for (int index = 0; index < objectsToFade.count(); ++index) {
         if (objectsToFade[index] && fadeObjectAlphaMaps.hasIndex(index)) {
-            CommonSceneObject::restoreAlphaValuesToSceneObjectFromMap(objectsToFade[index], fadeObjectAlphaMaps[index]);
-            restoreArtAlphas(objectsToFade[index], fadeObjectArtAlphaMaps[index]);
+            CommonSceneObject::fadeSceneObjectToOriginalAlpha(objectsToFade[index], fadeObjectAlphaMaps[index]);
         } else
             logError(FADE_ERROR);
     }
@@ -380,33 +376,13 @@ Routine BonusGameAnimatedTransition::fadeInBackground()
         spinPanel()->showPanel(SpinPanel::Type::NORMAL);
     for (int index = 0; index < objectsToFade.count(); ++index) {
         if (objectsToFade[index] && fadeObjectAlphaMaps.hasIndex(index)) {
-            StartCoroutine(CommonSceneObject::restoreAlphaValuesToSceneObjectFromMapOverTime(
+            StartCoroutine(CommonSceneObject::fadeSceneObjectToOriginalAlpha(
                 objectsToFade[index], fadeObjectAlphaMaps[index], FADE_TIME));
-            StartCoroutine(restoreArtAlphasOverTime(objectsToFade[index], fadeObjectArtAlphaMaps[index], FADE_TIME));
         }
     }
     co_yield RuxoWaitForSeconds(FADE_TIME);
     if (shouldFadeSymbols)
         trimObjectsToFade();
-}
-
-BonusGameAnimatedTransition::ArtAlphas BonusGameAnimatedTransition::artAlphasOf(const Ref<SceneObject>& object)
-{
-    return {
-        WidgetExt::getAlphaValueMapForSceneObject(object), SdfTextFunctions::getAlphaValueMapForSceneObject(object)};
-}
-
-void BonusGameAnimatedTransition::restoreArtAlphas(const Ref<SceneObject>& object, const ArtAlphas& alphas)
-{
-    WidgetExt::restoreAlphaValuesToSceneObjectFromMap(object, alphas.widgets);
-    SdfTextFunctions::restoreAlphaValuesToSceneObjectFromMap(object, alphas.labels);
-}
-
-Routine BonusGameAnimatedTransition::restoreArtAlphasOverTime(Ref<SceneObject> object, ArtAlphas alphas, float duration)
-{
-    StartCoroutine(SdfTextFunctions::restoreAlphaValuesToSceneObjectFromMapOverTime(object, alphas.labels, duration));
-    co_yield StartCoroutine(
-        WidgetExt::restoreAlphaValuesToSceneObjectFromMapOverTime(object, alphas.widgets, duration));
 }
 
 bool BonusGameAnimatedTransition::shouldTransitionBackFromCurrentBonusGame() const

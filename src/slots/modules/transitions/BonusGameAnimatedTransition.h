@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/scene/CommonSceneObject.h"
-#include "core/text/SdfTextFunctions.h"
 #include "slots/display/ReelGameBackground.h"
 #include "slots/modules/transitions/BaseTransitionModule.h"
 #include "slots/modules/transitions/TransitionFades.h"
-#include "ui/WidgetExt.h"
 #include "ui/animation/AnimationListController.h"
 
 namespace platform {
@@ -13,6 +11,8 @@ class Animator;
 } // namespace platform
 
 namespace casino {
+
+struct AlphaRestoreData;
 
 /// Carries the machine into its bonus with an animation over the base game, which fades what the template lists, and
 /// may go on over the bonus through a camera of its own. After the bonus it restores what it faded, or plays a
@@ -50,15 +50,9 @@ public:
     std::string backToBaseGameAnimName;
     float TRANSITION_BACK_ANIMATION_LENGTH_OVERRIDE = -1;
 
-    /// The alphas of each entry of objectsToFade, at the same place, as they were before it faded.
-    List<CommonSceneObject::MaterialAlphaMap> fadeObjectAlphaMaps;
-    /// The kit draws its art with widgets and labels, whose alphas are kept apart from the materials'.
-    struct ArtAlphas {
-        WidgetExt::AlphaMap widgets;
-        SdfTextFunctions::AlphaMap labels;
-    };
-    /// The same for the widgets and labels below each entry.
-    List<ArtAlphas> fadeObjectArtAlphaMaps;
+    /// The alphas of each entry of objectsToFade, at the same place, as they were before it faded: of its materials,
+    /// and of the widgets and labels that draw the kit's art (our symbols and texts among them).
+    List<Shared<AlphaRestoreData>> fadeObjectAlphaMaps;
     bool animatedAfterThisBonusGameAlready = false;
     bool cameFromBonusGame = false;
     Ref<Animator> transitionAnimator;
@@ -75,9 +69,6 @@ private:
     void trimObjectsToFade();
     void fadeSymbolsFromReels(bool isHidden);
     void restoreFadedObjects();
-    static ArtAlphas artAlphasOf(const Ref<SceneObject>& object);
-    static void restoreArtAlphas(const Ref<SceneObject>& object, const ArtAlphas& alphas);
-    Routine restoreArtAlphasOverTime(Ref<SceneObject> object, ArtAlphas alphas, float duration);
 };
 
 ENUM_NAMES(BonusGameAnimatedTransition::TransitionBackBonusType, FREESPINS, PICKEM, BOTH, PORTAL);
