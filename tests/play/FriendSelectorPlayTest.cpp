@@ -330,6 +330,8 @@ TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
     const Shared<SocialMember> first = dialog->shownFriends[0];
     seconds(1);
     screenshot("friend_selector_charms.png");
+    // A charm's name may begin with a vowel, "All Access" among them.
+    EXPECT_TRUE(showsText("send the " + charms[0]->title + " charm to"));
     const int before = giftsReceivedBy(first->qId, "gift_charm");
     sendAndWait(dialog);
 
