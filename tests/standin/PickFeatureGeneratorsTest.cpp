@@ -86,6 +86,53 @@ TEST_F(PickFeatureGeneratorsTest, EachBasketPaysItsCardOnceAsTheClientAddsItUp)
     EXPECT_GT(kinds[2], 0);
 }
 
+TEST_F(PickFeatureGeneratorsTest, TheWateringHolePaysEachPickAtTheMultiplierTheClientCountsAndALionAsItIs)
+{
+    const Machine& machine = world.machine("ani04");
+    std::map<std::string, DataNode, std::less<>> cards;
+    for (const DataNode& kind : machine.gameData["bonus_game_pay_tables"].items()) {
+        if (kind["key_name"].asString() != "pickem")
+            continue;
+        for (const DataNode& table : kind["pay_tables"].items()) {
+            for (const DataNode& card : table["cards"].items())
+                cards[card["id"].asString()] = card;
+        }
+    }
+    ASSERT_EQ(cards.size(), 15u);
+
+    int lions = 0;
+    int fullBoards = 0;
+    for (int run = 0; run < 60; ++run) {
+        Round round{.dice = world.dice, .memory = memory};
+        machine.force(round, "ani04_challenge");
+        const Spin spin = machine.play(round);
+        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
+        ASSERT_NE(bonus, spin.wins.end());
+        const DataNode& board = bonus->bonus["outcomes"][0];
+
+        // The client: the k-th pick that pays is paid k times over, and a lion adds its own credits and ends.
+        int64_t total = 0;
+        int64_t multiplier = 1;
+        const List<DataNode>& picks = board["picks"].items();
+        for (int i = 0; i < picks.count(); ++i) {
+            const DataNode& card = cards.at(picks[i].asString());
+            if (card["game_over"].asBool()) {
+                EXPECT_EQ(i + 1, picks.count()) << "a lion is the last pick";
+                total += card["credits"].asLong();
+                ++lions;
+                continue;
+            }
+            total += card["credits"].asLong() * multiplier++;
+        }
+        if (picks.count() == 10 && !cards.at(picks.back().asString())["game_over"].asBool())
+            ++fullBoards;
+        EXPECT_LE(picks.count(), 10);
+        EXPECT_EQ(bonus->bonusCredits, total) << board.toText();
+    }
+    EXPECT_GT(lions, 0);
+    EXPECT_GT(fullBoards, 0) << "some boards end on their tenth pick with no lion";
+}
+
 TEST_F(PickFeatureGeneratorsTest, TheHandPickLocksTheMiddleReelAndEachLaterSpinMarksOtherCellsWild)
 {
     const Machine& machine = world.machine("dead01");

@@ -1,0 +1,31 @@
+#include "platform/templates/Templates.h"
+#include "platform/widgets/Sprite.h"
+#include "tests/support/MachineChallengeTest.h"
+
+namespace casino {
+namespace {
+
+class WateringHoleBoardTest : public MachineChallengeTest {
+public:
+    WateringHoleBoardTest()
+        : MachineChallengeTest("ani04")
+    {
+    }
+};
+
+/// The elephant beside the board is what raises the multiplier, so the covered items must not look like it: a player
+/// told that elephants raise the multiplier would otherwise see one under every tap.
+TEST_F(WateringHoleBoardTest, TheCoveredItemsDoNotShowTheElephantThatRaisesTheMultiplier)
+{
+    const Ref<SceneObject> board = instantiate(Templates::load(challengeScene()));
+    const std::string elephant = board->find("Screen/Host/Figure")->component<Sprite>()->spriteName();
+    EXPECT_EQ(elephant, "🐘");
+    for (int index = 0; index < 15; ++index) {
+        const Ref<SceneObject> pick = board->find("Screen/Board/Picks/Pick" + std::to_string(index));
+        ASSERT_TRUE(pick) << index;
+        EXPECT_NE(pick->find("Cover")->component<Sprite>()->spriteName(), elephant) << index;
+    }
+}
+
+} // namespace
+} // namespace casino
