@@ -44,7 +44,9 @@ public:
     {
         for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{800, 720}}) {
             Screen::setSize(size);
-            frames(2);
+            // On a screen narrower than 4:3 the cameras shrink their sheets in the frame after the change, and what
+            // is anchored to the screen follows in the frame after that.
+            frames(4);
             const Bounds printed = printedOnScreen(stage(path));
             const std::string shape = std::to_string(size.width) + "x" + std::to_string(size.height);
             EXPECT_GE(printed.min().x, 0) << shape;
