@@ -73,6 +73,7 @@ void PTRChallengeProgressDialog::describe(Description<PTRChallengeProgressDialog
         .field("challengeCompleteCountText", &PTRChallengeProgressDialog::challengeCompleteCountText)
         .field("rewardDescription", &PTRChallengeProgressDialog::rewardDescription)
         .field("multiplierText", &PTRChallengeProgressDialog::multiplierText)
+        .field("wedgeMultiplierText", &PTRChallengeProgressDialog::wedgeMultiplierText)
         .field("timeRemainingText", &PTRChallengeProgressDialog::timeRemainingText)
         .field("rewardDescriptionChallengeComplete", &PTRChallengeProgressDialog::rewardDescriptionChallengeComplete)
         .field("buttonText", &PTRChallengeProgressDialog::buttonText)
@@ -154,6 +155,9 @@ void PTRChallengeProgressDialog::init()
     challengeTypeTitle->setText(Localize::textUpper("challenge"));
     rewardDescription->setText(Quest::GetLocalizedRewardTextFromRewardType(node->awardType, node->awardValue));
     multiplierText->setText(Localize::textUpper("{0}X", node->awardMultiplier));
+    // The wedge takes the place of its slot's label on the wheel, so it carries that label itself.
+    if (wedgeMultiplierText)
+        wedgeMultiplierText->setText(formatText("{0}x", node->awardMultiplier));
     rewardWedgeSprite->setColor(
         PathToRiches::getWheelWedgeColor(node->nodeIndex, PathToRiches::nodeInfos.count()).toColor());
     // The wheel beside the challenge shows what the path has lit so far.

@@ -76,6 +76,8 @@ private:
     Ref<RichText> challengeCompleteCountText;
     Ref<RichText> rewardDescription;
     Ref<RichText> multiplierText;
+    /// The multiplier written on the node's own wedge, in the wheel's form, so it reads where it lands.
+    Ref<RichText> wedgeMultiplierText;
     Ref<RichText> timeRemainingText;
     Ref<RichText> rewardDescriptionChallengeComplete;
     Ref<RichText> buttonText;

@@ -376,6 +376,76 @@ TEST_F(PathToRichesScreensTest, TheFourthNodeCountsThreeThenFourAndAPrizeThatIsN
     closeDialogs();
 }
 
+// The "2X" beside a node's prize is its wedge's value on the final wheel, not a doubling of the prize: the box names
+// it so, and the wedge that flies into its slot carries its value there, where the slot's own label makes way for it
+// and the lit wedge read as blank.
+TEST_F(PathToRichesScreensTest, TheLitWedgeCarriesItsMultiplierIntoTheWheelBesideThePrizeItPays)
+{
+    const DataNode path = withNode(testing_path::tenNodes(), 4,
+        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time",
+            "award_type": "credits", "award_amount": 10000})");
+    startOnPath(*this, 3, 7 * 86400, path);
+    openMachine("orchard01");
+    spinToMilestone("orchard01");
+    const Ref<PTRChallengeProgressDialog> progress = openDialog<PTRChallengeProgressDialog>();
+    const auto text = [&](const std::string& path) -> std::string {
+        const Ref<Transform> found = progress->transform()->find(path);
+        return found ? found->sceneObject()->component<RichText>()->text() : "(missing)";
+    };
+    const auto& nodes = PathToRiches::nodeInfos;
+    const Shared<PTRNodeInfo> node = nodes[3];
+    EXPECT_EQ(text("Sizer/Challenge/Reward/Multiplier"), std::to_string(node->awardMultiplier) + "X");
+    EXPECT_EQ(text("Sizer/Challenge/Reward/Text").find('X'), std::string::npos) << text("Sizer/Challenge/Reward/Text");
+    EXPECT_EQ(text("Sizer/Challenge/Reward/MultiplierCaption"), "on the final wheel");
+    screenshots("ptr_progress_reward");
+
+    pressOk();
+    seconds(2.5);
+    // Each slot of the wheel's face holds its label first.
+    List<Ref<RichText>> wedgeLabels;
+    for (const Ref<Transform>& slot : progress->transform()->find("Sizer/Wheel/Face")->children())
+        if (const Ref<Transform> label = slot->find("Label"))
+            wedgeLabels.push_back(label->sceneObject()->component<RichText>());
+    ASSERT_EQ(wedgeLabels.count(), 10);
+    for (int i = 0; i < wedgeLabels.count(); ++i) {
+        const Ref<RichText> label = wedgeLabels[i];
+        if (i == 3)
+            continue;
+        EXPECT_TRUE(label->sceneObject()->isActive()) << i;
+        EXPECT_EQ(label->text(), i < 3 ? std::to_string(nodes[i]->awardMultiplier) + "x" : "1x") << i;
+    }
+    EXPECT_FALSE(wedgeLabels[3]->sceneObject()->isActive());
+    const Ref<Transform> carried = progress->transform()->find("Sizer/Collected/Flying/Label");
+    ASSERT_TRUE(carried) << "The flying wedge has no label of its own.";
+    EXPECT_TRUE(carried->sceneObject()->isActive());
+    EXPECT_EQ(carried->sceneObject()->component<RichText>()->text(), std::to_string(node->awardMultiplier) + "x");
+    // It lands where the slot's own label stood, well within a wedge's width of it.
+    const auto apart = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const Vec3 slot = wedgeLabels[3]->transform()->position();
+    EXPECT_LT(apart(carried->position(), slot), apart(wedgeLabels[4]->transform()->position(), slot) / 20);
+    screenshots("ptr_progress_wedge_landed");
+    closeDialogs();
+}
+
+// A node met during autospins ends the run there, its dialog before the player with the reels at rest, where a
+// challenge mission's completion lets the run go on.
+TEST_F(PathToRichesScreensTest, ANodeMetUnderAutospinEndsTheRunAtItsDialog)
+{
+    startOnPath(*this, 0);
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "loss");
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+    waitForDialog("ptr_challenge_progress");
+    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0);
+    const int64_t creditsBefore = server.credits();
+    seconds(5);
+    EXPECT_EQ(server.credits(), creditsBefore) << "No spin is wagered behind the node's dialog.";
+    closeDialogs();
+}
+
 TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplierAndPaysOnce)
 {
     startOnPath(*this, 9);
