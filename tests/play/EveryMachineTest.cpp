@@ -57,6 +57,10 @@ TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
         spin();
         expectCreditsAgree();
     }
+    // A win goes on telling its lines until the next spin, longer so when a dialog kept the player a while: a spin
+    // without a win lets the box settle on the bet.
+    server.force(key, "loss");
+    spin();
     EXPECT_FALSE(betLineOnEntry.empty());
     EXPECT_EQ(betLineOnEntry, SpinPanel::instance()->messageLabel->text());
 }

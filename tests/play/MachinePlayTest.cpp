@@ -351,6 +351,36 @@ TEST_F(MachinePlayTest, TheWinBoxGlowLiesOverTheSpinPanelsWinnings)
     EXPECT_NEAR(shownAt.y, winningsAt.y, 1);
 }
 
+// A level-up that opens during a win's display: the spin still ends on the bet line, and the wins shown in a loop
+// until the next spin go on telling their lines behind the dialog and after it, as they do after any win outside
+// autospins. The next spin without a win leaves the bet line standing.
+TEST_F(MachinePlayTest, AWinWhoseLevelUpOpensDuringItsDisplayEndsOnTheBetLine)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})"));
+    enter("orchard01");
+    const auto box = [] { return SpinPanel::instance()->messageLabel->text(); };
+    const std::string betLine = box();
+    ASSERT_FALSE(betLine.empty());
+    server.force("orchard01", "win");
+    tap("Go/Spin");
+    waitFor("the level-up", [] { return Dialog::isShowing() && Dialog::currentTypeKey() == "level_up"; });
+    std::string shownAsTheSpinEnded;
+    waitFor("the spin to end", [&] {
+        if (SpinPanel::instance()->isButtonsEnabled)
+            shownAsTheSpinEnded = box();
+        return !shownAsTheSpinEnded.empty();
+    });
+    EXPECT_EQ(betLine, shownAsTheSpinEnded);
+    waitUntilIdle();
+    seconds(3);
+    EXPECT_TRUE(box().starts_with("Line 2 pays ")) << box();
+
+    server.force("orchard01", "loss");
+    spin();
+    seconds(3);
+    EXPECT_EQ(betLine, box());
+}
+
 } // namespace
 
 REGISTER_DIALOG_SAMPLE("bonus_summary", [](GameTest& game) {
