@@ -5,6 +5,7 @@
 #include "core/json/JSON.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/PageScroller.h"
+#include "features/dailybonus/DailyBonusButton.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
 #include "lobby/LobbyCurtainsTransition.h"
 #include "lobby/MainLobbyJXT.h"
@@ -275,6 +276,37 @@ TEST_F(LobbyTest, TheLastRowScrollsWhollyAboveTheBottomBar)
         EXPECT_GE(tileRows.low, bar) << "the last tile is cut by the bar";
         RawInput::injectScroll({0, 40});
         seconds(1);
+    }
+}
+
+// The video offered beside the daily bonus stays inside the bottom bar, where it hides no machine and no other button.
+TEST_F(LobbyTest, TheVideoButtonStandsInTheBarBesideTheDailyBonus)
+{
+    enterLobby();
+    const Ref<SceneObject> bar = MainLobby::jxt()->bottom->find("Bar");
+    const Ref<SceneObject> bonus = DailyBonusButton::instance()->sceneObject();
+    const Ref<SceneObject> watch = bonus->find("Watch/Button");
+    waitFor("the video button", [watch] { return watch->isActive() && watch->transform()->localScale().x > 0.99f; });
+    const auto overlaps = [](const Bounds& a, const Bounds& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        seconds(1);
+        screenshot("lobby-video_" + std::to_string(size.width) + ".png");
+        const std::optional<Bounds> area = screenAreaOf(watch);
+        ASSERT_TRUE(area);
+        EXPECT_LE(area->max().y, screenRowsOf(bar->find("Trim")).high) << "it reaches above the bar, over the machines";
+        EXPECT_GE(area->min().y, 0);
+        EXPECT_GE(area->min().x, 0);
+        EXPECT_LE(area->max().x, static_cast<float>(Screen::width()));
+        for (const Ref<SceneObject>& other : {bar->find("Friends"), bar->find("Inbox"), bar->find("VIP"),
+                 bonus->find("Ready/Collect"), bonus->find("Waiting/Face")}) {
+            const std::optional<Bounds> otherArea = screenAreaOf(other);
+            if (otherArea)
+                EXPECT_FALSE(overlaps(*area, *otherArea)) << other->name();
+        }
     }
 }
 
