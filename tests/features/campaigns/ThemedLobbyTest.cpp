@@ -82,7 +82,11 @@ TEST_F(ThemedLobbyTest, APlayerTapsThroughThePortalIntoAThemedMachineAndBack)
     const Ref<LobbyOptionButtonVOZGame> first = tileOf("candy01");
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->lockElements->isActiveSelf());
-    tap(first->sceneObject());
+    // The open machine shows its way in as the main lobby's machines do, and a tap on it plays.
+    const Ref<SceneObject> play = first->sceneObject()->find("Play");
+    ASSERT_TRUE(play && play->isActive());
+    EXPECT_FALSE(play->find("Label")->component<RichText>()->text().empty());
+    tap(play);
     waitFor("the themed machine", [] {
         return Scenes::currentName() == Glb::GAME_SCENE && !Loading::isLoading() && GameState::gameKey() == "candy01";
     });
