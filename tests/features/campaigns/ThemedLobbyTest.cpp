@@ -86,7 +86,9 @@ TEST_F(ThemedLobbyTest, APlayerTapsThroughThePortalIntoAThemedMachineAndBack)
     const Ref<SceneObject> play = first->sceneObject()->find("Play");
     ASSERT_TRUE(play && play->isActive());
     EXPECT_FALSE(play->find("Label")->component<RichText>()->text().empty());
-    tap(play);
+    const std::optional<Bounds> playArea = screenAreaOf(play);
+    ASSERT_TRUE(playArea);
+    tapAt({playArea->center.x, playArea->center.y});
     waitFor("the themed machine", [] {
         return Scenes::currentName() == Glb::GAME_SCENE && !Loading::isLoading() && GameState::gameKey() == "candy01";
     });
