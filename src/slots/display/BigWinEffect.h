@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/math/Color.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "ui/animation/AnimationListController.h"
 
@@ -46,6 +47,8 @@ private:
     Ref<Label> amountLabel;
     Ref<RichText> amountTMPro;
     Ref<SceneObject> wingsTemplate;
+    /// The side panels' colour as a template gives it; the effect draws the panels as their own template has them.
+    Color wingsColor = Color::white();
     bool skipHideGame = false;
     bool skipFadeIn = false;
     AnimationListController::AnimationInformationList introAnims;
