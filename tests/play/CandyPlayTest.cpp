@@ -32,9 +32,7 @@ protected:
     {
         server.force("gen08", feature);
         if (way == "autospin") {
-            tap("Auto/Auto Spin");
-            seconds(1);
-            tap("Picker/Auto 10");
+            startTenAutospins();
         } else {
             tap("Go/Spin");
         }

@@ -170,9 +170,7 @@ TEST_F(MachinePlayTest, ACascadeIsPaidInFullUnderSlamStopsAndAutospin)
 
     const int spinsBefore = GameExperience::totalSpinCount;
     server.force("quarry01", "quarry01_tumble");
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     waitUntilIdle();
     EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
     expectCreditsAgree();

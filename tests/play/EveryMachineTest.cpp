@@ -330,9 +330,7 @@ TEST_P(EveryMachineTest, AVisitShowsEachWinItsAmountAndEndsInTheLobby)
         expectCreditsAgree();
     }
 
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     seconds(1);
     picture("06_autospin");
     waitUntilIdle();

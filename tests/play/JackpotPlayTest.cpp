@@ -200,9 +200,7 @@ TEST_F(JackpotPlayTest, EachJackpotWonDuringAutospinsIsCelebratedAndTheAutospins
     winEverySpin();
     enterAtQualifyingBet();
     const int spinsBefore = actionsOfType("slots_spin15").count();
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     int celebrations = 0;
     bool wasCelebrating = false;
     waitFor(

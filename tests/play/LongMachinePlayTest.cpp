@@ -129,9 +129,7 @@ void LongMachinePlayTest::playOnce(const std::string& key, int spin, bool hasBon
         server.force(key, "big_win");
     if (spin % 12 == 6) {
         const int spinsBefore = GameExperience::totalSpinCount;
-        tap("Auto/Auto Spin");
-        seconds(1);
-        tap("Picker/Auto 10");
+        startTenAutospins();
         for (int i = 0; i < 6; ++i)
             slamAfterAWhile(dice, true);
         waitUntilIdle();
@@ -197,9 +195,7 @@ TEST_F(RestlessPlayTest, ATugOfWarJackpotWonUnderSlamStopsOrAutospinPlaysAndPays
 
     const int spinsBefore = GameExperience::totalSpinCount;
     server.force("viking01", "viking01_tug_of_war");
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     waitFor("the jackpot board", [] { return isShown("Jackpot/Screen/Round0"); }, 120);
     const int spinsAtTheBoard = GameExperience::totalSpinCount;
     for (int i = 0; i < 3; ++i)

@@ -99,9 +99,7 @@ TEST_F(MachinePlayTest, AutospinPlaysItsCountAndGivesTheButtonsBack)
 {
     enter("orchard01");
     const int spinsBefore = GameExperience::totalSpinCount;
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     seconds(1);
     screenshot("autospin.png");
     // Between the spins the stop button still ends the run.

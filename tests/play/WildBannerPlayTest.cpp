@@ -70,9 +70,7 @@ TEST_P(WildPresentationTest, IsPaidInFullWhenHurriedOrAutospun)
     if (way == std::string("autospin")) {
         const int spinsBefore = GameExperience::totalSpinCount;
         server.force(key, feature);
-        tap("Auto/Auto Spin");
-        seconds(1);
-        tap("Picker/Auto 10");
+        startTenAutospins();
         waitUntilIdle();
         EXPECT_EQ(GameExperience::totalSpinCount - spinsBefore, 10);
         EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0);

@@ -329,6 +329,13 @@ void GameTest::tap(const std::string& path)
     tap(find(path));
 }
 
+void GameTest::startTenAutospins()
+{
+    tap("Auto/Auto Spin");
+    seconds(1);
+    tap("Picker/Auto 10");
+}
+
 std::string GameTest::textOf(const std::string& path)
 {
     if (!isShown(path))

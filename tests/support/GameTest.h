@@ -64,6 +64,8 @@ public:
     using SessionTest::tap;
     /// Waits until the object can be tapped, and taps it.
     void tap(const std::string& path);
+    /// Opens the spin panel's autospin picker and starts ten autospins, as a player does.
+    void startTenAutospins();
     /// The texts of the labels on and below the object, one to a line.
     static std::string textOf(const std::string& path);
     /// Whether any active label contains the text.

@@ -288,6 +288,26 @@ DataNode withNode(DataNode nodes, int number, const std::string& json)
     return nodes;
 }
 
+/// The test path with node `number` asking for a single spin in any game, for `amount` of `awardType`.
+DataNode withOneSpinNode(int number, const std::string& awardType, int64_t amount)
+{
+    DataNode node = DataNode::parse(
+        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time"})");
+    node["award_type"] = DataNode(awardType);
+    node["award_amount"] = DataNode(amount);
+    return withNode(testing_path::tenNodes(), number, node.toText());
+}
+
+/// Puts the player on node `number`, a single spin, and opens its dialog as a spin in Orchard Riches meets it.
+Ref<PTRChallengeProgressDialog> meetOneSpinNode(
+    PathToRichesScreensTest& test, int number, const std::string& awardType, int64_t amount)
+{
+    startOnPath(test, number - 1, 7 * 86400, withOneSpinNode(number, awardType, amount));
+    test.openMachine("orchard01");
+    test.spinToMilestone("orchard01");
+    return openDialog<PTRChallengeProgressDialog>();
+}
+
 std::string countText(const Ref<PTRChallengeProgressDialog>& dialog)
 {
     return dialog->transform()->find("Sizer/Collected/Count")->sceneObject()->component<RichText>()->text();
@@ -347,13 +367,7 @@ TEST_F(PathToRichesScreensTest, ADailyBonusNodeMetThroughTheSuperStreakStaysMetT
 
 TEST_F(PathToRichesScreensTest, TheFourthNodeCountsThreeThenFourAndAPrizeThatIsNotCoinsEndsInTheYouWonDialog)
 {
-    const DataNode nodes = withNode(testing_path::tenNodes(), 4,
-        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time",
-            "award_type": "xp", "award_amount": 700})");
-    startOnPath(*this, 3, 7 * 86400, nodes);
-    openMachine("orchard01");
-    spinToMilestone("orchard01");
-    const Ref<PTRChallengeProgressDialog> progress = openDialog<PTRChallengeProgressDialog>();
+    const Ref<PTRChallengeProgressDialog> progress = meetOneSpinNode(*this, 4, "xp", 700);
     pressOk();
     EXPECT_EQ(countText(progress), "3/10");
     seconds(1.1);
@@ -381,13 +395,7 @@ TEST_F(PathToRichesScreensTest, TheFourthNodeCountsThreeThenFourAndAPrizeThatIsN
 // and the lit wedge read as blank.
 TEST_F(PathToRichesScreensTest, TheLitWedgeCarriesItsMultiplierIntoTheWheelBesideThePrizeItPays)
 {
-    const DataNode path = withNode(testing_path::tenNodes(), 4,
-        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time",
-            "award_type": "credits", "award_amount": 10000})");
-    startOnPath(*this, 3, 7 * 86400, path);
-    openMachine("orchard01");
-    spinToMilestone("orchard01");
-    const Ref<PTRChallengeProgressDialog> progress = openDialog<PTRChallengeProgressDialog>();
+    const Ref<PTRChallengeProgressDialog> progress = meetOneSpinNode(*this, 4, "credits", 10000);
     const auto text = [&](const std::string& path) -> std::string {
         const Ref<Transform> found = progress->transform()->find(path);
         return found ? found->sceneObject()->component<RichText>()->text() : "(missing)";
@@ -435,9 +443,7 @@ TEST_F(PathToRichesScreensTest, ANodeMetUnderAutospinEndsTheRunAtItsDialog)
     openMachine("orchard01");
     waitFor("the machine", isMachineIdle);
     server.force("orchard01", "loss");
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     waitForDialog("ptr_challenge_progress");
     EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0);
     const int64_t creditsBefore = server.credits();
@@ -559,10 +565,7 @@ TEST_F(PathToRichesScreensTest, TheFinalWheelsPrizeIsPaidOnceThoughASpinGoesBefo
 // first node again and the second node's coins were never paid.
 TEST_F(PathToRichesScreensTest, ANodeMetBeforeTheOneBeforeItIsCollectedIsAnnouncedAndPaidAfterIt)
 {
-    const DataNode nodes = withNode(testing_path::tenNodes(), 2,
-        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time",
-            "award_type": "credits", "award_amount": 7000})");
-    startOnPath(*this, 0, 7 * 86400, nodes);
+    startOnPath(*this, 0, 7 * 86400, withOneSpinNode(2, "credits", 7000));
     openMachine("orchard01");
     spinALoss("orchard01");
     spinToMilestone("orchard01");
@@ -770,10 +773,7 @@ TEST_F(PathToRichesScreensTest, AnEarlierNodesDialogFollowsWithTheNodeThatItsClo
 
 TEST_F(PathToRichesScreensTest, ALongerPathThanTheWheelStillPaysItsLastNodeWithoutAWedgeToFly)
 {
-    const DataNode nodes = withNode(testing_path::tenNodes(), 11,
-        R"({"game_key": "any", "challenge_task": "spin", "challenge_amount": 1, "challenge_desc": "Spin {0} time",
-            "award_type": "credits", "award_amount": 700})");
-    startOnPath(*this, 10, 7 * 86400, nodes);
+    startOnPath(*this, 10, 7 * 86400, withOneSpinNode(11, "credits", 700));
     ASSERT_EQ(PathToRiches::nodeInfos.count(), 11);
     openMachine("orchard01");
     spinToMilestone("orchard01");

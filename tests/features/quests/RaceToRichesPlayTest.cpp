@@ -304,9 +304,7 @@ TEST_F(RaceToRichesPlayTest, UnderAutospinTheMapClosesItselfOncePaidAndPlayGoesO
     openMachine("orchard01");
     waitFor("the machine", isMachineIdle);
     server.force("orchard01", "loss");
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     waitForMap();
     waitFor("the map to close itself", [] { return !map(); }, 60);
     EXPECT_GE(SlotsPlayer::instance()->questCollectibles, 1) << "It closes once the token has landed and paid.";

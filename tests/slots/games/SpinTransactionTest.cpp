@@ -45,9 +45,7 @@ TEST_F(SpinTransactionTest, AutospinsStoppedWhileTheWinDisplayHoldsTheNextOneBac
 {
     const Held<SlotBaseGame> game = SlotBaseGame::instance();
     server.force(machine, "win");
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     waitFor("the display to hold the next autospin back",
         [&] { return game->autoSpins() > 0 && !game->isGameBusy() && game->isSpinBlocked(); });
     game->stopSpin();

@@ -417,9 +417,7 @@ TEST_F(MysteryGiftDialogTest, GiftsOfOrdinarySpinsUnderAutospinArePlayedAndTheSp
     server.overrideTables(DataNode::parse(R"({"settings": {"mystery_gifts": {"every": 3}}})"));
     enterGiftMachine(3000);
     LogRecorder log;
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     // The harness opens each gift that comes, as a player would, and lets the spins go on.
     waitUntilIdle();
     EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0) << "The autospins have all been played.";

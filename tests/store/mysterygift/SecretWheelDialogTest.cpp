@@ -228,9 +228,7 @@ TEST_F(SecretWheelDialogTest, AGiftAfterASlammedStopOrInAnAutospinIsPlayedAndPai
     // The gift holds the autospins up while it plays, and the rest of them follow it.
     const int spinsBefore = GameExperience::totalSpinCount;
     SlotAction::forceMysteryGiftWin = DOUBLE_UP;
-    tap("Auto/Auto Spin");
-    seconds(1);
-    tap("Picker/Auto 10");
+    startTenAutospins();
     waitFor("the secret wheel", [] { return isOpen() && wheel()->isWaitingForTouch; }, 120);
     const int spinsAtTheWheel = GameExperience::totalSpinCount;
     pickToTheSummary();
