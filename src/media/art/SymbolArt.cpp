@@ -132,22 +132,47 @@ Plane blurred(const Plane& plane, int reach)
     return pass(pass(plane, true), false);
 }
 
-/// The most of each pixel's neighbourhood within `reach`, softened at its edge.
-Plane grown(const Plane& plane, int reach)
+/// How far each pixel lies from the picture, in pixels, 0 inside it: two sweeps that carry the distance on from the
+/// neighbours already swept, a step across costing 1 and one along a diagonal 1.41.
+Plane distanceFrom(const Plane& alpha)
 {
-    const auto pass = [reach](const Plane& from, bool alongRows) {
-        Plane to;
-        for (int line = 0; line < SIDE; ++line) {
-            for (int i = 0; i < SIDE; ++i) {
-                float most = 0;
-                for (int step = -reach; step <= reach; ++step)
-                    most = std::max(most, alongRows ? from.at(i + step, line) : from.at(line, i + step));
-                (alongRows ? to.at(i, line) : to.at(line, i)) = most;
-            }
-        }
-        return to;
+    constexpr float FAR = 1e6f;
+    constexpr float DIAGONAL = 1.41f;
+    Plane distance;
+    for (int i = 0; i < SIDE * SIDE; ++i)
+        distance.values[static_cast<size_t>(i)] = alpha.values[static_cast<size_t>(i)] >= 0.5f ? 0 : FAR;
+    const auto carry = [&](int x, int y, int dx, int dy, float cost) {
+        const int fromX = x + dx;
+        const int fromY = y + dy;
+        if (fromX >= 0 && fromY >= 0 && fromX < SIDE && fromY < SIDE)
+            distance.at(x, y) = std::min(distance.at(x, y), distance.at(fromX, fromY) + cost);
     };
-    return blurred(pass(pass(plane, true), false), 1);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            carry(x, y, -1, 0, 1);
+            carry(x, y, 0, -1, 1);
+            carry(x, y, -1, -1, DIAGONAL);
+            carry(x, y, 1, -1, DIAGONAL);
+        }
+    }
+    for (int y = SIDE - 1; y >= 0; --y) {
+        for (int x = SIDE - 1; x >= 0; --x) {
+            carry(x, y, 1, 0, 1);
+            carry(x, y, 0, 1, 1);
+            carry(x, y, 1, 1, DIAGONAL);
+            carry(x, y, -1, 1, DIAGONAL);
+        }
+    }
+    return distance;
+}
+
+/// The picture's coverage grown by `reach` pixels all round, with a smooth edge.
+Plane grown(const Plane& alpha, const Plane& distance, float reach)
+{
+    Plane out;
+    for (size_t i = 0; i < out.values.size(); ++i)
+        out.values[i] = std::max(alpha.values[i], clamp01(reach + 0.5f - distance.values[i]));
+    return out;
 }
 
 /// How much a pixel faces the light: the slope of the plane towards the top left, positive where it rises away from
@@ -162,6 +187,7 @@ struct Shape {
     Image picture;
     Plane alpha;
     Plane lightness;
+    Plane distance;
     int top = SIDE;
     int bottom = 0;
 
@@ -191,6 +217,7 @@ struct Shape {
         for (float& value : lightness.values)
             value = clamp01((value - darkest) / range);
         bottom = std::max(bottom, top + 1);
+        distance = distanceFrom(alpha);
     }
 
     /// How far down the picture a row lies, from 0 at its top to 1 at its foot.
@@ -221,10 +248,11 @@ Color ramp(std::initializer_list<Color> stops, float at)
 /// The shadow that a symbol casts on its tile, below and to the right, and its outline.
 void castShadowAndOutline(Image& out, const Plane& outline, Color ink, int offset, float shadow)
 {
-    const Plane soft = blurred(outline, 3);
+    const Plane soft = shadow > 0 ? blurred(outline, 3) : Plane();
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
-            out.at(x, y) = over(out.at(x, y), Color::black(), soft.at(x - offset / 2, y - offset) * shadow);
+            if (shadow > 0)
+                out.at(x, y) = over(out.at(x, y), Color::black(), soft.at(x - offset / 2, y - offset) * shadow);
             out.at(x, y) = over(out.at(x, y), ink, outline.at(x, y));
         }
     }
@@ -252,15 +280,15 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
     Image out(SIDE, SIDE);
     if (isNeon) {
         // A tube of light round a lit glass, glowing on the tile.
-        const Plane glow = blurred(grown(shape.alpha, 7), 5);
+        const Plane glow = blurred(grown(shape.alpha, shape.distance, 7), 5);
         for (int y = 0; y < SIDE; ++y) {
             for (int x = 0; x < SIDE; ++x)
                 out.at(x, y) = over(out.at(x, y), lighter(tone, 0.1f), glow.at(x, y));
         }
-        castShadowAndOutline(out, grown(shape.alpha, 3), lighter(tone, 0.75f), 0, 0);
+        castShadowAndOutline(out, grown(shape.alpha, shape.distance, 3), lighter(tone, 0.75f), 0, 0);
     } else {
-        castShadowAndOutline(out, grown(shape.alpha, 7), edge, 5, 0.55f);
-        castShadowAndOutline(out, grown(shape.alpha, 5), ink, 0, 0);
+        castShadowAndOutline(out, grown(shape.alpha, shape.distance, 7), edge, 5, 0.55f);
+        castShadowAndOutline(out, grown(shape.alpha, shape.distance, 5), ink, 0, 0);
     }
 
     const Color deep = darker(tone, 0.78f);
@@ -316,7 +344,7 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
 Image paintRaised(const Image& source, Color rim)
 {
     const Shape shape(source);
-    const Plane outline = grown(shape.alpha, 2);
+    const Plane outline = grown(shape.alpha, shape.distance, 2);
     const Plane soft = blurred(shape.alpha, 2);
     Image out(SIDE, SIDE);
     castShadowAndOutline(out, outline, {0.08f, 0.04f, 0.06f, 0.9f}, 8, 0.6f);
