@@ -449,8 +449,10 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoe
 {
     ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 12));
     startTenAutospins();
-    waitForDialog("robust_challenges_complete");
-    EXPECT_EQ(spinsOf(server, firstMachine), 15) << "The week's first mission asks for fifteen spins.";
+    waitFor("the fifteenth spin", [this] { return spinsOf(server, firstMachine) == 15; });
+    // Before the player within a few seconds of the spin's answer, where a dialog held back unseen would stand the
+    // run still with nothing to tap.
+    waitForDialog("robust_challenges_complete", 8);
     const int left = SlotBaseGame::instance()->autoSpins();
     EXPECT_EQ(left, 7) << "A mission leaves the run going.";
     seconds(10);
