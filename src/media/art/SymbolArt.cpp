@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -224,17 +225,34 @@ struct Shape {
     float down(int y) const { return clamp01(static_cast<float>(y - top) / static_cast<float>(bottom - top)); }
 };
 
-/// Lays `color` over `under` with the given coverage.
-Pixel over(Pixel under, Color color, float coverage)
-{
-    const Color below = under.toColor();
-    const float a = clamp01(coverage) * color.a;
-    const float out = a + below.a * (1 - a);
-    if (out <= 0)
-        return {};
-    const auto channel = [&](float top, float bottom) { return (top * a + bottom * below.a * (1 - a)) / out; };
-    return Pixel::from({channel(color.r, below.r), channel(color.g, below.g), channel(color.b, below.b), out});
-}
+/// A painting in progress, its colours multiplied by their alpha, so that each layer is laid on without a division.
+struct Painting {
+    std::vector<Color> pixels = std::vector<Color>(static_cast<size_t>(SIDE * SIDE), Color::clear());
+
+    /// Lays `color` over what is there with the given coverage.
+    void lay(int x, int y, Color color, float coverage)
+    {
+        const float a = clamp01(coverage) * color.a;
+        if (a <= 0)
+            return;
+        Color& under = pixels[static_cast<size_t>(y * SIDE + x)];
+        const float rest = 1 - a;
+        under = {color.r * a + under.r * rest, color.g * a + under.g * rest, color.b * a + under.b * rest,
+            a + under.a * rest};
+    }
+
+    Image image() const
+    {
+        Image picture(SIDE, SIDE);
+        std::span<Pixel> target = picture.pixels();
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const Color c = pixels[i];
+            if (c.a > 0)
+                target[i] = Pixel::from({c.r / c.a, c.g / c.a, c.b / c.a, c.a});
+        }
+        return picture;
+    }
+};
 
 /// A colour picked along a ramp of stops spread evenly from 0 to 1.
 Color ramp(std::initializer_list<Color> stops, float at)
@@ -246,14 +264,14 @@ Color ramp(std::initializer_list<Color> stops, float at)
 }
 
 /// The shadow that a symbol casts on its tile, below and to the right, and its outline.
-void castShadowAndOutline(Image& out, const Plane& outline, Color ink, int offset, float shadow)
+void castShadowAndOutline(Painting& out, const Plane& outline, Color ink, int offset, float shadow)
 {
     const Plane soft = shadow > 0 ? blurred(outline, 3) : Plane();
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
             if (shadow > 0)
-                out.at(x, y) = over(out.at(x, y), Color::black(), soft.at(x - offset / 2, y - offset) * shadow);
-            out.at(x, y) = over(out.at(x, y), ink, outline.at(x, y));
+                out.lay(x, y, Color::black(), soft.at(x - offset / 2, y - offset) * shadow);
+            out.lay(x, y, ink, outline.at(x, y));
         }
     }
 }
@@ -277,13 +295,13 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
     const bool isNeon = style == "neon";
     const Plane soft = blurred(shape.alpha, 2);
     const Plane detail = blurred(shape.lightness, 1);
-    Image out(SIDE, SIDE);
+    Painting out;
     if (isNeon) {
         // A tube of light round a lit glass, glowing on the tile.
         const Plane glow = blurred(grown(shape.alpha, shape.distance, 7), 5);
         for (int y = 0; y < SIDE; ++y) {
             for (int x = 0; x < SIDE; ++x)
-                out.at(x, y) = over(out.at(x, y), lighter(tone, 0.1f), glow.at(x, y));
+                out.lay(x, y, lighter(tone, 0.1f), glow.at(x, y));
         }
         castShadowAndOutline(out, grown(shape.alpha, shape.distance, 3), lighter(tone, 0.75f), 0, 0);
     } else {
@@ -333,10 +351,10 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
                 const float gloss = clamp01((0.4f - down) * 12) * clamp01((soft.at(x, y) - 0.75f) * 6) * 0.55f;
                 color = mix(color, Color::white(), gloss);
             }
-            out.at(x, y) = over(out.at(x, y), color, coverage);
+            out.lay(x, y, color, coverage);
         }
     }
-    return out;
+    return out.image();
 }
 
 /// A major, the wild and the rest, in their own colours: a dark outline, a rim of light on the edges that face the
@@ -346,7 +364,7 @@ Image paintRaised(const Image& source, Color rim)
     const Shape shape(source);
     const Plane outline = grown(shape.alpha, shape.distance, 2);
     const Plane soft = blurred(shape.alpha, 2);
-    Image out(SIDE, SIDE);
+    Painting out;
     castShadowAndOutline(out, outline, {0.08f, 0.04f, 0.06f, 0.9f}, 8, 0.6f);
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
@@ -356,10 +374,10 @@ Image paintRaised(const Image& source, Color rim)
             Color color = pixel.toColor();
             const float edge = std::max(0.0f, facing(soft, x, y)) * (1 - soft.at(x, y)) * 6;
             color = mix(color.withAlpha(1), rim, clamp01(edge) * 0.85f);
-            out.at(x, y) = over(out.at(x, y), color, pixel.a / 255.0f);
+            out.lay(x, y, color, pixel.a / 255.0f);
         }
     }
-    return out;
+    return out.image();
 }
 
 /// The picture that a symbol is painted from, at the size that its painting wants.
