@@ -26,6 +26,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
+#include "tests/support/BackdropCover.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
 
@@ -242,7 +243,8 @@ std::optional<Bounds> reelWindowOnScreen()
 }
 
 // On a window as tall as a phone's held upright, and on one far wider than 16:9, the whole reel window shows between
-// the top bar and the spin panel, which stand on the screen's top and foot: the machine keeps the share of the width
+// the top bar and the spin panel, which stand on the screen's top and foot, before a backdrop that covers the whole
+// window: the machine keeps the share of the width
 // that it takes at 4:3 where the window is narrower, and the share of the height where it is wider, as the interface
 // does. The machine is entered on the tall window and follows the window as it changes its shape.
 TEST_P(EveryMachineTest, ItsReelWindowStandsWholeBetweenTheBarsOnATallAndOnAWideScreen)
@@ -271,6 +273,8 @@ TEST_P(EveryMachineTest, ItsReelWindowStandsWholeBetweenTheBarsOnATallAndOnAWide
         EXPECT_LE(reels->max().x, size.width + 1) << "The reels run off the right of the screen.";
         EXPECT_GE(reels->min().y, panel->max().y - 1) << "The spin panel lies over the reels.";
         EXPECT_LE(reels->max().y, topBar->min().y + 1) << "The top bar lies over the reels.";
+        expectNoBandsAtTheEdges();
+        expectBackdropsCoverTheWindow();
         shown[size.width] = *reels;
     }
     const auto share = [](float part, int whole) { return part / static_cast<float>(whole); };
