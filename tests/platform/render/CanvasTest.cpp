@@ -476,6 +476,59 @@ TEST_F(CanvasTest, ACanvasThatPaintsOnlyChangesShowsWhatAWholeFrameWould)
     }
 }
 
+// Beneath a change, a canvas that paints only changes keeps what the shapes before it painted, square by square, and
+// paints on from there: a backdrop under a turning burst is painted once, not each frame. Sparkles that pass beneath,
+// a backdrop that changes, shapes that come and go before what is kept: every frame still shows what a whole one would.
+TEST_F(CanvasTest, ACanvasThatPaintsOnlyChangesKeepsWhatLiesBeneathThemAndShowsWhatAWholeFrameWould)
+{
+    canvas.setPaintsChangesOnly(true);
+    const auto frameAt = [](int frame) {
+        std::vector<Quad> quads;
+        quads.push_back({1, {0, 0, 200, 100}, frame < 70 ? Pixel{40, 60, 200, 255} : Pixel{200, 60, 40, 255}});
+        // A sparkle beneath the panels for a few frames, and a shape that goes for good before what is kept.
+        if (frame >= 40 && frame < 46)
+            quads.push_back({0, {20 + frame, 30, 6, 6}, {255, 255, 255, 160}, {}, Blending::Additive});
+        if (frame < 30)
+            quads.push_back({0, {150, 70, 10, 10}, green});
+        for (int panel = 0; panel < 6; ++panel)
+            quads.push_back({1, {10 + panel * 30, 10, 26, 70}, {250, 200, 60, 120}});
+        // The burst, turning a step each frame, and what stands over it.
+        quads.push_back({0, {40 + frame % 9, 20 + frame % 5, 30, 30}, {255, 240, 200, 100}, {}, Blending::Additive});
+        quads.push_back({1, {50, 30, 12, 12}, {255, 255, 255, 200}});
+        return quads;
+    };
+    std::vector<int64_t> painted;
+    for (int frame = 0; frame < 110; ++frame) {
+        const std::vector<Quad> quads = frameAt(frame);
+        paint(canvas, quads);
+        Canvas whole(PixelSize{200, 100});
+        paint(whole, quads);
+        ASSERT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels())) << "frame " << frame;
+        painted.push_back(canvas.shapesPainted());
+    }
+    // The backdrop and the panels beneath the burst are painted no more, but where a sparkle passes beneath them, or
+    // a shape goes from beneath what is kept; after the backdrop changed, the panels are kept again a while later.
+    for (const int frame : {2, 35, 108})
+        EXPECT_LE(painted[frame], 3) << "the burst and what stands over it, frame " << frame;
+    EXPECT_GT(painted[42], 3);
+}
+
+// What a later opaque picture covers cannot be seen to change, and is neither painted nor sent to the display.
+TEST_F(CanvasTest, AChangeBeneathAnOpaquePictureIsNotPainted)
+{
+    canvas.setPaintsChangesOnly(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        const std::vector<Quad> quads{{0, {0, 0, 200, 100}, black}, {0, {60 + frame * 3, 40, 10, 10}, red},
+            {1, {50, 30, 60, 40}, {200, 200, 255, 255}}};
+        paint(canvas, quads);
+        Canvas whole(PixelSize{200, 100});
+        paint(whole, quads);
+        EXPECT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels())) << frame;
+        if (frame > 0)
+            EXPECT_TRUE(canvas.changedAreas()->isEmpty()) << frame;
+    }
+}
+
 // Each change is painted within an area that holds it, and the areas never overlap, so no pixel is painted twice.
 TEST(ChangedAreasTest, AreasHoldEveryChangeWithoutOverlappingAndStayFew)
 {

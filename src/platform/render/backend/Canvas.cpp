@@ -308,6 +308,11 @@ const ChangedAreas* Canvas::changedAreas() const
     return m_bands ? &m_bands->changed() : nullptr;
 }
 
+int64_t Canvas::shapesPainted() const
+{
+    return m_bands ? m_bands->shapesPainted() : 0;
+}
+
 PixelSize Canvas::size() const
 {
     PixelSize size;

@@ -92,6 +92,8 @@ public:
     void setPaintsChangesOnly(bool paintsChangesOnly);
     /// Where the last frame painted, for one that paints in bands; null for everywhere.
     const ChangedAreas* changedAreas() const;
+    /// How many times the last frame, painted in bands, painted a shape into a part of the canvas.
+    int64_t shapesPainted() const;
 
     /// Says which scene the next frame draws. After a change, what the canvas keeps for the last scene and the new one
     /// does not draw in its first frame is let go at the end of that frame, so that art which comes later takes its
