@@ -326,8 +326,15 @@ void Canvas::beginFrame()
     m_readyingSeconds = 0;
     if (const PixelSize now = Screen::size(); now != m_frameSize) {
         m_frameSize = now;
-        for (auto& [key, upload] : m_uploads)
-            upload.wanted = {};
+        // Pictures from SVG are painted again at what the new size needs.
+        for (auto& [key, rasters] : m_uploads) {
+            std::erase_if(rasters, [&](Upload& upload) {
+                const bool isRepainted = upload.source && upload.source->isScalable();
+                if (isRepainted)
+                    letGo(upload);
+                return isRepainted;
+            });
+        }
     }
     m_batches = 0;
     m_batch.clear();
@@ -370,9 +377,11 @@ void Canvas::fill(const CanvasRect& area, Pixel color)
     SDL_RenderFillRect(m_target, &rect);
 }
 
+// Each draw of a picture from SVG is sized on its own: the triangles of two draws with the same brush would otherwise
+// be one run, painted from the raster that the larger wants. The run still joins the batch of its page.
 void Canvas::setBrush(const Brush& next)
 {
-    if (next == m_brush)
+    if (next == m_brush && !(next.texture && next.texture->isScalable()))
         return;
     closeBatch();
     m_brush = next;
@@ -599,21 +608,28 @@ void Canvas::paintField(const Batch& batch)
 
 bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const
 {
-    return m_uploads.contains(uploadKey(texture, isGrey));
+    const auto found = m_uploads.find(uploadKey(texture, isGrey));
+    return found != m_uploads.end() && !found->second.empty();
 }
 
 bool Canvas::hasCurrentUpload(const Texture& texture, bool isGrey) const
 {
     const auto found = m_uploads.find(uploadKey(texture, isGrey));
-    return found != m_uploads.end() && found->second.placed.exists() && found->second.revision == texture.revision();
+    return found != m_uploads.end() && std::ranges::any_of(found->second, [&](const Upload& upload) {
+        return upload.placed.exists() && upload.revision == texture.revision();
+    });
 }
 
 PixelSize Canvas::rasterSize(const Texture& texture, bool isGrey) const
 {
-    const auto found = m_uploads.find(uploadKey(texture, isGrey));
-    if (found == m_uploads.end() || !found->second.placed.exists())
-        return {};
-    return {found->second.placed.area.width, found->second.placed.area.height};
+    PixelSize largest;
+    if (const auto found = m_uploads.find(uploadKey(texture, isGrey)); found != m_uploads.end()) {
+        for (const Upload& upload : found->second) {
+            if (upload.placed.exists() && upload.placed.area.width > largest.width)
+                largest = {upload.placed.area.width, upload.placed.area.height};
+        }
+    }
+    return largest;
 }
 
 // A picture from SVG is painted no larger than it is shown, and never over its own size times the window's scale
@@ -655,16 +671,24 @@ void Canvas::ready(const Texture& texture, bool isGrey, std::span<const CanvasVe
 Canvas::Placed Canvas::uploaded(
     const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, bool mayPaint)
 {
-    Upload& entry = m_uploads[uploadKey(texture, isGrey)];
-    entry.lastFrame = m_frame;
-    // A picture from SVG grows to the largest size that its draws want, and shrinks only when the canvas is resized.
+    // A picture from SVG is painted at the size that these triangles want, in steps, and each draw is painted from
+    // the raster of its own size, whatever size the picture's other draws want: a sprite's look never depends on
+    // another's that shares its picture. A draw that wants no size in particular takes one that is kept.
+    std::vector<Upload>& rasters = m_uploads[uploadKey(texture, isGrey)];
     PixelSize raster = texture.size();
     if (texture.isScalable()) {
         const PixelSize wanted = rasterFor(texture, triangles);
-        if (wanted.width > entry.wanted.width)
-            entry.wanted = wanted;
-        raster = entry.wanted.width > 0 ? entry.wanted : entry.raster.width > 0 ? entry.raster : texture.size();
+        raster = wanted.width > 0 ? wanted : !rasters.empty() ? rasters.front().raster : texture.size();
     }
+    auto kept = std::ranges::find_if(
+        rasters, [&](const Upload& upload) { return !texture.isScalable() || upload.raster == raster; });
+    if (kept == rasters.end()) {
+        if (!mayPaint)
+            return {};
+        kept = rasters.insert(rasters.end(), Upload{});
+    }
+    Upload& entry = *kept;
+    entry.lastFrame = m_frame;
     if (entry.placed.exists() && entry.revision == texture.revision() && entry.raster == raster)
         return entry.placed;
     if (!mayPaint)
@@ -813,20 +837,29 @@ void Canvas::releaseIdleUploads()
     const auto isIdle = [this](long lastFrame) {
         return m_frame - lastFrame > framesBeforeRelease || (m_frame == m_sceneStart && lastFrame < m_sceneStart);
     };
-    std::erase_if(m_uploads, [&](const auto& entry) {
-        const Upload& upload = entry.second;
-        const bool isUnused = !upload.source || isIdle(upload.lastFrame);
-        if (isUnused && upload.page < 0)
-            SDL_DestroyTexture(upload.placed.handle);
-        else if (isUnused)
-            leavePage(upload.page, upload.placed.area);
-        return isUnused;
-    });
+    for (auto& [key, rasters] : m_uploads) {
+        std::erase_if(rasters, [&](Upload& upload) {
+            const bool isUnused = !upload.source || isIdle(upload.lastFrame);
+            if (isUnused)
+                letGo(upload);
+            return isUnused;
+        });
+    }
+    std::erase_if(m_uploads, [](const auto& entry) { return entry.second.empty(); });
     std::erase_if(m_bakedFields, [&](const BakedField& baked) { return isIdle(baked.lastFrame); });
     for (Page& page : m_pages) {
         if (page.isOpen() && page.users == 0)
             closePage(page);
     }
+}
+
+void Canvas::letGo(Upload& upload)
+{
+    if (upload.page >= 0)
+        leavePage(upload.page, upload.placed.area);
+    else if (upload.placed.handle)
+        SDL_DestroyTexture(upload.placed.handle);
+    upload = {};
 }
 
 void Canvas::closePage(Page& page)

@@ -113,8 +113,8 @@ public:
     /// The same, with the pixels of the texture as they are now.
     bool hasCurrentUpload(const Texture& texture, bool isGrey = false) const;
 
-    /// The size at which the canvas keeps a texture's pixels: its own, or for one drawn from SVG, the largest that its
-    /// triangles have asked for since the screen last changed size. Empty when it is not uploaded.
+    /// The size at which the canvas keeps a texture's pixels: its own, or for one drawn from SVG, the largest of the
+    /// sizes that its draws want, each of which it keeps while it is drawn. Empty when it is not uploaded.
     PixelSize rasterSize(const Texture& texture, bool isGrey = false) const;
 
     /// How many batches the last frame took.
@@ -146,9 +146,8 @@ private:
         /// Tests false once the texture is gone, and then its upload is let go at the end of the frame.
         Ref<const Texture> source;
         int revision = 0;
-        /// The size the pixels were painted at, and the largest that draws have wanted since the canvas's size changed.
+        /// The size the pixels were painted at.
         PixelSize raster;
-        PixelSize wanted;
         long lastFrame = 0;
     };
 
@@ -205,6 +204,7 @@ private:
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
+    void letGo(Upload& upload);
     void closePage(Page& page);
 
     Canvas(SDL_Surface* memory, bool ownsMemory, bool paintsInBands);
@@ -222,7 +222,8 @@ private:
     size_t m_batchesWaiting = 0;
     std::vector<Page> m_pages;
     std::vector<CanvasVertex> m_onPages;
-    std::unordered_map<uint64_t, Upload> m_uploads;
+    /// Each texture's uploads: one, or for a picture from SVG, one for each size that its draws want.
+    std::unordered_map<uint64_t, std::vector<Upload>> m_uploads;
 
     struct BakedField {
         uint64_t source = 0;
