@@ -61,11 +61,20 @@ public:
 
 protected:
     void onCreate() override;
+    void update() override;
+    void onDestroy() override;
     Routine reelsStoppedCoroutine();
 
 private:
     /// The animator of a feature, if the template gives one.
     Ref<Animator> featureAnimator(Feature feature) const;
+    /// Stands the scroll whole in the room right of the reels, smaller where a squarer screen leaves less, and keeps
+    /// the spin panel's tags at that side clear of it.
+    void fitScrollBesideTheReels();
+
+    /// Where the template hangs the scroll, and its size there.
+    std::optional<Vec3> scrollHome;
+    Vec3 scrollHomeScale = Vec3::one();
 };
 
 } // namespace casino
