@@ -513,6 +513,31 @@ TEST_F(CanvasTest, ACanvasThatPaintsOnlyChangesKeepsWhatLiesBeneathThemAndShowsW
     EXPECT_GT(painted[42], 3);
 }
 
+// A frame that is not shown leaves the canvas as the last one shown, and the next shown is compared with that: what
+// moved in the frame between is painted where it was and where it is now.
+TEST_F(CanvasTest, AFrameNotShownIsNotPaintedAndTheNextIsComparedWithTheLastShown)
+{
+    canvas.setPaintsChangesOnly(true);
+    const auto frameWith = [](int x) {
+        return std::vector<Quad>{{0, {0, 0, 200, 100}, black}, {0, {x, 40, 10, 10}, red}};
+    };
+    paint(canvas, frameWith(10));
+    paint(canvas, frameWith(10));
+    const Image shown = canvas.readPixels();
+    canvas.beginFrame();
+    for (const Quad& quad : frameWith(60))
+        add(quad);
+    canvas.endFrame(false);
+    EXPECT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), shown.pixels()));
+    EXPECT_TRUE(canvas.changedAreas()->isEmpty());
+
+    paint(canvas, frameWith(120));
+    Canvas whole(PixelSize{200, 100});
+    paint(whole, frameWith(120));
+    EXPECT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels()));
+    EXPECT_EQ(at(15, 45), black) << "where the square stood when last shown";
+}
+
 // What a later opaque picture covers cannot be seen to change, and is neither painted nor sent to the display.
 TEST_F(CanvasTest, AChangeBeneathAnOpaquePictureIsNotPainted)
 {

@@ -394,12 +394,12 @@ void Canvas::addTriangle(const CanvasVertex& a, const CanvasVertex& b, const Can
     m_batch.push_back(c);
 }
 
-void Canvas::endFrame()
+void Canvas::endFrame(bool isShown)
 {
     closeBatch();
     paintBatches();
     if (m_bands)
-        m_bands->finishFrame();
+        m_bands->finishFrame(isShown);
     SDL_RenderFlush(m_target);
     releaseIdleUploads();
 }
@@ -694,11 +694,15 @@ Canvas::Placed Canvas::uploaded(
     if (!mayPaint)
         return {};
 
-    // Batches still waiting may paint from the old pixels, or from the texture that is to go, and so may the bands.
-    if (entry.placed.exists())
+    // Batches still waiting may paint from the old pixels, or from the texture that is to go, and so may the bands. A
+    // picture new to the canvas takes a place that nothing waiting paints from: the frame goes on to be painted, and
+    // compared, as a whole, where painting the bands first would have it painted whole, as each frame that readies the
+    // art of a scene being built behind a loading screen was.
+    if (entry.placed.exists()) {
         paintBatches();
-    if (m_bands)
-        m_bands->finish();
+        if (m_bands)
+            m_bands->finish();
+    }
     // Coverage goes straight into texels that can be reached in place; anything else is made a picture first.
     const bool writesCoverage = texture.coverage() && !isGrey && m_bands;
     std::optional<Image> grey;

@@ -103,7 +103,9 @@ public:
     void fill(const CanvasRect& area, Pixel color);
     void setBrush(const Brush& next);
     void addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
-    void endFrame();
+    /// A frame not shown is painted only where a canvas cannot leave it unpainted: one that paints only changes then
+    /// keeps its last frame shown, and compares the next with that.
+    void endFrame(bool isShown = true);
     /// Uploads a texture as painting these triangles with it would, for what is hidden this frame but may show in the
     /// next. Pictures still to be painted for that take a few milliseconds of a frame at most, the first always, and
     /// the rest wait for later frames.

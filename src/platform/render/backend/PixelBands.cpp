@@ -95,10 +95,17 @@ void PixelBands::beginFrame()
     m_source = {};
 }
 
-void PixelBands::finishFrame()
+void PixelBands::finishFrame(bool isShown)
 {
     const CanvasRect whole{0, 0, m_target.width, m_target.height};
     m_changed.clear();
+    if (!isShown && m_keepsFrames && m_isWholeFrame && m_hasLastFrame && m_painted == 0) {
+        m_isWholeFrame = false;
+        m_shapes.clear();
+        m_sources.clear();
+        m_shapesPainted = 0;
+        return;
+    }
     m_paintsChangesOnly = m_keepsFrames && m_isWholeFrame && m_hasLastFrame && m_painted == 0;
     m_shapesPainted = 0;
     if (m_paintsChangesOnly) {

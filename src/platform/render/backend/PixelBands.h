@@ -65,8 +65,10 @@ public:
     /// Whether each frame is compared with the last. Only pixels that nothing else paints keep the last frame.
     void setKeepsFrames(bool keepsFrames);
     void beginFrame();
-    /// Paints what the frame has added, where it changed if frames are kept, and returns once every band is done.
-    void finishFrame();
+    /// Paints what the frame has added, where it changed if frames are kept, and returns once every band is done. A
+    /// frame that is not shown, where the last frame is kept and nothing of this one is painted yet, is left unpainted,
+    /// and the next is compared with the last.
+    void finishFrame(bool isShown = true);
     /// What the last frame painted: all of the target, or where it changed.
     const ChangedAreas& changed() const { return m_changed; }
 
