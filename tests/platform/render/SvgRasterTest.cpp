@@ -147,6 +147,20 @@ TEST(SvgRasterTest, ASpriteLooksTheSameWhateverSizeTheOthersThatShareItsPictureA
     }
 }
 
+// A size that no draw wants any more is let go half a second after the picture was last drawn at it, where the picture
+// is drawn at another: a sprite that shrank keeps only the raster of the size it stays at.
+TEST(SvgRasterTest, ASizeNoLongerDrawnIsLetGoSoonWhileThePictureIsDrawnAtAnother)
+{
+    Canvas canvas(Screen::defaultSize);
+    const Shared<Texture> square = redSquare();
+    paintAt(canvas, *square, 80);
+    paintAt(canvas, *square, 40);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{84, 84}));
+    for (int frame = 0; frame < 40; ++frame)
+        paintAt(canvas, *square, 40);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{42, 42}));
+}
+
 // A window keeps its canvas when it is resized, and the pictures from SVG are painted again at the size the new
 // window draws them at, also smaller.
 TEST(SvgRasterTest, AResizedWindowPaintsItsPicturesAgainAtTheirNewSize)

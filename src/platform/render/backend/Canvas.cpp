@@ -21,6 +21,9 @@ namespace platform {
 namespace {
 
 constexpr long framesBeforeRelease = 1800;
+/// A picture from SVG kept at several sizes, as while a sprite of it grows or shrinks, keeps those that no draw has
+/// wanted for half a second no longer than that.
+constexpr long framesBeforeReleasingASize = 30;
 /// A third of a frame at 60 a second. What a cover such as a loading screen hides is mostly a scene being built, which
 /// stays hidden for many frames more: time enough to ready its pictures without holding up the frames that build it.
 constexpr double readyingSecondsPerFrame = 0.0055;
@@ -842,8 +845,13 @@ void Canvas::releaseIdleUploads()
         return m_frame - lastFrame > framesBeforeRelease || (m_frame == m_sceneStart && lastFrame < m_sceneStart);
     };
     for (auto& [key, rasters] : m_uploads) {
+        if (rasters.empty())
+            continue;
+        const long lastDrawn = std::ranges::max(rasters, {}, &Upload::lastFrame).lastFrame;
         std::erase_if(rasters, [&](Upload& upload) {
-            const bool isUnused = !upload.source || isIdle(upload.lastFrame);
+            const bool isAnotherSize =
+                upload.lastFrame < lastDrawn && m_frame - upload.lastFrame > framesBeforeReleasingASize;
+            const bool isUnused = !upload.source || isIdle(upload.lastFrame) || isAnotherSize;
             if (isUnused)
                 letGo(upload);
             return isUnused;
