@@ -49,7 +49,7 @@ public:
             frames(3);
             const Ref<SceneObject> scroll = game()->scrollAnimator->sceneObject();
             const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
-            const std::optional<Bounds> whole = ThemedSidebarFit::screenRectOf(scroll);
+            const std::optional<Bounds> whole = game()->scrollOnScreen();
             ASSERT_TRUE(reels && whole);
             for (const char* part : {"Rod", "Paper"}) {
                 const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(scroll->find(part));
@@ -79,6 +79,9 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
 {
     enter("pb01");
     EXPECT_EQ(shownFeatures().count(), 1) << "one feature shows before the first spin";
+    const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+    ASSERT_TRUE(tag);
+    const Vec3 tagHome = tag->transform()->localPosition();
     for (int spin = 0; spin < 3; ++spin) {
         tap("Go/Spin");
         waitFor("the scroll", [] { return scrollIs(Pb01::SCROLL_EXTEND_ANIM_NAME); });
@@ -98,6 +101,8 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
     tap("Go/Spin");
     frames(2);
     EXPECT_TRUE(scrollIs(Pb01::SCROLL_RETRACT_ANIM_NAME));
+    seconds(0.5);
+    EXPECT_EQ(tag->transform()->localPosition(), tagHome) << "rolled up, the scroll leaves the tag at its place";
     waitUntilIdle();
     expectCreditsAgree();
 }

@@ -103,7 +103,26 @@ void Pb01::fitScrollBesideTheReels()
         scroll->setLocalPosition(*scrollHome + Vec3(offset.x, offset.y, 0));
     }
     if (const Held<SpinPanel> panel = SpinPanel::instance())
-        panel->keepRightSideInfoClearOf(ThemedSidebarFit::screenRectOf(scroll->sceneObject()));
+        panel->keepRightSideInfoClearOf(scrollOnScreen());
+}
+
+std::optional<Bounds> Pb01::scrollOnScreen() const
+{
+    // What shows of it: the rod, the paper as far as it has rolled down, and the symbol on it while it shows. The
+    // sizer of the pay box is no part of the picture.
+    std::optional<Bounds> shown;
+    for (const char* part : {"Rod", "Paper", "Symbols"}) {
+        const Ref<SceneObject> piece = scrollAnimator ? scrollAnimator->sceneObject()->find(part) : nullptr;
+        const std::optional<Bounds> rect =
+            piece && piece->isActive() ? ThemedSidebarFit::screenRectOf(piece) : std::nullopt;
+        if (!rect)
+            continue;
+        if (shown)
+            shown->include(*rect);
+        else
+            shown = rect;
+    }
+    return shown;
 }
 
 Ref<Animator> Pb01::featureAnimator(Feature feature) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Bounds.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/multipliers/MultiplierPayBoxDisplayModule.h"
 
@@ -47,6 +48,8 @@ public:
     float getPortalBackgroundFadeValue() const;
     void setPortalBackgroundFadeValue(float value);
     Routine fadeInPortalBackground();
+    /// What shows of the scroll on the screen, in pixels from the bottom left.
+    std::optional<Bounds> scrollOnScreen() const;
 
     List<Ref<Animator>> featureSymbolAnimators;
     Ref<SceneObjectPayBoxScript> featureSymbolPayBox;
