@@ -43,16 +43,6 @@ public:
     FaultInjectionTest() { server.overrideTables(visitTables()); }
     ~FaultInjectionTest() override { WebRequest::setInterceptor(nullptr); }
 
-    /// How often the server applied each paying action since the visit began: a batch sent again after a lost reply
-    /// is answered from memory, and is not counted again.
-    std::map<std::string, int> payments() const
-    {
-        std::map<std::string, int> counts;
-        for (const std::string& type : payingActions)
-            counts[type] = actionsOfType(type).count();
-        return counts;
-    }
-
     /// Counts the visit's requests, and breaks the one numbered `broken` (from 1) in the given way.
     void watchRequests(int broken, Breakage breakage)
     {
@@ -97,7 +87,6 @@ public:
     {
         watchRequests(0, Breakage::Refused);
         playVisit();
-        m_payments = payments();
         return m_seen;
     }
 
@@ -123,12 +112,16 @@ public:
         } catch (const Fault& fault) {
             ADD_FAILURE() << "No way back to a playable game: " << fault.what();
         }
-        for (const auto& [type, count] : payments()) {
-            EXPECT_LE(count, m_payments[type]) << type << " was paid more often than in a whole visit";
-            if (count > m_payments[type]) {
-                for (const DataNode& action : actionsOfType(type))
-                    std::printf("  %s\n", action.toText().c_str());
+        // A spin's chance can bring this visit a bonus or a gift more than the whole visit had, so what is checked
+        // is that no payment was applied twice: the same action, wherever its batch put it.
+        for (const std::string& type : payingActions) {
+            std::map<std::string, int> applied;
+            for (DataNode action : actionsOfType(type)) {
+                action.remove("sort_order");
+                ++applied[action.toText()];
             }
+            for (const auto& [action, times] : applied)
+                EXPECT_EQ(times, 1) << action << " was paid " << times << " times";
         }
         // The long runs take hours; their log says how far they have got.
         std::printf("request %d %s (%s): %s%s\n", broken, nameOf(breakage).c_str(), m_brokenUrl.c_str(),
@@ -168,8 +161,6 @@ public:
 private:
     int m_seen = 0;
     std::string m_brokenUrl;
-    /// What a visit with nothing broken paid.
-    std::map<std::string, int> m_payments;
 };
 
 TEST_P(FaultInjectionTest, BreakingAnyRequestOfAVisitLeavesAPlayableGameWithTheServersBalance)
