@@ -71,7 +71,27 @@ void MainLobby::describe(Description<MainLobby>& type)
         .method("inboxClicked", &MainLobby::inboxClicked)
         .field("inboxCountLabel", &MainLobby::inboxCountLabel)
         .field("earlyAccessTag", &MainLobby::earlyAccessTag)
-        .field("touchSparkle", &MainLobby::touchSparkle);
+        .field("touchSparkle", &MainLobby::touchSparkle)
+        .field("optionButtonTemplateProgressive1X2", &MainLobby::optionButtonTemplateProgressive1X2)
+        .field("optionButtonTemplateMultiProgressive1X2", &MainLobby::optionButtonTemplateMultiProgressive1X2)
+        .field("optionButtonTemplateGiantProgressive1X2", &MainLobby::optionButtonTemplateGiantProgressive1X2)
+        .field("optionButtonTemplateMysteryGift1X2", &MainLobby::optionButtonTemplateMysteryGift1X2)
+        .field("optionButtonTemplateBigSlice1X2", &MainLobby::optionButtonTemplateBigSlice1X2)
+        .field("optionButtonTemplateLearnMore1X2", &MainLobby::optionButtonTemplateLearnMore1X2);
+}
+
+Ref<SceneObject> MainLobby::featureTileTemplate(const LobbyOption& option) const
+{
+    if (option.isGiantProgressive1X2())
+        return optionButtonTemplateGiantProgressive1X2;
+    if (option.isProgressive1X2())
+        return option.game->isMultiProgressive ? optionButtonTemplateMultiProgressive1X2
+                                               : optionButtonTemplateProgressive1X2;
+    if (option.isMysteryGift1X2())
+        return optionButtonTemplateMysteryGift1X2;
+    if (option.isBigSlice1X2())
+        return optionButtonTemplateBigSlice1X2;
+    return nullptr;
 }
 
 Held<MainLobbyMVL> MainLobby::mvl()

@@ -95,8 +95,18 @@ protected:
     virtual void restorePreviousScrollPosition() {}
     virtual void organizeOptions() {}
 
+    /// The tile of a feature that fills a double spot (a progressive jackpot, a mystery gift, the big slice), or
+    /// nothing for the option of a plain machine.
+    Ref<SceneObject> featureTileTemplate(const LobbyOption& option) const;
+
     MFSDialog::Mode mfsMode = MFSDialog::Mode::ASK;
     Shared<LobbyInfo> lobbyInfo;
+    Ref<SceneObject> optionButtonTemplateProgressive1X2;
+    Ref<SceneObject> optionButtonTemplateMultiProgressive1X2;
+    Ref<SceneObject> optionButtonTemplateGiantProgressive1X2;
+    Ref<SceneObject> optionButtonTemplateMysteryGift1X2;
+    Ref<SceneObject> optionButtonTemplateBigSlice1X2;
+    Ref<SceneObject> optionButtonTemplateLearnMore1X2;
 
 private:
     void showEntryPrompt();

@@ -91,12 +91,6 @@ void MainLobbyJXT::describe(Description<MainLobbyJXT>& type)
         .field("vipIcon", &MainLobbyJXT::vipIcon)
         .field("optionTemplate1X1Container", &MainLobbyJXT::optionTemplate1X1Container)
         .field("optionButtonTemplateGeneric1X2", &MainLobbyJXT::optionButtonTemplateGeneric1X2)
-        .field("optionButtonTemplateProgressive1X2", &MainLobbyJXT::optionButtonTemplateProgressive1X2)
-        .field("optionButtonTemplateMultiProgressive1X2", &MainLobbyJXT::optionButtonTemplateMultiProgressive1X2)
-        .field("optionButtonTemplateGiantProgressive1X2", &MainLobbyJXT::optionButtonTemplateGiantProgressive1X2)
-        .field("optionButtonTemplateMysteryGift1X2", &MainLobbyJXT::optionButtonTemplateMysteryGift1X2)
-        .field("optionButtonTemplateBigSlice1X2", &MainLobbyJXT::optionButtonTemplateBigSlice1X2)
-        .field("optionButtonTemplateLearnMore1X2", &MainLobbyJXT::optionButtonTemplateLearnMore1X2)
         .field("sneakPreviewIconTemplate", &MainLobbyJXT::sneakPreviewIconTemplate)
         .field("sparklesParticle", &MainLobbyJXT::sparklesParticle)
         .field("autoCollectBurnerParent", &MainLobbyJXT::autoCollectBurnerParent)
@@ -284,15 +278,8 @@ void MainLobbyJXT::collectOptions()
 
 Ref<SceneObject> MainLobbyJXT::chooseTemplate(LobbyOption& option) const
 {
-    if (option.isGiantProgressive1X2())
-        return optionButtonTemplateGiantProgressive1X2;
-    if (option.isProgressive1X2())
-        return option.game->isMultiProgressive ? optionButtonTemplateMultiProgressive1X2
-                                               : optionButtonTemplateProgressive1X2;
-    if (option.isMysteryGift1X2())
-        return optionButtonTemplateMysteryGift1X2;
-    if (option.isBigSlice1X2())
-        return optionButtonTemplateBigSlice1X2;
+    if (const Ref<SceneObject> tile = featureTileTemplate(option))
+        return tile;
     if (option.isThemedLobbyPortal())
         return VOZLobby::optionTemplatePortal;
     if (!option.game) {

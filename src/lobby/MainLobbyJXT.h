@@ -77,12 +77,6 @@ public:
     Ref<VIPNewIcon> vipIcon;
     Ref<SceneObject> optionTemplate1X1Container;
     Ref<SceneObject> optionButtonTemplateGeneric1X2;
-    Ref<SceneObject> optionButtonTemplateProgressive1X2;
-    Ref<SceneObject> optionButtonTemplateMultiProgressive1X2;
-    Ref<SceneObject> optionButtonTemplateGiantProgressive1X2;
-    Ref<SceneObject> optionButtonTemplateMysteryGift1X2;
-    Ref<SceneObject> optionButtonTemplateBigSlice1X2;
-    Ref<SceneObject> optionButtonTemplateLearnMore1X2;
     Ref<SceneObject> sneakPreviewIconTemplate;
     Ref<SceneObject> sparklesParticle;
     Ref<SceneObject> autoCollectBurnerParent;

@@ -85,12 +85,6 @@ void MainLobbyMVL::describe(Description<MainLobbyMVL>& type)
         .field("featureButtonsSizer", &MainLobbyMVL::featureButtonsSizer)
         .field("transitionTemplate", &MainLobbyMVL::transitionTemplate)
         .field("optionButtonTemplateGeneric", &MainLobbyMVL::optionButtonTemplateGeneric)
-        .field("optionButtonTemplateProgressive1X2", &MainLobbyMVL::optionButtonTemplateProgressive1X2)
-        .field("optionButtonTemplateMultiProgressive1X2", &MainLobbyMVL::optionButtonTemplateMultiProgressive1X2)
-        .field("optionButtonTemplateGiantProgressive1X2", &MainLobbyMVL::optionButtonTemplateGiantProgressive1X2)
-        .field("optionButtonTemplateMysteryGift1X2", &MainLobbyMVL::optionButtonTemplateMysteryGift1X2)
-        .field("optionButtonTemplateBigSlice1X2", &MainLobbyMVL::optionButtonTemplateBigSlice1X2)
-        .field("optionButtonTemplateLearnMore1X2", &MainLobbyMVL::optionButtonTemplateLearnMore1X2)
         .field("optionButtonTemplateComingSoon", &MainLobbyMVL::optionButtonTemplateComingSoon)
         .field("optionButtonTemplateAction", &MainLobbyMVL::optionButtonTemplateAction);
 }
@@ -385,15 +379,8 @@ void MainLobbyMVL::createTile(const Shared<LobbyOption>& option, const Ref<Scene
 
 Ref<SceneObject> MainLobbyMVL::chooseTemplate(const LobbyOption& option) const
 {
-    if (option.isGiantProgressive1X2())
-        return optionButtonTemplateGiantProgressive1X2;
-    if (option.isProgressive1X2())
-        return option.game->isMultiProgressive ? optionButtonTemplateMultiProgressive1X2
-                                               : optionButtonTemplateProgressive1X2;
-    if (option.isMysteryGift1X2())
-        return optionButtonTemplateMysteryGift1X2;
-    if (option.isBigSlice1X2())
-        return optionButtonTemplateBigSlice1X2;
+    if (const Ref<SceneObject> tile = featureTileTemplate(option))
+        return tile;
     if (option.type == LobbyOption::Type::COMING_SOON)
         return optionButtonTemplateComingSoon;
     if (option.type == LobbyOption::Type::ACTION)

@@ -77,12 +77,6 @@ private:
     Ref<Stretch> viewportSizerStretch;
     Ref<SceneObject> transitionTemplate;
     Ref<SceneObject> optionButtonTemplateGeneric;
-    Ref<SceneObject> optionButtonTemplateProgressive1X2;
-    Ref<SceneObject> optionButtonTemplateMultiProgressive1X2;
-    Ref<SceneObject> optionButtonTemplateGiantProgressive1X2;
-    Ref<SceneObject> optionButtonTemplateMysteryGift1X2;
-    Ref<SceneObject> optionButtonTemplateBigSlice1X2;
-    Ref<SceneObject> optionButtonTemplateLearnMore1X2;
     Ref<SceneObject> optionButtonTemplateComingSoon;
     Ref<SceneObject> optionButtonTemplateAction;
     float FEATURE_BUTTONS_ON_Y = 0;

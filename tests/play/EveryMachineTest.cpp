@@ -6,12 +6,14 @@
 #include "core/json/JSON.h"
 #include "devtools/DevGUIMenuInGameOnly.h"
 #include "dialogs/Dialog.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/dailybonus/ProgressiveJackpotDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/render/Screen.h"
 #include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
@@ -21,13 +23,17 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
+#include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
+#include "tests/support/BackdropCover.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/MachinePlayTest.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <sstream>
 
 namespace casino {
 
@@ -216,6 +222,70 @@ TEST_P(EveryMachineTest, EachOfItsJackpotsIsAnnouncedByNameWithWhatTheServerPaid
         waitUntilIdle();
         expectCreditsAgree();
     }
+}
+
+/// The reel window on the screen: the rim around the reels, or where a machine draws none, the cells that show.
+std::optional<Bounds> reelWindowOnScreen()
+{
+    if (const std::optional<Bounds> rim = ThemedSidebarFit::reelsOnScreen())
+        return rim;
+    std::optional<Bounds> cells;
+    for (const Shared<SlotSymbol>& symbol : SlotBaseGame::instance()->engine->getAllVisibleSymbols()) {
+        const std::optional<Bounds> cell =
+            symbol ? ThemedSidebarFit::screenRectOf(symbol->sceneObject()) : std::nullopt;
+        if (cell && cell->size.x > 0) {
+            if (!cells)
+                cells = cell;
+            cells->include(*cell);
+        }
+    }
+    return cells;
+}
+
+// On a window as tall as a phone's held upright, and on one far wider than 16:9, the whole reel window shows between
+// the top bar and the spin panel, which stand on the screen's top and foot, before a backdrop that covers the whole
+// window: the machine keeps the share of the width
+// that it takes at 4:3 where the window is narrower, and the share of the height where it is wider, as the interface
+// does. The machine is entered on the tall window and follows the window as it changes its shape.
+TEST_P(EveryMachineTest, ItsReelWindowStandsWholeBetweenTheBarsOnATallAndOnAWideScreen)
+{
+    const std::string key = GetParam();
+    const PixelSize tall{900, 1200};
+    const PixelSize square{1024, 768};
+    const PixelSize wide{1600, 600};
+    Screen::setSize(tall);
+    enter(key);
+    std::map<int, Bounds> shown;
+    for (const PixelSize size : {tall, square, wide}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Screen::setSize(size);
+        frames(5);
+        screenshot("shape_" + key + "_" + std::to_string(size.width) + ".png");
+        const std::optional<Bounds> reels = reelWindowOnScreen();
+        const std::optional<Bounds> panel =
+            ThemedSidebarFit::screenRectOf(SpinPanel::instance()->sceneObject()->find("Normal/Bar/Background"));
+        const std::optional<Bounds> topBar =
+            ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
+        ASSERT_TRUE(reels && panel && topBar);
+        EXPECT_LE(panel->min().y, 1) << "The spin panel stands above the screen's foot.";
+        EXPECT_GE(topBar->max().y, size.height - 1) << "The top bar stands below the screen's top.";
+        EXPECT_GE(reels->min().x, -1) << "The reels run off the left of the screen.";
+        EXPECT_LE(reels->max().x, size.width + 1) << "The reels run off the right of the screen.";
+        EXPECT_GE(reels->min().y, panel->max().y - 1) << "The spin panel lies over the reels.";
+        EXPECT_LE(reels->max().y, topBar->min().y + 1) << "The top bar lies over the reels.";
+        expectNoBandsAtTheEdges();
+        expectBackdropsCoverTheWindow();
+        shown[size.width] = *reels;
+    }
+    const auto share = [](float part, int whole) { return part / static_cast<float>(whole); };
+    EXPECT_NEAR(share(shown[tall.width].size.x, tall.width), share(shown[square.width].size.x, square.width), 0.01f)
+        << "The reels take another share of a tall window's width than of a 4:3 one's.";
+    EXPECT_NEAR(share(shown[wide.width].size.y, wide.height), share(shown[square.width].size.y, square.height), 0.01f)
+        << "The reels take another share of a wide window's height than of a 4:3 one's.";
+    // The resizes are told of, and are not warnings.
+    std::istringstream told(log.take());
+    for (std::string line; std::getline(told, line);)
+        EXPECT_TRUE(line.starts_with("Screen resolution changed")) << line;
 }
 
 /// Whether the developer panel shows this mystery-gift key of the machine as one that plays a gift.

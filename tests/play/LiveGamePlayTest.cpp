@@ -22,10 +22,14 @@
 #include "lobby/options/LobbyOptionButtonLearnMore3D.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
+#include "platform/input/TouchArea.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "server/Server.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "standin/core/World.h"
 #include "standin/features/Quests.h"
@@ -44,6 +48,18 @@ public:
     LiveGamePlayTest()
         : GameTest(Tables::Live)
     {
+    }
+
+    /// Taps a spin that the server makes a loss, and waits until its reels rest and its answer is in, whatever dialogs
+    /// it brings.
+    void tapALoss(const std::string& machine)
+    {
+        waitFor("the machine", isMachineIdle);
+        server.force(machine, "loss");
+        tap("Go/Spin");
+        seconds(1);
+        waitFor("the spin to end",
+            [] { return SlotBaseGame::instance()->engine->isStopped() && !Server::waitingForActionsResponse; });
     }
 
     /// Closes each dialog that opens, until none has opened for a few seconds, and names them in the order they came.
@@ -320,6 +336,165 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the mission";
 
     EXPECT_TRUE(missing.empty()) << "A first visit did not meet: " << join(missing, ", ");
+}
+
+/// What a dialog that a spin opens rewards, so that the dialogs of one reward (a level and the machine it opens, a
+/// path's challenge and its board) count once.
+std::string rewardOf(const std::string& dialog)
+{
+    static const std::pair<std::string_view, std::string_view> rewards[] = {
+        {"level_up", "a level"},
+        {"game_unlocked", "a level"},
+        {"ptr_", "the path's challenge"},
+        {"robust_challenges_", "a mission"},
+        {"race_to_riches_", "the race's step"},
+        // In a machine the daily bonus comes only as a prize of the race's map.
+        {"collect_bonus_", "the race's step"},
+        {"charm_won", "a charm"},
+    };
+    for (const auto& [prefix, reward] : rewards) {
+        if (dialog.starts_with(prefix))
+            return std::string(reward);
+    }
+    return dialog;
+}
+
+/// The rewards that each of a new player's first spins brings in the first machine, by taps at the bet it opens with,
+/// in the week of the given quest.
+class FirstSpinsTest : public LiveGamePlayTest, public testing::WithParamInterface<const char*> {
+public:
+    /// As dialogsThatOpen(), but what pays only when played is played: the race's picks to their summary, and the
+    /// race's daily bonus, which goes back to the map by itself.
+    List<std::string> playDialogsThatOpen()
+    {
+        List<std::string> opened;
+        for (double quiet = 0; quiet < 5; quiet += Dialog::isShowing() ? 0 : 0.5) {
+            seconds(0.5);
+            if (!Dialog::isShowing() || Dialog::isAnimating())
+                continue;
+            const std::string key = Dialog::currentTypeKey();
+            opened.push_back(key);
+            quiet = 0;
+            if (key == "race_to_riches_game_vault") {
+                for (int pick = 0; pick < 20 && !isShown("Sizer/Summary/Collect"); ++pick) {
+                    for (const Ref<Transform>& box : find("Sizer/Main/Grid")->transform()->children()) {
+                        if (box->sceneObject()->component<TouchArea>()->isEnabled()) {
+                            tapAt(screenPointOf(box->sceneObject()));
+                            break;
+                        }
+                    }
+                    seconds(2.5);
+                }
+                seconds(1);
+                tap("Sizer/Summary/Collect");
+            } else if (key.starts_with("collect_bonus")) {
+                waitFor("the race's daily bonus", [&key] { return Dialog::currentTypeKey() != key; }, 60);
+            } else {
+                closeTopDialog();
+            }
+            waitFor("the dialog to go", [&key] { return Dialog::currentTypeKey() != key || !Dialog::isShowing(); });
+        }
+        return opened;
+    }
+};
+
+// A new player's first visit meets its rewards one at a time, a few spins apart: a spin that brought two would stand
+// the player before a row of dialogs, each leading to the next.
+TEST_P(FirstSpinsTest, EachOfANewPlayersFirstThirtySpinsBringsOneRewardAtMost)
+{
+    server.overrideTables(DataNode::parse(std::string(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": ")") + GetParam()
+        + R"(", "QUESTS_ACTIVE_QUEST_START_DATE": 1, "QUESTS_ACTIVE_QUEST_END_DATE": )"
+        + std::to_string(static_cast<int64_t>(unixStart) + 7 * 86400) + "}}"));
+    startToLobby();
+    (void)dialogsThatOpen();
+    openMachine(firstMachine);
+    (void)dialogsThatOpen();
+    std::string table;
+    bool twoAtOnce = false;
+    for (int spin = 1; spin <= 30; ++spin) {
+        tapALoss(firstMachine);
+        List<std::string> rewards;
+        for (const std::string& dialog : playDialogsThatOpen()) {
+            if (const std::string reward = rewardOf(dialog); !rewards.contains(reward))
+                rewards.push_back(reward);
+        }
+        twoAtOnce = twoAtOnce || rewards.count() > 1;
+        table += "\nspin " + std::to_string(spin) + ": " + join(rewards, ", ");
+    }
+    EXPECT_FALSE(twoAtOnce) << table;
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiveGamePlayTest, FirstSpinsTest, testing::Values("path_to_riches", "race_to_riches", "daily_challenge"));
+
+/// A new player's first spins in the first machine, losses forced, each dialog that they bring closed.
+void playFirstSpins(LiveGamePlayTest& game, int count)
+{
+    game.startToLobby();
+    (void)game.dialogsThatOpen();
+    game.openMachine(firstMachine);
+    (void)game.dialogsThatOpen();
+    for (int spin = 0; spin < count; ++spin) {
+        game.tapALoss(firstMachine);
+        (void)game.dialogsThatOpen();
+    }
+    ASSERT_EQ(spinsOf(game.server, firstMachine), count);
+}
+
+// A mission met during autospins keeps its dialog before the player until its prizes are collected, and the next
+// mission's message after it, since neither closes by itself; no autospin's wager goes under them, and once the
+// player has closed them the run goes on with the spins it had left.
+TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoesOnAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 12));
+    startTenAutospins();
+    waitFor("the fifteenth spin", [this] { return spinsOf(server, firstMachine) == 15; });
+    // Before the player within a few seconds of the spin's answer, where a dialog held back unseen would stand the
+    // run still with nothing to tap.
+    waitForDialog("robust_challenges_complete", 8);
+    const int left = SlotBaseGame::instance()->autoSpins();
+    EXPECT_EQ(left, 7) << "A mission leaves the run going.";
+    seconds(10);
+    EXPECT_EQ(Dialog::currentTypeKey(), "robust_challenges_complete") << "It waits for its collect.";
+    EXPECT_EQ(spinsOf(server, firstMachine), 15) << "No spin goes under the mission's dialog.";
+    tap("Sizer/Collect");
+    waitForDialog("robust_challenges_motd");
+    settle();
+    EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the mission's collect";
+    seconds(5);
+    EXPECT_EQ(spinsOf(server, firstMachine), 15) << "Nor under the next mission's message.";
+    closeTopDialog();
+    waitFor("the run to go on", [this] { return spinsOf(server, firstMachine) == 16; }, 10);
+    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), left - 1);
+    EXPECT_EQ(GameState::gameKey(), firstMachine);
+}
+
+// A level reached during autospins is told and its new machine shown, the machine's picture and its "unlocked" among
+// it, before each dialog closes itself after an autospin's idle time; the run goes on in the machine it was in.
+TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRunGoesOnInTheSameMachine)
+{
+    ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 25));
+    ASSERT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 2);
+    startTenAutospins();
+    List<std::string> opened;
+    bool newMachineShown = false;
+    waitFor(
+        "three more spins after the level",
+        [&] {
+            if (Dialog::isShowing() && (opened.empty() || opened.back() != Dialog::currentTypeKey()))
+                opened.push_back(Dialog::currentTypeKey());
+            newMachineShown =
+                newMachineShown || (Dialog::currentTypeKey() == "game_unlocked" && isShown("Sizer/Open/Unlocked"));
+            return spinsOf(server, firstMachine) == 31;
+        },
+        120);
+    EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 3);
+    EXPECT_EQ(opened, (List<std::string>{"level_up", "game_unlocked"})) << join(opened, ", ");
+    EXPECT_TRUE(newMachineShown) << "The new machine closed before it was shown.";
+    EXPECT_EQ(GameState::gameKey(), firstMachine);
+    EXPECT_TRUE(LobbyGame::find("gen08")->isUnlocked) << "Candy Parade opens at level 3.";
+    EXPECT_GT(SlotBaseGame::instance()->autoSpins(), 0);
 }
 
 // A message of the day that may be seen once is seen once: the list that the server sends after the visit's entry was

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "core/scene/Layers.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MotionBlur.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "slots/data/SlotGameData.h"
 #include "slots/data/SlotOutcome.h"
@@ -186,11 +188,27 @@ TEST_F(ReelShapePlayTest, InTheFreeSpinsEachSunTouchedSymbolStaysWildAndFliesToI
     waitFor("two symbols turned wild", [&] { return module->activeWilds.count() >= 2; }, 600);
     waitFor("a stop", [&] { return freeSpins->engine->isStopped(); }, 60);
     seconds(0.3);
-    screenshot("ani04_free_sun_slots.png");
+    screenshotBothShapes("ani04_free_sun_slots");
     for (const auto& reel : freeSpins->engine->getReelArray()) {
         for (const auto& symbol : reel->visibleSymbols)
             EXPECT_EQ(symbol->isWildShowing(), module->activeWilds.contains(symbol->serverName())) << symbol->name;
     }
+    // The row of slots stands on the screen above the title, clear of it, on a squarer screen and a wide one.
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        Screen::setSize(size);
+        frames(3);
+        const auto title = ThemedSidebarFit::screenRectOf(freeSpins->sceneObject()->find("Frame/Title"));
+        ASSERT_TRUE(title);
+        for (const Ref<SceneObject>& slot : module->flyTopPoints) {
+            const auto disc = ThemedSidebarFit::screenRectOf(slot);
+            ASSERT_TRUE(disc) << slot->name();
+            EXPECT_GE(disc->min().y, title->max().y) << size.width << " " << slot->name();
+            EXPECT_LE(disc->max().y, static_cast<float>(size.height)) << size.width << " " << slot->name();
+            EXPECT_GE(disc->min().x, 0) << size.width << " " << slot->name();
+            EXPECT_LE(disc->max().x, static_cast<float>(size.width)) << size.width << " " << slot->name();
+        }
+    }
+    log.take();
     waitUntilIdle();
     expectCreditsAgree();
 }

@@ -1,19 +1,11 @@
 #include "bonus/portals/PickPortal.h"
 
 #include "app/GameState.h"
-#include "bonus/BonusGame.h"
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusGamePresenter.h"
 #include "bonus/BonusGameWings.h"
-#include "bonus/outcomes/CrosswordOutcome.h"
-#include "bonus/outcomes/FreeSpinsOutcome.h"
-#include "bonus/outcomes/NewBaseBonusGameOutcome.h"
-#include "bonus/outcomes/PickemOutcome.h"
-#include "bonus/outcomes/WheelOutcome.h"
-#include "bonus/outcomes/WheelPick.h"
 #include "bonus/picking/PickGameButton.h"
 #include "core/animation/CommonAnimation.h"
-#include "core/collections/CommonDataStructures.h"
 #include "media/audio/Audio.h"
 #include "media/text/Localize.h"
 #include "platform/animation/Animator.h"
@@ -22,13 +14,11 @@
 #include "platform/engine/Random.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/templates/Description.h"
-#include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
-#include "slots/games/SlotBaseGame.h"
 
 namespace casino {
 
-REGISTER_COMPONENT(PickPortal, ChallengeGame);
+REGISTER_COMPONENT(PickPortal, PickPortalBase);
 
 namespace {
 
@@ -51,47 +41,19 @@ void play(const Ref<Animator>& animator, const std::string& state)
 
 } // namespace
 
-void PickPortal::playIfMapped(const std::string& soundKey, float delay)
-{
-    if (soundKey.empty() || !Audio::canSoundBeMapped(soundKey))
-        return;
-    if (delay > 0)
-        Audio::playWithDelay(Audio::soundMap(soundKey), delay);
-    else
-        Audio::play(Audio::soundMap(soundKey));
-}
-
 void PickPortal::describe(Description<PickPortal>& type)
 {
     using P = PickPortal;
-    type.method("choiceSelected", &P::choiceSelected)
-        .field("pickButtons", &P::pickButtons)
-        .field("bottomTextLabel", &P::bottomTextLabel)
-        .field("objectsToHideOnPick", &P::objectsToHideOnPick)
-        .field("objectsToShowOnPick", &P::objectsToShowOnPick)
-        .field("portalPicksBackdrop", &P::portalPicksBackdrop)
-        .field("portalPicksBackdropTextAnimator", &P::portalPicksBackdropTextAnimator)
+    type.field("pickButtons", &P::pickButtons)
         .field("preBackgroundAnimator", &P::preBackgroundAnimator)
-        .field("backgroundAnimator", &P::backgroundAnimator)
         .field("portalIntroAnimList", &P::portalIntroAnimList)
         .field("portalTransitionParent", &P::portalTransitionParent)
         .field("portalTransitionAnimator", &P::portalTransitionAnimator)
         .field("freeSpinsTransitionAnimator", &P::freeSpinsTransitionAnimator)
         .field("pickingGameTransitionAnimator", &P::pickingGameTransitionAnimator)
-        .field("objectsToHideForTransition", &P::objectsToHideForTransition)
         .field("pickIntroSounds", &P::pickIntroSounds)
-        .field("hasCreditBonus", &P::hasCreditBonus)
         .field("hasPickMajorFreespins", &P::hasPickMajorFreespins)
         .field("numberOfMajorSymbols", &P::numberOfMajorSymbols)
-        .field("bonusOutcomeType", &P::bonusOutcomeType)
-        .field("CHALLENGE_OUTCOME_NAME", &P::CHALLENGE_OUTCOME_NAME)
-        .field("FREESPIN_OUTCOME_NAME", &P::FREESPIN_OUTCOME_NAME)
-        .field("CREDIT_OUTCOME_NAME", &P::CREDIT_OUTCOME_NAME)
-        .field("FREESPIN_PORTAL_OVERRIDE_NAME", &P::FREESPIN_PORTAL_OVERRIDE_NAME)
-        .field("CHALLENGE_LOCALIZATION_KEY", &P::CHALLENGE_LOCALIZATION_KEY)
-        .field("FREESPIN_LOCALIZATION_KEY", &P::FREESPIN_LOCALIZATION_KEY)
-        .field("minPickMeTime", &P::minPickMeTime)
-        .field("maxPickMeTime", &P::maxPickMeTime)
         .field("PICKME_ANIM_NAME", &P::PICKME_ANIM_NAME)
         .field("PLAY_RANDOM_PICKME_ANIM", &P::PLAY_RANDOM_PICKME_ANIM)
         .field("RANDOM_PICKME_ANIM_NAMES", &P::RANDOM_PICKME_ANIM_NAMES)
@@ -104,25 +66,14 @@ void PickPortal::describe(Description<PickPortal>& type)
         .field("PORTAL_OUTRO_FREESPINS_TRANSITION_ANIM", &P::PORTAL_OUTRO_FREESPINS_TRANSITION_ANIM)
         .field("PORTAL_OUTRO_CHALLENGE_TRANSITION_ANIM", &P::PORTAL_OUTRO_CHALLENGE_TRANSITION_ANIM)
         .field("PORTAL_OUTRO_CREDIT_TRANSITION_ANIM", &P::PORTAL_OUTRO_CREDIT_TRANSITION_ANIM)
-        .field("PRE_REVEAL_PICK_ANIM_NAME", &P::PRE_REVEAL_PICK_ANIM_NAME)
         .field("REVEAL_PICKING_ANIM_NAME", &P::REVEAL_PICKING_ANIM_NAME)
         .field("REVEAL_FREESPINS_ANIM_NAME", &P::REVEAL_FREESPINS_ANIM_NAME)
         .field("REVEAL_CREDITS_ANIM_NAME", &P::REVEAL_CREDITS_ANIM_NAME)
-        .field("POST_REVEAL_PICKING_ANIM_NAME", &P::POST_REVEAL_PICKING_ANIM_NAME)
-        .field("POST_REVEAL_FREESPINS_ANIM_NAME", &P::POST_REVEAL_FREESPINS_ANIM_NAME)
         .field("REVEAL_GRAY_PICKING_ANIM_NAME", &P::REVEAL_GRAY_PICKING_ANIM_NAME)
         .field("REVEAL_GRAY_FREESPINS_ANIM_NAME", &P::REVEAL_GRAY_FREESPINS_ANIM_NAME)
         .field("REVEAL_GRAY_CREDITS_ANIM_NAME", &P::REVEAL_GRAY_CREDITS_ANIM_NAME)
         .field("PRE_REVEAL_PICKING_BACKGROUND_ANIM_NAME", &P::PRE_REVEAL_PICKING_BACKGROUND_ANIM_NAME)
-        .field("REVEAL_PICKING_BACKGROUND_ANIM_NAME", &P::REVEAL_PICKING_BACKGROUND_ANIM_NAME)
         .field("PRE_REVEAL_FREESPINS_BACKGROUND_ANIM_NAME", &P::PRE_REVEAL_FREESPINS_BACKGROUND_ANIM_NAME)
-        .field("REVEAL_FREESPINS_BACKGROUND_ANIM_NAME", &P::REVEAL_FREESPINS_BACKGROUND_ANIM_NAME)
-        .field("PORTAL_PICKS_BACKDROP_EXIT_ANIM_NAME", &P::PORTAL_PICKS_BACKDROP_EXIT_ANIM_NAME)
-        .field("PORTAL_PICKS_BACKDROP_TEXT_EXIT_ANIM_NAME", &P::PORTAL_PICKS_BACKDROP_TEXT_EXIT_ANIM_NAME)
-        .field("POST_REVEAL_FADE_PICKED_PICKING_ANIM_NAME", &P::POST_REVEAL_FADE_PICKED_PICKING_ANIM_NAME)
-        .field("POST_REVEAL_FADE_UNPICKED_PICKING_ANIM_NAME", &P::POST_REVEAL_FADE_UNPICKED_PICKING_ANIM_NAME)
-        .field("POST_REVEAL_FADE_PICKED_FREESPINS_ANIM_NAME", &P::POST_REVEAL_FADE_PICKED_FREESPINS_ANIM_NAME)
-        .field("POST_REVEAL_FADE_UNPICKED_FREESPINS_ANIM_NAME", &P::POST_REVEAL_FADE_UNPICKED_FREESPINS_ANIM_NAME)
         .field("POST_REVEAL_FADE_PICKED_CREDITS_ANIM_NAME", &P::POST_REVEAL_FADE_PICKED_CREDITS_ANIM_NAME)
         .field("POST_REVEAL_FADE_UNPICKED_CREDITS_ANIM_NAME", &P::POST_REVEAL_FADE_UNPICKED_CREDITS_ANIM_NAME)
         .field("gameSpecificPortalOutro", &P::gameSpecificPortalOutro)
@@ -158,16 +109,11 @@ void PickPortal::describe(Description<PickPortal>& type)
         .field("BACKGROUND_ANIM_INTRO_WAIT", &P::BACKGROUND_ANIM_INTRO_WAIT)
         .field("PRE_INTRO_TRANSITION_WAIT", &P::PRE_INTRO_TRANSITION_WAIT)
         .field("POST_INTRO_TRANSITION_WAIT", &P::POST_INTRO_TRANSITION_WAIT)
-        .field("POST_INTRO_VO_WAIT", &P::POST_INTRO_VO_WAIT)
         .field("PRE_OUTRO_TRANSITION_WAIT", &P::PRE_OUTRO_TRANSITION_WAIT)
-        .field("WAIT_BEFORE_ENDING_PORTAL", &P::WAIT_BEFORE_ENDING_PORTAL)
         .field("WAIT_BEFORE_ENDING_PORTAL_FREESPIN", &P::WAIT_BEFORE_ENDING_PORTAL_FREESPIN)
         .field("WAIT_BEFORE_ENDING_PORTAL_CHALLENGE", &P::WAIT_BEFORE_ENDING_PORTAL_CHALLENGE)
         .field("WAIT_BEFORE_ENDING_PORTAL_CREDIT", &P::WAIT_BEFORE_ENDING_PORTAL_CREDIT)
-        .field("REVEAL_PICKING_ANIM_LENGTH", &P::REVEAL_PICKING_ANIM_LENGTH)
-        .field("REVEAL_FREESPINS_ANIM_LENGTH", &P::REVEAL_FREESPINS_ANIM_LENGTH)
         .field("REVEAL_CREDITS_ANIM_LENGTH", &P::REVEAL_CREDITS_ANIM_LENGTH)
-        .field("REVEAL_NOT_SELECTED_ANIM_LENGTH", &P::REVEAL_NOT_SELECTED_ANIM_LENGTH)
         .field("POST_TRANSITION_ANIMATION_WAIT", &P::POST_TRANSITION_ANIMATION_WAIT)
         .field("SECONDS_TO_WAIT_FOR_SPLIT_TRANSITION", &P::SECONDS_TO_WAIT_FOR_SPLIT_TRANSITION)
         .field("WAIT_FOR_SPLIT_FREE_SPINS_TRANSITION", &P::WAIT_FOR_SPLIT_FREE_SPINS_TRANSITION)
@@ -181,9 +127,6 @@ void PickPortal::describe(Description<PickPortal>& type)
         .field("PLAY_FADE_ANIMATIONS_DELAY", &P::PLAY_FADE_ANIMATIONS_DELAY)
         .field("PORTAL_BG_MUSIC_DELAY_AFTER_TRANSITION", &P::PORTAL_BG_MUSIC_DELAY_AFTER_TRANSITION)
         .field("TRANSITION_TO_PORTAL_SOUND_DELAY", &P::TRANSITION_TO_PORTAL_SOUND_DELAY)
-        .field("PORTAL_VO_SOUND_KEY_DELAY", &P::PORTAL_VO_SOUND_KEY_DELAY)
-        .field("REVEAL_BONUS_VO_SOUND_KEY_DELAY", &P::REVEAL_BONUS_VO_SOUND_KEY_DELAY)
-        .field("REVEAL_OTHERS_SOUND_KEY_DELAY", &P::REVEAL_OTHERS_SOUND_KEY_DELAY)
         .field("REVEAL_PICKING_SOUND_KEY_DELAY", &P::REVEAL_PICKING_SOUND_KEY_DELAY)
         .field("REVEAL_FREESPINS_SOUND_KEY_DELAY", &P::REVEAL_FREESPINS_SOUND_KEY_DELAY)
         .field("BONUS_PORTAL_PICK_ANIMATION_SOUND_KEY_DELAY", &P::BONUS_PORTAL_PICK_ANIMATION_SOUND_KEY_DELAY)
@@ -231,64 +174,6 @@ void PickPortal::init()
     chooseOutro();
 }
 
-List<PickPortal::PortalTypeEnum> PickPortal::dealPortalTypes(int buttonCount, bool hasCreditBonus)
-{
-    // The buttons that are not picked show the other kinds, in an order of chance.
-    List<PortalType> kinds = {PortalType::PICKING, PortalType::FREESPINS};
-    if (hasCreditBonus)
-        kinds.push_back(PortalType::CREDITS);
-    List<PortalType> dealt = kinds;
-    for (int i = std::abs(buttonCount - kinds.count()); i > 0; --i)
-        dealt.push_back(kinds[Random::range(0, kinds.count())]);
-    CommonDataStructures::shuffleList(dealt);
-    return dealt;
-}
-
-Shared<SlotOutcome> PickPortal::takePortalOutcome()
-{
-    const Held<SlotBaseGame> baseGame = SlotBaseGame::instance();
-    Shared<SlotOutcome> outcome = baseGame->bonusGameOutcomeOverride
-        ? std::exchange(baseGame->bonusGameOutcomeOverride, nullptr)
-        : baseGame->getCurrentOutcome();
-    outcome->isPortal = false;
-    return outcome;
-}
-
-PickPortal::PortalTypeEnum PickPortal::readWonBonus(
-    const Shared<SlotOutcome>& outcome, const WonBonusNames& names, const Shared<SlotOutcome>& freeSpins)
-{
-    const Held<BonusGameManager> manager = BonusGameManager::instance();
-    PortalType found = PortalType::NONE;
-    if (const Shared<SlotOutcome> challenge = SlotOutcome::getBonusGameOutcome(outcome, names.challenge)) {
-        outcome->isChallenge = true;
-        manager->outcomes.set(BonusGameType::CHALLENGE, createChallengeBonusData(names.challengeView, challenge));
-        found = PortalType::PICKING;
-    }
-    if (!names.credit.empty()) {
-        if (const Shared<SlotOutcome> credits = SlotOutcome::getBonusGameOutcome(outcome, names.credit)) {
-            outcome->isCredit = true;
-            const WheelOutcome wheel(credits);
-            const Shared<WheelPick> first = wheel.lookAtNextEntry();
-            outcome->winAmount = first ? first->credits : 0;
-            // The prize is already times the bet, so the presenter must not multiply it again.
-            BonusGamePresenter::instance()->setPayoutTimesBet(SlotBaseGame::instance()->getCreditBonusValue());
-            found = PortalType::CREDITS;
-        }
-    }
-    if (freeSpins) {
-        outcome->isGifting = true;
-        manager->outcomes.set(BonusGameType::GIFTING, makeShared<FreeSpinsOutcome>(freeSpins));
-        found = PortalType::FREESPINS;
-        if (!names.freeSpinOverride.empty()) {
-            manager->summaryScreenGameName = names.freeSpinOverride;
-            // Without a catalogue entry the bonus stays as giftable as it was.
-            if (const Shared<BonusGame> entry = BonusGame::find(names.freeSpinOverride))
-                manager->isGiftable = entry->gift;
-        }
-    }
-    return found;
-}
-
 void PickPortal::findWonBonus()
 {
     const std::string gameKey = GameState::gameKey();
@@ -317,31 +202,6 @@ void PickPortal::chooseOutro()
         if (WAIT_FOR_SPLIT_PICKING_GAME_TRANSITION != -1)
             SECONDS_TO_WAIT_FOR_SPLIT_TRANSITION = WAIT_FOR_SPLIT_PICKING_GAME_TRANSITION;
     }
-}
-
-Shared<BaseBonusGameOutcome> PickPortal::createChallengeBonusData(const Shared<SlotOutcome>& outcome)
-{
-    return createChallengeBonusData(bonusOutcomeType, outcome);
-}
-
-Shared<BaseBonusGameOutcome> PickPortal::createChallengeBonusData(
-    BonusGameDataTypeEnum bonusOutcomeType, const Shared<SlotOutcome>& outcome)
-{
-    switch (bonusOutcomeType) {
-    case BonusGameDataTypeEnum::WheelOutcome:
-        return makeShared<WheelOutcome>(outcome);
-    case BonusGameDataTypeEnum::WheelOutcomeWithChildOutcomes:
-        return makeShared<WheelOutcome>(outcome, false, 0, true);
-    case BonusGameDataTypeEnum::PickemOutcome:
-        return makeShared<PickemOutcome>(outcome);
-    case BonusGameDataTypeEnum::NewBaseBonusOutcome:
-        return makeShared<NewBaseBonusGameOutcome>(outcome);
-    case BonusGameDataTypeEnum::CrosswordOutcome:
-        return makeShared<CrosswordOutcome>(outcome);
-    }
-    logError("PickPortal::createChallengeBonusData() - Don't know how to handle bonusOutcomeType = "
-        + toText(static_cast<int>(bonusOutcomeType)));
-    return nullptr;
 }
 
 Shared<SlotOutcome> PickPortal::getFreeSpinOutcome()
@@ -408,17 +268,9 @@ Routine PickPortal::waitThenSetDidInit()
         if (button->animator)
             button->animator->setEnabled(true);
     }
-    pickMeController.emplace(minPickMeTime, maxPickMeTime,
-        CoroutineRepeater::CoroutineCallback([self = Ref<PickPortal>(this)] { return self->pickMeAnimCallback(); }));
+    startPickMe();
     _didInit = true;
     isInputEnabled = true;
-}
-
-void PickPortal::update()
-{
-    ChallengeGame::update();
-    if (isInputEnabled && _didInit && pickMeController)
-        pickMeController->update();
 }
 
 Routine PickPortal::pickMeAnimCallback()
@@ -435,16 +287,6 @@ Routine PickPortal::pickMeAnimCallback()
     }
     play(button->animator, PICKME_ANIM_NAME);
     co_yield RuxoWaitForSeconds(PICKME_ANIM_LENGTH);
-}
-
-void PickPortal::choiceSelected(Ref<SceneObject> obj)
-{
-    if (!isInputEnabled)
-        return;
-    isInputEnabled = false;
-    showObjects(objectsToShowOnPick);
-    hideObjects(objectsToHideOnPick);
-    StartCoroutine(choiceSelectedCoroutine(obj));
 }
 
 Routine PickPortal::choiceSelectedCoroutine(Ref<SceneObject> obj)
@@ -467,30 +309,24 @@ Routine PickPortal::choiceSelectedCoroutine(Ref<SceneObject> obj)
 Routine PickPortal::revealPick(Ref<PickGameButton> button)
 {
     const Ref<Animator> animator = button ? button->animator : nullptr;
-    const auto writeBottom = [this](const std::string& text) {
-        for (const Ref<Label>& label : bottomTextLabel) {
-            if (label)
-                label->setText(text);
-        }
-    };
     if (bonusOutcome->isChallenge) {
         play(animator, REVEAL_PICKING_ANIM_NAME);
         playIfMapped(BONUS_PORTAL_PICK_ANIMATION_SOUND_KEY, BONUS_PORTAL_PICK_ANIMATION_SOUND_KEY_DELAY);
-        writeBottom(Localize::textUpper(CHALLENGE_LOCALIZATION_KEY));
+        writeBottomText(Localize::textUpper(CHALLENGE_LOCALIZATION_KEY));
         playIfMapped(REVEAL_PICK_PICKING_SOUND_KEY, REVEAL_PICKING_SOUND_KEY_DELAY);
         playIfMapped(CHALLENGE_REVEAL_VO_KEY, REVEAL_BONUS_VO_SOUND_KEY_DELAY);
         co_yield RuxoWaitForSeconds(REVEAL_PICKING_ANIM_LENGTH);
     } else if (bonusOutcome->isGifting) {
         play(animator, REVEAL_FREESPINS_ANIM_NAME);
         playIfMapped(BONUS_PORTAL_PICK_ANIMATION_SOUND_KEY, BONUS_PORTAL_PICK_ANIMATION_SOUND_KEY_DELAY);
-        writeBottom(Localize::textUpper(FREESPIN_LOCALIZATION_KEY));
+        writeBottomText(Localize::textUpper(FREESPIN_LOCALIZATION_KEY));
         playIfMapped(REVEAL_PICK_FREESPINS_SOUND_KEY, REVEAL_FREESPINS_SOUND_KEY_DELAY);
         playIfMapped(FREESPIN_REVEAL_VO_KEY, REVEAL_BONUS_VO_SOUND_KEY_DELAY);
         co_yield RuxoWaitForSeconds(REVEAL_FREESPINS_ANIM_LENGTH);
     } else {
         play(animator, REVEAL_CREDITS_ANIM_NAME);
         playIfMapped(BONUS_PORTAL_PICK_ANIMATION_SOUND_KEY, BONUS_PORTAL_PICK_ANIMATION_SOUND_KEY_DELAY);
-        writeBottom("");
+        writeBottomText("");
         setCreditText(button, true);
         playIfMapped(REVEAL_PICK_CREDITS_SOUND_KEY);
         co_yield RuxoWaitForSeconds(REVEAL_CREDITS_ANIM_LENGTH);
@@ -720,36 +556,6 @@ Routine PickPortal::destroyTransitionObject()
     co_yield RuxoWaitForSeconds(wait);
     if (portalTransitionParent)
         destroy(portalTransitionParent);
-}
-
-void PickPortal::beginBonus()
-{
-    if (bonusOutcome->isCredit) {
-        if (SlotBaseGame::instance())
-            SlotBaseGame::instance()->goIntoBonus();
-        else
-            logError("There is no SlotBaseGame instance, can't start bonus game...");
-        return;
-    }
-    const Held<BonusGameManager> manager = BonusGameManager::instance();
-    manager->create(bonusOutcome->isChallenge ? "challenge" : "gifting");
-    manager->show();
-}
-
-void PickPortal::showObjects(const List<Ref<SceneObject>>& objects)
-{
-    for (const Ref<SceneObject>& object : objects) {
-        if (object)
-            object->setActive(true);
-    }
-}
-
-void PickPortal::hideObjects(const List<Ref<SceneObject>>& objects)
-{
-    for (const Ref<SceneObject>& object : objects) {
-        if (object)
-            object->setActive(false);
-    }
 }
 
 } // namespace casino

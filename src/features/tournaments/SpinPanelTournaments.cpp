@@ -158,10 +158,25 @@ void SpinPanelTournaments::refreshPlayers()
             row->sceneObject()->setActive(false);
             continue;
         }
+        const bool wasHidden = !row->sceneObject()->isActiveSelf();
         row->sceneObject()->setActive(true);
-        row->fader->setAlpha(1);
+        // A refill still under way gives way to this one, which fades on from where the row stands: beside it, the
+        // row would jump back to full and fade out a second time.
+        const bool wasRefilling = row->refill && !row->refill->isFinished();
+        if (wasRefilling) {
+            StopCoroutine(row->refill);
+            row->StopAllCoroutines();
+            Tween::stop(row->sceneObject());
+        }
+        if (wasHidden) {
+            // A row that comes back would show the player it had when it left: it fades in with its new one instead.
+            row->fader->setAlpha(0);
+            row->background->setAlpha(0);
+        } else if (!wasRefilling) {
+            row->fader->setAlpha(1);
+        }
         const int rank = isShowingMyRank ? Tournaments::myRanks[i] : i + 1;
-        StartCoroutine(row->init(players[i], rank, i));
+        row->refill = StartCoroutine(row->init(players[i], rank, i));
     }
     playerPanelsGrid->repositionNow = true;
 

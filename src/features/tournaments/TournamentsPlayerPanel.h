@@ -33,6 +33,9 @@ public:
     Ref<Sprite> background;
     Ref<Sprite> trophySprite;
     Ref<SceneObject> spinToRankLabel;
+
+    /// The strip's refill of this row while it runs, so that the next one can take over from it.
+    Shared<RuxoCoroutine> refill;
 };
 
 } // namespace casino

@@ -12,17 +12,15 @@
 #include "platform/engine/Random.h"
 #include "platform/templates/Description.h"
 #include "platform/tween/Tween.h"
-#include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
-#include "slots/games/SlotBaseGame.h"
 
 namespace casino {
 
-REGISTER_COMPONENT(Gen18Portal, ChallengeGame);
+REGISTER_COMPONENT(Gen18Portal, PickPortalBase);
 
 namespace {
 
-using PortalType = Gen18Portal::PortalTypeEnum;
+using PortalType = PickPortalBase::PortalTypeEnum;
 
 constexpr float MUSIC_FADEOUT = 2;
 constexpr float BACKDROP_DELAY = 2;
@@ -46,62 +44,25 @@ void switchMusicTo(const std::string& soundKey)
 void Gen18Portal::describe(Description<Gen18Portal>& type)
 {
     using P = Gen18Portal;
-    type.method("choiceSelected", &P::choiceSelected)
-        .field("pickButtons", &P::pickButtons)
-        .field("minPickMeTime", &P::minPickMeTime)
-        .field("maxPickMeTime", &P::maxPickMeTime)
-        .field("bottomTextLabel", &P::bottomTextLabel)
-        .field("hasCreditBonus", &P::hasCreditBonus)
-        .field("bonusOutcomeType", &P::bonusOutcomeType)
-        .field("portalPicksBackdrop", &P::portalPicksBackdrop)
-        .field("portalPicksBackdropTextAnimator", &P::portalPicksBackdropTextAnimator)
-        .field("objectsToHideOnPick", &P::objectsToHideOnPick)
-        .field("objectsToShowOnPick", &P::objectsToShowOnPick)
-        .field("backgroundAnimator", &P::backgroundAnimator)
-        .field("objectsToHideForTransition", &P::objectsToHideForTransition)
-        .field("CHALLENGE_OUTCOME_NAME", &P::CHALLENGE_OUTCOME_NAME)
-        .field("FREESPIN_OUTCOME_NAME", &P::FREESPIN_OUTCOME_NAME)
-        .field("CREDIT_OUTCOME_NAME", &P::CREDIT_OUTCOME_NAME)
-        .field("FREESPIN_PORTAL_OVERRIDE_NAME", &P::FREESPIN_PORTAL_OVERRIDE_NAME)
-        .field("CHALLENGE_LOCALIZATION_KEY", &P::CHALLENGE_LOCALIZATION_KEY)
-        .field("FREESPIN_LOCALIZATION_KEY", &P::FREESPIN_LOCALIZATION_KEY)
-        .field("PRE_REVEAL_PICK_ANIM_NAME", &P::PRE_REVEAL_PICK_ANIM_NAME)
-        .field("POST_REVEAL_PICKING_ANIM_NAME", &P::POST_REVEAL_PICKING_ANIM_NAME)
-        .field("POST_REVEAL_FREESPINS_ANIM_NAME", &P::POST_REVEAL_FREESPINS_ANIM_NAME)
-        .field("REVEAL_PICKING_BACKGROUND_ANIM_NAME", &P::REVEAL_PICKING_BACKGROUND_ANIM_NAME)
-        .field("REVEAL_FREESPINS_BACKGROUND_ANIM_NAME", &P::REVEAL_FREESPINS_BACKGROUND_ANIM_NAME)
-        .field("PORTAL_PICKS_BACKDROP_EXIT_ANIM_NAME", &P::PORTAL_PICKS_BACKDROP_EXIT_ANIM_NAME)
-        .field("PORTAL_PICKS_BACKDROP_TEXT_EXIT_ANIM_NAME", &P::PORTAL_PICKS_BACKDROP_TEXT_EXIT_ANIM_NAME)
-        .field("POST_REVEAL_FADE_PICKED_PICKING_ANIM_NAME", &P::POST_REVEAL_FADE_PICKED_PICKING_ANIM_NAME)
-        .field("POST_REVEAL_FADE_PICKED_FREESPINS_ANIM_NAME", &P::POST_REVEAL_FADE_PICKED_FREESPINS_ANIM_NAME)
-        .field("POST_REVEAL_FADE_UNPICKED_PICKING_ANIM_NAME", &P::POST_REVEAL_FADE_UNPICKED_PICKING_ANIM_NAME)
-        .field("POST_REVEAL_FADE_UNPICKED_FREESPINS_ANIM_NAME", &P::POST_REVEAL_FADE_UNPICKED_FREESPINS_ANIM_NAME)
+    type.field("pickButtons", &P::pickButtons)
         .field("PICK_ME_TIME", &P::PICK_ME_TIME)
-        .field("SHAKE_AMOUNT", &P::SHAKE_AMOUNT)
-        .field("POST_INTRO_VO_WAIT", &P::POST_INTRO_VO_WAIT)
-        .field("WAIT_BEFORE_ENDING_PORTAL", &P::WAIT_BEFORE_ENDING_PORTAL)
-        .field("REVEAL_PICKING_ANIM_LENGTH", &P::REVEAL_PICKING_ANIM_LENGTH)
-        .field("REVEAL_FREESPINS_ANIM_LENGTH", &P::REVEAL_FREESPINS_ANIM_LENGTH)
-        .field("REVEAL_NOT_SELECTED_ANIM_LENGTH", &P::REVEAL_NOT_SELECTED_ANIM_LENGTH)
-        .field("REVEAL_BONUS_VO_SOUND_KEY_DELAY", &P::REVEAL_BONUS_VO_SOUND_KEY_DELAY)
-        .field("REVEAL_OTHERS_SOUND_KEY_DELAY", &P::REVEAL_OTHERS_SOUND_KEY_DELAY)
-        .field("PORTAL_VO_SOUND_KEY_DELAY", &P::PORTAL_VO_SOUND_KEY_DELAY);
+        .field("SHAKE_AMOUNT", &P::SHAKE_AMOUNT);
 }
 
 void Gen18Portal::init()
 {
     setPseudoConstants();
     switchMusicTo(BONUS_PORTAL_BG_MUSIC_KEY);
-    PickPortal::playIfMapped(PORTAL_VO_SOUND_KEY, PORTAL_VO_SOUND_KEY_DELAY);
+    playIfMapped(PORTAL_VO_SOUND_KEY, PORTAL_VO_SOUND_KEY_DELAY);
 
-    randomPortalTypeList = PickPortal::dealPortalTypes(pickButtons.count(), hasCreditBonus);
+    randomPortalTypeList = dealPortalTypes(pickButtons.count(), hasCreditBonus);
     // The names stand in the outcome as the template gives them.
-    bonusOutcome = PickPortal::takePortalOutcome();
-    const PickPortal::WonBonusNames names{.challenge = CHALLENGE_OUTCOME_NAME,
+    bonusOutcome = takePortalOutcome();
+    const WonBonusNames names{.challenge = CHALLENGE_OUTCOME_NAME,
         .credit = hasCreditBonus ? CREDIT_OUTCOME_NAME : "",
         .freeSpinOverride = FREESPIN_PORTAL_OVERRIDE_NAME,
         .challengeView = bonusOutcomeType};
-    portalType = PickPortal::readWonBonus(bonusOutcome, names, getFreeSpinOutcome());
+    portalType = readWonBonus(bonusOutcome, names, getFreeSpinOutcome());
 
     if (!wingsIncludedInBackground && BonusGameManager::instance()->wings)
         BonusGameManager::instance()->wings->forceShowPortalWings(true);
@@ -111,8 +72,7 @@ void Gen18Portal::init()
         return;
     }
     randomPortalTypeList.remove(portalType);
-    pickMeController.emplace(minPickMeTime, maxPickMeTime,
-        CoroutineRepeater::CoroutineCallback([self = Ref<Gen18Portal>(this)] { return self->pickMeAnimCallback(); }));
+    startPickMe();
     StartCoroutine(waitThenSetDidInit());
 }
 
@@ -121,29 +81,17 @@ Shared<SlotOutcome> Gen18Portal::getFreeSpinOutcome()
     return SlotOutcome::getBonusGameOutcome(bonusOutcome, FREESPIN_OUTCOME_NAME);
 }
 
-Shared<BaseBonusGameOutcome> Gen18Portal::createChallengeBonusData(const Shared<SlotOutcome>& outcome)
-{
-    return PickPortal::createChallengeBonusData(bonusOutcomeType, outcome);
-}
-
 Routine Gen18Portal::waitThenSetDidInit()
 {
     if (portalPicksBackdrop) {
         co_yield RuxoWaitForSeconds(BACKDROP_DELAY);
         portalPicksBackdrop->setActive(true);
     }
-    PickPortal::playIfMapped(PORTAL_BACKDROP_SOUND_KEY);
+    playIfMapped(PORTAL_BACKDROP_SOUND_KEY);
     if (!Audio::muteSound())
         co_yield RuxoWaitForSeconds(POST_INTRO_VO_WAIT);
     _didInit = true;
     isInputEnabled = true;
-}
-
-void Gen18Portal::update()
-{
-    ChallengeGame::update();
-    if (isInputEnabled && _didInit && pickMeController)
-        pickMeController->update();
 }
 
 Routine Gen18Portal::pickMeAnimCallback()
@@ -155,16 +103,6 @@ Routine Gen18Portal::pickMeAnimCallback()
         Tween::shakeRotation(button->sceneObject(), Vec3(0, 0, SHAKE_AMOUNT), {.time = PICK_ME_TIME});
     playMapped(PORTAL_PICKME_SOUND_KEY);
     co_yield RuxoWaitForSeconds(PICK_ME_TIME);
-}
-
-void Gen18Portal::choiceSelected(Ref<SceneObject> obj)
-{
-    if (!isInputEnabled)
-        return;
-    isInputEnabled = false;
-    PickPortal::showObjects(objectsToShowOnPick);
-    PickPortal::hideObjects(objectsToHideOnPick);
-    StartCoroutine(choiceSelectedCoroutine(obj));
 }
 
 Routine Gen18Portal::choiceSelectedCoroutine(Ref<SceneObject> obj)
@@ -184,28 +122,21 @@ Routine Gen18Portal::choiceSelectedCoroutine(Ref<SceneObject> obj)
 
 Routine Gen18Portal::revealPick(Ref<Gen18PickGameButton> button)
 {
-    const auto writeBottom = [this](const std::string& key) {
-        const std::string text = Localize::textUpper(key);
-        for (const Ref<Label>& label : bottomTextLabel) {
-            if (label)
-                label->setText(text);
-        }
-    };
     if (bonusOutcome->isChallenge) {
         if (button) {
-            PickPortal::showObjects(button->challengeObjectsToActivate);
-            PickPortal::hideObjects(button->challengeObjectsToDeactivate);
+            showObjects(button->challengeObjectsToActivate);
+            hideObjects(button->challengeObjectsToDeactivate);
         }
-        writeBottom(CHALLENGE_LOCALIZATION_KEY);
-        PickPortal::playIfMapped(REVEAL_PICK_PICKING_SOUND_KEY);
+        writeBottomText(Localize::textUpper(CHALLENGE_LOCALIZATION_KEY));
+        playIfMapped(REVEAL_PICK_PICKING_SOUND_KEY);
         co_yield RuxoWaitForSeconds(REVEAL_PICKING_ANIM_LENGTH);
     } else if (bonusOutcome->isGifting) {
         if (button) {
-            PickPortal::showObjects(button->freespinObjectsToActivate);
-            PickPortal::hideObjects(button->freespinObjectsToDeactivate);
+            showObjects(button->freespinObjectsToActivate);
+            hideObjects(button->freespinObjectsToDeactivate);
         }
-        writeBottom(FREESPIN_LOCALIZATION_KEY);
-        PickPortal::playIfMapped(REVEAL_PICK_FREESPINS_SOUND_KEY);
+        writeBottomText(Localize::textUpper(FREESPIN_LOCALIZATION_KEY));
+        playIfMapped(REVEAL_PICK_FREESPINS_SOUND_KEY);
         co_yield RuxoWaitForSeconds(REVEAL_FREESPINS_ANIM_LENGTH);
     }
     // A credit bonus leaves the picked button as it was, and the others reveal at once.
@@ -223,13 +154,13 @@ Routine Gen18Portal::revealOthers(Ref<Gen18PickGameButton> picked)
         if (!PRE_REVEAL_PICK_ANIM_NAME.empty())
             co_yield StartCoroutine(CommonAnimation::playAnimAndWait(button->animator, PRE_REVEAL_PICK_ANIM_NAME));
         if (kind == PortalType::FREESPINS) {
-            PickPortal::showObjects(button->freespinObjectsGrey);
-            PickPortal::hideObjects(button->freespinObjectsToDeactivate);
-            PickPortal::playIfMapped(REVEAL_OTHERS_FREESPINS_SOUND_KEY);
+            showObjects(button->freespinObjectsGrey);
+            hideObjects(button->freespinObjectsToDeactivate);
+            playIfMapped(REVEAL_OTHERS_FREESPINS_SOUND_KEY);
         } else if (kind == PortalType::PICKING) {
-            PickPortal::showObjects(button->challengeObjectsGrey);
-            PickPortal::hideObjects(button->challengeObjectsToDeactivate);
-            PickPortal::playIfMapped(REVEAL_OTHERS_PICKING_SOUND_KEY);
+            showObjects(button->challengeObjectsGrey);
+            hideObjects(button->challengeObjectsToDeactivate);
+            playIfMapped(REVEAL_OTHERS_PICKING_SOUND_KEY);
         }
         co_yield RuxoWaitForSeconds(REVEAL_NOT_SELECTED_ANIM_LENGTH);
     }
@@ -297,23 +228,9 @@ Routine Gen18Portal::playBackgroundTransition(std::string state, std::string sou
 {
     if (!backgroundAnimator || state.empty())
         co_return;
-    PickPortal::hideObjects(objectsToHideForTransition);
+    hideObjects(objectsToHideForTransition);
     playMapped(soundKey);
     co_yield StartCoroutine(CommonAnimation::playAnimAndWait(backgroundAnimator, state));
-}
-
-void Gen18Portal::beginBonus()
-{
-    if (bonusOutcome->isCredit) {
-        if (SlotBaseGame::instance())
-            SlotBaseGame::instance()->goIntoBonus();
-        else
-            logError("There is no SlotBaseGame instance, can't start bonus game...");
-        return;
-    }
-    const Held<BonusGameManager> manager = BonusGameManager::instance();
-    manager->create(bonusOutcome->isChallenge ? "challenge" : "gifting");
-    manager->show();
 }
 
 } // namespace casino

@@ -1,5 +1,6 @@
 #include "lobby/art/MachinePoster.h"
 
+#include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Regex.h"
@@ -135,7 +136,7 @@ List<std::string> MachinePoster::bestSymbols() const
     for (const bool wantsMajor : {true, false}) {
         for (const auto& [name, icon] : theme["symbols"].members()) {
             if (name.starts_with('M') == wantsMajor && symbols.count() < SYMBOL_COUNT)
-                symbols.push_back(icon.asString());
+                symbols.push_back(SymbolArt::textureOf(theme, name));
         }
     }
     return symbols;
@@ -143,10 +144,15 @@ List<std::string> MachinePoster::bestSymbols() const
 
 void MachinePoster::drawPicture(const std::string& name, float x, float y, float height)
 {
-    const int side = roundToInt(height * size.height);
-    if (const auto picture = Texture::tryFind(name))
+    // A symbol as the machine paints it has room round its picture for its shadow.
+    const float spread = name.starts_with("symbols/") ? SymbolArt::MARGIN : 1;
+    const int side = roundToInt(height * spread * size.height);
+    if (const auto picture = Texture::tryFind(name)) {
         canvas.draw(pictureAt(*picture, {side, side}), roundToInt(x * size.width) - side / 2,
             roundToInt(y * size.height) - side / 2);
+        // Only the poster is kept; the reels that show the picture keep their own copy.
+        picture->releasePixels();
+    }
 }
 
 void MachinePoster::drawReel(const std::string& symbol, float x)

@@ -121,11 +121,8 @@ void XPUI::checkEventStates()
 void XPUI::setState(State state)
 {
     const Ref<XPUIState> next = getXPUIState(state);
-    if (!next)
+    if (!next || next == currentState)
         return;
-    // A look that stays can still have a new clock behind it, as a charm restarted on the server's time at login.
-    if (next == currentState)
-        return next->refreshLabels();
     if (currentState)
         currentState->setActive(false, next);
     currentState = next;

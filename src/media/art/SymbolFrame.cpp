@@ -2,6 +2,7 @@
 
 #include "media/art/CabinetLook.h"
 #include "media/art/Scenery.h"
+#include "media/art/SymbolArt.h"
 
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -31,7 +32,7 @@ List<std::string> SymbolFrame::shapes()
 
 DataNode SymbolFrame::themed(const DataNode& theme, const std::string& key)
 {
-    return CabinetLook::themed(framed(Scenery::themed(theme, key), key), key);
+    return SymbolArt::themed(CabinetLook::themed(framed(Scenery::themed(theme, key), key), key), key);
 }
 
 DataNode SymbolFrame::framed(const DataNode& theme, const std::string& key)

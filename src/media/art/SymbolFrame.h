@@ -13,7 +13,7 @@ class SymbolFrame {
 public:
     /// The theme with its `symbol_frame` filled in: the one that it names, or else a shape picked by the machine's key,
     /// so that a machine whose theme names none still differs from its neighbours; and with its `scenery` (`Scenery`),
-    /// rim and title face (`CabinetLook`).
+    /// rim and title face (`CabinetLook`), and with the looks of its symbols' pictures (`SymbolArt`).
     static DataNode themed(const DataNode& theme, const std::string& key);
 
     /// The theme with only its `symbol_frame` filled in.

@@ -40,6 +40,7 @@ void Camera::describe(Description<Camera>& type)
         .field("layers", &Camera::cullingMask)
         .field("ownLayers", &Camera::ownLayers)
         .field("viewport", &Camera::viewport)
+        .field("keptWidthAspect", &Camera::keptWidthAspect)
         .field("background", &Camera::backgroundColor)
         .field("main", &Camera::isMain);
 }
@@ -121,16 +122,42 @@ bool Camera::draws(const SceneObject& object) const
     return owner ? owner.get() == this : shows(object.layer());
 }
 
+namespace {
+
+bool isWholeHeight(const Rect& viewport)
+{
+    return viewport.y <= 0 && viewport.y + viewport.height >= 1;
+}
+
+} // namespace
+
+float Camera::narrowScreenFactor() const
+{
+    const auto [width, height] = Screen::size();
+    if (keptWidthAspect <= 0 || width <= 0 || height <= 0)
+        return 1;
+    return std::max(1.0f, keptWidthAspect * static_cast<float>(height) / static_cast<float>(width));
+}
+
 Rect Camera::pixelRect() const
 {
     const auto [width, height] = Screen::size();
-    return {viewport.x * width, viewport.y * height, viewport.width * width, viewport.height * height};
+    Rect shown = viewport;
+    if (const float factor = narrowScreenFactor(); factor > 1 && !isWholeHeight(viewport)) {
+        shown.y = 0.5f + (viewport.y - 0.5f) / factor;
+        shown.height = viewport.height / factor;
+    }
+    return {shown.x * width, shown.y * height, shown.width * width, shown.height * height};
 }
 
 void Camera::setPixelRect(Rect pixels)
 {
     const auto [width, height] = Screen::size();
     viewport = {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+    if (const float factor = narrowScreenFactor(); factor > 1 && !isWholeHeight(viewport)) {
+        viewport.y = 0.5f + (viewport.y - 0.5f) * factor;
+        viewport.height *= factor;
+    }
 }
 
 float Camera::aspect() const
@@ -146,7 +173,8 @@ Mat4 Camera::worldToView() const
 
 float Camera::halfHeightAt(float distance) const
 {
-    return orthographic ? orthographicSize : distance * std::tan(fieldOfView * radiansPerDegree / 2);
+    const float made = orthographic ? orthographicSize : distance * std::tan(fieldOfView * radiansPerDegree / 2);
+    return isWholeHeight(viewport) ? made * narrowScreenFactor() : made;
 }
 
 float Camera::nearDistance() const

@@ -70,6 +70,9 @@ public:
     Mat4 worldToView() const;
     /// Half the height of what is seen at a distance.
     float halfHeightAt(float distance) const;
+    /// How many times taller than it was made for the camera sees on this screen: above 1 only where a camera that
+    /// keeps its width stands on a screen narrower than `keptWidthAspect`.
+    float narrowScreenFactor() const;
     /// The near plane, which for a perspective camera is always in front of it.
     float nearDistance() const;
 
@@ -86,6 +89,11 @@ public:
     LayerMask ownLayers;
     /// In fractions of the screen.
     Rect viewport{0, 0, 1, 1};
+    /// On a screen narrower than this aspect (width over height) the camera shows all that it shows across at this
+    /// aspect, and more above and below: seeing the screen's whole height, it sees taller, and a viewport of a band of
+    /// the screen shrinks about the screen's middle, so that cameras that draw one picture together keep it whole.
+    /// The viewport and the size stay as they were set; 0 keeps the camera as they say on every screen.
+    float keptWidthAspect = 0;
     /// Fills the viewport first, unless it is clear.
     Color backgroundColor = Color::clear();
     bool isMain = false;

@@ -2,6 +2,7 @@
 // the kit's templates get as the shared parameters `machine`, `theme`, `grid`, `recipes` and `jackpotPanel`.
 
 #include "lobby/data/LobbyGame.h"
+#include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -195,12 +196,14 @@ DataNode symbolEntry(const std::string& name, DataNode look)
         {"symbolTemplate", DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"}, {"with", look}})}});
 }
 
-/// One pair for each of the theme's symbols: its picture, and that picture smeared along the reel.
+/// One pair for each of the themed theme's symbols: the picture that it is drawn as, and that picture smeared along
+/// the reel.
 DataNode blurredTexturesOf(const DataNode& theme)
 {
     DataNode pairs = DataNode::array();
     for (const auto& [name, icon] : theme["symbols"].members()) {
-        pairs.push(DataNode::object({{"original", icon}, {"blurred", "blurred/" + icon.asString()}}));
+        const std::string picture = SymbolArt::textureOf(theme, name);
+        pairs.push(DataNode::object({{"original", picture}, {"blurred", "blurred/" + picture}}));
     }
     return pairs;
 }
@@ -452,7 +455,7 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
             DataNode& fields = made["components"][module.asString()] = DataNode::object();
             // A blur by textures smears each of the theme's pictures; a scene may still give pairs of its own.
             if (module.asString() == "SymbolBlurModule" || module.asString() == "SymbolBlurV2Module")
-                fields["textureReplacements"] = blurredTexturesOf(record["theme"]);
+                fields["textureReplacements"] = blurredTexturesOf(shared["theme"]);
         }
     }
     if (record["scenes"].has(part))

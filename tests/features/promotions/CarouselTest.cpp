@@ -1,6 +1,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
+#include "core/time/GameTimerRange.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/scrollers/PageScroller.h"
 #include "features/levelup/ExperienceLevelData.h"
@@ -22,6 +23,7 @@
 #include "server/actions/PlayerAction.h"
 #include "services/identity/SocialMember.h"
 #include "store/sales/BRAQAction.h"
+#include "store/sales/BRAQSale.h"
 #include "tests/support/GameTest.h"
 #include "ui/text/SdfTextExtensionFunctions.h"
 
@@ -251,6 +253,27 @@ TEST_F(CarouselPlayTest, ASaleSlideLeavesWhenItsSaleEnds)
     seconds(1);
     EXPECT_FALSE(CarouselData::findActiveByAction("percentage_sale"));
     EXPECT_TRUE(CarouselData::findInactiveByAction("percentage_sale"));
+}
+
+// The happy hour ends while the player is in a machine, where no carousel runs to see its slide go: the lobby comes
+// back without the slide, and nothing is logged as shown wrongly. The next hour's deal comes with the next login.
+TEST_F(CarouselPlayTest, AHappyHourThatEndsDuringAVisitToAMachineIsGoneFromTheLobbyAtTheReturn)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"calendar": {"enabled": true}}})"));
+    reachCarousel();
+    ASSERT_TRUE(CarouselData::findActiveByAction("happy_hour_sale")) << "The hour's deal came with the login.";
+    openMachine("orchard01");
+    const int left = BRAQSale::getSale(BRAQSale::SaleType::HAPPY_HOUR)->action->timerRange->timeRemaining();
+    clock.advance(left + 1);
+    server.advanceClock(left + 1);
+    seconds(2);
+    ASSERT_FALSE(BRAQSale::isSaleActive(BRAQSale::SaleType::HAPPY_HOUR));
+    returnToLobby();
+    closeDialogs();
+    seconds(1);
+    EXPECT_FALSE(CarouselData::findActiveByAction("happy_hour_sale"));
+    EXPECT_TRUE(CarouselData::findInactiveByAction("happy_hour_sale"));
+    EXPECT_EQ(timesLogged("Should not be showing"), 0);
 }
 
 TEST_F(CarouselPlayTest, AfterALevelUpTheNextUnlockSlideShowsTheMachineThatIsNextNow)

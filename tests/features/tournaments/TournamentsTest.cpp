@@ -17,6 +17,7 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
+#include "platform/engine/Time.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
@@ -373,6 +374,81 @@ TEST_F(TournamentsTest, WhereTheTabLeavesRoomBesideTheReelsBothRowsOfTagsStandBe
     expectTagBesideTheTab(upper, strip());
     EXPECT_FLOAT_EQ(lower->transform()->localPosition().y, lowerY);
     EXPECT_FLOAT_EQ(upper->transform()->localPosition().y, upperY);
+}
+
+// Each row fades out, takes its new player and fades back in. An update that comes while the rows still fade lets them
+// fade on from where they stand, and a row that comes back never shows the player it had when it left.
+TEST_F(TournamentsTest, ARowFadesOnceToItsNewPlayerThoughAnUpdateComesMidFadeOrTheRowHasBeenAway)
+{
+    openMachineInTheExperiment();
+    const Ref<SpinPanelTournaments> panel = strip();
+    const List<Ref<TournamentsPlayerPanel>> rows = panel->playerPanels;
+    const auto near = [](int own, const std::string& above, const std::string& below) {
+        std::string players = element(above, 90, own - 1) + "," + element("me", 50, own);
+        if (!below.empty())
+            players += "," + element(below, 10, own + 1);
+        return update(own, 9, players, element("a", 90));
+    };
+    const auto settled = [&] {
+        for (const Ref<TournamentsPlayerPanel>& row : rows) {
+            if (row->sceneObject()->isActiveSelf() && row->fader->alpha < 1)
+                return false;
+        }
+        return true;
+    };
+    Tournaments::processTournamentInfo(near(7, "x", "y"));
+    seconds(2);
+    ASSERT_TRUE(settled());
+
+    // Frame by frame, no row jumps up more than a fade climbs in that time, and a row shows only a player that the
+    // updates have placed there.
+    struct Row {
+        float alpha = 1;
+        float highest = 0;
+    };
+    List<Row> seen(rows.count());
+    const auto watch = [&](double duration, const List<std::string>& names) {
+        const float end = Time::gameTime() + static_cast<float>(duration);
+        while (Time::gameTime() < end) {
+            frames(1);
+            for (int i = 0; i < rows.count(); ++i) {
+                const Ref<TournamentsPlayerPanel>& row = rows[i];
+                if (!row->sceneObject()->isActiveSelf())
+                    continue;
+                seen[i].highest = std::max(seen[i].highest, row->fader->alpha - seen[i].alpha);
+                seen[i].alpha = row->fader->alpha;
+                if (row->fader->alpha > 0.01f)
+                    EXPECT_TRUE(names.contains(row->friendInfo->nameSdfText->text()))
+                        << "row " << i << " shows " << row->friendInfo->nameSdfText->text() << " at "
+                        << row->fader->alpha;
+            }
+        }
+    };
+
+    Tournaments::processTournamentInfo(near(6, "p", "x"));
+    panel->refreshPlayers();
+    watch(0.5, {"x", "p", "You", "y"});
+    Tournaments::processTournamentInfo(near(5, "q", "p"));
+    panel->refreshPlayers();
+    watch(2, {"x", "p", "You", "y", "q"});
+    for (int i = 0; i < rows.count(); ++i)
+        EXPECT_LT(seen[i].highest, 0.25f) << "row " << i << " jumped back to full in the middle of its fade";
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(rows[0]->friendInfo->nameSdfText->text(), "q");
+    EXPECT_EQ(rows[2]->friendInfo->nameSdfText->text(), "p");
+
+    // Second of two, the third row leaves in the middle of its fade; back with someone else, it fades in with them.
+    Tournaments::processTournamentInfo(near(2, "a", ""));
+    panel->refreshPlayers();
+    seconds(0.1);
+    EXPECT_FALSE(rows[2]->sceneObject()->isActiveSelf());
+    seconds(2);
+    Tournaments::processTournamentInfo(near(4, "b", "z"));
+    panel->refreshPlayers();
+    watch(2, {"a", "You", "b", "z"});
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(rows[2]->friendInfo->nameSdfText->text(), "z");
+    EXPECT_EQ(rows[2]->friendInfo->rankSdfText->text(), "#5");
 }
 
 TEST_F(TournamentsTest, TheStripLeavesWithTheSpinPanelWhileABonusGameHasTheScreenAndComesBackAfter)

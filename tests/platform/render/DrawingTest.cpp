@@ -324,6 +324,44 @@ TEST_F(DrawingTest, PerspectiveShrinksWithDistanceAndConvertsBothWays)
     EXPECT_LT(distance(camera->screenToWorldPoint(camera->worldToScreenPoint(point)), point), 1e-3f);
 }
 
+// Cameras that keep their width draw one picture together on a screen narrower than they were made for: one that sees
+// the whole screen's height sees taller, one that sees a band of it sees that band shrunk about the middle, and both
+// put a point of the world where the other does. On a wide screen they stay as they were set.
+TEST_F(DrawingTest, CamerasThatKeepTheirWidthShowTheSamePictureWholeOnANarrowScreen)
+{
+    const Ref<Camera> band = spawnJson(
+        R"({"components": {"Camera": {"size": 25, "viewport": [0, 0.25, 1, 0.5], "depth": 1, "layers": [4]}}})")
+                                 ->component<Camera>();
+    camera->keptWidthAspect = 2;
+    band->keptWidthAspect = 2;
+    const Vec3 corner{100, 25, 0};
+    EXPECT_EQ(camera->worldToScreenPoint(corner).xy(), (Vec2{200, 75}));
+    EXPECT_EQ(band->worldToScreenPoint(corner).xy(), (Vec2{200, 75}));
+    EXPECT_EQ(camera->narrowScreenFactor(), 1);
+
+    Screen::setSize({100, 200});
+    EXPECT_EQ(camera->narrowScreenFactor(), 4);
+    EXPECT_EQ(camera->halfHeightAt(0), 200);
+    EXPECT_EQ(band->halfHeightAt(0), 25);
+    EXPECT_EQ(band->pixelRect(), (Rect{0, 87.5f, 100, 25}));
+    EXPECT_EQ(camera->worldToScreenPoint(corner).xy(), (Vec2{100, 112.5f}));
+    EXPECT_EQ(band->worldToScreenPoint(corner).xy(), (Vec2{100, 112.5f}));
+    // What is set stays as it was set, so that whoever moves the viewport need not know the screen.
+    EXPECT_EQ(band->viewport, (Rect{0, 0.25f, 1, 0.5f}));
+    band->setPixelRect(band->pixelRect());
+    EXPECT_EQ(band->viewport, (Rect{0, 0.25f, 1, 0.5f}));
+
+    // Drawn: a square at the right edge, red through the band, white through the whole screen above it.
+    square(R"("color": "#ff0000")", R"("scale": 20, "position": [90, 0], "layer": 4)");
+    square(R"("color": "#ffffff")", R"("scale": 20, "position": [90, 60])");
+    EXPECT_TRUE(shows({45, 0}, red));
+    EXPECT_TRUE(shows({45, 30}, white));
+    EXPECT_TRUE(shows({45, 15}, black)) << "The band's edge lies between them.";
+
+    camera->keptWidthAspect = 0;
+    EXPECT_EQ(camera->halfHeightAt(0), 50);
+}
+
 TEST_F(DrawingTest, CombinedSubMeshesTakeOneMaterialEach)
 {
     const auto renderer =

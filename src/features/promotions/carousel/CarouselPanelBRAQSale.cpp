@@ -55,8 +55,15 @@ void CarouselPanelBRAQSale::init()
         return data->deactivate();
     }
     if (!sale->isActive()) {
-        logError("CarouselPanelBRAQSale: Should not be showing a carousel slide for sale: " + nameOf(sale->saleType));
+        // A window that ran its course while no carousel was shown, as during a visit to a machine, ends the slide as
+        // it would have a frame after its end: the sale is over, not wrongly shown.
+        const bool hasRunItsCourse =
+            sale->action->timerRange && sale->action->timerRange->getState() == GameTimerRange::State::After;
+        const BRAQSale::SaleType type = sale->saleType;
         sale = nullptr;
+        if (hasRunItsCourse)
+            return data->deactivate();
+        logError("CarouselPanelBRAQSale: Should not be showing a carousel slide for sale: " + nameOf(type));
         return data->deactivate();
     }
     loadTexture(background, formatText(CAROUSEL_IMAGE, sale->action->imageFolderPath));

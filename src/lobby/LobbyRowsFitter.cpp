@@ -1,0 +1,84 @@
+#include "lobby/LobbyRowsFitter.h"
+
+#include "dialogs/scrollers/ListScroller.h"
+#include "platform/scene/Transform.h"
+#include "platform/templates/Description.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/WidgetExt.h"
+#include "ui/touch/SwipeArea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace casino {
+
+REGISTER_COMPONENT(LobbyRowsFitter, Component);
+
+namespace {
+
+/// The height of the screens that the lobbies' templates are laid out for, 4:3 and wider.
+constexpr float LAID_OUT_HEIGHT = 1536;
+
+} // namespace
+
+void LobbyRowsFitter::describe(Description<LobbyRowsFitter>& type)
+{
+    type.field("scroller", &LobbyRowsFitter::scroller)
+        .field("rowHeight", &LobbyRowsFitter::rowHeight)
+        .field("headHeight", &LobbyRowsFitter::headHeight)
+        .field("topRoom", &LobbyRowsFitter::topRoom)
+        .field("bottomRoom", &LobbyRowsFitter::bottomRoom);
+}
+
+void LobbyRowsFitter::onStart()
+{
+    if (!scroller || !scroller->viewportSizer)
+        return;
+    templateOffset = scroller->offset;
+    templateHeight = scroller->viewportSizer->transform()->localScale().y;
+    if (scroller->swipeArea)
+        templateSwipe = {scroller->swipeArea->size, scroller->swipeArea->center};
+    fit();
+}
+
+void LobbyRowsFitter::update()
+{
+    if (scroller && scroller->viewportSizer && WidgetExt::uiScreenHeight() != fittedFor)
+        fit();
+}
+
+void LobbyRowsFitter::fit()
+{
+    const float screenHeight = WidgetExt::uiScreenHeight();
+    fittedFor = screenHeight;
+    float height = templateHeight;
+    Vec2 offset = templateOffset;
+    const float band = screenHeight - topRoom - bottomRoom;
+    const float rows = std::floor((band - headHeight) / rowHeight);
+    std::pair<Vec2, Vec2> swipe = templateSwipe;
+    if (screenHeight > LAID_OUT_HEIGHT && rows * rowHeight > templateHeight) {
+        // The rows stand on the bar and what is left is shared above and below the list's head.
+        height = rows * rowHeight;
+        const float foot = -screenHeight / 2 + bottomRoom;
+        const float spare = band - headHeight - height;
+        const float top = foot + height + std::floor(spare / 2);
+        offset.y = top - std::floor(height / 2);
+        // A drag anywhere between the bars moves the list, as it does on the screens it is laid out for.
+        swipe.first.y = std::max(swipe.first.y, band);
+        swipe.second.y = (bottomRoom - topRoom) / 2;
+    }
+    if (scroller->swipeArea)
+        std::tie(scroller->swipeArea->size, scroller->swipeArea->center) = swipe;
+    const Ref<Transform> sizer = scroller->viewportSizer->transform();
+    if (height == sizer->localScale().y && offset == scroller->offset)
+        return;
+    const float kept = scroller->normalizedScroll();
+    Vec3 scale = sizer->localScale();
+    scale.y = height;
+    sizer->setLocalScale(scale);
+    scroller->offset = offset;
+    scroller->setNormalizedScroll(kept);
+}
+
+} // namespace casino

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
+
+#include <utility>
+
+namespace casino {
+
+class ListScroller;
+
+/// On a window taller than the one a lobby's list is laid out for, the list shows whole rows of machines between the
+/// bars, as many as fit with its head, and the room that is left is shared above and below them: no row's buttons
+/// start out beneath the bottom bar, and the list ends with its last row whole above it.
+class LobbyRowsFitter : public Component {
+public:
+    static void describe(Description<LobbyRowsFitter>& type);
+
+    Ref<ListScroller> scroller;
+    /// The height of one row of tiles.
+    float rowHeight = 790;
+    /// What stands above the first row and scrolls with it, such as a carousel.
+    float headHeight = 0;
+    /// From the screen's top to where the list may begin: the top bar.
+    float topRoom = 158;
+    /// From the screen's foot to the top of the bottom bar.
+    float bottomRoom = 188;
+
+protected:
+    void onStart() override;
+    void update() override;
+    int updateOrder() const override { return -30; }
+
+private:
+    void fit();
+
+    Vec2 templateOffset;
+    float templateHeight = 0;
+    std::pair<Vec2, Vec2> templateSwipe;
+    float fittedFor = 0;
+};
+
+} // namespace casino

@@ -1,0 +1,165 @@
+#include "media/art/SymbolArt.h"
+
+#include "media/art/SymbolFrame.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/math/Color.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Resources.h"
+#include "platform/text/Emoji.h"
+#include "tests/support/SceneTest.h"
+
+#include <cmath>
+#include <map>
+
+namespace casino {
+namespace {
+
+using SymbolArtTest = SceneTest;
+
+/// A painted symbol's name without its picture: the look that the machine gives it.
+std::string lookOf(const std::string& texture)
+{
+    return texture.substr(0, texture.find('/', std::string("symbols/").size()));
+}
+
+/// The mean colour of the pixels that a picture covers, and how many they are.
+std::pair<Color, int> meanOf(const Image& image)
+{
+    Color sum{0, 0, 0, 0};
+    int covered = 0;
+    for (const Pixel pixel : image.pixels()) {
+        if (pixel.a > 200) {
+            sum = sum + pixel.toColor();
+            ++covered;
+        }
+    }
+    return {covered ? sum * (1.0f / static_cast<float>(covered)) : sum, covered};
+}
+
+// A player who moves from one machine to the next meets other symbols: every machine's low symbols are painted in a
+// treatment and tones that no other machine wears, each low symbol in a colour of its own, and its majors, wild and
+// bonus in their own colours apart from the lows, where before every machine showed the same stock pictures.
+TEST_F(SymbolArtTest, NoTwoMachinesSymbolsLookAlike)
+{
+    const List<std::string> styles = SymbolArt::styles();
+    ASSERT_GE(styles.count(), 5);
+    std::map<std::string, std::string> wornBy;
+    std::map<std::string, int> machinesOf;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const DataNode theme = SymbolFrame::themed(Resources::data("machines/" + key + "/machine")->get("theme"), key);
+        const std::string style = theme["symbol_style"].asString();
+        ASSERT_TRUE(styles.contains(style)) << key << " has no treatment " << style;
+        ++machinesOf[style];
+        List<std::string> lows;
+        std::string looks;
+        for (const auto& [name, icon] : theme["symbols"].members()) {
+            const std::string texture = SymbolArt::textureOf(theme, name);
+            ASSERT_TRUE(texture.starts_with("symbols/")) << key << "'s " << name << " is drawn as " << texture;
+            EXPECT_TRUE(Texture::tryFind(texture)) << key << " has no picture " << texture;
+            const bool paintedLow = !texture.starts_with("symbols/raised#");
+            EXPECT_TRUE(SymbolArt::isLow(name) || !paintedLow) << key << "'s " << name << " is painted as a low";
+            // A low symbol's other looks, such as "F6-TW", share its picture.
+            if (!paintedLow || lows.contains(texture))
+                continue;
+            for (const std::string& other : lows)
+                EXPECT_NE(lookOf(other), lookOf(texture)) << key << "'s " << name << " has another's colour";
+            lows.push_back(texture);
+            looks += lookOf(texture) + " ";
+        }
+        EXPECT_GE(lows.count(), 4) << key;
+        const auto [worn, isNew] = wornBy.emplace(looks, key);
+        EXPECT_TRUE(isNew) << key << "'s symbols look as " << worn->second << "'s do: " << looks;
+    }
+    // The treatments are spread over the machines, not all of them one.
+    for (const std::string& style : styles)
+        EXPECT_GE(machinesOf[style], 15) << style;
+}
+
+TEST_F(SymbolArtTest, AThemeNamesItsTreatmentOrItsTitleAsksForOne)
+{
+    const DataNode candy = SymbolArt::themed(DataNode::parse(R"({"title": "Candy Kingdom",
+        "palette": {"background": "#102030", "frame": "#ff4080"}, "symbols": {"M1": "🍭", "F5": "🍬", "F6": "🍫"}})"),
+        "later01");
+    EXPECT_EQ(candy["symbol_style"].asString(), "enamel");
+    EXPECT_EQ(SymbolArt::textureOf(candy, "M1").substr(0, 15), "symbols/raised#");
+    EXPECT_NE(lookOf(SymbolArt::textureOf(candy, "F5")), lookOf(SymbolArt::textureOf(candy, "F6")));
+
+    DataNode named = candy;
+    named.remove("symbol_art");
+    named["symbol_style"] = "neon";
+    EXPECT_TRUE(SymbolArt::textureOf(SymbolArt::themed(named, "later01"), "F5").starts_with("symbols/neon#"));
+    EXPECT_EQ(SymbolArt::textureOf(DataNode::parse(R"({"symbols": {"F5": "🍬"}})"), "F5"), "🍬")
+        << "An unthemed theme draws the picture itself.";
+}
+
+// Each treatment paints the picture in the tone that it is given, keeps the picture's drawing (more than one shade
+// inside it) and differs from every other; a major keeps its own colours and casts a shadow on its tile.
+TEST_F(SymbolArtTest, EachTreatmentPaintsThePictureInItsToneAndTheMajorsKeepTheirColours)
+{
+    const std::string picture = "🍀";
+    const Image plain = Emoji::texture(picture, 128)->image();
+    const auto [plainMean, plainCovered] = meanOf(plain);
+    ASSERT_GT(plainCovered, 1000);
+    List<Image> painted;
+    for (const std::string& style : SymbolArt::styles()) {
+        for (const std::string tone : {"#e02040", "#2060e0"}) {
+            const Shared<Texture> texture = Texture::tryFind("symbols/" + style + tone + "#101018#f0d080/" + picture);
+            ASSERT_TRUE(texture) << style;
+            const Image image = texture->image();
+            ASSERT_EQ(image.width(), static_cast<int>(128 * SymbolArt::MARGIN));
+            const auto [mean, covered] = meanOf(image);
+            EXPECT_GT(covered, plainCovered) << style << ": the outline widens the picture";
+            const bool isRed = tone == std::string("#e02040");
+            // The clover is green; painted, it takes the tone's hue.
+            EXPECT_GT(isRed ? mean.r : mean.b, mean.g) << style << " in " << tone;
+            int shades = 0;
+            std::map<int, int> seen;
+            for (const Pixel pixel : image.pixels()) {
+                if (pixel.a > 200 && ++seen[(pixel.r + pixel.g + pixel.b) / 48] == 40)
+                    ++shades;
+            }
+            EXPECT_GE(shades, 3) << style << " keeps the picture's drawing";
+            painted.push_back(image);
+        }
+    }
+    for (int a = 0; a < painted.count(); ++a) {
+        for (int b = a + 1; b < painted.count(); ++b)
+            EXPECT_FALSE(std::ranges::equal(painted[a].pixels(), painted[b].pixels())) << a << " and " << b;
+    }
+
+    const Image raised = Texture::find("symbols/raised#fff0c0/" + picture)->image();
+    const int margin = (raised.width() - 128) / 2;
+    int same = 0;
+    int opaque = 0;
+    int shadow = 0;
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            const Pixel before = plain.at(x, y);
+            const Pixel after = raised.at(x + margin, y + margin);
+            if (before.a == 255) {
+                ++opaque;
+                same += std::abs(before.g - after.g) < 8 && std::abs(before.r - after.r) < 8 ? 1 : 0;
+            }
+        }
+    }
+    for (int y = 0; y < raised.height(); ++y) {
+        for (int x = 0; x < raised.width(); ++x) {
+            const bool inPicture = x >= margin && y >= margin && x < margin + 128 && y < margin + 128;
+            const bool covered = inPicture && plain.at(x - margin, y - margin).a > 0;
+            shadow += !covered && raised.at(x, y).a > 60 && raised.at(x, y).r < 40 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(same, opaque * 8 / 10) << "A major keeps its own colours";
+    EXPECT_GT(shadow, 300) << "and stands off its tile";
+}
+
+TEST_F(SymbolArtTest, ANameOfNoLookFindsNoPicture)
+{
+    for (const char* name : {"symbols/plaid#e02040#101018/🍀", "symbols/metal#e02040#101018/🍀",
+             "symbols/metal#e02040#101018#f0d080/", "symbols/metal", "symbols/raised/🍀"})
+        EXPECT_FALSE(Texture::tryFind(name)) << name;
+}
+
+} // namespace
+} // namespace casino
