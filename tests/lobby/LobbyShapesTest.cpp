@@ -1,3 +1,4 @@
+#include "dialogs/Dialog.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/campaigns/VOZLobby.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace casino {
@@ -86,20 +88,21 @@ protected:
     }
 
     /// The square pictures (icons, badges, coins) that show under the root.
-    static List<std::pair<Ref<SceneObject>, Bounds>> picturesUnder(const Ref<SceneObject>& root)
+    static List<std::pair<Ref<Sprite>, Bounds>> picturesUnder(const Ref<SceneObject>& root)
     {
-        List<std::pair<Ref<SceneObject>, Bounds>> pictures;
+        List<std::pair<Ref<Sprite>, Bounds>> pictures;
         for (const Ref<Sprite>& sprite : root->componentsInChildren<Sprite>()) {
             const Vec3 size = sprite->transform()->localScale();
             if (size.x <= 0 || std::abs(size.x - size.y) > 0.5f)
                 continue;
             if (const std::optional<Bounds> area = screenAreaOf(sprite->sceneObject()); area && area->size.x > 2)
-                pictures.push_back({sprite->sceneObject(), *area});
+                pictures.push_back({sprite, *area});
         }
         return pictures;
     }
 
-    /// No picture covers part of a text; a number standing wholly on its badge is meant.
+    /// No picture drawn over a text covers part of it; a number standing wholly on its badge is meant, and a glow
+    /// or a picture drawn behind the words is their ground.
     static void expectNoPictureOverAWord(const Ref<SceneObject>& root)
     {
         const auto pictures = picturesUnder(root);
@@ -110,8 +113,8 @@ protected:
             if (!text || text->size.x < 2)
                 continue;
             for (const auto& [picture, area] : pictures) {
-                if (overlaps(*text, area) && !contains(area, *text))
-                    ADD_FAILURE() << picture->path() << " lies over \"" << label->text() << "\" of "
+                if (picture->depth > label->depth && overlaps(*text, area) && !contains(area, *text))
+                    ADD_FAILURE() << picture->sceneObject()->path() << " lies over \"" << label->text() << "\" of "
                                   << label->sceneObject()->path();
             }
         }
@@ -274,9 +277,46 @@ TEST_F(LobbyShapesTest, TheThemedLobbysMachinesShowWholeOnEveryShape)
             const std::string what = tile->sceneObject()->path();
             EXPECT_GE(area->min().y, -1) << what << " runs off the foot";
             EXPECT_LE(area->max().y, top->min().y + 1) << what << " lies under the top bar";
+            // Its PLAY, or its lock, stands below its picture, whose foot shows the machine's symbols.
+            const Ref<SceneObject> picture = tile->sceneObject()->find("Sizer/Art");
+            const std::optional<Bounds> art = picture ? screenAreaOf(picture) : std::nullopt;
+            for (const char* plate : {"Play/Plate", "Lock/Plate"}) {
+                const Ref<SceneObject> shownPlate = tile->sceneObject()->find(plate);
+                const std::optional<Bounds> plateArea = shownPlate ? screenAreaOf(shownPlate) : std::nullopt;
+                if (art && plateArea)
+                    EXPECT_LE(plateArea->max().y, art->min().y + 1)
+                        << what << "'s " << plate << " lies over its picture";
+            }
         }
         EXPECT_GE(shown, 1);
         expectNoPictureOverAWord(room);
+    }
+}
+
+// The buy page, which the top bar opens, shows no picture over a word at 16:9 and at 4:3.
+TEST_F(LobbyShapesTest, TheBuyPageShowsNoPictureOverAWord)
+{
+    startToLobby();
+    closeDialogs();
+    seconds(1);
+    const Ref<MainLobbyJXT> lobby = MainLobby::jxt();
+    ASSERT_TRUE(lobby);
+    const std::pair<std::string, std::function<void()>> openers[] = {
+        {"buy", [this] { tap(Overlay::instance()->top->sceneObject()->find("Middle/Buy")); }}};
+    for (const PixelSize size : {WIDE_16_9, SQUARE}) {
+        Screen::setSize(size);
+        frames(5);
+        for (const auto& [name, open] : openers) {
+            SCOPED_TRACE(name + " " + nameOf(size));
+            open();
+            waitFor(name, [] { return Dialog::isShowing(); });
+            SCOPED_TRACE(Dialog::currentTypeKey());
+            seconds(2);
+            screenshot("lobby/shapes_" + name + "_" + nameOf(size) + ".png");
+            expectNoPictureOverAWord(Dialog::current()->sceneObject());
+            closeDialogs();
+            seconds(1);
+        }
     }
 }
 

@@ -62,8 +62,6 @@ void SceneTest::frames(int count)
             waitForNetwork();
         clock.advance(frameSeconds);
         m_engine->frame();
-        if (afterEachFrame)
-            afterEachFrame();
     }
 }
 

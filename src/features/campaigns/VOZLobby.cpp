@@ -94,7 +94,6 @@ void VOZLobby::resetStaticClassData()
     optionTemplate = nullptr;
     optionTemplateJackpot = nullptr;
     optionTemplatePortal = nullptr;
-    current = nullptr;
 }
 
 void VOZLobby::backClicked()

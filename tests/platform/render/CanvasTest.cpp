@@ -286,33 +286,6 @@ TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
     const Image painted = canvas.readPixels();
     for (int i = 0; i < pictures.count(); ++i)
         EXPECT_EQ(painted.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * i), 40, 90, 255})) << i;
-
-    // Once the pictures below the first shelf go, the page gives their rows back, though the first keep it open; the
-    // rows come again, as they were, for the next pictures that need them.
-    pictures.erase(pictures.begin() + 8, pictures.end());
-    const auto paintAll = [&] {
-        canvas.beginFrame();
-        for (int i = 0; i < pictures.count(); ++i) {
-            canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
-            const float left = static_cast<float>(8 * i);
-            const auto corner = [&](float u, float v) {
-                return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
-            };
-            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-        }
-        canvas.endFrame();
-    };
-    paintAll();
-    EXPECT_EQ(canvas.pageCount(), 1);
-    EXPECT_EQ(canvas.pageBytes(), pageSide * 256 * 4);
-    for (int i = 0; i < 16; ++i)
-        pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(9 * i), 60, 10, 255})));
-    paintAll();
-    EXPECT_EQ(canvas.pageBytes(), pageSide * 768 * 4);
-    const Image again = canvas.readPixels();
-    for (int i = 8; i < pictures.count(); ++i)
-        EXPECT_EQ(again.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * (i - 8)), 60, 10, 255})) << i;
 }
 
 // The pictures of the next machine take the places that those of the last one left, also where they are smaller, and

@@ -15,7 +15,6 @@
 
 #include <SDL.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -790,17 +789,8 @@ int Canvas::pageCount() const
 int64_t Canvas::pageBytes() const
 {
     int64_t bytes = 0;
-    for (const Page& page : m_pages) {
-        if (!page.isOpen())
-            continue;
-        int rows = page.height;
-        // The rows of empty shelves of a page kept here take no memory.
-        if (!page.handle) {
-            for (const PagePlaces::Rows& empty : page.places.emptyShelves())
-                rows -= std::max(0, std::min(empty.top + empty.count, page.height) - empty.top);
-        }
-        bytes += int64_t{page.side} * rows * static_cast<int64_t>(sizeof(uint32_t));
-    }
+    for (const Page& page : m_pages)
+        bytes += page.isOpen() ? int64_t{page.side} * page.height * static_cast<int64_t>(sizeof(uint32_t)) : 0;
     return bytes;
 }
 
@@ -808,7 +798,6 @@ void Canvas::leavePage(int index, const CanvasRect& area)
 {
     Page& page = m_pages[index];
     --page.users;
-    page.hasLeft = true;
     page.places.give(area.x - gutter, area.y - gutter, area.width + 2 * gutter);
 }
 
@@ -832,37 +821,7 @@ void Canvas::releaseIdleUploads()
     for (Page& page : m_pages) {
         if (page.isOpen() && page.users == 0)
             closePage(page);
-        else if (page.isOpen())
-            shrinkPage(page);
     }
-}
-
-// A page that the canvas keeps itself gives back to the system the rows that no picture takes: those below its last
-// picture, and those of shelves that the pictures of a scene gone have left. A page that once held a whole scene's
-// pictures and still holds a few of the next kept every row that scene had filled, over and over.
-void Canvas::shrinkPage(Page& page)
-{
-    if (page.handle || !page.texels || !page.hasLeft)
-        return;
-    page.hasLeft = false;
-    const uintptr_t memoryPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto address = [&](int row) {
-        return reinterpret_cast<uintptr_t>(page.texels + static_cast<ptrdiff_t>(row) * page.texelPitch);
-    };
-    const auto release = [&](int fromRow, int toRow) {
-        const uintptr_t from = (address(fromRow) + memoryPage - 1) / memoryPage * memoryPage;
-        const uintptr_t to = address(toRow) / memoryPage * memoryPage;
-        if (to > from)
-            madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    };
-    for (const PagePlaces::Rows& empty : page.places.emptyShelves())
-        release(empty.top, std::min(empty.top + empty.count, page.height));
-    const int needed = (page.places.rowsInUse() + smallestPageHeight - 1) / smallestPageHeight * smallestPageHeight;
-    const int rows = std::clamp(needed, smallestPageHeight, page.side);
-    if (rows >= page.height)
-        return;
-    release(rows, page.height);
-    page.height = rows;
 }
 
 void Canvas::closePage(Page& page)

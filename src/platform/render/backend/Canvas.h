@@ -163,8 +163,6 @@ private:
         /// Rows in use so far; a page of the renderer has `side` from the start.
         int height = 0;
         int users = 0;
-        /// Whether a picture has left it since its free rows were last given back.
-        bool hasLeft = false;
         PagePlaces places;
 
         bool isOpen() const { return handle || texels; }
@@ -205,7 +203,6 @@ private:
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
-    void shrinkPage(Page& page);
     void closePage(Page& page);
 
     Canvas(SDL_Surface* memory, bool ownsMemory, bool paintsInBands);
