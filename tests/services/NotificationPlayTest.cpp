@@ -68,6 +68,17 @@ TEST_F(NotificationPlayTest, AFailedRegistrationIsNotTakenForOne)
     EXPECT_TRUE(registeredToken().empty());
 }
 
+// A reset keeps the registration of this run of the game, but a new run registers again.
+TEST_F(NotificationPlayTest, ANewRunRegistersAgain)
+{
+    startToLobby();
+    waitFor("the push registration", [] { return NotificationManager::RegisteredForPushNotifications; });
+    restartEngine();
+    EXPECT_FALSE(NotificationManager::RegisterPNAttempted);
+    startToLobby();
+    waitFor("the push registration again", [] { return NotificationManager::RegisteredForPushNotifications; });
+}
+
 TEST_F(NotificationPlayTest, TheSupportDeskHearsItsPushesAfterASecondLogin)
 {
     startToLobby();

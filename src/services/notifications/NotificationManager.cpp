@@ -49,9 +49,18 @@ std::string nowText()
     return Time::utcNow().toString();
 }
 
+/// Push registration is tried once in a run of the game, and a reset keeps what that found; the next engine of the
+/// same process is a new run, and tries again.
+void forgetPushRegistration()
+{
+    NotificationManager::RegisterPNAttempted = false;
+    NotificationManager::RegisteredForPushNotifications = false;
+}
+
 } // namespace
 
 REGISTER_RESET(NotificationManager);
+REGISTER_SHUTDOWN(forgetPushRegistration);
 
 Shared<NotificationManager> NotificationManager::Instance()
 {
