@@ -1,3 +1,4 @@
+#include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/CustomPlayerData.h"
 #include "core/data/PlayerResource.h"
@@ -320,10 +321,10 @@ int64_t serverField(GameTest& game, const char* name)
     return value;
 }
 
-// A daily bonus collected through the super streak meets its node at once on the server, which then counts for the
-// next node, while the node's dialog waits for the next win: a look at the board meanwhile read the node as 0/1, and
-// the dialog that came after the win offered it as still to do and never paid it.
-TEST_F(PathToRichesScreensTest, ADailyBonusNodeMetThroughTheSuperStreakStaysMetThoughTheBoardIsOpenedBeforeItsDialog)
+// A daily bonus collected through the super streak meets its node at once on the server. Its dialog waited for the
+// next winning spin, past losses and a look at the board that read 1/1 unannounced; it comes in the lobby as the streak
+// closes, is paid once, and no later spin, lost or won, brings it again.
+TEST_F(PathToRichesScreensTest, ADailyBonusNodeMetThroughTheSuperStreakIsAnnouncedInTheLobbyAndPaidOnce)
 {
     server.overrideTables(DataNode::parse(R"({"login": {"irka": {"super_streak": {"enabled": "true"}}}})"));
     // The node after it pays coins, which the board names beside it.
@@ -332,29 +333,22 @@ TEST_F(PathToRichesScreensTest, ADailyBonusNodeMetThroughTheSuperStreakStaysMetT
             "award_type": "credits", "award_amount": 5000})");
     startOnPath(*this, 4, 7 * 86400, nodes);
     ASSERT_EQ(PathToRiches::getCurrentNodeInfo()->challengeTask, "collect_daily_bonus");
+    const int64_t award = PathToRiches::getCurrentNodeInfo()->awardValue;
     tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
     waitFor("the super streak", [] { return Dialog::currentTypeKey() == "super_streak_bonus"; });
     const Ref<SuperStreakBonusDialog> streak = Dialog::current().as<SuperStreakBonusDialog>();
     streak->clickEndNow();
     waitFor("the breakdown", [streak] { return streak->isReadyToClose; }, 120);
     tap("Sizer/Bottom/Continue");
-    waitFor("the streak to close", [] { return !Dialog::isShowing(); });
+    waitFor("the streak to close", [] { return Dialog::currentTypeKey() != "super_streak_bonus"; });
     int inventory = 0;
     server.withPlayer(
         [&](standin::Player& player) { inventory = player.state("path_to_riches")["inventory"].asInt(); });
     EXPECT_EQ(inventory, 5) << "The server has met the node.";
 
-    PTRGameBoardDialog::showDialog(nullptr, false, true);
-    waitForDialog("ptr_game_board");
-    seconds(2);
-    EXPECT_TRUE(PathToRiches::isCurrentChallengeComplete()) << "The board took the next node's count for this one's.";
-    closeDialogs();
-
-    openMachine("orchard01");
-    waitFor("the machine", isMachineIdle);
-    server.force("orchard01", "win");
-    tap("Go/Spin");
-    waitForDialog("ptr_challenge_progress");
+    waitForDialog("ptr_challenge_progress", 10);
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    EXPECT_TRUE(GameState::isMainLobby());
     seconds(1);
     EXPECT_EQ(textOf("Sizer/Challenge/Meter/Label"), "1/1");
     pressOk();
@@ -363,6 +357,21 @@ TEST_F(PathToRichesScreensTest, ADailyBonusNodeMetThroughTheSuperStreakStaysMetT
     waitFor("the node to be collected", [] { return PathToRiches::currentQuestNodeIndex == 5; });
     closeDialogs();
     expectCreditsAgree();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + award) << "The node is paid at its collect.";
+
+    openMachine("orchard01");
+    for (const char* outcome : {"loss", "win"}) {
+        waitFor("the machine", isMachineIdle);
+        server.force("orchard01", outcome);
+        tap("Go/Spin");
+        seconds(1);
+        waitFor("the spin to end", isMachineIdle);
+        seconds(2);
+        EXPECT_NE(Dialog::currentTypeKey(), "ptr_challenge_progress") << "after a " << outcome;
+        EXPECT_EQ(PathToRiches::currentQuestNodeIndex, 5);
+        closeDialogs();
+        expectCreditsAgree();
+    }
 }
 
 TEST_F(PathToRichesScreensTest, TheFourthNodeCountsThreeThenFourAndAPrizeThatIsNotCoinsEndsInTheYouWonDialog)

@@ -15,6 +15,7 @@
 #include "features/dailybonus/superstreak/DtwScoreBox.h"
 #include "features/dailybonus/superstreak/SuperStreakDailyBonusGame.h"
 #include "features/dailybonus/superstreak/SuperStreakWheelScoreBox.h"
+#include "features/quests/PathToRiches.h"
 #include "features/quests/RaceToRiches.h"
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "lobby/MainLobby.h"
@@ -33,6 +34,7 @@
 #include "platform/widgets/buttons/ImageButton.h"
 #include "platform/widgets/layout/Stretch.h"
 #include "sdk/analytics/StatsManager.h"
+#include "services/experiments/ExperimentWrapper.h"
 
 #include <algorithm>
 
@@ -207,6 +209,10 @@ Routine SuperStreakBonusDialog::endDialog()
 void SuperStreakBonusDialog::close()
 {
     MainLobby::playLobbyMusic();
+    // This is the daily bonus's dialog while the streak runs: a path's node met by the collection is told of here, in
+    // the lobby where it was met, as the plain daily bonus does, and not at the next winning spin.
+    if (ExperimentWrapper::PathToRichesQuest::isInExperiment())
+        PathToRiches::completeMilestoneEvent();
 }
 
 void SuperStreakBonusDialog::clickEndNow()
