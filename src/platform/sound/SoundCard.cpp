@@ -8,6 +8,8 @@
 #include <AL/al.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -38,10 +40,27 @@ void adjust(ALuint source, const SoundCard::Voice& voice, float share)
     alSource3f(source, AL_POSITION, side, 0, -std::sqrt(1 - side * side));
 }
 
+/// Takes the place of the lower library's printing of its errors.
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Where there is no sound card, the sound library and the one below it each say so for every device they try, some
+/// nine lines before the one that the player needs. A user who sets the library's log level gets all of them.
+void quietSoundLibraries()
+{
+    if (std::getenv("ALSOFT_LOGLEVEL"))
+        return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // The lower library is loaded with the window's, so its switch is found at run time rather than linked.
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreComplaint);
+}
+
 } // namespace
 
 std::unique_ptr<SoundCard> SoundCard::open()
 {
+    quietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
     if (context)

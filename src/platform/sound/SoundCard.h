@@ -28,7 +28,8 @@ public:
         bool loop;
     };
 
-    /// None, with a warning, on a machine that cannot play sound.
+    /// None, with a warning, on a machine that cannot play sound. The sound libraries' own lines about the devices they
+    /// tried are left out unless the user sets ALSOFT_LOGLEVEL.
     static std::unique_ptr<SoundCard> open();
 
     SoundCard(ALCdevice* device, ALCcontext* context);

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <optional>
 #include <string>
 #include <thread>
@@ -120,6 +122,67 @@ TEST(SoundCardTest, SoundsOfAFamilyThatBeginTogetherAreNoLouderThanOneAndNeverCl
     const float stopAndWin =
         sound.peakOf({MixedSound::voice(20, "reel_stop1"), MixedSound::voice(21, "show_payline_base")}, 0.3f);
     EXPECT_GT(stopAndWin, one);
+}
+
+/// What the library below the sound library writes to the terminal when asked for a device that does not exist: a
+/// line of its own, unless it has been quietened. Empty where that library is not loaded.
+std::string lowerLibraryComplaint()
+{
+    using OpenDevice = int (*)(void** device, const char* name, int stream, int mode);
+    const auto openDevice = reinterpret_cast<OpenDevice>(dlsym(RTLD_DEFAULT, "snd_pcm_open"));
+    if (!openDevice)
+        return "";
+    testing::internal::CaptureStderr();
+    void* device = nullptr;
+    EXPECT_NE(openDevice(&device, "no_such_device", 0, 0), 0);
+    return testing::internal::GetCapturedStderr();
+}
+
+/// Puts back the log level and the lower library's own way of complaining, as they were before the test.
+class SoundLibraryLogs : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* level = std::getenv(variable))
+            userLevel = level;
+        restoreHandler();
+        unsetenv(variable);
+    }
+
+    void TearDown() override
+    {
+        restoreHandler();
+        if (userLevel)
+            setenv(variable, userLevel->c_str(), 1);
+        else
+            unsetenv(variable);
+    }
+
+    static void restoreHandler()
+    {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+            reinterpret_cast<int (*)(Handler)>(setHandler)(nullptr);
+    }
+
+    static constexpr const char* variable = "ALSOFT_LOGLEVEL";
+    std::optional<std::string> userLevel;
+};
+
+TEST_F(SoundLibraryLogs, AreQuietUnlessTheUserAsksForThem)
+{
+    if (lowerLibraryComplaint().find("no_such_device") == std::string::npos)
+        GTEST_SKIP() << "the lower sound library is not loaded, or says nothing of a missing device";
+
+    SoundCard::open();
+    EXPECT_STREQ(std::getenv(variable), "0");
+    EXPECT_EQ(lowerLibraryComplaint(), "");
+
+    restoreHandler();
+    setenv(variable, "3", 1);
+    SoundCard::open();
+    EXPECT_STREQ(std::getenv(variable), "3");
+    EXPECT_NE(lowerLibraryComplaint().find("no_such_device"), std::string::npos);
 }
 
 } // namespace
