@@ -94,6 +94,7 @@ void VOZLobby::resetStaticClassData()
     optionTemplate = nullptr;
     optionTemplateJackpot = nullptr;
     optionTemplatePortal = nullptr;
+    current = nullptr;
 }
 
 void VOZLobby::backClicked()

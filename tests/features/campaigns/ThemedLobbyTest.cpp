@@ -22,6 +22,7 @@
 #include "media/text/Localize.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "tests/support/GameTest.h"
@@ -284,6 +285,26 @@ TEST_F(ThemedLobbyTest, ALobbyThatLacksAGameOfTheCampaignEndsItUntilTheNextReset
     EXPECT_FALSE(CampaignDirector::voz->isActive());
     EXPECT_TRUE(VOZCampaign::hasActiveInstance()) << "The themed lobby still exists, and says why it is closed.";
     EXPECT_FALSE(VOZCampaign::validateLobby(LoLaLobby::voz)) << "The check is not made twice.";
+}
+
+// What the themed lobby showed goes with it: a reset from it, or the end of the game, leaves none of its machines' art.
+TEST_F(ThemedLobbyTest, AResetFromTheThemedLobbyLetsGoOfItsArt)
+{
+    const auto themedArt = [] {
+        List<std::string> names;
+        for (const Texture::Report& report : Texture::liveTextures()) {
+            if (report.name.starts_with("Images/lobby_options/candy/"))
+                names.push_back(report.name);
+        }
+        return names;
+    };
+    enterThemedLobby();
+    ASSERT_FALSE(themedArt().empty());
+    Glb::resetGame("A test asks for it.");
+    waitFor("the reset", [] { return Scenes::currentName() == Glb::RESET_SCENE; });
+    reachLobby();
+    EXPECT_FALSE(VOZLobby::instance());
+    EXPECT_EQ(themedArt(), List<std::string>());
 }
 
 } // namespace
