@@ -71,7 +71,8 @@ TEST_F(PaintingInBandsPlayTest, ACanvasThatPaintsOnlyWhatChangedShowsEachFrameAs
     startToLobby();
     expectEachFrameAsAWholeCanvasPaintsIt(kept, whole, "the lobby with its first dialog", 10);
     closeDialogs();
-    expectEachFrameAsAWholeCanvasPaintsIt(kept, whole, "the lobby", 20);
+    // Long enough for what lies beneath the lobby's sparkles and turning bursts to be kept, and kept anew.
+    expectEachFrameAsAWholeCanvasPaintsIt(kept, whole, "the lobby", 80);
     const int64_t lobbyPixels = paintedPixels;
     const int lobbyFrames = paintedFrames;
 

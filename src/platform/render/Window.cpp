@@ -179,10 +179,18 @@ void Window::handleWindowEvent(const SDL_Event& event)
         m_showsWhole = true;
 }
 
+// Frames that come faster than the screen is paced, as while a loading screen's meter runs to its end counted in
+// frames, are shown at most 30 times a second on the canvas: it paints only the frames shown, and readies and uploads
+// the art of the others, so the meter's run takes about half the processor on a busy machine.
 void Window::showFrame()
 {
     if (m_state == State::Shown) {
-        paintScene(*m_canvas);
+        const double now = monotonicSeconds();
+        const bool isShown =
+            m_renderer != Renderer::Canvas || Screen::isPaced() || now - m_lastShown >= 1.0 / unpacedShowsPerSecond;
+        if (isShown)
+            m_lastShown = now;
+        paintScene(*m_canvas, isShown);
         if (m_renderer == Renderer::Gpu) {
             if (waitsForDisplay() != m_waitsForDisplay) {
                 m_waitsForDisplay = waitsForDisplay();

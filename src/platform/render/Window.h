@@ -69,6 +69,9 @@ private:
     PixelSize m_shownSize;
     State m_state = State::Shown;
     double m_frameStart = 0;
+    /// When the canvas last showed a frame, and how often at most it shows frames that are not paced.
+    double m_lastShown = 0;
+    static constexpr int unpacedShowsPerSecond = 30;
     /// Whether the GPU renderer presents at the display's refresh.
     bool m_waitsForDisplay = false;
     /// Whether the next frame shows all of the canvas, not only where it changed.

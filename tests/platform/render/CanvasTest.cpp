@@ -286,6 +286,33 @@ TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
     const Image painted = canvas.readPixels();
     for (int i = 0; i < pictures.count(); ++i)
         EXPECT_EQ(painted.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * i), 40, 90, 255})) << i;
+
+    // Once the pictures below the first shelf go, the page gives their rows back, though the first keep it open; the
+    // rows come again, as they were, for the next pictures that need them.
+    pictures.erase(pictures.begin() + 8, pictures.end());
+    const auto paintAll = [&] {
+        canvas.beginFrame();
+        for (int i = 0; i < pictures.count(); ++i) {
+            canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
+            const float left = static_cast<float>(8 * i);
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        }
+        canvas.endFrame();
+    };
+    paintAll();
+    EXPECT_EQ(canvas.pageCount(), 1);
+    EXPECT_EQ(canvas.pageBytes(), pageSide * 256 * 4);
+    for (int i = 0; i < 16; ++i)
+        pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(9 * i), 60, 10, 255})));
+    paintAll();
+    EXPECT_EQ(canvas.pageBytes(), pageSide * 768 * 4);
+    const Image again = canvas.readPixels();
+    for (int i = 8; i < pictures.count(); ++i)
+        EXPECT_EQ(again.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * (i - 8)), 60, 10, 255})) << i;
 }
 
 // The pictures of the next machine take the places that those of the last one left, also where they are smaller, and
@@ -473,6 +500,84 @@ TEST_F(CanvasTest, ACanvasThatPaintsOnlyChangesShowsWhatAWholeFrameWould)
             EXPECT_FALSE(isPainted(*frame.kept)) << frame.what;
         if (!frame.painted && !frame.kept)
             EXPECT_EQ(changed.pixelCount(), 200 * 100) << frame.what;
+    }
+}
+
+// Beneath a change, a canvas that paints only changes keeps what the shapes before it painted, square by square, and
+// paints on from there: a backdrop under a turning burst is painted once, not each frame. Sparkles that pass beneath,
+// a backdrop that changes, shapes that come and go before what is kept: every frame still shows what a whole one would.
+TEST_F(CanvasTest, ACanvasThatPaintsOnlyChangesKeepsWhatLiesBeneathThemAndShowsWhatAWholeFrameWould)
+{
+    canvas.setPaintsChangesOnly(true);
+    const auto frameAt = [](int frame) {
+        std::vector<Quad> quads;
+        quads.push_back({1, {0, 0, 200, 100}, frame < 70 ? Pixel{40, 60, 200, 255} : Pixel{200, 60, 40, 255}});
+        // A sparkle beneath the panels for a few frames, and a shape that goes for good before what is kept.
+        if (frame >= 40 && frame < 46)
+            quads.push_back({0, {20 + frame, 30, 6, 6}, {255, 255, 255, 160}, {}, Blending::Additive});
+        if (frame < 30)
+            quads.push_back({0, {150, 70, 10, 10}, green});
+        for (int panel = 0; panel < 6; ++panel)
+            quads.push_back({1, {10 + panel * 30, 10, 26, 70}, {250, 200, 60, 120}});
+        // The burst, turning a step each frame, and what stands over it.
+        quads.push_back({0, {40 + frame % 9, 20 + frame % 5, 30, 30}, {255, 240, 200, 100}, {}, Blending::Additive});
+        quads.push_back({1, {50, 30, 12, 12}, {255, 255, 255, 200}});
+        return quads;
+    };
+    std::vector<int64_t> painted;
+    for (int frame = 0; frame < 110; ++frame) {
+        const std::vector<Quad> quads = frameAt(frame);
+        paint(canvas, quads);
+        Canvas whole(PixelSize{200, 100});
+        paint(whole, quads);
+        ASSERT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels())) << "frame " << frame;
+        painted.push_back(canvas.shapesPainted());
+    }
+    // The backdrop and the panels beneath the burst are painted no more, but where a sparkle passes beneath them, or
+    // a shape goes from beneath what is kept; after the backdrop changed, the panels are kept again a while later.
+    for (const int frame : {2, 35, 108})
+        EXPECT_LE(painted[frame], 3) << "the burst and what stands over it, frame " << frame;
+    EXPECT_GT(painted[42], 3);
+}
+
+// A frame that is not shown leaves the canvas as the last one shown, and the next shown is compared with that: what
+// moved in the frame between is painted where it was and where it is now.
+TEST_F(CanvasTest, AFrameNotShownIsNotPaintedAndTheNextIsComparedWithTheLastShown)
+{
+    canvas.setPaintsChangesOnly(true);
+    const auto frameWith = [](int x) {
+        return std::vector<Quad>{{0, {0, 0, 200, 100}, black}, {0, {x, 40, 10, 10}, red}};
+    };
+    paint(canvas, frameWith(10));
+    paint(canvas, frameWith(10));
+    const Image shown = canvas.readPixels();
+    canvas.beginFrame();
+    for (const Quad& quad : frameWith(60))
+        add(quad);
+    canvas.endFrame(false);
+    EXPECT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), shown.pixels()));
+    EXPECT_TRUE(canvas.changedAreas()->isEmpty());
+
+    paint(canvas, frameWith(120));
+    Canvas whole(PixelSize{200, 100});
+    paint(whole, frameWith(120));
+    EXPECT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels()));
+    EXPECT_EQ(at(15, 45), black) << "where the square stood when last shown";
+}
+
+// What a later opaque picture covers cannot be seen to change, and is neither painted nor sent to the display.
+TEST_F(CanvasTest, AChangeBeneathAnOpaquePictureIsNotPainted)
+{
+    canvas.setPaintsChangesOnly(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        const std::vector<Quad> quads{{0, {0, 0, 200, 100}, black}, {0, {60 + frame * 3, 40, 10, 10}, red},
+            {1, {50, 30, 60, 40}, {200, 200, 255, 255}}};
+        paint(canvas, quads);
+        Canvas whole(PixelSize{200, 100});
+        paint(whole, quads);
+        EXPECT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels())) << frame;
+        if (frame > 0)
+            EXPECT_TRUE(canvas.changedAreas()->isEmpty()) << frame;
     }
 }
 

@@ -102,6 +102,65 @@ TEST(SvgRasterTest, APictureIsPaintedAtTheLargestSizeItIsDrawnAtUpToItsOwnTimesT
     Screen::setSize(Screen::defaultSize);
 }
 
+// Two sprites that share a picture from SVG, drawn at different sizes, are each painted from the raster of their own
+// size: what one shows never depends on whether the other is drawn, nor on which comes first. A glow drawn small
+// beneath a machine's symbols once changed how the same glow in the top bar was drawn.
+TEST(SvgRasterTest, ASpriteLooksTheSameWhateverSizeTheOthersThatShareItsPictureAreDrawnAt)
+{
+    const Shared<Texture> glow = Texture::fromBytes(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128"><defs><radialGradient id="g" cx="64" cy="64" r="64" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs><circle cx="64" cy="64" r="64" fill="url(#g)"/></svg>)svg",
+        "art/shared_glow.png");
+    const CanvasRect whole{0, 0, Screen::defaultSize.width, Screen::defaultSize.height};
+    const auto draw = [&](Canvas& canvas, float x, float side) {
+        canvas.setBrush({glow.get(), false, Blending::Alpha, whole});
+        const auto corner = [&](float u, float v) { return CanvasVertex{x + u * side, 20 + v * side, white, u, v}; };
+        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+    };
+    // The small sprite at x 20, 46 pixels square; the large one at x 300.
+    const auto smallOne = [&](std::initializer_list<float> otherSides, bool isOtherFirst) {
+        Canvas canvas(Screen::defaultSize);
+        canvas.beginFrame();
+        for (const float side : otherSides) {
+            if (isOtherFirst)
+                draw(canvas, 300, side);
+        }
+        draw(canvas, 20, 46);
+        for (const float side : otherSides) {
+            if (!isOtherFirst)
+                draw(canvas, 300, side);
+        }
+        canvas.endFrame();
+        const Image shown = canvas.readPixels();
+        Image part(46, 46);
+        for (int y = 0; y < 46; ++y)
+            for (int x = 0; x < 46; ++x)
+                part.at(x, y) = shown.at(20 + x, 20 + y);
+        return part;
+    };
+    const Image alone = smallOne({}, false);
+    EXPECT_NE(alone.at(23, 23), alone.at(2, 23)) << "the glow fades outwards";
+    for (const bool isOtherFirst : {true, false}) {
+        const Image beside = smallOne({120, 250}, isOtherFirst);
+        EXPECT_TRUE(std::ranges::equal(alone.pixels(), beside.pixels()))
+            << (isOtherFirst ? "the larger drawn first" : "the larger drawn after");
+    }
+}
+
+// A size that no draw wants any more is let go half a second after the picture was last drawn at it, where the picture
+// is drawn at another: a sprite that shrank keeps only the raster of the size it stays at.
+TEST(SvgRasterTest, ASizeNoLongerDrawnIsLetGoSoonWhileThePictureIsDrawnAtAnother)
+{
+    Canvas canvas(Screen::defaultSize);
+    const Shared<Texture> square = redSquare();
+    paintAt(canvas, *square, 80);
+    paintAt(canvas, *square, 40);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{84, 84}));
+    for (int frame = 0; frame < 40; ++frame)
+        paintAt(canvas, *square, 40);
+    EXPECT_EQ(canvas.rasterSize(*square), (PixelSize{42, 42}));
+}
+
 // A window keeps its canvas when it is resized, and the pictures from SVG are painted again at the size the new
 // window draws them at, also smaller.
 TEST(SvgRasterTest, AResizedWindowPaintsItsPicturesAgainAtTheirNewSize)

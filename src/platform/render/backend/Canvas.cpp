@@ -15,12 +15,16 @@
 
 #include <SDL.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
 constexpr long framesBeforeRelease = 1800;
+/// A picture from SVG kept at several sizes, as while a sprite of it grows or shrinks, keeps those that no draw has
+/// wanted for half a second no longer than that.
+constexpr long framesBeforeReleasingASize = 30;
 /// A third of a frame at 60 a second. What a cover such as a loading screen hides is mostly a scene being built, which
 /// stays hidden for many frames more: time enough to ready its pictures without holding up the frames that build it.
 constexpr double readyingSecondsPerFrame = 0.0055;
@@ -308,6 +312,11 @@ const ChangedAreas* Canvas::changedAreas() const
     return m_bands ? &m_bands->changed() : nullptr;
 }
 
+int64_t Canvas::shapesPainted() const
+{
+    return m_bands ? m_bands->shapesPainted() : 0;
+}
+
 PixelSize Canvas::size() const
 {
     PixelSize size;
@@ -321,8 +330,15 @@ void Canvas::beginFrame()
     m_readyingSeconds = 0;
     if (const PixelSize now = Screen::size(); now != m_frameSize) {
         m_frameSize = now;
-        for (auto& [key, upload] : m_uploads)
-            upload.wanted = {};
+        // Pictures from SVG are painted again at what the new size needs.
+        for (auto& [key, rasters] : m_uploads) {
+            std::erase_if(rasters, [&](Upload& upload) {
+                const bool isRepainted = upload.source && upload.source->isScalable();
+                if (isRepainted)
+                    letGo(upload);
+                return isRepainted;
+            });
+        }
     }
     m_batches = 0;
     m_batch.clear();
@@ -365,9 +381,11 @@ void Canvas::fill(const CanvasRect& area, Pixel color)
     SDL_RenderFillRect(m_target, &rect);
 }
 
+// Each draw of a picture from SVG is sized on its own: the triangles of two draws with the same brush would otherwise
+// be one run, painted from the raster that the larger wants. The run still joins the batch of its page.
 void Canvas::setBrush(const Brush& next)
 {
-    if (next == m_brush)
+    if (next == m_brush && !(next.texture && next.texture->isScalable()))
         return;
     closeBatch();
     m_brush = next;
@@ -380,12 +398,12 @@ void Canvas::addTriangle(const CanvasVertex& a, const CanvasVertex& b, const Can
     m_batch.push_back(c);
 }
 
-void Canvas::endFrame()
+void Canvas::endFrame(bool isShown)
 {
     closeBatch();
     paintBatches();
     if (m_bands)
-        m_bands->finishFrame();
+        m_bands->finishFrame(isShown);
     SDL_RenderFlush(m_target);
     releaseIdleUploads();
 }
@@ -594,21 +612,28 @@ void Canvas::paintField(const Batch& batch)
 
 bool Canvas::hasUploaded(const Texture& texture, bool isGrey) const
 {
-    return m_uploads.contains(uploadKey(texture, isGrey));
+    const auto found = m_uploads.find(uploadKey(texture, isGrey));
+    return found != m_uploads.end() && !found->second.empty();
 }
 
 bool Canvas::hasCurrentUpload(const Texture& texture, bool isGrey) const
 {
     const auto found = m_uploads.find(uploadKey(texture, isGrey));
-    return found != m_uploads.end() && found->second.placed.exists() && found->second.revision == texture.revision();
+    return found != m_uploads.end() && std::ranges::any_of(found->second, [&](const Upload& upload) {
+        return upload.placed.exists() && upload.revision == texture.revision();
+    });
 }
 
 PixelSize Canvas::rasterSize(const Texture& texture, bool isGrey) const
 {
-    const auto found = m_uploads.find(uploadKey(texture, isGrey));
-    if (found == m_uploads.end() || !found->second.placed.exists())
-        return {};
-    return {found->second.placed.area.width, found->second.placed.area.height};
+    PixelSize largest;
+    if (const auto found = m_uploads.find(uploadKey(texture, isGrey)); found != m_uploads.end()) {
+        for (const Upload& upload : found->second) {
+            if (upload.placed.exists() && upload.placed.area.width > largest.width)
+                largest = {upload.placed.area.width, upload.placed.area.height};
+        }
+    }
+    return largest;
 }
 
 // A picture from SVG is painted no larger than it is shown, and never over its own size times the window's scale
@@ -650,26 +675,38 @@ void Canvas::ready(const Texture& texture, bool isGrey, std::span<const CanvasVe
 Canvas::Placed Canvas::uploaded(
     const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, bool mayPaint)
 {
-    Upload& entry = m_uploads[uploadKey(texture, isGrey)];
-    entry.lastFrame = m_frame;
-    // A picture from SVG grows to the largest size that its draws want, and shrinks only when the canvas is resized.
+    // A picture from SVG is painted at the size that these triangles want, in steps, and each draw is painted from
+    // the raster of its own size, whatever size the picture's other draws want: a sprite's look never depends on
+    // another's that shares its picture. A draw that wants no size in particular takes one that is kept.
+    std::vector<Upload>& rasters = m_uploads[uploadKey(texture, isGrey)];
     PixelSize raster = texture.size();
     if (texture.isScalable()) {
         const PixelSize wanted = rasterFor(texture, triangles);
-        if (wanted.width > entry.wanted.width)
-            entry.wanted = wanted;
-        raster = entry.wanted.width > 0 ? entry.wanted : entry.raster.width > 0 ? entry.raster : texture.size();
+        raster = wanted.width > 0 ? wanted : !rasters.empty() ? rasters.front().raster : texture.size();
     }
+    auto kept = std::ranges::find_if(
+        rasters, [&](const Upload& upload) { return !texture.isScalable() || upload.raster == raster; });
+    if (kept == rasters.end()) {
+        if (!mayPaint)
+            return {};
+        kept = rasters.insert(rasters.end(), Upload{});
+    }
+    Upload& entry = *kept;
+    entry.lastFrame = m_frame;
     if (entry.placed.exists() && entry.revision == texture.revision() && entry.raster == raster)
         return entry.placed;
     if (!mayPaint)
         return {};
 
-    // Batches still waiting may paint from the old pixels, or from the texture that is to go, and so may the bands.
-    if (entry.placed.exists())
+    // Batches still waiting may paint from the old pixels, or from the texture that is to go, and so may the bands. A
+    // picture new to the canvas takes a place that nothing waiting paints from: the frame goes on to be painted, and
+    // compared, as a whole, where painting the bands first would have it painted whole, as each frame that readies the
+    // art of a scene being built behind a loading screen was.
+    if (entry.placed.exists()) {
         paintBatches();
-    if (m_bands)
-        m_bands->finish();
+        if (m_bands)
+            m_bands->finish();
+    }
     // Coverage goes straight into texels that can be reached in place; anything else is made a picture first.
     const bool writesCoverage = texture.coverage() && !isGrey && m_bands;
     std::optional<Image> grey;
@@ -789,8 +826,17 @@ int Canvas::pageCount() const
 int64_t Canvas::pageBytes() const
 {
     int64_t bytes = 0;
-    for (const Page& page : m_pages)
-        bytes += page.isOpen() ? int64_t{page.side} * page.height * static_cast<int64_t>(sizeof(uint32_t)) : 0;
+    for (const Page& page : m_pages) {
+        if (!page.isOpen())
+            continue;
+        int rows = page.height;
+        // The rows of empty shelves of a page kept here take no memory.
+        if (!page.handle) {
+            for (const PagePlaces::Rows& empty : page.places.emptyShelves())
+                rows -= std::max(0, std::min(empty.top + empty.count, page.height) - empty.top);
+        }
+        bytes += int64_t{page.side} * rows * static_cast<int64_t>(sizeof(uint32_t));
+    }
     return bytes;
 }
 
@@ -798,6 +844,7 @@ void Canvas::leavePage(int index, const CanvasRect& area)
 {
     Page& page = m_pages[index];
     --page.users;
+    page.hasLeft = true;
     page.places.give(area.x - gutter, area.y - gutter, area.width + 2 * gutter);
 }
 
@@ -808,20 +855,64 @@ void Canvas::releaseIdleUploads()
     const auto isIdle = [this](long lastFrame) {
         return m_frame - lastFrame > framesBeforeRelease || (m_frame == m_sceneStart && lastFrame < m_sceneStart);
     };
-    std::erase_if(m_uploads, [&](const auto& entry) {
-        const Upload& upload = entry.second;
-        const bool isUnused = !upload.source || isIdle(upload.lastFrame);
-        if (isUnused && upload.page < 0)
-            SDL_DestroyTexture(upload.placed.handle);
-        else if (isUnused)
-            leavePage(upload.page, upload.placed.area);
-        return isUnused;
-    });
+    for (auto& [key, rasters] : m_uploads) {
+        if (rasters.empty())
+            continue;
+        const long lastDrawn = std::ranges::max(rasters, {}, &Upload::lastFrame).lastFrame;
+        std::erase_if(rasters, [&](Upload& upload) {
+            const bool isAnotherSize =
+                upload.lastFrame < lastDrawn && m_frame - upload.lastFrame > framesBeforeReleasingASize;
+            const bool isUnused = !upload.source || isIdle(upload.lastFrame) || isAnotherSize;
+            if (isUnused)
+                letGo(upload);
+            return isUnused;
+        });
+    }
+    std::erase_if(m_uploads, [](const auto& entry) { return entry.second.empty(); });
     std::erase_if(m_bakedFields, [&](const BakedField& baked) { return isIdle(baked.lastFrame); });
     for (Page& page : m_pages) {
         if (page.isOpen() && page.users == 0)
             closePage(page);
+        else if (page.isOpen())
+            shrinkPage(page);
     }
+}
+
+// A page that the canvas keeps itself gives back to the system the rows that no picture takes: those below its last
+// picture, and those of shelves that the pictures of a scene gone have left. A page that once held a whole scene's
+// pictures and still holds a few of the next kept every row that scene had filled, over and over.
+void Canvas::shrinkPage(Page& page)
+{
+    if (page.handle || !page.texels || !page.hasLeft)
+        return;
+    page.hasLeft = false;
+    const uintptr_t memoryPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto address = [&](int row) {
+        return reinterpret_cast<uintptr_t>(page.texels + static_cast<ptrdiff_t>(row) * page.texelPitch);
+    };
+    const auto release = [&](int fromRow, int toRow) {
+        const uintptr_t from = (address(fromRow) + memoryPage - 1) / memoryPage * memoryPage;
+        const uintptr_t to = address(toRow) / memoryPage * memoryPage;
+        if (to > from)
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    };
+    for (const PagePlaces::Rows& empty : page.places.emptyShelves())
+        release(empty.top, std::min(empty.top + empty.count, page.height));
+    const int needed = (page.places.rowsInUse() + smallestPageHeight - 1) / smallestPageHeight * smallestPageHeight;
+    const int rows = std::clamp(needed, smallestPageHeight, page.side);
+    if (rows >= page.height)
+        return;
+    release(rows, page.height);
+    page.height = rows;
+}
+
+void Canvas::letGo(Upload& upload)
+{
+    if (upload.page >= 0)
+        leavePage(upload.page, upload.placed.area);
+    else if (upload.placed.handle)
+        SDL_DestroyTexture(upload.placed.handle);
+    upload = {};
 }
 
 void Canvas::closePage(Page& page)

@@ -92,6 +92,8 @@ public:
     void setPaintsChangesOnly(bool paintsChangesOnly);
     /// Where the last frame painted, for one that paints in bands; null for everywhere.
     const ChangedAreas* changedAreas() const;
+    /// How many times the last frame, painted in bands, painted a shape into a part of the canvas.
+    int64_t shapesPainted() const;
 
     /// Says which scene the next frame draws. After a change, what the canvas keeps for the last scene and the new one
     /// does not draw in its first frame is let go at the end of that frame, so that art which comes later takes its
@@ -101,7 +103,9 @@ public:
     void fill(const CanvasRect& area, Pixel color);
     void setBrush(const Brush& next);
     void addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
-    void endFrame();
+    /// A frame not shown is painted only where a canvas cannot leave it unpainted: one that paints only changes then
+    /// keeps its last frame shown, and compares the next with that.
+    void endFrame(bool isShown = true);
     /// Uploads a texture as painting these triangles with it would, for what is hidden this frame but may show in the
     /// next. Pictures still to be painted for that take a few milliseconds of a frame at most, the first always, and
     /// the rest wait for later frames.
@@ -111,8 +115,8 @@ public:
     /// The same, with the pixels of the texture as they are now.
     bool hasCurrentUpload(const Texture& texture, bool isGrey = false) const;
 
-    /// The size at which the canvas keeps a texture's pixels: its own, or for one drawn from SVG, the largest that its
-    /// triangles have asked for since the screen last changed size. Empty when it is not uploaded.
+    /// The size at which the canvas keeps a texture's pixels: its own, or for one drawn from SVG, the largest of the
+    /// sizes that its draws want, each of which it keeps while it is drawn. Empty when it is not uploaded.
     PixelSize rasterSize(const Texture& texture, bool isGrey = false) const;
 
     /// How many batches the last frame took.
@@ -144,9 +148,8 @@ private:
         /// Tests false once the texture is gone, and then its upload is let go at the end of the frame.
         Ref<const Texture> source;
         int revision = 0;
-        /// The size the pixels were painted at, and the largest that draws have wanted since the canvas's size changed.
+        /// The size the pixels were painted at.
         PixelSize raster;
-        PixelSize wanted;
         long lastFrame = 0;
     };
 
@@ -163,6 +166,8 @@ private:
         /// Rows in use so far; a page of the renderer has `side` from the start.
         int height = 0;
         int users = 0;
+        /// Whether a picture has left it since its free rows were last given back.
+        bool hasLeft = false;
         PagePlaces places;
 
         bool isOpen() const { return handle || texels; }
@@ -203,6 +208,8 @@ private:
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
+    void shrinkPage(Page& page);
+    void letGo(Upload& upload);
     void closePage(Page& page);
 
     Canvas(SDL_Surface* memory, bool ownsMemory, bool paintsInBands);
@@ -220,7 +227,8 @@ private:
     size_t m_batchesWaiting = 0;
     std::vector<Page> m_pages;
     std::vector<CanvasVertex> m_onPages;
-    std::unordered_map<uint64_t, Upload> m_uploads;
+    /// Each texture's uploads: one, or for a picture from SVG, one for each size that its draws want.
+    std::unordered_map<uint64_t, std::vector<Upload>> m_uploads;
 
     struct BakedField {
         uint64_t source = 0;

@@ -86,6 +86,16 @@ void PagePlaces::give(int x, int y, int width)
     joinEmptyShelves();
 }
 
+std::vector<PagePlaces::Rows> PagePlaces::emptyShelves() const
+{
+    std::vector<Rows> empty;
+    for (const Shelf& shelf : m_shelves) {
+        if (shelf.isEmpty(m_side))
+            empty.push_back({shelf.y, shelf.height});
+    }
+    return empty;
+}
+
 // Empty shelves side by side become one, and an empty shelf at the bottom gives its rows back.
 void PagePlaces::joinEmptyShelves()
 {

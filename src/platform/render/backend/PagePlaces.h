@@ -38,6 +38,14 @@ public:
     /// Frees the place of a picture `width` wide whose corner is at (x, y).
     void give(int x, int y, int width);
 
+    /// Rows from `top` on, `count` of them, that no picture takes.
+    struct Rows {
+        int top = 0;
+        int count = 0;
+    };
+    /// The shelves above the last that pictures have left: their rows hold nothing until others come.
+    std::vector<Rows> emptyShelves() const;
+
 private:
     /// Free columns of a shelf, from `x` on.
     struct Stretch {

@@ -1,6 +1,9 @@
 #include "platform/render/backend/PixelBands.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include <sys/mman.h>
 
 namespace platform {
 
@@ -10,6 +13,9 @@ namespace {
 constexpr int64_t pixelsWorthSharing = 64 * 1024;
 /// How far ahead the comparison of two frames looks for a shape of one in the other, past shapes that came or went.
 constexpr size_t shapesLookedAhead = 48;
+/// Half a second at 60 frames a second. A square keeps more of what lies beneath its changes only once they have all
+/// stood above it that long: sparkles that come and go over a backdrop would otherwise have it kept anew every time.
+constexpr int framesBeforeKeepingMore = 30;
 
 int64_t pixelsOf(const PixelFill& fill)
 {
@@ -78,6 +84,7 @@ void PixelBands::finish()
 void PixelBands::setKeepsFrames(bool keepsFrames)
 {
     m_keepsFrames = keepsFrames;
+    m_kept.reset();
     m_hasLastFrame = false;
     m_sources.assign(keepsFrames ? m_shapes.size() : 0, PixelSource{});
 }
@@ -88,15 +95,27 @@ void PixelBands::beginFrame()
     m_source = {};
 }
 
-void PixelBands::finishFrame()
+void PixelBands::finishFrame(bool isShown)
 {
     const CanvasRect whole{0, 0, m_target.width, m_target.height};
     m_changed.clear();
+    if (!isShown && m_keepsFrames && m_isWholeFrame && m_hasLastFrame && m_painted == 0) {
+        m_isWholeFrame = false;
+        m_shapes.clear();
+        m_sources.clear();
+        m_shapesPainted = 0;
+        return;
+    }
     m_paintsChangesOnly = m_keepsFrames && m_isWholeFrame && m_hasLastFrame && m_painted == 0;
-    if (m_paintsChangesOnly)
+    m_shapesPainted = 0;
+    if (m_paintsChangesOnly) {
         findChanges();
-    else
+        planSquares();
+        m_nextSquare = 0;
+    } else {
         m_changed.add(whole);
+        forgetKept();
+    }
 
     m_top = m_target.height;
     m_bottom = 0;
@@ -107,6 +126,7 @@ void PixelBands::finishFrame()
     if (!m_changed.isEmpty())
         paint();
 
+    giveBackScratch();
     m_hasLastFrame = m_keepsFrames && m_isWholeFrame;
     m_isWholeFrame = false;
     if (m_hasLastFrame) {
@@ -134,12 +154,21 @@ void PixelBands::findChanges()
     };
     const size_t lastCount = m_lastShapes.size();
     const size_t count = m_shapes.size();
+    m_changes.clear();
+    m_shapesNowOf.assign(lastCount + 1, 0);
     size_t last = 0;
     size_t now = 0;
+    const auto went = [&] {
+        m_changes.push_back({reach(m_lastShapes[last]), now, false, last});
+        m_shapesNowOf[++last] = now;
+    };
+    const auto came = [&](std::optional<size_t> was) {
+        m_changes.push_back({m_reaches[now], now, true, was});
+        ++now;
+    };
     while (last < lastCount && now < count) {
         if (isSame(last, now)) {
-            ++last;
-            ++now;
+            m_shapesNowOf[++last] = ++now;
             continue;
         }
         // Shapes that came or went are passed over to the nearest shape that both have; failing that, the two
@@ -155,20 +184,281 @@ void PixelBands::findChanges()
             }
         }
         if (skipped == 0) {
-            m_changed.add(reach(m_lastShapes[last++]));
-            m_changed.add(m_reaches[now++]);
+            const size_t was = last;
+            went();
+            came(was);
+            m_shapesNowOf[last] = now;
         } else if (isNewOnes) {
-            for (const size_t end = now + skipped; now < end; ++now)
-                m_changed.add(m_reaches[now]);
+            for (size_t i = 0; i < skipped; ++i)
+                came(std::nullopt);
         } else {
-            for (const size_t end = last + skipped; last < end; ++last)
-                m_changed.add(reach(m_lastShapes[last]));
+            for (size_t i = 0; i < skipped; ++i)
+                went();
         }
     }
-    for (; last < lastCount; ++last)
-        m_changed.add(reach(m_lastShapes[last]));
-    for (; now < count; ++now)
-        m_changed.add(m_reaches[now]);
+    while (last < lastCount)
+        went();
+    while (now < count)
+        came(std::nullopt);
+    hideCoveredChanges();
+    for (const Shown& shown : m_shown)
+        m_changed.add(shown.part);
+}
+
+namespace {
+
+/// Where a shape surely paints every pixel opaque, whatever lies below: a rectangle that holds all of `within` that
+/// it does, or an empty one. A fill is opaque where it is, a picture laid over what is below where each texel that
+/// its pixels there may sample is opaque; triangles, fields and added pictures never are.
+CanvasRect opaqueWithin(const PixelFill& fill, const PixelPlane& target, const CanvasRect& within)
+{
+    if (!fill.isOpaque && (fill.color.a != 255 || fill.blending != Blending::Alpha))
+        return {};
+    return pixelsReached(target, fill).intersection(within);
+}
+
+CanvasRect opaqueWithin(const PixelCopy& copy, const PixelPlane& target, const CanvasRect& within)
+{
+    if (copy.blending != Blending::Alpha || copy.tint.a != 255 || copy.mirrorsX || copy.mirrorsY || copy.from.isEmpty()
+        || copy.place.isEmpty())
+        return {};
+    // The place may be cut and rounded by less than a pixel, which moves the texels that a pixel samples by up to a
+    // pixel's worth of them; each pixel samples two texels each way besides.
+    const auto inset = [](const CanvasRect& area) {
+        return CanvasRect{area.x + 1, area.y + 1, area.width - 2, area.height - 2};
+    };
+    const CanvasRect area = inset(copy.place)
+                                .intersection(inset(copy.clip))
+                                .intersection(within)
+                                .intersection({0, 0, target.width, target.height});
+    if (area.isEmpty())
+        return {};
+    const double columnScale = static_cast<double>(copy.from.width) / copy.place.width;
+    const double rowScale = static_cast<double>(copy.from.height) / copy.place.height;
+    const int columnsBeside = 2 + static_cast<int>(std::ceil(columnScale));
+    const int rowsBeside = 2 + static_cast<int>(std::ceil(rowScale));
+    const auto texels = [](int start, int length, int placeStart, double scale, int beside, int fromLength) {
+        const int first = static_cast<int>(std::floor((start - placeStart) * scale)) - beside;
+        const int last = static_cast<int>(std::ceil((start + length - placeStart) * scale)) + beside;
+        return std::pair{std::clamp(first, 0, fromLength - 1), std::clamp(last, 0, fromLength - 1)};
+    };
+    const auto [firstColumn, lastColumn] =
+        texels(area.x, area.width, copy.place.x, columnScale, columnsBeside, copy.from.width);
+    const auto [firstRow, lastRow] = texels(area.y, area.height, copy.place.y, rowScale, rowsBeside, copy.from.height);
+    // Pictures with rounded or shaded edges, such as a button's face, are most often opaque in a band of rows: the
+    // longest run of rows whose texels are all opaque, and the pixels that sample only those.
+    const auto isOpaqueRow = [&](int row) {
+        const uint32_t* texel =
+            copy.source.pixels + static_cast<ptrdiff_t>(copy.from.y + row) * copy.source.pitch + copy.from.x;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (texel[column] >> 24 != 255)
+                return false;
+        }
+        return true;
+    };
+    int runStart = firstRow;
+    int bestStart = 0;
+    int bestEnd = -1;
+    for (int row = firstRow; row <= lastRow + 1; ++row) {
+        if (row <= lastRow && isOpaqueRow(row))
+            continue;
+        if (row - runStart > bestEnd - bestStart + 1)
+            bestStart = runStart, bestEnd = row - 1;
+        runStart = row + 1;
+    }
+    if (bestStart == firstRow && bestEnd == lastRow)
+        return area;
+    if (bestEnd < bestStart)
+        return {};
+    // The rows of pixels whose texels, with those beside them, all lie in the run.
+    const int top = copy.place.y + static_cast<int>(std::ceil((bestStart + rowsBeside) / rowScale));
+    const int bottom = copy.place.y + static_cast<int>(std::floor((bestEnd - rowsBeside) / rowScale)) - 1;
+    if (bottom < top)
+        return {};
+    return area.intersection({area.x, top, area.width, bottom - top + 1});
+}
+
+CanvasRect opaqueWithin(const PixelTriangle&, const PixelPlane&, const CanvasRect&)
+{
+    return {};
+}
+
+CanvasRect opaqueWithin(const PixelField&, const PixelPlane&, const CanvasRect&)
+{
+    return {};
+}
+
+/// What is left of an area once a part of it is taken out: up to four rectangles.
+void addRest(const CanvasRect& area, const CanvasRect& taken, std::vector<CanvasRect>& rest)
+{
+    const CanvasRect pieces[] = {
+        {area.x, area.y, area.width, taken.y - area.y},
+        {area.x, taken.y + taken.height, area.width, area.y + area.height - taken.y - taken.height},
+        {area.x, taken.y, taken.x - area.x, taken.height},
+        {taken.x + taken.width, taken.y, area.x + area.width - taken.x - taken.width, taken.height},
+    };
+    for (const CanvasRect& piece : pieces) {
+        if (!piece.isEmpty())
+            rest.push_back(piece);
+    }
+}
+
+} // namespace
+
+// What a later shape paints opaque over a change hides it: those pixels come out as they were. A change hidden whole
+// by one shape changes nothing that is kept beneath a later shape either.
+void PixelBands::hideCoveredChanges()
+{
+    constexpr size_t mostParts = 16;
+    m_shown.clear();
+    std::vector<CanvasRect>& parts = m_parts;
+    std::vector<CanvasRect>& rest = m_rest;
+    for (Change& change : m_changes) {
+        parts.assign(1, change.reach);
+        change.hiddenBy.reset();
+        for (size_t j = change.isNew ? change.shape + 1 : change.shape; j < m_shapes.size() && !parts.empty(); ++j) {
+            if (!m_reaches[j].overlaps(change.reach))
+                continue;
+            rest.clear();
+            for (const CanvasRect& part : parts) {
+                const CanvasRect hidden =
+                    std::visit([&](const auto& each) { return opaqueWithin(each, m_target, part); }, m_shapes[j]);
+                if (hidden.isEmpty())
+                    rest.push_back(part);
+                else
+                    addRest(part, hidden, rest);
+            }
+            if (rest.empty() && parts.size() == 1 && parts[0] == change.reach)
+                change.hiddenBy = j;
+            if (rest.size() > mostParts)
+                break;
+            std::swap(parts, rest);
+        }
+        for (const CanvasRect& part : parts)
+            m_shown.push_back({part, change.shape});
+    }
+}
+
+PixelBands::KeptPixels::~KeptPixels()
+{
+    if (pixels)
+        munmap(pixels, bytes);
+}
+
+// What a frame in which everything changed, as at a change of scene, needed to find and hide its changes is let go
+// with it: the frames that wait for their player need a few hundred.
+void PixelBands::giveBackScratch()
+{
+    constexpr size_t mostKept = 4096;
+    const auto giveBack = [](auto& vector) {
+        if (vector.capacity() > mostKept)
+            std::remove_reference_t<decltype(vector)>().swap(vector);
+    };
+    giveBack(m_changes);
+    giveBack(m_shown);
+    giveBack(m_shapesNowOf);
+    giveBack(m_parts);
+    giveBack(m_rest);
+}
+
+void PixelBands::forgetKept()
+{
+    std::ranges::fill(m_keptSquares, KeptSquare{});
+}
+
+// A square keeps what the shapes before its first change painted for as long as none of those shapes changes there:
+// counted in this frame's shapes, they may stand further on or back where shapes elsewhere came or went. A square
+// with nothing kept keeps what lies beneath its first change at once; one whose changes have all stood later than what
+// it keeps for a while keeps up to the earliest of them anew. So a square whose backdrop waits under a turning burst
+// keeps the backdrop, and gets it back a while after a sparkle that went by has gone.
+void PixelBands::planSquares()
+{
+    const int columns = (m_target.width + keptSide - 1) / keptSide;
+    const int rows = (m_target.height + keptSide - 1) / keptSide;
+    if (!m_kept) {
+        m_kept = std::make_unique<KeptPixels>();
+        m_kept->bytes = sizeof(uint32_t) * static_cast<size_t>(m_target.width) * m_target.height;
+        void* room =
+            mmap(nullptr, m_kept->bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        m_kept->pixels = room == MAP_FAILED ? nullptr : static_cast<uint32_t*>(room);
+        m_keptSquares.assign(static_cast<size_t>(columns) * rows, {});
+    }
+    const CanvasRect whole{0, 0, m_target.width, m_target.height};
+    m_squares.clear();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            KeptSquare& kept = m_keptSquares[static_cast<size_t>(row) * columns + column];
+            const CanvasRect square =
+                CanvasRect{column * keptSide, row * keptSide, keptSide, keptSide}.intersection(whole);
+            size_t keptNow = kept.shapes > 0 ? m_shapesNowOf[kept.shapes] : 0;
+            size_t lowest = kept.lowestFirst > 0 ? m_shapesNowOf[kept.lowestFirst] : 0;
+            for (const Change& change : m_changes) {
+                if (!change.reach.overlaps(square) || (change.hiddenBy && *change.hiddenBy < keptNow))
+                    continue;
+                if (change.isNew ? change.shape < keptNow : *change.was < kept.shapes)
+                    keptNow = 0;
+            }
+            std::optional<size_t> first;
+            for (const Shown& shown : m_shown) {
+                if (shown.part.overlaps(square))
+                    first = std::min(first.value_or(shown.shape), shown.shape);
+            }
+            kept.shapes = keptNow;
+            if (first)
+                lowest = kept.steadyFrames > 0 ? std::min(lowest, *first) : *first;
+            kept.lowestFirst = lowest;
+            ++kept.steadyFrames;
+            if (!first)
+                continue;
+            SquareWork work{square, keptNow, keptNow};
+            const bool keepsMore = keptNow == 0 ? *first > 0 : kept.steadyFrames >= framesBeforeKeepingMore;
+            if (keepsMore && lowest > keptNow && m_kept->pixels) {
+                work.keptUpTo = kept.shapes = lowest;
+                kept.steadyFrames = 0;
+            }
+            m_squares.push_back(work);
+        }
+    }
+}
+
+void PixelBands::copyRows(const CanvasRect& area, bool toKept)
+{
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* shown = m_target.pixels + static_cast<ptrdiff_t>(y) * m_target.pitch + area.x;
+        uint32_t* kept = m_kept->pixels + static_cast<ptrdiff_t>(y) * m_target.width + area.x;
+        std::memcpy(toKept ? kept : shown, toKept ? shown : kept, sizeof(uint32_t) * area.width);
+    }
+}
+
+// A square kept anew is painted whole: outside the frame's changes its pixels come out as they were.
+void PixelBands::paintSquare(const SquareWork& work)
+{
+    int64_t painted = 0;
+    const auto paintShapes = [&](size_t from, size_t to, const CanvasRect& within) {
+        for (size_t i = from; i < to; ++i) {
+            if (m_reaches[i].overlaps(within)) {
+                std::visit([&](const auto& each) { paintPixels(m_target, each, within); }, m_shapes[i]);
+                ++painted;
+            }
+        }
+    };
+    if (work.keptUpTo > work.from) {
+        if (work.from > 0)
+            copyRows(work.square, false);
+        paintShapes(work.from, work.keptUpTo, work.square);
+        copyRows(work.square, true);
+        paintShapes(work.keptUpTo, m_shapes.size(), work.square);
+    } else {
+        for (const CanvasRect& area : m_changed.areas()) {
+            const CanvasRect within = area.intersection(work.square);
+            if (within.isEmpty())
+                continue;
+            if (work.from > 0)
+                copyRows(within, false);
+            paintShapes(work.from, m_shapes.size(), within);
+        }
+    }
+    m_shapesPainted += painted;
 }
 
 void PixelBands::paint()
@@ -181,7 +471,11 @@ void PixelBands::paint()
             pixels += std::visit([](const auto& each) { return pixelsOf(each); }, m_shapes[i]);
     }
 
-    if (m_bandCount == 1 || pixels < pixelsWorthSharing) {
+    // Where only changes are painted, most of what the frame paints lies in what is kept: the threads' waking and
+    // waiting would cost more than they save, and a busy machine makes them wait longer.
+    const int64_t worthSharing =
+        m_paintsChangesOnly ? int64_t{m_target.width} * m_target.height / 3 : pixelsWorthSharing;
+    if (m_bandCount == 1 || pixels < worthSharing) {
         const int bandCount = std::exchange(m_bandCount, 1);
         paintBand(0);
         m_bandCount = bandCount;
@@ -206,23 +500,18 @@ void PixelBands::paint()
 
 void PixelBands::paintBand(int band)
 {
+    if (m_paintsChangesOnly) {
+        for (size_t square = m_nextSquare++; square < m_squares.size(); square = m_nextSquare++)
+            paintSquare(m_squares[square]);
+        return;
+    }
     const int height = m_bottom - m_top;
     const CanvasRect rows{0, m_top + height * band / m_bandCount, m_target.width,
         height * (band + 1) / m_bandCount - height * band / m_bandCount};
-    if (!m_paintsChangesOnly) {
-        for (size_t i = m_painted; i < m_shapes.size(); ++i)
-            std::visit([&](const auto& each) { paintPixels(m_target, each, rows); }, m_shapes[i]);
-        return;
-    }
-    for (const CanvasRect& area : m_changed.areas()) {
-        const CanvasRect within = area.intersection(rows);
-        if (within.isEmpty())
-            continue;
-        for (size_t i = 0; i < m_shapes.size(); ++i) {
-            if (m_reaches[i].overlaps(within))
-                std::visit([&](const auto& each) { paintPixels(m_target, each, within); }, m_shapes[i]);
-        }
-    }
+    for (size_t i = m_painted; i < m_shapes.size(); ++i)
+        std::visit([&](const auto& each) { paintPixels(m_target, each, rows); }, m_shapes[i]);
+    if (band == 0)
+        m_shapesPainted += static_cast<int64_t>(m_shapes.size() - m_painted);
 }
 
 void PixelBands::work(int band)

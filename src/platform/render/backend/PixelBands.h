@@ -3,8 +3,11 @@
 #include "platform/render/backend/ChangedAreas.h"
 #include "platform/render/backend/PixelPainting.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -26,6 +29,11 @@ struct PixelSource {
 ///
 /// Bands that keep frames compare each frame's shapes with the last one's and paint only the areas where they differ:
 /// the pixels elsewhere are those of the last frame, which the same shapes in the same order would paint again.
+///
+/// Where a frame changed, what lies beneath the first shape that changed there is most often what lay there before: the
+/// backdrop of a screen under a sparkle or a turning burst. Bands that keep frames keep that too, in squares of the
+/// target: each holds what the shapes before the first that changed in it painted, and while those stay as they were,
+/// the square is painted from there on, over a copy of what they left.
 class PixelBands {
 public:
     PixelBands(const PixelPlane& target, int threads);
@@ -57,10 +65,17 @@ public:
     /// Whether each frame is compared with the last. Only pixels that nothing else paints keep the last frame.
     void setKeepsFrames(bool keepsFrames);
     void beginFrame();
-    /// Paints what the frame has added, where it changed if frames are kept, and returns once every band is done.
-    void finishFrame();
+    /// Paints what the frame has added, where it changed if frames are kept, and returns once every band is done. A
+    /// frame that is not shown, where the last frame is kept and nothing of this one is painted yet, is left unpainted,
+    /// and the next is compared with the last.
+    void finishFrame(bool isShown = true);
     /// What the last frame painted: all of the target, or where it changed.
     const ChangedAreas& changed() const { return m_changed; }
+
+    /// The side of the squares in which what lies beneath the changes is kept.
+    static constexpr int keptSide = 64;
+    /// How many times the last frame painted a shape into a part of the target.
+    int64_t shapesPainted() const { return m_shapesPainted; }
 
 private:
     using Shape = std::variant<PixelFill, PixelCopy, PixelTriangle, PixelField>;
@@ -72,8 +87,39 @@ private:
         if (m_keepsFrames)
             m_sources.push_back(m_source);
     }
+    /// A shape that one frame has and the other does not, or has otherwise. `shape` is its place in this frame's
+    /// shapes, or where it would have been for one that went; `was`, its place in the last frame's, if it was there.
+    struct Change {
+        CanvasRect reach;
+        size_t shape = 0;
+        bool isNew = false;
+        std::optional<size_t> was;
+        /// A later shape that paints all of it opaque.
+        std::optional<size_t> hiddenBy;
+    };
+    /// A part of a change that no later shape hides.
+    struct Shown {
+        CanvasRect part;
+        size_t shape = 0;
+    };
+
+    /// A square of the target to paint, from the shape `from` over what is kept of it. One that keeps more shapes
+    /// than that anew is painted whole, and what they paint kept on the way.
+    struct SquareWork {
+        CanvasRect square;
+        size_t from = 0;
+        size_t keptUpTo = 0;
+    };
+
     /// The areas where this frame's shapes differ from the last frame's.
     void findChanges();
+    void hideCoveredChanges();
+    void giveBackScratch();
+    /// Decides, square by square, from which shape each is painted, and what is kept beneath its changes.
+    void planSquares();
+    void paintSquare(const SquareWork& work);
+    void copyRows(const CanvasRect& area, bool toKept);
+    void forgetKept();
     void paint();
     void paintBand(int band);
     void work(int band);
@@ -96,6 +142,31 @@ private:
     ChangedAreas m_changed;
     /// Where each shape of the frame may paint, while it is painted only where the frame changed.
     std::vector<CanvasRect> m_reaches;
+    std::vector<Change> m_changes;
+    std::vector<Shown> m_shown;
+    std::vector<CanvasRect> m_parts;
+    std::vector<CanvasRect> m_rest;
+    /// For each count of the last frame's shapes, the count of this frame's that matched them.
+    std::vector<size_t> m_shapesNowOf;
+
+    /// What the shapes before the first change of each square painted there, and how many shapes those were, as the
+    /// last frame counted them; none where nothing is kept. Memory is taken only for the squares kept.
+    struct KeptPixels {
+        uint32_t* pixels = nullptr;
+        size_t bytes = 0;
+        ~KeptPixels();
+    };
+    std::unique_ptr<KeptPixels> m_kept;
+    struct KeptSquare {
+        size_t shapes = 0;
+        /// The earliest of its changes since it last kept anew, and the frames since.
+        size_t lowestFirst = 0;
+        int steadyFrames = 0;
+    };
+    std::vector<KeptSquare> m_keptSquares;
+    std::vector<SquareWork> m_squares;
+    std::atomic<size_t> m_nextSquare = 0;
+    std::atomic<int64_t> m_shapesPainted = 0;
     /// The rows that the bands share, and the areas that they paint in them.
     int m_top = 0;
     int m_bottom = 0;

@@ -497,7 +497,51 @@ void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, const 
         const int64_t quotient = sum / doubleArea;
         return quotient * doubleArea > sum ? quotient - 1 : quotient;
     };
+    // Corners of one colour weigh to that colour everywhere, since the weights sum to the area: only the texture point
+    // is stepped then, as most pictures are drawn.
+    const bool isOneColour = a.color == b.color && b.color == c.color;
     const auto paintRun = [&](int begin, int end, int y, const std::array<int64_t, 3>& weights) {
+        if (isTextured && isOneColour) {
+            int64_t column = 0;
+            int64_t row = 0;
+            int64_t columnLeft = 0;
+            int64_t rowLeft = 0;
+            int64_t columnStep = 0;
+            int64_t rowStep = 0;
+            int64_t columnLeftStep = 0;
+            int64_t rowLeftStep = 0;
+            const auto start = [&](const std::array<int64_t, 3>& value, int64_t& quotient, int64_t& remainder,
+                                   int64_t& quotientStep, int64_t& remainderStep) {
+                const int64_t sum = weights[0] * value[0] + weights[1] * value[1] + weights[2] * value[2];
+                const int64_t step = alongRow[0] * value[0] + alongRow[1] * value[1] + alongRow[2] * value[2];
+                quotient = floorDivided(sum);
+                remainder = sum - quotient * doubleArea;
+                quotientStep = floorDivided(step);
+                remainderStep = step - quotientStep * doubleArea;
+            };
+            start(values[4], column, columnLeft, columnStep, columnLeftStep);
+            start(values[5], row, rowLeft, rowStep, rowLeftStep);
+            uint32_t* painting = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+            const Pixel color = a.color;
+            for (int x = begin; x < end; ++x) {
+                const uint32_t texel = triangle.source.pixels[row * triangle.source.pitch + column];
+                painting[x] = isAdded ? painted<Mixing::Added>(painting[x], texel, color)
+                                      : painted<Mixing::Tinted>(painting[x], texel, color);
+                column += columnStep;
+                columnLeft += columnLeftStep;
+                if (columnLeft >= doubleArea) {
+                    ++column;
+                    columnLeft -= doubleArea;
+                }
+                row += rowStep;
+                rowLeft += rowLeftStep;
+                if (rowLeft >= doubleArea) {
+                    ++row;
+                    rowLeft -= doubleArea;
+                }
+            }
+            return;
+        }
         std::array<int64_t, 6> quotients;
         std::array<int64_t, 6> remainders;
         std::array<int64_t, 6> quotientSteps;

@@ -74,7 +74,7 @@ void collectScene(DrawList& list)
         collect(*root, shownLayers, list);
 }
 
-void paintScene(Canvas& canvas)
+void paintScene(Canvas& canvas, bool isShown)
 {
     // Kept from frame to frame for its memory alone.
     static DrawList list;
@@ -94,7 +94,7 @@ void paintScene(Canvas& canvas)
     for (int i = 0; i < passes.count(); ++i)
         guarded("drawing", [&] { i < first ? passes[i].readyTextures() : passes[i].paint(); });
     Engine::system<GuiSystem>().paint(canvas);
-    canvas.endFrame();
+    canvas.endFrame(isShown);
     list.clear();
 }
 

@@ -5,8 +5,10 @@ namespace platform {
 class Canvas;
 class DrawList;
 
-/// Paints one frame: what each camera sees of the scene, in order of depth, and then the developer views.
-void paintScene(Canvas& canvas);
+/// Paints one frame: what each camera sees of the scene, in order of depth, and then the developer views. A frame that
+/// is not to be shown readies and uploads what it draws but, on a canvas that paints only changes, paints nothing: the
+/// next frame shown is compared with the last one shown.
+void paintScene(Canvas& canvas, bool isShown = true);
 
 /// Gathers into the list what the cameras would draw, without painting it. The list is left for the caller to clear.
 void collectScene(DrawList& list);
