@@ -2,6 +2,8 @@
 #include "standin/core/Registry.h"
 #include "standin/features/Quests.h"
 
+#include <algorithm>
+
 namespace standin::Messages {
 
 namespace {
@@ -20,6 +22,29 @@ bool isItsEventOn(const World& world, const DataNode& message)
     return true;
 }
 
+/// A mark is set once it holds anything but nothing, zero, false or an empty list.
+bool isSet(const DataNode& mark)
+{
+    if (mark.isObject() || mark.isArray())
+        return mark.size() > 0;
+    if (mark.isNumber())
+        return mark.asDouble() != 0;
+    return mark.isBool() ? mark.asBool() : !mark.asString().empty();
+}
+
+/// A message that introduces a feature names in `until` the mark that the feature sets in the player's state once they
+/// have taken part, `{"state": feature, "key": mark}`, and is not offered after that: it would explain to them what
+/// they have already done.
+bool hasPlayerTakenPart(const Player& player, const DataNode& message)
+{
+    const DataNode& until = message["until"];
+    if (!until.has("state"))
+        return false;
+    // Read without the account's own accessor, which would add an empty part for a feature that has none yet.
+    const DataNode& account = player.record;
+    return isSet(account["features"][until["state"].asString()][until["key"].asString()]);
+}
+
 /// The messages of the day that the player has not yet seen as often as they allow.
 DataNode listFor(Player& player)
 {
@@ -27,20 +52,47 @@ DataNode listFor(Player& player)
     for (const DataNode& message : player.world.content.table("global")["new_game_dialogues"].items()) {
         const std::string key = message["key_name"].asString();
         if (player.state("motd_views").get(key).asInt() < message["max_views"].asInt(1)
-            && isItsEventOn(player.world, message))
+            && isItsEventOn(player.world, message) && !hasPlayerTakenPart(player, message))
             list.push(DataNode::object({{"key_name", key}, {"sort_order", message["sort_index"].asInt()}}));
     }
     return list;
 }
 
+/// The list for the client, whose keys are kept: the client holds a list until it asks for the next.
+DataNode offer(Player& player)
+{
+    DataNode list = listFor(player);
+    DataNode& offered = player.state("motd_offered");
+    offered = DataNode::array();
+    for (const DataNode& message : list.items())
+        offered.push(message["key_name"]);
+    return list;
+}
+
 void addToLogin(Player& player, DataNode& login)
 {
-    login["motd"] = listFor(player);
+    login["motd"] = offer(player);
 }
 
 void sendList(Player& player, const DataNode&)
 {
-    player.raise("motd_new_list", DataNode::object({{"motd", listFor(player)}}));
+    player.raise("motd_new_list", DataNode::object({{"motd", offer(player)}}));
+}
+
+/// The login's list comes before the player collects the first daily bonus or places the first bet, and the client
+/// would show its introductions at the first return to the lobby all the same. Once the player takes part in a
+/// feature that the client holds an introduction of, a fresh list replaces the client's.
+void withdrawMootIntroductions(Player& player)
+{
+    const DataNode& account = player.record;
+    const DataNode& offered = account["features"]["motd_offered"];
+    for (const DataNode& message : player.world.content.table("global")["new_game_dialogues"].items()) {
+        if (std::ranges::find(offered.items(), message["key_name"]) != offered.items().end()
+            && hasPlayerTakenPart(player, message)) {
+            sendList(player, DataNode::object());
+            return;
+        }
+    }
 }
 
 void markSeen(Player& player, const DataNode& action)
@@ -59,6 +111,7 @@ void clearSeen(Player& player, const DataNode& action)
 STANDIN_FEATURE(Messages)
 {
     registry.loginData.push_back(addToLogin);
+    registry.afterBatch.push_back(withdrawMootIntroductions);
     registry.action("motd_get_new_list", sendList);
     registry.action("motd_seen", markSeen);
     registry.action("motd_clear", clearSeen);

@@ -1,6 +1,8 @@
+#include "core/scene/Layers.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/render/Material.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -102,6 +104,39 @@ TEST_F(TemplateContentTest, EveryMachineRecordBuildsEachOfItsScenes)
         }
     }
     EXPECT_GT(scenes, 400);
+}
+
+// A machine's camera shows about eight of its units from top to bottom, and its art is drawn at 0.0053 of a unit to
+// a pixel of the design. Particles that miss that scale, such as a trail put beside the art it follows rather than
+// inside it, come out some two hundred times too big and bury the reels under a few blurred, blocky squares.
+TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
+{
+    constexpr float halfScreen = 4.1f;
+    const auto shelf = SceneObject::create();
+    shelf->setActive(false);
+    int emitters = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        for (const auto& [part, className] : record->get("classes").members()) {
+            const Ref<SceneObject> original = Templates::load("machines/" + key + "/" + part);
+            if (!original)
+                continue;
+            const Ref<SceneObject> copy = instantiate(original, shelf->transform());
+            for (const Ref<Particles>& particles : copy->componentsInChildren<Particles>(Include::Inactive)) {
+                const int layer = particles->sceneObject()->layer();
+                if (layer < Layers::ID_SLOT_BACKGROUND || layer > Layers::ID_SLOT_TRANSITION)
+                    continue; // drawn by a camera of the interface, whose units are the screen's pixels
+                const Vec3 scale = particles->transform()->worldScale();
+                const float unit = std::max(std::abs(scale.x), std::abs(scale.y));
+                EXPECT_LE(particles->startSize * unit, halfScreen)
+                    << key << "/" << part << ": " << particles->sceneObject()->path();
+                ++emitters;
+            }
+            destroyNow(copy);
+        }
+    }
+    EXPECT_GT(emitters, 100);
 }
 
 /// Each machine of the resource map, with its record, for the tests of the summaries' icons.

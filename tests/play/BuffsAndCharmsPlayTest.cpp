@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -12,6 +13,8 @@
 #include "platform/base/DataNode.h"
 #include "platform/render/Screen.h"
 #include "platform/routines/RoutineRunner.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/RichText.h"
 #include "server/Server.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
@@ -135,6 +138,51 @@ TEST_F(BuffsAndCharmsPlayTest, AHeldCharmIsActivatedWithTheServerAndRunsOutOnIts
     EXPECT_FALSE(Charm::activeCharm());
     EXPECT_TRUE(heldCharm("xp_boost_2x")->charm->isTimeRestricted());
     expectCreditsAgree();
+}
+
+// The experience bar counts the Double XP charm down on the server's clock: a charm taken a while ago and started
+// again by a later login, or by the login that connecting brings, shows the time that it has left, not a fresh hour.
+TEST_F(BuffsAndCharmsPlayTest, TheBarCountsARunningXPCharmDownFromWhatItHasLeftAfterEachLogin)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}}})");
+    startToLobby();
+    closeDialogs();
+    const Shared<InboxItem> item = heldCharm("xp_boost_2x");
+    ASSERT_TRUE(item);
+    Charm::activatingInboxItem = item;
+    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+
+    // The bar's countdown, in minutes, once its turn on the bar has come.
+    const auto barMinutes = [this] {
+        std::optional<int> minutes;
+        for (double waited = 0; waited < 12 && !minutes; waited += 0.5) {
+            seconds(0.5);
+            for (const Ref<SceneObject>& root : Scenes::roots()) {
+                for (const Ref<RichText>& label : root->componentsInChildren<RichText>()) {
+                    const std::string text = label->text();
+                    if (label->alpha() > 0.5f && text.size() == 5 && text[2] == ':')
+                        minutes = std::stoi(text.substr(0, 2));
+                }
+            }
+        }
+        return minutes;
+    };
+    for (const char* login : {"a new run of the app", "the reset that connecting brings"}) {
+        SCOPED_TRACE(login);
+        server.advanceClock(15 * 60);
+        if (std::string(login).starts_with("a new run"))
+            restart();
+        else
+            Glb::resetGame("a test"), reachLobby();
+        closeDialogs();
+        ASSERT_TRUE(Charm::activeCharm());
+        const int left = Charm::activeCharm()->timer->timeRemaining() / 60;
+        const std::optional<int> shown = barMinutes();
+        ASSERT_TRUE(shown) << "no countdown on the bar";
+        EXPECT_NEAR(*shown, left, 1) << "the bar counts down from " << *shown << " minutes, the charm has " << left;
+    }
 }
 
 TEST_F(BuffsAndCharmsPlayTest, TheUnlockAllCharmOpensTheLockedMachinesForItsTimeAndThenLocksThemAgain)

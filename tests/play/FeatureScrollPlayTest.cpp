@@ -1,8 +1,10 @@
 #include "core/data/Data.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/pb01/Pb01.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/Screen.h"
 #include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
@@ -34,6 +36,38 @@ public:
         return shown;
     }
 
+    /// On a squarer screen and a wide one, the rolled-down scroll stands whole on the screen right of the reels,
+    /// and the spin panel's tags at that side stand clear of it.
+    void expectTheScrollWholeBesideTheReels()
+    {
+        const auto apart = [](const Bounds& a, const Bounds& b) {
+            return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
+        };
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+            SCOPED_TRACE(size.width);
+            Screen::setSize(size);
+            frames(3);
+            const Ref<SceneObject> scroll = game()->scrollAnimator->sceneObject();
+            const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+            const std::optional<Bounds> whole = game()->scrollOnScreen();
+            ASSERT_TRUE(reels && whole);
+            for (const char* part : {"Rod", "Paper"}) {
+                const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(scroll->find(part));
+                ASSERT_TRUE(shown) << part;
+                EXPECT_GE(shown->min().x, reels->max().x) << part << " clear of the reels";
+                EXPECT_LE(shown->max().x, static_cast<float>(size.width)) << part << " on the screen";
+            }
+            for (const char* name : {"Sides/Tag1", "Sides/Tag3"}) {
+                const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find(name);
+                const std::optional<Bounds> shown =
+                    tag && tag->isActive() ? ThemedSidebarFit::screenRectOf(tag) : std::nullopt;
+                if (shown)
+                    EXPECT_TRUE(apart(*shown, *whole)) << name << " clear of the scroll";
+            }
+        }
+        log.take();
+    }
+
     void TearDown() override
     {
         Data::debugMode = false;
@@ -45,6 +79,9 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
 {
     enter("pb01");
     EXPECT_EQ(shownFeatures().count(), 1) << "one feature shows before the first spin";
+    const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+    ASSERT_TRUE(tag);
+    const Vec3 tagHome = tag->transform()->localPosition();
     for (int spin = 0; spin < 3; ++spin) {
         tap("Go/Spin");
         waitFor("the scroll", [] { return scrollIs(Pb01::SCROLL_EXTEND_ANIM_NAME); });
@@ -55,13 +92,17 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
         EXPECT_EQ(shownFeatures(), List<int>{feature}) << symbols.front();
         EXPECT_EQ(game()->featureName, symbols.front());
         waitFor("the fully rolled scroll", [] { return scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME); });
-        if (spin == 0)
+        if (spin == 0) {
             screenshotBothShapes("pb01_feature_scroll");
+            expectTheScrollWholeBesideTheReels();
+        }
         waitUntilIdle();
     }
     tap("Go/Spin");
     frames(2);
     EXPECT_TRUE(scrollIs(Pb01::SCROLL_RETRACT_ANIM_NAME));
+    seconds(0.5);
+    EXPECT_EQ(tag->transform()->localPosition(), tagHome) << "rolled up, the scroll leaves the tag at its place";
     waitUntilIdle();
     expectCreditsAgree();
 }

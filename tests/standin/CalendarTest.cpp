@@ -98,6 +98,40 @@ TEST_F(StandInTest, OffersAnEventsMessageOfTheDayOnlyWhileTheEventRuns)
     EXPECT_FALSE(offered("jxt_path_to_riches"));
 }
 
+// A feature's introduction comes at the first return to the lobby, and a new player has often collected the daily
+// bonus or bet in the race by then: once they have, it would explain what they have already done. The client holds
+// the list of its login until it asks again, so the reply that marks the player's part brings a fresh one.
+TEST_F(StandInTest, OffersAFeaturesIntroductionOnlyUntilThePlayerHasTakenPartInIt)
+{
+    const auto holds = [](const DataNode& list, const std::string& key) {
+        return std::ranges::any_of(
+            list.items(), [&](const DataNode& message) { return message["key_name"].asString() == key; });
+    };
+    const auto offered = [&](const std::string& key) {
+        return holds(eventOf(client.act("motd_get_new_list"), "motd_new_list")["motd"], key);
+    };
+    server.overrideTables(DataNode::parse(R"({"settings": {"daily_race": {"enabled": true}}})"));
+    const DataNode login = client.logIn();
+    EXPECT_TRUE(holds(login["motd"], "super_streak_motd"));
+    EXPECT_TRUE(holds(login["motd"], "motd_daily_race"));
+
+    const DataNode fresh =
+        eventOf(client.act("collect_bonus", DataNode::object({{"bonus", "jxt_bonus"}})), "motd_new_list");
+    ASSERT_TRUE(fresh.isObject()) << "The collect takes the super streak's introduction back.";
+    EXPECT_FALSE(holds(fresh["motd"], "super_streak_motd"));
+    EXPECT_TRUE(holds(fresh["motd"], "motd_daily_race")) << "Each feature keeps its own mark.";
+    EXPECT_FALSE(offered("super_streak_motd"));
+
+    const DataNode afterBet =
+        eventOf(client.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", 1000}})),
+            "motd_new_list");
+    ASSERT_TRUE(afterBet.isObject());
+    EXPECT_FALSE(holds(afterBet["motd"], "motd_daily_race"));
+    EXPECT_TRUE(
+        eventOf(client.act("motd_seen", DataNode::object({{"motd_key", "tournaments"}})), "motd_new_list").isNull())
+        << "A list goes out unasked only when it takes an introduction back.";
+}
+
 /// The stand-in of ./run, started and stopped again on one folder of accounts, its clock moved ahead between lives.
 class LiveCalendarTest : public StandInTest {
 public:

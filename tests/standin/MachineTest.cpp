@@ -945,6 +945,11 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
     EXPECT_EQ(textOf("orchard01", "WD"), "Stands in for every symbol but the bonus symbol.");
     EXPECT_EQ(textOf("gen44", "WD").substr(0, 27), "Stands in for every symbol.");
     EXPECT_EQ(textOf("lagoon01", "WD").substr(0, 61), "Stands in for every symbol but the bonus and scatter symbols.");
+    // A paying symbol has no text of its own, so the wild tells of the symbols that turn into it, in the base game
+    // and for good in free spins.
+    EXPECT_EQ(textOf("ani04", "WD"),
+        "Stands in for every symbol but the bonus symbol. Any spin can turn all of one other symbol into it. In free "
+        "spins, a symbol turned wild stays wild to their end.");
     EXPECT_EQ(textOf("carnival01", "BN"),
         "Land one on each of reels 1, 3 and 5 to start Carnival Wheel, Free Spins or Instant Prize.");
     // Four free spins of one kind are named once, and the landing that retriggers them is not said again, so that

@@ -62,6 +62,8 @@ void SceneTest::frames(int count)
             waitForNetwork();
         clock.advance(frameSeconds);
         m_engine->frame();
+        if (afterEachFrame)
+            afterEachFrame();
     }
 }
 

@@ -84,6 +84,8 @@ public:
     EngineOptions options;
     double frameSeconds = 1.0 / 60;
     bool waitsForNetwork = true;
+    /// Runs after each frame of frames(), for a test that paints the screen as a window would.
+    Delegate<void()> afterEachFrame;
 
 protected:
     /// For a fixture whose own members must outlive the engine.

@@ -1,6 +1,7 @@
 #include "games/pb01/Pb01.h"
 
 #include "bonus/BonusGameManager.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
@@ -15,9 +17,12 @@
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"
+#include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -27,6 +32,10 @@ namespace {
 
 constexpr int FEATURE_REEL_ID = 1;
 constexpr int PRE_WIN_SKIPPING_LINE_LENGTH = 4;
+/// Kept between the scroll and the reels' frame, and between it and the screen's edge.
+constexpr float SCROLL_EDGE_GAP_PIXELS = 4;
+/// A squarer screen shrinks the scroll no further than this, so that its symbol stays legible.
+constexpr float SCROLL_SMALLEST_SCALE = 0.3f;
 
 } // namespace
 
@@ -49,6 +58,71 @@ void Pb01::onCreate()
     showRandomFeatureSymbol();
     if (featureSymbolPayBox && featureSymbolPayboxSizer)
         featureSymbolPayBox->init(featureSymbolPayboxSizer);
+}
+
+void Pb01::update()
+{
+    SlotBaseGame::update();
+    fitScrollBesideTheReels();
+}
+
+void Pb01::onDestroy()
+{
+    if (const Held<SpinPanel> panel = SpinPanel::instance())
+        panel->keepRightSideInfoClearOf(std::nullopt);
+    SlotBaseGame::onDestroy();
+}
+
+void Pb01::fitScrollBesideTheReels()
+{
+    if (!scrollAnimator)
+        return;
+    const Ref<Transform> scroll = scrollAnimator->transform();
+    if (!scrollHome) {
+        scrollHome = scroll->localPosition();
+        scrollHomeScale = scroll->localScale();
+    }
+    // Measured at its own place and size each time, as the screen may have changed since.
+    scroll->setLocalPosition(*scrollHome);
+    scroll->setLocalScale(scrollHomeScale);
+    const Ref<SceneObject> rod = scroll->sceneObject()->find("Rod");
+    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    const std::optional<Bounds> hung = rod ? ThemedSidebarFit::screenRectOf(rod) : std::nullopt;
+    const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(scroll->sceneObject());
+    if (!reels || !hung || !pixelsPerUnit || *pixelsPerUnit <= 0 || hung->size.x <= 0)
+        return;
+    const float gap = SCROLL_EDGE_GAP_PIXELS;
+    const float left = reels->max().x + gap;
+    const float room = static_cast<float>(Screen::width()) - gap - left;
+    const float scale = std::clamp(room / hung->size.x, SCROLL_SMALLEST_SCALE, 1.0f);
+    scroll->setLocalScale(scrollHomeScale * scale);
+    // The rod keeps its height, and the scroll stands in the middle of the room.
+    if (const std::optional<Bounds> shrunk = ThemedSidebarFit::screenRectOf(rod)) {
+        const Vec3 goal(left + room / 2, hung->max().y - shrunk->size.y / 2, 0);
+        const Vec3 offset = (goal - shrunk->center) / *pixelsPerUnit;
+        scroll->setLocalPosition(*scrollHome + Vec3(offset.x, offset.y, 0));
+    }
+    if (const Held<SpinPanel> panel = SpinPanel::instance())
+        panel->keepRightSideInfoClearOf(scrollOnScreen());
+}
+
+std::optional<Bounds> Pb01::scrollOnScreen() const
+{
+    // What shows of it: the rod, the paper as far as it has rolled down, and the symbol on it while it shows. The
+    // sizer of the pay box is no part of the picture.
+    std::optional<Bounds> shown;
+    for (const char* part : {"Rod", "Paper", "Symbols"}) {
+        const Ref<SceneObject> piece = scrollAnimator ? scrollAnimator->sceneObject()->find(part) : nullptr;
+        const std::optional<Bounds> rect =
+            piece && piece->isActive() ? ThemedSidebarFit::screenRectOf(piece) : std::nullopt;
+        if (!rect)
+            continue;
+        if (shown)
+            shown->include(*rect);
+        else
+            shown = rect;
+    }
+    return shown;
 }
 
 Ref<Animator> Pb01::featureAnimator(Feature feature) const

@@ -121,8 +121,11 @@ void XPUI::checkEventStates()
 void XPUI::setState(State state)
 {
     const Ref<XPUIState> next = getXPUIState(state);
-    if (!next || next == currentState)
+    if (!next)
         return;
+    // A look that stays can still have a new clock behind it, as a charm restarted on the server's time at login.
+    if (next == currentState)
+        return next->refreshLabels();
     if (currentState)
         currentState->setActive(false, next);
     currentState = next;

@@ -112,6 +112,12 @@ bool XPUIState::isValid() const
     return state != XPUI::State::LEVEL_UP_BONUS || LevelUpBonus::isBonusActive();
 }
 
+void XPUIState::refreshLabels()
+{
+    setupLabels();
+    updateTimerLabels();
+}
+
 void XPUIState::setupLabels()
 {
     countdown = nullptr;

@@ -33,6 +33,9 @@ public:
     /// For a copy that fades its captions in by itself.
     void hideBarLabels();
 
+    /// Reads the captions and the clock that the second counts down again, for the look that is showing.
+    void refreshLabels();
+
     XPUI::State state = XPUI::State::DEFAULT;
     Ref<Sprite> xpMeter;
     Ref<RichText> levelLabel;

@@ -29,6 +29,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Screen.h"
 #include "platform/routines/RuxoAnimationWaits.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
@@ -459,6 +460,22 @@ void SpinPanel::keepLeftSideInfoClearOf(const std::optional<Bounds>& cover)
     // The upper row shows only beside a second one.
     if (hasDualSideInfo)
         upperLeftSideInfoDodge.keepClearOf(upperLeftSideInfoParent, cover, area);
+}
+
+void SpinPanel::keepRightSideInfoClearOf(const std::optional<Bounds>& cover)
+{
+    const Ref<OverlayTop> topBar = Overlay::instance() ? Overlay::instance()->top : nullptr;
+    const std::optional<float> bottom = screenYOf(topEdge);
+    const std::optional<float> top = topBar ? screenYOf(topBar->bottomEdge) : std::nullopt;
+    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    // The tags may stand anywhere right of the reels between the two bars.
+    const float screenRight = static_cast<float>(Screen::width());
+    const std::optional<Bounds> area = bottom && top
+        ? std::optional(Bounds::between({reels ? reels->max().x : screenRight, *bottom, 0}, {screenRight, *top, 0}))
+        : std::nullopt;
+    lowerRightSideInfoDodge.keepClearOf(lowerRightSideInfoParent, cover, area);
+    if (hasDualSideInfo)
+        upperRightSideInfoDodge.keepClearOf(upperRightSideInfoParent, cover, area);
 }
 
 void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,

@@ -102,6 +102,9 @@ public:
     /// screen makes it do, folds them where there is none, and puts them back once it leaves. `cover` is that strip's
     /// screen rectangle; none when there is none.
     void keepLeftSideInfoClearOf(const std::optional<Bounds>& cover);
+    /// The same for the tags at the right, while something that a machine hangs beside its last reel stands over
+    /// them.
+    void keepRightSideInfoClearOf(const std::optional<Bounds>& cover);
     Routine fadeOut(float fadeDur);
 
     void restoreAlpha() { fade.restore(sceneObject()); }
@@ -211,6 +214,8 @@ private:
     bool hasDualSideInfo = false;
     SideInfoDodge lowerLeftSideInfoDodge{SideInfoDodge::Way::Down};
     SideInfoDodge upperLeftSideInfoDodge{SideInfoDodge::Way::Up};
+    SideInfoDodge lowerRightSideInfoDodge{SideInfoDodge::Way::Down};
+    SideInfoDodge upperRightSideInfoDodge{SideInfoDodge::Way::Up};
 
     /// Counts presses in one direction, which picks their sound.
     int changeBetIterator = 0;

@@ -42,6 +42,11 @@ public:
 
     std::string symbolRole(const std::string& symbol) const override
     {
+        // The wild that the symbols turn into says so too, since a pay table shows no text for a paying symbol.
+        if (symbol == recipe["wild"].asString("WD")) {
+            return recipe["lasting"].asBool(false) ? "In free spins, a symbol turned wild stays wild to their end."
+                                                   : "Any spin can turn all of one other symbol into it.";
+        }
         if (!candidates(DataNode::array()).contains(symbol))
             return {};
         return recipe["lasting"].asBool(false) ? "It can turn wild for the rest of the free spins."
