@@ -66,11 +66,17 @@ Ref<SceneObject> Dialog::currentCloseControl() const
 {
     if (!currentDialog || isOpening || isClosing)
         return nullptr;
-    const Ref<SceneObject> control = currentDialog->sceneObject()->find("Sizer/Close");
-    if (!control || !control->isActive())
-        return nullptr;
-    const Ref<platform::TouchArea> area = control->component<platform::TouchArea>();
-    return area && area->isEnabled() ? control : nullptr;
+    // A game played in a dialog, such as a gift's picks, has no way out until its summary shows; that summary's close,
+    // or else its collect, is then the one.
+    for (const char* path : {"Sizer/Close", "Sizer/Summary/Close", "Sizer/Summary/Collect"}) {
+        const Ref<SceneObject> control = currentDialog->sceneObject()->find(path);
+        if (!control || !control->isActive())
+            continue;
+        const Ref<platform::TouchArea> area = control->component<platform::TouchArea>();
+        if (area && area->isEnabled())
+            return control;
+    }
+    return nullptr;
 }
 
 void Dialog::pressCurrentCloseControl()

@@ -112,7 +112,7 @@ private:
     /// The shroud swallows touches unless it is on its way to being clear.
     void fadeShroud(float alpha, float seconds);
     void discardDialogs();
-    /// The close control of the dialog on top, while a player could tap it.
+    /// The close control of the dialog on top, or of its summary, while a player could tap it.
     Ref<SceneObject> currentCloseControl() const;
     void pressCurrentCloseControl();
 

@@ -232,7 +232,8 @@ const OrderedMap<std::string, std::string>& keptOpenByEscape()
     static const OrderedMap<std::string, std::string> kept = {
         {"age_gate", "it has no close control and asks for an age"},
         {"age_young", "it has no close control and ends the game for a player too young"},
-        {"big_slice", "it has no close control and ends with its wheel's prize"},
+        {"big_slice",
+            "its picks and wheel have no way out; Escape waits for its summary, which it leaves as the close does"},
         {"charm_select", "it has no close control and waits for a charm to be chosen"},
         {"charm_won", "it has no close control and ends as the charm is collected"},
         {"collect_bonus_default", "it has no close control and ends as the bonus is collected"},
@@ -241,9 +242,9 @@ const OrderedMap<std::string, std::string>& keptOpenByEscape()
         {"ftue_game_select_dialog", "it has no close control and waits for a machine to be chosen"},
         {"super_streak_bonus",
             "it has no close control, and its back key continues only once its game has been played"},
-        {"mystery_gift", "it has no close control and ends with its picks"},
-        {"race_to_riches_game_carnival", "it has no close control and ends with its picks"},
-        {"race_to_riches_game_vault", "it has no close control and ends with its picks"},
+        {"mystery_gift", "its picks have no way out; Escape waits for its summary, which it leaves as the close does"},
+        {"race_to_riches_game_carnival", "its picks have no way out; Escape waits for its summary's collect"},
+        {"race_to_riches_game_vault", "its picks have no way out; Escape waits for its summary's collect"},
         {"reward_charm_dialog", "it has no close control and ends as the charm is collected"},
         {"reward_free_spin_dialog", "it has no close control and ends as the spins are taken"},
     };

@@ -230,6 +230,37 @@ TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
     Device::facts().memoryMegabytes = memory;
 }
 
+TEST_F(RaceToRichesPlayTest, EscapeCollectsThePickGamesSummaryOnceAndTheMapComesBack)
+{
+    serveRace();
+    startRace();
+    openMachine("orchard01");
+    for (int stop = 1; stop <= 2; ++stop) {
+        spinToTheNextStop();
+        waitForMap();
+        waitFor("the stop's coins", [] { return map()->closeButton->isEnabled(); }, 30);
+        tap("Sizer/Close");
+        waitFor("the map to close", [] { return !map(); });
+    }
+    spinToTheNextStop();
+    waitFor(
+        "the pick game",
+        [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
+    pressKey(KeyCode::Escape);
+    seconds(1);
+    EXPECT_EQ(Dialog::currentTypeKey(), "race_to_riches_game_vault") << "Escape left the picks";
+    playThePickGame();
+    waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
+    seconds(1);
+    const int64_t before = credits();
+    pressKey(KeyCode::Escape);
+    frames(2);
+    pressKey(KeyCode::Escape);
+    waitForMap();
+    EXPECT_GT(credits(), before);
+    EXPECT_EQ(credits(), server.credits());
+}
+
 TEST_F(RaceToRichesPlayTest, AMysteryGiftStopHidesTheMapPlaysTheGiftAndTheMapComesBackWithItsWin)
 {
     serveRace("vault",

@@ -107,6 +107,26 @@ TEST_F(BigSliceDialogTest, TheWinIsTheBetTimesTheWagerMultiplierTimesTheWheelsAn
     EXPECT_EQ(clientCredits(), before + 10'000);
 }
 
+TEST_F(BigSliceDialogTest, EscapeWaitsThroughThePicksAndLeavesTheSummaryOncePayingItsWin)
+{
+    enterMachine();
+    const int64_t before = clientCredits();
+    spinInto(BIG_SLICE_STOP);
+    pressKey(KeyCode::Escape);
+    seconds(1);
+    EXPECT_TRUE(isOpen()) << "Escape left the big slice's picks";
+    pickToTheSummary();
+    const int64_t won = bigSlice()->totalWin;
+    pressKey(KeyCode::Escape);
+    frames(2);
+    pressKey(KeyCode::Escape);
+    EXPECT_TRUE(runUntil([] { return !bigSlice(); }, 10)) << "Escape leaves the summary open";
+    waitFor("the machine", [] { return !Dialog::isShowing() && isMachineIdle(); });
+    EXPECT_EQ(clientCredits(), before - 1000 + won);
+    EXPECT_EQ(clientCredits(), server.credits());
+    expectNoCorrection();
+}
+
 TEST_F(BigSliceDialogTest, ThePickFacesShowWhatTheServersPicksHold)
 {
     enterMachine();

@@ -397,6 +397,35 @@ TEST_F(MysteryGiftDialogTest, ASecondCollectWhileTheSummaryGoesPaysNothingMore)
     expectCreditsAgree();
 }
 
+// The back key waits through the game screens, which have no way out, and on the summary pays and leaves as the
+// close does: a second press while the gift goes pays nothing more, and the player stays at the machine.
+TEST_F(MysteryGiftDialogTest, EscapeLeavesEachShapesSummaryOnceAsItsCloseDoes)
+{
+    enterGiftMachine(3000);
+    for (const int shape : {1, 3, 4}) {
+        SCOPED_TRACE(shape == 1 ? "a present" : shape == 3 ? "the wheel" : "the scratch card");
+        const int64_t before = clientCredits();
+        const Ref<MysteryGiftBaseDialog> dialog = spinForGift(shape);
+        pressKey(KeyCode::Escape);
+        seconds(1);
+        EXPECT_EQ(giftDialog(), dialog) << "Escape left the gift's game";
+        for (int step = 0; step < 80 && !isShown("Sizer/Summary/Close"); ++step)
+            playGiftStep(*this);
+        waitForSummary();
+        seconds(2);
+        const int64_t won = dialog->totalWin;
+        EXPECT_EQ(clientCredits(), before - 3000) << "Nothing is paid before the summary is left";
+        pressKey(KeyCode::Escape);
+        frames(2);
+        pressKey(KeyCode::Escape);
+        EXPECT_TRUE(runUntil([] { return !giftDialog(); }, 10)) << "Escape leaves the summary open";
+        waitUntilIdle();
+        EXPECT_TRUE(SlotBaseGame::instance()) << "The second Escape left the machine";
+        EXPECT_EQ(clientCredits() - before, won - 3000);
+        expectCreditsAgree();
+    }
+}
+
 TEST_F(MysteryGiftDialogTest, TheSummaryAmountBlinksFullyOnAndOff)
 {
     enterGiftMachine(3000);

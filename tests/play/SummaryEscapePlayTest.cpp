@@ -1,0 +1,59 @@
+#include "bonus/summary/BonusSummary.h"
+#include "dialogs/Dialog.h"
+#include "slots/games/SlotBaseGame.h"
+#include "tests/support/MachinePlayTest.h"
+
+namespace casino {
+
+namespace {
+
+struct Family {
+    const char* name;
+    const char* machine;
+    const char* bonus;
+};
+
+/// A bonus of each family, played to its summary by the harness, which is then left by the back key.
+class SummaryEscapePlayTest : public MachinePlayTest, public testing::WithParamInterface<Family> {
+public:
+    int summariesLeft = 0;
+
+protected:
+    static bool isSummary() { return Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE; }
+    bool showsOwnBonus() override { return isSummary() || MachinePlayTest::showsOwnBonus(); }
+    void playOwnBonus() override
+    {
+        if (!isSummary())
+            return MachinePlayTest::playOwnBonus();
+        const Ref<DialogBase> summary = Dialog::current();
+        // As a player would, once it shows what was won and its collect.
+        waitFor("the collect", [] { return isShown("Sizer/Collect") && !Dialog::isAnimating(); });
+        pressKey(KeyCode::Escape);
+        frames(2);
+        // A second press while the summary goes does nothing more.
+        pressKey(KeyCode::Escape);
+        EXPECT_TRUE(runUntil([&] { return !summary; }, 10)) << "Escape leaves the summary open";
+        ++summariesLeft;
+    }
+};
+
+TEST_P(SummaryEscapePlayTest, EscapeLeavesTheSummaryOnceAsItsCollectDoes)
+{
+    const Family& family = GetParam();
+    enter(family.machine);
+    server.force(family.machine, family.bonus);
+    tap("Go/Spin");
+    waitUntilIdle();
+    EXPECT_EQ(summariesLeft, 1);
+    EXPECT_TRUE(SlotBaseGame::instance()) << "The second Escape left the machine";
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SummaryEscapePlayTest,
+    testing::Values(Family{"free_spins", "orchard01", "orchard01_free_spins"}, Family{"wheel", "wow01", "wow01_wheel"},
+        Family{"pick", "t101", "t101_challenge"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+} // namespace casino
