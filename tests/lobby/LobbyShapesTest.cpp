@@ -230,7 +230,8 @@ TEST_F(LobbyShapesTest, EveryButtonOfTheLobbyAndTheVipRoomShowsInsideTheWindowAn
         }
     }
     EXPECT_GT(wells[WIDE_16_9.width], wells[SQUARE.width]) << "Up to 16:9 the top bar's meters grow with the window.";
-    EXPECT_EQ(wells[WIDE.width], wells[WIDE_16_9.width]) << "Past 16:9 the meters keep their width.";
+    EXPECT_GT(wells[WIDE.width], wells[WIDE_16_9.width])
+        << "Past 16:9 the meters go on growing, each by half the extra.";
 
     Screen::setSize(WIDE_16_9);
     frames(2);

@@ -52,7 +52,6 @@
 #include "ui/WidgetExt.h"
 #include "ui/touch/TouchInput.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace casino {
@@ -60,7 +59,6 @@ namespace casino {
 REGISTER_COMPONENT(OverlayTop, Component);
 
 static constexpr float referenceWidth = 2048;
-static constexpr float widestMetersAspect = 16.0f / 9.0f;
 
 // The overlay's own camera draws this layer, below the loading screen and the dialogs.
 static constexpr int shownLayer = 8;
@@ -186,11 +184,8 @@ void OverlayTop::adjustForResolution()
 {
     if (!didInitialize)
         return;
-    // Past 16:9 the meters keep the width they have there: on a far wider window they would otherwise run across it
-    // with a few digits at one end, and the room that is left opens beside the buy button, which stays in the middle
-    // while the other buttons keep to the corners.
-    const float width = std::min(WidgetExt::uiScreenWidth(), WidgetExt::uiScreenHeight() * widestMetersAspect);
-    const float extra = std::floor(scaleAdjust() * (width - referenceWidth) / 2);
+    // Each meter takes half of the width beyond the reference, however wide the window.
+    const float extra = std::floor(scaleAdjust() * (WidgetExt::uiScreenWidth() - referenceWidth) / 2);
     CommonTransform::setWidth(xpUI->xpMeterBG, defaultXpMeterWidth + extra);
     CommonTransform::setWidth(creditsMeterBG, defaultCreditsMeterWidth + extra);
 }
