@@ -59,6 +59,26 @@ public:
 
     static Held<RaceToRichesMapDialog> map() { return RaceToRichesMapDialog::instance(); }
 
+    /// Starts the race in orchard01 and plays its first two stops, whose coins are collected and the map closed, up
+    /// to the third: the pick game, open and ready for a pick.
+    void reachThePickGame()
+    {
+        serveRace();
+        startRace();
+        openMachine("orchard01");
+        for (int stop = 1; stop <= 2; ++stop) {
+            spinToTheNextStop();
+            waitForMap();
+            waitFor("the stop's coins", [] { return map()->closeButton->isEnabled(); }, 30);
+            tap("Sizer/Close");
+            waitFor("the map to close", [] { return !map(); });
+        }
+        spinToTheNextStop();
+        waitFor(
+            "the pick game",
+            [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
+    }
+
     /// Opens picks of the pick game until it shows its summary.
     void playThePickGame()
     {
@@ -207,20 +227,7 @@ TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
     // A slow device closes dialogs without their slide, so the pick game is gone the frame after its collect.
     const int memory = std::exchange(Device::facts().memoryMegabytes, 1024);
     ASSERT_TRUE(MobileUIUtil::isSlowDevice());
-    serveRace();
-    startRace();
-    openMachine("orchard01");
-    for (int stop = 1; stop <= 2; ++stop) {
-        spinToTheNextStop();
-        waitForMap();
-        waitFor("the stop's coins", [] { return map()->closeButton->isEnabled(); }, 30);
-        tap("Sizer/Close");
-        waitFor("the map to close", [] { return !map(); });
-    }
-    spinToTheNextStop();
-    waitFor(
-        "the pick game",
-        [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
+    reachThePickGame();
     playThePickGame();
     waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 60);
     tap("Sizer/Summary/Collect");
@@ -232,20 +239,7 @@ TEST_F(RaceToRichesPlayTest, OnASlowDeviceTheMapStillComesBackAfterThePickGame)
 
 TEST_F(RaceToRichesPlayTest, EscapeCollectsThePickGamesSummaryOnceAndTheMapComesBack)
 {
-    serveRace();
-    startRace();
-    openMachine("orchard01");
-    for (int stop = 1; stop <= 2; ++stop) {
-        spinToTheNextStop();
-        waitForMap();
-        waitFor("the stop's coins", [] { return map()->closeButton->isEnabled(); }, 30);
-        tap("Sizer/Close");
-        waitFor("the map to close", [] { return !map(); });
-    }
-    spinToTheNextStop();
-    waitFor(
-        "the pick game",
-        [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); }, 30);
+    reachThePickGame();
     pressKey(KeyCode::Escape);
     seconds(1);
     EXPECT_EQ(Dialog::currentTypeKey(), "race_to_riches_game_vault") << "Escape left the picks";
