@@ -201,6 +201,10 @@ void OverlayTop::clickLobbyButton()
     const bool wasInGame = static_cast<bool>(GameState::game());
     if (!Glb::isNothingHappening() || GameState::isMainLobby())
         return;
+    // Nothing happens in the machine, so its last spin is over; a transaction still open is that of a run of
+    // autospins that a dialog held, and it ends with the machine rather than overlap the next machine's first spin.
+    if (wasInGame)
+        Glb::endSpinTransaction();
     GameState::pop();
     if (wasInGame) {
         WidgetExt::disableAllMouseInput();

@@ -25,6 +25,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
+#include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
 
@@ -245,6 +246,30 @@ TEST_F(ThemedLobbyTest, AGoalOfSymbolsNamesItsKeyPartByPartAndKeepsItsArgumentsI
         EXPECT_EQ(objective.locString, test.key);
         EXPECT_EQ(objective.description, test.text);
     }
+}
+
+// The first mission is met at the tenth spin of its machine, in the middle of a run of autospins, and the PLAY of the
+// machine that it opens takes the player there at once: the spin that the run stopped at is over as its machine is
+// left, so the new machine's first spin starts afresh rather than overlap it.
+TEST_F(ThemedLobbyTest, PlayingTheMachineThatAMissionOpensDuringAutospinsLeavesNoSpinOpenBehind)
+{
+    startToLobby();
+    closeDialogs();
+    openMachine("candy01");
+    for (int count = 0; count < 9; ++count) {
+        server.force("candy01", "loss");
+        spin();
+    }
+    server.force("candy01", "loss");
+    startTenAutospins();
+    waitForDialog("game_unlocked_simple_zizu");
+    ASSERT_GT(SlotBaseGame::instance()->autoSpins(), 0) << "The run holds under the mission's dialogs.";
+    tap("Sizer/Play");
+    waitFor("the opened machine", [] { return GameState::gameKey() == "cove01" && isMachineIdle(); });
+    closeDialogs();
+    server.force("cove01", "loss");
+    spin();
+    EXPECT_EQ(timesLogged("Overlapping spin transaction"), 0);
 }
 
 TEST_F(ThemedLobbyTest, ThePortalSaysTheCampaignIsCompleteOnceItsLastMissionIsMet)
