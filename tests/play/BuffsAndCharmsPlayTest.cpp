@@ -140,6 +140,45 @@ TEST_F(BuffsAndCharmsPlayTest, AHeldCharmIsActivatedWithTheServerAndRunsOutOnIts
     expectCreditsAgree();
 }
 
+// A Double XP charm started while autospins run doubles the spins after it, as the server does: the spin before it
+// was earned once on both sides, so the experience shown stays the server's and no spin is taken for one made with a
+// stale multiplier.
+TEST_F(BuffsAndCharmsPlayTest, AnXPCharmStartedDuringAutospinsDoublesOnlyTheSpinsAfterItAsTheServerDoes)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}}})");
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    const auto spins = [this] {
+        int64_t count = 0;
+        server.withPlayer([&](standin::Player& player) {
+            count = player.state("slots").get("orchard01").get("spin_count").asLong();
+        });
+        return count;
+    };
+    const auto serverExperience = [this] {
+        int64_t experience = 0;
+        server.withPlayer([&](standin::Player& player) { experience = player.record.get("experience").asLong(); });
+        return experience;
+    };
+    startTenAutospins();
+    waitFor("the run's first spin", [&] { return spins() == 1; });
+    const Shared<InboxItem> item = heldCharm("xp_boost_2x");
+    ASSERT_TRUE(item);
+    Charm::activatingInboxItem = item;
+    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
+    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+    const int64_t before = spins();
+    waitFor("two more spins of the run", [&] { return spins() >= before + 2; });
+    SlotBaseGame::instance()->setAutoSpins(0);
+    waitUntilIdle();
+    settle();
+    EXPECT_EQ(SlotsPlayer::instance()->xp->amount, serverExperience());
+    EXPECT_EQ(timesLogged("Spin XP multiplier discrepency"), 0);
+    expectCreditsAgree();
+}
+
 // The experience bar counts the Double XP charm down on the server's clock: a charm taken a while ago and started
 // again by a later login, or by the login that connecting brings, shows the time that it has left, not a fresh hour.
 TEST_F(BuffsAndCharmsPlayTest, TheBarCountsARunningXPCharmDownFromWhatItHasLeftAfterEachLogin)
