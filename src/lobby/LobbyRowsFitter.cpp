@@ -3,6 +3,7 @@
 #include "dialogs/scrollers/ListScroller.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/WidgetExt.h"
 #include "ui/touch/SwipeArea.h"
@@ -20,6 +21,9 @@ namespace {
 /// The height of the screens that the lobbies' templates are laid out for, 4:3 and wider.
 constexpr float LAID_OUT_HEIGHT = 1536;
 
+/// How far the clip reaches up and to each side of the list: beyond any screen, so that it cuts only at the foot.
+constexpr float CLIP_REACH = 20000;
+
 } // namespace
 
 void LobbyRowsFitter::describe(Description<LobbyRowsFitter>& type)
@@ -28,7 +32,8 @@ void LobbyRowsFitter::describe(Description<LobbyRowsFitter>& type)
         .field("rowHeight", &LobbyRowsFitter::rowHeight)
         .field("headHeight", &LobbyRowsFitter::headHeight)
         .field("topRoom", &LobbyRowsFitter::topRoom)
-        .field("bottomRoom", &LobbyRowsFitter::bottomRoom);
+        .field("bottomRoom", &LobbyRowsFitter::bottomRoom)
+        .field("clip", &LobbyRowsFitter::clip);
 }
 
 void LobbyRowsFitter::onStart()
@@ -67,6 +72,20 @@ void LobbyRowsFitter::fit()
         // A drag anywhere between the bars moves the list, as it does on the screens it is laid out for.
         swipe.first.y = std::max(swipe.first.y, band);
         swipe.second.y = (bottomRoom - topRoom) / 2;
+    } else if (rows >= 1 && rows * rowHeight < templateHeight) {
+        // The window keeps its top and ends on the foot of its last whole row, where the clip then cuts the next.
+        const float top = std::floor(templateHeight / 2) + templateOffset.y;
+        height = rows * rowHeight;
+        offset.y = top - std::floor(height / 2);
+    }
+    if (clip) {
+        // The list's window, in the clip's own space: its top edge, less its height.
+        const Ref<Transform> list = scroller->transform();
+        const Vec3 top = list->parent() ? list->parent()->toWorld({offset.x, std::floor(height / 2) + offset.y, 0})
+                                        : Vec3{offset.x, std::floor(height / 2) + offset.y, 0};
+        const float foot = clip->transform()->toLocal(top).y - height;
+        clip->clipCenter = {0, foot + CLIP_REACH / 2};
+        clip->clipSize = {CLIP_REACH, CLIP_REACH};
     }
     if (scroller->swipeArea)
         std::tie(scroller->swipeArea->size, scroller->swipeArea->center) = swipe;

@@ -9,11 +9,15 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/Format.h"
 #include "platform/input/RawInput.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/PanelMeshRenderer.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/buttons/ClickMessage.h"
 #include "store/vip/VIPLobby.h"
 #include "tests/support/GameTest.h"
@@ -36,6 +40,15 @@ const PixelSize WIDE{1600, 600};
 std::string nameOf(PixelSize size)
 {
     return formatText("{0}x{1}", size.width, size.height);
+}
+
+Ref<Panel> nearestPanel(const Ref<SceneObject>& object)
+{
+    for (Ref<SceneObject> at = object; at; at = at->parent()) {
+        if (const Ref<Panel> panel = at->component<Panel>())
+            return panel;
+    }
+    return nullptr;
 }
 
 /// Overlapping by more than a pixel's rounding.
@@ -173,6 +186,37 @@ protected:
         return shown;
     }
 
+    /// A row shows whole above the bottom bar or not at all: no tile cut by the bar shows a part of itself above it.
+    static void expectNoTilePeeksAboveTheBottomBar(const Ref<ListScroller>& list, const Bars& bars)
+    {
+        for (const Shared<ListScrollerItem>& item : list->itemMap) {
+            if (!item->panel || !item->panel->isActive())
+                continue;
+            const Ref<SceneObject> body = item->panel->find("Body/Case");
+            const std::optional<Bounds> tile = screenAreaOf(body ? body : item->panel);
+            if (!tile || tile->min().y >= bars.bottomTop - 1 || tile->max().y <= bars.bottomTop + 1)
+                continue;
+            List<Ref<SceneObject>> parts;
+            for (const Ref<Widget>& widget : item->panel->componentsInChildren<Widget>())
+                parts.push_back(widget->sceneObject());
+            for (const Ref<MeshRenderer>& picture : item->panel->componentsInChildren<MeshRenderer>())
+                parts.push_back(picture->sceneObject());
+            for (const Ref<SceneObject>& part : parts) {
+                const std::optional<Bounds> area = screenAreaOf(part);
+                if (!area || area->max().y <= bars.bottomTop + 1 || area->size.x < 2)
+                    continue;
+                // A picture that no panel clips shows wherever it lies.
+                const Ref<MeshRenderer> picture = part->component<MeshRenderer>();
+                const Ref<Panel> panel = picture && !picture.as<PanelMeshRenderer>() ? nullptr : nearestPanel(part);
+                if (!panel || panel->shows(part->transform()->position())) {
+                    ADD_FAILURE() << part->path() << " shows above the bottom bar, though its tile runs "
+                                  << bars.bottomTop - tile->min().y << " px beneath it";
+                    break;
+                }
+            }
+        }
+    }
+
     /// At the list's start and at its end, every tile that shows can be played from where it stands.
     void expectAListLaidOut(const Ref<ListScroller>& list, const Ref<SceneObject>& bottomBar, const std::string& name)
     {
@@ -181,11 +225,13 @@ protected:
         frames(3);
         screenshot("lobby/shapes_" + name + "_start.png");
         EXPECT_GE(expectTheShownTilesButtonsClearOfTheBars(list, bars), 1) << "no whole row shows at the start";
+        expectNoTilePeeksAboveTheBottomBar(list, bars);
         list->setNormalizedScroll(0);
         list->refreshPanels();
         frames(3);
         screenshot("lobby/shapes_" + name + "_end.png");
         EXPECT_GE(expectTheShownTilesButtonsClearOfTheBars(list, bars), 1) << "no whole row shows at the end";
+        expectNoTilePeeksAboveTheBottomBar(list, bars);
         list->setNormalizedScroll(1);
         list->refreshPanels();
         frames(3);
