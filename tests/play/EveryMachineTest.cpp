@@ -213,7 +213,7 @@ TEST_P(EveryMachineTest, EachOfItsJackpotsIsAnnouncedByNameWithWhatTheServerPaid
         EXPECT_TRUE(showsText("YOU WON THE JACKPOT!"));
         if (jackpot->game->isMultiProgressive) {
             const int tier = jackpot->game->progressiveJackpots.indexOf(jackpot);
-            const char* sizes[] = {"Minor", "Major", "Grand"};
+            const char* sizes[] = {"Medium", "Large", "Grand"};
             for (int size = 0; size < 3; ++size) {
                 EXPECT_EQ(celebration->find(std::string("Sizes/") + sizes[size])->isActive(), size == tier)
                     << "The dialog names the tier " << sizes[size] << " where the jackpot is at " << tier;

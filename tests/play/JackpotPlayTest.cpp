@@ -5,11 +5,18 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "features/dailybonus/ProgressiveJackpotDialog.h"
+#include "features/dailybonus/ProgressiveJackpotDialogJXT.h"
 #include "features/dailybonus/ProgressiveSelectBetDialog.h"
+#include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LobbyGame.h"
+#include "lobby/options/LobbyOptionButtonMultiProgressiveJXT.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayJackpotMystery.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Screen.h"
@@ -137,27 +144,89 @@ TEST_F(JackpotPlayTest, AJackpotWonInASpinIsCelebratedOnceTheReelsStopAndPaidInF
         EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
 }
 
-// A machine of three jackpots names the one won by its size and its name, which agree, each on a line of its own.
-TEST_F(JackpotPlayTest, AJackpotOfThreeIsNamedClearOfTheHeader)
+// A machine of three jackpots names each one way wherever it shows: the words that its lobby tile turns through, the
+// captions above its reels and, in the dialog of a win, the size and the jackpot's own name, each on a line of its own.
+TEST_F(JackpotPlayTest, AJackpotOfThreeIsNamedOneWayOnItsTileAboveItsReelsAndInItsDialog)
 {
     startToLobby();
-    openMachine("million01");
+    closeDialogs();
+    const Shared<LobbyGame> game = LobbyGame::find("million01");
+    ASSERT_TRUE(game && game->isMultiProgressive && game->progressiveJackpots.count() == 3);
+    // Its tile heads the chooser of the first bet that the lobby opens for it.
+    ASSERT_EQ(game->askInitialBetOrTryLaunch(true), LobbyGame::LaunchResult::ASK_INITIAL_BET);
+    waitFor("the bets", [] { return isShown("Sizer/Bets/Bet 3"); });
+    const Ref<LobbyOptionButtonMultiProgressiveJXT> tile =
+        Dialog::current()->sceneObject()->componentInChildren<LobbyOptionButtonMultiProgressiveJXT>();
+    ASSERT_TRUE(tile);
+    // Its sign turns every two seconds to the next jackpot, from wherever it stood when the tile was found.
+    const auto shownWord = [&tile] {
+        for (const Ref<RichText>& side : tile->headerLabels) {
+            if (side->sceneObject()->isActive())
+                return toUpper(side->text());
+        }
+        return std::string();
+    };
+    List<std::string> seen{shownWord()};
+    while (seen.count() < 4) {
+        seconds(0.1f);
+        if (shownWord() != seen.back())
+            seen.push_back(shownWord());
+    }
+    List<std::string> words(3);
+    for (int first = 0; first < 3; ++first) {
+        bool agrees = true;
+        for (int step = 0; step < 3; ++step)
+            agrees =
+                agrees && toUpper(game->progressiveJackpots[(first + step) % 3]->name).ends_with(" " + seen[1 + step]);
+        if (agrees) {
+            for (int step = 0; step < 3; ++step)
+                words[(first + step) % 3] = seen[1 + step];
+        }
+    }
+    ASSERT_FALSE(words[0].empty()) << "The tile turns through " << seen[1] << ", " << seen[2] << " and " << seen[3]
+                                   << " for jackpots named " << game->progressiveJackpots[0]->name << ", "
+                                   << game->progressiveJackpots[1]->name << " and "
+                                   << game->progressiveJackpots[2]->name;
+
+    screenshot("jackpot_tycoon_tile.png");
+    tap("Sizer/Bets/Bet 2");
+    waitFor("the machine", [] { return GameState::gameKey() == "million01" && !Loading::isLoading(); });
     waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
+    // Above the reels, from the left, as the machine lists them.
+    List<std::pair<float, std::string>> captions;
+    for (const Ref<RichText>& caption :
+        Overlay::instance()->jackpotMystery->sceneObject()->find("Jackpot/Multi")->componentsInChildren<RichText>()) {
+        if (caption->sceneObject()->parent()->name() == "Multi")
+            captions.push_back({caption->transform()->localPosition().x, toUpper(caption->text())});
+    }
+    std::sort(captions.begin(), captions.end());
+    ASSERT_EQ(captions.count(), 3);
+    for (int tier = 0; tier < 3; ++tier)
+        EXPECT_EQ(captions[tier].second, words[tier]) << "above the reels";
+
     ProgressiveJackpotDialog::showDialog(JSON::parse(R"({"jackpot_key": "pjp_pool_7", "credits": 500687})"));
     waitFor("the celebration", isCelebrating);
     seconds(2.5);
-    screenshot("jackpot_won_minor.png");
-    const Ref<SceneObject> celebration = Dialog::current()->sceneObject()->find("Sizer/Celebration");
-    ASSERT_TRUE(celebration);
-    const auto textAt = [&](const char* path) { return celebration->find(path)->component<RichText>()->text(); };
-    EXPECT_EQ(textAt("Name"), "Tycoon Minor");
-    EXPECT_EQ(textAt("Sizes/Minor"), "MINOR");
-    EXPECT_FALSE(celebration->find("Sizes/Major")->isActive());
+    screenshot("jackpot_won_medium.png");
+    const Ref<ProgressiveJackpotDialogJXT> dialog =
+        Dialog::current()->sceneObject()->component<ProgressiveJackpotDialogJXT>();
+    ASSERT_TRUE(dialog);
+    const Ref<SceneObject> celebration = dialog->sceneObject()->find("Sizer/Celebration");
+    // The three sizes in the order of the machine's jackpots, the won one shown.
+    const List<Ref<SceneObject>> sizes = celebration->find("Sizes")->children();
+    ASSERT_EQ(sizes.count(), 3);
+    const auto textAt = [&](const Ref<SceneObject>& at) { return at->component<RichText>()->text(); };
+    EXPECT_EQ(textAt(celebration->find("Name")), game->progressiveJackpots[0]->name);
+    for (int tier = 0; tier < 3; ++tier) {
+        EXPECT_EQ(sizes[tier]->isActive(), tier == 0);
+        EXPECT_EQ(toUpper(textAt(sizes[tier])), words[tier]) << "in the dialog";
+    }
     // From the top down, each line clear of the next.
     List<Bounds> lines;
-    for (const char* path : {"Header/Label", "Sizes/Minor", "Name", "Amount/Label"}) {
-        const auto rect = ThemedSidebarFit::screenRectOf(celebration->find(path));
-        ASSERT_TRUE(rect) << path;
+    for (const Ref<SceneObject>& line :
+        {celebration->find("Header/Label"), sizes[0], celebration->find("Name"), celebration->find("Amount/Label")}) {
+        const auto rect = ThemedSidebarFit::screenRectOf(line);
+        ASSERT_TRUE(rect) << line->path();
         lines.push_back(*rect);
     }
     for (int above = 0; above + 1 < lines.count(); ++above)
