@@ -29,10 +29,40 @@ namespace {
 
 class ScatterBonusPlayTest : public MachineVisitTest {
 public:
-    static Ref<GenericScatterBonus> bonus()
+    /// The scatter pick of a machine whose pieces are icons, once they are laid out.
+    template <typename Game = GenericScatterBonus>
+    static Ref<Game> bonus()
     {
-        const auto game = ChallengeGame::instance().as<GenericScatterBonus>();
+        const auto game = ChallengeGame::instance().as<Game>();
         return game && !game->icons().empty() ? game : nullptr;
+    }
+
+    /// Spins the machine into its scatter pick of that many scatters, and hands over the pick once `shown` finds it.
+    template <typename Game>
+    Ref<Game> spinIntoThePick(const std::string& machine, int count, Ref<Game> (*shown)())
+    {
+        server.force(machine, machine + "_scatter_" + std::to_string(count));
+        tap("Go/Spin");
+        waitFor("the scatter pick", [shown] { return static_cast<bool>(shown()); });
+        return shown();
+    }
+
+    Ref<GenericScatterBonus> spinIntoThePick(const std::string& machine, int count)
+    {
+        return spinIntoThePick(machine, count, &bonus<GenericScatterBonus>);
+    }
+
+    /// Which of the revealed prizes each of the pieces shows, by its place, once all are turned: those not picked show,
+    /// in their order, every one but the prize won; the picked piece, which shows the won prize, has -1.
+    static List<int> revealedPrizeOf(const ScatterPrizes& prizes, int count, int picked)
+    {
+        List<int> shown;
+        for (int piece = 0, prize = 0; piece < count; ++piece) {
+            if (prize == prizes.wheelPick->winIndex)
+                ++prize;
+            shown.push_back(piece == picked ? -1 : prize++);
+        }
+        return shown;
     }
 
     static std::string amountOn(const Ref<ScatterBonusIcon>& icon) { return icon->winAmountTextStyler->label->text(); }
@@ -44,10 +74,7 @@ TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsTheP
     tap("Bet Up");
     for (const int count : {3, 4, 5}) {
         SCOPED_TRACE(count);
-        server.force("starfall01", "starfall01_scatter_" + std::to_string(count));
-        tap("Go/Spin");
-        waitFor("the scatter pick", [] { return static_cast<bool>(bonus()); });
-        const Ref<GenericScatterBonus> game = bonus();
+        const Ref<GenericScatterBonus> game = spinIntoThePick("starfall01", count);
         const List<ScatterObjectPanel>& panel = game->panelFor(count);
         ASSERT_EQ(game->icons().count(), count);
         for (int i = 0; i < count; ++i)
@@ -63,13 +90,11 @@ TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsTheP
         seconds(0.9);
         screenshot("scatter_" + std::to_string(count) + "_revealed.png");
         // The objects not picked show, in their order, every prize but the one won.
-        int prize = 0;
+        const List<int> revealed = revealedPrizeOf(prizes, count, picked);
         for (int i = 0; i < count; ++i) {
-            if (i == picked)
-                continue;
-            if (prize == prizes.wheelPick->winIndex)
-                ++prize;
-            EXPECT_EQ(amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[prize++]));
+            if (i != picked)
+                EXPECT_EQ(
+                    amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[revealed[i]]));
         }
 
         waitUntilIdle();
@@ -82,11 +107,8 @@ TEST_F(ScatterBonusPlayTest, EachCountOfScattersLaysOutItsOwnPanelAndRevealsTheP
 TEST_F(ScatterBonusPlayTest, ThePickedPrizeShowsAloneBeforeTheOthersAndTheSummaryFollowsThem)
 {
     enter("starfall01");
-    server.force("starfall01", "starfall01_scatter_4");
-    tap("Go/Spin");
-    waitFor("the scatter pick", [] { return static_cast<bool>(bonus()); });
+    const Ref<GenericScatterBonus> game = spinIntoThePick("starfall01", 4);
     seconds(1);
-    const Ref<GenericScatterBonus> game = bonus();
     const auto isCovered = [&](int icon) {
         return game->icons()[icon]->sceneObject()->find("Cover")->transform()->localScale().x > 0.5f;
     };
@@ -175,10 +197,7 @@ TEST_F(ScatterBonusPlayTest, TheAmountsOfAHighBetAreWrittenWholeAtOneSize)
     seconds(3);
     closeDialogs();
     tap("Bar/Max Bet");
-    server.force("starfall01", "starfall01_scatter_3");
-    tap("Go/Spin");
-    waitFor("the scatter pick", [] { return static_cast<bool>(bonus()); });
-    const Ref<GenericScatterBonus> game = bonus();
+    const Ref<GenericScatterBonus> game = spinIntoThePick("starfall01", 3);
     ASSERT_GE(CreditsEconomy::convertCredits(game->shownPrizes().wonCredits).size(), 9u);
     tap(game->icons()[1]->sceneObject());
     seconds(1.4);
@@ -196,12 +215,10 @@ TEST_F(ScatterBonusPlayTest, TheAmountsOfAHighBetAreWrittenWholeAtOneSize)
 TEST_F(ScatterBonusPlayTest, SixScattersUseTheFiveObjectPanel)
 {
     enter("starfall01");
-    server.force("starfall01", "starfall01_scatter_3");
-    tap("Go/Spin");
-    waitFor("the scatter pick", [] { return static_cast<bool>(bonus()); });
-    EXPECT_EQ(&bonus()->panelFor(6), &bonus()->panelFor(5));
-    EXPECT_NE(&bonus()->panelFor(4), &bonus()->panelFor(5));
-    EXPECT_NE(&bonus()->panelFor(3), &bonus()->panelFor(4));
+    const Ref<GenericScatterBonus> game = spinIntoThePick("starfall01", 3);
+    EXPECT_EQ(&game->panelFor(6), &game->panelFor(5));
+    EXPECT_NE(&game->panelFor(4), &game->panelFor(5));
+    EXPECT_NE(&game->panelFor(3), &game->panelFor(4));
     waitUntilIdle();
     expectCreditsAgree();
 }
@@ -217,14 +234,7 @@ TEST_F(ScatterBonusPlayTest, EachCountOfSnowScattersLaysItsPilesOnItsOwnPanelAnd
     enter("grandma01");
     for (const int count : {3, 5}) {
         SCOPED_TRACE(count);
-        server.force("grandma01", "grandma01_scatter_" + std::to_string(count));
-        tap("Go/Spin");
-        const auto piles = [] {
-            const auto game = ChallengeGame::instance().as<Grandma01ScatterBonus>();
-            return game && !game->icons().empty() ? game : nullptr;
-        };
-        waitFor("the snow piles", [&] { return static_cast<bool>(piles()); });
-        const Ref<Grandma01ScatterBonus> game = piles();
+        const Ref<Grandma01ScatterBonus> game = spinIntoThePick("grandma01", count, &bonus<Grandma01ScatterBonus>);
         ASSERT_EQ(game->icons().count(), count);
         for (int i = 0; i < count; ++i)
             EXPECT_TRUE(game->icons()[i]->sceneObject()->transform()->isWithin(game->panelFor(count)[i]->transform()));
@@ -241,14 +251,7 @@ TEST_F(ScatterBonusPlayTest, EachCountOfSnowScattersLaysItsPilesOnItsOwnPanelAnd
 TEST_F(ScatterBonusPlayTest, TheSnowPilesStopTheDogPantingAtThePickAndRevealTheRestInOrder)
 {
     enter("grandma01");
-    server.force("grandma01", "grandma01_scatter_4");
-    tap("Go/Spin");
-    const auto piles = [] {
-        const auto game = ChallengeGame::instance().as<Grandma01ScatterBonus>();
-        return game && !game->icons().empty() ? game : nullptr;
-    };
-    waitFor("the snow piles", [&] { return static_cast<bool>(piles()); });
-    const Ref<Grandma01ScatterBonus> game = piles();
+    const Ref<Grandma01ScatterBonus> game = spinIntoThePick("grandma01", 4, &bonus<Grandma01ScatterBonus>);
     ASSERT_EQ(game->icons().count(), 4);
     seconds(1);
     EXPECT_TRUE(game->isDogPanting());
@@ -260,12 +263,9 @@ TEST_F(ScatterBonusPlayTest, TheSnowPilesStopTheDogPantingAtThePickAndRevealTheR
     screenshot("scatter_snow_revealed.png");
     const ScatterPrizes& prizes = game->shownPrizes();
     EXPECT_EQ(amountOn(game->icons()[1]), CreditsEconomy::convertCredits(prizes.wonCredits));
-    int prize = 0;
-    for (const int i : {0, 2, 3}) {
-        if (prize == prizes.wheelPick->winIndex)
-            ++prize;
-        EXPECT_EQ(amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[prize++]));
-    }
+    const List<int> revealed = revealedPrizeOf(prizes, 4, 1);
+    for (const int i : {0, 2, 3})
+        EXPECT_EQ(amountOn(game->icons()[i]), CreditsEconomy::convertCredits(prizes.revealedCredits[revealed[i]]));
     waitUntilIdle();
     expectCreditsAgree();
 }
@@ -292,10 +292,7 @@ TEST_F(ScatterBonusPlayTest, TheLimoCardsDriveInForEachCountOfScattersThenShowWh
     enter("ruru02");
     for (const int count : {3, 4, 5}) {
         SCOPED_TRACE(count);
-        server.force("ruru02", "ruru02_scatter_" + std::to_string(count));
-        tap("Go/Spin");
-        waitFor("the limo cards", [] { return static_cast<bool>(limoBonus()); });
-        const Ref<RURU02ScatterBonus> game = limoBonus();
+        const Ref<RURU02ScatterBonus> game = spinIntoThePick("ruru02", count, &limoBonus);
         const List<Ref<SceneObject>>& anchors = game->panelFor(count);
         ASSERT_EQ(game->cards().count(), count);
         for (int i = 0; i < count; ++i)
@@ -320,17 +317,14 @@ TEST_F(ScatterBonusPlayTest, TheLimoCardsDriveInForEachCountOfScattersThenShowWh
         seconds(0.2 + 0.55 * (count - 1));
         screenshot("scatter_limo_" + std::to_string(count) + "_revealed.png");
         // The cards not picked show, in their order, every character but the one won, greyed.
-        int prize = 0;
+        const List<int> revealed = revealedPrizeOf(prizes, count, picked);
         for (int i = 0; i < count; ++i) {
             if (i == picked)
                 continue;
-            if (prize == prizes.wheelPick->winIndex)
-                ++prize;
             const RURU02ScatterBonus::ScatterBonusIcon& icon = game->icons()[i];
-            EXPECT_EQ(limoAmount(icon), CreditsEconomy::convertCredits(prizes.revealedCredits[prize]));
+            EXPECT_EQ(limoAmount(icon), CreditsEconomy::convertCredits(prizes.revealedCredits[revealed[i]]));
             EXPECT_EQ(icon.iconSprite->color(), Color::grey());
             EXPECT_EQ(icon.text->transform()->localScale(), icon.textShadow->transform()->localScale());
-            ++prize;
         }
         waitUntilIdle();
         expectCreditsAgree();
@@ -353,10 +347,7 @@ TEST_F(ScatterBonusPlayTest, TheBeardContestShowsThePanelThatTheBonusNameCountsA
     enter("bristle01");
     for (const int count : {3, 4, 5}) {
         SCOPED_TRACE(count);
-        server.force("bristle01", "bristle01_scatter_" + std::to_string(count));
-        tap("Go/Spin");
-        waitFor("the beards", [] { return static_cast<bool>(beardBonus()); });
-        const Ref<ScatterBonus> game = beardBonus();
+        const Ref<ScatterBonus> game = spinIntoThePick("bristle01", count, &beardBonus);
         ASSERT_EQ(game->heads().count(), count);
         for (const int faces : {3, 4, 5})
             EXPECT_EQ(game->panel(faces).sceneObject->isActive(), faces == count) << faces << " faces";
@@ -373,15 +364,13 @@ TEST_F(ScatterBonusPlayTest, TheBeardContestShowsThePanelThatTheBonusNameCountsA
         EXPECT_EQ(game->heads()[picked].beardSprite->spriteName(), prizes.currentWonSymbolName + "_icon_m");
         seconds(0.85 + 0.75 * (count - 1));
         screenshot("scatter_beard_" + std::to_string(count) + "_revealed.png");
-        int prize = 0;
+        const List<int> revealed = revealedPrizeOf(prizes, count, picked);
         for (int i = 1; i < count; ++i) {
-            if (prize == prizes.wheelPick->winIndex)
-                ++prize;
+            const int prize = revealed[i];
             const ScatterBonusHead& head = game->heads()[i];
             EXPECT_EQ(beardAmount(head), CreditsEconomy::convertCredits(prizes.revealedCredits[prize]));
             EXPECT_EQ(head.beardSprite->spriteName(), prizes.revealedNames[prize] + "_icon_m");
             EXPECT_EQ(head.beardSprite->color(), Color::grey());
-            ++prize;
         }
         waitUntilIdle();
         expectCreditsAgree();
@@ -391,10 +380,7 @@ TEST_F(ScatterBonusPlayTest, TheBeardContestShowsThePanelThatTheBonusNameCountsA
 TEST_F(ScatterBonusPlayTest, TheBeardPanelFollowsTheLastCountInTheNameAndSixScattersUseFiveFaces)
 {
     enter("bristle01");
-    server.force("bristle01", "bristle01_scatter_4");
-    tap("Go/Spin");
-    waitFor("the beards", [] { return static_cast<bool>(beardBonus()); });
-    const Ref<ScatterBonus> game = beardBonus();
+    const Ref<ScatterBonus> game = spinIntoThePick("bristle01", 4, &beardBonus);
     EXPECT_EQ(&game->panelNamed("bonus_3_5", 3), &game->panel(5));
     EXPECT_EQ(&game->panelNamed("bonus_5_4", 3), &game->panel(5));
     EXPECT_EQ(&game->panelNamed("bonus_4_3", 5), &game->panel(4));
