@@ -16,6 +16,8 @@
 #include "tests/slots/modules/MutationModuleTest.h"
 #include "ui/effects/motion/MoveObjectAlongPath.h"
 
+#include <limits>
+
 namespace casino {
 namespace {
 
@@ -52,6 +54,18 @@ public:
     {
         started = Time::gameTime();
         return game->StartCoroutine(std::move(routine));
+    }
+
+    /// Runs the routine to its end and gives the time after its start at which it called its continuation, which it
+    /// must do once: otherwise the test fails, and the answer is NaN, which is near no time at all.
+    float endOnceOf(const Shared<RuxoCoroutine>& running)
+    {
+        if (!runUntil([&] { return running->isFinished(); })) {
+            ADD_FAILURE() << "the routine never ended";
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        EXPECT_EQ(ends.count(), 1) << "the continuation runs once";
+        return ends.count() == 1 ? ends[0] : std::numeric_limits<float>::quiet_NaN();
     }
 
     Ref<SceneObject> inactive(const std::string& name)
@@ -139,9 +153,7 @@ TEST_F(SleighWildsTest, SleighsLeaveInGridOrderAndTheTriggerTurnsAtTheFirstCheck
     EXPECT_EQ(cell(1, 0), "TWWD");
     EXPECT_EQ(cell(4, 2), "TWWD");
     EXPECT_TRUE(ends.empty());
-    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_NEAR(ends[0], 4.3, 0.1) << "the continuation runs 0.5 s after the trigger turned";
+    EXPECT_NEAR(endOnceOf(running), 4.3, 0.1) << "the continuation runs 0.5 s after the trigger turned";
 }
 
 TEST_F(SleighWildsTest, TheContinuationRunsOnceWhateverTheTriggersInView)
@@ -184,9 +196,8 @@ TEST_F(SleighWildsTest, WithNoTriggerInViewTheSpinGoesOnWhenTheLastCellHasTurned
     spinTo({{"reel_stops", List<int>{0, 0, 0, 0, 0}}});
     loadMutations(R"([{"type": "trigger_replace_multi", "reel_2_position_1": "TWWD", "reel_3_position_0": "TWWD"}])");
     const auto running = start(Grandma01::doSleighWilds(game, sleighs(), noteEnd()));
-    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_NEAR(ends[0], 0.75 + 2.5, 0.1) << "the second sleigh left at 0.75 s and its cell turned 2.5 s later";
+    EXPECT_NEAR(endOnceOf(running), 0.75 + 2.5, 0.1)
+        << "the second sleigh left at 0.75 s and its cell turned 2.5 s later";
     EXPECT_EQ((Names{cell(2, 1), cell(3, 0)}), (Names{"TWWD", "TWWD"}));
 }
 
@@ -235,9 +246,7 @@ TEST_F(DiamondWildsTest, ACreditBonusShowsItsScattersFirstAndWithoutMutationsThe
         game->outcome->isCredit = isCredit;
         ends.clear();
         const auto running = start(Ruru02::doDiamondWilds(game, diamonds(), noteEnd(), inactive("Reveal")));
-        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-        ASSERT_EQ(ends.count(), 1);
-        EXPECT_NEAR(ends[0], isCredit ? 1.5 : 0, 0.1);
+        EXPECT_NEAR(endOnceOf(running), isCredit ? 1.5 : 0, 0.1);
         EXPECT_EQ(cell(1, 0), "TW");
     }
 }
@@ -270,9 +279,7 @@ TEST_F(DiamondWildsTest, DiamondsFlyOneAfterAnotherFromTheirSideAndTheTriggerTur
     seconds(4.9 - 3.35);
     EXPECT_FALSE(Ruru02::isFlyingInDiamonds);
     EXPECT_EQ(cell(1, 0), "TW");
-    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_NEAR(ends[0], 5.55, 0.15) << "a second after the flag cleared";
+    EXPECT_NEAR(endOnceOf(running), 5.55, 0.15) << "a second after the flag cleared";
     seconds(0.2);
     EXPECT_EQ(cell(1, 0), "TWWD");
 }
@@ -292,9 +299,7 @@ TEST_F(DiamondWildsTest, WithoutADiamondTheCellStillTurnsAndABrokenGridStillEnds
     expectError(TriggerGrid::BROKEN_BACKEND_ERROR);
     ends.clear();
     running = start(Ruru02::doDiamondWilds(game, diamonds(), noteEnd(), nullptr));
-    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_NEAR(ends[0], 0, 0.05) << "logged, and the spin goes on at once";
+    EXPECT_NEAR(endOnceOf(running), 0, 0.05) << "logged, and the spin goes on at once";
     EXPECT_FALSE(Ruru02::isFlyingInDiamonds);
     EXPECT_EQ(cell(1, 0), "TW");
 }
@@ -323,9 +328,7 @@ TEST_F(GenieWildsTest, CellsTurnHalfASecondApartThroughTheirSidesWhirlAndTheTrig
     EXPECT_EQ(cell(1, 0), "TW") << "the trigger waits for the last cell";
     seconds(0.5);
     EXPECT_EQ((Names{cell(3, 0), cell(1, 0)}), (Names{"TWWD", "TWWD"}));
-    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_NEAR(ends[0], 2.45, 0.1) << "a second after the last cell";
+    EXPECT_NEAR(endOnceOf(running), 2.45, 0.1) << "a second after the last cell";
 }
 
 TEST_F(GenieWildsTest, TheScatterStepAndABrokenGridBothEndTheSpinOnce)
@@ -347,9 +350,7 @@ TEST_F(GenieWildsTest, TheScatterStepAndABrokenGridBothEndTheSpinOnce)
             expectError(TriggerGrid::BROKEN_BACKEND_ERROR);
         ends.clear();
         const auto running = start(Duzurudu01::doDuzuruduWilds(game, {}, noteEnd(), nullptr));
-        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-        ASSERT_EQ(ends.count(), 1);
-        EXPECT_NEAR(ends[0], each.endsAt, 0.1);
+        EXPECT_NEAR(endOnceOf(running), each.endsAt, 0.1);
         EXPECT_EQ(cell(1, 0), "TW");
         EXPECT_FALSE(Duzurudu01::isFlyingInDiamonds);
     }
@@ -382,9 +383,7 @@ TEST_F(DragonFireTest, RowsBurnFromTheBottomAQuarterSecondApartAndOnlyTheLastTri
     seconds(0.55);
     EXPECT_EQ(cell(4, 2), "TWWD");
     EXPECT_FALSE(Wow06::isBreathingInFire) << "cleared after the fourth row's wait, at 2.25 s";
-    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_NEAR(ends[0], 2.75, 0.1) << "1.25 + 4 x 0.25 + 0.5";
+    EXPECT_NEAR(endOnceOf(running), 2.75, 0.1) << "1.25 + 4 x 0.25 + 0.5";
     EXPECT_EQ((Names{cell(1, 0), cell(3, 2)}), (Names{"TWLanding", "TWWD"})) << "the last trigger found turns";
 }
 
@@ -403,9 +402,7 @@ TEST_F(DragonFireTest, WithoutMutationsOrWithABrokenGridTheSpinGoesOnOnce)
             expectError(TriggerGrid::BROKEN_BACKEND_ERROR);
         ends.clear();
         const auto running = start(Wow06::doAnimationWilds(game, noteEnd(), nullptr, nullptr, nullptr));
-        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-        ASSERT_EQ(ends.count(), 1);
-        EXPECT_NEAR(ends[0], 0, 0.05);
+        EXPECT_NEAR(endOnceOf(running), 0, 0.05);
         EXPECT_EQ(cell(1, 0), "TW");
         EXPECT_FALSE(Wow06::isBreathingInFire);
     }
@@ -500,9 +497,7 @@ TEST_F(DuckWildsTest, WithoutADuckOrACellTheSequenceIsItsTwoWaits)
         const std::string before = cell(2, 0);
         const auto running = start(DuckDyn01::doDuckWilds(game, ducks(each.withTemplate), noteEnd()));
         EXPECT_EQ(cell(1, 0), "TWWD");
-        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-        ASSERT_EQ(ends.count(), 1);
-        EXPECT_NEAR(ends[0], 0.5, 0.1) << "each cell costs a frame at most";
+        EXPECT_NEAR(endOnceOf(running), 0.5, 0.1) << "each cell costs a frame at most";
         EXPECT_EQ(cell(2, 0), each.turned ? each.turned : before);
     }
 }
@@ -563,9 +558,7 @@ TEST_F(RhinoWildsTest, WithoutARhinoOrWithAnotherKindOfMutationOnlyTheTriggersTu
         ends.clear();
         const std::string before = cell(2, 0);
         const auto running = start(Ani02::doRhinoWilds(game, rhinos(each.withTemplate), noteEnd(), {}));
-        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-        ASSERT_EQ(ends.count(), 1);
-        EXPECT_NEAR(ends[0], 0.5, 0.1) << "each cell costs a frame at most";
+        EXPECT_NEAR(endOnceOf(running), 0.5, 0.1) << "each cell costs a frame at most";
         EXPECT_EQ(cell(2, 0), before);
         EXPECT_EQ(cell(1, 0), "TW-WD");
     }
@@ -612,9 +605,7 @@ TEST_F(BomberStrikeTest, BombsFallAQuarterSecondApartAndTheTriggersTurnOnlyOnceT
     EXPECT_EQ(Farrowyn01::s_freeBombAnimations.count(), 3) << "the bombs wait in the pool for the next strike";
     EXPECT_EQ(cell(1, 0), "TW") << "the triggers turn at their next look";
 
-    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_NEAR(ends[0], 2.25 + 0.25, 0.2);
+    EXPECT_NEAR(endOnceOf(running), 2.25 + 0.25, 0.2);
     ASSERT_TRUE(runUntil([&] { return cell(1, 0) == "TW-WD" && cell(3, 2) == "TW-WD"; }, 1.7));
 }
 
@@ -626,9 +617,7 @@ TEST_F(BomberStrikeTest, AStrikeWithoutCellsOrWithAnotherKindOfMutationStillEnds
         loadMutations(mutations);
         ends.clear();
         const auto running = start(Farrowyn01::doBomberStrikeWilds(game, noteEnd(), nullptr, nullptr));
-        ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-        ASSERT_EQ(ends.count(), 1);
-        EXPECT_NEAR(ends[0], 0.75 + 0.25, 0.1);
+        EXPECT_NEAR(endOnceOf(running), 0.75 + 0.25, 0.1);
         EXPECT_TRUE(Farrowyn01::s_playingBombAnimations.empty());
         ASSERT_TRUE(runUntil([&] { return cell(1, 0) == "TW-WD"; }, 1.7));
     }
@@ -679,9 +668,7 @@ TEST_F(SnowballWildsTest, WithoutASnowmanOnTheThirdReelTheCellsTurnAtOnceAndTheS
     const auto running = start(Lls07::doSnowballWilds(game, noteEnd(), inactive("Snowball")));
     EXPECT_EQ((Names{cell(0, 0), cell(4, 2)}), (Names{"TW", "TW"}));
     EXPECT_TRUE(Lls07::s_displayedSnowballs.empty());
-    ASSERT_TRUE(runUntil([&] { return running->isFinished(); }));
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_NEAR(ends[0], 0.25, 0.05);
+    EXPECT_NEAR(endOnceOf(running), 0.25, 0.05);
 }
 
 } // namespace
