@@ -62,8 +62,10 @@ public:
 /// A pick stage of three objects over three reels, hosted on bare free spins.
 class PickStageModulesTest : public ReelEngineTest {
 public:
+    /// The module on bare free spins, with what every wild drop has: its shrouds, its drop and landing effects and a
+    /// flash for each reel. The host stays inactive until the caller has given the module its pick objects.
     template <class Module>
-    Ref<Probe<Module>> attach()
+    Ref<Probe<Module>> attachDrop()
     {
         hostOn(Names(3, addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"})));
 
@@ -73,9 +75,17 @@ public:
         module->reelShroud = child("Reel Shroud");
         module->symbolEffectTemplate = child("Drop");
         module->symbolLandEffectTemplate = child("Land");
+        for (int reel = 0; reel < 3; ++reel)
+            module->reelFlashAnimators.push_back(child("Flash")->template addComponent<Animator>());
+        return module;
+    }
+
+    template <class Module>
+    Ref<Probe<Module>> attach()
+    {
+        const auto module = attachDrop<Module>();
         module->symbolLandEffectTemplate->template addComponent<Animator>();
         for (int index = 0; index < 3; ++index) {
-            module->reelFlashAnimators.push_back(child("Flash")->template addComponent<Animator>());
             const Ref<SceneObject> object = child("Pick" + std::to_string(index));
             const auto button = object->addComponent<PickGameButton>();
             button->animator = object->addComponent<Animator>();
@@ -426,19 +436,11 @@ class NewPickStageTest : public PickStageModulesTest {
 public:
     Ref<Probe<PickAndAddWildsToReelsNewModule>> attachNew()
     {
-        hostOn(Names(3, addStrip({"M1", "M2", "F5", "F6", "M1", "M2", "F5", "F6"})));
-
-        host->sceneObject()->setActive(false);
-        const auto module = host->sceneObject()->addComponent<Probe<PickAndAddWildsToReelsNewModule>>();
-        module->pickGameShroud = child("Pick Shroud");
-        module->reelShroud = child("Reel Shroud");
-        module->symbolEffectTemplate = child("Drop");
-        module->symbolLandEffectTemplate = child("Land");
+        const auto module = attachDrop<PickAndAddWildsToReelsNewModule>();
         module->miniPickemObj = child("Panel");
         module->miniPickemObj->addComponent<Animator>();
         module->wildsToAddAnimator = child("Banner")->addComponent<Animator>();
         for (int index = 0; index < 3; ++index) {
-            module->reelFlashAnimators.push_back(child("Flash")->addComponent<Animator>());
             const Ref<SceneObject> anchor = child("Anchor" + std::to_string(index));
             const Ref<SceneObject> object = SceneObject::create("Pick", anchor->transform());
             const auto pickem = object->addComponent<PickAndAddWildsToReelsNewPickem>();
