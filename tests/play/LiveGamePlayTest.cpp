@@ -22,7 +22,6 @@
 #include "lobby/options/LobbyOptionButtonLearnMore3D.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
-#include "platform/input/TouchArea.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "server/Server.h"
@@ -34,6 +33,7 @@
 #include "standin/core/World.h"
 #include "standin/features/Quests.h"
 #include "store/charms/Charm.h"
+#include "tests/features/quests/RacePicks.h"
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
@@ -377,12 +377,7 @@ public:
             quiet = 0;
             if (key == "race_to_riches_game_vault") {
                 for (int pick = 0; pick < 20 && !isShown("Sizer/Summary/Collect"); ++pick) {
-                    for (const Ref<Transform>& box : find("Sizer/Main/Grid")->transform()->children()) {
-                        if (box->sceneObject()->component<TouchArea>()->isEnabled()) {
-                            tapAt(screenPointOf(box->sceneObject()));
-                            break;
-                        }
-                    }
+                    tapAnOpenRacePick(*this);
                     seconds(2.5);
                 }
                 seconds(1);

@@ -12,7 +12,6 @@
 #include "features/quests/RaceToRichesMOTDDialog.h"
 #include "features/quests/RaceToRichesMapDialog.h"
 #include "features/quests/RaceToRichesMapNode.h"
-#include "platform/input/TouchArea.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
@@ -20,6 +19,7 @@
 #include "platform/widgets/Sprite.h"
 #include "server/Server.h"
 #include "services/identity/SocialMember.h"
+#include "tests/features/quests/RacePicks.h"
 #include "tests/features/quests/RaceTables.h"
 #include "tests/support/GameTest.h"
 
@@ -199,12 +199,7 @@ TEST_F(RaceToRichesMapTest, APickGameWithFewerEntriesThanPicksEndsWhenTheyRunOut
     waitFor(
         "the game", [] { return Dialog::currentTypeKey() == "race_to_riches_game_vault" && !Dialog::isAnimating(); });
     for (int i = 0; i < 3 && !isShown("Sizer/Summary"); ++i) {
-        for (const Ref<Transform>& pick : find("Sizer/Main/Grid")->transform()->children()) {
-            if (pick->sceneObject()->component<TouchArea>()->isEnabled()) {
-                tapAt(screenPointOf(pick->sceneObject()));
-                break;
-            }
-        }
+        tapAnOpenRacePick(*this);
         seconds(3);
     }
     waitFor("the summary", [] { return isShown("Sizer/Summary/Collect"); }, 20);

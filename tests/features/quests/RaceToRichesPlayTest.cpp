@@ -12,11 +12,11 @@
 #include "lobby/overlay/Overlay.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/Device.h"
-#include "platform/input/TouchArea.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "store/mysterygift/dialog/MysteryGiftBaseDialog.h"
+#include "tests/features/quests/RacePicks.h"
 #include "tests/features/quests/RaceTables.h"
 #include "tests/support/DialogPlayers.h"
 #include "tests/support/GameTest.h"
@@ -83,13 +83,7 @@ public:
     void playThePickGame()
     {
         while (!isShown("Sizer/Summary")) {
-            const Ref<Transform> grid = find("Sizer/Main/Grid")->transform();
-            for (const Ref<Transform>& pick : grid->children()) {
-                if (pick->sceneObject()->component<TouchArea>()->isEnabled()) {
-                    tapAt(screenPointOf(pick->sceneObject()));
-                    break;
-                }
-            }
+            tapAnOpenRacePick(*this);
             seconds(2.5);
         }
     }
