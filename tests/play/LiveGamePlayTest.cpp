@@ -338,6 +338,42 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
     EXPECT_TRUE(missing.empty()) << "A first visit did not meet: " << join(missing, ", ");
 }
 
+// This lobby shows no board of the day's race, so its message is how a player hears of it: a new player who has
+// collected the daily bonus and played a few spins, which entered them in the race already, meets it at the first
+// return to the lobby, once.
+TEST_F(LiveGamePlayTest, TheFirstReturnToTheLobbyIntroducesTheRaceThatTheFirstSpinsEntered)
+{
+    startToLobby();
+    closeDialogs();
+    waitFor("the daily bonus", [] {
+        const Held<DailyBonusButton> button = DailyBonusButton::instance();
+        return button && button->sceneObject()->find("Ready/Collect");
+    });
+    tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
+    seconds(3);
+    if (const Ref<SuperStreakBonusDialog> streak = Dialog::current().as<SuperStreakBonusDialog>())
+        waitFor("the streak's wheels and breakdown", [streak] { return streak->isReadyToClose; }, 120);
+    closeDialogs();
+    settle();
+    openMachine(firstMachine);
+    (void)dialogsThatOpen();
+    for (int spin = 0; spin < 3; ++spin)
+        spinALoss(firstMachine);
+    int64_t score = 0;
+    server.withPlayer([&](standin::Player& player) { score = player.state("daily_race").get("score").asLong(); });
+    ASSERT_GT(score, 0) << "The spins count in the day's race.";
+
+    returnToLobby();
+    const List<std::string> back = dialogsThatOpen();
+    EXPECT_TRUE(back.contains("daily_race_motd")) << "first return: " << join(back, ", ");
+    restart();
+    openMachine(firstMachine);
+    spinALoss(firstMachine);
+    returnToLobby();
+    const List<std::string> later = dialogsThatOpen();
+    EXPECT_FALSE(later.contains("daily_race_motd")) << "second visit's return: " << join(later, ", ");
+}
+
 /// What a dialog that a spin opens rewards, so that the dialogs of one reward (a level and the machine it opens, a
 /// path's challenge and its board) count once.
 std::string rewardOf(const std::string& dialog)

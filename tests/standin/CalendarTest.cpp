@@ -99,8 +99,8 @@ TEST_F(StandInTest, OffersAnEventsMessageOfTheDayOnlyWhileTheEventRuns)
 }
 
 // A feature's introduction comes at the first return to the lobby, and a new player has often collected the daily
-// bonus or bet in the race by then: once they have, it would explain what they have already done. The client holds
-// the list of its login until it asks again, so the reply that marks the player's part brings a fresh one.
+// bonus by then: once they have, it would explain what they have already done. The client holds the list of its
+// login until it asks again, so the reply that marks the player's part brings a fresh one.
 TEST_F(StandInTest, OffersAFeaturesIntroductionOnlyUntilThePlayerHasTakenPartInIt)
 {
     const auto holds = [](const DataNode& list, const std::string& key) {
@@ -122,11 +122,13 @@ TEST_F(StandInTest, OffersAFeaturesIntroductionOnlyUntilThePlayerHasTakenPartInI
     EXPECT_TRUE(holds(fresh["motd"], "motd_daily_race")) << "Each feature keeps its own mark.";
     EXPECT_FALSE(offered("super_streak_motd"));
 
+    // The lobby has no board of the race, so its message is how the player hears of it: the bet that entered them
+    // takes nothing back.
     const DataNode afterBet =
         eventOf(client.act("slots_spin15", DataNode::object({{"game", "orchard01"}, {"flat_wager_amount", 1000}})),
             "motd_new_list");
-    ASSERT_TRUE(afterBet.isObject());
-    EXPECT_FALSE(holds(afterBet["motd"], "motd_daily_race"));
+    EXPECT_TRUE(afterBet.isNull());
+    EXPECT_TRUE(offered("motd_daily_race"));
     EXPECT_TRUE(
         eventOf(client.act("motd_seen", DataNode::object({{"motd_key", "tournaments"}})), "motd_new_list").isNull())
         << "A list goes out unasked only when it takes an introduction back.";
