@@ -27,6 +27,8 @@
 #include "tests/support/GameTest.h"
 #include "ui/text/SdfTextExtensionFunctions.h"
 
+#include <cmath>
+
 namespace casino {
 
 namespace {
@@ -144,6 +146,9 @@ TEST(CarouselNamesTest, OnlyRelativeNamesThatStayInTheirFolderBecomePaths)
 }
 
 class CarouselPlayTest : public GameTest {
+public:
+    using GameTest::GameTest;
+
 protected:
     static Held<LobbyCarousel> carousel() { return LobbyCarousel::instance(); }
     static int position() { return carousel()->pageScroller->scrollPos(); }
@@ -273,6 +278,34 @@ TEST_F(CarouselPlayTest, AHappyHourThatEndsDuringAVisitToAMachineIsGoneFromTheLo
     seconds(1);
     EXPECT_FALSE(CarouselData::findActiveByAction("happy_hour_sale"));
     EXPECT_TRUE(CarouselData::findInactiveByAction("happy_hour_sale"));
+    EXPECT_EQ(timesLogged("Should not be showing"), 0);
+}
+
+// The turn of the day is also the turn of an hour: the happy hour that the login brought at 23:59 has ended by the
+// player's return at 00:01, and the lobby comes back without its slide and without a word of it.
+class CarouselLiveTest : public CarouselPlayTest {
+public:
+    CarouselLiveTest()
+        : CarouselPlayTest(Tables::Live)
+    {
+    }
+};
+
+TEST_F(CarouselLiveTest, TheHappyHourAtMidnightLeavesTheLobbyQuietly)
+{
+    const auto toMidnight = static_cast<int64_t>(86400 - std::fmod(unixStart, 86400));
+    clock.advance(static_cast<double>(toMidnight - 60));
+    server.advanceClock(toMidnight - 60);
+    reachCarousel();
+    ASSERT_TRUE(CarouselData::findActiveByAction("happy_hour_sale")) << "The hour's deal came with the login.";
+    openMachine("orchard01");
+    clock.advance(120);
+    server.advanceClock(120);
+    seconds(2);
+    returnToLobby();
+    closeDialogs();
+    seconds(1);
+    EXPECT_FALSE(CarouselData::findActiveByAction("happy_hour_sale"));
     EXPECT_EQ(timesLogged("Should not be showing"), 0);
 }
 
