@@ -1,8 +1,7 @@
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
+#include "tests/standin/SpinWins.h"
 #include "tests/standin/WireClient.h"
-
-#include <algorithm>
 
 namespace standin {
 
@@ -16,18 +15,9 @@ protected:
         Round round{.dice = world.dice, .memory = memory};
         machine.force(round, "free_spins");
         const Spin spin = machine.play(round);
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        EXPECT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        EXPECT_TRUE(bonus);
         return {bonus->bonus["outcomes"].items(), bonus->bonusCredits};
-    }
-
-    static const DataNode* mutationOf(const DataNode& freeSpin, const std::string& type)
-    {
-        for (const DataNode& mutation : freeSpin["mutations"].items()) {
-            if (mutation["type"].asString() == type)
-                return &mutation;
-        }
-        return nullptr;
     }
 
     World world{options().contentFolder, "", 1, options().clock};

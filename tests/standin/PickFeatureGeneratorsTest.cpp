@@ -1,9 +1,9 @@
 #include "standin/core/Content.h"
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
+#include "tests/standin/SpinWins.h"
 #include "tests/standin/WireClient.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -42,8 +42,8 @@ TEST_F(PickFeatureGeneratorsTest, EachBasketPaysItsCardOnceAsTheClientAddsItUp)
         Round round{.dice = world.dice, .memory = memory};
         machine.force(round, "free_spins");
         const Spin spin = machine.play(round);
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
 
         // The client: a credit card is paid as it is listed, spins are added, and a multiplier step lifts every win
         // from the spin that won it, over the bet's own multiplier.
@@ -106,8 +106,8 @@ TEST_F(PickFeatureGeneratorsTest, TheWateringHolePaysEachPickAtTheMultiplierTheC
         Round round{.dice = world.dice, .memory = memory};
         machine.force(round, "ani04_challenge");
         const Spin spin = machine.play(round);
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
         const DataNode& board = bonus->bonus["outcomes"][0];
 
         // The client: the k-th pick that pays is paid k times over, and a lion adds its own credits and ends.
@@ -141,8 +141,8 @@ TEST_F(PickFeatureGeneratorsTest, TheHandPickLocksTheMiddleReelAndEachLaterSpinM
         Round round{.dice = world.dice, .memory = memory};
         machine.force(round, "free_spins");
         const Spin spin = machine.play(round);
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
         const List<DataNode>& spins = bonus->bonus["outcomes"].items();
         ASSERT_FALSE(spins.empty());
 

@@ -1,5 +1,6 @@
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
+#include "tests/standin/SpinWins.h"
 #include "tests/standin/WireClient.h"
 
 #include <algorithm>
@@ -63,8 +64,8 @@ TEST_F(ProgressiveWheelTest, AForcedPowIsFoundAmongAllTheBoardsPicksAndPaysThePi
         Round round{.dice = world.dice, .memory = memory};
         machine.force(round, "com02_common_progressive_t1");
         const Spin spin = machine.play(round);
-        const auto won = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(won, spin.wins.end());
+        const Win* won = bonusWinOf(spin);
+        ASSERT_TRUE(won);
         ASSERT_EQ(won->bonus["bonus_game"].asString(), "com_common");
         const DataNode& board = won->bonus["outcomes"][0]["outcomes"][0];
         const std::string name = board["bonus_game"].asString();

@@ -1,6 +1,7 @@
 #include "standin/core/Content.h"
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
+#include "tests/standin/SpinWins.h"
 #include "tests/standin/WireClient.h"
 
 #include <algorithm>
@@ -138,8 +139,8 @@ TEST_F(ReelFeatureGeneratorsTest, MarkedCellsDoubleTheWinsOfTheirDropAsTheClient
     int marked = 0;
     for (int run = 0; run < 20; ++run) {
         const Spin spin = playForced("com06", "com06_freespin");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
         // The free spins stand behind the knife thrower's portal.
         const DataNode& freeSpins = bonus->bonus["outcomes"][0]["outcomes"][0];
         ASSERT_EQ(freeSpins["bonus_game"].asString(), "com06_freespin");
@@ -177,8 +178,8 @@ TEST_F(ReelFeatureGeneratorsTest, LastingMarksAreToldFromTheBottomRowAndPaidAsTh
     int marked = 0;
     for (int run = 0; run < 30; ++run) {
         const Spin spin = playForced("qorvex01", "free_spins");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
 
         int64_t total = 0;
         for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
@@ -491,8 +492,8 @@ TEST_F(ReelFeatureGeneratorsTest, StickyWildsPayTheirCreditsSpinsAndMultiplierAs
     int bears = 0;
     for (int run = 0; run < 20; ++run) {
         const Spin spin = playForced("hive01", "free_spins");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
 
         int64_t total = 0;
         int64_t multiplier = 1;
@@ -651,8 +652,8 @@ TEST_F(ReelFeatureGeneratorsTest, SlidingWildsEachMoveWithinTheirReelToACellOfTh
     int slides = 0;
     for (int run = 0; run < 20; ++run) {
         const Spin spin = playForced("tide01", "free_spins");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
         List<std::pair<int, int>> stuck;
         int added = 0;
         const List<DataNode>& spins = bonus->bonus["outcomes"].items();
@@ -699,8 +700,8 @@ TEST_F(ReelFeatureGeneratorsTest, FlamesOnTheLastReelAddTheSpinsThatTheRunPlays)
     int added = 0;
     for (int run = 0; run < 20; ++run) {
         const Spin spin = playForced("hot01", "free_spins");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
         int spins = 0;
         List<std::pair<int, int>> locked;
         for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
@@ -1052,8 +1053,8 @@ TEST_F(ReelFeatureGeneratorsTest, LinkedFreeSpinReelsStopTogetherOnTheirOwnStrip
     std::map<int, int> counts;
     for (int run = 0; run < 6; ++run) {
         const Spin spin = playForced("locks01", "free_spins");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
         for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
             const List<DataNode>& linked = freeSpin["linked_reels"].items();
             if (linked.empty()) {
@@ -1180,8 +1181,8 @@ TEST_F(ReelFeatureGeneratorsTest, AClimbingMultiplierLiftsEachWinInARowAndCostsN
     int tops = 0;
     for (int run = 0; run < 30; ++run) {
         const Spin spin = playForced("gen07", "free_spins");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
 
         // Counted as the client counts, from whether each spin has sub-outcomes.
         const List<int64_t> ladder = {1, 2, 3};
@@ -1223,8 +1224,8 @@ TEST_F(ReelFeatureGeneratorsTest, CometTrailsCountEachTriggerInViewUpToTheMarker
     int conversions = 0;
     for (int run = 0; run < 40; ++run) {
         const Spin spin = playForced("comet01", "free_spins");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
         std::array<int, 5> counts{};
         for (const DataNode& freeSpin : bonus->bonus["outcomes"].items()) {
             // What a reel shows is the stop and the two places above it, as the client reads them.
@@ -1272,8 +1273,8 @@ TEST_F(ReelFeatureGeneratorsTest, PickedWildsLandInViewStayOnTheirStripsForTheRu
     int shortened = 0;
     for (int run = 0; run < 20; ++run) {
         const Spin spin = playForced("moon01", "free_spins");
-        const auto bonus = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(bonus, spin.wins.end());
+        const Win* bonus = bonusWinOf(spin);
+        ASSERT_TRUE(bonus);
         const List<DataNode>& spins = bonus->bonus["outcomes"].items();
         List<List<int>> wilds(5);
         for (int index = 0; index < spins.count(); ++index) {

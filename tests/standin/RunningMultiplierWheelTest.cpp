@@ -1,8 +1,7 @@
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
+#include "tests/standin/SpinWins.h"
 #include "tests/standin/WireClient.h"
-
-#include <algorithm>
 
 namespace standin {
 
@@ -34,8 +33,8 @@ TEST_F(RunningMultiplierWheelTest, TheCitysCreditsArePaidAtOnePlusTheMultipliers
         Round round{.dice = world.dice, .memory = memory};
         machine.force(round, "wow_atg");
         const Spin spin = machine.play(round);
-        const auto won = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(won, spin.wins.end());
+        const Win* won = bonusWinOf(spin);
+        ASSERT_TRUE(won);
         // Every lit pointer wins its slice of the portal; the one that leads on holds the trip.
         int64_t outer = 0;
         const DataNode* trip = nullptr;

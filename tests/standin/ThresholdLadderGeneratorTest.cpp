@@ -1,8 +1,7 @@
 #include "standin/core/World.h"
 #include "standin/slots/Machine.h"
+#include "tests/standin/SpinWins.h"
 #include "tests/standin/WireClient.h"
-
-#include <algorithm>
 
 namespace standin {
 
@@ -31,8 +30,8 @@ TEST_F(ThresholdLadderGeneratorTest, RoundsGoOnWhileTheirPicksReachTheTargetAndT
         Round round{.dice = world.dice, .memory = memory};
         machine.force(round, "oz_ybr");
         const Spin spin = machine.play(round);
-        const auto won = std::ranges::find_if(spin.wins, [](const Win& win) { return !win.bonus.isNull(); });
-        ASSERT_NE(won, spin.wins.end());
+        const Win* won = bonusWinOf(spin);
+        ASSERT_TRUE(won);
         const DataNode& climb = won->bonus["outcomes"][0];
         const List<DataNode>& picked = climb["cards_picked"].items();
         const int reached = climb["win_round"].asInt();
