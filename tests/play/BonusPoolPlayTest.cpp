@@ -1,4 +1,3 @@
-#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusPool.h"
 #include "bonus/pools/BonusPoolItem.h"
@@ -19,6 +18,7 @@
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 namespace {
@@ -97,10 +97,7 @@ TEST_F(BonusPoolPlayTest, AMultiplierAddsItsDifferenceAndAWildTurnsTheCellsThatT
 TEST_F(BonusPoolPlayTest, TheShareOfferAfterABigWinNamesTheWholeWinOfTheSpin)
 {
     // A player signed in through the social network is offered to share a big win.
-    launch();
-    waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
-    tap("Login Panel/Connect");
-    reachLobby();
+    logInThroughTheNetwork(*this);
     closeDialogs();
     openMachine("hol02");
     waitUntilIdle();

@@ -1,5 +1,4 @@
 #include "app/Glb.h"
-#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
@@ -20,6 +19,7 @@
 #include "store/rewards/Gifts.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Layering.h"
+#include "tests/support/NetworkLogin.h"
 #include "tests/support/ScreenRows.h"
 
 #include <gmock/gmock.h>
@@ -34,10 +34,7 @@ class FriendSelectorPlayTest : public GameTest {
 public:
     void connectToLobby()
     {
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
-        tap("Login Panel/Connect");
-        reachLobby();
+        logInThroughTheNetwork(*this);
         waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
         closeDialogs();
     }

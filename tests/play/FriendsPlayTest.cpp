@@ -1,5 +1,4 @@
 #include "app/Glb.h"
-#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FacebookMember.h"
@@ -20,6 +19,7 @@
 #include "store/buffs/BuffDef.h"
 #include "store/charms/Charm.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 
@@ -29,10 +29,7 @@ class FriendsPlayTest : public GameTest {
 public:
     void connectToLobby()
     {
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
-        tap("Login Panel/Connect");
-        reachLobby();
+        logInThroughTheNetwork(*this);
         waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
         closeDialogs();
     }

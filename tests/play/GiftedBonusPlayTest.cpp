@@ -32,6 +32,7 @@
 #include "tests/play/BasketPicks.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/NetworkLogin.h"
 
 #include <algorithm>
 #include <functional>
@@ -78,10 +79,7 @@ public:
 
     void connectToLobby()
     {
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel"); });
-        tap("Login Panel/Connect");
-        reachLobby();
+        logInThroughTheNetwork(*this);
         waitFor("the friend's bonus game", [] { return SocialMember::isFriendsPopulated && giftedBonus(); });
         closeDialogs();
     }

@@ -14,6 +14,7 @@
 #include "standin/features/Inbox.h"
 #include "store/rewards/InviteRewards.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 #include <algorithm>
 
@@ -30,10 +31,7 @@ public:
         if (isInExperiment)
             server.overrideTables(
                 DataNode::parse(R"({"login": {"irka": {"incentivized_invite_lite": {"enabled": "true"}}}})"));
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel"); });
-        tap("Login Panel/Connect");
-        reachLobby();
+        logInThroughTheNetwork(*this);
         waitFor("the friends' gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
         const std::string friendQid = SocialMember::friendPlayers[0]->qId;
         server.withPlayer([&](standin::Player& player) {

@@ -29,6 +29,7 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 
@@ -40,11 +41,7 @@ public:
 
     void connectToLobby()
     {
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel"); });
-        tap("Login Panel/Connect");
-        reachLobby();
-        ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+        logInThroughTheNetwork(*this);
         waitFor("the friends' gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
         closeDialogs();
     }

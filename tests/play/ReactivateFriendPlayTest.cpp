@@ -1,4 +1,3 @@
-#include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -16,6 +15,7 @@
 #include "services/identity/SocialMember.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 
@@ -28,10 +28,7 @@ class ReactivateFriendPlayTest : public GameTest {
 public:
     void connectToLobby()
     {
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
-        tap("Login Panel/Connect");
-        reachLobby();
+        logInThroughTheNetwork(*this);
         waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
         // The bonus for connecting comes first.
         waitForDialog("generic_reward_grant");

@@ -15,6 +15,7 @@
 #include "services/startup/InitializationManager.h"
 #include "store/EconomyManager.h"
 #include "tests/store/EconomyGameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 namespace {
@@ -116,12 +117,8 @@ TEST_F(EconomyStorageGameTest, ARestartKeepsBalancesCatalogQueuedPurchasesRecord
 
 TEST_F(EconomyStorageGameTest, ALoginAsSomeoneElseEmptiesEveryStoreButTheUsedIdsAndTheGameConfig)
 {
-    launch();
-    waitFor("the login screen", [] { return isShown("Login Panel") && !Loading::isLoading(); });
-    tap("Login Panel/Connect");
-    reachLobby();
+    logInThroughTheNetwork(*this);
     closeDialogs();
-    ASSERT_TRUE(SlotsPlayer::isFacebookUser());
     const std::string first = SlotsPlayer::instance()->socialMember->qId;
     switchOn();
     const std::string granted = grant(50, "daily-bonus-1");

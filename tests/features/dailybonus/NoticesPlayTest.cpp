@@ -28,6 +28,7 @@
 #include "store/buffs/BuffType.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 #include "ui/WidgetExt.h"
 
 namespace casino {
@@ -191,10 +192,7 @@ TEST_F(NoticesPlayTest, TheMVLMessageOutsideItsLobbyShowsNoButtonCopy)
 
 TEST_F(NoticesPlayTest, ASocialPlayersBigWinOffersTheShareAndClosingAsksForARatingOnce)
 {
-    launch();
-    waitFor("the login screen", [] { return isShown("Login Panel"); });
-    tap("Login Panel/Connect");
-    reachLobby();
+    logInThroughTheNetwork(*this);
     closeDialogs();
     openMachine("orchard01");
     server.force("orchard01", "big_win");

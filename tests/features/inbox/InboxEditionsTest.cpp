@@ -16,6 +16,7 @@
 #include "store/rewards/InviteRewards.h"
 #include "store/sales/SubscriptionManager.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NetworkLogin.h"
 
 namespace casino {
 namespace {
@@ -25,11 +26,7 @@ public:
     void connectToLobby(const std::string& tables = "{}")
     {
         server.overrideTables(DataNode::parse(tables));
-        launch();
-        waitFor("the login screen", [] { return isShown("Login Panel"); });
-        tap("Login Panel/Connect");
-        reachLobby();
-        ASSERT_TRUE(SlotsPlayer::isFacebookUser());
+        logInThroughTheNetwork(*this);
         waitFor("the friends' gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
         closeDialogs();
     }
