@@ -1,7 +1,10 @@
 #include "dialogs/Dialog.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/gen08/Gen08.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
@@ -163,6 +166,46 @@ TEST_F(MachinePlayTest, CandyFreeSpinsPlayTheSideReelFeaturesAndTheBaseGameComes
     screenshot("candy_after_free_spins.png");
     spin();
     expectCreditsAgree();
+}
+
+// The lollipops held over the side reels through the respins pulse inside their frame, each in its own cell, from
+// the reveal to the last respin.
+TEST_F(MachinePlayTest, CandyHeldLollipopsPulseInsideTheirFrame)
+{
+    enter("gen08");
+    server.force("gen08", "gen08_lollipop");
+    tap("Go/Spin");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    int pulses = 0;
+    int framesOver = 0;
+    float worst = 0;
+    for (int frame = 0; frame < 60 * 30 && (frame < 60 || game->isGameBusy()); ++frame) {
+        frames(1);
+        for (const char* side : {"Left", "Right"}) {
+            const Ref<SceneObject> overlay = game->sceneObject()->find(std::string("Candy/Overlays/M1 ") + side);
+            const std::optional<Bounds> frameArea = overlay && overlay->isActive()
+                ? ThemedSidebarFit::screenRectOf(overlay->find("Art/Glow"))
+                : std::nullopt;
+            const Ref<Animator> animator = overlay ? overlay->component<Animator>() : nullptr;
+            if (!frameArea || !(animator->isInState("m1_anim") || animator->isInState("m1_idle")))
+                continue;
+            ++pulses;
+            bool isOver = false;
+            for (const Ref<SceneObject>& icon : overlay->find("Art/Icons")->children()) {
+                const std::optional<Bounds> area = ThemedSidebarFit::screenRectOf(icon);
+                if (!area)
+                    continue;
+                const float over = std::max({frameArea->min().x - area->min().x, area->max().x - frameArea->max().x,
+                    frameArea->min().y - area->min().y, area->max().y - frameArea->max().y});
+                worst = std::max(worst, over);
+                isOver = isOver || over > 1;
+            }
+            framesOver += isOver ? 1 : 0;
+        }
+    }
+    EXPECT_GT(pulses, 60) << "The lollipops never pulsed.";
+    EXPECT_EQ(framesOver, 0) << "For " << framesOver << " frames a lollipop stood up to " << worst
+                             << " px beyond its frame.";
 }
 
 } // namespace
