@@ -51,6 +51,14 @@ std::string tables(const std::string& rounds, const std::string& extra = "")
 const List<int> plainLeft{100, 200, 300, 400, 500, 9000, 600, 700};
 const List<int> plainMiddle{1500, 1, 2, 3, 4, 5, 6, 7};
 const List<int> plainRight{2, 0, 1, 0, 1, 0, 3, 4};
+/// A left wheel whose first entry stands out.
+const List<int> leftOf500{500, 1, 2, 3, 4, 5, 6, 7};
+
+/// The wheels of credits, credits and a multiplier, from the left.
+std::string wheels(const List<int>& left, const List<int>& middle, const List<int>& right)
+{
+    return round("l", "credits", left) + "," + round("m", "credits", middle) + "," + round("r", "multiplier", right);
+}
 
 std::string reply(
     const std::string& left, const std::string& middle, const std::string& right, const std::string& extra = "")
@@ -64,6 +72,14 @@ std::string reply(
 class TripleWheelTest : public GameTest {
 public:
     void serve(const std::string& overrides) { server.overrideTables(DataNode::parse(overrides)); }
+
+    /// Serves these rounds and starts a player to a quiet lobby.
+    void startServing(const std::string& rounds)
+    {
+        serve(tables(rounds));
+        startToLobby();
+        closeDialogs();
+    }
 
     Ref<SuperStreakBonusDialog> open(const std::string& data)
     {
@@ -96,10 +112,7 @@ public:
 TEST_F(TripleWheelTest, TheLargestAmountTakesTheWhiteSliceAndTheServersEntryStopsUnderThePointer)
 {
     // Largest at entry 5 on a wheel whose white slice is 2: the offset is 3.
-    serve(tables(round("l", "credits", plainLeft) + "," + round("m", "credits", {5, 8000, 8000, 1, 1, 1, 1, 1}) + ","
-        + round("r", "multiplier", plainRight)));
-    startToLobby();
-    closeDialogs();
+    startServing(wheels(plainLeft, {5, 8000, 8000, 1, 1, 1, 1, 1}, plainRight));
     open(reply("l1", "m7", "r7"));
     ASSERT_EQ(game->wheelLeft->whiteSliceIndex, 2);
     EXPECT_EQ(game->stopIndexLeft, 6);
@@ -125,10 +138,7 @@ TEST_F(TripleWheelTest, TheLargestAmountTakesTheWhiteSliceAndTheServersEntryStop
 
 TEST_F(TripleWheelTest, TheCreditWheelsAddUpAndTheRightWheelMultipliesOneSecondAfterItStops)
 {
-    serve(tables(round("l", "credits", {500, 1, 2, 3, 4, 5, 6, 7}) + "," + round("m", "credits", plainMiddle) + ","
-        + round("r", "multiplier", plainRight)));
-    startToLobby();
-    closeDialogs();
+    startServing(wheels(leftOf500, plainMiddle, plainRight));
     open(reply("l0", "m0", "r0"));
     waitFor("the left wheel", [this] { return game->leftComplete; });
     EXPECT_EQ(dialog->coinsScoreBox->scoreLabel->text(), CreditsEconomy::convertCredits(500, true));
@@ -147,12 +157,10 @@ TEST_F(TripleWheelTest, TheCreditWheelsAddUpAndTheRightWheelMultipliesOneSecondA
 
 TEST_F(TripleWheelTest, AMultiplierOfNoneShowsOneAndTheLaterOfTwoMatchingEntriesCounts)
 {
-    serve(tables(round("l", "credits", {500, 1, 2, 3, 4, 5, 6, 7}) + "," + round("m", "credits", plainMiddle) + ","
+    startServing(round("l", "credits", leftOf500) + "," + round("m", "credits", plainMiddle) + ","
         + R"({"wins": [{"id": "r0", "multiplier": 0}, {"id": "same", "multiplier": 1}, {"id": "same", "multiplier": 0},
             {"id": "r3", "multiplier": 2}, {"id": "r4", "multiplier": 2}, {"id": "r5", "multiplier": 2},
-            {"id": "r6", "multiplier": 2}, {"id": "r7", "multiplier": 2}]})"));
-    startToLobby();
-    closeDialogs();
+            {"id": "r6", "multiplier": 2}, {"id": "r7", "multiplier": 2}]})");
     open(reply("l0", "m0", "same"));
     EXPECT_EQ(game->wheel3NumericalOutcome, 1);
     bool showsOne = false;
@@ -166,10 +174,7 @@ TEST_F(TripleWheelTest, AMultiplierOfNoneShowsOneAndTheLaterOfTwoMatchingEntries
 
 TEST_F(TripleWheelTest, StoppingNowCountsEachWheelOnceAndMultipliesOnce)
 {
-    serve(tables(round("l", "credits", {500, 1, 2, 3, 4, 5, 6, 7}) + "," + round("m", "credits", plainMiddle) + ","
-        + round("r", "multiplier", plainRight)));
-    startToLobby();
-    closeDialogs();
+    startServing(wheels(leftOf500, plainMiddle, plainRight));
     open(reply("l0", "m0", "r0"));
     waitFor("the left wheel", [this] { return game->leftComplete; });
     dialog->clickEndNow();
@@ -191,10 +196,7 @@ TEST_F(TripleWheelTest, StoppingNowCountsEachWheelOnceAndMultipliesOnce)
 
 TEST_F(TripleWheelTest, AMissingPayTableOrARoundNotOfEightCountsThatWheelNothing)
 {
-    serve(tables(round("l", "credits", {500, 1, 2}) + "," + round("m", "credits", plainMiddle) + ","
-        + round("r", "multiplier", plainRight)));
-    startToLobby();
-    closeDialogs();
+    startServing(wheels({500, 1, 2}, plainMiddle, plainRight));
     expectError("round 1 of the pay table has 3 entries");
     open(reply("l0", "m0", "r0"));
     waitFor("the game", [this] { return game->isDone(); });
@@ -260,10 +262,7 @@ TEST_F(TripleWheelTest, BeyondTheSeventhDayAllBoxesAreCollectedAndTheSeventhPays
 
 TEST_F(TripleWheelTest, TheRightWheelsStopCutsTheSlowingSoundThatItsSpinnerStarted)
 {
-    serve(tables(round("l", "credits", plainLeft) + "," + round("m", "credits", plainMiddle) + ","
-        + round("r", "multiplier", plainRight)));
-    startToLobby();
-    closeDialogs();
+    startServing(wheels(plainLeft, plainMiddle, plainRight));
     open(reply("l0", "m0", "r0"));
     waitFor("the right wheel to slow down",
         [] { return static_cast<bool>(Audio::findPlayingAudio("wheel_decelerate_3sec")); });
@@ -274,10 +273,7 @@ TEST_F(TripleWheelTest, TheRightWheelsStopCutsTheSlowingSoundThatItsSpinnerStart
 
 TEST_F(TripleWheelTest, TheDailyTwinRestartsTheCountdownFromTheReply)
 {
-    serve(tables(round("l", "credits", plainLeft) + "," + round("m", "credits", plainMiddle) + ","
-        + round("r", "multiplier", plainRight)));
-    startToLobby();
-    closeDialogs();
+    startServing(wheels(plainLeft, plainMiddle, plainRight));
     DailyBonusGameTimer::markTimerActionCalled();
     DailyBonusDialog::showDialog(JSON::parse(reply("l0", "m0", "r0")));
     waitFor("the daily bonus", [] { return Dialog::currentTypeKey() == "daily_bonus"; });
