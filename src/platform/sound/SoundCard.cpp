@@ -18,7 +18,6 @@ namespace {
 /// A sound that starts later than this skips what it has missed; an earlier one keeps its attack.
 constexpr float toleratedLateness = 0.05f;
 constexpr float lowestPitch = 0.01f;
-constexpr float bufferedSecondsLimit = 600;
 
 unsigned upload(const Samples& samples)
 {
@@ -83,7 +82,7 @@ SoundCard::SoundCard(ALCdevice* device, ALCcontext* context)
 SoundCard::~SoundCard()
 {
     releaseAllBut({});
-    for (const auto& [clip, buffer] : buffers)
+    for (const auto& [key, buffer] : buffers)
         alDeleteBuffers(1, &buffer.id);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -96,7 +95,12 @@ SoundCard::~SoundCard()
 // apart, or of other families, add up as they are.
 void SoundCard::play(const List<Voice>& voices)
 {
+    ++plays;
     releaseAllBut(voices);
+    for (const Voice& voice : voices) {
+        if (const auto place = buffers.find(keyOf(*voice.clip)); place != buffers.end())
+            place->second.lastPlayed = plays;
+    }
     std::map<Onset, int> beginning;
     for (const Voice& voice : voices) {
         if (!sources.contains(voice.playNumber) && bufferOf(voice.clip) != 0)
@@ -108,7 +112,7 @@ void SoundCard::play(const List<Voice>& voices)
         else if (const auto together = beginning.find(onsetOf(voice)); together != beginning.end())
             start(voice, 1.0f / static_cast<float>(together->second));
     }
-    trimBuffers(voices);
+    trimBuffers();
 }
 
 SoundCard::Onset SoundCard::onsetOf(const Voice& voice)
@@ -135,10 +139,30 @@ void SoundCard::start(const Voice& voice, float share)
     alSourcePlay(source);
 }
 
+SoundCard::BufferKey SoundCard::keyOf(const SoundClip& clip)
+{
+    if (!clip.recording().empty())
+        return {&clip, clip.family(), {}};
+    return {nullptr, clip.family(), clip.name()};
+}
+
+float SoundCard::bufferedSeconds() const
+{
+    float seconds = 0;
+    for (const auto& [key, buffer] : buffers)
+        seconds += buffer.seconds;
+    return seconds;
+}
+
 unsigned SoundCard::bufferOf(const Shared<SoundClip>& clip)
 {
-    const auto [place, isNew] = buffers.try_emplace(clip.get(), Buffer{clip});
+    const auto [place, isNew] = buffers.try_emplace(keyOf(*clip));
     Buffer& buffer = place->second;
+    buffer.lastPlayed = plays;
+    if (isNew) {
+        buffer.clip = clip->recording().empty() ? nullptr : clip;
+        buffer.seconds = clip->length();
+    }
     if (isNew && !clip->recording().empty()) {
         buffer.id = upload(clip->recording());
     } else if (isNew) {
@@ -161,22 +185,32 @@ void SoundCard::releaseAllBut(const List<Voice>& voices)
     });
 }
 
-/// Every machine brings tunes of its own, so a long session would otherwise grow without end.
-void SoundCard::trimBuffers(const List<Voice>& voices)
+/// Every machine brings sounds of its own, and a scene's clips are made anew each time it loads, so a long session
+/// would otherwise grow without end: past the limit, the sounds played longest ago go first, but never one that is
+/// sounding or still being synthesised.
+void SoundCard::trimBuffers()
 {
-    float bufferedSeconds = 0;
-    for (const auto& [clip, buffer] : buffers)
-        bufferedSeconds += clip->length();
-    if (bufferedSeconds <= bufferedSecondsLimit)
+    float seconds = bufferedSeconds();
+    if (seconds <= bufferedSecondsLimit)
         return;
 
-    std::erase_if(buffers, [&voices](const auto& entry) {
-        const Buffer& buffer = entry.second;
-        const bool isUnused = std::ranges::find(voices, buffer.clip, &Voice::clip) == voices.end();
-        if (isUnused)
-            alDeleteBuffers(1, &buffer.id);
-        return isUnused;
-    });
+    List<std::map<BufferKey, Buffer>::iterator> idle;
+    for (auto place = buffers.begin(); place != buffers.end(); ++place) {
+        Buffer& buffer = place->second;
+        // A synthesis that finished after its voice ended is taken in, so that its thread's result can go too.
+        if (buffer.synthesis.valid() && buffer.synthesis.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            buffer.id = upload(buffer.synthesis.get());
+        if (buffer.lastPlayed != plays && !buffer.synthesis.valid())
+            idle.push_back(place);
+    }
+    std::ranges::sort(idle, {}, [](const auto& place) { return place->second.lastPlayed; });
+    for (const auto& place : idle) {
+        if (seconds <= bufferedSecondsLimit)
+            break;
+        seconds -= place->second.seconds;
+        alDeleteBuffers(1, &place->second.id);
+        buffers.erase(place);
+    }
 }
 
 } // namespace platform

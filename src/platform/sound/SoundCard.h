@@ -40,13 +40,27 @@ public:
     /// Starts the voices that are new, adjusts the others, and ends those that are no longer listed.
     void play(const List<Voice>& voices);
 
+    /// How much sound the card holds ready to play, in seconds.
+    float bufferedSeconds() const;
+    /// Beyond this the sounds played longest ago are let go: about 7.5 MiB, what a machine and the lobby play and
+    /// more, so that their sounds stay ready.
+    static constexpr float bufferedSecondsLimit = 120;
+
 private:
     struct Buffer {
-        /// Keeps the address that the buffer is filed under from being used again.
+        /// Keeps the address that a recording's buffer is filed under from being used again.
         Shared<SoundClip> clip;
         std::future<Samples> synthesis;
         unsigned id = 0;
+        float seconds = 0;
+        /// The last call of play() that had it sounding.
+        long lastPlayed = 0;
     };
+
+    /// A recording is its clip's own; a synthesised sound is made from its family and name alone, so every clip of
+    /// that name shares one buffer, however often its clip is made anew.
+    using BufferKey = std::tuple<const SoundClip*, SoundFamily, std::string>;
+    static BufferKey keyOf(const SoundClip& clip);
 
     /// Sounds with the same onset begin in step, sample for sample: those of one synthesised family, or one
     /// recording, starting at the same place within it.
@@ -63,11 +77,12 @@ private:
     static Onset onsetOf(const Voice& voice);
     void start(const Voice& voice, float share);
     void releaseAllBut(const List<Voice>& voices);
-    void trimBuffers(const List<Voice>& voices);
+    void trimBuffers();
 
     ALCdevice* device;
     ALCcontext* context;
-    std::map<const SoundClip*, Buffer> buffers;
+    std::map<BufferKey, Buffer> buffers;
+    long plays = 0;
     /// By play number.
     std::map<int, Source> sources;
 };

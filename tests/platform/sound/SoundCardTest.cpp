@@ -84,6 +84,18 @@ public:
         return peak;
     }
 
+    /// Plays the voice until it is heard, as a scene's sound plays through, and ends it.
+    void playThrough(const SoundCard::Voice& voice) { synthesiseFirst({voice}); }
+
+    /// Plays it for one frame, as a sound cut short does.
+    void playBriefly(const SoundCard::Voice& voice)
+    {
+        card->play({voice});
+        card->play({});
+    }
+
+    float bufferedSeconds() const { return card->bufferedSeconds(); }
+
     static SoundCard::Voice voice(int playNumber, const std::string& key)
     {
         return {.playNumber = playNumber,
@@ -122,6 +134,49 @@ TEST(SoundCardTest, SoundsOfAFamilyThatBeginTogetherAreNoLouderThanOneAndNeverCl
     const float stopAndWin =
         sound.peakOf({MixedSound::voice(20, "reel_stop1"), MixedSound::voice(21, "show_payline_base")}, 0.3f);
     EXPECT_GT(stopAndWin, one);
+}
+
+// Each scene that loads makes its clips anew, so the same sounds come back from new clips at every visit to a machine
+// and every return to the lobby; each was synthesised and kept again, and the card grew by them for a whole session.
+TEST(SoundCardTest, ASoundWhoseClipIsMadeAnewAtEachVisitIsSynthesisedAndKeptOnce)
+{
+    MixedSound sound;
+    if (!sound.isOpen())
+        GTEST_SKIP() << "this OpenAL cannot play into memory";
+    const std::vector<std::string> keys{"reel_stop1", "show_payline_base", "spin_button"};
+    float oneVisit = 0;
+    int playNumber = 0;
+    for (int visit = 0; visit < 20; ++visit) {
+        for (const std::string& key : keys)
+            sound.playThrough(MixedSound::voice(++playNumber, key));
+        if (visit == 0)
+            oneVisit = sound.bufferedSeconds();
+    }
+    EXPECT_GT(oneVisit, 0);
+    EXPECT_FLOAT_EQ(sound.bufferedSeconds(), oneVisit);
+}
+
+// Every machine brings sounds of its own: past its limit the card lets go of those played longest ago.
+TEST(SoundCardTest, ALongSessionsSoundsStayWithinTheCardsLimit)
+{
+    MixedSound sound;
+    if (!sound.isOpen())
+        GTEST_SKIP() << "this OpenAL cannot play into memory";
+    constexpr float seconds = 5;
+    const Samples quiet(static_cast<size_t>(seconds * sampleRate));
+    float most = 0;
+    for (int clip = 0; clip < 60; ++clip) {
+        sound.playBriefly({.playNumber = clip + 1,
+            .clip = makeShared<SoundClip>("recorded_" + std::to_string(clip), quiet),
+            .position = 0,
+            .volume = 1,
+            .pitch = 1,
+            .pan = 0,
+            .loop = false});
+        most = std::max(most, sound.bufferedSeconds());
+    }
+    EXPECT_LE(most, SoundCard::bufferedSecondsLimit + seconds);
+    EXPECT_GE(sound.bufferedSeconds(), SoundCard::bufferedSecondsLimit - seconds);
 }
 
 /// What the library below the sound library writes to the terminal when asked for a device that does not exist: a
