@@ -286,8 +286,10 @@ bool BonusGamePresenter::canBeSentToFriends() const
     const Held<BonusGameManager> manager = BonusGameManager::instance();
     const bool isOpenToAll = game && !game->isHighLimit && !game->isSneakPreview && !game->vipLevel
         && LobbyOption::activeGameOption(game->keyName);
+    // Once every friend has had today's spins the selector would open empty, offering nothing.
     return isOpenToAll && !isProgressive && SlotsPlayer::isFacebookUser() && !GameState::giftedBonus()
-        && manager->isGiftable && manager->currentGameType == "gifting";
+        && manager->isGiftable && manager->currentGameType == "gifting"
+        && MFSDialog::canPopulateFriends(MFSDialog::Mode::SPINS);
 }
 
 } // namespace casino

@@ -313,6 +313,35 @@ TEST_F(FriendSelectorPlayTest, OnceEveryFriendHasHadTodaysGiftAReturnToTheLobbyO
     EXPECT_NE(Dialog::currentTypeKey(), MFSDialog::DIALOG_TYPE_KEY) << "The selector opened with no friend to send to.";
 }
 
+// After free spins a connected player is offered to send them to friends, until every friend has had today's spins:
+// then the summary leads straight back to the reels.
+TEST_F(FriendSelectorPlayTest, OnceEveryFriendHasHadTodaysSpinsFreeSpinsEndWithNoEmptySelector)
+{
+    connectToLobby();
+    openMachine("gen08");
+    const auto playFreeSpinsToTheirSummary = [this] {
+        server.force("gen08", "gen08_free_lollipop");
+        tap("Go/Spin");
+        waitFor(
+            "the summary", [] { return Dialog::currentTypeKey() == "bonus_summary" && !Dialog::isAnimating(); }, 600);
+        tap("Sizer/Collect");
+    };
+    playFreeSpinsToTheirSummary();
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->mode, MFSDialog::Mode::SPINS);
+    ASSERT_GT(dialog->selectedCount, 0);
+    sendAndWait(dialog);
+    closeDialogs();
+
+    playFreeSpinsToTheirSummary();
+    for (int frame = 0; frame < 180; ++frame) {
+        frames(1);
+        ASSERT_NE(Dialog::currentTypeKey(), MFSDialog::DIALOG_TYPE_KEY)
+            << "The selector opened with no friend to send to.";
+    }
+}
+
 TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
 {
     connectToLobby();
