@@ -191,9 +191,24 @@ GlyphBitmap Typeface::drawPicture(const Glyph& glyph, float pixelSize)
 const GlyphBitmap& Typeface::picture(const Glyph& glyph)
 {
     const auto [entry, isNew] = pictures.try_emplace(&glyph);
-    if (isNew && measuringFont)
-        entry->second = toBitmap(TTF_RenderUTF8_Blended(measuringFont, glyph.text.c_str(), white)).trimmed();
-    return entry->second;
+    entry->second.lastUse = ++pictureUses;
+    if (!isNew)
+        return entry->second.bitmap;
+    if (measuringFont) {
+        entry->second.bitmap = toBitmap(TTF_RenderUTF8_Blended(measuringFont, glyph.text.c_str(), white)).trimmed();
+        // The font keeps a copy of each glyph it renders, which would hold every picture let go below.
+        TTF_SetFontHinting(measuringFont, TTF_HINTING_NONE);
+    }
+    pictureBytes += entry->second.bitmap.pixels.size();
+    while (pictureBytes > pictureBytesLimit) {
+        const auto oldest = std::ranges::min_element(
+            pictures, {}, [&](const auto& kept) { return kept.first == &glyph ? pictureUses : kept.second.lastUse; });
+        if (oldest->first == &glyph)
+            break;
+        pictureBytes -= oldest->second.bitmap.pixels.size();
+        pictures.erase(oldest);
+    }
+    return entry->second.bitmap;
 }
 
 } // namespace platform

@@ -27,8 +27,14 @@ public:
     const Glyph& glyph(std::string_view text);
     float kerning(const Glyph& first, const Glyph& second);
     GlyphBitmap draw(const Glyph& glyph, float pixelSize);
-    /// A colour glyph as large as the file holds it, without margins.
+    /// A colour glyph as large as the file holds it, without margins. Good until the next call.
     const GlyphBitmap& picture(const Glyph& glyph);
+    /// What the pictures kept for drawing again take.
+    size_t keptPictureBytes() const { return pictureBytes; }
+
+    /// The pictures of colour glyphs are kept for drawing them again at other sizes, those used longest ago let go
+    /// beyond this: each machine and dialog brings emoji of its own, some 70 KB each as the file holds them.
+    static constexpr size_t pictureBytesLimit = 2 << 20;
 
 private:
     Glyph measure(std::string_view text);
@@ -43,7 +49,13 @@ private:
     bool holdsPictures = false;
     std::map<std::string, Glyph, std::less<>> glyphs;
     std::map<std::pair<const Glyph*, const Glyph*>, float> kernings;
-    std::map<const Glyph*, GlyphBitmap> pictures;
+    struct KeptPicture {
+        GlyphBitmap bitmap;
+        long lastUse = 0;
+    };
+    std::map<const Glyph*, KeptPicture> pictures;
+    size_t pictureBytes = 0;
+    long pictureUses = 0;
 };
 
 } // namespace platform

@@ -1,9 +1,11 @@
+#include "platform/base/Strings.h"
 #include "platform/device/Process.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
+#include "platform/text/Emoji.h"
 #include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
 #include "platform/text/GlyphBitmap.h"
@@ -216,6 +218,35 @@ TEST_F(TextTest, LettersLieOnPagesOfOneChannelAndEmojiOnPagesOfTheirOwn)
 
 // An emoji page is painted again from its glyphs when it is uploaded, so the upload is the one copy of its pixels, and
 // a glyph added after an upload does not lose those that came before.
+// Machines paint their symbols from emoji and dialogs show more of them: the face's picture of each, kept to paint it
+// again at other sizes, was kept for good, about 9 MB after a few machines and growing with every new one.
+TEST_F(TextTest, ThePicturesKeptOfEmojiStayWithinTheirLimitHoweverManyAreMet)
+{
+    const auto paint = [](char32_t codePoint) {
+        std::string emoji;
+        appendUtf8(emoji, codePoint);
+        const Shared<Texture> texture = Emoji::texture(emoji, 96);
+        EXPECT_GT(texture->image().width(), 0);
+        texture->releasePixels();
+        return emoji;
+    };
+    // A few at first, as a lobby shows, then animals and faces, as machine after machine brings.
+    for (char32_t codePoint = 0x1F345; codePoint < 0x1F34A; ++codePoint)
+        paint(codePoint);
+    const uint64_t before = Process::usedHeapBytes();
+    std::string last;
+    for (const auto [first, end] :
+        {std::pair<char32_t, char32_t>{0x1F400, 0x1F43F}, std::pair<char32_t, char32_t>{0x1F600, 0x1F637}}) {
+        for (char32_t codePoint = first; codePoint < end; ++codePoint)
+            last = paint(codePoint);
+    }
+    const Typeface& face = Font::standard()->glyph(last + "\uFE0F").typeface;
+    ASSERT_TRUE(Font::standard()->glyph(last + "\uFE0F").hasOwnColors);
+    EXPECT_LE(face.keptPictureBytes(), Typeface::pictureBytesLimit);
+    EXPECT_GT(face.keptPictureBytes(), Typeface::pictureBytesLimit / 2);
+    EXPECT_LT(static_cast<double>(Process::usedHeapBytes() - before), 4e6);
+}
+
 TEST_F(TextTest, AnEmojiPageKeepsNoPictureBesideItsUpload)
 {
     const auto inkIn = [](const Image& picture, Rect uvArea) {
