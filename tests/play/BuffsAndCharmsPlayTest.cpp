@@ -43,6 +43,23 @@ public:
         return nullptr;
     }
 
+    /// Starts the charm held in the inbox, as its button in the inbox does.
+    static void activate(const Shared<InboxItem>& item)
+    {
+        Charm::activatingInboxItem = item;
+        RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
+    }
+
+    /// Starts the held charm of that key and waits until it runs and its wait has closed.
+    void turnOn(const std::string& key)
+    {
+        const Shared<InboxItem> item = heldCharm(key);
+        ASSERT_TRUE(item) << key;
+        activate(item);
+        waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
+        waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+    }
+
     void expectCreditsAgree() { EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits()); }
 };
 
@@ -119,8 +136,7 @@ TEST_F(BuffsAndCharmsPlayTest, AHeldCharmIsActivatedWithTheServerAndRunsOutOnIts
     ASSERT_TRUE(item);
     EXPECT_EQ(InboxItem::all.count(), 2);
 
-    Charm::activatingInboxItem = item;
-    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
+    activate(item);
     waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
     EXPECT_EQ(InboxItem::all.count(), 1);
     EXPECT_EQ(Charm::activeCharmModifyBy(Charm::BASE_TYPE_MODIFY_XP, 1), 2);
@@ -163,12 +179,7 @@ TEST_F(BuffsAndCharmsPlayTest, AnXPCharmStartedDuringAutospinsDoublesOnlyTheSpin
     };
     startTenAutospins();
     waitFor("the run's first spin", [&] { return spins() == 1; });
-    const Shared<InboxItem> item = heldCharm("xp_boost_2x");
-    ASSERT_TRUE(item);
-    Charm::activatingInboxItem = item;
-    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
-    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
-    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+    ASSERT_NO_FATAL_FAILURE(turnOn("xp_boost_2x"));
     const int64_t before = spins();
     waitFor("two more spins of the run", [&] { return spins() >= before + 2; });
     SlotBaseGame::instance()->setAutoSpins(0);
@@ -186,12 +197,7 @@ TEST_F(BuffsAndCharmsPlayTest, TheBarCountsARunningXPCharmDownFromWhatItHasLeftA
     serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}}})");
     startToLobby();
     closeDialogs();
-    const Shared<InboxItem> item = heldCharm("xp_boost_2x");
-    ASSERT_TRUE(item);
-    Charm::activatingInboxItem = item;
-    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
-    waitFor("the charm", [] { return static_cast<bool>(Charm::activeCharm()); });
-    waitFor("the wait to close", [] { return !Charm::pleaseWaitDialog; });
+    ASSERT_NO_FATAL_FAILURE(turnOn("xp_boost_2x"));
 
     // The bar's countdown, in minutes, once its turn on the bar has come.
     const auto barMinutes = [this] {
@@ -236,8 +242,7 @@ TEST_F(BuffsAndCharmsPlayTest, TheUnlockAllCharmOpensTheLockedMachinesForItsTime
 
     const Shared<InboxItem> item = heldCharm("unlock_all_games");
     ASSERT_TRUE(item);
-    Charm::activatingInboxItem = item;
-    RoutineRunner::instance()->StartCoroutine(item->charm->preactivate(item, false));
+    activate(item);
     waitForText("Every machine is open for you now! The lobby will reload to show them.");
     waitFor("the notice in place", [] { return !Dialog::isAnimating(); });
     screenshot("charms/unlock_all_notice.png");
