@@ -119,7 +119,11 @@ void ReelEngineTest::lendPlainReelsTo(const Ref<ReelGame>& variant, const Names&
     for (const std::string& symbol : symbols)
         strips.push_back(addStrip(Names(8, symbol)));
     buildPlainMachine(strips);
+    lendReelsTo(variant);
+}
 
+void ReelEngineTest::lendReelsTo(const Ref<ReelGame>& variant)
+{
     variant->engine = game->engine;
     variant->slotGameData = game->slotGameData;
     variant->symbolTemplates = game->symbolTemplates;

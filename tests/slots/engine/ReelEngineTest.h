@@ -75,6 +75,9 @@ public:
         return variant;
     }
     void lendPlainReelsTo(const Ref<ReelGame>& variant, const Names& symbols);
+    /// Hands a game of the test's own the machine's engine, data, symbols and symbol cache, with a mutation manager and
+    /// a win display of its own, so that it plays on the reels that the test built.
+    void lendReelsTo(const Ref<ReelGame>& variant);
 
     static Shared<SlotOutcome> outcomeOf(const JsonFields& fields);
     /// The game's own sound table and default map, with test01's map laid over it, as the machine's data brings them.

@@ -34,12 +34,7 @@ public:
             addStrip({"F6", "M1", "BN", "M2", "F5", "WD", "F6", "M2"}),
             addStrip({"F5", "WD", "M2", "BN", "F6", "M1", "F5", "M1"})});
         const Ref<Game> plop = spawn<Game>();
-        plop->engine = game->engine;
-        plop->slotGameData = game->slotGameData;
-        plop->symbolTemplates = game->symbolTemplates;
-        plop->symbolCacheSceneObject = game->symbolCacheSceneObject;
-        plop->mutationManager = makeShared<MutationManager>();
-        plop->outcomeDisplayController = spawn<OutcomeDisplayController>();
+        lendReelsTo(plop);
         return plop;
     }
 

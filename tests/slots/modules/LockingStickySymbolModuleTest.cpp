@@ -49,15 +49,9 @@ public:
         makeEngine<SlotEngine>()->setReelSetData(
             reelSetOf(strips, cellRows), addRoots(cellRows > 0 ? strips.count() : symbols.count()));
         host = game;
-        if (isFreeSpins) {
+        if (isFreeSpins)
             host = spawn<BareFreeSpins>();
-            host->engine = game->engine;
-            host->slotGameData = game->slotGameData;
-            host->symbolTemplates = game->symbolTemplates;
-            host->symbolCacheSceneObject = game->symbolCacheSceneObject;
-        }
-        host->mutationManager = makeShared<MutationManager>();
-        host->outcomeDisplayController = spawn<OutcomeDisplayController>();
+        lendReelsTo(host);
         return host->sceneObject()->addComponent<StickyProbe>();
     }
 

@@ -104,12 +104,7 @@ public:
     {
         buildPlainMachine(strips);
         host = spawn<PickHost>();
-        host->engine = game->engine;
-        host->slotGameData = game->slotGameData;
-        host->symbolTemplates = game->symbolTemplates;
-        host->symbolCacheSceneObject = game->symbolCacheSceneObject;
-        host->mutationManager = makeShared<MutationManager>();
-        host->outcomeDisplayController = spawn<OutcomeDisplayController>();
+        lendReelsTo(host);
     }
 
     Ref<SceneObject> child(const std::string& name)
