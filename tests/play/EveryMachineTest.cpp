@@ -149,6 +149,9 @@ TEST_P(EveryMachineTest, EachOfItsFeaturesPlaysToItsEndAndPays)
     const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
     if (record->get("features").items().empty())
         return;
+    // A level reached on the way would add its bonus to the balance beside what the feature paid, which the panel
+    // rightly leaves out.
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000000000}}})"));
     enter(key);
     for (const DataNode& recipe : record->get("features").items()) {
         const std::string type = recipe["type"].asString();

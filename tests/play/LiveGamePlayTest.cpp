@@ -3,12 +3,15 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/campaigns/CampaignDirector.h"
 #include "features/campaigns/DailyChallenge.h"
 #include "features/campaigns/RobustCampaign.h"
 #include "features/dailybonus/DailyBonusButton.h"
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/friends/FacebookMember.h"
+#include "features/inbox/InboxDialog.h"
 #include "features/inbox/InboxItem.h"
 #include "features/quests/PathToRiches.h"
 #include "features/quests/RaceToRiches.h"
@@ -21,6 +24,7 @@
 #include "lobby/options/LobbyOptionButton.h"
 #include "lobby/options/LobbyOptionButtonLearnMore3D.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/Fault.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -42,6 +46,9 @@ namespace casino {
 
 namespace {
 
+/// The first machine of the lobby, in its first row.
+constexpr const char* firstMachine = "ani04";
+
 /// The game as ./run serves it: the stand-in's own data, every live feature on.
 class LiveGamePlayTest : public GameTest {
 public:
@@ -60,6 +67,83 @@ public:
         seconds(1);
         waitFor("the spin to end",
             [] { return SlotBaseGame::instance()->engine->isStopped() && !Server::waitingForActionsResponse; });
+    }
+
+    /// Collects the daily bonus by the lobby's button, the super streak's wheels played through to their breakdown
+    /// when it comes, and says whether it came.
+    bool collectTheDailyBonus()
+    {
+        waitFor("the daily bonus", [] {
+            const Held<DailyBonusButton> button = DailyBonusButton::instance();
+            return button && button->sceneObject()->find("Ready/Collect");
+        });
+        tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
+        seconds(3);
+        const bool isSuperStreak = Dialog::currentTypeKey() == "super_streak_bonus";
+        if (const Ref<SuperStreakBonusDialog> streak = Dialog::current().as<SuperStreakBonusDialog>())
+            waitFor("the streak's wheels and breakdown", [streak] { return streak->isReadyToClose; }, 120);
+        closeDialogs();
+        settle();
+        return isSuperStreak;
+    }
+
+    /// The video that the daily bonus button offers while the next bonus counts down, once it has grown in.
+    Ref<SceneObject> videoButton()
+    {
+        const auto shown = [] {
+            const Held<DailyBonusButton> button = DailyBonusButton::instance();
+            const Ref<SceneObject> watch = button ? button->sceneObject()->find("Watch/Button") : nullptr;
+            return watch && watch->isActive() && watch->transform()->localScale().x > 0.99f ? watch : nullptr;
+        };
+        for (int wait = 0; wait < 20 && !shown(); ++wait)
+            seconds(0.5);
+        return shown();
+    }
+
+    /// Watches the video of the daily bonus button to its collect.
+    void watchAVideo(const Ref<SceneObject>& watch)
+    {
+        tap(watch);
+        waitForDialog("w2e_collect", 8);
+        closeDialogs();
+        settle();
+    }
+
+    /// Starts a held charm as a player does: the inbox's row of the charm, then "Use Now" on what it does.
+    void useAHeldCharm(const std::string& key)
+    {
+        tap("Bar/Inbox");
+        waitFor("the inbox's rows", [] {
+            return InboxDialog::instance && !Dialog::isAnimating()
+                && !InboxDialog::instance->listScroller->itemMap.empty()
+                && InboxDialog::instance->listScroller->itemMap[0]->panel;
+        });
+        Ref<SceneObject> row;
+        for (const Shared<ListScrollerItem>& item : InboxDialog::instance->listScroller->itemMap) {
+            const auto entry = item->data.as<Shared<InboxItem>>();
+            if (entry && entry->charm && entry->charm->keyName == key && item->panel)
+                row = item->panel->transform()->find("Button")->sceneObject();
+        }
+        if (!row)
+            throw Fault("The inbox shows no charm " + key);
+        tap(row);
+        waitForDialog("charm_info");
+        seconds(1);
+        tap("Sizer/Use Now");
+        waitFor("the charm to run", [] { return Charm::activeCharm() && !Charm::pleaseWaitDialog; });
+        closeDialogs();
+        settle();
+    }
+
+    /// Opens the first machine by a tap on its tile in the lobby, as a player does, at the bet that the game chooses.
+    void tapTheFirstMachine()
+    {
+        const Shared<LobbyOption> tile =
+            LobbyOption::activeGameOptionInLobby(LobbyGame::find(firstMachine), LobbyInfo::Type::MAIN);
+        if (!tile || !tile->button)
+            throw Fault("The lobby shows no tile of the first machine");
+        tap(tile->button->sceneObject());
+        waitFor("the machine", [] { return GameState::gameKey() == firstMachine && isMachineIdle(); });
     }
 
     /// Closes each dialog that opens, until none has opened for a few seconds, and names them in the order they came.
@@ -207,8 +291,10 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTh
 // next tapped spin runs and the spin button comes back.
 TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButtonComesBack)
 {
+    // The levels are held back, so that the charm is all that these spins bring.
     server.overrideTables(DataNode::parse(R"({"global": {"charms_paytables": {"charms_meter": {"pay_tables":
-        [{"rounds": [{"wins": [{"id": "3", "charm_key": "unlock_all_games"}]}]}]}}}})"));
+        [{"rounds": [{"wins": [{"id": "3", "charm_key": "unlock_all_games"}]}]}]}}},
+        "settings": {"levels": {"first_threshold": 1000000000}}})"));
     startToLobby();
     closeDialogs();
     openMachine("orchard01");
@@ -238,9 +324,6 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButt
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
-/// The first machine of the lobby, in its first row.
-constexpr const char* firstMachine = "ani04";
-
 // A new player's first visit, by taps alone, meets each live feature that the calendar runs for everyone: the super
 // streak where the daily bonus is collected, a video to watch for credits beside it, the charm that the account starts
 // with, the daily race and the machine's tournament as the first machine opens, the week's quest and the week's
@@ -255,35 +338,15 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
             missing.push_back(feature);
     };
 
-    waitFor("the daily bonus", [] {
-        const Held<DailyBonusButton> button = DailyBonusButton::instance();
-        return button && button->sceneObject()->find("Ready/Collect");
-    });
-    tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
-    seconds(3);
-    meets("the super streak", Dialog::currentTypeKey() == "super_streak_bonus");
-    if (const Ref<SuperStreakBonusDialog> streak = Dialog::current().as<SuperStreakBonusDialog>())
-        waitFor("the streak's wheels and breakdown", [streak] { return streak->isReadyToClose; }, 120);
-    closeDialogs();
-    settle();
+    meets("the super streak", collectTheDailyBonus());
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the daily bonus";
 
     // While the next bonus counts down, its button offers a video that pays.
-    const auto videoButton = [] {
-        const Held<DailyBonusButton> button = DailyBonusButton::instance();
-        const Ref<SceneObject> watch = button ? button->sceneObject()->find("Watch/Button") : nullptr;
-        return watch && watch->isActive() && watch->transform()->localScale().x > 0.99f ? watch : nullptr;
-    };
-    for (int wait = 0; wait < 20 && !videoButton(); ++wait)
-        seconds(0.5);
     const Ref<SceneObject> watch = videoButton();
     meets("watch-to-earn", static_cast<bool>(watch));
     if (watch) {
         const int64_t before = SlotsPlayer::instance()->credits->amount;
-        tap(watch);
-        waitForDialog("w2e_collect", 8);
-        closeDialogs();
-        settle();
+        watchAVideo(watch);
         EXPECT_GT(SlotsPlayer::instance()->credits->amount, before) << "the video pays";
         EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the video";
     }
@@ -304,11 +367,7 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
     meets("a challenge", CampaignDirector::robust && CampaignDirector::robust->isActive());
 
     // The first machine of the lobby, opened by a tap on its tile, shows its tournament and enters the day's race.
-    const Shared<LobbyOption> tile =
-        LobbyOption::activeGameOptionInLobby(LobbyGame::find(firstMachine), LobbyInfo::Type::MAIN);
-    ASSERT_TRUE(tile && tile->button);
-    tap(tile->button->sceneObject());
-    waitFor("the machine", [] { return GameState::gameKey() == firstMachine && isMachineIdle(); });
+    tapTheFirstMachine();
     for (int spin = 0; spin < 3; ++spin)
         spinALoss(firstMachine);
     server.force(firstMachine, "win");
@@ -395,9 +454,18 @@ std::string rewardOf(const std::string& dialog)
     return dialog;
 }
 
+/// A new player's first visit to the first machine: in the week of one quest, and by one way of playing the lobby.
+struct FirstVisit {
+    const char* quest;
+    /// As a player plays it, where the game chooses the bet for the balance and the charm raises the experience: the
+    /// grant, the daily bonus through the super streak, a video and the starting Double XP charm. Otherwise only the
+    /// grant is taken, which leaves the 2,000 bet and a spin's plain experience.
+    bool isPlayedAsAPlayer;
+};
+
 /// The rewards that each of a new player's first spins brings in the first machine, by taps at the bet it opens with,
 /// in the week of the given quest.
-class FirstSpinsTest : public LiveGamePlayTest, public testing::WithParamInterface<const char*> {
+class FirstSpinsTest : public LiveGamePlayTest, public testing::WithParamInterface<FirstVisit> {
 public:
     /// As dialogsThatOpen(), but what pays only when played is played: the race's picks to their summary, and the
     /// race's daily bonus, which goes back to the map by itself.
@@ -433,14 +501,32 @@ public:
 // the player before a row of dialogs, each leading to the next.
 TEST_P(FirstSpinsTest, EachOfANewPlayersFirstThirtySpinsBringsOneRewardAtMost)
 {
-    server.overrideTables(DataNode::parse(std::string(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": ")") + GetParam()
-        + R"(", "QUESTS_ACTIVE_QUEST_START_DATE": 1, "QUESTS_ACTIVE_QUEST_END_DATE": )"
+    const FirstVisit visit = GetParam();
+    server.overrideTables(DataNode::parse(std::string(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": ")")
+        + visit.quest + R"(", "QUESTS_ACTIVE_QUEST_START_DATE": 1, "QUESTS_ACTIVE_QUEST_END_DATE": )"
         + std::to_string(static_cast<int64_t>(unixStart) + 7 * 86400) + "}}"));
     startToLobby();
     (void)dialogsThatOpen();
-    openMachine(firstMachine);
+    if (visit.isPlayedAsAPlayer) {
+        ASSERT_TRUE(collectTheDailyBonus()) << "The daily bonus comes through the super streak.";
+        const Ref<SceneObject> watch = videoButton();
+        ASSERT_TRUE(watch) << "The daily bonus button offers a video.";
+        watchAVideo(watch);
+        useAHeldCharm("xp_boost_2x");
+        ASSERT_EQ(Charm::activeCharmModifyBy(Charm::BASE_TYPE_MODIFY_XP, 1), 2);
+        tapTheFirstMachine();
+    } else {
+        openMachine(firstMachine);
+    }
     (void)dialogsThatOpen();
-    std::string table;
+    const int64_t balance = SlotsPlayer::instance()->credits->amount;
+    const int64_t bet = SlotBaseGame::instance()->currentWager;
+    // The machine's own rule: its highest bet within 1 % of the balance, 3,000 from 300,000 on.
+    if (visit.isPlayedAsAPlayer)
+        EXPECT_GE(bet, 3000) << "at " << balance;
+    else
+        EXPECT_EQ(bet, 2000) << "at " << balance;
+    std::string table = "balance " + std::to_string(balance) + ", bet " + std::to_string(bet);
     bool twoAtOnce = false;
     for (int spin = 1; spin <= 30; ++spin) {
         tapALoss(firstMachine);
@@ -453,11 +539,17 @@ TEST_P(FirstSpinsTest, EachOfANewPlayersFirstThirtySpinsBringsOneRewardAtMost)
         table += "\nspin " + std::to_string(spin) + ": " + join(rewards, ", ");
     }
     EXPECT_FALSE(twoAtOnce) << table;
+    EXPECT_EQ(SlotBaseGame::instance()->currentWager, bet) << "The bet stays as the machine opened.";
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << table;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LiveGamePlayTest, FirstSpinsTest, testing::Values("path_to_riches", "race_to_riches", "daily_challenge"));
+INSTANTIATE_TEST_SUITE_P(LiveGamePlayTest, FirstSpinsTest,
+    testing::Values(FirstVisit{"path_to_riches", false}, FirstVisit{"race_to_riches", false},
+        FirstVisit{"daily_challenge", false}, FirstVisit{"path_to_riches", true}, FirstVisit{"race_to_riches", true},
+        FirstVisit{"daily_challenge", true}),
+    [](const testing::TestParamInfo<FirstVisit>& info) {
+        return std::string(info.param.quest) + (info.param.isPlayedAsAPlayer ? "_AsAPlayerPlaysIt" : "_AtTwoThousand");
+    });
 
 /// A new player's first spins in the first machine, losses forced, each dialog that they bring closed.
 void playFirstSpins(LiveGamePlayTest& game, int count)
@@ -505,7 +597,9 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoe
 // it, before each dialog closes itself after an autospin's idle time; the run goes on in the machine it was in.
 TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRunGoesOnInTheSameMachine)
 {
-    ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 25));
+    // At the first machine's 2,000 the third level comes with the 21st spin, the first of the run, after the charm
+    // of the 20th, whose dialog would wait for the player.
+    ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 20));
     ASSERT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 2);
     startTenAutospins();
     List<std::string> opened;
@@ -517,7 +611,7 @@ TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRun
                 opened.push_back(Dialog::currentTypeKey());
             newMachineShown =
                 newMachineShown || (Dialog::currentTypeKey() == "game_unlocked" && isShown("Sizer/Open/Unlocked"));
-            return spinsOf(server, firstMachine) == 31;
+            return spinsOf(server, firstMachine) == 24;
         },
         120);
     EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 3);
