@@ -20,6 +20,7 @@
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/buttons/ClickMessage.h"
 #include "store/vip/VIPLobby.h"
+#include "tests/features/campaigns/ThemedLobbySteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
 
@@ -299,12 +300,7 @@ TEST_F(LobbyShapesTest, EveryButtonOfTheLobbyAndTheVipRoomShowsInsideTheWindowAn
 // The themed lobby's machines and their goals stand whole between the top bar and the window's foot.
 TEST_F(LobbyShapesTest, TheThemedLobbysMachinesShowWholeOnEveryShape)
 {
-    startToLobby();
-    closeDialogs();
-    waitFor("the portal tile",
-        [this] { return LobbyOptionButtonVOZ::instance() && canTap(LobbyOptionButtonVOZ::instance()->sceneObject()); });
-    tap(LobbyOptionButtonVOZ::instance()->sceneObject());
-    waitFor("the themed lobby's intro", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+    enterThemedLobby(*this);
     const Ref<SceneObject> room = VOZLobby::instance()->sceneObject();
     for (const PixelSize size : {TALL, PHONE, WIDE_16_9, SQUARE, WIDE}) {
         SCOPED_TRACE(nameOf(size));

@@ -31,6 +31,7 @@
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelMVL.h"
 #include "slots/games/ReelGame.h"
+#include "tests/features/campaigns/ThemedLobbySteps.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -42,13 +43,7 @@ protected:
     void enterFirstMachineWithMVLPanel()
     {
         server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})"));
-        startToLobby();
-        closeDialogs();
-        waitFor("the portal tile", [this] {
-            return LobbyOptionButtonVOZ::instance() && canTap(LobbyOptionButtonVOZ::instance()->sceneObject());
-        });
-        tap(LobbyOptionButtonVOZ::instance()->sceneObject());
-        waitFor("the themed lobby's intro", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+        enterThemedLobby(*this);
         closeDialogs();
         useMVLOverlay();
         openMachine("candy01");

@@ -26,6 +26,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/text/RichText.h"
 #include "slots/games/SlotBaseGame.h"
+#include "tests/features/campaigns/ThemedLobbySteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
 
@@ -36,17 +37,6 @@ namespace {
 
 class ThemedLobbyTest : public GameTest {
 protected:
-    void enterThemedLobby()
-    {
-        startToLobby();
-        closeDialogs();
-        waitFor("the portal tile", [this] {
-            return LobbyOptionButtonVOZ::instance() && canTap(LobbyOptionButtonVOZ::instance()->sceneObject());
-        });
-        tap(LobbyOptionButtonVOZ::instance()->sceneObject());
-        waitFor("the themed lobby's intro", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
-    }
-
     static Ref<LobbyOptionButtonVOZGame> tileOf(const std::string& key)
     {
         for (const auto& tile : VOZLobby::mvl()->sceneObject()->componentsInChildren<LobbyOptionButtonVOZGame>()) {
@@ -59,7 +49,7 @@ protected:
 
 TEST_F(ThemedLobbyTest, APlayerTapsThroughThePortalIntoAThemedMachineAndBack)
 {
-    enterThemedLobby();
+    enterThemedLobby(*this);
     const Held<VOZLobbyMVL> lobby = VOZLobby::mvl();
     ASSERT_TRUE(lobby);
     EXPECT_EQ(LobbyLoader::lastLobby, LobbyInfo::Type::VOZ);
@@ -111,7 +101,7 @@ TEST_F(ThemedLobbyTest, APlayerTapsThroughThePortalIntoAThemedMachineAndBack)
 // machine's word on what opens it reads no smaller than the goals under it, at either shape of screen.
 TEST_F(ThemedLobbyTest, TheGoalsEndAboveTheFootOfTheScreenAndTheLocksWordReadsAsLargeAsThem)
 {
-    enterThemedLobby();
+    enterThemedLobby(*this);
     const Ref<LobbyOptionButtonVOZGame> dragon = tileOf("dragon01");
     ASSERT_TRUE(dragon);
     const auto goals = dragon->sceneObject()->componentsInChildren<DuvaVuVuAchievementScript>();
@@ -323,7 +313,7 @@ TEST_F(ThemedLobbyTest, AResetFromTheThemedLobbyLetsGoOfItsArt)
         }
         return names;
     };
-    enterThemedLobby();
+    enterThemedLobby(*this);
     ASSERT_FALSE(themedArt().empty());
     Glb::resetGame("A test asks for it.");
     waitFor("the reset", [] { return Scenes::currentName() == Glb::RESET_SCENE; });
