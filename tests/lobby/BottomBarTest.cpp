@@ -11,6 +11,7 @@
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "tests/lobby/MVLLobby.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -26,9 +27,7 @@ public:
     {
         startToLobby();
         closeDialogs();
-        destroy(MainLobby::instance()->sceneObject());
-        seconds(0.1);
-        instantiate(Templates::load("Templates/Lobby/Lobby Main Panel MVL"));
+        swapInTheMVLLobby(*this);
         closeDialogs();
         seconds(1);
         const Ref<Bar> bar = MainLobby::mvl()->bottomOverlay;

@@ -28,6 +28,7 @@
 #include "platform/widgets/buttons/ImageButton.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/ProgressiveJackpot.h"
+#include "tests/lobby/MVLLobby.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
 
@@ -135,9 +136,7 @@ TEST_F(LobbyTest, TheMVLLobbyPagesThroughItsMachinesAndOpensOne)
 {
     serveCopies(18);
     enterLobby();
-    destroy(MainLobby::instance()->sceneObject());
-    seconds(0.1);
-    instantiate(Templates::load("Templates/Lobby/Lobby Main Panel MVL"));
+    swapInTheMVLLobby(*this);
     const Ref<PageScroller> pages = MainLobby::mvl()->pageScroller;
     EXPECT_EQ(pages->page(), 1);
     closeDialogs();

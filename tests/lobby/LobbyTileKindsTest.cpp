@@ -28,6 +28,7 @@
 #include "platform/text/RichText.h"
 #include "services/AppsManager.h"
 #include "standin/core/Player.h"
+#include "tests/lobby/MVLLobby.h"
 #include "tests/support/GameTest.h"
 #include "ui/MobileUIUtil.h"
 
@@ -147,9 +148,7 @@ TEST_F(LobbyTileKindsTest, TheMVLLobbyGivesAMachineThatAnotherAppUnlocksItsLearn
     game->xp->isSkuGameUnlock = true;
     game->xp->xpromoTarget = "pqn";
     allowError("Could not load texture"); // The other app's picture is not among our content; the tile keeps its own.
-    destroy(MainLobby::instance()->sceneObject());
-    seconds(0.1);
-    instantiate(Templates::load("Templates/Lobby/Lobby Main Panel MVL"));
+    swapInTheMVLLobby(*this);
     closeDialogs();
     seconds(2);
     const auto tiles = MainLobby::instance()->sceneObject()->componentsInChildren<LobbyOptionButtonLearnMore>();

@@ -26,6 +26,7 @@
 #include "platform/widgets/Sprite.h"
 #include "server/ServerAction.h"
 #include "store/CreditsEconomy.h"
+#include "tests/lobby/MVLLobby.h"
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
@@ -231,9 +232,7 @@ TEST_F(DailyRaceTest, TheMVLLobbysBarListsTheRacersInTheirRows)
     server.overrideTables(DataNode::parse(raceTables("[300000, 200000, 100000, 50000, 20000, 0, 0]")));
     startToLobby();
     closeDialogs();
-    destroy(MainLobby::instance()->sceneObject());
-    seconds(0.1);
-    instantiate(Templates::load("Templates/Lobby/Lobby Main Panel MVL"));
+    swapInTheMVLLobby(*this);
     closeDialogs();
     seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
     waitFor("the race", [] { return DailyRace::isUp; });
