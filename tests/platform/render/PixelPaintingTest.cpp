@@ -1,3 +1,4 @@
+#include "platform/render/backend/PixelPainting.h"
 #include "platform/render/Texture.h"
 #include "platform/render/backend/Canvas.h"
 #include "tests/support/PixelDifference.h"
@@ -117,6 +118,116 @@ TEST(PixelPaintingTest, BandsPaintWhatTheSoftwareRendererPaints)
         paintRandomFrame(plain, seed, textures);
         ASSERT_EQ(largestChannelDifference(banded.readPixels(), plain.readPixels()), 0) << "frame " << seed;
     }
+}
+
+/// Pixels of a picture on a page, at random with every kind of alpha; the top rows all clear, as a glow's edge is.
+std::vector<uint32_t> randomTexels(std::mt19937& random, int pitch, int height, int clearRows)
+{
+    std::vector<uint32_t> texels(static_cast<size_t>(pitch) * height);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        const uint32_t alpha = i < static_cast<size_t>(pitch) * clearRows ? 0 : (random() % 3 ? 255 : random() % 256);
+        texels[i] = alpha << 24 | (random() & 0xffffff);
+    }
+    return texels;
+}
+
+// A picture kept scaled paints the very pixels that scaling it afresh does, in the frame that keeps it and those after,
+// whatever part of it is painted: scaled up and down, mirrored, cut by its clip before or after scaling, tinted, added,
+// reaching past the target, and with no room left to keep it. A picture whose texels change is scaled anew, and what is
+// no longer drawn is let go.
+TEST(ScaledPicturesTest, AKeptPictureGivesTheSamePixelsAsAFreshOneAndIsLetGoOnceNoLongerDrawn)
+{
+    std::mt19937 random(11);
+    constexpr int width = 200;
+    constexpr int height = 150;
+    const std::vector<uint32_t> backdrop = randomTexels(random, width, height, 0);
+    // A picture of 60 by 40 at the corner (10, 5) of a page 90 texels wide.
+    std::vector<uint32_t> page = randomTexels(random, 90, 50, 12);
+    const PixelPlane picture{page.data() + 5 * 90 + 10, 60, 40, 90};
+
+    const CanvasRect whole{0, 0, width, height};
+    const auto copyOf = [&](CanvasRect from, CanvasRect place) { return PixelCopy{picture, from, place, whole}; };
+    struct Case {
+        const char* what;
+        PixelCopy copy;
+    };
+    std::vector<Case> cases{
+        {"scaled up", copyOf({0, 0, 60, 40}, {7, 3, 173, 131})},
+        {"scaled down", copyOf({0, 0, 60, 40}, {30, 20, 37, 19})},
+        {"a part of it, stretched", copyOf({9, 4, 31, 30}, {-20, 10, 260, 90})},
+        {"reaching past the target", copyOf({0, 0, 60, 40}, {120, 90, 150, 100})},
+    };
+    PixelCopy mirrored = copyOf({0, 0, 60, 40}, {15, 12, 140, 97});
+    mirrored.mirrorsX = mirrored.mirrorsY = true;
+    cases.push_back({"mirrored", mirrored});
+    PixelCopy cutFirst = copyOf({0, 0, 60, 40}, {5, 5, 190, 130});
+    cutFirst.clip = {33, 21, 101, 77};
+    cases.push_back({"cut by its clip, then scaled", cutFirst});
+    PixelCopy cutAfter = cutFirst;
+    cutAfter.isCutAfterScaling = true;
+    cases.push_back({"scaled, then cut by its clip", cutAfter});
+    PixelCopy tinted = copyOf({0, 0, 60, 40}, {0, 0, 130, 140});
+    tinted.tint = {200, 120, 255, 170};
+    cases.push_back({"tinted", tinted});
+    PixelCopy added = tinted;
+    added.blending = Blending::Additive;
+    cases.push_back({"added", added});
+
+    // What a frame paints: all of the picture, or a square of a frame that paints where it changed.
+    const std::vector<CanvasRect> parts{whole, {64, 0, 64, 64}, {40, 70, 64, 60}, whole};
+    const auto painted = [&](const PixelCopy& copy, const CanvasRect& within, ScaledPictures* kept, int revision) {
+        std::vector<uint32_t> pixels = backdrop;
+        const PixelPlane target{pixels.data(), width, height, width};
+        if (kept)
+            paintPixels(target, copy, within, *kept, {7, revision});
+        else
+            paintPixels(target, copy, within);
+        return pixels;
+    };
+    for (const int64_t room : {ScaledPictures::defaultBytes, int64_t{3 * 64 * 64 * 4}}) {
+        for (const Case& each : cases) {
+            ScaledPictures kept(room);
+            for (size_t frame = 0; frame < parts.size(); ++frame) {
+                EXPECT_EQ(painted(each.copy, parts[frame], &kept, 1), painted(each.copy, parts[frame], nullptr, 1))
+                    << each.what << ", frame " << frame << ", room for " << room << " bytes";
+                kept.endFrame();
+            }
+            EXPECT_LE(kept.bytes(), room) << each.what;
+            EXPECT_EQ(kept.pictureCount(), kept.bytes() > 0 ? 1u : 0u) << each.what;
+        }
+    }
+
+    // The same picture painted anew in its place, as its revision tells.
+    ScaledPictures kept;
+    const PixelCopy copy = cases[0].copy;
+    for (int frame = 0; frame < 3; ++frame) {
+        painted(copy, whole, &kept, 1);
+        kept.endFrame();
+    }
+    EXPECT_GT(kept.bytes(), 0);
+    const std::vector<uint32_t> repainted = randomTexels(random, 90, 50, 0);
+    std::ranges::copy(repainted, page.begin());
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(painted(copy, whole, &kept, 2), painted(copy, whole, nullptr, 2))
+            << "after a change, frame " << frame;
+        kept.endFrame();
+    }
+
+    // Of a picture drawn in one place alone for a while, the blocks there alone stay.
+    const int64_t whenWhole = kept.bytes();
+    for (long frame = 0; frame < ScaledPictures::framesKept; ++frame) {
+        painted(copy, {20, 20, 10, 10}, &kept, 2);
+        kept.endFrame();
+    }
+    EXPECT_LE(kept.bytes(), ScaledPictures::blockSide * ScaledPictures::blockSide * 4) << "of " << whenWhole;
+    EXPECT_EQ(painted(copy, whole, &kept, 2), painted(copy, whole, nullptr, 2)) << "its other blocks scaled anew";
+    kept.endFrame();
+
+    // Undrawn for a while, everything kept is let go.
+    for (long frame = 0; frame < ScaledPictures::framesKept; ++frame)
+        kept.endFrame();
+    EXPECT_EQ(kept.bytes(), 0);
+    EXPECT_EQ(kept.pictureCount(), 0u);
 }
 
 } // namespace

@@ -214,15 +214,6 @@ CanvasVertex blend(const CanvasVertex& from, const CanvasVertex& to, float t)
     return {mix(from.x, to.x), mix(from.y, to.y), color, mix(from.u, to.u), mix(from.v, to.v)};
 }
 
-CanvasRect CanvasRect::intersection(const CanvasRect& other) const
-{
-    const int left = std::max(x, other.x);
-    const int top = std::max(y, other.y);
-    const int right = std::min(x + width, other.x + other.width);
-    const int bottom = std::min(y + height, other.y + other.height);
-    return {left, top, right - left, bottom - top};
-}
-
 bool CanvasRect::contains(const CanvasRect& other) const
 {
     return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height;

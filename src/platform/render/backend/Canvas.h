@@ -47,8 +47,20 @@ struct CanvasRect {
     bool operator==(const CanvasRect&) const = default;
     bool isEmpty() const { return width <= 0 || height <= 0; }
     bool contains(const CanvasRect& other) const;
-    bool overlaps(const CanvasRect& other) const { return !intersection(other).isEmpty(); }
-    CanvasRect intersection(const CanvasRect& other) const;
+    /// The same as the intersection not being empty; the canvas asks it of every pair of shapes and changes.
+    bool overlaps(const CanvasRect& other) const
+    {
+        return width > 0 && height > 0 && other.width > 0 && other.height > 0 && x < other.x + other.width
+            && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+    CanvasRect intersection(const CanvasRect& other) const
+    {
+        const int left = x > other.x ? x : other.x;
+        const int top = y > other.y ? y : other.y;
+        const int right = x + width < other.x + other.width ? x + width : other.x + other.width;
+        const int bottom = y + height < other.y + other.height ? y + height : other.y + other.height;
+        return {left, top, right - left, bottom - top};
+    }
     /// The smallest rectangle that holds both; an empty one holds nothing.
     CanvasRect united(const CanvasRect& other) const;
 };

@@ -85,6 +85,7 @@ void PixelBands::setKeepsFrames(bool keepsFrames)
 {
     m_keepsFrames = keepsFrames;
     m_kept.reset();
+    m_scaled.clear();
     m_hasLastFrame = false;
     m_sources.assign(keepsFrames ? m_shapes.size() : 0, PixelSource{});
 }
@@ -127,6 +128,8 @@ void PixelBands::finishFrame(bool isShown)
         paint();
 
     giveBackScratch();
+    if (m_keepsFrames)
+        m_scaled.endFrame();
     m_hasLastFrame = m_keepsFrames && m_isWholeFrame;
     m_isWholeFrame = false;
     if (m_hasLastFrame) {
@@ -437,7 +440,7 @@ void PixelBands::paintSquare(const SquareWork& work)
     const auto paintShapes = [&](size_t from, size_t to, const CanvasRect& within) {
         for (size_t i = from; i < to; ++i) {
             if (m_reaches[i].overlaps(within)) {
-                std::visit([&](const auto& each) { paintPixels(m_target, each, within); }, m_shapes[i]);
+                paintShape(i, within);
                 ++painted;
             }
         }
@@ -461,6 +464,14 @@ void PixelBands::paintSquare(const SquareWork& work)
     m_shapesPainted += painted;
 }
 
+void PixelBands::paintShape(size_t index, const CanvasRect& within)
+{
+    const Shape& shape = m_shapes[index];
+    if (m_scaledInUse && std::holds_alternative<PixelCopy>(shape))
+        return paintPixels(m_target, std::get<PixelCopy>(shape), within, *m_scaledInUse, m_sources[index]);
+    std::visit([&](const auto& each) { paintPixels(m_target, each, within); }, shape);
+}
+
 void PixelBands::paint()
 {
     int64_t pixels = 0;
@@ -477,7 +488,10 @@ void PixelBands::paint()
         m_paintsChangesOnly ? int64_t{m_target.width} * m_target.height / 3 : pixelsWorthSharing;
     if (m_bandCount == 1 || pixels < worthSharing) {
         const int bandCount = std::exchange(m_bandCount, 1);
+        // Kept frames know what each shape is painted from, which is what tells a scaled picture kept from another.
+        m_scaledInUse = m_keepsFrames ? &m_scaled : nullptr;
         paintBand(0);
+        m_scaledInUse = nullptr;
         m_bandCount = bandCount;
         return;
     }
@@ -509,7 +523,7 @@ void PixelBands::paintBand(int band)
     const CanvasRect rows{0, m_top + height * band / m_bandCount, m_target.width,
         height * (band + 1) / m_bandCount - height * band / m_bandCount};
     for (size_t i = m_painted; i < m_shapes.size(); ++i)
-        std::visit([&](const auto& each) { paintPixels(m_target, each, rows); }, m_shapes[i]);
+        paintShape(i, rows);
     if (band == 0)
         m_shapesPainted += static_cast<int64_t>(m_shapes.size() - m_painted);
 }

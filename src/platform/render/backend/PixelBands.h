@@ -15,14 +15,6 @@
 
 namespace platform {
 
-/// What a shape's pixels come from, beside where they lie: a picture and its revision.
-struct PixelSource {
-    uint64_t picture = 0;
-    int revision = 0;
-
-    bool operator==(const PixelSource&) const = default;
-};
-
 /// Collects the shapes of a frame that the canvas paints itself, and paints them in horizontal bands over several
 /// threads. Every band takes the shapes in their order and no two share a row, so the picture is the same whatever the
 /// number of threads. The threads see pixels only, never a handle.
@@ -76,6 +68,8 @@ public:
     static constexpr int keptSide = 64;
     /// How many times the last frame painted a shape into a part of the target.
     int64_t shapesPainted() const { return m_shapesPainted; }
+    /// What frames that are kept keep of pictures that they scaled.
+    const ScaledPictures& scaledPictures() const { return m_scaled; }
 
 private:
     using Shape = std::variant<PixelFill, PixelCopy, PixelTriangle, PixelField>;
@@ -118,6 +112,8 @@ private:
     /// Decides, square by square, from which shape each is painted, and what is kept beneath its changes.
     void planSquares();
     void paintSquare(const SquareWork& work);
+    /// Paints the shape of this frame's `index` within the area.
+    void paintShape(size_t index, const CanvasRect& within);
     void copyRows(const CanvasRect& area, bool toKept);
     void forgetKept();
     void paint();
@@ -171,6 +167,9 @@ private:
     int m_top = 0;
     int m_bottom = 0;
     bool m_paintsChangesOnly = false;
+    /// The pictures that frames painted on one thread keep scaled; null while several threads paint.
+    ScaledPictures m_scaled;
+    ScaledPictures* m_scaledInUse = nullptr;
 
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;

@@ -239,10 +239,30 @@ void withMixing(Mixing mixing, Paint paint)
     }
 }
 
+/// Scales a block of a picture: `block` of the picture that `from` of the source scales to `size`, into pixels a row
+/// of the block apart.
+void scaleBlock(const PixelPlane& source, const CanvasRect& from, PixelSize size, const CanvasRect& block, uint32_t* to)
+{
+    thread_local std::vector<Sample> columns;
+    thread_local std::vector<Sample> rows;
+    sampleSteps(from.width, size.width, block.x, block.x + block.width, columns);
+    sampleSteps(from.height, size.height, block.y, block.y + block.height, rows);
+    for (const Sample& row : rows) {
+        const uint32_t* upper = source.pixels + static_cast<ptrdiff_t>(from.y + row.index) * source.pitch + from.x;
+        const uint32_t* lower = row.weight ? upper + source.pitch : upper;
+        for (const Sample& column : columns) {
+            const int next = column.weight ? column.index + 1 : column.index;
+            *to++ = mixedPixel(mixedColumn(upper[column.index], lower[column.index], row.weight),
+                mixedColumn(upper[next], lower[next], row.weight), column.weight);
+        }
+    }
+}
+
 /// Scales `from` of the source to a picture of `size`, and paints its part that falls in `area` with `origin` at the
-/// picture's top left, mirrored if asked.
+/// picture's top left, mirrored if asked. A picture kept scaled is painted from there, its blocks that the area
+/// reaches scaled first where they are not yet.
 void paintScaled(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& from, PixelSize size, int originX,
-    int originY, const CanvasRect& area)
+    int originY, const CanvasRect& area, ScaledPictures* kept = nullptr, PixelSource source = {})
 {
     if (area.isEmpty() || from.isEmpty() || size.width <= 0 || size.height <= 0)
         return;
@@ -253,7 +273,7 @@ void paintScaled(const PixelPlane& target, const PixelCopy& copy, const CanvasRe
     };
     const auto [firstColumn, lastColumn] = pictureSpan(area.x, area.width, originX, size.width, copy.mirrorsX);
     const auto [firstRow, lastRow] = pictureSpan(area.y, area.height, originY, size.height, copy.mirrorsY);
-    const PixelPlane& source = copy.source;
+    const PixelPlane& texels = copy.source;
     const Mixing mixing = mixingOf(copy);
 
     // Unscaled, each pixel is a texel.
@@ -261,9 +281,51 @@ void paintScaled(const PixelPlane& target, const PixelCopy& copy, const CanvasRe
         const auto texelAt = [&](int x, int y) {
             const int column = copy.mirrorsX ? lastColumn - 1 - (x - area.x) : firstColumn + x - area.x;
             const int row = copy.mirrorsY ? lastRow - 1 - (y - area.y) : firstRow + y - area.y;
-            return source.pixels[static_cast<ptrdiff_t>(from.y + row) * source.pitch + from.x + column];
+            return texels.pixels[static_cast<ptrdiff_t>(from.y + row) * texels.pitch + from.x + column];
         };
         return withMixing(mixing, [&]<Mixing kind> { paintArea<kind>(target, area, copy.tint, texelAt); });
+    }
+
+    ScaledPictures::Picture* const picture = kept && source.picture
+        ? kept->find({source, texels.pixels, texels.width, texels.height, texels.pitch, from, size})
+        : nullptr;
+    if (picture) {
+        // Block by block, each painted unscaled from where it is kept, or scaled afresh where there is no room.
+        const int side = ScaledPictures::blockSide;
+        for (int row = firstRow / side; row <= (lastRow - 1) / side; ++row) {
+            for (int column = firstColumn / side; column <= (lastColumn - 1) / side; ++column) {
+                const CanvasRect block =
+                    CanvasRect{column * side, row * side, side, side}.intersection({0, 0, size.width, size.height});
+                const CanvasRect drawn =
+                    block.intersection({firstColumn, firstRow, lastColumn - firstColumn, lastRow - firstRow});
+                // Where the block and what is drawn of it lie on the target.
+                const int blockX = copy.mirrorsX ? originX + size.width - block.x - block.width : originX + block.x;
+                const int blockY = copy.mirrorsY ? originY + size.height - block.y - block.height : originY + block.y;
+                const int drawnX = copy.mirrorsX ? originX + size.width - drawn.x - drawn.width : originX + drawn.x;
+                const int drawnY = copy.mirrorsY ? originY + size.height - drawn.y - drawn.height : originY + drawn.y;
+                const CanvasRect part{drawnX, drawnY, drawn.width, drawn.height};
+                const size_t index = static_cast<size_t>(row) * picture->blockColumns + column;
+                if (picture->isClear[index])
+                    continue;
+                if (!kept->block(*picture, index)) {
+                    if (!kept->hasRoomFor({block.width, block.height})) {
+                        paintScaled(target, copy, from, size, originX, originY, part);
+                        continue;
+                    }
+                    thread_local std::vector<uint32_t> scaled;
+                    scaled.resize(static_cast<size_t>(side) * side);
+                    scaleBlock(texels, from, size, block, scaled.data());
+                    kept->keepBlock(*picture, index, {block.width, block.height}, scaled.data());
+                    if (picture->isClear[index])
+                        continue;
+                }
+                PixelCopy unscaled = copy;
+                unscaled.source = {kept->block(*picture, index), block.width, block.height, block.width};
+                paintScaled(target, unscaled, {0, 0, block.width, block.height}, {block.width, block.height}, blockX,
+                    blockY, part);
+            }
+        }
+        return;
     }
 
     thread_local std::vector<Sample> columns;
@@ -291,8 +353,8 @@ void paintScaled(const PixelPlane& target, const PixelCopy& copy, const CanvasRe
         Sample keptRow{-1, 0};
         for (int y = area.y; y < area.y + area.height; ++y) {
             const Sample row = rowAt(y);
-            const uint32_t* upper = source.pixels + static_cast<ptrdiff_t>(from.y + row.index) * source.pitch + from.x;
-            const uint32_t* lower = row.weight ? upper + source.pitch : upper;
+            const uint32_t* upper = texels.pixels + static_cast<ptrdiff_t>(from.y + row.index) * texels.pitch + from.x;
+            const uint32_t* lower = row.weight ? upper + texels.pitch : upper;
             uint32_t* painting = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
             if (keepsMixedRows) {
                 if (row.index != keptRow.index || row.weight != keptRow.weight) {
@@ -355,14 +417,17 @@ void paintPixels(const PixelPlane& target, const PixelFill& fill, const CanvasRe
     });
 }
 
-void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& within)
+namespace {
+
+void paintCopy(
+    const PixelPlane& target, const PixelCopy& copy, const CanvasRect& within, ScaledPictures* kept, PixelSource source)
 {
     const CanvasRect clip = copy.clip.intersection(wholePlane(target));
     const bool isScaled = copy.from.width != copy.place.width || copy.from.height != copy.place.height;
     if (!isScaled || copy.isCutAfterScaling || copy.mirrorsX || copy.mirrorsY) {
         const CanvasRect area = copy.place.intersection(clip).intersection(within);
-        return paintScaled(
-            target, copy, copy.from, {copy.place.width, copy.place.height}, copy.place.x, copy.place.y, area);
+        return paintScaled(target, copy, copy.from, {copy.place.width, copy.place.height}, copy.place.x, copy.place.y,
+            area, kept, source);
     }
 
     // Cut first: the part of the source that the clip keeps, rounded to whole texels, is scaled onto what it keeps of
@@ -408,7 +473,136 @@ void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRe
     if (place.isEmpty() || from.isEmpty())
         return;
     const CanvasRect area = place.intersection(wholePlane(target)).intersection(within);
-    paintScaled(target, copy, from, {place.width, place.height}, place.x, place.y, area);
+    paintScaled(target, copy, from, {place.width, place.height}, place.x, place.y, area, kept, source);
+}
+
+} // namespace
+
+void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& within)
+{
+    paintCopy(target, copy, within, nullptr, {});
+}
+
+void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& within, ScaledPictures& scaled,
+    PixelSource source)
+{
+    paintCopy(target, copy, within, &scaled, source);
+}
+
+size_t ScaledPictures::KeyHash::operator()(const Key& key) const
+{
+    size_t hash = std::hash<const uint32_t*>()(key.texels);
+    for (const int64_t part : {static_cast<int64_t>(key.source.picture), int64_t{key.source.revision},
+             int64_t{key.width}, int64_t{key.height}, int64_t{key.pitch}, int64_t{key.from.x}, int64_t{key.from.y},
+             int64_t{key.from.width}, int64_t{key.from.height}, int64_t{key.size.width}, int64_t{key.size.height}})
+        hash = hash * 1099511628211u ^ std::hash<int64_t>()(part);
+    return hash;
+}
+
+ScaledPictures::Picture* ScaledPictures::find(const Key& key)
+{
+    const auto [found, isNew] = m_pictures.try_emplace(key);
+    Picture& picture = found->second;
+    picture.lastFrame = m_frame;
+    if (isNew) {
+        picture.firstFrame = m_frame;
+        return nullptr;
+    }
+    if (picture.firstFrame == m_frame)
+        return nullptr;
+    if (picture.blocks.empty()) {
+        picture.blockColumns = (key.size.width + blockSide - 1) / blockSide;
+        const size_t blocks =
+            static_cast<size_t>(picture.blockColumns) * ((key.size.height + blockSide - 1) / blockSide);
+        picture.blocks.resize(blocks);
+        picture.isClear.assign(blocks, false);
+        picture.blockFrames.assign(blocks, 0);
+    }
+    return &picture;
+}
+
+// Room is made by letting go of pictures that the last two frames did not draw, the least lately drawn first, so that
+// two pictures that do not fit together do not take each other's place frame after frame.
+bool ScaledPictures::hasRoomFor(PixelSize blockSize)
+{
+    const int64_t bytes = int64_t{blockSize.width} * blockSize.height * static_cast<int64_t>(sizeof(uint32_t));
+    while (m_bytes + bytes > m_mostBytes) {
+        if (m_fullFrame == m_frame)
+            return false;
+        Picture* oldest = nullptr;
+        for (auto& [key, each] : m_pictures) {
+            if (each.bytes > 0 && each.lastFrame < m_frame - 1 && (!oldest || each.lastFrame < oldest->lastFrame))
+                oldest = &each;
+        }
+        if (!oldest) {
+            m_fullFrame = m_frame;
+            return false;
+        }
+        emptyOut(*oldest);
+    }
+    return true;
+}
+
+// A block all clear is kept as a mark alone, and then takes no room.
+void ScaledPictures::keepBlock(Picture& picture, size_t block, PixelSize blockSize, const uint32_t* pixels)
+{
+    const size_t count = static_cast<size_t>(blockSize.width) * blockSize.height;
+    if (std::all_of(pixels, pixels + count, [](uint32_t pixel) { return pixel >> 24 == 0; })) {
+        picture.isClear[block] = true;
+        return;
+    }
+    picture.blocks[block].reset(new uint32_t[count]);
+    std::copy(pixels, pixels + count, picture.blocks[block].get());
+    const auto bytes = static_cast<int64_t>(count * sizeof(uint32_t));
+    picture.bytes += bytes;
+    m_bytes += bytes;
+}
+
+void ScaledPictures::emptyOut(Picture& picture)
+{
+    m_bytes -= picture.bytes;
+    picture.bytes = 0;
+    for (auto& block : picture.blocks)
+        block.reset();
+    picture.isClear.assign(picture.isClear.size(), false);
+}
+
+void ScaledPictures::endFrame()
+{
+    for (auto each = m_pictures.begin(); each != m_pictures.end();) {
+        const PixelSize size = each->first.size;
+        Picture& picture = each->second;
+        if (m_frame - picture.lastFrame >= framesKept) {
+            m_bytes -= picture.bytes;
+            each = m_pictures.erase(each);
+            continue;
+        }
+        for (size_t block = 0; picture.bytes > 0 && block < picture.blocks.size(); ++block) {
+            if (!picture.blocks[block] || m_frame - picture.blockFrames[block] < framesKept)
+                continue;
+            const int column = static_cast<int>(block) % picture.blockColumns;
+            const int row = static_cast<int>(block) / picture.blockColumns;
+            const int64_t bytes = int64_t{std::min(blockSide, size.width - column * blockSide)}
+                * std::min(blockSide, size.height - row * blockSide) * static_cast<int64_t>(sizeof(uint32_t));
+            picture.blocks[block].reset();
+            picture.bytes -= bytes;
+            m_bytes -= bytes;
+        }
+        ++each;
+    }
+    ++m_frame;
+}
+
+void ScaledPictures::clear()
+{
+    m_pictures.clear();
+    m_bytes = 0;
+}
+
+size_t ScaledPictures::pictureCount() const
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(m_pictures, [](const auto& each) { return each.second.bytes > 0; }));
 }
 
 } // namespace platform

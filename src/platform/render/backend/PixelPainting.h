@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -90,12 +93,105 @@ struct PixelField {
     bool operator==(const PixelField&) const = default;
 };
 
+/// What a shape's pixels come from, beside where they lie: a picture and its revision.
+struct PixelSource {
+    uint64_t picture = 0;
+    int revision = 0;
+
+    bool operator==(const PixelSource&) const = default;
+};
+
+/// Pictures scaled once and kept, for a painter that draws the same frame over and over: a picture drawn at one size
+/// from the same texels in more than one frame is scaled once, in blocks as its draws reach them, and later draws copy
+/// those as they would an unscaled picture, to the same pixels. A picture not drawn for a while is let go, and its
+/// blocks stay within a number of bytes: past that, what they miss is scaled afresh at each draw.
+class ScaledPictures {
+public:
+    explicit ScaledPictures(int64_t mostBytes = defaultBytes)
+        : m_mostBytes(mostBytes)
+    {
+    }
+
+    static constexpr int64_t defaultBytes = 8 << 20;
+    /// A picture not drawn in this many frames is let go.
+    static constexpr long framesKept = 60;
+    /// The side of the blocks in which a picture is scaled and kept.
+    static constexpr int blockSide = 64;
+
+    /// Which picture, where on its page and at what size, scaled from `from` of `texels`.
+    struct Key {
+        PixelSource source;
+        const uint32_t* texels = nullptr;
+        int width = 0;
+        int height = 0;
+        int pitch = 0;
+        CanvasRect from;
+        PixelSize size;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    /// A picture kept at its size, as blocks of `blockSide` texels a side from its top left, row by row; those at its
+    /// right and bottom edges are cut to it. A block is empty until first drawn, and stays so if it is all clear,
+    /// which paints nothing; one not drawn for a while is emptied again, so that a large picture of which frames
+    /// paint a few places keeps those alone.
+    struct Picture {
+        std::vector<std::unique_ptr<uint32_t[]>> blocks;
+        std::vector<bool> isClear;
+        /// The frame that last drew each block.
+        std::vector<long> blockFrames;
+        int blockColumns = 0;
+        int64_t bytes = 0;
+        long firstFrame = 0;
+        long lastFrame = 0;
+    };
+
+    /// The picture kept for the key, or null in the first frame that draws it: a picture scaled once, as while it
+    /// grows, is not worth keeping.
+    Picture* find(const Key& key);
+    /// Whether a block of this size can be kept, making room if need be: not where the bytes allowed are taken by
+    /// pictures that the last two frames drew.
+    bool hasRoomFor(PixelSize blockSize);
+    /// Keeps a block of the picture, which must have room unless it is all clear.
+    void keepBlock(Picture& picture, size_t block, PixelSize blockSize, const uint32_t* pixels);
+    /// The block of the picture to paint from, or null where it is not kept; marks it drawn.
+    uint32_t* block(Picture& picture, size_t block)
+    {
+        picture.blockFrames[block] = m_frame;
+        return picture.blocks[block].get();
+    }
+    /// Ends a frame: what was not drawn for a while is let go.
+    void endFrame();
+    void clear();
+
+    int64_t bytes() const { return m_bytes; }
+    /// How many pictures are kept, with a block or more.
+    size_t pictureCount() const;
+
+private:
+    using Pictures = std::unordered_map<Key, Picture, KeyHash>;
+    void emptyOut(Picture& picture);
+
+    Pictures m_pictures;
+    int64_t m_mostBytes = 0;
+    int64_t m_bytes = 0;
+    long m_frame = 1;
+    /// The frame that last found no room, which finds none again until it ends.
+    long m_fullFrame = 0;
+};
+
 /// Paints into `target` the pixels of `within` that the shape covers, in the very arithmetic of SDL's software
 /// renderer, so that a frame painted here in bands matches one painted there pixel for pixel. Each pixel comes out the
 /// same whatever `within` is, so a frame can be painted in parts: the bands of the painting threads, or only where it
 /// changed.
 void paintPixels(const PixelPlane& target, const PixelFill& fill, const CanvasRect& within);
 void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& within);
+/// The same, taking a scaled picture from those kept, whose texels are those of `source`, where one is kept.
+void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRect& within, ScaledPictures& scaled,
+    PixelSource source);
 void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, const CanvasRect& within);
 /// A field has no counterpart in the software renderer: it is painted only here, in the same blending arithmetic.
 void paintPixels(const PixelPlane& target, const PixelField& field, const CanvasRect& within);
