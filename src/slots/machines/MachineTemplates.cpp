@@ -281,8 +281,9 @@ List<std::string> expandingSymbolsOf(const DataNode& record)
 }
 
 /// One template for each theme symbol and, for an expanding machine, one for each block that a symbol can grow into.
-/// A block is named by its top left part, as in "M1-3A-2A", and the kit spreads it from that cell over the rest.
-DataNode symbolsOf(const DataNode& record)
+/// A block is named by its top left part, as in "M1-3A-2A", and the kit spreads it from that cell over the rest. A
+/// texture that a feature lays over a symbol is the painting that the reels draw (`SymbolArt`), from the themed theme.
+DataNode symbolsOf(const DataNode& record, const DataNode& themed)
 {
     const DataNode& theme = record["theme"];
     DataNode symbols = DataNode::array();
@@ -304,7 +305,7 @@ DataNode symbolsOf(const DataNode& record)
                 entry["expandingSymbolOverlay"] = SYMBOL_OVERLAYS + "/" + name;
             // A feature that shows a symbol's picture away from the reels finds it on the symbol's template.
             if (record.has("symbol_pictures"))
-                entry["baseTexture"] = icon;
+                entry["baseTexture"] = SymbolArt::textureOf(themed, name);
             // A feature that turns a symbol wild where it stands shows the wild over it.
             if (record.has("wild_overlays") && theme["symbols"].has("WD")) {
                 entry["wildOverlaySceneObject"] = DataNode::object({{"template", true}, {"extends", "kit/slots/symbol"},
@@ -338,7 +339,7 @@ DataNode symbolsOf(const DataNode& record)
             DataNode entry = symbolEntry(formatText("{0}-{1}A-{2}A", name, rows, width), look);
             entry["isSymbolSplitable"] = false;
             // It is drawn by an animator of its own, which lays the symbol's picture over the whole block.
-            entry["baseTexture"] = theme["symbols"][name];
+            entry["baseTexture"] = SymbolArt::textureOf(themed, name);
             entry["symbol3d"] = DataNode::object({{"template", true}, {"extends", "kit/slots/expanded_symbol"},
                 {"with", DataNode::object({{"icon", theme["symbols"][name]}, {"wide", width}, {"high", rows}})}});
             symbols.push(std::move(entry));
@@ -441,7 +442,7 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
         // A bonus may hold free spins of its own, such as a party's, which are reels too.
         const bool hasReels = part == "base_game" || part.ends_with("free_spins");
         if (hasReels)
-            made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record);
+            made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record, shared["theme"]);
         if (const DataNode grid = gridOf(record, part); grid.has("layers") && hasReels)
             made["components"][className.asString()]["reelLayers"] = reelLayersOf(grid);
         if (record.has("expanding"))

@@ -1,6 +1,7 @@
 #include "platform/templates/Templates.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/support/MachineChallengeTest.h"
+#include "tests/support/SymbolPainting.h"
 
 namespace casino {
 namespace {
@@ -19,11 +20,12 @@ TEST_F(WateringHoleBoardTest, TheCoveredItemsDoNotShowTheElephantThatRaisesTheMu
 {
     const Ref<SceneObject> board = instantiate(Templates::load(challengeScene()));
     const std::string elephant = board->find("Screen/Host/Figure")->component<Sprite>()->spriteName();
-    EXPECT_EQ(elephant, "🐘");
+    EXPECT_EQ(elephant, paintingOf("ani04", "M1"));
     for (int index = 0; index < 15; ++index) {
         const Ref<SceneObject> pick = board->find("Screen/Board/Picks/Pick" + std::to_string(index));
         ASSERT_TRUE(pick) << index;
-        EXPECT_NE(pick->find("Cover")->component<Sprite>()->spriteName(), elephant) << index;
+        const std::string cover = pick->find("Cover")->component<Sprite>()->spriteName();
+        EXPECT_FALSE(cover == elephant || cover == "🐘") << index << " " << cover;
     }
 }
 
