@@ -1,4 +1,5 @@
 #include "core/scene/Layers.h"
+#include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/render/Material.h"
@@ -137,6 +138,59 @@ TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
         }
     }
     EXPECT_GT(emitters, 100);
+}
+
+// A machine paints its reel symbols once, and everything that shows one of them away from the reels (a wild banner,
+// a pick's faces, a scatter bonus's cover, a wheel's hub, a grown major or wild) shows that painting: a symbol's raw
+// picture there would look unlike the reels beside it. A prop of a bonus that takes a symbol's picture keeps it as it
+// is, the size and look its scene was laid out for: a piece of the scene itself (nimsey01's moon, oz02's crystal ball,
+// t201's targets, the barber's pole that turns into a contestant's beard), or one of a set of pictures that are not
+// all the machine's symbols (the compass's three bonuses, the passport's stamps, a wheel's slices, the farm's animals).
+TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
+{
+    const std::set<std::pair<std::string, std::string>> props = {{"bbh01", "Compass/Segment"}, {"bristle01", "/Beard"},
+        {"gen09", "Stage/Wheel"}, {"osa06", "Stage/Wheel"}, {"nimsey01", "Meadow/Moon"},
+        {"oz02", "Crystal Ball/Orb/Ball"}, {"qorvex01", "Stage/Animals/"}, {"t201", "Heli/Target"},
+        {"wow01", "Passport/Stamp"}, {"wow04", "Passport/Stamp"}, {"wow04", "Right Wheel/Slice"}};
+    const auto isProp = [&](const std::string& key, const std::string& path) {
+        return std::ranges::any_of(
+            props, [&](const auto& prop) { return prop.first == key && path.find(prop.second) != std::string::npos; });
+    };
+    const auto shelf = SceneObject::create();
+    shelf->setActive(false);
+    int painted = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        const DataNode theme = SymbolFrame::themed(record->get("theme"), key);
+        std::set<std::string> raw;
+        for (const auto& [name, icon] : theme["symbols"].members()) {
+            if (theme["symbol_art"].has(icon.asString()))
+                raw.insert(icon.asString());
+        }
+        List<std::string> parts = {"big_win", "super_win", "mega_win"};
+        for (const auto& [part, className] : record->get("classes").members())
+            parts.push_back(part);
+        for (const std::string& part : parts) {
+            const Ref<SceneObject> original = Templates::load("machines/" + key + "/" + part);
+            if (!original)
+                continue;
+            const Ref<SceneObject> copy = instantiate(original, shelf->transform());
+            for (const Ref<Sprite>& sprite : copy->componentsInChildren<Sprite>(Include::Inactive)) {
+                EXPECT_FALSE(raw.contains(sprite->spriteName()) && !isProp(key, sprite->sceneObject()->path()))
+                    << key << "/" << part << ": " << sprite->sceneObject()->path() << " " << sprite->spriteName();
+                painted += sprite->spriteName().starts_with("symbols/") ? 1 : 0;
+            }
+            for (const Ref<Renderer>& renderer : copy->componentsInChildren<Renderer>(Include::Inactive)) {
+                const Shared<Material> material = renderer->sharedMaterial();
+                const Shared<Texture> texture = material ? material->mainTexture() : nullptr;
+                EXPECT_FALSE(texture && raw.contains(texture->name) && !isProp(key, renderer->sceneObject()->path()))
+                    << key << "/" << part << ": " << renderer->sceneObject()->path() << " " << texture->name;
+            }
+            destroyNow(copy);
+        }
+    }
+    EXPECT_GT(painted, 200);
 }
 
 /// Each machine of the resource map, with its record, for the tests of the summaries' icons.

@@ -71,11 +71,13 @@ public:
         return nullptr;
     }
 
-    /// What the reveal banner on the root shows.
+    /// The picture that the reveal banner on the root shows, whether as it is or, where it is one of the machine's
+    /// symbols, as the reels paint it ("symbols/<look>/🎡").
     static std::string revealOn(int root)
     {
         const Ref<SceneObject> banner = revealBannerOn(root);
-        return banner ? banner->find("Icon")->component<Sprite>()->spriteName() : std::string();
+        const std::string sprite = banner ? banner->find("Icon")->component<Sprite>()->spriteName() : std::string();
+        return sprite.substr(sprite.rfind('/') + 1);
     }
 
     static std::string textOver(int root)

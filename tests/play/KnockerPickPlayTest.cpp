@@ -7,6 +7,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/games/FreeSpinGame.h"
 #include "tests/support/MachineVisitTest.h"
+#include "tests/support/SymbolPainting.h"
 
 namespace casino {
 namespace {
@@ -44,8 +45,8 @@ TEST_F(KnockerPickPlayTest, ThePickedKnockerKnocksThriceOpensTheDoorOnTheNamedMa
     openPick("bev01_gifting_M3");
     EXPECT_EQ(game()->stageType, PickMajorFreeSpins::Stage1Type::M3);
     EXPECT_EQ(game()->REVEAL_SOUND, "FreespinM3Vuzudev");
-    EXPECT_EQ(spriteOf("Pick/Door/Big Symbol"), "🦇");
-    EXPECT_EQ(game()->megaSymbolImage->component<Sprite>()->spriteName(), "🦇");
+    EXPECT_EQ(spriteOf("Pick/Door/Big Symbol"), paintingOf("bev01", "M3"));
+    EXPECT_EQ(game()->megaSymbolImage->component<Sprite>()->spriteName(), paintingOf("bev01", "M3"));
     // The template's sprites stand M1, M3, M2, M4: the won bat, at 1, is taken out.
     ASSERT_EQ(game()->revealSprites.count(), 3);
     EXPECT_EQ(game()->revealSprites[1]->name(), "M2");
@@ -117,7 +118,7 @@ TEST_F(KnockerPickPlayTest, TapsBeforeTheInputDelayAndAfterTheFirstPickAreIgnore
     // The first knocker, left of the door's middle, took the left half; the won owl is behind the door.
     EXPECT_TRUE(find("Pick/Door/Panel/Left Spot/Knocker0"));
     EXPECT_FALSE(find("Pick/Door/Panel/Right Spot/Knocker3"));
-    EXPECT_EQ(spriteOf("Pick/Door/Big Symbol"), "🦉");
+    EXPECT_EQ(spriteOf("Pick/Door/Big Symbol"), paintingOf("bev01", "M1"));
     EXPECT_EQ(game()->knocksMade, 3) << "only the first pick knocks";
     const std::pair<const char*, const char*> shown[] = {{"M3", "Place0"}, {"M2", "Place1"}, {"M4", "Place2"}};
     for (const auto& [major, place] : shown) {

@@ -6,6 +6,7 @@
 #include "bonus/picking/configurable/PickemRevealRecords.h"
 #include "bonus/picking/configurable/PickingRoundJackpotLadder.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "media/art/SymbolArt.h"
 #include "media/text/Localize.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
@@ -411,6 +412,13 @@ TEST_F(PickemStageTypesPlayTest, TheDojosNinjaFightsBesideTheDragonsAndNotOverTh
     const auto resting = [](const std::string& path) {
         return find(path)->component<Animator>()->currentState().name() == AnimationClip::restingState;
     };
+    // The room that a fighter's picture takes: a symbol's painting leaves a margin round it for its outline.
+    const auto pictureAreaOf = [](const std::string& path) {
+        std::optional<Bounds> area = screenAreaOf(find(path));
+        if (area && find(path)->component<Sprite>()->spriteName().starts_with("symbols/"))
+            area->size = area->size / SymbolArt::MARGIN;
+        return area;
+    };
     int gamesWithAFight = 0;
     for (int game = 0; game < 12 && gamesWithAFight < 2; ++game) {
         server.force("dojo01", "dojo01_challenge");
@@ -425,13 +433,13 @@ TEST_F(PickemStageTypesPlayTest, TheDojosNinjaFightsBesideTheDragonsAndNotOverTh
             fought = true;
             screenshotBothShapes("dojo01_fight_" + std::to_string(gamesWithAFight), [&](PixelSize size) {
                 const std::string at = " at " + std::to_string(size.width) + " by " + std::to_string(size.height);
-                const std::optional<Bounds> ninja = screenAreaOf(find("Screen/Arena/Fighter"));
+                const std::optional<Bounds> ninja = pictureAreaOf("Screen/Arena/Fighter/Icon");
                 ASSERT_TRUE(ninja);
                 EXPECT_TRUE(ninja->min().x >= 0 && ninja->min().y >= 0 && ninja->max().x <= float(size.width)
                     && ninja->max().y <= float(size.height))
                     << "The ninja is cut" << at;
                 for (const char* dragon : {"Screen/Arena/Location0/Foe", "Screen/Arena/Location1/Foe"}) {
-                    const std::optional<Bounds> foe = screenAreaOf(find(dragon));
+                    const std::optional<Bounds> foe = pictureAreaOf(dragon);
                     ASSERT_TRUE(foe) << dragon;
                     EXPECT_FALSE(ninja->intersects(*foe)) << "The ninja stands on " << dragon << at;
                 }

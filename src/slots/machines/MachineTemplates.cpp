@@ -426,6 +426,29 @@ DataNode forcedOutcomesOf(const DataNode& record)
     return list;
 }
 
+/// A scene that a record writes itself names its symbols' pictures as they stand ("🐘"). A mesh or a sprite given one
+/// as its texture stands for the symbol, as the cards that a pick turns over do, and takes the painting that the reels
+/// draw of it. A kit icon is drawn as the record wrote it: a record shows a symbol on one through
+/// `kit/slots/symbol_picture`, and a plain `kit/icon` of a symbol's picture is a prop of its own (nimsey01's rising
+/// moon), which keeps its size and look.
+void paintSymbolsIn(DataNode& node, const DataNode& art)
+{
+    if (node.isArray()) {
+        for (DataNode& item : node.items())
+            paintSymbolsIn(item, art);
+        return;
+    }
+    if (!node.isObject())
+        return;
+    for (auto& [name, value] : node.members()) {
+        const bool names = name == "texture" || name == "material" || name == "sprite";
+        if (names && value.isString() && art.has(value.asString()))
+            value = DataNode(art[value.asString()].asString());
+        else
+            paintSymbolsIn(value, art);
+    }
+}
+
 /// The record's own `scenes.<part>` is laid over the kit's template, and its `modules` join the base game.
 DataNode scene(const std::string& key, const DataNode& record, const std::string& part)
 {
@@ -459,8 +482,11 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
                 fields["textureReplacements"] = blurredTexturesOf(shared["theme"]);
         }
     }
-    if (record["scenes"].has(part))
-        made.merge(record["scenes"][part]);
+    if (record["scenes"].has(part)) {
+        DataNode own = record["scenes"][part];
+        paintSymbolsIn(own, shared["theme"]["symbol_art"]);
+        made.merge(own);
+    }
     return made;
 }
 
