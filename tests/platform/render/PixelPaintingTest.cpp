@@ -230,5 +230,79 @@ TEST(ScaledPicturesTest, AKeptPictureGivesTheSamePixelsAsAFreshOneAndIsLetGoOnce
     EXPECT_EQ(kept.pictureCount(), 0u);
 }
 
+// What a field in one colour covers, kept, paints the very pixels that filtering the field afresh does, in any part of
+// it, laid over or added, cut by its clip, sharp or soft; a field in several colours is painted afresh, and what is no
+// longer drawn is let go.
+TEST(FieldCoverageTest, AKeptCoverageGivesTheSamePixelsAsAFreshFieldAndIsLetGoOnceNoLongerDrawn)
+{
+    std::mt19937 random(5);
+    constexpr int width = 160;
+    constexpr int height = 120;
+    const std::vector<uint32_t> backdrop = randomTexels(random, width, height, 0);
+    // The distance field of a ring, 48 texels a side.
+    std::vector<uint8_t> levels(48 * 48);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const float distance = std::abs(std::hypot(x - 23.5f, y - 23.5f) - 14);
+            levels[y * 48 + x] = static_cast<uint8_t>(std::clamp(128 + (4 - distance) * 8, 0.0f, 255.0f));
+        }
+    }
+    const LevelPlane ring{levels.data(), 48, 48, 48};
+    const Pixel gold{250, 200, 60, 230};
+    const auto fieldOf = [&](CanvasVertex a, CanvasVertex b, CanvasVertex c, FieldLook look) {
+        return PixelField{{a, b, c}, ring, {0, 0, width, height}, Blending::Alpha, look};
+    };
+    struct Case {
+        const char* what;
+        PixelField field;
+    };
+    std::vector<Case> cases{
+        {"large", fieldOf({10.3f, 5.6f, gold, 0, 0}, {150.2f, 8.1f, gold, 48, 0}, {20.7f, 110.4f, gold, 0, 48}, {128})},
+        {"small and soft",
+            fieldOf({60.5f, 40.2f, gold, 0, 0}, {83.1f, 40.2f, gold, 48, 0}, {60.5f, 63.9f, gold, 0, 48}, {110, 30})},
+        {"turned, past the target",
+            fieldOf({-30, 50, gold, 0, 0}, {90, -20, gold, 48, 0}, {120, 140, gold, 48, 48}, {140})},
+    };
+    PixelField added = cases[0].field;
+    added.blending = Blending::Additive;
+    cases.push_back({"added", added});
+    PixelField clipped = cases[0].field;
+    clipped.clip = {30, 20, 70, 50};
+    cases.push_back({"cut by its clip", clipped});
+
+    const CanvasRect whole{0, 0, width, height};
+    const std::vector<CanvasRect> parts{whole, {64, 0, 64, 64}, {5, 60, 64, 60}, whole};
+    const auto painted = [&](const PixelField& field, const CanvasRect& within, FieldCoverage* kept) {
+        std::vector<uint32_t> pixels = backdrop;
+        const PixelPlane target{pixels.data(), width, height, width};
+        if (kept)
+            paintPixels(target, field, within, *kept, {3, 1});
+        else
+            paintPixels(target, field, within);
+        return pixels;
+    };
+    for (const Case& each : cases) {
+        FieldCoverage kept;
+        for (size_t frame = 0; frame < parts.size(); ++frame) {
+            EXPECT_EQ(painted(each.field, parts[frame], &kept), painted(each.field, parts[frame], nullptr))
+                << each.what << ", frame " << frame;
+            kept.endFrame();
+        }
+        EXPECT_EQ(kept.coverageCount(), 1u) << each.what;
+        for (long frame = 0; frame < FieldCoverage::framesKept; ++frame)
+            kept.endFrame();
+        EXPECT_EQ(kept.bytes(), 0) << each.what;
+    }
+
+    PixelField shaded = cases[0].field;
+    shaded.corners[2].color = {40, 90, 255, 255};
+    FieldCoverage kept;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(painted(shaded, whole, &kept), painted(shaded, whole, nullptr)) << "in two colours";
+        kept.endFrame();
+    }
+    EXPECT_EQ(kept.coverageCount(), 0u);
+}
+
 } // namespace
 } // namespace platform

@@ -86,6 +86,7 @@ void PixelBands::setKeepsFrames(bool keepsFrames)
     m_keepsFrames = keepsFrames;
     m_kept.reset();
     m_scaled.clear();
+    m_fields.clear();
     m_hasLastFrame = false;
     m_sources.assign(keepsFrames ? m_shapes.size() : 0, PixelSource{});
 }
@@ -128,8 +129,10 @@ void PixelBands::finishFrame(bool isShown)
         paint();
 
     giveBackScratch();
-    if (m_keepsFrames)
+    if (m_keepsFrames) {
         m_scaled.endFrame();
+        m_fields.endFrame();
+    }
     m_hasLastFrame = m_keepsFrames && m_isWholeFrame;
     m_isWholeFrame = false;
     if (m_hasLastFrame) {
@@ -467,8 +470,10 @@ void PixelBands::paintSquare(const SquareWork& work)
 void PixelBands::paintShape(size_t index, const CanvasRect& within)
 {
     const Shape& shape = m_shapes[index];
-    if (m_scaledInUse && std::holds_alternative<PixelCopy>(shape))
-        return paintPixels(m_target, std::get<PixelCopy>(shape), within, *m_scaledInUse, m_sources[index]);
+    if (m_keepsPainting && std::holds_alternative<PixelCopy>(shape))
+        return paintPixels(m_target, std::get<PixelCopy>(shape), within, m_scaled, m_sources[index]);
+    if (m_keepsPainting && std::holds_alternative<PixelField>(shape))
+        return paintPixels(m_target, std::get<PixelField>(shape), within, m_fields, m_sources[index]);
     std::visit([&](const auto& each) { paintPixels(m_target, each, within); }, shape);
 }
 
@@ -488,10 +493,10 @@ void PixelBands::paint()
         m_paintsChangesOnly ? int64_t{m_target.width} * m_target.height / 3 : pixelsWorthSharing;
     if (m_bandCount == 1 || pixels < worthSharing) {
         const int bandCount = std::exchange(m_bandCount, 1);
-        // Kept frames know what each shape is painted from, which is what tells a scaled picture kept from another.
-        m_scaledInUse = m_keepsFrames ? &m_scaled : nullptr;
+        // Kept frames know what each shape is painted from, which tells a picture or a field kept from another.
+        m_keepsPainting = m_keepsFrames;
         paintBand(0);
-        m_scaledInUse = nullptr;
+        m_keepsPainting = false;
         m_bandCount = bandCount;
         return;
     }

@@ -68,8 +68,9 @@ public:
     static constexpr int keptSide = 64;
     /// How many times the last frame painted a shape into a part of the target.
     int64_t shapesPainted() const { return m_shapesPainted; }
-    /// What frames that are kept keep of pictures that they scaled.
+    /// What frames that are kept keep of the pictures that they scaled and the fields that they painted.
     const ScaledPictures& scaledPictures() const { return m_scaled; }
+    const FieldCoverage& fieldCoverage() const { return m_fields; }
 
 private:
     using Shape = std::variant<PixelFill, PixelCopy, PixelTriangle, PixelField>;
@@ -167,9 +168,11 @@ private:
     int m_top = 0;
     int m_bottom = 0;
     bool m_paintsChangesOnly = false;
-    /// The pictures that frames painted on one thread keep scaled; null while several threads paint.
+    /// What frames painted on one thread keep of the pictures that they scale and the fields that they paint.
     ScaledPictures m_scaled;
-    ScaledPictures* m_scaledInUse = nullptr;
+    FieldCoverage m_fields;
+    /// The two, while frames painted on one thread paint.
+    bool m_keepsPainting = false;
 
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -830,11 +831,10 @@ float levelAt(const LevelPlane& plane, int32_t u, int32_t v)
     return static_cast<float>(above * (texelSteps - down) + below * down) * (1.0f / (texelSteps * texelSteps));
 }
 
-} // namespace
-
-// Along a row the field's values are stepped in floating point from where the row enters the triangle, which an area
-// that starts further along would round otherwise: the area cuts the rows, and the columns are skipped in the row.
-void paintPixels(const PixelPlane& target, const PixelField& field, const CanvasRect& within)
+/// Calls `emit(row, x, y, alpha, color)` for each pixel of `within` that the field shows in, `row` being the target's
+/// row `y`; `alpha` may be none where the field fades out.
+template <typename Emit>
+void eachFieldPixel(const PixelPlane& target, const PixelField& field, const CanvasRect& within, Emit emit)
 {
     const LevelPlane& source = field.source;
     if (!source.levels || source.width <= 0 || source.height <= 0)
@@ -881,7 +881,6 @@ void paintPixels(const PixelPlane& target, const PixelField& field, const Canvas
     const float texelsPerPixel = xyArea > 0 ? std::sqrt(uvArea / xyArea) : 1;
     const float ramp = std::max(FieldLook::levelsPerTexel * texelsPerPixel + field.look.softness, 1.0f);
     const float edge = field.look.edge;
-    const bool isAdded = field.blending == Blending::Additive;
 
     // Along a row every value grows by the same step, so each is worked out where the row enters the triangle and
     // stepped from there.
@@ -919,11 +918,8 @@ void paintPixels(const PixelPlane& target, const PixelField& field, const Canvas
                 if (level > faintest) {
                     const float coverage = std::min((level - edge) / ramp + 0.5f, 1.0f);
                     const auto alpha = static_cast<uint32_t>(coverage * 255 + 0.5f);
-                    const Pixel color =
-                        isOneColor ? a.color : Pixel{channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5])};
-                    const uint32_t texel = alpha << 24 | 0xffffffu;
-                    row[x] = isAdded ? painted<Mixing::Added>(row[x], texel, color)
-                                     : painted<Mixing::Tinted>(row[x], texel, color);
+                    emit(row, x, y, alpha,
+                        isOneColor ? a.color : Pixel{channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5])});
                 }
                 if (!isOneColor) {
                     for (size_t k = 2; k < at.size(); ++k)
@@ -934,6 +930,143 @@ void paintPixels(const PixelPlane& target, const PixelField& field, const Canvas
         for (int i = 0; i < 3; ++i)
             rowStart[i] += downRow[i];
     }
+}
+
+template <Mixing mixing>
+void paintCoverage(
+    const PixelPlane& target, const uint8_t* levels, const CanvasRect& bounds, const CanvasRect& area, Pixel color)
+{
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+        const uint8_t* level = levels + static_cast<ptrdiff_t>(y - bounds.y) * bounds.width - bounds.x;
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (level[x])
+                row[x] = painted<mixing>(row[x], uint32_t{level[x]} << 24 | 0xffffffu, color);
+        }
+    }
+}
+
+} // namespace
+
+// Along a row the field's values are stepped in floating point from where the row enters the triangle, which an area
+// that starts further along would round otherwise: the area cuts the rows, and the columns are skipped in the row.
+void paintPixels(const PixelPlane& target, const PixelField& field, const CanvasRect& within)
+{
+    const bool isAdded = field.blending == Blending::Additive;
+    eachFieldPixel(target, field, within, [&](uint32_t* row, int64_t x, int, uint32_t alpha, Pixel color) {
+        const uint32_t texel = alpha << 24 | 0xffffffu;
+        row[x] = isAdded ? painted<Mixing::Added>(row[x], texel, color) : painted<Mixing::Tinted>(row[x], texel, color);
+    });
+}
+
+// What a field in one colour covers of each pixel is the same wherever it is painted, so that what it covers in all of
+// its bounds, kept, paints any part of it.
+void paintPixels(const PixelPlane& target, const PixelField& field, const CanvasRect& within, FieldCoverage& kept,
+    PixelSource source)
+{
+    const auto& [a, b, c] = field.corners;
+    FieldCoverage::Coverage* const coverage =
+        source.picture && a.color == b.color && b.color == c.color ? kept.find({field, source}) : nullptr;
+    const CanvasRect bounds = pixelsReached(target, field);
+    const CanvasRect area = bounds.intersection(within);
+    if (area.isEmpty())
+        return;
+    if (!coverage || (!coverage->levels && !kept.hasRoomFor(bounds)))
+        return paintPixels(target, field, within);
+    if (!coverage->levels) {
+        kept.keep(*coverage, bounds);
+        uint8_t* levels = coverage->levels.get();
+        eachFieldPixel(target, field, bounds, [&](uint32_t*, int64_t x, int y, uint32_t alpha, Pixel) {
+            levels[static_cast<ptrdiff_t>(y - bounds.y) * bounds.width + (x - bounds.x)] = static_cast<uint8_t>(alpha);
+        });
+    }
+    if (field.blending == Blending::Additive)
+        paintCoverage<Mixing::Added>(target, coverage->levels.get(), bounds, area, a.color);
+    else
+        paintCoverage<Mixing::Tinted>(target, coverage->levels.get(), bounds, area, a.color);
+}
+
+size_t FieldCoverage::KeyHash::operator()(const Key& key) const
+{
+    const PixelField& field = key.field;
+    size_t hash = std::hash<const uint8_t*>()(field.source.levels);
+    const auto add = [&](uint64_t part) { hash = hash * 1099511628211u ^ std::hash<uint64_t>()(part); };
+    for (const CanvasVertex& corner : field.corners) {
+        add(uint64_t{std::bit_cast<uint32_t>(corner.x)} << 32 | std::bit_cast<uint32_t>(corner.y));
+        add(uint64_t{std::bit_cast<uint32_t>(corner.u)} << 32 | std::bit_cast<uint32_t>(corner.v));
+        add(uint64_t{corner.color.r} << 24 | uint64_t{corner.color.g} << 16 | uint64_t{corner.color.b} << 8
+            | corner.color.a);
+    }
+    add(uint64_t{std::bit_cast<uint32_t>(field.look.edge)} << 32 | std::bit_cast<uint32_t>(field.look.softness));
+    add(static_cast<uint64_t>(field.clip.x) << 32 ^ static_cast<uint64_t>(field.clip.y) << 16
+        ^ static_cast<uint64_t>(field.clip.width) << 8 ^ static_cast<uint64_t>(field.clip.height));
+    add(key.source.picture);
+    add(static_cast<uint64_t>(key.source.revision));
+    return hash;
+}
+
+FieldCoverage::Coverage* FieldCoverage::find(const Key& key)
+{
+    const auto [found, isNew] = m_coverages.try_emplace(key);
+    Coverage& coverage = found->second;
+    coverage.lastFrame = m_frame;
+    if (isNew)
+        coverage.firstFrame = m_frame;
+    return coverage.firstFrame == m_frame ? nullptr : &coverage;
+}
+
+bool FieldCoverage::hasRoomFor(const CanvasRect& bounds)
+{
+    const int64_t bytes = int64_t{bounds.width} * bounds.height;
+    while (m_bytes + bytes > m_mostBytes) {
+        if (m_fullFrame == m_frame)
+            return false;
+        Coverage* oldest = nullptr;
+        for (auto& [key, each] : m_coverages) {
+            if (each.levels && each.lastFrame < m_frame - 1 && (!oldest || each.lastFrame < oldest->lastFrame))
+                oldest = &each;
+        }
+        if (!oldest) {
+            m_fullFrame = m_frame;
+            return false;
+        }
+        oldest->levels.reset();
+        m_bytes -= oldest->bytes;
+        oldest->bytes = 0;
+    }
+    return true;
+}
+
+void FieldCoverage::keep(Coverage& coverage, const CanvasRect& bounds)
+{
+    coverage.bytes = int64_t{bounds.width} * bounds.height;
+    coverage.levels = std::make_unique<uint8_t[]>(static_cast<size_t>(coverage.bytes));
+    m_bytes += coverage.bytes;
+}
+
+void FieldCoverage::endFrame()
+{
+    for (auto each = m_coverages.begin(); each != m_coverages.end();) {
+        if (m_frame - each->second.lastFrame >= framesKept) {
+            m_bytes -= each->second.bytes;
+            each = m_coverages.erase(each);
+        } else {
+            ++each;
+        }
+    }
+    ++m_frame;
+}
+
+void FieldCoverage::clear()
+{
+    m_coverages.clear();
+    m_bytes = 0;
+}
+
+size_t FieldCoverage::coverageCount() const
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(m_coverages, [](const auto& each) { return each.second.levels != nullptr; }));
 }
 
 } // namespace platform

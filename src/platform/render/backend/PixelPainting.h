@@ -183,6 +183,56 @@ private:
     long m_fullFrame = 0;
 };
 
+/// What fields painted in one colour cover of each pixel, kept for a painter that draws the same frame over and over: a
+/// triangle of a field drawn alike in more than one frame keeps a byte for each pixel of its bounds, and later draws
+/// blend its colour by that alone, to the same pixels, where each would filter the field and find its edge again. What
+/// is not drawn for a while is let go, and what is kept stays within a number of bytes.
+class FieldCoverage {
+public:
+    explicit FieldCoverage(int64_t mostBytes = defaultBytes)
+        : m_mostBytes(mostBytes)
+    {
+    }
+
+    static constexpr int64_t defaultBytes = 2 << 20;
+    static constexpr long framesKept = ScaledPictures::framesKept;
+
+    struct Key {
+        PixelField field;
+        PixelSource source;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    struct Coverage {
+        std::unique_ptr<uint8_t[]> levels;
+        int64_t bytes = 0;
+        long firstFrame = 0;
+        long lastFrame = 0;
+    };
+
+    /// What is kept for the key, or null in the first frame that draws it; its levels are empty until kept.
+    Coverage* find(const Key& key);
+    /// Whether the coverage of these bounds can be kept, making room if need be as `ScaledPictures` does.
+    bool hasRoomFor(const CanvasRect& bounds);
+    /// Takes room for the coverage of the bounds, all none, to be filled in.
+    void keep(Coverage& coverage, const CanvasRect& bounds);
+    void endFrame();
+    void clear();
+
+    int64_t bytes() const { return m_bytes; }
+    size_t coverageCount() const;
+
+private:
+    std::unordered_map<Key, Coverage, KeyHash> m_coverages;
+    int64_t m_mostBytes = 0;
+    int64_t m_bytes = 0;
+    long m_frame = 1;
+    long m_fullFrame = 0;
+};
+
 /// Paints into `target` the pixels of `within` that the shape covers, in the very arithmetic of SDL's software
 /// renderer, so that a frame painted here in bands matches one painted there pixel for pixel. Each pixel comes out the
 /// same whatever `within` is, so a frame can be painted in parts: the bands of the painting threads, or only where it
@@ -195,6 +245,9 @@ void paintPixels(const PixelPlane& target, const PixelCopy& copy, const CanvasRe
 void paintPixels(const PixelPlane& target, const PixelTriangle& triangle, const CanvasRect& within);
 /// A field has no counterpart in the software renderer: it is painted only here, in the same blending arithmetic.
 void paintPixels(const PixelPlane& target, const PixelField& field, const CanvasRect& within);
+/// The same, with what a field in one colour covers kept, for a field whose levels are those of `source`.
+void paintPixels(const PixelPlane& target, const PixelField& field, const CanvasRect& within, FieldCoverage& kept,
+    PixelSource source);
 
 /// Every pixel that painting the shape may change lies in this rectangle of `target`.
 CanvasRect pixelsReached(const PixelPlane& target, const PixelFill& fill);
