@@ -14,6 +14,7 @@
 #include "platform/render/Screen.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Resources.h"
 #include "platform/text/RichText.h"
 #include "server/Server.h"
 #include "slots/display/SpinPanel.h"
@@ -61,6 +62,21 @@ public:
     }
 
     void expectCreditsAgree() { EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits()); }
+
+    int64_t serverSpins(const std::string& key)
+    {
+        int64_t count = 0;
+        server.withPlayer(
+            [&](standin::Player& player) { count = player.state("slots").get(key).get("spin_count").asLong(); });
+        return count;
+    }
+
+    int64_t serverExperience()
+    {
+        int64_t experience = 0;
+        server.withPlayer([&](standin::Player& player) { experience = player.record.get("experience").asLong(); });
+        return experience;
+    }
 };
 
 TEST_F(BuffsAndCharmsPlayTest, LoadingWaitsForTheCatalogueAndAppliesTheLoginsBuffs)
@@ -165,23 +181,44 @@ TEST_F(BuffsAndCharmsPlayTest, AnXPCharmStartedDuringAutospinsDoublesOnlyTheSpin
     startToLobby();
     closeDialogs();
     openMachine("orchard01");
-    const auto spins = [this] {
-        int64_t count = 0;
-        server.withPlayer([&](standin::Player& player) {
-            count = player.state("slots").get("orchard01").get("spin_count").asLong();
-        });
-        return count;
-    };
-    const auto serverExperience = [this] {
-        int64_t experience = 0;
-        server.withPlayer([&](standin::Player& player) { experience = player.record.get("experience").asLong(); });
-        return experience;
-    };
     startTenAutospins();
-    waitFor("the run's first spin", [&] { return spins() == 1; });
+    waitFor("the run's first spin", [&] { return serverSpins("orchard01") == 1; });
     ASSERT_NO_FATAL_FAILURE(turnOn("xp_boost_2x"));
-    const int64_t before = spins();
-    waitFor("two more spins of the run", [&] { return spins() >= before + 2; });
+    const int64_t before = serverSpins("orchard01");
+    waitFor("two more spins of the run", [&] { return serverSpins("orchard01") >= before + 2; });
+    SlotBaseGame::instance()->setAutoSpins(0);
+    waitUntilIdle();
+    settle();
+    EXPECT_EQ(SlotsPlayer::instance()->xp->amount, serverExperience());
+    EXPECT_EQ(timesLogged("Spin XP multiplier discrepency"), 0);
+    expectCreditsAgree();
+}
+
+// Its end, met between two spins of a run, is the same: the spin before it was doubled on both sides, and only the
+// spins after it earn once.
+TEST_F(BuffsAndCharmsPlayTest, AnXPCharmEndingDuringAutospinsLeavesTheSpinBeforeItDoubledAsTheServerDoes)
+{
+    // The catalogue as served, with a Double XP charm short enough to end within a run.
+    DataNode charms = Resources::data("server/charms")->get("global").get("charms");
+    for (int i = 0; i < charms.size(); ++i) {
+        if (charms[i]["key_name"].asString() == "xp_boost_2x")
+            charms[i]["parameters"]["duration"] = 6;
+    }
+    DataNode tables = DataNode::parse(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}}})");
+    tables["global"]["charms"] = charms;
+    server.overrideTables(tables);
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    startTenAutospins();
+    waitFor("the run's first spin", [&] { return serverSpins("orchard01") == 1; });
+    ASSERT_NO_FATAL_FAILURE(turnOn("xp_boost_2x"));
+    waitFor("the charm to run out", [] { return !Charm::activeCharm(); });
+    // The server's clock moves only when a test moves it: it reaches the charm's end with the player's.
+    server.advanceClock(6);
+    ASSERT_GT(SlotBaseGame::instance()->autoSpins(), 0) << "The charm ends within the run.";
+    const int64_t before = serverSpins("orchard01");
+    waitFor("two more spins of the run", [&] { return serverSpins("orchard01") >= before + 2; });
     SlotBaseGame::instance()->setAutoSpins(0);
     waitUntilIdle();
     settle();
