@@ -16,6 +16,7 @@
 namespace casino {
 
 REGISTER_COMPONENT(BonusGameWings, RuxoCoroutineBehaviour);
+REGISTER_RESET(BonusGameWings);
 
 namespace {
 
@@ -206,6 +207,13 @@ void BonusGameWings::forceShow(bool inForeground, void (*loadArt)(Quad, Quad))
     adjustWingZDepth(inForeground);
     loadArt(leftMeshFilter, rightMeshFilter);
     sceneObject()->setActive(true);
+}
+
+void BonusGameWings::resetStaticClassData()
+{
+    // The wings of a machine that a reset took down are not kept for the next session.
+    if (!current)
+        current = nullptr;
 }
 
 } // namespace casino

@@ -20,6 +20,7 @@ public:
     using Quad = const Ref<MeshRenderer>&;
 
     static Held<BonusGameWings> instance() { return current; }
+    static void resetStaticClassData();
     static Shared<Mesh> leftWingMesh();
     static Shared<Mesh> rightWingMesh();
     void show();

@@ -17,6 +17,7 @@ public:
 
     /// The portal tile that was set up last.
     static Held<LobbyOptionButtonVOZ> instance() { return current; }
+    static void resetStaticClassData();
 
     using LobbyOptionButton::setup;
     void setup(Shared<LobbyOption> newOption, int newPage, float width, float height) override;

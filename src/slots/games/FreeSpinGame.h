@@ -13,6 +13,7 @@ public:
 
     static void describe(Description<FreeSpinGame>& type);
     static Held<FreeSpinGame> instance() { return current; }
+    static void resetStaticClassData();
 
     const Shared<FreeSpinsOutcome>& outcomes() const { return freeSpinsOutcomes; }
     void setNumberOfFreespinsRemaining(int count) override;

@@ -40,6 +40,7 @@
 namespace casino {
 
 REGISTER_COMPONENT(SlotBaseGame, ReelGame);
+REGISTER_RESET(SlotBaseGame);
 
 namespace {
 
@@ -292,5 +293,12 @@ namespace {
 }();
 
 } // namespace
+
+void SlotBaseGame::resetStaticClassData()
+{
+    // The machine that a reset took down is not kept for the next session.
+    if (!current)
+        current = nullptr;
+}
 
 } // namespace casino

@@ -18,6 +18,7 @@ public:
     static void describe(Description<SlotBaseGame>& type);
     static void registerEventDelegates();
     static Held<SlotBaseGame> instance() { return current; }
+    static void resetStaticClassData();
 
     /// In the middle of a spin, its presentation or a respin.
     bool isGameBusy() const { return isBusy; }

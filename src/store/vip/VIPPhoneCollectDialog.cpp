@@ -33,6 +33,7 @@
 namespace casino {
 
 REGISTER_COMPONENT(VIPPhoneCollectDialog, DialogBase);
+REGISTER_RESET(VIPPhoneCollectDialog);
 
 namespace {
 
@@ -400,6 +401,13 @@ void VIPPhoneCollectDialog::executeUpdateFail(Shared<JSON> data)
     if (dialog->phoneNumber)
         dialog->phoneNumber->setSelected(true);
     dialog->switchDoneButtonSatatus(false);
+}
+
+void VIPPhoneCollectDialog::resetStaticClassData()
+{
+    // A collection dialog that a reset took down is not kept for the next session.
+    if (!current)
+        current = nullptr;
 }
 
 } // namespace casino

@@ -41,6 +41,7 @@ public:
     static void executeUpdateFail(Shared<JSON> data);
     /// The collection dialog last made; none once it is gone.
     static Held<VIPPhoneCollectDialog> instance() { return current; }
+    static void resetStaticClassData();
     static inline int rewardCoin = 0;
     /// The live formatting of a number being typed: ddd, ddd-ddd, ddd-ddd-d and on.
     static std::string formatAsTyped(const std::string& text);
