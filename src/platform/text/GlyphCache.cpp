@@ -1,6 +1,7 @@
 #include "platform/text/GlyphCache.h"
 
 #include "platform/base/Reset.h"
+#include "platform/engine/System.h"
 #include "platform/engine/Time.h"
 #include "platform/text/Typeface.h"
 
@@ -164,6 +165,13 @@ void releaseIdlePages()
         dropPages(isIdle);
 }
 
+/// Looks for idle pages at the end of every frame, not only in frames that draw text from them: once the screens that
+/// drew from the cache are gone, nothing else would let their pages go.
+class IdleGlyphPages final : public System {
+public:
+    void endFrame() override { releaseIdlePages(); }
+};
+
 int toSteps(float pixels)
 {
     return static_cast<int>(pixels * stepsPerPixel + 0.5f);
@@ -271,6 +279,8 @@ float rasterSize(float pixelSize)
 }
 
 } // namespace
+
+REGISTER_SYSTEM(IdleGlyphPages);
 
 CachedGlyph find(const Glyph& glyph, float pixelSize, GlyphEffect effect, bool onNewestPage)
 {

@@ -207,6 +207,14 @@ void RichText::setSharedMaterial(Shared<Material> material)
     m_hasChosenMaterial = true;
 }
 
+// A hidden text lets go of its quads, and with them of the glyph pages that they hold: a panel that shows once, as the
+// login's does, would otherwise keep pages that the cache has long replaced. It paints them again when it next shows.
+void RichText::onDisable()
+{
+    if (m_mesh)
+        m_mesh->painted.reset();
+}
+
 RichTextMesh& RichText::mesh()
 {
     RichTextSettings settings{

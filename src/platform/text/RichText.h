@@ -145,6 +145,7 @@ public:
 
 protected:
     void onParentChanged() override { m_panel.forget(); }
+    void onDisable() override;
 
 private:
     RichTextMesh& mesh();
