@@ -3,36 +3,20 @@
 #include "core/data/PlayerResource.h"
 #include "platform/base/DataNode.h"
 #include "slots/data/SlotGameData.h"
-#include "tests/support/GameTest.h"
-
-#include <malloc.h>
+#include "tests/support/MemoryTest.h"
 
 #include <cstdio>
 
 namespace casino {
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CASINO_HEAP_UNSEEN 1
-#endif
-#endif
-
-double heapMiB()
-{
-    return mallinfo2().uordblks / 1048576.0;
-}
-
-class MachineVisitsMemoryTest : public GameTest {
+class MachineVisitsMemoryTest : public MemoryTest {
 public:
-    /// A losing spin on each machine, so that no bonus brings pieces of its own into the picture.
+    /// A losing spin on each machine.
     void visitAll(const List<std::string>& keys)
     {
         for (const std::string& key : keys) {
-            openMachine(key);
-            waitUntilIdle();
-            server.force(key, "loss");
-            spin();
+            spinALossOn(key);
             exchangeBatch();
             EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits()) << key;
             returnToLobby();
@@ -48,8 +32,6 @@ TEST_F(MachineVisitsMemoryTest, TheHeapDoesNotGrowWithTheMachinesTriedAndThoseLe
 {
     startToLobby();
     frameSeconds = 1.0 / 20;
-    // What the stand-in notes for tests would be counted with the game.
-    server.keepJournal(0);
     const List<std::string> machines = server.machineKeys();
     ASSERT_GE(machines.count(), 16);
     const auto slice = [&](int from, int count) {
@@ -69,10 +51,9 @@ TEST_F(MachineVisitsMemoryTest, TheHeapDoesNotGrowWithTheMachinesTriedAndThoseLe
 
     for (const std::string& key : machines)
         EXPECT_EQ(static_cast<bool>(SlotGameData::find(key)), lastVisited.contains(key)) << key;
-#if !defined(CASINO_HEAP_UNSEEN)
     // Each machine's data held on took 0.1 to 0.2 MiB.
-    EXPECT_LT(afterOthers - afterFirst, 0.25);
-#endif
+    if (isHeapSeen)
+        EXPECT_LT(afterOthers - afterFirst, 0.25);
 
     visitAll({first.front()});
 }

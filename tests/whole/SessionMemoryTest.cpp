@@ -1,13 +1,23 @@
 #include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGameManager.h"
+#include "bonus/BonusGameWings.h"
+#include "bonus/ChallengeGame.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/FacebookMember.h"
+#include "features/inbox/InboxDialog.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
+#include "lobby/MainLobby.h"
+#include "lobby/options/LobbyOptionButtonVOZ.h"
 #include "platform/render/Screen.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
-#include "tests/support/GameTest.h"
-
-#include <malloc.h>
+#include "platform/widgets/UiRoot.h"
+#include "slots/games/FreeSpinGame.h"
+#include "slots/games/SlotBaseGame.h"
+#include "store/vip/VIPPhoneCollectDialog.h"
+#include "tests/support/MemoryTest.h"
+#include "ui/WidgetExt.h"
 
 #include <cstdio>
 #include <optional>
@@ -15,28 +25,34 @@
 namespace casino {
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CASINO_HEAP_UNSEEN 1
-#endif
-#endif
-
-/// What the game and the stand-in hold of the heap, with what the allocator has freed given back first.
-double heapMiB()
+/// The static handles to the one lobby, machine, bonus screen or dialog of their kind that is running, by name.
+List<std::pair<std::string, Handle>> staticHandles()
 {
-    malloc_trim(0);
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    return {{"LobbyOptionButtonVOZ", LobbyOptionButtonVOZ::instance()}, {"MainLobby", MainLobby::instance()},
+        {"SlotBaseGame", SlotBaseGame::instance()}, {"FreeSpinGame", FreeSpinGame::instance()},
+        {"ChallengeGame", ChallengeGame::instance()}, {"BonusGameManager", BonusGameManager::instance()},
+        {"BonusGameWings", BonusGameWings::instance()}, {"LobbyCarousel", LobbyCarousel::instance()},
+        {"InboxDialog", InboxDialog::instance}, {"VIPPhoneCollectDialog", VIPPhoneCollectDialog::instance()},
+        {"WidgetExt::uiRoot", WidgetExt::uiRoot}};
+}
+
+/// Those that still hold an object that is gone, and so keep its memory and all that it holds.
+List<std::string> handlesToObjectsGone()
+{
+    List<std::string> gone;
+    for (const auto& [name, handle] : staticHandles()) {
+        if (handle.isSet() && !handle)
+            gone.push_back(name);
+    }
+    return gone;
 }
 
 /// A session of the live game as ./run serves it, every live feature on, against the stand-in in the same process.
-class SessionMemoryTest : public GameTest {
+class SessionMemoryTest : public MemoryTest {
 public:
     SessionMemoryTest()
-        : GameTest(Tables::Live)
+        : MemoryTest(Tables::Live)
     {
-        // What the stand-in notes for tests would be counted with the game.
-        server.keepJournal(0);
     }
 
     /// Paints every few frames on a canvas of the window's size, so that the pictures of each scene are made and
@@ -66,10 +82,7 @@ public:
     void visit(const List<std::string>& keys)
     {
         for (const std::string& key : keys) {
-            openMachine(key);
-            waitUntilIdle();
-            server.force(key, "loss");
-            spin();
+            spinALossOn(key);
             returnToLobby();
             closeWhatOpens();
         }
@@ -107,7 +120,8 @@ public:
 
 /// The connect's reset builds the game again around the network's account. What it brings up, played on the same
 /// machines, takes what the same account takes when it starts afresh: nothing of the guest's session, its lobby, its
-/// dialogs or the pictures that its scenes uploaded stays behind.
+/// machine, the login panel's texts or the pictures that its scenes uploaded stays behind, and no static handle holds
+/// on to an object of the guest's session, nor, after a restart, of the last engine's.
 TEST_F(SessionMemoryTest, AConnectKeepsNothingOfTheGuestsSession)
 {
     paintAsAWindowDoes();
@@ -120,11 +134,13 @@ TEST_F(SessionMemoryTest, AConnectKeepsNothingOfTheGuestsSession)
 
     connect();
     EXPECT_TRUE(SlotsPlayer::isFacebookUser());
+    EXPECT_EQ(handlesToObjectsGone(), List<std::string>());
     visit(machines);
     const double connected = heapMiB();
     const double connectedPages = pagesMiB();
 
     restart();
+    EXPECT_EQ(handlesToObjectsGone(), List<std::string>());
     closeWhatOpens();
     visit(machines);
     const double afresh = heapMiB();
@@ -133,13 +149,10 @@ TEST_F(SessionMemoryTest, AConnectKeepsNothingOfTheGuestsSession)
     // The canvas's pages hold what the lobby and the machines show, whoever plays: the rows that the guest's scenes
     // filled and left are given back (they were 4 MiB more).
     EXPECT_LT(connectedPages, guestPages + 3);
-#if !defined(CASINO_HEAP_UNSEEN)
-    // Known and not yet found: since the painted symbols and the canvas's kept squares came in, the connect keeps
-    // about 1.6 MiB of the heap more than a fresh start of the same account. Until it is found the test says so and
-    // is skipped, rather than passed.
-    if (connected - afresh >= 0.5)
-        GTEST_SKIP() << "the connect keeps " << connected - afresh << " MiB more of the heap than a fresh start";
-#endif
+    // The guest's machine and lobby held by static handles, the glyph pages that nothing drew from any more and the
+    // login panel's painted texts, with the glyph page that they alone held, were 1.6 MiB more.
+    if (isHeapSeen)
+        EXPECT_LT(connected - afresh, 0.5);
 }
 
 /// Many visits and returns over nearly half an hour of the game's clock, the tournament strip's rounds, the live
@@ -169,9 +182,8 @@ TEST_F(SessionMemoryTest, LongPlayLeavesTheHeapWhereTheFirstRoundsLeftIt)
     const double late = heapMiB();
     std::printf("heap after six rounds %.2f MiB, after %d more %.2f, %.0f minutes of play\n", early, rounds, late,
         clock.elapsedSeconds() / 60);
-#if !defined(CASINO_HEAP_UNSEEN)
-    EXPECT_LT(late - early, 0.25);
-#endif
+    if (isHeapSeen)
+        EXPECT_LT(late - early, 0.25);
 }
 
 } // namespace
