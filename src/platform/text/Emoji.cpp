@@ -1,7 +1,5 @@
 #include "platform/text/Emoji.h"
 
-#include "platform/base/OrderedMap.h"
-#include "platform/base/Reset.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Characters.h"
@@ -17,14 +15,6 @@ namespace {
 
 constexpr int smallestSize = 4;
 constexpr int largestSize = 1024;
-
-OrderedMap<std::string, Shared<Texture>> textures;
-
-void forgetEmoji()
-{
-    textures.clear();
-}
-REGISTER_SHUTDOWN(forgetEmoji);
 
 GlyphBitmap rasterise(const std::string& symbol, int size)
 {
@@ -48,12 +38,21 @@ Image paint(const std::string& symbol, int size)
     return image;
 }
 
+Shared<Texture> painted(const std::string& symbol, int size)
+{
+    size = std::clamp(size, smallestSize, largestSize);
+    const Shared<Texture> texture = Texture::painted({size, size}, [symbol, size] { return paint(symbol, size); });
+    texture->name = symbol + "@" + std::to_string(size);
+    texture->repeats = false;
+    return texture;
+}
+
 Shared<Texture> emojiTexture(const std::string& name)
 {
     const size_t mark = name.find('@');
     const std::string symbol = name.substr(0, mark);
     const std::optional<int> size = mark == name.npos ? standardSize : tryParseInt(name.substr(mark + 1));
-    return size && isSymbol(symbol) ? texture(symbol, *size) : nullptr;
+    return size && isSymbol(symbol) ? painted(symbol, *size) : nullptr;
 }
 REGISTER_TEXTURE_SOURCE(emojiTexture);
 
@@ -67,14 +66,12 @@ bool isSymbol(std::string_view text)
 Shared<Texture> texture(std::string_view symbol, int size)
 {
     size = std::clamp(size, smallestSize, largestSize);
-    const std::string name = std::string(symbol) + "@" + std::to_string(size);
-    Shared<Texture>& texture = textures[name];
-    if (!texture) {
-        texture = Texture::painted({size, size}, [symbol = std::string(symbol), size] { return paint(symbol, size); });
-        texture->name = name;
-        texture->repeats = false;
-    }
-    return texture;
+    // Kept with the other named pictures, so that those which nothing shows any more go with them at a reset: a cache
+    // of its own kept every emoji that a session had shown, the guest's login and connect among them, for good.
+    if (Shared<Texture> texture =
+            isSymbol(symbol) ? Texture::tryFind(std::string(symbol) + "@" + std::to_string(size)) : nullptr)
+        return texture;
+    return painted(std::string(symbol), size);
 }
 
 } // namespace platform::Emoji
