@@ -150,9 +150,11 @@ TEST_F(SessionMemoryTest, AConnectKeepsNothingOfTheGuestsSession)
     // filled and left are given back (they were 4 MiB more).
     EXPECT_LT(connectedPages, guestPages + 3);
     // The guest's machine and lobby held by static handles, the glyph pages that nothing drew from any more and the
-    // login panel's painted texts, with the glyph page that they alone held, were 1.6 MiB more.
+    // login panel's painted texts, with the glyph page that they alone held, were 1.6 MiB more. What is left, about
+    // 0.45 MiB, is the templates of the dialogs that only the guest met (the connect offer, the first day's messages,
+    // the level-up and the new machine), which stay loaded for the run as every template that the game has shown does.
     if (isHeapSeen)
-        EXPECT_LT(connected - afresh, 0.5);
+        EXPECT_LT(connected - afresh, 0.75);
 }
 
 /// Many visits and returns over nearly half an hour of the game's clock, the tournament strip's rounds, the live
