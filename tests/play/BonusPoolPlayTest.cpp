@@ -97,7 +97,7 @@ TEST_F(BonusPoolPlayTest, AMultiplierAddsItsDifferenceAndAWildTurnsTheCellsThatT
 TEST_F(BonusPoolPlayTest, TheShareOfferAfterABigWinNamesTheWholeWinOfTheSpin)
 {
     // A player signed in through the social network is offered to share a big win.
-    logInThroughTheNetwork(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
     closeDialogs();
     openMachine("hol02");
     waitUntilIdle();

@@ -42,7 +42,7 @@ public:
 
 TEST_F(FriendGiftPlayTest, ACreditGiftReachesTheFriendAndPaysTheSenderBackOncePerSend)
 {
-    logInThroughTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork());
     const Shared<SocialMember> member = networkFriend();
     const int64_t before = credits();
     ASSERT_EQ(SlotsPlayer::instance()->creditSendLimit, 5);
@@ -85,7 +85,7 @@ TEST_F(FriendGiftPlayTest, ACreditGiftReachesTheFriendAndPaysTheSenderBackOncePe
 
 TEST_F(FriendGiftPlayTest, AGiftWithoutRecipientsIsNotSent)
 {
-    logInThroughTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork());
     Gifts::sendSpinsBonus({}, "Spins!", "free_spins", "orchard01", "");
     EXPECT_EQ(timesLogged("Tried to send a gift without any recipients."), 1);
     EXPECT_TRUE(Gifts::gifts.empty());
@@ -94,7 +94,7 @@ TEST_F(FriendGiftPlayTest, AGiftWithoutRecipientsIsNotSent)
 
 TEST_F(FriendGiftPlayTest, AMessageTooLongForTheRequestIsShortenedToFit)
 {
-    logInThroughTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork());
     Gifts::sendCharm({networkFriend()}, std::string(400, 'x'), "xp_boost_2x");
     waitFor("the gift", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
     waitFor("the server", [this] {

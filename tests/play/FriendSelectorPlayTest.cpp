@@ -34,7 +34,7 @@ class FriendSelectorPlayTest : public GameTest {
 public:
     void connectToLobby()
     {
-        logInThroughTheNetwork(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
         waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
         closeDialogs();
     }

@@ -29,7 +29,7 @@ class FriendsPlayTest : public GameTest {
 public:
     void connectToLobby()
     {
-        logInThroughTheNetwork(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
         waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
         closeDialogs();
     }

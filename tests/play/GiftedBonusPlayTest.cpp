@@ -79,7 +79,7 @@ public:
 
     void connectToLobby()
     {
-        logInThroughTheNetwork(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
         waitFor("the friend's bonus game", [] { return SocialMember::isFriendsPopulated && giftedBonus(); });
         closeDialogs();
     }

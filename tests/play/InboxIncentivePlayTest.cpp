@@ -31,7 +31,7 @@ public:
         if (isInExperiment)
             server.overrideTables(
                 DataNode::parse(R"({"login": {"irka": {"incentivized_invite_lite": {"enabled": "true"}}}})"));
-        logInThroughTheNetwork(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
         waitFor("the friends' gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
         const std::string friendQid = SocialMember::friendPlayers[0]->qId;
         server.withPlayer([&](standin::Player& player) {

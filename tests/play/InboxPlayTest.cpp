@@ -41,7 +41,7 @@ public:
 
     void connectToLobby()
     {
-        logInThroughTheNetwork(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
         waitFor("the friends' gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
         closeDialogs();
     }

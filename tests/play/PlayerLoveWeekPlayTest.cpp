@@ -127,7 +127,7 @@ TEST_F(PlayerLoveWeekPlayTest, EachDayPopsItsDialogOnceAndTheDailyRewardPaysOnce
 TEST_F(PlayerLoveWeekPlayTest, ASocialPlayerSharesTheDaysLinkAsTheRewardIsClaimed)
 {
     server.overrideTables(DataNode::parse(eventOn));
-    logInThroughTheNetwork(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
     closeDialogs();
     settle();
     server.advanceClock(secondsPerDay);

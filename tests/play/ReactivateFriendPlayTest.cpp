@@ -28,7 +28,7 @@ class ReactivateFriendPlayTest : public GameTest {
 public:
     void connectToLobby()
     {
-        logInThroughTheNetwork(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
         waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
         // The bonus for connecting comes first.
         waitForDialog("generic_reward_grant");

@@ -117,7 +117,7 @@ TEST_F(EconomyStorageGameTest, ARestartKeepsBalancesCatalogQueuedPurchasesRecord
 
 TEST_F(EconomyStorageGameTest, ALoginAsSomeoneElseEmptiesEveryStoreButTheUsedIdsAndTheGameConfig)
 {
-    logInThroughTheNetwork(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
     closeDialogs();
     const std::string first = SlotsPlayer::instance()->socialMember->qId;
     switchOn();

@@ -192,7 +192,7 @@ TEST_F(NoticesPlayTest, TheMVLMessageOutsideItsLobbyShowsNoButtonCopy)
 
 TEST_F(NoticesPlayTest, ASocialPlayersBigWinOffersTheShareAndClosingAsksForARatingOnce)
 {
-    logInThroughTheNetwork(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
     closeDialogs();
     openMachine("orchard01");
     server.force("orchard01", "big_win");

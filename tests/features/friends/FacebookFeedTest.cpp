@@ -37,7 +37,7 @@ struct Story {
 
 TEST_F(FacebookFeedTest, AFacebookPlayersStoriesReachTheNetworkWithTheirPathsAndProperties)
 {
-    logInThroughTheNetwork(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
     Quest::activeQuest = makeShared<Quest>("quest_orchard", 0, false);
     const std::vector<Story> stories = {
         {"big win", [] { FacebookFeed::postBigWin("gen08", 12'000'000'000, 500, "Gold", "Look!"); }, "win",
@@ -95,7 +95,7 @@ TEST_F(FacebookFeedTest, AFacebookPlayersStoriesReachTheNetworkWithTheirPathsAnd
 
 TEST_F(FacebookFeedTest, QuestStoriesWaitForAQuestAndTheLoveWeekLinkIsAFeedPost)
 {
-    logInThroughTheNetwork(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
     Quest::activeQuest = nullptr;
     FacebookFeed::postQuestProgress("nothing");
     FacebookFeed::postPTRProgress();

@@ -289,7 +289,7 @@ class MFSDialogAskTest : public MFSDialogTest {
 public:
     void SetUp() override
     {
-        logInThroughTheNetwork(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
         closeDialogs();
     }
 };

@@ -135,7 +135,7 @@ TEST_F(SharingTest, AGuestsRowHasOnlyTheNativeButtonInTheMiddle)
 TEST_F(SharingTest, AOneShotFeedButtonPostsOnceThenShrinksAwayAndTheNativeButtonTakesTheMiddle)
 {
     shareOn();
-    logInThroughTheNetwork(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
 
     const Ref<SharingButtons> row = spawnRow();
     row->isOneShotFacebookButton = true;

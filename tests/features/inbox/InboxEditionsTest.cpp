@@ -26,7 +26,7 @@ public:
     void connectToLobby(const std::string& tables = "{}")
     {
         server.overrideTables(DataNode::parse(tables));
-        logInThroughTheNetwork(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
         waitFor("the friends' gifts", [] { return SocialMember::isFriendsPopulated && !InboxItem::all.empty(); });
         closeDialogs();
     }

@@ -475,7 +475,7 @@ TEST_F(MysteryGiftDialogTest, AGiftWonOnASlammedSpinStillOpensAndPays)
 TEST_F(MysteryGiftDialogTest, AFacebookPlayersFeedButtonPostsTheSweetsStoryAndLeavesTheSummaryOpen)
 {
     server.overrideTables(DataNode::parse(R"({"login": {"irka": {"mobile_native_sharing": {"enabled": true}}}})"));
-    logInThroughTheNetwork(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheNetwork(*this));
     closeDialogs();
     openMachine(giftMachine);
     waitFor("the spin panel", [] { return SpinPanel::instance() && SpinPanel::instance()->isButtonsEnabled; });
