@@ -47,12 +47,14 @@ void raiseWithFriendList(Player& player)
     DataNode& state = player.state("reactivate_friend");
     if (!state.has("offer")) {
         Player lapsed = friends.back();
+        // The invite names the machine the friend list says this friend plays, so that the two agree.
+        const std::string plays = NetworkUsers::friendsWho(player.world, true).back().get("plays").asString();
         DataNode offer = DataNode::object({
             {"friend_id", lapsed.id()},
             {"fb_id", NetworkUsers::userIdOf(lapsed)},
             {"bounty", rules["bounty"].asLong()},
             {"event", nextEventId(player)},
-            {"game", rules["game"].asString()},
+            {"game", plays.empty() ? rules["game"].asString() : plays},
             {"bonus_game_outcome", DataNode::object({{"picks", rules["picks"]}, {"reveals", rules["reveals"]}})},
         });
         state["offer"] = offer;

@@ -59,6 +59,7 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
     const Ref<ReactivateFriendSenderOfferDialog> offer = Dialog::current().as<ReactivateFriendSenderOfferDialog>();
     const Shared<SocialMember> lapsed = SocialMember::findByQId(offer->receiverQID);
     ASSERT_TRUE(lapsed);
+    EXPECT_EQ(offer->favoriteGameKey, lapsed->playedGame) << "The invite names the machine the friend list shows.";
     EXPECT_EQ(textOf("Sizer/Poster/Bounty"), "50,000");
     seconds(1);
     screenshot("reactivate_offer.png");
