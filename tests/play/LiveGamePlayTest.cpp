@@ -208,7 +208,7 @@ int64_t spinsOf(standin::StandIn& server, const std::string& machine)
 }
 
 // Charms come as the meter fills over a good run of spins, not as a dialog every few spins that stops the play.
-TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverTwentySpins)
+TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverTwentyFiveSpins)
 {
     startToLobby();
     closeDialogs();
@@ -225,11 +225,11 @@ TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverTwentySpins)
     };
     const auto [emptyMeter, eventsAtStart] = charmMeter(server);
     ASSERT_EQ(emptyMeter, 0);
-    spinLossesUntil(19);
-    EXPECT_EQ(charmMeter(server), std::pair(95, eventsAtStart))
-        << "nineteen spins fill the meter nearly, and win nothing";
-    spinLossesUntil(20);
-    EXPECT_EQ(charmMeter(server), std::pair(0, eventsAtStart + 1)) << "the twentieth wins a charm";
+    spinLossesUntil(24);
+    EXPECT_EQ(charmMeter(server), std::pair(96, eventsAtStart))
+        << "twenty-four spins fill the meter nearly, and win nothing";
+    spinLossesUntil(25);
+    EXPECT_EQ(charmMeter(server), std::pair(0, eventsAtStart + 1)) << "the twenty-fifth wins a charm";
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
@@ -287,7 +287,7 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTh
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
-// All Access, used as the twentieth spin wins it, reloads the game to open every machine; back in the machine, the
+// All Access, used as the twenty-fifth spin wins it, reloads the game to open every machine; back in the machine, the
 // next tapped spin runs and the spin button comes back.
 TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButtonComesBack)
 {
@@ -299,11 +299,11 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButt
     closeDialogs();
     openMachine("orchard01");
     waitUntilIdle();
-    for (int tries = 0; tries < 40 && spinsOf(server, "orchard01") < 19; ++tries) {
+    for (int tries = 0; tries < 50 && spinsOf(server, "orchard01") < 24; ++tries) {
         server.force("orchard01", "loss");
         spin();
     }
-    ASSERT_EQ(spinsOf(server, "orchard01"), 19);
+    ASSERT_EQ(spinsOf(server, "orchard01"), 24);
     server.force("orchard01", "loss");
     tap("Go/Spin");
     waitForDialog("charm_won");
@@ -319,7 +319,7 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButt
 
     server.force("orchard01", "loss");
     tap("Go/Spin");
-    waitFor("the tapped spin to reach the server", [this] { return spinsOf(server, "orchard01") == 21; }, 10);
+    waitFor("the tapped spin to reach the server", [this] { return spinsOf(server, "orchard01") == 26; }, 10);
     waitFor("the spin button to come back", isMachineIdle, 30);
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
@@ -443,8 +443,10 @@ std::string rewardOf(const std::string& dialog)
         {"ptr_", "the path's challenge"},
         {"robust_challenges_", "a mission"},
         {"race_to_riches_", "the race's step"},
-        // In a machine the daily bonus comes only as a prize of the race's map.
+        // In a machine the daily bonus comes only as a prize of the race's map, and so does a mystery gift of spins
+        // that win nothing.
         {"collect_bonus_", "the race's step"},
+        {"mystery_gift", "the race's step"},
         {"charm_won", "a charm"},
     };
     for (const auto& [prefix, reward] : rewards) {
@@ -498,8 +500,9 @@ public:
 };
 
 // A new player's first visit meets its rewards one at a time, a few spins apart: a spin that brought two would stand
-// the player before a row of dialogs, each leading to the next.
-TEST_P(FirstSpinsTest, EachOfANewPlayersFirstThirtySpinsBringsOneRewardAtMost)
+// the player before a row of dialogs, each leading to the next. Sixty spins reach the third charm and, at the bet of a
+// player who took everything the first lobby offers, the eighth level.
+TEST_P(FirstSpinsTest, EachOfANewPlayersFirstSixtySpinsBringsOneRewardAtMost)
 {
     const FirstVisit visit = GetParam();
     server.overrideTables(DataNode::parse(std::string(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": ")")
@@ -528,7 +531,7 @@ TEST_P(FirstSpinsTest, EachOfANewPlayersFirstThirtySpinsBringsOneRewardAtMost)
         EXPECT_EQ(bet, 2000) << "at " << balance;
     std::string table = "balance " + std::to_string(balance) + ", bet " + std::to_string(bet);
     bool twoAtOnce = false;
-    for (int spin = 1; spin <= 30; ++spin) {
+    for (int spin = 1; spin <= 60; ++spin) {
         tapALoss(firstMachine);
         List<std::string> rewards;
         for (const std::string& dialog : playDialogsThatOpen()) {
@@ -597,8 +600,8 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoe
 // it, before each dialog closes itself after an autospin's idle time; the run goes on in the machine it was in.
 TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRunGoesOnInTheSameMachine)
 {
-    // At the first machine's 2,000 the third level comes with the 21st spin, the first of the run, after the charm
-    // of the 20th, whose dialog would wait for the player.
+    // At the first machine's 2,000 the third level comes with the 21st spin, the first of the run, before the charm
+    // of the 25th, whose dialog would wait for the player.
     ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 20));
     ASSERT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 2);
     startTenAutospins();
