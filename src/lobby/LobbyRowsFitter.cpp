@@ -59,32 +59,31 @@ void LobbyRowsFitter::fit()
     fittedFor = screenHeight;
     float height = templateHeight;
     Vec2 offset = templateOffset;
+    // The top of the bottom bar, in the space of the list's parent, where the list's window is placed.
+    const float foot = -screenHeight / 2 + bottomRoom;
     const float band = screenHeight - topRoom - bottomRoom;
     const float rows = std::floor((band - headHeight) / rowHeight);
     std::pair<Vec2, Vec2> swipe = templateSwipe;
     if (screenHeight > LAID_OUT_HEIGHT && rows * rowHeight > templateHeight) {
-        // The rows stand on the bar and what is left is shared above and below the list's head.
+        // As many rows as fit with the head between the bars; what is left stays above the head.
         height = rows * rowHeight;
-        const float foot = -screenHeight / 2 + bottomRoom;
-        const float spare = band - headHeight - height;
-        const float top = foot + height + std::floor(spare / 2);
-        offset.y = top - std::floor(height / 2);
         // A drag anywhere between the bars moves the list, as it does on the screens it is laid out for.
         swipe.first.y = std::max(swipe.first.y, band);
         swipe.second.y = (bottomRoom - topRoom) / 2;
     } else if (rows >= 1 && rows * rowHeight < templateHeight) {
-        // The window keeps its top and ends on the foot of its last whole row, where the clip then cuts the next.
-        const float top = std::floor(templateHeight / 2) + templateOffset.y;
+        // The window ends on the foot of its last whole row.
         height = rows * rowHeight;
-        offset.y = top - std::floor(height / 2);
     }
+    // The window stands on the bar, so that at rest its last row ends on the bar's top and the next begins beneath it.
+    offset.y = foot + height - std::floor(height / 2);
     if (clip) {
-        // The list's window, in the clip's own space: its top edge, less its height.
+        // The clip cuts at the bar's top, so that a row scrolling down slides under the bar's edge; the bar's top is
+        // taken to the clip's own space through the world, since the clip need not be the list's parent.
         const Ref<Transform> list = scroller->transform();
-        const Vec3 top = list->parent() ? list->parent()->toWorld({offset.x, std::floor(height / 2) + offset.y, 0})
-                                        : Vec3{offset.x, std::floor(height / 2) + offset.y, 0};
-        const float foot = clip->transform()->toLocal(top).y - height;
-        clip->clipCenter = {0, foot + CLIP_REACH / 2};
+        const Vec3 barTop{offset.x, foot, 0};
+        const Vec3 world = list->parent() ? list->parent()->toWorld(barTop) : barTop;
+        const float cut = clip->transform()->toLocal(world).y;
+        clip->clipCenter = {0, cut + CLIP_REACH / 2};
         clip->clipSize = {CLIP_REACH, CLIP_REACH};
     }
     if (scroller->swipeArea)

@@ -15,9 +15,10 @@ namespace casino {
 class ListScroller;
 
 /// On a window taller than the one a lobby's list is laid out for, the list shows whole rows of machines between the
-/// bars, as many as fit with its head, and the room that is left is shared above and below them: no row's buttons
-/// start out beneath the bottom bar, and the list ends with its last row whole above it. On every shape the list's
-/// window holds whole rows, and its clip keeps the next row from peeking out beneath the last one between the bars.
+/// bars, as many as fit with its head, and the room that is left stays above them: no row's buttons start out beneath
+/// the bottom bar. On every shape the list's window holds whole rows and stands on the bottom bar, so that at rest the
+/// rows between the bars show whole, and its clip cuts at the bar's top, so that a row scrolling down slides under the
+/// bar's edge.
 class LobbyRowsFitter : public Component {
 public:
     static void describe(Description<LobbyRowsFitter>& type);
@@ -31,7 +32,7 @@ public:
     float topRoom = 158;
     /// From the screen's foot to the top of the bottom bar.
     float bottomRoom = 188;
-    /// Over the list, cutting off what lies beneath the foot of its window; none lets the rows run on under the bar.
+    /// Over the list, cutting off what lies beneath the top of the bottom bar; none lets the rows run on under the bar.
     Ref<Panel> clip;
 
 protected:

@@ -2,6 +2,7 @@
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/ListScrollerItem.h"
 #include "features/campaigns/VOZLobby.h"
+#include "lobby/LobbyRowsFitter.h"
 #include "lobby/MainLobbyJXT.h"
 #include "lobby/options/LobbyOptionButton.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
@@ -9,6 +10,7 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/Format.h"
 #include "platform/input/RawInput.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
@@ -218,6 +220,37 @@ protected:
         }
     }
 
+    /// A row scrolled part way under the bottom bar runs on down to the bar's top: a tile that the bar's edge crosses
+    /// shows just above it, with no band of bare hall between where the list is cut and the bar.
+    static void expectRowsToSlideUnderTheBottomBar(const Ref<ListScroller>& list, const Bars& bars)
+    {
+        const Ref<LobbyRowsFitter> fitter = list->component<LobbyRowsFitter>();
+        Ref<Camera> camera;
+        for (Ref<SceneObject> at = list->sceneObject(); at && !camera; at = at->parent())
+            camera = at->component<Camera>();
+        ASSERT_TRUE(fitter && fitter->clip && camera);
+        const auto shown = [&](float x, float y) {
+            return fitter->clip->shows(camera->screenToWorldPoint({x, y, camera->nearDistance()}));
+        };
+        for (const Shared<ListScrollerItem>& item : list->itemMap) {
+            if (!item->panel || !item->panel->isActive())
+                continue;
+            const Ref<SceneObject> body = item->panel->find("Body/Case");
+            const std::optional<Bounds> tile = screenAreaOf(body ? body : item->panel);
+            if (!tile || tile->min().y >= bars.bottomTop - 1 || tile->max().y <= bars.bottomTop + 4 || tile->max().x < 0
+                || tile->min().x > Screen::width())
+                continue;
+            const float x = tile->center.x;
+            if (shown(x, bars.bottomTop + 2))
+                continue;
+            float cut = bars.bottomTop + 2;
+            while (cut < tile->max().y && !shown(x, cut))
+                ++cut;
+            ADD_FAILURE() << item->panel->path() << " is cut " << cut - bars.bottomTop
+                          << " px above the bottom bar, over bare hall";
+        }
+    }
+
     /// At the list's start and at its end, every tile that shows can be played from where it stands.
     void expectAListLaidOut(const Ref<ListScroller>& list, const Ref<SceneObject>& bottomBar, const std::string& name)
     {
@@ -227,6 +260,16 @@ protected:
         screenshot("lobby/shapes_" + name + "_start.png");
         EXPECT_GE(expectTheShownTilesButtonsClearOfTheBars(list, bars), 1) << "no whole row shows at the start";
         expectNoTilePeeksAboveTheBottomBar(list, bars);
+        // Where a drag leaves the list between its rows, they slide under the bar's edge.
+        for (const float rowsDown : {0.25f, 0.5f, 0.75f}) {
+            SCOPED_TRACE(formatText("{0} of a row down", rowsDown));
+            list->setScroll(list->basePos + rowsDown * list->component<LobbyRowsFitter>()->rowHeight);
+            list->refreshPanels();
+            frames(3);
+            if (rowsDown == 0.5f)
+                screenshot("lobby/shapes_" + name + "_scrolled.png");
+            expectRowsToSlideUnderTheBottomBar(list, bars);
+        }
         list->setNormalizedScroll(0);
         list->refreshPanels();
         frames(3);
