@@ -144,14 +144,30 @@ TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
 // a pick's faces, a scatter bonus's cover, a wheel's hub, a grown major or wild) shows that painting: a symbol's raw
 // picture there would look unlike the reels beside it. A prop of a bonus that takes a symbol's picture keeps it as it
 // is, the size and look its scene was laid out for: a piece of the scene itself (nimsey01's moon, oz02's crystal ball,
-// t201's targets, the barber's pole that turns into a contestant's beard), or one of a set of pictures that are not
-// all the machine's symbols (the compass's three bonuses, the passport's stamps, a wheel's slices, the farm's animals).
+// t201's targets, the barber's pole that turns into a contestant's beard, baldrun01's peak, dodura01's suns, the
+// canal's gondola and mask, gen07's meadow, gen11's temple, volcano01's crater, wendrith01's windmill), one of a set of
+// pictures that are not all the machine's symbols (the compass's three bonuses, the passport's stamps, a wheel's
+// slices, the farm's animals, osa04's leaves, feathers and suns), a character that acts in the scene (ani02's rhino,
+// duckdyn01's flock and beavers, wow06's dragons and their fire, the shark that swims across shark01's reels, genie01's
+// smoke, farrowyn01's plane) or a thing that flies or breaks over the reels (com03's rockets, meteors and badge,
+// dead01's vortex, hol03's arrow, lls07's snowball and ice shards, the rocket ride, the squall and twister, the tanker,
+// farrowyn01's blast). A low symbol's painting would also bring the machine's low symbols' colouring onto the prop.
 TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
 {
     const std::set<std::pair<std::string, std::string>> props = {{"bbh01", "Compass/Segment"}, {"bristle01", "/Beard"},
         {"gen09", "Stage/Wheel"}, {"osa06", "Stage/Wheel"}, {"nimsey01", "Meadow/Moon"},
         {"oz02", "Crystal Ball/Orb/Ball"}, {"qorvex01", "Stage/Animals/"}, {"t201", "Heli/Target"},
-        {"wow01", "Passport/Stamp"}, {"wow04", "Passport/Stamp"}, {"wow04", "Right Wheel/Slice"}};
+        {"wow01", "Passport/Stamp"}, {"wow04", "Passport/Stamp"}, {"wow04", "Right Wheel/Slice"},
+        {"ani02", "Stampede/Rhino/"}, {"baldrun01", "Avalanche/Snow/Peak"}, {"com03", "Captain/Figure/Badge"},
+        {"com03", "Battle/Rocket/"}, {"com03", "Battle/Meteor/"}, {"com03", "Battle/Initiators/"},
+        {"dead01", "Crypt/Vortex/Eye"}, {"dodura01", "Folds/Overlays/"}, {"duckdyn01", "Ducks/Duck/Body"},
+        {"duckdyn01", "Stage/Dam/"}, {"duckdyn01", "/beavers/"}, {"farrowyn01", "Strike/Bomb/Boom"},
+        {"farrowyn01", "Ambient Plane/"}, {"gen07", "Reelless/Meadow/"}, {"gen11", "Forest/Temple"},
+        {"genie01", "Genie/Smoke"}, {"gravenna02", "Scenery/Canal/"}, {"hol03", "Arrow/Art/"},
+        {"lls07", "Ice/Snowball/Puff"}, {"lls07", "Ice Shatter/Shards/"}, {"osa04", "/Transition/"},
+        {"rir03", "Rocket Ride/Stage/Rocket"}, {"shark01", "Tornado/Funnel/Cloud"}, {"shark01", "Squall/Funnel"},
+        {"shark01", "Flight/Start/Shark"}, {"t101", "Tanker/Truck"}, {"twister01", "Remix/Art/Spinner"},
+        {"volcano01", "Crater/Art/Crater"}, {"wendrith01", "Sails/Windmill"}, {"wow06", " Dragon/"}};
     const auto isProp = [&](const std::string& key, const std::string& path) {
         return std::ranges::any_of(
             props, [&](const auto& prop) { return prop.first == key && path.find(prop.second) != std::string::npos; });
