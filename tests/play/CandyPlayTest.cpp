@@ -3,9 +3,11 @@
 #include "games/gen08/Gen08.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTop.h"
+#include "media/art/SymbolArt.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/data/mutations/StandardMutation.h"
@@ -192,9 +194,13 @@ TEST_F(MachinePlayTest, CandyHeldLollipopsPulseInsideTheirFrame)
             ++pulses;
             bool isOver = false;
             for (const Ref<SceneObject>& icon : overlay->find("Art/Icons")->children()) {
-                const std::optional<Bounds> area = ThemedSidebarFit::screenRectOf(icon);
+                std::optional<Bounds> area = ThemedSidebarFit::screenRectOf(icon);
                 if (!area)
                     continue;
+                // A lollipop's painting leaves a margin round it for its outline and shadow.
+                if (const Ref<Sprite> sprite = icon->component<Sprite>();
+                    sprite && sprite->spriteName().starts_with("symbols/"))
+                    area->size = area->size / SymbolArt::MARGIN;
                 const float over = std::max({frameArea->min().x - area->min().x, area->max().x - frameArea->max().x,
                     frameArea->min().y - area->min().y, area->max().y - frameArea->max().y});
                 worst = std::max(worst, over);
