@@ -1,8 +1,10 @@
+#include "standin/core/Content.h"
 #include "standin/core/Player.h"
 #include "tests/features/quests/TenNodePath.h"
 #include "tests/standin/WireClient.h"
 
 #include <functional>
+#include <map>
 
 namespace standin {
 namespace {
@@ -119,6 +121,38 @@ TEST_F(PathToRichesTest, TheFinalWheelBooksTheBetsTimesItsMultiplierOnce)
     EXPECT_EQ(server.credits() - credits, 4 * 3000 * multiplier);
     EXPECT_TRUE(eventOf(client.act("quest_play_final_wheel_game"), "quests_outcome").isNull());
     EXPECT_EQ(server.credits() - credits, 4 * 3000 * multiplier) << "A second play is refused.";
+}
+
+// A new player collects the day's bonus before anything else, so the default path must not ask for another while the
+// wait for it is still hours long: the node before a daily-bonus challenge shortens that wait.
+TEST_F(PathToRichesTest, TheDefaultPathAsksForADailyBonusOnlyOnceItsWaitIsShort)
+{
+    const Content content(options().contentFolder);
+    DataNode tables = DataNode::parse(R"({"settings": {"levels": {"max_level": 1}},
+        "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}}, "live_data": {
+            "QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1}})");
+    tables["login"]["quests"]["path_to_riches"] = content.table("login")["quests"]["path_to_riches"];
+    tables["live_data"]["QUESTS_ACTIVE_QUEST_END_DATE"] = startTime + 7 * 86400;
+    server.overrideTables(tables);
+    client.logIn();
+    server.withPlayer([](Player& player) { player.addCredits(100'000'000); });
+    collectDailyBonus();
+    ASSERT_GT(stateOf("daily_bonus")["ready_at"].asLong() - startTime, 3600);
+
+    std::string task;
+    for (int spin = 0; spin < 1000; ++spin) {
+        const DataNode state = stateOf("path_to_riches");
+        const DataNode nodes = DataNode::parse(state["quest_path_to_riches"]["nodes"].asString("{}"));
+        task = nodes["node_" + std::to_string(state["inventory"].asInt() + 1)]["challenge_task"].asString();
+        if (task == "collect_daily_bonus" || task.empty())
+            break;
+        const std::map<std::string, const char*> forces{
+            {"credits_won", "win"}, {"big_win", "big_win"}, {"bonus_games", "free_spins"}};
+        spinIn("orchard01", forces.contains(task) ? forces.at(task) : "loss", 5000);
+    }
+    ASSERT_EQ(task, "collect_daily_bonus") << "The default path asks for a daily bonus.";
+    EXPECT_LE(stateOf("daily_bonus")["ready_at"].asLong() - startTime, 3600)
+        << "On node " << stateOf("path_to_riches")["inventory"].asInt() + 1;
 }
 
 } // namespace
