@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 #include "app/player/SlotsPlayer.h"
+#include "bonus/BonusGamePresenter.h"
 #include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
@@ -17,6 +18,7 @@
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButton.h"
 #include "platform/base/DataNode.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
@@ -208,6 +210,32 @@ TEST_F(LikelyToLapsePlayTest, AnEventOverAtLoginShowsTheOverDialogAndTellsTheSer
     ASSERT_TRUE(LikelyToLapse::instance());
     EXPECT_TRUE(LikelyToLapse::instance()->isLTLOver) << "The server now says it is over.";
     waitFor("the over dialog again", [] { return Dialog::currentTypeKey() == "likely_to_lapse_over"; });
+    EXPECT_EQ(credits(), server.credits());
+}
+
+// The icon stands where a pick board has its bottom-right tile, so it goes with the rest of the panel while a
+// bonus game runs and comes back with it after.
+TEST_F(LikelyToLapsePlayTest, TheInGameIconKeepsOutOfTheWayOfABonusGame)
+{
+    chooseInTheLobby("ani04", 0);
+    const std::string button = std::string(LikelyToLapse::LTL_SPIN_ICON_PATHNAME) + "(Clone)/Button";
+    ASSERT_TRUE(isShown(button) && canTap(find(button)));
+
+    server.force("ani04", "ani04_challenge");
+    tap("Go/Spin");
+    waitFor("the pick board", [] {
+        const Held<BonusGamePresenter> presenter = BonusGamePresenter::instance();
+        return presenter && presenter->isGameActive;
+    });
+    seconds(2);
+    screenshot("campaigns/ltl_in_pick_bonus.png");
+    EXPECT_FALSE(isShown(button) && canTap(find(button))) << "A tap on the board's corner reaches the tile.";
+    for (const Ref<Camera>& camera : Camera::allByDepth())
+        EXPECT_FALSE(camera->draws(*find(button))) << "Nothing of the icon is drawn over the board.";
+
+    waitUntilIdle();
+    EXPECT_TRUE(isShown(button) && canTap(find(button))) << "Back in the base game the icon shows again.";
+    EXPECT_EQ(LikelyToLapse::instance()->spinProgress, 1);
     EXPECT_EQ(credits(), server.credits());
 }
 
