@@ -77,6 +77,29 @@ public:
         server.withPlayer([&](standin::Player& player) { experience = player.record.get("experience").asLong(); });
         return experience;
     }
+
+    // Orchard Riches on a run of autospins, the Double XP charm started once the run's first spin is booked.
+    void startAutospinsAndTheXPCharmAfterTheirFirstSpin()
+    {
+        openMachine("orchard01");
+        startTenAutospins();
+        waitFor("the run's first spin", [&] { return serverSpins("orchard01") == 1; });
+        ASSERT_NO_FATAL_FAILURE(turnOn("xp_boost_2x"));
+    }
+
+    // Two more spins of the run, then its end: the experience shown is the server's, and no spin was taken for one
+    // made with a stale multiplier.
+    void endTheRunAndExpectTheServersExperience()
+    {
+        const int64_t before = serverSpins("orchard01");
+        waitFor("two more spins of the run", [&] { return serverSpins("orchard01") >= before + 2; });
+        SlotBaseGame::instance()->setAutoSpins(0);
+        waitUntilIdle();
+        settle();
+        EXPECT_EQ(SlotsPlayer::instance()->xp->amount, serverExperience());
+        EXPECT_EQ(timesLogged("Spin XP multiplier discrepency"), 0);
+        expectCreditsAgree();
+    }
 };
 
 TEST_F(BuffsAndCharmsPlayTest, LoadingWaitsForTheCatalogueAndAppliesTheLoginsBuffs)
@@ -180,18 +203,8 @@ TEST_F(BuffsAndCharmsPlayTest, AnXPCharmStartedDuringAutospinsDoublesOnlyTheSpin
     serve(R"({"settings": {"charms": {"enabled": true, "starting": {"xp_boost_2x": 1}}}})");
     startToLobby();
     closeDialogs();
-    openMachine("orchard01");
-    startTenAutospins();
-    waitFor("the run's first spin", [&] { return serverSpins("orchard01") == 1; });
-    ASSERT_NO_FATAL_FAILURE(turnOn("xp_boost_2x"));
-    const int64_t before = serverSpins("orchard01");
-    waitFor("two more spins of the run", [&] { return serverSpins("orchard01") >= before + 2; });
-    SlotBaseGame::instance()->setAutoSpins(0);
-    waitUntilIdle();
-    settle();
-    EXPECT_EQ(SlotsPlayer::instance()->xp->amount, serverExperience());
-    EXPECT_EQ(timesLogged("Spin XP multiplier discrepency"), 0);
-    expectCreditsAgree();
+    ASSERT_NO_FATAL_FAILURE(startAutospinsAndTheXPCharmAfterTheirFirstSpin());
+    ASSERT_NO_FATAL_FAILURE(endTheRunAndExpectTheServersExperience());
 }
 
 // Its end, met between two spins of a run, is the same: the spin before it was doubled on both sides, and only the
@@ -209,22 +222,12 @@ TEST_F(BuffsAndCharmsPlayTest, AnXPCharmEndingDuringAutospinsLeavesTheSpinBefore
     server.overrideTables(tables);
     startToLobby();
     closeDialogs();
-    openMachine("orchard01");
-    startTenAutospins();
-    waitFor("the run's first spin", [&] { return serverSpins("orchard01") == 1; });
-    ASSERT_NO_FATAL_FAILURE(turnOn("xp_boost_2x"));
+    ASSERT_NO_FATAL_FAILURE(startAutospinsAndTheXPCharmAfterTheirFirstSpin());
     waitFor("the charm to run out", [] { return !Charm::activeCharm(); });
     // The server's clock moves only when a test moves it: it reaches the charm's end with the player's.
     server.advanceClock(6);
     ASSERT_GT(SlotBaseGame::instance()->autoSpins(), 0) << "The charm ends within the run.";
-    const int64_t before = serverSpins("orchard01");
-    waitFor("two more spins of the run", [&] { return serverSpins("orchard01") >= before + 2; });
-    SlotBaseGame::instance()->setAutoSpins(0);
-    waitUntilIdle();
-    settle();
-    EXPECT_EQ(SlotsPlayer::instance()->xp->amount, serverExperience());
-    EXPECT_EQ(timesLogged("Spin XP multiplier discrepency"), 0);
-    expectCreditsAgree();
+    ASSERT_NO_FATAL_FAILURE(endTheRunAndExpectTheServersExperience());
 }
 
 // The experience bar counts the Double XP charm down on the server's clock: a charm taken a while ago and started
