@@ -49,7 +49,9 @@ void LobbyRowsFitter::onStart()
 
 void LobbyRowsFitter::update()
 {
-    if (scroller && scroller->viewportSizer && WidgetExt::uiScreenHeight() != fittedFor)
+    if (!scroller || !scroller->viewportSizer)
+        return;
+    if (WidgetExt::uiScreenHeight() != fittedFor || scroller->maxItemPosition != fittedRows)
         fit();
 }
 
@@ -75,7 +77,16 @@ void LobbyRowsFitter::fit()
         height = rows * rowHeight;
     }
     // The window stands on the bar, so that at rest its last row ends on the bar's top and the next begins beneath it.
-    offset.y = foot + height - std::floor(height / 2);
+    float windowTop = foot + height;
+    const float rowsHeight = -scroller->maxItemPosition;
+    fittedRows = scroller->maxItemPosition;
+    if (rowsHeight > 0 && headHeight + rowsHeight <= band) {
+        // A room of a row or two, which cannot scroll, stands in the middle of the hall between the bars, rather
+        // than on the bar beneath an empty hall; its window holds just its rows.
+        height = rowsHeight;
+        windowTop = foot + std::floor((band - headHeight - rowsHeight) / 2) + rowsHeight;
+    }
+    offset.y = windowTop - std::floor(height / 2);
     if (clip) {
         // The clip cuts at the bar's top, so that a row scrolling down slides under the bar's edge; the bar's top is
         // taken to the clip's own space through the world, since the clip need not be the list's parent.

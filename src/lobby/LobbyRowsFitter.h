@@ -18,7 +18,7 @@ class ListScroller;
 /// bars, as many as fit with its head, and the room that is left stays above them: no row's buttons start out beneath
 /// the bottom bar. On every shape the list's window holds whole rows and stands on the bottom bar, so that at rest the
 /// rows between the bars show whole, and its clip cuts at the bar's top, so that a row scrolling down slides under the
-/// bar's edge.
+/// bar's edge. A list whose rows and head all fit between the bars, as a small room's do, stands in the middle of them.
 class LobbyRowsFitter : public Component {
 public:
     static void describe(Description<LobbyRowsFitter>& type);
@@ -47,6 +47,8 @@ private:
     float templateHeight = 0;
     std::pair<Vec2, Vec2> templateSwipe;
     float fittedFor = 0;
+    /// The length of the rows that the window was fitted to.
+    float fittedRows = 0;
 };
 
 } // namespace casino

@@ -6,6 +6,7 @@
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/PageScroller.h"
 #include "features/dailybonus/DailyBonusButton.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
 #include "lobby/Lobby3DEnvironmentJXT.h"
 #include "lobby/LobbyCurtainsTransition.h"
 #include "lobby/MainLobbyJXT.h"
@@ -202,6 +203,64 @@ TEST_F(LobbyTest, DragScrollsWithoutLaunchingAndThePlaceIsKept)
     MainLobby::refresh(nullptr);
     reachLobby();
     EXPECT_NEAR(MainLobby::jxt()->scroller->normalizedScroll(), place, 0.001f);
+}
+
+// A drag goes the way it set off: a sideways one turns the carousel under it and leaves the rows where they are,
+// however far it strays up or down, and an upright one scrolls the rows, the carousel among them, and leaves the
+// carousel's slide where it stands.
+TEST_F(LobbyTest, ADragGoesTheWayItSetOffOverTheCarouselAndTheRows)
+{
+    serveCopies(60);
+    enterLobby();
+    const Ref<ListScroller> rows = MainLobby::jxt()->scroller;
+    const Ref<LobbyCarousel> carousel = LobbyCarousel::instance();
+    ASSERT_TRUE(carousel && carousel->pageScroller);
+    const Ref<PageScroller> slides = carousel->pageScroller;
+    ASSERT_GT(slides->maxPage(), 3) << "the carousel has slides to turn";
+    const Ref<SceneObject> strip = carousel->sceneObject()->find("Strip");
+    const Ref<SceneObject> picture = tile(listedKeys()[1])->sceneObject()->find("Body/Case");
+
+    constexpr float pi = 3.14159265f;
+    struct Case {
+        const char* over;
+        float degrees;
+        bool scrollsTheRows;
+        bool turnsTheCarousel;
+    };
+    for (const Case& drag : {Case{"carousel", 0, false, true}, Case{"carousel", 30, false, true},
+             Case{"carousel", 40, false, true}, Case{"carousel", 50, true, false}, Case{"carousel", 70, true, false},
+             Case{"carousel", 90, true, false}, Case{"rows", 0, false, false}, Case{"rows", 25, false, false},
+             Case{"rows", 40, false, false}, Case{"rows", 55, true, false}, Case{"rows", 90, true, false}}) {
+        SCOPED_TRACE(formatText("{0} at {1} degrees", drag.over, drag.degrees));
+        rows->setNormalizedScroll(1);
+        carousel->stopCarousel();
+        seconds(1);
+        const float listAt = rows->scrollPos();
+        const int slide = slides->scrollPos();
+        const float slideX = slides->transform()->localPosition().x;
+
+        // Leftwards and up the screen, 160 pixels long, in steps.
+        const Vec2 from = screenPointOf(std::string(drag.over) == "carousel" ? strip : picture);
+        const Vec2 way{-std::cos(drag.degrees * pi / 180), std::sin(drag.degrees * pi / 180)};
+        RawInput::injectTouchDown(from);
+        frames();
+        for (int step = 1; step <= 10; ++step) {
+            RawInput::injectTouchMove(from + way * (16.0f * step));
+            frames();
+        }
+        EXPECT_EQ(slides->transform()->localPosition().x != slideX, drag.turnsTheCarousel)
+            << "the carousel's strip follows only a sideways finger";
+        RawInput::injectTouchUp(from + way * 160.0f);
+        frames();
+        seconds(1);
+
+        EXPECT_EQ(std::abs(rows->scrollPos() - listAt) > 100, drag.scrollsTheRows)
+            << "the rows moved " << rows->scrollPos() - listAt;
+        if (!drag.scrollsTheRows)
+            EXPECT_EQ(rows->scrollPos(), listAt) << "not a whit";
+        EXPECT_EQ(slides->scrollPos() != slide, drag.turnsTheCarousel) << "from slide " << slide;
+        EXPECT_TRUE(GameState::isMainLobby()) << "a drag opens no machine";
+    }
 }
 
 TEST_F(LobbyTest, TheMouseWheelScrollsTheListUnderIt)

@@ -301,8 +301,9 @@ List<ListScroller::Item> ListScroller::shownItems() const
 
 void ListScroller::noticeDrag()
 {
-    const bool isTouched =
-        TouchInput::isDragging && (!swipeArea || swipeArea == TouchInput::swipeArea) && ScrollerInput::reaches(dialog);
+    // A drag that set off across the list belongs to whatever goes that way, such as a carousel among the rows.
+    const DragAxis axis = isHorizontal ? DragAxis::Horizontal : DragAxis::Vertical;
+    const bool isTouched = ScrollerInput::isDragFor(swipeArea, axis) && ScrollerInput::reaches(dialog);
     if (!isDragging && isTouched)
         touchScrollPos = scrollPos();
     if (!isDragging && (isTouched || TouchInput::isTouchDown))

@@ -136,7 +136,9 @@ void PageScroller::update()
     if (isScrolling || !hasSeveralPages() || !ScrollerInput::reaches(dialog))
         return;
 
-    if (!isDragging && TouchInput::isDragging && TouchInput::swipeArea == swipeArea)
+    // An upright drag is left to a list that scrolls that way, as the lobby's rows do around the carousel.
+    if (!isDragging && TouchInput::isDragging && TouchInput::dragAxis == DragAxis::Horizontal
+        && TouchInput::swipeArea == swipeArea)
         beginDrag();
     if (!isDragging)
         return;
