@@ -1,5 +1,7 @@
 #include "lobby/LobbyRowsFitter.h"
 #include "dialogs/scrollers/ListScroller.h"
+#include "dialogs/scrollers/ListScrollerItem.h"
+#include "platform/base/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -47,6 +49,43 @@ TEST_F(LobbyRowsFitterTest, TheClipCutsAtTheBottomBarsTopWhateverSpaceItIsIn)
     const Ref<Transform> frame = root->find("Frame")->transform();
     EXPECT_TRUE(clip->shows(frame->toWorld({0, barTop + 2, 0})));
     EXPECT_FALSE(clip->shows(frame->toWorld({0, barTop - 2, 0})));
+}
+
+// A list whose rows and head all fit between the bars stands in the middle of them and cannot scroll; once it has
+// rows enough to scroll, it stands on the bar again.
+TEST_F(LobbyRowsFitterTest, AFewRowsStandInTheMiddleBetweenTheBars)
+{
+    Screen::setSize({1280, 720});
+    const Ref<SceneObject> root = spawnUi(R"({"children": {
+        "Sizer": {"extends": "kit/image", "with": {"size": [400, 1160]}},
+        "List": {"components": {"ListScroller": {"itemsPerRowOrColumn": 4, "viewportSizer": "../Sizer"},
+            "LobbyRowsFitter": {"scroller": ".", "rowHeight": 100, "headHeight": 50}}},
+        "Shelf": {"active": false, "children": {"Tile": {"extends": "kit/image", "with": {"size": [100, 100]}}}}}})");
+    const Ref<ListScroller> list = root->componentInChildren<ListScroller>();
+    const Ref<LobbyRowsFitter> fitter = list->component<LobbyRowsFitter>();
+    const float barTop = -WidgetExt::uiScreenHeight() / 2 + fitter->bottomRoom;
+    const float band = WidgetExt::uiScreenHeight() - fitter->topRoom - fitter->bottomRoom;
+    ASSERT_GE(band, 350) << "three rows and the head fit between the bars";
+    ASSERT_LT(band, 450) << "four do not";
+    struct Case {
+        int tiles;
+        float rowsTop;
+    };
+    // Up to three rows stand in the middle with their head; four rows overflow the window of the three whole rows
+    // that fit, which stands on the bar.
+    for (const Case& room : {Case{4, barTop + std::floor((band - 150) / 2) + 100},
+             Case{12, barTop + std::floor((band - 350) / 2) + 300}, Case{16, barTop + 300}}) {
+        SCOPED_TRACE(formatText("{0} tiles", room.tiles));
+        List<Shared<ListScrollerItem>> items;
+        for (int i = 0; i < room.tiles; ++i)
+            items.push_back(makeShared<ListScrollerItem>(root->find("Shelf/Tile"), nullptr, i));
+        list->setItemMap(items);
+        frames(2);
+        EXPECT_FLOAT_EQ(list->basePos, room.rowsTop) << "the first row's top";
+        list->setNormalizedScroll(0);
+        EXPECT_EQ(list->scrollPos() != list->basePos, room.tiles == 16) << "only rows that overflow scroll";
+        list->setNormalizedScroll(1);
+    }
 }
 
 } // namespace

@@ -251,6 +251,26 @@ protected:
         }
     }
 
+    /// A room whose machines all fit between the bars stands them in the middle of the hall, as far from the top bar
+    /// as from the bottom one, rather than on the bottom bar beneath an empty hall.
+    static void expectTheRowsInTheMiddle(const Ref<ListScroller>& list, const Bars& bars)
+    {
+        std::optional<Span> rows;
+        for (const Shared<ListScrollerItem>& item : list->itemMap) {
+            const Ref<SceneObject> body = item->panel ? item->panel->find("Body/Case") : nullptr;
+            const Span tile = body ? screenRowsOf(body) : Span{};
+            if (tile.empty())
+                continue;
+            rows = rows ? Span{std::min(rows->low, tile.low), std::max(rows->high, tile.high)} : tile;
+        }
+        ASSERT_TRUE(rows) << "no machine shows";
+        const float above = bars.topFoot - rows->high;
+        const float below = rows->low - bars.bottomTop;
+        EXPECT_GT(below, 0) << "the machines stand on the bottom bar";
+        EXPECT_NEAR(above, below, (bars.topFoot - bars.bottomTop) * 0.04f)
+            << "the hall shows " << above << " px above the machines and " << below << " px below them";
+    }
+
     /// At the list's start and at its end, every tile that shows can be played from where it stands.
     void expectAListLaidOut(const Ref<ListScroller>& list, const Ref<SceneObject>& bottomBar, const std::string& name)
     {
@@ -336,7 +356,9 @@ TEST_F(LobbyShapesTest, EveryButtonOfTheLobbyAndTheVipRoomShowsInsideTheWindowAn
         const Ref<SceneObject> bar = room->find("Foot/Bottom/Bar");
         expectABarLaidOut(bar);
         expectABarLaidOut(Overlay::instance()->top->sceneObject());
-        expectAListLaidOut(room->find("Viewport/Machines/List")->component<ListScroller>(), bar, "vip_" + nameOf(size));
+        const Ref<ListScroller> list = room->find("Viewport/Machines/List")->component<ListScroller>();
+        expectAListLaidOut(list, bar, "vip_" + nameOf(size));
+        expectTheRowsInTheMiddle(list, barsOf(bar));
     }
 }
 
