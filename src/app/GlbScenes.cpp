@@ -21,6 +21,7 @@
 #include "lobby/overlay/OverlayJackpotMystery.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/engine/Time.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Scenes.h"
@@ -176,6 +177,7 @@ void Glb::reinitializeGame()
                 "Glb.reinitializeGame() : Exception during reset of {0} : {1}", hook.className, failure.what()));
         }
     }
+    letGoOfDestroyedStaticTargets();
     memoryCleanup();
 }
 

@@ -123,9 +123,6 @@ void BonusGameManager::resetStaticClassData()
         }
     }
     ChallengeGame::clearInstance();
-    // The manager of a machine that a reset took down is not kept for the next session.
-    if (!current)
-        current = nullptr;
 }
 
 void BonusGameManager::create(const std::string& bonusType, const std::string& gameKey)

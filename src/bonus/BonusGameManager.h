@@ -3,6 +3,7 @@
 #include "bonus/BonusGameType.h"
 #include "bonus/outcomes/BaseBonusGameOutcome.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "slots/data/PayTable.h"
 
@@ -91,7 +92,7 @@ private:
     void giftedSlotOutcomeEventCallback(Shared<JSON> data);
     void challengeProgressEventCallback(Shared<JSON> data);
 
-    static inline Held<BonusGameManager> current;
+    static inline StaticHeld<BonusGameManager> current;
 
     Ref<BonusGamePresenter> _presenter;
     Ref<SceneObject> bonusSceneObject;

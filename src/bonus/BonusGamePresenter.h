@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
@@ -75,7 +76,7 @@ private:
     void startMusic();
     bool canBeSentToFriends() const;
 
-    static inline Held<BonusGamePresenter> current;
+    static inline StaticHeld<BonusGamePresenter> current;
     static inline List<BonusEventIdentifier> bonusEventIdentifiers;
 
     bool canEnd = false;

@@ -16,7 +16,6 @@
 namespace casino {
 
 REGISTER_COMPONENT(BonusGameWings, RuxoCoroutineBehaviour);
-REGISTER_RESET(BonusGameWings);
 
 namespace {
 
@@ -207,13 +206,6 @@ void BonusGameWings::forceShow(bool inForeground, void (*loadArt)(Quad, Quad))
     adjustWingZDepth(inForeground);
     loadArt(leftMeshFilter, rightMeshFilter);
     sceneObject()->setActive(true);
-}
-
-void BonusGameWings::resetStaticClassData()
-{
-    // The wings of a machine that a reset took down are not kept for the next session.
-    if (!current)
-        current = nullptr;
 }
 
 } // namespace casino

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/bundles/AssetDelegates.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/math/Bounds.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
@@ -20,7 +21,6 @@ public:
     using Quad = const Ref<MeshRenderer>&;
 
     static Held<BonusGameWings> instance() { return current; }
-    static void resetStaticClassData();
     static Shared<Mesh> leftWingMesh();
     static Shared<Mesh> rightWingMesh();
     void show();
@@ -68,7 +68,7 @@ private:
     Quad quadOn(WingSideEnum side) const { return side == WingSideEnum::Left ? leftMeshFilter : rightMeshFilter; }
     void forceShow(bool inForeground, void (*loadArt)(Quad, Quad));
 
-    static inline Held<BonusGameWings> current;
+    static inline StaticHeld<BonusGameWings> current;
     // Built on first use, and shared by every pair of wings.
     static inline Shared<Mesh> _leftWingMesh;
     static inline Shared<Mesh> _rightWingMesh;

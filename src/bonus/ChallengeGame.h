@@ -2,6 +2,7 @@
 
 #include "bonus/summary/BonusSummary.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
@@ -54,7 +55,7 @@ protected:
 private:
     bool hasWheelRollupSounds() const;
 
-    static inline Held<ChallengeGame> current;
+    static inline StaticHeld<ChallengeGame> current;
 };
 
 ENUM_NAMES(ChallengeGame::FanfareEnum, BonusSummary, WheelSummary, FreeSpinSummary);

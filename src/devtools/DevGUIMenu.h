@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/math/Vector.h"
 
 #include <array>
@@ -52,9 +53,9 @@ public:
 
     static inline bool isHiRes = false;
     static inline bool shouldIncludeScreenshot = false;
-    static inline Held<DevGUIMenu> mainMenu;
-    static inline Held<DevGUIMenu> currentMenu;
-    static inline Held<DevGUIMenu> switchToMenu;
+    static inline StaticHeld<DevGUIMenu> mainMenu;
+    static inline StaticHeld<DevGUIMenu> currentMenu;
+    static inline StaticHeld<DevGUIMenu> switchToMenu;
     static inline List<Held<DevGUIMenu>> stack;
     static inline const std::array<std::string, 2> onOff{"Off", "On"};
 

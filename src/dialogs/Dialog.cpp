@@ -6,6 +6,7 @@
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
 #include "platform/base/Format.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/input/TouchArea.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr float shroudFadeInSeconds = 0.125f;
 constexpr float smallScale = 0.01f;
 
-Held<Dialog> theStack;
+StaticHeld<Dialog> theStack;
 
 void forgetDialogStack()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
@@ -49,7 +50,7 @@ protected:
 private:
     static Routine moveAndWait(Ref<SceneObject> go, Vec3 pos, float time);
 
-    static inline Held<Lobby3DEnvironmentJXT> current;
+    static inline StaticHeld<Lobby3DEnvironmentJXT> current;
 };
 
 } // namespace casino

@@ -5,6 +5,7 @@
 #include "lobby/data/LobbyInfo.h"
 #include "media/bundles/AssetDelegates.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
 namespace casino {
@@ -49,7 +50,7 @@ private:
     void checkForFinishedBundleDownloads();
     Routine createLobby();
 
-    static inline Held<LobbyLoader> current;
+    static inline StaticHeld<LobbyLoader> current;
 
     OrderedMap<std::string, AssetBundlePreload> assetBundlesToDownloadFirst;
     int finishedBundleDownloads = 0;

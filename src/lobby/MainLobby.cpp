@@ -111,9 +111,6 @@ void MainLobby::resetStaticClassData()
     wasUnlockAllGames = false;
     wasSneakPreviewActive = false;
     pageBeforeGame = -1;
-    // The lobby that a reset took down is not kept for the next session.
-    if (!current)
-        current = nullptr;
 }
 
 void MainLobby::playLobbyMusic()

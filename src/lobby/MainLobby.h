@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "features/friends/MFSDialog.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
@@ -111,7 +112,7 @@ protected:
 private:
     void showEntryPrompt();
 
-    static inline Held<MainLobby> current;
+    static inline StaticHeld<MainLobby> current;
 };
 
 } // namespace casino

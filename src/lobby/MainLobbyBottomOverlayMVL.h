@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/tween/Ease.h"
 
@@ -137,7 +138,7 @@ private:
     void countNav(const std::string& kingdom, const std::string& phylum, const std::string& klass);
     void slideTo(float y, float time, Ease ease);
 
-    static inline Held<MainLobbyBottomOverlayMVL> current;
+    static inline StaticHeld<MainLobbyBottomOverlayMVL> current;
 };
 
 } // namespace casino

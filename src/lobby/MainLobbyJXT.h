@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "lobby/MainLobby.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/base/Value.h"
 #include "platform/scene/SceneObject.h"
 
@@ -55,7 +56,7 @@ public:
     void inviteFriendsClicked();
 
     static inline Ref<SceneObject> environment3DTemplate;
-    static inline Held<Lobby3DEnvironmentJXT> environment3DAnim;
+    static inline StaticHeld<Lobby3DEnvironmentJXT> environment3DAnim;
 
     Ref<ListScroller> scroller;
     Ref<SceneObject> scrollerViewportSizer;

@@ -3,6 +3,7 @@
 #include "core/math/Vector2int.h"
 #include "core/scene/WidgetAlphas.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/math/Bounds.h"
 #include "platform/widgets/Pivot.h"
 
@@ -93,7 +94,7 @@ public:
     static void checkParents(const Ref<Transform>& parent);
 
     /// Set by WidgetLoader, and kept through a game reset.
-    static inline Held<UiRoot> uiRoot;
+    static inline StaticHeld<UiRoot> uiRoot;
 
     // Handed in as the program starts by the game, which lives above this floor.
 

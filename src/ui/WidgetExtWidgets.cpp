@@ -22,9 +22,6 @@ REGISTER_RESET(WidgetExt);
 void WidgetExt::resetStaticClassData()
 {
     cachedGuiShader = nullptr;
-    // The UI root outlives a reset; one that went with its scene is not kept for the next session.
-    if (!uiRoot)
-        uiRoot = nullptr;
 }
 
 Vec2 WidgetExt::getLabelPixelSize(const Ref<Label>& label)

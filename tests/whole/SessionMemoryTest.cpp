@@ -1,23 +1,13 @@
 #include "app/player/SlotsPlayer.h"
-#include "bonus/BonusGameManager.h"
-#include "bonus/BonusGameWings.h"
-#include "bonus/ChallengeGame.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
 #include "features/friends/FacebookMember.h"
-#include "features/inbox/InboxDialog.h"
-#include "features/promotions/carousel/LobbyCarousel.h"
-#include "lobby/MainLobby.h"
-#include "lobby/options/LobbyOptionButtonVOZ.h"
+#include "platform/base/StaticHeld.h"
+#include "platform/base/TypeName.h"
 #include "platform/render/Screen.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
-#include "platform/widgets/UiRoot.h"
-#include "slots/games/FreeSpinGame.h"
-#include "slots/games/SlotBaseGame.h"
-#include "store/vip/VIPPhoneCollectDialog.h"
 #include "tests/support/MemoryTest.h"
-#include "ui/WidgetExt.h"
 
 #include <cstdio>
 #include <optional>
@@ -25,24 +15,16 @@
 namespace casino {
 namespace {
 
-/// The static handles to the one lobby, machine, bonus screen or dialog of their kind that is running, by name.
-List<std::pair<std::string, Handle>> staticHandles()
-{
-    return {{"LobbyOptionButtonVOZ", LobbyOptionButtonVOZ::instance()}, {"MainLobby", MainLobby::instance()},
-        {"SlotBaseGame", SlotBaseGame::instance()}, {"FreeSpinGame", FreeSpinGame::instance()},
-        {"ChallengeGame", ChallengeGame::instance()}, {"BonusGameManager", BonusGameManager::instance()},
-        {"BonusGameWings", BonusGameWings::instance()}, {"LobbyCarousel", LobbyCarousel::instance()},
-        {"InboxDialog", InboxDialog::instance}, {"VIPPhoneCollectDialog", VIPPhoneCollectDialog::instance()},
-        {"WidgetExt::uiRoot", WidgetExt::uiRoot}};
-}
-
-/// Those that still hold an object that is gone, and so keep its memory and all that it holds.
+/// The static handles that still hold an object that is gone, and so keep its memory and all that it holds, by the
+/// object's class.
 List<std::string> handlesToObjectsGone()
 {
     List<std::string> gone;
-    for (const auto& [name, handle] : staticHandles()) {
-        if (handle.isSet() && !handle)
-            gone.push_back(name);
+    for (const Handle* handle : staticHeldHandles()) {
+        if (handle->isSet() && !*handle) {
+            const Counted& object = *handle->lifetime()->object;
+            gone.push_back(typeName(typeid(object)));
+        }
     }
     return gone;
 }

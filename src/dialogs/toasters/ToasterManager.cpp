@@ -5,6 +5,7 @@
 #include "dialogs/Dialog.h"
 #include "media/edition/SkuResources.h"
 #include "platform/base/Format.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
@@ -27,7 +28,7 @@ constexpr std::pair<ToasterType, const char*> templatePaths[] = {
     {ToasterType::BUY_COIN_PROGRESSIVE, "Templates/Toasters/Buy Credits Progressive Toaster"},
 };
 
-Held<ToasterManager> theManager;
+StaticHeld<ToasterManager> theManager;
 
 void forgetToasterManager()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
@@ -75,7 +76,7 @@ protected:
     Shared<LobbyInfo> lobbyInfo;
 
 private:
-    static inline Held<VOZLobby> current;
+    static inline StaticHeld<VOZLobby> current;
 };
 
 } // namespace casino

@@ -5,6 +5,7 @@
 #include "features/dailybonus/CollectBonusDialog.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "platform/base/Format.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/engine/Random.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int secondsPerDay = 86400;
 constexpr int payoutCount = 6;
 
-Held<DailyBonusButton> currentButton;
+StaticHeld<DailyBonusButton> currentButton;
 
 } // namespace
 

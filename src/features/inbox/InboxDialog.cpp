@@ -111,9 +111,6 @@ void InboxDialog::showDialog(Tab initialTab)
 void InboxDialog::resetStaticClassData()
 {
     didLaunchBonusGame = false;
-    // A closed inbox counts as absent; the last one is not kept for the next session.
-    if (!instance)
-        instance = nullptr;
 }
 
 void InboxDialog::init()

@@ -3,6 +3,7 @@
 #include "dialogs/DialogBase.h"
 #include "features/inbox/InboxPanelType.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/math/Color.h"
 
 #include <functional>
@@ -79,7 +80,7 @@ public:
     static int getNumberOfGiftableFriends();
 
     /// The dialog most recently opened; absent once it is gone.
-    static inline Held<InboxDialog> instance;
+    static inline StaticHeld<InboxDialog> instance;
     /// Set while a gifted game started from the inbox is on its way, so that the lobby holds its prompts.
     static inline bool didLaunchBonusGame = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
+#include "platform/base/StaticHeld.h"
 
 namespace platform {
 class Renderer;
@@ -49,7 +50,7 @@ private:
     Routine fadeTransition();
     Routine refreshTimeLeft();
 
-    static inline Held<PTRChallengeProgressDialog> current;
+    static inline StaticHeld<PTRChallengeProgressDialog> current;
 
     std::string challengeCompleteSound = "PTRChallengeComplete";
     std::string currentIncompleteChallengeSFX = "PTRNewChallenge";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
+#include "platform/base/StaticHeld.h"
 
 namespace platform {
 class Renderer;
@@ -53,7 +54,7 @@ protected:
 private:
     void placeNodes(int pathLength);
 
-    static inline Held<PTRGameBoardDialog> current;
+    static inline StaticHeld<PTRGameBoardDialog> current;
 
     Ref<Renderer> facebookPic;
     Ref<SceneObject> commonUITemplate;

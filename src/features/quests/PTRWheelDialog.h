@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
+#include "platform/base/StaticHeld.h"
 
 namespace platform {
 class Renderer;
@@ -67,7 +68,7 @@ private:
     Routine loadingFade();
     Routine refreshTimeLeft();
 
-    static inline Held<PTRWheelDialog> current;
+    static inline StaticHeld<PTRWheelDialog> current;
 
     Shared<PTRWheelSpinner> spinner;
     bool hasCustomWheelCenterImage = false;

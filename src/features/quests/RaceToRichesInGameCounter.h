@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ public:
     Ref<TouchArea> buttonCollider;
 
     /// The counter made last.
-    static inline Held<RaceToRichesInGameCounter> instance;
+    static inline StaticHeld<RaceToRichesInGameCounter> instance;
 
 protected:
     void onCreate() override;

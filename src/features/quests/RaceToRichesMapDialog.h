@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
+#include "platform/base/StaticHeld.h"
 
 namespace platform {
 class Animator;
@@ -168,7 +169,7 @@ private:
     static void claimDailyBonus();
     bool isFrameworkMissingParts() const;
 
-    static inline Held<RaceToRichesMapDialog> current;
+    static inline StaticHeld<RaceToRichesMapDialog> current;
 
     bool didPayMilestone = false;
     bool hasTokenLanded = false;

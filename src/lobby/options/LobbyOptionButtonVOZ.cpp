@@ -16,7 +16,6 @@
 namespace casino {
 
 REGISTER_COMPONENT(LobbyOptionButtonVOZ, LobbyOptionButton);
-REGISTER_RESET(LobbyOptionButtonVOZ);
 
 void LobbyOptionButtonVOZ::describe(Description<LobbyOptionButtonVOZ>& type)
 {
@@ -24,13 +23,6 @@ void LobbyOptionButtonVOZ::describe(Description<LobbyOptionButtonVOZ>& type)
         .field("lockLevelLabel", &LobbyOptionButtonVOZ::lockLevelLabel)
         .field("jackpotLabel", &LobbyOptionButtonVOZ::jackpotLabel)
         .field("jackpotAnimator", &LobbyOptionButtonVOZ::jackpotAnimator);
-}
-
-void LobbyOptionButtonVOZ::resetStaticClassData()
-{
-    // A tile of the lobby that a reset took down is not kept for the next session.
-    if (!current)
-        current = nullptr;
 }
 
 void LobbyOptionButtonVOZ::setup(Shared<LobbyOption> newOption, int newPage, float width, float height)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/options/LobbyOptionButton.h"
+#include "platform/base/StaticHeld.h"
 
 namespace platform {
 class Animator;
@@ -17,7 +18,6 @@ public:
 
     /// The portal tile that was set up last.
     static Held<LobbyOptionButtonVOZ> instance() { return current; }
-    static void resetStaticClassData();
 
     using LobbyOptionButton::setup;
     void setup(Shared<LobbyOption> newOption, int newPage, float width, float height) override;
@@ -30,7 +30,7 @@ public:
     Ref<Animator> jackpotAnimator;
 
 private:
-    static inline Held<LobbyOptionButtonVOZ> current;
+    static inline StaticHeld<LobbyOptionButtonVOZ> current;
 };
 
 } // namespace casino

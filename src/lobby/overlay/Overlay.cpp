@@ -12,6 +12,7 @@
 #include "lobby/overlay/OverlayTopJXT.h"
 #include "lobby/overlay/OverlayTopMVL.h"
 #include "media/edition/SkuResources.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/Widgets.h"
 #include "slots/display/ProgressiveJackpot.h"
@@ -28,7 +29,7 @@ REGISTER_COMPONENT(Overlay, RuxoCoroutineBehaviour);
 
 REGISTER_RESET(Overlay);
 
-static Held<Overlay> theOverlay;
+static StaticHeld<Overlay> theOverlay;
 
 void Overlay::describe(Description<Overlay>& type)
 {

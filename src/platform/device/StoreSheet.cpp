@@ -1,6 +1,7 @@
 #include "platform/device/StoreSheet.h"
 
 #include "platform/base/Reset.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/device/StoreBilling.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/RawInput.h"
@@ -13,7 +14,7 @@ namespace platform {
 
 namespace {
 
-Held<StoreSheet> current;
+StaticHeld<StoreSheet> current;
 
 void forgetSheet()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/base/TypeName.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Clock.h"
@@ -79,6 +80,8 @@ void Engine::shutDown()
             guarded(hook.className.c_str(), hook.reset);
     }
     m_world->destroyEverything();
+    // While the world still stands: a target let go of here is deleted now.
+    letGoOfDestroyedStaticTargets();
 
     while (!m_systems.empty())
         delete m_systems.takeAt(m_systems.count() - 1);

@@ -34,7 +34,6 @@
 namespace casino {
 
 REGISTER_COMPONENT(FreeSpinGame, ReelGame);
-REGISTER_RESET(FreeSpinGame);
 
 namespace {
 
@@ -347,13 +346,6 @@ Routine FreeSpinGame::playAddedSpinsEffect(int numberOfSpins)
         setNumberOfFreespinsRemaining(numberOfFreespinsRemaining() + numberOfSpins);
         co_yield StartCoroutine(text->startTextAnimation(FreeSpinEffect::AnimationType::SpinIncrease, numberOfSpins));
     }
-}
-
-void FreeSpinGame::resetStaticClassData()
-{
-    // The free spins of a machine that a reset took down are not kept for the next session.
-    if (!current)
-        current = nullptr;
 }
 
 } // namespace casino

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/StaticHeld.h"
 #include "slots/games/ReelGame.h"
 
 namespace casino {
@@ -13,7 +14,6 @@ public:
 
     static void describe(Description<FreeSpinGame>& type);
     static Held<FreeSpinGame> instance() { return current; }
-    static void resetStaticClassData();
 
     const Shared<FreeSpinsOutcome>& outcomes() const { return freeSpinsOutcomes; }
     void setNumberOfFreespinsRemaining(int count) override;
@@ -89,7 +89,7 @@ private:
     Routine reevaluationReelStoppedCoroutine();
     Routine playAddedSpinsEffect(int numberOfSpins);
 
-    static inline Held<FreeSpinGame> current;
+    static inline StaticHeld<FreeSpinGame> current;
 };
 
 } // namespace casino

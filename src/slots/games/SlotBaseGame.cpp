@@ -40,7 +40,6 @@
 namespace casino {
 
 REGISTER_COMPONENT(SlotBaseGame, ReelGame);
-REGISTER_RESET(SlotBaseGame);
 
 namespace {
 
@@ -293,12 +292,5 @@ namespace {
 }();
 
 } // namespace
-
-void SlotBaseGame::resetStaticClassData()
-{
-    // The machine that a reset took down is not kept for the next session.
-    if (!current)
-        current = nullptr;
-}
 
 } // namespace casino

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/StaticHeld.h"
 #include "platform/input/KeyCode.h"
 #include "slots/games/BannerInfo.h"
 #include "slots/games/ReelGame.h"
@@ -18,7 +19,6 @@ public:
     static void describe(Description<SlotBaseGame>& type);
     static void registerEventDelegates();
     static Held<SlotBaseGame> instance() { return current; }
-    static void resetStaticClassData();
 
     /// In the middle of a spin, its presentation or a respin.
     bool isGameBusy() const { return isBusy; }
@@ -224,7 +224,7 @@ private:
     bool hasUnpaidSpins() const { return hasReevaluationSpinsRemaining() || hasFreespinsSpinsRemaining(); }
     void startNextUnpaidSpin();
 
-    static inline Held<SlotBaseGame> current;
+    static inline StaticHeld<SlotBaseGame> current;
 
     bool isBusy = false;
     /// The bet that has been taken for a spin which the server has yet to answer.

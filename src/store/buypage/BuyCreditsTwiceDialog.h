@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
+#include "platform/base/StaticHeld.h"
 
 namespace platform {
 class RichText;
@@ -48,7 +49,7 @@ public:
 
     static inline Shared<PurchasablePackage> creditPackage;
     static inline int bonusPercentage = 0;
-    static inline Held<BuyCreditsTwiceDialog> instance;
+    static inline StaticHeld<BuyCreditsTwiceDialog> instance;
 
     Shared<RuxoCoroutine> coinRollup;
     int64_t coinOldValue = 0;

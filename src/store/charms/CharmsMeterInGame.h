@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/math/Vector.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
@@ -59,7 +60,7 @@ protected:
 private:
     Routine fillOnNextFrame();
 
-    static inline Held<CharmsMeterInGame> current;
+    static inline StaticHeld<CharmsMeterInGame> current;
 };
 
 } // namespace casino

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 
+#include "platform/base/StaticHeld.h"
 #include "platform/scene/Component.h"
 #include <array>
 
@@ -62,7 +63,7 @@ private:
     Ref<TouchArea> collider();
     void openFullJarPrompt();
 
-    static inline Held<RainyDayJarOverlayButton> theJar;
+    static inline StaticHeld<RainyDayJarOverlayButton> theJar;
     Ref<TouchArea> buttonCollider;
 };
 

@@ -93,7 +93,7 @@ void SubscriptionEventCenterDialog::showDialog(const std::string& keyName)
 
 void SubscriptionEventCenterDialog::resetStaticClassData()
 {
-    instance = {};
+    instance = nullptr;
 }
 
 void SubscriptionEventCenterDialog::count(
@@ -263,7 +263,7 @@ void SubscriptionEventCenterDialog::close()
         MainLobby::playLobbyMusic();
     else if (SlotBaseGame::instance())
         SlotBaseGame::instance()->playBgMusic();
-    instance = {};
+    instance = nullptr;
     Audio::play(EXIT_SOUND);
     if (isFirstTime)
         SubscriptionManager::playPostSignupFTUE();

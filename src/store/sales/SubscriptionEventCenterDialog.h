@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
+#include "platform/base/StaticHeld.h"
 
 namespace platform {
 class Animator;
@@ -76,7 +77,7 @@ public:
     bool isFirstTime = false;
     double boostPrice = 0;
 
-    static inline Held<SubscriptionEventCenterDialog> instance;
+    static inline StaticHeld<SubscriptionEventCenterDialog> instance;
 
 protected:
     void update() override;

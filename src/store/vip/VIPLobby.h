@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
@@ -73,7 +74,7 @@ protected:
     static Shared<VIPLevel> playerLevel();
 
 private:
-    static inline Held<VIPLobby> current;
+    static inline StaticHeld<VIPLobby> current;
     Shared<LabelWrapper> jackpotLabel;
 };
 

@@ -33,7 +33,6 @@
 namespace casino {
 
 REGISTER_COMPONENT(VIPPhoneCollectDialog, DialogBase);
-REGISTER_RESET(VIPPhoneCollectDialog);
 
 namespace {
 
@@ -401,13 +400,6 @@ void VIPPhoneCollectDialog::executeUpdateFail(Shared<JSON> data)
     if (dialog->phoneNumber)
         dialog->phoneNumber->setSelected(true);
     dialog->switchDoneButtonSatatus(false);
-}
-
-void VIPPhoneCollectDialog::resetStaticClassData()
-{
-    // A collection dialog that a reset took down is not kept for the next session.
-    if (!current)
-        current = nullptr;
 }
 
 } // namespace casino

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.h"
+#include "platform/base/StaticHeld.h"
 
 namespace platform {
 class ImageButton;
@@ -41,7 +42,6 @@ public:
     static void executeUpdateFail(Shared<JSON> data);
     /// The collection dialog last made; none once it is gone.
     static Held<VIPPhoneCollectDialog> instance() { return current; }
-    static void resetStaticClassData();
     static inline int rewardCoin = 0;
     /// The live formatting of a number being typed: ddd, ddd-ddd, ddd-ddd-d and on.
     static std::string formatAsTyped(const std::string& text);
@@ -94,7 +94,7 @@ protected:
     void update() override;
 
 private:
-    static inline Held<VIPPhoneCollectDialog> current;
+    static inline StaticHeld<VIPPhoneCollectDialog> current;
 
     void setInitMode();
     bool checkName(const Ref<TextInput>& input, const Ref<Sprite>& frame);

@@ -197,9 +197,6 @@ void LobbyCarousel::checkWatchToEarn()
 void LobbyCarousel::resetStaticClassData()
 {
     templateDictionary.clear();
-    // The carousel of a lobby that a reset took down is not kept for the next session.
-    if (!current)
-        current = nullptr;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "features/promotions/carousel/CarouselData.h"
+#include "platform/base/StaticHeld.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
 #include <map>
@@ -59,7 +60,7 @@ private:
     void onClickScrollRight(int newScrollPos);
     void onCreatePagePanel(Ref<SceneObject> pagePanel, int index);
 
-    static inline Held<LobbyCarousel> current;
+    static inline StaticHeld<LobbyCarousel> current;
     static inline std::map<CarouselData::Type, Ref<CarouselPanelBase>> templateDictionary;
 };
 
