@@ -170,6 +170,10 @@ public:
     bool currentlyTumbling = false;
     bool isGoingIdle = false;
     int lastSpinXPMultiplier = 0;
+    /// A charm's multiplier starts and ends between spins, so the spin before the change was earned at the multiplier
+    /// it was made with on both sides: it is taken as made with the new one, and the player's check of the multiplier
+    /// finds nothing to correct. Nothing before the first spin.
+    void takeLastSpinAsMadeWith(int xpMultiplier);
     float lastSpinTime = 0;
 
 protected:

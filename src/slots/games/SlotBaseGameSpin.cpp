@@ -145,6 +145,12 @@ void SlotBaseGame::chargeForSpin()
     GameExperience::addSpin(currentGameKey());
 }
 
+void SlotBaseGame::takeLastSpinAsMadeWith(int xpMultiplier)
+{
+    if (lastSpinXPMultiplier != 0)
+        lastSpinXPMultiplier = xpMultiplier;
+}
+
 Routine SlotBaseGame::startSpinCoroutine(bool isFromSwipe, SlotReel::ESpinDirection direction)
 {
     if (!canStartSpin())

@@ -8,19 +8,6 @@ namespace casino {
 
 REGISTER_CHARM(ModifyXPCharm);
 
-namespace {
-
-/// A charm's multiplier starts and ends between spins, in the order of the player's requests, so the server earned
-/// the spin before the change as the client did. Taking that spin as made with the new multiplier keeps the player's
-/// check from correcting it, which it would do where a run of autospins still counts it as the last.
-void takeLastSpinAsAgreed(int multiplier)
-{
-    if (const Held<SlotBaseGame> game = SlotBaseGame::instance(); game && game->lastSpinXPMultiplier != 0)
-        game->lastSpinXPMultiplier = multiplier;
-}
-
-} // namespace
-
 bool ModifyXPCharm::canActivate() const
 {
     const Shared<SlotsPlayer> player = SlotsPlayer::instance();
@@ -39,7 +26,9 @@ void ModifyXPCharm::startXpMultiplierEvent(int seconds)
     const Shared<JSON> data = JSON::parse("{\"multiplier\": " + std::to_string(modifyBy)
         + ", \"show_dialog\": false, \"time_remaining\": " + std::to_string(seconds) + "}");
     SlotsPlayer::instance()->shouldAwardXPMultiplier = false;
-    takeLastSpinAsAgreed(modifyBy);
+    // During autospins the last spin was made before the charm started, and the server counted it as such.
+    if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
+        game->takeLastSpinAsMadeWith(modifyBy);
     SlotsPlayer::xpMultiplierOnEvent(data);
 }
 
@@ -52,7 +41,8 @@ void ModifyXPCharm::overrideDuration(int overriddenDuration)
 
 void ModifyXPCharm::deactivate()
 {
-    takeLastSpinAsAgreed(1);
+    if (const Held<SlotBaseGame> game = SlotBaseGame::instance())
+        game->takeLastSpinAsMadeWith(1);
     SlotsPlayer::xpMultiplierOffEvent(JSON::parse("{}"));
     Charm::deactivate();
 }
