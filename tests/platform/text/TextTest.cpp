@@ -388,8 +388,11 @@ TEST_F(TextTest, AGlyphPageIsKeptWhileItIsDrawnFromAndLetGoAfterwards)
     }
     EXPECT_EQ(framesOnAnotherPage, 0);
 
-    // Ten seconds after the last text that drew from it, the next glyph wanted lets it go and starts a new page.
+    // Ten seconds after the last text that drew from it, it is let go though no text draws from the cache any more,
+    // and the next glyph wanted starts a new page.
     frames(610);
+    EXPECT_FALSE(page);
+    EXPECT_EQ(GlyphCache::pageCount(), 0);
     const Ref<Texture> next = GlyphCache::find(font->glyph("B"), 40).texture;
     EXPECT_FALSE(page);
     EXPECT_TRUE(next);
@@ -440,6 +443,23 @@ TEST_F(TextTest, AKeptTextWhosePageWasLetGoIsPaintedAnew)
     EXPECT_TRUE(next);
     EXPECT_FALSE(page);
     EXPECT_EQ(GlyphCache::pageCount(), 1);
+}
+
+// A panel shown once, as the login's is, must not keep its pages for the rest of the run by its painted quads.
+TEST_F(TextTest, AHiddenTextLetsGoOfThePageItDrewFrom)
+{
+    const Ref<RichText> text = richText(R"("text": "🍒", "size": 40)");
+    const Ref<Texture> page = [] {
+        DrawList list;
+        collectScene(list);
+        return list.items().empty() ? nullptr : Ref<Texture>(list.items()[0].texture);
+    }();
+    ASSERT_TRUE(page);
+
+    text->sceneObject()->setActive(false);
+    frames(610);
+    EXPECT_FALSE(page);
+    EXPECT_EQ(GlyphCache::pageCount(), 0);
 }
 
 TEST_F(TextTest, AKeptTextIsPaintedAgainWhenWhatItIsPaintedFromChanges)
