@@ -80,6 +80,7 @@ TEST_F(StartupTest, AReturningStartRunsTheMeterToItsEndUnpaced)
     int frameCount = 0;
     int unpacedFrames = 0;
     int pacedAfterUnpaced = 0;
+    int coveredFrames = 0;
     bool wasPacedAtFirst = true;
     while (Scenes::currentName() != Glb::LOBBY_SCENE || Loading::isLoading()) {
         ASSERT_LT(++frameCount, 2000) << "The lobby did not come";
@@ -90,12 +91,17 @@ TEST_F(StartupTest, AReturningStartRunsTheMeterToItsEndUnpaced)
             ++unpacedFrames;
         else if (unpacedFrames > 0 && Loading::isLoading())
             ++pacedAfterUnpaced;
+        coveredFrames += Screen::isCovered() ? 1 : 0;
     }
     EXPECT_TRUE(wasPacedAtFirst);
     // From the last creep to the end at two points a frame.
     EXPECT_GE(unpacedFrames, 45);
     EXPECT_EQ(pacedAfterUnpaced, 0);
     EXPECT_TRUE(Screen::isPaced());
+    // The loading screen covers the game for all of its run, so that a window shows fewer of its frames, and the
+    // lobby, once it shows, has every frame shown.
+    EXPECT_GE(coveredFrames, unpacedFrames);
+    EXPECT_FALSE(Screen::isCovered());
 }
 
 TEST_F(StartupTest, AResetComesBackToTheLobbyAndLeavesNothingBehind)

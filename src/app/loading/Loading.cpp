@@ -277,6 +277,7 @@ void Loading::lateUpdate()
         StartCoroutine(displayedProgressFinished());
     // The run of the meter to its end, counted in frames, waits on nothing else: it is drawn as fast as they come.
     Screen::setPaced(!(isFullyShown() && !isHiding && shouldHide && downloadBundles.empty()));
+    Screen::setCovered(isFullyShown() && !isHiding);
 }
 
 Routine Loading::displayedProgressFinished()

@@ -20,6 +20,7 @@ struct ScreenState {
     std::optional<float> dpi;
     int targetFrameRate = -1;
     bool isPaced = true;
+    bool isCovered = false;
 };
 
 ScreenState state;
@@ -81,6 +82,16 @@ bool Screen::isPaced()
 void Screen::setPaced(bool isPaced)
 {
     state.isPaced = isPaced;
+}
+
+bool Screen::isCovered()
+{
+    return state.isCovered;
+}
+
+void Screen::setCovered(bool isCovered)
+{
+    state.isCovered = isCovered;
 }
 
 void Screen::setKeepAwake(bool keepAwake)

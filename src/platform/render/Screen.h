@@ -29,6 +29,10 @@ public:
     /// frames come.
     static bool isPaced();
     static void setPaced(bool isPaced);
+    /// Whether a screen that waits on the game, such as a loading screen, covers it all. Its picture moves little
+    /// while the game is built behind it, so a window drawn by the processor shows fewer of its frames.
+    static bool isCovered();
+    static void setCovered(bool isCovered);
     static void setKeepAwake(bool keepAwake);
 
     /// Draws the scene as it stands.

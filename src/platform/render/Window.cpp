@@ -180,14 +180,16 @@ void Window::handleWindowEvent(const SDL_Event& event)
 }
 
 // Frames that come faster than the screen is paced, as while a loading screen's meter runs to its end counted in
-// frames, are shown at most 30 times a second on the canvas: it paints only the frames shown, and readies and uploads
-// the art of the others, so the meter's run takes about half the processor on a busy machine.
+// frames, and those of a screen that covers the game while it is built, are shown at most 30 times a second on the
+// canvas: it paints only the frames shown, and readies and uploads the art of the others, so a loading screen takes
+// about half the processor that it would on a busy machine, where its turning light changed most of the window in
+// every frame.
 void Window::showFrame()
 {
     if (m_state == State::Shown) {
         const double now = monotonicSeconds();
         const bool isShown =
-            m_renderer != Renderer::Canvas || Screen::isPaced() || now - m_lastShown >= 1.0 / unpacedShowsPerSecond;
+            m_renderer != Renderer::Canvas || showsEachFrame() || now - m_lastShown >= 1.0 / fewerShowsPerSecond;
         if (isShown)
             m_lastShown = now;
         paintScene(*m_canvas, isShown);
@@ -227,6 +229,11 @@ void Window::showChanges()
         rects.push_back({area.x, area.y, area.width, area.height});
     }
     SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
+}
+
+bool Window::showsEachFrame()
+{
+    return Screen::isPaced() && !Screen::isCovered();
 }
 
 bool Window::waitsForDisplay()

@@ -50,6 +50,9 @@ public:
     /// The frames a second that the window keeps to: one in every `verticalSyncCount` refreshes, or without a vertical
     /// sync the screen's target, or the display's own rate.
     static int pacedFrameRate(int refreshRate);
+    /// Whether a window drawn by the canvas shows every frame: when the screen is paced and nothing covers the game.
+    /// Otherwise it shows at most 30 frames a second.
+    static bool showsEachFrame();
 
 private:
     void handleWindowEvent(const SDL_Event& event);
@@ -69,9 +72,9 @@ private:
     PixelSize m_shownSize;
     State m_state = State::Shown;
     double m_frameStart = 0;
-    /// When the canvas last showed a frame, and how often at most it shows frames that are not paced.
+    /// When the canvas last showed a frame, and how often at most it shows frames that are not paced or are covered.
     double m_lastShown = 0;
-    static constexpr int unpacedShowsPerSecond = 30;
+    static constexpr int fewerShowsPerSecond = 30;
     /// Whether the GPU renderer presents at the display's refresh.
     bool m_waitsForDisplay = false;
     /// Whether the next frame shows all of the canvas, not only where it changed.

@@ -540,6 +540,28 @@ TEST_F(CanvasTest, ACanvasThatPaintsOnlyChangesKeepsWhatLiesBeneathThemAndShowsW
     EXPECT_GT(painted[42], 3);
 }
 
+// A screen that comes over a canvas holding nothing but its clearing, as a loading screen does at the start, keeps its
+// backdrop beneath its turning burst from its second frame, where it would wait half a second to keep more.
+TEST_F(CanvasTest, AScreenThatComesOverAnEmptyCanvasKeepsItsBackdropFromItsSecondFrame)
+{
+    canvas.setPaintsChangesOnly(true);
+    paint({});
+    std::vector<int64_t> painted;
+    for (int frame = 0; frame < 6; ++frame) {
+        const std::vector<Quad> quads{{1, {0, 0, 200, 100}, {40, 60, 200, 255}},
+            {0, {40 + frame % 3, 20 + frame % 2, 30, 30}, {255, 240, 200, 100}, {}, Blending::Additive},
+            {1, {50, 30, 12, 12}, {255, 255, 255, 200}}};
+        paint(canvas, quads);
+        Canvas whole(PixelSize{200, 100});
+        paint(whole, quads);
+        ASSERT_TRUE(std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels())) << "frame " << frame;
+        painted.push_back(canvas.shapesPainted());
+    }
+    // In two squares, the burst, and in one what stands over it; the backdrop, beneath both, is kept.
+    for (int frame = 2; frame < 6; ++frame)
+        EXPECT_EQ(painted[frame], 3) << "frame " << frame;
+}
+
 // A frame that is not shown leaves the canvas as the last one shown, and the next shown is compared with that: what
 // moved in the frame between is painted where it was and where it is now.
 TEST_F(CanvasTest, AFrameNotShownIsNotPaintedAndTheNextIsComparedWithTheLastShown)

@@ -49,6 +49,22 @@ TEST(WindowTest, TheVerticalSyncCountDecidesWhetherFramesWaitForTheDisplayAndHow
     Screen::setPaced(pacedWas);
 }
 
+// A window drawn by the canvas shows every frame only while the screen is paced and no loading screen covers the game.
+TEST(WindowTest, AWindowShowsEachFrameOnlyWhenPacedAndUncovered)
+{
+    const bool pacedWas = Screen::isPaced();
+    const bool coveredWas = Screen::isCovered();
+    for (const bool isPaced : {true, false}) {
+        for (const bool isCovered : {false, true}) {
+            Screen::setPaced(isPaced);
+            Screen::setCovered(isCovered);
+            EXPECT_EQ(Window::showsEachFrame(), isPaced && !isCovered) << isPaced << " " << isCovered;
+        }
+    }
+    Screen::setPaced(pacedWas);
+    Screen::setCovered(coveredWas);
+}
+
 /// Restores a variable of the environment as it was.
 class SetVariable {
 public:

@@ -374,9 +374,9 @@ void PixelBands::forgetKept()
 
 // A square keeps what the shapes before its first change painted for as long as none of those shapes changes there:
 // counted in this frame's shapes, they may stand further on or back where shapes elsewhere came or went. A square
-// with nothing kept keeps what lies beneath its first change at once; one whose changes have all stood later than what
-// it keeps for a while keeps up to the earliest of them anew. So a square whose backdrop waits under a turning burst
-// keeps the backdrop, and gets it back a while after a sparkle that went by has gone.
+// with nothing kept, or only the first shape, keeps what lies beneath its first change at once; one whose changes have
+// all stood later than what it keeps for a while keeps up to the earliest of them anew. So a square whose backdrop
+// waits under a turning burst keeps the backdrop, and gets it back a while after a sparkle that went by has gone.
 void PixelBands::planSquares()
 {
     const int columns = (m_target.width + keptSide - 1) / keptSide;
@@ -417,7 +417,9 @@ void PixelBands::planSquares()
             if (!first)
                 continue;
             SquareWork work{square, keptNow, keptNow};
-            const bool keepsMore = keptNow == 0 ? *first > 0 : kept.steadyFrames >= framesBeforeKeepingMore;
+            // What the frame's first shape alone paints, the clearing of the canvas, is no more worth waiting for
+            // than nothing: a loading screen's backdrop under its turning light is kept from its second frame.
+            const bool keepsMore = keptNow <= 1 ? *first > keptNow : kept.steadyFrames >= framesBeforeKeepingMore;
             if (keepsMore && lowest > keptNow && m_kept->pixels) {
                 work.keptUpTo = kept.shapes = lowest;
                 kept.steadyFrames = 0;
