@@ -3,6 +3,7 @@
 #include "app/loading/Loading.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/json/JSON.h"
+#include "dialogs/Dialog.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "dialogs/scrollers/PageScroller.h"
 #include "features/dailybonus/DailyBonusButton.h"
@@ -260,6 +261,36 @@ TEST_F(LobbyTest, ADragGoesTheWayItSetOffOverTheCarouselAndTheRows)
             EXPECT_EQ(rows->scrollPos(), listAt) << "not a whit";
         EXPECT_EQ(slides->scrollPos() != slide, drag.turnsTheCarousel) << "from slide " << slide;
         EXPECT_TRUE(GameState::isMainLobby()) << "a drag opens no machine";
+    }
+}
+
+// A finger that has moved the rows or turned the carousel taps nothing when it is lifted, however short its way: it
+// opens no machine and runs no slide's action.
+TEST_F(LobbyTest, AShortDragThatMovesTheRowsOrTheCarouselTapsNothing)
+{
+    serveCopies(60);
+    enterLobby();
+    const Ref<ListScroller> rows = MainLobby::jxt()->scroller;
+    const Ref<LobbyCarousel> carousel = LobbyCarousel::instance();
+    ASSERT_TRUE(carousel && carousel->pageScroller);
+    struct Case {
+        Ref<SceneObject> over;
+        Vec2 way;
+    };
+    for (const Case& drag :
+        {Case{tile(listedKeys()[0])->sceneObject(), {2, 30}}, Case{carousel->sceneObject()->find("Strip"), {-32, 2}}}) {
+        SCOPED_TRACE(drag.over->path());
+        rows->setNormalizedScroll(1);
+        carousel->stopCarousel();
+        seconds(1);
+        const float listAt = rows->scrollPos();
+        const int slide = carousel->pageScroller->scrollPos();
+        const Vec2 from = screenPointOf(drag.over);
+        this->drag(from, from + drag.way, 6);
+        seconds(1);
+        ASSERT_TRUE(rows && GameState::isMainLobby() && GameState::gameKey().empty()) << "a machine opened";
+        EXPECT_TRUE(rows->scrollPos() != listAt || carousel->pageScroller->scrollPos() != slide) << "nothing moved";
+        EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey() << " opened";
     }
 }
 

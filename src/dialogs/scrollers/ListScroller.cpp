@@ -13,6 +13,7 @@
 #include "platform/templates/Description.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/widgets/PointerRouter.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/UiCamera.h"
 #include "ui/WidgetExt.h"
@@ -304,8 +305,11 @@ void ListScroller::noticeDrag()
     // A drag that set off across the list belongs to whatever goes that way, such as a carousel among the rows.
     const DragAxis axis = isHorizontal ? DragAxis::Horizontal : DragAxis::Vertical;
     const bool isTouched = ScrollerInput::isDragFor(swipeArea, axis) && ScrollerInput::reaches(dialog);
-    if (!isDragging && isTouched)
+    if (!isDragging && isTouched) {
         touchScrollPos = scrollPos();
+        // The finger moves the list now, so it taps none of the rows when it is lifted.
+        PointerRouter::instance().claimPresses();
+    }
     if (!isDragging && (isTouched || TouchInput::isTouchDown))
         momentum = 0;
     isDragging = isTouched;

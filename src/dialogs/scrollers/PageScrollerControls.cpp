@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/math/Scalar.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/PointerRouter.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "ui/WidgetExt.h"
 #include "ui/touch/TouchInput.h"
@@ -155,6 +156,8 @@ void PageScroller::beginDrag()
     lastScrollX = downScrollX;
     downTouchPos = TouchInput::downPosition;
     lastScrollDirection = 0;
+    // The finger turns the pages now, so lifting it taps nothing on them.
+    PointerRouter::instance().claimPresses();
     if (onStartDrag)
         onStartDrag();
 }

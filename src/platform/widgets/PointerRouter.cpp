@@ -88,13 +88,19 @@ void PointerRouter::end(const RawTouch& touch)
 
     // What scrolls follows the finger, and so is still under it however far that went.
     const bool hasScrolled = press.isDragging && object->componentInParents<ScrollView>();
-    const bool isClick = touch.phase == TouchPhase::Ended && !hasScrolled
+    const bool isClick = touch.phase == TouchPhase::Ended && !hasScrolled && !press.isClaimed
         && distance(press.start, touch.position) <= clickThreshold && isStillOver(press, touch.position);
     if (!isClick && hovered == object)
         hover(nullptr);
     send(object, "OnPress", false);
     if (isClick)
         send(object, "OnClick");
+}
+
+void PointerRouter::claimPresses()
+{
+    for (Press& press : presses)
+        press.isClaimed = true;
 }
 
 /// A pressed button shrinks, and the frame that brings the release may come after it has, so a finger that has not

@@ -17,6 +17,10 @@ public:
 
     void select(const Ref<SceneObject>& object);
 
+    /// Something that follows the finger, such as a list or a strip of pages, has taken the touches under way: each
+    /// ends without a click, however short its way and wherever it is lifted.
+    void claimPresses();
+
     List<Ref<UiCamera>> cameras;
     Ref<SceneObject> hovered;
     Ref<SceneObject> selected;
@@ -31,6 +35,7 @@ private:
         Vec2 start;
         Vec2 lastReported;
         bool isDragging = false;
+        bool isClaimed = false;
     };
 
     void begin(const RawTouch& touch);
