@@ -6,6 +6,7 @@
 #include "platform/sound/synth/Synthesis.h"
 
 #include <AL/al.h>
+#include <AL/efx.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -57,11 +58,18 @@ void quietSoundLibraries()
 
 } // namespace
 
+List<ALCint> SoundCard::contextAttributes()
+{
+    return {ALC_MONO_SOURCES, mostVoices, ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0};
+}
+
 std::unique_ptr<SoundCard> SoundCard::open()
 {
     quietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    List<ALCint> attributes = contextAttributes();
+    attributes.push_back(0);
+    ALCcontext* context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (context)
         return std::make_unique<SoundCard>(device, context);
 
@@ -129,8 +137,14 @@ void SoundCard::start(const Voice& voice, float share)
     if (buffer == 0)
         return;
 
+    // One over the limit waits, and starts where it should be by then once another has ended.
+    if (sources.size() >= static_cast<size_t>(mostVoices))
+        return;
     ALuint source = 0;
+    alGetError();
     alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR)
+        return;
     sources[voice.playNumber] = {source, share};
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     adjust(source, voice, share);

@@ -32,6 +32,13 @@ public:
     /// tried are left out unless the user sets ALSOFT_LOGLEVEL.
     static std::unique_ptr<SoundCard> open();
 
+    /// The most sounds that play at once. A busy machine's win, its reels' stops and the lobby's music come to a
+    /// dozen or two; past this the sounds that began last wait until others end.
+    static constexpr int mostVoices = 64;
+    /// What the card asks of the sound library for its context, without the closing zero: only as many voices as it
+    /// plays, all of them mono, and no sends to effects, which the game has none of.
+    static List<ALCint> contextAttributes();
+
     SoundCard(ALCdevice* device, ALCcontext* context);
     ~SoundCard();
     SoundCard(const SoundCard&) = delete;
@@ -39,6 +46,9 @@ public:
 
     /// Starts the voices that are new, adjusts the others, and ends those that are no longer listed.
     void play(const List<Voice>& voices);
+
+    /// How many of the listed voices the card has started and not yet ended.
+    int voicesSounding() const { return static_cast<int>(sources.size()); }
 
     /// How much sound the card holds ready to play, in seconds.
     float bufferedSeconds() const;

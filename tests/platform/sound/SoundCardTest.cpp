@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,9 +33,12 @@ public:
         device = openLoopback ? openLoopback(nullptr) : nullptr;
         if (!device || !render)
             return;
-        const ALCint attributes[] = {
-            ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, mixRate, 0};
-        ALCcontext* context = alcCreateContext(device, attributes);
+        // The card's own context, as it asks for one on a real device.
+        List<ALCint> attributes = SoundCard::contextAttributes();
+        attributes.insert(attributes.end(),
+            {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, mixRate,
+                0});
+        ALCcontext* context = alcCreateContext(device, attributes.data());
         if (!context) {
             alcCloseDevice(device);
             device = nullptr;
@@ -95,6 +99,14 @@ public:
     }
 
     float bufferedSeconds() const { return card->bufferedSeconds(); }
+    int voicesSounding() const { return card->voicesSounding(); }
+    void play(const std::vector<SoundCard::Voice>& voices) { card->play({voices.begin(), voices.end()}); }
+    ALCint deviceFigure(ALCenum name) const
+    {
+        ALCint figure = -1;
+        alcGetIntegerv(device, name, 1, &figure);
+        return figure;
+    }
 
     static SoundCard::Voice voice(int playNumber, const std::string& key)
     {
@@ -177,6 +189,42 @@ TEST(SoundCardTest, ALongSessionsSoundsStayWithinTheCardsLimit)
     }
     EXPECT_LE(most, SoundCard::bufferedSecondsLimit + seconds);
     EXPECT_GE(sound.bufferedSeconds(), SoundCard::bufferedSecondsLimit - seconds);
+}
+
+// The mixer sets aside room for each voice and each send to an effect that the context asks for. The game plays only
+// mono sounds and no effects; more sounds than its voices at once wait for one to end, with no error from the library.
+TEST(SoundCardTest, ItsContextHasNoStereoVoicesNorSendsAndItStartsNoMoreThanItsVoices)
+{
+    MixedSound sound;
+    if (!sound.isOpen())
+        GTEST_SKIP() << "this OpenAL cannot play into memory";
+    EXPECT_EQ(sound.deviceFigure(ALC_STEREO_SOURCES), 0);
+    EXPECT_EQ(sound.deviceFigure(ALC_MAX_AUXILIARY_SENDS), 0);
+    // Some versions of the library keep a floor of their own under the number asked for.
+    EXPECT_GE(sound.deviceFigure(ALC_MONO_SOURCES), SoundCard::mostVoices);
+
+    const Samples hum(sampleRate, 1000);
+    std::vector<SoundCard::Voice> voices;
+    for (int playNumber = 1; playNumber <= SoundCard::mostVoices + 8; ++playNumber) {
+        voices.push_back({.playNumber = playNumber,
+            .clip = makeShared<SoundClip>("recorded_" + std::to_string(playNumber), hum),
+            .position = 0,
+            .volume = 0.01f,
+            .pitch = 1,
+            .pan = 0,
+            .loop = true});
+    }
+    sound.play(voices);
+    EXPECT_EQ(sound.voicesSounding(), SoundCard::mostVoices);
+    EXPECT_GT(sound.rendered(0.05f), 0);
+
+    // As the first eight end, the eight that waited begin.
+    voices.erase(voices.begin(), voices.begin() + 8);
+    sound.play(voices);
+    EXPECT_EQ(sound.voicesSounding(), SoundCard::mostVoices);
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+    sound.play({});
+    EXPECT_EQ(sound.voicesSounding(), 0);
 }
 
 /// What the library below the sound library writes to the terminal when asked for a device that does not exist: a
