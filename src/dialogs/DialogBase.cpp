@@ -87,6 +87,8 @@ void DialogBase::doStuffAfterFadeIn()
     // Input must come back even if a subclass fails.
     guarded("DialogBase.onFadeInComplete", [this] { onFadeInComplete(); });
     WidgetExt::enableAllMouseInput();
+    // What making the dialog and painting its first frames took for a while is given back, as its closing will.
+    Glb::memoryCleanup();
 
     if (Dialog::instance()->hasQueuedClose())
         Dialog::instance()->closeQueuedDialog();

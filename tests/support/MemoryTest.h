@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/Process.h"
 #include "tests/support/GameTest.h"
 
 #include <malloc.h>
@@ -35,6 +36,14 @@ public:
         malloc_trim(0);
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    }
+
+    /// What the allocator keeps of pages that hold nothing: what it gives back when asked now.
+    static double keptFreeMiB()
+    {
+        const double before = static_cast<double>(Process::residentBytes());
+        malloc_trim(0);
+        return (before - static_cast<double>(Process::residentBytes())) / (1 << 20);
     }
 
     /// Into the machine and a losing spin, so that no bonus brings pieces of its own into the picture.

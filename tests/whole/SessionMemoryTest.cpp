@@ -139,6 +139,28 @@ TEST_F(SessionMemoryTest, AConnectKeepsNothingOfTheGuestsSession)
         EXPECT_LT(connected - afresh, 0.75);
 }
 
+/// Loading a scene goes through many short-lived blocks between those that stay, and the allocator kept the pages that
+/// they left free until the next dialog closed: some 20 MB after a machine had loaded in a window with the live
+/// features, which its resident size carried at its peak.
+TEST_F(SessionMemoryTest, WhatAScreenTookToComeInIsGivenBackOnceItIsIn)
+{
+    if (!isHeapSeen)
+        GTEST_SKIP() << "the address sanitizer keeps its own heap";
+    paintAsAWindowDoes();
+    startToLobby();
+    List<std::pair<std::string, double>> kept{{"the lobby", keptFreeMiB()}};
+    closeWhatOpens();
+    openMachine(someMachines()[1]);
+    kept.emplace_back("a machine", keptFreeMiB());
+    returnToLobby();
+    kept.emplace_back("the lobby again", keptFreeMiB());
+    for (const auto& [screen, mib] : kept) {
+        std::printf("kept free once %s is in: %.2f MiB\n", screen.c_str(), mib);
+        // A machine kept 3.9 MiB and the lobby after it 2.5 before, headless; a window keeps more.
+        EXPECT_LT(mib, 1.5) << screen;
+    }
+}
+
 /// Many visits and returns over nearly half an hour of the game's clock, the tournament strip's rounds, the live
 /// features' dialogs at each return and a connect among them: once the first rounds have made what a session makes
 /// once, the heap stays where it was.

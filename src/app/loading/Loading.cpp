@@ -296,6 +296,10 @@ void Loading::finishHiding()
         guarded("Loading.hideCallback", callback);
 
     if (std::exchange(isShowing, false)) {
+        // Loading a scene reads its templates, records and pictures through many short-lived blocks, and the
+        // allocator keeps what they leave free between the scene's own: some 20 MB after a machine, otherwise held
+        // until the next dialog closes.
+        Glb::memoryCleanup();
         ToDoList::checkForNothingHappening();
         Crittercism::LeaveBreadcrumb("Loading Screen is hidden now");
         if (GameState::game()) {
