@@ -968,6 +968,20 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
     EXPECT_EQ(itemWith(lagoon, "name", DataNode("Free Spins"))["paytable_description"].asString(),
         "Play 8 free spins on richer reels. Land one bonus symbol on each of reels 1, 3 and 5 to win 4 more free "
         "spins.");
+    // Free spins that carry sticky respins say when they start and what sticks, whether the symbol itself sticks or
+    // turns wild where it lands.
+    const DataNode& timber = world.machine("bev02").gameData["bonus_games_data"];
+    EXPECT_EQ(itemWith(timber, "name", DataNode("Free Spins"))["paytable_description"].asString(),
+        "Play 8 free spins on richer reels. When one symbol fills reels 3 and 4, it sticks wherever it shows and the "
+        "reels spin again 3 times; each one of it that lands sticks too. Land one bonus symbol on each of reels 1, 4 "
+        "and 6 to win 4 more free spins.");
+    const std::string parade = itemWith(
+        world.machine("gen08").gameData["bonus_games_data"], "name", DataNode("Free Spins"))["paytable_description"]
+                                   .asString();
+    EXPECT_NE(parade.find("When one symbol fills reels 1 and 5, those reels hold while the others spin again 3 times, "
+                          "and each one of it that lands turns wild and sticks."),
+        std::string::npos)
+        << parade;
 }
 
 } // namespace standin

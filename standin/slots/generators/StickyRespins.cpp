@@ -1,6 +1,9 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace standin {
 
@@ -64,6 +67,27 @@ public:
         }
     }
 
+    std::string note() const override
+    {
+        // The pay table is written while the machine's modes are still being made, before their reels are known,
+        // so the reels are taken as the recipe gives them.
+        constexpr int reelCount = std::numeric_limits<int>::max();
+        const std::string filled = reelsNamed(featureReels(reelCount));
+        if (filled.empty())
+            return {};
+        const std::string respins = formatText("{0} times", std::max(1, recipe["respins"].asInt(3)));
+        const List<int> held = heldReels(reelCount);
+        const std::string spinAgain = held.empty() ? "the reels spin again " + respins
+            : held == featureReels(reelCount)      ? "those reels hold while the others spin again " + respins
+                                                   : reelsNamed(held) + " hold while the others spin again " + respins;
+        // A symbol that becomes a wild sticks only where it lands in the respins.
+        if (recipe["becomes"].asString().starts_with("WD"))
+            return "When one symbol fills " + filled + ", " + spinAgain
+                + ", and each one of it that lands turns wild and sticks.";
+        return "When one symbol fills " + filled + ", it sticks wherever it shows and " + spinAgain
+            + "; each one of it that lands sticks too.";
+    }
+
 private:
     List<int> featureReels(int reelCount) const
     {
@@ -84,6 +108,19 @@ private:
                 reels.push_back(reel.asInt() - 1);
         }
         return reels;
+    }
+
+    /// "reel 3" or "reels 1, 3 and 5", counted from 1.
+    static std::string reelsNamed(const List<int>& reels)
+    {
+        List<std::string> numbers;
+        for (const int reel : reels)
+            numbers.push_back(std::to_string(reel + 1));
+        if (numbers.empty())
+            return {};
+        const std::string last = numbers.back();
+        numbers.pop_back();
+        return numbers.empty() ? "reel " + last : "reels " + join(numbers, ", ") + " and " + last;
     }
 
     static List<Cell> unheld(List<Cell> cells, const List<int>& held)
