@@ -86,6 +86,7 @@ bool Window::hasOnlySoftwareOpenGl()
 }
 
 Window::Window(const std::string& title, PixelSize size, Renderer renderer)
+    : m_lastInput(monotonicSeconds())
 {
     skipAbsentDisplaySystems();
     if (!hasDisplay())
@@ -161,6 +162,8 @@ Window::State Window::pollEvents()
             handleWindowEvent(event);
         else
             injectWindowEvent(event);
+        if (event.type != SDL_WINDOWEVENT)
+            m_lastInput = monotonicSeconds();
     }
     if (m_renderer == Renderer::Canvas)
         fitCanvasToWindow();
@@ -180,16 +183,17 @@ void Window::handleWindowEvent(const SDL_Event& event)
 }
 
 // Frames that come faster than the screen is paced, as while a loading screen's meter runs to its end counted in
-// frames, and those of a screen that covers the game while it is built, are shown at most 30 times a second on the
-// canvas: it paints only the frames shown, and readies and uploads the art of the others, so a loading screen takes
-// about half the processor that it would on a busy machine, where its turning light changed most of the window in
-// every frame.
+// frames, those of a screen that covers the game while it is built, and those that come while the player has left the
+// game alone, are shown at most 30 times a second on the canvas: it paints only the frames shown, and readies and
+// uploads the art of the others. So a loading screen, whose turning light changed most of the window in every frame,
+// takes about half the processor that it would on a busy machine, and so does a lobby left open for hours, whose
+// sparkles, shines and turning bursts still move; the first input shows every frame again.
 void Window::showFrame()
 {
     if (m_state == State::Shown) {
         const double now = monotonicSeconds();
-        const bool isShown =
-            m_renderer != Renderer::Canvas || showsEachFrame() || now - m_lastShown >= 1.0 / fewerShowsPerSecond;
+        const bool isShown = m_renderer != Renderer::Canvas || showsEachFrame(now - m_lastInput)
+            || now - m_lastShown >= 1.0 / fewerShowsPerSecond;
         if (isShown)
             m_lastShown = now;
         paintScene(*m_canvas, isShown);
@@ -231,9 +235,9 @@ void Window::showChanges()
     SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
 }
 
-bool Window::showsEachFrame()
+bool Window::showsEachFrame(double secondsSinceInput)
 {
-    return Screen::isPaced() && !Screen::isCovered();
+    return Screen::isPaced() && !Screen::isCovered() && secondsSinceInput < secondsBeforeIdle;
 }
 
 bool Window::waitsForDisplay()

@@ -50,9 +50,12 @@ public:
     /// The frames a second that the window keeps to: one in every `verticalSyncCount` refreshes, or without a vertical
     /// sync the screen's target, or the display's own rate.
     static int pacedFrameRate(int refreshRate);
-    /// Whether a window drawn by the canvas shows every frame: when the screen is paced and nothing covers the game.
-    /// Otherwise it shows at most 30 frames a second.
-    static bool showsEachFrame();
+    /// Whether a window drawn by the canvas shows every frame: when the screen is paced, nothing covers the game and
+    /// the player has used the mouse, a finger or a key within the last few seconds. Otherwise it shows at most 30
+    /// frames a second.
+    static bool showsEachFrame(double secondsSinceInput = 0);
+    /// How long a window waits, after its player's last input, before it shows fewer frames.
+    static constexpr double secondsBeforeIdle = 5;
 
 private:
     void handleWindowEvent(const SDL_Event& event);
@@ -72,8 +75,11 @@ private:
     PixelSize m_shownSize;
     State m_state = State::Shown;
     double m_frameStart = 0;
-    /// When the canvas last showed a frame, and how often at most it shows frames that are not paced or are covered.
+    /// When the canvas last showed a frame, and how often at most it shows frames that are not paced, are covered or
+    /// come while the player is away.
     double m_lastShown = 0;
+    /// When the player last used the mouse, a finger or a key.
+    double m_lastInput = 0;
     static constexpr int fewerShowsPerSecond = 30;
     /// Whether the GPU renderer presents at the display's refresh.
     bool m_waitsForDisplay = false;

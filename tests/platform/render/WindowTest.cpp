@@ -49,16 +49,21 @@ TEST(WindowTest, TheVerticalSyncCountDecidesWhetherFramesWaitForTheDisplayAndHow
     Screen::setPaced(pacedWas);
 }
 
-// A window drawn by the canvas shows every frame only while the screen is paced and no loading screen covers the game.
-TEST(WindowTest, AWindowShowsEachFrameOnlyWhenPacedAndUncovered)
+// A window drawn by the canvas shows every frame only while the screen is paced, no loading screen covers the game
+// and its player has used it within the last few seconds.
+TEST(WindowTest, AWindowShowsEachFrameOnlyWhenPacedUncoveredAndInUse)
 {
     const bool pacedWas = Screen::isPaced();
     const bool coveredWas = Screen::isCovered();
     for (const bool isPaced : {true, false}) {
         for (const bool isCovered : {false, true}) {
-            Screen::setPaced(isPaced);
-            Screen::setCovered(isCovered);
-            EXPECT_EQ(Window::showsEachFrame(), isPaced && !isCovered) << isPaced << " " << isCovered;
+            for (const double sinceInput : {0.0, Window::secondsBeforeIdle - 0.1, Window::secondsBeforeIdle, 3600.0}) {
+                Screen::setPaced(isPaced);
+                Screen::setCovered(isCovered);
+                EXPECT_EQ(
+                    Window::showsEachFrame(sinceInput), isPaced && !isCovered && sinceInput < Window::secondsBeforeIdle)
+                    << isPaced << " " << isCovered << " " << sinceInput;
+            }
         }
     }
     Screen::setPaced(pacedWas);
