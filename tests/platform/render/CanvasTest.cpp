@@ -261,8 +261,8 @@ TEST_F(CanvasTest, APictureLetGoLeavesItsPlaceToTheNextOfItsSize)
     }
 }
 
-// A page grows by a step of rows at a time, so that it holds little more than its pictures fill: doubled, it would
-// hold a third of its rows empty here.
+// A page grows by a step of rows at a time, but takes memory only for the rows that its pictures fill: doubled, it
+// would hold a third of its rows empty here, and the rows of its last step below the last picture were counted too.
 TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
 {
     List<Shared<Texture>> pictures;
@@ -282,7 +282,7 @@ TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
     // Eight pictures with their edges to a shelf of 252 rows across a page of 2,064 pixels: three shelves, 756 rows.
     constexpr int64_t pageSide = 2064;
     EXPECT_EQ(canvas.pageCount(), 1);
-    EXPECT_EQ(canvas.pageBytes(), pageSide * 768 * 4);
+    EXPECT_EQ(canvas.pageBytes(), pageSide * 756 * 4);
     const Image painted = canvas.readPixels();
     for (int i = 0; i < pictures.count(); ++i)
         EXPECT_EQ(painted.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * i), 40, 90, 255})) << i;
@@ -305,11 +305,11 @@ TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
     };
     paintAll();
     EXPECT_EQ(canvas.pageCount(), 1);
-    EXPECT_EQ(canvas.pageBytes(), pageSide * 256 * 4);
+    EXPECT_EQ(canvas.pageBytes(), pageSide * 252 * 4);
     for (int i = 0; i < 16; ++i)
         pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(9 * i), 60, 10, 255})));
     paintAll();
-    EXPECT_EQ(canvas.pageBytes(), pageSide * 768 * 4);
+    EXPECT_EQ(canvas.pageBytes(), pageSide * 756 * 4);
     const Image again = canvas.readPixels();
     for (int i = 8; i < pictures.count(); ++i)
         EXPECT_EQ(again.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * (i - 8)), 60, 10, 255})) << i;
@@ -351,11 +351,16 @@ TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)
     const int64_t bytes = canvas.pageBytes();
     large.clear();
     paintAll(lasting);
+    // They take fewer rows than the large ones left, and the same each time.
+    int64_t smallBytes = 0;
     for (int round = 0; round < 2; ++round) {
         List<Shared<Texture>> small = pictures(36, 120);
         paintAll(withLasting(small));
         EXPECT_EQ(canvas.pageCount(), 1) << round;
-        EXPECT_EQ(canvas.pageBytes(), bytes) << round;
+        EXPECT_LT(canvas.pageBytes(), bytes) << round;
+        if (round == 0)
+            smallBytes = canvas.pageBytes();
+        EXPECT_EQ(canvas.pageBytes(), smallBytes) << round;
         const Image painted = canvas.readPixels();
         for (int i = 0; i < small.count(); ++i)
             EXPECT_EQ(painted.at(5 * ((i + 1) % 40) + 2, 5 * ((i + 1) / 40) + 2),

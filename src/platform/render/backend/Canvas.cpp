@@ -821,9 +821,11 @@ int64_t Canvas::pageBytes() const
         if (!page.isOpen())
             continue;
         int rows = page.height;
-        // The rows of empty shelves of a page kept here take no memory.
+        // On a page kept here, only the rows that pictures cover take memory: those below the last picture and those
+        // that no picture covers are given back, or were never written.
         if (!page.handle) {
-            for (const PagePlaces::Rows& empty : page.places.emptyShelves())
+            rows = std::min(rows, page.places.rowsInUse());
+            for (const PagePlaces::Rows& empty : page.places.emptyRows())
                 rows -= std::max(0, std::min(empty.top + empty.count, page.height) - empty.top);
         }
         bytes += int64_t{page.side} * rows * static_cast<int64_t>(sizeof(uint32_t));
@@ -870,8 +872,10 @@ void Canvas::releaseIdleUploads()
 }
 
 // A page that the canvas keeps itself gives back to the system the rows that no picture takes: those below its last
-// picture, and those of shelves that the pictures of a scene gone have left. A page that once held a whole scene's
-// pictures and still holds a few of the next kept every row that scene had filled, over and over.
+// picture, and those that the pictures of a scene gone have left, across the page. A page that once held a whole
+// scene's pictures and still holds a few of the next kept every row that scene had filled, over and over. Its height
+// still goes by steps, as it grows, but the rows of the last step below its last picture are given back too: they
+// kept what pictures gone had written there.
 void Canvas::shrinkPage(Page& page)
 {
     if (page.handle || !page.texels || !page.hasLeft)
@@ -887,14 +891,11 @@ void Canvas::shrinkPage(Page& page)
         if (to > from)
             madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
     };
-    for (const PagePlaces::Rows& empty : page.places.emptyShelves())
+    for (const PagePlaces::Rows& empty : page.places.emptyRows())
         release(empty.top, std::min(empty.top + empty.count, page.height));
+    release(std::min(page.places.rowsInUse(), page.height), page.height);
     const int needed = (page.places.rowsInUse() + smallestPageHeight - 1) / smallestPageHeight * smallestPageHeight;
-    const int rows = std::clamp(needed, smallestPageHeight, page.side);
-    if (rows >= page.height)
-        return;
-    release(rows, page.height);
-    page.height = rows;
+    page.height = std::min(page.height, std::clamp(needed, smallestPageHeight, page.side));
 }
 
 void Canvas::letGo(Upload& upload)

@@ -6,15 +6,21 @@
 namespace platform {
 
 /// Where pictures lie on one square shared page: on shelves across it, from the top down, each as tall as the
-/// tallest picture that opened it. A picture let go frees its stretch of the shelf for the next that fits there, and
-/// a shelf left empty can be taken by a row of other pictures, so that pictures which come and go, as a machine's and
-/// the lobby's do, reuse the rows in use rather than add more.
+/// tallest picture that opened it. Within a shelf, pictures stand in columns, each as wide as the picture that opened
+/// it, and those no wider that come later stack below it, so that the rows beside and beneath a tall picture hold the
+/// short ones rather than stand empty. A picture let go frees its place in its column, a column left empty gives its
+/// stretch back to the shelf, and a shelf left empty can be taken by pictures of another height, so that pictures
+/// which come and go, as a machine's and the lobby's do, reuse the rows in use rather than add more.
 class PagePlaces {
 public:
-    /// A place that a picture could take, and how many rows of its shelf it would leave unused.
+    /// A place that a picture could take, and how many texels around it that place leaves unused.
     struct Fit {
         int shelf = 0;
-        int stretch = 0;
+        /// The column that the picture stacks in, or -1 for a column of its own at `x`.
+        int column = -1;
+        int x = 0;
+        /// Rows from the shelf's top.
+        int top = 0;
         int waste = 0;
     };
 
@@ -43,26 +49,37 @@ public:
         int top = 0;
         int count = 0;
     };
-    /// The shelves above the last that pictures have left: their rows hold nothing until others come.
-    std::vector<Rows> emptyShelves() const;
+    /// The rows above the last in use that no picture covers anywhere across the page: they hold nothing until others
+    /// come, whether a whole shelf was left or only the pictures low in its columns went.
+    std::vector<Rows> emptyRows() const;
 
 private:
-    /// Free columns of a shelf, from `x` on.
-    struct Stretch {
+    /// A picture's rows in its column, from the shelf's top.
+    struct Cell {
+        int top = 0;
+        int height = 0;
+    };
+
+    struct Column {
         int x = 0;
         int width = 0;
+        /// From the top down, none overlapping.
+        std::vector<Cell> cells;
     };
 
     struct Shelf {
         int y = 0;
         int height = 0;
-        /// In order, none touching the next.
-        std::vector<Stretch> free;
+        /// From the left, none overlapping.
+        std::vector<Column> columns;
 
-        bool isEmpty(int side) const { return free.size() == 1 && free[0].width == side; }
+        bool isEmpty() const { return columns.empty(); }
+        /// The rows from the shelf's top down to the foot of its lowest picture.
+        int depth() const;
     };
 
-    void joinEmptyShelves();
+    void consider(std::optional<Fit>& best, const Fit& candidate) const;
+    void tidy();
 
     int m_side = 0;
     std::vector<Shelf> m_shelves;
