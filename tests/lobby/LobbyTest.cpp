@@ -33,6 +33,8 @@
 #include "tests/lobby/MVLLobby.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenRows.h"
+#include "ui/WidgetExt.h"
+#include "ui/touch/TouchInput.h"
 
 #include <algorithm>
 
@@ -206,10 +208,10 @@ TEST_F(LobbyTest, DragScrollsWithoutLaunchingAndThePlaceIsKept)
     EXPECT_NEAR(MainLobby::jxt()->scroller->normalizedScroll(), place, 0.001f);
 }
 
-// A drag goes the way it set off: a sideways one turns the carousel under it and leaves the rows where they are,
-// however far it strays up or down, and an upright one scrolls the rows, the carousel among them, and leaves the
-// carousel's slide where it stands.
-TEST_F(LobbyTest, ADragGoesTheWayItSetOffOverTheCarouselAndTheRows)
+// A drag belongs to the area it began on, whichever way it goes. Begun on the carousel it takes the slide sideways and
+// leaves the rows where they are; lifted, it turns the slide unless it went more up than across, which snaps the slide
+// back. Begun on the rows it scrolls them by the finger's upright travel, however little that is, and turns no slide.
+TEST_F(LobbyTest, ADragFollowsTheAreaItBeganOnOverTheCarouselAndTheRows)
 {
     serveCopies(60);
     enterLobby();
@@ -225,14 +227,14 @@ TEST_F(LobbyTest, ADragGoesTheWayItSetOffOverTheCarouselAndTheRows)
     struct Case {
         const char* over;
         float degrees;
-        bool scrollsTheRows;
-        bool turnsTheCarousel;
+        bool turnsTheSlide;
     };
-    for (const Case& drag : {Case{"carousel", 0, false, true}, Case{"carousel", 30, false, true},
-             Case{"carousel", 40, false, true}, Case{"carousel", 50, true, false}, Case{"carousel", 70, true, false},
-             Case{"carousel", 90, true, false}, Case{"rows", 0, false, false}, Case{"rows", 25, false, false},
-             Case{"rows", 40, false, false}, Case{"rows", 55, true, false}, Case{"rows", 90, true, false}}) {
+    for (const Case& drag :
+        {Case{"carousel", 0, true}, Case{"carousel", 30, true}, Case{"carousel", 40, true}, Case{"carousel", 50, false},
+            Case{"carousel", 70, false}, Case{"carousel", 90, false}, Case{"rows", 0, false}, Case{"rows", 25, false},
+            Case{"rows", 40, false}, Case{"rows", 55, false}, Case{"rows", 90, false}}) {
         SCOPED_TRACE(formatText("{0} at {1} degrees", drag.over, drag.degrees));
+        const bool isOverCarousel = std::string(drag.over) == "carousel";
         rows->setNormalizedScroll(1);
         carousel->stopCarousel();
         seconds(1);
@@ -241,7 +243,7 @@ TEST_F(LobbyTest, ADragGoesTheWayItSetOffOverTheCarouselAndTheRows)
         const float slideX = slides->transform()->localPosition().x;
 
         // Leftwards and up the screen, 160 pixels long, in steps.
-        const Vec2 from = screenPointOf(std::string(drag.over) == "carousel" ? strip : picture);
+        const Vec2 from = screenPointOf(isOverCarousel ? strip : picture);
         const Vec2 way{-std::cos(drag.degrees * pi / 180), std::sin(drag.degrees * pi / 180)};
         RawInput::injectTouchDown(from);
         frames();
@@ -249,17 +251,28 @@ TEST_F(LobbyTest, ADragGoesTheWayItSetOffOverTheCarouselAndTheRows)
             RawInput::injectTouchMove(from + way * (16.0f * step));
             frames();
         }
-        EXPECT_EQ(slides->transform()->localPosition().x != slideX, drag.turnsTheCarousel)
-            << "the carousel's strip follows only a sideways finger";
+        const float across = TouchInput::dragDistanceX() / WidgetExt::pixelFactor();
+        const float upright = TouchInput::dragDistanceY() / WidgetExt::pixelFactor();
+        const float slideMoved = slides->transform()->localPosition().x - slideX;
+        if (isOverCarousel) {
+            EXPECT_NEAR(slideMoved, std::clamp(across, -slides->pageSpacing(), slides->pageSpacing()), 1)
+                << "the slide follows the finger's sideways travel";
+            EXPECT_EQ(rows->scrollPos(), listAt) << "the rows stay";
+        } else {
+            EXPECT_EQ(slideMoved, 0) << "the slide stays";
+            EXPECT_NEAR(rows->scrollPos() - listAt, upright, 1) << "the rows follow the finger's upright travel";
+        }
         RawInput::injectTouchUp(from + way * 160.0f);
         frames();
         seconds(1);
 
-        EXPECT_EQ(std::abs(rows->scrollPos() - listAt) > 100, drag.scrollsTheRows)
-            << "the rows moved " << rows->scrollPos() - listAt;
-        if (!drag.scrollsTheRows)
-            EXPECT_EQ(rows->scrollPos(), listAt) << "not a whit";
-        EXPECT_EQ(slides->scrollPos() != slide, drag.turnsTheCarousel) << "from slide " << slide;
+        if (isOverCarousel)
+            EXPECT_EQ(rows->scrollPos(), listAt) << "the rows stay once the finger is lifted";
+        else if (upright > 0)
+            EXPECT_GE(rows->scrollPos() - listAt, upright - 1) << "and glide on from there";
+        EXPECT_EQ(slides->scrollPos() != slide, drag.turnsTheSlide) << "from slide " << slide;
+        if (!drag.turnsTheSlide)
+            EXPECT_NEAR(slides->transform()->localPosition().x, slideX, 0.5f) << "the slide snapped back";
         EXPECT_TRUE(GameState::isMainLobby()) << "a drag opens no machine";
     }
 }

@@ -302,9 +302,9 @@ List<ListScroller::Item> ListScroller::shownItems() const
 
 void ListScroller::noticeDrag()
 {
-    // A drag that set off across the list belongs to whatever goes that way, such as a carousel among the rows.
-    const DragAxis axis = isHorizontal ? DragAxis::Horizontal : DragAxis::Vertical;
-    const bool isTouched = ScrollerInput::isDragFor(swipeArea, axis) && ScrollerInput::reaches(dialog);
+    // A list with an area of its own follows only the drags that begin on it, whichever way they go.
+    const bool isTouched =
+        TouchInput::isDragging && (!swipeArea || swipeArea == TouchInput::swipeArea) && ScrollerInput::reaches(dialog);
     if (!isDragging && isTouched) {
         touchScrollPos = scrollPos();
         // The finger moves the list now, so it taps none of the rows when it is lifted.

@@ -137,9 +137,8 @@ void PageScroller::update()
     if (isScrolling || !hasSeveralPages() || !ScrollerInput::reaches(dialog))
         return;
 
-    // An upright drag is left to a list that scrolls that way, as the lobby's rows do around the carousel.
-    if (!isDragging && TouchInput::isDragging && TouchInput::dragAxis == DragAxis::Horizontal
-        && TouchInput::swipeArea == swipeArea)
+    // Any drag begun on the strip's area takes it along; the release snaps one that went mostly upright back.
+    if (!isDragging && TouchInput::isDragging && TouchInput::swipeArea == swipeArea)
         beginDrag();
     if (!isDragging)
         return;

@@ -11,7 +11,6 @@
 #include "ui/touch/TouchLinks.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace casino {
 
@@ -72,11 +71,6 @@ Ref<SwipeArea> swipeAreaAt(Vector2int point)
             return area;
     }
     return nullptr;
-}
-
-DragAxis axisOf(Vector2int travel)
-{
-    return std::abs(travel.x) > std::abs(travel.y) ? DragAxis::Horizontal : DragAxis::Vertical;
 }
 
 } // namespace
@@ -169,12 +163,7 @@ void TouchInput::trackFinger()
 
     // The frame that lifts the finger is still part of its drag, so that what follows it moves the whole way, and a
     // finger that went down in one frame and was lifted far away in the next has dragged too.
-    const bool wasDragging = isDragging;
     isDragging = wasDown && (isDragging || downPosition.distanceTo(position) > DRAG_DISTANCE_THRESHOLD);
-    if (!isDragging)
-        dragAxis = DragAxis::None;
-    else if (!wasDragging)
-        dragAxis = axisOf(position - downPosition);
     if (!isTouchDown && !isDragging)
         swipeArea = nullptr;
 }

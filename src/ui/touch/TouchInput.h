@@ -6,9 +6,6 @@ namespace casino {
 
 class SwipeArea;
 
-/// The way a drag goes, settled once the finger has left its slop.
-enum class DragAxis { None, Horizontal, Vertical };
-
 /// What the first finger does in this frame: taps, drags and swipes. Positions are in screen pixels.
 ///
 /// The fields are open to writing, so that a screen can consume a gesture.
@@ -34,9 +31,6 @@ public:
     /// The finger was lifted in this frame, however far it had moved.
     static inline bool didTap = false;
     static inline bool isDragging = false;
-    /// Which way the drag went when it began: the farther of its sideways and its upright travel. It holds until the
-    /// finger is lifted, so that a drag meant for one scroller never passes to another that crosses it.
-    static inline DragAxis dragAxis = DragAxis::None;
     static inline bool isTouchDown = false;
     /// The area on which the finger went down.
     static inline Ref<SwipeArea> swipeArea;

@@ -180,33 +180,6 @@ TEST_F(TouchInputTest, AFlickLiftedFarInTheNextFrameDragsTheWholeWayAndSwipesOnc
     EXPECT_EQ(step() + step() + step(), "up");
 }
 
-// A drag takes its way from where the finger first leaves the slop, and keeps it however it bends until it is lifted.
-TEST_F(TouchInputTest, ADragKeepsTheWayItSetOffUntilItIsLifted)
-{
-    struct Case {
-        Vec2 first;
-        Vec2 then;
-        DragAxis way;
-    };
-    for (const Case& drag : {Case{{30, 5}, {30, 200}, DragAxis::Horizontal},
-             Case{{-21, 20}, {-21, 20}, DragAxis::Horizontal}, Case{{5, -30}, {300, -30}, DragAxis::Vertical},
-             Case{{20, 20}, {20, 20}, DragAxis::Vertical}, Case{{10, 10}, {10, 10}, DragAxis::None}}) {
-        SCOPED_TRACE(testing::Message() << drag.first.x << ", " << drag.first.y);
-        RawInput::injectTouchDown({500, 360});
-        step();
-        RawInput::injectTouchMove(Vec2{500, 360} + drag.first);
-        step();
-        EXPECT_EQ(TouchInput::dragAxis, drag.way);
-        RawInput::injectTouchMove(Vec2{500, 360} + drag.then);
-        step();
-        EXPECT_EQ(TouchInput::dragAxis, drag.way) << "after it bent";
-        RawInput::injectTouchUp(Vec2{500, 360} + drag.then);
-        step();
-        step();
-        EXPECT_EQ(TouchInput::dragAxis, DragAxis::None) << "once lifted";
-    }
-}
-
 TEST_F(TouchInputTest, TwoFingersNeverSwipe)
 {
     RawInput::injectTouchDown({500, 360});
