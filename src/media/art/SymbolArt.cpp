@@ -35,7 +35,31 @@ constexpr std::string_view PREFIX = "symbols/";
 constexpr std::string_view RAISED = "raised";
 /// The side of the picture inside a painted symbol, about the size at which the emoji font holds its pictures.
 constexpr int PICTURE = 128;
-constexpr int SIDE = static_cast<int>(PICTURE * SymbolArt::MARGIN);
+constexpr int SIDE = SymbolArt::SIDE;
+static_assert(SIDE == static_cast<int>(PICTURE * SymbolArt::MARGIN));
+/// A painting drawn larger than the reels' is painted at the size it is drawn at, in steps of this many pixels, so
+/// that sizes which differ by a few pixels share one painting.
+constexpr int SIDE_STEP = 32;
+
+/// The side of the picture inside a painting of `side`.
+int pictureSideIn(int side)
+{
+    return side == SIDE ? PICTURE : static_cast<int>(std::lround(static_cast<float>(side) / SymbolArt::MARGIN));
+}
+
+/// A painting's name without the side it asks for, and that side: "symbols/<look>/<picture>@<side>".
+std::pair<std::string_view, int> splitSide(std::string_view name)
+{
+    const size_t mark = name.rfind('@');
+    const size_t slash = name.find('/', PREFIX.size());
+    if (mark == std::string_view::npos || slash == std::string_view::npos || mark < slash || mark + 1 == name.size())
+        return {name, SIDE};
+    const std::string_view digits = name.substr(mark + 1);
+    if (!std::ranges::all_of(digits, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })
+        || digits.size() > 4)
+        return {name, SIDE};
+    return {name.substr(0, mark), std::stoi(std::string(digits))};
+}
 /// The light falls from the top left; rows run down.
 constexpr float LIGHT_X = 0.6f;
 constexpr float LIGHT_Y = 0.8f;
@@ -103,12 +127,19 @@ float clamp01(float value)
 // ---- Planes of one value a pixel ----
 
 struct Plane {
-    std::vector<float> values = std::vector<float>(static_cast<size_t>(SIDE * SIDE));
+    int side = SIDE;
+    std::vector<float> values = std::vector<float>(static_cast<size_t>(side * side));
 
-    float& at(int x, int y) { return values[static_cast<size_t>(y * SIDE + x)]; }
+    Plane() = default;
+    explicit Plane(int side)
+        : side(side)
+    {
+    }
+
+    float& at(int x, int y) { return values[static_cast<size_t>(y * side + x)]; }
     float at(int x, int y) const
     {
-        return values[static_cast<size_t>(std::clamp(y, 0, SIDE - 1) * SIDE + std::clamp(x, 0, SIDE - 1))];
+        return values[static_cast<size_t>(std::clamp(y, 0, side - 1) * side + std::clamp(x, 0, side - 1))];
     }
 };
 
@@ -116,14 +147,15 @@ struct Plane {
 Plane blurred(const Plane& plane, int reach)
 {
     const auto pass = [reach](const Plane& from, bool alongRows) {
-        Plane to;
+        const int side = from.side;
+        Plane to(side);
         const float share = 1.0f / static_cast<float>(2 * reach + 1);
-        for (int line = 0; line < SIDE; ++line) {
+        for (int line = 0; line < side; ++line) {
             const auto read = [&](int i) { return alongRows ? from.at(i, line) : from.at(line, i); };
             float sum = 0;
             for (int i = -reach; i <= reach; ++i)
                 sum += read(i);
-            for (int i = 0; i < SIDE; ++i) {
+            for (int i = 0; i < side; ++i) {
                 (alongRows ? to.at(i, line) : to.at(line, i)) = sum * share;
                 sum += read(i + reach + 1) - read(i - reach);
             }
@@ -139,25 +171,26 @@ Plane distanceFrom(const Plane& alpha)
 {
     constexpr float FAR = 1e6f;
     constexpr float DIAGONAL = 1.41f;
-    Plane distance;
-    for (int i = 0; i < SIDE * SIDE; ++i)
+    const int side = alpha.side;
+    Plane distance(side);
+    for (int i = 0; i < side * side; ++i)
         distance.values[static_cast<size_t>(i)] = alpha.values[static_cast<size_t>(i)] >= 0.5f ? 0 : FAR;
     const auto carry = [&](int x, int y, int dx, int dy, float cost) {
         const int fromX = x + dx;
         const int fromY = y + dy;
-        if (fromX >= 0 && fromY >= 0 && fromX < SIDE && fromY < SIDE)
+        if (fromX >= 0 && fromY >= 0 && fromX < side && fromY < side)
             distance.at(x, y) = std::min(distance.at(x, y), distance.at(fromX, fromY) + cost);
     };
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             carry(x, y, -1, 0, 1);
             carry(x, y, 0, -1, 1);
             carry(x, y, -1, -1, DIAGONAL);
             carry(x, y, 1, -1, DIAGONAL);
         }
     }
-    for (int y = SIDE - 1; y >= 0; --y) {
-        for (int x = SIDE - 1; x >= 0; --x) {
+    for (int y = side - 1; y >= 0; --y) {
+        for (int x = side - 1; x >= 0; --x) {
             carry(x, y, 1, 0, 1);
             carry(x, y, 0, 1, 1);
             carry(x, y, 1, 1, DIAGONAL);
@@ -170,7 +203,7 @@ Plane distanceFrom(const Plane& alpha)
 /// The picture's coverage grown by `reach` pixels all round, with a smooth edge.
 Plane grown(const Plane& alpha, const Plane& distance, float reach)
 {
-    Plane out;
+    Plane out(alpha.side);
     for (size_t i = 0; i < out.values.size(); ++i)
         out.values[i] = std::max(alpha.values[i], clamp01(reach + 0.5f - distance.values[i]));
     return out;
@@ -180,28 +213,48 @@ Plane grown(const Plane& alpha, const Plane& distance, float reach)
 /// the light, as a raised shape's lit edge does.
 float facing(const Plane& plane, int x, int y)
 {
-    return (plane.at(x + 1, y) - plane.at(x - 1, y)) * LIGHT_X + (plane.at(x, y + 1) - plane.at(x, y - 1)) * LIGHT_Y;
+    // Measured across the reels' painting, so that a larger one is lit alike.
+    const float slope = static_cast<float>(plane.side) / SIDE;
+    return ((plane.at(x + 1, y) - plane.at(x - 1, y)) * LIGHT_X + (plane.at(x, y + 1) - plane.at(x, y - 1)) * LIGHT_Y)
+        * slope;
+}
+
+/// A length given in the pixels of the reels' painting, in those of a painting of `side`.
+float lengthIn(int side, float length)
+{
+    return length * static_cast<float>(side) / SIDE;
+}
+
+int pixelsIn(int side, float length)
+{
+    return static_cast<int>(std::lround(lengthIn(side, length)));
 }
 
 /// The picture's coverage and lightness, in the middle of the square, and the rows that it covers.
 struct Shape {
+    int side;
     Image picture;
     Plane alpha;
     Plane lightness;
     Plane distance;
-    int top = SIDE;
+    int top;
     int bottom = 0;
 
-    explicit Shape(const Image& source)
-        : picture(SIDE, SIDE)
+    Shape(const Image& source, int side)
+        : side(side)
+        , picture(side, side)
+        , alpha(side)
+        , lightness(side)
+        , top(side)
     {
-        const int margin = (SIDE - PICTURE) / 2;
+        const int inner = pictureSideIn(side);
+        const int margin = (side - inner) / 2;
         picture.draw(
-            source.size() == PixelSize{PICTURE, PICTURE} ? source : source.resized({PICTURE, PICTURE}), margin, margin);
+            source.size() == PixelSize{inner, inner} ? source : source.resized({inner, inner}), margin, margin);
         float darkest = 1;
         float lightest = 0;
-        for (int y = 0; y < SIDE; ++y) {
-            for (int x = 0; x < SIDE; ++x) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 const Color c = picture.at(x, y).toColor();
                 alpha.at(x, y) = c.a;
                 lightness.at(x, y) = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -227,7 +280,13 @@ struct Shape {
 
 /// A painting in progress, its colours multiplied by their alpha, so that each layer is laid on without a division.
 struct Painting {
-    std::vector<Color> pixels = std::vector<Color>(static_cast<size_t>(SIDE * SIDE), Color::clear());
+    int side = SIDE;
+    std::vector<Color> pixels = std::vector<Color>(static_cast<size_t>(side * side), Color::clear());
+
+    explicit Painting(int side)
+        : side(side)
+    {
+    }
 
     /// Lays `color` over what is there with the given coverage.
     void lay(int x, int y, Color color, float coverage)
@@ -235,7 +294,7 @@ struct Painting {
         const float a = clamp01(coverage) * color.a;
         if (a <= 0)
             return;
-        Color& under = pixels[static_cast<size_t>(y * SIDE + x)];
+        Color& under = pixels[static_cast<size_t>(y * side + x)];
         const float rest = 1 - a;
         under = {color.r * a + under.r * rest, color.g * a + under.g * rest, color.b * a + under.b * rest,
             a + under.a * rest};
@@ -243,7 +302,7 @@ struct Painting {
 
     Image image() const
     {
-        Image picture(SIDE, SIDE);
+        Image picture(side, side);
         std::span<Pixel> target = picture.pixels();
         for (size_t i = 0; i < pixels.size(); ++i) {
             const Color c = pixels[i];
@@ -264,13 +323,16 @@ Color ramp(std::initializer_list<Color> stops, float at)
 }
 
 /// The shadow that a symbol casts on its tile, below and to the right, and its outline.
-void castShadowAndOutline(Painting& out, const Plane& outline, Color ink, int offset, float shadow)
+void castShadowAndOutline(Painting& out, const Plane& outline, Color ink, float offset, float shadow)
 {
-    const Plane soft = shadow > 0 ? blurred(outline, 3) : Plane();
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
+    const int side = out.side;
+    const Plane soft = shadow > 0 ? blurred(outline, pixelsIn(side, 3)) : Plane(side);
+    const int down = pixelsIn(side, offset);
+    const int across = pixelsIn(side, static_cast<float>(static_cast<int>(offset) / 2));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             if (shadow > 0)
-                out.lay(x, y, Color::black(), soft.at(x - offset / 2, y - offset) * shadow);
+                out.lay(x, y, Color::black(), soft.at(x - across, y - down) * shadow);
             out.lay(x, y, ink, outline.at(x, y));
         }
     }
@@ -279,42 +341,44 @@ void castShadowAndOutline(Painting& out, const Plane& outline, Color ink, int of
 // ---- The looks ----
 
 /// A shade for each flat facet of a cut stone, the facets fanning out from a point above the picture's middle.
-float facetOf(int x, int y)
+float facetOf(int x, int y, int side)
 {
     constexpr int FACETS = 9;
-    const float angle = std::atan2(static_cast<float>(y) - SIDE * 0.35f, static_cast<float>(x) - SIDE * 0.5f);
+    const float angle = std::atan2(static_cast<float>(y) - side * 0.35f, static_cast<float>(x) - side * 0.5f);
     const int facet = static_cast<int>(std::floor((angle + 3.1416f) / 6.2832f * FACETS)) % FACETS;
     return static_cast<float>((facet * 5) % FACETS) / (FACETS - 1);
 }
 
 /// A low symbol in its machine's treatment: `tone` is its own colour, `ink` its outline and `edge` the thin line of
 /// light round that.
-Image paintLow(const Image& source, const std::string& style, Color tone, Color ink, Color edge)
+Image paintLow(const Image& source, const std::string& style, Color tone, Color ink, Color edge, int side)
 {
-    const Shape shape(source);
+    const Shape shape(source, side);
     const bool isNeon = style == "neon";
-    const Plane soft = blurred(shape.alpha, 2);
-    const Plane detail = blurred(shape.lightness, 1);
-    Painting out;
+    const Plane soft = blurred(shape.alpha, pixelsIn(side, 2));
+    const Plane detail = blurred(shape.lightness, pixelsIn(side, 1));
+    const auto grownBy = [&](float reach) { return grown(shape.alpha, shape.distance, lengthIn(side, reach)); };
+    Painting out(side);
     if (isNeon) {
         // A tube of light round a lit glass, glowing on the tile.
-        const Plane glow = blurred(grown(shape.alpha, shape.distance, 7), 5);
-        for (int y = 0; y < SIDE; ++y) {
-            for (int x = 0; x < SIDE; ++x)
+        const Plane glow = blurred(grownBy(7), pixelsIn(side, 5));
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x)
                 out.lay(x, y, lighter(tone, 0.1f), glow.at(x, y));
         }
-        castShadowAndOutline(out, grown(shape.alpha, shape.distance, 3), lighter(tone, 0.75f), 0, 0);
+        castShadowAndOutline(out, grownBy(3), lighter(tone, 0.75f), 0, 0);
     } else {
-        castShadowAndOutline(out, grown(shape.alpha, shape.distance, 7), edge, 5, 0.55f);
-        castShadowAndOutline(out, grown(shape.alpha, shape.distance, 5), ink, 0, 0);
+        castShadowAndOutline(out, grownBy(7), edge, 5, 0.55f);
+        castShadowAndOutline(out, grownBy(5), ink, 0, 0);
     }
 
     const Color deep = darker(tone, 0.78f);
     const Color shade = darker(tone, 0.45f);
     const Color pale = lighter(tone, 0.62f);
-    for (int y = 0; y < SIDE; ++y) {
+    const int bendReach = pixelsIn(side, 4);
+    for (int y = 0; y < side; ++y) {
         const float down = shape.down(y);
-        for (int x = 0; x < SIDE; ++x) {
+        for (int x = 0; x < side; ++x) {
             const float coverage = shape.alpha.at(x, y);
             if (coverage <= 0)
                 continue;
@@ -325,7 +389,7 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
             if (style == "metal") {
                 // Polished metal mirrors a pale sky above a dark horizon just below the middle, and the ground below
                 // brightening towards the foot; the curve of its edges bends the horizon.
-                const float bend = (soft.at(x, y + 4) - soft.at(x, y - 4)) * 0.35f;
+                const float bend = (soft.at(x, y + bendReach) - soft.at(x, y - bendReach)) * 0.35f;
                 const float mirrored = down + bend;
                 const float sky = mirrored < 0.52f ? 0.95f - mirrored * 0.9f : 0.05f + (mirrored - 0.52f) * 1.5f;
                 const float at = 0.7f * sky + 0.3f * light + bevel * 1.2f + relief;
@@ -333,7 +397,7 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
             } else if (style == "crystal") {
                 // A cut stone: flat facets of the colour, the drawing faint through them, bright where its rim
                 // catches the light, with a glint.
-                const float at = 0.25f + 0.35f * facetOf(x, y) + 0.3f * light + bevel * 1.4f + relief * 0.6f;
+                const float at = 0.25f + 0.35f * facetOf(x, y, side) + 0.3f * light + bevel * 1.4f + relief * 0.6f;
                 color = ramp({deep, shade, tone, pale}, at);
                 const float rim = std::max(0.0f, bevel) * (1 - soft.at(x, y)) * 4;
                 color = mix(color, Color::white(), clamp01(rim));
@@ -359,15 +423,15 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
 
 /// A major, the wild and the rest, in their own colours: a dark outline, a rim of light on the edges that face the
 /// light and a shadow on the tile.
-Image paintRaised(const Image& source, Color rim)
+Image paintRaised(const Image& source, Color rim, int side)
 {
-    const Shape shape(source);
-    const Plane outline = grown(shape.alpha, shape.distance, 2);
-    const Plane soft = blurred(shape.alpha, 2);
-    Painting out;
+    const Shape shape(source, side);
+    const Plane outline = grown(shape.alpha, shape.distance, lengthIn(side, 2));
+    const Plane soft = blurred(shape.alpha, pixelsIn(side, 2));
+    Painting out(side);
     castShadowAndOutline(out, outline, {0.08f, 0.04f, 0.06f, 0.9f}, 8, 0.6f);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const Pixel pixel = shape.picture.at(x, y);
             if (pixel.a == 0)
                 continue;
@@ -381,21 +445,28 @@ Image paintRaised(const Image& source, Color rim)
 }
 
 /// The picture that a symbol is painted from, at the size that its painting wants.
-std::optional<Image> pictureOf(const std::string& name)
+std::optional<Image> pictureOf(const std::string& name, int side)
 {
-    const Shared<Texture> texture = Emoji::isSymbol(name) ? Emoji::texture(name, PICTURE) : Texture::tryFind(name);
+    const int inner = pictureSideIn(side);
+    const Shared<Texture> texture = Emoji::isSymbol(name) ? Emoji::texture(name, inner) : Texture::tryFind(name);
     if (!texture)
         return std::nullopt;
-    Image image = texture->isScalable() ? texture->imageAt({PICTURE, PICTURE}) : texture->image();
+    Image image = texture->isScalable() ? texture->imageAt({inner, inner}) : texture->image();
     // The canvas keeps its own copy of whatever else draws it.
     texture->releasePixels();
     return image;
 }
 
-Shared<Texture> symbolArt(const std::string& name)
+Shared<Texture> symbolArt(const std::string& sized)
 {
-    if (!name.starts_with(PREFIX))
+    if (!sized.starts_with(PREFIX))
         return nullptr;
+    const auto [unsized, side] = splitSide(sized);
+    // A painting larger than the reels' names its side, in whole steps; the reels' names none.
+    const bool isSized = unsized.size() != sized.size();
+    if (isSized && (side <= SIDE || side > SymbolArt::LARGEST_SIDE || side % SIDE_STEP != 0))
+        return nullptr;
+    const std::string name(unsized);
     const size_t slash = name.find('/', PREFIX.size());
     if (slash == std::string::npos)
         return nullptr;
@@ -407,12 +478,12 @@ Shared<Texture> symbolArt(const std::string& name)
     if (!colors || picture.empty() || (style != RAISED && !styles.contains(style))
         || colors->count() < (style == RAISED ? 1 : 3))
         return nullptr;
-    const Shared<Texture> texture = Texture::painted({SIDE, SIDE}, [style, picture, colors = *colors] {
-        const std::optional<Image> source = pictureOf(picture);
+    const Shared<Texture> texture = Texture::painted({side, side}, [style, picture, colors = *colors, side] {
+        const std::optional<Image> source = pictureOf(picture, side);
         if (!source)
-            return Image::placeholder({SIDE, SIDE});
-        return style == RAISED ? paintRaised(*source, colors[0])
-                               : paintLow(*source, style, colors[0], colors[1], colors[2]);
+            return Image::placeholder({side, side});
+        return style == RAISED ? paintRaised(*source, colors[0], side)
+                               : paintLow(*source, style, colors[0], colors[1], colors[2], side);
     });
     texture->repeats = false;
     return texture;
@@ -582,6 +653,23 @@ std::string SymbolArt::textureOf(const DataNode& theme, const std::string& symbo
 {
     const std::string icon = theme["symbols"][symbol].asString();
     return theme["symbol_art"][icon].asString(icon);
+}
+
+std::string SymbolArt::textureOf(const DataNode& theme, const std::string& symbol, float drawnSide)
+{
+    const std::string painting = textureOf(theme, symbol);
+    if (!painting.starts_with(PREFIX) || drawnSide <= SIDE)
+        return painting;
+    // As the kit's templates round it: up to the next step, and the largest from a step below it.
+    const float step = static_cast<float>(SIDE_STEP);
+    const int side = drawnSide >= LARGEST_SIDE - step ? LARGEST_SIDE
+                                                      : static_cast<int>(drawnSide - std::fmod(drawnSide, step) + step);
+    return painting + "@" + std::to_string(side);
+}
+
+int SymbolArt::sideOf(const std::string& texture)
+{
+    return texture.starts_with(PREFIX) ? splitSide(texture).second : 0;
 }
 
 } // namespace casino

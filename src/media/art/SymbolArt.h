@@ -22,6 +22,12 @@ public:
 
     /// The texture that one of the theme's symbols is drawn as, once the theme is themed().
     static std::string textureOf(const DataNode& theme, const std::string& symbol);
+    /// The same painting for a place that draws the symbol `drawnSide` pixels across on a screen of 1280x720, where
+    /// the reels' would be blurred: painted at that size, up to LARGEST_SIDE, as "<texture>@<side>".
+    static std::string textureOf(const DataNode& theme, const std::string& symbol, float drawnSide);
+
+    /// The side that a painting's texture is painted at, and 0 for a texture that is no painting.
+    static int sideOf(const std::string& texture);
 
     /// Whether a symbol is a low one, painted in its machine's treatment rather than in its own colours.
     static bool isLow(const std::string& symbol);
@@ -31,6 +37,10 @@ public:
 
     /// How much wider a painted symbol is than its picture, for the room that its outline and shadow take.
     static constexpr float MARGIN = 1.25f;
+    /// The side of the painting that the reels draw, in pixels.
+    static constexpr int SIDE = 160;
+    /// The largest painting that a symbol drawn larger is given: about ten times the pixels of the reels', a MiB.
+    static constexpr int LARGEST_SIDE = 512;
 };
 
 } // namespace casino

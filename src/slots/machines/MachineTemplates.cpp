@@ -280,10 +280,21 @@ List<std::string> expandingSymbolsOf(const DataNode& record)
     return names;
 }
 
+/// How many pixels of a 1280x720 screen a major grown over `width` whole reels shows its picture across, as
+/// kit/slots/expanded_symbol lays it out.
+float expandedAcross(const DataNode& grid, int width, bool jackpotPanel)
+{
+    const float columns = grid["columns"].asFloat(grid["reels"].asFloat(5));
+    const float rows = grid["rows"].asFloat(3);
+    const float cell = std::min(1600 / columns, (900 - (jackpotPanel ? 130.0f : 0.0f)) / rows);
+    constexpr float PICTURE_IN_CELL = 250;
+    return std::min(static_cast<float>(width), rows) * PICTURE_IN_CELL * cell / 640;
+}
+
 /// One template for each theme symbol and, for an expanding machine, one for each block that a symbol can grow into.
 /// A block is named by its top left part, as in "M1-3A-2A", and the kit spreads it from that cell over the rest. A
 /// texture that a feature lays over a symbol is the painting that the reels draw (`SymbolArt`), from the themed theme.
-DataNode symbolsOf(const DataNode& record, const DataNode& themed)
+DataNode symbolsOf(const DataNode& record, const DataNode& themed, bool jackpotPanel)
 {
     const DataNode& theme = record["theme"];
     DataNode symbols = DataNode::array();
@@ -338,8 +349,9 @@ DataNode symbolsOf(const DataNode& record, const DataNode& themed)
             // The grown symbol is laid over the reels whole, never dealt onto them, so it has no cells to split into.
             DataNode entry = symbolEntry(formatText("{0}-{1}A-{2}A", name, rows, width), look);
             entry["isSymbolSplitable"] = false;
-            // It is drawn by an animator of its own, which lays the symbol's picture over the whole block.
-            entry["baseTexture"] = SymbolArt::textureOf(themed, name);
+            // It is drawn by an animator of its own, which lays the symbol's picture over the whole block, painted
+            // at the size that it shows at (kit/slots/expanded_symbol).
+            entry["baseTexture"] = SymbolArt::textureOf(themed, name, expandedAcross(grid, width, jackpotPanel));
             entry["symbol3d"] = DataNode::object({{"template", true}, {"extends", "kit/slots/expanded_symbol"},
                 {"with", DataNode::object({{"icon", theme["symbols"][name]}, {"wide", width}, {"high", rows}})}});
             symbols.push(std::move(entry));
@@ -465,7 +477,8 @@ DataNode scene(const std::string& key, const DataNode& record, const std::string
         // A bonus may hold free spins of its own, such as a party's, which are reels too.
         const bool hasReels = part == "base_game" || part.ends_with("free_spins");
         if (hasReels)
-            made["components"][className.asString()]["symbolTemplates"] = symbolsOf(record, shared["theme"]);
+            made["components"][className.asString()]["symbolTemplates"] =
+                symbolsOf(record, shared["theme"], jackpotPanel);
         if (const DataNode grid = gridOf(record, part); grid.has("layers") && hasReels)
             made["components"][className.asString()]["reelLayers"] = reelLayersOf(grid);
         if (record.has("expanding"))

@@ -157,8 +157,51 @@ TEST_F(SymbolArtTest, EachTreatmentPaintsThePictureInItsToneAndTheMajorsKeepThei
 TEST_F(SymbolArtTest, ANameOfNoLookFindsNoPicture)
 {
     for (const char* name : {"symbols/plaid#e02040#101018/🍀", "symbols/metal#e02040#101018/🍀",
-             "symbols/metal#e02040#101018#f0d080/", "symbols/metal", "symbols/raised/🍀"})
+             "symbols/metal#e02040#101018#f0d080/", "symbols/metal", "symbols/raised/🍀",
+             // A larger painting names a whole step above the reels' side, within the largest.
+             "symbols/raised#fff0c0/🍀@200", "symbols/raised#fff0c0/🍀@160", "symbols/raised#fff0c0/🍀@544",
+             "symbols/raised#fff0c0/🍀@96"})
         EXPECT_FALSE(Texture::tryFind(name)) << name;
+}
+
+// A symbol drawn larger than the reels draw it is painted at the size it is drawn: the same painting, shrunk to the
+// reels' size, as the reels' own, with its outline and shadow as wide for its size, only sharper.
+TEST_F(SymbolArtTest, ASymbolDrawnLargerIsPaintedAtItsSizeInTheSameLook)
+{
+    const DataNode theme = SymbolFrame::themed(Resources::data("machines/bazaar01/machine")->get("theme"), "bazaar01");
+    EXPECT_EQ(SymbolArt::textureOf(theme, "M2", 150), SymbolArt::textureOf(theme, "M2"));
+    for (const auto& [drawn, side] :
+        {std::pair{161.0f, 192}, {351.6f, 352}, {384.0f, 416}, {470.0f, 480}, {481.0f, 512}, {900.0f, 512}}) {
+        const std::string sized = SymbolArt::textureOf(theme, "M2", drawn);
+        EXPECT_EQ(sized, SymbolArt::textureOf(theme, "M2") + "@" + std::to_string(side)) << drawn;
+        EXPECT_EQ(SymbolArt::sideOf(sized), side);
+    }
+    EXPECT_EQ(SymbolArt::sideOf(SymbolArt::textureOf(theme, "M2")), SymbolArt::SIDE);
+    EXPECT_EQ(SymbolArt::sideOf("art/coin"), 0);
+
+    for (const std::string look : {"raised#fff0c0", "metal#e02040#101018#f0d080", "neon#2060e0#101018#f0d080"}) {
+        const Image reels = Texture::find("symbols/" + look + "/🍀")->image();
+        const Image large = Texture::find("symbols/" + look + "/🍀@384")->image();
+        ASSERT_EQ(large.width(), 384) << look;
+        const Image shrunk = large.resized({reels.width(), reels.height()});
+        double difference = 0;
+        double detail = 0;
+        for (int y = 0; y < reels.height(); ++y) {
+            for (int x = 0; x < reels.width(); ++x) {
+                const Pixel a = reels.at(x, y);
+                const Pixel b = shrunk.at(x, y);
+                // Colours weighed by their cover, so that the colour of a clear pixel counts for nothing.
+                const auto premultiplied = [](const Pixel& p, int channel) { return channel * p.a / 255.0; };
+                difference += std::abs(a.a - b.a) + std::abs(premultiplied(a, a.r) - premultiplied(b, b.r))
+                    + std::abs(premultiplied(a, a.g) - premultiplied(b, b.g))
+                    + std::abs(premultiplied(a, a.b) - premultiplied(b, b.b));
+                detail += a.a;
+            }
+        }
+        // On average a few levels of 255 a channel apart, where another look or picture stands far off.
+        EXPECT_LT(difference / (reels.width() * reels.height() * 4), 8) << look;
+        EXPECT_GT(detail, 0) << look;
+    }
 }
 
 } // namespace
