@@ -151,7 +151,13 @@ TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
 // duckdyn01's flock and beavers, wow06's dragons and their fire, the shark that swims across shark01's reels, genie01's
 // smoke, farrowyn01's plane) or a thing that flies or breaks over the reels (com03's rockets, meteors and badge,
 // dead01's vortex, hol03's arrow, lls07's snowball and ice shards, the rocket ride, the squall and twister, the tanker,
-// farrowyn01's blast). A low symbol's painting would also bring the machine's low symbols' colouring onto the prop.
+// farrowyn01's blast), and a transition's emblem that flies in or glows over a scene of its own (orbit01's saucer in
+// the warp, plimsett02's lantern at the gate, zedirizozu01's comet), as the portal banners' emblems are drawn. A mark
+// among marks that are not symbols keeps its picture too (belfry01's bell on a rung, beside the crack that takes its
+// place), and so does a prop that only borrows a symbol's picture (bride01's bow, the curtain of a stall). A piece
+// that stands for a symbol takes its painting: shark01's bombs reveal its bonus and its wild, the sharks of its pick
+// are its wild, oz00's cyclone is its wild's banner, gwtw01's column is a reel of its wild sunflowers. A low symbol's
+// painting would also bring the machine's low symbols' colouring onto the prop.
 TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
 {
     const std::set<std::pair<std::string, std::string>> props = {{"bbh01", "Compass/Segment"}, {"bristle01", "/Beard"},
@@ -167,7 +173,9 @@ TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
         {"lls07", "Ice/Snowball/Puff"}, {"lls07", "Ice Shatter/Shards/"}, {"osa04", "/Transition/"},
         {"rir03", "Rocket Ride/Stage/Rocket"}, {"shark01", "Tornado/Funnel/Cloud"}, {"shark01", "Squall/Funnel"},
         {"shark01", "Flight/Start/Shark"}, {"t101", "Tanker/Truck"}, {"twister01", "Remix/Art/Spinner"},
-        {"volcano01", "Crater/Art/Crater"}, {"wendrith01", "Sails/Windmill"}, {"wow06", " Dragon/"}};
+        {"volcano01", "Crater/Art/Crater"}, {"wendrith01", "Sails/Windmill"}, {"wow06", " Dragon/"},
+        {"orbit01", "Warp/Saucer"}, {"plimsett02", "Gate Glow/Stage/Lantern"},
+        {"zedirizozu01", "Comet Sweep/Stage/Comet"}, {"belfry01", "/Bell"}, {"bride01", "/Curtain"}};
     const auto isProp = [&](const std::string& key, const std::string& path) {
         return std::ranges::any_of(
             props, [&](const auto& prop) { return prop.first == key && path.find(prop.second) != std::string::npos; });
