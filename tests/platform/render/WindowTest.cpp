@@ -49,20 +49,25 @@ TEST(WindowTest, TheVerticalSyncCountDecidesWhetherFramesWaitForTheDisplayAndHow
     Screen::setPaced(pacedWas);
 }
 
-// A window drawn by the canvas shows every frame only while the screen is paced, no loading screen covers the game
-// and its player has used it within the last few seconds.
-TEST(WindowTest, AWindowShowsEachFrameOnlyWhenPacedUncoveredAndInUse)
+// A window drawn by the canvas shows every frame only while the screen is paced, no loading screen covers the game,
+// and either its player has used it within the last few seconds or the last frame shown changed much of it, as
+// spinning reels do while autospins run on their own.
+TEST(WindowTest, AWindowShowsEachFrameOnlyWhenPacedUncoveredAndInUseOrMovingMuch)
 {
     const bool pacedWas = Screen::isPaced();
     const bool coveredWas = Screen::isCovered();
+    const double idle = Window::secondsBeforeIdle;
+    const double much = Window::movingShare;
     for (const bool isPaced : {true, false}) {
         for (const bool isCovered : {false, true}) {
-            for (const double sinceInput : {0.0, Window::secondsBeforeIdle - 0.1, Window::secondsBeforeIdle, 3600.0}) {
-                Screen::setPaced(isPaced);
-                Screen::setCovered(isCovered);
-                EXPECT_EQ(
-                    Window::showsEachFrame(sinceInput), isPaced && !isCovered && sinceInput < Window::secondsBeforeIdle)
-                    << isPaced << " " << isCovered << " " << sinceInput;
+            for (const double sinceInput : {0.0, idle - 0.1, idle, 3600.0}) {
+                for (const double changed : {0.0, 0.15, much, 1.0}) {
+                    Screen::setPaced(isPaced);
+                    Screen::setCovered(isCovered);
+                    EXPECT_EQ(Window::showsEachFrame(sinceInput, changed),
+                        isPaced && !isCovered && (sinceInput < idle || changed >= much))
+                        << isPaced << " " << isCovered << " " << sinceInput << " " << changed;
+                }
             }
         }
     }
