@@ -162,7 +162,8 @@ Window::State Window::pollEvents()
             handleWindowEvent(event);
         else
             injectWindowEvent(event);
-        if (event.type != SDL_WINDOWEVENT)
+        // Keys, the mouse, controllers, fingers and gestures: SDL numbers their events between these two.
+        if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE)
             m_lastInput = monotonicSeconds();
     }
     if (m_renderer == Renderer::Canvas)
