@@ -364,6 +364,34 @@ TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
     EXPECT_EQ(giftsReceivedBy(first->qId, "gift_charm"), before + 1);
 }
 
+// A charm won once the day's charm gifts are spent, as on the next visit, is kept without a selector of nobody to
+// close.
+TEST_F(FriendSelectorPlayTest, OnceTodaysCharmGiftsAreSpentACharmOpensNoEmptySelector)
+{
+    connectToLobby();
+    const List<Shared<Charm>> charms = Charm::getList();
+    ASSERT_FALSE(charms.empty());
+    charms[0]->sendGift();
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->selectedCount, dialog->friendSendLimit) << "The first charm goes to as many as the day allows.";
+    sendAndWait(dialog);
+    closeDialogs();
+    // The next visit learns from the friends' list that no friend can take another charm today.
+    restart();
+    settle();
+    waitFor("the friends", [] { return SocialMember::isFriendsPopulated; });
+    closeDialogs();
+    ASSERT_FALSE(MFSDialog::canPopulateFriends(MFSDialog::Mode::CHARMS)) << "Today's charm gifts are spent.";
+
+    charms[0]->sendGift();
+    for (int frame = 0; frame < 180; ++frame) {
+        frames(1);
+        ASSERT_NE(Dialog::currentTypeKey(), MFSDialog::DIALOG_TYPE_KEY)
+            << "The selector opened with no friend to send to.";
+    }
+}
+
 } // namespace
 
 } // namespace casino

@@ -403,7 +403,8 @@ void Charm::setRenewTime(int renewTimestamp)
 
 void Charm::sendGift()
 {
-    if (!SlotsPlayer::isFacebookUser())
+    // Once the day's charm gifts are spent no friend can take one, and a selector of nobody is only a dialog to close.
+    if (!SlotsPlayer::isFacebookUser() || !MFSDialog::canPopulateFriends(MFSDialog::Mode::CHARMS))
         return;
     MFSDialog::showDialog(Dict::create(D::TYPE, MFSDialog::Mode::CHARMS, D::CHARM, Shared<Charm>(this)), true);
 }
