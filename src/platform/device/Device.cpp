@@ -12,6 +12,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -19,6 +20,11 @@ namespace platform {
 namespace {
 
 std::optional<DeviceFacts> knownFacts;
+
+/// The allocator's free bytes at their lowest since memory was last handed back. Pages freed since stand above it and
+/// are still the app's, where those handed back are reused only as that figure falls.
+size_t leastFreeSinceRelease = 0;
+constexpr size_t freedWorthReleasing = 4 << 20;
 Reachability currentReachability = Reachability::LocalNetwork;
 
 std::string storageSubfolder(const char* name)
@@ -117,6 +123,17 @@ std::string Device::cacheFolder()
 void Device::releaseFreeMemory()
 {
     malloc_trim(0);
+    leastFreeSinceRelease = mallinfo2().fordblks;
+}
+
+bool Device::releaseFreeMemoryIfMuchWasFreed()
+{
+    const size_t free = mallinfo2().fordblks;
+    leastFreeSinceRelease = std::min(leastFreeSinceRelease, free);
+    if (free < leastFreeSinceRelease + freedWorthReleasing)
+        return false;
+    releaseFreeMemory();
+    return true;
 }
 
 // By default the allocator raises its threshold for mapping a block on its own to the size of each mapped block that
