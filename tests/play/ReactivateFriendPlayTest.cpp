@@ -16,6 +16,7 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NetworkLogin.h"
+#include "tests/support/ScreenRows.h"
 
 namespace casino {
 
@@ -66,8 +67,20 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
     const int64_t before = credits();
 
     tap("Sizer/Intro Button");
-    seconds(4);
+    // The intro shrinks away before the pick comes in, rather than pulsing and vanishing.
+    seconds(0.6);
+    for (const char* gone : {"Sizer/Poster", "Sizer/Intro Bubble", "Sizer/Intro Button"})
+        EXPECT_LT(find(gone)->transform()->localScale().x, 0.01f) << gone;
+    seconds(3.4);
     EXPECT_TRUE(isShown("Sizer/Wall Post"));
+    // The wall post stands above the bags and leaves them whole.
+    const std::optional<Bounds> post = screenAreaOf(find("Sizer/Wall Post/Panel"));
+    ASSERT_TRUE(post);
+    for (int bag = 0; bag < 4; ++bag) {
+        const std::optional<Bounds> icon = screenAreaOf(find("Sizer/Pick/Bag" + std::to_string(bag) + "/Icon"));
+        ASSERT_TRUE(icon) << bag;
+        EXPECT_GE(post->min().y, icon->max().y) << bag;
+    }
     EXPECT_TRUE(offer->facebookBodyMessage->text().find(lapsed->fullName()) != std::string::npos);
     offer->itemClicked(Dict::create(D::OPTION, 1));
     EXPECT_FALSE(offer->isPickable) << "No bag before the wall post is accepted.";
