@@ -208,7 +208,7 @@ int64_t spinsOf(standin::StandIn& server, const std::string& machine)
 }
 
 // Charms come as the meter fills over a good run of spins, not as a dialog every few spins that stops the play.
-TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverTwentyFiveSpins)
+TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverFiftySpins)
 {
     startToLobby();
     closeDialogs();
@@ -225,11 +225,11 @@ TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverTwentyFiveSpins)
     };
     const auto [emptyMeter, eventsAtStart] = charmMeter(server);
     ASSERT_EQ(emptyMeter, 0);
-    spinLossesUntil(24);
-    EXPECT_EQ(charmMeter(server), std::pair(96, eventsAtStart))
-        << "twenty-four spins fill the meter nearly, and win nothing";
-    spinLossesUntil(25);
-    EXPECT_EQ(charmMeter(server), std::pair(0, eventsAtStart + 1)) << "the twenty-fifth wins a charm";
+    spinLossesUntil(49);
+    EXPECT_EQ(charmMeter(server), std::pair(98, eventsAtStart))
+        << "forty-nine spins fill the meter nearly, and win nothing";
+    spinLossesUntil(50);
+    EXPECT_EQ(charmMeter(server), std::pair(0, eventsAtStart + 1)) << "the fiftieth wins a charm";
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
@@ -237,19 +237,18 @@ TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverTwentyFiveSpins)
 // ends; the spin tapped after them runs, and the spin button comes back.
 TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTheButtonComesBack)
 {
-    // The week's first mission asks for fifteen spins; a meter of sevens fills at the fifteenth too.
-    server.overrideTables(DataNode::parse(R"({"settings": {"charms": {"meter_step": 7}}})"));
+    // The week's first mission asks for thirty-eight spins; the meter stands a step short of full as it comes.
     startToLobby();
     closeDialogs();
     openMachine("orchard01");
     waitUntilIdle();
-    for (int tries = 0; tries < 30 && spinsOf(server, "orchard01") < 14; ++tries) {
+    for (int tries = 0; tries < 80 && spinsOf(server, "orchard01") < 37; ++tries) {
         server.force("orchard01", "loss");
         spin();
     }
-    ASSERT_EQ(spinsOf(server, "orchard01"), 14);
+    ASSERT_EQ(spinsOf(server, "orchard01"), 37);
+    server.withPlayer([](standin::Player& player) { player.state("charms")["meter"] = 98; });
     const auto [meter, charmEvents] = charmMeter(server);
-    ASSERT_EQ(meter, 98);
 
     server.force("orchard01", "loss");
     tap("Go/Spin");
@@ -281,7 +280,7 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTh
     // The next spin, tapped as soon as the button takes a tap.
     server.force("orchard01", "loss");
     tap("Go/Spin");
-    waitFor("the tapped spin to reach the server", [this] { return spinsOf(server, "orchard01") == 16; }, 10);
+    waitFor("the tapped spin to reach the server", [this] { return spinsOf(server, "orchard01") == 39; }, 10);
     waitFor("the spin button to come back", isMachineIdle, 30);
     EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey();
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
@@ -291,10 +290,10 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTh
 // next tapped spin runs and the spin button comes back.
 TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButtonComesBack)
 {
-    // The levels are held back, so that the charm is all that these spins bring.
+    // The levels are held back, so that the charm is all that these spins bring, and the meter fills in 25.
     server.overrideTables(DataNode::parse(R"({"global": {"charms_paytables": {"charms_meter": {"pay_tables":
         [{"rounds": [{"wins": [{"id": "3", "charm_key": "unlock_all_games"}]}]}]}}},
-        "settings": {"levels": {"first_threshold": 1000000000}}})"));
+        "settings": {"levels": {"first_threshold": 1000000000}, "charms": {"meter_step": 4}}})"));
     startToLobby();
     closeDialogs();
     openMachine("orchard01");
@@ -327,7 +326,7 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterAllAccessReloadsTheGameRunsAndTheButt
 // A new player's first visit, by taps alone, meets each live feature that the calendar runs for everyone: the super
 // streak where the daily bonus is collected, a video to watch for credits beside it, the charm that the account starts
 // with, the daily race and the machine's tournament as the first machine opens, the week's quest and the week's
-// campaign of challenges, whose first mission a few more spins meet.
+// campaign of challenges, whose first mission a few dozen more spins meet.
 TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar)
 {
     startToLobby();
@@ -382,8 +381,8 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstVisitMeetsEveryLiveFeatureOfTheCalendar
         DailyRace::isUp && DailyRace::cachedRacers.userMember && DailyRace::cachedRacers.userMember->credits > 0);
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the spins";
 
-    // Played on, the week's first mission is met at its fifteenth spin, and its dialog pays what the server booked.
-    for (int tries = 0; tries < 30 && spinsOf(server, firstMachine) < 15; ++tries) {
+    // Played on, the week's first mission is met at its thirty-eighth spin, and its dialog pays what the server booked.
+    for (int tries = 0; tries < 80 && spinsOf(server, firstMachine) < 38; ++tries) {
         server.force(firstMachine, "loss");
         spin();
     }
@@ -456,14 +455,31 @@ std::string rewardOf(const std::string& dialog)
     return dialog;
 }
 
-/// A new player's first visit to the first machine: in the week of one quest, and by one way of playing the lobby.
+/// A new player's first visit to the first machine: in the week of one quest, by one way of playing the lobby, and at
+/// one of the first level's bets.
 struct FirstVisit {
     const char* quest;
     /// As a player plays it, where the game chooses the bet for the balance and the charm raises the experience: the
     /// grant, the daily bonus through the super streak, a video and the starting Double XP charm. Otherwise only the
     /// grant is taken, which leaves the 2,000 bet and a spin's plain experience.
     bool isPlayedAsAPlayer;
+    /// Set by the bet buttons; none keeps the bet that the machine opens with.
+    int64_t bet = 0;
 };
+
+/// Every week at the bet that the game chooses, and at each bet of the first level with the charm or without, so that
+/// a spin earns each amount of experience that a new player can choose.
+std::vector<FirstVisit> firstVisits()
+{
+    std::vector<FirstVisit> visits;
+    for (const char* quest : {"path_to_riches", "race_to_riches", "daily_challenge"}) {
+        for (const int64_t bet : {0, 1000, 3000, 5000})
+            visits.push_back({quest, false, bet});
+        for (const int64_t bet : {0, 2000, 3000, 5000})
+            visits.push_back({quest, true, bet});
+    }
+    return visits;
+}
 
 /// The rewards that each of a new player's first spins brings in the first machine, by taps at the bet it opens with,
 /// in the week of the given quest.
@@ -499,10 +515,16 @@ public:
     }
 };
 
-// A new player's first visit meets its rewards one at a time, a few spins apart: a spin that brought two would stand
-// the player before a row of dialogs, each leading to the next. Sixty spins reach the third charm and, at the bet of a
-// player who took everything the first lobby offers, the eighth level.
-TEST_P(FirstSpinsTest, EachOfANewPlayersFirstSixtySpinsBringsOneRewardAtMost)
+/// The spins of a first visit that these tests play: as far as a new player's first session usually goes.
+constexpr int firstVisitSpins = 100;
+/// The opening spins that bring no reward but a level, which a spin earns by its bet, and one of the others.
+constexpr int openingSpins = 30;
+
+// A new player's first visit meets its rewards one at a time: a spin that brought two would stand the player before a
+// row of dialogs, each leading to the next. The opening spins are the machine's own, but for the levels that their
+// bets earn and one other reward, so that a player learns the reels before the features ask for attention. A hundred
+// spins reach the second charm and, at the top bet of 5,000 under the Double XP charm, the thirteenth level.
+TEST_P(FirstSpinsTest, ANewPlayersFirstHundredSpinsBringOneRewardAtATimeAndTheOpeningOnesLittleButLevels)
 {
     const FirstVisit visit = GetParam();
     server.overrideTables(DataNode::parse(std::string(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": ")")
@@ -510,7 +532,9 @@ TEST_P(FirstSpinsTest, EachOfANewPlayersFirstSixtySpinsBringsOneRewardAtMost)
         + std::to_string(static_cast<int64_t>(unixStart) + 7 * 86400) + "}}"));
     startToLobby();
     (void)dialogsThatOpen();
-    if (visit.isPlayedAsAPlayer) {
+    if (!visit.isPlayedAsAPlayer) {
+        openMachine(firstMachine);
+    } else {
         ASSERT_TRUE(collectTheDailyBonus()) << "The daily bonus comes through the super streak.";
         const Ref<SceneObject> watch = videoButton();
         ASSERT_TRUE(watch) << "The daily bonus button offers a video.";
@@ -518,20 +542,23 @@ TEST_P(FirstSpinsTest, EachOfANewPlayersFirstSixtySpinsBringsOneRewardAtMost)
         useAHeldCharm("xp_boost_2x");
         ASSERT_EQ(Charm::activeCharmModifyBy(Charm::BASE_TYPE_MODIFY_XP, 1), 2);
         tapTheFirstMachine();
-    } else {
-        openMachine(firstMachine);
     }
     (void)dialogsThatOpen();
     const int64_t balance = SlotsPlayer::instance()->credits->amount;
-    const int64_t bet = SlotBaseGame::instance()->currentWager;
     // The machine's own rule: its highest bet within 1 % of the balance, 3,000 from 300,000 on.
-    if (visit.isPlayedAsAPlayer)
-        EXPECT_GE(bet, 3000) << "at " << balance;
-    else
-        EXPECT_EQ(bet, 2000) << "at " << balance;
+    if (visit.bet == 0 && visit.isPlayedAsAPlayer)
+        EXPECT_GE(SlotBaseGame::instance()->currentWager, 3000) << "at " << balance;
+    else if (visit.bet == 0)
+        EXPECT_EQ(SlotBaseGame::instance()->currentWager, 2000) << "at " << balance;
+    for (int press = 0; press < 12 && visit.bet > 0 && SpinPanel::betAmount() != visit.bet; ++press)
+        tap(SpinPanel::betAmount() < visit.bet ? "Bar/Bet Up" : "Bar/Bet Down");
+    const int64_t bet = SlotBaseGame::instance()->currentWager;
+    if (visit.bet > 0)
+        ASSERT_EQ(bet, visit.bet);
     std::string table = "balance " + std::to_string(balance) + ", bet " + std::to_string(bet);
     bool twoAtOnce = false;
-    for (int spin = 1; spin <= 60; ++spin) {
+    List<std::string> openingRewards;
+    for (int spin = 1; spin <= firstVisitSpins; ++spin) {
         tapALoss(firstMachine);
         List<std::string> rewards;
         for (const std::string& dialog : playDialogsThatOpen()) {
@@ -539,19 +566,24 @@ TEST_P(FirstSpinsTest, EachOfANewPlayersFirstSixtySpinsBringsOneRewardAtMost)
                 rewards.push_back(reward);
         }
         twoAtOnce = twoAtOnce || rewards.count() > 1;
-        table += "\nspin " + std::to_string(spin) + ": " + join(rewards, ", ");
+        for (const std::string& reward : rewards) {
+            if (spin <= openingSpins && reward != "a level")
+                openingRewards.push_back(reward);
+        }
+        if (!rewards.empty())
+            table += "\nspin " + std::to_string(spin) + ": " + join(rewards, ", ");
     }
     EXPECT_FALSE(twoAtOnce) << table;
+    EXPECT_LE(openingRewards.count(), 1) << join(openingRewards, ", ") << "\n" << table;
     EXPECT_EQ(SlotBaseGame::instance()->currentWager, bet) << "The bet stays as the machine opened.";
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << table;
 }
 
-INSTANTIATE_TEST_SUITE_P(LiveGamePlayTest, FirstSpinsTest,
-    testing::Values(FirstVisit{"path_to_riches", false}, FirstVisit{"race_to_riches", false},
-        FirstVisit{"daily_challenge", false}, FirstVisit{"path_to_riches", true}, FirstVisit{"race_to_riches", true},
-        FirstVisit{"daily_challenge", true}),
+INSTANTIATE_TEST_SUITE_P(LiveGamePlayTest, FirstSpinsTest, testing::ValuesIn(firstVisits()),
     [](const testing::TestParamInfo<FirstVisit>& info) {
-        return std::string(info.param.quest) + (info.param.isPlayedAsAPlayer ? "_AsAPlayerPlaysIt" : "_AtTwoThousand");
+        const FirstVisit& visit = info.param;
+        return std::string(visit.quest) + (visit.isPlayedAsAPlayer ? "_AsAPlayerPlaysIt" : "_GrantAlone")
+            + (visit.bet > 0 ? "_At" + std::to_string(visit.bet) : "_AtTheMachinesBet");
     });
 
 /// A new player's first spins in the first machine, losses forced, each dialog that they bring closed.
@@ -573,9 +605,9 @@ void playFirstSpins(LiveGamePlayTest& game, int count)
 // player has closed them the run goes on with the spins it had left.
 TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoesOnAfterIt)
 {
-    ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 12));
+    ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 35));
     startTenAutospins();
-    waitFor("the fifteenth spin", [this] { return spinsOf(server, firstMachine) == 15; });
+    waitFor("the thirty-eighth spin", [this] { return spinsOf(server, firstMachine) == 38; });
     // Before the player within a few seconds of the spin's answer, where a dialog held back unseen would stand the
     // run still with nothing to tap.
     waitForDialog("robust_challenges_complete", 8);
@@ -583,15 +615,15 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoe
     EXPECT_EQ(left, 7) << "A mission leaves the run going.";
     seconds(10);
     EXPECT_EQ(Dialog::currentTypeKey(), "robust_challenges_complete") << "It waits for its collect.";
-    EXPECT_EQ(spinsOf(server, firstMachine), 15) << "No spin goes under the mission's dialog.";
+    EXPECT_EQ(spinsOf(server, firstMachine), 38) << "No spin goes under the mission's dialog.";
     tap("Sizer/Collect");
     waitForDialog("robust_challenges_motd");
     settle();
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the mission's collect";
     seconds(5);
-    EXPECT_EQ(spinsOf(server, firstMachine), 15) << "Nor under the next mission's message.";
+    EXPECT_EQ(spinsOf(server, firstMachine), 38) << "Nor under the next mission's message.";
     closeTopDialog();
-    waitFor("the run to go on", [this] { return spinsOf(server, firstMachine) == 16; }, 10);
+    waitFor("the run to go on", [this] { return spinsOf(server, firstMachine) == 39; }, 10);
     EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), left - 1);
     EXPECT_EQ(GameState::gameKey(), firstMachine);
 }
@@ -600,8 +632,8 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoe
 // it, before each dialog closes itself after an autospin's idle time; the run goes on in the machine it was in.
 TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRunGoesOnInTheSameMachine)
 {
-    // At the first machine's 2,000 the third level comes with the 21st spin, the first of the run, before the charm
-    // of the 25th, whose dialog would wait for the player.
+    // At the first machine's 2,000 the third level comes with the 21st spin, the first of the run, long before the
+    // charm of the 50th, whose dialog would wait for the player.
     ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 20));
     ASSERT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 2);
     startTenAutospins();

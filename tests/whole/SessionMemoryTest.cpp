@@ -179,17 +179,17 @@ TEST_F(SessionMemoryTest, LongPlayLeavesTheHeapWhereTheFirstRoundsLeftIt)
     round();
     connect();
     // The first rounds bring what comes once in a session: the first level-up, with its dialog's fanfare and the
-    // machine that it opens, the first charm won, with its dialog, and the machine that the next level opens, in the
-    // eleventh round after the connect. Five rounds ended before the last two, which came as 0.2 MiB more in the rounds
-    // measured.
-    for (int i = 0; i < 11; ++i)
+    // machine that it opens, the machine that the next level opens, in the eleventh round after the connect, the
+    // campaign's first mission at the 38th spin and the first charm won, with its dialog, at the 50th, in the
+    // seventeenth round. Five rounds ended before the last two, which came as 0.2 MiB more in the rounds measured.
+    for (int i = 0; i < 16; ++i)
         round();
     const double early = heapMiB();
     constexpr int rounds = 10;
     for (int i = 0; i < rounds; ++i)
         round();
     const double late = heapMiB();
-    std::printf("heap after twelve rounds %.2f MiB, after %d more %.2f, %.0f minutes of play\n", early, rounds, late,
+    std::printf("heap after seventeen rounds %.2f MiB, after %d more %.2f, %.0f minutes of play\n", early, rounds, late,
         clock.elapsedSeconds() / 60);
     if (isHeapSeen)
         EXPECT_LT(late - early, 0.25);
