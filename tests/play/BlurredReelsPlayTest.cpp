@@ -147,8 +147,12 @@ TEST_F(MachinePlayTest, GoldenVaultsReelsDrawFaintSmearedCopiesAlongTheReelWhile
         << "a quarter of a unit apart along the reel";
     screenshot("bullion01_blurred_reels.png");
     waitUntilIdle();
-    EXPECT_TRUE(sharp->sceneObject()->isActive());
-    EXPECT_FALSE(art->find(SymbolBlurModule::copyName("Icon", 0))->sceneObject()->isActive());
+    // The reel may have let the symbol that spun there go by; the one that rests in its place is sharp again.
+    const Ref<Sprite> rested = iconOf(game->engine->getAllSlotReels()[2]->visibleSymbols[1]);
+    ASSERT_TRUE(rested);
+    EXPECT_TRUE(rested->sceneObject()->isActive());
+    const Ref<Transform> restedCopy = rested->transform()->parent()->find(SymbolBlurModule::copyName("Icon", 0));
+    EXPECT_TRUE(!restedCopy || !restedCopy->sceneObject()->isActive());
     expectCreditsAgree();
 }
 

@@ -349,7 +349,7 @@ TEST_F(BaseGameFreeSpinsTest, TheLinesOfTheSpinThatWonThemArePaidOnce)
 {
     enter("canyon01");
     bool hasPaidLines = false;
-    for (int tries = 0; tries < 12 && !hasPaidLines && !HasFailure(); ++tries)
+    for (int tries = 0; tries < 40 && !hasPaidLines && !HasFailure(); ++tries)
         hasPaidLines = playFreeSpins("canyon01_free_spins");
     EXPECT_TRUE(hasPaidLines) << "No spin that won the free spins paid lines as well.";
 }

@@ -1,7 +1,9 @@
 #include "standin/slots/Machine.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "standin/core/Refusal.h"
 #include "standin/core/World.h"
+#include "standin/slots/Round.h"
 #include "standin/slots/Simulation.h"
 #include "tests/standin/WireClient.h"
 
@@ -140,6 +142,71 @@ TEST_F(MachineTest, EveryMachineReturnsASaneShareOfItsBets)
         Dice dice = Dice::seededBy(key);
         EXPECT_NEAR(Simulation::run(world.machine(key), dice, 8'000).returned, 0.95, 0.3) << key;
     }
+}
+
+namespace {
+
+/// How a new player's first spins in a machine meet its bonuses, over many players.
+struct FirstSpins {
+    /// The share of players whose first spins bring a bonus game or free spins.
+    double meetingABonus = 0;
+    /// The mean number of paid spins before the first, counting a player who met none at the spins played.
+    double spinsToTheFirst = 0;
+};
+
+FirstSpins playFirstSpins(const Machine& machine, int players, int spins)
+{
+    FirstSpins result;
+    for (int player = 0; player < players; ++player) {
+        Dice dice = Dice::seededBy(machine.key() + "/" + std::to_string(player));
+        DataNode memory;
+        int spin = 0;
+        bool isMet = false;
+        while (spin < spins && !isMet) {
+            ++spin;
+            Round round{.dice = dice, .memory = memory};
+            (void)machine.play(round);
+            isMet =
+                std::ranges::any_of(round.played, [&](const std::string& name) { return machine.bonusNamed(name); });
+        }
+        result.meetingABonus += isMet;
+        result.spinsToTheFirst += spin;
+    }
+    result.meetingABonus /= players;
+    result.spinsToTheFirst /= players;
+    return result;
+}
+
+} // namespace
+
+// A new player tries the machines that the lobby opens first, and a bonus game or free spins within the first hundred
+// spins is what makes a machine more than its reels: most players meet one there, more than half whichever machine
+// they chose and eight in ten over them all, and each machine still returns what a machine should.
+TEST_F(MachineTest, MostNewPlayersMeetABonusInTheirFirstHundredSpinsOfTheMachinesThatTheLobbyOpensFirst)
+{
+    std::string table;
+    double meeting = 0;
+    int machines = 0;
+    for (const auto& [key, data] : world.content.machines().members()) {
+        const MachineRecord record(key, world.content);
+        const bool isInTheMainLobby = record["lobby"]["room"].asString("mobile_main") == "mobile_main";
+        if (record.unlockLevel() > 1 || record.vipLevel() || !isInTheMainLobby)
+            continue;
+        const Machine& machine = world.machine(key);
+        const FirstSpins first = playFirstSpins(machine, 1000, 100);
+        Dice dice = Dice::seededBy(key);
+        const double returned = Simulation::run(machine, dice, 200'000).returned;
+        const std::string row = formatText("{0}: {1:P1} meet one, {2:F1} spins to the first; returns {3:P2}\n", key,
+            first.meetingABonus, first.spinsToTheFirst, returned);
+        table += row;
+        meeting += first.meetingABonus;
+        ++machines;
+        EXPECT_GE(first.meetingABonus, 0.55) << row;
+        EXPECT_NEAR(returned, 0.945, 0.03) << row;
+    }
+    ASSERT_GE(machines, 8) << "The lobby opens a row of machines to a new player.";
+    EXPECT_GE(meeting / machines, 0.8) << table;
+    RecordProperty("machines", table);
 }
 
 // Only the machines used last stay built between requests; one let go is made again from its record, alike.
