@@ -1,5 +1,7 @@
 #include "standin/slots/Generator.h"
 
+#include "platform/base/Strings.h"
+#include "standin/core/Content.h"
 #include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 
@@ -85,6 +87,26 @@ List<int> SpinFeature::recipeReels(int reelCount, List<int> usual) const
         reels = std::move(usual);
     std::erase_if(reels, [&](int reel) { return reel < 0 || reel >= reelCount; });
     return reels;
+}
+
+std::string SpinFeature::reelsNamed(const List<int>& reels)
+{
+    List<std::string> numbers;
+    for (const int reel : reels)
+        numbers.push_back(std::to_string(reel + 1));
+    if (numbers.empty())
+        return {};
+    const std::string last = numbers.back();
+    numbers.pop_back();
+    return numbers.empty() ? "reel " + last : "reels " + join(numbers, ", ") + " and " + last;
+}
+
+std::string SpinFeature::symbolNamed(const std::string& symbol) const
+{
+    const DataNode& special = machine.content().setting("special_symbols")[symbol];
+    if (special.isObject())
+        return "the " + toLower(special["name"].asString());
+    return machine.record["theme"]["symbols"][symbol].asString(symbol);
 }
 
 BonusResult Bonus::play(Round& round) const

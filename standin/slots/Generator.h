@@ -81,6 +81,12 @@ protected:
     bool comesUp(Spin& spin, double usualEvery) const;
     /// The recipe's "reels", counted from 1 there and from 0 here, or these when it names none.
     List<int> recipeReels(int reelCount, List<int> usual) const;
+
+    // For the sentences of the pay table.
+    /// "reel 3" or "reels 1, 3 and 5", from reels counted from 0.
+    static std::string reelsNamed(const List<int>& reels);
+    /// A special symbol by its name, "the wild", and a paying one by its picture.
+    std::string symbolNamed(const std::string& symbol) const;
 };
 
 struct BonusResult {

@@ -33,7 +33,7 @@ std::optional<Round::Aim> aimNamed(const std::string& name)
 Machine::Machine(const std::string& key, const Content& content)
     : record(key, content)
     , symbols(content, record.paySymbols())
-    , content(content)
+    , contentRef(content)
     , smallestWager(content.globalItem("wager_sets", record.wagerSet())["wagers"][0]["wager"].asLong())
 {
     if (smallestWager <= 0)
@@ -90,8 +90,17 @@ void Machine::finishGameData()
     gameData["num_visible_symbols"] = base->lineSet.shape.tallestReel();
     for (const auto& mode : modes)
         gameData["pay_tables"].push(mode->describePayTable());
+    // The base game's own features get a page of the pay table, one line each, beside what the bonuses' pages and
+    // the special symbols' entries tell.
+    DataNode& features = gameData["paytable_features"] = DataNode::array();
+    for (const SpinFeature* feature : base->spinFeatures()) {
+        for (const std::string& line : featureLines(*feature)) {
+            if (!std::ranges::any_of(features.items(), [&](const DataNode& said) { return said.asString() == line; }))
+                features.push(DataNode(line));
+        }
+    }
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
-        DataNode& symbol = gameData["symbols"].push(content.setting("special_symbols")[name]);
+        DataNode& symbol = gameData["symbols"].push(contentRef.setting("special_symbols")[name]);
         symbol["is_paytable_special"] = symbol.isObject();
         if (symbol.isObject()) {
             const std::string usual = symbol["description"].asString();
@@ -172,7 +181,7 @@ std::string Machine::describeWild(const std::string& usual) const
     // exceptions worth naming; a machine without them has none.
     List<std::string> exceptions;
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
-        const DataNode& special = content.setting("special_symbols")[name];
+        const DataNode& special = contentRef.setting("special_symbols")[name];
         if (name != "WD" && special.isObject() && !symbols.paying.contains(name))
             exceptions.push_back(toLower(special["name"].asString()));
     }
@@ -180,6 +189,59 @@ std::string Machine::describeWild(const std::string& usual) const
         return usual;
     return usual.substr(0, usual.size() - 1) + " but the " + join(exceptions, " and ")
         + (exceptions.count() > 1 ? " symbols." : " symbol.");
+}
+
+bool Machine::isToldBySymbol(const SpinFeature& feature) const
+{
+    for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
+        if (contentRef.setting("special_symbols")[name].isObject() && !feature.symbolRole(name).empty())
+            return true;
+    }
+    return false;
+}
+
+bool Machine::isTestersOnly(const SpinFeature& feature)
+{
+    const std::string type = feature.recipe["type"].asString();
+    return type == "tester_stops" || type == "jackpot" || type == "big_win";
+}
+
+List<std::string> Machine::featureLines(const SpinFeature& feature) const
+{
+    if (isTestersOnly(feature) || isToldBySymbol(feature))
+        return {};
+    if (std::string note = feature.note(); !note.empty())
+        return {std::move(note)};
+    // A feature that tells only what it does with symbols of its own, which have no entries, says it of their
+    // pictures, once for all the symbols that it treats alike.
+    List<std::string> roles;
+    List<std::string> pictures;
+    for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
+        const std::string role = feature.symbolRole(name);
+        if (role.empty())
+            continue;
+        const auto said = std::ranges::find(roles, role);
+        if (said == roles.end()) {
+            roles.push_back(role);
+            pictures.push_back(glyph.asString());
+        } else {
+            pictures[said - roles.begin()] += " " + glyph.asString();
+        }
+    }
+    List<std::string> lines;
+    for (int i = 0; i < roles.count(); ++i)
+        lines.push_back(pictures[i] + ": " + roles[i]);
+    return lines;
+}
+
+List<std::string> Machine::untoldFeatures() const
+{
+    List<std::string> untold;
+    for (const SpinFeature* feature : base->spinFeatures()) {
+        if (!isTestersOnly(*feature) && !isToldBySymbol(*feature) && featureLines(*feature).empty())
+            untold.push_back(feature->name);
+    }
+    return untold;
 }
 
 DataNode Machine::describeStart(const DataNode& memory) const
@@ -221,7 +283,7 @@ Spin Machine::playOnce(Round& round) const
 
 bool Machine::meetsAim(const Spin& spin) const
 {
-    const int64_t bigWin = smallestWager * content.table("global")["constants"]["big_win_threshold"].asLong();
+    const int64_t bigWin = smallestWager * contentRef.table("global")["constants"]["big_win_threshold"].asLong();
     const int64_t won = spin.credits();
     if (spin.round.aim == Round::Aim::BigWin)
         return won > bigWin;

@@ -54,6 +54,11 @@ public:
     const Bonus* giftableFreeSpins() const;
     /// None when the name is a feature's, or no generator's.
     const Bonus* bonusNamed(const std::string& name) const;
+    /// The names of the base game's features that come up by themselves and that neither the pay table's page of
+    /// features nor a special symbol's entry tells of.
+    List<std::string> untoldFeatures() const;
+
+    const Content& content() const { return contentRef; }
 
     const MachineRecord record;
     Symbols symbols;
@@ -70,10 +75,16 @@ private:
     std::string describeSymbol(const std::string& name, const std::string& usual) const;
     /// What the wild stands in for, naming the special symbols of this machine that it does not.
     std::string describeWild(const std::string& usual) const;
+    /// The base game's feature whose work a special symbol's entry tells already.
+    bool isToldBySymbol(const SpinFeature& feature) const;
+    /// The lines of the pay table's page of features that tell of a base game's feature.
+    List<std::string> featureLines(const SpinFeature& feature) const;
+    /// Forced only, by a tester, so a player never meets it.
+    static bool isTestersOnly(const SpinFeature& feature);
     Spin playOnce(Round& round) const;
     bool meetsAim(const Spin& spin) const;
 
-    const Content& content;
+    const Content& contentRef;
     int64_t smallestWager = 0;
     List<std::unique_ptr<Generator>> generators;
     List<std::unique_ptr<ReelMode>> modes;

@@ -34,6 +34,8 @@ public:
     void describeBonus(DataNode& payTable) const;
     /// What its features and triggers add to its spins, in sentences for a pay table page.
     List<std::string> notes() const;
+    /// Its features, in the order of their recipes.
+    const List<const SpinFeature*>& spinFeatures() const { return features; }
 
     Machine& machine;
     const std::string key;

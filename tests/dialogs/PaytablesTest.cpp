@@ -113,9 +113,47 @@ TEST_P(PaytableFeatureTest, TheLobbysFeatureOfAMachineHasAPageAfterItsBonusGames
 INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureTest,
     testing::Values(FeaturePage{"million01", 2, "Jackpots", "a bet of 3,000 or more",
                         "Tycoon Medium: from 500,000\nTycoon Large: from 5,000,000\nTycoon Grand: from 25,000,000"},
-        FeaturePage{"gen08", 2, "Sweet Surprise", "Bet 3,000 or more", ""},
+        FeaturePage{"gen08", 3, "Sweet Surprise", "Bet 3,000 or more", ""},
         FeaturePage{"bullion01", 2, "Jackpots", "a bet of 3,000 or more", "Vault Jackpot: from 20,000,000"}),
     [](const testing::TestParamInfo<FeaturePage>& info) { return std::string(info.param.machine); });
+
+struct FeatureListPage {
+    const char* machine;
+    const char* rows;
+};
+
+class PaytableFeatureListTest : public GameTest, public testing::WithParamInterface<FeatureListPage> {};
+
+// A base game's own features have a page right after the symbols, in the words that the server's data gives them:
+// before, Timber Falls' and Candy Parade's respins were told nowhere on their pay tables.
+TEST_P(PaytableFeatureListTest, TheBaseGamesFeaturesHaveAPageAfterTheSymbols)
+{
+    const FeatureListPage& page = GetParam();
+    startToLobby();
+    openMachine(page.machine);
+    PaytablesDialog::showDialog(true);
+    seconds(1);
+    tap("Paytables/Next");
+    seconds(1);
+    EXPECT_EQ(textOf("Paytables/Subhead"), "Features");
+    EXPECT_EQ(textOf("PageFeatureList/Title"), "Features");
+    EXPECT_EQ(textOf("PageFeatureList/Rows"), page.rows);
+    screenshot(std::string("paytable_features_") + page.machine + ".png");
+    tap("Paytables/Next");
+    seconds(1);
+    EXPECT_EQ(textOf("Paytables/Subhead"), "Bonus game") << "The bonus games follow.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureListTest,
+    testing::Values(FeatureListPage{"bev02",
+                        "When one symbol fills reels 3 and 4, it sticks wherever it shows and the reels spin again 3 "
+                        "times; each one of it that lands sticks too."},
+        FeatureListPage{"gen08",
+            "When one symbol fills reels 1 and 5, those reels hold while the others spin again 3 times, and each one "
+            "of it that lands turns wild and sticks.\n\n\U0001F36B: When it fills its reels, they turn wild with "
+            "other cells.\n\nWhen \U0001F9C1 fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and the "
+            "other reels spin again once."}),
+    [](const testing::TestParamInfo<FeatureListPage>& info) { return std::string(info.param.machine); });
 
 } // namespace
 

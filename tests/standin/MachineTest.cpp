@@ -989,6 +989,49 @@ TEST_F(MachineTest, EveryMachineBuildsAndPlaysAllThatCanBeForced)
 namespace standin {
 
 // A pay table that says "Bonus" with no text, or leaves out what a symbol starts, leaves the player guessing.
+// The base game's features are told on a page of their own, from the figures of their recipes, and a feature that
+// tells only of symbols without entries says it of their pictures, once for the symbols that it treats alike.
+TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
+{
+    const auto linesOf = [&](const std::string& machineKey) {
+        List<std::string> lines;
+        for (const DataNode& line : world.machine(machineKey).gameData["paytable_features"].items())
+            lines.push_back(line.asString());
+        return lines;
+    };
+    const std::map<std::string, List<std::string>> told = {
+        {"bev02",
+            {"When one symbol fills reels 3 and 4, it sticks wherever it shows and the reels spin again 3 times; each "
+             "one of it that lands sticks too."}},
+        {"gen08",
+            {"When one symbol fills reels 1 and 5, those reels hold while the others spin again 3 times, and each one "
+             "of it that lands turns wild and sticks.",
+                "\U0001F36B: When it fills its reels, they turn wild with other cells.",
+                "When \U0001F9C1 fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and the other reels "
+                "spin again once."}},
+        {"qorvex01", {"Winning symbols vanish and new ones plop in where they stood."}},
+        {"gen18",
+            {"Some spins land a giant symbol: a block of 2x2 or 3x3 cells that all show one symbol and pay as it."}},
+        {"dodura01",
+            {"Every spin plays 2 games at once, each on its own reels with its own wins.",
+                "Each wild that lands in a game folds over onto the same cell of the next game, where it pays too.",
+                "Up to 2 giant \U0001F42A or \U0001F982, two reels wide, can pop up over the cells of any game and pay "
+                "there."}},
+        {"viking01",
+            {"Some spins pull a marker along a bar of 7 steps, kept from visit to visit. When it reaches either end, "
+             "the bonus starts. It pays 2 times over at one end and 3 times at the other."}},
+        {"bazaar01", {"\U0001F42A \U0001F3FA \U0001F9FF \U0001FA95: Whole reels can turn into it."}},
+        {"terrace01",
+            {"Extra reels stand in front of reels 2, 3, 4 and 5, stop on symbols of their own and pay where they cover "
+             "the reels behind."}},
+        // A machine whose features are all told by its special symbols, or that has none, has no such page.
+        {"orchard01", {}},
+        {"million01", {}},
+    };
+    for (const auto& [machineKey, lines] : told)
+        EXPECT_EQ(linesOf(machineKey), lines) << machineKey;
+}
+
 TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
 {
     for (const std::string& machineKey : server.machineKeys()) {
@@ -1002,6 +1045,16 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
             if (symbol["is_paytable_special"].asBool())
                 EXPECT_FALSE(symbol["description"].asString().empty()) << machineKey << " " << symbol.toText();
         }
+        // Every feature of the base game that a player can meet has a line on the page of features or in a special
+        // symbol's entry.
+        EXPECT_EQ(world.machine(machineKey).untoldFeatures(), List<std::string>{}) << machineKey;
+        // No wild speaks of a special symbol that its machine lacks.
+        const DataNode& symbols = world.machine(machineKey).record["theme"]["symbols"];
+        if (!symbols.has("WD"))
+            continue;
+        const std::string wild = itemWith(gameData["symbols"], "key_name", DataNode("WD"))["description"].asString();
+        EXPECT_TRUE(symbols.has("SC") || !containsText(toLower(wild), "scatter")) << machineKey << ": " << wild;
+        EXPECT_TRUE(symbols.has("BN") || !containsText(toLower(wild), "bonus symbol")) << machineKey << ": " << wild;
     }
 
     const auto textOf = [&](const std::string& machineKey, const std::string& symbol) {

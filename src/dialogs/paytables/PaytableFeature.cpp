@@ -1,6 +1,7 @@
 #include "dialogs/paytables/PaytableFeature.h"
 
 #include "dialogs/paytables/PaytableDialogIndex.h"
+#include "dialogs/paytables/PaytableFeatureList.h"
 #include "dialogs/paytables/PaytablesDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "media/text/Localize.h"
@@ -25,8 +26,9 @@ namespace {
 
 constexpr std::string_view pagesPath = "Templates/Dialogs/Paytables/Game Pages/common/";
 
-/// The page list of a machine whose lobby gives it a feature to explain: the pages that every machine's list has, with
-/// the feature's page before the legal one.
+/// The page list of a machine whose base game has features of its own, or whose lobby gives it one, to explain: the
+/// pages that every machine's list has, with the base game's features after the symbols and the lobby's feature
+/// before the legal page.
 std::optional<DataNode> pageListWithFeature(const std::string& path)
 {
     const std::string_view folder = PaytablesDialog::INDEX_ROOT_PATH;
@@ -36,7 +38,7 @@ std::optional<DataNode> pageListWithFeature(const std::string& path)
     const Shared<LobbyGame> game = LobbyGame::find(key);
     const Shared<SlotGameData> gameData = SlotGameData::find(key);
     const PaytableFeature::Kind kind = game ? PaytableFeature::kindOf(*game) : PaytableFeature::Kind::NONE;
-    if (kind == PaytableFeature::Kind::NONE || !gameData)
+    if (!gameData || (kind == PaytableFeature::Kind::NONE && gameData->paytableFeatures.empty()))
         return std::nullopt;
 
     DataNode index = DataNode::object();
@@ -46,9 +48,12 @@ std::optional<DataNode> pageListWithFeature(const std::string& path)
         index["typeOffset"].push(DataNode(offset));
     };
     add("PageSymbols", "game_symbols", 0);
+    if (!gameData->paytableFeatures.empty())
+        add("PageFeatureList", PaytableFeatureList::TITLE_KEY, 0);
     for (int i = 0; i < gameData->bonusGames.count(); ++i)
         add("PageBonusSingle", "bonus_game", i);
-    add("PageFeature", PaytableFeature::titleKeyOf(kind), 0);
+    if (kind != PaytableFeature::Kind::NONE)
+        add("PageFeature", PaytableFeature::titleKeyOf(kind), 0);
     if (const Shared<SlotLicense> license = PaytableDialogIndex::licenseOf(key)) {
         add("PageCopyright", "legal", 0);
         index["copyrightTitleLoc"] = license->legal_title;

@@ -87,6 +87,8 @@ void SlotGameData::readBonuses(const Shared<JSON>& data)
     bonusRules = BonusRule::allOf(data);
     progressivePools = data->getJsonArray("progressive_pools");
     mysteryGiftForcedOutcomeData = data->getJsonArray("mystery_gift_forced_outcomes");
+    if (data->hasKey("paytable_features"))
+        paytableFeatures = data->getStringArray("paytable_features");
 }
 
 void SlotGameData::readSymbols(const Shared<JSON>& data)

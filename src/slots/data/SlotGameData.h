@@ -58,6 +58,8 @@ public:
     List<std::string> bonusGameDataKeys;
     List<BonusRule> bonusRules;
     List<SymbolDisplayInfo> symbolDisplayInfoList;
+    /// What the base game's own features do, a sentence each, for the pay table's page of them.
+    List<std::string> paytableFeatures;
     List<Shared<JSON>> progressivePools;
     List<Shared<JSON>> mysteryGiftForcedOutcomeData;
     /// Generic sound key to this game's own.

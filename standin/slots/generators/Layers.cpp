@@ -60,6 +60,17 @@ public:
         LayerReels::triggerAgain(spin);
     }
 
+    std::string note() const override
+    {
+        List<int> covered;
+        for (const DataNode& shape : mode.grid["layers"].items()) {
+            for (int reel = 0; reel < shape["reels"].asInt(1); ++reel)
+                covered.push_back(shape["starting_reel"].asInt(0) + reel);
+        }
+        return "Extra reels stand in front of " + reelsNamed(covered)
+            + ", stop on symbols of their own and pay where they cover the reels behind.";
+    }
+
 private:
     struct Layer {
         int number = 0;

@@ -1,3 +1,5 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/core/Dice.h"
 #include "standin/slots/LayerReels.h"
 #include "standin/slots/Machine.h"
@@ -61,6 +63,17 @@ public:
         spin.extras["mega_reels"].push(DataNode::object({{"height", size}, {"width", size}, {"reel_num", column},
             {"reel_pos", position}, {"z_index", 1}, {"strip", strip.key + "_1"}}));
         LayerReels::triggerAgain(spin);
+    }
+
+    std::string note() const override
+    {
+        List<std::string> blocks;
+        for (const int size : sizes)
+            blocks.push_back(formatText("{0}x{0}", size));
+        const std::string last = blocks.back();
+        blocks.pop_back();
+        return "Some spins land a giant symbol: a block of " + (blocks.empty() ? "" : join(blocks, ", ") + " or ")
+            + last + " cells that all show one symbol and pay as it.";
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ public:
         : SpinFeature(setup)
         , symbol(recipe["symbol"].asString("M3"))
         , wild(machine.symbols.named(recipe["wild"].asString("WD")))
+        , reelCount(setup.mode ? setup.mode->lineSet.shape.reelCount() : 0)
     {
     }
 
@@ -72,6 +74,16 @@ public:
         }
     }
 
+    std::string note() const override
+    {
+        const int respins = std::max(1, recipe["respins"].asInt(1));
+        const bool isBlockHeld = recipe["block_holds"].asBool(true);
+        return "When " + symbolNamed(symbol) + " fills " + reelsNamed(triggerReels(reelCount)) + ", "
+            + reelsNamed(recipeList("block", reelCount, {1, 2, 3})) + " turn into one giant wild and "
+            + (isBlockHeld ? "the other reels spin again" : "the reels spin again")
+            + (respins == 1 ? " once." : formatText(" {0} times.", respins));
+    }
+
 private:
     List<int> triggerReels(int reelCount) const { return recipeReels(reelCount, {0, reelCount - 1}); }
 
@@ -87,6 +99,8 @@ private:
 
     const std::string symbol;
     const Symbol* wild;
+    /// Of the reels that it plays on.
+    const int reelCount;
 };
 
 } // namespace

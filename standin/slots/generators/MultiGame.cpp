@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "standin/core/Refusal.h"
 #include "standin/slots/LayerReels.h"
 #include "standin/slots/Machine.h"
@@ -177,6 +178,15 @@ public:
             for (const DataNode& mutation : spin.extras["mutations"].items())
                 spin.extras["reevaluations"].push(mutation);
         }
+    }
+
+    std::string note() const override
+    {
+        // A layer in front of a game plays none of its own.
+        const auto games = 1 + std::ranges::count_if(mode.grid["layers"].items(), [](const DataNode& layer) {
+            return !layer.has("in_front_of");
+        });
+        return formatText("Every spin plays {0} games at once, each on its own reels with its own wins.", games);
     }
 
 private:

@@ -57,6 +57,16 @@ public:
         return grid;
     }
 
+    std::string note() const override
+    {
+        std::string said = "Some spins deal the symbols that stopped into new places, and pay them again.";
+        for (const auto& [symbol, glyph] : machine.record["theme"]["symbols"].members()) {
+            if (symbol.ends_with(wildMarker))
+                said += " " + glyph.asString() + " pays as itself where it lands and as the wild wherever it is dealt.";
+        }
+        return said;
+    }
+
 private:
     static constexpr std::string_view wildMarker = "-TW";
 

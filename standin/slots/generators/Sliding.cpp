@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "standin/core/Dice.h"
 #include "standin/slots/LayerReels.h"
 #include "standin/slots/Machine.h"
@@ -62,6 +63,14 @@ public:
         }
         spin.extras["foreground_reel_strips"] = strips;
         LayerReels::triggerAgain(spin);
+    }
+
+    std::string note() const override
+    {
+        return count == 1 ? "Each spin, an extra reel slides in front of one of the reels and pays where it stops."
+                          : formatText("Each spin, {0} extra reels slide in front of some of the reels and pay where "
+                                       "they stop.",
+                                count);
     }
 
 private:

@@ -110,19 +110,6 @@ private:
         return reels;
     }
 
-    /// "reel 3" or "reels 1, 3 and 5", counted from 1.
-    static std::string reelsNamed(const List<int>& reels)
-    {
-        List<std::string> numbers;
-        for (const int reel : reels)
-            numbers.push_back(std::to_string(reel + 1));
-        if (numbers.empty())
-            return {};
-        const std::string last = numbers.back();
-        numbers.pop_back();
-        return numbers.empty() ? "reel " + last : "reels " + join(numbers, ", ") + " and " + last;
-    }
-
     static List<Cell> unheld(List<Cell> cells, const List<int>& held)
     {
         std::erase_if(cells, [&](Cell cell) { return held.contains(cell.reel); });

@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -68,6 +69,17 @@ public:
             spin.memory[name] = current;
         }
         spin.extras["reevaluations"].push(std::move(reevaluation));
+    }
+
+    std::string note() const override
+    {
+        std::string said = formatText("Some spins pull a marker along a bar of {0} steps, kept from visit to visit. "
+                                      "When it reaches either end, the bonus starts.",
+            segments);
+        if (endMultipliers[0] > 0)
+            said += formatText(
+                " It pays {0} times over at one end and {1} times at the other.", endMultipliers[0], endMultipliers[1]);
+        return said;
     }
 
 private:

@@ -52,6 +52,11 @@ public:
         return true;
     }
 
+    std::string note() const override
+    {
+        return "Some symbols span several reels; they land whole and pay on every reel that they cover.";
+    }
+
 private:
     /// The cells in view and those of a symbol taller than one that reaches into view from above or below.
     static List<const Symbol*> reachingIntoView(const ReelSet& reels, int reel, int stop)

@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -48,6 +49,17 @@ public:
             kept.insert(kept.end(), cells.begin(), cells.end());
             keep(spin, kept);
         }
+    }
+
+    std::string note() const override
+    {
+        const int fewest = recipe["fewest"].asInt(2);
+        const int most = recipe["most"].asInt(std::max(fewest, 5));
+        const std::string spins = recipe["every"].asDouble(usualEvery) <= 1 ? "Every spin turns" : "Some spins turn";
+        std::string said = recipe.has("block") ? spins + " a block of cells wild"
+            : fewest == most                   ? formatText("{0} {1} cells wild", spins, fewest)
+                                               : formatText("{0} {1} to {2} cells wild", spins, fewest, most);
+        return said + (recipe["sticky"].asBool() ? ", and they stay wild." : " before the wins.");
     }
 
 private:

@@ -1,3 +1,5 @@
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
 
@@ -65,6 +67,28 @@ public:
         }
         spin.addMutation(
             DataNode::object({{"type", mutationType}, {"paperfolds", paperFolds}, {"pop_in_place_symbols", popped}}));
+    }
+
+    std::string note() const override
+    {
+        std::string said = folds ? "Each wild that lands in a game folds over onto the same cell of the next game, "
+                                   "where it pays too."
+                                 : "";
+        if (!bigSymbols.empty()) {
+            List<std::string> pictures;
+            for (const std::string& symbol : bigSymbols)
+                pictures.push_back(symbolNamed(symbol));
+            const std::string last = pictures.back();
+            pictures.pop_back();
+            const int most = std::max(1, recipe["most"].asInt(1));
+            said += std::string(said.empty() ? "" : " ")
+                + formatText(most == 1 ? "A giant {0}, two reels wide, can pop up over the cells of any game and pay "
+                                         "there."
+                                       : "Up to {1} giant {0}, two reels wide, can pop up over the cells of any game "
+                                         "and pay there.",
+                    (pictures.empty() ? "" : join(pictures, ", ") + " or ") + last, most);
+        }
+        return said;
     }
 
 private:

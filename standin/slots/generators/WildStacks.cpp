@@ -51,6 +51,12 @@ public:
         }
     }
 
+    std::string note() const override
+    {
+        return "A wild that lands in one game grows over its whole reel, and the same reel of every other game turns "
+               "wild too.";
+    }
+
 private:
     /// The other games that have a reel of the same number as that reel of the game. The record tells, since the
     /// other games are drawn only after the stops.
