@@ -136,7 +136,7 @@ TEST_P(PaytableFeatureListTest, TheBaseGamesFeaturesHaveAPageAfterTheSymbols)
     tap("Paytables/Next");
     seconds(1);
     EXPECT_EQ(textOf("Paytables/Subhead"), "Features");
-    EXPECT_EQ(textOf("PageFeatureList/Title"), "Features");
+    EXPECT_EQ(textOf("PageFeatureList/Title"), "In the base game");
     EXPECT_EQ(textOf("PageFeatureList/Rows"), page.rows);
     screenshot(std::string("paytable_features_") + page.machine + ".png");
     tap("Paytables/Next");

@@ -446,6 +446,15 @@ TEST_P(EveryMachineTest, ItsPayTableTellsOfEachOfItsSpecialSymbolsAndBonuses)
             EXPECT_TRUE(showsText(symbol.description)) << symbol.keyName;
         }
     }
+    // The base game's own features come next, a line each, as the server tells them.
+    if (!data->paytableFeatures.empty()) {
+        tap("Paytables/Next");
+        seconds(1);
+        screenshot("paytable_" + key + "_features.png");
+        EXPECT_EQ(textOf("Paytables/Subhead"), "Features");
+        for (const std::string& line : data->paytableFeatures)
+            EXPECT_TRUE(showsText(line)) << line;
+    }
     List<std::string> seen;
     for (const std::string& bonusKey : data->bonusGames) {
         tap("Paytables/Next");

@@ -25,7 +25,7 @@ void PaytableFeatureList::onStart()
         logError("PaytableFeatureList: there is no game whose features to show.");
         return;
     }
-    title->setText(Localize::text(TITLE_KEY));
+    title->setText(Localize::text("paytable_features_heading"));
     rows->setText(join(gameData->paytableFeatures, "\n\n"));
 }
 
