@@ -20,7 +20,7 @@ using MachineLookTest = SceneTest;
 constexpr int FIRST_MET = 40;
 
 /// Machines further down the lobby that stand in the scene and the symbol frame of another machine. The kit has nine
-/// scenes and seven frames, 63 faces for more than 200 machines, so past the first machines a face comes round
+/// scenes and eight frames, 72 faces for more than 200 machines, so past the first machines a face comes round
 /// again; each still differs from it in the rest of its look (its sky, colours, rim or symbols' treatment), which the
 /// walk holds. A machine given a face of its own leaves the list.
 const std::set<std::string> SHARES_A_FACE = {
@@ -42,9 +42,7 @@ const std::set<std::string> SHARES_A_FACE = {
     "com05",
     "com06",
     "com07",
-    "compass01",
     "dead01",
-    "dodura01",
     "dojo01",
     "downton01",
     "dravik01",
@@ -74,12 +72,10 @@ const std::set<std::string> SHARES_A_FACE = {
     "genie01",
     "geode01",
     "grandma01",
-    "gravenna02",
     "gravenna03",
     "gravenna04",
     "grotto01",
     "grumpy01",
-    "gwtw01",
     "harbor01",
     "hi03",
     "hol02",
@@ -135,9 +131,7 @@ const std::set<std::string> SHARES_A_FACE = {
     "skee01",
     "som01",
     "sprout01",
-    "starfall01",
     "t101",
-    "t102",
     "t201",
     "tapatio01",
     "ted01",
@@ -151,7 +145,6 @@ const std::set<std::string> SHARES_A_FACE = {
     "twister01",
     "viking01",
     "vine01",
-    "volcano01",
     "wendrith01",
     "wow02",
     "wow03",
