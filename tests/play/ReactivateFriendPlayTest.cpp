@@ -2,10 +2,13 @@
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/scrollers/PageScroller.h"
 #include "features/friends/ReactivateFriend.h"
 #include "features/friends/ReactivateFriendReceiverInviteDialog.h"
 #include "features/friends/ReactivateFriendSenderOfferDialog.h"
 #include "features/friends/ReactivateFriendSenderRewardDialog.h"
+#include "features/promotions/carousel/CarouselData.h"
+#include "features/promotions/carousel/LobbyCarousel.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -144,6 +147,58 @@ TEST_F(ReactivateFriendPlayTest, TheOfferThePickTheWelcomeAndTheRewardAllPayWhat
     EXPECT_EQ(actionsOfType("reactivate_friend_accepted").count(), 1);
     EXPECT_EQ(actionsOfType("reactivate_friend_finish").count(), 1);
     EXPECT_TRUE(server.received("refusal").empty());
+}
+
+// An offer closed before its pick waits on the carousel: its slide shows the bounty, a tap opens the same offer from
+// the start, and once the pick is collected the slide goes.
+TEST_F(ReactivateFriendPlayTest, AnOfferClosedBeforeItsPickReopensFromTheCarouselUntilItIsCollected)
+{
+    server.overrideTables(DataNode::parse(reactivation));
+    connectToLobby();
+    waitForDialog("reactivate_friend_sender_offer");
+    const std::string eventID = ReactivateFriend::offerData->getString("event");
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    settle();
+    closeDialogs();
+    ASSERT_TRUE(ReactivateFriend::isActive()) << "Closing keeps the offer.";
+
+    const Shared<CarouselData> slide = CarouselData::findActiveByAction(ReactivateFriend::CAROUSEL_ACTION);
+    ASSERT_TRUE(slide) << "The carousel's slide for the offer comes with it.";
+    EXPECT_FALSE(CarouselData::findInactiveByAction(ReactivateFriend::CAROUSEL_ACTION));
+    const Held<LobbyCarousel> carousel = LobbyCarousel::instance();
+    ASSERT_TRUE(carousel);
+    carousel->stopCarousel();
+    const int position = CarouselData::looped.indexOf(slide);
+    ASSERT_GT(position, 0);
+    carousel->pageScroller->setScrollPosImmediate(position);
+    seconds(1);
+    screenshot("reactivate_carousel_slide.png");
+    EXPECT_TRUE(showsText("BRING A FRIEND BACK"));
+    EXPECT_TRUE(showsText("WIN 50,000 MORE WHEN THEY RETURN"));
+    EXPECT_EQ(timesLogged("CarouselPanelCustom"), 0);
+
+    tap("Carousel/Strip");
+    waitForDialog("reactivate_friend_sender_offer");
+    const Ref<ReactivateFriendSenderOfferDialog> offer = Dialog::current().as<ReactivateFriendSenderOfferDialog>();
+    EXPECT_EQ(offer->eventID, eventID) << "The slide reopens the offer that was stored.";
+    EXPECT_TRUE(isShown("Sizer/Intro Button")) << "It opens from the start.";
+    tap("Sizer/Intro Button");
+    seconds(4);
+    tap("Sizer/Wall Post/Post");
+    seconds(1.5);
+    tap("Sizer/Pick/Bag2");
+    seconds(6);
+    tap("Sizer/Reward Button");
+    seconds(1.5);
+    tap("Sizer/Reminder/Ok");
+    settle();
+    EXPECT_FALSE(ReactivateFriend::isActive());
+    seconds(1);
+    EXPECT_FALSE(CarouselData::findActiveByAction(ReactivateFriend::CAROUSEL_ACTION))
+        << "A collected offer's slide goes.";
+    EXPECT_TRUE(CarouselData::findInactiveByAction(ReactivateFriend::CAROUSEL_ACTION));
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
 }
 
 TEST_F(ReactivateFriendPlayTest, AnOfferForAStrangerOrAShortOneIsHandledSafely)
