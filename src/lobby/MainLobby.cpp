@@ -41,6 +41,7 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "media/audio/Audio.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
@@ -215,6 +216,24 @@ void MainLobby::update()
         LobbyGame::expireSneakPreview();
         LobbyInfo::refreshAllLobbyOptionButtons();
     }
+}
+
+// Nothing plays in a lobby that the player only looks at: its sparkles and shines may take fewer frames once the
+// player has been away a while. A dialog, a machine, a move to another lobby or a loading screen ends that at once.
+void MainLobby::lateUpdate()
+{
+    Screen::setAtRest(GameState::isMainLobby() && !isTransitioning && !Dialog::isShowing() && !Dialog::isAnimating()
+        && !Loading::isLoading());
+}
+
+void MainLobby::onDisable()
+{
+    Screen::setAtRest(false);
+}
+
+void MainLobby::onDestroy()
+{
+    Screen::setAtRest(false);
 }
 
 void MainLobby::preAwake()

@@ -89,6 +89,10 @@ public:
 protected:
     void onCreate() override;
     void update() override;
+    /// Tells the screen whether the lobby is at rest: shown, in no transition, under no dialog or loading screen.
+    void lateUpdate() override;
+    void onDisable() override;
+    void onDestroy() override;
     virtual void preAwake();
     virtual void postAwake();
     virtual bool shouldShowMFS() const;

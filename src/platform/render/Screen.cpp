@@ -21,6 +21,7 @@ struct ScreenState {
     int targetFrameRate = -1;
     bool isPaced = true;
     bool isCovered = false;
+    bool isAtRest = false;
 };
 
 ScreenState state;
@@ -92,6 +93,16 @@ bool Screen::isCovered()
 void Screen::setCovered(bool isCovered)
 {
     state.isCovered = isCovered;
+}
+
+bool Screen::isAtRest()
+{
+    return state.isAtRest;
+}
+
+void Screen::setAtRest(bool isAtRest)
+{
+    state.isAtRest = isAtRest;
 }
 
 void Screen::setKeepAwake(bool keepAwake)

@@ -33,6 +33,11 @@ public:
     /// while the game is built behind it, so a window drawn by the processor shows fewer of its frames.
     static bool isCovered();
     static void setCovered(bool isCovered);
+    /// Whether the game says that its screen is at rest: nothing on it plays, and what still moves goes on by itself
+    /// and is small, as a lobby's sparkles and shines. Once its player has been away a few seconds a window drawn by
+    /// the processor shows fewer of its frames. A screen where the game plays, as a machine's, never says so.
+    static bool isAtRest();
+    static void setAtRest(bool isAtRest);
     static void setKeepAwake(bool keepAwake);
 
     /// Draws the scene as it stands.

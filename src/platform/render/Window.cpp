@@ -184,28 +184,22 @@ void Window::handleWindowEvent(const SDL_Event& event)
 }
 
 // Frames that come faster than the screen is paced, as while a loading screen's meter runs to its end counted in
-// frames, those of a screen that covers the game while it is built, and those that come while the player has left the
-// game alone, are shown at most 30 times a second on the canvas: it paints only the frames shown, and readies and
-// uploads the art of the others. So a loading screen, whose turning light changed most of the window in every frame,
-// takes about half the processor that it would on a busy machine, and so does a lobby left open for hours, whose
-// sparkles, shines and turning bursts still move; the first input, or a frame that changes much of the window, as
-// spinning reels do, shows every frame again.
+// frames, those of a screen that covers the game while it is built, and those of a screen at rest while the player has
+// left the game alone, are shown at most 30 times a second on the canvas: it paints only the frames shown, and readies
+// and uploads the art of the others. So a loading screen, whose turning light changed most of the window in every
+// frame, takes about half the processor that it would on a busy machine, and so does a lobby left open for hours,
+// whose sparkles, shines and turning bursts still move. Only the game knows when nothing plays: a machine's reels,
+// respins, count-ups and wheels keep every frame while the player watches them, and the first input shows every
+// frame again.
 void Window::showFrame()
 {
     if (m_state == State::Shown) {
         const double now = monotonicSeconds();
-        const bool isShown = m_renderer != Renderer::Canvas || showsEachFrame(now - m_lastInput, m_lastChangedShare)
+        const bool isShown = m_renderer != Renderer::Canvas || showsEachFrame(now - m_lastInput)
             || now - m_lastShown >= 1.0 / fewerShowsPerSecond;
         if (isShown)
             m_lastShown = now;
         paintScene(*m_canvas, isShown);
-        if (isShown) {
-            const ChangedAreas* changed = m_canvas->changedAreas();
-            const PixelSize size = m_canvas->size();
-            m_lastChangedShare = changed && size.width > 0 && size.height > 0
-                ? static_cast<double>(changed->pixelCount()) / (static_cast<double>(size.width) * size.height)
-                : 1;
-        }
         if (m_renderer == Renderer::Gpu) {
             if (waitsForDisplay() != m_waitsForDisplay) {
                 m_waitsForDisplay = waitsForDisplay();
@@ -244,10 +238,9 @@ void Window::showChanges()
     SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
 }
 
-bool Window::showsEachFrame(double secondsSinceInput, double changedShare)
+bool Window::showsEachFrame(double secondsSinceInput)
 {
-    return Screen::isPaced() && !Screen::isCovered()
-        && (secondsSinceInput < secondsBeforeIdle || changedShare >= movingShare);
+    return Screen::isPaced() && !Screen::isCovered() && !(Screen::isAtRest() && secondsSinceInput >= secondsBeforeIdle);
 }
 
 bool Window::waitsForDisplay()

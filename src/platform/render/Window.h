@@ -50,15 +50,12 @@ public:
     /// The frames a second that the window keeps to: one in every `verticalSyncCount` refreshes, or without a vertical
     /// sync the screen's target, or the display's own rate.
     static int pacedFrameRate(int refreshRate);
-    /// Whether a window drawn by the canvas shows every frame: when the screen is paced, nothing covers the game and
-    /// either the player has used the mouse, a finger or a key within the last few seconds, or the last frame shown
-    /// changed a large share of the window, as spinning reels and a sliding carousel do. Otherwise it shows at most
-    /// 30 frames a second: what moves while the player is away is small, as a lobby's sparkles and shines are.
-    static bool showsEachFrame(double secondsSinceInput = 0, double changedShare = 1);
-    /// How long a window waits, after its player's last input, before it shows fewer frames.
+    /// Whether a window drawn by the canvas shows every frame: when the screen is paced, nothing covers the game, and
+    /// either the game's screen is not at rest or its player has used the mouse, a finger or a key within the last few
+    /// seconds. Otherwise it shows at most 30 frames a second.
+    static bool showsEachFrame(double secondsSinceInput = 0);
+    /// How long a window at rest waits, after its player's last input, before it shows fewer frames.
     static constexpr double secondsBeforeIdle = 5;
-    /// The share of the window that a frame shown must change for the next to be shown too, whatever the input.
-    static constexpr double movingShare = 0.25;
 
 private:
     void handleWindowEvent(const SDL_Event& event);
@@ -79,11 +76,10 @@ private:
     State m_state = State::Shown;
     double m_frameStart = 0;
     /// When the canvas last showed a frame, and how often at most it shows frames that are not paced, are covered or
-    /// come while the player is away.
+    /// come while the player is away from a screen at rest.
     double m_lastShown = 0;
-    /// When the player last used the mouse, a finger or a key, and how much of the window the last frame shown changed.
+    /// When the player last used the mouse, a finger or a key.
     double m_lastInput = 0;
-    double m_lastChangedShare = 1;
     static constexpr int fewerShowsPerSecond = 30;
     /// Whether the GPU renderer presents at the display's refresh.
     bool m_waitsForDisplay = false;

@@ -49,30 +49,47 @@ TEST(WindowTest, TheVerticalSyncCountDecidesWhetherFramesWaitForTheDisplayAndHow
     Screen::setPaced(pacedWas);
 }
 
-// A window drawn by the canvas shows every frame only while the screen is paced, no loading screen covers the game,
-// and either its player has used it within the last few seconds or the last frame shown changed much of it, as
-// spinning reels do while autospins run on their own.
-TEST(WindowTest, AWindowShowsEachFrameOnlyWhenPacedUncoveredAndInUseOrMovingMuch)
+// A window drawn by the canvas shows fewer frames while the screen is not paced or a loading screen covers the game,
+// and once its player has been away a few seconds from a screen that the game says is at rest, as its lobby: never
+// from a machine, whose reels and count-ups play on while the player watches.
+TEST(WindowTest, AWindowShowsFewerFramesWhenUnpacedCoveredOrLeftAloneAtRest)
 {
     const bool pacedWas = Screen::isPaced();
     const bool coveredWas = Screen::isCovered();
+    const bool atRestWas = Screen::isAtRest();
     const double idle = Window::secondsBeforeIdle;
-    const double much = Window::movingShare;
-    for (const bool isPaced : {true, false}) {
-        for (const bool isCovered : {false, true}) {
-            for (const double sinceInput : {0.0, idle - 0.1, idle, 3600.0}) {
-                for (const double changed : {0.0, 0.15, much, 1.0}) {
-                    Screen::setPaced(isPaced);
-                    Screen::setCovered(isCovered);
-                    EXPECT_EQ(Window::showsEachFrame(sinceInput, changed),
-                        isPaced && !isCovered && (sinceInput < idle || changed >= much))
-                        << isPaced << " " << isCovered << " " << sinceInput << " " << changed;
-                }
-            }
-        }
+    struct Case {
+        bool isPaced, isAtRest, isCovered;
+        double sinceInput;
+        bool showsEach;
+    };
+    const Case cases[] = {
+        {true, false, false, 0, true},
+        {true, false, false, idle, true},
+        {true, false, false, 3600, true},
+        {true, true, false, 0, true},
+        {true, true, false, idle - 0.1, true},
+        {true, true, false, idle, false},
+        {true, true, false, 3600, false},
+        {true, false, true, 0, false},
+        {true, false, true, 3600, false},
+        {true, true, true, 0, false},
+        {true, true, true, 3600, false},
+        {false, false, false, 0, false},
+        {false, true, false, 0, false},
+        {false, false, false, 3600, false},
+    };
+    for (const Case& c : cases) {
+        Screen::setPaced(c.isPaced);
+        Screen::setAtRest(c.isAtRest);
+        Screen::setCovered(c.isCovered);
+        EXPECT_EQ(Window::showsEachFrame(c.sinceInput), c.showsEach)
+            << "paced " << c.isPaced << ", at rest " << c.isAtRest << ", covered " << c.isCovered << ", "
+            << c.sinceInput << " s since input";
     }
     Screen::setPaced(pacedWas);
     Screen::setCovered(coveredWas);
+    Screen::setAtRest(atRestWas);
 }
 
 /// Restores a variable of the environment as it was.
