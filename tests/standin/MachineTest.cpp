@@ -1030,6 +1030,12 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
     };
     for (const auto& [machineKey, lines] : told)
         EXPECT_EQ(linesOf(machineKey), lines) << machineKey;
+
+    // A pick of one round says so, where it spoke of "1 rounds".
+    EXPECT_EQ(itemWith(world.machine("gen18").gameData["bonus_games_data"], "name",
+                  DataNode("Invader Bonus"))["paytable_description"]
+                  .asString(),
+        "Pick your way through a board of hidden prizes.");
 }
 
 TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)

@@ -205,6 +205,8 @@ private:
     std::string usualTitle() const override { return "Pick Bonus"; }
     std::string usualDescription() const override
     {
+        if (boards.count() == 1)
+            return "Pick your way through a board of hidden prizes.";
         return formatText("Pick your way through {0} rounds of hidden prizes.", boards.count());
     }
 
