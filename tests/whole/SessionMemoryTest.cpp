@@ -151,6 +151,9 @@ TEST_F(SessionMemoryTest, WhatAScreenTookToComeInIsGivenBackOnceItIsIn)
     List<std::pair<std::string, double>> kept{{"the lobby", keptFreeMiB()}};
     closeWhatOpens();
     openMachine(someMachines()[1]);
+    // A machine's first frames paint its symbols and their wins' pictures after the loading screen has gone, and
+    // the engine's look at what was freed, about once a second, hands that back.
+    frames(90);
     kept.emplace_back("a machine", keptFreeMiB());
     returnToLobby();
     kept.emplace_back("the lobby again", keptFreeMiB());

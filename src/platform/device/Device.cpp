@@ -24,7 +24,7 @@ std::optional<DeviceFacts> knownFacts;
 /// The allocator's free bytes at their lowest since memory was last handed back. Pages freed since stand above it and
 /// are still the app's, where those handed back are reused only as that figure falls.
 size_t leastFreeSinceRelease = 0;
-constexpr size_t freedWorthReleasing = 4 << 20;
+constexpr size_t freedWorthReleasing = 1 << 20;
 Reachability currentReachability = Reachability::LocalNetwork;
 
 std::string storageSubfolder(const char* name)

@@ -78,7 +78,7 @@ public:
 
     /// Hands memory that the app has freed back to the system.
     static void releaseFreeMemory();
-    /// The same once the app has freed several MiB since memory was last handed back, which a machine's bonus games,
+    /// The same once the app has freed a MiB or more since memory was last handed back, which a machine's bonus games,
     /// its wins and their pictures do between the scene changes and dialogs that hand it back. True if it did.
     static bool releaseFreeMemoryIfMuchWasFreed();
     /// Has every large block, such as a picture's pixels or a page of them, mapped on its own, so that freeing it

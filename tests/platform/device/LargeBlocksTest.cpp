@@ -56,8 +56,8 @@ TEST_F(LargeBlocksTest, SeveralMiBFreedGoBackToTheSystemAtTheNextLookWithoutACle
     }
     EXPECT_FALSE(Device::releaseFreeMemoryIfMuchWasFreed()) << "nothing was freed";
 
-    // A quarter, 2 MiB, is not worth the walk over the heap.
-    freed.erase(freed.begin(), freed.begin() + blocks / 4);
+    // A sixteenth, half a MiB, is not worth the walk over the heap.
+    freed.erase(freed.begin(), freed.begin() + blocks / 16);
     EXPECT_FALSE(Device::releaseFreeMemoryIfMuchWasFreed());
 
     const auto before = static_cast<double>(Process::residentBytes());
