@@ -46,6 +46,16 @@ public:
         return Dialog::current().as<MFSDialog>();
     }
 
+    /// Connects, and sends the first of the charms, which opens the selector of the friends it may go to.
+    List<Shared<Charm>> connectAndSendAnyCharm()
+    {
+        connectToLobby();
+        List<Shared<Charm>> charms = Charm::getList();
+        if (!charms.empty())
+            charms[0]->sendGift();
+        return charms;
+    }
+
     /// Connects, and opens the selector from the invite button of the lobby's friends list.
     Ref<MFSDialog> openTheInviteList()
     {
@@ -344,10 +354,8 @@ TEST_F(FriendSelectorPlayTest, OnceEveryFriendHasHadTodaysSpinsFreeSpinsEndWithN
 
 TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
 {
-    connectToLobby();
-    const List<Shared<Charm>> charms = Charm::getList();
+    const List<Shared<Charm>> charms = connectAndSendAnyCharm();
     ASSERT_FALSE(charms.empty());
-    charms[0]->sendGift();
     const Ref<MFSDialog> dialog = waitForSelector();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->mode, MFSDialog::Mode::CHARMS);
@@ -368,10 +376,8 @@ TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
 // close.
 TEST_F(FriendSelectorPlayTest, OnceTodaysCharmGiftsAreSpentACharmOpensNoEmptySelector)
 {
-    connectToLobby();
-    const List<Shared<Charm>> charms = Charm::getList();
+    const List<Shared<Charm>> charms = connectAndSendAnyCharm();
     ASSERT_FALSE(charms.empty());
-    charms[0]->sendGift();
     const Ref<MFSDialog> dialog = waitForSelector();
     ASSERT_TRUE(dialog);
     ASSERT_EQ(dialog->selectedCount, dialog->friendSendLimit) << "The first charm goes to as many as the day allows.";

@@ -39,6 +39,7 @@
 #include "store/charms/Charm.h"
 #include "tests/features/quests/RacePicks.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ReactivateFriendOffer.h"
 
 #include <algorithm>
 
@@ -718,15 +719,7 @@ TEST_F(LiveGamePlayTest, ConnectingOpensWithItsBonusAndTheOfferAloneAndTheFriend
             tap("Sizer/Ok");
             waitFor("the bonus to land", [] { return Dialog::currentTypeKey() != "generic_reward_grant"; });
         } else if (key == "reactivate_friend_sender_offer") {
-            tap("Sizer/Intro Button");
-            seconds(4);
-            tap("Sizer/Wall Post/Post");
-            seconds(1.5);
-            tap("Sizer/Pick/Bag2");
-            seconds(6);
-            tap("Sizer/Reward Button");
-            seconds(1.5);
-            tap("Sizer/Reminder/Ok");
+            playTheFriendReactivationOffer(*this);
         } else {
             closeTopDialog();
         }

@@ -19,6 +19,7 @@
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NetworkLogin.h"
+#include "tests/support/ReactivateFriendOffer.h"
 #include "tests/support/ScreenRows.h"
 
 namespace casino {
@@ -183,15 +184,7 @@ TEST_F(ReactivateFriendPlayTest, AnOfferClosedBeforeItsPickReopensFromTheCarouse
     const Ref<ReactivateFriendSenderOfferDialog> offer = Dialog::current().as<ReactivateFriendSenderOfferDialog>();
     EXPECT_EQ(offer->eventID, eventID) << "The slide reopens the offer that was stored.";
     EXPECT_TRUE(isShown("Sizer/Intro Button")) << "It opens from the start.";
-    tap("Sizer/Intro Button");
-    seconds(4);
-    tap("Sizer/Wall Post/Post");
-    seconds(1.5);
-    tap("Sizer/Pick/Bag2");
-    seconds(6);
-    tap("Sizer/Reward Button");
-    seconds(1.5);
-    tap("Sizer/Reminder/Ok");
+    playTheFriendReactivationOffer(*this);
     settle();
     EXPECT_FALSE(ReactivateFriend::isActive());
     seconds(1);
