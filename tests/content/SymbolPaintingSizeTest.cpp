@@ -14,6 +14,7 @@
 #include "platform/widgets/Sprite.h"
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/ReelGame.h"
+#include "tests/content/MachineScenes.h"
 #include "tests/support/SceneTest.h"
 
 #include <algorithm>
@@ -110,20 +111,9 @@ void measure(const Ref<SceneObject>& root, const std::string& where, float swell
 /// takes a painting of the size it is drawn at. Every such place of every machine is named here.
 TEST_F(SymbolPaintingSizeTest, NoMachineDrawsASymbolLargerThanItsPainting)
 {
-    const auto shelf = SceneObject::create();
-    shelf->setActive(false);
     std::map<std::string, Drawn> largest;
-    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
-        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-        ASSERT_TRUE(record) << key;
-        List<std::string> parts;
-        for (const auto& [part, className] : record->get("classes").members())
-            parts.push_back(part);
-        for (const std::string& part : parts) {
-            const Ref<SceneObject> original = Templates::load("machines/" + key + "/" + part);
-            if (!original)
-                continue;
-            const Ref<SceneObject> copy = instantiate(original, shelf->transform());
+    forEachMachineScene(
+        {}, [&](const std::string& key, const DataNode&, const std::string& part, const Ref<SceneObject>& copy) {
             measure(copy, key + "/" + part, 1, largest);
             for (const Ref<ReelGame>& game : copy->componentsInChildren<ReelGame>(Include::Inactive)) {
                 const Ref<Transform> reel =
@@ -139,9 +129,7 @@ TEST_F(SymbolPaintingSizeTest, NoMachineDrawsASymbolLargerThanItsPainting)
                     }
                 }
             }
-            destroyNow(copy);
-        }
-    }
+        });
     int large = 0;
     for (const auto& [path, drawn] : largest) {
         if (path.find("/Blur/") != std::string::npos)

@@ -10,6 +10,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/Sprite.h"
+#include "tests/content/MachineScenes.h"
 #include "tests/support/SceneTest.h"
 
 #include <algorithm>
@@ -87,23 +88,9 @@ TEST_F(TemplateContentTest, EveryTemplateBuildsAndCopies)
 // does not build would otherwise show itself there first. They are copied too, as the json templates are.
 TEST_F(TemplateContentTest, EveryMachineRecordBuildsEachOfItsScenes)
 {
-    const auto shelf = SceneObject::create();
-    shelf->setActive(false);
     int scenes = 0;
-    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
-        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-        ASSERT_TRUE(record) << key;
-        List<std::string> parts = {"big_win", "super_win", "mega_win"};
-        for (const auto& [part, className] : record->get("classes").members())
-            parts.push_back(part);
-        for (const std::string& part : parts) {
-            const Ref<SceneObject> original = Templates::load("machines/" + key + "/" + part);
-            EXPECT_TRUE(original) << key << "/" << part;
-            if (original)
-                destroyNow(instantiate(original, shelf->transform()));
-            ++scenes;
-        }
-    }
+    forEachMachineScene({"big_win", "super_win", "mega_win"},
+        [&](const std::string&, const DataNode&, const std::string&, const Ref<SceneObject>&) { ++scenes; });
     EXPECT_GT(scenes, 400);
 }
 
@@ -113,17 +100,9 @@ TEST_F(TemplateContentTest, EveryMachineRecordBuildsEachOfItsScenes)
 TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
 {
     constexpr float halfScreen = 4.1f;
-    const auto shelf = SceneObject::create();
-    shelf->setActive(false);
     int emitters = 0;
-    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
-        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-        ASSERT_TRUE(record) << key;
-        for (const auto& [part, className] : record->get("classes").members()) {
-            const Ref<SceneObject> original = Templates::load("machines/" + key + "/" + part);
-            if (!original)
-                continue;
-            const Ref<SceneObject> copy = instantiate(original, shelf->transform());
+    forEachMachineScene(
+        {}, [&](const std::string& key, const DataNode&, const std::string& part, const Ref<SceneObject>& copy) {
             for (const Ref<Particles>& particles : copy->componentsInChildren<Particles>(Include::Inactive)) {
                 const int layer = particles->sceneObject()->layer();
                 if (layer < Layers::ID_SLOT_BACKGROUND || layer > Layers::ID_SLOT_TRANSITION)
@@ -134,9 +113,7 @@ TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
                     << key << "/" << part << ": " << particles->sceneObject()->path();
                 ++emitters;
             }
-            destroyNow(copy);
-        }
-    }
+        });
     EXPECT_GT(emitters, 100);
 }
 
@@ -180,26 +157,20 @@ TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
         return std::ranges::any_of(
             props, [&](const auto& prop) { return prop.first == key && path.find(prop.second) != std::string::npos; });
     };
-    const auto shelf = SceneObject::create();
-    shelf->setActive(false);
     int painted = 0;
-    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
-        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
-        ASSERT_TRUE(record) << key;
-        const DataNode theme = SymbolFrame::themed(record->get("theme"), key);
-        std::set<std::string> raw;
-        for (const auto& [name, icon] : theme["symbols"].members()) {
-            if (theme["symbol_art"].has(icon.asString()))
-                raw.insert(icon.asString());
-        }
-        List<std::string> parts = {"big_win", "super_win", "mega_win"};
-        for (const auto& [part, className] : record->get("classes").members())
-            parts.push_back(part);
-        for (const std::string& part : parts) {
-            const Ref<SceneObject> original = Templates::load("machines/" + key + "/" + part);
-            if (!original)
-                continue;
-            const Ref<SceneObject> copy = instantiate(original, shelf->transform());
+    std::string themedKey;
+    std::set<std::string> raw;
+    forEachMachineScene({"big_win", "super_win", "mega_win"},
+        [&](const std::string& key, const DataNode& record, const std::string& part, const Ref<SceneObject>& copy) {
+            if (key != themedKey) {
+                themedKey = key;
+                const DataNode theme = SymbolFrame::themed(record["theme"], key);
+                raw.clear();
+                for (const auto& [name, icon] : theme["symbols"].members()) {
+                    if (theme["symbol_art"].has(icon.asString()))
+                        raw.insert(icon.asString());
+                }
+            }
             for (const Ref<Sprite>& sprite : copy->componentsInChildren<Sprite>(Include::Inactive)) {
                 EXPECT_FALSE(raw.contains(sprite->spriteName()) && !isProp(key, sprite->sceneObject()->path()))
                     << key << "/" << part << ": " << sprite->sceneObject()->path() << " " << sprite->spriteName();
@@ -211,9 +182,7 @@ TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
                 EXPECT_FALSE(texture && raw.contains(texture->name) && !isProp(key, renderer->sceneObject()->path()))
                     << key << "/" << part << ": " << renderer->sceneObject()->path() << " " << texture->name;
             }
-            destroyNow(copy);
-        }
-    }
+        });
     EXPECT_GT(painted, 200);
 }
 
