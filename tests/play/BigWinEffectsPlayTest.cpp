@@ -1,7 +1,9 @@
 #include "core/data/Data.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/Image.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/UiRoot.h"
@@ -11,6 +13,8 @@
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachinePlayTest.h"
 #include "ui/WidgetExt.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -40,36 +44,54 @@ TEST_F(MachinePlayTest, TeddysShadowFadesInToAQuarterBehindTheBigWinAndOutWithIt
     expectCreditsAgree();
 }
 
-// A machine with side panels of its own brings them to its big win on a wide screen, and takes them away with it.
-TEST_F(MachinePlayTest, ABigWinOnAWideScreenHasTheMachinesWingsBesideIt)
+/// The brightest of a pixel's colours, at the median of points down both side strips that a 4:3 middle leaves.
+int sideStripBrightness(const Image& picture)
 {
-    {
-        const std::string key = "forest01";
-        const bool hasWings = true;
-        enter(key);
-        const Held<SlotBaseGame> game = SlotBaseGame::instance();
-        server.force(key, "big_win");
-        tap("Go/Spin");
-        waitFor("the big win", [&] { return static_cast<bool>(game->bigWinSceneObject); });
-        const auto wingsShown = [] {
-            return WidgetExt::uiRoot ? WidgetExt::uiRoot->componentInChildren<BigWinWings>() : Ref<BigWinWings>();
-        };
-        const Ref<BigWinWings> wings = wingsShown();
-        EXPECT_EQ(static_cast<bool>(wings), hasWings) << key;
-        if (wings) {
-            for (const Ref<MeshRenderer>& side : {wings->leftMeshFilter, wings->rightMeshFilter}) {
-                ASSERT_TRUE(side->material());
-                EXPECT_EQ(
-                    side->material()->getTexture("_MainTex")->name, "Games/forest01/forest01/Images/forest01_wings");
-            }
-            seconds(1);
-            screenshot("forest01_big_win_wings.png");
+    List<int> values;
+    for (const int x : {30, picture.width() - 30}) {
+        for (int y = 150; y <= picture.height() - 150; y += 40) {
+            const Pixel pixel = picture.at(x, y);
+            values.push_back(std::max({pixel.r, pixel.g, pixel.b}));
         }
-        waitUntilIdle();
-        EXPECT_FALSE(wingsShown()) << "the wings go with the big win";
-        expectCreditsAgree();
     }
+    std::ranges::sort(values);
+    return values[values.count() / 2];
 }
+
+// A machine with side panels of its own brings them to its big win on a wide screen, and takes them away with it.
+// They stand under the big win, whose dim darkens them with the rest of the window rather than leaving pale strips.
+class WideBigWinTest : public MachinePlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WideBigWinTest, HasTheMachinesWingsBesideItUnderItsDim)
+{
+    // The wings come only where a 4:3 middle leaves strips beside it.
+    Screen::setSize({1280, 720});
+    const std::string key = GetParam();
+    enter(key);
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    server.force(key, "big_win");
+    tap("Go/Spin");
+    waitFor("the big win", [&] { return static_cast<bool>(game->bigWinSceneObject); });
+    const auto wingsShown = [] {
+        return WidgetExt::uiRoot ? WidgetExt::uiRoot->componentInChildren<BigWinWings>() : Ref<BigWinWings>();
+    };
+    const Ref<BigWinWings> wings = wingsShown();
+    ASSERT_TRUE(wings);
+    for (const Ref<MeshRenderer>& side : {wings->leftMeshFilter, wings->rightMeshFilter}) {
+        ASSERT_TRUE(side->material());
+        EXPECT_EQ(
+            side->material()->getTexture("_MainTex")->name, "Games/" + key + "/" + key + "/Images/" + key + "_wings");
+    }
+    seconds(1);
+    screenshot(key + "_big_win_wings.png");
+    // The dim is a deep violet at four fifths; the wings' art is lighter than that anywhere.
+    EXPECT_LT(sideStripBrightness(Screen::capture()), 90) << "the side strips are dimmed";
+    waitUntilIdle();
+    EXPECT_FALSE(wingsShown()) << "the wings go with the big win";
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, WideBigWinTest, testing::Values("forest01", "pb01"));
 
 } // namespace
 
