@@ -68,6 +68,18 @@ public:
         log.take();
     }
 
+    /// Rolled up or down, the lower roller rides the paper's foot, so that rolled up the scroll shows as its two
+    /// rollers together rather than as a bare strip of paper under a bar.
+    static void expectTheLowerRollerAtThePapersFoot()
+    {
+        const Ref<SceneObject> scroll = game()->scrollAnimator->sceneObject();
+        const std::optional<Bounds> paper = ThemedSidebarFit::screenRectOf(scroll->find("Paper"));
+        const std::optional<Bounds> foot = ThemedSidebarFit::screenRectOf(scroll->find("Foot"));
+        ASSERT_TRUE(paper && foot);
+        EXPECT_NEAR(foot->center.y, paper->min().y, 3.0f);
+        EXPECT_NEAR(foot->center.x, paper->center.x, 3.0f);
+    }
+
     void TearDown() override
     {
         Data::debugMode = false;
@@ -79,6 +91,7 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
 {
     enter("pb01");
     EXPECT_EQ(shownFeatures().count(), 1) << "one feature shows before the first spin";
+    expectTheLowerRollerAtThePapersFoot();
     const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
     ASSERT_TRUE(tag);
     const Vec3 tagHome = tag->transform()->localPosition();
@@ -93,6 +106,7 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
         EXPECT_EQ(game()->featureName, symbols.front());
         waitFor("the fully rolled scroll", [] { return scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME); });
         if (spin == 0) {
+            expectTheLowerRollerAtThePapersFoot();
             screenshotBothShapes("pb01_feature_scroll");
             expectTheScrollWholeBesideTheReels();
         }
