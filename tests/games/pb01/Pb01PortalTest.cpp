@@ -11,10 +11,13 @@
 #include "platform/base/DataNode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
+#include "platform/widgets/Sprite.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachinePortalTest.h"
+
+#include <set>
 
 namespace casino {
 namespace {
@@ -60,6 +63,11 @@ TEST_F(Pb01PortalTest, FreeSpinsOpenThePickedBookAndGreyTheOthersOnThePickingBon
     waitFor("the books", [] { return ChallengeGame::instance().as<Pb01Portal>() && isShown("Books/Book2"); }, 30);
     seconds(1);
     screenshot("pb01_portal.png");
+    // Three books of one picture would read as one choice offered three times.
+    std::set<std::string> covers;
+    for (const char* book : {"Books/Book0/Cover/Icon", "Books/Book1/Cover/Icon", "Books/Book2/Cover/Icon"})
+        covers.insert(find(book)->component<Sprite>()->spriteName());
+    EXPECT_EQ(covers.size(), 3u) << "each book has a cover of its own";
     const std::string others = Audio::soundMap(Pb01Portal::PORTAL_BOOK_REVEAL_OTHERS_SOUND_KEY);
     Sounds::instance().clearPlayed();
     tap("Books/Book2");
