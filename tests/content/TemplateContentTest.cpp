@@ -131,10 +131,10 @@ TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
 // farrowyn01's blast), and a transition's emblem that flies in or glows over a scene of its own (orbit01's saucer in
 // the warp, plimsett02's lantern at the gate, zedirizozu01's comet), as the portal banners' emblems are drawn. A mark
 // among marks that are not symbols keeps its picture too (belfry01's bell on a rung, beside the crack that takes its
-// place), and so does a prop that only borrows a symbol's picture (bride01's bow, the curtain of a stall). A piece
-// that stands for a symbol takes its painting: shark01's bombs reveal its bonus and its wild, the sharks of its pick
-// are its wild, oz00's cyclone is its wild's banner, gwtw01's column is a reel of its wild sunflowers. A low symbol's
-// painting would also bring the machine's low symbols' colouring onto the prop.
+// place; bev02's bear among the heads of its feast), and so does a prop that only borrows a symbol's picture (bride01's
+// bow, the curtain of a stall). A piece that stands for a symbol takes its painting: shark01's bombs reveal its bonus
+// and its wild, the sharks of its pick are its wild, oz00's cyclone is its wild's banner, gwtw01's column is a reel of
+// its wild sunflowers. A low symbol's painting would also bring the machine's low symbols' colouring onto the prop.
 TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
 {
     const std::set<std::pair<std::string, std::string>> props = {{"bbh01", "Compass/Segment"}, {"bristle01", "/Beard"},
@@ -152,7 +152,8 @@ TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
         {"shark01", "Flight/Start/Shark"}, {"t101", "Tanker/Truck"}, {"twister01", "Remix/Art/Spinner"},
         {"volcano01", "Crater/Art/Crater"}, {"wendrith01", "Sails/Windmill"}, {"wow06", " Dragon/"},
         {"orbit01", "Warp/Saucer"}, {"plimsett02", "Gate Glow/Stage/Lantern"},
-        {"zedirizozu01", "Comet Sweep/Stage/Comet"}, {"belfry01", "/Bell"}, {"bride01", "/Curtain"}};
+        {"zedirizozu01", "Comet Sweep/Stage/Comet"}, {"belfry01", "/Bell"}, {"bev02", "Heads/Head"},
+        {"bride01", "/Curtain"}};
     const auto isProp = [&](const std::string& key, const std::string& path) {
         return std::ranges::any_of(
             props, [&](const auto& prop) { return prop.first == key && path.find(prop.second) != std::string::npos; });
