@@ -52,7 +52,7 @@ public:
     /// ask for none.
     static Look askedBy(const platform::DataNode& theme);
 
-    /// How many of what was asked for the look has, so that a night's title gets a night sky and a reef's its bubbles
+    /// How many of what was asked for the look has, so that a night's title gets a night sky and a reef's its gulls
     /// where one is free.
     static int fitOf(const Look& asked, const Choices& choices, int look);
 };

@@ -298,15 +298,6 @@ std::string airOf(const std::string& air, Scatter& scatter)
                 + colours[i % colours.count()] + "\" opacity=\"0.85\" transform=\"rotate("
                 + number(scatter.between(0, 180)) + " " + point(x, y) + ")\"/>\n";
         }
-    } else if (air == "bubbles") {
-        for (int i = 0; i < 28; ++i) {
-            const auto [x, y] = scatter.spot();
-            const float r = scatter.between(4, 15);
-            svg += circle(x, y, r,
-                "fill=\"{2+60}\" fill-opacity=\"0.08\" stroke=\"{2+65}\" stroke-width=\"1.6\" opacity=\""
-                    + number(scatter.between(0.4f, 0.8f)) + "\"");
-            svg += circle(x - r * 0.35f, y - r * 0.35f, r * 0.22f, "fill=\"#ffffff\" opacity=\"0.6\"");
-        }
     } else if (air == "snow") {
         for (int i = 0; i < 70; ++i) {
             const auto [x, y] = scatter.spot();

@@ -5,6 +5,7 @@
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
 #include "tests/support/SceneTest.h"
@@ -83,6 +84,13 @@ TEST_F(SceneryTest, NoTwoMachinesDressAlike)
             << key << " has no backdrop " << backdrop;
         if (backdrop.ends_with("-mirrored"))
             backdrop.resize(backdrop.size() - std::string_view("-mirrored").size());
+        // A sky chosen or named holds only a light and an air that its scene suits, so nothing drifts in it that
+        // belongs elsewhere, as bubbles under a cloudy sky did.
+        const List<std::string> layers = split(backdrop.substr(std::string_view("backdrops/").size()), '-');
+        const Backdrop::Choices suited = Backdrop::choicesOf(theme["scenery"].asString());
+        ASSERT_EQ(layers.count(), 4) << key << ": " << backdrop;
+        EXPECT_TRUE(suited.lights.contains(layers[2]) && suited.airs.contains(layers[3]))
+            << key << "'s sky holds what its scene does not suit: " << backdrop;
         const auto [shown, isOwn] = backdropOf.emplace(backdrop, key);
         EXPECT_TRUE(isOwn) << key << " stands before the sky of " << shown->second << ": " << backdrop;
     }
@@ -112,8 +120,10 @@ TEST_F(SceneryTest, EachLayerOfABackdropChangesItsPicture)
         }
         EXPECT_GT(differing, plain.width() * plain.height() / 16 / 50) << other << " looks as the plain one does";
     }
-    for (const std::string unknown : {"backdrops/hills-glow-sun", "backdrops/hills-noon-sun-clouds",
-             "backdrops/hills-glow-sun-clouds-turned", "backdrops/nowhere-glow-sun-clouds"})
+    // Every scene stands under a sky, so the painter draws nothing that drifts under water.
+    for (const std::string unknown :
+        {"backdrops/hills-glow-sun", "backdrops/hills-noon-sun-clouds", "backdrops/hills-glow-sun-clouds-turned",
+            "backdrops/nowhere-glow-sun-clouds", "backdrops/waves-glow-sun-bubbles"})
         EXPECT_FALSE(Texture::tryFind(unknown + colours)) << unknown;
 }
 
@@ -126,7 +136,7 @@ TEST_F(SceneryTest, ATitleAsksForItsSkyAndNeighboursDifferInEveryLayer)
     for (int look = 0; look < Backdrop::looks("waves"); ++look) {
         if (Backdrop::fitOf(night, Backdrop::choicesOf("waves"), look) == 3) {
             const Backdrop::Look asked = Backdrop::lookAt("waves", look);
-            EXPECT_EQ(asked.sky + " " + asked.light + " " + asked.air, "night moon bubbles");
+            EXPECT_EQ(asked.sky + " " + asked.light + " " + asked.air, "night moon birds");
             ++best;
         }
     }
