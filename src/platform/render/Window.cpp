@@ -162,8 +162,7 @@ Window::State Window::pollEvents()
             handleWindowEvent(event);
         else
             injectWindowEvent(event);
-        // Keys, the mouse, controllers, fingers and gestures: SDL numbers their events between these two.
-        if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE)
+        if (isPlayersInput(event.type))
             m_lastInput = monotonicSeconds();
     }
     if (m_renderer == Renderer::Canvas)
@@ -236,6 +235,26 @@ void Window::showChanges()
         rects.push_back({area.x, area.y, area.width, area.height});
     }
     SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
+}
+
+bool Window::isPlayersInput(uint32_t eventType)
+{
+    switch (eventType) {
+    // A keyboard's new map, a controller plugged in, out or mapped anew, its battery, and its motion sensors, which
+    // report while it lies on the table: none of them is the player's doing.
+    case SDL_KEYMAPCHANGED:
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_JOYBATTERYUPDATED:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEREMAPPED:
+    case SDL_CONTROLLERSENSORUPDATE:
+        return false;
+    default:
+        // Keys, the mouse, controllers, fingers and gestures: SDL numbers their events between these two.
+        return eventType >= SDL_KEYDOWN && eventType < SDL_CLIPBOARDUPDATE;
+    }
 }
 
 bool Window::showsEachFrame(double secondsSinceInput)

@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -56,6 +57,9 @@ public:
     static bool showsEachFrame(double secondsSinceInput = 0);
     /// How long a window at rest waits, after its player's last input, before it shows fewer frames.
     static constexpr double secondsBeforeIdle = 5;
+    /// Whether an event of SDL's of this type is something that the player did: a key, the mouse, a controller's
+    /// sticks and buttons, a finger or a gesture. What a device tells of itself, and the window's own events, are not.
+    static bool isPlayersInput(uint32_t eventType);
 
 private:
     void handleWindowEvent(const SDL_Event& event);

@@ -2,6 +2,7 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/Screen.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,6 +91,53 @@ TEST(WindowTest, AWindowShowsFewerFramesWhenUnpacedCoveredOrLeftAloneAtRest)
     Screen::setPaced(pacedWas);
     Screen::setCovered(coveredWas);
     Screen::setAtRest(atRestWas);
+}
+
+// Only what the player does keeps a lobby at rest showing every frame: a window's own events, a clipboard, a dropped
+// file, a device plugged in, a keyboard's new map or a controller's sensors reporting as it lies still do not.
+TEST(WindowTest, OnlyWhatThePlayerDoesCountsAsTheirInput)
+{
+    struct Case {
+        uint32_t type;
+        const char* what;
+        bool isInput;
+    };
+    const Case cases[] = {
+        {SDL_KEYDOWN, "a key pressed", true},
+        {SDL_KEYUP, "a key let go", true},
+        {SDL_TEXTINPUT, "text typed", true},
+        {SDL_TEXTEDITING, "text composed", true},
+        {SDL_MOUSEMOTION, "the mouse moved", true},
+        {SDL_MOUSEBUTTONDOWN, "a click", true},
+        {SDL_MOUSEWHEEL, "the wheel turned", true},
+        {SDL_JOYAXISMOTION, "a joystick moved", true},
+        {SDL_JOYBUTTONDOWN, "a joystick's button", true},
+        {SDL_CONTROLLERBUTTONDOWN, "a controller's button", true},
+        {SDL_CONTROLLERAXISMOTION, "a controller's stick", true},
+        {SDL_CONTROLLERTOUCHPADDOWN, "a controller's touchpad", true},
+        {SDL_FINGERDOWN, "a finger down", true},
+        {SDL_FINGERMOTION, "a finger moved", true},
+        {SDL_MULTIGESTURE, "a pinch", true},
+        {SDL_QUIT, "the window closed", false},
+        {SDL_WINDOWEVENT, "the window's own event", false},
+        {SDL_DISPLAYEVENT, "a display changed", false},
+        {SDL_SYSWMEVENT, "the window manager", false},
+        {SDL_KEYMAPCHANGED, "a keyboard's new map", false},
+        {SDL_JOYDEVICEADDED, "a joystick plugged in", false},
+        {SDL_JOYDEVICEREMOVED, "a joystick taken out", false},
+        {SDL_JOYBATTERYUPDATED, "a joystick's battery", false},
+        {SDL_CONTROLLERDEVICEADDED, "a controller plugged in", false},
+        {SDL_CONTROLLERDEVICEREMAPPED, "a controller mapped anew", false},
+        {SDL_CONTROLLERSENSORUPDATE, "a controller's sensors", false},
+        {SDL_CLIPBOARDUPDATE, "the clipboard", false},
+        {SDL_DROPFILE, "a dropped file", false},
+        {SDL_AUDIODEVICEADDED, "a sound device", false},
+        {SDL_SENSORUPDATE, "the device's sensors", false},
+        {SDL_RENDER_TARGETS_RESET, "the renderer's targets", false},
+        {SDL_USEREVENT, "an event of the program's", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Window::isPlayersInput(c.type), c.isInput) << c.what;
 }
 
 /// Restores a variable of the environment as it was.
