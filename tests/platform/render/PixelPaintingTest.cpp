@@ -304,5 +304,41 @@ TEST(FieldCoverageTest, AKeptCoverageGivesTheSamePixelsAsAFreshFieldAndIsLetGoOn
     EXPECT_EQ(kept.coverageCount(), 0u);
 }
 
+// Kept coverage makes room as kept pictures do: what the last two frames drew stays, and of the rest the least lately
+// drawn goes first.
+TEST(FieldCoverageTest, RoomIsMadeByLettingGoOfWhatWasLeastLatelyDrawnButNotOfWhatTheLastTwoFramesDrew)
+{
+    FieldCoverage kept(100);
+    const auto keyOf = [](uint64_t picture) { return FieldCoverage::Key{PixelField{}, PixelSource{picture, 1}}; };
+    const auto drawn = [&](uint64_t picture, int bytes) {
+        FieldCoverage::Coverage* coverage = kept.find(keyOf(picture));
+        if (!coverage || coverage->levels)
+            return coverage != nullptr;
+        if (!kept.hasRoomFor({0, 0, bytes, 1}))
+            return false;
+        kept.keep(*coverage, {0, 0, bytes, 1});
+        return true;
+    };
+    // Each is met once before it is kept.
+    drawn(1, 40), drawn(2, 40);
+    kept.endFrame();
+    EXPECT_TRUE(drawn(1, 40));
+    kept.endFrame();
+    EXPECT_TRUE(drawn(2, 40));
+    EXPECT_EQ(kept.bytes(), 80);
+    kept.endFrame();
+    kept.endFrame();
+    // Both are old now: room for a third lets go of the first alone, drawn longest ago.
+    drawn(3, 50);
+    kept.endFrame();
+    EXPECT_TRUE(drawn(3, 50));
+    EXPECT_EQ(kept.bytes(), 90);
+    EXPECT_EQ(kept.coverageCount(), 2u);
+    EXPECT_TRUE(drawn(2, 40)) << "the second was kept";
+
+    // The third and the second were both drawn in this frame, so the first finds no room.
+    EXPECT_FALSE(drawn(1, 40));
+    EXPECT_EQ(kept.bytes(), 90);
+}
 } // namespace
 } // namespace platform

@@ -14,6 +14,38 @@ namespace platform {
 
 namespace {
 
+// Room is made by letting go of what the last two frames did not draw, the least lately drawn first, so that two things
+// that do not fit together do not take each other's place frame after frame. A frame that found no room finds none
+// again until it ends. `letGo` empties an entry and gives back its bytes, which `used` counts.
+template <typename Entries, typename LetGo>
+bool makeRoom(
+    Entries& entries, int64_t bytes, const int64_t& used, int64_t mostBytes, long frame, long& fullFrame, LetGo letGo)
+{
+    while (used + bytes > mostBytes) {
+        if (fullFrame == frame)
+            return false;
+        typename Entries::mapped_type* oldest = nullptr;
+        for (auto& [key, each] : entries) {
+            if (each.bytes > 0 && each.lastFrame < frame - 1 && (!oldest || each.lastFrame < oldest->lastFrame))
+                oldest = &each;
+        }
+        if (!oldest) {
+            fullFrame = frame;
+            return false;
+        }
+        letGo(*oldest);
+    }
+    return true;
+}
+
+} // namespace
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+
 // Linear filtering weighs neighbours in 128ths, from positions in 16.16 fixed point.
 constexpr int weightBits = 7;
 constexpr int fullWeight = 1 << weightBits;
@@ -522,26 +554,11 @@ ScaledPictures::Picture* ScaledPictures::find(const Key& key)
     return &picture;
 }
 
-// Room is made by letting go of pictures that the last two frames did not draw, the least lately drawn first, so that
-// two pictures that do not fit together do not take each other's place frame after frame.
 bool ScaledPictures::hasRoomFor(PixelSize blockSize)
 {
     const int64_t bytes = int64_t{blockSize.width} * blockSize.height * static_cast<int64_t>(sizeof(uint32_t));
-    while (m_bytes + bytes > m_mostBytes) {
-        if (m_fullFrame == m_frame)
-            return false;
-        Picture* oldest = nullptr;
-        for (auto& [key, each] : m_pictures) {
-            if (each.bytes > 0 && each.lastFrame < m_frame - 1 && (!oldest || each.lastFrame < oldest->lastFrame))
-                oldest = &each;
-        }
-        if (!oldest) {
-            m_fullFrame = m_frame;
-            return false;
-        }
-        emptyOut(*oldest);
-    }
-    return true;
+    return makeRoom(
+        m_pictures, bytes, m_bytes, m_mostBytes, m_frame, m_fullFrame, [this](Picture& picture) { emptyOut(picture); });
 }
 
 // A block all clear is kept as a mark alone, and then takes no room.
@@ -1018,23 +1035,11 @@ FieldCoverage::Coverage* FieldCoverage::find(const Key& key)
 bool FieldCoverage::hasRoomFor(const CanvasRect& bounds)
 {
     const int64_t bytes = int64_t{bounds.width} * bounds.height;
-    while (m_bytes + bytes > m_mostBytes) {
-        if (m_fullFrame == m_frame)
-            return false;
-        Coverage* oldest = nullptr;
-        for (auto& [key, each] : m_coverages) {
-            if (each.levels && each.lastFrame < m_frame - 1 && (!oldest || each.lastFrame < oldest->lastFrame))
-                oldest = &each;
-        }
-        if (!oldest) {
-            m_fullFrame = m_frame;
-            return false;
-        }
-        oldest->levels.reset();
-        m_bytes -= oldest->bytes;
-        oldest->bytes = 0;
-    }
-    return true;
+    return makeRoom(m_coverages, bytes, m_bytes, m_mostBytes, m_frame, m_fullFrame, [this](Coverage& coverage) {
+        coverage.levels.reset();
+        m_bytes -= coverage.bytes;
+        coverage.bytes = 0;
+    });
 }
 
 void FieldCoverage::keep(Coverage& coverage, const CanvasRect& bounds)
