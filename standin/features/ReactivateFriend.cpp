@@ -24,13 +24,20 @@ std::string nextEventId(Player& player)
     return "reactivate_" + last.toText();
 }
 
+/// A friend who plays: the account, and the friend list's record of it, which names the machine that they play.
+struct PlayingFriend {
+    Player account;
+    DataNode person;
+};
+
 /// The friends who play, as the friend list names them to the client.
-List<Player> playingFriends(Player& player)
+List<PlayingFriend> playingFriends(Player& player)
 {
-    List<Player> friends;
+    List<PlayingFriend> friends;
     for (const DataNode& person : NetworkUsers::friendsWho(player.world, true))
-        friends.push_back(NetworkUsers::findOrCreate(
-            player.world, NetworkUsers::socialNetwork, person["id"].asString(), person["name"].asString()));
+        friends.push_back({NetworkUsers::findOrCreate(player.world, NetworkUsers::socialNetwork,
+                               person["id"].asString(), person["name"].asString()),
+            person});
     return friends;
 }
 
@@ -41,14 +48,14 @@ void raiseWithFriendList(Player& player)
     if (!rules["enabled"].asBool() || !NetworkUsers::isOn(player, NetworkUsers::socialNetwork)
         || !Inbox::sendsFriendList(player))
         return;
-    const List<Player> friends = playingFriends(player);
+    const List<PlayingFriend> friends = playingFriends(player);
     if (friends.empty())
         return;
     DataNode& state = player.state("reactivate_friend");
     if (!state.has("offer")) {
-        Player lapsed = friends.back();
+        Player lapsed = friends.back().account;
         // The invite names the machine the friend list says this friend plays, so that the two agree.
-        const std::string plays = NetworkUsers::friendsWho(player.world, true).back().get("plays").asString();
+        const std::string plays = friends.back().person.get("plays").asString();
         DataNode offer = DataNode::object({
             {"friend_id", lapsed.id()},
             {"fb_id", NetworkUsers::userIdOf(lapsed)},
@@ -68,7 +75,7 @@ void raiseWithFriendList(Player& player)
     }
     if (!state.has("invited") && rules["welcome_back"].asBool()) {
         DataNode invited = DataNode::object({
-            {"sender", friends.front().id()},
+            {"sender", friends.front().account.id()},
             {"event", nextEventId(player)},
             {"amount", rules["receiver_gift"].asLong()},
             {"more_senders", rules["more_senders"].asInt()},
