@@ -225,28 +225,45 @@ void DialogWalk::openAndClose(const std::string& key, const std::string& screens
 INSTANTIATE_TEST_SUITE_P(
     Types, EveryDialogTest, testing::ValuesIn(sampleByType().keys()), [](const auto& info) { return info.param; });
 
-/// Those types that the back key leaves open on purpose, and why.
-const OrderedMap<std::string, std::string>& keptOpenByEscape()
+/// A type that the back key leaves open as it opens, and why. One that opens on a game with no way out offers one at
+/// the game's end, where the back key must leave it: the walk plays it there (REGISTER_DIALOG_GAME), unless `endTest`
+/// names the test that does, with the fixture that the game needs.
+struct KeptOpen {
+    std::string reason;
+    bool opensOnAGame = false;
+    std::string endTest = {};
+};
+
+/// Those types that the back key leaves open on purpose.
+const OrderedMap<std::string, KeptOpen>& keptOpenByEscape()
 {
     // These have no close control: the player leaves them by their answer, which Escape does not give for them.
-    static const OrderedMap<std::string, std::string> kept = {
-        {"age_gate", "it has no close control and asks for an age"},
-        {"age_young", "it has no close control and ends the game for a player too young"},
+    static const OrderedMap<std::string, KeptOpen> kept = {
+        {"age_gate", {"it has no close control and asks for an age"}},
+        {"age_young", {"it has no close control and ends the game for a player too young"}},
         {"big_slice",
-            "its picks and wheel have no way out; Escape waits for its summary, which it leaves as the close does"},
-        {"charm_select", "it has no close control and waits for a charm to be chosen"},
-        {"charm_won", "it has no close control and ends as the charm is collected"},
-        {"collect_bonus_default", "it has no close control and ends as the bonus is collected"},
-        {"collect_bonus_plimsett", "it has no close control and ends as the bonus is collected"},
-        {"daily_bonus", "it has no close control, and its back key continues only once its game has been played"},
-        {"ftue_game_select_dialog", "it has no close control and waits for a machine to be chosen"},
+            {"its picks and wheel have no way out; Escape waits for its summary, which it leaves as the close does",
+                true, "BigSliceDialogTest.EscapeWaitsThroughThePicksAndLeavesTheSummaryOncePayingItsWin"}},
+        {"charm_select", {"it has no close control, takes no back key, and waits for a charm to be chosen"}},
+        {"charm_won", {"its board has no way out; Escape waits for the won charm, which it keeps as Save does", true}},
+        {"collect_bonus_default", {"it has no close control and ends as the bonus is collected"}},
+        {"collect_bonus_plimsett", {"it has no close control and ends as the bonus is collected"}},
+        {"daily_bonus",
+            {"it has no close control, and its back key continues only once its game has been played", true}},
+        {"ftue_game_select_dialog", {"it has no close control and waits for a machine to be chosen"}},
         {"super_streak_bonus",
-            "it has no close control, and its back key continues only once its game has been played"},
-        {"mystery_gift", "its picks have no way out; Escape waits for its summary, which it leaves as the close does"},
-        {"race_to_riches_game_carnival", "its picks have no way out; Escape waits for its summary's collect"},
-        {"race_to_riches_game_vault", "its picks have no way out; Escape waits for its summary's collect"},
-        {"reward_charm_dialog", "it has no close control and ends as the charm is collected"},
-        {"reward_free_spin_dialog", "it has no close control and ends as the spins are taken"},
+            {"it has no close control, and its back key continues only once its game has been played", true}},
+        {"mystery_gift",
+            {"its picks have no way out; Escape waits for its summary, which it leaves as the close does", true,
+                "MysteryGiftDialogTest.EscapeLeavesEachShapesSummaryOnceAsItsCloseDoes"}},
+        {"race_to_riches_game_carnival",
+            {"its picks have no way out; Escape waits for its summary's collect", true,
+                "RaceToRichesPlayTest.EscapeCollectsThePickGamesSummaryOnceAndTheMapComesBack"}},
+        {"race_to_riches_game_vault",
+            {"its picks have no way out; Escape waits for its summary's collect", true,
+                "RaceToRichesPlayTest.EscapeCollectsThePickGamesSummaryOnceAndTheMapComesBack"}},
+        {"reward_charm_dialog", {"it has no close control, takes no back key, and ends as the charm is collected"}},
+        {"reward_free_spin_dialog", {"it has no close control and ends as the spins are taken"}},
     };
     return kept;
 }
@@ -258,7 +275,21 @@ const OrderedMap<std::string, std::string>& unjudgedByEscape()
     return unjudged;
 }
 
-/// Escape is the device's back key: whatever dialog a player meets, it leaves as its close control does.
+bool isATest(const std::string& name)
+{
+    const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < tests.total_test_suite_count(); ++suite) {
+        const testing::TestSuite& each = *tests.GetTestSuite(suite);
+        for (int test = 0; test < each.total_test_count(); ++test) {
+            if (std::string(each.name()) + "." + each.GetTestInfo(test)->name() == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Escape is the device's back key: whatever dialog a player meets, it leaves as its close control does, or, for one
+/// that opens on a game, as the game's end does.
 class EveryDialogEscapeTest : public DialogWalk, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryDialogEscapeTest, EscapeClosesIt)
@@ -272,10 +303,24 @@ TEST_P(EveryDialogEscapeTest, EscapeClosesIt)
     seconds(1);
     pressKey(KeyCode::Escape);
     const bool closed = runUntil([&] { return !dialog; }, 5);
-    if (const std::string* reason = keptOpenByEscape().find(key)) {
-        EXPECT_FALSE(closed) << key << " is kept open by Escape, since " << *reason;
-    } else {
+    const KeptOpen* kept = keptOpenByEscape().find(key);
+    if (!kept) {
         EXPECT_TRUE(closed) << "Escape leaves the dialog " << key << " open";
+        return closeDialogs();
+    }
+    EXPECT_FALSE(closed) << key << " is kept open by Escape, since " << kept->reason;
+    if (kept->opensOnAGame) {
+        // A game's end is a way out, which the back key must take, or the player is left at it.
+        if (!kept->endTest.empty()) {
+            EXPECT_TRUE(isATest(kept->endTest)) << "There is no test " << kept->endTest << " of the end of " << key;
+        } else if (const DialogGame play = dialogGames().valueOr(key); !play) {
+            ADD_FAILURE() << key << " opens on a game: REGISTER_DIALOG_GAME how to play it to its end";
+        } else if (!closed) {
+            play(*this);
+            pressKey(KeyCode::Escape);
+            // It leaves as its own way out does, which may first count up what the game won.
+            EXPECT_TRUE(runUntil([&] { return !dialog; }, 30)) << "Escape leaves the end of the game of " << key;
+        }
     }
     closeDialogs();
 }

@@ -1,5 +1,6 @@
 #include "store/charms/CharmWonDialog.h"
 
+#include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/json/JSON.h"
@@ -210,6 +211,10 @@ void CharmWonDialog::update()
         isEmpty = false;
         Dialog::close(Ref<DialogBase>(this));
     }
+    // The board is a game with no way out; once the charm shows, the back key keeps it as Save does, which spends
+    // nothing.
+    if (isChoosing && Dialog::current() == Ref<DialogBase>(this))
+        AndroidUtil::checkBackButton(GenericDelegate{this, &CharmWonDialog::saveClicked});
 }
 
 void CharmWonDialog::playClicked()
@@ -269,6 +274,7 @@ Routine CharmWonDialog::startMinigame()
     setUpdateWonCharmConfirmDialog();
     Tween::scaleTo(confirmation, Axes(1, 1, 1), {.time = TRANSITION_TIME, .ease = Ease::OutBack, .local = true});
     co_yield RuxoWaitForSeconds(TRANSITION_TIME);
+    isChoosing = true;
 }
 
 void CharmWonDialog::setUpdateWonCharmConfirmDialog()
@@ -319,6 +325,7 @@ void CharmWonDialog::legendClicked()
 
 void CharmWonDialog::closeMe()
 {
+    isChoosing = false;
     Audio::play("ButtonCollectFlourishCharms");
     Audio::play("SummaryCharms");
     Audio::switchMusicKeyImmediate(Audio::soundMap("reelspin_base"), MUSIC_FADE);

@@ -83,6 +83,8 @@ private:
 
     /// Set when init found nothing to reveal, so that the player is not left without a way out.
     bool isEmpty = false;
+    /// Set once the won charm shows with its choices, until one is taken.
+    bool isChoosing = false;
 };
 
 } // namespace casino

@@ -22,6 +22,7 @@
 #include "platform/widgets/Sprite.h"
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
+#include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
 #include <cmath>
@@ -288,6 +289,16 @@ TEST_F(TripleWheelTest, TheDailyTwinRestartsTheCountdownFromTheReply)
     waitFor("the dialog to close", [] { return !Dialog::isShowing(); }, 60);
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + win);
 }
+
+/// The wheels of the day's bonus, and of its super streak, turn by themselves; the breakdown after them is the way out.
+void playToTheBreakdown(GameTest& game)
+{
+    const Ref<DailyBonusDialog> dialog = Dialog::current().as<DailyBonusDialog>();
+    game.waitFor("the breakdown", [dialog] { return !dialog || dialog->isReadyToClose; }, 120);
+}
+
+REGISTER_DIALOG_GAME("daily_bonus", playToTheBreakdown);
+REGISTER_DIALOG_GAME("super_streak_bonus", playToTheBreakdown);
 
 } // namespace
 

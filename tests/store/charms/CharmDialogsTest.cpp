@@ -112,6 +112,36 @@ TEST_F(CharmDialogsTest, TheWonBoardAlwaysLandsOnTheWonCharmAndSavingPutsItInThe
     EXPECT_TRUE(heldCharm("unlock_all_games"));
 }
 
+// The board has no way out but its game; once the charm shows, the back key keeps it as Save does, once however often
+// it is pressed.
+TEST_F(CharmDialogsTest, EscapeWaitsThroughTheBoardAndThenKeepsTheWonCharmOnce)
+{
+    serve(R"({"settings": {"charms": {"enabled": true}}})");
+    startToLobby();
+    setWin("3");
+    CharmWonDialog::showDialog();
+    waitForDialog("charm_won");
+    const Ref<CharmWonDialog> dialog = current<CharmWonDialog>();
+    const int before = InboxItem::all.count();
+    pressKey(KeyCode::Escape);
+    seconds(1);
+    EXPECT_TRUE(dialog) << "Escape left the board";
+    tap("Sizer/Game/Play");
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    seconds(1);
+    EXPECT_TRUE(isShown("Sizer/Game/Stop")) << "Escape left the running board";
+
+    waitFor("the won charm", [] { return isShown("Sizer/Confirmation/Save"); });
+    seconds(1);
+    pressKey(KeyCode::Escape);
+    frames(2);
+    pressKey(KeyCode::Escape);
+    EXPECT_TRUE(runUntil([&] { return !dialog; }, 5)) << "Escape leaves the won charm open";
+    EXPECT_EQ(InboxItem::all.count(), before + 1);
+    EXPECT_TRUE(heldCharm("unlock_all_games"));
+}
+
 TEST_F(CharmDialogsTest, AWinThatCannotLandClosesAtOnce)
 {
     startToLobby();
@@ -559,6 +589,13 @@ TEST_F(CharmDialogsTest, TheCharmWithPurchaseNoticeRecordsItsWindowAndClosesWith
 REGISTER_DIALOG_SAMPLE("charm_won", [](GameTest&) {
     setWin("1");
     CharmWonDialog::showDialog();
+});
+
+REGISTER_DIALOG_GAME("charm_won", [](GameTest& game) {
+    game.tap("Sizer/Game/Play");
+    game.tap("Sizer/Game/Stop");
+    game.waitFor("the won charm", [] { return GameTest::isShown("Sizer/Confirmation/Save"); });
+    game.seconds(1);
 });
 
 REGISTER_DIALOG_SAMPLE("charm_info", [](GameTest&) {
