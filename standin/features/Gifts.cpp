@@ -80,14 +80,17 @@ void sendGift(Player& player, const DataNode& action)
             throw Refusal(game + " has no free spins to share.");
     }
 
+    List<std::string> pastTheLimit;
     for (const std::string& qid : recipientsOf(action)) {
         std::optional<Player> recipient = Player::find(player.world, qid);
         // A friend takes one gift or request of each kind a day from the player, and the friend list offers no more.
         if (!recipient || recipient->id() == player.id() || wasSentToday(player, giftType, qid))
             continue;
-        // Charms beyond the day's limit are not delivered; the friend list showed who could still get one.
-        if (giftType == "send_charm" && !Charms::countCharmSent(player))
+        // Charms beyond the day's limit are not delivered, and the reply says so, that the client may stop offering.
+        if (giftType == "send_charm" && !Charms::countCharmSent(player)) {
+            pastTheLimit.push_back(qid);
             continue;
+        }
         today(player)["sent"][giftType][qid] = true;
         // The gift waits in the friend's inbox, in the form that the inbox reads, until the friend accepts it.
         DataNode gift = DataNode::object({
@@ -101,6 +104,17 @@ void sendGift(Player& player, const DataNode& action)
                 gift[key] = action[key];
         }
         Inbox::deliver(*recipient, std::move(gift));
+    }
+    if (!pastTheLimit.empty()) {
+        std::string to;
+        for (const std::string& qid : pastTheLimit)
+            to += (to.empty() ? "" : ",") + qid;
+        player.raise("send_gift_refused",
+            DataNode::object({
+                {"gift_type", giftType},
+                {"to", to},
+                {"reason", "daily_limit"},
+            }));
     }
 }
 

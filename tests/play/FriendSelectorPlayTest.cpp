@@ -372,6 +372,77 @@ TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
     EXPECT_EQ(giftsReceivedBy(first->qId, "gift_charm"), before + 1);
 }
 
+// The day's limit counts every charm sent that day: within the visit that spends it, each selector offers only what is
+// left, says so, and once it is spent the next charm opens none; the server delivers every charm that was offered.
+TEST_F(FriendSelectorPlayTest, WithinTheVisitThatSpendsTheDaysCharmsEachSelectorOffersWhatIsLeft)
+{
+    const List<Shared<Charm>> charms = connectAndSendAnyCharm();
+    ASSERT_GE(charms.count(), 2);
+    const int limit = Glb::CHARM_SEND_LIMIT;
+    ASSERT_GE(limit, 2);
+    Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    ASSERT_GT(dialog->shownFriends.count(), limit) << "More friends than the day's charms, or the limit is not met.";
+    // The first charm goes to one friend alone: the player unticks the others.
+    const Shared<SocialMember> first = dialog->shownFriends[0];
+    for (const Ref<FriendListItem>& card :
+        dialog->listScroller->sceneObject()->componentsInChildren<FriendListItem>()) {
+        if (card->friendInfo->member() != first && card->friendInfo->member()->isChecked)
+            tap(card->sceneObject()->find("Row"));
+    }
+    ASSERT_EQ(dialog->selectedCount, 1);
+    sendAndWait(dialog);
+    closeDialogs();
+
+    charms[1]->sendGift();
+    dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->friendSendLimit, limit - 1);
+    EXPECT_EQ(dialog->selectedCount, limit - 1);
+    EXPECT_TRUE(showsText("Choose up to " + std::to_string(limit - 1) + " friends")) << "It offers what is left.";
+    EXPECT_FALSE(dialog->shownFriends.contains(first)) << "The friend had today's charm.";
+    List<std::string> sentTo{first->qId};
+    for (const Shared<SocialMember>& member : dialog->shownFriends) {
+        if (member->isChecked)
+            sentTo.push_back(member->qId);
+    }
+    sendAndWait(dialog);
+    closeDialogs();
+    EXPECT_FALSE(MFSDialog::canPopulateFriends(MFSDialog::Mode::CHARMS)) << "Today's charm gifts are spent.";
+
+    charms[0]->sendGift();
+    for (int frame = 0; frame < 180; ++frame) {
+        frames(1);
+        ASSERT_NE(Dialog::currentTypeKey(), MFSDialog::DIALOG_TYPE_KEY)
+            << "The selector opened once the day was spent.";
+    }
+    ASSERT_EQ(sentTo.count(), limit);
+    for (const std::string& qid : sentTo)
+        EXPECT_EQ(giftsReceivedBy(qid, "gift_charm"), 1) << qid;
+}
+
+// Charms sent on an earlier visit of the day are the server's to count: when it refuses those past the limit, the
+// client offers no more that day.
+TEST_F(FriendSelectorPlayTest, ARefusalPastTheDaysCharmLimitShutsTheSelectorForTheDay)
+{
+    const List<Shared<Charm>> charms = connectAndSendAnyCharm();
+    ASSERT_FALSE(charms.empty());
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    ASSERT_GE(dialog->selectedCount, 2);
+    // As if all but one of today's charms had gone out on an earlier visit.
+    const int64_t now = server.now();
+    server.withPlayer([now](standin::Player& player) {
+        DataNode& sent = player.state("charms")["sent"];
+        sent["day"] = now / 86400;
+        sent["count"] = Glb::CHARM_SEND_LIMIT - 1;
+    });
+    sendAndWait(dialog);
+    closeDialogs();
+    EXPECT_FALSE(MFSDialog::canPopulateFriends(MFSDialog::Mode::CHARMS)) << "The refusal spends the day.";
+    EXPECT_EQ(Gifts::charmGiftsLeftToday(), 0);
+}
+
 // A charm won once the day's charm gifts are spent, as on the next visit, is kept without a selector of nobody to
 // close.
 TEST_F(FriendSelectorPlayTest, OnceTodaysCharmGiftsAreSpentACharmOpensNoEmptySelector)

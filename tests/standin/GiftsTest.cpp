@@ -1,5 +1,6 @@
 #include "standin/core/Player.h"
 #include "standin/core/World.h"
+#include "standin/features/Charms.h"
 #include "tests/standin/WireClient.h"
 
 namespace standin {
@@ -62,6 +63,47 @@ TEST_F(GiftsTest, AFriendGetsOneGiftOfEachKindADay)
     EXPECT_EQ(receivedByTheFriend("gift_credits"), 2);
     EXPECT_EQ(receivedByTheFriend("ask_for_credits"), 2);
     EXPECT_EQ(server.credits(client.qid), start + 3 * returnAmount);
+}
+
+// Charms go to as many friends a day as the limit allows; the reply to a send past it names the friends it did not
+// reach, and the friend list then offers none.
+TEST_F(GiftsTest, CharmsPastTheDaysLimitAreRefusedInTheReply)
+{
+    server.overrideTables(DataNode::parse(R"({"global": {"constants": {"daily_charm_gifts_limit": 2}}})"));
+    WireClient second{server.port()};
+    WireClient third{server.port()};
+    second.logIn();
+    third.logIn();
+    const auto sendCharm = [&](const std::string& to) {
+        return client.act("send_gift",
+            DataNode::object(
+                {{"gift_type", "send_charm"}, {"to", to}, {"charm_type", "xp_boost_2x"}, {"message", "A charm"}}));
+    };
+    const auto refusals = [](const DataNode& reply) {
+        List<DataNode> found;
+        for (const DataNode& event : reply["events"].items()) {
+            if (event["type"].asString() == "send_gift_refused")
+                found.push_back(event);
+        }
+        return found;
+    };
+
+    EXPECT_TRUE(refusals(sendCharm(friendClient.qid)).empty());
+    const List<DataNode> refused = refusals(sendCharm(second.qid + "," + third.qid));
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused[0]["gift_type"].asString(), "send_charm");
+    EXPECT_EQ(refused[0]["to"].asString(), third.qid);
+    EXPECT_EQ(refused[0]["reason"].asString(), "daily_limit");
+    EXPECT_EQ(receivedByTheFriend("gift_charm"), 1);
+    server.withPlayer([](Player& player) { EXPECT_FALSE(Charms::canSendCharm(player)); }, client.qid);
+
+    // A send of credits is not a charm's, and is not refused.
+    EXPECT_TRUE(
+        refusals(client.act("send_gift",
+                     DataNode::object({{"gift_type", "send_credits"}, {"to", third.qid}, {"message", "Coins"}})))
+            .empty());
+    server.advanceClock(86400);
+    EXPECT_TRUE(refusals(sendCharm(third.qid)).empty()) << "A new day, a new limit.";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "store/buffs/Buff.h"
 #include "store/buffs/BuffDef.h"
 #include "store/rewards/CollectReward.h"
+#include "store/rewards/Gifts.h"
 #include "store/vip/LinkedVipProgram.h"
 #include "store/vip/VIPPhoneCollectDialog.h"
 
@@ -31,6 +32,7 @@ void GameLoader::init()
     InboxItem::registerEventDelegates();
     LevelUpDialog::registerEventDelegates();
     FriendInviteAcceptDialog::registerEventDelegates();
+    Gifts::registerEventDelegates();
     CollectReward::registerEventDelegates();
     ProgressiveJackpot::registerEventDelegates();
     DailyRace::registerEventDelegates();

@@ -1,6 +1,5 @@
 #include "features/friends/MFSDialog.h"
 
-#include "app/Glb.h"
 #include "app/native/AndroidUtil.h"
 #include "app/player/SlotsPlayer.h"
 #include "bonus/BonusGameManager.h"
@@ -249,9 +248,10 @@ void MFSDialog::init()
             logError("MFSDialog: No CHARM provided in CHARMS mode.");
             return;
         }
-        friendSendLimit = Glb::CHARM_SEND_LIMIT;
+        // The day's limit counts every charm sent today, so the choice is of as many as the day has left.
+        friendSendLimit = Gifts::charmGiftsLeftToday();
         setTexts(Localize::textUpper("now_send_a_charm"),
-            Localize::text("select_friends_send_charm_{0}_{1}", Glb::CHARM_SEND_LIMIT, charm->title));
+            Localize::text("select_friends_send_charm_{0}_{1}", friendSendLimit, charm->title));
         break;
     default:
         break;

@@ -4,14 +4,18 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "core/time/GameTimer.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/Qid.h"
+#include "server/Server.h"
 #include "services/identity/SocialManager.h"
 #include "services/identity/SocialMember.h"
 #include "store/rewards/Gift.h"
 #include "store/rewards/SendGiftAction.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -20,6 +24,13 @@ namespace {
 std::string argumentOf(const Shared<Gift>& gift, const char* key)
 {
     return gift->args.valueOr(key, "");
+}
+
+constexpr int secondsPerDay = 86400;
+
+int64_t today()
+{
+    return GameTimer::currentTime() / secondsPerDay;
 }
 
 std::string joined(const List<std::string>& texts)
@@ -90,6 +101,42 @@ void Gifts::sendCharm(
     args.set("channel", "request");
     args.set("category", "gift_charm");
     addSendGift(recipients, std::move(args), InboxDialog::PanelType::NONE);
+    countCharmGifts(recipients.count());
+}
+
+int Gifts::charmGiftsLeftToday()
+{
+    if (charmGiftsDay != today())
+        return Glb::CHARM_SEND_LIMIT;
+    return std::max(0, Glb::CHARM_SEND_LIMIT - charmGiftsSent);
+}
+
+void Gifts::countCharmGifts(int friends)
+{
+    if (charmGiftsDay != today()) {
+        charmGiftsDay = today();
+        charmGiftsSent = 0;
+    }
+    charmGiftsSent += friends;
+    if (charmGiftsLeftToday() > 0)
+        return;
+    for (const Shared<SocialMember>& member : SocialMember::allFriends)
+        member->canSendCharms = false;
+}
+
+void Gifts::registerEventDelegates()
+{
+    Server::registerEventDelegate("send_gift_refused", &Gifts::giftRefused, true);
+}
+
+void Gifts::giftRefused(Shared<JSON> data)
+{
+    if (!data)
+        return;
+    logInfo("Gifts not delivered: " + data->toString());
+    // Only charms have a limit of the player's own; a refusal means that today's were spent before this visit counted.
+    if (data->getString("gift_type") == RequestType::SEND_CHARM && data->getString("reason") == "daily_limit")
+        countCharmGifts(Glb::CHARM_SEND_LIMIT);
 }
 
 void Gifts::askForCredits(
@@ -248,6 +295,8 @@ void Gifts::resetStaticClassData()
 {
     gifts = {};
     _isRequestPending = false;
+    charmGiftsSent = 0;
+    charmGiftsDay = -1;
 }
 
 } // namespace casino

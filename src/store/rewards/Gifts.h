@@ -7,6 +7,7 @@
 namespace casino {
 
 class Gift;
+class JSON;
 class SocialMember;
 
 /// Sends gifts and requests to friends: one social-network request at a time, after which the server is told whom
@@ -38,6 +39,15 @@ public:
     static void giftRequestCompleteCallback(List<std::string> successIds);
     static void requestErrorCallback(const std::string& errorMsg);
 
+    /// How many more friends may be sent a charm today: the day's limit less the charms sent today in this visit, or
+    /// none once the server has refused one past the limit. A new visit's friend list says who can still take one.
+    static int charmGiftsLeftToday();
+    /// Counts charms sent to friends; once the day's are spent, no friend is offered one again today.
+    static void countCharmGifts(int friends);
+    static void registerEventDelegates();
+    /// The server's answer to gifts it did not deliver.
+    static void giftRefused(Shared<JSON> data);
+
     static List<std::string> getCallbackFbIds(const OrderedMap<std::string, List<Args>>& args);
     static std::string getCallbackRequestId(const std::string& requestURL);
 
@@ -45,6 +55,9 @@ public:
 
     static inline List<Shared<Gift>> gifts;
     static inline bool _isRequestPending = false;
+    /// The charms sent today, and the day (in days of the server's clock) that they count.
+    static inline int charmGiftsSent = 0;
+    static inline int64_t charmGiftsDay = -1;
 
     /// The longest request data that the network takes.
     static constexpr int MAX_REQUEST_DATA_LENGTH = 255;
