@@ -392,6 +392,9 @@ TEST_F(FriendSelectorPlayTest, WithinTheVisitThatSpendsTheDaysCharmsEachSelector
     }
     ASSERT_EQ(dialog->selectedCount, 1);
     sendAndWait(dialog);
+    ASSERT_TRUE(dialog) << "The selector stays open while friends and charms are left.";
+    EXPECT_EQ(dialog->friendSendLimit, limit - 1);
+    EXPECT_TRUE(showsText("Choose up to " + std::to_string(limit - 1) + " friends")) << "It says what is left.";
     closeDialogs();
 
     charms[1]->sendGift();

@@ -250,8 +250,8 @@ void MFSDialog::init()
         }
         // The day's limit counts every charm sent today, so the choice is of as many as the day has left.
         friendSendLimit = Gifts::charmGiftsLeftToday();
-        setTexts(Localize::textUpper("now_send_a_charm"),
-            Localize::text("select_friends_send_charm_{0}_{1}", friendSendLimit, charm->title));
+        SafeSet::labelText(titleLabel, Localize::textUpper("now_send_a_charm"));
+        describeCharmsLeft();
         break;
     default:
         break;
@@ -265,6 +265,13 @@ void MFSDialog::init()
     Audio::play("minimenuopen0");
     Audio::play("initialbet0");
     logOpened();
+}
+
+void MFSDialog::describeCharmsLeft() const
+{
+    if (mode == Mode::CHARMS && charm)
+        SafeSet::labelText(
+            descriptionLabel, Localize::text("select_friends_send_charm_{0}_{1}", friendSendLimit, charm->title));
 }
 
 void MFSDialog::registerTabs(const List<Ref<SendToFriendsTab>>& group)
@@ -640,6 +647,7 @@ void MFSDialog::sendClicked()
             Dialog::close(Ref<DialogBase>(this));
             return;
         }
+        describeCharmsLeft();
     }
     if (searchInput)
         searchInput->setText({});

@@ -108,6 +108,8 @@ protected:
 
 private:
     static bool isIncentivizedInvite(Mode mode);
+    /// Says how many friends may still be sent the charm.
+    void describeCharmsLeft() const;
     void populateFriends();
     void selectTab(Tab tab);
     void refreshFriends();
