@@ -440,7 +440,20 @@ TEST_F(FriendSelectorPlayTest, ARefusalPastTheDaysCharmLimitShutsTheSelectorForT
         sent["day"] = now / 86400;
         sent["count"] = Glb::CHARM_SEND_LIMIT - 1;
     });
+    List<Shared<SocialMember>> chosen;
+    for (const Shared<SocialMember>& member : dialog->shownFriends) {
+        if (member->isChecked)
+            chosen.push_back(member);
+    }
     sendAndWait(dialog);
+    // The selector took every charm as sent: the player is told which friends it did not reach.
+    waitForText("TODAY'S CHARMS ARE SENT");
+    seconds(1);
+    screenshot("friend_selector_charms_refused.png");
+    for (int i = 1; i < chosen.count(); ++i)
+        EXPECT_TRUE(showsText(chosen[i]->firstName)) << chosen[i]->firstName << " did not get the charm";
+    EXPECT_FALSE(showsText(chosen[0]->firstName + " and")) << "The first friend took the day's last charm.";
+    EXPECT_EQ(giftsReceivedBy(chosen[0]->qId, "gift_charm"), 1);
     closeDialogs();
     EXPECT_FALSE(MFSDialog::canPopulateFriends(MFSDialog::Mode::CHARMS)) << "The refusal spends the day.";
     EXPECT_EQ(Gifts::charmGiftsLeftToday(), 0);

@@ -2,10 +2,13 @@
 
 #include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
+#include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
+#include "dialogs/GenericDialog.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"
+#include "media/text/Localize.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/Qid.h"
@@ -16,6 +19,7 @@
 #include "store/rewards/SendGiftAction.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace casino {
 
@@ -135,8 +139,28 @@ void Gifts::giftRefused(Shared<JSON> data)
         return;
     logInfo("Gifts not delivered: " + data->toString());
     // Only charms have a limit of the player's own; a refusal means that today's were spent before this visit counted.
-    if (data->getString("gift_type") == RequestType::SEND_CHARM && data->getString("reason") == "daily_limit")
-        countCharmGifts(Glb::CHARM_SEND_LIMIT);
+    if (data->getString("gift_type") != RequestType::SEND_CHARM || data->getString("reason") != "daily_limit")
+        return;
+    countCharmGifts(Glb::CHARM_SEND_LIMIT);
+    // The selector took the charm as sent, so the player hears which friends it did not reach.
+    List<std::string> names;
+    std::stringstream qids(data->getString("to"));
+    for (std::string qid; std::getline(qids, qid, ',');) {
+        if (const Shared<SocialMember> member = SocialMember::findByQId(qid))
+            names.push_back(member->firstName);
+    }
+    if (names.empty())
+        return;
+    std::string who = names.back();
+    if (names.count() > 1) {
+        names.removeAt(names.count() - 1);
+        std::string others;
+        for (const std::string& name : names)
+            others += (others.empty() ? "" : ", ") + name;
+        who = Localize::text("names_{0}_and_{1}", others, who);
+    }
+    GenericDialog::showDialog(Dict::create(D::TITLE, Localize::text("charm_gifts_spent"), D::MESSAGE,
+        Localize::text("charm_gifts_not_sent_{0}_{1}", who, Glb::CHARM_SEND_LIMIT)));
 }
 
 void Gifts::askForCredits(
