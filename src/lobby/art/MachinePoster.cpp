@@ -147,7 +147,7 @@ void MachinePoster::drawPicture(const std::string& name, float x, float y, float
     // A symbol as the machine paints it has room round its picture for its shadow.
     const float spread = name.starts_with("symbols/") ? SymbolArt::MARGIN : 1;
     const int side = roundToInt(height * spread * size.height);
-    if (const auto picture = Texture::tryFind(name)) {
+    if (const auto picture = Texture::tryFind(SymbolArt::paintingToShrink(name, side))) {
         canvas.draw(pictureAt(*picture, {side, side}), roundToInt(x * size.width) - side / 2,
             roundToInt(y * size.height) - side / 2);
         // Only the poster is kept; the reels that show the picture keep their own copy.

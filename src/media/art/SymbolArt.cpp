@@ -40,6 +40,16 @@ static_assert(SIDE == static_cast<int>(PICTURE * SymbolArt::MARGIN));
 /// A painting drawn larger than the reels' is painted at the size it is drawn at, in steps of this many pixels, so
 /// that sizes which differ by a few pixels share one painting.
 constexpr int SIDE_STEP = 32;
+/// One painted smaller, for a lobby tile's poster, in finer steps, from the smallest that keeps its outline.
+constexpr int SMALL_SIDE_STEP = 16;
+constexpr int SMALLEST_SIDE = 32;
+
+bool isPaintedSide(int side)
+{
+    if (side > SIDE)
+        return side <= SymbolArt::LARGEST_SIDE && side % SIDE_STEP == 0;
+    return side < SIDE && side >= SMALLEST_SIDE && side % SMALL_SIDE_STEP == 0;
+}
 
 /// The side of the picture inside a painting of `side`.
 int pictureSideIn(int side)
@@ -462,9 +472,9 @@ Shared<Texture> symbolArt(const std::string& sized)
     if (!sized.starts_with(PREFIX))
         return nullptr;
     const auto [unsized, side] = splitSide(sized);
-    // A painting larger than the reels' names its side, in whole steps; the reels' names none.
+    // A painting larger or smaller than the reels' names its side, in whole steps; the reels' names none.
     const bool isSized = unsized.size() != sized.size();
-    if (isSized && (side <= SIDE || side > SymbolArt::LARGEST_SIDE || side % SIDE_STEP != 0))
+    if (isSized && !isPaintedSide(side))
         return nullptr;
     const std::string name(unsized);
     const size_t slash = name.find('/', PREFIX.size());
@@ -665,6 +675,15 @@ std::string SymbolArt::textureOf(const DataNode& theme, const std::string& symbo
     const int side = drawnSide >= LARGEST_SIDE - step ? LARGEST_SIDE
                                                       : static_cast<int>(drawnSide - std::fmod(drawnSide, step) + step);
     return painting + "@" + std::to_string(side);
+}
+
+std::string SymbolArt::paintingToShrink(const std::string& painting, int shownSide)
+{
+    const int wanted = 2 * shownSide;
+    const int stepped = std::max(SMALLEST_SIDE, (wanted + SMALL_SIDE_STEP - 1) / SMALL_SIDE_STEP * SMALL_SIDE_STEP);
+    if (!painting.starts_with(PREFIX) || sideOf(painting) != SIDE || stepped >= SIDE)
+        return painting;
+    return painting + "@" + std::to_string(stepped);
 }
 
 int SymbolArt::sideOf(const std::string& texture)

@@ -26,6 +26,12 @@ public:
     /// the reels' would be blurred: painted at that size, up to LARGEST_SIDE, as "<texture>@<side>".
     static std::string textureOf(const DataNode& theme, const std::string& symbol, float drawnSide);
 
+    /// The reels' painting of a symbol for a picture that shrinks it to `shownSide` pixels across, where painting it
+    /// at the reels' size only to shrink it to a third would take several times the work: the same look painted at
+    /// about twice that side, as "<texture>@<side>", which shrunk shows as the reels' painting would. A texture that
+    /// is no painting of the reels', or a side that would come to theirs, gives the texture as it is.
+    static std::string paintingToShrink(const std::string& painting, int shownSide);
+
     /// The side that a painting's texture is painted at, and 0 for a texture that is no painting.
     static int sideOf(const std::string& texture);
 

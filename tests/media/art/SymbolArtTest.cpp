@@ -158,10 +158,38 @@ TEST_F(SymbolArtTest, ANameOfNoLookFindsNoPicture)
 {
     for (const char* name : {"symbols/plaid#e02040#101018/🍀", "symbols/metal#e02040#101018/🍀",
              "symbols/metal#e02040#101018#f0d080/", "symbols/metal", "symbols/raised/🍀",
-             // A larger painting names a whole step above the reels' side, within the largest.
+             // A larger painting names a whole step above the reels' side, within the largest, and a smaller one a
+             // finer step below it, no smaller than its outline allows.
              "symbols/raised#fff0c0/🍀@200", "symbols/raised#fff0c0/🍀@160", "symbols/raised#fff0c0/🍀@544",
-             "symbols/raised#fff0c0/🍀@96"})
+             "symbols/raised#fff0c0/🍀@100", "symbols/raised#fff0c0/🍀@16"})
         EXPECT_FALSE(Texture::tryFind(name)) << name;
+}
+
+/// A painting of another size against the reels' own painting of the picture, the larger of the two shrunk to the
+/// other's size.
+void expectTheReelsLook(const std::string& look, const Image& painting)
+{
+    const Image own = Texture::find("symbols/" + look + "/🍀")->image();
+    const bool isLarger = painting.width() > own.width();
+    const Image reels = isLarger ? own : own.resized(painting.size());
+    const Image shrunk = isLarger ? painting.resized(own.size()) : painting;
+    double difference = 0;
+    double detail = 0;
+    for (int y = 0; y < reels.height(); ++y) {
+        for (int x = 0; x < reels.width(); ++x) {
+            const Pixel a = reels.at(x, y);
+            const Pixel b = shrunk.at(x, y);
+            // Colours weighed by their cover, so that the colour of a clear pixel counts for nothing.
+            const auto premultiplied = [](const Pixel& p, int channel) { return channel * p.a / 255.0; };
+            difference += std::abs(a.a - b.a) + std::abs(premultiplied(a, a.r) - premultiplied(b, b.r))
+                + std::abs(premultiplied(a, a.g) - premultiplied(b, b.g))
+                + std::abs(premultiplied(a, a.b) - premultiplied(b, b.b));
+            detail += a.a;
+        }
+    }
+    // On average a few levels of 255 a channel apart, where another look or picture stands far off.
+    EXPECT_LT(difference / (reels.width() * reels.height() * 4), 8) << look << " at " << painting.width();
+    EXPECT_GT(detail, 0) << look;
 }
 
 // A symbol drawn larger than the reels draw it is painted at the size it is drawn: the same painting, shrunk to the
@@ -180,27 +208,31 @@ TEST_F(SymbolArtTest, ASymbolDrawnLargerIsPaintedAtItsSizeInTheSameLook)
     EXPECT_EQ(SymbolArt::sideOf("art/coin"), 0);
 
     for (const std::string look : {"raised#fff0c0", "metal#e02040#101018#f0d080", "neon#2060e0#101018#f0d080"}) {
-        const Image reels = Texture::find("symbols/" + look + "/🍀")->image();
         const Image large = Texture::find("symbols/" + look + "/🍀@384")->image();
         ASSERT_EQ(large.width(), 384) << look;
-        const Image shrunk = large.resized({reels.width(), reels.height()});
-        double difference = 0;
-        double detail = 0;
-        for (int y = 0; y < reels.height(); ++y) {
-            for (int x = 0; x < reels.width(); ++x) {
-                const Pixel a = reels.at(x, y);
-                const Pixel b = shrunk.at(x, y);
-                // Colours weighed by their cover, so that the colour of a clear pixel counts for nothing.
-                const auto premultiplied = [](const Pixel& p, int channel) { return channel * p.a / 255.0; };
-                difference += std::abs(a.a - b.a) + std::abs(premultiplied(a, a.r) - premultiplied(b, b.r))
-                    + std::abs(premultiplied(a, a.g) - premultiplied(b, b.g))
-                    + std::abs(premultiplied(a, a.b) - premultiplied(b, b.b));
-                detail += a.a;
-            }
-        }
-        // On average a few levels of 255 a channel apart, where another look or picture stands far off.
-        EXPECT_LT(difference / (reels.width() * reels.height() * 4), 8) << look;
-        EXPECT_GT(detail, 0) << look;
+        expectTheReelsLook(look, large);
+    }
+}
+
+// A poster that shows a symbol far smaller than the reels do has it painted at about twice the size it shows, in the
+// same look, where painting it at the reels' size only to shrink it took most of the poster's time: shrunk to the size
+// it shows, it is the reels' painting shrunk.
+TEST_F(SymbolArtTest, ASymbolShownSmallerIsPaintedAtTwiceItsSizeInTheSameLook)
+{
+    const std::string painting = "symbols/raised#fff0c0/🍀";
+    for (const auto& [shown, side] :
+        {std::pair{50, 112}, {10, 32}, {56, 112}, {57, 128}, {72, 144}, {73, 160}, {200, 160}}) {
+        const std::string smaller = SymbolArt::paintingToShrink(painting, shown);
+        EXPECT_EQ(SymbolArt::sideOf(smaller), side) << shown;
+        EXPECT_EQ(smaller == painting, side == SymbolArt::SIDE) << shown;
+    }
+    EXPECT_EQ(SymbolArt::paintingToShrink("art/coin", 40), "art/coin");
+    EXPECT_EQ(SymbolArt::paintingToShrink(painting + "@384", 40), painting + "@384");
+
+    for (const std::string look : {"raised#fff0c0", "metal#e02040#101018#f0d080", "neon#2060e0#101018#f0d080"}) {
+        const Image painted = Texture::find(SymbolArt::paintingToShrink("symbols/" + look + "/🍀", 54))->image();
+        ASSERT_EQ(painted.width(), 112) << look;
+        expectTheReelsLook(look, painted.resized({54, 54}));
     }
 }
 
