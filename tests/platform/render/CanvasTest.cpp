@@ -1,6 +1,7 @@
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/Texture.h"
 #include "platform/render/backend/ChangedAreas.h"
+#include "platform/render/backend/PixelBands.h"
 
 #include "platform/base/Fault.h"
 #include "platform/base/List.h"
@@ -565,6 +566,66 @@ TEST_F(CanvasTest, AScreenThatComesOverAnEmptyCanvasKeepsItsBackdropFromItsSecon
     // In two squares, the burst, and in one what stands over it; the backdrop, beneath both, is kept.
     for (int frame = 2; frame < 6; ++frame)
         EXPECT_EQ(painted[frame], 3) << "frame " << frame;
+}
+
+// What is kept beneath the changes takes memory for the squares kept alone, and gives it back once they keep nothing
+// for a while: laid out as the screen's rows, one kept square at 1280x720 held 64 memory pages, and a few of them
+// across the screen held all of a frame's size for good.
+TEST(CanvasKeptTest, WhatLiesBeneathTheChangesTakesMemoryOnlyForTheSquaresKeptWhileTheyAreKept)
+{
+    constexpr int width = 1280;
+    constexpr int height = 720;
+    Canvas canvas(PixelSize{width, height});
+    canvas.setPaintsChangesOnly(true);
+    const Shared<Texture> white = Texture::fromImage(Image(4, 4, {255, 255, 255, 255}));
+    const auto frame = [&](Canvas& target, Pixel backdrop, std::optional<int> step) {
+        const auto quad = [&](const CanvasRect& area, Pixel color, Blending blending) {
+            target.setBrush({white.get(), false, blending, {0, 0, width, height}});
+            const auto corner = [&](int right, int down) {
+                return CanvasVertex{static_cast<float>(area.x + right * area.width),
+                    static_cast<float>(area.y + down * area.height), color, static_cast<float>(right),
+                    static_cast<float>(down)};
+            };
+            target.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            target.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        };
+        target.beginFrame();
+        quad({0, 0, width, height}, backdrop, Blending::Alpha);
+        // Two bursts turning over the backdrop: one within a square, one in the part square at the foot.
+        if (step) {
+            quad({10 + *step % 5, 10 + *step % 3, 30, 30}, {255, 240, 200, 100}, Blending::Additive);
+            quad({1230 + *step % 4, 705 + *step % 3, 20, 12}, {255, 240, 200, 100}, Blending::Additive);
+        }
+        target.endFrame();
+    };
+    const auto showsAsWhole = [&](Pixel backdrop, std::optional<int> step) {
+        Canvas whole(PixelSize{width, height});
+        frame(whole, backdrop, step);
+        return std::ranges::equal(canvas.readPixels().pixels(), whole.readPixels().pixels());
+    };
+
+    constexpr Pixel blue{40, 60, 200, 255};
+    for (int step = 0; step < 8; ++step)
+        frame(canvas, blue, step);
+    EXPECT_TRUE(showsAsWhole(blue, 7));
+    constexpr int64_t square = int64_t{PixelBands::keptSide} * PixelBands::keptSide * 4;
+    // The part square at the foot, 16 rows of 64 pixels, takes a quarter of a whole one.
+    EXPECT_GT(canvas.keptBytes(), 0);
+    EXPECT_LE(canvas.keptBytes(), square + square / 4) << "the two squares beneath the bursts";
+
+    // The bursts go and the backdrop changes: nothing is kept, and in a while the memory goes back.
+    constexpr Pixel brown{200, 60, 40, 255};
+    for (int still = 0; still <= PixelBands::framesBeforeGivingBackASquare; ++still)
+        frame(canvas, brown, std::nullopt);
+    EXPECT_TRUE(showsAsWhole(brown, std::nullopt));
+    EXPECT_EQ(canvas.keptBytes(), 0);
+
+    // Kept again, it shows as a whole frame would.
+    for (int step = 0; step < 4; ++step)
+        frame(canvas, brown, step);
+    EXPECT_TRUE(showsAsWhole(brown, 3));
+    EXPECT_GT(canvas.keptBytes(), 0);
+    EXPECT_LE(canvas.keptBytes(), square + square / 4);
 }
 
 // A frame that is not shown leaves the canvas as the last one shown, and the next shown is compared with that: what

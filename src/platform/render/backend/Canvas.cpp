@@ -308,6 +308,11 @@ int64_t Canvas::shapesPainted() const
     return m_bands ? m_bands->shapesPainted() : 0;
 }
 
+int64_t Canvas::keptBytes() const
+{
+    return m_bands ? m_bands->keptBytesResident() : 0;
+}
+
 PixelSize Canvas::size() const
 {
     PixelSize size;

@@ -106,6 +106,8 @@ public:
     const ChangedAreas* changedAreas() const;
     /// How many times the last frame, painted in bands, painted a shape into a part of the canvas.
     int64_t shapesPainted() const;
+    /// The memory that a canvas which paints only changes takes for what lies beneath them, as the system counts it.
+    int64_t keptBytes() const;
 
     /// Says which scene the next frame draws. After a change, what the canvas keeps for the last scene and the new one
     /// does not draw in its first frame is let go at the end of that frame, so that art which comes later takes its

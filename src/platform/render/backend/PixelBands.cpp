@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -367,9 +368,35 @@ void PixelBands::giveBackScratch()
     giveBack(m_rest);
 }
 
+// The blocks keep their memory until they have kept nothing for a while, since a frame painted whole, as at a new
+// picture's upload, is most often followed by frames that keep the same squares again.
 void PixelBands::forgetKept()
 {
-    std::ranges::fill(m_keptSquares, KeptSquare{});
+    for (KeptSquare& square : m_keptSquares)
+        square = {.holdsPixels = square.holdsPixels, .framesEmpty = square.framesEmpty};
+}
+
+uint32_t* PixelBands::keptBlock(size_t square) const
+{
+    return m_kept->pixels + square * keptSide * keptSide;
+}
+
+void PixelBands::giveBackBlock(size_t square)
+{
+    madvise(keptBlock(square), sizeof(uint32_t) * keptSide * keptSide, MADV_DONTNEED);
+    m_keptSquares[square].holdsPixels = false;
+}
+
+int64_t PixelBands::keptBytesResident() const
+{
+    if (!m_kept || !m_kept->pixels)
+        return 0;
+    const size_t memoryPage = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((m_kept->bytes + memoryPage - 1) / memoryPage);
+    if (mincore(m_kept->pixels, m_kept->bytes, resident.data()) != 0)
+        return -1;
+    return static_cast<int64_t>(std::ranges::count_if(resident, [](unsigned char page) { return page & 1; }))
+        * static_cast<int64_t>(memoryPage);
 }
 
 // A square keeps what the shapes before its first change painted for as long as none of those shapes changes there:
@@ -383,7 +410,7 @@ void PixelBands::planSquares()
     const int rows = (m_target.height + keptSide - 1) / keptSide;
     if (!m_kept) {
         m_kept = std::make_unique<KeptPixels>();
-        m_kept->bytes = sizeof(uint32_t) * static_cast<size_t>(m_target.width) * m_target.height;
+        m_kept->bytes = sizeof(uint32_t) * keptSide * keptSide * static_cast<size_t>(columns) * rows;
         void* room =
             mmap(nullptr, m_kept->bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         m_kept->pixels = room == MAP_FAILED ? nullptr : static_cast<uint32_t*>(room);
@@ -393,7 +420,8 @@ void PixelBands::planSquares()
     m_squares.clear();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            KeptSquare& kept = m_keptSquares[static_cast<size_t>(row) * columns + column];
+            const size_t index = static_cast<size_t>(row) * columns + column;
+            KeptSquare& kept = m_keptSquares[index];
             const CanvasRect square =
                 CanvasRect{column * keptSide, row * keptSide, keptSide, keptSide}.intersection(whole);
             size_t keptNow = kept.shapes > 0 ? m_shapesNowOf[kept.shapes] : 0;
@@ -410,6 +438,13 @@ void PixelBands::planSquares()
                     first = std::min(first.value_or(shown.shape), shown.shape);
             }
             kept.shapes = keptNow;
+            // A square that has kept no more than the clearing for a while gives its block back, and is painted
+            // from the clearing on.
+            kept.framesEmpty = keptNow > 1 ? 0 : kept.framesEmpty + 1;
+            if (kept.holdsPixels && kept.framesEmpty >= framesBeforeGivingBackASquare) {
+                giveBackBlock(index);
+                keptNow = kept.shapes = 0;
+            }
             if (first)
                 lowest = kept.steadyFrames > 0 ? std::min(lowest, *first) : *first;
             kept.lowestFirst = lowest;
@@ -423,17 +458,23 @@ void PixelBands::planSquares()
             if (keepsMore && lowest > keptNow && m_kept->pixels) {
                 work.keptUpTo = kept.shapes = lowest;
                 kept.steadyFrames = 0;
+                kept.holdsPixels = true;
+                kept.framesEmpty = 0;
             }
             m_squares.push_back(work);
         }
     }
 }
 
+// The area lies within one square, whose block holds its rows one after another.
 void PixelBands::copyRows(const CanvasRect& area, bool toKept)
 {
+    const int columns = (m_target.width + keptSide - 1) / keptSide;
+    const size_t square = static_cast<size_t>(area.y / keptSide) * columns + area.x / keptSide;
+    uint32_t* block = keptBlock(square);
     for (int y = area.y; y < area.y + area.height; ++y) {
         uint32_t* shown = m_target.pixels + static_cast<ptrdiff_t>(y) * m_target.pitch + area.x;
-        uint32_t* kept = m_kept->pixels + static_cast<ptrdiff_t>(y) * m_target.width + area.x;
+        uint32_t* kept = block + static_cast<ptrdiff_t>(y % keptSide) * keptSide + area.x % keptSide;
         std::memcpy(toKept ? kept : shown, toKept ? shown : kept, sizeof(uint32_t) * area.width);
     }
 }

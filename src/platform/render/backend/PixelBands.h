@@ -66,6 +66,11 @@ public:
 
     /// The side of the squares in which what lies beneath the changes is kept.
     static constexpr int keptSide = 64;
+    /// A square that has kept nothing but the clearing for this many frames gives its block back: about two seconds
+    /// at 30 a second.
+    static constexpr int framesBeforeGivingBackASquare = 60;
+    /// The memory that what is kept beneath the changes takes, as the system counts it.
+    int64_t keptBytesResident() const;
     /// How many times the last frame painted a shape into a part of the target.
     int64_t shapesPainted() const { return m_shapesPainted; }
     /// What frames that are kept keep of the pictures that they scaled and the fields that they painted.
@@ -147,7 +152,9 @@ private:
     std::vector<size_t> m_shapesNowOf;
 
     /// What the shapes before the first change of each square painted there, and how many shapes those were, as the
-    /// last frame counted them; none where nothing is kept. Memory is taken only for the squares kept.
+    /// last frame counted them; none where nothing is kept. Each square's pixels lie together, a block of their own,
+    /// so memory is taken only for the squares kept: laid out as the screen's rows, one square's 64 rows took 64
+    /// memory pages, and a few kept squares a band's width of them.
     struct KeptPixels {
         uint32_t* pixels = nullptr;
         size_t bytes = 0;
@@ -159,7 +166,15 @@ private:
         /// The earliest of its changes since it last kept anew, and the frames since.
         size_t lowestFirst = 0;
         int steadyFrames = 0;
+        /// Whether its block has been written since it was last given back, and the frames since it last kept more
+        /// than the clearing.
+        bool holdsPixels = false;
+        int framesEmpty = 0;
     };
+    /// The first texel of a square's block, by the square's place in `m_keptSquares`.
+    uint32_t* keptBlock(size_t square) const;
+    /// Gives the memory of a block back to the system.
+    void giveBackBlock(size_t square);
     std::vector<KeptSquare> m_keptSquares;
     std::vector<SquareWork> m_squares;
     std::atomic<size_t> m_nextSquare = 0;
