@@ -16,6 +16,8 @@
 #include <span>
 #include <vector>
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -262,6 +264,13 @@ TEST_F(CanvasTest, APictureLetGoLeavesItsPlaceToTheNextOfItsSize)
     }
 }
 
+/// What so many rows of a page take, each of them `width` texels from the left: a row takes whole memory pages.
+int64_t rowsBytes(int rows, int width)
+{
+    const int64_t memoryPage = sysconf(_SC_PAGESIZE);
+    return rows * ((int64_t{width} * 4 + memoryPage - 1) / memoryPage * memoryPage);
+}
+
 // A page grows by a step of rows at a time, but takes memory only for the rows that its pictures fill: doubled, it
 // would hold a third of its rows empty here, and the rows of its last step below the last picture were counted too.
 TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
@@ -280,10 +289,11 @@ TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
         canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
     }
     canvas.endFrame();
-    // Eight pictures with their edges to a shelf of 252 rows across a page of 2,064 pixels: three shelves, 756 rows.
-    constexpr int64_t pageSide = 2064;
+    // Eight pictures with their edges to a shelf of 252 rows, 2,016 of the page's 2,064 pixels across: three shelves,
+    // 756 rows.
     EXPECT_EQ(canvas.pageCount(), 1);
-    EXPECT_EQ(canvas.pageBytes(), pageSide * 756 * 4);
+    EXPECT_EQ(canvas.pageBytes(), rowsBytes(756, 2016));
+    EXPECT_EQ(canvas.pageBytesResident(), canvas.pageBytes());
     const Image painted = canvas.readPixels();
     for (int i = 0; i < pictures.count(); ++i)
         EXPECT_EQ(painted.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * i), 40, 90, 255})) << i;
@@ -306,14 +316,59 @@ TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
     };
     paintAll();
     EXPECT_EQ(canvas.pageCount(), 1);
-    EXPECT_EQ(canvas.pageBytes(), pageSide * 252 * 4);
+    EXPECT_EQ(canvas.pageBytes(), rowsBytes(252, 2016));
+    EXPECT_EQ(canvas.pageBytesResident(), canvas.pageBytes());
     for (int i = 0; i < 16; ++i)
         pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(9 * i), 60, 10, 255})));
     paintAll();
-    EXPECT_EQ(canvas.pageBytes(), pageSide * 756 * 4);
+    EXPECT_EQ(canvas.pageBytes(), rowsBytes(756, 2016));
     const Image again = canvas.readPixels();
     for (int i = 8; i < pictures.count(); ++i)
         EXPECT_EQ(again.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(9 * (i - 8)), 60, 10, 255})) << i;
+}
+
+// Beside the pictures that stay, a row's stretch that the pictures gone have left goes back too: one picture left at
+// the start of a shelf kept every row of it across the whole page.
+TEST_F(CanvasTest, APageGivesBackWhatThePicturesGoneLeftBesideThoseThatStay)
+{
+    List<Shared<Texture>> pictures;
+    for (int i = 0; i < 8; ++i)
+        pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(30 * i), 40, 90, 255})));
+    const auto paintAll = [&] {
+        canvas.beginFrame();
+        for (int i = 0; i < pictures.count(); ++i) {
+            canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
+            const float left = static_cast<float>(8 * i);
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        }
+        canvas.endFrame();
+    };
+    paintAll();
+    const int64_t shelf = rowsBytes(252, 2016);
+    EXPECT_EQ(canvas.pageBytes(), shelf);
+    EXPECT_EQ(canvas.pageBytesResident(), shelf);
+
+    // The first picture, 252 of the row's 2,064 texels, stays: the memory pages that hold nothing of it go back.
+    pictures.erase(pictures.begin() + 1, pictures.end());
+    paintAll();
+    EXPECT_EQ(canvas.pageCount(), 1);
+    EXPECT_EQ(canvas.pageBytes(), rowsBytes(252, 252));
+    EXPECT_EQ(canvas.pageBytesResident(), canvas.pageBytes());
+    EXPECT_EQ(canvas.readPixels().at(4, 4), (Pixel{0, 40, 90, 255}));
+
+    // The next pictures take the places again, as they were.
+    for (int i = 1; i < 8; ++i)
+        pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(30 * i), 60, 10, 255})));
+    paintAll();
+    EXPECT_EQ(canvas.pageBytes(), shelf);
+    const Image again = canvas.readPixels();
+    EXPECT_EQ(again.at(4, 4), (Pixel{0, 40, 90, 255}));
+    for (int i = 1; i < 8; ++i)
+        EXPECT_EQ(again.at(8 * i + 4, 4), (Pixel{static_cast<uint8_t>(30 * i), 60, 10, 255})) << i;
 }
 
 // The pictures of the next machine take the places that those of the last one left, also where they are smaller, and

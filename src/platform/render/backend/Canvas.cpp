@@ -70,11 +70,27 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, PixelSize size, bool isStreamin
     return handle;
 }
 
+int64_t memoryPageSize()
+{
+    static const int64_t size = sysconf(_SC_PAGESIZE);
+    return size;
+}
+
+/// The texels from one row of a page that the canvas keeps itself to the next: whole memory pages, so that each
+/// memory page holds the same stretch of every row. A picture within one such stretch takes one memory page a row,
+/// where across a row's edge between two it took two, and what pictures leave beside those that stay, a stretch at a
+/// time, goes back to the system.
+int pitchOfPage(int side)
+{
+    const int stretch = static_cast<int>(memoryPageSize() / static_cast<int64_t>(sizeof(uint32_t)));
+    return (side + stretch - 1) / stretch * stretch;
+}
+
 /// Room for the texels of a whole page of this side, which take memory only as their rows are written; null if there
 /// is no room.
 uint32_t* reservePage(int side)
 {
-    void* room = mmap(nullptr, size_t{sizeof(uint32_t)} * side * side, PROT_READ | PROT_WRITE,
+    void* room = mmap(nullptr, size_t{sizeof(uint32_t)} * pitchOfPage(side) * side, PROT_READ | PROT_WRITE,
         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     return room == MAP_FAILED ? nullptr : static_cast<uint32_t*>(room);
 }
@@ -776,7 +792,7 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
         *open = {.side = side, .height = rows, .places = PagePlaces(side)};
         if (m_bands) {
             open->texels = reservePage(side);
-            open->texelPitch = side;
+            open->texelPitch = pitchOfPage(side);
         } else {
             open->handle = makeTexture(m_target, {side, side}, false, open->texels, open->texelPitch);
         }
@@ -825,15 +841,32 @@ int64_t Canvas::pageBytes() const
     for (const Page& page : m_pages) {
         if (!page.isOpen())
             continue;
-        int rows = page.height;
-        // On a page kept here, only the rows that pictures cover take memory: those below the last picture and those
-        // that no picture covers are given back, or were never written.
-        if (!page.handle) {
-            rows = std::min(rows, page.places.rowsInUse());
-            for (const PagePlaces::Rows& empty : page.places.emptyRows())
-                rows -= std::max(0, std::min(empty.top + empty.count, page.height) - empty.top);
+        // On a page kept here, only the memory pages that pictures cover take memory: the others are given back, or
+        // were never written.
+        if (page.handle) {
+            bytes += int64_t{page.side} * page.height * static_cast<int64_t>(sizeof(uint32_t));
+            continue;
         }
-        bytes += int64_t{page.side} * rows * static_cast<int64_t>(sizeof(uint32_t));
+        const std::vector<bool> covered = coveredMemoryPages(page);
+        bytes += std::ranges::count(covered, true) * memoryPageSize();
+    }
+    return bytes;
+}
+
+int64_t Canvas::pageBytesResident() const
+{
+    int64_t bytes = 0;
+    for (const Page& page : m_pages) {
+        if (!page.isOpen())
+            continue;
+        if (page.handle) {
+            bytes += int64_t{page.side} * page.side * static_cast<int64_t>(sizeof(uint32_t));
+            continue;
+        }
+        const size_t length = size_t{sizeof(uint32_t)} * page.texelPitch * page.side;
+        std::vector<unsigned char> resident((length + memoryPageSize() - 1) / memoryPageSize());
+        if (mincore(page.texels, length, resident.data()) == 0)
+            bytes += std::ranges::count_if(resident, [](unsigned char each) { return each & 1; }) * memoryPageSize();
     }
     return bytes;
 }
@@ -876,31 +909,48 @@ void Canvas::releaseIdleUploads()
     }
 }
 
-// A page that the canvas keeps itself gives back to the system the rows that no picture takes: those below its last
-// picture, and those that the pictures of a scene gone have left, across the page. A page that once held a whole
-// scene's pictures and still holds a few of the next kept every row that scene had filled, over and over. Its height
-// still goes by steps, as it grows, but the rows of the last step below its last picture are given back too: they
-// kept what pictures gone had written there.
+// A page that the canvas keeps itself gives back to the system the memory pages that no picture covers: those below
+// its last picture, those of rows that the pictures of a scene gone have left, and those beside the pictures that
+// stay, wherever a memory page's stretch of a row holds none. A page that once held a whole scene's pictures and
+// still holds a few of the next kept every row that scene had filled, and a row that one small picture still crossed
+// kept its whole width. Its height still goes by steps, as it grows.
 void Canvas::shrinkPage(Page& page)
 {
     if (page.handle || !page.texels || !page.hasLeft)
         return;
     page.hasLeft = false;
-    const uintptr_t memoryPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto address = [&](int row) {
-        return reinterpret_cast<uintptr_t>(page.texels + static_cast<ptrdiff_t>(row) * page.texelPitch);
-    };
-    const auto release = [&](int fromRow, int toRow) {
-        const uintptr_t from = (address(fromRow) + memoryPage - 1) / memoryPage * memoryPage;
-        const uintptr_t to = address(toRow) / memoryPage * memoryPage;
-        if (to > from)
-            madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    };
-    for (const PagePlaces::Rows& empty : page.places.emptyRows())
-        release(empty.top, std::min(empty.top + empty.count, page.height));
-    release(std::min(page.places.rowsInUse(), page.height), page.height);
+    const std::vector<bool> covered = coveredMemoryPages(page);
+    const size_t texelsPerPage = static_cast<size_t>(memoryPageSize()) / sizeof(uint32_t);
+    for (size_t first = 0; first < covered.size();) {
+        if (covered[first]) {
+            ++first;
+            continue;
+        }
+        size_t end = first;
+        while (end < covered.size() && !covered[end])
+            ++end;
+        madvise(page.texels + first * texelsPerPage, (end - first) * texelsPerPage * sizeof(uint32_t), MADV_DONTNEED);
+        first = end;
+    }
     const int needed = (page.places.rowsInUse() + smallestPageHeight - 1) / smallestPageHeight * smallestPageHeight;
     page.height = std::min(page.height, std::clamp(needed, smallestPageHeight, page.side));
+}
+
+// The page's room was mapped whole, so it starts on a memory page, and its rows are whole memory pages. Those up to
+// the foot of its rows are told apart.
+std::vector<bool> Canvas::coveredMemoryPages(const Page& page)
+{
+    const int64_t texelsPerPage = memoryPageSize() / static_cast<int64_t>(sizeof(uint32_t));
+    const int64_t texels = int64_t{page.texelPitch} * page.height;
+    std::vector<bool> covered(static_cast<size_t>((texels + texelsPerPage - 1) / texelsPerPage));
+    for (const PagePlaces::Area& area : page.places.taken()) {
+        for (int row = area.y; row < std::min(area.y + area.height, page.height); ++row) {
+            const int64_t from = int64_t{row} * page.texelPitch + area.x;
+            const int64_t to = from + area.width;
+            std::fill(covered.begin() + from / texelsPerPage, covered.begin() + (to - 1) / texelsPerPage + 1, true);
+        }
+    }
+    return covered;
 }
 
 void Canvas::letGo(Upload& upload)
@@ -917,7 +967,7 @@ void Canvas::closePage(Page& page)
     if (page.handle)
         SDL_DestroyTexture(page.handle);
     else if (page.texels)
-        munmap(page.texels, size_t{sizeof(uint32_t)} * page.side * page.side);
+        munmap(page.texels, size_t{sizeof(uint32_t)} * page.texelPitch * page.side);
     page = {};
 }
 

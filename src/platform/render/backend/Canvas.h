@@ -137,8 +137,10 @@ public:
     int batchCount() const { return m_batches; }
     /// How many shared pages hold pictures.
     int pageCount() const;
-    /// What the shared pages take.
+    /// What the shared pages take: on those that the canvas keeps itself, the memory pages that pictures cover.
     int64_t pageBytes() const;
+    /// The same, as the system counts it.
+    int64_t pageBytesResident() const;
     Image readPixels();
 
 private:
@@ -223,6 +225,8 @@ private:
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
     void shrinkPage(Page& page);
+    /// Whether pictures cover each memory page of a page that the canvas keeps itself, up to the foot of its rows.
+    static std::vector<bool> coveredMemoryPages(const Page& page);
     void letGo(Upload& upload);
     void closePage(Page& page);
 

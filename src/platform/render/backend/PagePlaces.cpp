@@ -160,6 +160,18 @@ std::vector<PagePlaces::Rows> PagePlaces::emptyRows() const
     return empty;
 }
 
+std::vector<PagePlaces::Area> PagePlaces::taken() const
+{
+    std::vector<Area> areas;
+    for (const Shelf& shelf : m_shelves) {
+        for (const Column& column : shelf.columns) {
+            for (const Cell& cell : column.cells)
+                areas.push_back({column.x, shelf.y + cell.top, column.width, cell.height});
+        }
+    }
+    return areas;
+}
+
 // Empty shelves side by side become one, empty shelves at the bottom give their rows back, and the last shelf ends at
 // the foot of its lowest picture, so that the page can shrink to it.
 void PagePlaces::tidy()

@@ -53,6 +53,16 @@ public:
     /// come, whether a whole shelf was left or only the pictures low in its columns went.
     std::vector<Rows> emptyRows() const;
 
+    /// A place that a picture takes, as wide as its column, so that it holds the picture whatever its width.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    /// Every place that pictures take, from the top down.
+    std::vector<Area> taken() const;
+
 private:
     /// A picture's rows in its column, from the shelf's top.
     struct Cell {
