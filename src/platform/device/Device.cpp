@@ -1,18 +1,23 @@
 #include "platform/device/Device.h"
 
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/Hashes.h"
+#include "platform/base/Log.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Reset.h"
 #include "platform/base/SecureRandom.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/System.h"
+#include "platform/engine/Time.h"
 
 #include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace platform {
@@ -26,6 +31,27 @@ std::optional<DeviceFacts> knownFacts;
 size_t leastFreeSinceRelease = 0;
 constexpr size_t freedWorthReleasing = 1 << 20;
 Reachability currentReachability = Reachability::LocalNetwork;
+
+/// How often the engine looks at what has been freed. The look reads the allocator's figures, which walks its lists
+/// of free blocks: too slow for every frame, and a second is soon enough for the pages to go.
+constexpr double secondsBetweenLooksAtFreedMemory = 1;
+
+/// At the end of a frame, once a second by the engine's clock whatever the frame rate, hands back what the app has
+/// freed if it is worth it.
+class FreedMemoryLook final : public System {
+public:
+    void endFrame() override
+    {
+        const double now = Time::preciseRealTime();
+        if (now < nextLook)
+            return;
+        nextLook = now + secondsBetweenLooksAtFreedMemory;
+        Device::releaseFreeMemoryIfMuchWasFreed();
+    }
+
+private:
+    double nextLook = secondsBetweenLooksAtFreedMemory;
+};
 
 std::string storageSubfolder(const char* name)
 {
@@ -92,6 +118,7 @@ DeviceFacts readFacts()
 } // namespace
 
 REGISTER_SHUTDOWN(Device::reset);
+REGISTER_SYSTEM(FreedMemoryLook);
 
 DeviceFacts& Device::facts()
 {
@@ -122,8 +149,14 @@ std::string Device::cacheFolder()
 
 void Device::releaseFreeMemory()
 {
+    const auto began = std::chrono::steady_clock::now();
     malloc_trim(0);
-    leastFreeSinceRelease = mallinfo2().fordblks;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    const struct mallinfo2 heap = mallinfo2();
+    leastFreeSinceRelease = heap.fordblks;
+    // With the verbose log on, how long each hand-back stalled its frame, against the heap it walked.
+    logInfo(formatText("Memory handed back in {0:F2} ms, {1:F1} MiB of the heap in use and {2:F1} MiB free",
+        took.count(), static_cast<double>(heap.uordblks) / (1 << 20), static_cast<double>(heap.fordblks) / (1 << 20)));
 }
 
 bool Device::releaseFreeMemoryIfMuchWasFreed()

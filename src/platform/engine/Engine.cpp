@@ -32,9 +32,6 @@ std::map<std::string, SystemType>& systemTypes()
 
 Engine* currentEngine = nullptr;
 
-constexpr int framesBetweenLooksAtFreedMemory = 60;
-int framesSinceLookAtFreedMemory = 0;
-
 } // namespace
 
 bool registerSystem(const char* name, const std::type_info& type, System* (*create)())
@@ -130,11 +127,6 @@ void Engine::frame()
     m_world->endFrame();
     runSystems(&System::endFrame);
     Settings::save();
-    // About once a second: the allocator's figures are read by walking its lists of free blocks.
-    if (++framesSinceLookAtFreedMemory >= framesBetweenLooksAtFreedMemory) {
-        framesSinceLookAtFreedMemory = 0;
-        Device::releaseFreeMemoryIfMuchWasFreed();
-    }
 }
 
 void Engine::runSystems(void (System::*phase)())

@@ -37,34 +37,68 @@ TEST_F(LargeBlocksTest, APicturesPixelsAreMappedOnTheirOwnAfterManyHaveComeAndGo
     }
 }
 
-// Blocks below the mapping threshold lie in the heap between those that stay, and freeing them leaves pages that the
-// allocator keeps: a machine's bonus games leave several MiB so between the scene changes that hand memory back.
+/// Blocks below the mapping threshold, each freed one lying between two that stay, as a machine's bonus games leave
+/// them between the scene changes that hand memory back.
+struct BlocksBetweenOthers {
+    static constexpr int count = 256;
+    static constexpr size_t bytes = 32 << 10;
+    List<std::unique_ptr<char[]>> freed;
+    List<std::unique_ptr<char[]>> staying;
+
+    BlocksBetweenOthers()
+    {
+        for (int block = 0; block < count; ++block) {
+            freed.push_back(std::make_unique<char[]>(bytes));
+            std::memset(freed.back().get(), 1, bytes);
+            // As large, so that no block freed earlier takes it and each freed block lies between two that stay.
+            staying.push_back(std::make_unique<char[]>(bytes));
+        }
+    }
+};
+
+double residentMiB()
+{
+    return static_cast<double>(Process::residentBytes()) / (1 << 20);
+}
+
+// Freeing them leaves pages that the allocator keeps; several MiB go back at the next look, without a clean-up.
 TEST_F(LargeBlocksTest, SeveralMiBFreedGoBackToTheSystemAtTheNextLookWithoutACleanUp)
 {
     if (Process::usedHeapBytes() == 0)
         GTEST_SKIP() << "The allocator does not tell what is in use";
-    constexpr int blocks = 256;
-    constexpr size_t blockBytes = 32 << 10;
     Device::releaseFreeMemory();
-    List<std::unique_ptr<char[]>> freed;
-    List<std::unique_ptr<char[]>> staying;
-    for (int block = 0; block < blocks; ++block) {
-        freed.push_back(std::make_unique<char[]>(blockBytes));
-        std::memset(freed.back().get(), 1, blockBytes);
-        // As large, so that no block freed earlier takes it and each freed block lies between two that stay.
-        staying.push_back(std::make_unique<char[]>(blockBytes));
-    }
+    BlocksBetweenOthers blocks;
     EXPECT_FALSE(Device::releaseFreeMemoryIfMuchWasFreed()) << "nothing was freed";
 
     // A sixteenth, half a MiB, is not worth the walk over the heap.
-    freed.erase(freed.begin(), freed.begin() + blocks / 16);
+    blocks.freed.erase(blocks.freed.begin(), blocks.freed.begin() + BlocksBetweenOthers::count / 16);
     EXPECT_FALSE(Device::releaseFreeMemoryIfMuchWasFreed());
 
-    const auto before = static_cast<double>(Process::residentBytes());
-    freed.clear();
+    const double before = residentMiB();
+    blocks.freed.clear();
     EXPECT_TRUE(Device::releaseFreeMemoryIfMuchWasFreed());
-    EXPECT_GT((before - static_cast<double>(Process::residentBytes())) / (1 << 20), 4);
+    EXPECT_GT(before - residentMiB(), 4);
     EXPECT_FALSE(Device::releaseFreeMemoryIfMuchWasFreed()) << "what was handed back counts no more";
+}
+
+// The engine looks by its clock, not by counting frames: at a slow frame rate as at a fast one, what was freed has
+// gone a second later.
+TEST_F(LargeBlocksTest, TheEngineHandsBackWhatWasFreedWithinASecondWhateverTheFrameRate)
+{
+    if (Process::usedHeapBytes() == 0)
+        GTEST_SKIP() << "The allocator does not tell what is in use";
+    for (const int framesPerSecond : {10, 20, 120}) {
+        SCOPED_TRACE(framesPerSecond);
+        frameSeconds = 1.0 / framesPerSecond;
+        frames();
+        Device::releaseFreeMemory();
+        BlocksBetweenOthers blocks;
+        seconds(1.1);
+        const double before = residentMiB();
+        blocks.freed.clear();
+        seconds(1.1);
+        EXPECT_GT(before - residentMiB(), 4);
+    }
 }
 
 } // namespace
