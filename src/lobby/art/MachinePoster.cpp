@@ -91,15 +91,16 @@ Shared<Texture> MachinePoster::find(const std::string& name)
             unlock + UNLOCK_INFIX.size(), file.size() - unlock - UNLOCK_INFIX.size() - UNLOCK_SUFFIX.size());
     const bool isTall = isUnlockPoster || file.ends_with(TALL_SUFFIX);
     const std::string key = file.substr(0, file.size() - (isTall && !isUnlockPoster ? TALL_SUFFIX.size() : 0));
-    const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+    // The lobby asks for every tile's poster, so the record is read for its theme, not kept whole for each.
+    const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine");
     if (!record)
         return nullptr;
 
     // Everything on a poster is laid out in proportion to it, so it can be painted at the size it is shown at: the
     // lobby shows its posters at about half their size, which leaves a quarter of the pixels to paint.
     const PixelSize size = isIcon ? ICON_SIZE : isTall ? TALL_SIZE : WIDE_SIZE;
-    return Texture::paintedAtAnySize(size, [record, key, isUnlockPoster](PixelSize raster) {
-        return MachinePoster(record->get("theme"), key, raster, isUnlockPoster).paint();
+    return Texture::paintedAtAnySize(size, [theme = record->get("theme"), key, isUnlockPoster](PixelSize raster) {
+        return MachinePoster(theme, key, raster, isUnlockPoster).paint();
     });
 }
 

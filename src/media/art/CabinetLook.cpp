@@ -143,7 +143,7 @@ const OrderedMap<std::string, Dress>& dressByMachine()
     static const OrderedMap<std::string, Dress> dresses = [] {
         OrderedMap<std::string, List<std::tuple<int, std::string, DataNode>>> byScene;
         for (const std::string& key : Files::folderNames(Files::joinPath(Resources::folder(), "machines"))) {
-            const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+            const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine");
             if (!record)
                 continue;
             const DataNode theme = SymbolFrame::framed(Scenery::themed(record->get("theme"), key), key);

@@ -574,7 +574,7 @@ const OrderedMap<std::string, Look>& lookByMachine()
         const List<std::string> styles = SymbolArt::styles();
         List<std::tuple<int, std::string, DataNode>> machines;
         for (const std::string& key : Files::folderNames(Files::joinPath(Resources::folder(), "machines"))) {
-            if (const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine"))
+            if (const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine"))
                 machines.push_back({record->get("lobby")["unlock_level"].asInt(1), key, record->get("theme")});
         }
         std::sort(machines.begin(), machines.end(), [](const auto& a, const auto& b) {

@@ -93,6 +93,14 @@ Shared<const DataNode> data(const std::string& path)
     return documents.valueOr(path);
 }
 
+Shared<const DataNode> dataWithoutKeeping(const std::string& path)
+{
+    if (const Shared<const DataNode> kept = documents.valueOr(path))
+        return kept;
+    std::optional<DataNode> document = produce(path);
+    return document ? makeShared<DataNode>(std::move(*document)) : nullptr;
+}
+
 List<std::string> listData(const std::string& subfolder)
 {
     List<std::string> paths;

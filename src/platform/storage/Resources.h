@@ -24,6 +24,9 @@ bool exists(const std::string& path);
 /// The JSON resource at a path given without its ending, parsed once. Empty if there is none; a Fault that names the
 /// file if it is broken.
 Shared<const DataNode> data(const std::string& path);
+/// The same, but a document that is not kept already is parsed for this caller alone and let go with its handle: for
+/// walks over many documents that each read once, such as every machine's record, which would otherwise all stay.
+Shared<const DataNode> dataWithoutKeeping(const std::string& path);
 
 /// The paths, without the ending, of the JSON resources at any depth below a folder: for tables that are gathered from
 /// one file for each feature.

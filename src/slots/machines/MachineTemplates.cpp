@@ -63,7 +63,8 @@ DataNode resourceMap()
     for (const std::string& key : Files::folderNames(Files::joinPath(Resources::folder(), "machines"))) {
         const std::string folder = "machines/" + key + "/";
         DataNode& game = games.push(DataNode::object({{"game_key", key}}));
-        const Shared<const DataNode> record = recordOf(key);
+        // Only a machine that is played keeps its record.
+        const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine");
         for (const auto& [part, className] : record->get("classes").members())
             game[part] = folder + part;
         for (const char* bonusType : {"challenge", "portal", "credit"})
