@@ -113,8 +113,11 @@ void Screen::setKeepAwake(bool keepAwake)
         SDL_EnableScreenSaver();
 }
 
+// In a window that the canvas paints, the frame last shown is the screen; a canvas of its own paints it afresh.
 Image Screen::capture()
 {
+    if (Canvas* shown = shownCanvas(); shown && shown->size() == size() && shown->framesPainted() > 0)
+        return shown->readPixels();
     Canvas canvas(size());
     paintScene(canvas);
     return canvas.readPixels();

@@ -115,10 +115,17 @@ Window::Window(const std::string& title, PixelSize size, Renderer renderer)
     Screen::setSize(m_canvas->size());
 }
 
+// A capture of the screen reads the canvas that the window shows.
+void Window::fitCanvasToWindow()
+{
+    fitCanvasToPixels();
+    setShownCanvas(m_canvas.get());
+}
+
 // SDL makes the window's pixels anew when its size changes, and lets the old ones go as they are asked for next.
 // Nothing paints between here and the end of the frame, so a canvas left with the old pixels is only let go. The new
 // ones may be made where the old ones were, so the canvas is matched to the pixels themselves, not to what holds them.
-void Window::fitCanvasToWindow()
+void Window::fitCanvasToPixels()
 {
     SDL_Surface* shown = SDL_GetWindowSurface(m_window);
     if (shown && Canvas::canPaintInto(*shown)) {
@@ -148,6 +155,8 @@ void Window::fitCanvasToWindow()
 
 Window::~Window()
 {
+    if (shownCanvas() == m_canvas.get())
+        setShownCanvas(nullptr);
     m_canvas.reset();
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

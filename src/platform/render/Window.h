@@ -67,6 +67,7 @@ private:
     void waitForNextFrame();
     /// The canvas follows the window's size; a new one uploads again what it draws.
     void fitCanvasToWindow();
+    void fitCanvasToPixels();
 
     SDL_Window* m_window = nullptr;
     std::unique_ptr<Canvas> m_canvas;

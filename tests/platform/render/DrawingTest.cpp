@@ -1,3 +1,4 @@
+#include "platform/base/Fault.h"
 #include "platform/device/Process.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -7,13 +8,18 @@
 #include "platform/render/Particles.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/render/Window.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
 #include "platform/widgets/UiCamera.h"
 #include "tests/support/SceneTest.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <set>
+
+#include <SDL2/SDL.h>
 
 namespace casino {
 namespace {
@@ -114,6 +120,39 @@ TEST_F(DrawingTest, OrderIsCameraThenQueueThenDistanceThenTree)
     square(R"("color": "#ff0000", "renderQueue": 1)", R"("scale": 40, "layer": 4)");
     spawnJson(R"({"components": {"Camera": {"size": 50, "depth": 1, "layers": [4]}}})");
     EXPECT_TRUE(shows({}, red));
+}
+
+// In a window that the game's canvas paints, a capture of the screen is the frame that the window shows, read where it
+// lies: painted afresh, every picture on the screen was uploaded again, some 20 MiB for a lobby, to show the same.
+TEST_F(DrawingTest, ACaptureInAWindowPaintedByTheCanvasIsTheFrameItShows)
+{
+    // SDL's display in memory gives a window pixels that the canvas paints in place.
+    const bool isSet = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!isSet)
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::optional<Window> window;
+    try {
+        window.emplace("capture", Window::smallestSize, Window::Renderer::Canvas);
+    } catch (const Fault& fault) {
+        if (!isSet)
+            unsetenv("SDL_VIDEODRIVER");
+        GTEST_SKIP() << fault.what();
+    }
+    ASSERT_EQ(shownCanvas() != nullptr, true);
+    const Ref<SceneObject> shown = square(R"("color": "#ff0000")");
+    window->showFrame();
+    // What changed since is not in the capture until the window shows it.
+    shown->component<MeshRenderer>()->material()->setColor(Color(0, 1, 0));
+    EXPECT_TRUE(shows({}, red));
+    window->showFrame();
+    EXPECT_TRUE(shows({}, green));
+    EXPECT_EQ(Screen::capture().size(), Window::smallestSize);
+
+    window.reset();
+    EXPECT_EQ(shownCanvas(), nullptr);
+    EXPECT_TRUE(shows({}, green)) << "painted afresh without the window";
+    if (!isSet)
+        unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(DrawingTest, MasksHideLayersAndNoCameraShowsTheLast)

@@ -133,6 +133,8 @@ public:
     /// sizes that its draws want, each of which it keeps while it is drawn. Empty when it is not uploaded.
     PixelSize rasterSize(const Texture& texture, bool isGrey = false) const;
 
+    /// How many frames it has painted.
+    long framesPainted() const { return m_frame; }
     /// How many batches the last frame took.
     int batchCount() const { return m_batches; }
     /// How many shared pages hold pictures.

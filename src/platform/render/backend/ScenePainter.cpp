@@ -74,6 +74,22 @@ void collectScene(DrawList& list)
         collect(*root, shownLayers, list);
 }
 
+namespace {
+
+Canvas* windowCanvas = nullptr;
+
+} // namespace
+
+Canvas* shownCanvas()
+{
+    return windowCanvas;
+}
+
+void setShownCanvas(Canvas* canvas)
+{
+    windowCanvas = canvas;
+}
+
 void paintScene(Canvas& canvas, bool isShown)
 {
     // Kept from frame to frame for its memory alone.
