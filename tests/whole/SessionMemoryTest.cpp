@@ -1,6 +1,9 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "features/dailybonus/DailyBonusButton.h"
+#include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
+#include "features/dailybonus/superstreak/SuperStreakTripleWheel.h"
 #include "features/friends/FacebookMember.h"
 #include "platform/base/StaticHeld.h"
 #include "platform/base/TypeName.h"
@@ -162,6 +165,48 @@ TEST_F(SessionMemoryTest, WhatAScreenTookToComeInIsGivenBackOnceItIsIn)
         // A machine kept 3.9 MiB and the lobby after it 2.5 before, headless; a window keeps more.
         EXPECT_LT(mib, 1.5) << screen;
     }
+}
+
+/// A first visit's lobby and its daily bonus, the super streak, from the lobby's button to its breakdown: the lobby
+/// holds no more than it does on a later return, and the dialog takes little of the heap while it shows, its wheels
+/// turning and its breakdown, and leaves little once closed.
+TEST_F(SessionMemoryTest, TheFirstLobbyAndItsSuperStreakHoldNoMoreThanTheyShow)
+{
+    if (!isHeapSeen)
+        GTEST_SKIP() << "the address sanitizer keeps its own heap";
+    paintAsAWindowDoes();
+    startToLobby();
+    closeWhatOpens();
+    const double first = heapMiB();
+    tap(DailyBonusButton::instance()->sceneObject()->find("Ready/Collect"));
+    waitFor("the super streak", [] { return Dialog::currentTypeKey() == SuperStreakBonusDialog::DIALOG_TYPE; });
+    const Ref<SuperStreakBonusDialog> dialog = Dialog::current().as<SuperStreakBonusDialog>();
+    ASSERT_TRUE(dialog);
+    const auto game = dialog->_game.as<SuperStreakTripleWheel>();
+    ASSERT_TRUE(game);
+    seconds(1);
+    const double wheels = heapMiB();
+    waitFor("the wheels", [game] { return game->rightComplete; });
+    waitFor("the breakdown", [dialog] { return dialog->isReadyToClose; }, 120);
+    const double breakdown = heapMiB();
+    tap("Sizer/Bottom/Continue");
+    waitFor("the dialog to close", [] { return !Dialog::isShowing(); });
+    seconds(1);
+    const double closed = heapMiB();
+
+    spinALossOn(someMachines()[0]);
+    returnToLobby();
+    closeWhatOpens();
+    const double later = heapMiB();
+    std::printf("heap in the first lobby %.2f MiB, on a return to it %.2f; the super streak's wheels %+.2f, its "
+                "breakdown %+.2f; once closed %+.2f\n",
+        first, later, wheels - first, breakdown - first, closed - first);
+    // Every machine's record, read for the lobby's looks, stayed parsed until the first machine was opened: the first
+    // lobby held some 7 MiB more than a return to it.
+    EXPECT_LT(first, later + 1);
+    EXPECT_LT(std::max(wheels, breakdown) - first, 4);
+    // Once closed, it left about 1.4 MiB more than the first lobby held.
+    EXPECT_LT(closed - first, 2);
 }
 
 /// Many visits and returns over nearly half an hour of the game's clock, the tournament strip's rounds, the live
