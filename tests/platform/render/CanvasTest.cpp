@@ -1,4 +1,5 @@
 #include "platform/render/backend/Canvas.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/render/backend/ChangedAreas.h"
 #include "platform/render/backend/PixelBands.h"
@@ -681,6 +682,33 @@ TEST(CanvasKeptTest, WhatLiesBeneathTheChangesTakesMemoryOnlyForTheSquaresKeptWh
     EXPECT_TRUE(showsAsWhole(brown, 3));
     EXPECT_GT(canvas.keptBytes(), 0);
     EXPECT_LE(canvas.keptBytes(), square + square / 4);
+}
+
+// A screen that covers the game, as a loading screen does, paints what it changes on one thread however much of the
+// window that is, since only one thread keeps the pictures that it scales from frame to frame; another screen whose
+// changes take most of the window shares them out among the threads, which scale each picture afresh.
+TEST_F(CanvasTest, AScreenThatCoversTheGamePaintsItsChangesOnOneThreadAndKeepsWhatItScales)
+{
+    std::vector<uint32_t> target(200 * 100);
+    std::vector<uint32_t> picture(16 * 16, 0xff8040c0u);
+    const PixelPlane plane{target.data(), 200, 100, 200};
+    const PixelPlane source{picture.data(), 16, 16, 16};
+    for (const bool isCovered : {false, true}) {
+        Screen::setCovered(isCovered);
+        PixelBands bands(plane, 4);
+        bands.setKeepsFrames(true);
+        for (int frame = 0; frame < 4; ++frame) {
+            bands.beginFrame();
+            bands.add(PixelFill{{0, 0, 200, 100}, black, Blending::Alpha, true});
+            // A turning light over most of the canvas, and a picture scaled over it.
+            bands.add(PixelFill{{frame * 4, 0, 180, 100}, {255, 240, 200, 60}});
+            bands.setSource({7, 1});
+            bands.add(PixelCopy{source, {0, 0, 16, 16}, {20, 20, 120, 60}, {0, 0, 200, 100}});
+            bands.finishFrame();
+        }
+        EXPECT_EQ(bands.scaledPictures().pictureCount(), isCovered ? 1u : 0u) << "covered " << isCovered;
+    }
+    Screen::setCovered(false);
 }
 
 // A frame that is not shown leaves the canvas as the last one shown, and the next shown is compared with that: what

@@ -1,7 +1,10 @@
 #include "platform/render/backend/PixelBands.h"
 
+#include "platform/render/Screen.h"
+
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -531,9 +534,13 @@ void PixelBands::paint()
     }
 
     // Where only changes are painted, most of what the frame paints lies in what is kept: the threads' waking and
-    // waiting would cost more than they save, and a busy machine makes them wait longer.
-    const int64_t worthSharing =
-        m_paintsChangesOnly ? int64_t{m_target.width} * m_target.height / 3 : pixelsWorthSharing;
+    // waiting would cost more than they save, and a busy machine makes them wait longer. A screen that covers the
+    // game, as a loading screen whose light turns over most of the window does, paints all it changes on one thread:
+    // only there are the pictures that it scales and its texts' coverage kept from one frame to the next, which leaves
+    // it a third less to do than bands that scale them afresh in every frame.
+    const int64_t worthSharing = !m_paintsChangesOnly ? pixelsWorthSharing
+        : Screen::isCovered()                         ? std::numeric_limits<int64_t>::max()
+                                                      : int64_t{m_target.width} * m_target.height / 3;
     if (m_bandCount == 1 || pixels < worthSharing) {
         const int bandCount = std::exchange(m_bandCount, 1);
         // Kept frames know what each shape is painted from, which tells a picture or a field kept from another.
