@@ -215,6 +215,22 @@ TEST_F(TemplateContentTest, TheFreeSpinsSummaryShowsTheSymbolThatWinsThem)
     EXPECT_EQ(checked, 3);
 }
 
+// A machine that draws its symbols as its own pictures shows its drawing of the symbol that won a bonus in the
+// bonus's summary too, where the emoji would stand beside reels that show the drawing.
+TEST_F(TemplateContentTest, ABonusSummaryShowsTheMachinesDrawingOfItsSymbol)
+{
+    int checked = 0;
+    forEachMappedMachine([&](const DataNode& game, const std::string& key, const DataNode& record) {
+        const DataNode& drawings = record["theme"]["symbol_drawings"];
+        if (!drawings.has("BN"))
+            return;
+        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), drawings["BN"].asString()) << key;
+        EXPECT_TRUE(Texture::tryFind(game["summary_icons"]["gifting"].asString())) << key;
+        ++checked;
+    });
+    EXPECT_GE(checked, 1);
+}
+
 // A scatter bonus's summary shows the scatter that won it, not the machine's other bonus symbol.
 TEST_F(TemplateContentTest, TheScatterBonusSummaryShowsTheScatter)
 {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <span>
 #include <tuple>
@@ -646,14 +647,27 @@ DataNode SymbolArt::themed(const DataNode& theme, const std::string& key)
     const Color frame = Color::fromHex(filled["palette"]["frame"].asString("#f2b632")).value_or(Color::white());
     const std::string ink = hexOf(darker(background, 0.55f)) + hexOf(lighter(frame, 0.3f));
     const std::string raised = std::string(PREFIX) + std::string(RAISED) + hexOf(lighter(frame, 0.55f)) + "/";
+    // A symbol that the theme gives a drawing of (`symbol_drawings`, by the symbol's name) is painted from that
+    // drawing, in the same look; its emoji still names it everywhere else, so every place that shows the symbol by
+    // its emoji finds the painting of the drawing.
+    const DataNode& drawings = filled["symbol_drawings"];
+    std::map<std::string, std::string> drawnAs;
+    for (const auto& [name, icon] : filled["symbols"].members()) {
+        if (const std::string drawing = drawings[name].asString(); !drawing.empty() && icon.isString())
+            drawnAs.try_emplace(icon.asString(), drawing);
+    }
+    const auto drawnOr = [&](const std::string& icon) {
+        const auto drawn = drawnAs.find(icon);
+        return drawn == drawnAs.end() ? icon : drawn->second;
+    };
     DataNode art = DataNode::object();
     const List<std::string> lows = lowPicturesOf(filled);
     for (int low = 0; low < lows.count(); ++low)
-        art[lows[low]] = std::string(PREFIX) + style + hexOf(tones[low]) + ink + "/" + lows[low];
+        art[lows[low]] = std::string(PREFIX) + style + hexOf(tones[low]) + ink + "/" + drawnOr(lows[low]);
     // A picture that a low symbol shares with a major or a wild is drawn as theirs.
     for (const auto& [name, icon] : filled["symbols"].members()) {
         if (icon.isString() && !icon.asString().empty() && !isLow(name))
-            art[icon.asString()] = raised + icon.asString();
+            art[icon.asString()] = raised + drawnOr(icon.asString());
     }
     filled["symbol_art"] = art;
     return filled;

@@ -42,6 +42,13 @@ List<DataNode> bonusRecipesOf(const DataNode& record)
     return recipes;
 }
 
+/// The picture of one of a machine's symbols that a summary shows: the machine's own drawing of it, where its theme
+/// gives one, as its reels are painted from, or else its emoji.
+std::string summaryPictureOf(const DataNode& theme, const std::string& symbol)
+{
+    return theme["symbol_drawings"][symbol].asString(theme["symbols"][symbol].asString());
+}
+
 /// The symbol that a bonus's summary shows: the one that wins it, as the first recipe of its type names it (or the
 /// symbol that the type lands by default), and the bonus symbol where the theme has neither.
 std::string winningSymbolOf(const DataNode& record, std::string_view type, std::string_view usualSymbol = {})
@@ -52,9 +59,9 @@ std::string winningSymbolOf(const DataNode& record, std::string_view type, std::
     for (const DataNode& recipe : recipes) {
         const std::string symbol = recipe["symbol"].asString(usualSymbol);
         if (recipe["type"].asString() == type && !symbol.empty() && symbols.has(symbol))
-            return symbols[symbol].asString();
+            return summaryPictureOf(record["theme"], symbol);
     }
-    return symbols["BN"].asString();
+    return summaryPictureOf(record["theme"], "BN");
 }
 
 DataNode resourceMap()
@@ -68,7 +75,7 @@ DataNode resourceMap()
         for (const auto& [part, className] : record->get("classes").members())
             game[part] = folder + part;
         for (const char* bonusType : {"challenge", "portal", "credit"})
-            game["summary_icons"][bonusType] = record->get("theme")["symbols"]["BN"].asString();
+            game["summary_icons"][bonusType] = summaryPictureOf(record->get("theme"), "BN");
         game["summary_icons"]["gifting"] = winningSymbolOf(*record, "free_spins");
         game["summary_icons"]["scatter"] = winningSymbolOf(*record, "scatter", "SC");
         for (const std::string& size : bigWinSizes)

@@ -154,6 +154,57 @@ TEST_F(SymbolArtTest, EachTreatmentPaintsThePictureInItsToneAndTheMajorsKeepThei
     EXPECT_GT(shadow, 300) << "and stands off its tile";
 }
 
+// A machine may draw its symbols as pictures of its own: a drawn symbol is painted in the look that its emoji had,
+// from the drawing, at every size, and is still named by its emoji, which the record's scenes and texts use.
+TEST_F(SymbolArtTest, ADrawnSymbolIsPaintedFromItsDrawingInItsEmojisLook)
+{
+    const DataNode plain = DataNode::parse(R"({"title": "Savanna Splash", "palette": {"background": "#6b2f12",
+        "frame": "#d9922e"}, "symbols": {"M1": "🐘", "M2": "🦁", "F5": "🦩", "F6": "🌴"}})");
+    DataNode drawn = plain;
+    drawn["symbol_drawings"] =
+        DataNode::parse(R"({"M1": "art/ani04/symbols/elephant", "F5": "art/ani04/symbols/giraffe", "F7": "art/x"})");
+    const DataNode before = SymbolArt::themed(plain, "later01");
+    const DataNode after = SymbolArt::themed(drawn, "later01");
+    for (const auto& [name, picture] :
+        {std::pair{"M1", "art/ani04/symbols/elephant"}, {"F5", "art/ani04/symbols/giraffe"}}) {
+        const std::string painting = SymbolArt::textureOf(after, name);
+        EXPECT_EQ(lookOf(painting), lookOf(SymbolArt::textureOf(before, name))) << name;
+        EXPECT_EQ(painting, lookOf(painting) + "/" + picture) << name;
+        EXPECT_EQ(after["symbol_art"][after["symbols"][name].asString()].asString(), painting) << name;
+    }
+    EXPECT_EQ(SymbolArt::textureOf(after, "M2"), SymbolArt::textureOf(before, "M2"))
+        << "An undrawn symbol keeps its emoji";
+    EXPECT_TRUE(after["symbols"] == plain["symbols"]) << "its symbols are still named by their emoji";
+
+    const std::string elephant = SymbolArt::textureOf(after, "M1");
+    const Image reels = Texture::find(elephant)->image();
+    const Image emoji = Texture::find(SymbolArt::textureOf(before, "M1"))->image();
+    ASSERT_EQ(reels.width(), SymbolArt::SIDE);
+    const auto [mean, covered] = meanOf(reels);
+    EXPECT_GT(covered, reels.width() * reels.height() / 3) << "the drawing, not a placeholder";
+    EXPECT_FALSE(std::ranges::equal(reels.pixels(), emoji.pixels()));
+    EXPECT_EQ(Texture::find(SymbolArt::textureOf(after, "M1", 380))->image().width(), 384);
+}
+
+// Every drawing that a record gives one of its symbols is a square picture of the kit, so that it is painted
+// undistorted, rather than a placeholder in the player's reels.
+TEST_F(SymbolArtTest, EveryRecordsDrawingsAreSquarePicturesOfItsOwnSymbols)
+{
+    int drawings = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const DataNode theme = Resources::data("machines/" + key + "/machine")->get("theme");
+        for (const auto& [name, drawing] : theme["symbol_drawings"].members()) {
+            EXPECT_TRUE(theme["symbols"].has(name)) << key << " draws " << name << ", which is none of its symbols";
+            const Shared<Texture> picture = Texture::tryFind(drawing.asString());
+            ASSERT_TRUE(picture) << key << "'s " << name << ": there is no picture " << drawing.asString();
+            EXPECT_TRUE(picture->isScalable()) << key << "'s " << name << " is drawn, as an SVG";
+            EXPECT_EQ(picture->size().width, picture->size().height) << key << "'s " << name;
+            ++drawings;
+        }
+    }
+    EXPECT_GE(drawings, 6);
+}
+
 TEST_F(SymbolArtTest, ANameOfNoLookFindsNoPicture)
 {
     for (const char* name : {"symbols/plaid#e02040#101018/🍀", "symbols/metal#e02040#101018/🍀",
