@@ -109,6 +109,20 @@ std::string SpinFeature::symbolNamed(const std::string& symbol) const
     return machine.record["theme"]["symbols"][symbol].asString(symbol);
 }
 
+std::string SpinFeature::symbolsNamed(const List<std::string>& symbols, std::string_view lastJoin) const
+{
+    List<std::string> names;
+    for (const std::string& symbol : symbols) {
+        if (const std::string name = symbolNamed(symbol); !names.contains(name))
+            names.push_back(name);
+    }
+    if (names.count() < 2)
+        return names.empty() ? std::string() : names.front();
+    const std::string last = names.back();
+    names.pop_back();
+    return join(names, ", ") + " " + std::string(lastJoin) + " " + last;
+}
+
 BonusResult Bonus::play(Round& round) const
 {
     round.markPlayed(*this);

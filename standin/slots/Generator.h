@@ -87,6 +87,8 @@ protected:
     static std::string reelsNamed(const List<int>& reels);
     /// A special symbol by its name, "the wild", and a paying one by its picture.
     std::string symbolNamed(const std::string& symbol) const;
+    /// Several symbols so, each once: "🍒", "🍒 or 🍋", "🍒, 🍋 and 🍊", joined last by `lastJoin`.
+    std::string symbolsNamed(const List<std::string>& symbols, std::string_view lastJoin) const;
 };
 
 struct BonusResult {

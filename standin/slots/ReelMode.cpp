@@ -56,7 +56,8 @@ List<std::string> ReelMode::notes() const
 {
     List<std::string> notes;
     for (const SpinFeature* feature : features) {
-        if (const std::string note = feature->note(); !note.empty())
+        // Recipes that play alike may tell themselves in one sentence.
+        if (const std::string note = feature->note(); !note.empty() && !notes.contains(note))
             notes.push_back(note);
     }
     for (const Trigger& trigger : triggers)

@@ -146,13 +146,17 @@ TEST_P(PaytableFeatureListTest, TheBaseGamesFeaturesHaveAPageAfterTheSymbols)
 
 INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureListTest,
     testing::Values(FeatureListPage{"bev02",
-                        "When one symbol fills reels 3 and 4, it sticks wherever it shows and the reels spin again 3 "
-                        "times; each one of it that lands sticks too."},
+                        "When \U0001F9AB, \U0001F98C, \U0001F43B or \U0001F989 fills reels 3 and 4, it sticks wherever "
+                        "it shows and the reels spin again 3 times; each one of that symbol that lands sticks too."},
         FeatureListPage{"gen08",
-            "When one symbol fills reels 1 and 5, those reels hold while the others spin again 3 times, and each one "
-            "of it that lands turns wild and sticks.\n\n\U0001F36B: When it fills its reels, they turn wild with "
-            "other cells.\n\nWhen \U0001F9C1 fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and the "
-            "other reels spin again once."}),
+            "When \U0001F36D fills reels 1 and 5, those reels hold while the others spin again 3 times, and each "
+            "\U0001F36D that lands turns wild and sticks.\n\n\U0001F36B: When it fills its reels, they turn wild "
+            "with other cells.\n\nWhen \U0001F9C1 fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and "
+            "the other reels spin again once."},
+        FeatureListPage{"pb01",
+            "Every spin shows a sign beside the reels: \u00d72, \u00d73, \u00d74 or \u00d710 multiplies every line "
+            "win of exactly four symbols by its number, and WILDS turns some \U0001F989 and \U0001F33E wild before "
+            "the wins."}),
     [](const testing::TestParamInfo<FeatureListPage>& info) { return std::string(info.param.machine); });
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace standin {
@@ -1000,12 +1001,13 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
         return lines;
     };
     const std::map<std::string, List<std::string>> told = {
+        // Four recipes that play alike but for their symbol are told in one line that names them all.
         {"bev02",
-            {"When one symbol fills reels 3 and 4, it sticks wherever it shows and the reels spin again 3 times; each "
-             "one of it that lands sticks too."}},
+            {"When \U0001F9AB, \U0001F98C, \U0001F43B or \U0001F989 fills reels 3 and 4, it sticks wherever it shows "
+             "and the reels spin again 3 times; each one of that symbol that lands sticks too."}},
         {"gen08",
-            {"When one symbol fills reels 1 and 5, those reels hold while the others spin again 3 times, and each one "
-             "of it that lands turns wild and sticks.",
+            {"When \U0001F36D fills reels 1 and 5, those reels hold while the others spin again 3 times, and each "
+             "\U0001F36D that lands turns wild and sticks.",
                 "\U0001F36B: When it fills its reels, they turn wild with other cells.",
                 "When \U0001F9C1 fills reels 1 and 5, reels 2, 3 and 4 turn into one giant wild and the other reels "
                 "spin again once."}},
@@ -1021,6 +1023,15 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
             {"Some spins pull a marker along a bar of 7 steps, kept from visit to visit. When it reaches either end, "
              "the bonus starts. It pays 2 times over at one end and 3 times at the other."}},
         {"bazaar01", {"\U0001F42A \U0001F3FA \U0001F9FF \U0001FA95: Whole reels can turn into it."}},
+        // A set collected over many spins is told against its pictures, and the sign beside the reels by what a
+        // player reads on it.
+        {"lis01",
+            {"\U0001FAB7 \U0001F33A \U0001F33C \U0001F33B: Collect one of each, kept from visit to visit, to win "
+             "the Lotus Pads."}},
+        {"pb01",
+            {"Every spin shows a sign beside the reels: \u00d72, \u00d73, \u00d74 or \u00d710 multiplies every line "
+             "win of exactly four symbols by its number, and WILDS turns some \U0001F989 and \U0001F33E wild before "
+             "the wins."}},
         {"terrace01",
             {"Extra reels stand in front of reels 2, 3, 4 and 5, stop on symbols of their own and pay where they cover "
              "the reels behind."}},
@@ -1036,6 +1047,40 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
                   DataNode("Invader Bonus"))["paytable_description"]
                   .asString(),
         "Pick your way through a board of hidden prizes.");
+}
+
+// Every text that a machine's pay table shows a player speaks of what the player sees: no symbol's key ("B1", "WD",
+// "-TW"), no "1 rounds", and none of the words that only the record and the server use.
+TEST_F(MachineTest, NoPayTableTellsAPlayerTheMachinesOwnWords)
+{
+    const std::regex key(R"(\b([A-Z]{1,3}[0-9]+|WD|BN|SC|TR|TW|BL)\b|-TW\b|_)");
+    const std::regex oneOfMany(
+        R"(\b1 (rounds|spins|free spins|respins|picks|times|prizes|reels|symbols|cells|steps|wilds|games|rows|lines|bets))");
+    const List<std::string> insideWords = {"feature symbol", "trigger wild", "pick object", "major symbol",
+        "minor symbol", "reel set", "strips of", "mutation", "reevaluat", "recipe", "tier"};
+    int told = 0;
+    for (const std::string& machineKey : server.machineKeys()) {
+        const DataNode& gameData = world.machine(machineKey).gameData;
+        List<std::string> texts;
+        for (const DataNode& line : gameData["paytable_features"].items())
+            texts.push_back(line.asString());
+        for (const DataNode& bonus : gameData["bonus_games_data"].items()) {
+            texts.push_back(bonus["name"].asString());
+            texts.push_back(bonus["paytable_description"].asString());
+        }
+        for (const DataNode& symbol : gameData["symbols"].items()) {
+            if (symbol["is_paytable_special"].asBool())
+                texts.push_back(symbol["description"].asString());
+        }
+        for (const std::string& text : texts) {
+            ++told;
+            EXPECT_FALSE(std::regex_search(text, key)) << machineKey << " shows a symbol's key: " << text;
+            EXPECT_FALSE(std::regex_search(text, oneOfMany)) << machineKey << " counts one as many: " << text;
+            for (const std::string& word : insideWords)
+                EXPECT_FALSE(containsText(toLower(text), word)) << machineKey << " says \"" << word << "\": " << text;
+        }
+    }
+    EXPECT_GT(told, 900);
 }
 
 TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
@@ -1084,8 +1129,8 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
         "Land one on each of reels 1, 3 and 5 to start Unicorn, Owl, Fox or Stag Free Spins. In free spins, landing "
         "them again wins 4 more free spins.");
     EXPECT_EQ(textOf("lagoon01", "SC"),
-        "Starts 3 respins: it turns into a major symbol that sticks, and every one of that symbol that lands in the "
-        "respins sticks too.");
+        "Starts 3 respins: it turns into \U0001F419, \U0001F422 or \U0001F42C, which sticks, and every one of that "
+        "symbol that lands in the respins sticks too.");
 
     const DataNode& carnival = world.machine("carnival01").gameData["bonus_games_data"];
     EXPECT_EQ(itemWith(carnival, "name", DataNode("Instant Prize"))["paytable_description"].asString(),
@@ -1098,14 +1143,14 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
     // turns wild where it lands.
     const DataNode& timber = world.machine("bev02").gameData["bonus_games_data"];
     EXPECT_EQ(itemWith(timber, "name", DataNode("Free Spins"))["paytable_description"].asString(),
-        "Play 8 free spins on richer reels. When one symbol fills reels 3 and 4, it sticks wherever it shows and the "
-        "reels spin again 3 times; each one of it that lands sticks too. Land one bonus symbol on each of reels 1, 4 "
-        "and 6 to win 4 more free spins.");
+        "Play 8 free spins on richer reels. When \U0001F9AB, \U0001F98C, \U0001F43B or \U0001F989 fills reels 3 and "
+        "4, it sticks wherever it shows and the reels spin again 3 times; each one of that symbol that lands sticks "
+        "too. Land one bonus symbol on each of reels 1, 4 and 6 to win 4 more free spins.");
     const std::string parade = itemWith(
         world.machine("gen08").gameData["bonus_games_data"], "name", DataNode("Free Spins"))["paytable_description"]
                                    .asString();
-    EXPECT_NE(parade.find("When one symbol fills reels 1 and 5, those reels hold while the others spin again 3 times, "
-                          "and each one of it that lands turns wild and sticks."),
+    EXPECT_NE(parade.find("When \U0001F36D fills reels 1 and 5, those reels hold while the others spin again 3 times, "
+                          "and each \U0001F36D that lands turns wild and sticks."),
         std::string::npos)
         << parade;
 }

@@ -115,9 +115,12 @@ public:
     {
         if (symbol != trigger)
             return {};
-        return formatText("Starts {0} respins: it turns into a major symbol that sticks, and every one of that symbol "
-                          "that lands in the respins sticks too.",
-            std::max(1, recipe["respins"].asInt(usualRespins)));
+        List<std::string> names;
+        for (const Symbol* major : majors)
+            names.push_back(major->name);
+        return formatText("Starts {0} respins: it turns into {1}, which sticks, and every one of that symbol that "
+                          "lands in the respins sticks too.",
+            std::max(1, recipe["respins"].asInt(usualRespins)), symbolsNamed(names, "or"));
     }
 
 private:

@@ -1,4 +1,3 @@
-#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 
 namespace standin {
@@ -91,7 +90,8 @@ public:
     {
         if (!symbols.contains(shown))
             return {};
-        return "Collect all of " + join(symbols, ", ") + " to win the " + bonus.title() + ".";
+        // Told against the set's pictures, once for them all.
+        return "Collect one of each, kept from visit to visit, to win the " + bonus.title() + ".";
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/base/Strings.h"
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
@@ -74,8 +75,37 @@ public:
     std::string symbolRole(const std::string& symbol) const override
     {
         if (symbol.ends_with(triggerWildVariant))
-            return "Turns wild when the feature symbol is the trigger wild.";
+            return "Turns wild on a spin whose sign beside the reels says " + std::string(triggerWildSign) + ".";
         return multiplierOf(symbol) > 1 ? "Multiplies every four-symbol line win by its number." : "";
+    }
+
+    /// The sign that the client shows beside the reels, as a player reads it: the multipliers by their numbers and
+    /// the trigger wild by what it does.
+    std::string note() const override
+    {
+        List<std::string> multipliers;
+        bool hasTriggerWild = false;
+        for (const std::string& symbol : featureSymbols()) {
+            if (multiplierOf(symbol) > 1)
+                multipliers.push_back("\u00d7" + std::to_string(multiplierOf(symbol)));
+            hasTriggerWild = hasTriggerWild || symbol == triggerWildFeature;
+        }
+        List<std::string> variants;
+        for (const auto& [name, glyph] : machine.record["theme"]["symbols"].members()) {
+            if (name.ends_with(triggerWildVariant))
+                variants.push_back(name);
+        }
+        List<std::string> signs;
+        if (!multipliers.empty()) {
+            const std::string last = multipliers.back();
+            multipliers.pop_back();
+            signs.push_back((multipliers.empty() ? last : join(multipliers, ", ") + " or " + last)
+                + " multiplies every line win of exactly four symbols by its number");
+        }
+        if (hasTriggerWild && !variants.empty())
+            signs.push_back(std::string(triggerWildSign) + " turns some " + symbolsNamed(variants, "and")
+                + " wild before the wins");
+        return signs.empty() ? "" : "Every spin shows a sign beside the reels: " + join(signs, ", and ") + ".";
     }
 
     static int64_t multiplierOf(const std::string& symbol) { return multiplierInName(symbol); }
@@ -84,15 +114,22 @@ private:
     static constexpr int boxedLineLength = 4;
     static constexpr const char* triggerWildFeature = "TR";
     static constexpr const char* triggerWildVariant = "-TW";
+    /// What the client's sign says for the trigger wild.
+    static constexpr const char* triggerWildSign = "WILDS";
+
+    /// The recipe's symbols, or the four multipliers.
+    List<std::string> featureSymbols() const
+    {
+        List<std::string> names;
+        for (const DataNode& name : recipe["symbols"].items())
+            names.push_back(name.asString());
+        return names.empty() ? List<std::string>{"W2", "W3", "W4", "W10"} : names;
+    }
 
     std::string chooseSymbol(Spin& spin) const
     {
-        const List<DataNode>& symbols = recipe["symbols"].items();
-        if (symbols.empty()) {
-            static const List<std::string> usual = {"W2", "W3", "W4", "W10"};
-            return usual[spin.round.dice.below(usual.count())];
-        }
-        return symbols[spin.round.dice.below(symbols.count())].asString();
+        const List<std::string> symbols = featureSymbols();
+        return symbols[spin.round.dice.below(symbols.count())];
     }
 };
 

@@ -73,7 +73,7 @@ public:
         spin.addMutation(mutation);
     }
 
-    std::string note() const override { return "Reels can grow taller for a spin, on strips of their own."; }
+    std::string note() const override { return "Reels can grow taller for a spin and show more symbols."; }
 
 private:
     const int reelCount;

@@ -181,7 +181,7 @@ public:
     {
         if (shown != symbol)
             return {};
-        return formatText("Land {0} or more anywhere to pick a prize, one pick object for each.", fewestScatters);
+        return formatText("Land {0} or more anywhere to pick a prize among as many as landed.", fewestScatters);
     }
 
 private:

@@ -72,7 +72,8 @@ private:
 
     std::string formatRole() const
     {
-        return std::to_string(count()) + " or more across the games turn every minor symbol wild.";
+        return std::to_string(count()) + " or more across the games turn every " + symbolsNamed(minors(), "and")
+            + " of every game wild.";
     }
 
     List<std::string> minors() const

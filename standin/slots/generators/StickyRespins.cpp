@@ -18,15 +18,19 @@ constexpr double usualEvery = 40;
 /// sticks only where it lands in a respin, and turns into that other symbol there.
 class StickyRespins : public SpinFeature {
 public:
-    using SpinFeature::SpinFeature;
+    explicit StickyRespins(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , mode(setup.mode)
+    {
+    }
 
     void adjustStops(Spin& spin) const override
     {
         if (!comesUp(spin, usualEvery))
             return;
-        List<std::string> candidates = candidatesOf(spin);
-        spin.round.dice.shuffle(candidates);
-        for (const std::string& name : candidates) {
+        List<std::string> names = candidates();
+        spin.round.dice.shuffle(names);
+        for (const std::string& name : names) {
             List<int> stops = spin.stops;
             if (fillFeatureReels(spin, stops, name)) {
                 spin.stops = stops;
@@ -39,7 +43,7 @@ public:
     {
         // A bonus that the same spin has won goes first, and leaves the reels as they landed.
         const Symbol* symbol = featureSymbol(spin.grid);
-        if (!symbol || !spin.triggered.empty() || !candidatesOf(spin).contains(symbol->baseName))
+        if (!symbol || !spin.triggered.empty() || !candidates().contains(symbol->baseName))
             return;
         spin.round.markPlayed(*this);
 
@@ -80,15 +84,44 @@ public:
         const std::string spinAgain = held.empty() ? "the reels spin again " + respins
             : held == featureReels(reelCount)      ? "those reels hold while the others spin again " + respins
                                                    : reelsNamed(held) + " hold while the others spin again " + respins;
+        // Recipes of one mode that differ only in their symbol are told in one sentence, which names them all, so
+        // that a page says once what each of four majors does alike.
+        List<std::string> symbols;
+        for (const SpinFeature* feature : mode ? mode->spinFeatures() : List<const SpinFeature*>{this}) {
+            const auto* alike = dynamic_cast<const StickyRespins*>(feature);
+            if (alike && alike->playsAs(*this)) {
+                for (const std::string& symbol : alike->shownCandidates()) {
+                    if (!symbols.contains(symbol))
+                        symbols.push_back(symbol);
+                }
+            }
+        }
+        const std::string named = symbols.empty() ? "one symbol" : symbolsNamed(symbols, "or");
+        const std::string each = symbols.count() == 1 ? "each " + named : "each one of that symbol";
         // A symbol that becomes a wild sticks only where it lands in the respins.
         if (recipe["becomes"].asString().starts_with("WD"))
-            return "When one symbol fills " + filled + ", " + spinAgain
-                + ", and each one of it that lands turns wild and sticks.";
-        return "When one symbol fills " + filled + ", it sticks wherever it shows and " + spinAgain
-            + "; each one of it that lands sticks too.";
+            return "When " + named + " fills " + filled + ", " + spinAgain + ", and " + each
+                + " that lands turns wild and sticks.";
+        return "When " + named + " fills " + filled + ", it sticks wherever it shows and " + spinAgain + "; " + each
+            + " that lands sticks too.";
     }
 
 private:
+    /// Whether another recipe plays as this one does but for its symbols.
+    bool playsAs(const StickyRespins& other) const
+    {
+        return std::ranges::all_of(List<std::string>{"reels", "hold", "becomes", "respins"},
+            [&](const std::string& key) { return recipe[key] == other.recipe[key]; });
+    }
+
+    /// The candidates that the machine's theme shows a picture of, as the pay table names them.
+    List<std::string> shownCandidates() const
+    {
+        List<std::string> names = candidates();
+        std::erase_if(names, [&](const std::string& name) { return !machine.record["theme"]["symbols"].has(name); });
+        return names;
+    }
+
     List<int> featureReels(int reelCount) const
     {
         List<int> reels;
@@ -116,7 +149,7 @@ private:
         return cells;
     }
 
-    List<std::string> candidatesOf(const Spin& spin) const
+    List<std::string> candidates() const
     {
         List<std::string> names;
         for (const DataNode& name : recipe["symbols"].items())
@@ -176,6 +209,8 @@ private:
         }
         spin.extras["reevaluations"].push(std::move(respin));
     }
+
+    const ReelMode* mode;
 };
 
 } // namespace
