@@ -77,6 +77,12 @@ Backdrop::Look Backdrop::Choices::lookAt(int index) const
     return {skies()[index % skies().count()], lights[index % lights.count()], airs[index % airs.count()]};
 }
 
+bool Backdrop::Choices::suits(int index) const
+{
+    const Look look = lookAt(index);
+    return !(look.sky == "night" && look.light == "sun");
+}
+
 int Backdrop::looks(const std::string& scene)
 {
     return choicesOf(scene).looks();

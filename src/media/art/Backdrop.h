@@ -28,6 +28,8 @@ public:
 
         int looks() const;
         Look lookAt(int index) const;
+        /// Whether the look's light belongs in its sky: a sun never stands in a night sky.
+        bool suits(int index) const;
     };
 
     static Choices choicesOf(const std::string& scene);

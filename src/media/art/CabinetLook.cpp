@@ -74,8 +74,9 @@ std::string itemOf(const DataNode& list, size_t index, const std::string& otherw
     return items.empty() ? otherwise : items[static_cast<int>(index % static_cast<size_t>(items.count()))].asString();
 }
 
-/// The look of the sky behind a machine: of those that no earlier machine of its scene wears, the one that best fits
-/// the words of its title, counted on from its place in the lobby's order, so that neighbours differ in every layer.
+/// The look of the sky behind a machine: of those whose light suits their sky and that no earlier machine of its scene
+/// wears, the one that best fits the words of its title, counted on from its place in the lobby's order, so that
+/// neighbours differ in every layer.
 int lookFor(size_t place, const DataNode& theme, const std::set<int>& worn)
 {
     const Backdrop::Choices choices = Backdrop::choicesOf(theme["scenery"].asString());
@@ -85,7 +86,7 @@ int lookFor(size_t place, const DataNode& theme, const std::set<int>& worn)
     int bestFit = -1;
     for (int step = 0; step < looks; ++step) {
         const int look = static_cast<int>((place + static_cast<size_t>(step)) % static_cast<size_t>(looks));
-        if (worn.contains(look))
+        if (worn.contains(look) || !choices.suits(look))
             continue;
         if (const int fit = Backdrop::fitOf(asked, choices, look); fit > bestFit) {
             best = look;
@@ -184,6 +185,9 @@ DataNode CabinetLook::themed(const DataNode& theme, const std::string& key)
             static_cast<int>(
                 crc32Of(key + "sky") % static_cast<uint32_t>(Backdrop::looks(theme["scenery"].asString()))),
             crc32Of(key) % 2 == 1};
+        const Backdrop::Choices skies = Backdrop::choicesOf(theme["scenery"].asString());
+        while (!skies.suits(dress.look))
+            dress.look = (dress.look + 1) % skies.looks();
     }
     if (filled["rim"].asString().empty())
         filled["rim"] = dress.rim;

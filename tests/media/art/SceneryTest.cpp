@@ -85,12 +85,13 @@ TEST_F(SceneryTest, NoTwoMachinesDressAlike)
         if (backdrop.ends_with("-mirrored"))
             backdrop.resize(backdrop.size() - std::string_view("-mirrored").size());
         // A sky chosen or named holds only a light and an air that its scene suits, so nothing drifts in it that
-        // belongs elsewhere, as bubbles under a cloudy sky did.
+        // belongs elsewhere, as bubbles under a cloudy sky did, and no sun stands in a night sky.
         const List<std::string> layers = split(backdrop.substr(std::string_view("backdrops/").size()), '-');
         const Backdrop::Choices suited = Backdrop::choicesOf(theme["scenery"].asString());
         ASSERT_EQ(layers.count(), 4) << key << ": " << backdrop;
         EXPECT_TRUE(suited.lights.contains(layers[2]) && suited.airs.contains(layers[3]))
             << key << "'s sky holds what its scene does not suit: " << backdrop;
+        EXPECT_FALSE(layers[1] == "night" && layers[2] == "sun") << key << " has a sun in a night sky: " << backdrop;
         const auto [shown, isOwn] = backdropOf.emplace(backdrop, key);
         EXPECT_TRUE(isOwn) << key << " stands before the sky of " << shown->second << ": " << backdrop;
     }
