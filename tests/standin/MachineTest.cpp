@@ -210,6 +210,43 @@ TEST_F(MachineTest, MostNewPlayersMeetABonusInTheirFirstHundredSpinsOfTheMachine
     RecordProperty("machines", table);
 }
 
+namespace {
+
+bool hasRecipeOfType(const DataNode& recipes, std::string_view type)
+{
+    return std::ranges::any_of(recipes.items(), [&](const DataNode& recipe) {
+        return recipe["type"].asString() == type || hasRecipeOfType(recipe["features"], type)
+            || hasRecipeOfType(recipe["bonuses"], type);
+    });
+}
+
+} // namespace
+
+// The first levels open a machine whose reels cascade, and "New Machine!" sends the new player to it: its bonus should
+// come to them within the first hundred spins as often as the first lobby's machines bring theirs.
+TEST_F(MachineTest, MostNewPlayersMeetTheBonusOfACascadingMachineOfTheFirstLevelsInAHundredSpins)
+{
+    int machines = 0;
+    for (const auto& [key, data] : world.content.machines().members()) {
+        const MachineRecord record(key, world.content);
+        const bool isInTheMainLobby = record["lobby"]["room"].asString("mobile_main") == "mobile_main";
+        if (record.unlockLevel() > 10 || record.vipLevel() || !isInTheMainLobby
+            || !(hasRecipeOfType(record["features"], "tumble") || hasRecipeOfType(record["bonuses"], "tumble")))
+            continue;
+        const Machine& machine = world.machine(key);
+        const FirstSpins first = playFirstSpins(machine, 1000, 100);
+        Dice dice = Dice::seededBy(key);
+        const double returned = Simulation::run(machine, dice, 200'000).returned;
+        const std::string row = formatText("{0}: {1:P1} meet one, {2:F1} spins to the first; returns {3:P2}", key,
+            first.meetingABonus, first.spinsToTheFirst, returned);
+        EXPECT_GE(first.meetingABonus, 0.55) << row;
+        EXPECT_NEAR(returned, 0.945, 0.03) << row;
+        RecordProperty(key, row);
+        ++machines;
+    }
+    EXPECT_GE(machines, 1) << "No machine of the first ten levels cascades.";
+}
+
 // Only the machines used last stay built between requests; one let go is made again from its record, alike.
 TEST_F(MachineTest, AMachineLetGoBetweenRequestsIsMadeAgainAlike)
 {
