@@ -38,6 +38,7 @@
 #include "standin/features/Quests.h"
 #include "store/charms/Charm.h"
 #include "tests/features/quests/RacePicks.h"
+#include "tests/support/DialogPlayers.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ReactivateFriendOffer.h"
 
@@ -208,8 +209,8 @@ int64_t spinsOf(standin::StandIn& server, const std::string& machine)
     return spins;
 }
 
-// Charms come as the meter fills over a good run of spins, not as a dialog every few spins that stops the play.
-TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverFiftySpins)
+// Charms come as the meter fills over a long run of spins, not as a dialog every few spins that stops the play.
+TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverAHundredSpins)
 {
     startToLobby();
     closeDialogs();
@@ -226,11 +227,13 @@ TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverFiftySpins)
     };
     const auto [emptyMeter, eventsAtStart] = charmMeter(server);
     ASSERT_EQ(emptyMeter, 0);
-    spinLossesUntil(49);
-    EXPECT_EQ(charmMeter(server), std::pair(98, eventsAtStart))
-        << "forty-nine spins fill the meter nearly, and win nothing";
     spinLossesUntil(50);
-    EXPECT_EQ(charmMeter(server), std::pair(0, eventsAtStart + 1)) << "the fiftieth wins a charm";
+    EXPECT_EQ(charmMeter(server), std::pair(50, eventsAtStart)) << "fifty spins fill the meter half, and win nothing";
+    spinLossesUntil(99);
+    EXPECT_EQ(charmMeter(server), std::pair(99, eventsAtStart))
+        << "ninety-nine spins fill the meter nearly, and win nothing";
+    spinLossesUntil(100);
+    EXPECT_EQ(charmMeter(server), std::pair(0, eventsAtStart + 1)) << "the hundredth wins a charm";
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
@@ -248,7 +251,7 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTh
         spin();
     }
     ASSERT_EQ(spinsOf(server, "orchard01"), 37);
-    server.withPlayer([](standin::Player& player) { player.state("charms")["meter"] = 98; });
+    server.withPlayer([](standin::Player& player) { player.state("charms")["meter"] = 99; });
     const auto [meter, charmEvents] = charmMeter(server);
 
     server.force("orchard01", "loss");
@@ -449,6 +452,10 @@ std::string rewardOf(const std::string& dialog)
         {"mystery_gift", "the race's step"},
         {"charm_won", "a charm"},
     };
+    // The machine's own: what its bonus game paid, and a big win's dialog or, for a guest, the rating prompt after it.
+    static const std::string_view wins[] = {"bonus_summary", "big_win", "rate_me"};
+    if (std::ranges::find(wins, dialog) != std::end(wins))
+        return {};
     for (const auto& [prefix, reward] : rewards) {
         if (dialog.starts_with(prefix))
             return std::string(reward);
@@ -466,6 +473,8 @@ struct FirstVisit {
     bool isPlayedAsAPlayer;
     /// Set by the bet buttons; none keeps the bet that the machine opens with.
     int64_t bet = 0;
+    /// The stand-in's luck, which places the wins and the bonus games.
+    uint64_t luck = 1;
 };
 
 /// Every week at the bet that the game chooses, and at each bet of the first level with the charm or without, so that
@@ -473,11 +482,13 @@ struct FirstVisit {
 std::vector<FirstVisit> firstVisits()
 {
     std::vector<FirstVisit> visits;
-    for (const char* quest : {"path_to_riches", "race_to_riches", "daily_challenge"}) {
-        for (const int64_t bet : {0, 1000, 3000, 5000})
-            visits.push_back({quest, false, bet});
-        for (const int64_t bet : {0, 2000, 3000, 5000})
-            visits.push_back({quest, true, bet});
+    for (const uint64_t luck : {1, 2, 3}) {
+        for (const char* quest : {"path_to_riches", "race_to_riches", "daily_challenge"}) {
+            for (const int64_t bet : {0, 1000, 3000, 5000})
+                visits.push_back({quest, false, bet, luck});
+            for (const int64_t bet : {0, 2000, 3000, 5000})
+                visits.push_back({quest, true, bet, luck});
+        }
     }
     return visits;
 }
@@ -495,25 +506,61 @@ public:
             seconds(0.5);
             if (!Dialog::isShowing() || Dialog::isAnimating())
                 continue;
-            const std::string key = Dialog::currentTypeKey();
-            opened.push_back(key);
+            playTheDialogOnTop(opened);
             quiet = 0;
-            if (key == "race_to_riches_game_vault") {
-                for (int pick = 0; pick < 20 && !isShown("Sizer/Summary/Collect"); ++pick) {
-                    tapAnOpenRacePick(*this);
-                    seconds(2.5);
-                }
-                seconds(1);
-                tap("Sizer/Summary/Collect");
-            } else if (key.starts_with("collect_bonus")) {
-                waitFor("the race's daily bonus", [&key] { return Dialog::currentTypeKey() != key; }, 60);
-            } else {
-                closeTopDialog();
-            }
-            waitFor("the dialog to go", [&key] { return Dialog::currentTypeKey() != key || !Dialog::isShowing(); });
         }
         return opened;
     }
+
+    /// Taps a spin as the server makes it, wins and bonuses alike, plays all that it brings as a player does, and
+    /// names the dialogs that opened, in the order they came.
+    List<std::string> playASpin()
+    {
+        waitFor("the machine", isMachineIdle);
+        openedInTheSpin.clear();
+        tap("Go/Spin");
+        seconds(1);
+        waitUntilIdle();
+        List<std::string> opened = std::move(openedInTheSpin);
+        openedInTheSpin.clear();
+        for (const std::string& key : playDialogsThatOpen())
+            opened.push_back(key);
+        return opened;
+    }
+
+protected:
+    void playDialog() override
+    {
+        (void)runUntil([] { return !Dialog::isAnimating(); }, 5);
+        if (Dialog::isShowing())
+            playTheDialogOnTop(openedInTheSpin);
+    }
+
+private:
+    /// Names the dialog on top, and plays it or closes it.
+    void playTheDialogOnTop(List<std::string>& opened)
+    {
+        const std::string key = Dialog::currentTypeKey();
+        opened.push_back(key);
+        if (key == "race_to_riches_game_vault") {
+            for (int pick = 0; pick < 20 && !isShown("Sizer/Summary/Collect"); ++pick) {
+                tapAnOpenRacePick(*this);
+                seconds(2.5);
+            }
+            seconds(1);
+            tap("Sizer/Summary/Collect");
+        } else if (key.starts_with("collect_bonus")) {
+            waitFor("the race's daily bonus", [&key] { return Dialog::currentTypeKey() != key; }, 60);
+        } else if (const DialogPlayer play = dialogPlayers().valueOr(key)) {
+            for (int step = 0; step < 40 && Dialog::currentTypeKey() == key && play(*this); ++step)
+                seconds(0.5);
+        } else {
+            closeTopDialog();
+        }
+        waitFor("the dialog to go", [&key] { return Dialog::currentTypeKey() != key || !Dialog::isShowing(); });
+    }
+
+    List<std::string> openedInTheSpin;
 };
 
 /// The spins of a first visit that these tests play: as far as a new player's first session usually goes.
@@ -531,6 +578,7 @@ TEST_P(FirstSpinsTest, ANewPlayersFirstHundredSpinsBringOneRewardAtATimeAndTheOp
     server.overrideTables(DataNode::parse(std::string(R"({"live_data": {"QUESTS_CURRENT_ACTIVE_QUEST": ")")
         + visit.quest + R"(", "QUESTS_ACTIVE_QUEST_START_DATE": 1, "QUESTS_ACTIVE_QUEST_END_DATE": )"
         + std::to_string(static_cast<int64_t>(unixStart) + 7 * 86400) + "}}"));
+    server.seed(visit.luck);
     startToLobby();
     (void)dialogsThatOpen();
     if (!visit.isPlayedAsAPlayer) {
@@ -560,10 +608,9 @@ TEST_P(FirstSpinsTest, ANewPlayersFirstHundredSpinsBringOneRewardAtATimeAndTheOp
     bool twoAtOnce = false;
     List<std::string> openingRewards;
     for (int spin = 1; spin <= firstVisitSpins; ++spin) {
-        tapALoss(firstMachine);
         List<std::string> rewards;
-        for (const std::string& dialog : playDialogsThatOpen()) {
-            if (const std::string reward = rewardOf(dialog); !rewards.contains(reward))
+        for (const std::string& dialog : playASpin()) {
+            if (const std::string reward = rewardOf(dialog); !reward.empty() && !rewards.contains(reward))
                 rewards.push_back(reward);
         }
         twoAtOnce = twoAtOnce || rewards.count() > 1;
@@ -584,7 +631,8 @@ INSTANTIATE_TEST_SUITE_P(LiveGamePlayTest, FirstSpinsTest, testing::ValuesIn(fir
     [](const testing::TestParamInfo<FirstVisit>& info) {
         const FirstVisit& visit = info.param;
         return std::string(visit.quest) + (visit.isPlayedAsAPlayer ? "_AsAPlayerPlaysIt" : "_GrantAlone")
-            + (visit.bet > 0 ? "_At" + std::to_string(visit.bet) : "_AtTheMachinesBet");
+            + (visit.bet > 0 ? "_At" + std::to_string(visit.bet) : "_AtTheMachinesBet") + "_Luck"
+            + std::to_string(visit.luck);
     });
 
 /// A new player's first spins in the first machine, losses forced, each dialog that they bring closed.
@@ -634,7 +682,7 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoe
 TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRunGoesOnInTheSameMachine)
 {
     // At the first machine's 2,000 the third level comes with the 21st spin, the first of the run, long before the
-    // charm of the 50th, whose dialog would wait for the player.
+    // charm of the 100th, whose dialog would wait for the player.
     ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 20));
     ASSERT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 2);
     startTenAutospins();

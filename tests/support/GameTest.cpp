@@ -284,12 +284,17 @@ void GameTest::waitUntilIdle(double timeLimit)
             offered.clear();
         }
         if (Dialog::isShowing()) {
-            const DialogPlayer play = dialogPlayers().valueOr(Dialog::currentTypeKey());
-            if (!play || !play(*this))
-                closeDialogs();
+            playDialog();
         } else if (const Ref<SceneObject> button = offered.empty() ? bonusButton() : drawFrom(buttonDice, offered))
             tap(button);
     }
+}
+
+void GameTest::playDialog()
+{
+    const DialogPlayer play = dialogPlayers().valueOr(Dialog::currentTypeKey());
+    if (!play || !play(*this))
+        closeDialogs();
 }
 
 Ref<SceneObject> GameTest::bonusButton()

@@ -81,6 +81,9 @@ protected:
     /// round of playing it. Without them the bonus is played by tapping bonusButton().
     virtual bool showsOwnBonus() { return false; }
     virtual void playOwnBonus() {}
+    /// A dialog that stands while waitUntilIdle() waits: played by its dialog player, or else closed with those
+    /// queued behind it. A test that looks at each dialog in turn takes the one on top itself.
+    virtual void playDialog();
 
 private:
     std::mt19937 buttonDice{7};

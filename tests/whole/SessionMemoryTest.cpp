@@ -227,9 +227,9 @@ TEST_F(SessionMemoryTest, LongPlayLeavesTheHeapWhereTheFirstRoundsLeftIt)
     round();
     connect();
     // The first rounds bring what comes once in a session: the first level-up, with its dialog's fanfare and the
-    // machine that it opens, the machine that the next level opens, in the eleventh round after the connect, the
-    // campaign's first mission at the 38th spin and the first charm won, with its dialog, at the 50th, in the
-    // seventeenth round. Five rounds ended before the last two, which came as 0.2 MiB more in the rounds measured.
+    // machine that it opens, the machine that the next level opens, in the eleventh round after the connect, and the
+    // campaign's first mission at the 38th spin, in the seventeenth round. Five rounds ended before the last two,
+    // which came as 0.2 MiB more in the rounds measured. The first charm won, at the 100th spin, comes after them.
     for (int i = 0; i < 16; ++i)
         round();
     const double early = heapMiB();
