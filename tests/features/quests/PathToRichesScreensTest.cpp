@@ -20,11 +20,13 @@
 #include "features/quests/PathToRichesUI.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayTopJXT.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "server/Server.h"
 #include "slots/engine/SlotEngine.h"
+#include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
 #include "store/CreditsEconomy.h"
@@ -459,6 +461,45 @@ TEST_F(PathToRichesScreensTest, ANodeMetUnderAutospinEndsTheRunAtItsDialog)
     seconds(5);
     EXPECT_EQ(server.credits(), creditsBefore) << "No spin is wagered behind the node's dialog.";
     closeDialogs();
+}
+
+// A node met by the spin that also starts free spins ends the run there, so the bonus plays out and its summary
+// waits for the player's collect; the node's dialog follows by itself once the bonus and what its win shows are
+// over, not at the player's next press somewhere else.
+TEST_F(PathToRichesScreensTest, ANodeMetByTheSpinThatStartsFreeSpinsIsShownOnceTheBonusIsOver)
+{
+    startOnPath(*this, 9);
+    openMachine("bullion01");
+    for (int spin = 0; spin < 3; ++spin)
+        spinALoss("bullion01");
+    waitFor("the machine", isMachineIdle);
+    server.force("bullion01", "free_spins");
+    server.force("bullion01", "big_win");
+    startTenAutospins();
+    List<std::string> opened;
+    bool wasInFreeSpins = false;
+    for (int look = 0; look < 600 && Dialog::currentTypeKey() != "ptr_challenge_progress"; ++look) {
+        seconds(0.5);
+        wasInFreeSpins = wasInFreeSpins || FreeSpinGame::instance();
+        if (Dialog::isShowing() && !Dialog::isAnimating()) {
+            const std::string key = Dialog::currentTypeKey();
+            opened.push_back(key);
+            if (key == "bonus_summary") {
+                seconds(6);
+                EXPECT_EQ(Dialog::currentTypeKey(), key) << "With the run ended the summary waits for its collect.";
+            }
+            closeTopDialog();
+        } else if (opened.empty()) {
+            // Once the summary is collected, nothing more is tapped: what follows comes by itself.
+            if (const Ref<SceneObject> button = bonusButton())
+                tap(button);
+        }
+    }
+    EXPECT_TRUE(wasInFreeSpins) << "The spin starts the free spins.";
+    EXPECT_EQ(Dialog::currentTypeKey(), "ptr_challenge_progress") << "after " << join(opened, ", ");
+    EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), 0) << "The node ends the run.";
+    closeDialogs();
+    expectCreditsAgree();
 }
 
 TEST_F(PathToRichesScreensTest, TheFinalWheelStopsMidWedgeOnTheServersMultiplierAndPaysOnce)
