@@ -475,6 +475,69 @@ TEST_F(CanvasTest, WhatOnlyTheLastSceneDrewIsLetGoInTheFirstFrameOfTheNext)
     EXPECT_EQ(at(5, 5), green);
 }
 
+/// Draws each picture with its top left at `at` and the given width, in proportion, in one frame.
+void drawPictures(Canvas& canvas, std::initializer_list<std::pair<const Texture*, float>> pictures)
+{
+    canvas.beginFrame();
+    for (const auto& [picture, width] : pictures) {
+        const float height = width * static_cast<float>(picture->height()) / static_cast<float>(picture->width());
+        canvas.setBrush({picture, false, Blending::Alpha, {0, 0, 1280, 720}});
+        const auto corner = [&](float u, float v) {
+            return CanvasVertex{u * width, v * height, {255, 255, 255, 255}, u, v};
+        };
+        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+    }
+    canvas.endFrame();
+}
+
+// A slide of 914 by 234 shown 440 wide keeps 457 by 117: the halves of its size while they are no smaller than the
+// largest draw, so that it is never drawn from fewer pixels than it is shown with.
+TEST(CanvasKeptSizeTest, APictureShownSmallerThanItsFileKeepsTheLargestSizeItIsDrawnAt)
+{
+    Canvas canvas{PixelSize{1280, 720}};
+    Image halves(914, 234, red);
+    for (int y = 0; y < 234; ++y) {
+        for (int x = 457; x < 914; ++x)
+            halves.at(x, y) = green;
+    }
+    const Shared<Texture> slide = Texture::painted(halves.size(), [halves] { return halves; });
+    slide->name = "slide";
+    const Shared<Texture> icon = Texture::painted({100, 100}, [] { return Image(100, 100, red); });
+
+    struct Case {
+        float width;
+        PixelSize kept;
+    };
+    // Each step draws the slide at a width; what is kept never shrinks while it is kept.
+    for (const Case& step :
+        {Case{440, {457, 117}}, Case{200, {457, 117}}, Case{458, {914, 234}}, Case{300, {914, 234}}}) {
+        drawPictures(canvas, {{slide.get(), step.width}, {icon.get(), 20}});
+        EXPECT_EQ(canvas.rasterSize(*slide), step.kept) << "drawn " << step.width << " wide";
+    }
+    // A small picture is kept as it is: what it would save is less than a decoding costs.
+    EXPECT_EQ(canvas.rasterSize(*icon), (PixelSize{100, 100}));
+
+    Canvas fresh{PixelSize{1280, 720}};
+    drawPictures(fresh, {{slide.get(), 440}});
+    const Image shown = fresh.readPixels();
+    EXPECT_EQ(shown.at(100, 50), red);
+    EXPECT_EQ(shown.at(340, 50), green);
+    // Half the rows; a row of either takes one memory page of the page, whose stretch beside it other pictures take.
+    Canvas whole{PixelSize{1280, 720}};
+    drawPictures(whole, {{slide.get(), 914}});
+    EXPECT_LT(fresh.pageBytes(), whole.pageBytes() * 6 / 10);
+}
+
+// A larger window draws the same slide larger, and keeps it larger.
+TEST(CanvasKeptSizeTest, AWindowThatDrawsAPictureAtItsSizeKeepsItWhole)
+{
+    Canvas canvas{PixelSize{1280, 720}};
+    const Shared<Texture> backdrop = Texture::painted({960, 540}, [] { return Image(960, 540, green); });
+    drawPictures(canvas, {{backdrop.get(), 1280}});
+    EXPECT_EQ(canvas.rasterSize(*backdrop), (PixelSize{960, 540}));
+}
+
 // Hidden pictures are readied a few milliseconds' worth a frame, so that a scene built behind a cover does not hold up
 // the frames that build it; what was uploaded already stays in use even in a frame whose time is spent.
 TEST_F(CanvasTest, HiddenPicturesAreReadiedOverSeveralFramesAndThoseReadyStayReady)

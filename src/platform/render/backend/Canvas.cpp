@@ -669,6 +669,34 @@ PixelSize Canvas::rasterFor(const Texture& texture, std::span<const CanvasVertex
     return {side(own.width), side(own.height)};
 }
 
+// A picture from a file is decoded whole and shrunk from there, so each size it is kept at costs a decoding: sizes go
+// by halves, and a sprite that grows from nothing is painted afresh only a few times. What the largest draw wants is
+// kept while the picture is, however small the others are drawn.
+PixelSize Canvas::keptRasterFor(
+    const Texture& texture, std::span<const CanvasVertex> triangles, const std::vector<Upload>& rasters) const
+{
+    const PixelSize own = texture.size();
+    constexpr int64_t bytesPerPixel = 4;
+    // A picture painted anew as it changes, as a page of glyphs is as it fills, is kept whole: shrinking it at every
+    // change would cost more than it saves.
+    if (texture.coverage() || texture.revision() > 0
+        || int64_t{own.width} * own.height * bytesPerPixel < smallestBytesKeptAtShownSize)
+        return own;
+    const auto kept = std::ranges::find_if(rasters, [](const Upload& upload) { return upload.placed.exists(); });
+    const PixelSize keptSize = kept != rasters.end() ? kept->raster : PixelSize{};
+    const float shown = shownScale(triangles, own);
+    if (shown <= 0)
+        return keptSize.width > 0 ? keptSize : own;
+    PixelSize wanted = own;
+    while (wanted.width > 1 && wanted.height > 1) {
+        const PixelSize half{(wanted.width + 1) / 2, (wanted.height + 1) / 2};
+        if (half.width < own.width * shown - stepTolerance || half.height < own.height * shown - stepTolerance)
+            break;
+        wanted = half;
+    }
+    return keptSize.width >= wanted.width ? keptSize : wanted;
+}
+
 void Canvas::ready(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, FieldLook field)
 {
     if (readsInPlace(&texture, field))
@@ -695,6 +723,8 @@ Canvas::Placed Canvas::uploaded(
     if (texture.isScalable()) {
         const PixelSize wanted = rasterFor(texture, triangles);
         raster = wanted.width > 0 ? wanted : !rasters.empty() ? rasters.front().raster : texture.size();
+    } else {
+        raster = keptRasterFor(texture, triangles, rasters);
     }
     auto kept = std::ranges::find_if(
         rasters, [&](const Upload& upload) { return !texture.isScalable() || upload.raster == raster; });
@@ -725,7 +755,9 @@ Canvas::Placed Canvas::uploaded(
     std::optional<Image> painted;
     const Image* image = nullptr;
     if (!writesCoverage) {
-        const Image& picture = raster != texture.size() ? painted.emplace(texture.imageAt(raster)) : texture.image();
+        const Image& picture = raster == texture.size() ? texture.image()
+            : texture.isScalable()                      ? painted.emplace(texture.imageAt(raster))
+                                                        : painted.emplace(texture.image().resized(raster));
         image = isGrey ? &grey.emplace(picture.greyscale()) : &picture;
     }
     const PixelSize size = image ? image->size() : texture.size();

@@ -132,6 +132,9 @@ public:
     /// The size at which the canvas keeps a texture's pixels: its own, or for one drawn from SVG, the largest of the
     /// sizes that its draws want, each of which it keeps while it is drawn. Empty when it is not uploaded.
     PixelSize rasterSize(const Texture& texture, bool isGrey = false) const;
+    /// A picture read from a file that is shown smaller than it is keeps no more pixels than its largest draw wants,
+    /// halving its size while that is no smaller than the draws: this many bytes or more of it first.
+    static constexpr int64_t smallestBytesKeptAtShownSize = 64 * 1024;
 
     /// How many frames it has painted.
     long framesPainted() const { return m_frame; }
@@ -222,6 +225,9 @@ private:
     /// texture whose upload is out of date is left as it is, and nothing is placed.
     Placed uploaded(const Texture& texture, bool isGrey, std::span<const CanvasVertex> triangles, bool mayPaint = true);
     PixelSize rasterFor(const Texture& texture, std::span<const CanvasVertex> triangles) const;
+    /// For a picture that cannot be painted at any size: the size its kept pixels are shrunk to, or its own.
+    PixelSize keptRasterFor(
+        const Texture& texture, std::span<const CanvasVertex> triangles, const std::vector<Upload>& rasters) const;
     Placed placeOnPage(PixelSize size, int& page);
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
