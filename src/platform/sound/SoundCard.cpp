@@ -5,8 +5,7 @@
 #include "platform/sound/SoundClip.h"
 #include "platform/sound/synth/Synthesis.h"
 
-#include <AL/al.h>
-#include <AL/efx.h>
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,38 +17,20 @@ namespace {
 
 /// A sound that starts later than this skips what it has missed; an earlier one keeps its attack.
 constexpr float toleratedLateness = 0.05f;
-constexpr float lowestPitch = 0.01f;
-
-unsigned upload(const Samples& samples)
-{
-    ALuint id = 0;
-    alGenBuffers(1, &id);
-    alBufferData(
-        id, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sampleRate);
-    return id;
-}
-
-void adjust(ALuint source, const SoundCard::Voice& voice, float share)
-{
-    alSourcef(source, AL_GAIN, voice.volume * share);
-    alSourcef(source, AL_PITCH, std::max(voice.pitch, lowestPitch));
-    alSourcei(source, AL_LOOPING, voice.loop);
-
-    // Panning is a place on a half circle in front of the listener.
-    const float side = clampTo(voice.pan, -1.0f, 1.0f);
-    alSource3f(source, AL_POSITION, side, 0, -std::sqrt(1 - side * side));
-}
+/// What the card plays at where the device does not say what it prefers.
+constexpr int usualRate = 44100;
+/// Frames to each call of the device's thread: 23 ms at the usual rate.
+constexpr int blockFrames = 1024;
 
 /// Takes the place of the lower library's printing of its errors.
 void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
-/// Where there is no sound card, the sound library and the one below it each say so for every device they try, some
-/// nine lines before the one that the player needs. A user who sets the library's log level gets all of them.
+/// Where there is no sound card, the library below SDL says so for every device it tries, several lines before the one
+/// that the player needs. A user who names a driver in SDL_AUDIODRIVER gets all of them.
 void quietSoundLibraries()
 {
-    if (std::getenv("ALSOFT_LOGLEVEL"))
+    if (std::getenv("SDL_AUDIODRIVER"))
         return;
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
     // The lower library is loaded with the window's, so its switch is found at run time rather than linked.
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
@@ -58,43 +39,56 @@ void quietSoundLibraries()
 
 } // namespace
 
-List<ALCint> SoundCard::contextAttributes()
-{
-    return {ALC_MONO_SOURCES, mostVoices, ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0};
-}
-
 std::unique_ptr<SoundCard> SoundCard::open()
 {
     quietSoundLibraries();
-    ALCdevice* device = alcOpenDevice(nullptr);
-    List<ALCint> attributes = contextAttributes();
-    attributes.push_back(0);
-    ALCcontext* context = device ? alcCreateContext(device, attributes.data()) : nullptr;
-    if (context)
-        return std::make_unique<SoundCard>(device, context);
-
-    if (device)
-        alcCloseDevice(device);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec preferred{};
+        const int rate =
+            SDL_GetDefaultAudioInfo(nullptr, &preferred, 0) == 0 && preferred.freq > 0 ? preferred.freq : usualRate;
+        auto card = std::make_unique<SoundCard>(rate);
+        SDL_AudioSpec wanted{};
+        wanted.freq = rate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 2;
+        wanted.samples = blockFrames;
+        wanted.callback = playDevice;
+        wanted.userdata = card.get();
+        // SDL converts to whatever the device takes, so the mixer always writes float stereo at its own rate.
+        card->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (card->device != 0) {
+            SDL_PauseAudioDevice(card->device, 0);
+            return card;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     logWarning("No sound card could be opened, so the game is silent");
     return nullptr;
 }
 
-SoundCard::SoundCard(ALCdevice* device, ALCcontext* context)
-    : device(device)
-    , context(context)
+void SoundCard::playDevice(void* card, uint8_t* stream, int bytes)
 {
-    alcMakeContextCurrent(context);
-    alDistanceModel(AL_NONE);
+    static_cast<SoundCard*>(card)->render(
+        reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+SoundCard::SoundCard(int outputRate)
+    : mixer(std::make_unique<Mixer>(outputRate))
+{
 }
 
 SoundCard::~SoundCard()
 {
-    releaseAllBut({});
-    for (const auto& [key, buffer] : buffers)
-        alDeleteBuffers(1, &buffer.id);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
+    // Closing waits for the device's thread, which reads the samples held here, to finish its block.
+    if (device != 0) {
+        SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+int SoundCard::voicesSounding() const
+{
+    return mixer->change().sounding();
 }
 
 // Synthesised sounds of one family are made alike, to the noise of their drums, so those that begin in the same frame
@@ -104,21 +98,22 @@ SoundCard::~SoundCard()
 void SoundCard::play(const List<Voice>& voices)
 {
     ++plays;
-    releaseAllBut(voices);
+    Mixer::Changes changes = mixer->change();
+    releaseAllBut(changes, voices);
     for (const Voice& voice : voices) {
         if (const auto place = buffers.find(keyOf(*voice.clip)); place != buffers.end())
             place->second.lastPlayed = plays;
     }
     std::map<Onset, int> beginning;
     for (const Voice& voice : voices) {
-        if (!sources.contains(voice.playNumber) && bufferOf(voice.clip) != 0)
+        if (!sources.contains(voice.playNumber) && samplesOf(voice.clip))
             ++beginning[onsetOf(voice)];
     }
     for (const Voice& voice : voices) {
         if (const auto source = sources.find(voice.playNumber); source != sources.end())
-            adjust(source->second.id, voice, source->second.share);
+            changes.adjust(voice.playNumber, settingsOf(voice, source->second.share));
         else if (const auto together = beginning.find(onsetOf(voice)); together != beginning.end())
-            start(voice, 1.0f / static_cast<float>(together->second));
+            start(changes, voice, 1.0f / static_cast<float>(together->second));
     }
     trimBuffers();
 }
@@ -131,26 +126,21 @@ SoundCard::Onset SoundCard::onsetOf(const Voice& voice)
     return {voice.clip->family(), recording, offset};
 }
 
-void SoundCard::start(const Voice& voice, float share)
+Mixer::Settings SoundCard::settingsOf(const Voice& voice, float share)
 {
-    const unsigned buffer = bufferOf(voice.clip);
-    if (buffer == 0)
-        return;
+    return {.gain = voice.volume * share, .pitch = voice.pitch, .pan = voice.pan, .loop = voice.loop};
+}
 
+void SoundCard::start(Mixer::Changes& changes, const Voice& voice, float share)
+{
+    const Samples* samples = samplesOf(voice.clip);
+    if (!samples)
+        return;
     // One over the limit waits, and starts where it should be by then once another has ended.
-    if (sources.size() >= static_cast<size_t>(mostVoices))
-        return;
-    ALuint source = 0;
-    alGetError();
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR)
-        return;
-    sources[voice.playNumber] = {source, share};
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    adjust(source, voice, share);
-    if (voice.position > toleratedLateness)
-        alSourcef(source, AL_SEC_OFFSET, voice.position);
-    alSourcePlay(source);
+    const Mixer::Clip clip{.samples = samples->data(), .length = samples->size(), .rate = sampleRate};
+    const float from = voice.position > toleratedLateness ? voice.position : 0;
+    if (changes.start(voice.playNumber, clip, from, settingsOf(voice, share)))
+        sources[voice.playNumber] = {share};
 }
 
 SoundCard::BufferKey SoundCard::keyOf(const SoundClip& clip)
@@ -168,7 +158,15 @@ float SoundCard::bufferedSeconds() const
     return seconds;
 }
 
-unsigned SoundCard::bufferOf(const Shared<SoundClip>& clip)
+void SoundCard::takeIn(Buffer& buffer)
+{
+    if (buffer.synthesis.valid() && buffer.synthesis.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        buffer.samples = buffer.synthesis.get();
+        buffer.isReady = true;
+    }
+}
+
+const Samples* SoundCard::samplesOf(const Shared<SoundClip>& clip)
 {
     const auto [place, isNew] = buffers.try_emplace(keyOf(*clip));
     Buffer& buffer = place->second;
@@ -176,25 +174,24 @@ unsigned SoundCard::bufferOf(const Shared<SoundClip>& clip)
     if (isNew) {
         buffer.clip = clip->recording().empty() ? nullptr : clip;
         buffer.seconds = clip->length();
-    }
-    if (isNew && !clip->recording().empty()) {
-        buffer.id = upload(clip->recording());
-    } else if (isNew) {
         // A tune takes longer than a frame to synthesise.
-        buffer.synthesis = std::async(std::launch::async, synth::synthesise, clip->family(), clip->name());
+        if (!buffer.clip)
+            buffer.synthesis = std::async(std::launch::async, synth::synthesise, clip->family(), clip->name());
+        buffer.isReady = buffer.clip != nullptr;
     }
-
-    if (buffer.synthesis.valid() && buffer.synthesis.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        buffer.id = upload(buffer.synthesis.get());
-    return buffer.id;
+    takeIn(buffer);
+    if (!buffer.isReady)
+        return nullptr;
+    const Samples& samples = buffer.clip ? buffer.clip->recording() : buffer.samples;
+    return samples.empty() ? nullptr : &samples;
 }
 
-void SoundCard::releaseAllBut(const List<Voice>& voices)
+void SoundCard::releaseAllBut(Mixer::Changes& changes, const List<Voice>& voices)
 {
-    std::erase_if(sources, [&voices](const auto& entry) {
+    std::erase_if(sources, [&](const auto& entry) {
         const bool isOver = std::ranges::find(voices, entry.first, &Voice::playNumber) == voices.end();
         if (isOver)
-            alDeleteSources(1, &entry.second.id);
+            changes.end(entry.first);
         return isOver;
     });
 }
@@ -212,8 +209,7 @@ void SoundCard::trimBuffers()
     for (auto place = buffers.begin(); place != buffers.end(); ++place) {
         Buffer& buffer = place->second;
         // A synthesis that finished after its voice ended is taken in, so that its thread's result can go too.
-        if (buffer.synthesis.valid() && buffer.synthesis.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            buffer.id = upload(buffer.synthesis.get());
+        takeIn(buffer);
         if (buffer.lastPlayed != plays && !buffer.synthesis.valid())
             idle.push_back(place);
     }
@@ -222,7 +218,6 @@ void SoundCard::trimBuffers()
         if (seconds <= bufferedSecondsLimit)
             break;
         seconds -= place->second.seconds;
-        alDeleteBuffers(1, &place->second.id);
         buffers.erase(place);
     }
 }

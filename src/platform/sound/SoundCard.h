@@ -2,10 +2,10 @@
 
 #include "platform/base/Handles.h"
 #include "platform/base/List.h"
+#include "platform/sound/Mixer.h"
 #include "platform/sound/Samples.h"
 #include "platform/sound/SoundFamily.h"
 
-#include <AL/alc.h>
 #include <future>
 #include <map>
 #include <memory>
@@ -29,17 +29,15 @@ public:
     };
 
     /// None, with a warning, on a machine that cannot play sound. The sound libraries' own lines about the devices they
-    /// tried are left out unless the user sets ALSOFT_LOGLEVEL.
+    /// tried are left out unless the user names a driver in SDL_AUDIODRIVER.
     static std::unique_ptr<SoundCard> open();
 
     /// The most sounds that play at once. A busy machine's win, its reels' stops and the lobby's music come to a
     /// dozen or two; past this the sounds that began last wait until others end.
-    static constexpr int mostVoices = 64;
-    /// What the card asks of the sound library for its context, without the closing zero: only as many voices as it
-    /// plays, all of them mono, and no sends to effects, which the game has none of.
-    static List<ALCint> contextAttributes();
+    static constexpr int mostVoices = Mixer::voices;
 
-    SoundCard(ALCdevice* device, ALCcontext* context);
+    /// A card with no device of its own, whose sound is what `render` gives, at this many frames to the second.
+    explicit SoundCard(int outputRate);
     ~SoundCard();
     SoundCard(const SoundCard&) = delete;
     SoundCard& operator=(const SoundCard&) = delete;
@@ -48,7 +46,11 @@ public:
     void play(const List<Voice>& voices);
 
     /// How many of the listed voices the card has started and not yet ended.
-    int voicesSounding() const { return static_cast<int>(sources.size()); }
+    int voicesSounding() const;
+
+    /// The next `frames` frames of stereo sound, left and right in turn. A device's own thread calls this for a card
+    /// that it plays.
+    void render(float* stereo, int frames) { mixer->mix(stereo, frames); }
 
     /// How much sound the card holds ready to play, in seconds.
     float bufferedSeconds() const;
@@ -58,10 +60,13 @@ public:
 
 private:
     struct Buffer {
-        /// Keeps the address that a recording's buffer is filed under from being used again.
+        /// A recording's clip: it holds the samples that the voices play, and keeps the address that the buffer is
+        /// filed under from being used again.
         Shared<SoundClip> clip;
         std::future<Samples> synthesis;
-        unsigned id = 0;
+        /// A synthesised sound's samples; a recording plays from its clip's own.
+        Samples samples;
+        bool isReady = false;
         float seconds = 0;
         /// The last call of play() that had it sounding.
         long lastPlayed = 0;
@@ -77,23 +82,26 @@ private:
     using Onset = std::tuple<SoundFamily, const SoundClip*, int>;
 
     struct Source {
-        unsigned id = 0;
         /// Of the loudness of the sounds that began in step with this one.
         float share = 1;
     };
 
-    /// 0 while the clip is still being synthesised.
-    unsigned bufferOf(const Shared<SoundClip>& clip);
+    /// None while the clip is still being synthesised.
+    const Samples* samplesOf(const Shared<SoundClip>& clip);
+    static void takeIn(Buffer& buffer);
     static Onset onsetOf(const Voice& voice);
-    void start(const Voice& voice, float share);
-    void releaseAllBut(const List<Voice>& voices);
+    static Mixer::Settings settingsOf(const Voice& voice, float share);
+    void start(Mixer::Changes& changes, const Voice& voice, float share);
+    void releaseAllBut(Mixer::Changes& changes, const List<Voice>& voices);
     void trimBuffers();
+    static void playDevice(void* card, uint8_t* stream, int bytes);
 
-    ALCdevice* device;
-    ALCcontext* context;
+    /// The SDL device whose thread plays the mix; 0 for a card without one.
+    uint32_t device = 0;
+    std::unique_ptr<Mixer> mixer;
     std::map<BufferKey, Buffer> buffers;
     long plays = 0;
-    /// By play number.
+    /// By play number: those started and not yet ended by the game, including those whose clip has ended.
     std::map<int, Source> sources;
 };
 

@@ -1,10 +1,6 @@
 #include "platform/sound/SoundCard.h"
 #include "platform/sound/SoundClip.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <AL/efx.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,42 +17,17 @@ namespace {
 
 constexpr int mixRate = 44100;
 
-/// A sound card on a device that plays into memory, in floating point, so that a mix that goes past full scale shows by
-/// how far rather than being cut off.
+/// A sound card that plays into memory, in floating point, so that a mix shows how loud it is.
 class MixedSound {
 public:
-    MixedSound()
-    {
-        const auto openLoopback =
-            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-        render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-        device = openLoopback ? openLoopback(nullptr) : nullptr;
-        if (!device || !render)
-            return;
-        // The card's own context, as it asks for one on a real device.
-        List<ALCint> attributes = SoundCard::contextAttributes();
-        attributes.insert(attributes.end(),
-            {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, mixRate,
-                0});
-        ALCcontext* context = alcCreateContext(device, attributes.data());
-        if (!context) {
-            alcCloseDevice(device);
-            device = nullptr;
-            return;
-        }
-        card.emplace(device, context);
-    }
-
-    bool isOpen() const { return card.has_value(); }
-
     /// The loudest sample of the mix while these voices play for `seconds`, all handed to the card in one frame, as
     /// sounds that begin together are.
     float peakOf(const std::vector<SoundCard::Voice>& voices, float seconds)
     {
         synthesiseFirst(voices);
-        card->play(List<SoundCard::Voice>(voices.begin(), voices.end()));
+        card.play(List<SoundCard::Voice>(voices.begin(), voices.end()));
         const float peak = rendered(seconds);
-        card->play({});
+        card.play({});
         rendered(0.05f);
         return peak;
     }
@@ -69,10 +40,10 @@ public:
             SoundCard::Voice alone = voice;
             alone.playNumber = ++lastPlayNumber;
             for (int wait = 0; wait < 500 && rendered(0.01f) == 0; ++wait) {
-                card->play({alone});
+                card.play({alone});
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
-            card->play({});
+            card.play({});
             rendered(0.05f);
         }
     }
@@ -81,7 +52,7 @@ public:
     float rendered(float seconds)
     {
         std::vector<float> mix(static_cast<size_t>(seconds * mixRate) * 2);
-        render(device, mix.data(), static_cast<ALCsizei>(mix.size() / 2));
+        card.render(mix.data(), static_cast<int>(mix.size() / 2));
         float peak = 0;
         for (const float sample : mix)
             peak = std::max(peak, std::abs(sample));
@@ -94,19 +65,13 @@ public:
     /// Plays it for one frame, as a sound cut short does.
     void playBriefly(const SoundCard::Voice& voice)
     {
-        card->play({voice});
-        card->play({});
+        card.play({voice});
+        card.play({});
     }
 
-    float bufferedSeconds() const { return card->bufferedSeconds(); }
-    int voicesSounding() const { return card->voicesSounding(); }
-    void play(const std::vector<SoundCard::Voice>& voices) { card->play({voices.begin(), voices.end()}); }
-    ALCint deviceFigure(ALCenum name) const
-    {
-        ALCint figure = -1;
-        alcGetIntegerv(device, name, 1, &figure);
-        return figure;
-    }
+    float bufferedSeconds() const { return card.bufferedSeconds(); }
+    int voicesSounding() const { return card.voicesSounding(); }
+    void play(const std::vector<SoundCard::Voice>& voices) { card.play({voices.begin(), voices.end()}); }
 
     static SoundCard::Voice voice(int playNumber, const std::string& key)
     {
@@ -120,9 +85,7 @@ public:
     }
 
 private:
-    ALCdevice* device = nullptr;
-    std::optional<SoundCard> card;
-    LPALCRENDERSAMPLESSOFT render = nullptr;
+    SoundCard card{mixRate};
     int lastPlayNumber = 1000;
 };
 
@@ -131,8 +94,6 @@ private:
 TEST(SoundCardTest, SoundsOfAFamilyThatBeginTogetherAreNoLouderThanOneAndNeverClip)
 {
     MixedSound sound;
-    if (!sound.isOpen())
-        GTEST_SKIP() << "this OpenAL cannot play into memory";
     const float one = sound.peakOf({MixedSound::voice(1, "reel_stop1")}, 0.3f);
     std::vector<SoundCard::Voice> fiveReels;
     for (int reel = 1; reel <= 5; ++reel)
@@ -153,8 +114,6 @@ TEST(SoundCardTest, SoundsOfAFamilyThatBeginTogetherAreNoLouderThanOneAndNeverCl
 TEST(SoundCardTest, ASoundWhoseClipIsMadeAnewAtEachVisitIsSynthesisedAndKeptOnce)
 {
     MixedSound sound;
-    if (!sound.isOpen())
-        GTEST_SKIP() << "this OpenAL cannot play into memory";
     const std::vector<std::string> keys{"reel_stop1", "show_payline_base", "spin_button"};
     float oneVisit = 0;
     int playNumber = 0;
@@ -172,8 +131,6 @@ TEST(SoundCardTest, ASoundWhoseClipIsMadeAnewAtEachVisitIsSynthesisedAndKeptOnce
 TEST(SoundCardTest, ALongSessionsSoundsStayWithinTheCardsLimit)
 {
     MixedSound sound;
-    if (!sound.isOpen())
-        GTEST_SKIP() << "this OpenAL cannot play into memory";
     constexpr float seconds = 5;
     const Samples quiet(static_cast<size_t>(seconds * sampleRate));
     float most = 0;
@@ -191,17 +148,10 @@ TEST(SoundCardTest, ALongSessionsSoundsStayWithinTheCardsLimit)
     EXPECT_GE(sound.bufferedSeconds(), SoundCard::bufferedSecondsLimit - seconds);
 }
 
-// The mixer sets aside room for each voice and each send to an effect that the context asks for. The game plays only
-// mono sounds and no effects; more sounds than its voices at once wait for one to end, with no error from the library.
-TEST(SoundCardTest, ItsContextHasNoStereoVoicesNorSendsAndItStartsNoMoreThanItsVoices)
+// More sounds than the card's voices at once wait for one to end, and start where they should be by then.
+TEST(SoundCardTest, ItStartsNoMoreThanItsVoicesAndThoseThatWaitedBeginAsOthersEnd)
 {
     MixedSound sound;
-    if (!sound.isOpen())
-        GTEST_SKIP() << "this OpenAL cannot play into memory";
-    EXPECT_EQ(sound.deviceFigure(ALC_STEREO_SOURCES), 0);
-    EXPECT_EQ(sound.deviceFigure(ALC_MAX_AUXILIARY_SENDS), 0);
-    // Some versions of the library keep a floor of their own under the number asked for.
-    EXPECT_GE(sound.deviceFigure(ALC_MONO_SOURCES), SoundCard::mostVoices);
 
     const Samples hum(sampleRate, 1000);
     std::vector<SoundCard::Voice> voices;
@@ -222,9 +172,33 @@ TEST(SoundCardTest, ItsContextHasNoStereoVoicesNorSendsAndItStartsNoMoreThanItsV
     voices.erase(voices.begin(), voices.begin() + 8);
     sound.play(voices);
     EXPECT_EQ(sound.voicesSounding(), SoundCard::mostVoices);
-    EXPECT_EQ(alGetError(), AL_NO_ERROR);
     sound.play({});
     EXPECT_EQ(sound.voicesSounding(), 0);
+}
+
+// The game's clock and the card's can differ by a block of sound: a clip that has ended on the card while the game
+// still lists it is over, and does not start again.
+TEST(SoundCardTest, AClipThatHasEndedStaysEndedWhileTheGameStillListsIt)
+{
+    MixedSound sound;
+    const SoundCard::Voice blip{.playNumber = 1,
+        .clip = makeShared<SoundClip>("recorded_blip", Samples(sampleRate / 10, 8000)),
+        .position = 0,
+        .volume = 1,
+        .pitch = 1,
+        .pan = 0,
+        .loop = false};
+    sound.play({blip});
+    EXPECT_GT(sound.rendered(0.2f), 0.1f);
+    EXPECT_EQ(sound.voicesSounding(), 0);
+    sound.play({blip});
+    EXPECT_EQ(sound.rendered(0.1f), 0);
+
+    // The same clip played anew is heard again.
+    SoundCard::Voice again = blip;
+    again.playNumber = 2;
+    sound.play({again});
+    EXPECT_GT(sound.rendered(0.1f), 0.1f);
 }
 
 /// What the library below the sound library writes to the terminal when asked for a device that does not exist: a
@@ -268,7 +242,7 @@ protected:
             reinterpret_cast<int (*)(Handler)>(setHandler)(nullptr);
     }
 
-    static constexpr const char* variable = "ALSOFT_LOGLEVEL";
+    static constexpr const char* variable = "SDL_AUDIODRIVER";
     std::optional<std::string> userLevel;
 };
 
@@ -278,13 +252,11 @@ TEST_F(SoundLibraryLogs, AreQuietUnlessTheUserAsksForThem)
         GTEST_SKIP() << "the lower sound library is not loaded, or says nothing of a missing device";
 
     SoundCard::open();
-    EXPECT_STREQ(std::getenv(variable), "0");
     EXPECT_EQ(lowerLibraryComplaint(), "");
 
     restoreHandler();
-    setenv(variable, "3", 1);
-    SoundCard::open();
-    EXPECT_STREQ(std::getenv(variable), "3");
+    setenv(variable, "dummy", 1);
+    EXPECT_NE(SoundCard::open(), nullptr);
     EXPECT_NE(lowerLibraryComplaint().find("no_such_device"), std::string::npos);
 }
 
