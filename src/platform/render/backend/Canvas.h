@@ -129,8 +129,9 @@ public:
     /// The same, with the pixels of the texture as they are now.
     bool hasCurrentUpload(const Texture& texture, bool isGrey = false) const;
 
-    /// The size at which the canvas keeps a texture's pixels: its own, or for one drawn from SVG, the largest of the
-    /// sizes that its draws want, each of which it keeps while it is drawn. Empty when it is not uploaded.
+    /// The size at which the canvas keeps a texture's pixels: its own; for one drawn from SVG, the largest of the
+    /// sizes that its draws want, each of which it keeps while it is drawn; for a large one from a file shown
+    /// smaller, the half, quarter and so on of its own that its largest draw wants. Empty when it is not uploaded.
     PixelSize rasterSize(const Texture& texture, bool isGrey = false) const;
     /// A picture read from a file that is shown smaller than it is keeps no more pixels than its largest draw wants,
     /// halving its size while that is no smaller than the draws: this many bytes or more of it first.
