@@ -1,11 +1,10 @@
 #include "standin/features/Gifts.h"
 
+#include "platform/base/Strings.h"
 #include "standin/core/Registry.h"
 #include "standin/features/Charms.h"
 #include "standin/features/Inbox.h"
 #include "standin/slots/Machine.h"
-
-#include <sstream>
 
 namespace standin::Gifts {
 
@@ -39,13 +38,7 @@ void addToLogin(Player& player, DataNode& login)
 
 List<std::string> recipientsOf(const DataNode& action)
 {
-    List<std::string> ids;
-    std::stringstream list(action["to"].asString());
-    for (std::string id; std::getline(list, id, ',');) {
-        if (!id.empty())
-            ids.push_back(id);
-    }
-    return ids;
+    return split(action["to"].asString(), ',', EmptyParts::Drop);
 }
 
 /// The type of the inbox entry that a request of each type becomes for its recipient.
@@ -106,13 +99,10 @@ void sendGift(Player& player, const DataNode& action)
         Inbox::deliver(*recipient, std::move(gift));
     }
     if (!pastTheLimit.empty()) {
-        std::string to;
-        for (const std::string& qid : pastTheLimit)
-            to += (to.empty() ? "" : ",") + qid;
         player.raise("send_gift_refused",
             DataNode::object({
                 {"gift_type", giftType},
-                {"to", to},
+                {"to", join(pastTheLimit, ",")},
                 {"reason", "daily_limit"},
             }));
     }

@@ -9,6 +9,7 @@
 #include "dialogs/GenericDialog.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"
 #include "media/text/Localize.h"
+#include "platform/base/Strings.h"
 #include "platform/storage/Settings.h"
 #include "sdk/analytics/StatsManager.h"
 #include "sdk/services/Qid.h"
@@ -19,7 +20,6 @@
 #include "store/rewards/SendGiftAction.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace casino {
 
@@ -35,14 +35,6 @@ constexpr int secondsPerDay = 86400;
 int64_t today()
 {
     return GameTimer::currentTime() / secondsPerDay;
-}
-
-std::string joined(const List<std::string>& texts)
-{
-    std::string text;
-    for (const std::string& each : texts)
-        text += (text.empty() ? "" : ",") + each;
-    return text;
 }
 
 } // namespace
@@ -144,8 +136,7 @@ void Gifts::giftRefused(Shared<JSON> data)
     countCharmGifts(Glb::CHARM_SEND_LIMIT);
     // The selector took the charm as sent, so the player hears which friends it did not reach.
     List<std::string> names;
-    std::stringstream qids(data->getString("to"));
-    for (std::string qid; std::getline(qids, qid, ',');) {
+    for (const std::string& qid : split(data->getString("to"), ',', EmptyParts::Drop)) {
         if (const Shared<SocialMember> member = SocialMember::findByQId(qid))
             names.push_back(member->firstName);
     }
@@ -154,10 +145,7 @@ void Gifts::giftRefused(Shared<JSON> data)
     std::string who = names.back();
     if (names.count() > 1) {
         names.removeAt(names.count() - 1);
-        std::string others;
-        for (const std::string& name : names)
-            others += (others.empty() ? "" : ", ") + name;
-        who = Localize::text("names_{0}_and_{1}", others, who);
+        who = Localize::text("names_{0}_and_{1}", join(names, ", "), who);
     }
     GenericDialog::showDialog(Dict::create(D::TITLE, Localize::text("charm_gifts_spent"), D::MESSAGE,
         Localize::text("charm_gifts_not_sent_{0}_{1}", who, Glb::CHARM_SEND_LIMIT)));
@@ -245,8 +233,8 @@ void Gifts::giftRequestCompleteCallback(List<std::string> successIds)
     }
     const Shared<Gift> gift = gifts.front();
     gift->setSuccessfulRecipients(successIds);
-    logInfo("Gift reached " + joined(successIds) + " of " + joined(gift->fbIds) + ", players "
-        + joined(gift->successQidsStr));
+    logInfo("Gift reached " + join(successIds, ",") + " of " + join(gift->fbIds, ",") + ", players "
+        + join(gift->successQidsStr, ","));
 
     SendGiftAction::sendGift(gift, "");
     if (!gift->returnCreditsReason.empty())
