@@ -96,9 +96,16 @@ std::string SpinFeature::reelsNamed(const List<int>& reels)
         numbers.push_back(std::to_string(reel + 1));
     if (numbers.empty())
         return {};
-    const std::string last = numbers.back();
-    numbers.pop_back();
-    return numbers.empty() ? "reel " + last : "reels " + join(numbers, ", ") + " and " + last;
+    return (numbers.count() == 1 ? "reel " : "reels ") + listed(numbers, "and");
+}
+
+std::string SpinFeature::listed(List<std::string> names, std::string_view lastWord)
+{
+    if (names.count() < 2)
+        return names.empty() ? std::string() : names.front();
+    const std::string last = names.back();
+    names.pop_back();
+    return join(names, ", ") + " " + std::string(lastWord) + " " + last;
 }
 
 std::string SpinFeature::symbolNamed(const std::string& symbol) const
@@ -116,11 +123,7 @@ std::string SpinFeature::symbolsNamed(const List<std::string>& symbols, std::str
         if (const std::string name = symbolNamed(symbol); !names.contains(name))
             names.push_back(name);
     }
-    if (names.count() < 2)
-        return names.empty() ? std::string() : names.front();
-    const std::string last = names.back();
-    names.pop_back();
-    return join(names, ", ") + " " + std::string(lastJoin) + " " + last;
+    return listed(std::move(names), lastJoin);
 }
 
 BonusResult Bonus::play(Round& round) const

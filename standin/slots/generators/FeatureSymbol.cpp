@@ -96,12 +96,9 @@ public:
                 variants.push_back(name);
         }
         List<std::string> signs;
-        if (!multipliers.empty()) {
-            const std::string last = multipliers.back();
-            multipliers.pop_back();
-            signs.push_back((multipliers.empty() ? last : join(multipliers, ", ") + " or " + last)
-                + " multiplies every line win of exactly four symbols by its number");
-        }
+        if (!multipliers.empty())
+            signs.push_back(
+                listed(multipliers, "or") + " multiplies every line win of exactly four symbols by its number");
         if (hasTriggerWild && !variants.empty())
             signs.push_back(std::string(triggerWildSign) + " turns some " + symbolsNamed(variants, "and")
                 + " wild before the wins");
