@@ -41,6 +41,19 @@ List<std::string> suiting(const std::string& scene, const std::string& kind, con
     return names.empty() ? all : names;
 }
 
+/// The lights that the table lets each sky take; a sky that it does not name takes every light.
+std::map<std::string, List<std::string>> lightsOfSkies()
+{
+    std::map<std::string, List<std::string>> skies;
+    const Shared<const DataNode> choices = table();
+    for (const auto& [sky, lights] : (*choices)["sky_lights"].members()) {
+        List<std::string>& taken = skies[sky];
+        for (const DataNode& light : lights.items())
+            taken.push_back(light.asString());
+    }
+    return skies;
+}
+
 } // namespace
 
 const List<std::string>& Backdrop::skies()
@@ -64,7 +77,7 @@ const List<std::string>& Backdrop::airs()
 
 Backdrop::Choices Backdrop::choicesOf(const std::string& scene)
 {
-    return {suiting(scene, "lights", lights()), suiting(scene, "airs", airs())};
+    return {suiting(scene, "lights", lights()), suiting(scene, "airs", airs()), lightsOfSkies()};
 }
 
 int Backdrop::Choices::looks() const
@@ -80,7 +93,8 @@ Backdrop::Look Backdrop::Choices::lookAt(int index) const
 bool Backdrop::Choices::suits(int index) const
 {
     const Look look = lookAt(index);
-    return !(look.sky == "night" && look.light == "sun");
+    const auto taken = lightsOfSkies.find(look.sky);
+    return taken == lightsOfSkies.end() || taken->second.contains(look.light);
 }
 
 int Backdrop::looks(const std::string& scene)

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+#include <map>
+
 namespace platform {
 class DataNode;
 } // namespace platform
@@ -25,10 +27,12 @@ public:
     struct Choices {
         List<std::string> lights;
         List<std::string> airs;
+        /// The lights that each sky takes, where it does not take every one: a night sky has no sun.
+        std::map<std::string, List<std::string>> lightsOfSkies;
 
         int looks() const;
         Look lookAt(int index) const;
-        /// Whether the look's light belongs in its sky: a sun never stands in a night sky.
+        /// Whether the look's light belongs in its sky.
         bool suits(int index) const;
     };
 
