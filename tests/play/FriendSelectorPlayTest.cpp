@@ -46,6 +46,18 @@ public:
         return Dialog::current().as<MFSDialog>();
     }
 
+    /// Fails, saying why, on the first of the frames in which the selector is open.
+    void expectNoSelectorFor(int frameCount, const std::string& why)
+    {
+        for (int frame = 0; frame < frameCount; ++frame) {
+            frames(1);
+            if (Dialog::currentTypeKey() == MFSDialog::DIALOG_TYPE_KEY) {
+                ADD_FAILURE() << why;
+                return;
+            }
+        }
+    }
+
     /// Connects, and sends the first of the charms, which opens the selector of the friends it may go to.
     List<Shared<Charm>> connectAndSendAnyCharm()
     {
@@ -345,11 +357,7 @@ TEST_F(FriendSelectorPlayTest, OnceEveryFriendHasHadTodaysSpinsFreeSpinsEndWithN
     closeDialogs();
 
     playFreeSpinsToTheirSummary();
-    for (int frame = 0; frame < 180; ++frame) {
-        frames(1);
-        ASSERT_NE(Dialog::currentTypeKey(), MFSDialog::DIALOG_TYPE_KEY)
-            << "The selector opened with no friend to send to.";
-    }
+    expectNoSelectorFor(180, "The selector opened with no friend to send to.");
 }
 
 TEST_F(FriendSelectorPlayTest, ACharmGoesToFriendsWithinTheDailyLimit)
@@ -414,11 +422,7 @@ TEST_F(FriendSelectorPlayTest, WithinTheVisitThatSpendsTheDaysCharmsEachSelector
     EXPECT_FALSE(MFSDialog::canPopulateFriends(MFSDialog::Mode::CHARMS)) << "Today's charm gifts are spent.";
 
     charms[0]->sendGift();
-    for (int frame = 0; frame < 180; ++frame) {
-        frames(1);
-        ASSERT_NE(Dialog::currentTypeKey(), MFSDialog::DIALOG_TYPE_KEY)
-            << "The selector opened once the day was spent.";
-    }
+    expectNoSelectorFor(180, "The selector opened once the day was spent.");
     ASSERT_EQ(sentTo.count(), limit);
     for (const std::string& qid : sentTo)
         EXPECT_EQ(giftsReceivedBy(qid, "gift_charm"), 1) << qid;
@@ -478,11 +482,7 @@ TEST_F(FriendSelectorPlayTest, OnceTodaysCharmGiftsAreSpentACharmOpensNoEmptySel
     ASSERT_FALSE(MFSDialog::canPopulateFriends(MFSDialog::Mode::CHARMS)) << "Today's charm gifts are spent.";
 
     charms[0]->sendGift();
-    for (int frame = 0; frame < 180; ++frame) {
-        frames(1);
-        ASSERT_NE(Dialog::currentTypeKey(), MFSDialog::DIALOG_TYPE_KEY)
-            << "The selector opened with no friend to send to.";
-    }
+    expectNoSelectorFor(180, "The selector opened with no friend to send to.");
 }
 
 } // namespace

@@ -67,6 +67,22 @@ public:
 
     Pixel at(int x, int y) { return canvas.readPixels().at(x, y); }
 
+    /// One frame of each picture drawn whole in a square of 8 pixels, side by side along the top.
+    void paintSideBySide(const List<Shared<Texture>>& pictures)
+    {
+        canvas.beginFrame();
+        for (int i = 0; i < pictures.count(); ++i) {
+            canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
+            const float left = static_cast<float>(8 * i);
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+        }
+        canvas.endFrame();
+    }
+
     Canvas canvas{PixelSize{200, 100}};
     Shared<Texture> white = Texture::fromImage(Image(4, 4, {255, 255, 255, 255}));
 };
@@ -279,17 +295,7 @@ TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
     List<Shared<Texture>> pictures;
     for (int i = 0; i < 24; ++i)
         pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(9 * i), 40, 90, 255})));
-    canvas.beginFrame();
-    for (int i = 0; i < pictures.count(); ++i) {
-        canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
-        const float left = static_cast<float>(8 * (i % 24));
-        const auto corner = [&](float u, float v) {
-            return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
-        };
-        canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-        canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-    }
-    canvas.endFrame();
+    paintSideBySide(pictures);
     // Eight pictures with their edges to a shelf of 252 rows, 2,016 of the page's 2,064 pixels across: three shelves,
     // 756 rows.
     EXPECT_EQ(canvas.pageCount(), 1);
@@ -302,26 +308,13 @@ TEST_F(CanvasTest, APageHoldsLittleMoreThanTheRowsItsPicturesFill)
     // Once the pictures below the first shelf go, the page gives their rows back, though the first keep it open; the
     // rows come again, as they were, for the next pictures that need them.
     pictures.erase(pictures.begin() + 8, pictures.end());
-    const auto paintAll = [&] {
-        canvas.beginFrame();
-        for (int i = 0; i < pictures.count(); ++i) {
-            canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
-            const float left = static_cast<float>(8 * i);
-            const auto corner = [&](float u, float v) {
-                return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
-            };
-            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-        }
-        canvas.endFrame();
-    };
-    paintAll();
+    paintSideBySide(pictures);
     EXPECT_EQ(canvas.pageCount(), 1);
     EXPECT_EQ(canvas.pageBytes(), rowsBytes(252, 2016));
     EXPECT_EQ(canvas.pageBytesResident(), canvas.pageBytes());
     for (int i = 0; i < 16; ++i)
         pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(9 * i), 60, 10, 255})));
-    paintAll();
+    paintSideBySide(pictures);
     EXPECT_EQ(canvas.pageBytes(), rowsBytes(756, 2016));
     const Image again = canvas.readPixels();
     for (int i = 8; i < pictures.count(); ++i)
@@ -335,27 +328,14 @@ TEST_F(CanvasTest, APageGivesBackWhatThePicturesGoneLeftBesideThoseThatStay)
     List<Shared<Texture>> pictures;
     for (int i = 0; i < 8; ++i)
         pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(30 * i), 40, 90, 255})));
-    const auto paintAll = [&] {
-        canvas.beginFrame();
-        for (int i = 0; i < pictures.count(); ++i) {
-            canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
-            const float left = static_cast<float>(8 * i);
-            const auto corner = [&](float u, float v) {
-                return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
-            };
-            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-        }
-        canvas.endFrame();
-    };
-    paintAll();
+    paintSideBySide(pictures);
     const int64_t shelf = rowsBytes(252, 2016);
     EXPECT_EQ(canvas.pageBytes(), shelf);
     EXPECT_EQ(canvas.pageBytesResident(), shelf);
 
     // The first picture, 252 of the row's 2,064 texels, stays: the memory pages that hold nothing of it go back.
     pictures.erase(pictures.begin() + 1, pictures.end());
-    paintAll();
+    paintSideBySide(pictures);
     EXPECT_EQ(canvas.pageCount(), 1);
     EXPECT_EQ(canvas.pageBytes(), rowsBytes(252, 252));
     EXPECT_EQ(canvas.pageBytesResident(), canvas.pageBytes());
@@ -364,7 +344,7 @@ TEST_F(CanvasTest, APageGivesBackWhatThePicturesGoneLeftBesideThoseThatStay)
     // The next pictures take the places again, as they were.
     for (int i = 1; i < 8; ++i)
         pictures.push_back(Texture::fromImage(Image(250, 250, {static_cast<uint8_t>(30 * i), 60, 10, 255})));
-    paintAll();
+    paintSideBySide(pictures);
     EXPECT_EQ(canvas.pageBytes(), shelf);
     const Image again = canvas.readPixels();
     EXPECT_EQ(again.at(4, 4), (Pixel{0, 40, 90, 255}));

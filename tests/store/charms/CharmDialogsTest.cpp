@@ -71,6 +71,17 @@ public:
         return Dialog::current().as<T>();
     }
 
+    /// The lobby with charms on, and the board of a won charm that lands on "ALL ACCESS" open over it.
+    Ref<CharmWonDialog> openTheWonBoard()
+    {
+        serve(R"({"settings": {"charms": {"enabled": true}}})");
+        startToLobby();
+        setWin("3");
+        CharmWonDialog::showDialog();
+        waitForDialog("charm_won");
+        return current<CharmWonDialog>();
+    }
+
     static int highlightedCount(const List<Ref<CharmGamePiece>>& pieces)
     {
         return static_cast<int>(
@@ -80,12 +91,7 @@ public:
 
 TEST_F(CharmDialogsTest, TheWonBoardAlwaysLandsOnTheWonCharmAndSavingPutsItInTheInbox)
 {
-    serve(R"({"settings": {"charms": {"enabled": true}}})");
-    startToLobby();
-    setWin("3");
-    CharmWonDialog::showDialog();
-    waitForDialog("charm_won");
-    const Ref<CharmWonDialog> dialog = current<CharmWonDialog>();
+    const Ref<CharmWonDialog> dialog = openTheWonBoard();
     ASSERT_EQ(dialog->pieces.count(), CharmWonDialog::CHARM_PIECE_COUNT);
     ASSERT_TRUE(dialog->winningPiece);
     EXPECT_EQ(dialog->winningPiece->charm()->keyName, "unlock_all_games");
@@ -116,12 +122,7 @@ TEST_F(CharmDialogsTest, TheWonBoardAlwaysLandsOnTheWonCharmAndSavingPutsItInThe
 // it is pressed.
 TEST_F(CharmDialogsTest, EscapeWaitsThroughTheBoardAndThenKeepsTheWonCharmOnce)
 {
-    serve(R"({"settings": {"charms": {"enabled": true}}})");
-    startToLobby();
-    setWin("3");
-    CharmWonDialog::showDialog();
-    waitForDialog("charm_won");
-    const Ref<CharmWonDialog> dialog = current<CharmWonDialog>();
+    const Ref<CharmWonDialog> dialog = openTheWonBoard();
     const int before = InboxItem::all.count();
     pressKey(KeyCode::Escape);
     seconds(1);
