@@ -132,8 +132,12 @@ bool ProgressiveJackpot::sortByMaxJackpot(const Shared<ProgressiveJackpot>& a, c
 void ProgressiveJackpot::setPool(int64_t value)
 {
     lastPoolUpdateTime = GameTimer::SSSS();
-    if (value < _pool || _pool == 0)
+    if (value < _pool || _pool == 0) {
         currentRollupValue = std::trunc(FRESH_ROLLUP_START * static_cast<float>(value));
+        // A pool never pays less than its reset value, so after a win its labels count up from there at the least.
+        if (resetValue <= value)
+            currentRollupValue = std::max(currentRollupValue, static_cast<float>(resetValue));
+    }
     rollupStart = currentRollupValue;
     rollupDifference = static_cast<float>(value) - rollupStart;
     _pool = value;

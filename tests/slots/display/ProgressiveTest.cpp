@@ -76,5 +76,37 @@ TEST_F(ProgressiveTest, ALabelCountsUpToTheServersPool)
     EXPECT_TRUE(ProgressiveJackpot::allWithRegisteredLabels.empty());
 }
 
+// A fresh pool counts up from 95 % of its value, but never from under the reset value that a win leaves it at.
+TEST_F(ProgressiveTest, ALabelNeverShowsAPoolUnderItsResetValue)
+{
+    const std::string jackpots = R"({"key_name": "grand", "reset_value": 25000000})";
+    server.overrideTables(DataNode::parse(R"({"global": {"progressive_jackpots": [)" + jackpots + "]}}"));
+    logIn();
+    ProgressiveJackpot::populateAll(itemsOf(jackpots));
+    const auto grand = ProgressiveJackpot::find("grand");
+    const auto label = spawn<RichText>();
+    grand->registerLabel(label);
+
+    struct Case {
+        const char* what;
+        int64_t value;
+        int64_t shown;
+    };
+    for (const Case& each : {
+             Case{"a first value far over the reset", 40'000'000, 38'000'000},
+             Case{"a lower value just over the reset", 25'300'000, 25'000'000},
+             Case{"the value after a win", 25'010'000, 25'000'000},
+         }) {
+        grand->setPool(each.value);
+        grand->updateRollup();
+        EXPECT_EQ(label->text(), CreditsEconomy::convertCredits(each.shown)) << each.what;
+    }
+    // A win that another player took resets the pool here at once.
+    grand->setPool(30'000'000);
+    grand->reset();
+    grand->updateRollup();
+    EXPECT_EQ(label->text(), CreditsEconomy::convertCredits(25'000'000));
+}
+
 } // namespace
 } // namespace casino
