@@ -95,6 +95,12 @@ int Mixer::Changes::sounding() const
     return static_cast<int>(std::ranges::count_if(mixer.table, [](const Voice& voice) { return voice.id != 0; }));
 }
 
+bool Mixer::Changes::reads(const int16_t* samples) const
+{
+    const auto readsThem = [samples](const Voice& voice) { return voice.id != 0 && voice.clip.samples == samples; };
+    return std::ranges::any_of(mixer.table, readsThem) || std::ranges::any_of(mixer.fading, readsThem);
+}
+
 bool Mixer::add(Voice& voice, float* stereo, int frames)
 {
     const int16_t* samples = voice.clip.samples;

@@ -9,8 +9,9 @@ namespace platform {
 
 /// Adds up to `voices` mono clips into one stereo stream at the output's rate. The game's thread changes what plays
 /// once a frame through `Changes`; the output's thread calls `mix`, which takes the same lock for as long as one block
-/// of output takes to add up and never allocates. The samples a voice plays belong to the caller, who keeps them until
-/// the voice has ended or been ended through `Changes`.
+/// of output takes to add up and never allocates. The samples a voice plays belong to the caller, who keeps them for as
+/// long as `Changes::reads` says a voice reads them: a voice ended through `Changes` still fades out over the next
+/// block.
 class Mixer {
 public:
     static constexpr int voices = 64;
@@ -42,6 +43,8 @@ public:
         /// Whether the voice of this id is still playing: one that is not looped ends with its clip.
         bool isSounding(int id) const;
         int sounding() const;
+        /// Whether a voice, playing or fading out, reads these samples: they must stay until the next block is mixed.
+        bool reads(const int16_t* samples) const;
 
     private:
         friend class Mixer;

@@ -115,7 +115,7 @@ void SoundCard::play(const List<Voice>& voices)
         else if (const auto together = beginning.find(onsetOf(voice)); together != beginning.end())
             start(changes, voice, 1.0f / static_cast<float>(together->second));
     }
-    trimBuffers();
+    trimBuffers(changes);
 }
 
 SoundCard::Onset SoundCard::onsetOf(const Voice& voice)
@@ -198,8 +198,8 @@ void SoundCard::releaseAllBut(Mixer::Changes& changes, const List<Voice>& voices
 
 /// Every machine brings sounds of its own, and a scene's clips are made anew each time it loads, so a long session
 /// would otherwise grow without end: past the limit, the sounds played longest ago go first, but never one that is
-/// sounding or still being synthesised.
-void SoundCard::trimBuffers()
+/// sounding, still fading out on the mixer's thread, or still being synthesised.
+void SoundCard::trimBuffers(const Mixer::Changes& changes)
 {
     float seconds = bufferedSeconds();
     if (seconds <= bufferedSecondsLimit)
@@ -210,7 +210,8 @@ void SoundCard::trimBuffers()
         Buffer& buffer = place->second;
         // A synthesis that finished after its voice ended is taken in, so that its thread's result can go too.
         takeIn(buffer);
-        if (buffer.lastPlayed != plays && !buffer.synthesis.valid())
+        const Samples& samples = buffer.clip ? buffer.clip->recording() : buffer.samples;
+        if (buffer.lastPlayed != plays && !buffer.synthesis.valid() && !changes.reads(samples.data()))
             idle.push_back(place);
     }
     std::ranges::sort(idle, {}, [](const auto& place) { return place->second.lastPlayed; });

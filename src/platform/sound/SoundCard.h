@@ -93,7 +93,7 @@ private:
     static Mixer::Settings settingsOf(const Voice& voice, float share);
     void start(Mixer::Changes& changes, const Voice& voice, float share);
     void releaseAllBut(Mixer::Changes& changes, const List<Voice>& voices);
-    void trimBuffers();
+    void trimBuffers(const Mixer::Changes& changes);
     static void playDevice(void* card, uint8_t* stream, int bytes);
 
     /// The SDL device whose thread plays the mix; 0 for a card without one.

@@ -131,9 +131,12 @@ TEST(MixerTest, AnEndedOrTurnedDownVoiceGoesThereOverOneBlock)
 
     mixer.change().end(1);
     EXPECT_FALSE(mixer.change().isSounding(1));
+    // Its samples are still read while it fades, and only then may their owner let them go.
+    EXPECT_TRUE(mixer.change().reads(level.data()));
     const std::vector<Frame> ending = mixed(mixer, 10);
     EXPECT_NEAR(ending[4].left, 0.25f - 0.025f * 5, 1e-6f);
     EXPECT_NEAR(ending[9].left, 0, 1e-6f);
+    EXPECT_FALSE(mixer.change().reads(level.data()));
     EXPECT_EQ(mixed(mixer, 10)[0].left, 0);
 }
 

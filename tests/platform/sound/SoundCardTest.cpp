@@ -149,6 +149,25 @@ TEST(SoundCardTest, ALongSessionsSoundsStayWithinTheCardsLimit)
 }
 
 // More sounds than the card's voices at once wait for one to end, and start where they should be by then.
+// A sound the game has ended fades out over the mixer's next block, reading its samples until then: a card past its
+// limit keeps them for that block, where it let them go at once and the mixer's thread read freed memory.
+TEST(SoundCardTest, ASoundPastTheLimitIsKeptUntilItHasFadedOut)
+{
+    MixedSound sound;
+    constexpr float seconds = SoundCard::bufferedSecondsLimit + 10;
+    sound.playBriefly({.playNumber = 1,
+        .clip = makeShared<SoundClip>("recorded_long", Samples(static_cast<size_t>(seconds * sampleRate), 8192)),
+        .position = 0,
+        .volume = 1,
+        .pitch = 1,
+        .pan = 0,
+        .loop = false});
+    EXPECT_FLOAT_EQ(sound.bufferedSeconds(), seconds);
+    EXPECT_GT(sound.rendered(0.05f), 0);
+    sound.play({});
+    EXPECT_EQ(sound.bufferedSeconds(), 0);
+}
+
 TEST(SoundCardTest, ItStartsNoMoreThanItsVoicesAndThoseThatWaitedBeginAsOthersEnd)
 {
     MixedSound sound;
