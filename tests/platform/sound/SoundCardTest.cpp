@@ -148,7 +148,6 @@ TEST(SoundCardTest, ALongSessionsSoundsStayWithinTheCardsLimit)
     EXPECT_GE(sound.bufferedSeconds(), SoundCard::bufferedSecondsLimit - seconds);
 }
 
-// More sounds than the card's voices at once wait for one to end, and start where they should be by then.
 // A sound the game has ended fades out over the mixer's next block, reading its samples until then: a card past its
 // limit keeps them for that block, where it let them go at once and the mixer's thread read freed memory.
 TEST(SoundCardTest, ASoundPastTheLimitIsKeptUntilItHasFadedOut)
@@ -168,6 +167,7 @@ TEST(SoundCardTest, ASoundPastTheLimitIsKeptUntilItHasFadedOut)
     EXPECT_EQ(sound.bufferedSeconds(), 0);
 }
 
+// More sounds than the card's voices at once wait for one to end, and start where they should be by then.
 TEST(SoundCardTest, ItStartsNoMoreThanItsVoicesAndThoseThatWaitedBeginAsOthersEnd)
 {
     MixedSound sound;
