@@ -1,13 +1,20 @@
 #include "platform/net/WebRequest.h"
 #include "core/json/JSON.h"
 #include "core/web/CommonWebRequest.h"
+#include "platform/base/Files.h"
 #include "platform/device/Device.h"
 #include "platform/net/ExternalLinks.h"
+#include "platform/net/LinkOpener.h"
 #include "platform/routines/RoutineRunner.h"
+#include "tests/support/InfoLog.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/SceneTest.h"
 
 #include <httplib.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace casino {
@@ -129,6 +136,22 @@ TEST_F(WebRequestTest, AnErrorPageCountsAsAFailedTry)
 
 using DeviceTest = SceneTest;
 
+/// Programs are looked for in this folder alone while it lives.
+class SearchPath {
+public:
+    explicit SearchPath(const std::string& folder)
+        : saved(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~SearchPath() { setenv("PATH", saved.c_str(), 1); }
+    SearchPath(const SearchPath&) = delete;
+    SearchPath& operator=(const SearchPath&) = delete;
+
+private:
+    std::string saved;
+};
+
 TEST_F(DeviceTest, TheIdSurvivesARestart)
 {
     const std::string id = Device::uniqueId();
@@ -143,6 +166,28 @@ TEST_F(DeviceTest, OpensOnlyWebMailAndStoreAddresses)
         EXPECT_FALSE(ExternalLinks::open(address)) << address;
     EXPECT_TRUE(ExternalLinks::open("https://a.example/?q=$(x);y"));
     EXPECT_EQ(ExternalLinks::opened().count(), 1);
+}
+
+// A machine without a desktop opener is no fault of the link that the player tapped: it is told once, to a verbose log,
+// where each tap of the help page's links warned of it.
+TEST_F(DeviceTest, AMachineWithoutALinkOpenerIsToldOfOnce)
+{
+    const std::string folder = Files::makeTemporaryFolder().value();
+    const SearchPath path(folder);
+    LogRecorder warnings;
+    InfoLog log;
+
+    EXPECT_FALSE(LinkOpener::open("https://support.lucky-reels.example/questions"));
+    EXPECT_FALSE(LinkOpener::open("https://support.lucky-reels.example/inbox"));
+    LogOutput::deliverPending();
+    EXPECT_EQ(log.count("Found no program to open links (xdg-open), so none is opened"), 1);
+    EXPECT_EQ(warnings.take(), "");
+
+    // One that is there is handed the address.
+    const std::string opener = folder + "/xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(LinkOpener::open("https://support.lucky-reels.example/questions"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
 #include "slots/engine/SlotEngine.h"
+#include "tests/support/InfoLog.h"
 #include "tests/support/MachineVisitTest.h"
 #include "ui/WidgetExt.h"
 
@@ -19,20 +20,6 @@
 
 namespace casino {
 namespace {
-
-/// Every line logged while it lives, information included.
-class InfoLog : public Counted {
-public:
-    InfoLog() { LogOutput::addListener({this, &InfoLog::record}); }
-    ~InfoLog() override { LogOutput::removeListener({this, &InfoLog::record}); }
-
-    int count(const std::string& line) const { return std::ranges::count(lines, line); }
-
-private:
-    void record(LogLevel, const std::string& message) { lines.push_back(message); }
-
-    List<std::string> lines;
-};
 
 /// Teddy's party played from the portal as a player would, against the server's deal.
 class PartyTimePlayTest : public MachineVisitTest {

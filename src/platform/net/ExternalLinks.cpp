@@ -5,13 +5,9 @@
 #include "platform/base/Strings.h"
 #include "platform/device/OtherApps.h"
 #include "platform/engine/Engine.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "platform/net/LinkOpener.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace platform {
 
@@ -25,20 +21,6 @@ bool isAcceptable(const std::string& address)
     const bool hasControlCharacter = std::ranges::any_of(address, [](unsigned char c) { return c < ' '; });
     const size_t colon = address.find(':');
     return !hasControlCharacter && colon != std::string::npos && schemes.contains(toLower(address.substr(0, colon)));
-}
-
-bool launchOpener(std::string address)
-{
-    std::string program = "xdg-open";
-    char* const arguments[] = {program.data(), address.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-        logWarning("Found no program to open " + address);
-        return false;
-    }
-    // The opener may last as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
 }
 
 } // namespace
@@ -56,7 +38,7 @@ bool ExternalLinks::open(const std::string& address)
     if (OtherApps::installFromStorePage(address))
         return true;
     const bool hasWindow = Engine::exists() && !Engine::current().options().headless;
-    return !hasWindow || launchOpener(address);
+    return !hasWindow || LinkOpener::open(address);
 }
 
 const List<std::string>& ExternalLinks::opened()
