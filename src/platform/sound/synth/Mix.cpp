@@ -129,12 +129,26 @@ void Mix::noise(float start, float length, float fromHertz, float toHertz, float
     }
 }
 
+// Each sample takes in the one `offset` before it as that was before the echo. Going from the end back, every sample is
+// read before it is changed, so the mix needs no copy of itself: a tune's would be twice its size while it is made.
+// In a mix that wraps, the samples that ring into the start are changed before the start is reached, so those alone
+// are kept aside as they were.
 void Mix::echo(float delay, float level)
 {
-    const std::vector<float> dry = wave;
-    const size_t offset = samplesIn(delay);
-    for (size_t i = 0; i < dry.size(); ++i)
-        add(i + offset, dry[i] * level);
+    const size_t count = wave.size();
+    if (count == 0)
+        return;
+    size_t offset = samplesIn(delay);
+    if (wraps)
+        offset %= count;
+    else if (offset >= count)
+        return;
+    const std::vector<float> ringing =
+        wraps ? std::vector<float>(wave.end() - static_cast<ptrdiff_t>(offset), wave.end()) : std::vector<float>();
+    for (size_t i = count - offset; i-- > 0;)
+        wave[i + offset] += wave[i] * level;
+    for (size_t i = 0; i < ringing.size(); ++i)
+        wave[i] += ringing[i] * level;
 }
 
 Samples Mix::finish(float peak) const
