@@ -1,8 +1,8 @@
 #include "dialogs/Dialog.h"
 
-#include "app/Glb.h"
 #include "app/native/AndroidUtil.h"
 #include "core/game/DialogRequests.h"
+#include "core/game/GameFlow.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
 #include "platform/base/Format.h"
@@ -332,7 +332,8 @@ void Dialog::removeFromStack(const Held<DialogBase>& dialog)
     dialogStack.remove(dialog);
     dialog->sceneObject()->setActive(false);
     destroy(dialog->sceneObject());
-    Glb::memoryCleanup();
+    // The dialog's object, and the textures and blocks that only it held, go at the frame's end: the clean-up follows.
+    GameFlow::memoryCleanupOnceFrameEnds();
 
     if (dialogStack.empty()) {
         currentDialog = nullptr;

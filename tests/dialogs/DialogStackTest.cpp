@@ -9,6 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/TextureWidget.h"
 #include "tests/support/GameTest.h"
 #include "ui/ShroudScript.h"
 #include "ui/WidgetExt.h"
@@ -175,6 +176,27 @@ TEST_F(DialogStackTest, ARowsAnimationFallsBackNameByName)
     own->setThemePath("gold");
     own->setThemePath("silver");
     EXPECT_EQ(own->resourcePath(), "Features/Daily/gold/Bonus");
+}
+
+// The clean-up that follows a dialog off the stack comes once the frame has destroyed it: before, it ran while the
+// dialog's widgets still held their pictures, which then stayed loaded until some later screen cleaned up.
+TEST_F(DialogStackTest, AClosedDialogsOwnPicturesGoInTheFrameThatTakesItOff)
+{
+    const Ref<DialogBase> dialog = open("pictured");
+    Ref<Texture> picture;
+    {
+        const Shared<Texture> found = Texture::find("art/pick_jackpot");
+        picture = found;
+        const Ref<TextureWidget> art = spawn<TextureWidget>();
+        art->transform()->setParent(dialog->sceneObject()->transform());
+        art->setMainTexture(found);
+    }
+    seconds(0.5);
+    ASSERT_EQ(picture.lifetime()->owners, 2) << "only the dialog's widget and the named pictures hold it";
+
+    Dialog::close(dialog);
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    EXPECT_FALSE(picture);
 }
 
 TEST_F(DialogStackTest, ImagesArriveInOrderAndAFailureAbortsOnlyWhenAsked)

@@ -32,6 +32,9 @@ struct GameFlow {
     }
     /// Lets go of the textures that nothing draws and of the memory that the device keeps spare.
     static void memoryCleanup();
+    /// The same once this frame's destruction is over: for a caller whose objects are only destroyed then, so that
+    /// what they held is among what is let go of.
+    static void memoryCleanupOnceFrameEnds();
 };
 
 } // namespace casino
