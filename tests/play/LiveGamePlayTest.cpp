@@ -26,6 +26,7 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Fault.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "server/Server.h"
@@ -649,10 +650,10 @@ void playFirstSpins(LiveGamePlayTest& game, int count)
     ASSERT_EQ(spinsOf(game.server, firstMachine), count);
 }
 
-// A mission met during autospins keeps its dialog before the player until its prizes are collected, and the next
-// mission's message after it, since neither closes by itself; no autospin's wager goes under them, and once the
-// player has closed them the run goes on with the spins it had left.
-TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoesOnAfterIt)
+// A mission met during autospins shows its prizes and collects them by itself an autospin's idle time after it offers
+// its collect, the next mission's message closes after as long, and the run goes on with the spins it had left in the
+// same machine. No autospin's wager goes under either dialog, and the balances agree once the prizes are in.
+TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsCollectsItselfAndTheRunGoesOnAfterIt)
 {
     ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 35));
     startTenAutospins();
@@ -662,17 +663,19 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsWaitsForThePlayerAndTheRunGoe
     waitForDialog("robust_challenges_complete", 8);
     const int left = SlotBaseGame::instance()->autoSpins();
     EXPECT_EQ(left, 7) << "A mission leaves the run going.";
-    seconds(10);
-    EXPECT_EQ(Dialog::currentTypeKey(), "robust_challenges_complete") << "It waits for its collect.";
+    const double opened = Time::realTime();
+    waitFor("the collect", [] { return isShown("Sizer/Collect"); }, 15);
+    const double offered = Time::realTime();
+    waitForDialog("robust_challenges_motd", 15);
+    const double collected = Time::realTime();
+    EXPECT_GE(collected - offered, Glb::MOBILE_AUTO_CLOSE_DIALOG_SECONDS - 0.1) << "The prizes are seen first.";
+    EXPECT_LT(collected - opened, 20) << "It collects by itself.";
     EXPECT_EQ(spinsOf(server, firstMachine), 38) << "No spin goes under the mission's dialog.";
-    tap("Sizer/Collect");
-    waitForDialog("robust_challenges_motd");
     settle();
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount) << "after the mission's collect";
-    seconds(5);
     EXPECT_EQ(spinsOf(server, firstMachine), 38) << "Nor under the next mission's message.";
-    closeTopDialog();
-    waitFor("the run to go on", [this] { return spinsOf(server, firstMachine) == 39; }, 10);
+    waitFor("the run to go on", [this] { return spinsOf(server, firstMachine) == 39; }, 15);
+    EXPECT_FALSE(Dialog::isShowing()) << Dialog::currentTypeKey();
     EXPECT_EQ(SlotBaseGame::instance()->autoSpins(), left - 1);
     EXPECT_EQ(GameState::gameKey(), firstMachine);
 }

@@ -3,6 +3,8 @@
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/MachinePlayTest.h"
 
+#include <algorithm>
+
 namespace casino {
 
 namespace {
@@ -49,10 +51,50 @@ TEST_P(SummaryEscapePlayTest, EscapeLeavesTheSummaryOnceAsItsCollectDoes)
     expectCreditsAgree();
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SummaryEscapePlayTest,
-    testing::Values(Family{"free_spins", "orchard01", "orchard01_free_spins"}, Family{"wheel", "wow01", "wow01_wheel"},
-        Family{"pick", "t101", "t101_challenge"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const auto families = testing::Values(Family{"free_spins", "orchard01", "orchard01_free_spins"},
+    Family{"wheel", "wow01", "wow01_wheel"}, Family{"pick", "t101", "t101_challenge"});
+const auto familyName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Families, SummaryEscapePlayTest, families, familyName);
+
+/// A bonus won in a run of autospins, whose summary the player leaves alone.
+class SummaryUnderAutospinsPlayTest : public MachinePlayTest, public testing::WithParamInterface<Family> {
+public:
+    int summariesClosedByThemselves = 0;
+    double longestStood = 0;
+
+protected:
+    static bool isSummary() { return Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE; }
+    bool showsOwnBonus() override { return isSummary() || MachinePlayTest::showsOwnBonus(); }
+    void playOwnBonus() override
+    {
+        if (!isSummary())
+            return MachinePlayTest::playOwnBonus();
+        const Ref<DialogBase> summary = Dialog::current();
+        const double opened = clock.elapsedSeconds();
+        if (runUntil([&] { return !summary; }, 30))
+            ++summariesClosedByThemselves;
+        else
+            closeDialogs();
+        longestStood = std::max(longestStood, clock.elapsedSeconds() - opened);
+    }
+};
+
+// The summary tells the win, then closes itself after an autospin's idle time, and the run goes on to its end.
+TEST_P(SummaryUnderAutospinsPlayTest, TheSummaryClosesItselfAndTheRunGoesOn)
+{
+    const Family& family = GetParam();
+    enter(family.machine);
+    server.force(family.machine, family.bonus);
+    startTenAutospins();
+    waitUntilIdle();
+    EXPECT_EQ(summariesClosedByThemselves, 1) << "The summary waited for the player.";
+    EXPECT_LT(longestStood, 12) << "seconds";
+    EXPECT_EQ(actionsOfType("slots_spin15").count(), 10) << "The run stopped at its bonus.";
+    expectCreditsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SummaryUnderAutospinsPlayTest, families, familyName);
 
 } // namespace
 

@@ -207,8 +207,10 @@ Routine RobustChallengesComplete::completeAnimation()
 Routine RobustChallengesComplete::setRewardIcons()
 {
     descriptionLabel->sceneObject()->setActive(true);
-    if (!sampleIcon)
+    if (!sampleIcon) {
+        offerCollect();
         co_return;
+    }
     const Vec3 start = sampleIcon->transform()->localPosition();
     for (int i = 0; i < missionRewards.count(); ++i) {
         const Shared<MissionReward> reward = missionRewards[i];
@@ -233,10 +235,20 @@ Routine RobustChallengesComplete::setRewardIcons()
     buttonAnimator->play("collect_button_intro");
     Audio::play("HiliteCollectRChallenge");
     destroy(sampleIcon->sceneObject());
+    offerCollect();
+}
+
+void RobustChallengesComplete::offerCollect()
+{
+    isCollectOffered = true;
+    // The idle time of an autospin's dialog counts from here, so that the prizes are seen before it collects them.
+    resetIdle();
 }
 
 void RobustChallengesComplete::update()
 {
+    if (isCollectOffered && shouldAutoClose())
+        clickClose();
     AndroidUtil::checkBackButton(GenericDelegate{this, &RobustChallengesComplete::clickClose});
 }
 

@@ -72,6 +72,8 @@ public:
     List<int> typesCompleted;
     List<Shared<MissionReward>> missionRewards;
     bool didCollect = false;
+    /// The prizes are all shown and the collect offered: under autospins the dialog collects by itself once idle.
+    bool isCollectOffered = false;
 
 protected:
     void update() override;
@@ -87,6 +89,7 @@ private:
     static inline List<Showing> waitingShowings;
 
     void setLabels();
+    void offerCollect();
     void count(const std::string& genus) const;
     void collectRewards();
 };

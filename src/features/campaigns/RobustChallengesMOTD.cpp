@@ -210,6 +210,9 @@ void RobustChallengesMOTD::setRewards()
 
 void RobustChallengesMOTD::update()
 {
+    // Over a run of autospins, as after a mission met in one, the next mission is told and the run goes on.
+    if (shouldAutoClose())
+        clickClose();
     AndroidUtil::checkBackButton(GenericDelegate{this, &RobustChallengesMOTD::clickClose});
     const Shared<RobustCampaign> robust = campaign();
     if (robust && robust->state == ChallengeCampaign::IN_PROGRESS)
