@@ -9,6 +9,7 @@
 #include "standin/slots/Generator.h"
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
 #include <map>
 
 namespace standin::PathToRiches {
@@ -45,36 +46,83 @@ void clearCounts(DataNode& state)
         state[field] = 0;
 }
 
-/// The player's own copy of the login section, made when it is first needed and made afresh for each run of the
-/// calendar's, whose start the client reads as the quest's reset counter.
-DataNode& stateOf(Player& player)
+DataNode nodesOf(const DataNode& state)
 {
-    DataNode& state = player.state(questKey);
-    const std::optional<Calendar::Window> run =
-        Quests::isNamedByLiveData(player.world) ? std::nullopt : Quests::runOf(player.world, questKey);
-    if (state.get("inventory").isNull() || (run && state.get("reset_counter").asLong() != run->start)) {
-        state = configurationOf(player);
-        state["inventory"] = state.get("inventory").asInt();
-        clearCounts(state);
-        if (run)
-            state["reset_counter"] = run->start;
-    }
-    return state;
+    return DataNode::parse(state.get("quest_path_to_riches").get("nodes").asString("{}"));
 }
 
 int nodeCount(const DataNode& state)
 {
-    const DataNode nodes = DataNode::parse(state["quest_path_to_riches"]["nodes"].asString("{}"));
+    const DataNode nodes = nodesOf(state);
     int count = 0;
     while (nodes.has("node_" + std::to_string(count + 1)))
         ++count;
     return count;
 }
 
+DataNode nodeAt(const DataNode& state, int index)
+{
+    return nodesOf(state).get("node_" + std::to_string(index + 1));
+}
+
 DataNode currentNode(const DataNode& state)
 {
-    const DataNode nodes = DataNode::parse(state["quest_path_to_riches"]["nodes"].asString("{}"));
-    return nodes["node_" + std::to_string(state["inventory"].asInt() + 1)];
+    return nodeAt(state, state.get("inventory").asInt());
+}
+
+/// Whether two nodes ask the player for the same thing, so that what was counted for one counts for the other.
+bool asksTheSame(const DataNode& before, const DataNode& now)
+{
+    return !before.isNull() && !now.isNull()
+        && before.get("challenge_task").asString() == now.get("challenge_task").asString()
+        && before.get("game_key").asString("any") == now.get("game_key").asString("any");
+}
+
+/// Puts a path that the data changed in the place of the one that the account holds, part-way along it: the player
+/// keeps the nodes passed, whose awards were paid, the bets towards the final wheel and the wheel's play, and the
+/// count towards the node they stand on only while that node still asks for what was counted.
+void takeChangedPath(DataNode& state, const DataNode& configuration)
+{
+    const DataNode standingOn = currentNode(state);
+    DataNode changed = configuration;
+    for (const char* kept :
+        {"inventory", "reset_counter", "total_progressive", "final_wheel_game_played", "has_daily_bonus"}) {
+        if (state.has(kept))
+            changed[kept] = state.get(kept);
+    }
+    for (const auto& [task, field] : progressFields)
+        changed[field] = state.get(field).asLong();
+    changed["inventory"] = std::min(changed.get("inventory").asInt(), nodeCount(changed));
+    if (!asksTheSame(standingOn, currentNode(changed)))
+        clearCounts(changed);
+    state = std::move(changed);
+}
+
+bool isSamePath(const DataNode& state, const DataNode& configuration)
+{
+    return state.get("quest_path_to_riches") == configuration.get("quest_path_to_riches")
+        && state.get("award_multipliers") == configuration.get("award_multipliers");
+}
+
+/// The player's own copy of the login section, made when it is first needed and made afresh for each run of the
+/// calendar's, whose start the client reads as the quest's reset counter. A path that the data changes within a run
+/// reaches the account at once.
+DataNode& stateOf(Player& player)
+{
+    DataNode& state = player.state(questKey);
+    const DataNode& configuration = configurationOf(player);
+    const std::optional<Calendar::Window> run =
+        Quests::isNamedByLiveData(player.world) ? std::nullopt : Quests::runOf(player.world, questKey);
+    if (state.get("inventory").isNull() || (run && state.get("reset_counter").asLong() != run->start)) {
+        state = configuration;
+        state["inventory"] = state.get("inventory").asInt();
+        clearCounts(state);
+        if (run)
+            state["reset_counter"] = run->start;
+    } else if (!configuration.isNull() && !isSamePath(state, configuration)) {
+        takeChangedPath(state, configuration);
+    }
+    return state;
 }
 
 /// Books what the client pays itself once the player collects the node.

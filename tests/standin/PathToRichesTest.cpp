@@ -155,5 +155,65 @@ TEST_F(PathToRichesTest, TheDefaultPathAsksForADailyBonusOnlyOnceItsWaitIsShort)
         << "On node " << stateOf("path_to_riches")["inventory"].asInt() + 1;
 }
 
+// An account kept from before the path's nodes were put in another order stands part-way along the old one. It gets the
+// path that the data now gives, keeps its place, its bets towards the final wheel and what it was paid, and keeps its
+// count only where the node it stands on still asks for what was counted: 40 spins are not 40 coins bet.
+TEST_F(PathToRichesTest, AnAccountPartWayAlongAPathThatTheDataReordersCountsOnlyWhatItsNodeNowAsks)
+{
+    // The default path as accounts kept it before its second to fourth nodes were reordered.
+    const DataNode oldNodes = DataNode::parse(R"({
+        "node_1": {"game_key": "any", "challenge_task": "spin", "challenge_amount": 10, "award_type": "credits", "award_amount": 10000},
+        "node_2": {"game_key": "any", "challenge_task": "credits_won", "challenge_amount": 20000, "award_type": "xp", "award_amount": 500},
+        "node_3": {"game_key": "any", "challenge_task": "credits_sunk", "challenge_amount": 250000, "award_type": "vip", "award_amount": 10},
+        "node_4": {"game_key": "any", "challenge_task": "spin", "challenge_amount": 50, "award_type": "cooldown_timer", "award_amount": 3600}})");
+    const Content content(options().contentFolder);
+    const DataNode& path = content.table("login")["quests"]["path_to_riches"];
+    DataNode tables = DataNode::parse(R"({"settings": {"levels": {"max_level": 1}},
+        "login": {"irka": {"quest_path_to_riches": {"enabled": "true"}}}, "live_data": {
+            "QUESTS_CURRENT_ACTIVE_QUEST": "path_to_riches", "QUESTS_ACTIVE_QUEST_START_DATE": 1}})");
+    tables["login"]["quests"]["path_to_riches"] = path;
+    tables["live_data"]["QUESTS_ACTIVE_QUEST_END_DATE"] = startTime + 7 * 86400;
+    server.overrideTables(tables);
+    client.logIn();
+
+    struct Case {
+        int inventory;
+        const char* field;
+        int64_t counted;
+        // What the field holds after one spin of a loss at 5,000 on the path that the data gives now.
+        const char* fieldAfter;
+        int64_t after;
+    };
+    const Case cases[] = {
+        {0, "spins_since_start", 6, "spins_since_start", 7}, // "Spin 10 times" both before and now
+        {1, "total_earnings", 15000, "personal_progressive", 5000}, // was "Win 20,000", now "Bet 250,000"
+        {2, "personal_progressive", 240000, "spins_since_start", 1}, // was "Bet 250,000", now "Spin 50 times"
+        {3, "spins_since_start", 40, "total_earnings", 0}, // was "Spin 50 times", now "Win 20,000"
+    };
+    for (const Case& step : cases) {
+        server.withPlayer([&](Player& player) {
+            DataNode& kept = player.state("path_to_riches");
+            kept = path;
+            kept["quest_path_to_riches"]["nodes"] = oldNodes.toText();
+            kept["inventory"] = step.inventory;
+            kept["total_progressive"] = 300000;
+            for (const char* field : {"spins_since_start", "total_earnings", "personal_progressive"})
+                kept[field] = 0;
+            kept[step.field] = step.counted;
+        });
+        const int64_t credits = server.credits();
+        spinIn("orchard01", "loss", 5000);
+        const DataNode state = stateOf("path_to_riches");
+        const std::string shown = "standing on node " + std::to_string(step.inventory + 1);
+        EXPECT_EQ(state["quest_path_to_riches"].toText(), path["quest_path_to_riches"].toText()) << shown;
+        EXPECT_EQ(state["inventory"].asInt(), step.inventory) << shown;
+        EXPECT_EQ(state[step.fieldAfter].asLong(), step.after) << shown;
+        if (std::string(step.field) != step.fieldAfter)
+            EXPECT_EQ(state[step.field].asLong(), 0) << shown << ": the count of what the node asked before";
+        EXPECT_EQ(state["total_progressive"].asLong(), 305000) << shown;
+        EXPECT_EQ(server.credits(), credits - 5000) << shown;
+    }
+}
+
 } // namespace
 } // namespace standin
