@@ -178,6 +178,16 @@ void Device::returnLargeBlocksWhenFreed()
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
 }
 
+// By default the allocator gives each new thread an arena of its own, up to eight for each processor. The stand-in's
+// workers, the sound synthesis and the other helper threads came to hold a dozen in a visit, each keeping from 100 KiB
+// to 1 MiB of what it had freed: some 5 MiB in all. They allocate now and then, off the frame's path, so one shared
+// arena costs them nothing that a player would see.
+void Device::shareOneArenaAmongThreads()
+{
+    constexpr int arenas = 2;
+    mallopt(M_ARENA_MAX, arenas);
+}
+
 void Device::reset()
 {
     knownFacts.reset();
