@@ -54,9 +54,10 @@ public:
 
     /// How much sound the card holds ready to play, in seconds.
     float bufferedSeconds() const;
-    /// Beyond this the sounds played longest ago are let go: about 7.5 MiB, what a machine and the lobby play and
-    /// more, so that their sounds stay ready.
-    static constexpr float bufferedSecondsLimit = 120;
+    /// Beyond this the sounds played longest ago are let go: 3.7 MiB, a machine's tune and the sounds of its spins
+    /// with the lobby's tune beside them. One let go is made again when it next plays, as at its first: a sound in a
+    /// few milliseconds, a tune in a tenth of a second at most.
+    static constexpr float bufferedSecondsLimit = 60;
 
 private:
     struct Buffer {

@@ -142,6 +142,8 @@ TEST(SoundCardTest, ALongSessionsSoundsStayWithinTheCardsLimit)
             .pitch = 1,
             .pan = 0,
             .loop = false});
+        // The device mixes the block in which it fades out, after which the card may let it go.
+        sound.rendered(0.03f);
         most = std::max(most, sound.bufferedSeconds());
     }
     EXPECT_LE(most, SoundCard::bufferedSecondsLimit + seconds);
@@ -165,6 +167,21 @@ TEST(SoundCardTest, ASoundPastTheLimitIsKeptUntilItHasFadedOut)
     EXPECT_GT(sound.rendered(0.05f), 0);
     sound.play({});
     EXPECT_EQ(sound.bufferedSeconds(), 0);
+}
+
+// A sound let go past the limit is synthesised anew when it plays again, and sounds as it did.
+TEST(SoundCardTest, ASoundLetGoIsMadeAgainWhenItNextPlays)
+{
+    MixedSound sound;
+    const float first = sound.peakOf({MixedSound::voice(1, "show_payline_base")}, 0.5f);
+    constexpr float chimeSeconds = 0.6f;
+    const int chimes = static_cast<int>(SoundCard::bufferedSecondsLimit / chimeSeconds) + 2;
+    for (int chime = 0; chime < chimes; ++chime)
+        sound.playThrough(MixedSound::voice(100 + chime, "chime_" + std::to_string(chime)));
+    EXPECT_LE(sound.bufferedSeconds(), SoundCard::bufferedSecondsLimit + chimeSeconds);
+
+    EXPECT_GT(first, 0.1f);
+    EXPECT_EQ(sound.peakOf({MixedSound::voice(2, "show_payline_base")}, 0.5f), first);
 }
 
 // More sounds than the card's voices at once wait for one to end, and start where they should be by then.
