@@ -231,6 +231,27 @@ TEST(PagePlacesTest, WhatAConnectLeavesOnThePagesIsGivenBackAndTheSessionAfterTa
     EXPECT_LT(mean, 1);
 }
 
+// The canvas keeps a page's rows as whole memory pages, 1,024 texels of each row to a page, and a memory page stays
+// while a picture covers a texel of it: a picture laid across two stretches takes two pages a row where one would do.
+// Such a picture goes where the next stretch begins, if it fits there.
+TEST(PagePlacesTest, APictureLiesWithinAMemoryPagesStretchOfTheRowsWhereItCan)
+{
+    PagePlaces page(2052, 1024);
+    const auto place = [&](int width, int height) {
+        const std::optional<PagePlaces::Fit> fit = page.fit(width, height);
+        EXPECT_TRUE(fit.has_value());
+        return page.take(*fit, width, height);
+    };
+    place(642, 202);
+    place(195, 277);
+    // Beside those, at 837, a lobby's hall would lie across the first two stretches for all its 450 rows.
+    EXPECT_EQ(place(770, 450).x, 1024);
+    // The room left before the stretch's end still takes a picture that fits it, and a picture wider than a stretch
+    // lies across as it must.
+    EXPECT_EQ(place(180, 180).x, 837);
+    EXPECT_EQ(place(1026, 300).x, 0);
+}
+
 // A picture stacks below the one whose column it fits, beside a taller one; the rows between pictures that go are
 // empty across the page, and the last shelf ends at its lowest picture.
 TEST(PagePlacesTest, ShortPicturesStackInAColumnAndTheRowsTheyLeaveAreEmpty)

@@ -821,7 +821,8 @@ Canvas::Placed Canvas::placeOnPage(PixelSize size, int& page)
             open = m_pages.insert(m_pages.end(), Page{});
         // Pages that the canvas reads itself take memory only for the rows in use.
         const int rows = m_bands ? std::min(side, std::max(smallestPageHeight, height)) : side;
-        *open = {.side = side, .height = rows, .places = PagePlaces(side)};
+        const int stretch = m_bands ? static_cast<int>(memoryPageSize() / static_cast<int64_t>(sizeof(uint32_t))) : 0;
+        *open = {.side = side, .height = rows, .places = PagePlaces(side, stretch)};
         if (m_bands) {
             open->texels = reservePage(side);
             open->texelPitch = pitchOfPage(side);

@@ -4,9 +4,15 @@
 
 namespace platform {
 
-PagePlaces::PagePlaces(int side)
+PagePlaces::PagePlaces(int side, int stretch)
     : m_side(side)
+    , m_stretch(stretch)
 {
+}
+
+bool PagePlaces::liesAcross(int x, int width) const
+{
+    return m_stretch > 0 && width <= m_stretch && x / m_stretch != (x + width - 1) / m_stretch;
 }
 
 int PagePlaces::Shelf::depth() const
@@ -66,15 +72,21 @@ std::optional<PagePlaces::Fit> PagePlaces::fit(int width, int height) const
                 continue;
             consider(best, {index, c, column.x, top, (column.width - width) * height});
         }
-        // The leftmost stretch between columns that is wide enough.
+        // The leftmost room between columns that is wide enough and lies within a memory page's stretch of the rows,
+        // moved on to where the next stretch begins if it fits there. A place across two stretches counts the rows
+        // of the second as waste: the hall of a lobby laid across the first two took both for its 448 rows.
         int x = 0;
         for (size_t c = 0; c <= shelf.columns.size(); ++c) {
             const int end = c < shelf.columns.size() ? shelf.columns[c].x : m_side;
             if (end - x >= width) {
                 const int waste =
                     shelf.isEmpty() ? height * m_side : std::max(0, shelf.height - height) * width + grown(height);
-                consider(best, {index, -1, x, 0, waste});
-                break;
+                const int next = liesAcross(x, width) ? (x / m_stretch + 1) * m_stretch : x;
+                const int at = next + width <= end ? next : x;
+                const bool isAcross = liesAcross(at, width);
+                consider(best, {index, -1, at, 0, waste + (isAcross ? height * m_stretch : 0)});
+                if (!isAcross)
+                    break;
             }
             if (c < shelf.columns.size())
                 x = shelf.columns[c].x + shelf.columns[c].width;

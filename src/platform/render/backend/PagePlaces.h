@@ -30,7 +30,10 @@ public:
     };
 
     PagePlaces() = default;
-    explicit PagePlaces(int side);
+    /// With a `stretch`, the texels of a row that one memory page holds, where the page's rows are whole memory pages:
+    /// a picture no wider than a stretch is placed within one where it can, since one that lies across two takes
+    /// twice the memory pages for its rows.
+    explicit PagePlaces(int side, int stretch = 0);
 
     int side() const { return m_side; }
     /// The rows from the top that shelves take: the page needs at least these.
@@ -89,9 +92,12 @@ private:
     };
 
     void consider(std::optional<Fit>& best, const Fit& candidate) const;
+    /// Whether a picture of this width at x, no wider than a stretch, would lie across two.
+    bool liesAcross(int x, int width) const;
     void tidy();
 
     int m_side = 0;
+    int m_stretch = 0;
     std::vector<Shelf> m_shelves;
 };
 
