@@ -455,6 +455,48 @@ TEST_F(CanvasTest, WhatOnlyTheLastSceneDrewIsLetGoInTheFirstFrameOfTheNext)
     EXPECT_EQ(at(5, 5), green);
 }
 
+// A loading screen's art goes in the first frame after it has covered the game, and the art of the scene that it
+// covered, readied beneath it, stays; what was there before the cover and did not show under it is no part of it.
+TEST_F(CanvasTest, WhatOnlyACoverDrewIsLetGoInTheFirstFrameAfterIt)
+{
+    const Shared<Texture> cover = Texture::fromImage(Image(600, 600, red));
+    const Shared<Texture> light = Texture::fromImage(Image(40, 40, red));
+    const Shared<Texture> machineArt = Texture::fromImage(Image(600, 600, green));
+    const Shared<Texture> topBar = Texture::fromImage(Image(40, 40, green));
+    const Shared<Texture> earlier = Texture::fromImage(Image(40, 40, green));
+    const auto frame = [&](bool isCovered, std::initializer_list<const Texture*> pictures) {
+        Screen::setCovered(isCovered);
+        canvas.enterScene("machine");
+        canvas.beginFrame();
+        float left = 0;
+        for (const Texture* picture : pictures) {
+            canvas.setBrush({picture, false, Blending::Alpha, {0, 0, 200, 100}});
+            const auto corner = [&](float u, float v) {
+                return CanvasVertex{left + u * 30, v * 30, {255, 255, 255, 255}, u, v};
+            };
+            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+            left += 40;
+        }
+        canvas.endFrame();
+    };
+    frame(false, {earlier.get(), topBar.get()});
+    frame(false, {topBar.get(), cover.get()});
+    for (int each = 0; each < 3; ++each)
+        frame(true, {cover.get(), light.get(), topBar.get(), machineArt.get()});
+    EXPECT_TRUE(canvas.hasUploaded(*cover));
+    frame(false, {topBar.get(), machineArt.get()});
+    for (const Texture* gone : {cover.get(), light.get()})
+        EXPECT_FALSE(canvas.hasUploaded(*gone));
+    for (const Texture* kept : {machineArt.get(), topBar.get(), earlier.get()})
+        EXPECT_TRUE(canvas.hasUploaded(*kept));
+    EXPECT_EQ(at(45, 5), green);
+    // Only the first frame after a cover lets go: a picture that later frames leave alone is kept as before.
+    frame(false, {topBar.get()});
+    EXPECT_TRUE(canvas.hasUploaded(*machineArt));
+    Screen::setCovered(false);
+}
+
 /// Draws each picture with its top left at `at` and the given width, in proportion, in one frame.
 void drawPictures(Canvas& canvas, std::initializer_list<std::pair<const Texture*, float>> pictures)
 {

@@ -352,6 +352,10 @@ void Canvas::beginFrame()
             });
         }
     }
+    if (const bool isCovered = Screen::isCovered(); isCovered != m_isCovered) {
+        m_isCovered = isCovered;
+        (isCovered ? m_coverStart : m_coverEnd) = m_frame;
+    }
     m_batches = 0;
     m_batch.clear();
     m_batchesWaiting = 0;
@@ -913,11 +917,15 @@ void Canvas::leavePage(int index, const CanvasRect& area)
 }
 
 // The uploads of textures that are gone are freed at once, those that the last scene drew and the new one does not in
-// its first frame, and those of textures not drawn for a while age out, so that no texture has to know of any canvas.
+// its first frame, those that a cover drew and the first frame after it does not, and those of textures not drawn for
+// a while age out, so that no texture has to know of any canvas. A loading screen's backdrop, light and logo go as the
+// machine that it covered comes in, where they held their places on the pages beside the machine's art for half a
+// minute; they are painted again when it next covers the game.
 void Canvas::releaseIdleUploads()
 {
     const auto isIdle = [this](long lastFrame) {
-        return m_frame - lastFrame > framesBeforeRelease || (m_frame == m_sceneStart && lastFrame < m_sceneStart);
+        return m_frame - lastFrame > framesBeforeRelease || (m_frame == m_sceneStart && lastFrame < m_sceneStart)
+            || (m_frame == m_coverEnd && lastFrame < m_coverEnd && lastFrame >= m_coverStart);
     };
     for (auto& [key, rasters] : m_uploads) {
         if (rasters.empty())

@@ -276,6 +276,11 @@ private:
     /// The scene drawn, and the frame in which it began.
     std::string m_scene;
     long m_sceneStart = 0;
+    /// Whether a screen covers the game (`Screen::isCovered`), the frame in which the last cover began, and the first
+    /// frame after it ended.
+    bool m_isCovered = false;
+    long m_coverStart = -1;
+    long m_coverEnd = -1;
 };
 
 } // namespace platform
