@@ -796,6 +796,45 @@ TEST_F(CanvasTest, AScreenThatCoversTheGamePaintsItsChangesOnOneThreadAndKeepsWh
     Screen::setCovered(false);
 }
 
+// What frames keep of the pictures that they scale and the texts that they cover stays within a screen's worth, four
+// bytes a pixel and one, where a lobby at rest kept up to 8 MiB of pictures; and what a screen gone kept goes in the
+// first frame of the next, where it stayed for 60 frames more.
+TEST_F(CanvasTest, WhatFramesKeepOfScaledPicturesFitsTheScreenAndGoesWithIt)
+{
+    std::vector<uint32_t> target(200 * 100);
+    std::vector<uint32_t> picture(16 * 16, 0xff8040c0u);
+    const PixelPlane plane{target.data(), 200, 100, 200};
+    const PixelPlane source{picture.data(), 16, 16, 16};
+    Screen::setCovered(true);
+    PixelBands bands(plane, 4);
+    bands.setKeepsFrames(true);
+    EXPECT_EQ(bands.scaledPictures().mostBytes(), 200 * 100 * 4);
+    EXPECT_EQ(bands.fieldCoverage().mostBytes(), 200 * 100);
+    const auto frame = [&](int index, std::initializer_list<uint64_t> pictures) {
+        bands.beginFrame();
+        bands.add(PixelFill{{0, 0, 200, 100}, black, Blending::Alpha, true});
+        bands.add(PixelFill{{index * 4, 0, 180, 100}, {255, 240, 200, 60}});
+        for (const uint64_t each : pictures) {
+            bands.setSource({each, 1});
+            const int left = static_cast<int>(each) * 50;
+            bands.add(PixelCopy{source, {0, 0, 16, 16}, {left, 20, 40, 60}, {0, 0, 200, 100}});
+        }
+        bands.finishFrame();
+    };
+    for (int index = 0; index < 4; ++index)
+        frame(index, {1, 2, 3});
+    EXPECT_EQ(bands.scaledPictures().pictureCount(), 3u);
+    EXPECT_LE(bands.scaledPictures().bytes(), bands.scaledPictures().mostBytes());
+    // Another screen: only what its first frame draws stays.
+    bands.setNewScreen();
+    frame(4, {2});
+    EXPECT_EQ(bands.scaledPictures().pictureCount(), 1u);
+    frame(5, {1, 2});
+    frame(6, {1, 2});
+    EXPECT_EQ(bands.scaledPictures().pictureCount(), 2u) << "a frame that is no new screen keeps what it left";
+    Screen::setCovered(false);
+}
+
 // A frame that is not shown leaves the canvas as the last one shown, and the next shown is compared with that: what
 // moved in the frame between is painted where it was and where it is now.
 TEST_F(CanvasTest, AFrameNotShownIsNotPaintedAndTheNextIsComparedWithTheLastShown)

@@ -418,6 +418,9 @@ void Canvas::endFrame(bool isShown)
 {
     closeBatch();
     paintBatches();
+    // A scene that changes beneath a cover leaves the cover's own pictures and texts to it until it goes.
+    if (m_bands && ((m_frame == m_sceneStart && !m_isCovered) || m_frame == m_coverEnd))
+        m_bands->setNewScreen();
     if (m_bands)
         m_bands->finishFrame(isShown);
     SDL_RenderFlush(m_target);

@@ -52,6 +52,8 @@ int64_t pixelsOf(const PixelField& field)
 PixelBands::PixelBands(const PixelPlane& target, int threads)
     : m_target(target)
     , m_bandCount(std::clamp(threads, 1, std::max(1, target.height)))
+    , m_scaled(ScaledPictures::bytesFor(int64_t{target.width} * target.height))
+    , m_fields(FieldCoverage::bytesFor(int64_t{target.width} * target.height))
 {
 }
 
@@ -134,8 +136,9 @@ void PixelBands::finishFrame(bool isShown)
 
     giveBackScratch();
     if (m_keepsFrames) {
-        m_scaled.endFrame();
-        m_fields.endFrame();
+        const bool isNewScreen = std::exchange(m_isNewScreen, false);
+        m_scaled.endFrame(isNewScreen);
+        m_fields.endFrame(isNewScreen);
     }
     m_hasLastFrame = m_keepsFrames && m_isWholeFrame;
     m_isWholeFrame = false;

@@ -73,7 +73,11 @@ public:
     int64_t keptBytesResident() const;
     /// How many times the last frame painted a shape into a part of the target.
     int64_t shapesPainted() const { return m_shapesPainted; }
-    /// What frames that are kept keep of the pictures that they scaled and the fields that they painted.
+    /// Says that this frame shows a new screen, as a scene or a cover that has gone: what the pictures and fields
+    /// kept for the frames before hold and this frame does not draw is let go at its end.
+    void setNewScreen() { m_isNewScreen = true; }
+    /// What frames that are kept keep of the pictures that they scaled and the fields that they painted, within a
+    /// screen's worth of each.
     const ScaledPictures& scaledPictures() const { return m_scaled; }
     const FieldCoverage& fieldCoverage() const { return m_fields; }
 
@@ -188,6 +192,7 @@ private:
     FieldCoverage m_fields;
     /// The two, while frames painted on one thread paint.
     bool m_keepsPainting = false;
+    bool m_isNewScreen = false;
 
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;

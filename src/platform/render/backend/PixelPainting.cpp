@@ -585,12 +585,12 @@ void ScaledPictures::emptyOut(Picture& picture)
     picture.isClear.assign(picture.isClear.size(), false);
 }
 
-void ScaledPictures::endFrame()
+void ScaledPictures::endFrame(bool isNewScreen)
 {
     for (auto each = m_pictures.begin(); each != m_pictures.end();) {
         const PixelSize size = each->first.size;
         Picture& picture = each->second;
-        if (m_frame - picture.lastFrame >= framesKept) {
+        if (m_frame - picture.lastFrame >= framesKept || (isNewScreen && picture.lastFrame < m_frame)) {
             m_bytes -= picture.bytes;
             each = m_pictures.erase(each);
             continue;
@@ -1049,10 +1049,10 @@ void FieldCoverage::keep(Coverage& coverage, const CanvasRect& bounds)
     m_bytes += coverage.bytes;
 }
 
-void FieldCoverage::endFrame()
+void FieldCoverage::endFrame(bool isNewScreen)
 {
     for (auto each = m_coverages.begin(); each != m_coverages.end();) {
-        if (m_frame - each->second.lastFrame >= framesKept) {
+        if (m_frame - each->second.lastFrame >= framesKept || (isNewScreen && each->second.lastFrame < m_frame)) {
             m_bytes -= each->second.bytes;
             each = m_coverages.erase(each);
         } else {

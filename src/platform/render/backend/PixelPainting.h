@@ -113,6 +113,10 @@ public:
     }
 
     static constexpr int64_t defaultBytes = 8 << 20;
+    /// What a painter keeps for a target of this many pixels: as many as it has, at four bytes each. The frames that
+    /// come back to a picture paint no more of the screen than the screen, and a lobby at rest in a window at 1280x720
+    /// kept 5 to 8 MiB under a limit of 8, most of it places that the last few frames had not painted.
+    static int64_t bytesFor(int64_t pixels) { return pixels * static_cast<int64_t>(sizeof(uint32_t)); }
     /// A picture not drawn in this many frames is let go.
     static constexpr long framesKept = 60;
     /// The side of the blocks in which a picture is scaled and kept.
@@ -163,11 +167,13 @@ public:
         picture.blockFrames[block] = m_frame;
         return picture.blocks[block].get();
     }
-    /// Ends a frame: what was not drawn for a while is let go.
-    void endFrame();
+    /// Ends a frame: what was not drawn for a while is let go, and with `isNewScreen`, all that this frame did not
+    /// draw, since the screen whose frames drew it has gone.
+    void endFrame(bool isNewScreen = false);
     void clear();
 
     int64_t bytes() const { return m_bytes; }
+    int64_t mostBytes() const { return m_mostBytes; }
     /// How many pictures are kept, with a block or more.
     size_t pictureCount() const;
 
@@ -196,6 +202,8 @@ public:
 
     static constexpr int64_t defaultBytes = 2 << 20;
     static constexpr long framesKept = ScaledPictures::framesKept;
+    /// A byte for each pixel of the target: what one screen's texts cover.
+    static int64_t bytesFor(int64_t pixels) { return pixels; }
 
     struct Key {
         PixelField field;
@@ -219,10 +227,12 @@ public:
     bool hasRoomFor(const CanvasRect& bounds);
     /// Takes room for the coverage of the bounds, all none, to be filled in.
     void keep(Coverage& coverage, const CanvasRect& bounds);
-    void endFrame();
+    /// As `ScaledPictures::endFrame`.
+    void endFrame(bool isNewScreen = false);
     void clear();
 
     int64_t bytes() const { return m_bytes; }
+    int64_t mostBytes() const { return m_mostBytes; }
     size_t coverageCount() const;
 
 private:
