@@ -128,7 +128,7 @@ SoundCard::Onset SoundCard::onsetOf(const Voice& voice)
 
 Mixer::Settings SoundCard::settingsOf(const Voice& voice, float share)
 {
-    return {.gain = voice.volume * share, .pitch = voice.pitch, .pan = voice.pan, .loop = voice.loop};
+    return {.gain = voice.volume * share * level, .pitch = voice.pitch, .pan = voice.pan, .loop = voice.loop};
 }
 
 void SoundCard::start(Mixer::Changes& changes, const Voice& voice, float share)

@@ -36,6 +36,10 @@ public:
     /// dozen or two; past this the sounds that began last wait until others end.
     static constexpr int mostVoices = Mixer::voices;
 
+    /// What every sound is played at. The sounds were balanced to be heard in the middle at 0.59 of their samples on
+    /// each side; the mixer's equal power puts the middle at 0.71, 1.6 dB louder, and this brings it back.
+    static constexpr float level = 0.835f;
+
     /// A card with no device of its own, whose sound is what `render` gives, at this many frames to the second.
     explicit SoundCard(int outputRate);
     ~SoundCard();

@@ -169,6 +169,24 @@ TEST(SoundCardTest, ASoundPastTheLimitIsKeptUntilItHasFadedOut)
     EXPECT_EQ(sound.bufferedSeconds(), 0);
 }
 
+// The sounds were balanced for a middle at 0.59 of a sample on each side, which the card keeps on its equal-power
+// mixer; at a side a sound is a little louder than it was.
+TEST(SoundCardTest, ASoundInTheMiddleIsHeardAtTheLevelTheSoundsWereBalancedFor)
+{
+    for (const auto& [pan, heard] : {std::pair{0.0f, 0.59f}, std::pair{-1.0f, SoundCard::level}}) {
+        SCOPED_TRACE(pan);
+        MixedSound sound;
+        sound.play({{.playNumber = 1,
+            .clip = makeShared<SoundClip>("recorded_half", Samples(sampleRate, 16384)),
+            .position = 0,
+            .volume = 1,
+            .pitch = 1,
+            .pan = pan,
+            .loop = false}});
+        EXPECT_NEAR(sound.rendered(0.1f), 0.5f * heard, 0.001f);
+    }
+}
+
 // A sound let go past the limit is synthesised anew when it plays again, and sounds as it did.
 TEST(SoundCardTest, ASoundLetGoIsMadeAgainWhenItNextPlays)
 {
