@@ -1,7 +1,10 @@
 #include "core/data/Data.h"
+#include "core/json/JSON.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Particles.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
@@ -161,14 +164,22 @@ TEST_F(MachinePlayTest, LockedSeedlingsSpinInTheirCellsAndGrowAsTheServerSays)
     EXPECT_GT(pictures, 0) << "no seedling grew while the reels spun";
 }
 
+// When the respins end, the reels go back to where the spin stopped, and every cell that stuck, the oyster's among
+// them, shows the symbol it collected: the picture that the server paid, and on which the player reads the wins. The
+// spins that end with a win and those that end without one both keep it, however the restore's mutations are timed.
 TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
 {
     enter("lagoon01");
-    for (const bool isSlammed : {false, true}) {
+    int wins = 0;
+    for (int run = 0; run < 4 || (wins == 0 && run < 12); ++run) {
+        const bool isSlammed = run % 2 == 1;
+        SCOPED_TRACE(run);
+        const int64_t before = server.credits();
         server.force("lagoon01", "amassing_respins");
         tap("Go/Spin");
         waitFor("the outcome", [] { return static_cast<bool>(SlotBaseGame::instance()->outcome); });
-        const List<Shared<SlotOutcome>> respins = SlotBaseGame::instance()->outcome->getReevaluationSpins();
+        const Shared<SlotOutcome> outcome = SlotBaseGame::instance()->outcome;
+        const List<Shared<SlotOutcome>> respins = outcome->getReevaluationSpins();
         ASSERT_EQ(respins.count(), 3);
         const std::string major = respins[0]->getNormalReplacementSymbols()["SC"];
         StickySymbolMap stuck = respins[0]->getStickySCSymbols();
@@ -178,10 +189,19 @@ TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
                     stuck[reel][row] = name;
             }
         }
+        // The spin's own stops, each reel from the bottom, with what stuck laid over them.
+        List<List<std::string>> paid = outcome->getJsonObject()->getStringListList("debug_symbols");
+        ASSERT_FALSE(paid.empty());
+        for (const auto& [reel, rows] : stuck) {
+            for (const auto& [row, name] : rows) {
+                EXPECT_EQ(name, major);
+                paid[reel][row] = name;
+            }
+        }
         if (isSlammed) {
             waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
             SpinPanel::instance()->clickStop();
-        } else {
+        } else if (run == 0) {
             seconds(2.2);
             screenshot("amassing_respins_cycle.png");
             waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
@@ -204,20 +224,25 @@ TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
             }
         }
         waitUntilIdle();
-        if (!isSlammed)
+        const int64_t won = server.credits() - before + SlotBaseGame::instance()->betAmount();
+        if (won > 0 && wins++ == 0)
             screenshot("amassing_respins_paid.png");
 
         const auto& engine = SlotBaseGame::instance()->engine;
-        for (int reel = 0; reel < engine->getReelArray().count(); ++reel) {
+        ASSERT_EQ(engine->getReelArray().count(), paid.count());
+        for (int reel = 0; reel < paid.count(); ++reel) {
             const auto shown = engine->getVisibleSymbolsBottomUpAt(reel);
-            for (int row = 0; row < shown.count(); ++row) {
-                EXPECT_NE(shown[row]->serverName(), "SC") << reel << ", " << row;
-                if (const auto* rows = stuck.find(reel); rows && rows->find(row))
-                    EXPECT_EQ(shown[row]->serverName(), major) << reel << ", " << row;
-            }
+            ASSERT_EQ(shown.count(), paid[reel].count());
+            for (int row = 0; row < shown.count(); ++row)
+                EXPECT_EQ(shown[row]->serverName(), paid[reel][row]) << reel << ", " << row;
+        }
+        if (won > 0) {
+            EXPECT_EQ(replaceAll(SpinPanel::instance()->winningsAmountLabel->text(), ",", ""), std::to_string(won))
+                << "the win box shows what the server paid";
         }
         expectCreditsAgree();
     }
+    EXPECT_GT(wins, 0) << "no run of respins ended on a win, so none showed its wins on the restored picture";
     spin();
     expectCreditsAgree();
 }

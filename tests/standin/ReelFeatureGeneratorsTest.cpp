@@ -81,6 +81,36 @@ TEST_F(ReelFeatureGeneratorsTest, AmassingRespinsPayOnlyThePictureThatTheLastRes
     }
 }
 
+// The client starts the respins on any oyster in view and leaves a bonus of the same spin unplayed, so an unforced
+// spin brings one or the other, never both, and no respin shows an oyster.
+TEST_F(ReelFeatureGeneratorsTest, AmassingRespinsNeverComeOnTheSpinOfABonus)
+{
+    const Machine& machine = world.machine("lagoon01");
+    int respinRuns = 0;
+    int bonuses = 0;
+    for (int turn = 0; turn < 6'000; ++turn) {
+        Round round{.dice = world.dice, .memory = memory};
+        const Spin spin = machine.play(round);
+        const DataNode outcome = spin.toOutcome();
+        const List<DataNode>& respins = outcome["reevaluations"].items();
+        const bool hasBonus =
+            std::ranges::any_of(round.played, [&](const std::string& name) { return machine.bonusNamed(name); });
+        respinRuns += !respins.empty();
+        bonuses += hasBonus;
+        EXPECT_FALSE(!respins.empty() && hasBonus) << turn;
+        EXPECT_EQ(spin.grid.cellsShowing("SC").empty(), respins.empty()) << turn;
+        for (const DataNode& respin : respins) {
+            List<int> stops;
+            for (const DataNode& stop : respin["reevaluated_stops"].items())
+                stops.push_back(stop.asInt());
+            EXPECT_TRUE(spin.reelSet->show(stops).cellsShowing("SC").empty()) << turn;
+        }
+    }
+    // Enough of each to have met the spins that would have brought both.
+    EXPECT_GT(respinRuns, 100);
+    EXPECT_GT(bonuses, 20);
+}
+
 TEST_F(ReelFeatureGeneratorsTest, CountedRespinsPayTheLastPricedCountBesideTheSpinsOwnWins)
 {
     const Machine& machine = world.machine("shark03");

@@ -15,6 +15,8 @@
 #include "slots/engine/symbols/SymbolName.h"
 #include "slots/games/SlotBaseGame.h"
 
+#include <map>
+
 namespace casino {
 
 REGISTER_COMPONENT(StickyAmassingRespinsModule, SlotModule);
@@ -158,16 +160,38 @@ void StickyAmassingRespinsModule::setMessageText()
 
 Routine StickyAmassingRespinsModule::restoreSymbols()
 {
+    // The server pays the spin's own stops around what has stuck: a cell that stuck, the SC's among them, keeps the
+    // symbol it collected, since the wins are shown on the reels once the overlays above them are hidden.
+    std::map<const SlotSymbol*, std::string> stuck;
     const SlotEngine::Reels reels = reelGame->engine->getReelArray();
+    for (const auto& [reel, rows] : reelGame->prevHandledReevalStickySymbols) {
+        if (reel < 0 || reel >= reels.count())
+            continue;
+        const List<Shared<SlotSymbol>> shown = reels[reel]->visibleSymbolsBottomUp();
+        for (const auto& [row, name] : rows) {
+            if (row >= 0 && row < shown.count())
+                stuck[shown[row].get()] = name;
+        }
+    }
+    // Every mutation has ended before the wins are read: one still under way when the spin goes on would be cut off,
+    // leaving the last respin's symbols in view.
+    auto mutating = makeShared<int>(0);
     for (int reel = 0; reel < reels.count() && reel < symbolsOnReels.count(); ++reel) {
         const List<Shared<SlotSymbol>>& symbols = reelGame->engine->getSlotReelAt(reel, -1, 0)->symbolList;
         for (int index = 0; index < symbols.count() && index < symbolsOnReels[reel].count(); ++index) {
-            const std::string recorded = replaceAll(symbolsOnReels[reel][index], SymbolName::NO_ANIMATOR_MARKER, "");
-            if (symbols[index]->serverName() != recorded)
-                symbols[index]->mutateTo(recorded);
+            const auto sticky = stuck.find(symbols[index].get());
+            const std::string restored = sticky != stuck.end()
+                ? sticky->second
+                : replaceAll(symbolsOnReels[reel][index], SymbolName::NO_ANIMATOR_MARKER, "");
+            if (symbols[index]->serverName() == restored)
+                continue;
+            ++*mutating;
+            symbols[index]->mutateTo(restored, [mutating](const Shared<SlotSymbol>&) { --*mutating; });
         }
     }
     symbolsOnReels.clear();
+    while (*mutating > 0)
+        co_yield nextFrame;
 
     if (shouldFadeSymbols) {
         for (const Shared<SlotSymbol>& symbol : visibleSymbols())

@@ -7,7 +7,8 @@ namespace casino {
 class SlotSymbol;
 
 /// Opens and closes a run of respins that an SC symbol starts: the SC cycles through the majors and settles on the
-/// symbol that the respins collect, and once the last respin has stopped the reels get back what they showed.
+/// symbol that the respins collect, and once the last respin has stopped the reels get back what they showed around
+/// the cells that stuck, which keep that symbol.
 ///
 /// The reel game itself plays the respins and keeps their stickies in place; this module only stages them.
 class StickyAmassingRespinsModule : public SlotModule {
