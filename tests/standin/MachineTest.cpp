@@ -188,9 +188,8 @@ TEST_F(MachineTest, MostNewPlayersMeetABonusInTheirFirstHundredSpinsOfTheMachine
 {
     // Candy Parade's own families are its lollipop, chocolate and frosting respins of the base game; its free spins
     // swing so widely that at one spin in 40 to 90 its return strays from 81 % to 97 % with where the triggers fall on
-    // its strips, so they keep their one in 200 and a third of its players meet them. Pearl Lagoon's own family is its
-    // amassing respins, one spin in 30, and its free spins keep their one in 150.
-    const std::map<std::string, double> fewerMeetOne = {{"gen08", 0.3}, {"lagoon01", 0.4}};
+    // its strips, so they keep their one in 200 and a third of its players meet them.
+    const std::map<std::string, double> fewerMeetOne = {{"gen08", 0.3}};
     std::string table;
     double meeting = 0;
     int machines = 0;
