@@ -44,6 +44,9 @@ public:
     virtual void describeStart(const DataNode& memory, DataNode& event) const {}
     /// What it does with a symbol, in a sentence for that symbol's entry in the pay table; empty if nothing.
     virtual std::string symbolRole(const std::string& symbol) const { return {}; }
+    /// Where a symbol must land to start a bonus whose trigger the generator keeps itself, rather than its mode, in a
+    /// sentence for that symbol's entry; empty if none. The feature itself is still told on the page of features.
+    virtual std::string triggerRole(const std::string& symbol) const { return {}; }
     /// What it adds to the spins of its mode, in a sentence for the pay table page of the bonus that it lies in.
     virtual std::string note() const { return {}; }
 

@@ -100,7 +100,7 @@ void Machine::finishGameData()
         }
     }
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
-        DataNode& symbol = gameData["symbols"].push(contentRef.setting("special_symbols")[name]);
+        DataNode& symbol = gameData["symbols"].push(specialEntryOf(name));
         symbol["is_paytable_special"] = symbol.isObject();
         if (symbol.isObject()) {
             const std::string usual = symbol["description"].asString();
@@ -125,6 +125,44 @@ void Machine::publishCheckpoints()
                 reelSet["checkpoint_wager"][generator->name] = checkpoint * smallestWager;
         }
     }
+}
+
+DataNode Machine::specialEntryOf(const std::string& name) const
+{
+    const DataNode& specials = contentRef.setting("special_symbols");
+    if (specials[name].isObject()) {
+        // A special that no reel carries and that nothing here starts would only tell of what its kind usually does.
+        return isOnAnyStrip(name) || !describeSymbol(name, "").empty() ? specials[name] : DataNode();
+    }
+    // A symbol of a special kind under a number of its own, such as a second bonus symbol that starts a bonus of its
+    // own, is told as its kind.
+    const size_t digits = name.find_last_not_of("0123456789") + 1;
+    const std::string kind = name.substr(0, digits);
+    if (digits == name.size() || !specials[kind].isObject() || !startsABonus(name))
+        return DataNode();
+    return specials[kind];
+}
+
+bool Machine::startsABonus(const std::string& name) const
+{
+    for (const auto& mode : modes) {
+        if (std::ranges::any_of(mode->triggers, [&](const Trigger& trigger) { return trigger.symbol == name; }))
+            return true;
+    }
+    return std::ranges::any_of(
+        generators, [&](const auto& generator) { return !generator->triggerRole(name).empty(); });
+}
+
+bool Machine::isOnAnyStrip(const std::string& name) const
+{
+    for (const DataNode& strip : gameData["reel_strips"].items()) {
+        for (const DataNode& symbol : strip["symbols"].items()) {
+            const std::string shown = symbol.asString();
+            if (shown == name || shown.starts_with(name + "-"))
+                return true;
+        }
+    }
+    return false;
 }
 
 std::string Machine::describeSymbol(const std::string& name, const std::string& usual) const
@@ -165,8 +203,10 @@ std::string Machine::describeSymbol(const std::string& name, const std::string& 
             }
         }
     }
-    for (const auto& generator : generators)
+    for (const auto& generator : generators) {
+        add(generator->triggerRole(name));
         add(generator->symbolRole(name));
+    }
     if (roles.empty())
         return usual;
     // A wild's substitution is worth saying before anything else that it does.
@@ -181,8 +221,10 @@ std::string Machine::describeWild(const std::string& usual) const
     // exceptions worth naming; a machine without them has none.
     List<std::string> exceptions;
     for (const auto& [name, glyph] : record["theme"]["symbols"].members()) {
-        const DataNode& special = contentRef.setting("special_symbols")[name];
-        if (name != "WD" && special.isObject() && !symbols.paying.contains(name))
+        if (name == "WD" || symbols.paying.contains(name))
+            continue;
+        const DataNode special = specialEntryOf(name);
+        if (special.isObject() && !exceptions.contains(toLower(special["name"].asString())))
             exceptions.push_back(toLower(special["name"].asString()));
     }
     if (exceptions.empty() || !usual.ends_with('.'))

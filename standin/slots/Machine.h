@@ -71,6 +71,10 @@ private:
     void settlePays();
     void finishGameData();
     void publishCheckpoints();
+    /// The pay table's entry of a special symbol, before its own description; null for a symbol without one.
+    DataNode specialEntryOf(const std::string& name) const;
+    bool isOnAnyStrip(const std::string& name) const;
+    bool startsABonus(const std::string& name) const;
     /// The text of a special symbol's pay table entry: what its machine's recipes do with it, or else the usual text.
     std::string describeSymbol(const std::string& name, const std::string& usual) const;
     /// What the wild stands in for, naming the special symbols of this machine that it does not.

@@ -45,7 +45,7 @@ std::string sharedEnding(const List<std::string>& titles)
 
 } // namespace
 
-std::string Trigger::describe(const std::string& noun) const
+std::string Trigger::describe(const std::string& noun, const std::string& place) const
 {
     const std::string one = noun.empty() ? "" : " " + noun;
     List<std::string> numbers;
@@ -60,6 +60,8 @@ std::string Trigger::describe(const std::string& noun) const
     else
         where = "Land " + std::to_string(needed) + (one.empty() || needed == 1 ? one : one + "s")
             + (isOnEveryReel ? " anywhere" : " on " + reelList);
+    if (!place.empty())
+        where += (isOnEveryReel ? " in " : " of ") + place;
 
     List<std::string> bonuses;
     int spins = 0;

@@ -48,8 +48,9 @@ public:
     /// The free spins that an average spin adds.
     double expectedSpins(const ReelSet& reelSet) const;
     /// Where it must land and what it brings, in a sentence for a pay table: for its symbol's own entry without a
-    /// noun, or else naming the symbol by the noun, such as "bonus symbol".
-    std::string describe(const std::string& noun = {}) const;
+    /// noun, or else naming the symbol by the noun, such as "bonus symbol". A place, such as "the left game", says
+    /// whose reels they are.
+    std::string describe(const std::string& noun = {}, const std::string& place = {}) const;
 
     /// A base name, or one part of a large symbol (such as "BN-4A-3A", whose top left corner must then be in view).
     const std::string symbol;

@@ -2,6 +2,7 @@
 #include "dialogs/paytables/PaytablesDialog.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
@@ -18,6 +19,8 @@ void addFallbackGame()
         {"key_name": "WD", "name": "Wild", "description": "Stands in for any symbol.", "is_paytable_special": true},
         {"key_name": "BN", "name": "Bonus", "description": "Three start a bonus.", "is_paytable_special": true},
         {"key_name": "SC", "name": "Scatter", "description": "Pays anywhere.", "is_paytable_special": true},
+        {"key_name": "BN2", "name": "Bonus", "description": "Three start another.", "is_paytable_special": true},
+        {"key_name": "BN3", "name": "Bonus", "description": "Three start a third.", "is_paytable_special": true},
         {"key_name": "M1", "is_paytable_special": true, "is_paytable_symbol": true}]})"));
     PayTable::populateAll({JSON::parse(R"({"key_name": "oz_pays_1", "line_wins": [
             {"id": 1, "symbol": "M1", "symbol_match_count": 3, "credits": 50},
@@ -59,9 +62,12 @@ TEST_F(PaytablesTest, AGamesOwnPagesShowEachLevelAndAreKeptWhileScrolling)
     PaytablesDialog::showDialog();
     seconds(1);
     const Ref<SceneObject> firstPage = find("PageSymbols");
-    // The fourth special symbol has no special entry left, and so becomes an ordinary one.
+    // The sixth special symbol has no special entry left, and so becomes an ordinary one; the five share the row
+    // that holds three at full size.
     EXPECT_EQ(textOf("PageSymbols/Glyph0"), "5\n4\n3\n250\n100\n50");
     EXPECT_FALSE(isShown("PageSymbols/Glyph1"));
+    EXPECT_TRUE(showsText("Three start a third."));
+    EXPECT_FLOAT_EQ(find("PageSymbols/Specials")->transform()->localScale().x, 0.6f);
 
     turn("Next", 1);
     EXPECT_EQ(textOf("PageSymbols2/Glyph0"), "2\n7");

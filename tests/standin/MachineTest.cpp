@@ -1109,13 +1109,19 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
         // Every feature of the base game that a player can meet has a line on the page of features or in a special
         // symbol's entry.
         EXPECT_EQ(world.machine(machineKey).untoldFeatures(), List<std::string>{}) << machineKey;
-        // No wild speaks of a special symbol that its machine lacks.
+        // No wild speaks of a special symbol that its page does not show.
         const DataNode& symbols = world.machine(machineKey).record["theme"]["symbols"];
         if (!symbols.has("WD"))
             continue;
+        List<std::string> shown;
+        for (const DataNode& symbol : gameData["symbols"].items()) {
+            if (symbol["is_paytable_special"].asBool())
+                shown.push_back(symbol["name"].asString());
+        }
         const std::string wild = itemWith(gameData["symbols"], "key_name", DataNode("WD"))["description"].asString();
-        EXPECT_TRUE(symbols.has("SC") || !containsText(toLower(wild), "scatter")) << machineKey << ": " << wild;
-        EXPECT_TRUE(symbols.has("BN") || !containsText(toLower(wild), "bonus symbol")) << machineKey << ": " << wild;
+        EXPECT_TRUE(shown.contains("Scatter") || !containsText(toLower(wild), "scatter")) << machineKey << ": " << wild;
+        EXPECT_TRUE(shown.contains("Bonus") || !containsText(toLower(wild), "bonus symbol"))
+            << machineKey << ": " << wild;
     }
 
     const auto textOf = [&](const std::string& machineKey, const std::string& symbol) {
@@ -1141,6 +1147,53 @@ TEST_F(MachineTest, EveryBonusAndSpecialSymbolIsDescribedFromItsOwnRecipes)
     EXPECT_EQ(textOf("lagoon01", "SC"),
         "Starts 3 respins: it turns into \U0001F419, \U0001F422 or \U0001F42C, which sticks, and every one of that "
         "symbol that lands in the respins sticks too.");
+
+    // A symbol entry says where that symbol lands and what it starts, in whichever of several games, never what its
+    // kind usually does; a bonus symbol that no reel carries has no entry, and one numbered apart from its kind that
+    // starts a bonus of its own has one.
+    const std::map<std::string, std::map<std::string, std::string>> starting = {
+        {"dodura01",
+            {{"BN", "Land one on each of reels 1, 3 and 5 of a game to start its bonus: Oasis (left), Tomb (right)."},
+                {"SC", "Land one on each of reels 1, 3 and 5 of the left game to start Free Spins."}}},
+        {"gwtw01",
+            {{"BN",
+                 "Land one on each of reels 1, 3 and 5 of a game to start its bonus: Left Barn (bottom left), Right "
+                 "Barn (bottom right), Hayloft (top left)."},
+                {"BN2", "Land one on each of reels 1, 3 and 5 of the bottom left game to start Harvest Fair."},
+                {"BN3", "Land one on each of reels 1, 3 and 5 of the bottom right game to start Harvest Wheel."},
+                {"SC", "Land one on each of reels 1, 3 and 5 of the top right game to start Free Spins."}}},
+        {"orchid01", {{"BN", "Land 3 anywhere in a game to start its bonus: Morning Dew (left), Nectar (right)."}}},
+        {"rhw02", {{"BN", "Land one on each of reels 1, 3 and 5 of the first game to start Pit Lane."}}},
+        {"gen21",
+            {{"BN", ""},
+                {"BN1",
+                    "Land one on each of reels 1, 3 and 5 to start Free Spins. In free spins, landing them again wins "
+                    "3 more free spins."},
+                {"BN2", "Land one on each of reels 1, 3 and 5 to start Lantern Wheel."}}},
+        {"mtm01",
+            {{"BN", ""}, {"BN1", "Land one on each of reels 1, 3 and 5 to start Free Spins."},
+                {"BN2", "Land one on each of reels 1, 3 and 5 to start Lost Luggage."}}},
+        {"lis01", {{"BN", ""}}},
+    };
+    for (const auto& [machineKey, entries] : starting) {
+        for (const auto& [symbol, text] : entries) {
+            const DataNode& entry =
+                itemWith(world.machine(machineKey).gameData["symbols"], "key_name", DataNode(symbol));
+            EXPECT_EQ(entry["is_paytable_special"].asBool(), !text.empty()) << machineKey << " " << symbol;
+            if (!text.empty())
+                EXPECT_EQ(entry["description"].asString(), text) << machineKey << " " << symbol;
+        }
+    }
+    EXPECT_EQ(textOf("lis01", "WD"), "Stands in for every symbol.");
+    const DataNode& usual = world.content.setting("special_symbols");
+    for (const std::string& machineKey : server.machineKeys()) {
+        for (const DataNode& symbol : world.machine(machineKey).gameData["symbols"].items()) {
+            if (!symbol["is_paytable_special"].asBool())
+                continue;
+            for (const char* kind : {"BN", "SC"})
+                EXPECT_NE(symbol["description"], usual[kind]["description"]) << machineKey << " " << symbol.toText();
+        }
+    }
 
     const DataNode& carnival = world.machine("carnival01").gameData["bonus_games_data"];
     EXPECT_EQ(itemWith(carnival, "name", DataNode("Instant Prize"))["paytable_description"].asString(),

@@ -12,6 +12,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/templates/Description.h"
 #include "platform/widgets/TextureWidget.h"
+#include "platform/widgets/layout/Grid.h"
 #include "platform/widgets/tweens/AlphaTween.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
@@ -210,6 +211,22 @@ void PaytableGlyphIndex::fillEntries(const Shared<PayTable>& table)
         specials[i]->hide();
     for (int i = glyphsUsed; i < glyphs.count(); ++i)
         glyphs[i]->hide();
+    fitSpecials(specialsUsed);
+}
+
+void PaytableGlyphIndex::fitSpecials(int shown)
+{
+    // The row holds three entries at full size; a machine with more specials shows them all, each drawn smaller.
+    constexpr int fullSizeEntries = 3;
+    if (specials.empty() || !specials[0])
+        return;
+    const Ref<SceneObject> row = specials[0]->sceneObject()->parent();
+    if (!row)
+        return;
+    const float scale = shown > fullSizeEntries ? static_cast<float>(fullSizeEntries) / static_cast<float>(shown) : 1;
+    row->transform()->setLocalScale(Vec3::one() * scale);
+    if (const Ref<Grid> grid = row->component<Grid>())
+        grid->reposition();
 }
 
 void PaytableGlyphIndex::placeModel(

@@ -42,6 +42,8 @@ protected:
 
 private:
     void fillEntries(const Shared<PayTable>& table);
+    /// Lays out the special entries in view so that the row holds them all.
+    void fitSpecials(int shown);
     void placeModel(const Ref<SceneObject>& model, const Ref<TextureWidget>& slot, const std::string& symbolName);
 
     /// Each borrowed model, and the parent that it was given.

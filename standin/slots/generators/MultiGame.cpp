@@ -1,9 +1,12 @@
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "standin/core/Refusal.h"
 #include "standin/slots/LayerReels.h"
 #include "standin/slots/Machine.h"
 
+#include <algorithm>
 #include <list>
+#include <set>
 
 namespace standin {
 
@@ -180,6 +183,35 @@ public:
         }
     }
 
+    /// Each game's bonus is told by where its symbol lands, and in which game, as the player sees the games stand.
+    std::string triggerRole(const std::string& symbol) const override
+    {
+        List<const LayerBonus*> landed;
+        for (const LayerBonus& bonus : bonuses) {
+            if (bonus.trigger.symbol == symbol)
+                landed.push_back(&bonus);
+        }
+        if (landed.empty())
+            return {};
+        if (landed.count() == 1)
+            return landed[0]->trigger.describe({}, "the " + placeOf(landed[0]->layer) + " game");
+        // Games whose bonuses land alike are told in one sentence: "... of a game to start its bonus: Oasis (left),
+        // Tomb (right)."
+        const auto landing = [](const LayerBonus* bonus) {
+            const std::string said = bonus->trigger.describe({}, "a game");
+            return said.substr(0, said.find(" to "));
+        };
+        List<std::string> roles;
+        List<std::string> named;
+        for (const LayerBonus* bonus : landed) {
+            roles.push_back(bonus->trigger.describe({}, "the " + placeOf(bonus->layer) + " game"));
+            named.push_back(bonus->bonus->title() + " (" + placeOf(bonus->layer) + ")");
+        }
+        if (std::ranges::all_of(landed, [&](const LayerBonus* bonus) { return landing(bonus) == landing(landed[0]); }))
+            return landing(landed[0]) + " to start its bonus: " + join(named, ", ") + ".";
+        return join(roles, " ");
+    }
+
     std::string note() const override
     {
         // A layer in front of a game plays none of its own.
@@ -199,6 +231,47 @@ private:
     };
 
     bool isFront(int layer) const { return layer > 0 && coveredGames[layer - 1] != layer; }
+
+    /// Where a game stands among the others: "left", "top right", or "third" in a long row.
+    std::string placeOf(int layer) const
+    {
+        struct Place {
+            int layer;
+            double row;
+            int column;
+        };
+        List<Place> places;
+        std::set<double> rows;
+        for (int game = 0; game <= games.count(); ++game) {
+            if (isFront(game))
+                continue;
+            const double row = game == 0 ? 0 : mode.grid["layers"][game - 1]["row"].asDouble(0);
+            places.push_back({game, row, Spin::columnOf(mode.grid["layers"], game)});
+            rows.insert(row);
+        }
+        const auto self = std::ranges::find(places, layer, &Place::layer);
+        List<int> columns;
+        for (const Place& place : places) {
+            if (place.row == self->row)
+                columns.push_back(place.column);
+        }
+        std::ranges::sort(columns);
+        const int index = static_cast<int>(std::ranges::find(columns, self->column) - columns.begin());
+        static const List<std::string> ordinals = {"first", "second", "third", "fourth", "fifth", "sixth"};
+        std::string across;
+        if (columns.count() == 2)
+            across = index == 0 ? "left" : "right";
+        else if (columns.count() == 3)
+            across = List<std::string>{"left", "middle", "right"}[index];
+        else if (columns.count() > 3 && rows.size() == 1 && index < ordinals.count())
+            across = ordinals[index];
+        std::string down;
+        if (rows.size() == 2)
+            down = self->row == *rows.rbegin() ? "top" : "bottom";
+        const std::string place = down.empty() || across.empty() ? down + across : down + " " + across;
+        const int order = std::min<int>(self - places.begin(), ordinals.count() - 1);
+        return place.empty() ? ordinals[order] : place;
+    }
 
     /// Whether a game that has reels for its bonuses plays on them this spin: always when one of its bonuses is
     /// forced, never on a quiet spin, and otherwise one spin in so many.
