@@ -115,6 +115,9 @@ void DailyChallengeCreditGrant::count(const std::string& family, const std::stri
 
 void DailyChallengeCreditGrant::update()
 {
+    // Won in a run of autospins, the award is told, paid by itself and the run goes on.
+    if (shouldAutoClose())
+        closeClicked();
     AndroidUtil::checkBackButton(GenericDelegate{this, &DailyChallengeCreditGrant::closeClicked});
 }
 
