@@ -170,7 +170,7 @@ TEST(SoundCardTest, ASoundPastTheLimitIsKeptUntilItHasFadedOut)
 }
 
 // The sounds were balanced for a middle at 0.59 of a sample on each side, which the card keeps on its equal-power
-// mixer; at a side a sound is a little louder than it was.
+// mixer by turning every sound down; at a side a sound is heard at that level.
 TEST(SoundCardTest, ASoundInTheMiddleIsHeardAtTheLevelTheSoundsWereBalancedFor)
 {
     for (const auto& [pan, heard] : {std::pair{0.0f, 0.59f}, std::pair{-1.0f, SoundCard::level}}) {
