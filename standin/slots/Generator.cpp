@@ -13,6 +13,9 @@ namespace standin {
 namespace {
 
 constexpr double usualAverageWin = 20;
+constexpr int usualRunLength = 10;
+/// Enough for a price within about a hundredth of a bet of what a million spins pay.
+constexpr int pricingSpins = 40'000;
 
 std::map<std::string, Generator::Factory>& factories()
 {
@@ -59,9 +62,53 @@ Generator::Generator(const GeneratorSetup& setup)
 {
 }
 
+SpinFeature::SpinFeature(const GeneratorSetup& setup)
+    : Generator(setup)
+    , ownMode(setup.mode)
+{
+}
+
 void SpinFeature::expect(Expectation& expectation, double turns) const
 {
     expectation.otherReturn += turns * recipe["share"].asDouble();
+}
+
+void SpinFeature::expectByPlay(Expectation& expectation, double turns) const
+{
+    if (!playedHits) {
+        const ReelMode& mode = *ownMode;
+        // A run of the free spins that it lies in, or single paid spins, whose account it keeps for good.
+        const int runLength = parent ? std::max(parent->recipe["spins"].asInt(usualRunLength), 1) : 1;
+        const int runs = std::max(pricingSpins / runLength, 1);
+        const double each = 1.0 / (runs * runLength);
+        Expectation played;
+        Dice dice = Dice::seededBy(name);
+        DataNode kept;
+        for (int run = 0; run < runs; ++run) {
+            DataNode runMemory;
+            Round round{.dice = dice, .memory = parent ? runMemory : kept};
+            bool hasEnded = false;
+            for (int index = 0; index < runLength; ++index) {
+                Spin spin(round, mode, round.memory);
+                spin.index = index;
+                spin.stops = mode.reelSet.randomStops(dice);
+                // The plain stops' wins are the reels' own, which are counted with them for every spin of the run,
+                // so a spin that a run ended early never plays takes them away again.
+                played.addWins(mode.winsOf(mode.reelSet.show(spin.stops)), -each);
+                if (hasEnded)
+                    continue;
+                adjustStops(spin);
+                spin.landed = mode.reelSet.show(spin.stops);
+                spin.grid = spin.landed;
+                mutate(spin);
+                played.addWins(mode.winsOf(spin.grid, spin.winMultiplier), each);
+                hasEnded = spin.endsRun;
+            }
+        }
+        playedHits = std::move(played.hits);
+    }
+    for (const auto& [win, hits] : *playedHits)
+        expectation.hits[win] += turns * hits;
 }
 
 bool SpinFeature::comesUp(Spin& spin, double usualEvery) const

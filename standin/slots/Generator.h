@@ -3,7 +3,9 @@
 #include "standin/core/Prelude.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace standin {
 
@@ -60,7 +62,7 @@ public:
 /// Something that happens on the reels. The hooks run on every spin of its mode, in the order of the recipes.
 class SpinFeature : public Generator {
 public:
-    using Generator::Generator;
+    explicit SpinFeature(const GeneratorSetup& setup);
 
     /// May choose the reel set or the stops.
     virtual void beforeStops(Spin& spin) const {}
@@ -80,6 +82,12 @@ public:
     void expect(Expectation& expectation, double turns) const override;
 
 protected:
+    /// For a feature that works through the grid alone, with its stops and its changes to the symbols: prices it by
+    /// playing it on its own reels, as the wins that it changes, counted in hits of the pay table, which hold at any
+    /// scale of the pays. In free spins it plays runs as long as the bonus that it lies in, so that what it keeps for
+    /// the run is priced too. Its recipe's "share" is then not read.
+    void expectByPlay(Expectation& expectation, double turns) const;
+
     /// Rolls for the feature: once in the recipe's "every" spins, and always when forced. Ask once a spin.
     bool comesUp(Spin& spin, double usualEvery) const;
     /// The recipe's "reels", counted from 1 there and from 0 here, or these when it names none.
@@ -94,6 +102,12 @@ protected:
     std::string symbolNamed(const std::string& symbol) const;
     /// Several symbols so, each once: "🍒", "🍒 or 🍋", "🍒, 🍋 and 🍊", joined last by `lastJoin`.
     std::string symbolsNamed(const List<std::string>& symbols, std::string_view lastJoin) const;
+
+private:
+    /// The reels that it belongs to.
+    const ReelMode* const ownMode;
+    /// Worked out while the machine settles its pays, before any player spins.
+    mutable std::optional<std::map<std::pair<int, int>, double>> playedHits;
 };
 
 struct BonusResult {
@@ -122,6 +136,8 @@ public:
     std::string description() const;
     /// The most that one pick or prize of the bonus pays, in credits; 0 where it has no such prize.
     virtual int64_t topPrize() const { return 0; }
+    /// What it is expected to multiply the win of the bonus that led to it by, as `BonusResult::multiplier` does.
+    virtual double expectedMultiplier() const { return 1; }
 
 protected:
     virtual std::string usualTitle() const { return "Bonus"; }

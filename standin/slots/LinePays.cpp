@@ -1,5 +1,7 @@
 #include "standin/slots/LinePays.h"
 
+#include "standin/slots/Wins.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,14 @@ int64_t roundFigure(double amount)
 }
 
 } // namespace
+
+void Expectation::addWins(const List<Win>& wins, double times)
+{
+    for (const Win& win : wins) {
+        if (win.kind != Win::Kind::Scatter)
+            hits[LinePays::winOf(win.id)] += times * static_cast<double>(win.multiplier);
+    }
+}
 
 LinePays::LinePays(int symbolCount, int shortestRun, int longestRun, const Expectation& expectation, double credits)
     : table(symbolCount, List<int64_t>(longestRun + 1))

@@ -6,12 +6,18 @@
 
 namespace standin {
 
+struct Win;
+
 /// What one paid spin is expected to bring, gathered from all of a machine's parts.
 struct Expectation {
     /// Line and way wins by the symbol's rank and the number of reels matched.
     std::map<std::pair<int, int>, double> hits;
     /// Everything else, in bets.
     double otherReturn = 0;
+
+    /// Counts the line and way wins of a played grid, each as often as its multiplier, so many times over: what a
+    /// feature that is priced by playing it finds holds for any scale of the pays.
+    void addWins(const List<Win>& wins, double times);
 };
 
 /// What runs of each symbol pay, on lines and ways alike, for a bet multiplier of 1.
@@ -22,6 +28,8 @@ public:
     LinePays(int symbolCount, int shortestRun, int longestRun, const Expectation& expectation, double credits);
 
     static int winId(int rank, int run) { return (rank + 1) * 100 + run; }
+    /// The rank and run that a win's id names.
+    static std::pair<int, int> winOf(int id) { return {id / 100 - 1, id % 100}; }
     /// 0 for a run that is too short.
     int64_t credits(int rank, int run) const { return table[rank][run]; }
 

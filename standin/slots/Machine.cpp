@@ -69,17 +69,25 @@ const Generator& Machine::addGenerator(const GeneratorSetup& setup)
 
 void Machine::settlePays()
 {
-    Expectation expectation;
-    base->expect(expectation, 1);
     int longestRun = 0;
     for (const auto& mode : modes)
         longestRun = std::max(longestRun, mode->lineSet.shape.reelCount());
-
     const int shortestRun = std::clamp(record["grid"]["shortest_run"].asInt(usualShortestRun), 1, longestRun);
-    const double lineReturn =
-        std::max(record["return"].asDouble(usualReturn) - expectation.otherReturn, leastLineReturn);
-    pays = LinePays(
-        symbols.paying.count(), shortestRun, longestRun, expectation, lineReturn * static_cast<double>(smallestWager));
+    const double wanted = record["return"].asDouble(usualReturn);
+    const auto tableFor = [&](const Expectation& expectation, double bets) {
+        return LinePays(
+            symbols.paying.count(), shortestRun, longestRun, expectation, bets * static_cast<double>(smallestWager));
+    };
+
+    // Features that are priced by playing them find their wins with the table that the base reels alone would have.
+    // What they count are hits, which hold at the final scale as well.
+    Expectation reelsAlone;
+    expectWins(reelsAlone, base->reelSet, symbols.paying.count(), 1);
+    pays = tableFor(reelsAlone, wanted);
+
+    Expectation expectation;
+    base->expect(expectation, 1);
+    pays = tableFor(expectation, std::max(wanted - expectation.otherReturn, leastLineReturn));
 }
 
 void Machine::finishGameData()

@@ -182,8 +182,13 @@ double Trigger::chance(const ReelSet& reelSet) const
 
 void Trigger::expect(Expectation& expectation, const ReelSet& reelSet, double spins) const
 {
+    expectHits(expectation, spins * chance(reelSet));
+}
+
+void Trigger::expectHits(Expectation& expectation, double hits) const
+{
     for (const Prize& prize : prizes) {
-        const double won = spins * chance(reelSet) * prize.rate / totalRate();
+        const double won = hits * prize.rate / totalRate();
         if (prize.bonus)
             prize.bonus->expect(expectation, won);
         expectation.otherReturn += won * prize.bets;

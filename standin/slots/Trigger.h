@@ -45,6 +45,9 @@ public:
     void addAnticipation(const Grid& grid, DataNode& outcome) const;
 
     void expect(Expectation& expectation, const ReelSet& reelSet, double spins) const;
+    /// Adds what its prizes bring when it is hit so many times by other means than the stops, as when a tumble's
+    /// refill completes it.
+    void expectHits(Expectation& expectation, double hits) const;
     /// The free spins that an average spin adds.
     double expectedSpins(const ReelSet& reelSet) const;
     /// Where it must land and what it brings, in a sentence for a pay table: for its symbol's own entry without a
@@ -56,9 +59,11 @@ public:
     const std::string symbol;
     List<Prize> prizes;
 
+    /// The chance that the stops of those reels hit it.
+    double chance(const ReelSet& reelSet) const;
+
 private:
     double totalRate() const;
-    double chance(const ReelSet& reelSet) const;
 
     List<int> reels;
     int needed = 0;

@@ -243,6 +243,31 @@ TEST_F(MachineTest, PaysAreScaledToAnyGrid)
     }
 }
 
+// What a refill, a wheel's multiplier of its own win or a bonus's multiplier of the board that led to it pays is worth
+// what the line pays or the board come to, so each is priced by playing it. Priced by a sum of slices or a `share`
+// alone, each of these returned 110 % to 124 %.
+TEST_F(MachineTest, WinsThatGrowWithWhatCameBeforeArePricedSoThatTheMachineReturnsItsMark)
+{
+    for (const char* changes : {
+             R"({"grid": {"ways": true}, "features": [{"type": "tumble"}]})",
+             R"({"features": [{"type": "tumble"}], "bonuses": [{"type": "free_spins", "every": 60, "spins": 8,
+                "features": [{"type": "tumble"}]}]})",
+             R"({"bonuses": [{"type": "wheel", "every": 40, "multiplies": "own_win", "rounds": [
+                [{"bets": 2, "continue": true}, {"bets": 4, "continue": true},
+                    {"multiplier": 1, "continue": true, "weight": 0.3}, {"bets": 0, "weight": 0.3}],
+                [{"bets": 3, "continue": true}, {"bets": 6, "continue": true},
+                    {"multiplier": 1, "continue": true, "weight": 0.3}, {"bets": 0, "weight": 0.3}],
+                [10, 20, 40]]}]})",
+             R"({"bonuses": [{"type": "pickem", "every": 40, "items": 12, "prizes": [2, 3, 5], "groups": [
+                {"code": "LOOT", "count": 3, "worth": 2, "ends_after": 3, "leads_to": {"type": "wheel",
+                    "name": "loot_sacks", "slices": [{"bets": 15, "weight": 2}, {"multiplier": 2, "weight": 2},
+                    {"multiplier": 3, "weight": 1}]}},
+                {"code": "END", "ends": true, "worth": 1}]}]})",
+         }) {
+        EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 200'000).returned, 0.945, 0.03) << changes;
+    }
+}
+
 TEST_F(MachineTest, LinesThatPayFromTheRightReturnAsMuchAsFromTheLeft)
 {
     // The last reel carries wilds where the first has none, so a run from the right can be wilds alone, and the free

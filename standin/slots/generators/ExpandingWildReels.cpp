@@ -26,6 +26,8 @@ public:
     {
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void adjustStops(Spin& spin) const override
     {
         if (walks || !(spin.round.played.contains(name) || comesUp(spin, usualEvery)))

@@ -30,6 +30,8 @@ public:
         }
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         if (!comesUp(spin, usualEvery))

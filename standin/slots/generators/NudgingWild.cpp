@@ -13,6 +13,8 @@ class NudgingWild : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void adjustStops(Spin& spin) const override
     {
         if (!comesUp(spin, usualEvery))

@@ -102,6 +102,11 @@ public:
         expectation.otherReturn += turns * meanWin / static_cast<double>(machine.baseWager());
         for (const auto& [bonus, chance] : leadChances)
             bonus->expect(expectation, turns * chance);
+        // A bonus that multiplies the board's win adds that win over again as many times as it raises it.
+        for (const auto& [bonus, win] : leadingWins) {
+            expectation.otherReturn +=
+                turns * win * (bonus->expectedMultiplier() - 1) / static_cast<double>(machine.baseWager());
+        }
     }
 
     /// The richest item, which a wheel's slice may show as the jackpot that its board holds.
@@ -243,9 +248,16 @@ private:
         }
         meanWin = measureMeanWin();
         for (const Item& item : items) {
-            if (item.leadsTo && !leadChances.contains(item.leadsTo))
-                leadChances[item.leadsTo] = meanWinOverTrials(
-                    [this, &item](Dice& dice) { return deal(dice).leadsTo == item.leadsTo ? 1.0 : 0.0; });
+            if (!item.leadsTo || leadChances.contains(item.leadsTo))
+                continue;
+            leadChances[item.leadsTo] =
+                meanWinOverTrials([this, &item](Dice& dice) { return deal(dice).leadsTo == item.leadsTo ? 1.0 : 0.0; });
+            if (item.leadsTo->expectedMultiplier() != 1) {
+                leadingWins[item.leadsTo] = meanWinOverTrials([this, &item](Dice& dice) {
+                    const auto game = deal(dice);
+                    return game.leadsTo == item.leadsTo ? game.win : 0.0;
+                });
+            }
         }
     }
 
@@ -580,6 +592,8 @@ private:
     double meanWin = 0;
     /// How often a game leads to each bonus that a group leads to.
     std::map<const Bonus*, double> leadChances;
+    /// The mean win of the board in credits, counted only in the games that lead to a bonus that multiplies it.
+    std::map<const Bonus*, double> leadingWins;
 };
 
 } // namespace

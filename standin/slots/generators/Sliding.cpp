@@ -4,15 +4,22 @@
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace standin {
 
 namespace {
 
 constexpr int mostDraws = 200;
+/// Enough for a price within about a hundredth of a bet of what a million spins pay.
+constexpr int pricingSpins = 40'000;
 
 /// Moves the reels of the grid's first layer, spin by spin, in front of columns of its choosing. Each covering reel
 /// stops on the strip made for its column, whose key and stop the outcome names; the column behind stops nowhere.
+///
+/// Its reels have strips of their own, so what it changes is priced by playing it: the wins that the covered reels
+/// would have paid give way to those that the player sees, counted as hits of the pay table, and so do the bonuses.
 class Sliding : public SpinFeature {
 public:
     explicit Sliding(const GeneratorSetup& setup)
@@ -33,6 +40,17 @@ public:
         }
         machine.gameData["reel_sets"].push(DataNode::object({{"key_name", startingKey()},
             {"pay_line_set", mode.lineSet.shape.lineSetKey()}, {"is_independent_reels", false}, {"reels", starting}}));
+    }
+
+    void expect(Expectation& expectation, double turns) const override
+    {
+        if (!priced)
+            priced = price();
+        for (const auto& [win, hits] : priced->wins.hits)
+            expectation.hits[win] += turns * hits;
+        // The stops' own hits are counted with the reels; what the player sees is hit as often as played.
+        for (const auto& [trigger, hits] : priced->triggers)
+            trigger->expectHits(expectation, turns * (hits - trigger->chance(mode.reelSet)));
     }
 
     void describeStart(const DataNode&, DataNode& event) const override
@@ -74,6 +92,34 @@ public:
     }
 
 private:
+    /// What the reels in front change in an average spin, as wins counted in hits, and how often each trigger is hit
+    /// once they are in place, which is less often where they cover its symbols.
+    struct Price {
+        Expectation wins;
+        std::map<const Trigger*, double> triggers;
+    };
+
+    Price price() const
+    {
+        Price price;
+        const double each = 1.0 / pricingSpins;
+        Dice dice = Dice::seededBy(name);
+        DataNode memory;
+        Round round{.dice = dice, .memory = memory};
+        for (int played = 0; played < pricingSpins; ++played) {
+            Spin spin(round, mode, memory);
+            spin.stops = mode.reelSet.randomStops(dice);
+            spin.landed = mode.reelSet.show(spin.stops);
+            spin.grid = spin.landed;
+            price.wins.addWins(mode.winsOf(spin.grid), -each);
+            mutate(spin);
+            price.wins.addWins(mode.winsOf(spin.grid), each);
+            for (const Trigger* trigger : spin.triggered)
+                price.triggers[trigger] += each;
+        }
+        return price;
+    }
+
     /// With "always_slides", no reel stays in front of the column that it covered on the last spin of its mode, nor
     /// of the one that it starts the game before, so that a client which slides the reels across sees each one move.
     List<int> chooseColumns(Spin& spin) const
@@ -117,6 +163,8 @@ private:
     const DataNode shape;
     const int count;
     const ReelSet reels;
+    /// Worked out while the machine settles its pays, before any player spins.
+    mutable std::optional<Price> priced;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace standin {
@@ -15,12 +16,26 @@ namespace {
 /// The marks may ask for the symbol on one `reel` (from 1) only, be told with their rows counted `from_bottom`, and be
 /// `lasting`: a mark then stays with its cell, doubling every later win through it in the spin, until the cell wins and
 /// is refilled, and each drop names only the cells that it marks anew.
+///
+/// What it pays is priced by playing it: the wins of every refill, and those of the first drop that marks double, are
+/// counted as hits of the pay table, and so are the bonuses that a refill brings in, which the stops alone never show.
 class Tumble : public SpinFeature {
 public:
     explicit Tumble(const GeneratorSetup& setup)
         : SpinFeature(setup)
+        , mode(*setup.mode)
         , isInPlace(recipe["refill"].asString("fall") == "in_place")
     {
+    }
+
+    void expect(Expectation& expectation, double turns) const override
+    {
+        if (!priced)
+            priced = price();
+        for (const auto& [win, hits] : priced->wins.hits)
+            expectation.hits[win] += turns * hits;
+        for (const auto& [trigger, hits] : priced->fallenIn)
+            trigger->expectHits(expectation, turns * hits);
     }
 
     void beforeStops(Spin& spin) const override
@@ -64,9 +79,46 @@ private:
     static constexpr int mostSteps = 50;
     static constexpr int mostDraws = 200;
     static constexpr int mostBonusDraws = 20'000;
+    /// Enough for a price within about a hundredth of a bet of what a million spins pay.
+    static constexpr int pricingSpins = 40'000;
 
+    /// What an average spin of the mode adds: wins as hits, and the bonuses that fall in.
+    struct Price {
+        Expectation wins;
+        std::map<const Trigger*, double> fallenIn;
+        /// Each spin played for the price counts this much.
+        double each = 0;
+    };
+
+    const ReelMode& mode;
     /// A plop machine refills each emptied cell where it stands, and takes away only grouped and scatter winners.
     const bool isInPlace;
+    /// Worked out while the machine settles its pays, before any player spins.
+    mutable std::optional<Price> priced;
+
+    Price price() const
+    {
+        Price price{.each = 1.0 / pricingSpins};
+        Dice dice = Dice::seededBy(name);
+        DataNode memory;
+        Round round{.dice = dice, .memory = memory};
+        for (int played = 0; played < pricingSpins; ++played) {
+            Spin spin(round, mode, memory);
+            spin.stops = mode.reelSet.randomStops(dice);
+            spin.grid = mode.reelSet.show(spin.stops);
+            // As in play, symbols that win a bonus stay where they landed.
+            if (std::ranges::any_of(mode.triggers, [&](const Trigger& trigger) { return trigger.isHit(spin.grid); }))
+                continue;
+            List<Win> wins = mode.winsOf(spin.grid);
+            // The first drop's wins are the reels' own, counted with them; only what marks add to them is the tumble's.
+            price.wins.addWins(wins, -price.each);
+            List<Cell> standing;
+            markDrop(spin, spin.grid, wins, standing);
+            price.wins.addWins(wins, price.each);
+            walk(spin, spin.grid, wins, &spin, standing, &price);
+        }
+        return price;
+    }
 
     static bool isBonusTrigger(const Trigger& trigger)
     {
@@ -83,9 +135,10 @@ private:
     }
 
     /// Takes the winners away and refills the gaps until nothing wins. A refill that completes a bonus wins it at that
-    /// step, and its symbols then go with the other winners. With `played`, the steps are added to it. Tells whether a
-    /// bonus fell in.
-    bool walk(const Spin& spin, Grid grid, List<Win> wins, Spin* played, List<Cell> standing) const
+    /// step, and its symbols then go with the other winners. With `played`, the steps are added to it, or with `price`
+    /// counted into that, without playing the bonus. Tells whether a bonus fell in.
+    bool walk(
+        const Spin& spin, Grid grid, List<Win> wins, Spin* played, List<Cell> standing, Price* price = nullptr) const
     {
         List<int> taken;
         taken.resize(grid.reelCount());
@@ -103,6 +156,14 @@ private:
             if (!played)
                 continue;
             const std::optional<DataNode> marks = markDrop(*played, grid, wins, standing);
+            if (price) {
+                price->wins.addWins(wins, price->each);
+                if (bonus) {
+                    price->fallenIn[bonus] += price->each;
+                    wins.push_back({.kind = Win::Kind::Scatter, .cells = cellsOf(*bonus, grid)});
+                }
+                continue;
+            }
             if (bonus)
                 wins.append(bonusWins(*played, *bonus, grid));
             addStep(*played, wins, marks);
@@ -116,7 +177,14 @@ private:
         Spin won(spin.round, spin.mode, spin.memory);
         trigger.pay(won);
         spin.addedSpins += won.addedSpins;
-        // The client takes every symbol of a scatter win away, as it does the winners of a line.
+        for (Win& win : won.wins)
+            win.cells = cellsOf(trigger, grid);
+        return won.wins;
+    }
+
+    /// The client takes every symbol of a scatter win away, as it does the winners of a line.
+    static List<Cell> cellsOf(const Trigger& trigger, const Grid& grid)
+    {
         List<Cell> cells;
         for (int reel = 0; reel < grid.reelCount(); ++reel) {
             for (int row = 0; row < grid.rowCount(reel); ++row) {
@@ -124,9 +192,7 @@ private:
                     cells.push_back({reel, row});
             }
         }
-        for (Win& win : won.wins)
-            win.cells = cells;
-        return won.wins;
+        return cells;
     }
 
     bool hasRemovals(const List<Win>& wins) const

@@ -95,7 +95,11 @@ public:
         }
         if (isPricedByPlay())
             playedMean = meanWinOverTrials([this](Dice& dice) { return static_cast<double>(playedWin(dice)); });
+        if (multipliesLeadingWin())
+            leadMultiplier = meanWinOverTrials([this](Dice& dice) { return playedMultiplier(dice); });
     }
+
+    double expectedMultiplier() const override { return leadMultiplier; }
 
     void expect(Expectation& expectation, double turns) const override
     {
@@ -222,8 +226,13 @@ private:
     /// The name that a table's pay table goes by, which holds the table's own name for the game to find.
     std::string tableKey(const Table& table) const { return payTableKey() + "_" + table.name; }
 
-    /// Where a sum of slices cannot tell what the wheel pays, its price is that of many plays.
-    bool isPricedByPlay() const { return multipliesRunning || !tables.empty() || recipe.has("turns"); }
+    /// Where a sum of slices cannot tell what the wheel pays, its price is that of many plays: a multiplier of its own
+    /// win is worth what was won before it, and each round of a wheel of rounds pays from slices of its own.
+    bool isPricedByPlay() const
+    {
+        const bool hasOwnRounds = recipe.has("rounds") && !paysLast && !isDouble;
+        return multipliesRunning || multipliesOwnWin || hasOwnRounds || !tables.empty() || recipe.has("turns");
+    }
 
     /// How many of its spins the wheel is expected to play.
     double expectedSpins(double totalWeight) const
@@ -367,6 +376,36 @@ private:
                 return i;
         }
         return -1;
+    }
+
+    /// Whether a slice multiplies the win of the bonus that led to the wheel.
+    bool multipliesLeadingWin() const
+    {
+        if (multipliesOwnWin || multipliesRunning)
+            return false;
+        const auto multiplies = [](const Slice& slice) { return slice.multiplier > 0 && slice.credits == 0; };
+        for (const List<Slice>& round : roundSlices) {
+            if (std::ranges::any_of(round, multiplies))
+                return true;
+        }
+        return std::ranges::any_of(
+            tables, [&](const Table& table) { return std::ranges::any_of(table.slices, multiplies); });
+    }
+
+    /// What one play multiplies the leading win by, spun as `playedWin` spins it.
+    double playedMultiplier(Dice& dice) const
+    {
+        double multiplier = 1;
+        int turns = startingTurns;
+        for (int spin = 1; spin <= spins && turns > 0; ++spin, --turns) {
+            const Table* table = tables.empty() ? nullptr : &tables[dice.weighted(tableWeights)];
+            const List<Slice>& round = table ? table->slices : roundSlices[spin - 1];
+            const Slice& slice = round[dice.weighted(table ? table->weights : roundWeights[spin - 1])];
+            if (slice.multiplier > 0 && slice.credits == 0)
+                multiplier *= slice.multiplier;
+            turns += slice.turnsGiven();
+        }
+        return multiplier;
     }
 
     /// What one play of the wheel pays, by the same rules as `fill`, for its price.
@@ -523,6 +562,7 @@ private:
     const bool isDouble;
     List<int> parameters;
     double playedMean = 0;
+    double leadMultiplier = 1;
     bool givesTurns = false;
     int startingTurns = 1;
     List<Table> tables;

@@ -15,6 +15,8 @@ class WildPicks : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         if (spin.reelSet->shape.isIndependent)

@@ -16,6 +16,8 @@ class WildSymbol : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         const bool isLasting = recipe["lasting"].asBool(false);
