@@ -78,7 +78,10 @@ void LobbyLoader::createVOZLobby()
 
 void LobbyLoader::returnToVIPFromDialog(bool shouldForceRefresh)
 {
-    if (GameState::isMainLobby() && !shouldForceRefresh) {
+    // Over the themed lobby there is no main lobby to slide into the room, so the lobby is built again in the room
+    // instead, as a forced return does; a visit button that only closed its dialog would go nowhere.
+    const bool showsMainLobby = static_cast<bool>(MainLobby::instance());
+    if (GameState::isMainLobby() && !shouldForceRefresh && (showsMainLobby || lastLobby == LobbyInfo::Type::VIP)) {
         if (const auto lobby = MainLobby::instance(); lobby && lastLobby != LobbyInfo::Type::VIP)
             lobby->startRoutine(lobby->transitionToVIPLobby());
         return;

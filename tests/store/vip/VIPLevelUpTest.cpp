@@ -5,6 +5,8 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "features/campaigns/VOZLobby.h"
+#include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButtonVIP.h"
@@ -16,6 +18,7 @@
 #include "store/vip/VIPDialog.h"
 #include "store/vip/VIPLevelUpDialog.h"
 #include "store/vip/VIPLobby.h"
+#include "tests/features/campaigns/ThemedLobbySteps.h"
 #include "tests/store/StoreTest.h"
 
 namespace casino {
@@ -82,6 +85,29 @@ TEST_F(VIPLevelUpTest, APurchaseThatReachesSilverAnnouncesItAndOpensItsMachine)
     spin();
     EXPECT_EQ(server.credits(), clientCredits());
     expectNoCorrection();
+}
+
+// A purchase made in the themed lobby raises the level there, where no main lobby shows to slide into the room: the
+// visit button still takes the player to the VIP room rather than only closing.
+TEST_F(VIPLevelUpTest, TheVisitButtonOverTheThemedLobbyTakesThePlayerToTheVIPRoom)
+{
+    enterThemedLobby(*this);
+    ASSERT_FALSE(MainLobby::instance());
+    tap("Middle/Buy");
+    waitFor("the buy page",
+        [] { return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating() && isShown("6 Buy Option"); });
+    tap("6 Buy Option");
+    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
+    tap("Sheet/Buy");
+    waitFor(
+        "the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm" && !Dialog::isAnimating(); });
+    tap("Sizer/Ok");
+    waitForDialog(VIPLevelUpDialog::TYPE_KEY);
+    seconds(2.5);
+    tap("Sizer/Visit");
+    waitFor("the VIP room", [] { return static_cast<bool>(VIPLobby::instance()); });
+    EXPECT_FALSE(VOZLobby::instance());
+    EXPECT_EQ(server.credits(), clientCredits());
 }
 
 TEST_F(VIPLevelUpTest, ALevelWithoutAMachineShowsComingSoonAndLeavesTheBoxAtRest)
