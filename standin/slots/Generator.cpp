@@ -16,6 +16,8 @@ constexpr double usualAverageWin = 20;
 constexpr int usualRunLength = 10;
 /// Enough for a price within about a hundredth of a bet of what a million spins pay.
 constexpr int pricingSpins = 40'000;
+/// As many spins as a run of free spins may have.
+constexpr int longestRun = 500;
 
 std::map<std::string, Generator::Factory>& factories()
 {
@@ -87,22 +89,26 @@ void SpinFeature::expectByPlay(Expectation& expectation, double turns) const
         for (int run = 0; run < runs; ++run) {
             DataNode runMemory;
             Round round{.dice = dice, .memory = parent ? runMemory : kept};
-            bool hasEnded = false;
-            for (int index = 0; index < runLength; ++index) {
+            // The reels' own wins are counted with them for the run's spins, so those of a spin that a run ended
+            // early never plays are taken away again, and a spin that the feature adds to the run counts whole.
+            int total = runLength;
+            for (int index = 0; index < std::max(total, runLength); ++index) {
                 Spin spin(round, mode, round.memory);
                 spin.index = index;
                 spin.stops = mode.reelSet.randomStops(dice);
-                // The plain stops' wins are the reels' own, which are counted with them for every spin of the run,
-                // so a spin that a run ended early never plays takes them away again.
-                played.addWins(mode.winsOf(mode.reelSet.show(spin.stops)), -each);
-                if (hasEnded)
+                if (index < runLength)
+                    played.addWins(mode.winsOf(mode.reelSet.show(spin.stops)), -each);
+                if (index >= total)
                     continue;
                 adjustStops(spin);
                 spin.landed = mode.reelSet.show(spin.stops);
                 spin.grid = spin.landed;
                 mutate(spin);
-                played.addWins(mode.winsOf(spin.grid, spin.winMultiplier), each);
-                hasEnded = spin.endsRun;
+                spin.wins = mode.winsOf(spin.grid, spin.winMultiplier);
+                played.addWins(spin.wins, each);
+                // What it keeps for the next spin may follow from the wins, as a climbing multiplier's step does.
+                afterWins(spin);
+                total = std::min((spin.endsRun ? index + 1 : total) + spin.addedSpins, longestRun);
             }
         }
         playedHits = std::move(played.hits);

@@ -82,10 +82,11 @@ public:
     void expect(Expectation& expectation, double turns) const override;
 
 protected:
-    /// For a feature that works through the grid alone, with its stops and its changes to the symbols: prices it by
-    /// playing it on its own reels, as the wins that it changes, counted in hits of the pay table, which hold at any
-    /// scale of the pays. In free spins it plays runs as long as the bonus that it lies in, so that what it keeps for
-    /// the run is priced too. Its recipe's "share" is then not read.
+    /// For a feature that works through the grid alone, with its stops, its changes to the symbols and the multiplier
+    /// of the wins, and pays nothing beside them: prices it by playing it on its own reels, as the wins that it
+    /// changes, counted in hits of the pay table, which hold at any scale of the pays. In free spins it plays runs as
+    /// long as the bonus that it lies in, so that what it keeps for the run is priced too. Its recipe's "share" is then
+    /// not read.
     void expectByPlay(Expectation& expectation, double turns) const;
 
     /// Rolls for the feature: once in the recipe's "every" spins, and always when forced. Ask once a spin.

@@ -14,6 +14,8 @@ class ClimbingMultiplier : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override { spin.winMultiplier *= factorAt(step(spin)); }
 
     void afterWins(Spin& spin) const override
