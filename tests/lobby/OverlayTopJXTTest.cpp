@@ -169,6 +169,18 @@ TEST_F(OverlayTopJXTTest, TheBalanceCountsAGainUpForASecondInTheLobbyAndATenthOf
     seconds(3);
     EXPECT_EQ(shown(), start + bet * 1000);
 
+    // Wins paid while a prize counts, as a run of autospins pays them, do not start the count again each time.
+    start = gain(bet * 1000);
+    for (int spin = 0; spin < 3; ++spin) {
+        seconds(1.5);
+        gain(bet * 2);
+    }
+    seconds(0.25);
+    EXPECT_LT(shown(), SlotsPlayer::instance()->credits->amount) << "the prize counts on across the spins";
+    // A count with its music lasts a second at least, so the last one ends at six seconds, not at nine and a half.
+    seconds(1.25);
+    EXPECT_EQ(shown(), SlotsPlayer::instance()->credits->amount) << "the prize is in when its own count would end";
+
     start = gain(bet * 100);
     seconds(1);
     tapAt({10, static_cast<float>(Screen::height()) / 2});

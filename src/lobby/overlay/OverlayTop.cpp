@@ -21,6 +21,7 @@
 #include "lobby/overlay/XPUI.h"
 #include "media/audio/Audio.h"
 #include "media/audio/PlayingAudio.h"
+#include "platform/engine/Time.h"
 #include "platform/input/TouchArea.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Camera.h"
@@ -52,6 +53,7 @@
 #include "ui/WidgetExt.h"
 #include "ui/touch/TouchInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace casino {
@@ -62,6 +64,11 @@ static constexpr float referenceWidth = 2048;
 
 // The overlay's own camera draws this layer, below the loading screen and the dialogs.
 static constexpr int shownLayer = 8;
+
+// The longest a count of the shared roll-up lasts when it chooses its own time, and the least that a count taking
+// over from another is given.
+static constexpr float LONGEST_COUNT = 5;
+static constexpr float SHORTEST_TAKEOVER_COUNT = 0.25f;
 
 void OverlayTop::describe(Description<OverlayTop>& type)
 {
@@ -140,14 +147,28 @@ void OverlayTop::updateCredits(bool playCreditsRollupSound)
 
     // An earlier roll-up would go on to overwrite this balance with its own.
     const int rollupNumber = ++latestRollup;
-    if (creditsDisplayAmount == 0 || credits->amount <= creditsDisplayAmount || !sceneObject()->isActive())
+    if (creditsDisplayAmount == 0 || credits->amount <= creditsDisplayAmount || !sceneObject()->isActive()) {
+        countEndsBy = 0;
         return updateCreditsRoll(credits->amount);
+    }
 
     const auto* tumbling = dynamic_cast<const TumbleSlotBaseGame*>(SlotBaseGame::instance().get());
-    const float time = tumbling ? tumbling->getBaseRollUpTime(creditsDisplayAmount, credits->amount) : 0;
-    const RollupDelegate roll{this, [this, rollupNumber](int64_t value) {
-                                  if (rollupNumber == latestRollup)
-                                      updateCreditsRoll(value);
+    float time = tumbling ? tumbling->getBaseRollUpTime(creditsDisplayAmount, credits->amount) : 0;
+    // A count that takes over from one still under way ends when that one would have. Every bet taken and every win
+    // paid meanwhile starts a count again from what the bar shows, and a prize counted across a run of autospins
+    // otherwise crept on for as long as the spins came.
+    const float now = Time::gameTime();
+    if (now < countEndsBy)
+        time = std::max(SHORTEST_TAKEOVER_COUNT, countEndsBy - now);
+    else
+        countEndsBy = now + (time > 0 ? time : LONGEST_COUNT);
+    const int64_t end = credits->amount;
+    const RollupDelegate roll{this, [this, rollupNumber, end](int64_t value) {
+                                  if (rollupNumber != latestRollup)
+                                      return;
+                                  updateCreditsRoll(value);
+                                  if (value >= end)
+                                      countEndsBy = 0;
                               }};
     startRoutine(SlotUtils::rollup(creditsDisplayAmount, credits->amount, roll, playCreditsRollupSound, time));
 }

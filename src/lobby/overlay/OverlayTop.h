@@ -105,6 +105,8 @@ private:
     bool isHomeTapPending = false;
     float defaultCreditsMeterWidth = 0;
     int latestRollup = 0;
+    /// When the count under way is over at the latest, in game time; 0 while none runs.
+    float countEndsBy = 0;
     OrderedMap<Ref<Anchor>, bool> anchorEnabledMap;
 };
 
