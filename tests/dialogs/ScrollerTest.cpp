@@ -72,9 +72,9 @@ public:
         co_return;
     }
 
-    void makeList(int count, int perRow = 1)
+    void makeList(int count, int perRow = 1, const std::string& rows = ROWS)
     {
-        root = spawnUi(ROWS);
+        root = spawnUi(rows);
         list = root->componentInChildren<ListScroller>();
         list->itemsPerRowOrColumn = perRow;
         List<Shared<ListScrollerItem>> items;
@@ -195,6 +195,28 @@ TEST_F(ScrollerTest, AThousandRowsShareAFewPanels)
     EXPECT_EQ(list->itemMap[501]->panel->componentInChildren<RichText>()->text(), "Row 501");
     EXPECT_FALSE(list->itemMap[501]->panel->find("Room")->isActive());
     screenshotSizes("list_scroller");
+}
+
+TEST_F(ScrollerTest, RowsAsTallAsTheWindowAreDrawnWhicheverWayTheListMoves)
+{
+    // The lobby's rows fill its window; one coming back into view from above was left blank until the list had moved
+    // a whole window further.
+    std::string tallRows = ROWS;
+    tallRows.replace(tallRows.find("[600, 100]"), 10, "[600, 400]");
+    makeList(12, 1, tallRows);
+    ASSERT_EQ(list->maxItemPosition, -4800);
+    const float rowStep = 0.9f * list->visibleSize();
+    for (const float direction : {1.0f, -1.0f}) {
+        for (int step = 0; step < 12; ++step) {
+            list->setScroll(list->scrollPos() + direction * rowStep);
+            frames();
+            for (const auto& item : list->itemMap) {
+                if (list->isInView(item, 0.9f, 0.9f))
+                    EXPECT_TRUE(item->panel)
+                        << "row " << item->data.as<int>() << " is in view but blank, step " << step;
+            }
+        }
+    }
 }
 
 TEST_F(ScrollerTest, AListFollowsTheFingerAndGlidesToRest)

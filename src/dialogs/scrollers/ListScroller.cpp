@@ -34,6 +34,10 @@ constexpr float KEPT_BEHIND = 1.5f;
 constexpr float KEPT_AHEAD = 2;
 constexpr float SEEN_BEHIND = 0.25f;
 constexpr float SEEN_AHEAD = 1;
+/// How far the list moves before its panels are handed round again. A row may be as tall as the window, so a row that
+/// lay just beyond what is kept behind must be given its panel before it has come that far, which is what is kept
+/// behind less the height of the window.
+constexpr float REFRESH_STEP = KEPT_BEHIND - 1;
 
 constexpr float RESTING_PIXELS = 2;
 constexpr float DECAY_INTERVAL = 0.1f;
@@ -288,7 +292,7 @@ void ListScroller::update()
     else if (!followWheel())
         glide();
 
-    if (std::abs(refreshPos - listPosCoord()) > visibleSize())
+    if (std::abs(refreshPos - listPosCoord()) > visibleSize() * REFRESH_STEP)
         refreshPanels();
     beforeLastTouchPos = std::exchange(lastTouchPos, touchPos());
 }
