@@ -139,6 +139,8 @@ public:
     virtual int64_t topPrize() const { return 0; }
     /// What it is expected to multiply the win of the bonus that led to it by, as `BonusResult::multiplier` does.
     virtual double expectedMultiplier() const { return 1; }
+    /// The bonuses that it offers the player to choose among, each played once chosen, as a request of its own.
+    virtual List<const Bonus*> offered() const { return {}; }
 
 protected:
     virtual std::string usualTitle() const { return "Bonus"; }

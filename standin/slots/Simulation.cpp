@@ -16,7 +16,19 @@ Simulation Simulation::run(const Machine& machine, Dice& dice, int spins)
     double hits = 0;
     for (int i = 0; i < spins; ++i) {
         Round round{.dice = dice, .memory = memory};
-        const int64_t credits = machine.play(round).credits();
+        int64_t credits = machine.play(round).credits();
+        // A player offered a choice of bonuses takes one, each as likely, and is paid what it wins too.
+        for (const std::string& name : List<std::string>(round.played)) {
+            const Bonus* bonus = machine.bonusNamed(name);
+            const List<const Bonus*> choices = bonus ? bonus->offered() : List<const Bonus*>();
+            if (choices.empty())
+                continue;
+            DataNode chosenMemory;
+            Round chosen{.dice = dice, .memory = chosenMemory};
+            credits += choices[dice.below(choices.count())]->play(chosen).credits;
+            for (const std::string& played : chosen.played)
+                round.played.push_back(played);
+        }
         won += static_cast<double>(credits);
         hits += credits > 0;
         for (const std::string& name : round.played)

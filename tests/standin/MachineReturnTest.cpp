@@ -23,8 +23,8 @@ constexpr int spinsEach = 5'000;
 /// follow, and that stray from the mark by more than the band over these spins: over millions, from 66 % (hol02) to
 /// 99.4 % (volcano01). Each is still held under 100 %; a part priced by play in place of its share takes its machine
 /// off the list.
-const std::set<std::string> strays = {"comet01", "dead01", "gallery01", "gen05", "gen20", "getaway01", "hol02",
-    "morwissa01", "oz01", "pellastra01", "ted01", "terrace01", "volcano01", "wow05"};
+const std::set<std::string> strays = {"comet01", "dead01", "gallery01", "hol02", "morwissa01", "oz01", "pellastra01",
+    "terrace01", "volcano01", "zezadeveri01"};
 
 /// What a machine returned over its spins, and one standard error of that, from the spread of the batches.
 struct Measured {

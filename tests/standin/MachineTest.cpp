@@ -268,6 +268,19 @@ TEST_F(MachineTest, WinsThatGrowWithWhatCameBeforeArePricedSoThatTheMachineRetur
     }
 }
 
+// A choice of free spins pays nothing on the spin that offers it: the player's choice is played as a request of its
+// own. Measured without it, such a machine seemed to return 80 % while a player who took the choice met 131 %.
+TEST_F(MachineTest, ASimulationTakesAChoiceOfBonusesAsAPlayerDoes)
+{
+    const Machine& machine = variant(R"({"bonuses": [{"type": "bonus_choice", "every": 60, "bonuses": [
+        {"type": "free_spins", "name": "nine_spins", "spins": 9, "wilds": 7},
+        {"type": "free_spins", "name": "five_spins", "spins": 5, "wilds": 14}]}]})");
+    const Simulation result = Simulation::run(machine, world.dice, 200'000);
+    EXPECT_NEAR(result.returned, 0.945, 0.03);
+    EXPECT_NEAR(result.spinsBetween("nine_spins"), 120, 30);
+    EXPECT_NEAR(result.spinsBetween("five_spins"), 120, 30);
+}
+
 TEST_F(MachineTest, LinesThatPayFromTheRightReturnAsMuchAsFromTheLeft)
 {
     // The last reel carries wilds where the first has none, so a run from the right can be wilds alone, and the free

@@ -25,6 +25,8 @@ public:
         publish("", {});
     }
 
+    List<const Bonus*> offered() const override { return choices; }
+
     void expect(Expectation& expectation, double turns) const override
     {
         // Each choice is as likely as the others to be taken.

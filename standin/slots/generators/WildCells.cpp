@@ -22,6 +22,8 @@ class WildCells : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         List<Cell> kept = keptCells(spin);
