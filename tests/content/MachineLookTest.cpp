@@ -82,5 +82,36 @@ TEST_F(MachineLookTest, NoTwoMachinesLookAlike)
     }
 }
 
+/// What a poster's face shows: the machine's drawing of its emblem, or the emoji without the variation selectors that
+/// change nothing on the screen.
+std::string posterFaceOf(const DataNode& theme)
+{
+    const std::string emblem = theme["emblem"].asString();
+    std::string face = theme["symbol_drawings"][emblem].asString(theme["symbols"][emblem].asString());
+    for (size_t at = face.find("\xef\xb8\x8f"); at != std::string::npos; at = face.find("\xef\xb8\x8f"))
+        face.erase(at, 3);
+    return face;
+}
+
+// A lobby tile is told from its neighbours first by the big picture on its poster, so every machine wears one of its
+// own symbols there that no other machine wears, in whichever room, and the first machines met keep their first major.
+TEST_F(MachineLookTest, NoTwoPostersWearOneFace)
+{
+    std::map<std::string, std::string> owners;
+    for (const Face& machine : machinesInLobbyOrder()) {
+        const std::string emblem = machine.theme["emblem"].asString();
+        ASSERT_TRUE(machine.theme["symbols"].has(emblem)) << machine.key << " wears " << emblem << ", not its symbol";
+        const auto [owner, isOwn] = owners.try_emplace(posterFaceOf(machine.theme), machine.key);
+        EXPECT_TRUE(isOwn) << machine.key << "'s poster wears " << posterFaceOf(machine.theme) << " as "
+                           << owner->second << "'s does";
+    }
+    for (const auto& [key, emblem] : std::map<std::string, std::string>{
+             {"bullion01", "M1"}, {"million01", "WD"}, {"quarry01", "WD"}, {"ani04", "M1"}}) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        ASSERT_TRUE(record) << key;
+        EXPECT_EQ(SymbolFrame::themed(record->get("theme"), key)["emblem"].asString(), emblem) << key;
+    }
+}
+
 } // namespace
 } // namespace casino

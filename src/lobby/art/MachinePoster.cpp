@@ -133,10 +133,13 @@ Image MachinePoster::paint()
 
 List<std::string> MachinePoster::bestSymbols() const
 {
+    const std::string emblem = theme["emblem"].asString();
     List<std::string> symbols;
+    if (theme["symbols"].has(emblem))
+        symbols.push_back(SymbolArt::textureOf(theme, emblem));
     for (const bool wantsMajor : {true, false}) {
         for (const auto& [name, icon] : theme["symbols"].members()) {
-            if (name.starts_with('M') == wantsMajor && symbols.count() < SYMBOL_COUNT)
+            if (name != emblem && name.starts_with('M') == wantsMajor && symbols.count() < SYMBOL_COUNT)
                 symbols.push_back(SymbolArt::textureOf(theme, name));
         }
     }

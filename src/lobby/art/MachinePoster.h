@@ -12,7 +12,8 @@ class Texture;
 
 namespace casino {
 
-/// Paints a machine's advertisement from its theme: the title, its best symbol and three more on little reels.
+/// Paints a machine's advertisement from its theme: the title, its emblem (the symbol that no other machine's poster
+/// wears) and three more on little reels.
 class MachinePoster {
 public:
     /// A machine that another of our apps unlocks has a second poster, which shows how: in the theme's colours the
@@ -25,7 +26,7 @@ public:
     Image paint();
 
 private:
-    /// The majors first, which say most about the theme.
+    /// The emblem, then the majors, which say most about the theme.
     List<std::string> bestSymbols() const;
 
     /// The place of its middle and its side are in fractions of the poster, from the top left.

@@ -22,6 +22,9 @@ using namespace platform;
 namespace {
 
 constexpr std::string_view FOLDER = "art/rims";
+constexpr std::string_view EMOJI_STYLE = "\xef\xb8\x8f";
+constexpr const char* WILD = "WD";
+constexpr const char* BONUS = "BN";
 
 /// The gilt of the title: gold, or the theme's accent, or its frame's colour.
 enum class Tint { GOLD, ACCENT, FRAME };
@@ -33,6 +36,8 @@ struct Dress {
     Tint tint = Tint::GOLD;
     int look = 0;
     bool mirrored = false;
+    /// The symbol that the machine's lobby poster wears.
+    std::string emblem;
 };
 
 /// The colour a share of the way to white.
@@ -138,6 +143,77 @@ void dressScene(const std::string& scene, List<std::tuple<int, std::string, Data
     }
 }
 
+/// What a symbol shows on a poster: the machine's own drawing of it, or its emoji, whose variation selectors change
+/// nothing that a player sees.
+std::string pictureOf(const DataNode& theme, const std::string& symbol)
+{
+    if (const std::string drawing = theme["symbol_drawings"][symbol].asString(); !drawing.empty())
+        return drawing;
+    std::string emoji = theme["symbols"][symbol].asString();
+    for (size_t at = emoji.find(EMOJI_STYLE); at != std::string::npos; at = emoji.find(EMOJI_STYLE, at))
+        emoji.erase(at, EMOJI_STYLE.size());
+    return emoji;
+}
+
+/// A machine's symbols in the order in which they tell most of its theme: its first major, its wild, its other
+/// majors, its bonus, then the rest.
+List<std::string> tellingSymbolsOf(const DataNode& theme)
+{
+    List<std::string> majors, others;
+    bool hasWild = false, hasBonus = false;
+    for (const auto& [name, icon] : theme["symbols"].members()) {
+        if (!icon.isString() || icon.asString().empty())
+            continue;
+        if (name.starts_with('M'))
+            majors.push_back(name);
+        else if (name == WILD || name == BONUS)
+            (name == WILD ? hasWild : hasBonus) = true;
+        else
+            others.push_back(name);
+    }
+    List<std::string> order;
+    if (!majors.empty())
+        order.push_back(majors[0]);
+    if (hasWild)
+        order.push_back(WILD);
+    for (int major = 1; major < majors.count(); ++major)
+        order.push_back(majors[major]);
+    if (hasBonus)
+        order.push_back(BONUS);
+    order.append(others);
+    return order;
+}
+
+/// Each machine's poster wears a picture that no other machine's does, so that a player tells the lobby's tiles apart
+/// at a glance: the one that the theme names as its `emblem`, or else the first of its telling symbols that no
+/// machine before it in the lobby's unlock order wears.
+void pickEmblems(List<std::tuple<int, std::string, DataNode>> machines, OrderedMap<std::string, Dress>& dresses)
+{
+    std::sort(machines.begin(), machines.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    std::set<std::string> worn;
+    for (const auto& [level, key, theme] : machines) {
+        if (const std::string named = theme["emblem"].asString(); !named.empty())
+            worn.insert(pictureOf(theme, named));
+    }
+    for (const auto& [level, key, theme] : machines) {
+        Dress* dress = dresses.find(key);
+        if (!dress || !theme["emblem"].asString().empty())
+            continue;
+        const List<std::string> symbols = tellingSymbolsOf(theme);
+        for (const std::string& symbol : symbols) {
+            if (worn.insert(pictureOf(theme, symbol)).second) {
+                dress->emblem = symbol;
+                break;
+            }
+        }
+        // A machine whose every picture is worn already keeps its first major.
+        if (dress->emblem.empty() && !symbols.empty())
+            dress->emblem = symbols[0];
+    }
+}
+
 /// Worked out once from every machine's record, since each machine's dress depends on the others of its scene.
 const OrderedMap<std::string, Dress>& dressByMachine()
 {
@@ -151,9 +227,13 @@ const OrderedMap<std::string, Dress>& dressByMachine()
             const int level = record->get("lobby")["unlock_level"].asInt(1);
             byScene[theme["scenery"].asString()].push_back({level, key, theme});
         }
+        List<std::tuple<int, std::string, DataNode>> everyMachine;
+        for (const auto& [scene, machines] : byScene)
+            everyMachine.append(machines);
         OrderedMap<std::string, Dress> all;
         for (auto& [scene, machines] : byScene)
             dressScene(scene, std::move(machines), all);
+        pickEmblems(std::move(everyMachine), all);
         return all;
     }();
     return dresses;
@@ -193,6 +273,8 @@ DataNode CabinetLook::themed(const DataNode& theme, const std::string& key)
         filled["rim"] = dress.rim;
     if (filled["title_font"].asString().empty())
         filled["title_font"] = dress.font;
+    if (filled["emblem"].asString().empty() && !dress.emblem.empty())
+        filled["emblem"] = dress.emblem;
     if (filled["backdrop"].asString().empty())
         filled["backdrop"] = Backdrop::nameOf(filled["scenery"].asString("stars"), dress.look, dress.mirrored);
     tintTitle(filled, dress.tint);

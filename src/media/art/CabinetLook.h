@@ -14,7 +14,8 @@ namespace casino {
 class CabinetLook {
 public:
     /// The theme with its `rim`, `title_font` and `backdrop` filled in: those that it names, or else ones that its
-    /// scene allows, picked by the machine's key.
+    /// scene allows, picked by the machine's key; and its `emblem`, the symbol that its lobby poster wears, which no
+    /// other machine's poster wears.
     static DataNode themed(const DataNode& theme, const std::string& key);
 
     /// The rims that the kit has, in order.
