@@ -1,5 +1,6 @@
 #include "lobby/art/MachinePoster.h"
 
+#include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -31,6 +32,22 @@ TEST_F(MachinePosterTest, APosterKeepsNoCopyOfTheBackdropItIsPaintedOn)
         const Shared<Texture> backdrop = Texture::tryFind(backdropName);
         ASSERT_TRUE(backdrop) << backdropName;
         EXPECT_FALSE(backdrop->hasPixels()) << poster << " left the pixels of " << backdropName;
+    }
+}
+
+// A poster leads with the machine's emblem and shows each picture once, even where a record gives one picture to a
+// symbol and its variants (Marsh Embers' owl is both "M2" and "M2-TW").
+TEST_F(MachinePosterTest, APosterShowsItsEmblemFirstAndEachPictureOnce)
+{
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const DataNode record = Resources::data("machines/" + key + "/machine")->get("theme");
+        const DataNode theme = SymbolFrame::themed(record, key);
+        const List<std::string> shown = MachinePoster(record, key, {100, 160}).bestSymbols();
+        ASSERT_FALSE(shown.empty()) << key;
+        EXPECT_EQ(shown[0], SymbolArt::textureOf(theme, theme["emblem"].asString())) << key;
+        for (int at = 0; at < shown.count(); ++at)
+            EXPECT_FALSE(List<std::string>(shown.begin() + at + 1, shown.end()).contains(shown[at]))
+                << key << " shows " << shown[at] << " twice";
     }
 }
 

@@ -135,12 +135,18 @@ List<std::string> MachinePoster::bestSymbols() const
 {
     const std::string emblem = theme["emblem"].asString();
     List<std::string> symbols;
+    // A machine may have one picture under several names (a symbol and its variants); a poster shows it once.
+    const auto add = [&](const std::string& name) {
+        const std::string picture = SymbolArt::textureOf(theme, name);
+        if (symbols.count() < SYMBOL_COUNT && !picture.empty() && !symbols.contains(picture))
+            symbols.push_back(picture);
+    };
     if (theme["symbols"].has(emblem))
-        symbols.push_back(SymbolArt::textureOf(theme, emblem));
+        add(emblem);
     for (const bool wantsMajor : {true, false}) {
         for (const auto& [name, icon] : theme["symbols"].members()) {
-            if (name != emblem && name.starts_with('M') == wantsMajor && symbols.count() < SYMBOL_COUNT)
-                symbols.push_back(SymbolArt::textureOf(theme, name));
+            if (name.starts_with('M') == wantsMajor)
+                add(name);
         }
     }
     return symbols;

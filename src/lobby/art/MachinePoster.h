@@ -25,10 +25,10 @@ public:
     static Shared<Texture> find(const std::string& name);
     Image paint();
 
-private:
-    /// The emblem, then the majors, which say most about the theme.
+    /// The pictures that the poster shows, each once: the emblem, then the majors, which say most about the theme.
     List<std::string> bestSymbols() const;
 
+private:
     /// The place of its middle and its side are in fractions of the poster, from the top left.
     void drawPicture(const std::string& name, float x, float y, float height);
     void drawReel(const std::string& symbol, float x);

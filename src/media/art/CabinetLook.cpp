@@ -171,6 +171,8 @@ List<std::string> tellingSymbolsOf(const DataNode& theme)
         else
             others.push_back(name);
     }
+    // By name, so that "M1" comes before the variants of other majors that a record may list first.
+    std::sort(majors.begin(), majors.end());
     List<std::string> order;
     if (!majors.empty())
         order.push_back(majors[0]);
