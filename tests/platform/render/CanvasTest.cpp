@@ -412,6 +412,56 @@ TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)
     EXPECT_EQ(canvas.pageBytes(), bytes);
 }
 
+// A page's covered memory follows its pictures across screens: the few that the next screen keeps of the last one's,
+// scattered over its shelves, had each kept a memory page's stretch of every row it crossed, some 2.6 MiB for 0.2 of
+// pictures here; they are packed afresh from the top once the screen has changed.
+TEST_F(CanvasTest, APageCoversLittleMoreThanItsPicturesAcrossScreens)
+{
+    const auto screen = [&](std::string_view name, const List<Shared<Texture>>& pictures) {
+        for (int frame = 0; frame < 2; ++frame) {
+            canvas.enterScene(name);
+            canvas.beginFrame();
+            for (int i = 0; i < pictures.count(); ++i) {
+                canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
+                const float left = static_cast<float>(5 * (i % 40));
+                const float top = static_cast<float>(5 * (i / 40));
+                const auto corner = [&](float u, float v) {
+                    return CanvasVertex{left + u * 5, top + v * 5, {255, 255, 255, 255}, u, v};
+                };
+                canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
+                canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
+            }
+            canvas.endFrame();
+        }
+        // Each picture of 60 by 60 takes 62 by 62 texels with its edges.
+        const int64_t held = int64_t{pictures.count()} * 62 * 62 * 4;
+        EXPECT_LE(canvas.pageBytes(), held + held / 4 + 512 * 1024) << name;
+        EXPECT_EQ(canvas.pageBytesResident(), canvas.pageBytes()) << name;
+        const Image painted = canvas.readPixels();
+        for (int i = 0; i < pictures.count(); ++i)
+            EXPECT_EQ(painted.at(5 * (i % 40) + 2, 5 * (i / 40) + 2), pictures[i]->image().at(30, 30)) << name << i;
+    };
+    const auto made = [](int count, uint8_t green) {
+        List<Shared<Texture>> pictures;
+        for (int i = 0; i < count; ++i)
+            pictures.push_back(Texture::fromImage(Image(60, 60, {static_cast<uint8_t>(2 * i), green, 30, 255})));
+        return pictures;
+    };
+    const auto everyTenth = [](const List<Shared<Texture>>& pictures) {
+        List<Shared<Texture>> kept;
+        for (int i = 0; i < pictures.count(); i += 10)
+            kept.push_back(pictures[i]);
+        return kept;
+    };
+    const List<Shared<Texture>> lobby = made(120, 10);
+    screen("lobby", lobby);
+    List<Shared<Texture>> room = everyTenth(lobby);
+    room.append(made(40, 90));
+    screen("room", room);
+    screen("machine", everyTenth(room));
+    screen("lobby", lobby);
+}
+
 // Leaving a scene lets go of what only it drew as soon as the next one has drawn its first frame, so that the art of
 // the scene after takes the places of the last one's rather than new rows; what both draw, or what a scene only skips
 // a frame of, stays.

@@ -48,6 +48,9 @@ constexpr int smallPageSide = 8 * (largestSmallSide + 2 * gutter);
 constexpr int largePageSide = 2 * (largestMiddlingSide + 2 * gutter);
 /// A page whose pixels can be read back starts with this many rows and grows by as many as they fill.
 constexpr int smallestPageHeight = 256;
+/// What a page may cover above a quarter more than its pictures before a new screen packs them afresh: a few memory
+/// pages' stretches of its rows, which repacking a page of little would not win back.
+constexpr int64_t repackSlackBytes = 512 * 1024;
 
 // A streaming texture of the software renderer lets its pixels be read in place, for painting in bands.
 SDL_Texture* makeTexture(SDL_Renderer* renderer, PixelSize size, bool isStreaming, uint32_t*& texels, int& texelPitch)
@@ -419,8 +422,17 @@ void Canvas::endFrame(bool isShown)
     closeBatch();
     paintBatches();
     // A scene that changes beneath a cover leaves the cover's own pictures and texts to it until it goes.
-    if (m_bands && ((m_frame == m_sceneStart && !m_isCovered) || m_frame == m_coverEnd))
+    const bool isNewScreen = (m_frame == m_sceneStart && !m_isCovered) || m_frame == m_coverEnd;
+    if (m_bands && isNewScreen)
         m_bands->setNewScreen();
+    // The lists that gather a frame's triangles keep the room of the busiest frame so far, so that frames take no
+    // memory of the allocator; a new screen gives back what its first frame did not need, and the lists grow again to
+    // what its frames draw within a frame or two.
+    if (isNewScreen) {
+        if (m_batch.capacity() > 2 * m_batch.size())
+            std::vector<CanvasVertex>().swap(m_batch);
+        std::vector<Batch>().swap(m_waiting);
+    }
     if (m_bands)
         m_bands->finishFrame(isShown);
     SDL_RenderFlush(m_target);
@@ -943,6 +955,8 @@ void Canvas::releaseIdleUploads()
             return isUnused;
         });
     }
+    if (m_bands && ((m_frame == m_sceneStart && !m_isCovered) || m_frame == m_coverEnd))
+        repackSparsePages();
     std::erase_if(m_uploads, [](const auto& entry) { return entry.second.empty(); });
     std::erase_if(m_bakedFields, [&](const BakedField& baked) { return isIdle(baked.lastFrame); });
     for (Page& page : m_pages) {
@@ -950,6 +964,57 @@ void Canvas::releaseIdleUploads()
             closePage(page);
         else if (page.isOpen())
             shrinkPage(page);
+    }
+}
+
+// Pictures placed as they come land in rows that others of an earlier screen still cross, and a memory page's stretch
+// of a row is kept whole for the one small picture left in it: a page that held a lobby, the VIP room and a machine in
+// turn covered twice the memory its pictures took. At the first frame of a new screen, once what the last screen alone
+// drew has gone, a page whose covered memory is more than a quarter above what its pictures would cover packed afresh
+// lets all of them go. The new screen draws those it still shows in the next frame, and they are placed again from the
+// top, from their textures' own pixels where those are kept, with the page's memory given back first, so that the copy
+// never adds to the peak.
+void Canvas::repackSparsePages()
+{
+    std::vector<std::vector<PixelSize>> held(m_pages.size());
+    for (const auto& [key, rasters] : m_uploads) {
+        for (const Upload& upload : rasters) {
+            if (upload.page >= 0)
+                held[upload.page].push_back(
+                    {upload.placed.area.width + 2 * gutter, upload.placed.area.height + 2 * gutter});
+        }
+    }
+    std::vector<bool> isSparse(m_pages.size());
+    bool isAny = false;
+    for (size_t index = 0; index < m_pages.size(); ++index) {
+        const Page& page = m_pages[index];
+        if (!page.isOpen() || page.handle || !page.texels || held[index].empty())
+            continue;
+        const int64_t covered = std::ranges::count(coveredMemoryPages(page), true) * memoryPageSize();
+        // What the same pictures would cover packed afresh, the tallest first: only a page that this wins back much
+        // of is packed again, as one whose waste is the stretch beside a lone backdrop would come back as it was.
+        std::vector<PixelSize>& sizes = held[index];
+        std::ranges::sort(sizes, std::greater{}, &PixelSize::height);
+        Page packed{
+            .texelPitch = page.texelPitch, .side = page.side, .places = PagePlaces(page.side, page.places.stretch())};
+        for (const PixelSize size : sizes) {
+            if (const std::optional<PagePlaces::Fit> fit = packed.places.fit(size.width, size.height))
+                packed.places.take(*fit, size.width, size.height);
+        }
+        packed.height = packed.places.rowsInUse();
+        const int64_t afresh = std::ranges::count(coveredMemoryPages(packed), true) * memoryPageSize();
+        isSparse[index] = covered > afresh + afresh / 4 + repackSlackBytes;
+        isAny = isAny || isSparse[index];
+    }
+    if (!isAny)
+        return;
+    for (auto& [key, rasters] : m_uploads) {
+        std::erase_if(rasters, [&](Upload& upload) {
+            const bool isMoved = upload.page >= 0 && isSparse[upload.page];
+            if (isMoved)
+                letGo(upload);
+            return isMoved;
+        });
     }
 }
 

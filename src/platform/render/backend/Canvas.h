@@ -233,6 +233,9 @@ private:
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
+    /// Lets go every picture on a page kept here whose covered memory pages stand well above what the same pictures
+    /// would cover packed afresh, so that those still drawn are placed again from the top when next drawn.
+    void repackSparsePages();
     void shrinkPage(Page& page);
     /// Whether pictures cover each memory page of a page that the canvas keeps itself, up to the foot of its rows.
     static std::vector<bool> coveredMemoryPages(const Page& page);

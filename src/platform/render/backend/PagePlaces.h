@@ -36,6 +36,7 @@ public:
     explicit PagePlaces(int side, int stretch = 0);
 
     int side() const { return m_side; }
+    int stretch() const { return m_stretch; }
     /// The rows from the top that shelves take: the page needs at least these.
     int rowsInUse() const;
     bool isEmpty() const;

@@ -135,8 +135,8 @@ void PixelBands::finishFrame(bool isShown)
         paint();
 
     giveBackScratch();
+    const bool isNewScreen = std::exchange(m_isNewScreen, false);
     if (m_keepsFrames) {
-        const bool isNewScreen = std::exchange(m_isNewScreen, false);
         m_scaled.endFrame(isNewScreen);
         m_fields.endFrame(isNewScreen);
     }
@@ -149,6 +149,28 @@ void PixelBands::finishFrame(bool isShown)
     m_shapes.clear();
     m_sources.clear();
     m_painted = 0;
+    if (isNewScreen)
+        giveBackShapes();
+}
+
+// The shapes of this frame and the last keep the room of the busiest frame that the game has painted, as a machine's
+// free spins with their lines and particles, some 1.6 MiB, through every quieter screen after it. A new screen keeps
+// room for as many shapes as its first frame had, and the lists grow from there.
+void PixelBands::giveBackShapes()
+{
+    const auto fit = [](auto& vector, size_t wanted) {
+        if (vector.capacity() <= 2 * wanted)
+            return;
+        std::remove_reference_t<decltype(vector)> fresh;
+        fresh.reserve(wanted);
+        fresh.assign(vector.begin(), vector.end());
+        vector.swap(fresh);
+    };
+    const size_t wanted = std::max(m_shapes.size(), m_lastShapes.size());
+    fit(m_shapes, wanted);
+    fit(m_sources, wanted);
+    fit(m_lastShapes, m_lastShapes.size());
+    fit(m_lastSources, m_lastSources.size());
 }
 
 // Any run of shapes that both frames share, in the same order, paints the same pixels wherever no other shape

@@ -119,6 +119,7 @@ private:
     void findChanges();
     void hideCoveredChanges();
     void giveBackScratch();
+    void giveBackShapes();
     /// Decides, square by square, from which shape each is painted, and what is kept beneath its changes.
     void planSquares();
     void paintSquare(const SquareWork& work);
