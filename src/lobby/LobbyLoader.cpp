@@ -16,6 +16,7 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/edition/SkuResources.h"
+#include "platform/render/Screen.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "sdk/analytics/StatsManager.h"
@@ -54,26 +55,33 @@ Ref<SceneObject> LobbyLoader::lobbyVIPTemplate()
     return SkuResources::loadSkuSpecificResourceTemplate("Templates/Lobby/Lobby VIP Panel");
 }
 
+// Each lobby is a room of the lobby's scene to the window's canvas, so that the pictures of the one left go once the
+// next is in, as a scene's do, rather than stay on its pages for half a minute.
 void LobbyLoader::createMainLobby()
 {
+    Screen::setRoom("main lobby");
     instantiate(lobbyMainTemplate());
 }
 
 void LobbyLoader::createVIPLobby()
 {
-    if (const auto room = lobbyVIPTemplate())
+    if (const auto room = lobbyVIPTemplate()) {
+        Screen::setRoom("VIP room");
         instantiate(room);
-    else
+    } else {
         createMainLobby();
+    }
 }
 
 void LobbyLoader::createVOZLobby()
 {
     // If its download failed, the player still needs somewhere to be.
-    if (VOZLobby::lobbyTemplate)
+    if (VOZLobby::lobbyTemplate) {
+        Screen::setRoom("themed lobby");
         instantiate(VOZLobby::lobbyTemplate);
-    else
+    } else {
         createMainLobby();
+    }
 }
 
 void LobbyLoader::returnToVIPFromDialog(bool shouldForceRefresh)

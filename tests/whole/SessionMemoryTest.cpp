@@ -5,11 +5,15 @@
 #include "features/dailybonus/superstreak/SuperStreakBonusDialog.h"
 #include "features/dailybonus/superstreak/SuperStreakTripleWheel.h"
 #include "features/friends/FacebookMember.h"
+#include "lobby/MainLobby.h"
 #include "platform/base/StaticHeld.h"
 #include "platform/base/TypeName.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/render/backend/Canvas.h"
 #include "platform/render/backend/ScenePainter.h"
+#include "store/vip/VIPLobby.h"
 #include "tests/support/MemoryTest.h"
 
 #include <cstdio>
@@ -140,6 +144,52 @@ TEST_F(SessionMemoryTest, AConnectKeepsNothingOfTheGuestsSession)
     // the level-up and the new machine), which stay loaded for the run as every template that the game has shown does.
     if (isHeapSeen)
         EXPECT_LT(connected - afresh, 0.75);
+}
+
+/// The textures that the scene as it stands draws.
+List<Shared<Texture>> texturesDrawn()
+{
+    DrawList list;
+    collectScene(list);
+    List<Shared<Texture>> drawn;
+    for (const DrawList::Item& item : list.items()) {
+        if (item.texture && !drawn.contains(item.texture))
+            drawn.push_back(item.texture);
+    }
+    return drawn;
+}
+
+/// The VIP room is a room of the lobby's scene: once the player is back in the main lobby, the canvas holds none of
+/// the pictures that the room alone drew, where its backdrop and tiles stayed on the pages for half a minute, 3.4 MiB
+/// of a page of their own.
+TEST_F(SessionMemoryTest, TheVipRoomsPicturesGoOnceThePlayerIsBackInTheLobby)
+{
+    paintAsAWindowDoes();
+    startToLobby();
+    closeWhatOpens();
+    seconds(2);
+    const double lobby = pagesMiB();
+    tap(MainLobby::instance()->sceneObject()->find("Foot/Bottom/Bar/VIP"));
+    waitFor("the VIP room", [] { return VIPLobby::instance() && !MainLobby::instance(); });
+    seconds(3);
+    const double room = pagesMiB();
+    List<Shared<Texture>> roomsOwn;
+    for (const Shared<Texture>& texture : texturesDrawn()) {
+        if (canvas->hasUploaded(*texture))
+            roomsOwn.push_back(texture);
+    }
+    pressKey(KeyCode::Escape);
+    waitFor("the lobby", [] { return MainLobby::instance() && !VIPLobby::instance(); });
+    closeWhatOpens();
+    seconds(2);
+    const List<Shared<Texture>> lobbys = texturesDrawn();
+    std::erase_if(roomsOwn, [&](const Shared<Texture>& texture) { return lobbys.contains(texture); });
+    std::printf("the canvas's pages: the lobby %.2f MiB, the VIP room %.2f, the lobby again %.2f; %d pictures the room "
+                "alone drew\n",
+        lobby, room, pagesMiB(), roomsOwn.count());
+    EXPECT_GT(roomsOwn.count(), 3);
+    for (const Shared<Texture>& texture : roomsOwn)
+        EXPECT_FALSE(canvas->hasUploaded(*texture)) << texture->name;
 }
 
 /// Loading a scene goes through many short-lived blocks between those that stay, and the allocator kept the pages that

@@ -22,6 +22,7 @@ struct ScreenState {
     bool isPaced = true;
     bool isCovered = false;
     bool isAtRest = false;
+    std::string room;
 };
 
 ScreenState state;
@@ -103,6 +104,16 @@ bool Screen::isAtRest()
 void Screen::setAtRest(bool isAtRest)
 {
     state.isAtRest = isAtRest;
+}
+
+const std::string& Screen::room()
+{
+    return state.room;
+}
+
+void Screen::setRoom(std::string room)
+{
+    state.room = std::move(room);
 }
 
 void Screen::setKeepAwake(bool keepAwake)

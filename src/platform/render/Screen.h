@@ -2,6 +2,8 @@
 
 #include "platform/render/Image.h"
 
+#include <string>
+
 namespace platform {
 
 /// The surface that the game is shown on: the window, or memory when there is none. Points on it are in pixels from
@@ -38,6 +40,11 @@ public:
     /// the processor shows fewer of its frames. A screen where the game plays, as a machine's, never says so.
     static bool isAtRest();
     static void setAtRest(bool isAtRest);
+    /// Which of the rooms that one scene shows in turn is shown, as the main lobby, the VIP room and a themed lobby are
+    /// rooms of the lobby's scene. A canvas counts a change of room as a change of scene: what the last room alone drew
+    /// is let go once the next is drawn. Empty for a scene of one room.
+    static const std::string& room();
+    static void setRoom(std::string room);
     static void setKeepAwake(bool keepAwake);
 
     /// Draws the scene as it stands.

@@ -5,6 +5,7 @@
 #include "platform/gui/GuiSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Screen.h"
 #include "platform/render/backend/CameraPass.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
@@ -98,7 +99,9 @@ void paintScene(Canvas& canvas, bool isShown)
     const List<Ref<Camera>> cameras = Camera::allByDepth();
     collectScene(list);
 
-    canvas.enterScene(Scenes::currentName());
+    // A room of a scene, as the VIP room of the lobby's, is a scene of its own to the canvas.
+    const std::string& room = Screen::room();
+    canvas.enterScene(room.empty() ? Scenes::currentName() : Scenes::currentName() + "/" + room);
     canvas.beginFrame();
     List<CameraPass> passes;
     for (const Ref<Camera>& camera : cameras)
