@@ -98,24 +98,39 @@ int SoundCard::voicesSounding() const
 void SoundCard::play(const List<Voice>& voices)
 {
     ++plays;
-    Mixer::Changes changes = mixer->change();
-    releaseAllBut(changes, voices);
+    // The device's thread waits on the lock for its block, so what takes time is done outside it: new sounds' samples
+    // are readied first (a synthesis starts a thread), and the buffers let go are freed once the lock is released.
     for (const Voice& voice : voices) {
         if (const auto place = buffers.find(keyOf(*voice.clip)); place != buffers.end())
             place->second.lastPlayed = plays;
     }
+    std::map<int, const Samples*> newSamples;
     std::map<Onset, int> beginning;
     for (const Voice& voice : voices) {
-        if (!sources.contains(voice.playNumber) && samplesOf(voice.clip))
+        if (sources.contains(voice.playNumber))
+            continue;
+        if (const Samples* samples = samplesOf(voice.clip)) {
+            newSamples[voice.playNumber] = samples;
             ++beginning[onsetOf(voice)];
+        }
     }
-    for (const Voice& voice : voices) {
-        if (const auto source = sources.find(voice.playNumber); source != sources.end())
-            changes.adjust(voice.playNumber, settingsOf(voice, source->second.share));
-        else if (const auto together = beginning.find(onsetOf(voice)); together != beginning.end())
-            start(changes, voice, 1.0f / static_cast<float>(together->second));
+    // A synthesis that finished after its voice ended is taken in, so that the buffer and its thread's result can go.
+    if (bufferedSeconds() > bufferedSecondsLimit) {
+        for (auto& [key, buffer] : buffers)
+            takeIn(buffer);
     }
-    trimBuffers(changes);
+    List<BufferNode> letGo;
+    {
+        Mixer::Changes changes = mixer->change();
+        releaseAllBut(changes, voices);
+        for (const Voice& voice : voices) {
+            if (const auto source = sources.find(voice.playNumber); source != sources.end())
+                changes.adjust(voice.playNumber, settingsOf(voice, source->second.share));
+            else if (const auto samples = newSamples.find(voice.playNumber); samples != newSamples.end())
+                start(changes, voice, *samples->second, 1.0f / static_cast<float>(beginning.at(onsetOf(voice))));
+        }
+        letGo = trimBuffers(changes);
+    }
 }
 
 SoundCard::Onset SoundCard::onsetOf(const Voice& voice)
@@ -131,13 +146,10 @@ Mixer::Settings SoundCard::settingsOf(const Voice& voice, float share)
     return {.gain = voice.volume * share * level, .pitch = voice.pitch, .pan = voice.pan, .loop = voice.loop};
 }
 
-void SoundCard::start(Mixer::Changes& changes, const Voice& voice, float share)
+void SoundCard::start(Mixer::Changes& changes, const Voice& voice, const Samples& samples, float share)
 {
-    const Samples* samples = samplesOf(voice.clip);
-    if (!samples)
-        return;
     // One over the limit waits, and starts where it should be by then once another has ended.
-    const Mixer::Clip clip{.samples = samples->data(), .length = samples->size(), .rate = sampleRate};
+    const Mixer::Clip clip{.samples = samples.data(), .length = samples.size(), .rate = sampleRate};
     const float from = voice.position > toleratedLateness ? voice.position : 0;
     if (changes.start(voice.playNumber, clip, from, settingsOf(voice, share)))
         sources[voice.playNumber] = {share};
@@ -198,18 +210,19 @@ void SoundCard::releaseAllBut(Mixer::Changes& changes, const List<Voice>& voices
 
 /// Every machine brings sounds of its own, and a scene's clips are made anew each time it loads, so a long session
 /// would otherwise grow without end: past the limit, the sounds played longest ago go first, but never one that is
-/// sounding, still fading out on the mixer's thread, or still being synthesised.
-void SoundCard::trimBuffers(const Mixer::Changes& changes)
+/// sounding, still fading out on the mixer's thread, or still being synthesised. Those let go are taken out of the
+/// store here, under the lock, and handed back to be freed after it: no voice can come to read them again but through
+/// the game's thread.
+List<SoundCard::BufferNode> SoundCard::trimBuffers(const Mixer::Changes& changes)
 {
+    List<BufferNode> letGo;
     float seconds = bufferedSeconds();
     if (seconds <= bufferedSecondsLimit)
-        return;
+        return letGo;
 
     List<std::map<BufferKey, Buffer>::iterator> idle;
     for (auto place = buffers.begin(); place != buffers.end(); ++place) {
-        Buffer& buffer = place->second;
-        // A synthesis that finished after its voice ended is taken in, so that its thread's result can go too.
-        takeIn(buffer);
+        const Buffer& buffer = place->second;
         const Samples& samples = buffer.clip ? buffer.clip->recording() : buffer.samples;
         if (buffer.lastPlayed != plays && !buffer.synthesis.valid() && !changes.reads(samples.data()))
             idle.push_back(place);
@@ -219,8 +232,9 @@ void SoundCard::trimBuffers(const Mixer::Changes& changes)
         if (seconds <= bufferedSecondsLimit)
             break;
         seconds -= place->second.seconds;
-        buffers.erase(place);
+        letGo.push_back(buffers.extract(place));
     }
+    return letGo;
 }
 
 } // namespace platform

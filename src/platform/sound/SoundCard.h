@@ -96,9 +96,11 @@ private:
     static void takeIn(Buffer& buffer);
     static Onset onsetOf(const Voice& voice);
     static Mixer::Settings settingsOf(const Voice& voice, float share);
-    void start(Mixer::Changes& changes, const Voice& voice, float share);
+    void start(Mixer::Changes& changes, const Voice& voice, const Samples& samples, float share);
     void releaseAllBut(Mixer::Changes& changes, const List<Voice>& voices);
-    void trimBuffers(const Mixer::Changes& changes);
+    using BufferNode = std::map<BufferKey, Buffer>::node_type;
+    /// The buffers past the limit that no voice reads, taken out of the store for the caller to free.
+    List<BufferNode> trimBuffers(const Mixer::Changes& changes);
     static void playDevice(void* card, uint8_t* stream, int bytes);
 
     /// The SDL device whose thread plays the mix; 0 for a card without one.

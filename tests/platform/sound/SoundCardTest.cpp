@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -167,6 +169,54 @@ TEST(SoundCardTest, ASoundPastTheLimitIsKeptUntilItHasFadedOut)
     EXPECT_GT(sound.rendered(0.05f), 0);
     sound.play({});
     EXPECT_EQ(sound.bufferedSeconds(), 0);
+}
+
+// The device's thread takes the card's lock for each block, so the card frees what it lets go once the lock is
+// released: a tune freed under it held the next block up for as long as the memory took to go back.
+TEST(SoundCardTest, ASoundLetGoIsFreedWithoutHoldingUpTheDevice)
+{
+    class WatchedClip : public SoundClip {
+    public:
+        WatchedClip(Samples samples, std::function<void()> freed)
+            : SoundClip("recorded_watched", std::move(samples))
+            , freed(std::move(freed))
+        {
+        }
+        ~WatchedClip() override { freed(); }
+
+    private:
+        std::function<void()> freed;
+    };
+
+    SoundCard card{mixRate};
+    std::thread device;
+    std::optional<bool> deviceWaited;
+    const auto block = [&card] {
+        std::vector<float> mix(2 * 1024);
+        card.render(mix.data(), 1024);
+    };
+    const auto playTheDevice = [&] {
+        std::packaged_task<void()> mixing(block);
+        std::future<void> mixed = mixing.get_future();
+        device = std::thread(std::move(mixing));
+        deviceWaited = mixed.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
+    };
+    constexpr float seconds = SoundCard::bufferedSecondsLimit + 10;
+    card.play({{.playNumber = 1,
+        .clip = makeShared<WatchedClip>(Samples(static_cast<size_t>(seconds * sampleRate), 8192), playTheDevice),
+        .position = 0,
+        .volume = 1,
+        .pitch = 1,
+        .pan = 0,
+        .loop = false}});
+    block();
+    card.play({});
+    block();
+    card.play({});
+    ASSERT_TRUE(deviceWaited.has_value());
+    device.join();
+    EXPECT_FALSE(*deviceWaited);
+    EXPECT_EQ(card.bufferedSeconds(), 0);
 }
 
 // The sounds were balanced for a middle at 0.59 of a sample on each side, which the card keeps on its equal-power
