@@ -248,6 +248,11 @@ TEST(SoundCardTest, ASoundLetGoIsMadeAgainWhenItNextPlays)
         sound.playThrough(MixedSound::voice(100 + chime, "chime_" + std::to_string(chime)));
     EXPECT_LE(sound.bufferedSeconds(), SoundCard::bufferedSecondsLimit + chimeSeconds);
 
+    // Let go, it is synthesised again before it is heard, so the frame that asks for it first is silent; one kept
+    // would sound at once.
+    sound.play({MixedSound::voice(3, "show_payline_base")});
+    EXPECT_EQ(sound.rendered(0.05f), 0);
+    sound.play({});
     EXPECT_GT(first, 0.1f);
     EXPECT_EQ(sound.peakOf({MixedSound::voice(2, "show_payline_base")}, 0.5f), first);
 }
