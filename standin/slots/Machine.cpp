@@ -197,13 +197,10 @@ std::string Machine::describeSymbol(const std::string& name, const std::string& 
                 continue;
             }
             // Free spins that the same landing retriggers say only what it brings there.
-            const size_t to = role.find(" to ");
-            const bool isSameLanding = to != std::string::npos
-                && std::ranges::any_of(
-                    roles, [&](const std::string& said) { return said.starts_with(role.substr(0, to + 4)); });
-            if (isSameLanding) {
+            const std::string landing = trigger.landing() + " to ";
+            if (std::ranges::any_of(roles, [&](const std::string& said) { return said.starts_with(landing); })) {
                 // "to start X or win 4 more free spins" is said of the landing: "starts X or wins 4 more".
-                const std::string brings = " " + role.substr(to + 4);
+                const std::string brings = " " + trigger.brings() + ".";
                 add("In free spins, landing them again"
                     + replaceAll(replaceAll(brings, " start ", " starts "), " win ", " wins "));
             } else {

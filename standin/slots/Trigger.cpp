@@ -47,6 +47,11 @@ std::string sharedEnding(const List<std::string>& titles)
 
 std::string Trigger::describe(const std::string& noun, const std::string& place) const
 {
+    return landing(noun, place) + " to " + brings() + ".";
+}
+
+std::string Trigger::landing(const std::string& noun, const std::string& place) const
+{
     const std::string one = noun.empty() ? "" : " " + noun;
     List<std::string> numbers;
     for (const int reel : reels)
@@ -62,7 +67,11 @@ std::string Trigger::describe(const std::string& noun, const std::string& place)
             + (isOnEveryReel ? " anywhere" : " on " + reelList);
     if (!place.empty())
         where += (isOnEveryReel ? " in " : " of ") + place;
+    return where;
+}
 
+std::string Trigger::brings() const
+{
     List<std::string> bonuses;
     int spins = 0;
     for (const Prize& prize : prizes) {
@@ -84,7 +93,7 @@ std::string Trigger::describe(const std::string& noun, const std::string& place)
     }
     if (spins > 0)
         brought.push_back("win " + std::to_string(spins) + " more free spins");
-    return where + " to " + join(brought, " or ") + ".";
+    return join(brought, " or ");
 }
 
 double Trigger::totalRate() const

@@ -54,6 +54,10 @@ public:
     /// noun, or else naming the symbol by the noun, such as "bonus symbol". A place, such as "the left game", says
     /// whose reels they are.
     std::string describe(const std::string& noun = {}, const std::string& place = {}) const;
+    /// The sentence's first half, where it must land: "Land 3 anywhere in the left game".
+    std::string landing(const std::string& noun = {}, const std::string& place = {}) const;
+    /// Its second half, what it brings: "start Owl or Fox Free Spins or win 5 more free spins".
+    std::string brings() const;
 
     /// A base name, or one part of a large symbol (such as "BN-4A-3A", whose top left corner must then be in view).
     const std::string symbol;

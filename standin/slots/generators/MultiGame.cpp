@@ -197,10 +197,7 @@ public:
             return landed[0]->trigger.describe({}, "the " + placeOf(landed[0]->layer) + " game");
         // Games whose bonuses land alike are told in one sentence: "... of a game to start its bonus: Oasis (left),
         // Tomb (right)."
-        const auto landing = [](const LayerBonus* bonus) {
-            const std::string said = bonus->trigger.describe({}, "a game");
-            return said.substr(0, said.find(" to "));
-        };
+        const auto landing = [](const LayerBonus* bonus) { return bonus->trigger.landing({}, "a game"); };
         List<std::string> roles;
         List<std::string> named;
         for (const LayerBonus* bonus : landed) {
