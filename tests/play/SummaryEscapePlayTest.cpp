@@ -15,19 +15,29 @@ struct Family {
     const char* bonus;
 };
 
-/// A bonus of each family, played to its summary by the harness, which is then left by the back key.
-class SummaryEscapePlayTest : public MachinePlayTest, public testing::WithParamInterface<Family> {
-public:
-    int summariesLeft = 0;
-
+/// A bonus of each family, played by the harness up to its summary, which each suite leaves in its own way.
+class SummaryPlayTest : public MachinePlayTest, public testing::WithParamInterface<Family> {
 protected:
+    virtual void leaveSummary(const Ref<DialogBase>& summary) = 0;
+
     static bool isSummary() { return Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE; }
     bool showsOwnBonus() override { return isSummary() || MachinePlayTest::showsOwnBonus(); }
     void playOwnBonus() override
     {
         if (!isSummary())
             return MachinePlayTest::playOwnBonus();
-        const Ref<DialogBase> summary = Dialog::current();
+        leaveSummary(Dialog::current());
+    }
+};
+
+/// The summary left by the back key.
+class SummaryEscapePlayTest : public SummaryPlayTest {
+public:
+    int summariesLeft = 0;
+
+protected:
+    void leaveSummary(const Ref<DialogBase>& summary) override
+    {
         // As a player would, once it shows what was won and its collect.
         waitFor("the collect", [] { return isShown("Sizer/Collect") && !Dialog::isAnimating(); });
         pressKey(KeyCode::Escape);
@@ -58,19 +68,14 @@ const auto familyName = [](const auto& info) { return std::string(info.param.nam
 INSTANTIATE_TEST_SUITE_P(Families, SummaryEscapePlayTest, families, familyName);
 
 /// A bonus won in a run of autospins, whose summary the player leaves alone.
-class SummaryUnderAutospinsPlayTest : public MachinePlayTest, public testing::WithParamInterface<Family> {
+class SummaryUnderAutospinsPlayTest : public SummaryPlayTest {
 public:
     int summariesClosedByThemselves = 0;
     double longestStood = 0;
 
 protected:
-    static bool isSummary() { return Dialog::currentTypeKey() == BonusSummary::DIALOG_TYPE; }
-    bool showsOwnBonus() override { return isSummary() || MachinePlayTest::showsOwnBonus(); }
-    void playOwnBonus() override
+    void leaveSummary(const Ref<DialogBase>& summary) override
     {
-        if (!isSummary())
-            return MachinePlayTest::playOwnBonus();
-        const Ref<DialogBase> summary = Dialog::current();
         const double opened = clock.elapsedSeconds();
         if (runUntil([&] { return !summary; }, 30))
             ++summariesClosedByThemselves;
