@@ -4,9 +4,14 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <barrier>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace casino {
 
@@ -35,6 +40,45 @@ TEST_F(LargeBlocksTest, APicturesPixelsAreMappedOnTheirOwnAfterManyHaveComeAndGo
         std::free(pixels);
         EXPECT_EQ(mappedBytes(), before) << "picture " << picture;
     }
+}
+
+/// The allocator's arenas, as it lists them.
+int arenas()
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    int count = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")); ++at)
+        ++count;
+    std::free(text);
+    return count;
+}
+
+// Helper threads that allocate at the same time share an arena rather than each making one of its own, which keeps
+// what it has freed.
+TEST_F(LargeBlocksTest, HelperThreadsAllocatingTogetherMakeNoArenasOfTheirOwn)
+{
+    if (Process::usedHeapBytes() == 0)
+        GTEST_SKIP() << "The allocator does not tell what is in use";
+    Device::shareOneArenaAmongThreads();
+    const int before = arenas();
+    constexpr int helpers = 8;
+    std::barrier together(helpers);
+    List<std::thread> threads;
+    for (int helper = 0; helper < helpers; ++helper) {
+        threads.emplace_back([&together] {
+            together.arrive_and_wait();
+            for (int block = 0; block < 1000; ++block)
+                std::free(std::malloc(1024));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    // Those made before the limit was set stay; the main thread's and one shared are all that it allows.
+    EXPECT_LE(arenas(), std::max(before, 2));
 }
 
 /// Blocks below the mapping threshold, each freed one lying between two that stay, as a machine's bonus games leave
