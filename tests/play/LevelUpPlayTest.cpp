@@ -9,9 +9,11 @@
 #include "platform/base/Files.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/storage/Resources.h"
+#include "server/Server.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
+#include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 
@@ -52,6 +54,46 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
     EXPECT_GT(SlotsPlayer::instance()->credits->amount, before - SpinPanel::betAmount()) << "The level paid.";
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
     EXPECT_TRUE(locked->isUnlocked);
+}
+
+// The server pays a level's credits with the spin that reaches it, and the player takes them in at the dialog's
+// collect. A wager that goes between, as the next autospin's may when a big win's dialogs hold the level-up back,
+// finds the balances agreeing, and the collect pays the level once.
+TEST_F(LevelUpPlayTest, TheLevelsCreditsPaidWithTheSpinArePaidOnceThoughAWagerGoesBeforeTheCollect)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})"));
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    const int levelBefore = SlotsPlayer::instance()->socialMember->experienceLevel;
+
+    server.force("orchard01", "loss");
+    tap("Go/Spin");
+    waitFor("the level-up", [] { return Dialog::isShowing() && Dialog::currentTypeKey() == "level_up"; });
+    const int64_t reward = server.credits() - SlotsPlayer::instance()->credits->amount;
+    ASSERT_GT(reward, 0) << "The server pays the level with the spin.";
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, Server::shouldHaveCredits);
+
+    server.force("orchard01", "loss");
+    ASSERT_NO_FATAL_FAILURE(wagerWhileABookedPrizeWaits([this] { frames(1); }));
+    const int64_t beforeCollect = SlotsPlayer::instance()->credits->amount;
+    // The wager may reach more levels, whose dialog follows: each collect pays its own.
+    closeDialogs();
+    const int levelAfter = SlotsPlayer::instance()->socialMember->experienceLevel;
+    ASSERT_GT(levelAfter, levelBefore);
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount,
+        beforeCollect + LevelUpDialog::getLevelUpBonuses(levelBefore, levelAfter).credits)
+        << "The collect pays the levels, once.";
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, Server::shouldHaveCredits);
+    EXPECT_EQ(Server::uncollectedCredits, 0);
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "loss");
+    spin();
+    settle();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+    for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
+        EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
 // A level-up greets the player with a dialog for each machine of the main lobby that it opens, and each dialog shows

@@ -62,6 +62,7 @@ void LevelUpDialog::resetStaticClassData()
 {
     eventNewLevel = 0;
     passiveLevelUps = 0;
+    bookedLevel = 0;
 }
 
 void LevelUpDialog::showDialog(int level)
@@ -95,6 +96,7 @@ void LevelUpDialog::applyLevelUp(int fromLevel, int toLevel, Bonuses awarded)
     if (!LinkedVipProgram::isEligible() || !LinkedVipProgram::isConnected)
         player->addVIPPoints(awarded.vipPoints);
     player->credits->add(awarded.credits, "level up", false);
+    Server::collectBookedCredits(awarded.credits);
 
     if (const Held<Overlay> overlay = Overlay::instance()) {
         overlay->top->xpUI->updateXP();
@@ -171,6 +173,15 @@ void LevelUpDialog::levelUpEvent(Shared<JSON> data)
     }
     if (data->getBool("level_up_bonus_applied"))
         row->levelUpBonusAmount = data->getLong("level_up_bonus_amount");
+
+    // The server has paid the levels' credits with the spin that reached them, and the player takes them in when the
+    // dialog is collected: a bet placed in between (the next autospin) must find the two balances agreeing.
+    const Shared<SlotsPlayer> player = SlotsPlayer::instance();
+    const int fromLevel = std::max(bookedLevel, player->socialMember ? player->socialMember->experienceLevel : 0);
+    if (fromLevel > 0 && eventNewLevel > fromLevel) {
+        Server::expectUncollectedCredits(getLevelUpBonuses(fromLevel, eventNewLevel).credits);
+        bookedLevel = eventNewLevel;
+    }
 }
 
 void LevelUpDialog::levelVIPEvent(Shared<JSON> data)

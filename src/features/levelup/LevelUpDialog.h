@@ -63,6 +63,9 @@ private:
     static void levelUpEvent(Shared<JSON> data);
     static void levelVIPEvent(Shared<JSON> data);
 
+    /// The highest level whose credits the server has paid and the client has yet to collect, or 0.
+    static inline int bookedLevel = 0;
+
     Ref<RichText> passiveRewardsLabel;
     Ref<RichText> collectButtonLabel;
     Ref<RichText> rewardCoinsLabel;
