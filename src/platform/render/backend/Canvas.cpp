@@ -421,8 +421,7 @@ void Canvas::endFrame(bool isShown)
 {
     closeBatch();
     paintBatches();
-    // A scene that changes beneath a cover leaves the cover's own pictures and texts to it until it goes.
-    const bool isNewScreen = (m_frame == m_sceneStart && !m_isCovered) || m_frame == m_coverEnd;
+    const bool isNewScreen = this->isNewScreen();
     if (m_bands && isNewScreen)
         m_bands->setNewScreen();
     // The lists that gather a frame's triangles keep the room of the busiest frame so far, so that frames take no
@@ -437,6 +436,11 @@ void Canvas::endFrame(bool isShown)
         m_bands->finishFrame(isShown);
     SDL_RenderFlush(m_target);
     releaseIdleUploads();
+}
+
+bool Canvas::isNewScreen() const
+{
+    return (m_frame == m_sceneStart && !m_isCovered) || m_frame == m_coverEnd;
 }
 
 bool Canvas::Batch::paintsLike(const Batch& other) const
@@ -955,7 +959,7 @@ void Canvas::releaseIdleUploads()
             return isUnused;
         });
     }
-    if (m_bands && ((m_frame == m_sceneStart && !m_isCovered) || m_frame == m_coverEnd))
+    if (m_bands && isNewScreen())
         repackSparsePages();
     std::erase_if(m_uploads, [](const auto& entry) { return entry.second.empty(); });
     std::erase_if(m_bakedFields, [&](const BakedField& baked) { return isIdle(baked.lastFrame); });

@@ -233,6 +233,9 @@ private:
     bool growPage(int index, int height);
     void leavePage(int index, const CanvasRect& area);
     void releaseIdleUploads();
+    /// Whether this frame is the first of a new screen: a scene come in uncovered, or the first frame after a cover. A
+    /// scene that changes beneath a cover leaves the cover's own pictures and texts to it until it goes.
+    bool isNewScreen() const;
     /// Lets go every picture on a page kept here whose covered memory pages stand well above what the same pictures
     /// would cover packed afresh, so that those still drawn are placed again from the top when next drawn.
     void repackSparsePages();
