@@ -56,12 +56,38 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
     EXPECT_TRUE(locked->isUnlocked);
 }
 
+/// Levels a thousand points of experience apart, so that the first spin reaches one.
+constexpr const char* quickLevels = R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})";
+
 // The server pays a level's credits with the spin that reaches it, and the player takes them in at the dialog's
 // collect. A wager that goes between, as the next autospin's may when a big win's dialogs hold the level-up back,
 // finds the balances agreeing, and the collect pays the level once.
-TEST_F(LevelUpPlayTest, TheLevelsCreditsPaidWithTheSpinArePaidOnceThoughAWagerGoesBeforeTheCollect)
+class LevelUpCollectPlayTest : public GameTest {
+protected:
+    void playAWagerBeforeTheCollect(const std::string& tables);
+};
+
+TEST_F(LevelUpCollectPlayTest, TheLevelsCreditsPaidWithTheSpinArePaidOnceThoughAWagerGoesBeforeTheCollect)
 {
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})"));
+    playAWagerBeforeTheCollect(quickLevels);
+}
+
+// The level-up bonus's extra credits ride on the same spin, so they wait with the level's own.
+TEST_F(LevelUpCollectPlayTest, TheLevelUpBonusPaidWithTheSpinIsPaidOnceThoughAWagerGoesBeforeTheCollect)
+{
+    playAWagerBeforeTheCollect(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}},
+        "live_data": {"LEVEL_UP_BONUS_COINS_EVENT": true, "LEVEL_UP_BONUS_COINS_LEVEL_REQUIRED": "even",
+            "LEVEL_UP_BONUS_COINS_MULTIPLIER": 3, "LEVEL_UP_BONUS_COINS_MIN_LEVEL": 2}})");
+    // The extra rides on the row of the level that a spin reaches.
+    int64_t extra = 0;
+    for (int level = 2; level <= SlotsPlayer::instance()->socialMember->experienceLevel; ++level)
+        extra += ExperienceLevelData::find(level)->levelUpBonusAmount;
+    EXPECT_GT(extra, 0) << "The bonus came with the levels.";
+}
+
+void LevelUpCollectPlayTest::playAWagerBeforeTheCollect(const std::string& tables)
+{
+    server.overrideTables(DataNode::parse(tables));
     startToLobby();
     closeDialogs();
     openMachine("orchard01");
