@@ -67,15 +67,19 @@ public:
 
     Pixel at(int x, int y) { return canvas.readPixels().at(x, y); }
 
-    /// One frame of each picture drawn whole in a square of 8 pixels, side by side along the top.
-    void paintSideBySide(const List<Shared<Texture>>& pictures)
+    /// One frame of each picture drawn whole in a square of `side` pixels, side by side from the top left, in as many
+    /// rows as the canvas's width asks.
+    void paintSideBySide(const List<Shared<Texture>>& pictures, int side = 8)
     {
+        const int perRow = 200 / side;
         canvas.beginFrame();
         for (int i = 0; i < pictures.count(); ++i) {
             canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
-            const float left = static_cast<float>(8 * i);
+            const auto left = static_cast<float>(side * (i % perRow));
+            const auto top = static_cast<float>(side * (i / perRow));
+            const auto size = static_cast<float>(side);
             const auto corner = [&](float u, float v) {
-                return CanvasVertex{left + u * 8, v * 8, {255, 255, 255, 255}, u, v};
+                return CanvasVertex{left + u * size, top + v * size, {255, 255, 255, 255}, u, v};
             };
             canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
             canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
@@ -356,20 +360,6 @@ TEST_F(CanvasTest, APageGivesBackWhatThePicturesGoneLeftBesideThoseThatStay)
 // the places split for them come together again once they go.
 TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)
 {
-    const auto paintAll = [&](const List<Shared<Texture>>& pictures) {
-        canvas.beginFrame();
-        for (int i = 0; i < pictures.count(); ++i) {
-            canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
-            const float left = static_cast<float>(5 * (i % 40));
-            const float top = static_cast<float>(5 * (i / 40));
-            const auto corner = [&](float u, float v) {
-                return CanvasVertex{left + u * 5, top + v * 5, {255, 255, 255, 255}, u, v};
-            };
-            canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-            canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-        }
-        canvas.endFrame();
-    };
     const auto pictures = [](int count, int side) {
         List<Shared<Texture>> made;
         for (int i = 0; i < count; ++i)
@@ -384,15 +374,15 @@ TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)
         return all;
     };
     List<Shared<Texture>> large = pictures(10, 250);
-    paintAll(withLasting(large));
+    paintSideBySide(withLasting(large), 5);
     const int64_t bytes = canvas.pageBytes();
     large.clear();
-    paintAll(lasting);
+    paintSideBySide(lasting, 5);
     // They take fewer rows than the large ones left, and the same each time.
     int64_t smallBytes = 0;
     for (int round = 0; round < 2; ++round) {
         List<Shared<Texture>> small = pictures(36, 120);
-        paintAll(withLasting(small));
+        paintSideBySide(withLasting(small), 5);
         EXPECT_EQ(canvas.pageCount(), 1) << round;
         EXPECT_LT(canvas.pageBytes(), bytes) << round;
         if (round == 0)
@@ -404,11 +394,11 @@ TEST_F(CanvasTest, SmallerPicturesFillThePlacesOfLargerOnesLetGo)
                 (Pixel{static_cast<uint8_t>(7 * i), 90, 30, 255}))
                 << i;
         small.clear();
-        paintAll(lasting);
+        paintSideBySide(lasting, 5);
     }
     // Joined again, the places take the large pictures back.
     large = pictures(10, 250);
-    paintAll(withLasting(large));
+    paintSideBySide(withLasting(large), 5);
     EXPECT_EQ(canvas.pageBytes(), bytes);
 }
 
@@ -420,18 +410,7 @@ TEST_F(CanvasTest, APageCoversLittleMoreThanItsPicturesAcrossScreens)
     const auto screen = [&](std::string_view name, const List<Shared<Texture>>& pictures) {
         for (int frame = 0; frame < 2; ++frame) {
             canvas.enterScene(name);
-            canvas.beginFrame();
-            for (int i = 0; i < pictures.count(); ++i) {
-                canvas.setBrush({pictures[i].get(), false, Blending::Alpha, {0, 0, 200, 100}});
-                const float left = static_cast<float>(5 * (i % 40));
-                const float top = static_cast<float>(5 * (i / 40));
-                const auto corner = [&](float u, float v) {
-                    return CanvasVertex{left + u * 5, top + v * 5, {255, 255, 255, 255}, u, v};
-                };
-                canvas.addTriangle(corner(0, 0), corner(1, 0), corner(1, 1));
-                canvas.addTriangle(corner(0, 0), corner(1, 1), corner(0, 1));
-            }
-            canvas.endFrame();
+            paintSideBySide(pictures, 5);
         }
         // Each picture of 60 by 60 takes 62 by 62 texels with its edges.
         const int64_t held = int64_t{pictures.count()} * 62 * 62 * 4;
