@@ -28,6 +28,16 @@ public:
         seconds(2);
     }
 
+    /// Opens the buy page from the top bar and buys the page's offer of this number through the store's sheet.
+    void buyFromTheBuyPage(int offer)
+    {
+        const std::string option = std::to_string(offer) + " Buy Option";
+        tap("Middle/Buy");
+        waitFor("the buy page",
+            [&] { return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating() && isShown(option); });
+        buyOnTheSheet(option);
+    }
+
     /// Pictures what is on screen at 16:9 and at 4:3.
     void screenshots(const std::string& name)
     {

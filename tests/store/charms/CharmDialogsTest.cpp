@@ -63,8 +63,6 @@ Shared<InboxItem> heldCharm(const std::string& key)
 
 class CharmDialogsTest : public CharmGameTest {
 public:
-    void serve(const std::string& tables) { server.overrideTables(DataNode::parse(tables)); }
-
     template <typename T>
     static Ref<T> current()
     {
@@ -263,16 +261,9 @@ TEST_F(CharmDialogsTest, APurchaseOnTheStoresSheetInTheFreeCharmsWindowLetsThePl
     closeDialogs();
     const int64_t before = server.credits();
     const int held = InboxItem::all.count();
-    tap("Middle/Buy");
-    waitFor("the buy page",
-        [] { return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating() && isShown("6 Buy Option"); });
-    tap("6 Buy Option");
-    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
-    tap("Sheet/Buy");
-    waitFor("the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm"; });
+    buyFromTheBuyPage(6);
     const int64_t bought = server.credits() - before;
     EXPECT_GT(bought, 0);
-    tap("Sizer/Ok");
 
     waitForDialog("charm_select");
     const Ref<CharmSelectDialog> dialog = current<CharmSelectDialog>();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/render/Screen.h"
-#include "tests/support/GameTest.h"
+#include "tests/store/StoreTest.h"
 
 namespace casino {
 
 /// The whole game, with what the charm tests share.
-class CharmGameTest : public GameTest {
+class CharmGameTest : public StoreTest {
 public:
     /// At 16:9, then at 4:3.
     void shootBoth(const std::string& name)

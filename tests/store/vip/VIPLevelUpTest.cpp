@@ -50,15 +50,7 @@ TEST_F(VIPLevelUpTest, APurchaseThatReachesSilverAnnouncesItAndOpensItsMachine)
     closeDialogs();
     ASSERT_EQ(SlotsPlayer::instance()->vipNewLevel, 0);
     ASSERT_FALSE(LobbyGame::find("temple01")->isUnlocked);
-    tap("Middle/Buy");
-    waitFor("the buy page",
-        [] { return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating() && isShown("6 Buy Option"); });
-    tap("6 Buy Option");
-    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
-    tap("Sheet/Buy");
-    waitFor(
-        "the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm" && !Dialog::isAnimating(); });
-    tap("Sizer/Ok");
+    buyFromTheBuyPage(6);
     waitForDialog(VIPLevelUpDialog::TYPE_KEY);
     EXPECT_EQ(SlotsPlayer::instance()->vipNewLevel, 1);
     const Ref<VIPLevelUpDialogJXT> dialog = jxt();
@@ -93,15 +85,7 @@ TEST_F(VIPLevelUpTest, TheVisitButtonOverTheThemedLobbyTakesThePlayerToTheVIPRoo
 {
     enterThemedLobby(*this);
     ASSERT_FALSE(MainLobby::instance());
-    tap("Middle/Buy");
-    waitFor("the buy page",
-        [] { return Dialog::currentTypeKey() == "buy_credits" && !Dialog::isAnimating() && isShown("6 Buy Option"); });
-    tap("6 Buy Option");
-    waitFor("the store's sheet", [] { return showsText("No money is charged."); });
-    tap("Sheet/Buy");
-    waitFor(
-        "the confirmation", [] { return Dialog::currentTypeKey() == "buy_credits_confirm" && !Dialog::isAnimating(); });
-    tap("Sizer/Ok");
+    buyFromTheBuyPage(6);
     waitForDialog(VIPLevelUpDialog::TYPE_KEY);
     seconds(2.5);
     tap("Sizer/Visit");
