@@ -162,6 +162,13 @@ TEST_F(OverlayTopJXTTest, TheBalanceCountsAGainUpForASecondInTheLobbyAndATenthOf
     seconds(2);
     EXPECT_EQ(shown(), start + bet * 21 / 2);
 
+    // A win paid while a short count runs ends about when that count would have, not after the longest count.
+    start = gain(bet * 10);
+    seconds(0.5);
+    gain(bet * 2);
+    seconds(2);
+    EXPECT_EQ(shown(), start + bet * 12) << "the count that took over ends with the one it took over from";
+
     // However many bets a gain holds, the count is over within five seconds.
     start = gain(bet * 1000);
     seconds(2.5);

@@ -65,9 +65,7 @@ static constexpr float referenceWidth = 2048;
 // The overlay's own camera draws this layer, below the loading screen and the dialogs.
 static constexpr int shownLayer = 8;
 
-// The longest a count of the shared roll-up lasts when it chooses its own time, and the least that a count taking
-// over from another is given.
-static constexpr float LONGEST_COUNT = 5;
+// The least that a count taking over from another is given.
 static constexpr float SHORTEST_TAKEOVER_COUNT = 0.25f;
 
 void OverlayTop::describe(Description<OverlayTop>& type)
@@ -161,7 +159,7 @@ void OverlayTop::updateCredits(bool playCreditsRollupSound)
     if (now < countEndsBy)
         time = std::max(SHORTEST_TAKEOVER_COUNT, countEndsBy - now);
     else
-        countEndsBy = now + (time > 0 ? time : LONGEST_COUNT);
+        countEndsBy = now + SlotUtils::rollupTime(credits->amount - creditsDisplayAmount, playCreditsRollupSound, time);
     const int64_t end = credits->amount;
     const RollupDelegate roll{this, [this, rollupNumber, end](int64_t value) {
                                   if (rollupNumber != latestRollup)

@@ -121,6 +121,12 @@ void showValue(int64_t value, const Shared<LabelWrapper>& label, const RollupDel
         callback(value);
 }
 
+/// A time put on a loop's beat, or as it is where the loop has none.
+float onBeat(float timeOnBeat, float time)
+{
+    return timeOnBeat == 0 ? time : timeOnBeat;
+}
+
 Routine onRunner(Routine routine)
 {
     co_yield RoutineRunner::instance()->StartCoroutine(std::move(routine));
@@ -205,6 +211,25 @@ Routine SlotUtils::rollup(int64_t start, int64_t end, Ref<LabelWrapperComponent>
         specificRollupTime, shouldSkipOnTouch, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound, isCredit));
 }
 
+float SlotUtils::rollupTime(int64_t payout, bool playSound, float specificRollupTime, bool shouldBigWin,
+    const std::string& rollupOverrideSound, const std::string& rollupTermOverrideSound)
+{
+    if (payout <= 0)
+        return 0;
+    playSound = playSound && !Audio::muteSound();
+    const auto plan =
+        planRollup(payout, specificRollupTime, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound);
+    if (!plan)
+        return specificRollupTime;
+    if (plan->lastsExactly)
+        return plan->specificTime;
+    if (!playSound && plan->specificTime > 0)
+        return plan->specificTime;
+    const float time = plan->specificTime > 0 ? plan->specificTime : plan->desiredTime;
+    return playSound ? std::max(SHORTEST_PLAYED_ROLLUP, Audio::getBeatDelay(plan->soundKey, time))
+                     : onBeat(Audio::getBeatDelay(plan->soundKey, time), time);
+}
+
 float SlotUtils::handleRollupSound(bool playSound, const std::string& soundKey, float specificRollupTime,
     float desiredRollupTime, Ref<PlayingAudio>& rollupSound)
 {
@@ -213,10 +238,8 @@ float SlotUtils::handleRollupSound(bool playSound, const std::string& soundKey, 
         return specificRollupTime;
 
     const float time = specificRollupTime > 0 ? specificRollupTime : desiredRollupTime;
-    if (!playSound) {
-        const float timeOnBeat = Audio::getBeatDelay(soundKey, time);
-        return timeOnBeat == 0 ? time : timeOnBeat;
-    }
+    if (!playSound)
+        return onBeat(Audio::getBeatDelay(soundKey, time), time);
     rollupSound = Audio::play(soundKey);
     return rollupSound ? std::max(SHORTEST_PLAYED_ROLLUP, Audio::getBeatDelay(rollupSound->audioInfo(), time)) : time;
 }

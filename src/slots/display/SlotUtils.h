@@ -39,6 +39,13 @@ public:
         float specificRollupTime = 0, bool shouldSkipOnTouch = true, bool shouldBigWin = true,
         std::string rollupOverrideSound = {}, std::string rollupTermOverrideSound = {}, bool isCredit = true);
 
+    /// How long a count of `payout` that starts now with these arguments lasts, unless a touch hurries it: the time
+    /// that `rollup` plans for it, on a beat of the loop that it would play. A loop that a playlist draws is timed on
+    /// the playlist's own beat, and one that finds no sound as though it played.
+    static float rollupTime(int64_t payout, bool playSound = true, float specificRollupTime = 0,
+        bool shouldBigWin = true, const std::string& rollupOverrideSound = {},
+        const std::string& rollupTermOverrideSound = {});
+
     /// Starts the loop, if it is to play, and gives the length of the rollup, which ends on one of its beats.
     static float handleRollupSound(bool playSound, const std::string& soundKey, float specificRollupTime,
         float desiredRollupTime, Ref<PlayingAudio>& rollupSound);
