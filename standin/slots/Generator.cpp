@@ -14,8 +14,6 @@ namespace {
 
 constexpr double usualAverageWin = 20;
 constexpr int usualRunLength = 10;
-/// Enough for a price within about a hundredth of a bet of what a million spins pay.
-constexpr int pricingSpins = 40'000;
 /// As many spins as a run of free spins may have.
 constexpr int longestRun = 500;
 
@@ -77,44 +75,51 @@ void SpinFeature::expect(Expectation& expectation, double turns) const
 
 void SpinFeature::expectByPlay(Expectation& expectation, double turns) const
 {
-    if (!playedHits) {
-        const ReelMode& mode = *ownMode;
-        // A run of the free spins that it lies in, or single paid spins, whose account it keeps for good.
-        const int runLength = parent ? std::max(parent->recipe["spins"].asInt(usualRunLength), 1) : 1;
-        const int runs = std::max(pricingSpins / runLength, 1);
-        const double each = 1.0 / (runs * runLength);
-        Expectation played;
-        Dice dice = Dice::seededBy(name);
-        DataNode kept;
-        for (int run = 0; run < runs; ++run) {
-            DataNode runMemory;
-            Round round{.dice = dice, .memory = parent ? runMemory : kept};
-            // The reels' own wins are counted with them for the run's spins, so those of a spin that a run ended
-            // early never plays are taken away again, and a spin that the feature adds to the run counts whole.
-            int total = runLength;
-            for (int index = 0; index < std::max(total, runLength); ++index) {
-                Spin spin(round, mode, round.memory);
-                spin.index = index;
-                spin.stops = mode.reelSet.randomStops(dice);
-                if (index < runLength)
-                    played.addWins(mode.winsOf(mode.reelSet.show(spin.stops)), -each);
-                if (index >= total)
-                    continue;
-                adjustStops(spin);
-                spin.landed = mode.reelSet.show(spin.stops);
-                spin.grid = spin.landed;
-                mutate(spin);
-                spin.wins = mode.winsOf(spin.grid, spin.winMultiplier);
-                played.addWins(spin.wins, each);
-                // What it keeps for the next spin may follow from the wins, as a climbing multiplier's step does.
-                afterWins(spin);
-                total = std::min((spin.endsRun ? index + 1 : total) + spin.addedSpins, longestRun);
-            }
-        }
-        playedHits = std::move(played.hits);
-    }
-    for (const auto& [win, hits] : *playedHits)
+    if (!playedPrice)
+        playedPrice = priceByPlay();
+    for (const auto& [win, hits] : playedPrice->wins.hits)
         expectation.hits[win] += turns * hits;
+    for (const auto& [trigger, hits] : playedPrice->triggerHits)
+        trigger->expectHits(expectation, turns * hits);
+}
+
+SpinFeature::PlayedPrice SpinFeature::priceByPlay() const
+{
+    const ReelMode& mode = *ownMode;
+    // A run of the free spins that it lies in, or single paid spins, whose account it keeps for good.
+    const int runLength = parent ? std::max(parent->recipe["spins"].asInt(usualRunLength), 1) : 1;
+    const int runs = std::max(pricingSpins / runLength, 1);
+    const double each = 1.0 / (runs * runLength);
+    PlayedPrice price;
+    Expectation& played = price.wins;
+    Dice dice = Dice::seededBy(name);
+    DataNode kept;
+    for (int run = 0; run < runs; ++run) {
+        DataNode runMemory;
+        Round round{.dice = dice, .memory = parent ? runMemory : kept};
+        // The reels' own wins are counted with them for the run's spins, so those of a spin that a run ended
+        // early never plays are taken away again, and a spin that the feature adds to the run counts whole.
+        int total = runLength;
+        for (int index = 0; index < std::max(total, runLength); ++index) {
+            Spin spin(round, mode, round.memory);
+            spin.index = index;
+            spin.stops = mode.reelSet.randomStops(dice);
+            if (index < runLength)
+                played.addWins(mode.winsOf(mode.reelSet.show(spin.stops)), -each);
+            if (index >= total)
+                continue;
+            adjustStops(spin);
+            spin.landed = mode.reelSet.show(spin.stops);
+            spin.grid = spin.landed;
+            mutate(spin);
+            spin.wins = mode.winsOf(spin.grid, spin.winMultiplier);
+            played.addWins(spin.wins, each);
+            // What it keeps for the next spin may follow from the wins, as a climbing multiplier's step does.
+            afterWins(spin);
+            total = std::min((spin.endsRun ? index + 1 : total) + spin.addedSpins, longestRun);
+        }
+    }
+    return price;
 }
 
 bool SpinFeature::comesUp(Spin& spin, double usualEvery) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/core/Prelude.h"
+#include "standin/slots/LinePays.h"
 
 #include <functional>
 #include <map>
@@ -13,7 +14,7 @@ class Dice;
 class Generator;
 class Machine;
 class ReelMode;
-struct Expectation;
+class Trigger;
 struct Round;
 struct Spin;
 
@@ -82,12 +83,24 @@ public:
     void expect(Expectation& expectation, double turns) const override;
 
 protected:
-    /// For a feature that works through the grid alone, with its stops, its changes to the symbols and the multiplier
-    /// of the wins, and pays nothing beside them: prices it by playing it on its own reels, as the wins that it
-    /// changes, counted in hits of the pay table, which hold at any scale of the pays. In free spins it plays runs as
-    /// long as the bonus that it lies in, so that what it keeps for the run is priced too. Its recipe's "share" is then
-    /// not read.
+    /// What a feature priced by playing it adds to an average spin of its mode: the wins that it changes, counted in
+    /// hits of the pay table, which hold at any scale of the pays, and how many times more (or fewer) than the stops
+    /// alone each trigger is hit, as when a refill brings a bonus in or a reel in front covers its symbols.
+    struct PlayedPrice {
+        Expectation wins;
+        std::map<const Trigger*, double> triggerHits;
+    };
+
+    /// Enough for a price within about a hundredth of a bet of what a million spins pay.
+    static constexpr int pricingSpins = 40'000;
+
+    /// Adds the price that `priceByPlay` works out, the first time it is asked for. Its recipe's "share" is then not
+    /// read.
     void expectByPlay(Expectation& expectation, double turns) const;
+    /// By default, for a feature that works through the grid alone, with its stops, its changes to the symbols and the
+    /// multiplier of the wins, and pays nothing beside them: plays it on its own reels. In free spins it plays runs as
+    /// long as the bonus that it lies in, so that what it keeps for the run is priced too.
+    virtual PlayedPrice priceByPlay() const;
 
     /// Rolls for the feature: once in the recipe's "every" spins, and always when forced. Ask once a spin.
     bool comesUp(Spin& spin, double usualEvery) const;
@@ -108,7 +121,7 @@ private:
     /// The reels that it belongs to.
     const ReelMode* const ownMode;
     /// Worked out while the machine settles its pays, before any player spins.
-    mutable std::optional<std::map<std::pair<int, int>, double>> playedHits;
+    mutable std::optional<PlayedPrice> playedPrice;
 };
 
 struct BonusResult {

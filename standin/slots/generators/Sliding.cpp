@@ -5,15 +5,12 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 namespace standin {
 
 namespace {
 
 constexpr int mostDraws = 200;
-/// Enough for a price within about a hundredth of a bet of what a million spins pay.
-constexpr int pricingSpins = 40'000;
 
 /// Moves the reels of the grid's first layer, spin by spin, in front of columns of its choosing. Each covering reel
 /// stops on the strip made for its column, whose key and stop the outcome names; the column behind stops nowhere.
@@ -42,16 +39,7 @@ public:
             {"pay_line_set", mode.lineSet.shape.lineSetKey()}, {"is_independent_reels", false}, {"reels", starting}}));
     }
 
-    void expect(Expectation& expectation, double turns) const override
-    {
-        if (!priced)
-            priced = price();
-        for (const auto& [win, hits] : priced->wins.hits)
-            expectation.hits[win] += turns * hits;
-        // The stops' own hits are counted with the reels; what the player sees is hit as often as played.
-        for (const auto& [trigger, hits] : priced->triggers)
-            trigger->expectHits(expectation, turns * (hits - trigger->chance(mode.reelSet)));
-    }
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
 
     void describeStart(const DataNode&, DataNode& event) const override
     {
@@ -94,19 +82,15 @@ public:
 private:
     /// What the reels in front change in an average spin, as wins counted in hits, and how often each trigger is hit
     /// once they are in place, which is less often where they cover its symbols.
-    struct Price {
-        Expectation wins;
-        std::map<const Trigger*, double> triggers;
-    };
-
-    Price price() const
+    PlayedPrice priceByPlay() const override
     {
-        Price price;
+        PlayedPrice price;
         const double each = 1.0 / pricingSpins;
         Dice dice = Dice::seededBy(name);
         DataNode memory;
         Round round{.dice = dice, .memory = memory};
-        for (int played = 0; played < pricingSpins; ++played) {
+        std::map<const Trigger*, double> played;
+        for (int spinIndex = 0; spinIndex < pricingSpins; ++spinIndex) {
             Spin spin(round, mode, memory);
             spin.stops = mode.reelSet.randomStops(dice);
             spin.landed = mode.reelSet.show(spin.stops);
@@ -115,8 +99,11 @@ private:
             mutate(spin);
             price.wins.addWins(mode.winsOf(spin.grid), each);
             for (const Trigger* trigger : spin.triggered)
-                price.triggers[trigger] += each;
+                played[trigger] += each;
         }
+        // The stops' own hits are counted with the reels; what the player sees is hit as often as played.
+        for (const auto& [trigger, hits] : played)
+            price.triggerHits[trigger] = hits - trigger->chance(mode.reelSet);
         return price;
     }
 
@@ -163,8 +150,6 @@ private:
     const DataNode shape;
     const int count;
     const ReelSet reels;
-    /// Worked out while the machine settles its pays, before any player spins.
-    mutable std::optional<Price> priced;
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "standin/slots/Machine.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 namespace standin {
@@ -28,15 +27,7 @@ public:
     {
     }
 
-    void expect(Expectation& expectation, double turns) const override
-    {
-        if (!priced)
-            priced = price();
-        for (const auto& [win, hits] : priced->wins.hits)
-            expectation.hits[win] += turns * hits;
-        for (const auto& [trigger, hits] : priced->fallenIn)
-            trigger->expectHits(expectation, turns * hits);
-    }
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
 
     void beforeStops(Spin& spin) const override
     {
@@ -79,26 +70,17 @@ private:
     static constexpr int mostSteps = 50;
     static constexpr int mostDraws = 200;
     static constexpr int mostBonusDraws = 20'000;
-    /// Enough for a price within about a hundredth of a bet of what a million spins pay.
-    static constexpr int pricingSpins = 40'000;
-
-    /// What an average spin of the mode adds: wins as hits, and the bonuses that fall in.
-    struct Price {
-        Expectation wins;
-        std::map<const Trigger*, double> fallenIn;
-        /// Each spin played for the price counts this much.
-        double each = 0;
-    };
+    /// Each spin played for the price counts this much.
+    static constexpr double each = 1.0 / pricingSpins;
 
     const ReelMode& mode;
     /// A plop machine refills each emptied cell where it stands, and takes away only grouped and scatter winners.
     const bool isInPlace;
-    /// Worked out while the machine settles its pays, before any player spins.
-    mutable std::optional<Price> priced;
 
-    Price price() const
+    /// What an average spin of the mode adds: wins as hits, and the bonuses that fall in.
+    PlayedPrice priceByPlay() const override
     {
-        Price price{.each = 1.0 / pricingSpins};
+        PlayedPrice price;
         Dice dice = Dice::seededBy(name);
         DataNode memory;
         Round round{.dice = dice, .memory = memory};
@@ -111,10 +93,10 @@ private:
                 continue;
             List<Win> wins = mode.winsOf(spin.grid);
             // The first drop's wins are the reels' own, counted with them; only what marks add to them is the tumble's.
-            price.wins.addWins(wins, -price.each);
+            price.wins.addWins(wins, -each);
             List<Cell> standing;
             markDrop(spin, spin.grid, wins, standing);
-            price.wins.addWins(wins, price.each);
+            price.wins.addWins(wins, each);
             walk(spin, spin.grid, wins, &spin, standing, &price);
         }
         return price;
@@ -137,8 +119,8 @@ private:
     /// Takes the winners away and refills the gaps until nothing wins. A refill that completes a bonus wins it at that
     /// step, and its symbols then go with the other winners. With `played`, the steps are added to it, or with `price`
     /// counted into that, without playing the bonus. Tells whether a bonus fell in.
-    bool walk(
-        const Spin& spin, Grid grid, List<Win> wins, Spin* played, List<Cell> standing, Price* price = nullptr) const
+    bool walk(const Spin& spin, Grid grid, List<Win> wins, Spin* played, List<Cell> standing,
+        PlayedPrice* price = nullptr) const
     {
         List<int> taken;
         taken.resize(grid.reelCount());
@@ -157,9 +139,9 @@ private:
                 continue;
             const std::optional<DataNode> marks = markDrop(*played, grid, wins, standing);
             if (price) {
-                price->wins.addWins(wins, price->each);
+                price->wins.addWins(wins, each);
                 if (bonus) {
-                    price->fallenIn[bonus] += price->each;
+                    price->triggerHits[bonus] += each;
                     wins.push_back({.kind = Win::Kind::Scatter, .cells = cellsOf(*bonus, grid)});
                 }
                 continue;
