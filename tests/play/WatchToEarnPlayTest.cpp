@@ -3,8 +3,10 @@
 #include "dialogs/Dialog.h"
 #include "features/dailybonus/WatchToEarnCollectDialog.h"
 #include "features/dailybonus/WatchToEarnFeatureMOTD.h"
+#include "lobby/MainLobbyJXT.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/RewardedVideo.h"
+#include "platform/input/KeyCode.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "server/ServerAction.h"
@@ -12,8 +14,11 @@
 #include "standin/core/Player.h"
 #include "store/rewards/WatchToEarn.h"
 #include "store/rewards/WatchToEarnAction.h"
+#include "store/vip/VIPLobby.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
+
+#include <cmath>
 
 namespace casino {
 
@@ -143,6 +148,34 @@ TEST_F(WatchToEarnPlayTest, NoVideoToWatchIsSorryAndHidesTheOffer)
     screenshot("w2e_sorry.png");
     closeDialogs();
     EXPECT_EQ(actionsOfType("w2e_stats", "started"), 0);
+}
+
+// The lobby's video button comes in as the lobby's bar lands, after the VIP room as on arrival, where it came in
+// seconds later and a player who looked at the bar found it missing.
+TEST_F(WatchToEarnPlayTest, TheLobbysVideoButtonComesInWithTheBarAfterTheVipRoom)
+{
+    startWithVideos(R"({"live_data": {"W2E_USE_IRKA_AS_SOURCE": true},
+        "login": {"irka": {"w2e_main": {"enabled": "true", "surface_point_daily_bonus_lobby": "true"}}},
+        "settings": {"rewards": {"watch_to_earn": {"enabled": true, "reward_amount": 25000, "inventory": 3}}}})");
+    const auto videoShown = [] {
+        return isShown("Daily Bonus/Watch/Button") && textOf("Daily Bonus/Watch/Button") == "25K"
+            && find("Daily Bonus/Watch/Button")->transform()->localScale().x > 0.9f;
+    };
+    waitFor("the video button", videoShown, 10);
+
+    for (int trip = 0; trip < 3; ++trip) {
+        SCOPED_TRACE(trip);
+        tap(MainLobby::instance()->sceneObject()->find("Foot/Bottom/Bar/VIP"));
+        waitFor("the VIP room", [] { return VIPLobby::instance() && !MainLobby::instance(); });
+        seconds(2);
+        pressKey(KeyCode::Escape);
+        waitFor("the lobby", [] { return MainLobby::instance() && !VIPLobby::instance(); });
+        waitFor(
+            "the bar to land", [] { return std::abs(MainLobby::jxt()->bottom->transform()->localPosition().y) < 1; });
+        seconds(1);
+        EXPECT_TRUE(videoShown()) << "The bar stands without its video button.";
+    }
+    screenshot("w2e_lobby_button.png");
 }
 
 TEST_F(WatchToEarnPlayTest, TheDailyBonusOffersAVideoBesideItsCollectButtonAndPaysBoth)
