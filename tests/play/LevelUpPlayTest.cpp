@@ -8,10 +8,12 @@
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
 #include "server/Server.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
 #include "slots/games/SlotBaseGame.h"
 #include "tests/support/BookedPrize.h"
 #include "tests/support/DialogSamples.h"
@@ -120,6 +122,40 @@ void LevelUpCollectPlayTest::playAWagerBeforeTheCollect(const std::string& table
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
     for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
         EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
+}
+
+// The spin that autospins start once a bonus is paid keeps the game busy until its reels rest, so that the level it
+// reaches opens its dialog after they stop, as any other spin's does, and nothing queued opens over spinning reels.
+// The end of the bonus spin's own sequence, which came a moment after the next spin had started, left that spin idle.
+TEST_F(LevelUpPlayTest, TheAutospinAfterABonusIsBusyUntilItsReelsRestAndItsLevelOpensAfterThem)
+{
+    // A level is 4,000 points apart: the first spin's 2,000 and the bonus reach none, the next spin the second level.
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 4000, "growth": 1}}})"));
+    startToLobby();
+    closeDialogs();
+    openMachine("orchard01");
+    waitFor("the machine", isMachineIdle);
+    server.force("orchard01", "free_spins");
+    startTenAutospins();
+    int spins = 0;
+    bool wasStopped = true;
+    std::set<std::string> faults;
+    waitFor(
+        "the level-up of the spin after the bonus",
+        [&] {
+            const Held<SlotBaseGame> game = SlotBaseGame::instance();
+            const bool isStopped = game->engine->isStopped();
+            spins += wasStopped && !isStopped;
+            wasStopped = isStopped;
+            if (!isStopped && !game->isGameBusy())
+                faults.insert("spin " + std::to_string(spins) + " idle while its reels spin");
+            if (!isStopped && Dialog::isShowing())
+                faults.insert("spin " + std::to_string(spins) + ": " + Dialog::currentTypeKey() + " over its reels");
+            return spins >= 2 && Dialog::currentTypeKey() == "level_up";
+        },
+        300);
+    EXPECT_EQ(spins, 2);
+    EXPECT_TRUE(faults.empty()) << join(List<std::string>(faults.begin(), faults.end()), "\n");
 }
 
 // A level-up greets the player with a dialog for each machine of the main lobby that it opens, and each dialog shows

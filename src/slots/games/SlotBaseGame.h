@@ -224,13 +224,15 @@ private:
 
     void showBigWin(const Ref<SceneObject>& bigWinTemplate, int64_t payout);
     void playBigWinSounds();
-    Routine finishSpinSequence();
+    Routine finishSpinSequence(int sequenceSpin);
     bool hasUnpaidSpins() const { return hasReevaluationSpinsRemaining() || hasFreespinsSpinsRemaining(); }
     void startNextUnpaidSpin();
 
     static inline StaticHeld<SlotBaseGame> current;
 
     bool isBusy = false;
+    /// How many spins have been opened: a spin's sequence that finds more when it ends has been overtaken by the next.
+    int openedSpins = 0;
     /// The bet that has been taken for a spin which the server has yet to answer.
     int64_t pendingWager = 0;
     std::optional<List<Ref<SceneObject>>> hiddenChildren;

@@ -182,6 +182,7 @@ void SlotBaseGame::openSpin()
     Overlay::instance()->setButtons(false);
     Glb::beginSpinTransaction();
     payoutCarriedOver = 0;
+    ++openedSpins;
     isBusy = true;
 }
 

@@ -170,6 +170,7 @@ Routine SlotBaseGame::continueWhenReady()
     // The end of a rollup that a module showed at the stop: the stop's own handling continues once it is done.
     if (isWaitingForModulesAtReelsStopped)
         co_return;
+    const int sequenceSpin = openedSpins;
     if (!canAffordBet())
         offerCredits();
 
@@ -197,14 +198,18 @@ Routine SlotBaseGame::continueWhenReady()
     }
 
     if (!hasUnpaidSpins())
-        co_yield StartCoroutine(finishSpinSequence());
+        co_yield StartCoroutine(finishSpinSequence(sequenceSpin));
     else if (!isSpinBlocked())
         startNextUnpaidSpin();
 }
 
-Routine SlotBaseGame::finishSpinSequence()
+Routine SlotBaseGame::finishSpinSequence(int sequenceSpin)
 {
     co_yield StartCoroutine(doSpecialWins(SpecialWinSurfacing::POST_NORMAL_OUTCOMES));
+    // The end of the spin's roll-up may have let the game go idle before this, and an autospin waiting for that has
+    // started the next spin meanwhile: that spin is busy until its own sequence ends, and it goes on with the run.
+    if (openedSpins != sequenceSpin)
+        co_return;
     if (const Ref<SpinPanelJXT> panel = SpinPanel::jxt();
         panel && panel->tournaments && panel->tournaments->needsRefresh)
         panel->tournaments->refreshPlayers();
