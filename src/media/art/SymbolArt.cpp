@@ -34,6 +34,8 @@ namespace {
 
 constexpr std::string_view PREFIX = "symbols/";
 constexpr std::string_view RAISED = "raised";
+/// The mark on a treatment that keeps each low symbol's own colours.
+constexpr std::string_view OWN = "-own";
 /// The side of the picture inside a painted symbol, about the size at which the emoji font holds its pictures.
 constexpr int PICTURE = 128;
 constexpr int SIDE = SymbolArt::SIDE;
@@ -360,11 +362,38 @@ float facetOf(int x, int y, int side)
     return static_cast<float>((facet * 5) % FACETS) / (FACETS - 1);
 }
 
+/// The colour that a picture mostly shows, in the lightness given: what the picture's own tones stand in one for,
+/// where a treatment lays one colour round the whole symbol.
+Color mainToneOf(const Shape& shape, float lightness)
+{
+    Color sum{0, 0, 0, 0};
+    for (int y = 0; y < shape.side; ++y) {
+        for (int x = 0; x < shape.side; ++x) {
+            const Color c = shape.picture.at(x, y).toColor();
+            sum = sum + Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+        }
+    }
+    if (sum.a <= 0)
+        return colorOf({0, 0, lightness});
+    const Hsl mean = hslOf({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 1});
+    return colorOf({mean.h, std::max(mean.s, 0.45f), lightness});
+}
+
+/// How light a treatment paints its tones.
+float lightnessOf(const std::string& style)
+{
+    const Shared<const DataNode> table = Resources::data("themes/symbols");
+    return table ? (*table)["styles"][style]["lightness"].asFloat(0.55f) : 0.55f;
+}
+
 /// A low symbol in its machine's treatment: `tone` is its own colour, `ink` its outline and `edge` the thin line of
-/// light round that.
-Image paintLow(const Image& source, const std::string& style, Color tone, Color ink, Color edge, int side)
+/// light round that. Without a tone the symbol keeps its picture's own colours, each in the treatment's `lightness`,
+/// for the symbols whose colour says what they are, as a fruit's does.
+Image paintLow(const Image& source, const std::string& style, std::optional<Color> given, float lightness, Color ink,
+    Color edge, int side)
 {
     const Shape shape(source, side);
+    const Color tone = given.value_or(mainToneOf(shape, lightness));
     const bool isNeon = style == "neon";
     const Plane soft = blurred(shape.alpha, pixelsIn(side, 2));
     const Plane detail = blurred(shape.lightness, pixelsIn(side, 1));
@@ -383,9 +412,6 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
         castShadowAndOutline(out, grownBy(5), ink, 0, 0);
     }
 
-    const Color deep = darker(tone, 0.78f);
-    const Color shade = darker(tone, 0.45f);
-    const Color pale = lighter(tone, 0.62f);
     const int bendReach = pixelsIn(side, 4);
     for (int y = 0; y < side; ++y) {
         const float down = shape.down(y);
@@ -393,6 +419,14 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
             const float coverage = shape.alpha.at(x, y);
             if (coverage <= 0)
                 continue;
+            Color base = tone;
+            if (!given) {
+                const Hsl picture = hslOf(shape.picture.at(x, y).toColor());
+                base = colorOf({picture.h, picture.s, lightness});
+            }
+            const Color deep = darker(base, 0.78f);
+            const Color shade = darker(base, 0.45f);
+            const Color pale = lighter(base, 0.62f);
             const float bevel = facing(soft, x, y) * 2.2f;
             const float relief = facing(detail, x, y) * 1.6f;
             const float light = shape.lightness.at(x, y);
@@ -404,25 +438,25 @@ Image paintLow(const Image& source, const std::string& style, Color tone, Color 
                 const float mirrored = down + bend;
                 const float sky = mirrored < 0.52f ? 0.95f - mirrored * 0.9f : 0.05f + (mirrored - 0.52f) * 1.5f;
                 const float at = 0.7f * sky + 0.3f * light + bevel * 1.2f + relief;
-                color = ramp({deep, shade, tone, pale, Color::white()}, at);
+                color = ramp({deep, shade, base, pale, Color::white()}, at);
             } else if (style == "crystal") {
                 // A cut stone: flat facets of the colour, the drawing faint through them, bright where its rim
                 // catches the light, with a glint.
                 const float at = 0.25f + 0.35f * facetOf(x, y, side) + 0.3f * light + bevel * 1.4f + relief * 0.6f;
-                color = ramp({deep, shade, tone, pale}, at);
+                color = ramp({deep, shade, base, pale}, at);
                 const float rim = std::max(0.0f, bevel) * (1 - soft.at(x, y)) * 4;
                 color = mix(color, Color::white(), clamp01(rim));
             } else if (isNeon) {
                 const float at = 0.25f + 0.6f * light + relief;
-                color = ramp({deep, shade, tone, pale}, at);
+                color = ramp({deep, shade, base, pale}, at);
             } else if (style == "print") {
                 // A print of a few inks, cut in flat steps of lightness.
                 const float at = std::floor(clamp01(0.15f + 0.8f * light + bevel * 0.6f) * 3.99f) / 3;
-                color = ramp({deep, shade, tone, pale}, at);
+                color = ramp({deep, shade, base, pale}, at);
             } else {
                 // Enamel: the colour shaded by the drawing, under a clear gloss over its upper part.
                 const float at = 0.3f + 0.45f * light + bevel + relief;
-                color = ramp({deep, tone, pale}, at);
+                color = ramp({deep, base, pale}, at);
                 const float gloss = clamp01((0.4f - down) * 12) * clamp01((soft.at(x, y) - 0.75f) * 6) * 0.55f;
                 color = mix(color, Color::white(), gloss);
             }
@@ -482,20 +516,31 @@ Shared<Texture> symbolArt(const std::string& sized)
     if (slash == std::string::npos)
         return nullptr;
     const std::string look = name.substr(PREFIX.size(), slash - PREFIX.size());
-    const std::string style = look.substr(0, look.find('#'));
+    std::string style = look.substr(0, look.find('#'));
+    // "<style>-own#<ink>#<edge>" keeps the picture's own colours in the treatment; "<style>#<tone>#<ink>#<edge>"
+    // paints it in one tone.
+    const bool isOwn = style.ends_with(OWN);
+    if (isOwn)
+        style.resize(style.size() - OWN.size());
     const std::string picture = name.substr(slash + 1);
     const std::optional<List<Color>> colors = TintedArt::colorsOf(look);
     const List<std::string> styles = SymbolArt::styles();
-    if (!colors || picture.empty() || (style != RAISED && !styles.contains(style))
-        || colors->count() < (style == RAISED ? 1 : 3))
+    const int colorsWanted = style == RAISED ? 1 : isOwn ? 2 : 3;
+    if (!colors || picture.empty() || (style != RAISED && !styles.contains(style)) || (isOwn && style == RAISED)
+        || colors->count() < colorsWanted)
         return nullptr;
-    const Shared<Texture> texture = Texture::painted({side, side}, [style, picture, colors = *colors, side] {
-        const std::optional<Image> source = pictureOf(picture, side);
-        if (!source)
-            return Image::placeholder({side, side});
-        return style == RAISED ? paintRaised(*source, colors[0], side)
-                               : paintLow(*source, style, colors[0], colors[1], colors[2], side);
-    });
+    const float lightness = lightnessOf(style);
+    const Shared<Texture> texture =
+        Texture::painted({side, side}, [style, isOwn, lightness, picture, colors = *colors, side] {
+            const std::optional<Image> source = pictureOf(picture, side);
+            if (!source)
+                return Image::placeholder({side, side});
+            if (style == RAISED)
+                return paintRaised(*source, colors[0], side);
+            if (isOwn)
+                return paintLow(*source, style, std::nullopt, lightness, colors[0], colors[1], side);
+            return paintLow(*source, style, colors[0], lightness, colors[1], colors[2], side);
+        });
     texture->repeats = false;
     return texture;
 }
@@ -509,8 +554,7 @@ List<Color> tonesOf(const DataNode& theme, const std::string& style, int lows, b
 {
     const Color frame = Color::fromHex(theme["palette"]["frame"].asString("#f2b632")).value_or(Color::white());
     const Color background = Color::fromHex(theme["palette"]["background"].asString("#3b1678")).value_or(frame);
-    const Shared<const DataNode> table = Resources::data("themes/symbols");
-    const float lightness = table ? (*table)["styles"][style]["lightness"].asFloat(0.55f) : 0.55f;
+    const float lightness = lightnessOf(style);
     const float saturation = std::clamp(hslOf(frame).s, 0.6f, 0.85f);
     const float step = 360.0f / static_cast<float>(std::max(lows, 1));
     const float first = hslOf(background).h + step * (turn ? 0.75f : 0.5f);
@@ -552,6 +596,13 @@ std::optional<std::string> askedBy(const DataNode& theme)
     return std::nullopt;
 }
 
+/// Whether a theme's low symbols keep their pictures' own colours in its treatment (`"symbol_tones": "own"`), as
+/// fruit, whose colour says which it is, must: a plum-coloured orange reads as a plum.
+bool keepsOwnColours(const DataNode& theme)
+{
+    return theme["symbol_tones"].asString() == "own";
+}
+
 struct Look {
     std::string style;
     bool turn = false;
@@ -588,6 +639,8 @@ const OrderedMap<std::string, Look>& lookByMachine()
             const int first = std::max(0, static_cast<int>(std::ranges::find(styles, guess.style) - styles.begin()));
             const auto wornAs = [&](const Look& look) {
                 std::string seen = look.style;
+                if (keepsOwnColours(theme))
+                    return seen + std::string(OWN);
                 for (const Color& tone : tonesOf(theme, look.style, lowsOf(theme), look.turn))
                     seen += hexOf(tone);
                 return seen;
@@ -662,8 +715,10 @@ DataNode SymbolArt::themed(const DataNode& theme, const std::string& key)
     };
     DataNode art = DataNode::object();
     const List<std::string> lows = lowPicturesOf(filled);
-    for (int low = 0; low < lows.count(); ++low)
-        art[lows[low]] = std::string(PREFIX) + style + hexOf(tones[low]) + ink + "/" + drawnOr(lows[low]);
+    for (int low = 0; low < lows.count(); ++low) {
+        const std::string look = keepsOwnColours(filled) ? style + std::string(OWN) : style + hexOf(tones[low]);
+        art[lows[low]] = std::string(PREFIX) + look + ink + "/" + drawnOr(lows[low]);
+    }
     // A picture that a low symbol shares with a major or a wild is drawn as theirs.
     for (const auto& [name, icon] : filled["symbols"].members()) {
         if (icon.isString() && !icon.asString().empty() && !isLow(name))

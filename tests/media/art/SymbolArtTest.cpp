@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace casino {
 namespace {
@@ -62,8 +63,11 @@ TEST_F(SymbolArtTest, NoTwoMachinesSymbolsLookAlike)
             // A low symbol's other looks, such as "F6-TW", share its picture.
             if (!paintedLow || lows.contains(texture))
                 continue;
+            // Lows that keep their pictures' own colours share their look and differ by those.
+            const bool keepsOwn = lookOf(texture).find("-own#") != std::string::npos;
             for (const std::string& other : lows)
-                EXPECT_NE(lookOf(other), lookOf(texture)) << key << "'s " << name << " has another's colour";
+                EXPECT_TRUE(keepsOwn || lookOf(other) != lookOf(texture))
+                    << key << "'s " << name << " has another's colour";
             lows.push_back(texture);
             looks += lookOf(texture) + " ";
         }
@@ -152,6 +156,48 @@ TEST_F(SymbolArtTest, EachTreatmentPaintsThePictureInItsToneAndTheMajorsKeepThei
     }
     EXPECT_GT(same, opaque * 8 / 10) << "A major keeps its own colours";
     EXPECT_GT(shadow, 300) << "and stands off its tile";
+}
+
+// Fruit say by their colour which they are: a machine whose theme keeps its low symbols' own colours paints each in
+// its treatment with the hues of its picture, the strawberry red under its green leaves, where one tone of the
+// machine's each made an orange read as a plum.
+TEST_F(SymbolArtTest, LowSymbolsThatKeepTheirOwnColoursArePaintedInTheirPicturesHues)
+{
+    DataNode orchard = DataNode::parse(R"({"title": "Orchard Days", "palette": {"background": "#14452f",
+        "frame": "#b9772a"}, "symbols": {"M1": "🍯", "F5": "🍓", "F6": "🍊", "F7": "🍋"}})");
+    const DataNode toned = SymbolArt::themed(orchard, "later01");
+    orchard["symbol_tones"] = "own";
+    const DataNode own = SymbolArt::themed(orchard, "later01");
+    EXPECT_EQ(SymbolArt::textureOf(own, "M1"), SymbolArt::textureOf(toned, "M1")) << "A major is painted as before";
+    const std::string strawberry = SymbolArt::textureOf(own, "F5");
+    ASSERT_TRUE(strawberry.starts_with("symbols/" + own["symbol_style"].asString() + "-own#")) << strawberry;
+    EXPECT_EQ(lookOf(SymbolArt::textureOf(own, "F6")), lookOf(strawberry));
+
+    const auto huesOf = [](const std::string& texture) {
+        const Image image = Texture::find(texture)->image();
+        int red = 0;
+        int green = 0;
+        int yellow = 0;
+        for (const Pixel p : image.pixels()) {
+            if (p.a < 200)
+                continue;
+            red += p.r > p.g + 60 && p.r > p.b + 60 ? 1 : 0;
+            green += p.g > p.r + 30 && p.g > p.b + 30 ? 1 : 0;
+            yellow += p.r > p.b + 80 && p.g > p.b + 80 && std::abs(p.r - p.g) < 60 ? 1 : 0;
+        }
+        return std::tuple{red, green, yellow};
+    };
+    const auto [red, leaves, strawberryYellow] = huesOf(strawberry);
+    EXPECT_GT(red, 3000) << "the strawberry is red";
+    EXPECT_GT(leaves, 300) << "under green leaves";
+    EXPECT_GT(std::get<2>(huesOf(SymbolArt::textureOf(own, "F7"))), 3000) << "and the lemon yellow";
+    const auto [tonedRed, tonedLeaves, tonedYellow] = huesOf(SymbolArt::textureOf(toned, "F5"));
+    EXPECT_LT(tonedRed + tonedLeaves, red / 4) << "where one tone painted the strawberry otherwise";
+
+    for (const std::string& style : SymbolArt::styles())
+        EXPECT_TRUE(Texture::tryFind("symbols/" + style + "-own#101018#f0d080/🍓")) << style;
+    for (const char* name : {"symbols/enamel-own#101018/🍓", "symbols/raised-own#fff0c0#101018/🍓"})
+        EXPECT_FALSE(Texture::tryFind(name)) << name;
 }
 
 // A machine may draw its symbols as pictures of its own: a drawn symbol is painted in the look that its emoji had,
