@@ -114,6 +114,7 @@ void play(const CommandLine& given)
             .dataFolder = Files::joinPath(given.dataFolder, "server"),
             .clockAhead = given.clockAhead,
         });
+        standIn->priceMachinesAhead();
     }
 
     Engine engine({

@@ -120,6 +120,18 @@ void StandIn::overrideTables(const DataNode& overlay)
     parts->world.overrideTables(overlay);
 }
 
+void StandIn::priceMachinesAhead()
+{
+    const std::lock_guard lock(parts->mutex);
+    parts->world.priceMachinesAhead();
+}
+
+bool StandIn::hasPricedEveryMachine() const
+{
+    const std::lock_guard lock(parts->mutex);
+    return parts->world.hasPricedEveryMachine();
+}
+
 StandIn::Names StandIn::machineKeys() const
 {
     const std::lock_guard lock(parts->mutex);

@@ -57,6 +57,12 @@ public:
     /// changes or adds machine records.
     void overrideTables(const DataNode& overlay);
 
+    /// Works out every machine's pays from now on, on a thread of its own, so that the first player to open a
+    /// machine does not wait for it, as the program does. Tests leave it out, since they open few machines each.
+    void priceMachinesAhead();
+    /// Whether that thread has worked out every machine's pays, which it keeps for good.
+    bool hasPricedEveryMachine() const;
+
     Names machineKeys() const;
     /// The names of the machine's features and bonuses, however deep they lie.
     Names forceables(const std::string& machine) const;

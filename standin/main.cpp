@@ -24,7 +24,8 @@ void serveUntilInterrupted(const standin::Options& options)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const standin::StandIn server(options);
+    standin::StandIn server(options);
+    server.priceMachinesAhead();
     std::cout << "Listening on " << server.url() << std::endl;
     int received = 0;
     sigwait(&signals, &received);

@@ -63,6 +63,7 @@ public:
     PlayFigures()
     {
         server.keepJournal(0);
+        server.priceMachinesAhead();
         // A visit in a window paints there alone, as the program does, with no canvas in memory beside it.
         if (!std::getenv(inWindowVariable))
             canvas.emplace(Screen::defaultSize);
@@ -402,6 +403,10 @@ TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
 TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
 {
     noLevelUps();
+    // The pays that the stand-in works out for every machine in its first seconds are kept for good, and are not what
+    // the visits hold on to.
+    while (!server.hasPricedEveryMachine())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     startToLobby();
     const auto visit = [this] {
         openMachine(machine);

@@ -22,25 +22,89 @@ World::World(const std::string& contentFolder, const std::string& dataFolder, ui
 {
 }
 
-World::~World() = default;
+World::~World()
+{
+    stopPricing();
+}
 
 Machine& World::machine(const std::string& key)
 {
     if (!content.machines().has(key))
         throw Refusal("Unknown game: " + key, Refusal::notFound);
     std::unique_ptr<Machine>& machine = machines[key];
-    if (!machine)
-        machine = std::make_unique<Machine>(key, content);
+    if (!machine) {
+        std::optional<LinePays> pays = paysBook.findOrClaim(key);
+        const bool isPricing = !pays;
+        try {
+            machine = std::make_unique<Machine>(key, content, pays);
+        } catch (...) {
+            machines.erase(key);
+            if (isPricing)
+                paysBook.settle(key, std::nullopt);
+            throw;
+        }
+        if (isPricing)
+            paysBook.settle(key, machine->linePays());
+    }
     machinesInUse.remove(key);
     machinesInUse.push_back(key);
     return *machine;
 }
 
+void World::priceMachinesAhead()
+{
+    if (isPricingAhead)
+        return;
+    isPricingAhead = true;
+    startPricing();
+}
+
 void World::overrideTables(const DataNode& overlay)
 {
+    // The thread reads the content that changes, and what it has priced may price otherwise now.
+    stopPricing();
     machines.clear();
     machinesInUse.clear();
+    paysBook.clear();
     content.overrideTables(overlay);
+    if (isPricingAhead)
+        startPricing();
+}
+
+void World::startPricing()
+{
+    List<MachineRecord> records;
+    for (const auto& [key, record] : content.machines().members())
+        records.emplace_back(key, content);
+    std::ranges::sort(records, {}, [](const auto& record) { return std::pair(record.unlockLevel(), record.key()); });
+    List<std::string> keys;
+    for (const MachineRecord& record : records)
+        keys.push_back(record.key());
+    pricing = std::jthread([this, keys = std::move(keys)](const std::stop_token& stopping) {
+        for (const std::string& key : keys) {
+            if (stopping.stop_requested())
+                return;
+            if (!paysBook.claim(key))
+                continue;
+            std::optional<LinePays> pays;
+            try {
+                pays = Machine(key, content).linePays();
+            } catch (const std::exception&) {
+                // The player who opens it is told why it cannot be made.
+            }
+            paysBook.settle(key, pays);
+        }
+        hasPricedAll = true;
+    });
+}
+
+void World::stopPricing()
+{
+    if (pricing.joinable()) {
+        pricing.request_stop();
+        pricing.join();
+    }
+    hasPricedAll = false;
 }
 
 void World::keepClockAhead(int64_t seconds)

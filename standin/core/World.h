@@ -3,16 +3,20 @@
 #include "standin/core/Content.h"
 #include "standin/core/Dice.h"
 #include "standin/core/Store.h"
+#include "standin/slots/PaysBook.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace standin {
 
 class Machine;
 
-/// Everything that one running server knows. Only one request at a time is let in, so nothing here needs a lock.
+/// Everything that one running server knows. Only one request at a time is let in, so nothing here needs a lock but
+/// the book of machines' pays, which the thread that prices machines ahead of the players fills as well.
 class World {
 public:
     using Clock = std::function<int64_t()>;
@@ -27,8 +31,14 @@ public:
     void keepClockAhead(int64_t seconds);
 
     /// Built from its record on first use. Refuses an unknown key. Only the few used last are kept between requests,
-    /// since a machine is made again from its record alone.
+    /// since a machine is made again from its record alone, with the pays that it settled on the first time.
     Machine& machine(const std::string& key);
+    /// Works out every machine's pays on a thread of its own, in the order in which the machines unlock, so that a
+    /// player who opens one finds it priced. One that a player opens before its turn is priced at once, for that
+    /// player; one that the thread is pricing at that moment is waited for.
+    void priceMachinesAhead();
+    /// Whether that thread has worked out every machine's pays.
+    bool hasPricedEveryMachine() const { return hasPricedAll; }
     void overrideTables(const DataNode& overlay);
 
     /// Runs the work and saves what it changed, or undoes that if it throws.
@@ -50,9 +60,17 @@ public:
 private:
     Clock clock;
     int64_t clockOffset = 0;
+    void startPricing();
+    void stopPricing();
+
     std::map<std::string, std::unique_ptr<Machine>> machines;
     /// Their keys, the one used last at the end.
     List<std::string> machinesInUse;
+    PaysBook paysBook;
+    bool isPricingAhead = false;
+    std::atomic<bool> hasPricedAll = false;
+    /// Last, so that it stops before what it reads goes.
+    std::jthread pricing;
     std::map<std::string, List<DataNode>> journal;
     int journalLength = 0;
 };

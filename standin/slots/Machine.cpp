@@ -30,7 +30,7 @@ std::optional<Round::Aim> aimNamed(const std::string& name)
 
 } // namespace
 
-Machine::Machine(const std::string& key, const Content& content)
+Machine::Machine(const std::string& key, const Content& content, const std::optional<LinePays>& settledPays)
     : record(key, content)
     , symbols(content, record.paySymbols())
     , contentRef(content)
@@ -40,7 +40,10 @@ Machine::Machine(const std::string& key, const Content& content)
         throw Fault(key + " names the unknown wager set " + record.wagerSet());
     // A machine whose client restores its reels to strips of known names gives its base reel set that name.
     base = &addMode(content.machines()[key]["base_reel_set"].asString(key + "_base"), content.machines()[key], nullptr);
-    settlePays();
+    if (settledPays)
+        pays = *settledPays;
+    else
+        settlePays();
     finishGameData();
 }
 

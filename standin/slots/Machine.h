@@ -12,8 +12,9 @@ inline constexpr const char* FORCED_KEY = "forced_within";
 /// A machine as its record describes it: the strips and pay tables that clients are given, and the spins on them.
 class Machine {
 public:
-    /// Throws a Fault when the record is unsound.
-    Machine(const std::string& key, const Content& content);
+    /// Throws a Fault when the record is unsound. With the line pays that it settled on when it was made before, it
+    /// takes them as they are rather than price its features again by playing them.
+    Machine(const std::string& key, const Content& content, const std::optional<LinePays>& settledPays = std::nullopt);
     Machine(const Machine&) = delete;
 
     const std::string& key() const { return record.key(); }

@@ -1,0 +1,60 @@
+#include "standin/core/World.h"
+#include "standin/slots/Machine.h"
+#include "tests/standin/WireClient.h"
+
+namespace standin {
+
+namespace {
+
+/// Where a machine's data file shows the line pays that it settled on.
+std::string payTablesOf(const Machine& machine)
+{
+    return machine.gameData["pay_tables"].toText();
+}
+
+} // namespace
+
+class MachinePaysTest : public StandInTest {
+protected:
+    World world{options().contentFolder, "", 1, options().clock};
+};
+
+// Playing a machine's features for their price settles its line pays and nothing else, so a machine made again with
+// those pays is the same machine, its whole data file alike: a tumble whose refills bring bonuses in, and wild reels.
+TEST_F(MachinePaysTest, AMachineMadeWithThePaysThatItSettledOnIsTheSameMachine)
+{
+    for (const char* key : {"gen21", "oz00"}) {
+        const Machine priced(key, world.content);
+        const Machine again(key, world.content, priced.linePays());
+        EXPECT_EQ(again.gameData.toText(), priced.gameData.toText()) << key;
+    }
+}
+
+// The thread that prices machines ahead of the players hands on what each would settle on if made on the spot: the
+// first to unlock, Savanna Splash, which it is still pricing when asked for, and one of the last, which a player opens
+// long before its turn.
+TEST_F(MachinePaysTest, MachinesPricedAheadOfThePlayersPayAsTheyWouldMadeOnTheSpot)
+{
+    World ahead{options().contentFolder, "", 1, options().clock};
+    ahead.priceMachinesAhead();
+    for (const char* key : {"ani04", "gen21"})
+        EXPECT_EQ(payTablesOf(ahead.machine(key)), payTablesOf(Machine(key, world.content))) << key;
+}
+
+// A machine whose record changes is priced again, though its pays were worked out before.
+TEST_F(MachinePaysTest, AMachineWhoseRecordChangesIsPricedAfresh)
+{
+    World ahead{options().contentFolder, "", 1, options().clock};
+    ahead.priceMachinesAhead();
+    const std::string before = payTablesOf(ahead.machine("bazaar01"));
+    DataNode overlay;
+    DataNode& record = overlay["machines"]["bazaar01"] = world.content.machines()["bazaar01"];
+    record["return"] = 0.9;
+    ahead.overrideTables(overlay);
+    world.overrideTables(overlay);
+    const std::string after = payTablesOf(ahead.machine("bazaar01"));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, payTablesOf(world.machine("bazaar01")));
+}
+
+} // namespace standin
