@@ -153,6 +153,8 @@ struct FirstSpins {
     double meetingABonus = 0;
     /// The mean number of paid spins before the first, counting a player who met none at the spins played.
     double spinsToTheFirst = 0;
+    /// For each bonus that the spins brought, the share of players who met that one.
+    std::map<std::string, double> meetingEach;
 };
 
 FirstSpins playFirstSpins(const Machine& machine, int players, int spins)
@@ -161,17 +163,23 @@ FirstSpins playFirstSpins(const Machine& machine, int players, int spins)
     for (int player = 0; player < players; ++player) {
         Dice dice = Dice::seededBy(machine.key() + "/" + std::to_string(player));
         DataNode memory;
-        int spin = 0;
-        bool isMet = false;
-        while (spin < spins && !isMet) {
-            ++spin;
+        int firstMet = 0;
+        std::set<std::string> met;
+        // A player plays on past the first bonus, so that each of the machine's bonuses is counted as he meets it.
+        for (int spin = 1; spin <= spins; ++spin) {
             Round round{.dice = dice, .memory = memory};
             (void)machine.play(round);
-            isMet =
-                std::ranges::any_of(round.played, [&](const std::string& name) { return machine.bonusNamed(name); });
+            for (const std::string& name : round.played) {
+                if (!machine.bonusNamed(name))
+                    continue;
+                met.insert(name);
+                firstMet = firstMet == 0 ? spin : firstMet;
+            }
         }
-        result.meetingABonus += isMet;
-        result.spinsToTheFirst += spin;
+        result.meetingABonus += firstMet > 0;
+        result.spinsToTheFirst += firstMet > 0 ? firstMet : spins;
+        for (const std::string& name : met)
+            result.meetingEach[name] += 1.0 / players;
     }
     result.meetingABonus /= players;
     result.spinsToTheFirst /= players;
@@ -201,9 +209,12 @@ TEST_F(MachineTest, MostNewPlayersMeetABonusInTheirFirstHundredSpinsOfTheMachine
         const FirstSpins first = playFirstSpins(machine, 1000, 100);
         Dice dice = Dice::seededBy(key);
         const double returned = Simulation::run(machine, dice, 200'000).returned;
+        std::string each;
+        for (const auto& [name, share] : first.meetingEach)
+            each += formatText(", {0} {1:P1}", name, share);
         const std::string row =
-            formatText("{0} (level {1}): {2:P1} meet one, {3:F1} spins to the first; returns {4:P2}\n", key,
-                record.unlockLevel(), first.meetingABonus, first.spinsToTheFirst, returned);
+            formatText("{0} (level {1}): {2:P1} meet one{3}, {4:F1} spins to the first; returns {5:P2}\n", key,
+                record.unlockLevel(), first.meetingABonus, each, first.spinsToTheFirst, returned);
         table += row;
         EXPECT_NEAR(returned, 0.945, 0.03) << row;
         if (fewerMeetOne.contains(key)) {
