@@ -78,6 +78,12 @@ public:
     virtual void afterWins(Spin& spin) const {}
     /// May add entries to the pay table of the bonus whose spins it lies in, for a client that reads them there.
     virtual void describeBonus(DataNode& payTable) const {}
+    /// How often an average spin of its mode wins each trigger by what the feature brings onto the grid, as a tumble's
+    /// refills do, where the stops alone miss it, on the strips as they are laid now. Asked once the pays of the reels
+    /// alone stand.
+    virtual std::map<const Trigger*, double> triggerHitsBroughtIn() const { return {}; }
+    /// Whether it may bring symbols onto the grid that win a trigger.
+    virtual bool bringsTriggersIn() const { return false; }
 
     /// By default the recipe's "share": the bets that it adds to an average spin of its mode.
     void expect(Expectation& expectation, double turns) const override;

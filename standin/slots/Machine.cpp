@@ -40,6 +40,8 @@ Machine::Machine(const std::string& key, const Content& content, const std::opti
         throw Fault(key + " names the unknown wager set " + record.wagerSet());
     // A machine whose client restores its reels to strips of known names gives its base reel set that name.
     base = &addMode(content.machines()[key]["base_reel_set"].asString(key + "_base"), content.machines()[key], nullptr);
+    // Strips follow from the record alone, so they are laid again whether or not the pays were settled before.
+    layStripsForWhatFeaturesBringIn();
     if (settledPays)
         pays = *settledPays;
     else
@@ -70,26 +72,44 @@ const Generator& Machine::addGenerator(const GeneratorSetup& setup)
     return *generators.emplace_back(std::move(generator));
 }
 
-void Machine::settlePays()
+LinePays Machine::tableFor(const Expectation& expectation, double bets) const
 {
     int longestRun = 0;
     for (const auto& mode : modes)
         longestRun = std::max(longestRun, mode->lineSet.shape.reelCount());
     const int shortestRun = std::clamp(record["grid"]["shortest_run"].asInt(usualShortestRun), 1, longestRun);
-    const double wanted = record["return"].asDouble(usualReturn);
-    const auto tableFor = [&](const Expectation& expectation, double bets) {
-        return LinePays(
-            symbols.paying.count(), shortestRun, longestRun, expectation, bets * static_cast<double>(smallestWager));
-    };
+    return LinePays(
+        symbols.paying.count(), shortestRun, longestRun, expectation, bets * static_cast<double>(smallestWager));
+}
 
-    // Features that are priced by playing them find their wins with the table that the base reels alone would have.
-    // What they count are hits, which hold at the final scale as well.
+LinePays Machine::tableOfTheReelsAlone() const
+{
     Expectation reelsAlone;
     expectWins(reelsAlone, base->reelSet, symbols.paying.count(), 1);
-    pays = tableFor(reelsAlone, wanted);
+    return tableFor(reelsAlone, record["return"].asDouble(usualReturn));
+}
 
+void Machine::layStripsForWhatFeaturesBringIn()
+{
+    const auto bringsIn = [](const auto& mode) { return mode->hasFeaturesThatBringTriggersIn(); };
+    if (std::ranges::none_of(modes, bringsIn))
+        return;
+    // A bonus that a feature brings onto the grid, as a tumble's refills do, comes more often than its stops show it,
+    // so its strips are laid again for the rate that its recipe asks, all told. The refills find their wins with the
+    // table that the base reels alone would have, as the features priced by play do.
+    pays = tableOfTheReelsAlone();
+    for (const auto& mode : modes)
+        mode->aimTriggersPastWhatFeaturesBringIn();
+}
+
+void Machine::settlePays()
+{
+    // Features that are priced by playing them find their wins with the table that the base reels alone would have.
+    // What they count are hits, which hold at the final scale as well.
+    pays = tableOfTheReelsAlone();
     Expectation expectation;
     base->expect(expectation, 1);
+    const double wanted = record["return"].asDouble(usualReturn);
     pays = tableFor(expectation, std::max(wanted - expectation.otherReturn, leastLineReturn));
 }
 

@@ -70,6 +70,9 @@ private:
     const Generator& addGenerator(const GeneratorSetup& setup);
     const Generator* findGenerator(const std::string& nameOrType) const;
     void settlePays();
+    void layStripsForWhatFeaturesBringIn();
+    LinePays tableFor(const Expectation& expectation, double bets) const;
+    LinePays tableOfTheReelsAlone() const;
     void finishGameData();
     void publishCheckpoints();
     /// The pay table's entry of a special symbol, before its own description; null for a symbol without one.

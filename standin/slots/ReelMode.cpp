@@ -14,6 +14,9 @@ constexpr int firstScatterWinId = 9001;
 constexpr double usualSpinsPerBonus = 100;
 /// Reels that cannot miss a trigger must not hang a quiet spin.
 constexpr int mostRedraws = 100;
+/// How often the strips may be laid again for the bonuses that features bring in, and how near the rate they must come.
+constexpr int mostLayingsForAim = 3;
+constexpr double closeEnoughToAim = 0.08;
 
 } // namespace
 
@@ -82,12 +85,55 @@ Trigger& ReelMode::triggerFor(const DataNode& recipe)
 
 void ReelMode::buildStrips()
 {
+    layStrips();
+    reelSet.publish(machine.gameData);
+}
+
+void ReelMode::layStrips()
+{
     for (const Trigger& trigger : triggers)
         trigger.planStrips(stripPlan, lineSet.shape);
     Dice dice = Dice::seededBy(key);
+    reelSet.strips.clear();
     for (int reel = 0; reel < lineSet.shape.reelCount(); ++reel)
         reelSet.strips.push_back(stripPlan.build(reel, dice));
-    reelSet.publish(machine.gameData);
+}
+
+bool ReelMode::hasFeaturesThatBringTriggersIn() const
+{
+    return std::ranges::any_of(features, &SpinFeature::bringsTriggersIn);
+}
+
+bool ReelMode::aimTriggersPastWhatFeaturesBringIn()
+{
+    bool isLaidAgain = false;
+    // What the features bring in changes with the strips, so the aim is taken again from the strips laid for it.
+    for (int layings = 0; layings < mostLayingsForAim; ++layings) {
+        std::map<const Trigger*, double> broughtIn;
+        for (const SpinFeature* feature : features) {
+            for (const auto& [trigger, hits] : feature->triggerHitsBroughtIn())
+                broughtIn[trigger] += hits;
+        }
+        bool isAimed = false;
+        for (Trigger& trigger : triggers) {
+            const double hits = broughtIn.contains(&trigger) ? broughtIn.at(&trigger) : 0;
+            // A symbol laid across reels keeps the places where it was laid first.
+            if (hits <= 0 || trigger.isWide())
+                continue;
+            const double allTold = trigger.chance(reelSet) + hits;
+            if (std::abs(allTold / trigger.rate() - 1) < closeEnoughToAim)
+                continue;
+            trigger.aimStopsAt(trigger.stopsShare() * trigger.rate() / allTold);
+            isAimed = true;
+        }
+        if (!isAimed)
+            break;
+        layStrips();
+        isLaidAgain = true;
+    }
+    if (isLaidAgain)
+        reelSet.republishStrips(machine.gameData);
+    return isLaidAgain;
 }
 
 void ReelMode::play(Spin& spin) const

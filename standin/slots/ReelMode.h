@@ -29,6 +29,10 @@ public:
     void expect(Expectation& expectation, double spins) const;
     /// The free spins that an average spin adds through its triggers.
     double expectedAddedSpins() const;
+    /// Lays the triggers on the strips again, so that what its features bring onto the grid, added to what the stops
+    /// show, makes up the rate that each recipe asks. Needs the pays of the reels alone. Tells whether strips changed.
+    bool aimTriggersPastWhatFeaturesBringIn();
+    bool hasFeaturesThatBringTriggersIn() const;
     DataNode describePayTable() const;
     /// Lets its features add to the pay table of the bonus that the mode plays.
     void describeBonus(DataNode& payTable) const;
@@ -49,6 +53,7 @@ public:
 private:
     void addBonus(const DataNode& recipe, const Generator* owner);
     void buildStrips();
+    void layStrips();
     void drawStops(Spin& spin) const;
     void land(Spin& spin) const;
 

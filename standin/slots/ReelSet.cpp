@@ -201,6 +201,20 @@ double ReelSet::chanceOfShowing(int reel, const std::string& baseName) const
     return 1 - std::pow(static_cast<double>(misses) / strips[reel].count(), stopsOn(reel));
 }
 
+void ReelSet::republishStrips(DataNode& gameData) const
+{
+    for (DataNode& published : gameData["reel_strips"].items()) {
+        for (int reel = 0; reel < shape.reelCount(); ++reel) {
+            if (published["key_name"].asString() != key + "_" + std::to_string(reel + 1))
+                continue;
+            DataNode names;
+            for (const Symbol* symbol : strips[reel])
+                names.push(symbol->name);
+            published["symbols"] = std::move(names);
+        }
+    }
+}
+
 void ReelSet::publish(DataNode& gameData) const
 {
     DataNode reels;

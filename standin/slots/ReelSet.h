@@ -44,6 +44,8 @@ struct ReelSet {
 
     /// Adds the set and its strips to a game data file.
     void publish(DataNode& gameData) const;
+    /// Puts its strips, laid again, in place of those that it published.
+    void republishStrips(DataNode& gameData) const;
 
     std::string key;
     GridShape shape;

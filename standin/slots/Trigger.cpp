@@ -118,16 +118,22 @@ void Trigger::planStrips(StripPlan& plan, const GridShape& shape) const
     };
 
     // Deal out one symbol at a time for as long as that brings the chance nearer to the wish.
+    const double wished = totalRate() * stopsShareOfRate;
     List<int> counts(reels.count(), 1);
     for (int turn = 0;; ++turn) {
         List<int> more = counts;
         ++more[turn % more.count()];
-        if (std::abs(chanceWith(more) - totalRate()) >= std::abs(chanceWith(counts) - totalRate()))
+        if (std::abs(chanceWith(more) - wished) >= std::abs(chanceWith(counts) - wished))
             break;
         counts = more;
     }
     for (int i = 0; i < reels.count(); ++i)
         plan.scatter(symbol, reels[i], counts[i]);
+}
+
+bool Trigger::isWide() const
+{
+    return Span::of(symbol).isWide();
 }
 
 bool Trigger::isHit(const Grid& grid) const

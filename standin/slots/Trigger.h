@@ -34,6 +34,13 @@ public:
     static std::string symbolOf(const DataNode& recipe) { return recipe["symbol"].asString("BN"); }
 
     void planStrips(StripPlan& plan, const GridShape& shape) const;
+    /// Has the strips bring only this share of its wished rate, where the rest comes by other means than the stops.
+    void aimStopsAt(double share) { stopsShareOfRate = share; }
+    double stopsShare() const { return stopsShareOfRate; }
+    /// How often its prizes are wished for, all told.
+    double rate() const { return totalRate(); }
+    /// Whether its symbol spans reels, whose strips are laid once.
+    bool isWide() const;
 
     bool isHit(const Grid& grid) const;
     /// Whether one of its prizes is forced.
@@ -72,6 +79,8 @@ private:
     List<int> reels;
     int needed = 0;
     bool isOnEveryReel = false;
+    /// The share of its rate that the stops must bring.
+    double stopsShareOfRate = 1;
 };
 
 } // namespace standin

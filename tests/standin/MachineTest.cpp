@@ -231,6 +231,30 @@ TEST_F(MachineTest, MostNewPlayersMeetABonusInTheirFirstHundredSpinsOfTheMachine
     RecordProperty("machines", table);
 }
 
+// A tumble's refills bring bonus symbols onto the grid beside those that the stops show, so the strips leave room for
+// them: the bonuses of a tumbling machine come together about as often as its record asks, within the steps of whole
+// symbols on the strips, as any other machine's do, where they came a fifth to two thirds more often.
+TEST_F(MachineTest, BonusesThatRefillsBringInComeAsOftenAsTheirRecordsAsk)
+{
+    int machines = 0;
+    for (const auto& [key, record] : world.content.machines().members()) {
+        const auto isTumble = [](const DataNode& feature) { return feature["type"] == DataNode("tumble"); };
+        if (!std::ranges::any_of(record["features"].items(), isTumble))
+            continue;
+        ++machines;
+        Dice dice = Dice::seededBy(key);
+        const Simulation result = Simulation::run(world.machine(key), dice, 100'000);
+        double asked = 0;
+        double played = 0;
+        for (const DataNode& bonus : record["bonuses"].items()) {
+            asked += result.spins / bonus["every"].asDouble(100);
+            played += result.timesPlayed.at(bonus["name"].asString(key + "_" + bonus["type"].asString()));
+        }
+        EXPECT_NEAR(played / asked, 1, 0.2) << key;
+    }
+    EXPECT_GE(machines, 5);
+}
+
 // Only the machines used last stay built between requests; one let go is made again from its record, alike.
 TEST_F(MachineTest, AMachineLetGoBetweenRequestsIsMadeAgainAlike)
 {

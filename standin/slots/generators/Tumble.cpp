@@ -59,6 +59,26 @@ public:
         walk(spin, spin.grid, spin.wins, &spin, standing);
     }
 
+    bool bringsTriggersIn() const override { return true; }
+
+    std::map<const Trigger*, double> triggerHitsBroughtIn() const override
+    {
+        std::map<const Trigger*, double> counted;
+        Dice dice = Dice::seededBy(name + "/refills");
+        DataNode memory;
+        Round round{.dice = dice, .memory = memory};
+        for (int played = 0; played < refillSpins; ++played) {
+            Spin spin(round, mode, memory);
+            spin.stops = mode.reelSet.randomStops(dice);
+            spin.grid = mode.reelSet.show(spin.stops);
+            if (std::ranges::any_of(mode.triggers, [&](const Trigger& trigger) { return trigger.isHit(spin.grid); }))
+                continue;
+            if (const Trigger* fallen = walk(spin, spin.grid, mode.winsOf(spin.grid), nullptr, {}))
+                counted[fallen] += 1.0 / refillSpins;
+        }
+        return counted;
+    }
+
     std::string note() const override
     {
         return isInPlace ? "Winning symbols vanish and new ones plop in where they stood."
@@ -72,6 +92,8 @@ private:
     static constexpr int mostBonusDraws = 20'000;
     /// Each spin played for the price counts this much.
     static constexpr double each = 1.0 / pricingSpins;
+    /// Enough to tell how often refills bring a bonus in within a few hundredths of it.
+    static constexpr int refillSpins = 20'000;
 
     const ReelMode& mode;
     /// A plop machine refills each emptied cell where it stands, and takes away only grouped and scatter winners.
@@ -118,23 +140,23 @@ private:
 
     /// Takes the winners away and refills the gaps until nothing wins. A refill that completes a bonus wins it at that
     /// step, and its symbols then go with the other winners. With `played`, the steps are added to it, or with `price`
-    /// counted into that, without playing the bonus. Tells whether a bonus fell in.
-    bool walk(const Spin& spin, Grid grid, List<Win> wins, Spin* played, List<Cell> standing,
+    /// counted into that, without playing the bonus. Gives the trigger of the bonus that fell in, if one did.
+    const Trigger* walk(const Spin& spin, Grid grid, List<Win> wins, Spin* played, List<Cell> standing,
         PlayedPrice* price = nullptr) const
     {
         List<int> taken;
         taken.resize(grid.reelCount());
-        bool hasBonusFallen = false;
+        const Trigger* fallen = nullptr;
         for (int step = 1; hasRemovals(wins); ++step) {
             // A mark goes with the symbol that wins through it.
             std::erase_if(standing, [&](Cell cell) { return isWinner(wins, cell); });
             for (int reel = 0; reel < grid.reelCount(); ++reel)
                 refill(spin, grid, reel, wins, taken[reel]);
             wins = step < mostSteps ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
-            const Trigger* bonus = hasBonusFallen ? nullptr : bonusTriggerOf(spin, grid);
-            hasBonusFallen = hasBonusFallen || bonus;
+            const Trigger* bonus = fallen ? nullptr : bonusTriggerOf(spin, grid);
+            fallen = fallen ? fallen : bonus;
             if (!played && bonus)
-                return true;
+                return bonus;
             if (!played)
                 continue;
             const std::optional<DataNode> marks = markDrop(*played, grid, wins, standing);
@@ -151,7 +173,7 @@ private:
             addStep(*played, wins, marks);
             played->round.markPlayed(*this);
         }
-        return hasBonusFallen;
+        return fallen;
     }
 
     static List<Win> bonusWins(Spin& spin, const Trigger& trigger, const Grid& grid)
