@@ -87,6 +87,10 @@ void LobbyRowsFitter::fit()
         windowTop = foot + std::floor((band - headHeight - rowsHeight) / 2) + rowsHeight;
     }
     offset.y = windowTop - std::floor(height / 2);
+    // The hall between the window's top and the top bar shows the rows that scroll through it, as well as the head.
+    const float shownAbove = std::max(0.0f, screenHeight / 2 - topRoom - windowTop);
+    const bool isShownAboveNew = shownAbove != scroller->shownBehind;
+    scroller->shownBehind = shownAbove;
     if (clip) {
         // The clip cuts at the bar's top, so that a row scrolling down slides under the bar's edge; the bar's top is
         // taken to the clip's own space through the world, since the clip need not be the list's parent.
@@ -100,14 +104,18 @@ void LobbyRowsFitter::fit()
     if (scroller->swipeArea)
         std::tie(scroller->swipeArea->size, scroller->swipeArea->center) = swipe;
     const Ref<Transform> sizer = scroller->viewportSizer->transform();
-    if (height == sizer->localScale().y && offset == scroller->offset)
+    if (height == sizer->localScale().y && offset == scroller->offset) {
+        if (isShownAboveNew)
+            scroller->refreshPanels();
         return;
+    }
     const float kept = scroller->normalizedScroll();
     Vec3 scale = sizer->localScale();
     scale.y = height;
     sizer->setLocalScale(scale);
     scroller->offset = offset;
     scroller->setNormalizedScroll(kept);
+    scroller->refreshPanels();
 }
 
 } // namespace casino

@@ -21,12 +21,15 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "platform/base/Format.h"
 #include "platform/input/RawInput.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/routines/RoutineRunner.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/UiCamera.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "services/identity/SocialMember.h"
 #include "slots/display/ProgressiveJackpot.h"
@@ -348,6 +351,81 @@ TEST_F(LobbyTest, TheCarouselScrollsAwayWithTheMachinesBelowIt)
     screenshot("lobby-wheeled.png");
     EXPECT_GT(firstRow->position().y, carousel->position().y - gap - 0.001f) << "the machines moved up";
     EXPECT_NEAR(carousel->position().y - firstRow->position().y, gap, 0.001f) << "and the carousel with them";
+}
+
+// Every row that shows between the bars has its tiles from the frame it comes into view, however the list moves: the
+// hall above the list's window, where the carousel stands at the top, shows rows too.
+TEST_F(LobbyTest, EveryRowBetweenTheBarsIsDrawnTheFrameItComesIntoView)
+{
+    serveCopies(60);
+    enterLobby();
+    const Ref<ListScroller> list = MainLobby::jxt()->scroller;
+    const Ref<Camera> camera = UiCamera::cameraShowing(*list->sceneObject());
+    const Ref<SceneObject> topBar = Overlay::instance()->top->sceneObject()->find("Background");
+    const Ref<SceneObject> bottomBar = MainLobby::jxt()->bottom->find("Bar/Trim");
+    ASSERT_TRUE(camera && topBar && bottomBar);
+    int checks = 0;
+    const auto expectShownRowsDrawn = [&](const std::string& how) {
+        const float under = screenRowsOf(topBar).low;
+        const float over = screenRowsOf(bottomBar).high;
+        for (const auto& item : list->itemMap) {
+            const Ref<Transform> at = list->transform();
+            const float top = camera->worldToScreenPoint(at->toWorld({item->x, item->y, 0})).y;
+            const float foot = camera->worldToScreenPoint(at->toWorld({item->x, item->y - item->size.y, 0})).y;
+            ++checks;
+            if (!item->panel && std::min(top, under) - std::max(foot, over) > 1) {
+                ADD_FAILURE() << item->data.as<Shared<LobbyOption>>()->name << " shows "
+                              << std::min(top, under) - std::max(foot, over) << " px of bare hall, " << how;
+                return;
+            }
+        }
+    };
+
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{720, 1280}}) {
+        SCOPED_TRACE(formatText("{0}x{1}", size.width, size.height));
+        Screen::setSize(size);
+        frames(3);
+        const Vec2 overRows{Screen::width() * 0.5f, Screen::height() * 0.45f};
+        // The wheel one notch at a time down to the end and back, from a few places between two notches.
+        for (const float start : {0.0f, 0.3f, 0.55f}) {
+            list->setNormalizedScroll(1);
+            list->setScroll(list->scrollPos() + start * list->visibleSize());
+            list->refreshPanels();
+            frames();
+            RawInput::injectTouchMove(overRows);
+            for (const float notch : {-1.0f, 1.0f}) {
+                for (int turned = 0; turned < 40; ++turned) {
+                    RawInput::injectScroll({0, notch});
+                    frames();
+                    expectShownRowsDrawn(formatText("{0} notches {1}", turned + 1, notch < 0 ? "down" : "up"));
+                }
+            }
+        }
+        // A finger that drags the rows slowly, resting on the way.
+        for (const float way : {-1.0f, 1.0f}) {
+            list->setNormalizedScroll(way < 0 ? 0 : 1);
+            list->refreshPanels();
+            frames();
+            for (int stroke = 0; stroke < 6; ++stroke) {
+                const Vec2 from{overRows.x, Screen::height() * (way < 0 ? 0.35f : 0.65f)};
+                RawInput::injectTouchDown(from);
+                frames();
+                for (int step = 1; step <= 30; ++step) {
+                    RawInput::injectTouchMove(from + Vec2{0, way * 8.0f * step});
+                    frames(step % 5 == 0 ? 4 : 1);
+                    expectShownRowsDrawn(
+                        formatText("stroke {0}, {1} px {2}", stroke, 8 * step, way < 0 ? "down" : "up"));
+                }
+                RawInput::injectTouchUp(from + Vec2{0, way * 240.0f});
+                frames();
+                for (int glide = 0; glide < 40; ++glide) {
+                    frames();
+                    expectShownRowsDrawn(formatText("gliding after stroke {0}", stroke));
+                }
+            }
+        }
+    }
+    EXPECT_GT(checks, 1000);
 }
 
 // The end of the list shows the last row's play and lock plates above the bottom bar, however wide the screen.

@@ -36,7 +36,7 @@ constexpr float SEEN_BEHIND = 0.25f;
 constexpr float SEEN_AHEAD = 1;
 /// How far the list moves before its panels are handed round again. A row may be as tall as the window, so a row that
 /// lay just beyond what is kept behind must be given its panel before it has come that far, which is what is kept
-/// behind less the height of the window.
+/// behind less the height of the window: what shows behind the window is kept behind over and above that.
 constexpr float REFRESH_STEP = KEPT_BEHIND - 1;
 
 constexpr float RESTING_PIXELS = 2;
@@ -180,13 +180,13 @@ void ListScroller::refreshPanels()
 {
     // Parking comes first, so that a jump in either direction finds its panels in the pool.
     for (const Item& item : List(itemsGivenPanels)) {
-        if (item->panel && !isInView(item, KEPT_BEHIND, KEPT_AHEAD))
+        if (item->panel && !isKept(item))
             destroyItemPanel(item);
     }
     // The items lie in order along the list, so those in view are one run of them, however long the list is.
-    const float behind = -visibleSize() * KEPT_BEHIND;
+    const float behind = -visibleSize() * KEPT_BEHIND - shownBehind;
     const auto first = std::ranges::partition_point(itemMap, [&](const Item& item) { return aheadOf(item) < behind; });
-    for (auto next = first; next != itemMap.end() && isInView(*next, KEPT_BEHIND, KEPT_AHEAD); ++next) {
+    for (auto next = first; next != itemMap.end() && isKept(*next); ++next) {
         if (!(*next)->panel && !itemsGivenPanels.contains(*next))
             createItemPanel(*next);
     }
@@ -196,6 +196,12 @@ void ListScroller::refreshPanels()
 float ListScroller::aheadOf(const Item& item) const
 {
     return isHorizontal ? listPos.x + item->x - basePos : basePos - listPos.y - item->y;
+}
+
+bool ListScroller::isKept(const Item& item) const
+{
+    const float ahead = aheadOf(item);
+    return ahead >= -visibleSize() * KEPT_BEHIND - shownBehind && ahead <= visibleSize() * KEPT_AHEAD;
 }
 
 bool ListScroller::isInView(const Item& item, float startMultiplier, float endMultiplier) const

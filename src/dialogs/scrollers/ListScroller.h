@@ -84,6 +84,9 @@ public:
     float basePos = 0;
     float maxScroll = 0;
     float maxItemPosition = 0;
+    /// How far behind its window's leading edge the list still shows, as the lobby's rows do in the hall above their
+    /// window: the panels kept behind reach that much further, so that a row coming in there is drawn at once.
+    float shownBehind = 0;
 
 protected:
     void update() override;
@@ -92,6 +95,9 @@ private:
     List<Item> shownItems() const;
     /// How far the item is past the leading edge; it grows along the list.
     float aheadOf(const Item& item) const;
+    /// Whether the item lies where panels are kept: its window's length and what shows behind it, behind the leading
+    /// edge, and two window's lengths ahead of it.
+    bool isKept(const Item& item) const;
     void noticeDrag();
     void followDrag();
     /// Scrolls by the mouse wheel when the mouse rests on the list; false when the wheel did nothing.
