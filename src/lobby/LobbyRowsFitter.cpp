@@ -65,13 +65,13 @@ void LobbyRowsFitter::fit()
     const float foot = -screenHeight / 2 + bottomRoom;
     const float band = screenHeight - topRoom - bottomRoom;
     const float rows = std::floor((band - headHeight) / rowHeight);
+    // A drag begun anywhere between the bars moves the list, up to the top bar's foot, where rows show too.
     std::pair<Vec2, Vec2> swipe = templateSwipe;
+    swipe.first.y = std::max(swipe.first.y, band);
+    swipe.second.y = (bottomRoom - topRoom) / 2;
     if (screenHeight > LAID_OUT_HEIGHT && rows * rowHeight > templateHeight) {
         // As many rows as fit with the head between the bars; what is left stays above the head.
         height = rows * rowHeight;
-        // A drag anywhere between the bars moves the list, as it does on the screens it is laid out for.
-        swipe.first.y = std::max(swipe.first.y, band);
-        swipe.second.y = (bottomRoom - topRoom) / 2;
     } else if (rows >= 1 && rows * rowHeight < templateHeight) {
         // The window ends on the foot of its last whole row.
         height = rows * rowHeight;

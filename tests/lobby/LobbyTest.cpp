@@ -428,6 +428,34 @@ TEST_F(LobbyTest, EveryRowBetweenTheBarsIsDrawnTheFrameItComesIntoView)
     EXPECT_GT(checks, 1000);
 }
 
+// A drag begun on the rows anywhere between the bars scrolls them, from just above the bottom bar to just under the
+// top bar, where a row scrolling by shows too.
+TEST_F(LobbyTest, ADragBegunAnywhereBetweenTheBarsScrollsTheRows)
+{
+    serveCopies(60);
+    enterLobby();
+    const Ref<ListScroller> list = MainLobby::jxt()->scroller;
+    const Ref<SceneObject> topBar = Overlay::instance()->top->sceneObject()->find("Background");
+    const Ref<SceneObject> bottomBar = MainLobby::jxt()->bottom->find("Bar/Trim");
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{720, 1280}}) {
+        Screen::setSize(size);
+        frames(3);
+        const float under = screenRowsOf(topBar).low;
+        const float over = screenRowsOf(bottomBar).high;
+        for (const float y : {over + 3, (over + under) / 2, under - 3}) {
+            for (const float x : {Screen::width() * 0.1f, Screen::width() * 0.5f, Screen::width() * 0.9f}) {
+                SCOPED_TRACE(formatText("{0}x{1} at {2}, {3}", size.width, size.height, x, y));
+                list->setNormalizedScroll(0.5f);
+                seconds(0.3);
+                const float before = list->scrollPos();
+                drag({x, y}, {x, y + 60}, 8);
+                EXPECT_GT(list->scrollPos() - before, 50 / WidgetExt::pixelFactor()) << "the rows stood still";
+                ASSERT_TRUE(GameState::isMainLobby() && !Dialog::isShowing()) << "the drag tapped a tile";
+            }
+        }
+    }
+}
+
 // The end of the list shows the last row's play and lock plates above the bottom bar, however wide the screen.
 TEST_F(LobbyTest, TheLastRowScrollsWhollyAboveTheBottomBar)
 {
