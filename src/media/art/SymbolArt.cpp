@@ -639,8 +639,13 @@ const OrderedMap<std::string, Look>& lookByMachine()
             const int first = std::max(0, static_cast<int>(std::ranges::find(styles, guess.style) - styles.begin()));
             const auto wornAs = [&](const Look& look) {
                 std::string seen = look.style;
-                if (keepsOwnColours(theme))
-                    return seen + std::string(OWN);
+                // Lows in their own colours look as their pictures do, so two such machines differ by those.
+                if (keepsOwnColours(theme)) {
+                    seen += OWN;
+                    for (const std::string& picture : lowPicturesOf(theme))
+                        seen += picture;
+                    return seen;
+                }
                 for (const Color& tone : tonesOf(theme, look.style, lowsOf(theme), look.turn))
                     seen += hexOf(tone);
                 return seen;

@@ -10,10 +10,10 @@ namespace casino {
 
 /// How a machine's symbols are painted from the pictures that its theme gives them: an emoji, or a drawing of the
 /// machine's own that `symbol_drawings` names for the symbol. The low symbols take the machine's treatment
-/// (`symbol_style`: metal, enamel, crystal, neon or a print), each in a colour of its own drawn from the palette, with
-/// an outline and a bevel; the majors, the wild, the bonus and the rest keep their own colours and stand off their
-/// tiles with a drop shadow and a rim of light. Each picture is painted once, when first drawn: the texture
-/// `symbols/<look>#<colours>/<picture>`.
+/// (`symbol_style`: metal, enamel, crystal, neon or a print), each in a colour of its own drawn from the palette, or
+/// in its picture's own colours where the theme's `symbol_tones` is "own", with an outline and a bevel; the majors, the
+/// wild, the bonus and the rest keep their own colours and stand off their tiles with a drop shadow and a rim of light.
+/// Each picture is painted once, when first drawn: the texture `symbols/<look>#<colours>/<picture>`.
 class SymbolArt {
 public:
     /// The theme with its `symbol_style` filled in (the one that it names, or else one that its title asks for and
