@@ -7,6 +7,7 @@
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/ScreenRows.h"
 
 namespace casino {
 
@@ -62,12 +63,22 @@ TEST_F(PaytablesTest, AGamesOwnPagesShowEachLevelAndAreKeptWhileScrolling)
     PaytablesDialog::showDialog();
     seconds(1);
     const Ref<SceneObject> firstPage = find("PageSymbols");
-    // The sixth special symbol has no special entry left, and so becomes an ordinary one; the five share the row
-    // that holds three at full size.
+    // The sixth special symbol has no special entry left, and so becomes an ordinary one; the five take two rows,
+    // three above two, near full size, and the cards the room below them.
     EXPECT_EQ(textOf("PageSymbols/Glyph0"), "5\n4\n3\n250\n100\n50");
     EXPECT_FALSE(isShown("PageSymbols/Glyph1"));
     EXPECT_TRUE(showsText("Three start a third."));
-    EXPECT_FLOAT_EQ(find("PageSymbols/Specials")->transform()->localScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(find("PageSymbols/Specials")->transform()->localScale().x, 0.95f);
+    const auto areaOf = [](const std::string& path) { return screenAreaOf(find(path)).value_or(Bounds{}); };
+    const Bounds first = areaOf("PageSymbols/Special0/Well");
+    const Bounds fourth = areaOf("PageSymbols/Special3/Well");
+    const Bounds fifth = areaOf("PageSymbols/Special4/Well");
+    EXPECT_LT(fourth.max().y, first.min().y) << "The fourth entry starts a row of its own.";
+    EXPECT_NEAR((fourth.center.x + fifth.center.x) / 2,
+        first.center.x + (areaOf("PageSymbols/Special2/Well").center.x - first.center.x) / 2, 1)
+        << "The short row stands in the middle.";
+    EXPECT_LT(areaOf("PageSymbols/Glyph0/Card").max().y, fourth.min().y) << "A card lies over the entries.";
+    EXPECT_GE(areaOf("PageSymbols/Glyph0/Card").min().y, areaOf("Paytables/View").min().y) << "A card is cut off.";
 
     turn("Next", 1);
     EXPECT_EQ(textOf("PageSymbols2/Glyph0"), "2\n7");

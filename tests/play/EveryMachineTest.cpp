@@ -31,6 +31,9 @@
 #include "tests/support/MachinePlayTest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -51,6 +54,29 @@ public:
 
     LogRecorder log;
 };
+
+/// The height of the smallest letters shown on the pay table's page in view, in pixels: a text's size as the screen
+/// draws it, for every text with something to say that lies on the screen.
+float smallestPayTableText()
+{
+    float smallest = std::numeric_limits<float>::max();
+    const Ref<SceneObject> dialog = GameTest::find("Paytables");
+    if (!dialog)
+        return smallest;
+    for (const Ref<RichText>& text : dialog->componentsInChildren<RichText>()) {
+        const Ref<SceneObject> object = text->sceneObject();
+        // A symbol's own words, as a wild's, are part of its picture, which the entry's title names.
+        if (text->text().empty() || text->alpha() <= 0 || object->path().find("/Symbol/") != std::string::npos)
+            continue;
+        const Vec3 foot = GameTest::drawnAt(object, object->transform()->toWorld({0, 0, 0}));
+        const Vec3 head = GameTest::drawnAt(object, object->transform()->toWorld({0, text->fontSize(), 0}));
+        if (foot.x < 0 || foot.x > static_cast<float>(Screen::width()) || foot.y < 0
+            || foot.y > static_cast<float>(Screen::height()))
+            continue;
+        smallest = std::min(smallest, std::abs(head.y - foot.y));
+    }
+    return smallest;
+}
 
 TEST_P(EveryMachineTest, PaysWhatTheServerBooks)
 {
@@ -438,6 +464,34 @@ TEST_P(EveryMachineTest, ItsPayTableTellsOfEachOfItsSpecialSymbolsAndBonuses)
     tap("Bar/Paytable");
     seconds(1.5);
     screenshot("paytable_" + key + "_symbols.png");
+    // Every page reads at the smallest window that the game is played in: its letters stand at least this tall.
+    constexpr float readableText = 10.5f;
+    std::map<std::string, float> smallest;
+    // The resizes are told of, and are not warnings; anything else logged meanwhile still is.
+    std::string warnings;
+    const auto keepAllButResizes = [&warnings](LogRecorder& recorder) {
+        std::istringstream told(recorder.take());
+        for (std::string line; std::getline(told, line);) {
+            if (!line.starts_with("Screen resolution changed"))
+                warnings += line + "\n";
+        }
+    };
+    const auto measure = [&] {
+        const std::string page = textOf("Paytables/Subhead");
+        for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+            Screen::setSize(size);
+            frames(2);
+            const float letters = smallestPayTableText();
+            EXPECT_GE(letters, readableText) << page << " at " << size.width << "x" << size.height;
+            const std::string at = std::to_string(size.width);
+            smallest[at] = std::min(smallest.contains(at) ? smallest[at] : letters, letters);
+        }
+        Screen::setSize({1280, 720});
+        frames(2);
+        keepAllButResizes(log);
+        this->log.take();
+    };
+    measure();
     const Shared<SlotGameData> data = SlotGameData::find(key);
     ASSERT_TRUE(data);
     for (const SymbolDisplayInfo& symbol : data->symbolDisplayInfoList) {
@@ -451,6 +505,7 @@ TEST_P(EveryMachineTest, ItsPayTableTellsOfEachOfItsSpecialSymbolsAndBonuses)
         tap("Paytables/Next");
         seconds(1);
         screenshot("paytable_" + key + "_features.png");
+        measure();
         EXPECT_EQ(textOf("Paytables/Subhead"), "Features");
         for (const std::string& line : data->paytableFeatures)
             EXPECT_TRUE(showsText(line)) << line;
@@ -460,6 +515,7 @@ TEST_P(EveryMachineTest, ItsPayTableTellsOfEachOfItsSpecialSymbolsAndBonuses)
         tap("Paytables/Next");
         seconds(1);
         screenshot("paytable_" + key + "_" + bonusKey + ".png");
+        measure();
         const Shared<BonusGame> bonus = BonusGame::find(bonusKey);
         ASSERT_TRUE(bonus);
         EXPECT_TRUE(showsText(bonus->name)) << bonusKey;
@@ -468,7 +524,10 @@ TEST_P(EveryMachineTest, ItsPayTableTellsOfEachOfItsSpecialSymbolsAndBonuses)
         EXPECT_FALSE(seen.contains(bonus->name + bonus->description)) << bonusKey << " reads as another bonus does";
         seen.push_back(bonus->name + bonus->description);
     }
-    const std::string logged = log.take();
+    std::printf("%s's pay table: smallest letters %.1f px at 1280x720, %.1f at 1024x768\n", key.c_str(),
+        smallest["1280"], smallest["1024"]);
+    const std::string logged = warnings + log.take();
+    EXPECT_TRUE(logged.empty()) << "The machine " << key << " logged a warning in its pay table:\n" << logged;
     EXPECT_EQ(logged.find("Failed to load"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("Could not find"), std::string::npos) << logged;
     closeDialogs();

@@ -211,22 +211,64 @@ void PaytableGlyphIndex::fillEntries(const Shared<PayTable>& table)
         specials[i]->hide();
     for (int i = glyphsUsed; i < glyphs.count(); ++i)
         glyphs[i]->hide();
-    fitSpecials(specialsUsed);
+    layOutEntries(specialsUsed, glyphsUsed);
 }
 
-void PaytableGlyphIndex::fitSpecials(int shown)
+// The page as its template lays it out: a row of three special entries, each 250 high in a cell 605 wide, and below
+// it the symbols' cards, 370 high, within the view's 1,040 about the page's middle.
+void PaytableGlyphIndex::layOutEntries(int specialsShown, int glyphsShown)
 {
-    // The row holds three entries at full size; a machine with more specials shows them all, each drawn smaller.
-    constexpr int fullSizeEntries = 3;
+    constexpr int specialsPerRow = 3;
+    constexpr float specialHeight = 250;
+    constexpr float specialRowStep = specialHeight + 15;
+    constexpr float cardHalfHeight = 185;
+    constexpr float pageBottom = -520;
+    constexpr float gapAboveCards = 20;
+    // Entries on two rows stay near full size, so that their words read on a small window; the cards below give up
+    // what room that takes.
+    constexpr float wrappedSpecialScale = 0.95f;
     if (specials.empty() || !specials[0])
         return;
     const Ref<SceneObject> row = specials[0]->sceneObject()->parent();
     if (!row)
         return;
-    const float scale = shown > fullSizeEntries ? static_cast<float>(fullSizeEntries) / static_cast<float>(shown) : 1;
+    if (!authoredPlaces) {
+        authoredPlaces = AuthoredPlaces{row->transform()->localPosition(), {}};
+        for (const Ref<PaytableGlyph>& glyph : glyphs)
+            authoredPlaces->glyphs.push_back(glyph->transform()->localPosition());
+    }
+
+    const int rows = std::max(1, (specialsShown + specialsPerRow - 1) / specialsPerRow);
+    const float scale = rows > 1 ? wrappedSpecialScale : 1;
+    const float top = authoredPlaces->specials.y + specialHeight / 2;
     row->transform()->setLocalScale(Vec3::one() * scale);
-    if (const Ref<Grid> grid = row->component<Grid>())
+    row->transform()->setLocalPosition(authoredPlaces->specials.withY(
+        top - scale * (specialHeight / 2 + static_cast<float>(rows - 1) * specialRowStep / 2)));
+    if (const Ref<Grid> grid = row->component<Grid>()) {
+        grid->maxPerLine = specialsPerRow;
+        grid->cellHeight = specialRowStep;
+        grid->centersEachLine = true;
         grid->reposition();
+    }
+
+    // The cards keep their places under one row of entries, and shrink about the top of their block under two.
+    const int shownCards = std::min<int>(glyphsShown, authoredPlaces->glyphs.count());
+    float cardsTop = pageBottom;
+    float cardsBottom = -pageBottom;
+    for (int i = 0; i < shownCards; ++i) {
+        cardsTop = std::max(cardsTop, authoredPlaces->glyphs[i].y + cardHalfHeight);
+        cardsBottom = std::min(cardsBottom, authoredPlaces->glyphs[i].y - cardHalfHeight);
+    }
+    const float specialsBottom = top - scale * (specialHeight + static_cast<float>(rows - 1) * specialRowStep);
+    const float roomTop = std::min(cardsTop, specialsBottom - gapAboveCards);
+    const float cardScale =
+        shownCards > 0 ? std::clamp((roomTop - pageBottom) / std::max(cardsTop - cardsBottom, 1.0f), 0.0f, 1.0f) : 1;
+    for (int i = 0; i < authoredPlaces->glyphs.count() && i < glyphs.count(); ++i) {
+        const Vec3 authored = authoredPlaces->glyphs[i];
+        const Ref<Transform> card = glyphs[i]->transform();
+        card->setLocalScale(Vec3::one() * cardScale);
+        card->setLocalPosition({authored.x * cardScale, roomTop - (cardsTop - authored.y) * cardScale, authored.z});
+    }
 }
 
 void PaytableGlyphIndex::placeModel(

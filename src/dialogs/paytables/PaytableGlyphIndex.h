@@ -3,6 +3,8 @@
 #include "platform/base/OrderedMap.h"
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 
+#include <optional>
+
 namespace platform {
 class TextureWidget;
 } // namespace platform
@@ -42,14 +44,21 @@ protected:
 
 private:
     void fillEntries(const Shared<PayTable>& table);
-    /// Lays out the special entries in view so that the row holds them all.
-    void fitSpecials(int shown);
+    /// Lays out the entries in view: up to three special entries on a row, a second row when there are more, and the
+    /// symbols' cards in the room left below them.
+    void layOutEntries(int specialsShown, int glyphsShown);
     void placeModel(const Ref<SceneObject>& model, const Ref<TextureWidget>& slot, const std::string& symbolName);
 
     /// Each borrowed model, and the parent that it was given.
     OrderedMap<Ref<SceneObject>, Ref<Transform>> displayed3dSymbols;
     Shared<SlotGameData> gameData;
     bool areSymbolsLoaded = false;
+    /// Where the template put the row of special entries and each card, which every layout starts from.
+    struct AuthoredPlaces {
+        Vec3 specials;
+        List<Vec3> glyphs;
+    };
+    std::optional<AuthoredPlaces> authoredPlaces;
 };
 
 } // namespace casino

@@ -18,6 +18,7 @@ void Grid::describe(Description<Grid>& type)
         .field("sorted", &Grid::sorted)
         .field("hideInactive", &Grid::hideInactive)
         .field("centered", &Grid::centered)
+        .field("centersEachLine", &Grid::centersEachLine)
         .field("repositionNow", &Grid::repositionNow)
         .method("reposition", &Grid::reposition);
 }
@@ -51,6 +52,20 @@ void Grid::reposition()
             places.include(cell->transform()->localPosition().withZ(0));
         for (const Ref<SceneObject>& cell : cells)
             cell->transform()->setLocalPosition(cell->transform()->localPosition() - places.center);
+    }
+    if (centered && centersEachLine && maxPerLine > 0) {
+        const bool across = arrangement == Arrangement::Horizontal;
+        for (int first = 0; first < cells.count(); first += maxPerLine) {
+            const int last = std::min<int>(first + maxPerLine, cells.count()) - 1;
+            const Vec3 start = cells[first]->transform()->localPosition();
+            const Vec3 end = cells[last]->transform()->localPosition();
+            const float middle = across ? (start.x + end.x) / 2 : (start.y + end.y) / 2;
+            for (int i = first; i <= last; ++i) {
+                const Ref<Transform>& cell = cells[i]->transform();
+                const Vec3 place = cell->localPosition();
+                cell->setLocalPosition(across ? place.withX(place.x - middle) : place.withY(place.y - middle));
+            }
+        }
     }
 }
 

@@ -24,6 +24,8 @@ public:
     bool hideInactive = true;
     /// Puts the middle of the cells, and not the first, at the origin.
     bool centered = false;
+    /// With `centered` and `maxPerLine`, also centres each line along its length, a short last one too.
+    bool centersEachLine = false;
     /// Asks for a layout in the next frame. Set in a template, it lays out what the first frame has left shown.
     bool repositionNow = false;
 
