@@ -7,6 +7,7 @@
 #include "features/campaigns/DuvaVuVuAchievementsDialog.h"
 #include "features/campaigns/MissionReward.h"
 #include "features/campaigns/Objective.h"
+#include "features/campaigns/VOZLobby.h"
 #include "features/campaigns/VOZMission.h"
 #include "features/campaigns/VOZObjective.h"
 #include "lobby/data/GameExperience.h"
@@ -15,8 +16,10 @@
 #include "lobby/data/LobbyInfo.h"
 #include "lobby/data/LobbyOption.h"
 #include "lobby/options/LobbyOptionButtonVOZ.h"
+#include "lobby/options/LobbyOptionButtonVOZGame.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/SceneObject.h"
 #include "services/experiments/ExperimentWrapper.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelMVL.h"
@@ -113,6 +116,12 @@ void VOZCampaign::onProgressUpdate(const Shared<JSON>& response)
     ChallengeCampaign::onProgressUpdate(response);
     if (const auto portal = LobbyOptionButtonVOZ::instance())
         portal->refresh();
+    // The themed lobby's machines show their goals' counts as they now stand.
+    if (const Held<VOZLobby> lobby = VOZLobby::instance()) {
+        for (const Ref<LobbyOptionButtonVOZGame>& tile :
+            lobby->sceneObject()->componentsInChildren<LobbyOptionButtonVOZGame>())
+            tile->refresh();
+    }
 }
 
 bool VOZCampaign::isActive() const

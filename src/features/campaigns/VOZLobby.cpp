@@ -10,6 +10,8 @@
 #include "devtools/DevGUI.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/ToDoList.h"
+#include "features/campaigns/CampaignDirector.h"
+#include "features/campaigns/VOZCampaign.h"
 #include "features/campaigns/VOZLobbyMVL.h"
 #include "lobby/LobbyLoader.h"
 #include "lobby/MainLobby.h"
@@ -141,6 +143,11 @@ void VOZLobby::postAwake()
     if (!isFirstTime)
         restorePreviousScrollPosition();
     WidgetExt::enableAllMouseInput();
+    // The server counts the goals as the player spins and tells them only when asked: the goals under the machines
+    // would otherwise show what the login said, "0/10" after seven spins. A count that no spin has changed since the
+    // last answer is taken from that answer, with no request.
+    if (const Shared<VOZCampaign>& campaign = CampaignDirector::voz)
+        CampaignDirector::getProgress(campaign->campaignID);
 }
 
 void VOZLobby::playLobbyInstanceMusic()

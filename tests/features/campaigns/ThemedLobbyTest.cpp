@@ -262,6 +262,32 @@ TEST_F(ThemedLobbyTest, PlayingTheMachineThatAMissionOpensDuringAutospinsLeavesN
     EXPECT_EQ(timesLogged("Overlapping spin transaction"), 0);
 }
 
+// The goals under the machines tell how far the player has come when the themed lobby is next shown, where they kept
+// what the login had said: "0/10" after seven spins of the ten.
+TEST_F(ThemedLobbyTest, TheGoalsCountTheSpinsPlayedSinceTheLogin)
+{
+    enterThemedLobby(*this);
+    const auto candyGoal = [] {
+        return tileOf("candy01")
+            ->sceneObject()
+            ->componentsInChildren<DuvaVuVuAchievementScript>()[0]
+            ->activeLabel->text();
+    };
+    EXPECT_EQ(candyGoal(), "0/10");
+    openMachine("candy01");
+    for (int count = 0; count < 7; ++count) {
+        server.force("candy01", "loss");
+        spin();
+    }
+    GameState::pop();
+    Loading::show(Loading::LoadingTransactionTarget::LOBBY);
+    Glb::loadLobby();
+    waitFor("the themed lobby again", [] { return VOZLobby::instance() && VOZLobby::didFinishIntro; });
+    waitFor("the goal's count", [&] { return candyGoal() == "7/10"; }, 5);
+    EXPECT_EQ(candyGoal(), "7/10");
+    screenshot("campaigns/themed_lobby_goal_counted.png");
+}
+
 TEST_F(ThemedLobbyTest, ThePortalSaysTheCampaignIsCompleteOnceItsLastMissionIsMet)
 {
     // Three missions of a spin each on the campaign's first machine.
