@@ -8,6 +8,7 @@
 #include "slots/engine/symbols/SlotSymbol.h"
 #include "slots/engine/symbols/SymbolAnimator.h"
 #include "slots/games/FreeSpinGame.h"
+#include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/games/cascade/TumbleSlotBaseGame.h"
 #include "tests/support/MachinePlayTest.h"
@@ -229,6 +230,32 @@ TEST_F(MachinePlayTest, EachFreeSpinOfACascadeIsPaidAndTheLastOneCannotBeStopped
     waitFor("the summary", [] { return isShown("Sizer/Collect"); }, 300);
     tap("Sizer/Collect");
     waitUntilIdle();
+    expectCreditsAgree();
+}
+
+// The last free spin of a cascade cannot be stopped, but the run of autospins that brought the free spins goes on
+// after them, and STOP ends it as before.
+TEST_F(MachinePlayTest, AfterACascadesFreeSpinsUnderAutospinsTheStopButtonStillEndsTheRun)
+{
+    enter("quarry01");
+    server.force("quarry01", "quarry01_free_spins");
+    startTenAutospins();
+    waitFor(
+        "the free spins", [] { return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted; });
+    const Held<SlotBaseGame> base = SlotBaseGame::instance();
+    waitFor(
+        "a spin of the base game's run after them",
+        [&] {
+            return !FreeSpinGame::instance() && ReelGame::activeGame().get() == base.get()
+                && !base->engine->isStopped();
+        },
+        600);
+    ASSERT_GT(base->autoSpins(), 0) << "The run goes on after the free spins.";
+    const Ref<ImageButton> stop = SpinPanel::instance()->stopButton;
+    EXPECT_TRUE(stop->isClickable()) << "STOP stands greyed under the run.";
+    tap(stop->sceneObject());
+    waitUntilIdle();
+    EXPECT_EQ(base->autoSpins(), 0) << "STOP ended the run.";
     expectCreditsAgree();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sound/Sounds.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "sdk/analytics/Crittercism.h"
 #include "services/GameCenterManager.h"
 #include "services/experiments/ExperimentWrapper.h"
@@ -180,6 +181,10 @@ void SlotBaseGame::openSpin()
 {
     isBaseBonusOutcomeProcessed = false;
     Overlay::instance()->setButtons(false);
+    // A spin's start arms the stop button, however the last one left it: a cascade's last free spin greys it, and a
+    // run of autospins that brought the free spins goes on after them, with its STOP as the only way out.
+    if (const auto panel = SpinPanel::instance(); panel && panel->stopButton)
+        panel->stopButton->setClickable(true);
     Glb::beginSpinTransaction();
     payoutCarriedOver = 0;
     ++openedSpins;
