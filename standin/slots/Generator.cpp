@@ -73,52 +73,164 @@ void SpinFeature::expect(Expectation& expectation, double turns) const
     expectation.otherReturn += turns * recipe["share"].asDouble();
 }
 
+namespace {
+
+/// Runs of a mode played with some of its features, in their order, for a price.
+struct PricingSide {
+    const ReelMode& mode;
+    List<const SpinFeature*> features;
+    Dice dice;
+    /// The account's memory, where the features play in the base game.
+    DataNode kept;
+};
+
+} // namespace
+
 void SpinFeature::expectByPlay(Expectation& expectation, double turns) const
 {
     if (!playedPrice)
         playedPrice = priceByPlay();
     for (const auto& [win, hits] : playedPrice->wins.hits)
         expectation.hits[win] += turns * hits;
+    expectation.otherReturn += turns * playedPrice->wins.otherReturn;
     for (const auto& [trigger, hits] : playedPrice->triggerHits)
         trigger->expectHits(expectation, turns * hits);
 }
 
 SpinFeature::PlayedPrice SpinFeature::priceByPlay() const
 {
+    return playForPrice(pricingSpins, Roll::AsItFalls);
+}
+
+SpinFeature::PlayedPrice SpinFeature::priceByPlayWhenUp(double usualEvery) const
+{
+    // The pays are sized at the smallest bet, where a feature with a checkpoint never comes up by its roll.
+    const bool rolls = recipe["checkpoint"].asInt(0) <= 1;
+    const double chance = rolls ? 1 / std::max(recipe["every"].asDouble(usualEvery), 1.0) : 0;
+    // What it adds on a spin that it comes up in, and how often the reels bring it by themselves on the others, which
+    // is counted, since the few such spins would price what they pay poorly.
+    // What it changes on the spins that it does not play, as the stops that it keeps off its symbols, is priced too.
+    double naturalShare = 0;
+    PlayedPrice price = playForPrice(pricingSpins, Roll::Down, &naturalShare);
+    const PlayedPrice up = playForPrice(pricingSpins / 4, Roll::Up);
+    const double weight = chance + (1 - chance) * naturalShare;
+    for (auto& [win, hits] : price.wins.hits)
+        hits *= 1 - chance;
+    price.wins.otherReturn *= 1 - chance;
+    for (auto& [trigger, hits] : price.triggerHits)
+        hits *= 1 - chance;
+    for (const auto& [win, hits] : up.wins.hits)
+        price.wins.hits[win] += weight * hits;
+    price.wins.otherReturn += weight * up.wins.otherReturn;
+    for (const auto& [trigger, hits] : up.triggerHits)
+        price.triggerHits[trigger] += weight * hits;
+    return price;
+}
+
+SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double* playedShare) const
+{
     const ReelMode& mode = *ownMode;
     // A run of the free spins that it lies in, or single paid spins, whose account it keeps for good.
     const int runLength = parent ? std::max(parent->recipe["spins"].asInt(usualRunLength), 1) : 1;
-    const int runs = std::max(pricingSpins / runLength, 1);
+    const int runs = std::max(spins / runLength, 1);
     const double each = 1.0 / (runs * runLength);
+    const double wager = static_cast<double>(std::max<int64_t>(machine.baseWager(), 1));
+
+    // The features before it in the mode change the grid that it plays on, as reels in front of the reels do, and
+    // it may change what they pay, so it is priced as what it adds to them: runs with it and those before it, less
+    // runs with those before it alone. Every feature of a mode priced so, the prices add up to what they all pay
+    // together over the reels alone. Both sides see the same stops wherever they draw them from the mode's reels.
+    const List<const SpinFeature*>& all = mode.spinFeatures();
+    const auto self = std::ranges::find(all, this);
+    const std::string seed = name + (roll == Roll::Up ? " up" : roll == Roll::Down ? " down" : "");
+    PricingSide without{mode, List<const SpinFeature*>(all.begin(), self), Dice::seededBy(seed + " without")};
+    PricingSide with{mode, List<const SpinFeature*>(all.begin(), self), Dice::seededBy(seed + " with")};
+    with.features.push_back(this);
+    Dice stopDice = Dice::seededBy(seed);
+
     PlayedPrice price;
-    Expectation& played = price.wins;
-    Dice dice = Dice::seededBy(name);
-    DataNode kept;
-    for (int run = 0; run < runs; ++run) {
+    // With `playedShare`, the spins that it plays on are counted and left out of the price on both sides.
+    List<int> playedAt;
+    const auto playRun = [&](PricingSide& side, const List<List<int>>& stops, double sign) {
         DataNode runMemory;
-        Round round{.dice = dice, .memory = parent ? runMemory : kept};
-        // The reels' own wins are counted with them for the run's spins, so those of a spin that a run ended
-        // early never plays are taken away again, and a spin that the feature adds to the run counts whole.
+        Round round{.dice = side.dice, .memory = parent ? runMemory : side.kept};
+        // What the run pays, which a multiplier of all that it has won may grow.
+        Expectation paid;
         int total = runLength;
-        for (int index = 0; index < std::max(total, runLength); ++index) {
+        for (int index = 0; index < total; ++index) {
             Spin spin(round, mode, round.memory);
             spin.index = index;
-            spin.stops = mode.reelSet.randomStops(dice);
-            if (index < runLength)
-                played.addWins(mode.winsOf(mode.reelSet.show(spin.stops)), -each);
-            if (index >= total)
-                continue;
-            adjustStops(spin);
-            spin.landed = mode.reelSet.show(spin.stops);
+            // Up, it comes up on every spin as though forced; down, only where the reels bring it by themselves, and
+            // the features before it only so too, on both sides alike.
+            if (roll == Roll::Up && &side == &with && !round.isForced(*this))
+                round.forced.push_back(this);
+            spin.isQuiet = roll == Roll::Down;
+            if (playedShare)
+                round.played.remove(name);
+            for (const SpinFeature* feature : side.features)
+                feature->beforeStops(spin);
+            if (spin.stops.empty())
+                spin.stops = spin.reelSet == &mode.reelSet && index < stops.count()
+                    ? stops[index]
+                    : spin.reelSet->randomStops(side.dice);
+            for (const SpinFeature* feature : side.features)
+                feature->adjustStops(spin);
+            spin.landed = spin.reelSet->show(spin.stops);
+            for (const Trigger& trigger : mode.triggers) {
+                if (trigger.isHit(spin.landed))
+                    spin.triggered.push_back(&trigger);
+            }
             spin.grid = spin.landed;
-            mutate(spin);
+            for (const SpinFeature* feature : side.features)
+                feature->mutate(spin);
             spin.wins = mode.winsOf(spin.grid, spin.winMultiplier);
-            played.addWins(spin.wins, each);
-            // What it keeps for the next spin may follow from the wins, as a climbing multiplier's step does.
-            afterWins(spin);
+            for (const SpinFeature* feature : side.features)
+                feature->afterWins(spin);
+            if (playedShare && &side == &with && round.played.contains(name)) {
+                *playedShare += 1.0 / (runs * runLength);
+                playedAt.push_back(index);
+            }
+            if (playedAt.contains(index)) {
+                total = std::min((spin.endsRun ? index + 1 : total) + spin.addedSpins, longestRun);
+                continue;
+            }
+            if (spin.runFactor != 1) {
+                for (auto& [win, hits] : paid.hits)
+                    hits *= static_cast<double>(spin.runFactor);
+                paid.otherReturn *= static_cast<double>(spin.runFactor);
+            }
+            for (const Trigger* trigger : spin.triggered)
+                price.triggerHits[trigger] += sign * each;
+            paid.addWins(spin.wins, each);
+            // Respins and second deals pay hits of the table too; what is left of the extra credits is credits.
+            int64_t besideCredits = 0;
+            for (const Win& win : spin.besideWins)
+                besideCredits += win.total();
+            paid.addWins(spin.besideWins, each);
+            paid.otherReturn += each * static_cast<double>(spin.extraCredits - besideCredits) / wager;
+            // A spin that a feature adds to the run counts whole, and one that a run ended early never plays counts
+            // nothing.
             total = std::min((spin.endsRun ? index + 1 : total) + spin.addedSpins, longestRun);
         }
+        for (const auto& [win, hits] : paid.hits)
+            price.wins.hits[win] += sign * hits;
+        price.wins.otherReturn += sign * paid.otherReturn;
+    };
+    for (int run = 0; run < runs; ++run) {
+        List<List<int>> stops;
+        for (int index = 0; index < runLength; ++index)
+            stops.push_back(mode.reelSet.randomStops(stopDice));
+        // Each run starts both sides on the same dice, so that the features before it roll alike on both until it
+        // draws dice of its own: what they pay apart from it then mostly cancels out, where dice of their own for each
+        // side left the price as uncertain as theirs.
+        const Dice runDice(static_cast<uint64_t>(stopDice.fraction() * 0x1p53));
+        with.dice = runDice;
+        without.dice = runDice;
+        playedAt.clear();
+        playRun(with, stops, 1);
+        playRun(without, stops, -1);
     }
+    std::erase_if(price.triggerHits, [](const auto& entry) { return entry.second == 0; });
     return price;
 }
 
@@ -133,7 +245,13 @@ bool SpinFeature::comesUp(Spin& spin, double usualEvery) const
     if (!isCertain && (spin.isQuiet || !spin.round.dice.oneIn(every)))
         return false;
     spin.round.markPlayed(*this);
+    spin.comeUp.push_back(this);
     return true;
+}
+
+bool SpinFeature::cameUp(Spin& spin, double usualEvery) const
+{
+    return spin.comeUp.contains(this) || comesUp(spin, usualEvery);
 }
 
 List<int> SpinFeature::recipeReels(int reelCount, List<int> usual) const

@@ -103,13 +103,28 @@ protected:
     /// Adds the price that `priceByPlay` works out, the first time it is asked for. Its recipe's "share" is then not
     /// read.
     void expectByPlay(Expectation& expectation, double turns) const;
-    /// By default, for a feature that works through the grid alone, with its stops, its changes to the symbols and the
-    /// multiplier of the wins, and pays nothing beside them: plays it on its own reels. In free spins it plays runs as
-    /// long as the bonus that it lies in, so that what it keeps for the run is priced too.
+    /// By default, for a feature that works through the grid, with its stops, its changes to the symbols and the
+    /// multiplier of the wins, and what it pays beside them: plays it on its own reels. Wins of the table that it pays
+    /// beside the grid's, through `Spin::payBeside`, count as hits too; the rest of its extra credits counts as bets
+    /// (in `wins.otherReturn`), and a multiplier of what the run has won grows the run's count. It plays after the
+    /// features listed before it in its mode, which change the grid that it plays on, and is priced as what it adds
+    /// to them. In free spins it plays runs as long as the bonus that it lies in, so that what it keeps for the run is
+    /// priced too. The bonuses that it brings or keeps away, by the stops it moves or the grid it changes, count as
+    /// the hits of their triggers that it adds or takes.
     virtual PlayedPrice priceByPlay() const;
+    /// As the usual `priceByPlay`, for a feature that comes up seldom by its roll of once in `every` spins, and then
+    /// pays much, such as respins: a price from the few spins in which it comes up would stray by a tenth or more. So
+    /// it is played coming up on every spin, as though forced, and that is weighed by how often it comes up: by its
+    /// roll, or by the reels alone, which is counted apart. What it changes on the other spins, as the stops that it
+    /// keeps off its symbols, is priced by playing them. Its roll must be its only chance to come up beside the reels,
+    /// and it keeps nothing from one spin to the next.
+    PlayedPrice priceByPlayWhenUp(double usualEvery) const;
 
     /// Rolls for the feature: once in the recipe's "every" spins, and always when forced. Ask once a spin.
     bool comesUp(Spin& spin, double usualEvery) const;
+    /// As `comesUp`, for a feature that moves the stops and so is asked again when they are drawn again: one that has
+    /// come up on this spin stays up for it, though no longer forced, and comes up on a later spin only by its roll.
+    bool cameUp(Spin& spin, double usualEvery) const;
     /// The recipe's "reels", counted from 1 there and from 0 here, or these when it names none.
     List<int> recipeReels(int reelCount, List<int> usual) const;
 
@@ -124,6 +139,11 @@ protected:
     std::string symbolsNamed(const List<std::string>& symbols, std::string_view lastJoin) const;
 
 private:
+    /// How a price lets the feature's roll fall: as it falls, up on every spin, or never up.
+    enum class Roll { AsItFalls, Up, Down };
+    /// With `playedShare`, counts into it the share of the spins that it plays on, and prices only the others.
+    PlayedPrice playForPrice(int spins, Roll roll, double* playedShare = nullptr) const;
+
     /// The reels that it belongs to.
     const ReelMode* const ownMode;
     /// Worked out while the machine settles its pays, before any player spins.

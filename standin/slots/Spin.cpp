@@ -73,6 +73,18 @@ void Spin::layFrontOver(int layer)
     }
 }
 
+void Spin::payBeside(const List<Win>& paid, int64_t times)
+{
+    if (times == 0)
+        return;
+    for (Win win : paid) {
+        win.multiplier *= times;
+        win.bonusCredits = 0;
+        extraCredits += win.total();
+        besideWins.push_back(std::move(win));
+    }
+}
+
 int64_t Spin::credits() const
 {
     int64_t total = extraCredits;

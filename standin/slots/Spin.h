@@ -20,6 +20,9 @@ struct Spin {
     void addMutation(DataNode mutation) { extras["mutations"].push(std::move(mutation)); }
     /// Plays a bonus and adds it as a scatter win of the mode's pay table, which may pay credits of its own.
     void award(const Bonus& bonus, int scatterWinId, int64_t credits = 0);
+    /// Pays wins of the mode's pay table beside the grid's own, so many times over: a respin's or a second deal's, or
+    /// what a multiplier adds to the grid's wins. They go into `extraCredits`, and are kept as `besideWins`.
+    void payBeside(const List<Win>& paid, int64_t times = 1);
 
     /// All that the spin pays, its bonuses included.
     int64_t credits() const;
@@ -33,6 +36,8 @@ struct Spin {
     int index = 0;
     /// While set, only forced features and bonuses come up.
     bool isQuiet = false;
+    /// The features that have come up on this spin, which stay up when its stops are drawn again.
+    List<const Generator*> comeUp;
 
     const ReelSet* reelSet;
     /// A reel set of the spin's own, for a feature that changes the shape of the reels for one spin.
@@ -56,6 +61,9 @@ struct Spin {
     List<Win> wins;
     /// What features pay beside the wins: respins, tumbles, collected credits.
     int64_t extraCredits = 0;
+    /// The wins of the pay table in `extraCredits`, each as often as its multiplier says, so that a feature priced by
+    /// playing it counts them as hits, which hold at any scale of the pays; the rest of `extraCredits` is credits.
+    List<Win> besideWins;
     int addedSpins = 0;
     /// The run of free spins ends with this spin, however many it had left.
     bool endsRun = false;

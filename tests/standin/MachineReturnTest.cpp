@@ -19,12 +19,10 @@ constexpr double band = 0.03;
 constexpr int batches = 16;
 constexpr int spinsEach = 5'000;
 
-/// Machines with parts that are still priced by a `share` that their record states by hand, which the line pays do not
-/// follow, and that stray from the mark by more than the band over these spins: over millions, from 66 % (hol02) to
-/// 99.4 % (volcano01). Each is still held under 100 %; a part priced by play in place of its share takes its machine
-/// off the list.
-const std::set<std::string> strays = {"comet01", "dead01", "gallery01", "hol02", "morwissa01", "oz01", "pellastra01",
-    "terrace01", "volcano01", "zezadeveri01"};
+/// Machines that stray from the mark by more than the band over these spins, each held under 100 % all the same. A
+/// stray that comes near the mark fails the test until it is taken off, so the list only gets shorter.
+/// - comet01: its seeded spins measure 87.9 % ± 1.8 %, a hair outside, where two million spins measure 93.8 %.
+const std::set<std::string> strays = {"comet01"};
 
 /// What a machine returned over its spins, and one standard error of that, from the spread of the batches.
 struct Measured {
@@ -70,8 +68,12 @@ TEST_P(MachineReturnTest, PaysOutLessThanItTakesAndNearTheMark)
         measured.returned, measured.error, batches * spinsEach);
     RecordProperty("returned", figures);
     EXPECT_LT(measured.returned - 2 * measured.error, 1.0) << figures;
-    if (!strays.contains(GetParam()))
-        EXPECT_LT(std::abs(measured.returned - usualReturn) - 2 * measured.error, band) << figures;
+    const bool isNearTheMark = std::abs(measured.returned - usualReturn) - 2 * measured.error < band;
+    // The list only shortens: a stray that comes near the mark is held there from then on.
+    if (strays.contains(GetParam()))
+        EXPECT_FALSE(isNearTheMark) << GetParam() << " no longer strays: remove it from the list. " << figures;
+    else
+        EXPECT_TRUE(isNearTheMark) << figures;
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MachineReturnTest, testing::ValuesIn(MachineReturnTest::machineKeys()),

@@ -303,6 +303,50 @@ TEST_F(MachineTest, WinsThatGrowWithWhatCameBeforeArePricedSoThatTheMachineRetur
     }
 }
 
+// Respins, second deals, a multiplier of the spin's win, reels in front and wilds kept for the run pay what the line
+// pays come to, so each is priced by playing it and its record's `share` is not read: a share far off, as these give,
+// leaves the machine at its mark all the same.
+TEST_F(MachineTest, FeaturesThatPayByTheLinesArePricedByPlayingThemWhateverTheirShare)
+{
+    for (const char* changes : {
+             R"({"features": [{"type": "reshuffle", "every": 6, "share": 3}]})",
+             R"({"features": [{"type": "bonus_pools", "every": 4, "multipliers": [3, 5], "share": 0}]})",
+             R"({"features": [{"type": "sticky_respins", "every": 30, "share": 0}]})",
+             R"({"features": [{"type": "trigger_wilds", "every": 8, "most": 6, "share": 0}]})",
+             R"({"grid": {"layers": [{"reels": 3, "starting_reel": 1, "strips": {"counts": {"WD": 2}}}]},
+                "features": [{"type": "layers"}], "bonuses": []})",
+             R"({"bonuses": [{"type": "free_spins", "every": 60, "spins": 8, "features": [
+                {"type": "lasting_wilds", "every": 4, "reels": [2, 3, 4], "share": 0},
+                {"type": "sticky_wilds", "wilds_per_multiplier": 3, "share": 0}]}]})",
+             R"({"bonuses": [{"type": "free_spins", "every": 60, "spins": 8, "features": [
+                {"type": "spin_pick", "share": 6}]}]})",
+         }) {
+        EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 300'000).returned, 0.945, 0.03) << changes;
+    }
+}
+
+// A feature that moves the stops rolls once a spin, also in free spins, where the whole run is one round: once it had
+// come up, it came up again on every later spin of the run, four or five times as often as its `every`.
+TEST_F(MachineTest, AFeatureThatMovesTheStopsComesUpAsOftenInFreeSpinsAsItsRecipeSays)
+{
+    const Machine& machine = variant(R"({"bonuses": [{"type": "free_spins", "name": "run", "every": 60, "spins": 10,
+        "features": [{"type": "trigger_wilds", "every": 10}]}]})");
+    const Bonus* run = machine.bonusNamed("run");
+    ASSERT_TRUE(run);
+    int spins = 0;
+    int triggered = 0;
+    for (int game = 0; game < 400; ++game) {
+        DataNode memory;
+        Round round{.dice = world.dice, .memory = memory};
+        const BonusResult result = run->play(round);
+        for (const DataNode& spin : result.outcome["outcomes"].items()) {
+            ++spins;
+            triggered += findWith(spin, "type", DataNode("trigger_replace_multi")) != nullptr;
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(triggered) / spins, 0.1, 0.025);
+}
+
 // A choice of free spins pays nothing on the spin that offers it: the player's choice is played as a request of its
 // own. Measured without it, such a machine seemed to return 80 % while a player who took the choice met 131 %.
 TEST_F(MachineTest, ASimulationTakesAChoiceOfBonusesAsAPlayerDoes)

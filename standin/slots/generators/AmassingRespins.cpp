@@ -43,7 +43,7 @@ public:
         // The client starts the feature on any trigger symbol in view, so one shows only when the feature plays, and
         // never beside a bonus, which the respins would leave unplayed.
         clearTrigger(spin, spin.stops);
-        if (!cameUp(spin) || bonusComes(spin))
+        if (!cameUp(spin, usualEvery) || bonusComes(spin))
             return;
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
         spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
@@ -146,9 +146,6 @@ private:
         }
         machine.gameData["pay_tables"].push(DataNode::object({{"key_name", countPaysKey()}, {"line_wins", wins}}));
     }
-
-    /// A redraw asks again, and a forced feature that has already come up this spin is no longer forced.
-    bool cameUp(Spin& spin) const { return spin.round.played.contains(name) || comesUp(spin, usualEvery); }
 
     List<int> triggerReels(int reelCount) const { return recipeReels(reelCount, {1, 2, 3}); }
 

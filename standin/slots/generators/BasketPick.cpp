@@ -22,6 +22,8 @@ public:
     {
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void describeBonus(DataNode& payTable) const override { payTable["bonus_cards"] = cards; }
 
     void adjustStops(Spin& spin) const override
@@ -67,8 +69,7 @@ public:
     void afterWins(Spin& spin) const override
     {
         const int64_t multiplier = multiplierOf(spin.memory[name]);
-        for (const Win& win : spin.wins)
-            spin.extraCredits += (multiplier - 1) * win.credits * win.multiplier;
+        spin.payBeside(spin.wins, multiplier - 1);
     }
 
     std::string symbolRole(const std::string& shown) const override

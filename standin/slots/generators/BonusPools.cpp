@@ -45,6 +45,8 @@ public:
             throw Fault(name + " needs two \"multipliers\", beside its wild, for a pick of three");
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     /// The client plays the pick after the rollup of a spin's win, so a forced one needs a win.
     bool acceptsStops(const Spin& spin) const override
     {
@@ -80,7 +82,7 @@ public:
             turnWild(spin, spin.grid.at(spin.round.dice.pick(sources)).baseName);
         else
             // The key is the multiplier less one, which is what it adds to the base payout.
-            spin.extraCredits += base * std::stoi(picked);
+            spin.payBeside(spin.wins, std::stoi(picked));
     }
 
     std::string note() const override
@@ -134,10 +136,10 @@ private:
             grid.set(cell, wild);
             reevaluation["cell_reevaluation"][std::to_string(cell.reel + 1)][std::to_string(cell.row + 1)] = wild->name;
         }
-        for (const Win& win : spin.mode.winsOf(grid, spin.winMultiplier)) {
+        const List<Win> wins = spin.mode.winsOf(grid, spin.winMultiplier);
+        for (const Win& win : wins)
             reevaluation["outcomes"].push(win.toOutcome());
-            spin.extraCredits += win.total();
-        }
+        spin.payBeside(wins);
         spin.extras["reevaluations"] = std::move(reevaluation);
     }
 

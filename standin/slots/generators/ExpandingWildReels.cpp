@@ -30,7 +30,7 @@ public:
 
     void adjustStops(Spin& spin) const override
     {
-        if (walks || !(spin.round.played.contains(name) || comesUp(spin, usualEvery)))
+        if (walks || !cameUp(spin, usualEvery))
             return;
         spin.round.markPlayed(*this);
         List<int> reels = recipeReels(spin.reelSet->shape.reelCount(), allReels(spin.reelSet->shape.reelCount()));
@@ -49,7 +49,7 @@ public:
             spin.round.markPlayed(*this);
             return;
         }
-        if (!spin.round.played.contains(name))
+        if (!spin.comeUp.contains(this))
             return;
         DataNode reels = DataNode::array();
         for (int reel = 0; reel < spin.grid.reelCount(); ++reel) {

@@ -18,6 +18,8 @@ class FeatureSymbol : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     /// A forced feature lands one symbol on the first four reels and off the fifth, until some line shows four.
     void adjustStops(Spin& spin) const override
     {

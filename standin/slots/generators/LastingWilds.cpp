@@ -31,12 +31,14 @@ public:
             setup.mode->stripPlan.scatter(trigger, reel, 1);
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void adjustStops(Spin& spin) const override
     {
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
         for (const int reel : reels)
             spin.reelSet->stopOff(spin.stops, reel, trigger, spin.round.dice);
-        if (spin.round.played.contains(name) || comesUp(spin, usualEvery))
+        if (cameUp(spin, usualEvery))
             spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
     }
 

@@ -27,6 +27,8 @@ public:
             throw Fault(name + " needs a grid with layers");
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void describeStart(const DataNode&, DataNode& event) const override
     {
         // The free spins' entries ride on the base game's, and the client tells them apart by their type.

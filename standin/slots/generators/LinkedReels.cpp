@@ -30,6 +30,8 @@ public:
         machine.gameData["reel_strips"].push(DataNode::object({{"key_name", stripKey}, {"symbols", names}}));
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void beforeStops(Spin& spin) const override
     {
         const int count = counts[spin.round.dice.below(counts.count())];

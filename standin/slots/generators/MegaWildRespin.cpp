@@ -22,6 +22,9 @@ public:
     {
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+
     void adjustStops(Spin& spin) const override
     {
         if (!comesUp(spin, usualEvery))
@@ -66,10 +69,10 @@ public:
                 {"static_reels", still},
                 {"outcomes", DataNode::array()},
             });
-            for (const Win& win : spin.mode.winsOf(grid, spin.winMultiplier)) {
+            const List<Win> wins = spin.mode.winsOf(grid, spin.winMultiplier);
+            for (const Win& win : wins)
                 entry["outcomes"].push(win.toOutcome());
-                spin.extraCredits += win.total();
-            }
+            spin.payBeside(wins);
             spin.extras["reevaluations"].push(std::move(entry));
         }
     }

@@ -19,6 +19,8 @@ public:
     {
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void afterWins(Spin& spin) const override
     {
         // Symbols that have just won a bonus stay where the player saw them land.
@@ -35,10 +37,9 @@ public:
             {"reevaluated_matrix", grid.describe()},
             {"outcomes", DataNode::array()},
         });
-        for (const Win& win : wins) {
+        for (const Win& win : wins)
             reevaluation["outcomes"].push(win.toOutcome());
-            spin.extraCredits += win.total();
-        }
+        spin.payBeside(wins);
         spin.extras["reevaluations"].push(std::move(reevaluation));
         // The client deals after the spin's own rollup only for an outcome that carries bonus pools.
         spin.extras["bonus_pools"] = DataNode::object();

@@ -15,6 +15,8 @@ class SlidingStickies : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         const Symbol* wild = machine.symbols.named(recipe["symbol"].asString("WD"));

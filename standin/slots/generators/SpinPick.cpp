@@ -12,6 +12,8 @@ class SpinPick : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         const Symbol* wild = machine.symbols.named(recipe["symbol"].asString("WD"));

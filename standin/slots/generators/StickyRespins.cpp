@@ -24,6 +24,10 @@ public:
     {
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
+    PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+
     void adjustStops(Spin& spin) const override
     {
         if (!comesUp(spin, usualEvery))
@@ -203,10 +207,10 @@ private:
         });
         if (!held.empty())
             respin["static_reels"] = held;
-        for (const Win& win : spin.mode.winsOf(grid, spin.winMultiplier)) {
+        const List<Win> wins = spin.mode.winsOf(grid, spin.winMultiplier);
+        for (const Win& win : wins)
             respin["outcomes"].push(win.toOutcome());
-            spin.extraCredits += win.total();
-        }
+        spin.payBeside(wins);
         spin.extras["reevaluations"].push(std::move(respin));
     }
 

@@ -22,6 +22,8 @@ class StickyWilds : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         const Symbol* wild = machine.symbols.named(recipe["symbol"].asString("WD"));
@@ -76,8 +78,7 @@ public:
         const int64_t multiplier = run["multiplier"].asLong(1);
         // The client multiplies each win's pay by its bet, which the rises have multiplied, leaving a win's own
         // multiplier as it is sent.
-        for (const Win& win : spin.wins)
-            spin.extraCredits += (multiplier - 1) * win.credits * win.multiplier;
+        spin.payBeside(spin.wins, multiplier - 1);
 
         const int64_t credits = run["pending"].asLong();
         run.remove("pending");

@@ -36,20 +36,24 @@ public:
             setup.mode->stripPlan.scatter(trigger, reel, 1);
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    /// Its triggers land only when it comes up, and a fill that the reels come to by themselves is priced apart.
+    PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+
     void adjustStops(Spin& spin) const override
     {
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
         if (isFill) {
             List<int> stops = spin.stops;
             const auto fill = [&](int reel) { return spin.reelSet->stopFull(stops, reel, trigger, spin.round.dice); };
-            if (cameUp(spin) && std::ranges::all_of(reels, fill))
+            if (cameUp(spin, usualEvery) && std::ranges::all_of(reels, fill))
                 spin.stops = stops;
             return;
         }
         // The trigger shows only as often as the recipe says, since every one that lands goes off.
         for (const int reel : reels)
             spin.reelSet->stopOff(spin.stops, reel, trigger, spin.round.dice);
-        if (!cameUp(spin))
+        if (!cameUp(spin, usualEvery))
             return;
         if (!isLinking()) {
             spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
@@ -120,9 +124,6 @@ private:
             spin.grid.set(cell, wild);
         spin.addMutation(std::move(mutation));
     }
-
-    /// A redraw asks again, and a forced feature that has already come up this spin is no longer forced.
-    bool cameUp(Spin& spin) const { return spin.round.played.contains(name) || comesUp(spin, usualEvery); }
 
     List<int> triggerReels(int reelCount) const { return recipeReels(reelCount, {1, 2, 3}); }
 

@@ -32,6 +32,8 @@ public:
             throw Fault(name + " needs a multiplier of 1 or more for each of its two ends");
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void describeStart(const DataNode& memory, DataNode& event) const override
     {
         DataNode& exports = event["modifier_exports"];

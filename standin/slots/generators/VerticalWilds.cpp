@@ -14,6 +14,8 @@ class VerticalWilds : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         const std::string trigger = recipe["symbol"].asString("TR");

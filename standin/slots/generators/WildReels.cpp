@@ -17,6 +17,10 @@ class WildReels : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    /// Wild reels come seldom and pay much, and only by the feature's roll.
+    PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+
     /// With `lands`, that symbol lands on the reel `lands_on` (= the last) with each mutation, and only then.
     void adjustStops(Spin& spin) const override
     {
