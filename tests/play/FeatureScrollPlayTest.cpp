@@ -25,6 +25,7 @@ public:
     static Held<Pb01> game() { return SlotBaseGame::instance().as<Pb01>(); }
     static bool heard(const std::string& name) { return std::ranges::count(Sounds::instance().played(), name) > 0; }
     static bool scrollIs(const char* state) { return game()->scrollAnimator->isInState(state); }
+    static bool titleShown() { return game()->scrollAnimator->sceneObject()->find("Title")->isActive(); }
 
     static List<int> shownFeatures()
     {
@@ -92,6 +93,8 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
     enter("pb01");
     EXPECT_EQ(shownFeatures().count(), 1) << "one feature shows before the first spin";
     expectTheLowerRollerAtThePapersFoot();
+    EXPECT_TRUE(titleShown()) << "rolled up, the scroll names what it holds rather than standing blank";
+    screenshotBothShapes("pb01_scroll_rolled_up");
     const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
     ASSERT_TRUE(tag);
     const Vec3 tagHome = tag->transform()->localPosition();
@@ -107,6 +110,7 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
         waitFor("the fully rolled scroll", [] { return scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME); });
         if (spin == 0) {
             expectTheLowerRollerAtThePapersFoot();
+            EXPECT_FALSE(titleShown()) << "the feature alone shows on the open paper";
             screenshotBothShapes("pb01_feature_scroll");
             expectTheScrollWholeBesideTheReels();
         }
@@ -116,6 +120,7 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
     frames(2);
     EXPECT_TRUE(scrollIs(Pb01::SCROLL_RETRACT_ANIM_NAME));
     seconds(0.5);
+    EXPECT_TRUE(titleShown()) << "rolled up again, the scroll's word is back";
     EXPECT_EQ(tag->transform()->localPosition(), tagHome) << "rolled up, the scroll leaves the tag at its place";
     waitUntilIdle();
     expectCreditsAgree();

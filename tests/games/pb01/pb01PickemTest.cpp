@@ -29,6 +29,7 @@ TEST_F(pb01PickemTest, GameOverCardsCountOverBothRowsAndTheThirdEndsTheBonusAfte
         {{R"({"game_over": true})", R"({"credits": 600})", R"({"game_over": true})"},
             {R"({"end_round": true})", R"({"credits": 700})"}},
         {{R"({"credits": 5000})"}, {R"({"multiplier": 2})"}}});
+    screenshot("pb01_lilies.png");
     pick(0, 2);
     EXPECT_TRUE(shows(0, 2, "vizzini"));
     EXPECT_EQ(game->vizziniCount, 1);
