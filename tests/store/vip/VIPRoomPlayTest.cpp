@@ -5,6 +5,7 @@
 #include "lobby/options/LobbyOptionButtonPremium.h"
 #include "lobby/options/LobbyOptionButtonVIP.h"
 #include "platform/input/TouchArea.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "slots/display/ProgressiveJackpot.h"
@@ -105,6 +106,21 @@ TEST_F(VIPRoomPlayTest, BackReturnsOnceEvenWhenPressedTwiceInAFrame)
     enterRoom();
     tap("Home");
     waitFor("the main lobby again", [] { return static_cast<bool>(MainLobby::instance()); });
+}
+
+// The way back answers at once: the machines leave with the bars, so the hall's move to the lobby is what the player
+// watches, rather than an unchanged room for the three seconds that the move takes.
+TEST_F(VIPRoomPlayTest, TheMachinesLeaveWithTheBarsAsSoonAsBackIsTapped)
+{
+    startToLobby();
+    closeDialogs();
+    const Held<VIPLobby> room = enterRoom();
+    const Ref<SceneObject> tile = tileOf("temple01")->sceneObject();
+    const float restingY = drawnAt(tile).y;
+    room->backClicked();
+    seconds(0.7);
+    ASSERT_TRUE(VIPLobby::instance());
+    EXPECT_GT(std::abs(drawnAt(tile).y - restingY), Screen::height() / 2);
 }
 
 // A level reached while the room is shown opens the machine on its own tile: no lock, taps taken, and its colours back.
