@@ -81,6 +81,7 @@ void World::startPricing()
     for (const MachineRecord& record : records)
         keys.push_back(record.key());
     pricing = std::jthread([this, keys = std::move(keys)](const std::stop_token& stopping) {
+        const PricingStop stopWhenAsked(stopping);
         for (const std::string& key : keys) {
             if (stopping.stop_requested())
                 return;
@@ -89,6 +90,10 @@ void World::startPricing()
             std::optional<LinePays> pays;
             try {
                 pays = Machine(key, content).linePays();
+            } catch (const PricingStopped&) {
+                // A player who is waiting for this one prices it on the request's thread.
+                paysBook.settle(key, std::nullopt);
+                return;
             } catch (const std::exception&) {
                 // The player who opens it is told why it cannot be made.
             }

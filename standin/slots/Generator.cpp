@@ -4,6 +4,7 @@
 #include "standin/core/Content.h"
 #include "standin/core/Dice.h"
 #include "standin/slots/Machine.h"
+#include "standin/slots/PaysBook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +159,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double*
         Expectation paid;
         int total = runLength;
         for (int index = 0; index < total; ++index) {
+            PricingStop::betweenSpins();
             Spin spin(round, mode, round.memory);
             spin.index = index;
             // Up, it comes up on every spin as though forced; down, only where the reels bring it by themselves, and
@@ -337,8 +339,10 @@ double Bonus::meanWinOverTrials(const std::function<double(Dice&)>& play) const
     constexpr int trialGames = 4000;
     Dice dice = Dice::seededBy(name);
     double total = 0;
-    for (int game = 0; game < trialGames; ++game)
+    for (int game = 0; game < trialGames; ++game) {
+        PricingStop::betweenSpins();
         total += play(dice);
+    }
     return total / trialGames;
 }
 

@@ -2,6 +2,28 @@
 
 namespace standin {
 
+namespace {
+
+thread_local std::stop_token pricingStopToken;
+
+} // namespace
+
+PricingStop::PricingStop(std::stop_token token)
+{
+    pricingStopToken = std::move(token);
+}
+
+PricingStop::~PricingStop()
+{
+    pricingStopToken = {};
+}
+
+void PricingStop::betweenSpins()
+{
+    if (pricingStopToken.stop_requested())
+        throw PricingStopped();
+}
+
 std::optional<LinePays> PaysBook::findOrClaim(const std::string& key)
 {
     std::unique_lock lock(mutex);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stop_token>
 
 namespace standin {
 
@@ -30,6 +31,22 @@ private:
     std::condition_variable settled;
     std::map<std::string, LinePays> known;
     std::set<std::string> claimed;
+};
+
+/// Thrown out of the making of a machine whose pricing was asked to stop.
+struct PricingStopped {};
+
+/// While one lives, pricing a machine's features by playing them on this thread ends between two spins, by throwing
+/// `PricingStopped`, once `token` asks for a stop. A thread that has none prices on to the end.
+class PricingStop {
+public:
+    explicit PricingStop(std::stop_token token);
+    ~PricingStop();
+    PricingStop(const PricingStop&) = delete;
+    PricingStop& operator=(const PricingStop&) = delete;
+
+    /// For the loops that play a feature for its price, once a spin.
+    static void betweenSpins();
 };
 
 } // namespace standin

@@ -2,6 +2,10 @@
 #include "standin/slots/Machine.h"
 #include "tests/standin/WireClient.h"
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 namespace standin {
 
 namespace {
@@ -55,6 +59,33 @@ TEST_F(MachinePaysTest, AMachineWhoseRecordChangesIsPricedAfresh)
     const std::string after = payTablesOf(ahead.machine("bazaar01"));
     EXPECT_NE(after, before);
     EXPECT_EQ(after, payTablesOf(world.machine("bazaar01")));
+}
+
+// Pricing that is asked to stop ends at the next spin, so a machine being priced does not hold up the one who quits;
+// a thread that was never given a way to stop prices the machine whole.
+TEST_F(MachinePaysTest, PricingStopsBetweenSpinsWhenAsked)
+{
+    std::stop_source stopping;
+    stopping.request_stop();
+    {
+        const PricingStop stopWhenAsked(stopping.get_token());
+        EXPECT_THROW(Machine("ani04", world.content), PricingStopped);
+    }
+    EXPECT_EQ(payTablesOf(Machine("ani04", world.content)), payTablesOf(world.machine("ani04")));
+}
+
+// A world that goes while its thread is pricing a machine by play, as the program does when the player quits in its
+// first seconds, waits for no more than a spin or two of it.
+TEST_F(MachinePaysTest, AWorldGoesWithoutWaitingForTheMachineBeingPriced)
+{
+    std::optional<World> ahead;
+    ahead.emplace(options().contentFolder, "", 1, options().clock);
+    ahead->priceMachinesAhead();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    const auto start = std::chrono::steady_clock::now();
+    ahead.reset();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::milliseconds(100));
 }
 
 } // namespace standin

@@ -180,11 +180,13 @@ void Device::returnLargeBlocksWhenFreed()
 
 // By default the allocator gives each new thread an arena of its own, up to eight for each processor. The stand-in's
 // workers, the sound synthesis and the other helper threads came to hold a dozen in a visit, each keeping from 100 KiB
-// to 1 MiB of what it had freed: some 5 MiB in all. They allocate now and then, off the frame's path, so one shared
-// arena costs them nothing that a player would see.
+// to 1 MiB of what it had freed: some 5 MiB in all. They allocate now and then, off the frame's path, so a few shared
+// arenas cost them nothing that a player would see. The stand-in's thread that prices machines ahead allocates at
+// every spin for seconds on end, though, and with only one arena beside the first it would often share the main
+// thread's, and a machine's loading waited on that arena's lock. With a third it no longer does.
 void Device::shareOneArenaAmongThreads()
 {
-    constexpr int arenas = 2;
+    constexpr int arenas = 3;
     mallopt(M_ARENA_MAX, arenas);
 }
 

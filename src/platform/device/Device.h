@@ -84,7 +84,7 @@ public:
     /// Has every large block, such as a picture's pixels or a page of them, mapped on its own, so that freeing it
     /// hands it back to the system at once.
     static void returnLargeBlocksWhenFreed();
-    /// Has every thread but the first allocate from one arena that they share.
+    /// Has every thread but the first allocate from two arenas that they share.
     static void shareOneArenaAmongThreads();
 
     /// Forgets the facts and whatever a test has set.

@@ -2,6 +2,7 @@
 #include "standin/core/Dice.h"
 #include "standin/slots/LayerReels.h"
 #include "standin/slots/Machine.h"
+#include "standin/slots/PaysBook.h"
 
 #include <algorithm>
 #include <map>
@@ -91,6 +92,7 @@ private:
         Round round{.dice = dice, .memory = memory};
         std::map<const Trigger*, double> played;
         for (int spinIndex = 0; spinIndex < pricingSpins; ++spinIndex) {
+            PricingStop::betweenSpins();
             Spin spin(round, mode, memory);
             spin.stops = mode.reelSet.randomStops(dice);
             spin.landed = mode.reelSet.show(spin.stops);

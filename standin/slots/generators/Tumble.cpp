@@ -1,5 +1,6 @@
 #include "platform/base/Format.h"
 #include "standin/slots/Machine.h"
+#include "standin/slots/PaysBook.h"
 
 #include <algorithm>
 #include <optional>
@@ -107,6 +108,7 @@ private:
         DataNode memory;
         Round round{.dice = dice, .memory = memory};
         for (int played = 0; played < pricingSpins; ++played) {
+            PricingStop::betweenSpins();
             Spin spin(round, mode, memory);
             spin.stops = mode.reelSet.randomStops(dice);
             spin.grid = mode.reelSet.show(spin.stops);
