@@ -136,7 +136,15 @@ TEST_F(MachinePlayTest, ACascadeKeepsOneBigWinUpUntilItsLastStepHasPaid)
     for (int i = 0; i < 6 && !sawStepsUnderTheBigWin; ++i) {
         server.force("quarry01", "big_win");
         tap("Go/Spin");
-        waitFor("the big win", [&] { return game->isBigWinShown || (!game->isGameBusy() && !game->isSpinBlocked()); });
+        // A refill can bring the free spins in, and a big win can stand on what they pay: the player collects
+        // their summary and the cascade, with its big win, goes on.
+        const auto isSettled = [&] { return game->isBigWinShown || (!game->isGameBusy() && !game->isSpinBlocked()); };
+        waitFor("the big win, or a summary", [&] { return isSettled() || isShown("Sizer/Collect"); }, 300);
+        if (isShown("Sizer/Collect")) {
+            EXPECT_TRUE(game->currentlyTumbling);
+            tap("Sizer/Collect");
+            waitFor("the big win after the free spins", isSettled);
+        }
         while (game->isBigWinShown && !HasFailure()) {
             if (game->currentlyTumbling && !sawStepsUnderTheBigWin) {
                 sawStepsUnderTheBigWin = true;
@@ -144,6 +152,8 @@ TEST_F(MachinePlayTest, ACascadeKeepsOneBigWinUpUntilItsLastStepHasPaid)
                 screenshot("tumble_big_win.png");
             }
             EXPECT_EQ(game->sceneObject()->componentsInChildren<BigWinEffect>().count(), 1);
+            if (isShown("Sizer/Collect"))
+                tap("Sizer/Collect");
             frames(10);
         }
         waitUntilIdle();
