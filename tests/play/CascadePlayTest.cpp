@@ -152,7 +152,7 @@ TEST_F(MachinePlayTest, ACascadeKeepsOneBigWinUpUntilItsLastStepHasPaid)
                 screenshot("tumble_big_win.png");
             }
             EXPECT_EQ(game->sceneObject()->componentsInChildren<BigWinEffect>().count(), 1);
-            if (isShown("Sizer/Collect"))
+            if (isShown("Sizer/Collect") && canTap(find("Sizer/Collect")))
                 tap("Sizer/Collect");
             frames(10);
         }

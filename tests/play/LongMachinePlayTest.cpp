@@ -263,18 +263,26 @@ TEST_F(RestlessPlayTest, AnEngineCascadeOfTwoStepsStopsThreeTimesAndOnlyTheThird
             waitUntilIdle();
             continue;
         }
-        // Each stop is seen as the frame in which the engine comes to rest.
+        // Each stop is seen as the frame in which the engine comes to rest. A step can bring the free spins in, whose
+        // summary the player collects before the cascade goes on.
         List<bool> isBigWinUpAtStop;
         bool wasStopped = false;
-        const bool isOver = runUntil(
-            [&] {
-                const bool isStopped = game->engine->isStopped();
-                if (isStopped && !wasStopped)
-                    isBigWinUpAtStop.push_back(static_cast<bool>(game->bigWinSceneObject));
-                wasStopped = isStopped;
-                return isMachineIdle() && !Dialog::isShowing();
-            },
-            120);
+        bool isOver = false;
+        do {
+            if (isOver) {
+                tap("Sizer/Collect");
+                waitFor("the summary to close", [] { return !isShown("Sizer/Collect"); });
+            }
+            isOver = runUntil(
+                [&] {
+                    const bool isStopped = game->engine->isStopped();
+                    if (isStopped && !wasStopped)
+                        isBigWinUpAtStop.push_back(static_cast<bool>(game->bigWinSceneObject));
+                    wasStopped = isStopped;
+                    return (isMachineIdle() && !Dialog::isShowing()) || isShown("Sizer/Collect");
+                },
+                120);
+        } while (isOver && isShown("Sizer/Collect"));
         ASSERT_TRUE(isOver);
         expectCreditsAgree(attempt);
         ASSERT_EQ(isBigWinUpAtStop.count(), 3) << "the spin's own stop and one for each step";
