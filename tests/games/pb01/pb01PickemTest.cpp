@@ -2,6 +2,7 @@
 
 #include "bonus/outcomes/CorePickData.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/Paint.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
 #include "platform/widgets/Label.h"
@@ -20,6 +21,17 @@ public:
         : RoundPickemTest("pb01", "Marks/")
     {
     }
+
+    /// The tint of the joker that stands for a game-over card found, in the row of three over the board.
+    Color jokerShown(int mark) const
+    {
+        const Ref<SceneObject> joker = screen->find("Screen/Schemers/Mark" + std::to_string(mark));
+        for (const Ref<SceneObject>& face : joker->children()) {
+            if (face->isActiveSelf())
+                return Paint::within(face).front().color();
+        }
+        return Paint::within(joker).front().color();
+    }
 };
 
 TEST_F(pb01PickemTest, GameOverCardsCountOverBothRowsAndTheThirdEndsTheBonusAfterItsRowIsShown)
@@ -30,9 +42,15 @@ TEST_F(pb01PickemTest, GameOverCardsCountOverBothRowsAndTheThirdEndsTheBonusAfte
             {R"({"end_round": true})", R"({"credits": 700})"}},
         {{R"({"credits": 5000})"}, {R"({"multiplier": 2})"}}});
     screenshot("pb01_lilies.png");
+    const Color unfound = jokerShown(0);
+    EXPECT_LT(unfound.r, 0.5f) << "a joker still to find stands dimmed";
     pick(0, 2);
     EXPECT_TRUE(shows(0, 2, "vizzini"));
     EXPECT_EQ(game->vizziniCount, 1);
+    frames(60);
+    // The joker found lights up in its own colours and stays lit; the next waits dimmed.
+    EXPECT_EQ(jokerShown(0), Color::white());
+    EXPECT_EQ(jokerShown(1), unfound);
     pick(0, 4);
     EXPECT_EQ(amountOn(0, 4), credits(400));
     pick(0, 6);
@@ -52,6 +70,9 @@ TEST_F(pb01PickemTest, GameOverCardsCountOverBothRowsAndTheThirdEndsTheBonusAfte
     EXPECT_EQ(game->vizziniCount, 3);
     EXPECT_EQ(game->currentStage, 1);
     EXPECT_TRUE(game->vezziniAnimators[2]->isInState(pb01Pickem::VIZZINI_ON_ANIM));
+    frames(60);
+    for (int mark = 0; mark < 3; ++mark)
+        EXPECT_EQ(jokerShown(mark), Color::white()) << "joker " << mark;
     EXPECT_TRUE(shows(1, 3, "dread_pirate_roberts_gray"));
     EXPECT_EQ(amountOn(1, 4), credits(700));
     EXPECT_EQ(presenter->currentPayout, atBet(1100));
