@@ -23,6 +23,8 @@ platform::List<Figure>& table()
     return figures;
 }
 
+double loadAtStart = 0;
+
 double statusMiB(const char* field)
 {
     for (const std::string& line : platform::split(platform::Files::read("/proc/self/status").value_or(""), '\n')) {
@@ -36,19 +38,33 @@ double statusMiB(const char* field)
 
 void record(Figure figure)
 {
-    std::printf("measured: %s = %.2f %s\n", figure.what.c_str(), figure.value, figure.unit.c_str());
+    figure.load = loadAtStart;
+    std::printf(
+        "measured: %s = %.2f %s at load %.1f\n", figure.what.c_str(), figure.value, figure.unit.c_str(), figure.load);
     table().push_back(std::move(figure));
 }
 
 void printFigures()
 {
-    std::printf("\n%-62s %12s %10s  %s\n", "", "figure", "goal", "");
+    std::printf("\n%-62s %12s %10s  %-6s %5s\n", "", "figure", "goal", "", "load");
     for (const Figure& figure : table()) {
         const bool isMet = figure.value <= figure.goal;
-        std::printf("%-62s %8.2f %-3s %6.2f %-3s %s%s%s\n", figure.what.c_str(), figure.value, figure.unit.c_str(),
-            figure.goal, figure.unit.c_str(), isMet ? "met" : "MISSED", figure.note.empty() ? "" : "  ",
-            figure.note.c_str());
+        std::printf("%-62s %8.2f %-3s %6.2f %-3s %-6s %5.1f%s%s\n", figure.what.c_str(), figure.value,
+            figure.unit.c_str(), figure.goal, figure.unit.c_str(), isMet ? "met" : "MISSED", figure.load,
+            figure.note.empty() ? "" : "  ", figure.note.c_str());
     }
+    std::printf("load: the machine's one-minute load average, read as the run that took the figure began\n");
+}
+
+void startRun()
+{
+    loadAtStart = loadAverage();
+}
+
+double loadAverage()
+{
+    // The first of /proc/loadavg's figures is the last minute's.
+    return std::atof(platform::Files::read("/proc/loadavg").value_or("0").c_str());
 }
 
 double percentile(platform::List<double> samples, double fraction)

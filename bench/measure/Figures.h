@@ -14,10 +14,18 @@ struct Figure {
     std::string unit;
     /// What the figure leaves out, or what it shows besides.
     std::string note;
+    /// The machine's load when the run that took the figure began, since a busy machine makes the times longer.
+    double load = 0;
 };
 
+/// Takes the figure, with the load read at the last `startRun`.
 void record(Figure figure);
 void printFigures();
+
+/// Reads the machine's load for the figures recorded from now on: each test that takes figures calls it as it begins.
+void startRun();
+/// The number of threads that are running or waiting to run, as the system averages it over the last minute.
+double loadAverage();
 
 /// Of sorted samples: 0.5 is the median.
 double percentile(platform::List<double> samples, double fraction);

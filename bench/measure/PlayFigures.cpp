@@ -169,6 +169,15 @@ public:
 
     void noLevelUps() { server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})")); }
 
+    /// The pays that the stand-in works out for every machine are kept for good, and its thread takes half a minute
+    /// and more of the release build to price them all, allocating as it plays: a figure of the game's own growth is
+    /// taken once they are in. Tables that change start the thread again, so this comes after them.
+    void waitForEveryMachinePriced()
+    {
+        while (!server.hasPricedEveryMachine())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
     void richPlayer()
     {
         startToLobby();
@@ -367,6 +376,7 @@ constexpr int spinsPerHeapReading = 11;
 TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
 {
     noLevelUps();
+    waitForEveryMachinePriced();
     richPlayer();
     openMachine(machine);
     waitUntilIdle();
@@ -403,10 +413,7 @@ TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
 TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
 {
     noLevelUps();
-    // The pays that the stand-in works out for every machine in its first seconds are kept for good, and are not what
-    // the visits hold on to.
-    while (!server.hasPricedEveryMachine())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    waitForEveryMachinePriced();
     startToLobby();
     const auto visit = [this] {
         openMachine(machine);
