@@ -2,6 +2,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/GenericDialog.h"
 #include "dialogs/scrollers/ListScroller.h"
 #include "features/friends/FacebookFriendInfo.h"
 #include "features/friends/FriendListItem.h"
@@ -315,6 +316,40 @@ TEST_F(FriendSelectorPlayTest, AFriendSentCreditsTodayIsNotOfferedThemAgainThatD
     }
     for (const std::string& qid : sentTo)
         EXPECT_EQ(giftsReceivedBy(qid, "gift_credits"), 1) << qid;
+}
+
+// The credits that a send pays back come while the top bar is the player's only sign of them, so a toast names them.
+TEST_F(FriendSelectorPlayTest, TheCreditsThatASendPaysBackAreNamedWhenTheyLand)
+{
+    connectToLobby();
+    openMachine("orchard01");
+    returnToLobby();
+    const Ref<MFSDialog> dialog = waitForSelector();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->mode, MFSDialog::Mode::CREDITS);
+    ASSERT_FALSE(dialog->shownFriends.empty());
+    const Shared<SocialMember> member = dialog->shownFriends[0];
+    const int64_t before = SlotsPlayer::instance()->credits->amount;
+    tap("Sizer/Send");
+    // The lobby's next message opens as the selector closes, and the toast waits for it.
+    GenericDialog::showDialog(Dict::create(D::TITLE, "Next", D::MESSAGE, "The lobby's next message"));
+    waitFor("the gifts", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
+    seconds(5);
+    EXPECT_FALSE(isShown("Generic Toaster")) << "A toast never shows over a dialog.";
+    closeDialogs();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + Glb::CREDIT_SEND_RETURN_AMOUNT);
+    waitFor("the toast", [] { return isShown("Generic Toaster"); });
+    EXPECT_EQ(textOf("Generic Toaster"), "+500 credits for sending free credits");
+    seconds(1);
+    screenshot("credits_sent_back.png");
+
+    // A second send of the day pays nothing back, and says nothing.
+    waitFor("the toast to leave", [] { return !isShown("Generic Toaster"); });
+    SlotsPlayer::instance()->creditSendLimit = 0;
+    Gifts::sendCredits({member}, "", true, "dialog", false);
+    waitFor("the gifts", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
+    seconds(6);
+    EXPECT_FALSE(isShown("Generic Toaster"));
 }
 
 TEST_F(FriendSelectorPlayTest, OnceEveryFriendHasHadTodaysGiftAReturnToTheLobbyOpensNoEmptySelector)

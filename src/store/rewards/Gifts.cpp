@@ -7,6 +7,7 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/GenericDialog.h"
+#include "dialogs/toasters/ToasterManager.h"
 #include "lobby/MainLobbyBottomOverlayMVL.h"
 #include "media/text/Localize.h"
 #include "platform/base/Strings.h"
@@ -16,6 +17,7 @@
 #include "server/Server.h"
 #include "services/identity/SocialManager.h"
 #include "services/identity/SocialMember.h"
+#include "store/CreditsEconomy.h"
 #include "store/rewards/Gift.h"
 #include "store/rewards/SendGiftAction.h"
 
@@ -24,6 +26,9 @@
 namespace casino {
 
 namespace {
+
+constexpr const char* sendCreditsReason = "send credits gift";
+constexpr const char* answerCreditsReason = "answer credits gift";
 
 std::string argumentOf(const Shared<Gift>& gift, const char* key)
 {
@@ -35,6 +40,17 @@ constexpr int secondsPerDay = 86400;
 int64_t today()
 {
     return GameTimer::currentTime() / secondsPerDay;
+}
+
+/// The top bar counts the credits up behind whatever the player does next, so a toast says what they were for.
+void payTheSenderBack(const std::string& reason)
+{
+    SlotsPlayer::instance()->credits->add(Glb::CREDIT_SEND_RETURN_AMOUNT, reason, true, true);
+    const char* textKey =
+        reason == answerCreditsReason ? "credits_back_for_answering_{0}" : "credits_back_for_sending_{0}";
+    ToasterManager::addToaster(ToasterType::GENERIC,
+        Dict::create(
+            D::TITLE, Localize::text(textKey, CreditsEconomy::convertCredits(Glb::CREDIT_SEND_RETURN_AMOUNT))));
 }
 
 } // namespace
@@ -53,7 +69,7 @@ void Gifts::sendCredits(const List<Shared<SocialMember>>& recipients, const std:
     args.set("category", isNeighbor ? "neighbor" : "gift_coin");
     args.set("subcategory", isNeighbor ? "all_friends" : qtrackSource);
     queueGift(recipients, std::move(args),
-        isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP, "send credits gift");
+        isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP, sendCreditsReason);
 }
 
 void Gifts::answerWithCredits(const List<Shared<SocialMember>>& recipients, const std::string& message,
@@ -70,7 +86,7 @@ void Gifts::answerWithCredits(const List<Shared<SocialMember>>& recipients, cons
         args.set("category", "gift_coin");
         args.set("subcategory", qtrackSource);
     }
-    queueGift(recipients, std::move(args), InboxDialog::PanelType::ASK_FOR_CREDITS, "answer credits gift");
+    queueGift(recipients, std::move(args), InboxDialog::PanelType::ASK_FOR_CREDITS, answerCreditsReason);
 }
 
 void Gifts::sendSpinsBonus(const List<Shared<SocialMember>>& recipients, const std::string& message,
@@ -238,7 +254,7 @@ void Gifts::giftRequestCompleteCallback(List<std::string> successIds)
 
     SendGiftAction::sendGift(gift, "");
     if (!gift->returnCreditsReason.empty())
-        SlotsPlayer::instance()->credits->add(Glb::CREDIT_SEND_RETURN_AMOUNT, gift->returnCreditsReason, true, true);
+        payTheSenderBack(gift->returnCreditsReason);
     Settings::setString("requestResultURL", "");
     gifts.removeAt(0);
     _isRequestPending = false;
