@@ -63,6 +63,26 @@ public:
 
     void expectCreditsAgree() { EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits()); }
 
+    /// How often the unlock-all charm's reload was offered, and how often while a machine was still playing.
+    int reloadsOffered = 0;
+    int reloadsOfferedInPlay = 0;
+    /// How often a bonus cut off by a reload was settled by the server, which then says so.
+    int bonusesSettledAway = 0;
+
+    void playDialog() override
+    {
+        if (showsText("It was paid while you were away:"))
+            ++bonusesSettledAway;
+        if (showsText("Your time with every game unlocked is over.")) {
+            ++reloadsOffered;
+            const Held<SlotBaseGame> game = SlotBaseGame::instance();
+            if (game && game->isGameBusy())
+                ++reloadsOfferedInPlay;
+            screenshot("charms/unlock_all_reload_" + std::to_string(reloadsOffered) + ".png");
+        }
+        GameTest::playDialog();
+    }
+
     int64_t serverSpins(const std::string& key)
     {
         int64_t count = 0;
@@ -310,6 +330,40 @@ TEST_F(BuffsAndCharmsPlayTest, TheUnlockAllCharmOpensTheLockedMachinesForItsTime
     closeDialogs();
     EXPECT_FALSE(Charm::activeCharm());
     EXPECT_FALSE(LobbyGame::find(lockedKey)->isUnlocked);
+    expectCreditsAgree();
+}
+
+// The reload that ends the charm would cut off a bonus in play, which the server then settles without the player: it
+// waits until the bonus, its summary and its win are over.
+TEST_F(BuffsAndCharmsPlayTest, TheUnlockAllCharmThatEndsDuringABonusReloadsOnlyOnceTheBonusIsOver)
+{
+    constexpr const char* expired = "Your time with every game unlocked is over. The lobby will now reload.";
+    serve(R"({"settings": {"charms": {"enabled": true, "starting": {"unlock_all_games": 1}}}})");
+    startToLobby();
+    closeDialogs();
+    activate(heldCharm("unlock_all_games"));
+    waitForText("Every machine is open for you now! The lobby will reload to show them.");
+    closeDialogs();
+    reachLobby();
+    closeDialogs();
+    ASSERT_TRUE(Charm::activeCharm());
+
+    openMachine("ani04");
+    server.force("ani04", "ani04_challenge");
+    tap("Go/Spin");
+    waitFor("the pick", [this] { return static_cast<bool>(bonusButton()); });
+    clock.advance(1801);
+    server.advanceClock(1801);
+    seconds(3);
+    EXPECT_FALSE(Charm::activeCharm());
+    EXPECT_FALSE(showsText(expired)) << "The reload is offered in the middle of the pick.";
+    screenshot("charms/unlock_all_ends_in_a_pick.png");
+
+    // The harness plays the pick and its summary, and closes the reload once it is offered, which reopens the machine.
+    waitUntilIdle();
+    EXPECT_EQ(reloadsOffered, 1);
+    EXPECT_EQ(reloadsOfferedInPlay, 0);
+    EXPECT_EQ(bonusesSettledAway, 0) << "The pick was played to its end.";
     expectCreditsAgree();
 }
 

@@ -4,6 +4,7 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
+#include "dialogs/ToDoList.h"
 #include "lobby/data/LobbyGame.h"
 #include "server/Server.h"
 #include "services/experiments/ExperimentWrapper.h"
@@ -73,9 +74,20 @@ void UnlockAllGamesCharm::deactivate()
     const bool isOn = Glb::UNLOCK_ALL_GAMES || ExperimentWrapper::UnlockAllGames::isInExperiment();
     player->unlockAllGamesTimer =
         makeShared<GameTimerRange>(Glb::UNLOCK_ALL_GAMES_START_TIME, Glb::UNLOCK_ALL_GAMES_END_TIME, isOn);
-    if (!player->unlockAllGamesTimer->isActive())
-        Server::forceGameRefresh("Unlock all games charm expired", "unlock_all_games_expired", false);
+    // The refresh reloads the game, so it waits until nothing is in play: a spin, a bonus or a win still counting up
+    // would be cut off, and a bonus would be settled without the player.
+    if (!player->unlockAllGamesTimer->isActive()
+        && !ToDoList::isFunctionQueued(&UnlockAllGamesCharm::refreshOnceAtRest))
+        ToDoList::addFunction(&UnlockAllGamesCharm::refreshOnceAtRest);
     Charm::deactivate();
+}
+
+void UnlockAllGamesCharm::refreshOnceAtRest(Shared<Dict>)
+{
+    ToDoList::removeFunction(&UnlockAllGamesCharm::refreshOnceAtRest);
+    if (SlotsPlayer::instance()->isUnlockAllGames())
+        return;
+    Server::forceGameRefresh("Unlock all games charm expired", "unlock_all_games_expired", false);
 }
 
 } // namespace casino

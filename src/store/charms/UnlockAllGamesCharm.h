@@ -4,6 +4,7 @@
 
 namespace casino {
 
+class Dict;
 class GameTimer;
 
 /// Opens every machine while it runs. An unlock-all period that was running already is never cut short by it.
@@ -19,6 +20,9 @@ public:
 
     /// Opens the machines; a refresh lets the lobby show them open at once.
     void activateWithRefresh(bool shouldRefresh);
+
+    /// Reloads the game once the charm has ended and nothing is in play, unless every machine is open again by then.
+    static void refreshOnceAtRest(Shared<Dict> args);
 
     /// What was left of the unlock-all period that ran when the charm began.
     Shared<GameTimer> qrtnUnlockAllGamesTimer;

@@ -3,6 +3,7 @@
 #include "core/json/JSON.h"
 #include "core/time/GameTimer.h"
 #include "core/time/GameTimerRange.h"
+#include "dialogs/ToDoList.h"
 #include "features/dailybonus/DailyBonusGameTimer.h"
 #include "lobby/data/LobbyGame.h"
 #include "platform/base/DateTime.h"
@@ -204,6 +205,10 @@ TEST_F(CharmModifiersTest, TheUnlockAllCharmKeepsALongerLivePeriodAndRefreshesOn
     EXPECT_TRUE(player()->isUnlockAllGames());
     runOut(unlock);
     EXPECT_FALSE(player()->isUnlockAllGames());
+    // The reload waits on the queue until nothing is in play.
+    ASSERT_TRUE(ToDoList::isFunctionQueued(&UnlockAllGamesCharm::refreshOnceAtRest));
+    EXPECT_FALSE(takeRefresh());
+    UnlockAllGamesCharm::refreshOnceAtRest(nullptr);
     EXPECT_TRUE(takeRefresh());
 }
 
