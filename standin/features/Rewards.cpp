@@ -199,6 +199,8 @@ void videoStats(Player& player, const DataNode& action)
     if (state["inventory"].asInt() <= 0)
         return;
     state["inventory"] = state["inventory"].asInt() - 1;
+    // The mark that the feature's introduction waits for: a player who has watched needs it explained no more.
+    state["watched_at"] = player.world.now();
     const int64_t amount = videos["reward_amount"].asLong();
     const std::string event = nextEventId(player, "w2e_");
     state["unaccepted"][event] = amount;

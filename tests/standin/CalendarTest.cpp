@@ -110,10 +110,12 @@ TEST_F(StandInTest, OffersAFeaturesIntroductionOnlyUntilThePlayerHasTakenPartInI
     const auto offered = [&](const std::string& key) {
         return holds(eventOf(client.act("motd_get_new_list"), "motd_new_list")["motd"], key);
     };
-    server.overrideTables(DataNode::parse(R"({"settings": {"daily_race": {"enabled": true}}})"));
+    server.overrideTables(DataNode::parse(R"({"settings": {"daily_race": {"enabled": true},
+        "rewards": {"watch_to_earn": {"enabled": true, "reward_amount": 25000, "inventory": 3}}}})"));
     const DataNode login = client.logIn();
     EXPECT_TRUE(holds(login["motd"], "super_streak_motd"));
     EXPECT_TRUE(holds(login["motd"], "motd_daily_race"));
+    EXPECT_TRUE(holds(login["motd"], "watch_to_earn"));
 
     const DataNode fresh =
         eventOf(client.act("collect_bonus", DataNode::object({{"bonus", "jxt_bonus"}})), "motd_new_list");
@@ -121,6 +123,15 @@ TEST_F(StandInTest, OffersAFeaturesIntroductionOnlyUntilThePlayerHasTakenPartInI
     EXPECT_FALSE(holds(fresh["motd"], "super_streak_motd"));
     EXPECT_TRUE(holds(fresh["motd"], "motd_daily_race")) << "Each feature keeps its own mark.";
     EXPECT_FALSE(offered("super_streak_motd"));
+    EXPECT_TRUE(offered("watch_to_earn"));
+
+    // A video watched from the lobby's button, before its introduction came, has told the player what it explains.
+    const DataNode afterVideo =
+        eventOf(client.act("w2e_stats", DataNode::object({{"statType", "completed"}})), "motd_new_list");
+    ASSERT_TRUE(afterVideo.isObject()) << "The watched video takes the videos' introduction back.";
+    EXPECT_FALSE(holds(afterVideo["motd"], "watch_to_earn"));
+    EXPECT_TRUE(holds(afterVideo["motd"], "motd_daily_race"));
+    EXPECT_FALSE(offered("watch_to_earn"));
 
     // The lobby has no board of the race, so its message is how the player hears of it: the bet that entered them
     // takes nothing back.
