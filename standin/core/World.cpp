@@ -33,10 +33,10 @@ Machine& World::machine(const std::string& key)
         throw Refusal("Unknown game: " + key, Refusal::notFound);
     std::unique_ptr<Machine>& machine = machines[key];
     if (!machine) {
-        std::optional<LinePays> pays = paysBook.findOrClaim(key);
-        const bool isPricing = !pays;
+        const std::optional<MachinePrices> prices = paysBook.findOrClaim(key);
+        const bool isPricing = !prices;
         try {
-            machine = std::make_unique<Machine>(key, content, pays);
+            machine = std::make_unique<Machine>(key, content, prices);
         } catch (...) {
             machines.erase(key);
             if (isPricing)
@@ -44,7 +44,7 @@ Machine& World::machine(const std::string& key)
             throw;
         }
         if (isPricing)
-            paysBook.settle(key, machine->linePays());
+            paysBook.settle(key, machine->prices());
     }
     machinesInUse.remove(key);
     machinesInUse.push_back(key);
@@ -87,9 +87,9 @@ void World::startPricing()
                 return;
             if (!paysBook.claim(key))
                 continue;
-            std::optional<LinePays> pays;
+            std::optional<MachinePrices> prices;
             try {
-                pays = Machine(key, content).linePays();
+                prices = Machine(key, content).prices();
             } catch (const PricingStopped&) {
                 // A player who is waiting for this one prices it on the request's thread.
                 paysBook.settle(key, std::nullopt);
@@ -97,7 +97,7 @@ void World::startPricing()
             } catch (const std::exception&) {
                 // The player who opens it is told why it cannot be made.
             }
-            paysBook.settle(key, pays);
+            paysBook.settle(key, prices);
         }
         hasPricedAll = true;
     });

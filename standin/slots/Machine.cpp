@@ -30,7 +30,7 @@ std::optional<Round::Aim> aimNamed(const std::string& name)
 
 } // namespace
 
-Machine::Machine(const std::string& key, const Content& content, const std::optional<LinePays>& settledPays)
+Machine::Machine(const std::string& key, const Content& content, const std::optional<MachinePrices>& settled)
     : record(key, content)
     , symbols(content, record.paySymbols())
     , contentRef(content)
@@ -40,13 +40,27 @@ Machine::Machine(const std::string& key, const Content& content, const std::opti
         throw Fault(key + " names the unknown wager set " + record.wagerSet());
     // A machine whose client restores its reels to strips of known names gives its base reel set that name.
     base = &addMode(content.machines()[key]["base_reel_set"].asString(key + "_base"), content.machines()[key], nullptr);
-    // Strips follow from the record alone, so they are laid again whether or not the pays were settled before.
-    layStripsForWhatFeaturesBringIn();
-    if (settledPays)
-        pays = *settledPays;
-    else
+    if (settled) {
+        // The strips that the aim laid follow from the shares that it settled on, so they are laid at once.
+        if (settled->stopShares.count() != modes.count())
+            throw Fault(key + " has " + std::to_string(modes.count()) + " reel modes, not "
+                + std::to_string(settled->stopShares.count()));
+        for (int i = 0; i < modes.count(); ++i)
+            modes[i]->layStripsAt(settled->stopShares[i]);
+        pays = settled->pays;
+    } else {
+        layStripsForWhatFeaturesBringIn();
         settlePays();
+    }
     finishGameData();
+}
+
+MachinePrices Machine::prices() const
+{
+    MachinePrices prices{.pays = pays};
+    for (const auto& mode : modes)
+        prices.stopShares.push_back(mode->stopShares());
+    return prices;
 }
 
 ReelMode& Machine::addMode(const std::string& modeKey, const DataNode& recipe, const Generator* owner)

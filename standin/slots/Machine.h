@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/slots/LinePays.h"
+#include "standin/slots/MachinePrices.h"
 #include "standin/slots/MachineRecord.h"
 #include "standin/slots/ReelMode.h"
 
@@ -12,9 +13,9 @@ inline constexpr const char* FORCED_KEY = "forced_within";
 /// A machine as its record describes it: the strips and pay tables that clients are given, and the spins on them.
 class Machine {
 public:
-    /// Throws a Fault when the record is unsound. With the line pays that it settled on when it was made before, it
-    /// takes them as they are rather than price its features again by playing them.
-    Machine(const std::string& key, const Content& content, const std::optional<LinePays>& settledPays = std::nullopt);
+    /// Throws a Fault when the record is unsound. With the prices that it settled on when it was made before, it
+    /// takes them as they are rather than play its features again for them.
+    Machine(const std::string& key, const Content& content, const std::optional<MachinePrices>& settled = std::nullopt);
     Machine(const Machine&) = delete;
 
     const std::string& key() const { return record.key(); }
@@ -23,6 +24,8 @@ public:
     const ReelMode& baseMode() const { return *base; }
     /// Only there once the machine is built.
     const LinePays& linePays() const { return pays; }
+    /// What a machine made again from the same record may take as it is.
+    MachinePrices prices() const;
 
     // For the constructors of generators.
     ReelMode& addMode(const std::string& modeKey, const DataNode& recipe, const Generator* owner);

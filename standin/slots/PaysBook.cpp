@@ -24,7 +24,7 @@ void PricingStop::betweenSpins()
         throw PricingStopped();
 }
 
-std::optional<LinePays> PaysBook::findOrClaim(const std::string& key)
+std::optional<MachinePrices> PaysBook::findOrClaim(const std::string& key)
 {
     std::unique_lock lock(mutex);
     settled.wait(lock, [&] { return !claimed.contains(key); });
@@ -43,13 +43,13 @@ bool PaysBook::claim(const std::string& key)
     return true;
 }
 
-void PaysBook::settle(const std::string& key, const std::optional<LinePays>& pays)
+void PaysBook::settle(const std::string& key, const std::optional<MachinePrices>& prices)
 {
     {
         const std::lock_guard lock(mutex);
         claimed.erase(key);
-        if (pays)
-            known.insert_or_assign(key, *pays);
+        if (prices)
+            known.insert_or_assign(key, *prices);
     }
     settled.notify_all();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standin/slots/LinePays.h"
+#include "standin/slots/MachinePrices.h"
 
 #include <condition_variable>
 #include <map>
@@ -11,25 +11,25 @@
 
 namespace standin {
 
-/// The line pays of each machine once they are worked out, shared among threads. A machine's pays follow from its
-/// record alone, so one that is made again, or on another thread, takes them as they are instead of pricing its
-/// features afresh.
+/// The prices of each machine once they are worked out, shared among threads: its line pays and the shares of its
+/// bonuses that its strips were laid for. They follow from its record alone, so a machine that is made again, or on
+/// another thread, takes them as they are instead of playing its features afresh.
 class PaysBook {
 public:
-    /// The machine's pays, once another thread that is working them out has done so. Without any, the caller is to
+    /// The machine's prices, once another thread that is working them out has done so. Without any, the caller is to
     /// work them out and `settle` them: until then, others who ask wait for it.
-    std::optional<LinePays> findOrClaim(const std::string& key);
-    /// Takes on working out the machine's pays, unless they are known or another thread is at it.
+    std::optional<MachinePrices> findOrClaim(const std::string& key);
+    /// Takes on working out the machine's prices, unless they are known or another thread is at it.
     bool claim(const std::string& key);
-    /// Ends a claim, with the pays or with none when the machine could not be made.
-    void settle(const std::string& key, const std::optional<LinePays>& pays);
-    /// Forgets every machine's pays, for content that has changed. No claim may be open.
+    /// Ends a claim, with the prices or with none when the machine could not be made.
+    void settle(const std::string& key, const std::optional<MachinePrices>& prices);
+    /// Forgets every machine's prices, for content that has changed. No claim may be open.
     void clear();
 
 private:
     std::mutex mutex;
     std::condition_variable settled;
-    std::map<std::string, LinePays> known;
+    std::map<std::string, MachinePrices> known;
     std::set<std::string> claimed;
 };
 

@@ -136,6 +136,31 @@ bool ReelMode::aimTriggersPastWhatFeaturesBringIn()
     return isLaidAgain;
 }
 
+List<double> ReelMode::stopShares() const
+{
+    List<double> shares;
+    for (const Trigger& trigger : triggers)
+        shares.push_back(trigger.stopsShare());
+    return shares;
+}
+
+void ReelMode::layStripsAt(const List<double>& shares)
+{
+    if (shares.count() != static_cast<int>(triggers.size()))
+        throw Fault(machine.key() + "'s " + key + " has " + std::to_string(triggers.size()) + " triggers, not "
+            + std::to_string(shares.count()));
+    bool isAimed = false;
+    auto share = shares.begin();
+    for (Trigger& trigger : triggers) {
+        isAimed = isAimed || *share != trigger.stopsShare();
+        trigger.aimStopsAt(*share++);
+    }
+    if (!isAimed)
+        return;
+    layStrips();
+    reelSet.republishStrips(machine.gameData);
+}
+
 void ReelMode::play(Spin& spin) const
 {
     for (const SpinFeature* feature : features)

@@ -32,6 +32,10 @@ public:
     /// Lays the triggers on the strips again, so that what its features bring onto the grid, added to what the stops
     /// show, makes up the rate that each recipe asks. Needs the pays of the reels alone. Tells whether strips changed.
     bool aimTriggersPastWhatFeaturesBringIn();
+    /// The share of each trigger's rate, in order, that the stops are laid to bring.
+    List<double> stopShares() const;
+    /// Lays the strips again for shares that the aim settled on before, which the strips of the same recipe reach.
+    void layStripsAt(const List<double>& shares);
     bool hasFeaturesThatBringTriggersIn() const;
     DataNode describePayTable() const;
     /// Lets its features add to the pay table of the bonus that the mode plays.

@@ -23,15 +23,30 @@ protected:
     World world{options().contentFolder, "", 1, options().clock};
 };
 
-// Playing a machine's features for their price settles its line pays and nothing else, so a machine made again with
-// those pays is the same machine, its whole data file alike: a tumble whose refills bring bonuses in, and wild reels.
-TEST_F(MachinePaysTest, AMachineMadeWithThePaysThatItSettledOnIsTheSameMachine)
+// Playing a machine's features for their price settles its line pays and the strips laid for the bonuses that they
+// bring in, and nothing else, so a machine made again with those prices is the same machine, its whole data file
+// alike: tumbles whose refills bring bonuses in, one in free spins too, and wild reels.
+TEST_F(MachinePaysTest, AMachineMadeWithThePricesThatItSettledOnIsTheSameMachine)
 {
-    for (const char* key : {"gen21", "oz00"}) {
+    for (const char* key : {"gen21", "quarry01", "qorvex01", "oz00"}) {
         const Machine priced(key, world.content);
-        const Machine again(key, world.content, priced.linePays());
+        const Machine again(key, world.content, priced.prices());
         EXPECT_EQ(again.gameData.toText(), priced.gameData.toText()) << key;
     }
+}
+
+// A machine made again from its prices plays nothing for them, not even the refills that its strips were laid for,
+// which took a second of every making of Gemfall Quarry: pricing asked to stop at once still lets it be made.
+TEST_F(MachinePaysTest, AMachineInTheBookIsMadeWithoutPlayingItsRefillsAgain)
+{
+    const Machine priced("quarry01", world.content);
+    std::stop_source stopping;
+    stopping.request_stop();
+    const PricingStop stopWhenAsked(stopping.get_token());
+    std::optional<Machine> again;
+    EXPECT_NO_THROW(again.emplace("quarry01", world.content, priced.prices()));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->gameData["reel_strips"].toText(), priced.gameData["reel_strips"].toText());
 }
 
 // The thread that prices machines ahead of the players hands on what each would settle on if made on the spot: the

@@ -3,6 +3,7 @@
 #include "standin/slots/PaysBook.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace standin {
@@ -65,18 +66,10 @@ public:
     std::map<const Trigger*, double> triggerHitsBroughtIn() const override
     {
         std::map<const Trigger*, double> counted;
-        Dice dice = Dice::seededBy(name + "/refills");
-        DataNode memory;
-        Round round{.dice = dice, .memory = memory};
-        for (int played = 0; played < refillSpins; ++played) {
-            Spin spin(round, mode, memory);
-            spin.stops = mode.reelSet.randomStops(dice);
-            spin.grid = mode.reelSet.show(spin.stops);
-            if (std::ranges::any_of(mode.triggers, [&](const Trigger& trigger) { return trigger.isHit(spin.grid); }))
-                continue;
+        playDrops(name + "/refills", refillSpins, [&](Spin& spin) {
             if (const Trigger* fallen = walk(spin, spin.grid, mode.winsOf(spin.grid), nullptr, {}))
                 counted[fallen] += 1.0 / refillSpins;
-        }
+        });
         return counted;
     }
 
@@ -104,17 +97,7 @@ private:
     PlayedPrice priceByPlay() const override
     {
         PlayedPrice price;
-        Dice dice = Dice::seededBy(name);
-        DataNode memory;
-        Round round{.dice = dice, .memory = memory};
-        for (int played = 0; played < pricingSpins; ++played) {
-            PricingStop::betweenSpins();
-            Spin spin(round, mode, memory);
-            spin.stops = mode.reelSet.randomStops(dice);
-            spin.grid = mode.reelSet.show(spin.stops);
-            // As in play, symbols that win a bonus stay where they landed.
-            if (std::ranges::any_of(mode.triggers, [&](const Trigger& trigger) { return trigger.isHit(spin.grid); }))
-                continue;
+        playDrops(name, pricingSpins, [&](Spin& spin) {
             List<Win> wins = mode.winsOf(spin.grid);
             // The first drop's wins are the reels' own, counted with them; only what marks add to them is the tumble's.
             price.wins.addWins(wins, -each);
@@ -122,8 +105,25 @@ private:
             markDrop(spin, spin.grid, wins, standing);
             price.wins.addWins(wins, each);
             walk(spin, spin.grid, wins, &spin, standing, &price);
-        }
+        });
         return price;
+    }
+
+    /// Plays so many first drops of the mode, on stops drawn from dice of that seed, and hands each to `drop` with
+    /// its grid shown. As in play, a drop whose stops win a bonus is left as it landed, so it is skipped.
+    void playDrops(const std::string& seed, int spins, const std::function<void(Spin&)>& drop) const
+    {
+        Dice dice = Dice::seededBy(seed);
+        DataNode memory;
+        Round round{.dice = dice, .memory = memory};
+        for (int played = 0; played < spins; ++played) {
+            PricingStop::betweenSpins();
+            Spin spin(round, mode, memory);
+            spin.stops = mode.reelSet.randomStops(dice);
+            spin.grid = mode.reelSet.show(spin.stops);
+            if (std::ranges::none_of(mode.triggers, [&](const Trigger& trigger) { return trigger.isHit(spin.grid); }))
+                drop(spin);
+        }
     }
 
     static bool isBonusTrigger(const Trigger& trigger)
