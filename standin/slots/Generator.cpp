@@ -83,6 +83,36 @@ struct PricingSide {
     Dice dice;
     /// The account's memory, where the features play in the base game.
     DataNode kept;
+    /// The room of the last spin's stops and grids, which the next takes over, so that a spin allocates less.
+    List<int> stops;
+    Grid landed;
+    Grid grid;
+};
+
+/// Lends a spin the room that the side keeps, and takes it back when the spin goes.
+class LentRoom {
+public:
+    LentRoom(Spin& spin, PricingSide& side)
+        : spin(spin)
+        , side(side)
+    {
+        spin.stops = std::move(side.stops);
+        spin.stops.clear();
+        spin.landed = std::move(side.landed);
+        spin.grid = std::move(side.grid);
+    }
+    ~LentRoom()
+    {
+        side.stops = std::move(spin.stops);
+        side.landed = std::move(spin.landed);
+        side.grid = std::move(spin.grid);
+    }
+    LentRoom(const LentRoom&) = delete;
+    LentRoom& operator=(const LentRoom&) = delete;
+
+private:
+    Spin& spin;
+    PricingSide& side;
 };
 
 } // namespace
@@ -161,6 +191,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double*
         for (int index = 0; index < total; ++index) {
             PricingStop::betweenSpins();
             Spin spin(round, mode, round.memory);
+            const LentRoom room(spin, side);
             spin.index = index;
             // Up, it comes up on every spin as though forced; down, only where the reels bring it by themselves, and
             // the features before it only so too, on both sides alike.
@@ -177,7 +208,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double*
                     : spin.reelSet->randomStops(side.dice);
             for (const SpinFeature* feature : side.features)
                 feature->adjustStops(spin);
-            spin.landed = spin.reelSet->show(spin.stops);
+            spin.reelSet->showInto(spin.stops, spin.landed);
             for (const Trigger& trigger : mode.triggers) {
                 if (trigger.isHit(spin.landed))
                     spin.triggered.push_back(&trigger);

@@ -26,6 +26,11 @@ const Symbol* ReelSet::above(int reel, int stop, int rows) const
 {
     const Strip& strip = strips[reel];
     const int length = strip.count();
+    // Every cell of every spin is found so, most within a strip's length of the stop: those need no division.
+    if (stop >= 0 && stop < length && rows >= 0 && rows < length) {
+        const int place = stop - rows;
+        return strip.data()[place < 0 ? place + length : place];
+    }
     return strip[(stop + length - rows % length) % length];
 }
 

@@ -138,7 +138,15 @@ bool Trigger::isWide() const
 
 bool Trigger::isHit(const Grid& grid) const
 {
-    return std::ranges::count_if(reels, [&](int reel) { return grid.shows(reel, symbol); }) >= needed;
+    // Asked of every spin, and most miss: it ends as soon as the reels left could not make up the count.
+    int shown = 0;
+    for (int i = 0; i < reels.count(); ++i) {
+        if (shown + reels.count() - i < needed)
+            return false;
+        if (grid.shows(reels[i], symbol) && ++shown >= needed)
+            return true;
+    }
+    return shown >= needed;
 }
 
 bool Trigger::isForced(const Spin& spin) const

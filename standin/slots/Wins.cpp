@@ -41,6 +41,33 @@ Directions directionsOf(const GridShape& shape)
     return directions;
 }
 
+/// The pay masks of a grid's cells, laid out flat reel after reel, for a grid of the lines' own shape: every line of
+/// every spin reads them, and a spin priced by playing it reads them thousands of times over.
+struct PayMasks {
+    static constexpr int mostCells = 256;
+
+    /// False, with nothing laid out, for a grid of another shape than the lines', or a very large one.
+    bool layOut(const Grid& grid, const GridShape& shape)
+    {
+        if (grid.reelCount() != shape.reelCount() || grid.reelCount() > static_cast<int>(firstCells.size()))
+            return false;
+        int cells = 0;
+        for (int reel = 0; reel < grid.reelCount(); ++reel) {
+            if (grid.rowCount(reel) != shape.rows[reel] || cells + grid.rowCount(reel) > mostCells)
+                return false;
+            firstCells[reel] = cells;
+            for (const Symbol* symbol : grid.reels[reel])
+                masks[cells++] = symbol->payMask;
+        }
+        return true;
+    }
+
+    uint32_t at(int reel, int row) const { return masks[firstCells[reel] + row]; }
+
+    std::array<uint32_t, mostCells> masks;
+    std::array<int, 32> firstCells;
+};
+
 /// Looks for the wins of one grid in one direction.
 struct WinFinder {
     Cell cellOf(const Payline& line, int step) const
@@ -49,13 +76,23 @@ struct WinFinder {
         return {reel, shape.isIndependent ? shape.rows[reel] - 1 - line.rows[reel] : line.rows[reel]};
     }
 
+    /// The lines of a shape lie within it, so on a grid of that shape they are read without a look at their bounds.
+    [[gnu::always_inline]] uint32_t payMaskOf(const Payline& line, int step) const
+    {
+        if (!laidOut)
+            return grid.at(cellOf(line, step)).payMask;
+        const int reel = direction.reelAt(step);
+        const int row = line.rows.data()[reel];
+        return laidOut->at(reel, shape.isIndependent ? shape.rows.data()[reel] - 1 - row : row);
+    }
+
     void addLineWin(const Payline& line)
     {
         int bestRank = 0;
         int bestRun = 0;
-        uint32_t running = grid.at(cellOf(line, 0)).payMask;
+        uint32_t running = payMaskOf(line, 0);
         for (int run = 1; running != 0; ++run) {
-            const uint32_t goingOn = run < direction.reelCount ? running & grid.at(cellOf(line, run)).payMask : 0;
+            const uint32_t goingOn = run < direction.reelCount ? running & payMaskOf(line, run) : 0;
             // Of the symbols whose run ends here, the first pays most.
             const uint32_t ended = running & ~goingOn;
             if (ended != 0 && pays.credits(std::countr_zero(ended), run) > pays.credits(bestRank, bestRun)) {
@@ -78,17 +115,14 @@ struct WinFinder {
 
     void addWaysWin(int rank)
     {
-        List<Cell> cells;
         int64_t ways = 1;
         int run = 0;
         for (; run < direction.reelCount; ++run) {
             const int reel = direction.reelAt(run);
             int matches = 0;
             for (int row = 0; row < grid.rowCount(reel); ++row) {
-                if (const Symbol& symbol = grid.at({reel, row}); symbol.paysAs(rank)) {
-                    matches += symbol.multiplier;
-                    cells.push_back({reel, row});
-                }
+                if (paysAs(reel, row, rank))
+                    matches += grid.at({reel, row}).multiplier;
             }
             if (matches == 0)
                 break;
@@ -97,9 +131,23 @@ struct WinFinder {
         if (pays.credits(rank, run) == 0 || !direction.pays(run))
             return;
 
+        // Most ranks win nothing, so the cells are gathered only for a win: those of every reel that was looked at.
+        List<Cell> cells;
+        for (int step = 0; step <= run && step < direction.reelCount; ++step) {
+            const int reel = direction.reelAt(step);
+            for (int row = 0; row < grid.rowCount(reel); ++row) {
+                if (paysAs(reel, row, rank))
+                    cells.push_back({reel, row});
+            }
+        }
         Win& win = addWin(Win::Kind::Cluster, rank, run);
         win.multiplier = ways;
         win.cells = std::move(cells);
+    }
+
+    bool paysAs(int reel, int row, int rank) const
+    {
+        return laidOut ? (laidOut->at(reel, row) >> rank & 1) != 0 : grid.at({reel, row}).paysAs(rank);
     }
 
     Win& addWin(Win::Kind kind, int rank, int run)
@@ -114,6 +162,7 @@ struct WinFinder {
     const LinePays& pays;
     Direction direction;
     List<Win>& wins;
+    const PayMasks* laidOut = nullptr;
 };
 
 /// The share of a strip that pays as the symbol, with or without each cell's multiplier.
@@ -165,8 +214,10 @@ DataNode Win::toOutcome() const
 List<Win> findWins(const Grid& grid, const LineSet& lineSet, const LinePays& pays, int symbolCount)
 {
     List<Win> wins;
+    PayMasks masks;
+    const bool isLaidOut = masks.layOut(grid, lineSet.shape);
     for (const Direction& direction : directionsOf(lineSet.shape)) {
-        WinFinder finder{grid, lineSet.shape, pays, direction, wins};
+        WinFinder finder{grid, lineSet.shape, pays, direction, wins, isLaidOut ? &masks : nullptr};
         for (const Payline& line : lineSet.lines)
             finder.addLineWin(line);
         for (int rank = 0; lineSet.lines.empty() && rank < symbolCount; ++rank)
