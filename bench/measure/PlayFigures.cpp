@@ -172,10 +172,13 @@ public:
     /// The pays that the stand-in works out for every machine are kept for good, and its thread takes half a minute
     /// and more of the release build to price them all, allocating as it plays: a figure of the game's own growth is
     /// taken once they are in. Tables that change start the thread again, so this comes after them.
-    void waitForEveryMachinePriced()
+    /// Gives the seconds waited.
+    double waitForEveryMachinePriced()
     {
+        const Clock::time_point start = Clock::now();
         while (!server.hasPricedEveryMachine())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return millisecondsSince(start) / 1000;
     }
 
     void richPlayer()
@@ -376,7 +379,7 @@ constexpr int spinsPerHeapReading = 11;
 TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
 {
     noLevelUps();
-    waitForEveryMachinePriced();
+    const double waited = waitForEveryMachinePriced();
     richPlayer();
     openMachine(machine);
     waitUntilIdle();
@@ -405,15 +408,16 @@ TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
     const double after = percentile(around2000, 0.5);
     record({"growth of the heap from spin 200 to spin 2,000", (after / before - 1) * 100, 2, "%",
         formatText("medians of {0} spins around each, {1:F2} to {2:F2} MiB; the single spins {3:F2} to {4:F2} MiB, "
-                   "{5:F2} %; small blocks {6:F1} to {7:F1} MiB; resident {8:F1} to {9:F1} MiB",
+                   "{5:F2} %; small blocks {6:F1} to {7:F1} MiB; resident {8:F1} to {9:F1} MiB; after {10:F1} s for "
+                   "the stand-in's prices",
             spinsPerHeapReading, before, after, atSpin200, atSpin2000, (atSpin2000 / atSpin200 - 1) * 100, smallAt200,
-            smallAt2000, residentAt200, residentAt2000)});
+            smallAt2000, residentAt200, residentAt2000, waited)});
 }
 
 TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
 {
     noLevelUps();
-    waitForEveryMachinePriced();
+    const double waited = waitForEveryMachinePriced();
     startToLobby();
     const auto visit = [this] {
         openMachine(machine);
@@ -428,8 +432,9 @@ TEST_F(PlayFigures, MemoryOver100VisitsToMachines)
         visit();
     const double after = gameHeapMiB();
     record({"growth of the heap over 100 visits to machines", (after / before - 1) * 100, 2, "%",
-        formatText("{0:F1} to {1:F1} MiB, small blocks {2:F1} to {3:F1} MiB; resident {4:F1} to {5:F1} MiB", before,
-            after, smallBefore, smallBlocksInUseMiB(), residentBefore, residentMiB())});
+        formatText("{0:F1} to {1:F1} MiB, small blocks {2:F1} to {3:F1} MiB; resident {4:F1} to {5:F1} MiB; after "
+                   "{6:F1} s for the stand-in's prices",
+            before, after, smallBefore, smallBlocksInUseMiB(), residentBefore, residentMiB(), waited)});
 }
 
 } // namespace
