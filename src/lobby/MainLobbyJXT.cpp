@@ -327,9 +327,19 @@ Routine MainLobbyJXT::slideIntoView()
     if (SubscriptionManager::isUserSubscriptionActive())
         updateSubscriptionItems();
 
+    // Nothing covers the lobby on the way back from the VIP room, and with only its camera off the list would be drawn
+    // by the UI camera above it, its tiles black while their pictures are painted. So the list shows as the bars slide
+    // in, once the tiles' pictures are in.
+    const Ref<SceneObject> list = viewportCamera->sceneObject();
+    const bool isHidden = !Loading::isLoading();
+    if (isHidden)
+        list->setActive(false);
     while (Loading::isLoading())
         co_yield nextFrame;
     co_yield nextFrame;
+    co_yield startRoutine(LobbyOption::untilImagesLoaded(options, PICTURES_WAIT_LIMIT));
+    if (isHidden)
+        list->setActive(true);
     fadeBackground(BACKGROUND_FULL_ALPHA);
     slideObject(top, 0);
     slideObject(bottom, 0);

@@ -33,6 +33,8 @@ public:
     static constexpr const char* LOBBY_3D_TEMPLATE_PATH = "Lobby 3D/Lobby 3D Environment";
     static constexpr float TRANSITION_TIME = 0.5f;
     static constexpr float BACKGROUND_FULL_ALPHA = 0.69f;
+    /// The longest that the lobby waits for its tiles' pictures before it shows.
+    static constexpr float PICTURES_WAIT_LIMIT = 2;
 
     static void lobby3DBundleLoadSuccess(std::string assetPath, Value obj, Shared<Dict> data);
     static void lobby3DBundleLoadFailure(std::string assetPath, Shared<Dict> data);

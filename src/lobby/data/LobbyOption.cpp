@@ -15,6 +15,7 @@
 #include "lobby/options/LobbyOptionButtonActive.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/text/Localize.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
@@ -203,10 +204,41 @@ void LobbyOption::click()
         DoSomething::now(action);
 }
 
+/// Counts a load of an option's pictures for as long as its routine lives, whether it ends or is stopped.
+struct LobbyOption::ImagesUnderWay {
+    explicit ImagesUnderWay(LobbyOption* loading)
+        : option(loading)
+    {
+        ++option->imageLoadsUnderWay;
+    }
+    ~ImagesUnderWay()
+    {
+        if (option)
+            --option->imageLoadsUnderWay;
+    }
+    ImagesUnderWay(const ImagesUnderWay&) = delete;
+    ImagesUnderWay& operator=(const ImagesUnderWay&) = delete;
+
+    Ref<LobbyOption> option;
+};
+
+bool LobbyOption::anyLoadingImages(const List<Shared<LobbyOption>>& options)
+{
+    return std::ranges::any_of(options, [](const Shared<LobbyOption>& option) { return option->isLoadingImages(); });
+}
+
+Routine LobbyOption::untilImagesLoaded(List<Shared<LobbyOption>> options, float mostSeconds)
+{
+    // A picture that never comes must not keep the lobby away; its tile then shows the machine's name.
+    for (float waited = 0; anyLoadingImages(options) && waited < mostSeconds; waited += Time::delta())
+        co_yield nextFrame;
+}
+
 Routine LobbyOption::loadImages()
 {
     if (type == Type::COMING_SOON)
         co_return;
+    const ImagesUnderWay underWay(this);
     co_yield nextFrame;
 
     const auto activeButton = button.as<LobbyOptionButtonActive>();

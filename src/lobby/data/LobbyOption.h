@@ -60,6 +60,13 @@ public:
     static bool acceptsTaps();
     void click();
     Routine loadImages();
+    /// A load of its pictures has begun and has neither ended nor been stopped.
+    bool isLoadingImages() const { return imageLoadsUnderWay > 0; }
+    /// Some of these options still load the pictures of the tiles that show them.
+    static bool anyLoadingImages(const List<Shared<LobbyOption>>& options);
+    /// Waits, at most that long, until none of these options loads its pictures any more: a lobby that shows its
+    /// tiles only then shows no tile black.
+    static Routine untilImagesLoaded(List<Shared<LobbyOption>> options, float mostSeconds);
     void optionTextureLoaded(Shared<Texture> texture, Shared<Dict> data);
     void refreshButton();
 
@@ -84,8 +91,12 @@ public:
     std::string localizedText;
 
 private:
+    struct ImagesUnderWay;
+
     bool isPinnedGame1X2() const;
     void launchGame();
+
+    int imageLoadsUnderWay = 0;
 };
 
 } // namespace casino

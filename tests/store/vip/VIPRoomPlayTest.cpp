@@ -1,10 +1,17 @@
 #include "app/player/SlotsPlayer.h"
+#include "dialogs/scrollers/ListScroller.h"
 #include "lobby/MainLobby.h"
+#include "lobby/MainLobbyJXT.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/data/LobbyOption.h"
+#include "lobby/options/LobbyOptionButtonActive.h"
 #include "lobby/options/LobbyOptionButtonPremium.h"
 #include "lobby/options/LobbyOptionButtonVIP.h"
+#include "media/text/LabelWrapperComponent.h"
 #include "platform/input/TouchArea.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -106,6 +113,49 @@ TEST_F(VIPRoomPlayTest, BackReturnsOnceEvenWhenPressedTwiceInAFrame)
     enterRoom();
     tap("Home");
     waitFor("the main lobby again", [] { return static_cast<bool>(MainLobby::instance()); });
+}
+
+/// The machines whose tiles in the main lobby a camera draws on the screen with neither their picture nor their name.
+List<std::string> blackTilesOfTheLobby()
+{
+    List<std::string> black;
+    const Held<MainLobbyJXT> lobby = MainLobby::jxt();
+    if (!lobby)
+        return black;
+    for (const Ref<LobbyOptionButtonActive>& tile :
+        lobby->scroller->sceneObject()->componentsInChildren<LobbyOptionButtonActive>()) {
+        const Ref<Renderer> picture = tile->image ? tile->image->component<Renderer>() : nullptr;
+        if (!picture || !picture->sceneObject()->isActive() || !tile->option)
+            continue;
+        for (const Ref<Camera>& camera : Camera::allByDepth()) {
+            if (!camera->draws(*picture->sceneObject()))
+                continue;
+            const Vec3 at = camera->worldToScreenPoint(picture->transform()->position());
+            const bool isOnScreen = at.y >= 0 && at.y <= Screen::height() && at.x >= 0 && at.x <= Screen::width();
+            const bool isNamed = tile->gameNameLabel && tile->gameNameLabel->sceneObject()->isActive();
+            if (isOnScreen && !picture->material()->mainTexture() && !isNamed)
+                black.push_back(tile->option->game ? tile->option->game->keyName : tile->option->name);
+            break;
+        }
+    }
+    return black;
+}
+
+// Nothing covers the lobby on the way back from the room, so it shows only once the tiles in view have their posters.
+TEST_F(VIPRoomPlayTest, TheWayBackFromTheRoomShowsNoTileBlack)
+{
+    startToLobby();
+    closeDialogs();
+    enterRoom()->backClicked();
+    waitFor("the main lobby", [] { return static_cast<bool>(MainLobby::instance()); });
+    bool sawTiles = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        EXPECT_EQ(blackTilesOfTheLobby(), List<std::string>()) << "frame " << frame << " of the main lobby";
+        sawTiles = sawTiles || MainLobby::jxt()->viewportCamera->isEnabled();
+        frames(1);
+    }
+    EXPECT_TRUE(sawTiles);
+    screenshot("vip/back_in_main_painted.png");
 }
 
 // The way back answers at once: the machines leave with the bars, so the hall's move to the lobby is what the player
