@@ -4,12 +4,15 @@
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/routines/RuxoCoroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sound/Sounds.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
+#include "slots/display/outlines/SceneObjectPayBoxScript.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
 #include "tests/support/MachineVisitTest.h"
@@ -81,6 +84,20 @@ public:
         EXPECT_NEAR(foot->center.x, paper->center.x, 3.0f);
     }
 
+    /// Where the box's outline is drawn, in pixels from the bottom left: its mesh lies in the world as it stands.
+    static std::optional<Bounds> drawnRectOf(const Ref<SceneObjectPayBoxScript>& box)
+    {
+        for (const Ref<Camera>& camera : Camera::allByDepth()) {
+            if (!camera->draws(*box->sceneObject()))
+                continue;
+            const Bounds world = box->meshFilter->bounds();
+            const Vec3 low = camera->worldToScreenPoint(world.min());
+            const Vec3 high = camera->worldToScreenPoint(world.max());
+            return Bounds{(low + high) / 2, Vec3{std::abs(high.x - low.x), std::abs(high.y - low.y), 0}};
+        }
+        return std::nullopt;
+    }
+
     void TearDown() override
     {
         Data::debugMode = false;
@@ -124,6 +141,36 @@ TEST_F(FeatureScrollPlayTest, TheFirstReelsStopRollsTheScrollDownOnTheSpinsFeatu
     EXPECT_EQ(tag->transform()->localPosition(), tagHome) << "rolled up, the scroll leaves the tag at its place";
     waitUntilIdle();
     expectCreditsAgree();
+}
+
+// The frame that a four-symbol line draws round the feature goes where the scroll is fitted on each shape of window,
+// and follows it when the window changes shape while it shows, rather than staying where the scroll first hung.
+TEST_F(FeatureScrollPlayTest, TheFeaturesPayBoxFramesTheScrollOnEveryShape)
+{
+    enter("pb01");
+    tap("Go/Spin");
+    waitFor("the fully rolled scroll", [] { return scrollIs(Pb01::SCROLL_FULLY_EXTENDED_ANIM_NAME); });
+    const Ref<SceneObjectPayBoxScript> box = game()->featureSymbolPayBox;
+    ASSERT_TRUE(box);
+    box->StartCoroutine(box->show(0, 0));
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        const std::optional<Bounds> paper =
+            ThemedSidebarFit::screenRectOf(game()->scrollAnimator->sceneObject()->find("Paper"));
+        const std::optional<Bounds> framed = drawnRectOf(box);
+        ASSERT_TRUE(paper && framed);
+        EXPECT_GE(framed->min().x, 0);
+        EXPECT_LE(framed->max().x, static_cast<float>(size.width)) << "the frame lies on the screen";
+        EXPECT_NEAR(framed->center.x, paper->center.x, 4) << "the frame stands round the scroll";
+        EXPECT_NEAR(framed->center.y, paper->center.y, 4);
+        EXPECT_GT(framed->size.x, paper->size.x);
+        EXPECT_LT(framed->size.x, paper->size.x * 1.4f) << "the frame shrinks with the scroll";
+        screenshot("pb01_feature_pay_box_" + std::to_string(size.width) + ".png");
+    }
+    log.take();
+    waitUntilIdle();
 }
 
 TEST_F(FeatureScrollPlayTest, ASlamStoppedBonusWaitsForTheScrollToBeFullyExtended)

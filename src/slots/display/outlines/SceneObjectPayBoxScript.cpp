@@ -8,10 +8,35 @@ REGISTER_COMPONENT(SceneObjectPayBoxScript, OutcomeDisplayScript);
 
 void SceneObjectPayBoxScript::init(const Ref<SceneObject>& targetObj)
 {
-    addBox(targetObj->transform()->position(), targetObj->transform()->localScale().xy() / 2);
-    combineMeshes();
+    target = targetObj;
+    firstWorldScale = targetObj->transform()->worldScale();
+    drawAroundTarget();
     setColor(Color::red());
     setAlpha(0);
+}
+
+void SceneObjectPayBoxScript::lateUpdate()
+{
+    OutcomeDisplayScript::lateUpdate();
+    if (!target)
+        return;
+    const Ref<Transform> placed = target->transform();
+    if (placed->position() != drawnAt || placed->worldScale() != drawnWorldScale)
+        drawAroundTarget();
+}
+
+void SceneObjectPayBoxScript::drawAroundTarget()
+{
+    const Ref<Transform> placed = target->transform();
+    drawnAt = placed->position();
+    drawnWorldScale = placed->worldScale();
+    // The box keeps the size that the object's own scale gives it, grown or shrunk with whatever holds the object.
+    const auto growth = [](float now, float first) { return first != 0 ? now / first : 1.0f; };
+    const Vec2 grown{growth(drawnWorldScale.x, firstWorldScale.x), growth(drawnWorldScale.y, firstWorldScale.y)};
+    for (List<MeshPart>& parts : combineInstances)
+        parts.clear();
+    addBox(drawnAt, placed->localScale().xy() / 2 * grown);
+    combineMeshes();
 }
 
 } // namespace casino
