@@ -1,8 +1,15 @@
 #include "app/player/SlotsPlayer.h"
 #include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "games/morwissa01/Morwissa01.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
 #include "slots/data/SlotOutcome.h"
+#include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/multipliers/MultiplierPayBoxDisplayModule.h"
@@ -15,6 +22,16 @@ namespace {
 /// The soirée's feature symbol beside the reels, played as a player would: a warning on the way is a fault.
 class MultiplierPayBoxPlayTest : public GameTest {
 public:
+    /// Where the box's outline is drawn, in pixels from the bottom left: its mesh lies in the world as it stands.
+    static Bounds drawnRectOf(const Ref<SceneObjectPayBoxScript>& box)
+    {
+        const Ref<Camera> camera = Camera::allByDepth().front();
+        const Bounds world = box->meshFilter->bounds();
+        const Vec3 low = camera->worldToScreenPoint(world.min());
+        const Vec3 high = camera->worldToScreenPoint(world.max());
+        return Bounds{(low + high) / 2, Vec3{std::abs(high.x - low.x), std::abs(high.y - low.y), 0}};
+    }
+
     void TearDown() override
     {
         log.expectNoWarnings();
@@ -48,6 +65,29 @@ TEST_F(MultiplierPayBoxPlayTest, AFourSymbolLineRingsTheMultiplierInItsPayBoxAnd
     waitFor("the box back with its line", box, 60);
     seconds(0.5);
     screenshot("morwissa01_multiplier_pay_box.png");
+
+    // On a squarer screen the feature stands in the room right of the reels, smaller, and its frame with it, clear of
+    // the lines' tag at that side; on the wide one as it hangs.
+    const Ref<SceneObject> banner = module->singleSymbolAnimator->sceneObject();
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        const Bounds framed = drawnRectOf(module->featureSymbolPayBox);
+        const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(banner);
+        ASSERT_TRUE(reels && shown);
+        EXPECT_GE(framed.min().x, reels->max().x) << "the frame clear of the reels";
+        EXPECT_LE(framed.max().x, static_cast<float>(size.width)) << "the frame on the screen";
+        EXPECT_NEAR(framed.center.x, shown->center.x, 4) << "the frame round the feature";
+        EXPECT_LE(shown->max().x, static_cast<float>(size.width)) << "the feature on the screen";
+        const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+        if (const std::optional<Bounds> lines =
+                tag && tag->isActive() ? ThemedSidebarFit::screenRectOf(tag) : std::nullopt)
+            EXPECT_TRUE(lines->max().y <= framed.min().y || lines->min().y >= framed.max().y) << "the tag clear of it";
+        screenshot("morwissa01_multiplier_pay_box_" + std::to_string(size.width) + ".png");
+    }
+    log.take();
 
     exchangeBatch();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());

@@ -75,6 +75,38 @@ std::optional<float> ThemedSidebarFit::pixelsPerParentUnit(const Ref<SceneObject
     return pixelsPerWorld * (parent ? CommonTransform::getWorldScale(parent).x : 1.0f);
 }
 
+std::optional<Bounds> ThemedSidebarFit::screenRectOfScale(const Ref<SceneObject>& object)
+{
+    const Ref<Camera> camera = object ? cameraDrawing(object) : nullptr;
+    const std::optional<float> pixelsPerUnit = pixelsPerParentUnit(object);
+    if (!camera || !pixelsPerUnit)
+        return std::nullopt;
+    const Vec3 center = camera->worldToScreenPoint(object->transform()->position());
+    const Vec3 scale = object->transform()->localScale();
+    return Bounds{center.withZ(0), Vec3{std::abs(scale.x), std::abs(scale.y), 0} * *pixelsPerUnit};
+}
+
+void ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition, Vec3 homeScale,
+    const std::function<std::optional<Bounds>()>& shown, float gapPixels, float smallest)
+{
+    object->setLocalPosition(homePosition);
+    object->setLocalScale(homeScale);
+    const std::optional<Bounds> reels = reelsOnScreen();
+    const std::optional<Bounds> hung = shown();
+    const std::optional<float> pixelsPerUnit = pixelsPerParentUnit(object->sceneObject());
+    if (!reels || !hung || !pixelsPerUnit || *pixelsPerUnit <= 0 || hung->size.x <= 0)
+        return;
+    const float left = reels->max().x + gapPixels;
+    const float room = static_cast<float>(Screen::width()) - gapPixels - left;
+    const float scale = std::clamp(room / hung->size.x, smallest, 1.0f);
+    object->setLocalScale(homeScale * scale);
+    if (const std::optional<Bounds> shrunk = shown()) {
+        const Vec3 goal(left + room / 2, hung->max().y - shrunk->size.y / 2, 0);
+        const Vec3 offset = (goal - shrunk->center) / *pixelsPerUnit;
+        object->setLocalPosition(homePosition + Vec3(offset.x, offset.y, 0));
+    }
+}
+
 void ThemedSidebarFit::onCreate()
 {
     anchor = component<Anchor>();

@@ -4,6 +4,7 @@
 #include "platform/routines/RuxoCoroutineBehaviour.h"
 #include "platform/widgets/Pivot.h"
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -37,6 +38,16 @@ public:
     /// How many pixels one unit of the object's parent takes on the screen, as the first camera that draws the object
     /// shows it; none when no camera draws it.
     static std::optional<float> pixelsPerParentUnit(const Ref<SceneObject>& object);
+    /// The square that the object's own scale spans around its position, on the screen as the first camera that draws
+    /// it shows it: the footprint of a sizer, which draws nothing itself.
+    static std::optional<Bounds> screenRectOfScale(const Ref<SceneObject>& object);
+
+    /// Stands an object that hangs right of the reels whole in the room between their rim and the screen's right edge,
+    /// `gapPixels` from each: as much smaller as the room needs, down to `smallest`, in the middle of the room, with
+    /// the top of what `shown` measures kept where it hangs. The object is put back at its home first, so that each
+    /// call measures the screen as it is now; it stays there where nothing can be measured.
+    static void fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition, Vec3 homeScale,
+        const std::function<std::optional<Bounds>()>& shown, float gapPixels, float smallest);
 
 protected:
     void onCreate() override;

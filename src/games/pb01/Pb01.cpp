@@ -9,7 +9,6 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Screen.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
@@ -21,8 +20,6 @@
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
-
-#include <algorithm>
 
 namespace casino {
 
@@ -82,26 +79,11 @@ void Pb01::fitScrollBesideTheReels()
         scrollHome = scroll->localPosition();
         scrollHomeScale = scroll->localScale();
     }
-    // Measured at its own place and size each time, as the screen may have changed since.
-    scroll->setLocalPosition(*scrollHome);
-    scroll->setLocalScale(scrollHomeScale);
-    const Ref<SceneObject> rod = scroll->sceneObject()->find("Rod");
-    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
-    const std::optional<Bounds> hung = rod ? ThemedSidebarFit::screenRectOf(rod) : std::nullopt;
-    const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(scroll->sceneObject());
-    if (!reels || !hung || !pixelsPerUnit || *pixelsPerUnit <= 0 || hung->size.x <= 0)
-        return;
-    const float gap = SCROLL_EDGE_GAP_PIXELS;
-    const float left = reels->max().x + gap;
-    const float room = static_cast<float>(Screen::width()) - gap - left;
-    const float scale = std::clamp(room / hung->size.x, SCROLL_SMALLEST_SCALE, 1.0f);
-    scroll->setLocalScale(scrollHomeScale * scale);
-    // The rod keeps its height, and the scroll stands in the middle of the room.
-    if (const std::optional<Bounds> shrunk = ThemedSidebarFit::screenRectOf(rod)) {
-        const Vec3 goal(left + room / 2, hung->max().y - shrunk->size.y / 2, 0);
-        const Vec3 offset = (goal - shrunk->center) / *pixelsPerUnit;
-        scroll->setLocalPosition(*scrollHome + Vec3(offset.x, offset.y, 0));
-    }
+    // The rod keeps its height, and the paper hangs from it.
+    if (const Ref<SceneObject> rod = scroll->sceneObject()->find("Rod"))
+        ThemedSidebarFit::fitRightOfReels(
+            scroll, *scrollHome, scrollHomeScale, [rod] { return ThemedSidebarFit::screenRectOf(rod); },
+            SCROLL_EDGE_GAP_PIXELS, SCROLL_SMALLEST_SCALE);
     if (const Held<SpinPanel> panel = SpinPanel::instance())
         panel->keepRightSideInfoClearOf(scrollOnScreen());
 }
