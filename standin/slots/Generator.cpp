@@ -117,8 +117,20 @@ private:
 
 } // namespace
 
+void SpinFeature::addPrice(PlayedPrice& sum, const PlayedPrice& added, double times)
+{
+    for (const auto& [win, hits] : added.wins.hits)
+        sum.wins.hits[win] += times * hits;
+    sum.wins.otherReturn += times * added.wins.otherReturn;
+    for (const auto& [trigger, hits] : added.triggerHits)
+        sum.triggerHits[trigger] += times * hits;
+}
+
 void SpinFeature::expectByPlay(Expectation& expectation, double turns) const
 {
+    // A share in the record would read as the feature's price, where nothing reads it.
+    if (recipe.has("share"))
+        throw Fault(name + " is priced by playing it and reads no \"share\": take it out of the record");
     if (!playedPrice)
         playedPrice = priceByPlay();
     for (const auto& [win, hits] : playedPrice->wins.hits)
@@ -141,24 +153,31 @@ SpinFeature::PlayedPrice SpinFeature::priceByPlayWhenUp(double usualEvery) const
     // What it adds on a spin that it comes up in, and how often the reels bring it by themselves on the others, which
     // is counted, since the few such spins would price what they pay poorly.
     // What it changes on the spins that it does not play, as the stops that it keeps off its symbols, is priced too.
-    double naturalShare = 0;
-    PlayedPrice price = playForPrice(pricingSpins, Roll::Down, &naturalShare);
-    const PlayedPrice up = playForPrice(pricingSpins / 4, Roll::Up);
-    const double weight = chance + (1 - chance) * naturalShare;
-    for (auto& [win, hits] : price.wins.hits)
-        hits *= 1 - chance;
-    price.wins.otherReturn *= 1 - chance;
-    for (auto& [trigger, hits] : price.triggerHits)
-        hits *= 1 - chance;
-    for (const auto& [win, hits] : up.wins.hits)
-        price.wins.hits[win] += weight * hits;
-    price.wins.otherReturn += weight * up.wins.otherReturn;
-    for (const auto& [trigger, hits] : up.triggerHits)
-        price.triggerHits[trigger] += weight * hits;
-    return price;
+    // Where the strips tell how often the reels bring it, that is exact, where counting it over the spins missed a
+    // fifth of the few that the reels brought.
+    double naturalShare = chanceByTheReels(ownMode->reelSet);
+    PlayedPrice price;
+    if (naturalShare < 0) {
+        naturalShare = 0;
+        price = playForPrice(pricingSpins, Roll::Down, &naturalShare);
+    }
+    // Where its roll brings it, it moves the stops to suit it, and what the moved stops pay is its own; where the
+    // reels bring it by themselves, what they pay is the reels' own, which their pays have counted already. So what
+    // it adds on stops that already suit it prices those: priced as a roll's, a machine whose reels often filled with
+    // its symbol returned MEASURE.
+    PlayedPrice onSuitedStops;
+    const bool isBroughtByTheReels = naturalShare > 0 && chance < 1;
+    const PlayedPrice up =
+        playForPrice(pricingSpins / 4, Roll::Up, nullptr, isBroughtByTheReels ? &onSuitedStops : nullptr);
+    PlayedPrice whatItAdds;
+    addPrice(whatItAdds, price, 1 - chance);
+    addPrice(whatItAdds, up, chance);
+    addPrice(whatItAdds, onSuitedStops, (1 - chance) * naturalShare);
+    return whatItAdds;
 }
 
-SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double* playedShare) const
+SpinFeature::PlayedPrice SpinFeature::playForPrice(
+    int spins, Roll roll, double* playedShare, PlayedPrice* onSuitedStops) const
 {
     const ReelMode& mode = *ownMode;
     // A run of the free spins that it lies in, or single paid spins, whose account it keeps for good.
@@ -177,12 +196,15 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double*
     PricingSide without{mode, List<const SpinFeature*>(all.begin(), self), Dice::seededBy(seed + " without")};
     PricingSide with{mode, List<const SpinFeature*>(all.begin(), self), Dice::seededBy(seed + " with")};
     with.features.push_back(this);
+    // With `onSuitedStops`, a third side plays without it on the stops that it moved to on the first.
+    PricingSide suited{mode, without.features, Dice::seededBy(seed + " suited")};
     Dice stopDice = Dice::seededBy(seed);
 
     PlayedPrice price;
     // With `playedShare`, the spins that it plays on are counted and left out of the price on both sides.
     List<int> playedAt;
-    const auto playRun = [&](PricingSide& side, const List<List<int>>& stops, double sign) {
+    const auto playRun = [&](PricingSide& side, const List<List<int>>& stops, double sign, PlayedPrice& into,
+                             List<List<int>>* moved) {
         DataNode runMemory;
         Round round{.dice = side.dice, .memory = parent ? runMemory : side.kept};
         // What the run pays, which a multiplier of all that it has won may grow.
@@ -203,11 +225,13 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double*
             for (const SpinFeature* feature : side.features)
                 feature->beforeStops(spin);
             if (spin.stops.empty())
-                spin.stops = spin.reelSet == &mode.reelSet && index < stops.count()
+                spin.stops = spin.reelSet == &mode.reelSet && index < stops.count() && !stops[index].empty()
                     ? stops[index]
                     : spin.reelSet->randomStops(side.dice);
             for (const SpinFeature* feature : side.features)
                 feature->adjustStops(spin);
+            if (moved && index < runLength)
+                moved->push_back(spin.reelSet == &mode.reelSet ? spin.stops : List<int>());
             spin.reelSet->showInto(spin.stops, spin.landed);
             for (const Trigger& trigger : mode.triggers) {
                 if (trigger.isHit(spin.landed))
@@ -233,7 +257,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double*
                 paid.otherReturn *= static_cast<double>(spin.runFactor);
             }
             for (const Trigger* trigger : spin.triggered)
-                price.triggerHits[trigger] += sign * each;
+                into.triggerHits[trigger] += sign * each;
             paid.addWins(spin.wins, each);
             // Respins and second deals pay hits of the table too; what is left of the extra credits is credits.
             int64_t besideCredits = 0;
@@ -246,8 +270,8 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double*
             total = std::min((spin.endsRun ? index + 1 : total) + spin.addedSpins, longestRun);
         }
         for (const auto& [win, hits] : paid.hits)
-            price.wins.hits[win] += sign * hits;
-        price.wins.otherReturn += sign * paid.otherReturn;
+            into.wins.hits[win] += sign * hits;
+        into.wins.otherReturn += sign * paid.otherReturn;
     };
     for (int run = 0; run < runs; ++run) {
         List<List<int>> stops;
@@ -260,10 +284,23 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(int spins, Roll roll, double*
         with.dice = runDice;
         without.dice = runDice;
         playedAt.clear();
-        playRun(with, stops, 1);
-        playRun(without, stops, -1);
+        if (!onSuitedStops) {
+            playRun(with, stops, 1, price, nullptr);
+            playRun(without, stops, -1, price, nullptr);
+            continue;
+        }
+        PlayedPrice withIt;
+        List<List<int>> moved;
+        playRun(with, stops, 1, withIt, &moved);
+        addPrice(price, withIt, 1);
+        addPrice(*onSuitedStops, withIt, 1);
+        playRun(without, stops, -1, price, nullptr);
+        suited.dice = runDice;
+        playRun(suited, moved, -1, *onSuitedStops, nullptr);
     }
     std::erase_if(price.triggerHits, [](const auto& entry) { return entry.second == 0; });
+    if (onSuitedStops)
+        std::erase_if(onSuitedStops->triggerHits, [](const auto& entry) { return entry.second == 0; });
     return price;
 }
 

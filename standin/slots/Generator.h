@@ -14,6 +14,7 @@ class Dice;
 class Generator;
 class Machine;
 class ReelMode;
+struct ReelSet;
 class Trigger;
 struct Round;
 struct Spin;
@@ -100,8 +101,8 @@ protected:
     /// Enough for a price within about a hundredth of a bet of what a million spins pay.
     static constexpr int pricingSpins = 40'000;
 
-    /// Adds the price that `priceByPlay` works out, the first time it is asked for. Its recipe's "share" is then not
-    /// read.
+    /// Adds the price that `priceByPlay` works out, the first time it is asked for. Throws a Fault for a recipe that
+    /// gives a "share", which nothing would read.
     void expectByPlay(Expectation& expectation, double turns) const;
     /// By default, for a feature that works through the grid, with its stops, its changes to the symbols and the
     /// multiplier of the wins, and what it pays beside them: plays it on its own reels. Wins of the table that it pays
@@ -119,6 +120,10 @@ protected:
     /// keeps off its symbols, is priced by playing them. Its roll must be its only chance to come up beside the reels,
     /// and it keeps nothing from one spin to the next.
     PlayedPrice priceByPlayWhenUp(double usualEvery) const;
+    /// For `priceByPlayWhenUp`: the chance that the reels bring the feature by themselves on a spin of its mode, for
+    /// one that its strips tell and that changes nothing on the spins that it does not play, so that those need not
+    /// be played; below 0 for one whose spins without it are played for its price, which counts that chance too.
+    virtual double chanceByTheReels(const ReelSet& reels) const { return -1; }
 
     /// Rolls for the feature: once in the recipe's "every" spins, and always when forced. Ask once a spin.
     bool comesUp(Spin& spin, double usualEvery) const;
@@ -141,8 +146,12 @@ protected:
 private:
     /// How a price lets the feature's roll fall: as it falls, up on every spin, or never up.
     enum class Roll { AsItFalls, Up, Down };
-    /// With `playedShare`, counts into it the share of the spins that it plays on, and prices only the others.
-    PlayedPrice playForPrice(int spins, Roll roll, double* playedShare = nullptr) const;
+    /// Adds a price to another, so many times over.
+    static void addPrice(PlayedPrice& sum, const PlayedPrice& added, double times);
+    /// With `playedShare`, counts into it the share of the spins that it plays on, and prices only the others. With
+    /// `onSuitedStops`, adds to it what the feature adds to the stops that it moved to, as when the reels bring it.
+    PlayedPrice playForPrice(
+        int spins, Roll roll, double* playedShare = nullptr, PlayedPrice* onSuitedStops = nullptr) const;
 
     /// The reels that it belongs to.
     const ReelMode* const ownMode;

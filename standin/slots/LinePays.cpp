@@ -13,6 +13,8 @@ constexpr double bestToWorstSymbol = 8;
 constexpr double growthPerReel = 3;
 constexpr double largestScale = 1e7;
 constexpr int searchSteps = 32;
+/// A table that the scale leaves this near what is asked stands as it is.
+constexpr double nearEnough = 0.995;
 
 /// The nearest amount that looks right in a pay table.
 int64_t roundFigure(double amount)
@@ -20,6 +22,14 @@ int64_t roundFigure(double amount)
     const double magnitude = std::pow(10, std::floor(std::log10(std::max(amount, 1.0))));
     const double step = std::max(1.0, magnitude / (amount < 3 * magnitude ? 10 : 2));
     return std::max<int64_t>(1, std::llround(std::round(amount / step) * step));
+}
+
+/// The next amount above this one that looks right in a pay table.
+int64_t nextFigure(int64_t amount)
+{
+    const double magnitude = std::pow(10, std::floor(std::log10(std::max<double>(amount, 1))));
+    const double step = std::max(1.0, magnitude / (amount < 3 * magnitude ? 10 : 2));
+    return std::max(amount + 1, roundFigure(static_cast<double>(amount) + step));
 }
 
 } // namespace
@@ -44,6 +54,39 @@ LinePays::LinePays(int symbolCount, int shortestRun, int longestRun, const Expec
         (expectedCredits(expectation) > credits ? high : low) = middle;
     }
     fill(shortestRun, low);
+    raiseTowards(expectation, credits);
+}
+
+void LinePays::raiseTowards(const Expectation& expectation, double credits)
+{
+    // The next step of the scale raises every pay at once, and where one pay takes most of the return, as five of the
+    // best symbol do where respins hold two reels full of it, that step is as tall as that pay's rounding: a machine
+    // stood two points under its mark. So single pays go up by a round figure each, the one that adds most first,
+    // while the whole comes to no more than asked, and each pays no more than a better symbol's run or a longer run.
+    double total = expectedCredits(expectation);
+    if (total >= nearEnough * credits)
+        return;
+    for (;;) {
+        std::pair<int, int> best{-1, -1};
+        double bestAdded = 0;
+        for (const auto& [win, hits] : expectation.hits) {
+            const auto [rank, run] = win;
+            if (hits <= 0 || table[rank][run] == 0)
+                continue;
+            const int64_t raised = nextFigure(table[rank][run]);
+            const bool staysInOrder = (rank == 0 || raised <= table[rank - 1][run])
+                && (run + 1 == table[rank].count() || raised <= table[rank][run + 1]);
+            const double added = hits * static_cast<double>(raised - table[rank][run]);
+            if (staysInOrder && added > bestAdded && total + added <= credits) {
+                best = win;
+                bestAdded = added;
+            }
+        }
+        if (best.first < 0)
+            return;
+        table[best.first][best.second] = nextFigure(table[best.first][best.second]);
+        total += bestAdded;
+    }
 }
 
 void LinePays::fill(int shortestRun, double scale)

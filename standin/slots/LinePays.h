@@ -37,6 +37,8 @@ public:
 
 private:
     void fill(int shortestRun, double scale);
+    /// Raises single pays from a filled table, nearer to so many credits a spin without going past them.
+    void raiseTowards(const Expectation& expectation, double credits);
     double expectedCredits(const Expectation& expectation) const;
 
     List<List<int64_t>> table;

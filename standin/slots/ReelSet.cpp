@@ -206,6 +206,19 @@ double ReelSet::chanceOfShowing(int reel, const std::string& baseName) const
     return 1 - std::pow(static_cast<double>(misses) / strips[reel].count(), stopsOn(reel));
 }
 
+double ReelSet::chanceOfFull(int reel, const std::string& baseName) const
+{
+    int full = 0;
+    for (int stop = 0; stop < strips[reel].count(); ++stop) {
+        bool isFull = true;
+        for (int row = 0; row < rowsPerStop(reel) && isFull; ++row)
+            isFull = above(reel, stop, row)->baseName == baseName;
+        full += isFull;
+    }
+    // Independent cells each stop on their own.
+    return std::pow(static_cast<double>(full) / strips[reel].count(), stopsOn(reel));
+}
+
 void ReelSet::republishStrips(DataNode& gameData) const
 {
     for (DataNode& published : gameData["reel_strips"].items()) {

@@ -41,6 +41,8 @@ struct ReelSet {
     double chanceOfAny(int reel, const SymbolTest& test) const;
     /// The chance that a reel shows the symbol as Grid::shows() tells it.
     double chanceOfShowing(int reel, const std::string& baseName) const;
+    /// The chance that a reel shows nothing but the symbol, as Grid::isFull() tells it.
+    double chanceOfFull(int reel, const std::string& baseName) const;
 
     /// Adds the set and its strips to a game data file.
     void publish(DataNode& gameData) const;

@@ -7,6 +7,8 @@
 #include "standin/slots/Simulation.h"
 #include "tests/standin/WireClient.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <map>
 #include <regex>
@@ -304,25 +306,58 @@ TEST_F(MachineTest, WinsThatGrowWithWhatCameBeforeArePricedSoThatTheMachineRetur
 }
 
 // Respins, second deals, a multiplier of the spin's win, reels in front and wilds kept for the run pay what the line
-// pays come to, so each is priced by playing it and its record's `share` is not read: a share far off, as these give,
-// leaves the machine at its mark all the same.
-TEST_F(MachineTest, FeaturesThatPayByTheLinesArePricedByPlayingThemWhateverTheirShare)
+// pays come to, so each is priced by playing it, and the machine keeps its mark without a `share` in its record.
+TEST_F(MachineTest, FeaturesThatPayByTheLinesArePricedByPlayingThem)
 {
     for (const char* changes : {
-             R"({"features": [{"type": "reshuffle", "every": 6, "share": 3}]})",
-             R"({"features": [{"type": "bonus_pools", "every": 4, "multipliers": [3, 5], "share": 0}]})",
-             R"({"features": [{"type": "sticky_respins", "every": 30, "share": 0}]})",
-             R"({"features": [{"type": "trigger_wilds", "every": 8, "most": 6, "share": 0}]})",
+             R"({"features": [{"type": "reshuffle", "every": 6}]})",
+             R"({"features": [{"type": "bonus_pools", "every": 4, "multipliers": [3, 5]}]})",
+             R"({"features": [{"type": "sticky_respins", "every": 30}]})",
+             R"({"features": [{"type": "trigger_wilds", "every": 8, "most": 6}]})",
              R"({"grid": {"layers": [{"reels": 3, "starting_reel": 1, "strips": {"counts": {"WD": 2}}}]},
                 "features": [{"type": "layers"}], "bonuses": []})",
              R"({"bonuses": [{"type": "free_spins", "every": 60, "spins": 8, "features": [
-                {"type": "lasting_wilds", "every": 4, "reels": [2, 3, 4], "share": 0},
-                {"type": "sticky_wilds", "wilds_per_multiplier": 3, "share": 0}]}]})",
+                {"type": "lasting_wilds", "every": 4, "reels": [2, 3, 4]},
+                {"type": "sticky_wilds", "wilds_per_multiplier": 3}]}]})",
              R"({"bonuses": [{"type": "free_spins", "every": 60, "spins": 8, "features": [
-                {"type": "spin_pick", "share": 6}]}]})",
+                {"type": "spin_pick"}]}]})",
+             // Priced by a share that they did not give, these returned 134.7 %, 111.6 %, 103.3 % and 160.2 % over a
+             // million spins.
+             R"({"theme": {"symbols": {"SC": "⭐"}}, "features": [{"type": "amassing_respins", "every": 12}]})",
+             R"({"grid": {"ways": true}, "features": [{"type": "reel_expansion", "every": 4, "most": 3}]})",
+             R"({"grid": {"independent": true}, "bonuses": [{"type": "free_spins", "every": 60, "spins": 8,
+                "strips": {"counts": {"M4": 8}}, "features": [{"type": "mutating_stickies"}]}]})",
+             R"({"theme": {"symbols": {"TW": "🌀"}}, "bonuses": [{"type": "free_spins", "every": 60, "spins": 8,
+                "strips": {"counts": {"TW": 1}}, "features": [{"type": "trigger_pick"}]}]})",
          }) {
         EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 300'000).returned, 0.945, 0.03) << changes;
     }
+}
+
+// Respins that start when two reels fill with a symbol, as its roll or the reels themselves bring it: the wins of
+// reels that the roll moves to the symbol are the feature's, and those of reels that landed full by themselves are the
+// reels' own, already counted in their pays. Priced as a roll's, such a machine returned 89.0 % over two million spins.
+TEST_F(MachineTest, RespinsThatTheReelsOftenBringThemselvesArePricedOnTheStopsThatBringThem)
+{
+    const Machine& machine = variant(R"({"strips": {"counts": {"M3": 12}, "stacks": {"M3": 3}}, "bonuses": [],
+        "features": [{"type": "mega_wild_respin", "every": 300, "symbol": "M3", "reels": [1, 5], "block": [2, 3, 4],
+            "hold": [1, 5], "block_holds": false}]})");
+    EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000).returned, 0.945, 0.02);
+}
+
+// A `share` would read as the price of a feature that is priced by playing it, and nothing reads it, so the record is
+// refused, naming the recipe.
+TEST_F(MachineTest, ARecordThatGivesAShareToAFeaturePricedByPlayingItIsRefused)
+{
+    try {
+        variant(R"({"features": [{"type": "reshuffle", "name": "shuffled", "every": 6, "share": 0.3}]})");
+        ADD_FAILURE() << "a share was taken";
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what(), testing::HasSubstr("shuffled is priced by playing it and reads no \"share\""));
+    }
+    // A feature that its share still prices keeps it.
+    EXPECT_NO_THROW(variant(R"({"features": [{"type": "reel_size", "share": 0.1, "layouts": [{"grid": {"reels": 3}},
+        {"grid": {"reels": 5}, "every": 5}]}]})"));
 }
 
 // A feature that moves the stops rolls once a spin, also in free spins, where the whole run is one round: once it had

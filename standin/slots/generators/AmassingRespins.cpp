@@ -38,6 +38,10 @@ public:
             publishCountPays();
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    /// The trigger shows only when the feature comes up, once in its "every" spins, and the respins then pay much.
+    PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+
     void adjustStops(Spin& spin) const override
     {
         // The client starts the feature on any trigger symbol in view, so one shows only when the feature plays, and
@@ -101,10 +105,10 @@ public:
             if (respin == 0)
                 entry["scatter_stickies"] = describe(triggers, *major);
             if (respin == respins - 1 && !paysCounts) {
-                for (const Win& win : spin.mode.winsOf(picture, spin.winMultiplier)) {
+                const List<Win> wins = spin.mode.winsOf(picture, spin.winMultiplier);
+                for (const Win& win : wins)
                     entry["outcomes"].push(win.toOutcome());
-                    spin.extraCredits += win.total();
-                }
+                spin.payBeside(wins);
             }
             spin.extras["reevaluations"].push(std::move(entry));
         }

@@ -25,6 +25,15 @@ public:
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
     PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
 
+    /// Its reels full of its symbol, which its roll alone moves them to.
+    double chanceByTheReels(const ReelSet& reels) const override
+    {
+        double chance = 1;
+        for (const int reel : triggerReels(reels.shape.reelCount()))
+            chance *= reels.chanceOfFull(reel, symbol);
+        return chance;
+    }
+
     void adjustStops(Spin& spin) const override
     {
         if (!comesUp(spin, usualEvery))

@@ -351,18 +351,21 @@ private:
     DataNode game(
         Spin& spin, const ReelSet& reels, const List<int>& stops, const Grid& grid, List<Win> wins, int layer) const
     {
+        // The games' wins are wins of the mode's pay table, which a feature after this one that is priced by playing
+        // it counts as hits; the bonuses that they win pay credits of their own.
+        spin.payBeside(wins);
         for (const LayerBonus& bonus : bonuses) {
             if (bonus.layer == layer && bonus.trigger.isHit(grid)) {
                 Spin won(spin.round, spin.mode, spin.memory);
                 won.award(*bonus.bonus, bonus.trigger.prizes.front().winId);
+                for (const Win& win : won.wins)
+                    spin.extraCredits += win.total();
                 wins.append(won.wins);
             }
         }
         DataNode outcomes = DataNode::array();
-        for (const Win& win : wins) {
+        for (const Win& win : wins)
             outcomes.push(win.toOutcome());
-            spin.extraCredits += win.total();
-        }
         DataNode played = DataNode::object({{"reel_set", reels.key}, {"reel_stops", stops}});
         // Moved in, since a listed member is copied.
         played["outcomes"] = std::move(outcomes);

@@ -14,16 +14,15 @@ class MultiplierReel : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void afterWins(Spin& spin) const override
     {
         const int64_t factor = multiplierOf(spin.grid, spin.mode.lineSet.shape.reelCount());
         spin.extras["bonus_multiplier"] = factor - 1;
-        int64_t lines = 0;
-        for (const Win& win : spin.wins) {
-            if (win.kind == Win::Kind::Line)
-                lines += win.total();
-        }
-        spin.extraCredits += (factor - 1) * lines;
+        List<Win> lines = spin.wins;
+        std::erase_if(lines, [](const Win& win) { return win.kind != Win::Kind::Line; });
+        spin.payBeside(lines, factor - 1);
         // The reel plays on every spin, whatever it lands.
         spin.round.markPlayed(*this);
     }

@@ -20,6 +20,8 @@ public:
         }
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void mutate(Spin& spin) const override
     {
         spin.round.markPlayed(*this);

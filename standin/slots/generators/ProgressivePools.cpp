@@ -37,6 +37,9 @@ public:
             throw Fault(name + " has no \"pools\"");
     }
 
+    /// The pools pay credits of their own, as often as the strips bring the symbol.
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void adjustStops(Spin& spin) const override
     {
         // Forced, every reel shows the symbol: one hit more than the threshold at least.

@@ -38,6 +38,12 @@ public:
         }
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    /// It comes up only by its roll, and the few spins that it grows would price it poorly.
+    PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+    /// The reels never grow by themselves, and stay as they are on the other spins.
+    double chanceByTheReels(const ReelSet&) const override { return 0; }
+
     void beforeStops(Spin& spin) const override
     {
         if (reels.empty() || !comesUp(spin, usualEvery))

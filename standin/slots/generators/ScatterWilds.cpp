@@ -14,6 +14,8 @@ class ScatterWilds : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     /// A forced feature lands its scatters in the first game.
     void adjustStops(Spin& spin) const override
     {

@@ -28,6 +28,19 @@ public:
 
     PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
 
+    /// Its reels full of one of its symbols, which its roll alone moves them to.
+    double chanceByTheReels(const ReelSet& reels) const override
+    {
+        double chance = 0;
+        for (const std::string& name : candidates()) {
+            double filled = 1;
+            for (const int reel : featureReels(reels.shape.reelCount()))
+                filled *= reels.chanceOfFull(reel, name);
+            chance += filled;
+        }
+        return chance;
+    }
+
     void adjustStops(Spin& spin) const override
     {
         if (!comesUp(spin, usualEvery))

@@ -16,6 +16,8 @@ class TriggerPicks : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void adjustStops(Spin& spin) const override
     {
         if (!comesUp(spin, 30))
@@ -50,8 +52,7 @@ public:
     {
         DataNode& run = spin.memory[name];
         const int64_t multiplier = run["multiplier"].asLong(1);
-        for (const Win& win : spin.wins)
-            spin.extraCredits += (multiplier - 1) * win.credits * win.multiplier;
+        spin.payBeside(spin.wins, multiplier - 1);
         spin.extraCredits += run["credits"].asLong();
         run.remove("credits");
     }

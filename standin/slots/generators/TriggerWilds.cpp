@@ -40,6 +40,18 @@ public:
     /// Its triggers land only when it comes up, and a fill that the reels come to by themselves is priced apart.
     PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
 
+    /// A fill comes when its reels are full of the trigger, which its roll alone moves them to. A trigger that lands
+    /// is kept off the reels on the other spins, which is played for.
+    double chanceByTheReels(const ReelSet& reels) const override
+    {
+        if (!isFill)
+            return -1;
+        double chance = 1;
+        for (const int reel : triggerReels(reels.shape.reelCount()))
+            chance *= reels.chanceOfFull(reel, trigger);
+        return chance;
+    }
+
     void adjustStops(Spin& spin) const override
     {
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());

@@ -16,6 +16,10 @@ class WideSymbols : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    /// A symbol that spans reels lands whole far more often than reels that stopped each on their own would show it,
+    /// which is played for.
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void adjustStops(Spin& spin) const override
     {
         if (spin.round.isForced(*this))

@@ -29,6 +29,9 @@ public:
         }
     }
 
+    /// What the words pay and the wilds that the specials leave follow from the run, which is played for them.
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+
     void adjustStops(Spin& spin) const override
     {
         const bool isPlayLanding = comesUp(spin, usualEvery);
