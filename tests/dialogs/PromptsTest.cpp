@@ -15,9 +15,12 @@
 #include "dialogs/prompts/XPromoPQNSlotsUnlockedDialog.h"
 #include "dialogs/toasters/ToasterManager.h"
 #include "media/audio/Audio.h"
+#include "platform/base/Files.h"
 #include "platform/net/ExternalLinks.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/SearchPath.h"
 
 namespace casino {
 
@@ -90,6 +93,8 @@ TEST_F(PromptsTest, AnUnderAgePlayerMayPickAgainOrMustQuit)
 
 TEST_F(PromptsTest, SettingsSwitchByTapAndBySwipe)
 {
+    const SearchPath path(Files::makeTemporaryFolder().value());
+    path.addProgram("xdg-open");
     Glb::HELP_LINK_TERMS = "https://example.com/terms";
     HelpDialog::showDialog();
     tap("Help/Music/On");
@@ -109,6 +114,30 @@ TEST_F(PromptsTest, SettingsSwitchByTapAndBySwipe)
     tap("Help/Ok");
     seconds(1);
     EXPECT_FALSE(Dialog::isShowing());
+}
+
+// Where the machine has no program that opens a browser, the forum, terms and privacy buttons would do nothing: the
+// settings leave them out, and the support inbox stands alone in the middle of their row.
+TEST_F(PromptsTest, TheSettingsOfferOnlyTheWebLinksThatTheMachineCanOpen)
+{
+    const SearchPath path(Files::makeTemporaryFolder().value());
+    const auto xOf = [](const char* button) { return find(button)->transform()->localPosition().x; };
+    HelpDialog::showDialog();
+    waitFor("the settings", [] { return isShown("Help/Inbox") && !Dialog::isAnimating(); });
+    for (const char* link : {"Help/Forum", "Help/Terms", "Help/Privacy"})
+        EXPECT_FALSE(isShown(link)) << link;
+    EXPECT_FLOAT_EQ(xOf("Help/Inbox"), 0);
+    screenshot("settings_without_links.png");
+    tap("Help/Ok");
+    seconds(1);
+
+    path.addProgram("xdg-open");
+    HelpDialog::showDialog();
+    waitFor("the settings", [] { return isShown("Help/Forum") && !Dialog::isAnimating(); });
+    EXPECT_LT(xOf("Help/Forum"), xOf("Help/Inbox"));
+    EXPECT_LT(xOf("Help/Inbox"), xOf("Help/Terms"));
+    EXPECT_LT(xOf("Help/Terms"), xOf("Help/Privacy"));
+    EXPECT_TRUE(isShown("Help/Privacy"));
 }
 
 TEST_F(PromptsTest, TheRatingPromptAnswers)

@@ -9,6 +9,7 @@
 #include "tests/support/InfoLog.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/SearchPath.h"
 
 #include <httplib.h>
 
@@ -136,22 +137,6 @@ TEST_F(WebRequestTest, AnErrorPageCountsAsAFailedTry)
 
 using DeviceTest = SceneTest;
 
-/// Programs are looked for in this folder alone while it lives.
-class SearchPath {
-public:
-    explicit SearchPath(const std::string& folder)
-        : saved(std::getenv("PATH") ? std::getenv("PATH") : "")
-    {
-        setenv("PATH", folder.c_str(), 1);
-    }
-    ~SearchPath() { setenv("PATH", saved.c_str(), 1); }
-    SearchPath(const SearchPath&) = delete;
-    SearchPath& operator=(const SearchPath&) = delete;
-
-private:
-    std::string saved;
-};
-
 TEST_F(DeviceTest, TheIdSurvivesARestart)
 {
     const std::string id = Device::uniqueId();
@@ -183,10 +168,11 @@ TEST_F(DeviceTest, AMachineWithoutALinkOpenerIsToldOfOnce)
     EXPECT_EQ(log.count("Found no program to open links (xdg-open), so none is opened"), 1);
     EXPECT_EQ(warnings.take(), "");
 
+    EXPECT_FALSE(LinkOpener::isAvailable());
+
     // One that is there is handed the address.
-    const std::string opener = folder + "/xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    path.addProgram("xdg-open");
+    EXPECT_TRUE(LinkOpener::isAvailable());
     EXPECT_TRUE(LinkOpener::open("https://support.lucky-reels.example/questions"));
 }
 

@@ -6,6 +6,7 @@
 #include "app/startup/WidgetLoader.h"
 #include "core/collections/Dict.h"
 #include "core/json/JSON.h"
+#include "core/scene/CommonTransform.h"
 #include "core/scene/SafeSet.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/GenericDialog.h"
@@ -20,6 +21,8 @@
 #include "platform/engine/Time.h"
 #include "platform/net/ExternalLinks.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
@@ -85,6 +88,8 @@ void HelpDialog::describe(Description<HelpDialog>& type)
         .method("clickPerfOn", &HelpDialog::clickPerfOn)
         .method("clickPerfOff", &HelpDialog::clickPerfOff)
         .field("qadeMoreGamesButton", &HelpDialog::qadeMoreGamesButton)
+        .field("linkRow", &HelpDialog::linkRow)
+        .field("webLinks", &HelpDialog::webLinks)
         .field("linkedVIPButton", &HelpDialog::linkedVIPButton)
         .field("facebookBonus", &HelpDialog::facebookBonus)
         .field("playerPic", &HelpDialog::playerPic)
@@ -131,6 +136,26 @@ void HelpDialog::init()
 
     versionLabel->setText(" v" + Glb::clientVersion());
     QIDLabel->setText("QID " + SlotsPlayer::instance()->socialMember->qId);
+    if (!ExternalLinks::canOpenWebPages())
+        hideWebLinks();
+}
+
+// Where nothing can open a browser, a link's button would do nothing at all: it goes, and the rest of its row closes
+// up around the middle.
+void HelpDialog::hideWebLinks()
+{
+    for (const Ref<SceneObject>& link : webLinks)
+        SafeSet::sceneObjectActive(link, false);
+    if (linkRow.count() < 2)
+        return;
+    const float spacing = linkRow[1]->transform()->localPosition().x - linkRow[0]->transform()->localPosition().x;
+    List<Ref<SceneObject>> shown;
+    for (const Ref<SceneObject>& button : linkRow) {
+        if (button->isActiveSelf())
+            shown.push_back(button);
+    }
+    for (int index = 0; index < shown.count(); ++index)
+        CommonTransform::setX(shown[index]->transform(), (index - (shown.count() - 1) / 2.0f) * spacing);
 }
 
 void HelpDialog::clickOk()

@@ -53,8 +53,12 @@ protected:
 
     Ref<SceneObject> qadeMoreGamesButton;
     Ref<SceneObject> linkedVIPButton;
+    /// The row of help buttons, left to right, and those of them that open a web page.
+    List<Ref<SceneObject>> linkRow;
+    List<Ref<SceneObject>> webLinks;
 
 private:
+    void hideWebLinks();
     void loginFacebookCallback(Shared<Dict> answerArgs);
     void LogoutFacebookCallback(Shared<Dict> answerArgs);
     void switchBySwipe(const Ref<SceneObject>& swiped, bool on);

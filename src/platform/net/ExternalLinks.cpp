@@ -41,6 +41,11 @@ bool ExternalLinks::open(const std::string& address)
     return !hasWindow || LinkOpener::open(address);
 }
 
+bool ExternalLinks::canOpenWebPages()
+{
+    return LinkOpener::isAvailable();
+}
+
 const List<std::string>& ExternalLinks::opened()
 {
     return openedAddresses;

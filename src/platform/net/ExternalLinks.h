@@ -11,6 +11,8 @@ class ExternalLinks {
 public:
     /// Refuses, with a warning, anything but a web, mail or store address.
     static bool open(const std::string& address);
+    /// Whether a web address given to open() can reach a browser: not on a machine without a desktop opener.
+    static bool canOpenWebPages();
 
     /// Every address that was accepted, oldest first.
     static const List<std::string>& opened();

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 namespace platform {
@@ -35,6 +38,21 @@ bool LinkOpener::open(const std::string& address)
     // The opener may last as long as the browser does.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
+}
+
+bool LinkOpener::isAvailable()
+{
+    // posix_spawnp looks along the same path.
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const size_t end = std::min(folders.find(':'), folders.size());
+        const std::string folder(folders.substr(0, end));
+        if (!folder.empty() && access((folder + "/" + opener).c_str(), X_OK) == 0)
+            return true;
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return false;
 }
 
 void LinkOpener::reset()

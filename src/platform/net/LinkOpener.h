@@ -10,6 +10,8 @@ class LinkOpener {
 public:
     /// False where no opener could be started. The address goes to it as it is: `ExternalLinks` checks it first.
     static bool open(const std::string& address);
+    /// Whether the machine has an opener on its search path, which is all that open() needs.
+    static bool isAvailable();
 
     static void reset();
 };

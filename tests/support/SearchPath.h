@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace casino {
+
+/// Programs are looked for in this folder alone while it lives.
+class SearchPath {
+public:
+    explicit SearchPath(const std::string& folder)
+        : folder(folder)
+        , saved(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~SearchPath() { setenv("PATH", saved.c_str(), 1); }
+    SearchPath(const SearchPath&) = delete;
+    SearchPath& operator=(const SearchPath&) = delete;
+
+    /// Puts a program of that name in the folder, which does nothing and succeeds.
+    void addProgram(const std::string& name) const
+    {
+        const std::string program = folder + "/" + name;
+        std::ofstream(program) << "#!/bin/sh\nexit 0\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+
+private:
+    std::string folder;
+    std::string saved;
+};
+
+} // namespace casino
