@@ -184,10 +184,9 @@ void Device::returnLargeBlocksWhenFreed()
 // arenas cost them nothing that a player would see. The stand-in's thread that prices machines ahead allocates at
 // every spin for seconds on end, though, and with only one arena beside the first it would often share the main
 // thread's, and a machine's loading waited on that arena's lock. With a third it no longer does.
-void Device::shareOneArenaAmongThreads()
+void Device::shareFewArenasAmongThreads()
 {
-    constexpr int arenas = 3;
-    mallopt(M_ARENA_MAX, arenas);
+    mallopt(M_ARENA_MAX, sharedArenas);
 }
 
 void Device::reset()

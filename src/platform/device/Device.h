@@ -84,8 +84,10 @@ public:
     /// Has every large block, such as a picture's pixels or a page of them, mapped on its own, so that freeing it
     /// hands it back to the system at once.
     static void returnLargeBlocksWhenFreed();
-    /// Has every thread but the first allocate from two arenas that they share.
-    static void shareOneArenaAmongThreads();
+    /// The most allocator arenas that the threads share, the first thread's among them.
+    static constexpr int sharedArenas = 3;
+    /// Has all threads allocate from at most `sharedArenas` arenas, where each would otherwise make one of its own.
+    static void shareFewArenasAmongThreads();
 
     /// Forgets the facts and whatever a test has set.
     static void reset();

@@ -46,7 +46,7 @@ Engine::Engine(EngineOptions options)
         throw Fault("An engine is already running");
     currentEngine = this;
     Device::returnLargeBlocksWhenFreed();
-    Device::shareOneArenaAmongThreads();
+    Device::shareFewArenasAmongThreads();
 
     Time::restart(m_options.clock ? *m_options.clock : Clock::system());
     if (m_options.seed)

@@ -63,7 +63,7 @@ TEST_F(LargeBlocksTest, HelperThreadsAllocatingTogetherMakeNoArenasOfTheirOwn)
 {
     if (Process::usedHeapBytes() == 0)
         GTEST_SKIP() << "The allocator does not tell what is in use";
-    Device::shareOneArenaAmongThreads();
+    Device::shareFewArenasAmongThreads();
     const int before = arenas();
     constexpr int helpers = 8;
     std::barrier together(helpers);
@@ -77,8 +77,8 @@ TEST_F(LargeBlocksTest, HelperThreadsAllocatingTogetherMakeNoArenasOfTheirOwn)
     }
     for (std::thread& thread : threads)
         thread.join();
-    // Those made before the limit was set stay; the main thread's and one shared are all that it allows.
-    EXPECT_LE(arenas(), std::max(before, 2));
+    // Those made before the limit was set stay; beyond them, the main thread's and those shared are all that it allows.
+    EXPECT_LE(arenas(), std::max(before, Device::sharedArenas));
 }
 
 /// Blocks below the mapping threshold, each freed one lying between two that stay, as a machine's bonus games leave
