@@ -89,6 +89,10 @@ public:
     /// No two textures of a run have the same id.
     uint64_t id() const { return m_id; }
     int revision() const { return m_revision; }
+    /// Says that a new texture has taken this one's place, as a page of glyphs does when it grows: what a frame drew
+    /// from this one, it draws from the new one once gathered again.
+    void setReplaced() { m_isReplaced = true; }
+    bool isReplaced() const { return m_isReplaced; }
 
     std::string name;
     /// Whether texture points outside 0 to 1 repeat the picture; otherwise its edge is stretched.
@@ -98,6 +102,7 @@ private:
     PixelSize m_size;
     uint64_t m_id;
     int m_revision = 0;
+    bool m_isReplaced = false;
     mutable Painter m_painter;
     mutable std::optional<Image> m_image;
     std::shared_ptr<const std::vector<uint8_t>> m_coverage;

@@ -133,6 +133,7 @@ void grow(Page& page, int rows)
     std::ranges::copy(*page.levels, levels->begin());
     page.levels = std::move(levels);
     page.rows = rows;
+    page.texture->setReplaced();
     makeTexture(page);
 }
 

@@ -39,13 +39,17 @@ void GlyphSizer::measure(const SceneObject& object)
     const Vec2 across = (points[1].xy() - origin) / length;
     const Vec2 up = (points[2].xy() - origin) / length;
     const Vec2 measured{across.length(), up.length()};
+    const Vec2 offset = Vec2{std::round(origin.x), std::round(origin.y)} - origin;
+    // Gathered again in the same frame, a text that has not moved is still scaling or at rest as it was.
+    if (measuredFrame == Time::frameCount() && measured == pixelsPerUnit && offset == originOffset)
+        return;
 
     const bool wasJustDrawn = measuredFrame >= 0 && Time::frameCount() - measuredFrame == 1;
     isScaling = wasJustDrawn && (measured - pixelsPerUnit).length() > tolerance * measured.length();
     const bool isUpright = std::abs(across.y) < tolerance * across.x && std::abs(up.x) < tolerance * up.y;
     snaps = isUpright && !isScaling;
     pixelsPerUnit = measured;
-    originOffset = Vec2{std::round(origin.x), std::round(origin.y)} - origin;
+    originOffset = offset;
     measuredFrame = Time::frameCount();
 }
 

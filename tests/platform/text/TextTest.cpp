@@ -16,6 +16,7 @@
 #include "platform/text/Typeface.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetGeometry.h"
+#include "tests/support/PixelDifference.h"
 #include "tests/support/UiTest.h"
 #include "ui/text/SdfTextExtensionFunctions.h"
 
@@ -535,6 +536,30 @@ TEST_F(TextTest, ALettersFieldHasItsEdgeWhereItsInkEnds)
     EXPECT_NEAR(level(16, 21), 128 - 2 * 8, 2);
     EXPECT_NEAR(level(21, 25), 128 - 2 * 8, 2);
     EXPECT_EQ(level(0, 0), 0);
+}
+
+// A glyph page that fills while a frame is gathered grows into a new texture, after the texts gathered before had
+// taken their texture points against its old rows. Painted again, the same frame drew them from the grown page, to
+// points that round otherwise, and a shrunk title's edges came out a step apart from one canvas to the next.
+TEST_F(TextTest, AFrameInWhichAGlyphPageGrowsPaintsAsThatFramePaintedAgain)
+{
+    const Ref<RichText> title = richText(
+        R"("text": "Orchard Riches & Moonlit Glade", "size": 61.7, "outline": 0.07, "gradient": ["#fffbd6", "#ffb520"])");
+    title->transform()->setLocalPosition({13.37f, 101.3f, 0});
+    Screen::capture();
+    const int64_t pageBytes = FieldGlyphs::pageBytes();
+    ASSERT_EQ(FieldGlyphs::pageCount(), 1);
+
+    // Gathered after the title, with more new letters than the page has rows for.
+    for (const char* font : {"body", "serif", "mono"})
+        richText(R"("text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789", "size": 30, "font": ")"
+            + std::string(font) + "\"");
+    Canvas first(Screen::size());
+    Canvas second(Screen::size());
+    paintScene(first);
+    ASSERT_GT(FieldGlyphs::pageBytes(), pageBytes) << "the page grew while the frame was gathered";
+    paintScene(second);
+    EXPECT_EQ(largestChannelDifference(first.readPixels(), second.readPixels()), 0);
 }
 
 // Its shadow, outline and letters come from one page, each read at its own edge, so a big title is one batch.

@@ -4,12 +4,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/render/backend/CameraPass.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -91,6 +94,16 @@ void setShownCanvas(Canvas* canvas)
     windowCanvas = canvas;
 }
 
+namespace {
+
+bool drawsFromAReplacedTexture(const DrawList& list)
+{
+    return std::ranges::any_of(
+        list.items(), [](const DrawList::Item& item) { return item.texture && item.texture->isReplaced(); });
+}
+
+} // namespace
+
 void paintScene(Canvas& canvas, bool isShown)
 {
     // Kept from frame to frame for its memory alone.
@@ -98,6 +111,13 @@ void paintScene(Canvas& canvas, bool isShown)
 
     const List<Ref<Camera>> cameras = Camera::allByDepth();
     collectScene(list);
+    // A page of glyphs that fills as the scene is gathered grows into a new texture, and the texts gathered before
+    // took their texture points from the old one's rows, which round otherwise: the same frame painted again would
+    // draw them a step apart. Gathered once more, every text draws from the grown page.
+    for (int again = 0; again < 2 && drawsFromAReplacedTexture(list); ++again) {
+        list.clear();
+        collectScene(list);
+    }
 
     // A room of a scene, as the VIP room of the lobby's, is a scene of its own to the canvas.
     const std::string& room = Screen::room();
