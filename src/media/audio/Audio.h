@@ -63,6 +63,9 @@ public:
     static Ref<PlayingAudio> findPlayingAudio(const std::string& key);
     static bool isSoundInRelativeDelayList(const std::string& soundKey);
 
+    /// The entry that a play of the key would start now, without advancing any playlist; none where the play would
+    /// find no sound, or refuse or delay it. Only a pool whose every player is busy is not foreseen.
+    static Shared<AudioInfo> peekPlayable(const std::string& key);
     static float getAudioClipLength(const std::string& key);
     static bool doesAudioClipHaveChannelTag(const std::string& key, const std::string& channelTag);
     static bool isAudioPlayingByChannel(const std::string& channelName);

@@ -71,6 +71,14 @@ Shared<AudioInfo> Audio::peekAudioInfo(const std::string& key)
     return soundKey.empty() ? nullptr : AudioInfo::findOrDerive(soundKey);
 }
 
+Shared<AudioInfo> Audio::peekPlayable(const std::string& key)
+{
+    const auto audioInfo = state.instance ? peekAudioInfo(key) : nullptr;
+    const bool wouldStart = audioInfo && audioInfo->prepareClip() && audioInfo->canPlay()
+        && checkIfShouldPlayOrSkipOrQueue(audioInfo) == PlaySoundStatus::SHOULD_PLAY;
+    return wouldStart ? audioInfo : nullptr;
+}
+
 Ref<PlayingAudio> Audio::play(
     const std::string& key, float relativeVolume, float relativePitch, float relativeDelay, float loops)
 {

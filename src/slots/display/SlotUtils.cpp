@@ -6,6 +6,7 @@
 #include "core/text/CommonText.h"
 #include "features/inbox/InboxItem.h"
 #include "media/audio/Audio.h"
+#include "media/audio/AudioInfo.h"
 #include "media/audio/PlayingAudio.h"
 #include "media/text/LabelWrapper.h"
 #include "media/text/LabelWrapperComponent.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace casino {
 
@@ -127,6 +129,31 @@ float onBeat(float timeOnBeat, float time)
     return timeOnBeat == 0 ? time : timeOnBeat;
 }
 
+/// How long a rollup with this loop lasts. Without sound a given time is kept as it is, and any other is put on the
+/// beat that the loop would have. A loop that plays ends on one of its own beats, after a second at least; where no
+/// loop was found the time stays as it was asked for, as there is no music for it to end with.
+float loopLength(
+    bool playSound, const std::string& soundKey, float specificTime, float desiredTime, const Shared<AudioInfo>& loop)
+{
+    if (!playSound && specificTime > 0)
+        return specificTime;
+    const float time = specificTime > 0 ? specificTime : desiredTime;
+    if (!playSound)
+        return onBeat(Audio::getBeatDelay(soundKey, time), time);
+    return loop ? std::max(SHORTEST_PLAYED_ROLLUP, Audio::getBeatDelay(loop, time)) : time;
+}
+
+/// The length of a rollup of this plan, where `withLoop` gives the length that its loop would make of it. A rollup
+/// without a plan plays no sound and lasts the time it was given; one whose loop a feature module measured lasts
+/// exactly that, though the loop is still started.
+float lengthOf(const std::optional<RollupPlan>& plan, float specificTime, const std::function<float()>& withLoop)
+{
+    if (!plan)
+        return specificTime;
+    const float length = withLoop();
+    return plan->lastsExactly ? plan->specificTime : length;
+}
+
 Routine onRunner(Routine routine)
 {
     co_yield RoutineRunner::instance()->StartCoroutine(std::move(routine));
@@ -149,11 +176,9 @@ Routine SlotUtils::rollup(int64_t start, int64_t end, Shared<LabelWrapper> label
     const auto plan =
         planRollup(payout, specificRollupTime, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound);
     Ref<PlayingAudio> rollupSound;
-    float rollupTime = plan
-        ? handleRollupSound(playSound, plan->soundKey, plan->specificTime, plan->desiredTime, rollupSound)
-        : specificRollupTime;
-    if (plan && plan->lastsExactly)
-        rollupTime = plan->specificTime;
+    const float rollupTime = lengthOf(plan, specificRollupTime, [&] {
+        return handleRollupSound(playSound, plan->soundKey, plan->specificTime, plan->desiredTime, rollupSound);
+    });
     const int playCount = rollupSound ? rollupSound->playCount() : 0;
 
     for (float age = 0; age < rollupTime;) {
@@ -219,29 +244,18 @@ float SlotUtils::rollupTime(int64_t payout, bool playSound, float specificRollup
     playSound = playSound && !Audio::muteSound();
     const auto plan =
         planRollup(payout, specificRollupTime, shouldBigWin, rollupOverrideSound, rollupTermOverrideSound);
-    if (!plan)
-        return specificRollupTime;
-    if (plan->lastsExactly)
-        return plan->specificTime;
-    if (!playSound && plan->specificTime > 0)
-        return plan->specificTime;
-    const float time = plan->specificTime > 0 ? plan->specificTime : plan->desiredTime;
-    return playSound ? std::max(SHORTEST_PLAYED_ROLLUP, Audio::getBeatDelay(plan->soundKey, time))
-                     : onBeat(Audio::getBeatDelay(plan->soundKey, time), time);
+    return lengthOf(plan, specificRollupTime, [&] {
+        const auto loop = playSound ? Audio::peekPlayable(plan->soundKey) : nullptr;
+        return loopLength(playSound, plan->soundKey, plan->specificTime, plan->desiredTime, loop);
+    });
 }
 
 float SlotUtils::handleRollupSound(bool playSound, const std::string& soundKey, float specificRollupTime,
     float desiredRollupTime, Ref<PlayingAudio>& rollupSound)
 {
-    rollupSound = nullptr;
-    if (!playSound && specificRollupTime > 0)
-        return specificRollupTime;
-
-    const float time = specificRollupTime > 0 ? specificRollupTime : desiredRollupTime;
-    if (!playSound)
-        return onBeat(Audio::getBeatDelay(soundKey, time), time);
-    rollupSound = Audio::play(soundKey);
-    return rollupSound ? std::max(SHORTEST_PLAYED_ROLLUP, Audio::getBeatDelay(rollupSound->audioInfo(), time)) : time;
+    rollupSound = playSound ? Audio::play(soundKey) : nullptr;
+    const auto loop = rollupSound ? rollupSound->audioInfo() : nullptr;
+    return loopLength(playSound, soundKey, specificRollupTime, desiredRollupTime, loop);
 }
 
 std::string SlotUtils::getBaseSymbolName(const std::string& symbolName)

@@ -40,8 +40,8 @@ public:
         std::string rollupOverrideSound = {}, std::string rollupTermOverrideSound = {}, bool isCredit = true);
 
     /// How long a count of `payout` that starts now with these arguments lasts, unless a touch hurries it: the time
-    /// that `rollup` plans for it, on a beat of the loop that it would play. A loop that a playlist draws is timed on
-    /// the playlist's own beat, and one that finds no sound as though it played.
+    /// that `rollup` plans for it, chosen by the same rule as `handleRollupSound` with the loop that a play would
+    /// draw now.
     static float rollupTime(int64_t payout, bool playSound = true, float specificRollupTime = 0,
         bool shouldBigWin = true, const std::string& rollupOverrideSound = {},
         const std::string& rollupTermOverrideSound = {});
