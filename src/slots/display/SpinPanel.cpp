@@ -222,10 +222,17 @@ void SpinPanel::setButtons(bool isEnabled)
     autoSpinButton->setClickable(isEnabled);
     setInPlace(spinButton->sceneObject(), isEnabled);
     setInPlace(stopButton->sceneObject(), !isEnabled);
-    // A spin's start arms the stop button; a later call within a base game's spin whose reels rest, as a big win or a
-    // jackpot makes, leaves it as the resting reels have left it.
+    // A spin's start arms the stop button (see openSpin); a later call within a base game's spin whose reels rest, as
+    // a big win or a jackpot makes, leaves it as the resting reels have left it.
     if (isChanged || isEnabled || !isBaseGameAtRest())
         stopButton->setClickable(true);
+}
+
+void SpinPanel::openSpin()
+{
+    // The buttons may have been off already, and the reels still rest: a cascade's last free spin greys the stop
+    // button, and a run of autospins that brought the free spins goes on after them, with its STOP as the only way out.
+    stopButton->setClickable(true);
 }
 
 void SpinPanel::setWager(int newWagerIndex)

@@ -43,6 +43,8 @@ public:
     bool isShowingSpecialWinOverlay() const { return shouldShowJackpot || shouldShowMysteryGift || shouldShowBigSlice; }
 
     virtual void setButtons(bool isEnabled);
+    /// A spin of the base game opens, its buttons already off: its STOP works, however the last spin left it.
+    void openSpin();
 
     // The bet.
 

@@ -181,10 +181,8 @@ void SlotBaseGame::openSpin()
 {
     isBaseBonusOutcomeProcessed = false;
     Overlay::instance()->setButtons(false);
-    // A spin's start arms the stop button, however the last one left it: a cascade's last free spin greys it, and a
-    // run of autospins that brought the free spins goes on after them, with its STOP as the only way out.
-    if (const auto panel = SpinPanel::instance(); panel && panel->stopButton)
-        panel->stopButton->setClickable(true);
+    if (const auto panel = SpinPanel::instance())
+        panel->openSpin();
     Glb::beginSpinTransaction();
     payoutCarriedOver = 0;
     ++openedSpins;
