@@ -179,12 +179,15 @@ Routine ListScroller::animateScroll(float normalizedScrollTo, float time, Generi
 void ListScroller::refreshPanels()
 {
     // Parking comes first, so that a jump in either direction finds its panels in the pool.
+    // Panels are kept for what lies a window's length and what shows behind it, behind the leading edge, to two
+    // windows' lengths ahead of it.
+    const auto isKept = [this](const Item& item) { return isInView(item, KEPT_BEHIND, KEPT_AHEAD, shownBehind); };
     for (const Item& item : List(itemsGivenPanels)) {
         if (item->panel && !isKept(item))
             destroyItemPanel(item);
     }
     // The items lie in order along the list, so those in view are one run of them, however long the list is.
-    const float behind = -visibleSize() * KEPT_BEHIND - shownBehind;
+    const float behind = bandStart(KEPT_BEHIND, shownBehind);
     const auto first = std::ranges::partition_point(itemMap, [&](const Item& item) { return aheadOf(item) < behind; });
     for (auto next = first; next != itemMap.end() && isKept(*next); ++next) {
         if (!(*next)->panel && !itemsGivenPanels.contains(*next))
@@ -198,16 +201,15 @@ float ListScroller::aheadOf(const Item& item) const
     return isHorizontal ? listPos.x + item->x - basePos : basePos - listPos.y - item->y;
 }
 
-bool ListScroller::isKept(const Item& item) const
+float ListScroller::bandStart(float startMultiplier, float alsoBehind) const
 {
-    const float ahead = aheadOf(item);
-    return ahead >= -visibleSize() * KEPT_BEHIND - shownBehind && ahead <= visibleSize() * KEPT_AHEAD;
+    return -visibleSize() * startMultiplier - alsoBehind;
 }
 
-bool ListScroller::isInView(const Item& item, float startMultiplier, float endMultiplier) const
+bool ListScroller::isInView(const Item& item, float startMultiplier, float endMultiplier, float alsoBehind) const
 {
     const float ahead = aheadOf(item);
-    return ahead >= -visibleSize() * startMultiplier && ahead <= visibleSize() * endMultiplier;
+    return ahead >= bandStart(startMultiplier, alsoBehind) && ahead <= visibleSize() * endMultiplier;
 }
 
 void ListScroller::createItemPanel(Item item)

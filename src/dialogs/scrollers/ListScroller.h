@@ -46,8 +46,9 @@ public:
 
     void refreshPanels();
 
-    /// The band is given in viewport sizes behind and ahead of the leading edge.
-    bool isInView(const Item& item, float startMultiplier, float endMultiplier) const;
+    /// The band is given in viewport sizes behind and ahead of the leading edge, and reaches `alsoBehind` further
+    /// behind it.
+    bool isInView(const Item& item, float startMultiplier, float endMultiplier, float alsoBehind = 0) const;
     void createItemPanel(Item item);
     void destroyItemPanel(const Item& item);
     void setPanelsAlpha(float alpha);
@@ -95,9 +96,8 @@ private:
     List<Item> shownItems() const;
     /// How far the item is past the leading edge; it grows along the list.
     float aheadOf(const Item& item) const;
-    /// Whether the item lies where panels are kept: its window's length and what shows behind it, behind the leading
-    /// edge, and two window's lengths ahead of it.
-    bool isKept(const Item& item) const;
+    /// Where the band of `isInView` begins, behind the leading edge.
+    float bandStart(float startMultiplier, float alsoBehind) const;
     void noticeDrag();
     void followDrag();
     /// Scrolls by the mouse wheel when the mouse rests on the list; false when the wheel did nothing.
