@@ -277,7 +277,7 @@ TEST_F(PlayFigures, TapOnATileToAMachineThatTakesASpin)
         beyond += std::max(0.0, millisecondsSince(frameStart) - frameSeconds * 1000);
     }
     record({"tap on a tile to a machine that takes a spin, beyond the waits", beyond, 150, "ms",
-        formatText("{0:F2} s of described waits; {1:F0} ms in all", clock.elapsedSeconds() - virtualStart,
+        formatText("{0}; {1:F2} s of described waits; {2:F0} ms in all", tapped, clock.elapsedSeconds() - virtualStart,
             millisecondsSince(start))});
 }
 
