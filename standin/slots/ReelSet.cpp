@@ -78,10 +78,7 @@ bool ReelSet::stopFull(List<int>& stops, int reel, const std::string& baseName, 
 {
     List<int> places;
     for (int stop = 0; stop < strips[reel].count(); ++stop) {
-        bool isFull = true;
-        for (int row = 0; row < rowsPerStop(reel) && isFull; ++row)
-            isFull = above(reel, stop, row)->baseName == baseName;
-        if (isFull)
+        if (isFullAt(reel, stop, baseName))
             places.push_back(stop);
     }
     if (places.empty() || shape.isIndependent)
@@ -209,14 +206,28 @@ double ReelSet::chanceOfShowing(int reel, const std::string& baseName) const
 double ReelSet::chanceOfFull(int reel, const std::string& baseName) const
 {
     int full = 0;
-    for (int stop = 0; stop < strips[reel].count(); ++stop) {
-        bool isFull = true;
-        for (int row = 0; row < rowsPerStop(reel) && isFull; ++row)
-            isFull = above(reel, stop, row)->baseName == baseName;
-        full += isFull;
-    }
+    for (int stop = 0; stop < strips[reel].count(); ++stop)
+        full += isFullAt(reel, stop, baseName);
     // Independent cells each stop on their own.
     return std::pow(static_cast<double>(full) / strips[reel].count(), stopsOn(reel));
+}
+
+double ReelSet::chanceOfFull(const List<int>& reels, const std::string& baseName) const
+{
+    // The reels stop each on its own.
+    double chance = 1;
+    for (const int reel : reels)
+        chance *= chanceOfFull(reel, baseName);
+    return chance;
+}
+
+bool ReelSet::isFullAt(int reel, int stop, const std::string& baseName) const
+{
+    for (int row = 0; row < rowsPerStop(reel); ++row) {
+        if (above(reel, stop, row)->baseName != baseName)
+            return false;
+    }
+    return true;
 }
 
 void ReelSet::republishStrips(DataNode& gameData) const

@@ -43,6 +43,8 @@ struct ReelSet {
     double chanceOfShowing(int reel, const std::string& baseName) const;
     /// The chance that a reel shows nothing but the symbol, as Grid::isFull() tells it.
     double chanceOfFull(int reel, const std::string& baseName) const;
+    /// The chance that every one of these reels shows nothing but the symbol at once.
+    double chanceOfFull(const List<int>& reels, const std::string& baseName) const;
 
     /// Adds the set and its strips to a game data file.
     void publish(DataNode& gameData) const;
@@ -57,6 +59,8 @@ struct ReelSet {
 
 private:
     int firstStopOf(int reel) const;
+    /// Whether the window of a reel at this stop shows nothing but the symbol.
+    bool isFullAt(int reel, int stop, const std::string& baseName) const;
     int stopsOn(int reel) const { return shape.isIndependent ? shape.rows[reel] : 1; }
     int rowsPerStop(int reel) const { return shape.isIndependent ? 1 : shape.rows[reel]; }
 };

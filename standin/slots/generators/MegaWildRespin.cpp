@@ -28,10 +28,7 @@ public:
     /// Its reels full of its symbol, which its roll alone moves them to.
     double chanceByTheReels(const ReelSet& reels) const override
     {
-        double chance = 1;
-        for (const int reel : triggerReels(reels.shape.reelCount()))
-            chance *= reels.chanceOfFull(reel, symbol);
-        return chance;
+        return reels.chanceOfFull(triggerReels(reels.shape.reelCount()), symbol);
     }
 
     void adjustStops(Spin& spin) const override

@@ -32,12 +32,8 @@ public:
     double chanceByTheReels(const ReelSet& reels) const override
     {
         double chance = 0;
-        for (const std::string& name : candidates()) {
-            double filled = 1;
-            for (const int reel : featureReels(reels.shape.reelCount()))
-                filled *= reels.chanceOfFull(reel, name);
-            chance += filled;
-        }
+        for (const std::string& name : candidates())
+            chance += reels.chanceOfFull(featureReels(reels.shape.reelCount()), name);
         return chance;
     }
 

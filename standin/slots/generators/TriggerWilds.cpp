@@ -46,10 +46,7 @@ public:
     {
         if (!isFill)
             return -1;
-        double chance = 1;
-        for (const int reel : triggerReels(reels.shape.reelCount()))
-            chance *= reels.chanceOfFull(reel, trigger);
-        return chance;
+        return reels.chanceOfFull(triggerReels(reels.shape.reelCount()), trigger);
     }
 
     void adjustStops(Spin& spin) const override
