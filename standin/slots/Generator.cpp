@@ -69,6 +69,21 @@ SpinFeature::SpinFeature(const GeneratorSetup& setup)
 {
 }
 
+void SpinFeature::playDrawnSpins(
+    const ReelMode& mode, const std::string& seed, int spins, const std::function<void(Spin&)>& play)
+{
+    Dice dice = Dice::seededBy(seed);
+    DataNode memory;
+    Round round{.dice = dice, .memory = memory};
+    for (int played = 0; played < spins; ++played) {
+        PricingStop::betweenSpins();
+        Spin spin(round, mode, memory);
+        spin.stops = mode.reelSet.randomStops(dice);
+        spin.grid = mode.reelSet.show(spin.stops);
+        play(spin);
+    }
+}
+
 void SpinFeature::expect(Expectation& expectation, double turns) const
 {
     expectation.otherReturn += turns * recipe["share"].asDouble();

@@ -101,6 +101,11 @@ protected:
     /// Enough for a price within about a hundredth of a bet of what a million spins pay.
     static constexpr int pricingSpins = 40'000;
 
+    /// Plays so many spins of a mode on stops drawn from dice of that seed, and hands each to `play` with its grid
+    /// shown (`landed` is left to the caller). A pricing asked to stop does so between two of them.
+    static void playDrawnSpins(
+        const ReelMode& mode, const std::string& seed, int spins, const std::function<void(Spin&)>& play);
+
     /// Adds the price that `priceByPlay` works out, the first time it is asked for. Throws a Fault for a recipe that
     /// gives a "share", which nothing would read.
     void expectByPlay(Expectation& expectation, double turns) const;

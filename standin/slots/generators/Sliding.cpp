@@ -87,22 +87,15 @@ private:
     {
         PlayedPrice price;
         const double each = 1.0 / pricingSpins;
-        Dice dice = Dice::seededBy(name);
-        DataNode memory;
-        Round round{.dice = dice, .memory = memory};
         std::map<const Trigger*, double> played;
-        for (int spinIndex = 0; spinIndex < pricingSpins; ++spinIndex) {
-            PricingStop::betweenSpins();
-            Spin spin(round, mode, memory);
-            spin.stops = mode.reelSet.randomStops(dice);
-            spin.landed = mode.reelSet.show(spin.stops);
-            spin.grid = spin.landed;
+        playDrawnSpins(mode, name, pricingSpins, [&](Spin& spin) {
+            spin.landed = spin.grid;
             price.wins.addWins(mode.winsOf(spin.grid), -each);
             mutate(spin);
             price.wins.addWins(mode.winsOf(spin.grid), each);
             for (const Trigger* trigger : spin.triggered)
                 played[trigger] += each;
-        }
+        });
         // The stops' own hits are counted with the reels; what the player sees is hit as often as played.
         for (const auto& [trigger, hits] : played)
             price.triggerHits[trigger] = hits - trigger->chance(mode.reelSet);

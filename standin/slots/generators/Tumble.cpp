@@ -113,17 +113,10 @@ private:
     /// its grid shown. As in play, a drop whose stops win a bonus is left as it landed, so it is skipped.
     void playDrops(const std::string& seed, int spins, const std::function<void(Spin&)>& drop) const
     {
-        Dice dice = Dice::seededBy(seed);
-        DataNode memory;
-        Round round{.dice = dice, .memory = memory};
-        for (int played = 0; played < spins; ++played) {
-            PricingStop::betweenSpins();
-            Spin spin(round, mode, memory);
-            spin.stops = mode.reelSet.randomStops(dice);
-            spin.grid = mode.reelSet.show(spin.stops);
+        playDrawnSpins(mode, seed, spins, [&](Spin& spin) {
             if (std::ranges::none_of(mode.triggers, [&](const Trigger& trigger) { return trigger.isHit(spin.grid); }))
                 drop(spin);
-        }
+        });
     }
 
     static bool isBonusTrigger(const Trigger& trigger)
