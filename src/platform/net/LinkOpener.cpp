@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Reset.h"
+#include "platform/base/Strings.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <string_view>
 #include <thread>
 
 namespace platform {
@@ -44,15 +44,8 @@ bool LinkOpener::isAvailable()
 {
     // posix_spawnp looks along the same path.
     const char* path = std::getenv("PATH");
-    std::string_view folders = path ? path : "";
-    while (!folders.empty()) {
-        const size_t end = std::min(folders.find(':'), folders.size());
-        const std::string folder(folders.substr(0, end));
-        if (!folder.empty() && access((folder + "/" + opener).c_str(), X_OK) == 0)
-            return true;
-        folders.remove_prefix(std::min(end + 1, folders.size()));
-    }
-    return false;
+    return std::ranges::any_of(split(path ? path : "", ':', EmptyParts::Drop),
+        [](const std::string& folder) { return access((folder + "/" + opener).c_str(), X_OK) == 0; });
 }
 
 void LinkOpener::reset()
