@@ -15,7 +15,6 @@
 #include "dialogs/prompts/XPromoPQNSlotsUnlockedDialog.h"
 #include "dialogs/toasters/ToasterManager.h"
 #include "media/audio/Audio.h"
-#include "platform/base/Files.h"
 #include "platform/net/ExternalLinks.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
@@ -93,7 +92,7 @@ TEST_F(PromptsTest, AnUnderAgePlayerMayPickAgainOrMustQuit)
 
 TEST_F(PromptsTest, SettingsSwitchByTapAndBySwipe)
 {
-    const SearchPath path(Files::makeTemporaryFolder().value());
+    const SearchPath path;
     path.addProgram("xdg-open");
     Glb::HELP_LINK_TERMS = "https://example.com/terms";
     HelpDialog::showDialog();
@@ -120,7 +119,7 @@ TEST_F(PromptsTest, SettingsSwitchByTapAndBySwipe)
 // settings leave them out, and the support inbox stands alone in the middle of their row.
 TEST_F(PromptsTest, TheSettingsOfferOnlyTheWebLinksThatTheMachineCanOpen)
 {
-    const SearchPath path(Files::makeTemporaryFolder().value());
+    const SearchPath path;
     const auto xOf = [](const char* button) { return find(button)->transform()->localPosition().x; };
     HelpDialog::showDialog();
     waitFor("the settings", [] { return isShown("Help/Inbox") && !Dialog::isAnimating(); });

@@ -1,7 +1,6 @@
 #include "platform/net/WebRequest.h"
 #include "core/json/JSON.h"
 #include "core/web/CommonWebRequest.h"
-#include "platform/base/Files.h"
 #include "platform/device/Device.h"
 #include "platform/net/ExternalLinks.h"
 #include "platform/net/LinkOpener.h"
@@ -157,8 +156,7 @@ TEST_F(DeviceTest, OpensOnlyWebMailAndStoreAddresses)
 // where each tap of the help page's links warned of it.
 TEST_F(DeviceTest, AMachineWithoutALinkOpenerIsToldOfOnce)
 {
-    const std::string folder = Files::makeTemporaryFolder().value();
-    const SearchPath path(folder);
+    const SearchPath path;
     LogRecorder warnings;
     InfoLog log;
 

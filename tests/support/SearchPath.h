@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,16 +9,22 @@
 
 namespace casino {
 
-/// Programs are looked for in this folder alone while it lives.
+/// Programs are looked for in a folder of its own alone while it lives, which holds only those that it is given and
+/// goes with it.
 class SearchPath {
 public:
-    explicit SearchPath(const std::string& folder)
-        : folder(folder)
+    SearchPath()
+        : folder(platform::Files::makeTemporaryFolder().value())
         , saved(std::getenv("PATH") ? std::getenv("PATH") : "")
     {
         setenv("PATH", folder.c_str(), 1);
     }
-    ~SearchPath() { setenv("PATH", saved.c_str(), 1); }
+    ~SearchPath()
+    {
+        setenv("PATH", saved.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     SearchPath(const SearchPath&) = delete;
     SearchPath& operator=(const SearchPath&) = delete;
 
