@@ -194,5 +194,29 @@ TEST_F(MultiplierPayBoxDisplayModuleTest, TheBoxAnimationWaitsItsDelayAndTheRese
     module->resetBoxDisplayAnimationToEnd();
 }
 
+// The box keeps to its object's size, whether the object itself is scaled or what holds it is: scaled itself, it was
+// shrunk twice over.
+TEST_F(MultiplierPayBoxDisplayModuleTest, TheBoxKeepsToItsObjectsSizeWhateverScalesIt)
+{
+    const Ref<SceneObject> holder = SceneObject::create("Holder", game->transform());
+    const Ref<SceneObject> framed = SceneObject::create("Framed", holder->transform());
+    framed->transform()->setLocalScale({4, 4, 1});
+    const Ref<SceneObject> frameObject = SceneObject::create("Frame", game->transform());
+    const auto renderer = frameObject->addComponent<MeshRenderer>();
+    const auto frame = frameObject->addComponent<SceneObjectPayBoxScript>();
+    frame->meshFilter = renderer;
+    frame->lineMaterial = makeShared<Material>();
+    frame->init(framed);
+    const auto width = [&] { return renderer->mesh()->bounds().size.x; };
+    const float first = width();
+    framed->transform()->setLocalScale({2, 2, 1});
+    frames(1);
+    const float halved = width();
+    EXPECT_NEAR(halved, first / 2, first * 0.1f) << "its own scale halved";
+    holder->transform()->setLocalScale({0.5f, 0.5f, 1});
+    frames(1);
+    EXPECT_NEAR(width(), halved / 2, first * 0.1f) << "its holder's scale halved";
+}
+
 } // namespace
 } // namespace casino

@@ -22,7 +22,8 @@ private:
     void drawAroundTarget();
 
     Ref<SceneObject> target;
-    /// The target's world scale when the box was first drawn, at which the box is half its local scale.
+    /// The target's scales when the box was first drawn, at which the box is half the local one.
+    Vec3 firstLocalScale;
     Vec3 firstWorldScale;
     Vec3 drawnAt;
     Vec3 drawnWorldScale;
