@@ -311,9 +311,14 @@ Ref<PTRChallengeProgressDialog> meetOneSpinNode(
     return openDialog<PTRChallengeProgressDialog>();
 }
 
+std::string dialogText(const Ref<DialogBase>& dialog, const std::string& path)
+{
+    return dialog->transform()->find(path)->sceneObject()->component<RichText>()->text();
+}
+
 std::string countText(const Ref<PTRChallengeProgressDialog>& dialog)
 {
-    return dialog->transform()->find("Sizer/Collected/Count")->sceneObject()->component<RichText>()->text();
+    return dialogText(dialog, "Sizer/Collected/Count");
 }
 
 int64_t serverField(GameTest& game, const char* name)
@@ -381,12 +386,15 @@ TEST_F(PathToRichesScreensTest, TheFourthNodeCountsThreeThenFourAndAPrizeThatIsN
     const Ref<PTRChallengeProgressDialog> progress = meetOneSpinNode(*this, 4, "xp", 700);
     pressOk();
     EXPECT_EQ(countText(progress), "3/10");
+    EXPECT_EQ(dialogText(progress, "Sizer/Collected/Text"), "You won 700 XP!");
     seconds(1.1);
     EXPECT_EQ(countText(progress), "4/10");
     seconds(1.5);
     screenshots("ptr_progress_fourth");
     pressOk();
     waitForDialog("ptr_you_won");
+    // Under its own YOU WON! title the prize is named alone, not said a second time in the same words.
+    EXPECT_EQ(dialogText(openDialog<PTRYouWonDialog>(), "Sizer/Any/Text"), "700 XP!");
     const Shared<PTRNodeInfo> shown =
         Dialog::current()->dialogArgs->valueOr(D::PTR_NODE_INFO).valueOr(Shared<PTRNodeInfo>());
     ASSERT_TRUE(shown);
