@@ -90,7 +90,8 @@ TEST_F(MachinePaysTest, PricingStopsBetweenSpinsWhenAsked)
 }
 
 // A world that goes while its thread is pricing a machine by play, as the program does when the player quits in its
-// first seconds, waits for no more than a spin or two of it.
+// first seconds, waits for no more than a spin or two of it. Waiting out the machine took 0.4 s; the bound leaves room
+// for a busy machine and the sanitizers.
 TEST_F(MachinePaysTest, AWorldGoesWithoutWaitingForTheMachineBeingPriced)
 {
     std::optional<World> ahead;
@@ -100,7 +101,7 @@ TEST_F(MachinePaysTest, AWorldGoesWithoutWaitingForTheMachineBeingPriced)
     const auto start = std::chrono::steady_clock::now();
     ahead.reset();
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(waited, std::chrono::milliseconds(100));
+    EXPECT_LT(waited, std::chrono::milliseconds(250));
 }
 
 } // namespace standin
