@@ -1,8 +1,10 @@
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
@@ -274,6 +276,37 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
         EXPECT_GT(game->engine->getSymbolCount("SC"), 0) << "the reels show what the spin stopped on";
         EXPECT_FALSE(major.empty());
         expectCreditsAgree();
+        spin();
+        expectCreditsAgree();
+        returnToLobby();
+    }
+}
+
+TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeOnEveryShape)
+{
+    // The tag hangs right of the reels; a squarer screen leaves less room there than a wide one.
+    startToLobby();
+    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+        SCOPED_TRACE(key);
+        openMachine(key);
+        waitUntilIdle();
+        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
+            SCOPED_TRACE(size.width);
+            Screen::setSize(size);
+            frames(3);
+            const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+            const std::optional<Bounds> tag = ThemedSidebarFit::screenRectOf(find("Teaser/Ribbon"));
+            ASSERT_TRUE(reels && tag);
+            EXPECT_GE(tag->min().x, reels->max().x) << "clear of the reels";
+            EXPECT_LE(tag->max().x, static_cast<float>(size.width)) << "inside the window";
+            EXPECT_GE(tag->min().y, 0.0f);
+            EXPECT_LE(tag->max().y, static_cast<float>(size.height));
+            const Ref<SceneObject> lines = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+            if (const std::optional<Bounds> side =
+                    lines && lines->isActive() ? ThemedSidebarFit::screenRectOf(lines) : std::nullopt)
+                EXPECT_TRUE(side->max().y <= tag->min().y || side->min().y >= tag->max().y) << "the lines' tag clear";
+            screenshot("respins_tag_" + key + "_" + std::to_string(size.width) + ".png");
+        }
         spin();
         expectCreditsAgree();
         returnToLobby();
