@@ -8,9 +8,15 @@
 #include "lobby/overlay/OverlayTop.h"
 #include "media/audio/AudioInfo.h"
 #include "platform/base/DataNode.h"
+#include "platform/engine/Time.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
 #include "platform/widgets/buttons/ImageButton.h"
+#include "slots/display/SpinPanel.h"
+#include "slots/engine/SlotEngine.h"
+#include "slots/games/SlotBaseGame.h"
 #include "tests/support/GameTest.h"
 
 namespace casino {
@@ -106,6 +112,32 @@ TEST_F(ReturnToLobbyPlayTest, TheFirstTapOnHomeAfterABonusSummaryLeavesOnceTheWi
     ASSERT_FALSE(home->isClickable()) << "the win is still being counted";
     tapAt(drawnAt(home->sceneObject()).xy());
     waitFor("the lobby", [] { return GameState::isMainLobby(); }, 120);
+    reachLobby();
+    exchangeBatch();
+    EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());
+}
+
+// Home tapped while a run of autospins spins ends the run there and then, its AUTO count giving way to SPIN, and the
+// player is taken home once the spin under way rests, with no spin of the run after the tap.
+TEST_F(ReturnToLobbyPlayTest, HomeTappedUnderAutospinsEndsTheRunAtOnceAndLeavesOnceTheSpinRests)
+{
+    startToLobby();
+    openMachine("orchard01");
+    waitUntilIdle();
+    server.force("orchard01", "loss");
+    startTenAutospins();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    waitFor("the run's first spin", [&] { return game->autoSpins() == 9 && !game->engine->isStopped(); });
+    const Ref<ImageButton> home = Overlay::instance()->top->lobbyButton;
+    ASSERT_FALSE(home->isClickable()) << "Home is off while the run spins.";
+    tapAt(drawnAt(home->sceneObject()).xy());
+    frames(2);
+    EXPECT_EQ(game->autoSpins(), 0) << "The tap ends the run at once.";
+    EXPECT_EQ(find("Auto/Auto Spin")->transform()->localPosition().y, 0) << "AUTO comes back.";
+    const double tapped = Time::realTime();
+    waitFor("the lobby", [] { return GameState::isMainLobby(); }, 30);
+    EXPECT_LT(Time::realTime() - tapped, 10) << "Home follows the spin under way.";
+    EXPECT_EQ(actionsOfType("slots_spin15").count(), 1) << "No spin of the run comes after the tap.";
     reachLobby();
     exchangeBatch();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, server.credits());

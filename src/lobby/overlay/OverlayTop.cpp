@@ -254,8 +254,14 @@ void OverlayTop::noticeHomeTapWhileBusy()
     }
     if (TouchInput::didTap && !lobbyButton->isClickable() && !Dialog::isShowing()
         && isUnderLobbyButton(
-            Vec2{static_cast<float>(TouchInput::position.x), static_cast<float>(TouchInput::position.y)}))
+            Vec2{static_cast<float>(TouchInput::position.x), static_cast<float>(TouchInput::position.y)})) {
         isHomeTapPending = true;
+        // Under autospins the tap ends the run there and then, and the AUTO count gives way to SPIN: the spin under
+        // way plays out and the player is taken home once it rests, not after the spins the run had left.
+        const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        if (game->hasAutoSpinsRemaining())
+            game->setAutoSpins(0);
+    }
 }
 
 bool OverlayTop::isUnderLobbyButton(Vec2 screenPoint) const

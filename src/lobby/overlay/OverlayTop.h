@@ -96,7 +96,8 @@ protected:
 private:
     bool canGoBack() const;
     /// A tap on the home button while a spin's wins hold the buttons off: the tap cuts the count short, as any tap
-    /// does, and the player is taken home once the game comes to rest, instead of having to tap again.
+    /// does, and the player is taken home once the game comes to rest, instead of having to tap again. Under autospins
+    /// the tap ends the run at once, so that home comes after the spin under way.
     void noticeHomeTapWhileBusy();
     bool isUnderLobbyButton(Vec2 screenPoint) const;
     static void countClick(const std::string& kingdom, const std::string& phylum = {});
