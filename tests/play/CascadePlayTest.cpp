@@ -269,6 +269,35 @@ TEST_F(MachinePlayTest, AfterACascadesFreeSpinsUnderAutospinsTheStopButtonStillE
     expectCreditsAgree();
 }
 
+// STOP tapped during the spin of a run that brings the free spins, while its reels spin or once they rest before the
+// free spins begin, ends the run: the free spins play on, and no autospin follows them.
+TEST_F(MachinePlayTest, StopTappedOnTheSpinThatBringsFreeSpinsEndsTheRunAfterThem)
+{
+    enter("quarry01");
+    const Held<SlotBaseGame> base = SlotBaseGame::instance();
+    const auto freeSpinsPlay = [] {
+        return FreeSpinGame::instance() && FreeSpinGame::instance()->hasFreespinGameStarted;
+    };
+    int spins = 0;
+    for (const bool atRest : {false, true}) {
+        SCOPED_TRACE(atRest ? "the reels at rest" : "the reels spinning");
+        server.force("quarry01", "quarry01_free_spins");
+        startTenAutospins();
+        ++spins;
+        waitFor("the run's spin", [&] { return base->autoSpins() == 9 && !base->engine->isStopped(); });
+        if (atRest)
+            waitFor("the reels to rest", [&] { return base->engine->isStopped() || FreeSpinGame::instance(); });
+        ASSERT_FALSE(freeSpinsPlay());
+        tap(SpinPanel::instance()->stopButton->sceneObject());
+        waitFor("the free spins", freeSpinsPlay);
+        waitUntilIdle();
+        seconds(5);
+        EXPECT_EQ(base->autoSpins(), 0) << "STOP ended the run.";
+        EXPECT_EQ(actionsOfType("slots_spin15").count(), spins) << "No autospin after the free spins.";
+        expectCreditsAgree();
+    }
+}
+
 } // namespace
 
 } // namespace casino
