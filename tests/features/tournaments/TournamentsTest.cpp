@@ -27,6 +27,7 @@
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
+#include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/PrintedOnScreen.h"
@@ -648,6 +649,45 @@ TEST_F(TournamentsTest, ARoundEndedOutOfThePrizesShowsNoDialogAndTheNextSpinScor
     EXPECT_TRUE(actionsOfType("claim_race_tournament_award").empty());
     EXPECT_EQ(credits(), server.credits());
     EXPECT_GT(Tournaments::playerRank, 3);
+}
+
+// A round that ends while a run of autospins plays names the award in its dialog, which holds the run until the player
+// has seen it; the award is paid on OK, the top bar shows it within a few seconds, and the run goes on.
+TEST_F(TournamentsTest, ARoundThatEndsDuringAutospinsNamesItsAwardAndTheBarShowsItSoon)
+{
+    openMachineInTheExperiment(true);
+    waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
+    server.force("orchard01", "win");
+    tap("Go/Spin");
+    waitUntilIdle();
+    settle();
+    startTenAutospins();
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    waitFor("the run", [&] { return game->autoSpins() == 9; });
+    server.advanceClock(3600);
+    waitForDialog("tournament_won", 30);
+    const int left = game->autoSpins();
+    const int64_t before = credits();
+    seconds(10);
+    EXPECT_EQ(game->autoSpins(), left) << "The dialog holds the run.";
+    EXPECT_EQ(credits(), before) << "Nothing is paid before OK.";
+    const Ref<TournamentWonDialog> dialog = Dialog::current().as<TournamentWonDialog>();
+    ASSERT_TRUE(dialog);
+    const int64_t award = dialog->credits;
+    ASSERT_GT(award, 0);
+    screenshot("tournaments/won_under_autospins.png");
+    tap("Sizer/Ok");
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    waitFor(
+        "the bar to show the award",
+        [&] {
+            return Overlay::instance()->top->creditsSdfText->text() == CreditsEconomy::convertCredits(credits(), true);
+        },
+        5);
+    EXPECT_GE(credits(), before + award - 10000);
+    waitFor("the run to go on", [&] { return game->autoSpins() < left; }, 30);
+    settle();
+    EXPECT_EQ(credits(), server.credits());
 }
 
 } // namespace
