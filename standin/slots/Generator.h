@@ -85,6 +85,9 @@ public:
     virtual std::map<const Trigger*, double> triggerHitsBroughtIn() const { return {}; }
     /// Whether it may bring symbols onto the grid that win a trigger.
     virtual bool bringsTriggersIn() const { return false; }
+    /// Whether it ends the run of free spins that it lies in by itself, on a spin of its own choosing, so that spins
+    /// added before that spin are never played. Its price counts the spins that its end leaves unplayed.
+    virtual bool endsRunsItself() const { return false; }
 
     /// By default the recipe's "share": the bets that it adds to an average spin of its mode.
     void expect(Expectation& expectation, double turns) const override;

@@ -16,6 +16,7 @@ public:
     using SpinFeature::SpinFeature;
 
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    bool endsRunsItself() const override { return true; }
 
     void mutate(Spin& spin) const override
     {
