@@ -79,6 +79,21 @@ public:
         return waitForSelector();
     }
 
+    /// Connects, and opens the selector of friends to send credits to, as a return to the lobby from a machine does.
+    /// Empty, with a failure, when the selector that opens is another.
+    Ref<MFSDialog> openTheCreditsSelector()
+    {
+        connectToLobby();
+        openMachine("orchard01");
+        returnToLobby();
+        Ref<MFSDialog> dialog = waitForSelector();
+        if (!dialog || dialog->mode != MFSDialog::Mode::CREDITS) {
+            ADD_FAILURE() << "A return to the lobby opened no selector of friends to send credits to.";
+            return {};
+        }
+        return dialog;
+    }
+
     int giftsReceivedBy(const std::string& qid, const std::string& type)
     {
         int received = 0;
@@ -268,12 +283,8 @@ TEST_F(FriendSelectorPlayTest, TheInviteCardsOfBothColumnsShowNoSeam)
 // the next return to the lobby nor in the next visit, where the server's friend list says so; the others still are.
 TEST_F(FriendSelectorPlayTest, AFriendSentCreditsTodayIsNotOfferedThemAgainThatDay)
 {
-    connectToLobby();
-    openMachine("orchard01");
-    returnToLobby();
-    Ref<MFSDialog> dialog = waitForSelector();
+    Ref<MFSDialog> dialog = openTheCreditsSelector();
     ASSERT_TRUE(dialog);
-    ASSERT_EQ(dialog->mode, MFSDialog::Mode::CREDITS);
     ASSERT_GE(dialog->shownFriends.count(), 3);
     // Two friends are sent credits: the player unticks the others.
     const List<Shared<SocialMember>> chosen{dialog->shownFriends[0], dialog->shownFriends[1]};
@@ -321,12 +332,8 @@ TEST_F(FriendSelectorPlayTest, AFriendSentCreditsTodayIsNotOfferedThemAgainThatD
 // The credits that a send pays back come while the top bar is the player's only sign of them, so a toast names them.
 TEST_F(FriendSelectorPlayTest, TheCreditsThatASendPaysBackAreNamedWhenTheyLand)
 {
-    connectToLobby();
-    openMachine("orchard01");
-    returnToLobby();
-    const Ref<MFSDialog> dialog = waitForSelector();
+    const Ref<MFSDialog> dialog = openTheCreditsSelector();
     ASSERT_TRUE(dialog);
-    ASSERT_EQ(dialog->mode, MFSDialog::Mode::CREDITS);
     ASSERT_FALSE(dialog->shownFriends.empty());
     const Shared<SocialMember> member = dialog->shownFriends[0];
     const int64_t before = SlotsPlayer::instance()->credits->amount;
@@ -354,12 +361,8 @@ TEST_F(FriendSelectorPlayTest, TheCreditsThatASendPaysBackAreNamedWhenTheyLand)
 
 TEST_F(FriendSelectorPlayTest, OnceEveryFriendHasHadTodaysGiftAReturnToTheLobbyOpensNoEmptySelector)
 {
-    connectToLobby();
-    openMachine("orchard01");
-    returnToLobby();
-    const Ref<MFSDialog> dialog = waitForSelector();
+    const Ref<MFSDialog> dialog = openTheCreditsSelector();
     ASSERT_TRUE(dialog);
-    ASSERT_EQ(dialog->mode, MFSDialog::Mode::CREDITS);
     ASSERT_EQ(dialog->selectedCount, dialog->shownFriends.count()) << "Every friend is ticked at first.";
     sendAndWait(dialog);
     closeDialogs();
