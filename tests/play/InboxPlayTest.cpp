@@ -1,3 +1,4 @@
+#include "app/Glb.h"
 #include "app/player/SlotsPlayer.h"
 #include "core/collections/Dict.h"
 #include "core/data/PlayerResource.h"
@@ -13,6 +14,7 @@
 #include "features/inbox/InboxListHeader.h"
 #include "features/inbox/InboxTab.h"
 #include "lobby/MainLobbyJXT.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
 #include "platform/input/RawInput.h"
 #include "platform/render/Material.h"
@@ -25,11 +27,16 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "services/identity/SocialMember.h"
+#include "standin/core/Player.h"
+#include "standin/features/Inbox.h"
 #include "store/CreditsEconomy.h"
+#include "store/rewards/Gifts.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NetworkLogin.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -96,6 +103,45 @@ TEST_F(InboxPlayTest, AFriendsGiftIsCollectedOnceAndTheCreditsAgreeWithTheServer
     seconds(1);
     EXPECT_EQ(InboxItem::all.count(), 2) << "The accepted gift is gone from the server too.";
     EXPECT_EQ(server.credits(), credits());
+}
+
+// A friend's ask for credits, answered from the inbox, pays the player back, and the toast names it for what it was.
+TEST_F(InboxPlayTest, AnsweringAFriendsAskForCreditsIsNamedWhenItsCreditsLand)
+{
+    connectToLobby();
+    server.withPlayer([](standin::Player& player) {
+        standin::Inbox::deliver(player,
+            DataNode::object({{"type", "ask_for_credits"}, {"from_neighbor_id", SocialMember::friendPlayers[0]->qId},
+                {"message", "Ada is running low on credits. Can you help?"}}));
+    });
+    // The ask reaches the player with the server's next answer, here a spin's.
+    openMachine("orchard01");
+    spinALoss("orchard01");
+    returnToLobby();
+    waitFor("the ask", [] {
+        return std::ranges::any_of(
+            InboxItem::all, [](const Shared<InboxItem>& item) { return item->type == "ask_for_credits"; });
+    });
+    closeDialogs();
+    const int64_t before = credits();
+    openInbox();
+    const Ref<ListScroller> list = InboxDialog::instance->listScroller;
+    Shared<ListScrollerItem> ask;
+    for (const Shared<ListScrollerItem>& row : list->itemMap) {
+        const auto entry = row->data.as<Shared<InboxItem>>();
+        if (entry && entry->panelType == InboxDialog::PanelType::ASK_FOR_CREDITS)
+            ask = row;
+    }
+    ASSERT_TRUE(ask);
+    list->scrollToItem(ask);
+    seconds(1);
+    tap(ask->panel->transform()->find("Button")->sceneObject());
+    waitFor("the send", [] { return Gifts::gifts.empty() && !Gifts::_isRequestPending; });
+    tap("Sizer/Close");
+    waitFor("the inbox to close", [] { return !Dialog::isShowing(); });
+    EXPECT_EQ(credits(), before + Glb::CREDIT_SEND_RETURN_AMOUNT);
+    waitFor("the toast", [] { return isShown("Generic Toaster"); });
+    EXPECT_EQ(textOf("Generic Toaster"), "+500 credits for helping a friend");
 }
 
 // The list of gifts follows the mouse wheel wherever the pointer rests on it, as the lobby does, and the tab that is

@@ -11,6 +11,9 @@ class SocialMember;
 /// One gift or request on its way to friends: who it is for, what it says, and whom the network reached.
 class Gift : public Counted {
 public:
+    /// What a credit gift pays its sender back for, if anything.
+    enum class PayBack { NONE, SENDING, ANSWERING };
+
     void setRecipients(const List<Shared<SocialMember>>& recipients);
     void setSuccessfulRecipients(const List<std::string>& fbIds);
 
@@ -20,8 +23,8 @@ public:
     List<int64_t> successQids;
     List<std::string> successQidsStr;
     OrderedMap<std::string, std::string> args;
-    /// For a credit gift that pays the sender back, the reason of the credits; they are paid once the server hears.
-    std::string returnCreditsReason;
+    /// The credits are paid back once the server hears of the send.
+    PayBack payBack = PayBack::NONE;
 
 private:
     /// Network id to maker id, for the recipients whose maker id is a whole number.

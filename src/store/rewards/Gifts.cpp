@@ -27,9 +27,6 @@ namespace casino {
 
 namespace {
 
-constexpr const char* sendCreditsReason = "send credits gift";
-constexpr const char* answerCreditsReason = "answer credits gift";
-
 std::string argumentOf(const Shared<Gift>& gift, const char* key)
 {
     return gift->args.valueOr(key, "");
@@ -43,14 +40,15 @@ int64_t today()
 }
 
 /// The top bar counts the credits up behind whatever the player does next, so a toast says what they were for.
-void payTheSenderBack(const std::string& reason)
+void payTheSenderBack(Gift::PayBack payBack)
 {
-    SlotsPlayer::instance()->credits->add(Glb::CREDIT_SEND_RETURN_AMOUNT, reason, true, true);
-    const char* textKey =
-        reason == answerCreditsReason ? "credits_back_for_answering_{0}" : "credits_back_for_sending_{0}";
+    const bool isAnswer = payBack == Gift::PayBack::ANSWERING;
+    SlotsPlayer::instance()->credits->add(
+        Glb::CREDIT_SEND_RETURN_AMOUNT, isAnswer ? "answer credits gift" : "send credits gift", true, true);
     ToasterManager::addToaster(ToasterType::GENERIC,
-        Dict::create(
-            D::TITLE, Localize::text(textKey, CreditsEconomy::convertCredits(Glb::CREDIT_SEND_RETURN_AMOUNT))));
+        Dict::create(D::TITLE,
+            Localize::text(isAnswer ? "credits_back_for_answering_{0}" : "credits_back_for_sending_{0}",
+                CreditsEconomy::convertCredits(Glb::CREDIT_SEND_RETURN_AMOUNT))));
 }
 
 } // namespace
@@ -69,7 +67,7 @@ void Gifts::sendCredits(const List<Shared<SocialMember>>& recipients, const std:
     args.set("category", isNeighbor ? "neighbor" : "gift_coin");
     args.set("subcategory", isNeighbor ? "all_friends" : qtrackSource);
     queueGift(recipients, std::move(args),
-        isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP, sendCreditsReason);
+        isInboxInvite ? InboxDialog::PanelType::INVITE : InboxDialog::PanelType::HELP, Gift::PayBack::SENDING);
 }
 
 void Gifts::answerWithCredits(const List<Shared<SocialMember>>& recipients, const std::string& message,
@@ -86,7 +84,7 @@ void Gifts::answerWithCredits(const List<Shared<SocialMember>>& recipients, cons
         args.set("category", "gift_coin");
         args.set("subcategory", qtrackSource);
     }
-    queueGift(recipients, std::move(args), InboxDialog::PanelType::ASK_FOR_CREDITS, answerCreditsReason);
+    queueGift(recipients, std::move(args), InboxDialog::PanelType::ASK_FOR_CREDITS, Gift::PayBack::ANSWERING);
 }
 
 void Gifts::sendSpinsBonus(const List<Shared<SocialMember>>& recipients, const std::string& message,
@@ -183,11 +181,11 @@ void Gifts::askForCredits(
 
 void Gifts::addSendGift(const List<Shared<SocialMember>>& recipients, Args args, InboxDialog::PanelType inboxPanelType)
 {
-    queueGift(recipients, std::move(args), inboxPanelType, "");
+    queueGift(recipients, std::move(args), inboxPanelType, Gift::PayBack::NONE);
 }
 
 void Gifts::queueGift(const List<Shared<SocialMember>>& recipients, Args args, InboxDialog::PanelType inboxPanelType,
-    const std::string& returnCreditsReason)
+    Gift::PayBack payBack)
 {
     if (recipients.empty()) {
         logWarning("Tried to send a gift without any recipients.");
@@ -199,9 +197,9 @@ void Gifts::queueGift(const List<Shared<SocialMember>>& recipients, Args args, I
     // Each credit send pays the sender back while the day's allowance lasts. The server pays only for a send that it
     // hears of, so the credits wait for that, and a send that fails gives its turn back.
     if (const Shared<SlotsPlayer> player = SlotsPlayer::instance();
-        !returnCreditsReason.empty() && player->creditSendLimit >= 1) {
+        payBack != Gift::PayBack::NONE && player->creditSendLimit >= 1) {
         --player->creditSendLimit;
-        gift->returnCreditsReason = returnCreditsReason;
+        gift->payBack = payBack;
     }
     gift->setRecipients(recipients);
     gifts.push_back(gift);
@@ -223,7 +221,7 @@ void Gifts::sendNextGiftRequest()
         if (static_cast<int>(message.size()) < excess) {
             logWarning("Gift request data is too long, and message is too long to truncate to make it fit: " + data);
             // It can never be sent, so it leaves the queue as a failed request would, and the next one may go.
-            if (!gift->returnCreditsReason.empty())
+            if (gift->payBack != Gift::PayBack::NONE)
                 ++SlotsPlayer::instance()->creditSendLimit;
             gifts.removeAt(0);
             _isRequestPending = false;
@@ -253,8 +251,8 @@ void Gifts::giftRequestCompleteCallback(List<std::string> successIds)
         + join(gift->successQidsStr, ","));
 
     SendGiftAction::sendGift(gift, "");
-    if (!gift->returnCreditsReason.empty())
-        payTheSenderBack(gift->returnCreditsReason);
+    if (gift->payBack != Gift::PayBack::NONE)
+        payTheSenderBack(gift->payBack);
     Settings::setString("requestResultURL", "");
     gifts.removeAt(0);
     _isRequestPending = false;
@@ -269,7 +267,7 @@ void Gifts::requestErrorCallback(const std::string& errorMsg)
     logInfo("Gift Request error: " + errorMsg);
     if (!gifts.empty()) {
         const Shared<Gift> gift = gifts.front();
-        if (!gift->returnCreditsReason.empty())
+        if (gift->payBack != Gift::PayBack::NONE)
             ++SlotsPlayer::instance()->creditSendLimit;
         if (gift->inboxPanelType == InboxDialog::PanelType::INVITE) {
             if (InboxDialog::isOpen())

@@ -3,10 +3,10 @@
 #include "core/Prelude.h"
 #include "features/inbox/InboxDialog.h"
 #include "platform/base/OrderedMap.h"
+#include "store/rewards/Gift.h"
 
 namespace casino {
 
-class Gift;
 class JSON;
 class SocialMember;
 
@@ -64,7 +64,7 @@ public:
 
 private:
     static void queueGift(const List<Shared<SocialMember>>& recipients, Args args,
-        InboxDialog::PanelType inboxPanelType, const std::string& returnCreditsReason);
+        InboxDialog::PanelType inboxPanelType, Gift::PayBack payBack);
 };
 
 } // namespace casino
