@@ -191,6 +191,17 @@ TEST_F(LiveGamePlayTest, NoMomentOfAVisitOpensMoreThanAFewDialogs)
     EXPECT_LE(second.count(), mostDialogsAtOnce) << opened;
 }
 
+// A new player meets the first login's grant before a spin, so it welcomes them rather than thanking them for play.
+TEST_F(LiveGamePlayTest, ANewPlayersFirstGiftWelcomesThem)
+{
+    startToLobby();
+    waitForDialog("generic_reward_grant");
+    seconds(2.5);
+    EXPECT_EQ(textOf("Sizer/Message"), "Welcome! Here is a little something to start you off.");
+    EXPECT_EQ(textOf("Sizer/Amount/Label"), "25,000");
+    screenshot("welcome_grant.png");
+}
+
 /// How full the account's charm meter is, of a hundred, and how many charm events the stand-in has raised for it.
 std::pair<int, int64_t> charmMeter(standin::StandIn& server)
 {
