@@ -46,9 +46,10 @@ std::string PTRNodeInfo::getNodeRewardDescription(bool getLongDescription) const
     if (getLongDescription) {
         if (awardType == "cooldown_timer")
             return "Bonus Streak starts now and ends when event is over.";
-        // The prize dialog shows the long form of every award that is not coins. Its title already says the player
-        // won, and the challenge's own dialog said "You won ..." just before, so the others name the prize alone.
-        if (const std::string prize = prizeText(); !prize.empty())
+        // Only the reduced timer has words of its own, but YOU WON! shows the long form of every award that is not
+        // coins, and a player should not meet an error there. Its title already says they won, and the challenge's
+        // dialog said "You won ..." just before, so those awards name the prize alone. Coins never reach it.
+        if (const std::string prize = prizeText(); !prize.empty() && awardType != "credits")
             return prize;
         logError(formatText("getNodeRewardDescription long description Unsupported award type {0}", awardType));
         return "No long description for Unsupported Prize Type: " + awardType;
