@@ -40,27 +40,36 @@ public:
         return shown;
     }
 
-    /// On a squarer screen and a wide one, the rolled-down scroll stands whole on the screen right of the reels,
-    /// and the spin panel's tags at that side stand clear of it.
+    /// On every shape of window the rolled-down scroll stands whole on the screen, clear of the reels and the title,
+    /// beside the reels or above them where a squarer one leaves too little room at their side, with its feature at a
+    /// size that reads; the spin panel's tags at that side stand clear of it.
     void expectTheScrollWholeBesideTheReels()
     {
         const auto apart = [](const Bounds& a, const Bounds& b) {
             return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
         };
-        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
-            SCOPED_TRACE(size.width);
+        // The least that the feature's ribbon may shrink to across and up. At 1024x768 neither the room beside the
+        // reels nor the band above them is more than about 60 pixels: there it takes the larger, and reads small.
+        const std::pair<PixelSize, float> shapes[] = {
+            {{1024, 768}, 30}, {{1280, 720}, 80}, {{900, 1200}, 80}, {{1920, 1080}, 80}};
+        for (const auto& [size, least] : shapes) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
             Screen::setSize(size);
             frames(3);
             const Ref<SceneObject> scroll = game()->scrollAnimator->sceneObject();
             const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+            const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
             const std::optional<Bounds> whole = game()->scrollOnScreen();
-            ASSERT_TRUE(reels && whole);
-            for (const char* part : {"Rod", "Paper"}) {
-                const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(scroll->find(part));
-                ASSERT_TRUE(shown) << part;
-                EXPECT_GE(shown->min().x, reels->max().x) << part << " clear of the reels";
-                EXPECT_LE(shown->max().x, static_cast<float>(size.width)) << part << " on the screen";
-            }
+            ASSERT_TRUE(reels && title && whole);
+            EXPECT_TRUE(apart(*whole, *reels)) << "clear of the reels";
+            EXPECT_TRUE(apart(*whole, *title)) << "clear of the title";
+            EXPECT_GE(whole->min().x, 0.0f);
+            EXPECT_LE(whole->max().x, static_cast<float>(size.width)) << "on the screen";
+            EXPECT_GE(whole->min().y, 0.0f);
+            EXPECT_LE(whole->max().y, static_cast<float>(size.height));
+            const std::optional<Bounds> feature = ThemedSidebarFit::screenRectOf(scroll->find("Symbols"));
+            ASSERT_TRUE(feature);
+            EXPECT_GE(std::min(feature->size.x, feature->size.y), least) << "the feature's size";
             for (const char* name : {"Sides/Tag1", "Sides/Tag3"}) {
                 const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find(name);
                 const std::optional<Bounds> shown =
@@ -68,7 +77,10 @@ public:
                 if (shown)
                     EXPECT_TRUE(apart(*shown, *whole)) << name << " clear of the scroll";
             }
+            screenshot("pb01_scroll_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
         }
+        Screen::setSize(Screen::defaultSize);
+        frames(3);
         log.take();
     }
 
@@ -153,7 +165,8 @@ TEST_F(FeatureScrollPlayTest, TheFeaturesPayBoxFramesTheScrollOnEveryShape)
     const Ref<SceneObjectPayBoxScript> box = game()->featureSymbolPayBox;
     ASSERT_TRUE(box);
     box->StartCoroutine(box->show(0, 0));
-    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+    for (const PixelSize size :
+        {PixelSize{1024, 768}, PixelSize{1280, 720}, PixelSize{900, 1200}, PixelSize{1024, 768}}) {
         SCOPED_TRACE(size.width);
         Screen::setSize(size);
         frames(3);

@@ -66,8 +66,8 @@ TEST_F(MultiplierPayBoxPlayTest, AFourSymbolLineRingsTheMultiplierInItsPayBoxAnd
     seconds(0.5);
     screenshot("morwissa01_multiplier_pay_box.png");
 
-    // On a squarer screen the feature stands in the room right of the reels, smaller, and its frame with it, clear of
-    // the lines' tag at that side; on the wide one as it hangs.
+    // On a squarer screen the feature stands smaller, above the reels where the room right of them is too narrow, and
+    // its frame with it, clear of the reels and of the lines' tag at that side; on the wide one as it hangs.
     const Ref<SceneObject> banner = module->singleSymbolAnimator->sceneObject();
     for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
         SCOPED_TRACE(size.width);
@@ -77,7 +77,8 @@ TEST_F(MultiplierPayBoxPlayTest, AFourSymbolLineRingsTheMultiplierInItsPayBoxAnd
         const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
         const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(banner);
         ASSERT_TRUE(reels && shown);
-        EXPECT_GE(framed.min().x, reels->max().x) << "the frame clear of the reels";
+        EXPECT_TRUE(framed.min().x >= reels->max().x || framed.min().y >= reels->max().y)
+            << "the frame clear of the reels";
         EXPECT_LE(framed.max().x, static_cast<float>(size.width)) << "the frame on the screen";
         EXPECT_NEAR(framed.center.x, shown->center.x, 4) << "the frame round the feature";
         EXPECT_LE(shown->max().x, static_cast<float>(size.width)) << "the feature on the screen";

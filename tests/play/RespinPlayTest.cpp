@@ -282,31 +282,45 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
     }
 }
 
-TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeOnEveryShape)
+// The tag hangs right of the reels. A squarer window leaves too little room there for its words to read, and it moves
+// up into the band above the reels, beside the machine's title; on every shape it shows whole, at a size that reads.
+TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEveryShape)
 {
-    // The tag hangs right of the reels; a squarer screen leaves less room there than a wide one.
+    const auto apart = [](const Bounds& a, const Bounds& b) {
+        return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
+    };
     startToLobby();
     for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
         SCOPED_TRACE(key);
         openMachine(key);
         waitUntilIdle();
-        for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 720}}) {
-            SCOPED_TRACE(size.width);
+        for (const PixelSize size :
+            {PixelSize{1024, 768}, PixelSize{1280, 720}, PixelSize{900, 1200}, PixelSize{1920, 1080}}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
             Screen::setSize(size);
             frames(3);
             const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
             const std::optional<Bounds> tag = ThemedSidebarFit::screenRectOf(find("Teaser/Ribbon"));
-            ASSERT_TRUE(reels && tag);
-            EXPECT_GE(tag->min().x, reels->max().x) << "clear of the reels";
+            const std::optional<Bounds> words = ThemedSidebarFit::printedOnScreen(find("Teaser/Ribbon/Label"));
+            const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
+            ASSERT_TRUE(reels && tag && words && title);
+            EXPECT_TRUE(apart(*tag, *reels)) << "clear of the reels";
+            EXPECT_TRUE(apart(*tag, *title)) << "clear of the title";
+            EXPECT_GE(tag->min().x, 0.0f);
             EXPECT_LE(tag->max().x, static_cast<float>(size.width)) << "inside the window";
             EXPECT_GE(tag->min().y, 0.0f);
             EXPECT_LE(tag->max().y, static_cast<float>(size.height));
+            // Two lines of words, each at least as tall as the spin panel's smallest text.
+            EXPECT_GE(words->size.y, 28.0f) << "its words read";
             const Ref<SceneObject> lines = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
             if (const std::optional<Bounds> side =
                     lines && lines->isActive() ? ThemedSidebarFit::screenRectOf(lines) : std::nullopt)
-                EXPECT_TRUE(side->max().y <= tag->min().y || side->min().y >= tag->max().y) << "the lines' tag clear";
-            screenshot("respins_tag_" + key + "_" + std::to_string(size.width) + ".png");
+                EXPECT_TRUE(apart(*side, *tag)) << "the lines' tag clear";
+            screenshot(
+                "respins_tag_" + key + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
         }
+        Screen::setSize(Screen::defaultSize);
+        frames(3);
         spin();
         expectCreditsAgree();
         returnToLobby();

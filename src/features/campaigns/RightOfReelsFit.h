@@ -9,7 +9,8 @@ namespace casino {
 
 /// Keeps a tag that a machine hangs right of its reels whole on the screen: on a squarer screen, where the room
 /// between the reels' rim and the right edge is narrower than the tag, it stands smaller in the middle of that room,
-/// its top kept where it hangs, and the spin panel's tags at that side move clear of it.
+/// its top kept where it hangs, or in the band above the reels beside the title where that shows it larger; the spin
+/// panel's tags at that side move clear of it.
 class RightOfReelsFit : public RuxoCoroutineBehaviour {
 public:
     static void describe(Description<RightOfReelsFit>& type);

@@ -1,12 +1,15 @@
 #include "features/campaigns/ThemedSidebarFit.h"
 
 #include "core/scene/CommonTransform.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
+#include "platform/text/RichText.h"
 #include "platform/widgets/layout/Anchor.h"
 #include "slots/games/ReelGame.h"
 #include "ui/WidgetExt.h"
@@ -86,25 +89,74 @@ std::optional<Bounds> ThemedSidebarFit::screenRectOfScale(const Ref<SceneObject>
     return Bounds{center.withZ(0), Vec3{std::abs(scale.x), std::abs(scale.y), 0} * *pixelsPerUnit};
 }
 
-void ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition, Vec3 homeScale,
-    const std::function<std::optional<Bounds>()>& shown, float gapPixels, float smallest)
+std::optional<Bounds> ThemedSidebarFit::printedOnScreen(const Ref<SceneObject>& object)
+{
+    const Ref<Camera> camera = object ? cameraDrawing(object) : nullptr;
+    if (!camera)
+        return std::nullopt;
+    std::optional<Bounds> printed;
+    for (const Ref<RichText>& text : object->componentsInChildren<RichText>()) {
+        const Bounds letters = text->bounds();
+        if (letters.size.x <= 0 || letters.size.y <= 0)
+            continue;
+        for (const Vec3 corner : {letters.min(), letters.max()}) {
+            const Vec3 point = camera->worldToScreenPoint(text->transform()->toWorld(corner)).withZ(0);
+            printed ? printed->include(point) : void(printed = Bounds{point, {}});
+        }
+    }
+    return printed;
+}
+
+ThemedSidebarFit::Place ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition,
+    Vec3 homeScale, const std::function<std::optional<Bounds>()>& shown, float gapPixels, float smallest)
 {
     object->setLocalPosition(homePosition);
     object->setLocalScale(homeScale);
     const std::optional<Bounds> reels = reelsOnScreen();
     const std::optional<Bounds> hung = shown();
     const std::optional<float> pixelsPerUnit = pixelsPerParentUnit(object->sceneObject());
-    if (!reels || !hung || !pixelsPerUnit || *pixelsPerUnit <= 0 || hung->size.x <= 0)
-        return;
+    if (!reels || !hung || !pixelsPerUnit || *pixelsPerUnit <= 0 || hung->size.x <= 0 || hung->size.y <= 0)
+        return Place::Home;
     const float left = reels->max().x + gapPixels;
     const float room = static_cast<float>(Screen::width()) - gapPixels - left;
-    const float scale = std::clamp(room / hung->size.x, smallest, 1.0f);
-    object->setLocalScale(homeScale * scale);
-    if (const std::optional<Bounds> shrunk = shown()) {
-        const Vec3 goal(left + room / 2, hung->max().y - shrunk->size.y / 2, 0);
-        const Vec3 offset = (goal - shrunk->center) / *pixelsPerUnit;
-        object->setLocalPosition(homePosition + Vec3(offset.x, offset.y, 0));
-    }
+    const float besideScale = std::clamp(room / hung->size.x, smallest, 1.0f);
+    // The band wins only where it shows the object clearly larger, so that a window near the size at which both
+    // places give alike does not see it jump between them.
+    constexpr float clearlyLarger = 1.15f;
+    const std::optional<Bounds> band = besideScale < 1 ? bandRightOfTheTitle(gapPixels) : std::nullopt;
+    const float aboveScale = band ? std::min({1.0f, band->size.x / hung->size.x, band->size.y / hung->size.y}) : 0.0f;
+    const bool above = aboveScale > besideScale * clearlyLarger;
+    object->setLocalScale(homeScale * (above ? aboveScale : besideScale));
+    const std::optional<Bounds> shrunk = shown();
+    if (!shrunk)
+        return Place::Home;
+    // Above the reels it stands on the band's foot, as the title does, at the band's right end.
+    const Vec3 goal = above ? Vec3(band->max().x - shrunk->size.x / 2, band->min().y + shrunk->size.y / 2, 0)
+                            : Vec3(left + room / 2, hung->max().y - shrunk->size.y / 2, 0);
+    const Vec3 offset = (goal - shrunk->center) / *pixelsPerUnit;
+    object->setLocalPosition(homePosition + Vec3(offset.x, offset.y, 0));
+    return above ? Place::AboveTheReels : Place::BesideTheReels;
+}
+
+std::optional<Bounds> ThemedSidebarFit::bandRightOfTheTitle(float gapPixels)
+{
+    const Ref<ReelGame> game = ReelGame::activeGame();
+    const Ref<OverlayTop> topBar = Overlay::instance() ? Overlay::instance()->top : nullptr;
+    const std::optional<Bounds> reels = reelsOnScreen();
+    const Ref<Camera> camera = topBar && topBar->bottomEdge ? cameraDrawing(topBar->sceneObject()) : nullptr;
+    if (!game || !reels || !camera)
+        return std::nullopt;
+    const float top = camera->worldToScreenPoint(topBar->bottomEdge->position()).y - gapPixels;
+    const float bottom = reels->max().y + gapPixels;
+    // Right of the title where it shows, and of the middle in any case: the band's left half is the title's.
+    float left = reels->center.x;
+    if (const std::optional<Bounds> title = printedOnScreen(game->sceneObject()->find("Frame/Title")))
+        left = std::max(left, title->max().x);
+    left += gapPixels;
+    const float right = static_cast<float>(Screen::width()) - gapPixels;
+    if (top <= bottom || right <= left)
+        return std::nullopt;
+    return Bounds::between({left, bottom, 0}, {right, top, 0});
 }
 
 void ThemedSidebarFit::onCreate()

@@ -79,11 +79,12 @@ void Pb01::fitScrollBesideTheReels()
         scrollHome = scroll->localPosition();
         scrollHomeScale = scroll->localScale();
     }
-    // The rod keeps its height, and the paper hangs from it.
-    if (const Ref<SceneObject> rod = scroll->sceneObject()->find("Rod"))
+    // Fitted by what it covers rolled down, so that it keeps one size and its rod one height as it rolls.
+    if (const Ref<SceneObject> footprint = scroll->sceneObject()->find("Footprint"))
         ThemedSidebarFit::fitRightOfReels(
-            scroll, *scrollHome, scrollHomeScale, [rod] { return ThemedSidebarFit::screenRectOf(rod); },
-            SCROLL_EDGE_GAP_PIXELS, SCROLL_SMALLEST_SCALE);
+            scroll, *scrollHome, scrollHomeScale,
+            [footprint] { return ThemedSidebarFit::screenRectOfScale(footprint); }, SCROLL_EDGE_GAP_PIXELS,
+            SCROLL_SMALLEST_SCALE);
     if (const Held<SpinPanel> panel = SpinPanel::instance())
         panel->keepRightSideInfoClearOf(scrollOnScreen());
 }
