@@ -178,8 +178,9 @@ SpinFeature::PlayedPrice SpinFeature::priceByPlayWhenUp(double usualEvery) const
     }
     // Where its roll brings it, it moves the stops to suit it, and what the moved stops pay is its own; where the
     // reels bring it by themselves, what they pay is the reels' own, which their pays have counted already. So what
-    // it adds on stops that already suit it prices those: priced as a roll's, a machine whose reels often filled with
-    // its symbol returned MEASURE.
+    // it adds on stops that already suit it prices those: priced as a roll's, what the full reels pay was counted
+    // twice, and a machine whose reels often filled with its symbol had its pays cut to three or four points under
+    // its mark.
     PlayedPrice onSuitedStops;
     const bool isBroughtByTheReels = naturalShare > 0 && chance < 1;
     const PlayedPrice up =
