@@ -142,6 +142,8 @@ TEST_F(InboxPlayTest, AnsweringAFriendsAskForCreditsIsNamedWhenItsCreditsLand)
     EXPECT_EQ(credits(), before + Glb::CREDIT_SEND_RETURN_AMOUNT);
     waitFor("the toast", [] { return isShown("Generic Toaster"); });
     EXPECT_EQ(textOf("Generic Toaster"), "+500 credits for helping a friend");
+    seconds(1);
+    screenshot("credits_back_for_helping.png");
 }
 
 // The list of gifts follows the mouse wheel wherever the pointer rests on it, as the lobby does, and the tab that is
