@@ -216,6 +216,11 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
     PricingSide suited{mode, without.features, Dice::seededBy(seed + " suited")};
     Dice stopDice = Dice::seededBy(seed);
 
+    // What grows over the run plays runs that the mode's triggers lengthen as they do a player's, and its price is
+    // for a spin of such a run, as long on average as the bonus counts its runs: their spins and what triggers add.
+    const bool isLengthened = parent && growsOverTheRun();
+    double lengthenedSpins = runs * runLength;
+
     PlayedPrice price;
     // With `playedShare`, the spins that it plays on are counted and left out of the price on both sides.
     List<int> playedAt;
@@ -231,6 +236,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
             Spin spin(round, mode, round.memory);
             const LentRoom room(spin, side);
             spin.index = index;
+            spin.runSpins = total;
             // Up, it comes up on every spin as though forced; down, only where the reels bring it by themselves, and
             // the features before it only so too, on both sides alike.
             if (roll == Roll::Up && &side == &with && !round.isForced(*this))
@@ -259,6 +265,11 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
             spin.wins = mode.winsOf(spin.grid, spin.winMultiplier);
             for (const SpinFeature* feature : side.features)
                 feature->afterWins(spin);
+            for (const Trigger* trigger : spin.triggered) {
+                const int added = isLengthened ? trigger->spinsOfAHit(side.dice) : 0;
+                spin.addedSpins += added;
+                lengthenedSpins += &side == &without ? added : 0;
+            }
             if (playedShare && &side == &with && round.played.contains(name)) {
                 *playedShare += 1.0 / (runs * runLength);
                 playedAt.push_back(index);
@@ -313,6 +324,16 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         playRun(without, stops, -1, price, nullptr);
         suited.dice = runDice;
         playRun(suited, moved, -1, *onSuitedStops, nullptr);
+    }
+    if (isLengthened) {
+        PlayedPrice perSpin;
+        addPrice(perSpin, price, runs * runLength / lengthenedSpins);
+        price = std::move(perSpin);
+        if (onSuitedStops) {
+            PlayedPrice suitedPerSpin;
+            addPrice(suitedPerSpin, *onSuitedStops, runs * runLength / lengthenedSpins);
+            *onSuitedStops = std::move(suitedPerSpin);
+        }
     }
     std::erase_if(price.triggerHits, [](const auto& entry) { return entry.second == 0; });
     if (onSuitedStops)

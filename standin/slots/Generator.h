@@ -85,9 +85,10 @@ public:
     virtual std::map<const Trigger*, double> triggerHitsBroughtIn() const { return {}; }
     /// Whether it may bring symbols onto the grid that win a trigger.
     virtual bool bringsTriggersIn() const { return false; }
-    /// Whether it ends the run of free spins that it lies in by itself, on a spin of its own choosing, so that spins
-    /// added before that spin are never played. Its price counts the spins that its end leaves unplayed.
-    virtual bool endsRunsItself() const { return false; }
+    /// Whether what it adds to a free spin grows with the spins before it in the run, as wilds that stay do, so that
+    /// the spins that retriggers add, late in the run, are worth more than the first. Priced by playing it, it then
+    /// plays runs that its mode's triggers lengthen as they do in a player's, each spin priced for an average one.
+    virtual bool growsOverTheRun() const { return false; }
 
     /// By default the recipe's "share": the bets that it adds to an average spin of its mode.
     void expect(Expectation& expectation, double turns) const override;

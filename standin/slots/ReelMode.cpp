@@ -256,11 +256,6 @@ double ReelMode::expectedAddedSpins() const
     return spins;
 }
 
-bool ReelMode::endsRunsItself() const
-{
-    return std::ranges::any_of(features, [](const SpinFeature* feature) { return feature->endsRunsItself(); });
-}
-
 void ReelMode::describeBonus(DataNode& payTable) const
 {
     for (const SpinFeature* feature : features)

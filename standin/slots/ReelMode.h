@@ -29,9 +29,6 @@ public:
     void expect(Expectation& expectation, double spins) const;
     /// The free spins that an average spin adds through its triggers.
     double expectedAddedSpins() const;
-    /// Whether one of its features ends a run by itself, where the spins that the run's triggers add before the end
-    /// are not played.
-    bool endsRunsItself() const;
     /// Lays the triggers on the strips again, so that what its features bring onto the grid, added to what the stops
     /// show, makes up the rate that each recipe asks. Needs the pays of the reels alone. Tells whether strips changed.
     bool aimTriggersPastWhatFeaturesBringIn();

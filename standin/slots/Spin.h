@@ -34,6 +34,8 @@ struct Spin {
     DataNode& memory;
     /// The place in a run of free spins.
     int index = 0;
+    /// The spins that the run of free spins holds as this spin starts, those that the spins before it added included.
+    int runSpins = 0;
     /// While set, only forced features and bonuses come up.
     bool isQuiet = false;
     /// The features that have come up on this spin, which stay up when its stops are drawn again.

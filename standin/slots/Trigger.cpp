@@ -218,6 +218,15 @@ void Trigger::expectHits(Expectation& expectation, double hits) const
     }
 }
 
+int Trigger::spinsOfAHit(Dice& dice) const
+{
+    List<double> weights;
+    for (const Prize& prize : prizes)
+        weights.push_back(prize.rate);
+    const Prize& prize = prizes[dice.weighted(weights)];
+    return prize.bonus ? 0 : prize.spins;
+}
+
 double Trigger::expectedSpins(const ReelSet& reelSet) const
 {
     double spins = 0;

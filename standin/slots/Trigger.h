@@ -57,6 +57,8 @@ public:
     void expectHits(Expectation& expectation, double hits) const;
     /// The free spins that an average spin adds.
     double expectedSpins(const ReelSet& reelSet) const;
+    /// The free spins that a hit adds, its prize drawn as its pay draws it: none for a bonus.
+    int spinsOfAHit(Dice& dice) const;
     /// Where it must land and what it brings, in a sentence for a pay table: for its symbol's own entry without a
     /// noun, or else naming the symbol by the noun, such as "bonus symbol". A place, such as "the left game", says
     /// whose reels they are.

@@ -102,6 +102,49 @@ TEST_P(PickStagePlayTest, EveryFreeSpinOpensWithAPickWhoseWildsLandAndStayUntilT
     expectCreditsAgree();
 }
 
+/// A retrigger on the first free spin adds spins long before the last pick: the player is shown them, and plays every
+/// one, the last pick coming so many spins later. It cuts off at most the two spins that it may end the run early by.
+class RetriggeredPickStagePlayTest : public PickStagePlayTest {};
+
+TEST_P(RetriggeredPickStagePlayTest, SpinsThatARetriggerAddsBeforeTheLastPickArePlayed)
+{
+    const std::string key = GetParam();
+    enter(key);
+    server.force(key, "retrigger");
+    tap("Go/Spin");
+    waitFor("the free spins", [] { return FreeSpinGame::instance() && isStageOpen(); }, 300);
+    const int spins = FreeSpinGame::instance()->outcomes()->paytable->getInt("free_spins");
+    int stages = 0;
+    int shownAdded = 0;
+    int countBeforeLastPick = -1;
+    int countLastSeen = spins;
+    while (countBeforeLastPick < 0) {
+        waitFor("the pick or the end of the free spins", [] { return isStageOpen() || isMachineIdle(); }, 300);
+        ASSERT_TRUE(isStageOpen()) << "the free spins ended without a last-spin pick";
+        ++stages;
+        // The count that the stage opens on is the one after this spin; a rise since the last one is a retrigger's.
+        const int count = FreeSpinGame::instance()->numberOfFreespinsRemaining();
+        shownAdded += std::max(0, count - (countLastSeen - 1));
+        countLastSeen = count;
+        const Shared<JSON> pick = FreeSpinGame::instance()->outcomes()->lookAtNextEntry()->getMutations().front();
+        seconds(0.6);
+        if (stages == 2)
+            screenshot(formatText("retrigger_{0}_counted.png", key));
+        tap(stage()->find("Board/Content/Pick1"));
+        seconds(2.5);
+        if (pick->getBool("picks.pick.last_spin")) {
+            countBeforeLastPick = count;
+            screenshot(formatText("retrigger_{0}_last_pick.png", key));
+        }
+        waitFor("the pick to close", [] { return !isStageOpen(); });
+    }
+    EXPECT_GE(shownAdded, 1) << "the forced retrigger showed its spins";
+    EXPECT_LE(countBeforeLastPick, 2) << "the last pick ends the run on none of the spins that were added";
+    EXPECT_GE(stages, spins - 2 + shownAdded);
+    waitUntilIdle();
+    expectCreditsAgree();
+}
+
 /// The key's pick in the free spins, opened again and again until each kind of award has been picked.
 TEST_F(MachineVisitTest, AKeyInTheFreeSpinsOpensAPickWhoseAwardIsPaidAsTheServerBooksIt)
 {
@@ -248,6 +291,10 @@ TEST_F(MachineVisitTest, TheHarborsPickFliesInAndItsBuoySetsTheSpinsLeft)
 
 INSTANTIATE_TEST_SUITE_P(Machines, PickStagePlayTest,
     testing::Values("moon01", "shark03", "nitwicks01", "rhw01", "grotto01"),
+    [](const auto& info) { return std::string(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Machines, RetriggeredPickStagePlayTest,
+    testing::Values("moon01", "shark03", "nitwicks01", "rhw01"),
     [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -345,9 +345,9 @@ TEST_F(MachineTest, RespinsThatTheReelsOftenBringThemselvesArePricedOnTheStopsTh
     EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000).returned, 0.945, 0.02);
 }
 
-// A last pick of wilds ends the run on its own spin, and the spins that retriggers added before it are never played:
-// counted as though they were, a run that retriggers often paid 87.6 % over a million spins.
-TEST_F(MachineTest, ARunThatItsLastPickEndsIsNotPricedForTheSpinsThatRetriggersAddedBeforeIt)
+// A last pick of wilds waits for the spins that retriggers add before it, so a run that retriggers often plays them
+// all and is priced for them as any run of free spins is.
+TEST_F(MachineTest, ARunThatItsLastPickEndsIsPricedForTheSpinsThatRetriggersAddedBeforeIt)
 {
     const Machine& machine = variant(R"({"bonuses": [{"type": "free_spins", "every": 60, "spins": 8, "features": [
         {"type": "free_spin_wild_picks", "picks": 3, "fewest": 1, "most": 3}, {"type": "retrigger", "spins": 4,

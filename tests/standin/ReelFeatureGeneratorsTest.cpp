@@ -1338,6 +1338,57 @@ TEST_F(ReelFeatureGeneratorsTest, PickedWildsLandInViewStayOnTheirStripsForTheRu
     EXPECT_GT(shortened, 0);
 }
 
+// Spins that a run gains before its last pick of wilds put that pick off as many spins, so that the player plays each
+// spin that was shown added: moon01's retrigger, a scatter win of 4 spins, and Sunken Grotto's key, whose pick may add
+// one or two, each forced on the first free spin. Spins that the last spin adds are played after it.
+TEST_F(ReelFeatureGeneratorsTest, SpinsAddedBeforeTheLastPickOfWildsPutItOffAndAreAllPlayed)
+{
+    struct Case {
+        const char* key;
+        const char* forced;
+        int spinsOfAScatterWin;
+    };
+    for (const Case& each :
+        {Case{"moon01", "moon01_free_spins_retrigger", 4}, Case{"grotto01", "grotto01_free_spins_trigger_pick", 0}}) {
+        const auto addedBy = [&](const DataNode& freeSpin) {
+            int added = 0;
+            for (const DataNode& won : freeSpin["outcomes"].items())
+                added += won["outcome_type"].asString() == "scatter" ? each.spinsOfAScatterWin : 0;
+            if (const DataNode* award = mutationOf(freeSpin, "free_spins_award_mutator"))
+                added += (*award)["picks"]["pick"]["free_spins_count"].asInt();
+            return added;
+        };
+        int putOff = 0;
+        for (int run = 0; run < 20; ++run) {
+            const Spin spin = playForced(each.key, each.forced);
+            const Win* bonus = bonusWinOf(spin);
+            ASSERT_TRUE(bonus);
+            const List<DataNode>& spins = bonus->bonus["outcomes"].items();
+            // The run's spins as the player is shown them: its 8, and those that its spins add.
+            int shown = 8;
+            int addedBeforeTheLastPick = 0;
+            bool hasEnded = false;
+            for (int index = 0; index < spins.count(); ++index) {
+                if (!hasEnded && spins[index]["mutations"][0]["picks"]["pick"]["last_spin"].asBool()) {
+                    hasEnded = true;
+                    EXPECT_TRUE(index + 1 <= shown && index + 1 >= shown - 2)
+                        << each.key << ": the last pick, on spin " << index + 1 << " of " << shown
+                        << ", ends the run at most two spins early";
+                    shown = index + 1;
+                }
+                if (!hasEnded)
+                    addedBeforeTheLastPick += addedBy(spins[index]);
+                shown += addedBy(spins[index]);
+            }
+            EXPECT_TRUE(hasEnded);
+            EXPECT_EQ(spins.count(), shown) << each.key << ": every spin shown added is played";
+            EXPECT_TRUE(spins.back()["mutations"][0]["picks"]["pick"]["last_spin"].asBool());
+            putOff += addedBeforeTheLastPick > 0;
+        }
+        EXPECT_GT(putOff, 0) << each.key;
+    }
+}
+
 TEST_F(ReelFeatureGeneratorsTest, ASunTouchedSymbolPaysAsTheWildForItsSpinOrForTheRestOfTheFreeSpins)
 {
     for (int run = 0; run < 20; ++run) {

@@ -35,12 +35,8 @@ public:
     void expect(Expectation& expectation, double turns) const override
     {
         expectation.otherReturn += turns * startingBets;
-        // Each spin adds spins that may add more, without end. A run that a feature of its own ends on a spin of its
-        // choosing, as a last pick of wilds does, plays only what its last spin adds: the spins added before it are
-        // never played, and counted as for every spin, the run was priced a tenth over what it paid.
-        const double added = mode.expectedAddedSpins();
-        const double endlessRun =
-            mode.endsRunsItself() ? spins + added / std::max(1 - added, 0.0) : spins / std::max(1 - added, 0.0);
+        // Each spin adds spins that may add more, without end.
+        const double endlessRun = spins / std::max(1 - mode.expectedAddedSpins(), 0.0);
         mode.expect(expectation, turns * std::min<double>(endlessRun, std::max(spins, longRun)));
     }
 
@@ -79,6 +75,7 @@ private:
         for (int index = 0; index < total; ++index) {
             Spin spin(round, mode, memory);
             spin.index = index;
+            spin.runSpins = total;
             spin.isQuiet = total >= longRun;
             mode.play(spin);
 

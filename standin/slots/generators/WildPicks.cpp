@@ -8,7 +8,10 @@ namespace standin {
 namespace {
 
 /// A pick before every free spin: the picked object adds wilds to the strips where this spin stops, and they stay
-/// there, and pay wherever they show, for the rest of the run. One pick is the last spin's, and the run ends with it.
+/// there, and pay wherever they show, for the rest of the run. One pick is the last spin's, and the run ends with it,
+/// up to two spins before its count would. Spins that the run gains before that pick put it off as many spins, so
+/// that each spin shown added is played; spins that the last spin itself adds are played after it, the last of them
+/// the last pick again.
 ///
 /// The wilds go out as strip positions, one list a reel, so that the client lays them on its own strips.
 class WildPicks : public SpinFeature {
@@ -16,7 +19,7 @@ public:
     using SpinFeature::SpinFeature;
 
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
-    bool endsRunsItself() const override { return true; }
+    bool growsOverTheRun() const override { return true; }
 
     void mutate(Spin& spin) const override
     {
@@ -28,10 +31,15 @@ public:
         if (spin.index == 0) {
             spin.round.markPlayed(*this);
             const int spins = parent ? parent->recipe["spins"].asInt(10) : 10;
-            run = DataNode::object({{"last", dice.between(std::max(0, spins - 3), std::max(0, spins - 1))}});
+            const int last = dice.between(std::max(0, spins - 3), std::max(0, spins - 1));
+            run = DataNode::object({{"cut", spins - 1 - last}});
         }
 
-        const bool isLastSpin = spin.index >= run["last"].asInt();
+        // The end is kept as the spins that it cuts off the run, which moves on with every spin added before it.
+        const int cut = run["has_ended"].asBool() ? 0 : run["cut"].asInt();
+        const bool isLastSpin = spin.index >= spin.runSpins - 1 - cut;
+        if (isLastSpin)
+            run["has_ended"] = true;
         const int wilds = wildsOfOnePick(dice);
         const DataNode added = placeWilds(spin, wilds, run["positions"]);
         spin.addMutation(DataNode::object({
