@@ -1,6 +1,9 @@
 #include "core/data/Data.h"
 #include "core/json/JSON.h"
 #include "features/campaigns/ThemedSidebarFit.h"
+#include "features/quests/PathToRichesUI.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTopJXT.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Particles.h"
@@ -283,7 +286,8 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
 }
 
 // The tag hangs right of the reels. A squarer window leaves too little room there for its words to read, and it moves
-// up into the band above the reels, beside the machine's title; on every shape it shows whole, at a size that reads.
+// up into the band above the reels, beside the machine's title and short of the path's button that hangs under the top
+// bar; on every shape it shows whole, at a size that reads.
 TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEveryShape)
 {
     const auto apart = [](const Bounds& a, const Bounds& b) {
@@ -294,6 +298,9 @@ TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEverySh
         SCOPED_TRACE(key);
         openMachine(key);
         waitUntilIdle();
+        // The path's button shows to a player in its experiment.
+        const Ref<SceneObject> path = Overlay::instance()->topJXT->pathToRichesUI->sceneObject();
+        path->setActive(true);
         for (const PixelSize size :
             {PixelSize{1024, 768}, PixelSize{1280, 720}, PixelSize{900, 1200}, PixelSize{1920, 1080}}) {
             SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
@@ -305,6 +312,7 @@ TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEverySh
             const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
             ASSERT_TRUE(reels && tag && words && title);
             EXPECT_TRUE(apart(*tag, *reels)) << "clear of the reels";
+            EXPECT_TRUE(apart(*tag, ThemedSidebarFit::screenRectOf(path).value())) << "clear of the path's button";
             EXPECT_TRUE(apart(*tag, *title)) << "clear of the title";
             EXPECT_GE(tag->min().x, 0.0f);
             EXPECT_LE(tag->max().x, static_cast<float>(size.width)) << "inside the window";

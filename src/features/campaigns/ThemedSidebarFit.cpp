@@ -10,6 +10,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/layout/Anchor.h"
 #include "slots/games/ReelGame.h"
 #include "ui/WidgetExt.h"
@@ -146,14 +147,21 @@ std::optional<Bounds> ThemedSidebarFit::bandRightOfTheTitle(float gapPixels)
     const Ref<Camera> camera = topBar && topBar->bottomEdge ? cameraDrawing(topBar->sceneObject()) : nullptr;
     if (!game || !reels || !camera)
         return std::nullopt;
-    const float top = camera->worldToScreenPoint(topBar->bottomEdge->position()).y - gapPixels;
+    const float foot = camera->worldToScreenPoint(topBar->bottomEdge->position()).y;
+    const float top = foot - gapPixels;
     const float bottom = reels->max().y + gapPixels;
     // Right of the title where it shows, and of the middle in any case: the band's left half is the title's.
     float left = reels->center.x;
     if (const std::optional<Bounds> title = printedOnScreen(game->sceneObject()->find("Frame/Title")))
         left = std::max(left, title->max().x);
     left += gapPixels;
-    const float right = static_cast<float>(Screen::width()) - gapPixels;
+    float right = static_cast<float>(Screen::width()) - gapPixels;
+    // What the top bar hangs below its foot, such as the path's button at its right, ends the band where it stands.
+    for (const Ref<Widget>& widget : topBar->sceneObject()->componentsInChildren<Widget>()) {
+        const Bounds hung = WidgetExt::screenBounds(camera, widget->sceneObject(), false);
+        if (hung.center.y < foot && hung.center.y > bottom && hung.max().x > left)
+            right = std::min(right, hung.min().x - gapPixels);
+    }
     if (top <= bottom || right <= left)
         return std::nullopt;
     return Bounds::between({left, bottom, 0}, {right, top, 0});
