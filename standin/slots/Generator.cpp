@@ -237,6 +237,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
             const LentRoom room(spin, side);
             spin.index = index;
             spin.runSpins = total;
+            spin.isPriced = true;
             // Up, it comes up on every spin as though forced; down, only where the reels bring it by themselves, and
             // the features before it only so too, on both sides alike.
             if (roll == Roll::Up && &side == &with && !round.isForced(*this))

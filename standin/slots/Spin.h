@@ -38,6 +38,10 @@ struct Spin {
     int runSpins = 0;
     /// While set, only forced features and bonuses come up.
     bool isQuiet = false;
+    /// Played for a feature's price, which counts a bonus that a feature wins beside the mode's own triggers as a hit
+    /// of its trigger, priced as the bonus is, rather than playing it: the luck of the bonuses played on one side of
+    /// the price and not the other outweighed what the feature changed.
+    bool isPriced = false;
     /// The features that have come up on this spin, which stay up when its stops are drawn again.
     List<const Generator*> comeUp;
 

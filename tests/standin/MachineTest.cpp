@@ -355,6 +355,23 @@ TEST_F(MachineTest, ARunThatItsLastPickEndsIsPricedForTheSpinsThatRetriggersAdde
     EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000).returned, 0.945, 0.02);
 }
 
+// Wilds carried or folded from one game into another are priced by playing them, and a bonus that a game beside the
+// first wins in a spin played for a price counts as a hit of its trigger: played there, its luck on one side of the
+// price and not the other outweighed what the wilds changed, and such a machine returned 98.1 %.
+TEST_F(MachineTest, WildsCarriedOrFoldedAcrossGamesArePricedByPlayingThem)
+{
+    for (const char* changes : {
+             R"({"grid": {"layers": [{"reels": 5, "column": 5, "pays": false}]}, "bonuses": [], "features": [
+                {"type": "multi_game", "bonuses": [{"type": "free_spins", "layer": 1, "every": 60, "spins": 8}]},
+                {"type": "wild_stacks"}]})",
+             R"({"grid": {"layers": [{"reels": 5, "column": 5}]}, "bonuses": [], "features": [
+                {"type": "multi_game", "bonuses": [{"type": "free_spins", "layer": 1, "every": 60, "spins": 8}]},
+                {"type": "wild_folds"}]})",
+         }) {
+        EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 300'000).returned, 0.945, 0.03) << changes;
+    }
+}
+
 // A `share` would read as the price of a feature that is priced by playing it, and nothing reads it, so the record is
 // refused, naming the recipe.
 TEST_F(MachineTest, ARecordThatGivesAShareToAFeaturePricedByPlayingItIsRefused)

@@ -170,11 +170,16 @@ public:
             const Grid& grid = spin.games[index].grid;
             List<Win> wins = paysLines[index] ? spin.mode.winsOf(grid, spin.winMultiplier) : List<Win>();
             played.push(game(spin, reels, stops, grid, std::move(wins), index + 1));
+            if (spin.isPriced)
+                continue;
             // The client looks a reel's stop up by its id, which the starting reel has shifted.
             List<int> byId(startingReels[index], 0);
             byId.append(stops);
             played.items().back()["reel_stops"] = byId;
         }
+        // A price counts what the games pay and the bonuses that they win, and tells no client of them.
+        if (spin.isPriced)
+            return;
         spin.extras["reevaluations"].push(isOlderForm ? olderForm(played) : DataNode::object({{"games", played}}));
         // A client that builds its mutations from the reevaluations finds each after the games.
         if (hasMutationsInReevaluations && spin.extras.has("mutations")) {
@@ -356,6 +361,12 @@ private:
         spin.payBeside(wins);
         for (const LayerBonus& bonus : bonuses) {
             if (bonus.layer == layer && bonus.trigger.isHit(grid)) {
+                // Played for a price, the bonus counts as a hit of its trigger: a bonus played on one side of the price
+                // and not the other would price it by its luck.
+                if (spin.isPriced) {
+                    spin.triggered.push_back(&bonus.trigger);
+                    continue;
+                }
                 Spin won(spin.round, spin.mode, spin.memory);
                 won.award(*bonus.bonus, bonus.trigger.prizes.front().winId);
                 for (const Win& win : won.wins)
@@ -363,6 +374,8 @@ private:
                 wins.append(won.wins);
             }
         }
+        if (spin.isPriced)
+            return {};
         DataNode outcomes = DataNode::array();
         for (const Win& win : wins)
             outcomes.push(win.toOutcome());

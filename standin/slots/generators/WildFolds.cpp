@@ -37,6 +37,11 @@ public:
             sizes = {3};
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+    /// It comes up by its roll alone, and changes nothing on the spins that it does not come up in.
+    double chanceByTheReels(const ReelSet&) const override { return 0; }
+
     bool acceptsStops(const Spin& spin) const override
     {
         if (!spin.round.isForced(*this))
@@ -48,8 +53,9 @@ public:
 
     void mutate(Spin& spin) const override
     {
-        // Coming up takes the feature off the round's forced ones.
-        const bool isForced = spin.round.isForced(*this);
+        // Coming up takes the feature off the round's forced ones. Played for its price, it comes up as by its roll,
+        // finding room for a big symbol or none as the layers fall.
+        const bool isForced = spin.round.isForced(*this) && !spin.isPriced;
         if (spin.games.empty() || !comesUp(spin, usualEvery))
             return;
         DataNode paperFolds = folds ? foldWilds(spin) : DataNode::array();

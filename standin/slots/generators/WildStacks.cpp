@@ -14,6 +14,11 @@ class WildStacks : public SpinFeature {
 public:
     using SpinFeature::SpinFeature;
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    PlayedPrice priceByPlay() const override { return priceByPlayWhenUp(usualEvery); }
+    /// It comes up by its roll alone, and changes nothing on the spins that it does not come up in.
+    double chanceByTheReels(const ReelSet&) const override { return 0; }
+
     bool acceptsStops(const Spin& spin) const override
     {
         if (!spin.round.isForced(*this))
