@@ -13,6 +13,7 @@
 #include "sdk/services/QorvexConstants.h"
 #include "sdk/services/ServiceSession.h"
 #include "server/DataVersions.h"
+#include "server/ServerAction.h"
 #include "services/identity/PlayerIdentity.h"
 #include "services/identity/QdkManager.h"
 #include "services/identity/SocialMember.h"
@@ -70,8 +71,9 @@ void handleReply(const Shared<JSON>& reply)
     }
     if (reply->hasKey("ending_credits")) {
         // The server's balance holds the prizes it has booked, and the client's holds them once they are collected.
+        // A grant made while this batch was on its way is claimed by the next one, so this balance is without it.
         if (const int64_t stated = reply->getLong("ending_credits", -1); stated != -1)
-            Server::shouldHaveCredits = stated - Server::uncollectedCredits;
+            Server::shouldHaveCredits = stated - Server::uncollectedCredits + Server::creditsGrantedInFlight;
         PlayerResource::logServerCredits(Server::shouldHaveCredits);
     }
     Server::dispatchEvents(reply->getJsonArray("events"));
@@ -106,6 +108,7 @@ Routine Server::postActions(std::string json)
 {
     if (const std::optional<Fields> form = collectActionElements(json, true)) {
         waitingForActionsResponse = true;
+        creditsGrantedInFlight = 0;
         co_yield RoutineRunner::instance()->StartCoroutine(
             attemptRequest(AppSettings::actionUrl, form, "error_failed_to_send_actions", ACTION_RESPONSE_KEY));
         if (PlayerIdentity::isLoggedIn)
@@ -126,6 +129,9 @@ void Server::adjustKnownCredits(int64_t amount)
         return;
     }
     shouldHaveCredits += amount;
+    // A claim still waiting in the queue goes with the next batch, so the one on its way answers without it.
+    if (waitingForActionsResponse && ServerAction::pendingActionCount() > 0)
+        creditsGrantedInFlight += amount;
 }
 
 void Server::expectUncollectedCredits(int64_t amount)
@@ -153,6 +159,7 @@ void Server::resetStaticClassData()
     accessKey.clear();
     shouldHaveCredits = -1;
     uncollectedCredits = 0;
+    creditsGrantedInFlight = 0;
     recentServerErrorMessage.clear();
     recentHttpErrorMessage.clear();
     forgetResponses();

@@ -48,7 +48,9 @@ public:
     /// The form that carries a batch, or nothing while the session is not ready.
     static std::optional<Fields> collectActionElements(const std::string& json, bool allowConsole);
     static Routine postActions(std::string json);
-    /// Accounts for credits that the server granted outside a batch reply.
+    /// Accounts for credits that the server grants outside a batch reply, once the action that claims them is queued:
+    /// while that claim waits behind a batch already on its way, the batch's reply states the balance from before them,
+    /// and they are kept over it.
     static void adjustKnownCredits(int64_t amount);
     /// A prize that the server books as it is won but that the client pays only once the player collects it: until
     /// then the balance the client expects leaves it out, so that a wager in between finds the two balances agreeing
@@ -114,6 +116,8 @@ public:
     static inline int64_t shouldHaveCredits = -1;
     /// What the server has booked and the player has not collected yet, which shouldHaveCredits leaves out.
     static inline int64_t uncollectedCredits = 0;
+    /// Credits granted outside a reply while a batch was on its way, which that batch's reply does not count yet.
+    static inline int64_t creditsGrantedInFlight = 0;
     static inline std::string accessKey;
     /// The events of the reply that is being handled.
     static inline List<Shared<JSON>> actionEvents;

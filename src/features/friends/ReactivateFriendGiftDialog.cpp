@@ -58,11 +58,11 @@ void ReactivateFriendGiftDialog::collectClicked()
     if (dialogBaseHasBeenClosed)
         return;
     Audio::play("CollectSubmitRAF");
+    confirm();
     if (coinAmount > 0) {
         SlotsPlayer::instance()->credits->add(coinAmount, creditReason(), true, true);
         Server::adjustKnownCredits(coinAmount);
     }
-    confirm();
     Dialog::close(Ref<DialogBase>(this));
 }
 

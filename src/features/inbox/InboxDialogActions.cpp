@@ -220,10 +220,10 @@ void InboxDialog::acceptCredits(Shared<InboxItem> entry)
 {
     Crittercism::LeaveBreadcrumb("Accepting credits from inbox");
     const int64_t credits = creditsWithVIPBonus(entry->amount);
+    RequestAction::acceptCredits(entry->eventId);
     SlotsPlayer::instance()->credits->add(credits, "credits gift", true, true);
     if (credits > 0)
         Server::adjustKnownCredits(credits);
-    RequestAction::acceptCredits(entry->eventId);
 }
 
 void InboxDialog::acceptFreeSpins(Shared<InboxItem> entry)

@@ -112,8 +112,13 @@ void DailyRaceWinDialog::claim()
     if (didClaim)
         return;
     didClaim = true;
-    if (score() > 0)
-        DailyRaceAction::claimWin(dialogArgs->getWithDefault<std::string>(D::EVENT_ID, ""));
+    if (score() <= 0)
+        return;
+    DailyRaceAction::claimWin(dialogArgs->getWithDefault<std::string>(D::EVENT_ID, ""));
+    // The balance the server will state takes the prize in with the claim, while the coin still flies to the title:
+    // a reply to the claim that came before the coin landed would otherwise count the prize a second time.
+    if (winAmount > 0)
+        Server::adjustKnownCredits(winAmount);
 }
 
 void DailyRaceWinDialog::grant()
@@ -125,7 +130,6 @@ void DailyRaceWinDialog::grant()
     if (score() <= 0 || winAmount <= 0)
         return;
     SlotsPlayer::instance()->credits->add(winAmount, CREDIT_REASON, true, true);
-    Server::adjustKnownCredits(winAmount);
 }
 
 } // namespace casino

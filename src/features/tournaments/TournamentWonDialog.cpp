@@ -112,12 +112,13 @@ void TournamentWonDialog::claim()
     if (didClaim || !hasAward)
         return;
     didClaim = true;
+    // The claim is queued first, so that the balance the client expects knows which batch brings the award.
+    TournamentsAction::claimWin(eventId);
     // An award of nothing is still claimed, but not added: the server link takes only positive adjustments.
     if (credits > 0) {
         SlotsPlayer::instance()->credits->add(credits, CREDIT_REASON, true, true);
         Server::adjustKnownCredits(credits);
     }
-    TournamentsAction::claimWin(eventId);
     Tournaments::cachedPlayers.reset();
 }
 

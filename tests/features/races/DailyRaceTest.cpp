@@ -24,6 +24,7 @@
 #include "platform/templates/Templates.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "server/Server.h"
 #include "server/ServerAction.h"
 #include "store/CreditsEconomy.h"
 #include "tests/lobby/MVLLobby.h"
@@ -225,6 +226,39 @@ TEST_F(DailyRaceTest, TheServersRaceIsWonClaimedAndPaidOnceEvenWithTheBackKeyMid
     waitFor("the next race", [] { return DailyRace::lastWinner != nullptr; });
     EXPECT_EQ(DailyRace::lastWinner->qId, SlotsPlayer::instance()->socialMember->qId);
     EXPECT_EQ(DailyRace::lastWinner->credits, score);
+}
+
+// The claim's reply may come back while the coin still flies to the title: the prize is then counted once, and the
+// spin straight after the dialog finds both balances agreeing, where it found the client a prize short and paid it
+// again with no word.
+TEST_F(DailyRaceTest, APrizeWhoseClaimIsAnsweredBeforeTheCoinLandsIsCountedOnce)
+{
+    server.overrideTables(DataNode::parse(raceTables()));
+    startToLobby();
+    openMachine("orchard01");
+    for (int i = 0; i < 3; ++i)
+        spinALoss("orchard01");
+    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+    waitFor("the race", [] { return DailyRace::isUp && DailyRace::cachedRacers.userMember; });
+    server.advanceClock(3600);
+    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+    waitForDialog("daily_race_win");
+    waitFor("the dialog to settle", [] { return !Dialog::isAnimating(); });
+    settle();
+    const int64_t before = server.credits();
+
+    tap("Sizer/Collect");
+    ServerAction::processPendingActions(true);
+    waitFor("the claim's reply", [] { return !Server::waitingForActionsResponse; });
+    EXPECT_EQ(actionsOfType("leaderboard_claim_win").size(), 1u);
+    EXPECT_TRUE(Dialog::isShowing()) << "The coin still flies.";
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    spinALoss("orchard01");
+    settle();
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_GT(server.credits(), before);
+    for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
+        EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
 TEST_F(DailyRaceTest, TheMVLLobbysBarListsTheRacersInTheirRows)

@@ -24,6 +24,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Sprite.h"
+#include "server/Server.h"
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
@@ -688,6 +689,46 @@ TEST_F(TournamentsTest, ARoundThatEndsDuringAutospinsNamesItsAwardAndTheBarShows
     waitFor("the run to go on", [&] { return game->autoSpins() < left; }, 30);
     settle();
     EXPECT_EQ(credits(), server.credits());
+}
+
+// An award collected while a batch is on its way, whose reply states the balance from before the claim, stays the
+// player's: the next spin finds both balances agreeing, where the reply took the award back at that spin and the
+// claim's own reply then paid it again with no word.
+TEST_F(TournamentsTest, AnAwardCollectedWhileABatchIsOnItsWayIsNeitherTakenBackNorPaidAgain)
+{
+    openMachineInTheExperiment(true);
+    waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
+    server.force("orchard01", "win");
+    tap("Go/Spin");
+    waitUntilIdle();
+    settle();
+    server.advanceClock(3600);
+    Tournaments::getUpdatedInfo("orchard01");
+    waitForDialog("tournament_won");
+    waitFor("the dialog to settle", [] { return !Dialog::isAnimating(); });
+    settle();
+    const int64_t before = credits();
+
+    ServerAction::processPendingActions(true);
+    ASSERT_TRUE(Server::waitingForActionsResponse) << "A batch is on its way.";
+    const Ref<TournamentWonDialog> dialog = Dialog::current().as<TournamentWonDialog>();
+    ASSERT_TRUE(dialog);
+    const int64_t award = dialog->credits;
+    ASSERT_GT(award, 0);
+    dialog->okClicked();
+    waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
+    // At once, as a run of autospins goes on, before the claim has gone.
+    EXPECT_FALSE(Server::waitingForActionsResponse);
+    EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 0);
+    spinALoss("orchard01");
+    settle();
+    spinALoss("orchard01");
+    settle();
+    EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 1);
+    EXPECT_EQ(credits(), server.credits());
+    EXPECT_EQ(credits(), before + award - 2 * SlotBaseGame::instance()->betAmount());
+    for (const PlayerResource::PlayerResourceLog& entry : PlayerResource::changeLog)
+        EXPECT_NE(entry.reason, "desync fix") << "at " << entry.recordTime << ": " << entry.transaction;
 }
 
 } // namespace
