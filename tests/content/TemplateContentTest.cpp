@@ -199,17 +199,22 @@ void forEachMappedMachine(
     }
 }
 
-// The free-spins summary shows the symbol that won the spins: the bonus symbol, unless the recipe names another.
+// The free-spins summary shows the symbol that won the spins: the bonus symbol, unless the recipe names another, as
+// the machine draws it.
 TEST_F(TemplateContentTest, TheFreeSpinsSummaryShowsTheSymbolThatWinsThem)
 {
     int checked = 0;
     forEachMappedMachine([&](const DataNode& game, const std::string& key, const DataNode& record) {
-        const DataNode& symbols = record["theme"]["symbols"];
+        const DataNode& theme = record["theme"];
+        const auto picture = [&](const char* symbol) {
+            return (theme["symbol_drawings"].has(symbol) ? theme["symbol_drawings"] : theme["symbols"])[symbol]
+                .asString();
+        };
         const char* winner = key == "dodura01" || key == "gwtw01" ? "SC" : key == "bbh01" ? "BN" : nullptr;
         if (!winner)
             return;
-        EXPECT_EQ(game["summary_icons"]["gifting"].asString(), symbols[winner].asString()) << key;
-        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), symbols["BN"].asString()) << key;
+        EXPECT_EQ(game["summary_icons"]["gifting"].asString(), picture(winner)) << key;
+        EXPECT_EQ(game["summary_icons"]["challenge"].asString(), picture("BN")) << key;
         ++checked;
     });
     EXPECT_EQ(checked, 3);
