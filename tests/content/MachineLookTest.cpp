@@ -106,7 +106,7 @@ TEST_F(MachineLookTest, NoTwoPostersWearOneFace)
                            << owner->second << "'s does";
     }
     for (const auto& [key, emblem] : std::map<std::string, std::string>{
-             {"bullion01", "M1"}, {"million01", "WD"}, {"quarry01", "WD"}, {"ani04", "M1"}}) {
+             {"bullion01", "M1"}, {"million01", "WD"}, {"quarry01", "M1"}, {"ani04", "M1"}}) {
         const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
         ASSERT_TRUE(record) << key;
         EXPECT_EQ(SymbolFrame::themed(record->get("theme"), key)["emblem"].asString(), emblem) << key;
