@@ -129,6 +129,9 @@ protected:
     /// keeps off its symbols, is priced by playing them. Its roll must be its only chance to come up beside the reels,
     /// and it keeps nothing from one spin to the next.
     PlayedPrice priceByPlayWhenUp(double usualEvery) const;
+    /// As the usual `priceByPlay`, over so many spins of the bonus's own, for a feature that plays on by itself, as a
+    /// battle that lasts until it is won or lost, whose runs hold many spins each.
+    PlayedPrice priceByPlayOver(int spins) const;
     /// For `priceByPlayWhenUp`: the chance that the reels bring the feature by themselves on a spin of its mode, for
     /// one that its strips tell and that changes nothing on the spins that it does not play, so that those need not
     /// be played; below 0 for one whose spins without it are played for its price, which counts that chance too.

@@ -372,6 +372,20 @@ TEST_F(MachineTest, WildsCarriedOrFoldedAcrossGamesArePricedByPlayingThem)
     }
 }
 
+// A battle that plays on until it is won or lost is priced by playing whole battles, each its bonus's one spin, and
+// the loot or jackpot that ends it counts as bets.
+TEST_F(MachineTest, BattlesThatPlayOnUntilTheyEndArePricedByPlayingThem)
+{
+    for (const char* changes : {
+             R"({"theme": {"symbols": {"GW": "🛡️", "BW": "🗡️"}}, "bonuses": [{"type": "free_spins", "every": 120,
+                "spins": 1, "features": [{"type": "free_spin_battle_mode", "loot": [5, 8, 12, 20, 40]}]}]})",
+             R"({"bonuses": [{"type": "free_spins", "every": 120, "spins": 1, "features": [
+                {"type": "free_spin_battle_multiplier", "strikes": 3, "jackpot": 5, "raise": 2}]}]})",
+         }) {
+        EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 300'000).returned, 0.945, 0.03) << changes;
+    }
+}
+
 // A `share` would read as the price of a feature that is priced by playing it, and nothing reads it, so the record is
 // refused, naming the recipe.
 TEST_F(MachineTest, ARecordThatGivesAShareToAFeaturePricedByPlayingItIsRefused)

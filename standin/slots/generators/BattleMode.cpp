@@ -13,6 +13,8 @@ constexpr double usualHitEvery = 1.5;
 constexpr int usualLongestBattle = 20;
 constexpr int usualFewestFlips = 2;
 constexpr int usualMostFlips = 6;
+/// Battles played for the price, within about a hundredth of what it pays.
+constexpr int battlePricingRuns = 4'000;
 
 /// Endless free spins played as a battle between two sides, each with its own wild. Some spins bring a hit: the
 /// hitting side's wild lands on the initiating reel, a few other cells flip into it (a trigger grid of the recipe's
@@ -35,6 +37,10 @@ public:
         setup.mode->stripPlan.scatter(good, reel, 1);
         setup.mode->stripPlan.scatter(bad, reel, 1);
     }
+
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    /// Each run is a whole battle of several spins, so fewer runs price it as closely as the usual spins would.
+    PlayedPrice priceByPlay() const override { return priceByPlayOver(battlePricingRuns); }
 
     void beforeStops(Spin& spin) const override
     {
