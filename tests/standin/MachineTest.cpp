@@ -386,6 +386,17 @@ TEST_F(MachineTest, BattlesThatPlayOnUntilTheyEndArePricedByPlayingThem)
     }
 }
 
+// A set that the base game collects over many spins is priced by playing them, each completed set a hit that wins its
+// bonus, priced as the bonus is. Played as a win of the spin, its bonus paid nothing that a played price counts, and
+// such a machine returned 263 %.
+TEST_F(MachineTest, ASetCollectedOverManySpinsIsPricedByPlayingThem)
+{
+    const Machine& machine = variant(R"({"theme": {"symbols": {"B1": "🥉", "B2": "🥈", "B3": "🥇"}}, "bonuses": [],
+        "features": [{"type": "bonus_symbol_accumulation", "symbols": ["B1", "B2", "B3"], "reels": [2, 3, 4],
+            "bonus": {"type": "free_spins", "spins": 8}}]})");
+    EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000).returned, 0.945, 0.03);
+}
+
 // A `share` would read as the price of a feature that is priced by playing it, and nothing reads it, so the record is
 // refused, naming the recipe.
 TEST_F(MachineTest, ARecordThatGivesAShareToAFeaturePricedByPlayingItIsRefused)

@@ -16,6 +16,7 @@ public:
         , mode(*setup.mode)
         , bonus(machine.add<Bonus>({machine, recipe["bonus"], this}))
         , isInReevaluation(recipe["in_reevaluation"].asBool(false))
+        , completion(recipe, setup.mode->lineSet.shape)
     {
         for (const DataNode& symbol : recipe["symbols"].items())
             symbols.push_back(symbol.asString());
@@ -32,7 +33,10 @@ public:
         }
         winId = setup.mode->addScatterWin(
             DataNode::object({{"symbols", DataNode::array({symbols.back()})}, {"bonus_game", bonus.name}}));
+        completion.prizes.push_back({.winId = winId, .rate = 1, .source = &bonus, .bonus = &bonus});
     }
+
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
 
     void describeStart(const DataNode& memory, DataNode& event) const override
     {
@@ -81,7 +85,12 @@ public:
         if (held.items().count() >= symbols.count()) {
             reevaluation["bet_multiplier"] = spin.round.betMultiplier;
             held = DataNode::array();
-            awardBonus(spin, reevaluation);
+            // Played for its price, a completed set counts as a hit that wins the bonus, priced as the bonus is,
+            // where the few bonuses played would price it by their luck.
+            if (spin.isPriced)
+                spin.triggered.push_back(&completion);
+            else
+                awardBonus(spin, reevaluation);
         }
         spin.extras["reevaluations"].push(std::move(reevaluation));
     }
@@ -123,6 +132,9 @@ private:
     List<int> reels;
     int winId = 0;
     bool isInReevaluation;
+    /// Never laid on the strips: the set that the spins complete, as it counts when the feature is played for its
+    /// price.
+    Trigger completion;
 };
 
 } // namespace
