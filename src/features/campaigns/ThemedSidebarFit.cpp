@@ -108,8 +108,8 @@ std::optional<Bounds> ThemedSidebarFit::printedOnScreen(const Ref<SceneObject>& 
     return printed;
 }
 
-ThemedSidebarFit::Place ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition,
-    Vec3 homeScale, const std::function<std::optional<Bounds>()>& shown, float gapPixels, float smallest)
+void ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition, Vec3 homeScale,
+    const std::function<std::optional<Bounds>()>& shown, float gapPixels, float smallest)
 {
     object->setLocalPosition(homePosition);
     object->setLocalScale(homeScale);
@@ -117,7 +117,7 @@ ThemedSidebarFit::Place ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& 
     const std::optional<Bounds> hung = shown();
     const std::optional<float> pixelsPerUnit = pixelsPerParentUnit(object->sceneObject());
     if (!reels || !hung || !pixelsPerUnit || *pixelsPerUnit <= 0 || hung->size.x <= 0 || hung->size.y <= 0)
-        return Place::Home;
+        return;
     const float left = reels->max().x + gapPixels;
     const float room = static_cast<float>(Screen::width()) - gapPixels - left;
     const float besideScale = std::clamp(room / hung->size.x, smallest, 1.0f);
@@ -130,13 +130,12 @@ ThemedSidebarFit::Place ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& 
     object->setLocalScale(homeScale * (above ? aboveScale : besideScale));
     const std::optional<Bounds> shrunk = shown();
     if (!shrunk)
-        return Place::Home;
+        return;
     // Above the reels it stands on the band's foot, as the title does, at the band's right end.
     const Vec3 goal = above ? Vec3(band->max().x - shrunk->size.x / 2, band->min().y + shrunk->size.y / 2, 0)
                             : Vec3(left + room / 2, hung->max().y - shrunk->size.y / 2, 0);
     const Vec3 offset = (goal - shrunk->center) / *pixelsPerUnit;
     object->setLocalPosition(homePosition + Vec3(offset.x, offset.y, 0));
-    return above ? Place::AboveTheReels : Place::BesideTheReels;
 }
 
 std::optional<Bounds> ThemedSidebarFit::bandRightOfTheTitle(float gapPixels)

@@ -46,16 +46,13 @@ public:
     /// it shows them; none when it prints nothing or no camera draws it.
     static std::optional<Bounds> printedOnScreen(const Ref<SceneObject>& object);
 
-    /// Where `fitRightOfReels` stood an object.
-    enum class Place { Home, BesideTheReels, AboveTheReels };
-
     /// Stands an object that hangs right of the reels whole on the screen, where it shows largest: in the room between
     /// their rim and the screen's right edge, `gapPixels` from each, as much smaller as the room needs, down to
     /// `smallest`, in the middle of the room, with the top of what `shown` measures kept where it hangs; or, where a
     /// squarer screen leaves that room too narrow, in the band between the top bar and the reels, right of the
     /// machine's title, at the band's right end. The object is put back at its home first, so that each call measures
     /// the screen as it is now; it stays there where nothing can be measured.
-    static Place fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition, Vec3 homeScale,
+    static void fitRightOfReels(const Ref<Transform>& object, Vec3 homePosition, Vec3 homeScale,
         const std::function<std::optional<Bounds>()>& shown, float gapPixels, float smallest);
     /// The band between the top bar's foot and the rim around the reels of the game on screen, right of its title,
     /// `gapPixels` inside each edge; none without reels or a top bar, or where the band has no room.
