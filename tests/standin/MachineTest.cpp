@@ -397,6 +397,18 @@ TEST_F(MachineTest, ASetCollectedOverManySpinsIsPricedByPlayingThem)
     EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000).returned, 0.945, 0.03);
 }
 
+// A jackpot that multiplies until the play symbol pays it grows the longer it waits, and the waits that pay most are
+// the long ones that retriggers make room for, so it is priced over runs as long as the retriggers make them. Priced
+// over runs of the bonus's own spins alone, such a machine returned 97.9 % over a million spins.
+TEST_F(MachineTest, AJackpotThatMultipliesUntilItIsPaidIsPricedOverRunsThatRetriggersLengthen)
+{
+    const Machine& machine = variant(R"({"theme": {"symbols": {"W2": "✖️", "W3": "🔱", "SC": "🔑"}}, "bonuses": [
+        {"type": "free_spins", "every": 100, "spins": 10, "features": [
+            {"type": "jackpot_multiplier", "every": 4, "multipliers_every": 6, "jackpot": 2},
+            {"type": "retrigger", "symbol": "BN", "spins": 5, "every": 15}]}]})");
+    EXPECT_NEAR(Simulation::run(machine, world.dice, 1'000'000).returned, 0.945, 0.02);
+}
+
 // A `share` would read as the price of a feature that is priced by playing it, and nothing reads it, so the record is
 // refused, naming the recipe.
 TEST_F(MachineTest, ARecordThatGivesAShareToAFeaturePricedByPlayingItIsRefused)

@@ -26,6 +26,9 @@ public:
         }
     }
 
+    void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
+    bool growsOverTheRun() const override { return true; }
+
     void adjustStops(Spin& spin) const override
     {
         const bool isPlayLanding = comesUp(spin, usualEvery);
