@@ -114,21 +114,39 @@ void ReelSet::stopOff(List<int>& stops, int reel, const std::string& baseName, D
 bool ReelSet::stopShowingOnly(
     List<int>& stops, int reel, const std::string& baseName, const List<std::string>& others, Dice& dice) const
 {
-    const auto shows = [&](int stop, const auto& test) {
+    // What each place of the strip holds, told by its symbol's name once for each symbol, rather than for every row
+    // of every stop over it.
+    enum Held : char { Plain, Wanted, Other };
+    const Strip& strip = strips[reel];
+    const int length = strip.count();
+    List<std::pair<const Symbol*, Held>> kinds;
+    List<char> held(length, Plain);
+    for (int place = 0; place < length; ++place) {
+        const Symbol* symbol = strip[place];
+        auto found = std::ranges::find(kinds, symbol, &std::pair<const Symbol*, Held>::first);
+        if (found == kinds.end()) {
+            const std::string& name = symbol->baseName;
+            const Held kind = !baseName.empty() && name == baseName ? Wanted
+                : name != baseName && others.contains(name)         ? Other
+                                                                    : Plain;
+            found = kinds.insert(kinds.end(), {symbol, kind});
+        }
+        held[place] = found->second;
+    }
+    const auto shows = [&](int stop, Held kind) {
         for (int row = 0; row < rowsPerStop(reel); ++row) {
-            if (test(above(reel, stop, row)->baseName))
+            const int place = stop - row % length;
+            if (held[place < 0 ? place + length : place] == kind)
                 return true;
         }
         return false;
     };
-    const auto isOther = [&](const std::string& shown) { return shown != baseName && others.contains(shown); };
-    const auto isWanted = [&](const std::string& shown) { return shown == baseName; };
     List<int> wanted;
     List<int> plain;
-    for (int stop = 0; stop < strips[reel].count(); ++stop) {
-        if (shows(stop, isOther))
+    for (int stop = 0; stop < length; ++stop) {
+        if (shows(stop, Other))
             continue;
-        (!baseName.empty() && shows(stop, isWanted) ? wanted : plain).push_back(stop);
+        (shows(stop, Wanted) ? wanted : plain).push_back(stop);
     }
     if ((!baseName.empty() && wanted.empty()) || (stopsOn(reel) > 1 && plain.empty())
         || (baseName.empty() && plain.empty()))
