@@ -1,4 +1,5 @@
 #include "core/data/Data.h"
+#include "features/campaigns/RightOfReelsFit.h"
 #include "features/campaigns/ThemedSidebarFit.h"
 #include "games/pb01/Pb01.h"
 #include "media/audio/Audio.h"
@@ -29,6 +30,7 @@ public:
     static bool heard(const std::string& name) { return std::ranges::count(Sounds::instance().played(), name) > 0; }
     static bool scrollIs(const char* state) { return game()->scrollAnimator->isInState(state); }
     static bool titleShown() { return game()->scrollAnimator->sceneObject()->find("Title")->isActive(); }
+    static Ref<RightOfReelsFit> fit() { return game()->scrollAnimator->component<RightOfReelsFit>(); }
 
     static List<int> shownFeatures()
     {
@@ -41,25 +43,31 @@ public:
     }
 
     /// On every shape of window the rolled-down scroll stands whole on the screen, clear of the reels and the title,
-    /// beside the reels or above them where a squarer one leaves too little room at their side, with its feature at a
-    /// size that reads; the spin panel's tags at that side stand clear of it.
+    /// beside the reels or above them where a squarer one leaves too little room at their side, with its feature and
+    /// the feature's words at a size that reads; the spin panel's tags at that side stand clear of it. At 1024x768
+    /// neither the room beside the reels nor the band above them leaves the whole scroll more than about 60 pixels:
+    /// there the feature's ribbon stands alone in the band.
     void expectTheScrollWholeBesideTheReels()
     {
         const auto apart = [](const Bounds& a, const Bounds& b) {
             return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
         };
-        // The least that the feature's ribbon may shrink to across and up. At 1024x768 neither the room beside the
-        // reels nor the band above them is more than about 60 pixels: there it takes the larger, and reads small.
-        const std::pair<PixelSize, float> shapes[] = {
-            {{1024, 768}, 30}, {{1280, 720}, 80}, {{900, 1200}, 80}, {{1920, 1080}, 80}};
-        for (const auto& [size, least] : shapes) {
+        struct Shape {
+            PixelSize size;
+            bool compact;
+            /// The least that the feature's ribbon may shrink to across and up, and its words' letters up.
+            float ribbon, letters;
+        };
+        const Shape shapes[] = {{{1024, 768}, true, 55, 14}, {{1280, 720}, false, 80, 20}, {{900, 1200}, false, 80, 20},
+            {{1920, 1080}, false, 80, 20}};
+        for (const auto& [size, compact, least, legible] : shapes) {
             SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
             Screen::setSize(size);
             frames(3);
             const Ref<SceneObject> scroll = game()->scrollAnimator->sceneObject();
             const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
             const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
-            const std::optional<Bounds> whole = game()->scrollOnScreen();
+            const std::optional<Bounds> whole = fit()->shownOnScreen();
             ASSERT_TRUE(reels && title && whole);
             EXPECT_TRUE(apart(*whole, *reels)) << "clear of the reels";
             EXPECT_TRUE(apart(*whole, *title)) << "clear of the title";
@@ -70,6 +78,12 @@ public:
             const std::optional<Bounds> feature = ThemedSidebarFit::screenRectOf(scroll->find("Symbols"));
             ASSERT_TRUE(feature);
             EXPECT_GE(std::min(feature->size.x, feature->size.y), least) << "the feature's size";
+            const std::optional<Bounds> letters = ThemedSidebarFit::printedOnScreen(scroll->find("Symbols"));
+            ASSERT_TRUE(letters);
+            EXPECT_GE(letters->size.y, legible) << "the feature's words";
+            EXPECT_EQ(fit()->isCompact(), compact);
+            EXPECT_NE(scroll->find("Paper")->isActive(), compact) << "the ribbon alone stands in the band";
+            EXPECT_NE(scroll->find("Rod")->isActive(), compact);
             for (const char* name : {"Sides/Tag1", "Sides/Tag3"}) {
                 const Ref<SceneObject> tag = SpinPanel::instance()->sceneObject()->find(name);
                 const std::optional<Bounds> shown =
@@ -170,16 +184,17 @@ TEST_F(FeatureScrollPlayTest, TheFeaturesPayBoxFramesTheScrollOnEveryShape)
         SCOPED_TRACE(size.width);
         Screen::setSize(size);
         frames(3);
-        const std::optional<Bounds> paper =
-            ThemedSidebarFit::screenRectOf(game()->scrollAnimator->sceneObject()->find("Paper"));
+        // The ribbon is as wide as the paper, and at 1024x768 stands without it.
+        const std::optional<Bounds> ribbon =
+            ThemedSidebarFit::screenRectOf(game()->scrollAnimator->sceneObject()->find("Symbols"));
         const std::optional<Bounds> framed = drawnRectOf(box);
-        ASSERT_TRUE(paper && framed);
+        ASSERT_TRUE(ribbon && framed);
         EXPECT_GE(framed->min().x, 0);
         EXPECT_LE(framed->max().x, static_cast<float>(size.width)) << "the frame lies on the screen";
-        EXPECT_NEAR(framed->center.x, paper->center.x, 4) << "the frame stands round the scroll";
-        EXPECT_NEAR(framed->center.y, paper->center.y, 4);
-        EXPECT_GT(framed->size.x, paper->size.x);
-        EXPECT_LT(framed->size.x, paper->size.x * 1.4f) << "the frame shrinks with the scroll";
+        EXPECT_NEAR(framed->center.x, ribbon->center.x, 4) << "the frame stands round the feature";
+        EXPECT_NEAR(framed->center.y, ribbon->center.y, 4);
+        EXPECT_GT(framed->size.x, ribbon->size.x);
+        EXPECT_LT(framed->size.x, ribbon->size.x * 1.4f) << "the frame shrinks with the scroll";
         screenshot("pb01_feature_pay_box_" + std::to_string(size.width) + ".png");
     }
     log.take();

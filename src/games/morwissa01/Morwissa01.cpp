@@ -2,17 +2,14 @@
 
 #include "app/GameState.h"
 #include "bonus/BonusGameManager.h"
-#include "features/campaigns/ThemedSidebarFit.h"
 #include "media/audio/Audio.h"
 #include "platform/base/Strings.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Transform.h"
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"
-#include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
 #include "slots/engine/reels/SlotReel.h"
 
@@ -25,11 +22,6 @@ namespace {
 constexpr int FEATURE_REEL_ID = 1;
 constexpr int PRE_WIN_SKIPPING_LINE_LENGTH = 4;
 constexpr float BONUS_ANIMATE_SOUND_DELAY = 1.0f;
-/// Kept between the feature's frame and the reels' rim, and between it and the screen's edge, with room for the
-/// frame's stroke.
-constexpr float FEATURE_EDGE_GAP_PIXELS = 8;
-/// A squarer screen shrinks the feature no further than this, so that its symbol stays legible.
-constexpr float FEATURE_SMALLEST_SCALE = 0.3f;
 
 } // namespace
 
@@ -45,37 +37,6 @@ void Morwissa01::onCreate()
     SlotBaseGame::onCreate();
     if (featureSymbolPayBox && featureSymbolPayboxSizer)
         featureSymbolPayBox->init(featureSymbolPayboxSizer);
-}
-
-void Morwissa01::update()
-{
-    SlotBaseGame::update();
-    fitFeatureBesideTheReels();
-}
-
-void Morwissa01::onDestroy()
-{
-    if (const Held<SpinPanel> panel = SpinPanel::instance())
-        panel->keepRightSideInfoClearOf(std::nullopt);
-    SlotBaseGame::onDestroy();
-}
-
-void Morwissa01::fitFeatureBesideTheReels()
-{
-    // The frame that the sizer gives the pay box is what must show whole; the symbol stands inside it.
-    const Ref<SceneObject> sizer = featureSymbolPayboxSizer;
-    const Ref<Transform> feature = sizer ? sizer->transform()->parent() : nullptr;
-    if (!feature)
-        return;
-    if (!featureHome) {
-        featureHome = feature->localPosition();
-        featureHomeScale = feature->localScale();
-    }
-    const auto frame = [sizer] { return ThemedSidebarFit::screenRectOfScale(sizer); };
-    ThemedSidebarFit::fitRightOfReels(
-        feature, *featureHome, featureHomeScale, frame, FEATURE_EDGE_GAP_PIXELS, FEATURE_SMALLEST_SCALE);
-    if (const Held<SpinPanel> panel = SpinPanel::instance())
-        panel->keepRightSideInfoClearOf(frame());
 }
 
 Routine Morwissa01::prespin()

@@ -35,18 +35,7 @@ public:
 
 protected:
     void onCreate() override;
-    void update() override;
-    void onDestroy() override;
     Routine reelsStoppedCoroutine();
-
-private:
-    /// Stands the feature symbol's frame whole in the room right of the reels, smaller where a squarer screen leaves
-    /// less, and keeps the spin panel's tags at that side clear of it.
-    void fitFeatureBesideTheReels();
-
-    /// Where the template hangs the feature symbol, and its size there.
-    std::optional<Vec3> featureHome;
-    Vec3 featureHomeScale = Vec3::one();
 };
 
 } // namespace casino

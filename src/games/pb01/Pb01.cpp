@@ -1,7 +1,6 @@
 #include "games/pb01/Pb01.h"
 
 #include "bonus/BonusGameManager.h"
-#include "features/campaigns/ThemedSidebarFit.h"
 #include "media/audio/Audio.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
@@ -16,7 +15,6 @@
 #include "platform/templates/Description.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/OutcomeDisplayController.h"
-#include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/SceneObjectPayBoxScript.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -29,10 +27,6 @@ namespace {
 
 constexpr int FEATURE_REEL_ID = 1;
 constexpr int PRE_WIN_SKIPPING_LINE_LENGTH = 4;
-/// Kept between the scroll and the reels' frame, and between it and the screen's edge.
-constexpr float SCROLL_EDGE_GAP_PIXELS = 4;
-/// A squarer screen shrinks the scroll no further than this, so that its symbol stays legible.
-constexpr float SCROLL_SMALLEST_SCALE = 0.3f;
 
 } // namespace
 
@@ -55,57 +49,6 @@ void Pb01::onCreate()
     showRandomFeatureSymbol();
     if (featureSymbolPayBox && featureSymbolPayboxSizer)
         featureSymbolPayBox->init(featureSymbolPayboxSizer);
-}
-
-void Pb01::update()
-{
-    SlotBaseGame::update();
-    fitScrollBesideTheReels();
-}
-
-void Pb01::onDestroy()
-{
-    if (const Held<SpinPanel> panel = SpinPanel::instance())
-        panel->keepRightSideInfoClearOf(std::nullopt);
-    SlotBaseGame::onDestroy();
-}
-
-void Pb01::fitScrollBesideTheReels()
-{
-    if (!scrollAnimator)
-        return;
-    const Ref<Transform> scroll = scrollAnimator->transform();
-    if (!scrollHome) {
-        scrollHome = scroll->localPosition();
-        scrollHomeScale = scroll->localScale();
-    }
-    // Fitted by what it covers rolled down, so that it keeps one size and its rod one height as it rolls.
-    if (const Ref<SceneObject> footprint = scroll->sceneObject()->find("Footprint"))
-        ThemedSidebarFit::fitRightOfReels(
-            scroll, *scrollHome, scrollHomeScale,
-            [footprint] { return ThemedSidebarFit::screenRectOfScale(footprint); }, SCROLL_EDGE_GAP_PIXELS,
-            SCROLL_SMALLEST_SCALE);
-    if (const Held<SpinPanel> panel = SpinPanel::instance())
-        panel->keepRightSideInfoClearOf(scrollOnScreen());
-}
-
-std::optional<Bounds> Pb01::scrollOnScreen() const
-{
-    // What shows of it: the rod, the paper as far as it has rolled down, and the symbol on it while it shows. The
-    // sizer of the pay box is no part of the picture.
-    std::optional<Bounds> shown;
-    for (const char* part : {"Rod", "Paper", "Symbols"}) {
-        const Ref<SceneObject> piece = scrollAnimator ? scrollAnimator->sceneObject()->find(part) : nullptr;
-        const std::optional<Bounds> rect =
-            piece && piece->isActive() ? ThemedSidebarFit::screenRectOf(piece) : std::nullopt;
-        if (!rect)
-            continue;
-        if (shown)
-            shown->include(*rect);
-        else
-            shown = rect;
-    }
-    return shown;
 }
 
 Ref<Animator> Pb01::featureAnimator(Feature feature) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/math/Bounds.h"
 #include "slots/games/SlotBaseGame.h"
 #include "slots/modules/multipliers/MultiplierPayBoxDisplayModule.h"
 
@@ -48,8 +47,6 @@ public:
     float getPortalBackgroundFadeValue() const;
     void setPortalBackgroundFadeValue(float value);
     Routine fadeInPortalBackground();
-    /// What shows of the scroll on the screen, in pixels from the bottom left.
-    std::optional<Bounds> scrollOnScreen() const;
 
     List<Ref<Animator>> featureSymbolAnimators;
     Ref<SceneObjectPayBoxScript> featureSymbolPayBox;
@@ -64,20 +61,11 @@ public:
 
 protected:
     void onCreate() override;
-    void update() override;
-    void onDestroy() override;
     Routine reelsStoppedCoroutine();
 
 private:
     /// The animator of a feature, if the template gives one.
     Ref<Animator> featureAnimator(Feature feature) const;
-    /// Stands the scroll whole in the room right of the reels, smaller where a squarer screen leaves less, and keeps
-    /// the spin panel's tags at that side clear of it.
-    void fitScrollBesideTheReels();
-
-    /// Where the template hangs the scroll, and its size there.
-    std::optional<Vec3> scrollHome;
-    Vec3 scrollHomeScale = Vec3::one();
 };
 
 } // namespace casino

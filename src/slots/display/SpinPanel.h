@@ -105,7 +105,7 @@ public:
     /// screen rectangle; none when there is none.
     void keepLeftSideInfoClearOf(const std::optional<Bounds>& cover);
     /// The same for the tags at the right, while something that a machine hangs beside its last reel stands over
-    /// them.
+    /// them. It keeps them clear of one such piece: the last call holds.
     void keepRightSideInfoClearOf(const std::optional<Bounds>& cover);
     Routine fadeOut(float fadeDur);
 
