@@ -157,7 +157,7 @@ void SpinFeature::expectByPlay(Expectation& expectation, double turns) const
 
 SpinFeature::PlayedPrice SpinFeature::priceByPlay() const
 {
-    return playForPrice(pricingSpins, Roll::AsItFalls);
+    return playForPrice(spinsForPrice(), Roll::AsItFalls);
 }
 
 SpinFeature::PlayedPrice SpinFeature::priceByPlayOver(int spins) const
@@ -226,6 +226,17 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
     const bool isLengthened = parent && growsOverTheRun();
     double lengthenedSpins = runs * runLength;
 
+    // Where the feature left a spin's grid as its stops showed it, the side without it, which has no features of its
+    // own, finds the same wins on the same stops: they are handed over rather than found again, which halves the work
+    // of a feature that seldom comes up.
+    struct WinsOfAStop {
+        List<int> stops;
+        int64_t multiplier = 1;
+        List<Win> wins;
+    };
+    const bool isWithoutPlain = without.features.empty();
+    List<std::optional<WinsOfAStop>> foundWithIt;
+
     PlayedPrice price;
     // With `playedShare`, the spins that it plays on are counted and left out of the price on both sides.
     List<int> playedAt;
@@ -268,7 +279,19 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
             spin.grid = spin.landed;
             for (const SpinFeature* feature : side.features)
                 feature->mutate(spin);
-            spin.wins = mode.winsOf(spin.grid, spin.winMultiplier);
+            std::optional<WinsOfAStop>* found =
+                isWithoutPlain && index < foundWithIt.count() ? &foundWithIt[index] : nullptr;
+            if (&side == &without && found && *found && spin.reelSet == &mode.reelSet && (*found)->stops == spin.stops
+                && (*found)->multiplier == spin.winMultiplier)
+                spin.wins = std::move((*found)->wins);
+            else
+                spin.wins = mode.winsOf(spin.grid, spin.winMultiplier);
+            if (&side == &with && isWithoutPlain && index < runLength) {
+                foundWithIt.resize(std::max(foundWithIt.count(), index + 1));
+                foundWithIt[index].reset();
+                if (spin.reelSet == &mode.reelSet && spin.grid == spin.landed)
+                    foundWithIt[index] = WinsOfAStop{spin.stops, spin.winMultiplier, spin.wins};
+            }
             for (const SpinFeature* feature : side.features)
                 feature->afterWins(spin);
             for (const Trigger* trigger : spin.triggered) {
@@ -317,6 +340,7 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         with.dice = runDice;
         without.dice = runDice;
         playedAt.clear();
+        foundWithIt.clear();
         if (!onSuitedStops) {
             playRun(with, stops, 1, price, nullptr);
             playRun(without, stops, -1, price, nullptr);

@@ -122,6 +122,8 @@ protected:
     /// priced too. The bonuses that it brings or keeps away, by the stops it moves or the grid it changes, count as
     /// the hits of their triggers that it adds or takes.
     virtual PlayedPrice priceByPlay() const;
+    /// The spins that the usual `priceByPlay` plays: more for a feature whose price varies more from spin to spin.
+    virtual int spinsForPrice() const { return pricingSpins; }
     /// As the usual `priceByPlay`, for a feature that comes up seldom by its roll of once in `every` spins, and then
     /// pays much, such as respins: a price from the few spins in which it comes up would stray by a tenth or more. So
     /// it is played coming up on every spin, as though forced, and that is weighed by how often it comes up: by its

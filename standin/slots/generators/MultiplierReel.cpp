@@ -32,7 +32,15 @@ public:
         return multiplierInName(symbol) > 1 ? "On the multiplier reel, multiplies every line win by its number." : "";
     }
 
+protected:
+    int spinsForPrice() const override { return pricingSpins * moreSpins; }
+
 private:
+    /// A multiplier of up to ten on every line win makes what the reel adds as uncertain as the rare big wins that it
+    /// multiplies: over the usual spins its price came a twentieth under what play bears out, and the machine paid two
+    /// points over its mark.
+    static constexpr int moreSpins = 10;
+
     int64_t multiplierOf(const Grid& grid, int reelCount) const
     {
         const int reel = std::clamp(recipe["reel"].asInt(reelCount) - 1, 0, reelCount - 1);

@@ -20,23 +20,33 @@ public:
 
     void mutate(Spin& spin) const override
     {
+        // Played on every spin of its mode, and on both sides of every spin of its price, where it seldom comes up:
+        // what it asks of each spin is kept to a look at the names already chosen.
         const bool isLasting = recipe["lasting"].asBool(false);
-        DataNode none = DataNode::array();
-        DataNode& chosen = isLasting ? spin.memory[name] : none;
-        if (!chosen.isArray())
-            chosen = DataNode::array();
+        DataNode* kept = isLasting ? &spin.memory[name] : nullptr;
+        if (kept && !kept->isArray())
+            *kept = DataNode::array();
+        List<std::string> chosen;
+        if (kept) {
+            for (const DataNode& symbol : kept->items())
+                chosen.push_back(symbol.asString());
+        }
 
-        const List<std::string> left = candidates(chosen);
-        if (!left.empty() && comesUp(spin, usualEvery)) {
+        if (hasCandidatesBeside(chosen) && comesUp(spin, usualEvery)) {
+            const List<std::string> left = candidates(chosen);
             const std::string symbol = left[spin.round.dice.below(left.count())];
-            chosen.push(symbol);
+            chosen.push_back(symbol);
+            if (kept)
+                kept->push(symbol);
             spin.addMutation(DataNode::object({{"type", "symbol_wild_overlay"}, {"replace_symbol", symbol}}));
         }
+        if (chosen.empty())
+            return;
 
         const Symbol* wild = machine.symbols.named(recipe["wild"].asString("WD"));
         for (List<const Symbol*>& reel : spin.grid.reels) {
             for (const Symbol*& cell : reel) {
-                if (std::ranges::find(chosen.items(), DataNode(cell->baseName)) != chosen.items().end())
+                if (chosen.contains(cell->baseName))
                     cell = wild;
             }
         }
@@ -49,25 +59,38 @@ public:
             return recipe["lasting"].asBool(false) ? "In free spins, a symbol turned wild stays wild to their end."
                                                    : "Any spin can turn all of one other symbol into it.";
         }
-        if (!candidates(DataNode::array()).contains(symbol))
+        if (!choices().contains(symbol))
             return {};
         return recipe["lasting"].asBool(false) ? "It can turn wild for the rest of the free spins."
                                                : "It can turn wild wherever it lands, for a spin.";
     }
 
 private:
-    /// The recipe's "symbols", or else the paying ones, less those already chosen.
-    List<std::string> candidates(const DataNode& chosen) const
+    /// The recipe's "symbols", or else the paying ones.
+    List<std::string> choices() const
     {
         List<std::string> names;
         for (const DataNode& symbol : recipe["symbols"].items())
             names.push_back(symbol.asString());
-        if (names.empty())
-            names = machine.symbols.paying;
-        std::erase_if(names, [&](const std::string& symbol) {
-            return std::ranges::find(chosen.items(), DataNode(symbol)) != chosen.items().end();
-        });
+        return names.empty() ? machine.symbols.paying : names;
+    }
+
+    /// Those of its choices not yet chosen.
+    List<std::string> candidates(const List<std::string>& chosen) const
+    {
+        List<std::string> names = choices();
+        std::erase_if(names, [&](const std::string& symbol) { return chosen.contains(symbol); });
         return names;
+    }
+
+    bool hasCandidatesBeside(const List<std::string>& chosen) const
+    {
+        const DataNode& named = recipe["symbols"];
+        if (named.items().empty())
+            return std::ranges::any_of(
+                machine.symbols.paying, [&](const auto& symbol) { return !chosen.contains(symbol); });
+        return std::ranges::any_of(
+            named.items(), [&](const DataNode& symbol) { return !chosen.contains(symbol.asString()); });
     }
 };
 
