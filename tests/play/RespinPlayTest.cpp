@@ -6,11 +6,13 @@
 #include "lobby/overlay/OverlayTopJXT.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
@@ -249,6 +251,26 @@ TEST_F(MachinePlayTest, AmassingRespinsEndOnThePictureThatTheServerPaid)
     }
     EXPECT_GT(wins, 0) << "no run of respins ended on a win, so none showed its wins on the restored picture";
     spin();
+    expectCreditsAgree();
+}
+
+// The respins that follow a spin turn the reels again, so STOP stays red through them, and a tap on it brings the
+// turning respin to rest at once, where left alone it turns for more than a second.
+TEST_F(MachinePlayTest, StopTappedDuringARespinBringsItToRestAtOnce)
+{
+    enter("lagoon01");
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    server.force("lagoon01", "amassing_respins");
+    tap("Go/Spin");
+    waitFor("a respin", [&] { return game->currentReevaluationSpin() && !game->engine->isStopped(); });
+    seconds(ReelGame::UNSKIPPABLE_REEVALUTION_SPIN_TIME + 0.1);
+    const Ref<ImageButton> stop = SpinPanel::instance()->stopButton;
+    ASSERT_TRUE(stop->isClickable()) << "STOP is greyed while a respin turns";
+    tap(stop->sceneObject());
+    const float tapped = Time::gameTime();
+    waitFor("the respin to rest", [&] { return game->engine->isStopped(); }, 5);
+    EXPECT_LT(Time::gameTime() - tapped, 0.6f) << "the tapped respin turned on as if untouched";
+    waitUntilIdle();
     expectCreditsAgree();
 }
 

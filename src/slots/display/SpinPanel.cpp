@@ -235,6 +235,12 @@ void SpinPanel::openSpin()
     stopButton->setClickable(true);
 }
 
+void SpinPanel::disarmStop()
+{
+    if (stopButton)
+        stopButton->setClickable(false);
+}
+
 void SpinPanel::setWager(int newWagerIndex)
 {
     backupWagerIndex = currentWagerIndex = std::max(0, std::min(newWagerIndex, wagerList.count() - 1));
@@ -343,7 +349,7 @@ void SpinPanel::clickSpin()
 
 void SpinPanel::clickStop()
 {
-    stopButton->setClickable(false);
+    disarmStop();
     if (const Ref<ReelGame> game = ReelGame::activeGame())
         game->stopSpin();
 }
@@ -497,7 +503,7 @@ void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::stri
 
 Routine SpinPanel::fadeOut(float fadeDur)
 {
-    return fade.fadeOut(sceneObject(), fadeDur);
+    return spinPanelAlphaRestoreData.fadeOut(sceneObject(), fadeDur);
 }
 
 Vec2 SpinPanel::getSlidePosition(Type type, SpinPanelSlideOutDirEnum direction, bool isWingsDistance)

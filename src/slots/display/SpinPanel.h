@@ -45,6 +45,8 @@ public:
     virtual void setButtons(bool isEnabled);
     /// A spin of the base game opens, its buttons already off: its STOP works, however the last spin left it.
     void openSpin();
+    /// STOP stands greyed, as a press would leave it, while it has nothing to stop; the next spin's opening arms it.
+    void disarmStop();
 
     // The bet.
 
@@ -109,8 +111,8 @@ public:
     void keepRightSideInfoClearOf(const std::optional<Bounds>& cover);
     Routine fadeOut(float fadeDur);
 
-    void restoreAlpha() { fade.restore(sceneObject()); }
-    bool isFaded() const { return fade.isFaded(); }
+    void restoreAlpha() { spinPanelAlphaRestoreData.restore(sceneObject()); }
+    bool isFaded() const { return spinPanelAlphaRestoreData.isFaded(); }
 
     // Slides. A panel's home is its parent's origin, and its anchors are off while it is away.
 
@@ -222,7 +224,7 @@ private:
     /// Counts presses in one direction, which picks their sound.
     int changeBetIterator = 0;
     Shared<GameTimer> spinButtonThrobTimer;
-    ReversibleFade fade;
+    ReversibleFade spinPanelAlphaRestoreData;
     OrderedMap<Ref<Anchor>, bool> anchorEnabledMaps[2];
 };
 

@@ -13,7 +13,6 @@
 #include "media/text/Localize.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/text/RichText.h"
-#include "platform/widgets/buttons/ImageButton.h"
 #include "sdk/analytics/Crittercism.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
@@ -72,11 +71,11 @@ void SlotBaseGame::reelsStoppedCallback()
 void SlotBaseGame::onReelsAtRest()
 {
     // The panel shows its stop button until the spin's wins are told, but once the reels rest it has nothing to stop,
-    // unless autospins go on or a bonus won brings spins of its own: it stands as a press would leave it.
-    const bool isStopNeeded =
-        autoSpins() > 0 || hasFreespinGameStarted || isBasegameFreespinsOutcome() || (outcome && outcome->isBonus());
-    if (const auto panel = SpinPanel::instance(); panel && panel->stopButton && !isStopNeeded)
-        panel->stopButton->setClickable(false);
+    // unless respins turn them again, autospins go on or a bonus won brings spins of its own.
+    const bool isStopNeeded = hasReevaluationSpinsRemaining() || autoSpins() > 0 || hasFreespinGameStarted
+        || isBasegameFreespinsOutcome() || (outcome && outcome->isBonus());
+    if (const auto panel = SpinPanel::instance(); panel && !isStopNeeded)
+        panel->disarmStop();
 }
 
 void SlotBaseGame::leaveReelsStoppedBreadcrumb() const

@@ -5,7 +5,6 @@
 #include "lobby/overlay/Overlay.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
-#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SlotUtils.h"
 #include "slots/display/SpinPanel.h"
@@ -39,8 +38,8 @@ Routine PlopSlotBaseGame::prespin()
     co_yield StartCoroutine(SlotBaseGame::prespin());
     co_yield StartCoroutine(removeScreen());
     const auto panel = SpinPanel::instance();
-    if (panel && panel->stopButton && autoSpins() == 0)
-        panel->stopButton->setClickable(false);
+    if (panel && autoSpins() == 0)
+        panel->disarmStop();
 }
 
 void PlopSlotBaseGame::reelsStoppedCallback()

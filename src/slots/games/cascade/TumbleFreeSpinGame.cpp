@@ -5,7 +5,6 @@
 #include "media/audio/Audio.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/templates/Description.h"
-#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/data/mutations/MutationManager.h"
 #include "slots/display/ReelGameBackground.h"
@@ -50,8 +49,8 @@ Routine TumbleFreeSpinGame::prespin()
     showSymbolCamera(false);
     bonusHits = 1;
     const auto panel = SpinPanel::instance();
-    if (panel && panel->stopButton && numberOfFreespinsRemaining() == 0)
-        panel->stopButton->setClickable(false);
+    if (panel && numberOfFreespinsRemaining() == 0)
+        panel->disarmStop();
     if (playDestroySymbolAudioOnPreSpin)
         Audio::play(Audio::soundMap(DESTROY_SYMBOLS_SOUND));
 }

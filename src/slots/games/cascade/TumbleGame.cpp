@@ -6,7 +6,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
-#include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/outlines/PlopClusterScript.h"
@@ -557,8 +556,8 @@ template <typename Host>
 void TumbleGame<Host>::disableStopButtonOutsideAutospin() const
 {
     const auto panel = SpinPanel::instance();
-    if (panel && panel->stopButton && this->autoSpins() == 0)
-        panel->stopButton->setClickable(false);
+    if (panel && this->autoSpins() == 0)
+        panel->disarmStop();
 }
 
 template <typename Host>
