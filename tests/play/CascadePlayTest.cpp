@@ -1,4 +1,8 @@
+#include "app/GameState.h"
+#include "app/Glb.h"
+#include "app/loading/Loading.h"
 #include "lobby/data/GameExperience.h"
+#include "lobby/data/LobbyGame.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/buttons/ImageButton.h"
 #include "slots/data/SlotOutcome.h"
@@ -295,6 +299,36 @@ TEST_F(MachinePlayTest, StopTappedOnTheSpinThatBringsFreeSpinsEndsTheRunAfterThe
         EXPECT_EQ(base->autoSpins(), 0) << "STOP ended the run.";
         EXPECT_EQ(actionsOfType("slots_spin15").count(), spins) << "No autospin after the free spins.";
         expectCreditsAgree();
+    }
+}
+
+// A cascade fills its board as the machine opens, with SPIN held meanwhile; STOP stands in its place greyed, since no
+// reel turns.
+TEST_F(MachinePlayTest, WhileTheBoardFirstFillsStopStandsGreyed)
+{
+    startToLobby();
+    for (const std::string key : {"quarry01", "qorvex01"}) {
+        SCOPED_TRACE(key);
+        closeDialogs();
+        GameState::pushGame(LobbyGame::find(key));
+        Loading::show(Loading::LoadingTransactionTarget::GAME);
+        Glb::loadGame();
+        bool isFilling = false;
+        bool isStopArmed = false;
+        waitFor("the machine to take a spin", [&] {
+            const Held<SlotBaseGame> base = SlotBaseGame::instance();
+            const Held<SpinPanel> panel = SpinPanel::instance();
+            if (!base || !panel)
+                return false;
+            if (base->isGameBusy() && !panel->isButtonsEnabled) {
+                isFilling = true;
+                isStopArmed = isStopArmed || panel->stopButton->isClickable();
+            }
+            return isFilling && panel->isButtonsEnabled;
+        });
+        EXPECT_FALSE(isStopArmed);
+        waitUntilIdle();
+        returnToLobby();
     }
 }
 

@@ -60,6 +60,8 @@ void TumbleSlotBaseGame::slotStartedEventCallback(Shared<JSON> data)
     }
     setIsGameBusy(true);
     Overlay::instance()->setButtons(false);
+    // The board's first fill holds the buttons, but no reel turns: STOP has nothing to stop.
+    disableStopButtonOutsideAutospin();
     StartCoroutine(plopSymbols(true));
 }
 
