@@ -11,6 +11,8 @@ namespace {
 
 constexpr double usualEvery = 30;
 constexpr int usualRespins = 3;
+/// Tries at a place for the trigger that brings no bonus beside it.
+constexpr int mostPlacings = 10;
 
 /// A trigger symbol starts respins that collect one major: the trigger turns into it and sticks, and whatever lands as
 /// that major in a respin sticks too. When the respins are over, the reels go back to where the spin stopped, around
@@ -49,8 +51,17 @@ public:
         clearTrigger(spin, spin.stops);
         if (!cameUp(spin, usualEvery) || bonusComes(spin))
             return;
+        // A reel moved to the trigger may bring the bonus's symbol with it; such stops would be drawn again in play
+        // but not where the respins are priced, which then counted a bonus that the player never met. So the trigger
+        // goes where it brings none.
         const List<int> reels = triggerReels(spin.reelSet->shape.reelCount());
-        spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
+        const List<int> stopped = spin.stops;
+        for (int attempt = 0; attempt < mostPlacings; ++attempt) {
+            spin.reelSet->stopOn(spin.stops, spin.round.dice.pick(reels), trigger, spin.round.dice);
+            if (!bonusComes(spin))
+                return;
+            spin.stops = stopped;
+        }
     }
 
     /// A forced bonus lands after the stops are adjusted, and may bring a trigger into view beside it.
