@@ -160,11 +160,6 @@ SpinFeature::PlayedPrice SpinFeature::priceByPlay() const
     return playForPrice(spinsForPrice(), Roll::AsItFalls);
 }
 
-SpinFeature::PlayedPrice SpinFeature::priceByPlayOver(int spins) const
-{
-    return playForPrice(spins, Roll::AsItFalls);
-}
-
 SpinFeature::PlayedPrice SpinFeature::priceByPlayWhenUp(double usualEvery) const
 {
     // The pays are sized at the smallest bet, where a feature with a checkpoint never comes up by its roll.

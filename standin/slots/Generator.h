@@ -104,6 +104,9 @@ protected:
 
     /// Enough for a price within about a hundredth of a bet of what a million spins pay.
     static constexpr int pricingSpins = 40'000;
+    /// The same for a battle that plays on until it is won or lost: each of these spins of its bonus is a whole battle
+    /// of several spins.
+    static constexpr int battlePricingSpins = 4'000;
 
     /// Plays so many spins of a mode on stops drawn from dice of that seed, and hands each to `play` with its grid
     /// shown (`landed` is left to the caller). A pricing asked to stop does so between two of them.
@@ -122,7 +125,8 @@ protected:
     /// priced too. The bonuses that it brings or keeps away, by the stops it moves or the grid it changes, count as
     /// the hits of their triggers that it adds or takes.
     virtual PlayedPrice priceByPlay() const;
-    /// The spins that the usual `priceByPlay` plays: more for a feature whose price varies more from spin to spin.
+    /// The spins that the usual `priceByPlay` plays: more for a feature whose price varies more from spin to spin,
+    /// fewer for one whose spins each play on for long.
     virtual int spinsForPrice() const { return pricingSpins; }
     /// As the usual `priceByPlay`, for a feature that comes up seldom by its roll of once in `every` spins, and then
     /// pays much, such as respins: a price from the few spins in which it comes up would stray by a tenth or more. So
@@ -131,9 +135,6 @@ protected:
     /// keeps off its symbols, is priced by playing them. Its roll must be its only chance to come up beside the reels,
     /// and it keeps nothing from one spin to the next.
     PlayedPrice priceByPlayWhenUp(double usualEvery) const;
-    /// As the usual `priceByPlay`, over so many spins of the bonus's own, for a feature that plays on by itself, as a
-    /// battle that lasts until it is won or lost, whose runs hold many spins each.
-    PlayedPrice priceByPlayOver(int spins) const;
     /// For `priceByPlayWhenUp`: the chance that the reels bring the feature by themselves on a spin of its mode, for
     /// one that its strips tell and that changes nothing on the spins that it does not play, so that those need not
     /// be played; below 0 for one whose spins without it are played for its price, which counts that chance too.

@@ -13,8 +13,6 @@ constexpr double usualHitEvery = 1.5;
 constexpr int usualLongestBattle = 20;
 constexpr int usualFewestFlips = 2;
 constexpr int usualMostFlips = 6;
-/// Battles played for the price, within about a hundredth of what it pays.
-constexpr int battlePricingRuns = 4'000;
 
 /// Endless free spins played as a battle between two sides, each with its own wild. Some spins bring a hit: the
 /// hitting side's wild lands on the initiating reel, a few other cells flip into it (a trigger grid of the recipe's
@@ -39,8 +37,6 @@ public:
     }
 
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
-    /// Each run is a whole battle of several spins, so fewer runs price it as closely as the usual spins would.
-    PlayedPrice priceByPlay() const override { return priceByPlayOver(battlePricingRuns); }
 
     void beforeStops(Spin& spin) const override
     {
@@ -116,6 +112,10 @@ public:
     {
         return "The spins go on until one side has landed its third hit; a won battle opens a chest of loot.";
     }
+
+protected:
+    /// Each spin of its bonus is a whole battle.
+    int spinsForPrice() const override { return battlePricingSpins; }
 
 private:
     /// The side that hits this spin, or nothing: drawn before its stops, since they may be drawn again.

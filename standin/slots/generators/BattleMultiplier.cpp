@@ -13,8 +13,6 @@ constexpr double usualRaiseBets = 2;
 constexpr double usualBadEvery = 3;
 constexpr double usualGoodEvery = 4;
 constexpr int usualLongestBattle = 20;
-/// Battles played for the price, within about a hundredth of what it pays.
-constexpr int battlePricingRuns = 4'000;
 
 /// Free spins played as a battle, endless until it is lost. Each spin is a bad hit (once in "bad_every"), a good one
 /// (once in "good_every") or neither: a bad hit is a strike, a good one takes a strike back and raises the jackpot
@@ -26,8 +24,6 @@ public:
     using SpinFeature::SpinFeature;
 
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
-    /// Each run is a whole battle of several spins, so fewer runs price it as closely as the usual spins would.
-    PlayedPrice priceByPlay() const override { return priceByPlayOver(battlePricingRuns); }
 
     void mutate(Spin& spin) const override
     {
@@ -68,6 +64,10 @@ public:
     {
         return "The spins go on until the battle is lost, and a lost battle pays the jackpot that it has raised.";
     }
+
+protected:
+    /// Each spin of its bonus is a whole battle.
+    int spinsForPrice() const override { return battlePricingSpins; }
 
 private:
     int64_t bets(const char* key, double usual) const
