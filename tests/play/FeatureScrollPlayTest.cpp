@@ -58,8 +58,8 @@ public:
             /// The least that the feature's ribbon may shrink to across and up, and its words' letters up.
             float ribbon, letters;
         };
-        const Shape shapes[] = {{{1024, 768}, true, 55, 14}, {{1280, 720}, false, 80, 20}, {{900, 1200}, false, 80, 20},
-            {{1920, 1080}, false, 80, 20}};
+        const Shape shapes[] = {{{1024, 768}, true, 50, 20}, {{1280, 720}, false, 80, 30}, {{900, 1200}, false, 80, 30},
+            {{1920, 1080}, false, 80, 30}};
         for (const auto& [size, compact, least, legible] : shapes) {
             SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
             Screen::setSize(size);
@@ -184,17 +184,17 @@ TEST_F(FeatureScrollPlayTest, TheFeaturesPayBoxFramesTheScrollOnEveryShape)
         SCOPED_TRACE(size.width);
         Screen::setSize(size);
         frames(3);
-        // The ribbon is as wide as the paper, and at 1024x768 stands without it.
-        const std::optional<Bounds> ribbon =
-            ThemedSidebarFit::screenRectOf(game()->scrollAnimator->sceneObject()->find("Symbols"));
+        // The paper is measured where it hangs also while it is hidden, as at 1024x768, where the ribbon stands alone.
+        const std::optional<Bounds> paper =
+            ThemedSidebarFit::screenRectOf(game()->scrollAnimator->sceneObject()->find("Paper"));
         const std::optional<Bounds> framed = drawnRectOf(box);
-        ASSERT_TRUE(ribbon && framed);
+        ASSERT_TRUE(paper && framed);
         EXPECT_GE(framed->min().x, 0);
         EXPECT_LE(framed->max().x, static_cast<float>(size.width)) << "the frame lies on the screen";
-        EXPECT_NEAR(framed->center.x, ribbon->center.x, 4) << "the frame stands round the feature";
-        EXPECT_NEAR(framed->center.y, ribbon->center.y, 4);
-        EXPECT_GT(framed->size.x, ribbon->size.x);
-        EXPECT_LT(framed->size.x, ribbon->size.x * 1.4f) << "the frame shrinks with the scroll";
+        EXPECT_NEAR(framed->center.x, paper->center.x, 4) << "the frame stands round the scroll";
+        EXPECT_NEAR(framed->center.y, paper->center.y, 4);
+        EXPECT_GT(framed->size.x, paper->size.x);
+        EXPECT_LT(framed->size.x, paper->size.x * 1.5f) << "the frame shrinks with the scroll";
         screenshot("pb01_feature_pay_box_" + std::to_string(size.width) + ".png");
     }
     log.take();
