@@ -4,6 +4,7 @@
 
 namespace platform {
 class TextureWidget;
+class RichText;
 } // namespace platform
 
 namespace casino {
@@ -23,6 +24,8 @@ public:
     void closeClicked();
 
     Ref<TextureWidget> background;
+    /// Shows how long today's race has left while one is up; the template's words otherwise.
+    Ref<RichText> headline;
 
 protected:
     void update() override;

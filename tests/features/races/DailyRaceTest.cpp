@@ -317,6 +317,23 @@ TEST_F(DailyRaceTest, TheMessageOfTheDayNotesThatItHasShown)
     waitFor("the dialog to go", [] { return !Dialog::isShowing(); });
 }
 
+TEST_F(DailyRaceTest, TheMessageOfTheDaySaysHowLongTodaysRaceHasLeft)
+{
+    startToLobby();
+    // Opened in the evening: five hours of the day's race are left, not a whole day.
+    DailyRace::processRaceInfo(JSON::parse(R"({"leaderboard_up": true, "bucket_key": "b", "players": [], )"
+                                           R"("leaderboard_end_timestamp": )"
+        + std::to_string(GameTimer::currentTime() + 5 * 3600) + "}"));
+    DailyRaceMOTD::showDialog("motd_daily_race");
+    waitForDialog("daily_race_motd");
+    frames(2);
+    const std::string headline = textOf("Sizer/Headline");
+    EXPECT_TRUE(headline == "ENDS IN 5:00:00" || headline == "ENDS IN 4:59:59") << headline;
+    screenshot("races/daily_race_motd_time_left.png");
+    seconds(2);
+    EXPECT_NE(textOf("Sizer/Headline"), headline) << "The headline counts down while it is open.";
+}
+
 } // namespace
 
 } // namespace casino
