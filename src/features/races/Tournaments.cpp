@@ -14,6 +14,7 @@
 #include "slots/data/SlotsWagerSets.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
+#include "slots/games/SlotBaseGame.h"
 
 namespace casino {
 
@@ -74,8 +75,11 @@ void Tournaments::processTournamentInfo(Shared<JSON> data)
     const Ref<SpinPanelTournaments> strip = panel->tournaments;
     strip->refreshPrizes();
     strip->initWithUserMember();
-    // Rows change only between spins: after the first drawing, the spin's end redraws them.
-    if (!strip->didInit)
+    // Rows change only between spins: an update that rides on a spin's reply waits for that spin's end. One that comes
+    // while no spin is under way, such as the machine's own round asked for on entering it, is drawn at once, or the
+    // strip would show the rows it was made with, another machine's or the last hour's, until a spin had finished.
+    const Held<SlotBaseGame> game = SlotBaseGame::instance();
+    if (!strip->didInit || !game || !game->isGameBusy())
         strip->refreshPlayers();
     else
         strip->needsRefresh = true;

@@ -222,8 +222,7 @@ TEST_F(TournamentsTest, TheMarkerGlidesToThePlayersPlaceAndTheRowsTakeTheirColou
     panel->refreshPlayers();
     Tournaments::processTournamentInfo(
         update(2, 9, element("a", 90, 1) + "," + element("me", 50, 2) + "," + element("c", 30, 3), element("a", 90)));
-    EXPECT_TRUE(panel->needsRefresh) << "Later updates wait for the spin's end.";
-    panel->refreshPlayers();
+    EXPECT_FALSE(panel->needsRefresh) << "With no spin under way a later update is drawn at once.";
     seconds(1);
     EXPECT_GT(markerY(), last);
     EXPECT_LT(markerY(), second);
@@ -619,6 +618,32 @@ TEST_F(TournamentsTest, TheServersTournamentFillsTheStripAfterEachSpinAndPaysIts
     EXPECT_EQ(actionsOfType("claim_race_tournament_award").count(), 1);
     EXPECT_GT(server.credits(), before);
     EXPECT_EQ(credits(), server.credits());
+}
+
+// When the hour turns while the player stands in the machine, the next reply brings the new round; with no spin under
+// way its rows replace the ended round's at once, not after a spin under the new round's pool and clock.
+TEST_F(TournamentsTest, TheNewRoundsRowsShowAsSoonAsItComesWhenNoSpinIsUnderWay)
+{
+    // Rivals far ahead, so that the round ends out of the prizes and no dialog stands in the way.
+    openMachineInTheExperiment(true, "50,30,20", "2400000, 1500000, 900000, 500000, 250000, 90000, 30000");
+    waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
+    server.force("orchard01", "win");
+    tap("Go/Spin");
+    waitUntilIdle();
+    settle();
+    ASSERT_NE(strip()->floatingPlayer->rankSdfText->text(), "") << "The win has a place in the round.";
+
+    server.advanceClock(3600);
+    // Nothing is played in the new round yet.
+    waitFor("the new round", [] { return Tournaments::cachedPlayers.userMember->credits == 0; });
+    settle();
+    EXPECT_TRUE(isMachineIdle());
+    EXPECT_FALSE(strip()->needsRefresh) << "No spin is under way, so nothing waits for one.";
+    EXPECT_EQ(strip()->floatingPlayer->rankSdfText->text(), "") << "No place before a spin of the new round.";
+    const auto own = std::find_if(strip()->playerPanels.begin(), strip()->playerPanels.end(),
+        [](const Ref<TournamentsPlayerPanel>& row) { return row->spinToRankLabel->isActiveSelf(); });
+    EXPECT_NE(own, strip()->playerPanels.end()) << "The player's own row asks for a spin.";
+    screenshot("tournaments/new_round_while_idle.png");
 }
 
 TEST_F(TournamentsTest, ARoundEndedOutOfThePrizesShowsNoDialogAndTheNextSpinScoresInTheNextRound)
