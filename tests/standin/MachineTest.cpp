@@ -367,6 +367,13 @@ TEST_F(MachineTest, WildsCarriedOrFoldedAcrossGamesArePricedByPlayingThem)
              R"({"grid": {"layers": [{"reels": 5, "column": 5}]}, "bonuses": [], "features": [
                 {"type": "multi_game", "bonuses": [{"type": "free_spins", "layer": 1, "every": 60, "spins": 8}]},
                 {"type": "wild_folds"}]})",
+             // Reels in front of each game's middle reels, richer in wilds: each game pays what they show over its
+             // reels. Priced on the games' own reels, this returned 160.8 %.
+             R"({"grid": {"layers": [{"reels": 5, "column": 5},
+                {"reels": 3, "in_front_of": 0, "column": 1, "strips": {"counts": {"WD": 6}}},
+                {"reels": 3, "in_front_of": 1, "column": 6, "strips": {"counts": {"WD": 6}}}]}, "bonuses": [],
+                "features": [{"type": "multi_game", "bonuses": [{"type": "free_spins", "layer": 1, "every": 60,
+                    "spins": 8}]}]})",
          }) {
         EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 300'000).returned, 0.945, 0.03) << changes;
     }

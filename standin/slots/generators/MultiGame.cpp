@@ -99,17 +99,23 @@ public:
         }
     }
 
-    /// Every game pays its lines as the first does, and each bonus as often as its layer's reels bring it.
+    /// Every game pays its lines as the first does, and each bonus as often as its layer's reels bring it. A game
+    /// with a layer in front of it pays what the layer shows over its reels.
     void expect(Expectation& expectation, double turns) const override
     {
         const int paying = machine.symbols.paying.count();
+        // The mode prices the first game on its own reels; what a layer in front of them shows instead is priced here.
+        if (hasFrontOver(0)) {
+            expectWins(expectation, asShown(0, mode.reelSet), paying, turns);
+            expectWins(expectation, mode.reelSet, paying, -turns);
+        }
         for (int index = 0; index < games.count(); ++index) {
             if (!paysLines[index])
                 continue;
             const double share = bonusReelsShares[index];
-            expectWins(expectation, games[index], paying, turns * (1 - share));
+            expectWins(expectation, asShown(index + 1, games[index]), paying, turns * (1 - share));
             if (bonusReels[index])
-                expectWins(expectation, *bonusReels[index], paying, turns * share);
+                expectWins(expectation, asShown(index + 1, *bonusReels[index]), paying, turns * share);
         }
         for (const LayerBonus& bonus : bonuses) {
             if (bonus.layer == 0)
@@ -233,6 +239,33 @@ private:
     };
 
     bool isFront(int layer) const { return layer > 0 && coveredGames[layer - 1] != layer; }
+
+    bool hasFrontOver(int game) const
+    {
+        for (int layer = 1; layer <= games.count(); ++layer) {
+            if (isFront(layer) && coveredGames[layer - 1] == game)
+                return true;
+        }
+        return false;
+    }
+
+    /// A game's reels as the player sees them, with the strips of the layers in front of it in place of those of the
+    /// columns that they cover, for its price: priced on its own reels, the wilds of the layers in front went
+    /// unpaid, and the line pays were set three points too high.
+    ReelSet asShown(int game, const ReelSet& reels) const
+    {
+        ReelSet shown = reels;
+        const DataNode& shapes = mode.grid["layers"];
+        for (int layer = 1; layer <= games.count(); ++layer) {
+            if (!isFront(layer) || coveredGames[layer - 1] != game)
+                continue;
+            const int firstColumn = Spin::columnOf(shapes, layer) - Spin::columnOf(shapes, game);
+            const List<Strip>& front = games[layer - 1].strips;
+            for (int reel = 0; reel < front.count() && firstColumn + reel < shown.strips.count(); ++reel)
+                shown.strips[firstColumn + reel] = front[reel];
+        }
+        return shown;
+    }
 
     /// Where a game stands among the others: "left", "top right", or "third" in a long row.
     std::string placeOf(int layer) const
