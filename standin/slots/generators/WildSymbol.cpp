@@ -14,7 +14,13 @@ constexpr double usualEvery = 12;
 /// mutation, so list this recipe before any other that mutates.
 class WildSymbol : public SpinFeature {
 public:
-    using SpinFeature::SpinFeature;
+    explicit WildSymbol(const GeneratorSetup& setup)
+        : SpinFeature(setup)
+        , isLasting(recipe["lasting"].asBool(false))
+        , choices(choicesOf(recipe, machine.symbols.paying))
+        , wild(machine.symbols.named(recipe["wild"].asString("WD")))
+    {
+    }
 
     void expect(Expectation& expectation, double turns) const override { expectByPlay(expectation, turns); }
 
@@ -22,7 +28,6 @@ public:
     {
         // Played on every spin of its mode, and on both sides of every spin of its price, where it seldom comes up:
         // what it asks of each spin is kept to a look at the names already chosen.
-        const bool isLasting = recipe["lasting"].asBool(false);
         DataNode* kept = isLasting ? &spin.memory[name] : nullptr;
         if (kept && !kept->isArray())
             *kept = DataNode::array();
@@ -32,8 +37,10 @@ public:
                 chosen.push_back(symbol.asString());
         }
 
-        if (hasCandidatesBeside(chosen) && comesUp(spin, usualEvery)) {
-            const List<std::string> left = candidates(chosen);
+        const auto isLeft = [&](const std::string& symbol) { return !chosen.contains(symbol); };
+        if (std::ranges::any_of(choices, isLeft) && comesUp(spin, usualEvery)) {
+            List<std::string> left = choices;
+            std::erase_if(left, [&](const std::string& symbol) { return !isLeft(symbol); });
             const std::string symbol = left[spin.round.dice.below(left.count())];
             chosen.push_back(symbol);
             if (kept)
@@ -43,7 +50,6 @@ public:
         if (chosen.empty())
             return;
 
-        const Symbol* wild = machine.symbols.named(recipe["wild"].asString("WD"));
         for (List<const Symbol*>& reel : spin.grid.reels) {
             for (const Symbol*& cell : reel) {
                 if (chosen.contains(cell->baseName))
@@ -56,42 +62,28 @@ public:
     {
         // The wild that the symbols turn into says so too, since a pay table shows no text for a paying symbol.
         if (symbol == recipe["wild"].asString("WD")) {
-            return recipe["lasting"].asBool(false) ? "In free spins, a symbol turned wild stays wild to their end."
-                                                   : "Any spin can turn all of one other symbol into it.";
+            return isLasting ? "In free spins, a symbol turned wild stays wild to their end."
+                             : "Any spin can turn all of one other symbol into it.";
         }
-        if (!choices().contains(symbol))
+        if (!choices.contains(symbol))
             return {};
-        return recipe["lasting"].asBool(false) ? "It can turn wild for the rest of the free spins."
-                                               : "It can turn wild wherever it lands, for a spin.";
+        return isLasting ? "It can turn wild for the rest of the free spins."
+                         : "It can turn wild wherever it lands, for a spin.";
     }
 
 private:
     /// The recipe's "symbols", or else the paying ones.
-    List<std::string> choices() const
+    static List<std::string> choicesOf(const DataNode& recipe, const List<std::string>& paying)
     {
         List<std::string> names;
         for (const DataNode& symbol : recipe["symbols"].items())
             names.push_back(symbol.asString());
-        return names.empty() ? machine.symbols.paying : names;
+        return names.empty() ? paying : names;
     }
 
-    /// Those of its choices not yet chosen.
-    List<std::string> candidates(const List<std::string>& chosen) const
-    {
-        List<std::string> names = choices();
-        std::erase_if(names, [&](const std::string& symbol) { return chosen.contains(symbol); });
-        return names;
-    }
-
-    bool hasCandidatesBeside(const List<std::string>& chosen) const
-    {
-        const DataNode& named = recipe["symbols"];
-        if (named.items().empty())
-            return std::ranges::any_of(
-                machine.symbols.paying, [&](const auto& symbol) { return !chosen.contains(symbol); });
-        return std::ranges::any_of(
-            named.items(), [&](const DataNode& symbol) { return !chosen.contains(symbol.asString()); });
-    }
+    const bool isLasting;
+    const List<std::string> choices;
+    const Symbol* const wild;
 };
 
 } // namespace
