@@ -1,11 +1,15 @@
 #include "app/Glb.h"
+#include "app/player/SlotsPlayer.h"
 #include "core/data/CustomPlayerData.h"
+#include "core/data/PlayerResource.h"
 #include "core/json/JSON.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
 #include "dialogs/age/AgeBox.h"
 #include "dialogs/age/AgeGateDialog.h"
 #include "dialogs/help/HelpDialog.h"
+#include "dialogs/prompts/EnablePNPromptDeepLinkedDialog.h"
+#include "dialogs/prompts/EnablePNPromptDialog.h"
 #include "dialogs/prompts/IntroDialog.h"
 #include "dialogs/prompts/MobileXPromoDialog.h"
 #include "dialogs/prompts/RateMeDialog.h"
@@ -15,9 +19,11 @@
 #include "dialogs/prompts/XPromoPQNSlotsUnlockedDialog.h"
 #include "dialogs/toasters/ToasterManager.h"
 #include "media/audio/Audio.h"
+#include "platform/base/DataNode.h"
 #include "platform/net/ExternalLinks.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
+#include "services/notifications/NotificationManager.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/SearchPath.h"
 
@@ -159,6 +165,51 @@ TEST_F(PromptsTest, TheOtherEditionsVariantsOpenAndClose)
         EXPECT_EQ(Dialog::currentTypeKey(), name);
         closeDialogs();
     }
+}
+
+// The reward for turning on notifications lands when the device's answer comes, after the prompt that offered it has
+// gone, or when the player comes back from the device's settings: a toast names it as it lands, either way.
+class PushIncentiveTest : public GameTest {
+public:
+    /// The offer shown and closed, as the player leaves it to turn notifications on.
+    void offerTheReward()
+    {
+        server.overrideTables(DataNode::parse(R"({"login": {"irka": {"pn_incentive": {"enabled": "true",
+            "pn_incentive_amount": "25000"}}}, "replies": {"pn_incentive_eligible": [{"type": "pn_incentive",
+            "eligible": true}]}})"));
+        startToLobby();
+        closeDialogs();
+        before = SlotsPlayer::instance()->credits->amount;
+        EnablePNPromptDialog::showDialog();
+        waitForDialog(EnablePNPromptDialog::DIALOG_TYPE);
+        ASSERT_TRUE(EnablePNPromptDialog::IS_INCENTIVE_ENABLED);
+        closeDialogs();
+    }
+
+    void expectTheRewardNamed()
+    {
+        EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before + 25000);
+        waitFor("the toast", [] { return isShown("Generic Toaster"); });
+        EXPECT_EQ(textOf("Generic Toaster"), "+25,000 coins for turning on notifications");
+    }
+
+    int64_t before = 0;
+};
+
+TEST_F(PushIncentiveTest, TheRegistrationsAnswerNamesTheReward)
+{
+    offerTheReward();
+    NotificationManager::grantIncentiveCoins();
+    expectTheRewardNamed();
+    seconds(0.6);
+    screenshot("pn_incentive_credited.png");
+}
+
+TEST_F(PushIncentiveTest, ComingBackFromTheSettingsNamesTheReward)
+{
+    offerTheReward();
+    EnablePNPromptDeepLinkedDialog::onEnableFromPrompt();
+    expectTheRewardNamed();
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "slots/engine/SlotEngine.h"
 #include "slots/games/FreeSpinGame.h"
 #include "slots/games/SlotBaseGame.h"
+#include "store/CreditsEconomy.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/PrintedOnScreen.h"
@@ -331,10 +332,25 @@ TEST_F(MachinePlayTest, ALockedGameRefundsOnlyABetThatWasTaken)
     const int64_t before = SlotsPlayer::instance()->credits->amount;
     // A forced spin takes the bet and sends nothing yet.
     ASSERT_TRUE(SlotBaseGame::instance()->validateSpin(true));
+    const int64_t bet = before - SlotsPlayer::instance()->credits->amount;
+    ASSERT_GT(bet, 0);
     server.raise("game_locked", DataNode::object());
     server.raise("game_locked", DataNode::object());
     exchangeBatch();
     EXPECT_EQ(SlotsPlayer::instance()->credits->amount, before);
+    // The dialog says why the spin was refused; once it is closed a toast says what came back, once.
+    closeDialogs();
+    // Back in the lobby, its own messages come first.
+    for (int i = 0; i < 5 && !isShown("Generic Toaster"); ++i) {
+        seconds(1);
+        closeDialogs();
+    }
+    waitFor("the toast", [] { return isShown("Generic Toaster"); });
+    EXPECT_EQ(textOf("Generic Toaster"), "+" + CreditsEconomy::convertCredits(bet) + " coins: your bet is back");
+    screenshot("wager_refunded.png");
+    waitFor("the toast to go", [] { return !isShown("Generic Toaster"); });
+    seconds(3);
+    EXPECT_FALSE(isShown("Generic Toaster")) << "The second refusal took nothing and gives nothing back.";
 }
 
 TEST_F(MachinePlayTest, TheWinBoxGlowLiesOverTheSpinPanelsWinnings)

@@ -44,7 +44,9 @@ void EnablePNPromptDeepLinkedDialog::onEnableFromPrompt()
         return;
 
     IncentivizedPushNotificationAction::grantIncentive([](Shared<JSON>) {});
-    SlotsPlayer::instance()->credits->add(ExperimentWrapper::IncentivizedPNSignUp::value(), "Incentive PN Enable");
+    const int64_t amount = ExperimentWrapper::IncentivizedPNSignUp::value();
+    SlotsPlayer::instance()->credits->add(amount, "Incentive PN Enable");
+    EnablePNPromptDialog::announceIncentive(amount);
     EnablePNPromptDialog::IS_INCENTIVE_ENABLED = false;
 }
 

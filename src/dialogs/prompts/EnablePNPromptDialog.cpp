@@ -3,6 +3,7 @@
 #include "core/json/JSON.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/prompts/EnablePNPromptDeepLinkedDialog.h"
+#include "dialogs/toasters/ToasterManager.h"
 #include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -54,8 +55,15 @@ void EnablePNPromptDialog::showAfterEligibilityCheck(const std::string& typeKey,
     IncentivizedPushNotificationAction::getEligibility([typeKey, backgroundPath](Shared<JSON> data) {
         IS_ELIGIBLE = data->getBool("eligible");
         IS_INCENTIVE_ENABLED = IS_ELIGIBLE && ExperimentWrapper::IncentivizedPNSignUp::isInExperiment();
+        NotificationManager::announceIncentiveCredits = &EnablePNPromptDialog::announceIncentive;
         Dialog::instance()->showDialogAfterDownloadingTextures(typeKey, backgroundPath);
     });
+}
+
+void EnablePNPromptDialog::announceIncentive(int64_t amount)
+{
+    ToasterManager::addToaster(ToasterType::GENERIC,
+        Dict::create(D::TITLE, Localize::text("pn_incentive_credited_{0}", CreditsEconomy::convertCredits(amount))));
 }
 
 void EnablePNPromptDialog::init()

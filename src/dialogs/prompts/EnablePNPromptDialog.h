@@ -22,6 +22,8 @@ public:
 
     /// Asks the server whether the reward may be offered, and then shows either of the rewarded prompts.
     static void showAfterEligibilityCheck(const std::string& typeKey, const std::string& backgroundPath);
+    /// A toast that names the reward and what it was for, as the credits land.
+    static void announceIncentive(int64_t amount);
     void init() override;
     void onClickEnable();
     void onClickNo();

@@ -160,8 +160,13 @@ void NotificationManager::grantIncentiveCoins()
 {
     IncentivizedPushNotificationAction::grantIncentive([](Shared<JSON>) {});
     const Shared<PlayerIdentity> player = PlayerIdentity::instance();
-    if (player && player->credits)
-        player->credits->add(ExperimentWrapper::IncentivizedPNSignUp::value(), "Incentivized PN enable", true, true);
+    if (player && player->credits) {
+        const int64_t amount = ExperimentWrapper::IncentivizedPNSignUp::value();
+        player->credits->add(amount, "Incentivized PN enable", true, true);
+        // The registration answers after the prompt that named the reward has gone.
+        if (announceIncentiveCredits)
+            announceIncentiveCredits(amount);
+    }
     IS_PN_INCENTIVE_ELIGIBLE = false;
 }
 

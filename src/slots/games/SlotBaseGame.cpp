@@ -15,11 +15,13 @@
 #include "dialogs/DialogBase.h"
 #include "dialogs/GenericDialog.h"
 #include "dialogs/ToDoList.h"
+#include "dialogs/toasters/ToasterManager.h"
 #include "features/unlocks/PreviewExpiredDialog.h"
 #include "lobby/data/LobbyGame.h"
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayJackpotMystery.h"
 #include "media/audio/Audio.h"
+#include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/routines/RuxoCoroutine.h"
@@ -36,6 +38,7 @@
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotModule.h"
+#include "store/CreditsEconomy.h"
 
 namespace casino {
 
@@ -224,8 +227,13 @@ void SlotBaseGame::slotMaintenanceEventCallback(Shared<JSON> data)
 void SlotBaseGame::refuseSpin(const std::string& reason)
 {
     Glb::failSpinTransaction(reason);
-    if (current && current->pendingWager > 0)
-        SlotsPlayer::instance()->credits->add(std::exchange(current->pendingWager, 0), "wager refund");
+    if (current && current->pendingWager > 0) {
+        const int64_t bet = std::exchange(current->pendingWager, 0);
+        SlotsPlayer::instance()->credits->add(bet, "wager refund");
+        // The dialog that comes with the refusal says why; the toast says what came back.
+        ToasterManager::addToaster(ToasterType::GENERIC,
+            Dict::create(D::TITLE, Localize::text("wager_refunded_{0}", CreditsEconomy::convertCredits(bet))));
+    }
 }
 
 void SlotBaseGame::hideGame(const Ref<SceneObject>& bigWinAnimation)
