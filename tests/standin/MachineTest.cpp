@@ -345,6 +345,18 @@ TEST_F(MachineTest, RespinsThatTheReelsOftenBringThemselvesArePricedOnTheStopsTh
     EXPECT_NEAR(Simulation::run(machine, world.dice, 300'000).returned, 0.945, 0.02);
 }
 
+// Respins whose trigger a moved reel brings into view would bring the bonus's symbol with it at times, and a spin
+// showing both is drawn again in play, so the trigger goes where it brings none: priced as a bonus won, such spins
+// left this machine at 90.8 % over 600,000 spins.
+TEST_F(MachineTest, RespinsThatComeUpOftenBesideAFrequentBonusArePricedAsTheyPlay)
+{
+    const Machine& machine =
+        variant(R"({"theme": {"symbols": {"SC": "⭐"}}, "strips": {"counts": {"BN": [3, 3, 12, 3]}},
+        "features": [{"type": "amassing_respins", "every": 5, "reels": [3]}],
+        "bonuses": [{"type": "free_spins", "spins": 8}]})");
+    EXPECT_NEAR(Simulation::run(machine, world.dice, 600'000).returned, 0.945, 0.02);
+}
+
 // A last pick of wilds waits for the spins that retriggers add before it, so a run that retriggers often plays them
 // all and is priced for them as any run of free spins is.
 TEST_F(MachineTest, ARunThatItsLastPickEndsIsPricedForTheSpinsThatRetriggersAddedBeforeIt)
