@@ -62,8 +62,7 @@ void EnablePNPromptDialog::showAfterEligibilityCheck(const std::string& typeKey,
 
 void EnablePNPromptDialog::announceIncentive(int64_t amount)
 {
-    ToasterManager::addToaster(ToasterType::GENERIC,
-        Dict::create(D::TITLE, Localize::text("pn_incentive_credited_{0}", CreditsEconomy::convertCredits(amount))));
+    ToasterManager::announceCredits("pn_incentive_credited_{0}", amount);
 }
 
 void EnablePNPromptDialog::init()

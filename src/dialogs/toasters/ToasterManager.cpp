@@ -1,15 +1,18 @@
 #include "dialogs/toasters/ToasterManager.h"
 
 #include "app/loading/Loading.h"
+#include "core/collections/Dict.h"
 #include "core/time/GameTimer.h"
 #include "dialogs/Dialog.h"
 #include "media/edition/SkuResources.h"
+#include "media/text/Localize.h"
 #include "platform/base/Format.h"
 #include "platform/base/StaticHeld.h"
 #include "platform/routines/RuxoWaits.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Settings.h"
 #include "platform/templates/Description.h"
+#include "store/CreditsEconomy.h"
 
 #include <algorithm>
 
@@ -78,6 +81,12 @@ void ToasterManager::addToaster(ToasterType type, Shared<Dict> args, Ref<SceneOb
     logInfo("added the toaster to the queue: " + enumName(type));
     sortByDelay(theManager->queue);
     theManager->startPopping();
+}
+
+void ToasterManager::announceCredits(const char* textKey, int64_t credits)
+{
+    addToaster(
+        ToasterType::GENERIC, Dict::create(D::TITLE, Localize::text(textKey, CreditsEconomy::convertCredits(credits))));
 }
 
 void ToasterManager::removeOfType(ToasterType type)

@@ -14,6 +14,9 @@ public:
 
     static void addToaster(
         ToasterType type, Shared<Dict> args = nullptr, Ref<SceneObject> spawner = nullptr, float delayTime = 0);
+    /// A line of text that names credits as they land, while the top bar counts them up: the text of the key, whose
+    /// one argument is the credits as the player reads them.
+    static void announceCredits(const char* textKey, int64_t credits);
     /// Toasters that are on screen stay.
     static void removeOfType(ToasterType type);
     static void toasterClosed(const Ref<Toaster>& toaster);

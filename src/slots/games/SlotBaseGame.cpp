@@ -21,7 +21,6 @@
 #include "lobby/overlay/Overlay.h"
 #include "lobby/overlay/OverlayJackpotMystery.h"
 #include "media/audio/Audio.h"
-#include "media/text/Localize.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Time.h"
 #include "platform/routines/RuxoCoroutine.h"
@@ -38,7 +37,6 @@
 #include "slots/engine/symbols/SymbolInfo.h"
 #include "slots/games/ReelGame.h"
 #include "slots/games/SlotModule.h"
-#include "store/CreditsEconomy.h"
 
 namespace casino {
 
@@ -231,8 +229,7 @@ void SlotBaseGame::refuseSpin(const std::string& reason)
         const int64_t bet = std::exchange(current->pendingWager, 0);
         SlotsPlayer::instance()->credits->add(bet, "wager refund");
         // The dialog that comes with the refusal says why; the toast says what came back.
-        ToasterManager::addToaster(ToasterType::GENERIC,
-            Dict::create(D::TITLE, Localize::text("wager_refunded_{0}", CreditsEconomy::convertCredits(bet))));
+        ToasterManager::announceCredits("wager_refunded_{0}", bet);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "server/Server.h"
 #include "services/identity/SocialManager.h"
 #include "services/identity/SocialMember.h"
-#include "store/CreditsEconomy.h"
 #include "store/rewards/Gift.h"
 #include "store/rewards/SendGiftAction.h"
 
@@ -45,10 +44,8 @@ void payTheSenderBack(Gift::PayBack payBack)
     const bool isAnswer = payBack == Gift::PayBack::ANSWERING;
     SlotsPlayer::instance()->credits->add(
         Glb::CREDIT_SEND_RETURN_AMOUNT, isAnswer ? "answer credits gift" : "send credits gift", true, true);
-    ToasterManager::addToaster(ToasterType::GENERIC,
-        Dict::create(D::TITLE,
-            Localize::text(isAnswer ? "credits_back_for_answering_{0}" : "credits_back_for_sending_{0}",
-                CreditsEconomy::convertCredits(Glb::CREDIT_SEND_RETURN_AMOUNT))));
+    ToasterManager::announceCredits(
+        isAnswer ? "credits_back_for_answering_{0}" : "credits_back_for_sending_{0}", Glb::CREDIT_SEND_RETURN_AMOUNT);
 }
 
 } // namespace
