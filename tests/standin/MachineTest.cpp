@@ -1267,7 +1267,7 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
         {"viking01",
             {"Some spins pull a marker along a bar of 7 steps, kept from visit to visit. When it reaches either end, "
              "the bonus starts. It pays 2 times over at one end and 3 times at the other."}},
-        {"bazaar01", {"\U0001F42A \U0001F3FA \U0001F9FF \U0001FA95: Whole reels can turn into it."}},
+        {"bazaar01", {"\U0001F42A \U0001F3FA \U0001F9FF \U0001FA95: Whole reels can turn into any one of these."}},
         // A set collected over many spins is told against its pictures, and the sign beside the reels by what a
         // player reads on it.
         {"lis01",

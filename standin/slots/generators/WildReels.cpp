@@ -77,7 +77,10 @@ public:
         const List<DataNode>& symbols = recipe["symbols"].items();
         const bool isIt = symbols.empty() ? symbol == recipe["symbol"].asString("WD")
                                           : std::ranges::find(symbols, DataNode(symbol)) != symbols.end();
-        return isIt ? "Whole reels can turn into it." : "";
+        if (!isIt)
+            return "";
+        // The pay table tells the symbols of one recipe in a single line, after all their pictures.
+        return symbols.count() > 1 ? "Whole reels can turn into any one of these." : "Whole reels can turn into it.";
     }
 
 private:
