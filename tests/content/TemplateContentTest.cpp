@@ -236,7 +236,8 @@ TEST_F(TemplateContentTest, ABonusSummaryShowsTheMachinesDrawingOfItsSymbol)
     EXPECT_GE(checked, 1);
 }
 
-// A scatter bonus's summary shows the scatter that won it, not the machine's other bonus symbol.
+// A scatter bonus's summary shows the scatter that won it (the machine's drawing of it where it has one), not the
+// machine's other bonus symbol.
 TEST_F(TemplateContentTest, TheScatterBonusSummaryShowsTheScatter)
 {
     int checked = 0;
@@ -244,7 +245,9 @@ TEST_F(TemplateContentTest, TheScatterBonusSummaryShowsTheScatter)
         if (!record["classes"].has("scatter_bonus"))
             return;
         const DataNode& symbols = record["theme"]["symbols"];
-        EXPECT_EQ(game["summary_icons"]["scatter"].asString(), symbols["SC"].asString()) << key;
+        const DataNode& drawings = record["theme"]["symbol_drawings"];
+        const std::string scatter = drawings.has("SC") ? drawings["SC"].asString() : symbols["SC"].asString();
+        EXPECT_EQ(game["summary_icons"]["scatter"].asString(), scatter) << key;
         EXPECT_NE(symbols["SC"].asString(), symbols["BN"].asString()) << key;
         ++checked;
     });
