@@ -66,6 +66,18 @@ public:
     }
 
     static int64_t credits() { return SlotsPlayer::instance()->credits->amount; }
+
+    /// The live stand-in's race, joined by three losing spins on Orchard Riches, up once its next update has come.
+    void joinTheServersRace()
+    {
+        server.overrideTables(DataNode::parse(raceTables()));
+        startToLobby();
+        openMachine("orchard01");
+        for (int i = 0; i < 3; ++i)
+            spinALoss("orchard01");
+        seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
+        waitFor("the race", [] { return DailyRace::isUp && DailyRace::cachedRacers.userMember; });
+    }
 };
 
 TEST_F(DailyRaceTest, AnUpdateSetsTheRanksTheRaceAndTheLastWinner)
@@ -183,13 +195,7 @@ TEST_F(DailyRaceTest, ARowIsGoldForTheLeaderAndBlueForThePlayersOwn)
 
 TEST_F(DailyRaceTest, TheServersRaceIsWonClaimedAndPaidOnceEvenWithTheBackKeyMidFlight)
 {
-    server.overrideTables(DataNode::parse(raceTables()));
-    startToLobby();
-    openMachine("orchard01");
-    for (int i = 0; i < 3; ++i)
-        spinALoss("orchard01");
-    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
-    waitFor("the race", [] { return DailyRace::isUp && DailyRace::cachedRacers.userMember; });
+    joinTheServersRace();
     EXPECT_EQ(DailyRace::racers.count(), 8) << "The player and the seven friends who play.";
     EXPECT_EQ(DailyRace::playerRank, 1) << "Three bets beat every friend's start.";
     EXPECT_GT(DailyRace::cachedRacers.userMember->credits, 0);
@@ -233,13 +239,7 @@ TEST_F(DailyRaceTest, TheServersRaceIsWonClaimedAndPaidOnceEvenWithTheBackKeyMid
 // again with no word.
 TEST_F(DailyRaceTest, APrizeWhoseClaimIsAnsweredBeforeTheCoinLandsIsCountedOnce)
 {
-    server.overrideTables(DataNode::parse(raceTables()));
-    startToLobby();
-    openMachine("orchard01");
-    for (int i = 0; i < 3; ++i)
-        spinALoss("orchard01");
-    seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
-    waitFor("the race", [] { return DailyRace::isUp && DailyRace::cachedRacers.userMember; });
+    joinTheServersRace();
     server.advanceClock(3600);
     seconds(Glb::PROGRESSIVE_JACKPOT_UPDATE + 1);
     waitForDialog("daily_race_win");

@@ -134,6 +134,17 @@ public:
         launch("orchard01");
         ASSERT_TRUE(strip()) << "The experiment's player gets the strip.";
     }
+
+    /// In the served round, with the player's place shown, one winning spin played to rest.
+    void scoreInTheServedRound()
+    {
+        openMachineInTheExperiment(true);
+        waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
+        server.force("orchard01", "win");
+        tap("Go/Spin");
+        waitUntilIdle();
+        settle();
+    }
 };
 
 TEST_F(TournamentsTest, AnUpdateKeepsTheServersListsAndThePlayersOwnMember)
@@ -681,12 +692,7 @@ TEST_F(TournamentsTest, ARoundEndedOutOfThePrizesShowsNoDialogAndTheNextSpinScor
 // has seen it; the award is paid on OK, the top bar shows it within a few seconds, and the run goes on.
 TEST_F(TournamentsTest, ARoundThatEndsDuringAutospinsNamesItsAwardAndTheBarShowsItSoon)
 {
-    openMachineInTheExperiment(true);
-    waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
-    server.force("orchard01", "win");
-    tap("Go/Spin");
-    waitUntilIdle();
-    settle();
+    scoreInTheServedRound();
     startTenAutospins();
     const Held<SlotBaseGame> game = SlotBaseGame::instance();
     waitFor("the run", [&] { return game->autoSpins() == 9; });
@@ -721,12 +727,7 @@ TEST_F(TournamentsTest, ARoundThatEndsDuringAutospinsNamesItsAwardAndTheBarShows
 // claim's own reply then paid it again with no word.
 TEST_F(TournamentsTest, AnAwardCollectedWhileABatchIsOnItsWayIsNeitherTakenBackNorPaidAgain)
 {
-    openMachineInTheExperiment(true);
-    waitFor("the player's place", [] { return strip()->didInit && strip()->sceneObject()->isActiveSelf(); });
-    server.force("orchard01", "win");
-    tap("Go/Spin");
-    waitUntilIdle();
-    settle();
+    scoreInTheServedRound();
     server.advanceClock(3600);
     Tournaments::getUpdatedInfo("orchard01");
     waitForDialog("tournament_won");
