@@ -1,13 +1,21 @@
 #include "core/json/JSON.h"
 #include "dialogs/paytables/PaytablesDialog.h"
+#include "media/art/SymbolArt.h"
+#include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Strings.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
+#include "platform/text/FieldGlyphs.h"
+#include "platform/text/RichText.h"
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
 #include "tests/support/DialogSamples.h"
 #include "tests/support/ScreenRows.h"
+
+#include <algorithm>
 
 namespace casino {
 
@@ -175,6 +183,34 @@ INSTANTIATE_TEST_SUITE_P(Machines, PaytableFeatureListTest,
             "win of exactly four symbols by its number, and WILDS turns some \U0001F989 and \U0001F33E wild before "
             "the wins."}),
     [](const testing::TestParamInfo<FeatureListPage>& info) { return std::string(info.param.machine); });
+
+// Where a machine draws a symbol of its own, its pay table's words show that drawing where they name the symbol by its
+// emoji, as the reels do: before, Canyon Blast's features told of a stock firecracker beside the reels' crate of TNT.
+TEST_F(PaytablesTest, TheWordsOfAPageShowTheMachinesDrawingOfASymbolTheyName)
+{
+    startToLobby();
+    openMachine("rir03");
+    PaytablesDialog::showDialog(true);
+    seconds(1);
+    tap("Paytables/Next");
+    seconds(1);
+    ASSERT_EQ(textOf("Paytables/Subhead"), "Features");
+    ASSERT_TRUE(containsText(textOf("PageFeatureList/Rows"), "\U0001F9E8")) << textOf("PageFeatureList/Rows");
+    screenshot("paytable_drawn_symbols_rir03.png");
+
+    const Shared<const DataNode> record = Resources::data("machines/rir03/machine");
+    const DataNode theme = SymbolFrame::themed(record->get("theme"), "rir03");
+    const std::string crate = SymbolArt::textureOf(theme, "TW");
+    ASSERT_TRUE(containsText(crate, "art/rir03/symbols/tnt_crate")) << crate;
+    DrawList list;
+    find("PageFeatureList/Rows")->component<RichText>()->draw(list);
+    EXPECT_TRUE(std::ranges::any_of(list.items(), [&](const DrawList::Item& item) {
+        return item.texture && item.texture->name.starts_with(crate);
+    })) << "The words draw the crate's painting.";
+    EXPECT_TRUE(std::ranges::all_of(list.items(), [&](const DrawList::Item& item) {
+        return !item.texture || item.texture->name.starts_with(crate) || FieldGlyphs::holds(item.texture);
+    })) << "Nor the firecracker, the one emoji that they name.";
+}
 
 } // namespace
 

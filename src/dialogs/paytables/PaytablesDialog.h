@@ -4,6 +4,7 @@
 #include "platform/base/OrderedMap.h"
 
 namespace platform {
+class InlinePictures;
 class RichText;
 class Texture;
 } // namespace platform
@@ -49,6 +50,8 @@ private:
     static void count(const std::string& genus);
 
     Ref<RichText> subheadLabel;
+    /// The machine's own drawings of the symbols that its pages' words name by their emoji.
+    Shared<const InlinePictures> symbolPictures;
     bool isPoolingSymbolPages = false;
     OrderedMap<int, Ref<SceneObject>> pooledSymbolPages;
 };

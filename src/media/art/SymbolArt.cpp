@@ -16,6 +16,7 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
 #include "platform/text/Emoji.h"
+#include "platform/text/InlinePictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -545,6 +546,52 @@ Shared<Texture> symbolArt(const std::string& sized)
     return texture;
 }
 
+/// A painting of the reels' for a place that draws it `drawnSide` pixels across; larger than theirs, it is painted at
+/// that size as the kit's templates round it: up to the next step, and the largest from a step below it.
+std::string paintedLarger(const std::string& painting, float drawnSide)
+{
+    if (!painting.starts_with(PREFIX) || drawnSide <= SIDE)
+        return painting;
+    const float step = static_cast<float>(SIDE_STEP);
+    const int largest = SymbolArt::LARGEST_SIDE;
+    const int side =
+        drawnSide >= largest - step ? largest : static_cast<int>(drawnSide - std::fmod(drawnSide, step) + step);
+    return painting + "@" + std::to_string(side);
+}
+
+/// An emoji as a text and a theme may both write it, without the mark that asks for its picture.
+std::string withoutPresentation(std::string emoji)
+{
+    constexpr std::string_view PICTURE_MARK = "\uFE0F";
+    for (size_t at = emoji.find(PICTURE_MARK); at != std::string::npos; at = emoji.find(PICTURE_MARK, at))
+        emoji.erase(at, PICTURE_MARK.size());
+    return emoji;
+}
+
+/// The paintings of a machine's drawn symbols, by their emoji, for its texts.
+class DrawnSymbolPictures : public InlinePictures {
+public:
+    explicit DrawnSymbolPictures(std::map<std::string, std::string> paintings)
+        : paintings(std::move(paintings))
+    {
+        grows = SymbolArt::MARGIN;
+    }
+
+    Shared<Texture> pictureOf(const std::string& character, float pixelSide) const override
+    {
+        const auto found = paintings.find(withoutPresentation(character));
+        if (found == paintings.end())
+            return nullptr;
+        const std::string& painting = found->second;
+        const int shown = static_cast<int>(std::ceil(pixelSide));
+        return Texture::tryFind(
+            pixelSide > SIDE ? paintedLarger(painting, pixelSide) : SymbolArt::paintingToShrink(painting, shown));
+    }
+
+private:
+    std::map<std::string, std::string> paintings;
+};
+
 // ---- Choosing a machine's look ----
 
 /// The hues of a machine's low symbols, spread round the colour wheel so that each reads apart from the others and
@@ -741,14 +788,21 @@ std::string SymbolArt::textureOf(const DataNode& theme, const std::string& symbo
 
 std::string SymbolArt::textureOf(const DataNode& theme, const std::string& symbol, float drawnSide)
 {
-    const std::string painting = textureOf(theme, symbol);
-    if (!painting.starts_with(PREFIX) || drawnSide <= SIDE)
-        return painting;
-    // As the kit's templates round it: up to the next step, and the largest from a step below it.
-    const float step = static_cast<float>(SIDE_STEP);
-    const int side = drawnSide >= LARGEST_SIDE - step ? LARGEST_SIDE
-                                                      : static_cast<int>(drawnSide - std::fmod(drawnSide, step) + step);
-    return painting + "@" + std::to_string(side);
+    return paintedLarger(textureOf(theme, symbol), drawnSide);
+}
+
+Shared<const InlinePictures> SymbolArt::inlinePicturesOf(const DataNode& theme)
+{
+    std::map<std::string, std::string> paintings;
+    for (const auto& [name, icon] : theme["symbols"].members()) {
+        if (!icon.isString() || theme["symbol_drawings"][name].asString().empty())
+            continue;
+        if (const std::string painting = theme["symbol_art"][icon.asString()].asString(); painting.starts_with(PREFIX))
+            paintings.try_emplace(withoutPresentation(icon.asString()), painting);
+    }
+    if (paintings.empty())
+        return nullptr;
+    return makeShared<const DrawnSymbolPictures>(std::move(paintings));
 }
 
 std::string SymbolArt::paintingToShrink(const std::string& painting, int shownSide)

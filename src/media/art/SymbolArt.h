@@ -4,6 +4,7 @@
 
 namespace platform {
 class DataNode;
+class InlinePictures;
 } // namespace platform
 
 namespace casino {
@@ -32,6 +33,11 @@ public:
     /// about twice that side, as "<texture>@<side>", which shrunk shows as the reels' painting would. A texture that
     /// is no painting of the reels', or a side that would come to theirs, gives the texture as it is.
     static std::string paintingToShrink(const std::string& painting, int shownSide);
+
+    /// What a text of the machine draws in place of the emoji of each symbol that the theme (once themed()) gives a
+    /// drawing of: the painting that the reels show, at about the size the emoji would show, so that a pay table's
+    /// words show the same picture as the reels. None if the theme draws no symbol.
+    static Shared<const InlinePictures> inlinePicturesOf(const DataNode& theme);
 
     /// The side that a painting's texture is painted at, and 0 for a texture that is no painting.
     static int sideOf(const std::string& texture);

@@ -6,6 +6,7 @@
 #include "platform/templates/Description.h"
 #include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
+#include "platform/text/InlinePictures.h"
 #include "platform/text/RichTextMesh.h"
 #include "platform/text/RichTextPainter.h"
 #include "platform/text/TextMaterial.h"
@@ -79,13 +80,16 @@ bool isPainted(const RichTextMesh& mesh, const GlyphSizer& sizer, const RichText
     return true;
 }
 
-const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTextLook look)
+const WidgetGeometry& paint(
+    RichTextMesh& mesh, const GlyphSizer& sizer, RichTextLook look, const InlinePictures* inlinePictures)
 {
     if (isPainted(mesh, sizer, look))
         return mesh.painted->geometry;
 
+    List<Shared<Texture>> pictures;
     const auto paintOnce = [&](bool isGathering, WidgetGeometry& geometry) {
-        RichTextPainter painter(mesh, sizer, geometry);
+        RichTextPainter painter(mesh, sizer, geometry, inlinePictures);
+        pictures = painter.pictures();
         if (isGathering)
             painter.gatherOnOnePage();
         if (look.underlayColor)
@@ -94,8 +98,9 @@ const WidgetGeometry& paint(RichTextMesh& mesh, const GlyphSizer& sizer, RichTex
             painter.paintSilhouette(look.outlineColor, {.growth = look.outlineWidth});
         painter.paintLetters(look.letters);
         List<Shared<Texture>> pages;
+        // A picture drawn in place of an emoji lies on no glyph page.
         for (const Shared<Texture>& texture : geometry.textures) {
-            if (texture != Texture::white() && !pages.contains(texture))
+            if (texture != Texture::white() && !pictures.contains(texture) && !pages.contains(texture))
                 pages.push_back(texture);
         }
         return pages;
@@ -176,6 +181,15 @@ Shared<Font> RichText::font() const
 float RichText::fontSize()
 {
     return autoSize ? mesh().fontSize : m_fontSize;
+}
+
+void RichText::setInlinePictures(Shared<const InlinePictures> pictures)
+{
+    if (pictures == m_inlinePictures)
+        return;
+    m_inlinePictures = std::move(pictures);
+    if (m_mesh)
+        m_mesh->painted.reset();
 }
 
 void RichText::setGradient(CornerColors colors)
@@ -309,7 +323,7 @@ void RichText::draw(DrawList& list)
         return;
 
     m_sizer.measure(*sceneObject());
-    paint(mesh(), m_sizer, lookOf(*this, sharedMaterial())).submit(list, style);
+    paint(mesh(), m_sizer, lookOf(*this, sharedMaterial()), m_inlinePictures.get()).submit(list, style);
 }
 
 } // namespace platform

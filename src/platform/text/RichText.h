@@ -13,6 +13,7 @@ namespace platform {
 class Camera;
 class FieldSource;
 class Font;
+class InlinePictures;
 class Material;
 struct RichTextMesh;
 
@@ -90,6 +91,10 @@ public:
     CornerColors gradient() const { return m_gradient.value_or(CornerColors{}); }
     void setGradient(CornerColors colors);
 
+    /// Pictures drawn in place of some of its emoji; none keeps every emoji.
+    const Shared<const InlinePictures>& inlinePictures() const { return m_inlinePictures; }
+    void setInlinePictures(Shared<const InlinePictures> pictures);
+
     /// Holds the properties of TextMaterial.h. Each text has its own until it is given another's, or none.
     Shared<Material> sharedMaterial();
     void setSharedMaterial(Shared<Material> material);
@@ -164,6 +169,8 @@ private:
     float m_shadowSoftness = 0;
     Shared<Material> m_material;
     bool m_hasChosenMaterial = false;
+
+    Shared<const InlinePictures> m_inlinePictures;
 
     Shared<RichTextMesh> m_mesh;
     GlyphSizer m_sizer;

@@ -2,6 +2,9 @@
 
 #include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
+#include "platform/text/InlinePictures.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -20,12 +23,34 @@ CornerColors uniform(Color color)
 
 } // namespace
 
-RichTextPainter::RichTextPainter(const RichTextMesh& mesh, const GlyphSizer& sizer, WidgetGeometry& geometry)
+RichTextPainter::RichTextPainter(
+    const RichTextMesh& mesh, const GlyphSizer& sizer, WidgetGeometry& geometry, const InlinePictures* inlinePictures)
     : mesh(mesh)
     , sizer(sizer)
     , geometry(geometry)
     , capHeight(mesh.settings.font->capHeight())
+    , m_pictures(mesh.characters.count())
 {
+    if (!inlinePictures)
+        return;
+    pictureGrowth = inlinePictures->grows;
+    for (int i = 0; i < mesh.characters.count(); ++i) {
+        const Glyph& glyph = *mesh.layout.characters[i].glyph;
+        if (!glyph.hasOwnColors || !glyph.isVisible())
+            continue;
+        const float side = std::max(glyph.right - glyph.left, glyph.top - glyph.bottom) * pictureGrowth;
+        m_pictures[i] = inlinePictures->pictureOf(glyph.text, sizer.pixelSize(mesh.layout.characters[i].size) * side);
+    }
+}
+
+List<Shared<Texture>> RichTextPainter::pictures() const
+{
+    List<Shared<Texture>> drawn;
+    for (const Shared<Texture>& picture : m_pictures) {
+        if (picture && !drawn.contains(picture))
+            drawn.push_back(picture);
+    }
+    return drawn;
 }
 
 void RichTextPainter::paintSilhouette(Color color, GlyphEffect effect, Vec2 offset)
@@ -35,7 +60,7 @@ void RichTextPainter::paintSilhouette(Color color, GlyphEffect effect, Vec2 offs
         const PlacedCharacter& character = mesh.layout.characters[i];
         if (effect.softness == 0)
             addUnderline(i, color, effect.growth, shift);
-        if (!character.glyph->isVisible())
+        if (!character.glyph->isVisible() || m_pictures[i])
             continue;
 
         // Only a grown glyph is white, and so fit to be tinted; the least growth makes an emoji so.
@@ -56,6 +81,10 @@ void RichTextPainter::paintLetters(const CornerColors& colors)
         addUnderline(i, colorsOf(character, {}, colors).bottomLeft, 0, {});
         if (!character.glyph->isVisible())
             continue;
+        if (m_pictures[i]) {
+            addPicture(i, Color::white().withAlpha(colors.topLeft.a));
+            continue;
+        }
         const FieldLook look = lookOf(character, {});
         const CachedGlyph raster = rasterOf(character, {}, look);
         addGlyph(frameOf(i), raster, colorsOf(character, raster.area, colors), look);
@@ -134,6 +163,20 @@ void RichTextPainter::addGlyph(
         corner.color = *color++;
     }
     geometry.addQuad(quad, raster.texture, look);
+}
+
+// A picture stands square on the middle of the emoji's ink, as wide as its wider side and `grows` times that.
+void RichTextPainter::addPicture(int index, Color tint)
+{
+    const Glyph& glyph = *mesh.layout.characters[index].glyph;
+    const Vec2 middle{(glyph.left + glyph.right) / 2, (glyph.bottom + glyph.top) / 2};
+    const float half = std::max(glyph.right - glyph.left, glyph.top - glyph.bottom) * pictureGrowth / 2;
+    const Rect area = Rect::between(middle - Vec2::one() * half, middle + Vec2::one() * half);
+    const Frame frame = frameOf(index);
+    WidgetGeometry::Quad quad = WidgetGeometry::rectangle(area, {0, 0, 1, 1}, tint);
+    for (Vertex& corner : quad)
+        corner.position = frame.pen + frame.across * corner.position.x + frame.up * corner.position.y;
+    geometry.addQuad(quad, m_pictures[index]);
 }
 
 void RichTextPainter::addUnderline(int index, Color color, float growth, Vec2 offset)

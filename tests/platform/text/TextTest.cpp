@@ -10,6 +10,7 @@
 #include "platform/text/Font.h"
 #include "platform/text/GlyphBitmap.h"
 #include "platform/text/GlyphCache.h"
+#include "platform/text/InlinePictures.h"
 #include "platform/text/RichText.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/TextMaterial.h"
@@ -68,6 +69,50 @@ bool isWhite(Pixel pixel)
 {
     return pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
 }
+
+bool isGreen(Pixel pixel)
+{
+    return pixel.g > 180 && pixel.r < 90 && pixel.b < 90;
+}
+
+bool isYellow(Pixel pixel)
+{
+    return pixel.r > 200 && pixel.g > 180 && pixel.b < 90;
+}
+
+/// The screen's pixels that match, as the rectangle round them.
+Rect screenAreaOf(bool (*matches)(Pixel))
+{
+    const Image picture = Screen::capture();
+    Vec2 low{1e9f, 1e9f};
+    Vec2 high{-1, -1};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!matches(picture.at(x, y)))
+                continue;
+            low = {std::min(low.x, static_cast<float>(x)), std::min(low.y, static_cast<float>(y))};
+            high = {std::max(high.x, x + 1.0f), std::max(high.y, y + 1.0f)};
+        }
+    }
+    return high.x < 0 ? Rect{} : Rect::between(low, high);
+}
+
+/// A plain green square in place of the cherry, drawn a quarter wider than the emoji.
+class GreenCherry : public InlinePictures {
+public:
+    GreenCherry() { grows = 1.25f; }
+
+    Shared<Texture> pictureOf(const std::string& character, float pixelSide) const override
+    {
+        if (character != "🍒")
+            return nullptr;
+        askedSide = pixelSide;
+        return picture;
+    }
+
+    Shared<Texture> picture = Texture::fromImage(Image(4, 4, Pixel{20, 220, 40, 255}));
+    mutable float askedSide = 0;
+};
 
 } // namespace
 
@@ -276,6 +321,33 @@ TEST_F(TextTest, AnEmojiPageKeepsNoPictureBesideItsUpload)
     const Image& page = lemon.texture->image();
     EXPECT_GT(inkIn(page, cherry.uvArea), 50);
     EXPECT_GT(inkIn(page, lemon.uvArea), 50);
+}
+
+// A text that has a picture for an emoji draws the picture there instead, over the emoji's place and at the size it
+// asked for, without the outline that the emoji would cast; the other emoji and the letters stay as they were.
+TEST_F(TextTest, AnEmojiWithAPictureIsDrawnAsThePictureInItsPlace)
+{
+    const Ref<RichText> text = richText(R"("text": "🍒 🍋", "size": 90, "outline": 0.1, "outlineColor": "#0000ff")");
+    const Rect cherry = screenAreaOf(isRed);
+    const long lemon = countOnScreen(isYellow);
+    ASSERT_GT(cherry.width, 20);
+    ASSERT_GT(lemon, 100);
+
+    const auto pictures = makeShared<GreenCherry>();
+    text->setInlinePictures(pictures);
+    const Rect picture = screenAreaOf(isGreen);
+    EXPECT_EQ(countOnScreen(isRed), 0) << "The cherry's glyph is drawn no more.";
+    EXPECT_NEAR(picture.width, pictures->askedSide, 2);
+    EXPECT_NEAR(picture.height, pictures->askedSide, 2);
+    EXPECT_TRUE(picture.xMin() <= cherry.xMin() && picture.yMin() <= cherry.yMin() && picture.xMax() >= cherry.xMax()
+        && picture.yMax() >= cherry.yMax())
+        << "It covers where the emoji was.";
+    EXPECT_GT(picture.width, cherry.width * 1.1f);
+    EXPECT_NEAR(countOnScreen(isYellow), lemon, lemon / 50);
+
+    text->setInlinePictures(nullptr);
+    EXPECT_EQ(countOnScreen(isGreen), 0);
+    EXPECT_GT(countOnScreen(isRed), cherry.width * cherry.height / 4);
 }
 
 TEST_F(TextTest, ALabelsOutlineIsFourCopiesUnderTheText)
