@@ -18,7 +18,10 @@ namespace standin::Charms {
 namespace {
 
 constexpr int64_t secondsPerDay = 86400;
-constexpr int fullMeter = 100;
+constexpr double fullMeter = 100;
+/// What a meter short of full by less than this counts as: a step of a fraction, such as 0.4, adds up to a hair under
+/// the full hundred.
+constexpr double meterSlack = 1e-6;
 constexpr const char* meterPayTable = "charms_meter";
 
 const DataNode& settings(const Player& player)
@@ -102,7 +105,7 @@ void addToLogin(Player& player, DataNode& login)
 {
     if (!isEnabled(player))
         return;
-    DataNode charms = DataNode::object({{"charm_meter_percent", player.state("charms").get("meter").asInt()}});
+    DataNode charms = DataNode::object({{"charm_meter_percent", player.state("charms").get("meter").asDouble()}});
     for (const auto& [key, held] : heldCharms(player).members()) {
         const int64_t endsAt = held.get("end_ts").asLong();
         charms[key] = DataNode::object({
@@ -199,8 +202,8 @@ void winCharm(Player& player)
     player.raise("charm_outcome2", std::move(event));
 }
 
-/// Every paid spin fills the meter a step; a full one wins a charm and starts again. The running charm of experience
-/// multiplies what the spin earns, as the client's multiplier does.
+/// Every paid spin fills the meter a step (a share of a hundred, which may be a fraction); a full one wins a charm and
+/// starts again. The running charm of experience multiplies what the spin earns, as the client's multiplier does.
 void afterSpin(Player& player, SpinReport& report)
 {
     if (!isEnabled(player))
@@ -208,7 +211,9 @@ void afterSpin(Player& player, SpinReport& report)
     report.experience *= activeModifyBy(player, "modify_xp", 1);
 
     DataNode& meter = player.state("charms")["meter"];
-    const int filled = std::min(meter.asInt() + settings(player)["meter_step"].asInt(), fullMeter);
+    double filled = meter.asDouble() + settings(player)["meter_step"].asDouble();
+    if (filled >= fullMeter - meterSlack)
+        filled = fullMeter;
     player.raise("charm_update", DataNode::object({{"charm_meter_percent", filled}}));
     if (filled < fullMeter) {
         meter = filled;

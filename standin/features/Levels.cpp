@@ -24,9 +24,13 @@ int64_t experienceOf(const Player& player)
     return player.record.get("experience").asLong();
 }
 
+/// The experience that reaches a level: a steady part for each level past the first, which paces the first levels,
+/// and a part that grows as a power of the levels climbed, which slows the later ones as their bets grow.
 int64_t requiredExperience(const DataNode& rules, int level)
 {
-    const double exact = rules["first_threshold"].asDouble() * std::pow(level - 1, rules["growth"].asDouble());
+    const double climbed = level - 1;
+    const double exact = rules["per_level"].asDouble() * climbed
+        + rules["first_threshold"].asDouble() * std::pow(climbed, rules["growth"].asDouble());
     return std::llround(exact / thresholdStep) * thresholdStep;
 }
 

@@ -29,7 +29,8 @@ using LevelUpPlayTest = GameTest;
 
 TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedMachine)
 {
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})"));
+    server.overrideTables(
+        DataNode::parse(R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})"));
     startToLobby();
     const Shared<LobbyGame> locked = LobbyGame::find("quarry01");
     ASSERT_FALSE(locked->isUnlocked);
@@ -59,7 +60,8 @@ TEST_F(LevelUpPlayTest, ASpinThatRaisesTheLevelIsPaidByItsDialogAndOpensALockedM
 }
 
 /// Levels a thousand points of experience apart, so that the first spin reaches one.
-constexpr const char* quickLevels = R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})";
+constexpr const char* quickLevels =
+    R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})";
 
 // The server pays a level's credits with the spin that reaches it, and the player takes them in at the dialog's
 // collect. A wager that goes between, as the next autospin's may when a big win's dialogs hold the level-up back,
@@ -77,7 +79,7 @@ TEST_F(LevelUpCollectPlayTest, TheLevelsCreditsPaidWithTheSpinArePaidOnceThoughA
 // The level-up bonus's extra credits ride on the same spin, so they wait with the level's own.
 TEST_F(LevelUpCollectPlayTest, TheLevelUpBonusPaidWithTheSpinIsPaidOnceThoughAWagerGoesBeforeTheCollect)
 {
-    playAWagerBeforeTheCollect(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}},
+    playAWagerBeforeTheCollect(R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}},
         "live_data": {"LEVEL_UP_BONUS_COINS_EVENT": true, "LEVEL_UP_BONUS_COINS_LEVEL_REQUIRED": "even",
             "LEVEL_UP_BONUS_COINS_MULTIPLIER": 3, "LEVEL_UP_BONUS_COINS_MIN_LEVEL": 2}})");
     // The extra rides on the row of the level that a spin reaches.
@@ -130,7 +132,8 @@ void LevelUpCollectPlayTest::playAWagerBeforeTheCollect(const std::string& table
 TEST_F(LevelUpPlayTest, TheAutospinAfterABonusIsBusyUntilItsReelsRestAndItsLevelOpensAfterThem)
 {
     // A level is 4,000 points apart: the first spin's 2,000 and the bonus reach none, the next spin the second level.
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 4000, "growth": 1}}})"));
+    server.overrideTables(
+        DataNode::parse(R"({"settings": {"levels": {"per_level": 0, "first_threshold": 4000, "growth": 1}}})"));
     startToLobby();
     closeDialogs();
     openMachine("orchard01");

@@ -203,11 +203,11 @@ TEST_F(LiveGamePlayTest, ANewPlayersFirstGiftWelcomesThem)
 }
 
 /// How full the account's charm meter is, of a hundred, and how many charm events the stand-in has raised for it.
-std::pair<int, int64_t> charmMeter(standin::StandIn& server)
+std::pair<double, int64_t> charmMeter(standin::StandIn& server)
 {
-    std::pair<int, int64_t> meter;
+    std::pair<double, int64_t> meter;
     server.withPlayer([&](standin::Player& player) {
-        meter = {player.state("charms").get("meter").asInt(), player.state("charms").get("last_event").asLong()};
+        meter = {player.state("charms").get("meter").asDouble(), player.state("charms").get("last_event").asLong()};
     });
     return meter;
 }
@@ -221,8 +221,9 @@ int64_t spinsOf(standin::StandIn& server, const std::string& machine)
     return spins;
 }
 
-// Charms come as the meter fills over a long run of spins, not as a dialog every few spins that stops the play.
-TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverAHundredSpins)
+// Charms come as the meter fills over a long run of spins, a quarter of one in a hundred each, not as a dialog every
+// few spins that stops the play.
+TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverFourHundredSpins)
 {
     startToLobby();
     closeDialogs();
@@ -239,13 +240,15 @@ TEST_F(LiveGamePlayTest, ACharmIsWonOnceTheMeterFillsOverAHundredSpins)
     };
     const auto [emptyMeter, eventsAtStart] = charmMeter(server);
     ASSERT_EQ(emptyMeter, 0);
-    spinLossesUntil(50);
-    EXPECT_EQ(charmMeter(server), std::pair(50, eventsAtStart)) << "fifty spins fill the meter half, and win nothing";
-    spinLossesUntil(99);
-    EXPECT_EQ(charmMeter(server), std::pair(99, eventsAtStart))
-        << "ninety-nine spins fill the meter nearly, and win nothing";
     spinLossesUntil(100);
-    EXPECT_EQ(charmMeter(server), std::pair(0, eventsAtStart + 1)) << "the hundredth wins a charm";
+    EXPECT_EQ(charmMeter(server), std::pair(25.0, eventsAtStart)) << "a hundred spins fill a quarter, and win nothing";
+    // Four hundred losses would spend more than the balance holds: the meter stands as 398 spins leave it.
+    server.withPlayer([](standin::Player& player) { player.state("charms")["meter"] = 99.5; });
+    spinLossesUntil(101);
+    EXPECT_EQ(charmMeter(server), std::pair(99.75, eventsAtStart))
+        << "the 399th fills the meter nearly, and wins nothing";
+    spinLossesUntil(102);
+    EXPECT_EQ(charmMeter(server), std::pair(0.0, eventsAtStart + 1)) << "the 400th wins a charm";
     EXPECT_EQ(server.credits(), SlotsPlayer::instance()->credits->amount);
 }
 
@@ -263,7 +266,7 @@ TEST_F(LiveGamePlayTest, TheSpinTappedAfterACharmAndAMissionWonTogetherRunsAndTh
         spin();
     }
     ASSERT_EQ(spinsOf(server, "orchard01"), 37);
-    server.withPlayer([](standin::Player& player) { player.state("charms")["meter"] = 99; });
+    server.withPlayer([](standin::Player& player) { player.state("charms")["meter"] = 99.75; });
     const auto [meter, charmEvents] = charmMeter(server);
 
     server.force("orchard01", "loss");
@@ -695,9 +698,9 @@ TEST_F(LiveGamePlayTest, AMissionMetDuringAutospinsCollectsItselfAndTheRunGoesOn
 // it, before each dialog closes itself after an autospin's idle time; the run goes on in the machine it was in.
 TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRunGoesOnInTheSameMachine)
 {
-    // At the first machine's 2,000 the third level comes with the 21st spin, the first of the run, long before the
-    // charm of the 100th, whose dialog would wait for the player.
-    ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 20));
+    // At the first machine's 2,000 the third level comes with the 18th spin, the second of the run, long before the
+    // first charm, whose dialog would wait for the player.
+    ASSERT_NO_FATAL_FAILURE(playFirstSpins(*this, 16));
     ASSERT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 2);
     startTenAutospins();
     List<std::string> opened;
@@ -709,7 +712,7 @@ TEST_F(LiveGamePlayTest, ALevelReachedDuringAutospinsShowsItsNewMachineAndTheRun
                 opened.push_back(Dialog::currentTypeKey());
             newMachineShown =
                 newMachineShown || (Dialog::currentTypeKey() == "game_unlocked" && isShown("Sizer/Open/Unlocked"));
-            return spinsOf(server, firstMachine) == 24;
+            return spinsOf(server, firstMachine) == 21;
         },
         120);
     EXPECT_EQ(SlotsPlayer::instance()->socialMember->experienceLevel, 3);

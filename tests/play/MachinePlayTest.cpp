@@ -370,7 +370,8 @@ TEST_F(MachinePlayTest, TheWinBoxGlowLiesOverTheSpinPanelsWinnings)
 // autospins. The next spin without a win leaves the bet line standing.
 TEST_F(MachinePlayTest, AWinWhoseLevelUpOpensDuringItsDisplayEndsOnTheBetLine)
 {
-    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"first_threshold": 1000, "growth": 1}}})"));
+    server.overrideTables(
+        DataNode::parse(R"({"settings": {"levels": {"per_level": 0, "first_threshold": 1000, "growth": 1}}})"));
     enter("orchard01");
     const auto box = [] { return SpinPanel::instance()->messageLabel->text(); };
     const std::string betLine = box();

@@ -45,6 +45,23 @@ TEST_F(CharmsTest, PaidSpinsFillTheMeterAndAFullOneWinsACharmFromTheMetersPayTab
     EXPECT_FALSE(login["charms"].has("delayed"));
 }
 
+// A step of a fraction fills the meter over hundreds of spins, and the last of them fills it whole, though the
+// fractions add up to a hair under a hundred.
+TEST_F(CharmsTest, AStepOfAFractionFillsTheMeterOnTheSpinThatCompletesIt)
+{
+    serve(R"({"settings": {"charms": {"enabled": true, "meter_step": 0.4}}})");
+    client.logIn();
+    EXPECT_DOUBLE_EQ(eventOf(spin(), "charm_update")["charm_meter_percent"].asDouble(), 0.4);
+    for (int paid = 2; paid < 250; ++paid)
+        ASSERT_FALSE(eventOf(spin(), "charm_outcome2").has("charm_key")) << "spin " << paid;
+    EXPECT_NEAR(client.logIn()["charms"]["charm_meter_percent"].asDouble(), 99.6, 1e-9);
+
+    const DataNode reply = spin();
+    EXPECT_TRUE(eventOf(reply, "charm_outcome2").has("charm_key")) << "the 250th";
+    EXPECT_EQ(eventOf(reply, "charm_update")["charm_meter_percent"].asDouble(), 100);
+    EXPECT_EQ(client.logIn()["charms"]["charm_meter_percent"].asDouble(), 0);
+}
+
 TEST_F(CharmsTest, InDelayedRedemptionAWinWaitsInTheGiftChestUntilRevealedAndCanBeSpentFromThere)
 {
     serve(R"({"settings": {"charms": {"enabled": true, "meter_step": 100}},

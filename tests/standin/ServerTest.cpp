@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace standin {
 
@@ -256,6 +257,36 @@ TEST_F(StandInTest, PaysLevelsAndRemembersTheProfile)
     EXPECT_EQ(player["experience_level"].asInt(), 3);
     EXPECT_EQ(player["custom_data"]["show_age_gate"]["value"].asString(), "true");
     EXPECT_EQ(player["time_since_last_played"].asInt(), 90);
+}
+
+// A level's threshold is a steady part for each level past the first and a power of the levels climbed, each rounded
+// to a thousand; without the steady part the table is the plain power.
+TEST_F(StandInTest, LaysTheLevelsThresholdsFromTheirSteadyAndGrowingParts)
+{
+    struct Curve {
+        const char* rules;
+        std::vector<int64_t> thresholds;
+    };
+    const Curve curves[] = {
+        {R"({"per_level": 10000, "first_threshold": 1000, "growth": 2})", {0, 11000, 24000, 39000, 56000}},
+        {R"({"per_level": 0, "first_threshold": 13000, "growth": 1.7})", {0, 13000, 42000, 84000, 137000}},
+        {R"({"per_level": 14000, "first_threshold": 1150, "growth": 2.75})", {0, 15000, 36000, 66000, 108000}},
+    };
+    for (const Curve& curve : curves) {
+        server.overrideTables(DataNode::parse(std::string(R"({"settings": {"levels": )") + curve.rules + "}}"));
+        const DataNode levels = client.logIn()["player"]["xp_levels"];
+        for (size_t row = 0; row < curve.thresholds.size(); ++row)
+            EXPECT_EQ(levels[row]["required_xp"].asLong(), curve.thresholds[row])
+                << curve.rules << ", level " << row + 1;
+    }
+    // The experience that reaches a threshold brings its level, and none short of it.
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"per_level": 10000, "first_threshold": 1000,
+        "growth": 2}}})"));
+    client.logIn();
+    EXPECT_FALSE(
+        eventOf(client.act("add_experience", DataNode::object({{"amount", 10999}})), "leveled_up").has("level"));
+    EXPECT_EQ(
+        eventOf(client.act("add_experience", DataNode::object({{"amount", 1}})), "leveled_up")["level"].asInt(), 2);
 }
 
 TEST_F(StandInTest, KeepsEveryAcknowledgedSpinWhenKilled)

@@ -38,7 +38,7 @@ constexpr const char* xpMultiplier = R"({"settings": {"xp_multiplier": {"multipl
 /// Levels a hundred thousand points of experience apart, and a bonus window on odd levels from 11 on.
 std::string bonusTables()
 {
-    return formatText(R"({{"settings": {{"levels": {{"first_threshold": 100000, "growth": 1}}}},
+    return formatText(R"({{"settings": {{"levels": {{"per_level": 0, "first_threshold": 100000, "growth": 1}}}},
         "live_data": {{"LEVEL_UP_BONUS_COINS_EVENT": {0}, "LEVEL_UP_BONUS_COINS_LEVEL_REQUIRED": "odd",
             "LEVEL_UP_BONUS_COINS_MULTIPLIER": 3, "LEVEL_UP_BONUS_COINS_MIN_LEVEL": 11,
             "LEVEL_UP_BONUS_COINS_START_DATE": {1}, "LEVEL_UP_BONUS_COINS_END_DATE": {2}}}}})",
