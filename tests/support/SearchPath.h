@@ -1,27 +1,26 @@
 #pragma once
 
 #include "platform/base/Files.h"
+#include "platform/net/LinkOpener.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace casino {
 
-/// Programs are looked for in a folder of its own alone while it lives, which holds only those that it is given and
-/// goes with it.
+/// The link opener looks for its program in a folder of its own alone while it lives, which holds only the programs it
+/// is given and goes with it. The process's PATH is left as it is: the game's threads read the environment meanwhile.
 class SearchPath {
 public:
     SearchPath()
         : folder(platform::Files::makeTemporaryFolder().value())
-        , saved(std::getenv("PATH") ? std::getenv("PATH") : "")
     {
-        setenv("PATH", folder.c_str(), 1);
+        platform::LinkOpener::lookAlong(folder);
     }
     ~SearchPath()
     {
-        setenv("PATH", saved.c_str(), 1);
+        platform::LinkOpener::lookAlong(std::nullopt);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -38,7 +37,6 @@ public:
 
 private:
     std::string folder;
-    std::string saved;
 };
 
 } // namespace casino

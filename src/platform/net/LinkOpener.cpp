@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -19,6 +18,20 @@ namespace {
 
 constexpr const char* opener = "xdg-open";
 std::atomic<bool> toldOfNoOpener = false;
+std::optional<std::string> searchPath;
+
+/// The opener's full name in the first folder of the search path that holds it, as a shell would find it.
+std::optional<std::string> findOpener()
+{
+    const char* environmentPath = searchPath ? nullptr : std::getenv("PATH");
+    const std::string folders = searchPath ? *searchPath : environmentPath ? environmentPath : "";
+    for (const std::string& folder : split(folders, ':', EmptyParts::Drop)) {
+        std::string program = folder + "/" + opener;
+        if (access(program.c_str(), X_OK) == 0)
+            return program;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -26,11 +39,15 @@ REGISTER_SHUTDOWN(LinkOpener::reset);
 
 bool LinkOpener::open(const std::string& address)
 {
-    std::string program = opener;
-    std::string argument = address;
-    char* const arguments[] = {program.data(), argument.data(), nullptr};
+    std::optional<std::string> program = findOpener();
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    if (program) {
+        std::string argument = address;
+        char* const arguments[] = {program->data(), argument.data(), nullptr};
+        if (posix_spawn(&child, program->c_str(), nullptr, nullptr, arguments, environ) != 0)
+            program.reset();
+    }
+    if (!program) {
         if (!toldOfNoOpener.exchange(true))
             logInfo(std::string("Found no program to open links (") + opener + "), so none is opened");
         return false;
@@ -42,10 +59,12 @@ bool LinkOpener::open(const std::string& address)
 
 bool LinkOpener::isAvailable()
 {
-    // posix_spawnp looks along the same path.
-    const char* path = std::getenv("PATH");
-    return std::ranges::any_of(split(path ? path : "", ':', EmptyParts::Drop),
-        [](const std::string& folder) { return access((folder + "/" + opener).c_str(), X_OK) == 0; });
+    return findOpener().has_value();
+}
+
+void LinkOpener::lookAlong(std::optional<std::string> folders)
+{
+    searchPath = std::move(folders);
 }
 
 void LinkOpener::reset()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -12,6 +13,10 @@ public:
     static bool open(const std::string& address);
     /// Whether the machine has an opener on its search path, which is all that open() needs.
     static bool isAvailable();
+    /// Folders, colon-separated, to look for the opener in instead of the environment's PATH; none goes back to PATH.
+    /// Tests use it to stand in a machine with or without an opener, which they could not do by changing PATH while
+    /// the game's other threads read the environment.
+    static void lookAlong(std::optional<std::string> folders);
 
     static void reset();
 };
