@@ -49,9 +49,6 @@ public:
     /// there the feature's ribbon stands alone in the band.
     void expectTheScrollWholeBesideTheReels()
     {
-        const auto apart = [](const Bounds& a, const Bounds& b) {
-            return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
-        };
         struct Shape {
             PixelSize size;
             bool compact;
@@ -69,8 +66,8 @@ public:
             const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
             const std::optional<Bounds> whole = fit()->shownOnScreen();
             ASSERT_TRUE(reels && title && whole);
-            EXPECT_TRUE(apart(*whole, *reels)) << "clear of the reels";
-            EXPECT_TRUE(apart(*whole, *title)) << "clear of the title";
+            EXPECT_TRUE(areApart(*whole, *reels)) << "clear of the reels";
+            EXPECT_TRUE(areApart(*whole, *title)) << "clear of the title";
             EXPECT_GE(whole->min().x, 0.0f);
             EXPECT_LE(whole->max().x, static_cast<float>(size.width)) << "on the screen";
             EXPECT_GE(whole->min().y, 0.0f);
@@ -89,7 +86,7 @@ public:
                 const std::optional<Bounds> shown =
                     tag && tag->isActive() ? ThemedSidebarFit::screenRectOf(tag) : std::nullopt;
                 if (shown)
-                    EXPECT_TRUE(apart(*shown, *whole)) << name << " clear of the scroll";
+                    EXPECT_TRUE(areApart(*shown, *whole)) << name << " clear of the scroll";
             }
             screenshot("pb01_scroll_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
         }

@@ -312,9 +312,6 @@ TEST_F(MachinePlayTest, AlignedRespinsCountTheMajorAndPayTheLastCountBesideTheSp
 // bar; on every shape it shows whole, at a size that reads.
 TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEveryShape)
 {
-    const auto apart = [](const Bounds& a, const Bounds& b) {
-        return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
-    };
     startToLobby();
     for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
         SCOPED_TRACE(key);
@@ -333,9 +330,9 @@ TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEverySh
             const std::optional<Bounds> words = ThemedSidebarFit::printedOnScreen(find("Teaser/Ribbon/Label"));
             const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
             ASSERT_TRUE(reels && tag && words && title);
-            EXPECT_TRUE(apart(*tag, *reels)) << "clear of the reels";
-            EXPECT_TRUE(apart(*tag, ThemedSidebarFit::screenRectOf(path).value())) << "clear of the path's button";
-            EXPECT_TRUE(apart(*tag, *title)) << "clear of the title";
+            EXPECT_TRUE(areApart(*tag, *reels)) << "clear of the reels";
+            EXPECT_TRUE(areApart(*tag, ThemedSidebarFit::screenRectOf(path).value())) << "clear of the path's button";
+            EXPECT_TRUE(areApart(*tag, *title)) << "clear of the title";
             EXPECT_GE(tag->min().x, 0.0f);
             EXPECT_LE(tag->max().x, static_cast<float>(size.width)) << "inside the window";
             EXPECT_GE(tag->min().y, 0.0f);
@@ -345,7 +342,7 @@ TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEverySh
             const Ref<SceneObject> lines = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
             if (const std::optional<Bounds> side =
                     lines && lines->isActive() ? ThemedSidebarFit::screenRectOf(lines) : std::nullopt)
-                EXPECT_TRUE(apart(*side, *tag)) << "the lines' tag clear";
+                EXPECT_TRUE(areApart(*side, *tag)) << "the lines' tag clear";
             screenshot(
                 "respins_tag_" + key + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Bounds.h"
 #include "tests/support/SessionTest.h"
 
 #include <random>
@@ -61,6 +62,11 @@ public:
     static Vec3 drawnAt(const Ref<SceneObject>& object);
     /// Where a world point of the object shows, through the same camera.
     static Vec3 drawnAt(const Ref<SceneObject>& object, Vec3 worldPoint);
+    /// Whether two boxes on the screen lie clear of each other across or up; boxes that only touch at an edge do.
+    static bool areApart(const Bounds& a, const Bounds& b)
+    {
+        return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
+    }
     using SessionTest::tap;
     /// Waits until the object can be tapped, and taps it.
     void tap(const std::string& path);

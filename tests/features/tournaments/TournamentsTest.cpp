@@ -67,11 +67,8 @@ public:
         const std::optional<Bounds> topBar =
             ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
         ASSERT_TRUE(shown && tab && marker && reels && bar && topBar);
-        const auto apart = [](const Bounds& a, const Bounds& b) {
-            return a.max().y <= b.min().y || a.min().y >= b.max().y || a.max().x <= b.min().x || a.min().x >= b.max().x;
-        };
-        EXPECT_TRUE(apart(*shown, *tab)) << "Clear of the tab.";
-        EXPECT_TRUE(apart(*shown, *marker)) << "Clear of the marker.";
+        EXPECT_TRUE(areApart(*shown, *tab)) << "Clear of the tab.";
+        EXPECT_TRUE(areApart(*shown, *marker)) << "Clear of the marker.";
         EXPECT_GE(shown->min().x, 0) << "On the screen.";
         EXPECT_LE(shown->max().x, reels->min().x) << "Off the rim.";
         EXPECT_GE(shown->min().y, bar->max().y) << "Above the gold line.";
