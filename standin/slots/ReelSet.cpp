@@ -116,27 +116,27 @@ bool ReelSet::stopShowingOnly(
 {
     // What each place of the strip holds, told by its symbol's name once for each symbol, rather than for every row
     // of every stop over it.
-    enum Held : char { Plain, Wanted, Other };
+    enum Kind : char { Plain, Wanted, Other };
     const Strip& strip = strips[reel];
     const int length = strip.count();
-    List<std::pair<const Symbol*, Held>> kinds;
-    List<char> held(length, Plain);
+    List<std::pair<const Symbol*, Kind>> kinds;
+    List<Kind> kindAt(length, Plain);
     for (int place = 0; place < length; ++place) {
         const Symbol* symbol = strip[place];
-        auto found = std::ranges::find(kinds, symbol, &std::pair<const Symbol*, Held>::first);
+        auto found = std::ranges::find(kinds, symbol, &std::pair<const Symbol*, Kind>::first);
         if (found == kinds.end()) {
             const std::string& name = symbol->baseName;
-            const Held kind = !baseName.empty() && name == baseName ? Wanted
+            const Kind kind = !baseName.empty() && name == baseName ? Wanted
                 : name != baseName && others.contains(name)         ? Other
                                                                     : Plain;
             found = kinds.insert(kinds.end(), {symbol, kind});
         }
-        held[place] = found->second;
+        kindAt[place] = found->second;
     }
-    const auto shows = [&](int stop, Held kind) {
+    const auto shows = [&](int stop, Kind kind) {
         for (int row = 0; row < rowsPerStop(reel); ++row) {
             const int place = stop - row % length;
-            if (held[place < 0 ? place + length : place] == kind)
+            if (kindAt[place < 0 ? place + length : place] == kind)
                 return true;
         }
         return false;
