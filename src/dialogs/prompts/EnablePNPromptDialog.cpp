@@ -30,6 +30,12 @@ void forgetEligibility()
     EnablePNPromptDeepLinkedDialog::awaitingPNState = false;
 }
 
+// Handed in as the program starts, so that the reward is named however the player came to register.
+[[maybe_unused]] const bool announcesIncentive = [] {
+    NotificationManager::announceIncentiveCredits = &EnablePNPromptDialog::announceIncentive;
+    return true;
+}();
+
 } // namespace
 
 REGISTER_SHUTDOWN(forgetEligibility);
@@ -55,7 +61,6 @@ void EnablePNPromptDialog::showAfterEligibilityCheck(const std::string& typeKey,
     IncentivizedPushNotificationAction::getEligibility([typeKey, backgroundPath](Shared<JSON> data) {
         IS_ELIGIBLE = data->getBool("eligible");
         IS_INCENTIVE_ENABLED = IS_ELIGIBLE && ExperimentWrapper::IncentivizedPNSignUp::isInExperiment();
-        NotificationManager::announceIncentiveCredits = &EnablePNPromptDialog::announceIncentive;
         Dialog::instance()->showDialogAfterDownloadingTextures(typeKey, backgroundPath);
     });
 }
