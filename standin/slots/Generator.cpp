@@ -15,8 +15,6 @@ namespace {
 
 constexpr double usualAverageWin = 20;
 constexpr int usualRunLength = 10;
-/// As many spins as a run of free spins may have.
-constexpr int longestRun = 500;
 
 std::map<std::string, Generator::Factory>& factories()
 {
@@ -241,13 +239,12 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
         Round round{.dice = side.dice, .memory = parent ? runMemory : side.kept};
         // What the run pays, which a multiplier of all that it has won may grow.
         Expectation paid;
-        int total = runLength;
-        for (int index = 0; index < total; ++index) {
+        FreeSpinRun run(runLength);
+        while (!run.isOver()) {
             PricingStop::betweenSpins();
-            Spin spin(round, mode, round.memory);
+            const int index = run.place();
+            Spin spin(round, mode, round.memory, run);
             const LentRoom room(spin, side);
-            spin.index = index;
-            spin.runSpins = total;
             spin.isPriced = true;
             // Up, it comes up on every spin as though forced; down, only where the reels bring it by themselves, and
             // the features before it only so too, on both sides alike.
@@ -289,19 +286,21 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
             }
             for (const SpinFeature* feature : side.features)
                 feature->afterWins(spin);
-            for (const Trigger* trigger : spin.triggered) {
-                const int added = isLengthened ? trigger->spinsOfAHit(side.dice) : 0;
-                spin.addedSpins += added;
-                lengthenedSpins += &side == &without ? added : 0;
-            }
+            int addedByTriggers = 0;
+            for (const Trigger* trigger : spin.triggered)
+                addedByTriggers += isLengthened ? trigger->spinsOfAHit(side.dice) : 0;
+            spin.addedSpins += addedByTriggers;
             if (playedShare && &side == &with && round.played.contains(name)) {
                 *playedShare += 1.0 / (runs * runLength);
                 playedAt.push_back(index);
             }
-            if (playedAt.contains(index)) {
-                total = std::min((spin.endsRun ? index + 1 : total) + spin.addedSpins, longestRun);
+            // A spin that a feature adds to the run counts whole, and one that a run ended early never plays counts
+            // nothing; what the triggers add lengthens the run only as far as it holds them, as in play.
+            const int held = run.moveOn(spin);
+            if (&side == &without)
+                lengthenedSpins += std::min(addedByTriggers, held);
+            if (playedAt.contains(index))
                 continue;
-            }
             if (spin.runFactor != 1) {
                 for (auto& [win, hits] : paid.hits)
                     hits *= static_cast<double>(spin.runFactor);
@@ -316,9 +315,6 @@ SpinFeature::PlayedPrice SpinFeature::playForPrice(
                 besideCredits += win.total();
             paid.addWins(spin.besideWins, each);
             paid.otherReturn += each * static_cast<double>(spin.extraCredits - besideCredits) / wager;
-            // A spin that a feature adds to the run counts whole, and one that a run ended early never plays counts
-            // nothing.
-            total = std::min((spin.endsRun ? index + 1 : total) + spin.addedSpins, longestRun);
         }
         for (const auto& [win, hits] : paid.hits)
             into.wins.hits[win] += sign * hits;

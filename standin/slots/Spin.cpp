@@ -2,6 +2,8 @@
 
 #include "standin/slots/ReelMode.h"
 
+#include <algorithm>
+
 namespace standin {
 
 Spin::Spin(Round& round, const ReelMode& mode, DataNode& memory)
@@ -10,6 +12,27 @@ Spin::Spin(Round& round, const ReelMode& mode, DataNode& memory)
     , memory(memory)
     , reelSet(&mode.reelSet)
 {
+}
+
+Spin::Spin(Round& round, const ReelMode& mode, DataNode& memory, const FreeSpinRun& run)
+    : round(round)
+    , mode(mode)
+    , memory(memory)
+    , index(run.place())
+    , runSpins(run.count())
+    , reelSet(&mode.reelSet)
+{
+}
+
+int FreeSpinRun::moveOn(const Spin& spin)
+{
+    // Spins that the last spin adds are still played.
+    const int kept = spin.endsRun ? index + 1 : spins;
+    const int held = std::min(spin.addedSpins, std::max(longest - kept, 0));
+    wasCut = wasCut || held < spin.addedSpins;
+    spins = kept + held;
+    ++index;
+    return held;
 }
 
 void Spin::award(const Bonus& bonus, int scatterWinId, int64_t credits)

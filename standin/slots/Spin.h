@@ -11,10 +11,41 @@ namespace standin {
 class Bonus;
 class ReelMode;
 class Trigger;
+struct Spin;
+
+/// Numbers the spins of a run of free spins, which its spins lengthen or end early, up to the longest run there may be.
+/// Each spin of a run is made with it, and so knows its place in the run and how many spins the run holds.
+class FreeSpinRun {
+public:
+    /// As many spins as a run may hold.
+    static constexpr int longest = 500;
+
+    explicit FreeSpinRun(int spins)
+        : spins(spins)
+    {
+    }
+
+    bool isOver() const { return index >= spins; }
+    int place() const { return index; }
+    int count() const { return spins; }
+    /// Moves on past the spin just played at its place: the run ends with it where it ends the run, and then holds the
+    /// spins that it added, as many as fit in the longest run. Returns those that it holds.
+    int moveOn(const Spin& spin);
+    /// Whether a spin added more than the longest run holds.
+    bool isCut() const { return wasCut; }
+
+private:
+    int index = 0;
+    int spins;
+    bool wasCut = false;
+};
 
 /// One turn of the reels, paid or free, as it is being worked out. Amounts are for a bet multiplier of 1.
 struct Spin {
+    /// A spin outside a run of free spins.
     Spin(Round& round, const ReelMode& mode, DataNode& memory);
+    /// The spin at the run's place.
+    Spin(Round& round, const ReelMode& mode, DataNode& memory, const FreeSpinRun& run);
 
     /// Adds an entry to the outcome's "mutations". The caller makes the same change to `grid`.
     void addMutation(DataNode mutation) { extras["mutations"].push(std::move(mutation)); }
@@ -33,9 +64,9 @@ struct Spin {
     /// Lasts for the run of free spins or, in the base game, for good.
     DataNode& memory;
     /// The place in a run of free spins.
-    int index = 0;
+    const int index = 0;
     /// The spins that the run of free spins holds as this spin starts, those that the spins before it added included.
-    int runSpins = 0;
+    const int runSpins = 0;
     /// While set, only forced features and bonuses come up.
     bool isQuiet = false;
     /// Played for a feature's price, which counts a bonus that a feature wins beside the mode's own triggers as a hit

@@ -428,6 +428,41 @@ TEST_F(MachineTest, AJackpotThatMultipliesUntilItIsPaidIsPricedOverRunsThatRetri
     EXPECT_NEAR(Simulation::run(machine, world.dice, 1'000'000).returned, 0.945, 0.02);
 }
 
+// A run of free spins numbers its spins, which it is lengthened or ended by, and holds no more than the longest run:
+// spins added past it are never played, so a price that counted them priced spins of runs that no player meets.
+TEST_F(MachineTest, ARunOfFreeSpinsHoldsOnlyTheSpinsThatFitInTheLongestRun)
+{
+    const Machine& machine = variant("{}");
+    DataNode memory;
+    Round round{.dice = world.dice, .memory = memory};
+    struct Step {
+        int added;
+        bool endsRun;
+        int held;
+        int spinsAfter;
+    };
+    FreeSpinRun run(10);
+    for (const auto& [added, endsRun, held, spinsAfter] : {
+             Step{0, false, 0, 10},
+             Step{5, false, 5, 15},
+             Step{3, true, 3, 6},
+             Step{FreeSpinRun::longest, false, FreeSpinRun::longest - 6, FreeSpinRun::longest},
+             Step{4, false, 0, FreeSpinRun::longest},
+         }) {
+        const int place = run.place();
+        const int spins = run.count();
+        Spin spin(round, machine.baseMode(), memory, run);
+        EXPECT_EQ(spin.index, place);
+        EXPECT_EQ(spin.runSpins, spins);
+        spin.addedSpins = added;
+        spin.endsRun = endsRun;
+        EXPECT_EQ(run.moveOn(spin), held) << place;
+        EXPECT_EQ(run.count(), spinsAfter) << place;
+        EXPECT_EQ(run.isCut(), held < added) << place;
+    }
+    EXPECT_EQ(run.place(), 5);
+}
+
 // A `share` would read as the price of a feature that is priced by playing it, and nothing reads it, so the record is
 // refused, naming the recipe.
 TEST_F(MachineTest, ARecordThatGivesAShareToAFeaturePricedByPlayingItIsRefused)

@@ -12,7 +12,6 @@ constexpr int usualSpins = 10;
 constexpr int usualWilds = 8;
 /// Beyond this many spins, nothing more comes up by chance.
 constexpr int longRun = 50;
-constexpr int longestRun = 500;
 
 /// A run of spins on reels of their own, richer in wilds, with features and bonuses of their own.
 class FreeSpins : public Bonus {
@@ -69,19 +68,15 @@ private:
     void fill(Round& round, BonusResult& result) const override
     {
         DataNode memory;
-        int total = spins;
+        FreeSpinRun run(spins);
         // Some free spins begin with bets already won, which the client shows before the first spin.
         result.credits = startingBets * machine.baseWager();
-        for (int index = 0; index < total; ++index) {
-            Spin spin(round, mode, memory);
-            spin.index = index;
-            spin.runSpins = total;
-            spin.isQuiet = total >= longRun;
+        while (!run.isOver()) {
+            Spin spin(round, mode, memory, run);
+            spin.isQuiet = run.count() >= longRun;
             mode.play(spin);
-
-            // Spins that the last spin adds are still played.
-            total = (spin.endsRun ? index + 1 : total) + spin.addedSpins;
-            if (total > longestRun)
+            run.moveOn(spin);
+            if (run.isCut())
                 throw Fault(name + " keeps adding spins");
             result.credits = result.credits * spin.runFactor + spin.credits();
             result.outcome["outcomes"].push(spin.toOutcome())["outcome_type"] = "free_spin";
