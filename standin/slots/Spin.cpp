@@ -84,7 +84,11 @@ void Spin::setCellOfLayer(int layer, Cell cell, const Symbol* symbol)
         return;
     const DataNode& layers = mode.grid["layers"];
     const int game = layers[layer - 1]["in_front_of"].asInt();
-    gridOfGame(game).set({cell.reel + columnOf(layers, layer) - columnOf(layers, game), cell.row}, symbol);
+    const Cell covered{cell.reel + columnOf(layers, layer) - columnOf(layers, game), cell.row};
+    // A cell of the layer that stands beside the game covers none of its cells.
+    Grid& behind = gridOfGame(game);
+    if (covered.reel >= 0 && covered.reel < behind.reelCount() && covered.row < behind.rowCount(covered.reel))
+        behind.set(covered, symbol);
 }
 
 void Spin::layFrontOver(int layer)

@@ -391,6 +391,22 @@ TEST_F(MachineTest, WildsCarriedOrFoldedAcrossGamesArePricedByPlayingThem)
     }
 }
 
+// Reels in front of a game that stand partly beside it, left or right, cover only the game's own cells: the others show
+// and pay nothing, as the player sees them. The machine is priced and played without a fault.
+TEST_F(MachineTest, ReelsInFrontThatStandPartlyBesideTheirGameCoverOnlyItsOwnCells)
+{
+    for (const char* changes : {
+             R"({"grid": {"layers": [{"reels": 5, "column": 6},
+                {"reels": 3, "in_front_of": 1, "column": 5, "strips": {"counts": {"WD": 6}}}]}, "bonuses": [],
+                "features": [{"type": "multi_game"}]})",
+             R"({"grid": {"layers": [{"reels": 5, "column": 6},
+                {"reels": 3, "in_front_of": 0, "column": 3, "strips": {"counts": {"WD": 6}}}]}, "bonuses": [],
+                "features": [{"type": "multi_game"}]})",
+         }) {
+        EXPECT_NEAR(Simulation::run(variant(changes), world.dice, 200'000).returned, 0.945, 0.03) << changes;
+    }
+}
+
 // A battle that plays on until it is won or lost is priced by playing whole battles, each its bonus's one spin, and
 // the loot or jackpot that ends it counts as bets.
 TEST_F(MachineTest, BattlesThatPlayOnUntilTheyEndArePricedByPlayingThem)

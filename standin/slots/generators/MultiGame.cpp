@@ -261,7 +261,9 @@ private:
                 continue;
             const int firstColumn = Spin::columnOf(shapes, layer) - Spin::columnOf(shapes, game);
             const List<Strip>& front = games[layer - 1].strips;
-            for (int reel = 0; reel < front.count() && firstColumn + reel < shown.strips.count(); ++reel)
+            // Reels that stand beside the game, on either side, cover none of its own.
+            const int pastLast = std::min(front.count(), shown.strips.count() - firstColumn);
+            for (int reel = std::max(-firstColumn, 0); reel < pastLast; ++reel)
                 shown.strips[firstColumn + reel] = front[reel];
         }
         return shown;
