@@ -27,11 +27,12 @@ public:
     SearchPath(const SearchPath&) = delete;
     SearchPath& operator=(const SearchPath&) = delete;
 
-    /// Puts a program of that name in the folder, which does nothing and succeeds.
+    /// Puts a program of that name in the folder, which does nothing and succeeds. It never reads its own file, which
+    /// may be gone with the folder before a shell would have opened it.
     void addProgram(const std::string& name) const
     {
         const std::string program = folder + "/" + name;
-        std::ofstream(program) << "#!/bin/sh\nexit 0\n";
+        std::ofstream(program) << "#!/bin/true\n";
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
 
