@@ -77,6 +77,11 @@ void addLevels(Player& player, const DataNode& action)
 
 void addToLogin(Player& player, DataNode& login)
 {
+    // A level table changed since the account climbed may ask more for its level than it holds: the account keeps the
+    // level and starts it afresh, where its meter stood below empty and the client said so at every refresh.
+    const int64_t floor = requiredExperience(rulesOf(player), levelOf(player));
+    if (experienceOf(player) < floor)
+        player.record["experience"] = floor;
     DataNode& profile = login["player"];
     profile["experience"] = experienceOf(player);
     profile["experience_level"] = levelOf(player);

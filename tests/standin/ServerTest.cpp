@@ -289,6 +289,29 @@ TEST_F(StandInTest, LaysTheLevelsThresholdsFromTheirSteadyAndGrowingParts)
         eventOf(client.act("add_experience", DataNode::object({{"amount", 1}})), "leveled_up")["level"].asInt(), 2);
 }
 
+// An account that climbed under a table that asked less keeps its level when the table asks more, and starts the level
+// afresh: left with less than the level asks, its meter stood below empty.
+TEST_F(StandInTest, AnAccountKeepsItsLevelWhenTheLevelsAskMoreAndStartsItAfresh)
+{
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"per_level": 0, "first_threshold": 13000,
+        "growth": 1.7}}})"));
+    client.logIn();
+    const DataNode climbed = client.act("add_experience", DataNode::object({{"amount", 50000}}));
+    EXPECT_EQ(eventOf(climbed, "leveled_up")["level"].asInt(), 3);
+
+    server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"per_level": 50000, "first_threshold": 1000,
+        "growth": 2}}})"));
+    const DataNode player = client.logIn()["player"];
+    EXPECT_EQ(player["experience_level"].asInt(), 3);
+    EXPECT_EQ(player["experience"].asLong(), 104000);
+    EXPECT_EQ(player["xp_levels"][2]["required_xp"].asLong(), 104000);
+    // The next level is as far as the table says.
+    EXPECT_FALSE(
+        eventOf(client.act("add_experience", DataNode::object({{"amount", 54999}})), "leveled_up").has("level"));
+    EXPECT_EQ(
+        eventOf(client.act("add_experience", DataNode::object({{"amount", 1}})), "leveled_up")["level"].asInt(), 4);
+}
+
 TEST_F(StandInTest, KeepsEveryAcknowledgedSpinWhenKilled)
 {
     const std::string folder = Files::makeTemporaryFolder().value();
