@@ -1313,7 +1313,7 @@ TEST_F(MachineTest, TheBaseGamesFeaturesAreToldFromTheirRecipes)
         {"dodura01",
             {"Every spin plays 2 games at once, each on its own reels with its own wins.",
                 "Each wild that lands in a game folds over onto the same cell of the next game, where it pays too.",
-                "Up to 2 giant \U0001F42A or \U0001F982, two reels wide, can pop up over the cells of any game and pay "
+                "Up to 2 giant \U0001F42A or \U0001F98A, two reels wide, can pop up over the cells of any game and pay "
                 "there."}},
         {"viking01",
             {"Some spins pull a marker along a bar of 7 steps, kept from visit to visit. When it reaches either end, "
