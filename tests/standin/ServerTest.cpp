@@ -224,6 +224,16 @@ TEST_F(StandInTest, HoldsASlowRequestWithoutHoldingOthers)
     EXPECT_EQ(held.get(), 200);
 }
 
+// A machine's first request builds it, which takes seconds on a loaded machine: the tests' client waits for it,
+// rather than give up and read an empty reply as the machine's data.
+TEST_F(StandInTest, TheClientWaitsForAReplyThatTakesLongerThanFiveSeconds)
+{
+    server.disturb({.kind = Disturbance::Kind::Slow, .path = "_data.dat", .seconds = 6});
+    const WireClient::Reply reply = client.get("/games/orchard01_data.dat");
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.json()["base_pay_table"].asString(), "orchard01_base");
+}
+
 // The game's transfers move only between frames, so a long frame can fall between opening a connection and sending
 // the request on it.
 TEST_F(StandInTest, WaitsForARequestOnAConnectionThatIsSlowToSpeak)

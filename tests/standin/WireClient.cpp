@@ -15,6 +15,18 @@ namespace standin {
 namespace {
 
 constexpr const char* salt = "lucky-reels-7";
+/// How long a reply may take. A machine's first request builds and prices it, which on a loaded machine under a
+/// sanitizer can take longer than the library's five seconds; a test that gave up then read an empty reply.
+constexpr int replySeconds = 120;
+
+httplib::Client clientOf(int port)
+{
+    httplib::Client http("127.0.0.1", port);
+    http.set_read_timeout(replySeconds);
+    http.set_write_timeout(replySeconds);
+    http.set_tcp_nodelay(true);
+    return http;
+}
 
 WireClient::Reply toReply(const httplib::Result& result)
 {
@@ -42,7 +54,7 @@ DataNode WireClient::Reply::json() const
 
 WireClient::Reply WireClient::get(const std::string& path) const
 {
-    return toReply(httplib::Client("127.0.0.1", port).Get(path));
+    return toReply(clientOf(port).Get(path));
 }
 
 WireClient::Reply WireClient::post(
@@ -51,9 +63,7 @@ WireClient::Reply WireClient::post(
     httplib::Headers headers;
     if (!authorization.empty())
         headers.emplace("Authorization", authorization);
-    httplib::Client http("127.0.0.1", port);
-    http.set_tcp_nodelay(true);
-    return toReply(http.Post(path, headers, body, "application/x-www-form-urlencoded"));
+    return toReply(clientOf(port).Post(path, headers, body, "application/x-www-form-urlencoded"));
 }
 
 WireClient::Reply WireClient::postForm(const std::string& path, DataNode form) const
