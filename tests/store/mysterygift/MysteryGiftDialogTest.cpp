@@ -7,6 +7,8 @@
 #include "dialogs/Dialog.h"
 #include "features/inbox/InboxItem.h"
 #include "features/quests/Quest.h"
+#include "lobby/overlay/Overlay.h"
+#include "lobby/overlay/OverlayTop.h"
 #include "platform/base/DataNode.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/SceneObject.h"
@@ -529,6 +531,35 @@ TEST_F(MysteryGiftDialogTest, TheChanceCharmBringsAGiftThatTheUsualRateWouldNot)
     playToTheEnd();
     expectCreditsAgree();
     EXPECT_EQ(log.take(), "");
+}
+
+TEST_F(MysteryGiftDialogTest, UnderAutospinsTheTopBarShowsTheGiftAtCollectAndEndsOnTheServersBalance)
+{
+    enterGiftMachine(3000);
+    server.force(giftMachine, "loss");
+    SlotAction::forceMysteryGiftWin = 2;
+    startTenAutospins();
+    waitFor("the gift", [] { return giftDialog() && giftDialog()->isWaitingForTouch; });
+    for (int step = 0; !isShown("Sizer/Summary/Close") && step < 80; ++step) {
+        server.force(giftMachine, "loss");
+        playGiftStep(*this);
+    }
+    const int64_t won = giftDialog()->totalWin;
+    waitFor("the summary's pay", [&] { return server.credits() == clientCredits() + won; });
+    const int64_t paid = server.credits();
+    const Ref<OverlayTop> bar = Overlay::instance()->top;
+    seconds(2);
+    tap("Sizer/Summary/Collect");
+    // The spins go on at once, and the bar shows the gift before their bets.
+    EXPECT_TRUE(runUntil([&] { return bar->creditsDisplayAmount == paid; }, 1))
+        << "The top bar shows " << bar->creditsDisplayAmount << " of " << paid;
+    while (SlotBaseGame::instance()->hasAutoSpinsRemaining()) {
+        server.force(giftMachine, "loss");
+        seconds(0.25);
+    }
+    waitUntilIdle();
+    exchangeBatch();
+    EXPECT_EQ(bar->creditsDisplayAmount, server.credits());
 }
 
 } // namespace
