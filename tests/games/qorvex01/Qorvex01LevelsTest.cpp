@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sound/Sounds.h"
 #include "slots/engine/SlotEngine.h"
 #include "slots/engine/reels/SlotReel.h"
@@ -116,6 +117,29 @@ TEST_F(Qorvex01LevelsTest, APayTableCropOfTheSecondLevelTurnsTheReelsCropsUntilI
     game->resetSymbolsOnPaytableClose();
     EXPECT_FLOAT_EQ(cropRowOf(crops.front()), 0.0f);
     EXPECT_EQ(game->paytableDisplayLevel, 1);
+}
+
+// The pay table tips its copy of a farm symbol back, which moves what stands higher in it farther away: the wild's
+// clover and the crops' plants went behind their burst and tile, leaving an empty burst and a bare tile.
+TEST_F(Qorvex01LevelsTest, APayTableCopyTippedBackStillDrawsItsPictureOverItsBackground)
+{
+    struct Case {
+        const char* symbol;
+        int level;
+        const char* picture;
+        const char* background;
+    };
+    for (const Case& c : {Case{"WD", 1, "Icon", "Burst"}, Case{"BN", 1, "Icon", "Burst"},
+             Case{"F5", 1, "crop_mesh", "Tile"}, Case{"M1", 1, "animal_adult", "Tile"},
+             Case{"M1", 3, "animal_adult", "Tile"}, Case{"M1", 3, "sign_mesh", "Tile"}}) {
+        const Ref<SceneObject> shown = game->get3dSymbolInstanceForPaytableAtLevel(c.symbol, c.level, false);
+        ASSERT_TRUE(shown) << c.symbol;
+        const Ref<SceneObject> picture = shown->findDescendant(c.picture);
+        const Ref<SceneObject> background = shown->findDescendant(c.background);
+        ASSERT_TRUE(picture && background) << c.symbol << " " << c.picture;
+        EXPECT_LT(picture->transform()->position().z, background->transform()->position().z)
+            << c.symbol << " at level " << c.level << ": " << c.picture << " lies behind its " << c.background;
+    }
 }
 
 TEST_F(Qorvex01LevelsTest, ADropOnASymbolWithoutSplashOrWaterDropStillCountsAsLanded)
