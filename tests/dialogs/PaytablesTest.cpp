@@ -13,6 +13,7 @@
 #include "slots/data/PayTable.h"
 #include "slots/data/SlotGameData.h"
 #include "tests/support/DialogSamples.h"
+#include "tests/support/Layering.h"
 #include "tests/support/ScreenRows.h"
 
 #include <algorithm>
@@ -210,6 +211,26 @@ TEST_F(PaytablesTest, TheWordsOfAPageShowTheMachinesDrawingOfASymbolTheyName)
     EXPECT_TRUE(std::ranges::all_of(list.items(), [&](const DrawList::Item& item) {
         return !item.texture || item.texture->name.starts_with(crate) || FieldGlyphs::holds(item.texture);
     })) << "Nor the firecracker, the one emoji that they name.";
+}
+
+// A machine whose features show its symbols' pictures away from the reels showed its pay table's wild and bonus by the
+// bare picture, without the burst and word that they wear on the reels.
+TEST_F(PaytablesTest, AMachineThatShowsItsSymbolsPicturesKeepsItsSpecialsBurstAndWord)
+{
+    startToLobby();
+    for (const char* machine : {"gravenna01", "grandma01"}) {
+        openMachine(machine);
+        PaytablesDialog::showDialog(true);
+        seconds(1);
+        screenshot(std::string("paytable_specials_") + machine + ".png");
+        const Ref<SceneObject> dialog = find("Paytables");
+        ASSERT_TRUE(dialog) << machine;
+        const Ref<SceneObject> burst = dialog->findDescendant("Burst");
+        ASSERT_TRUE(burst && burst->isActive()) << machine << ": no burst on the pay table";
+        EXPECT_GT(pixelsShownBy({burst}), 0) << machine;
+        closeDialogs();
+        returnToLobby();
+    }
 }
 
 } // namespace

@@ -322,8 +322,10 @@ DataNode symbolsOf(const DataNode& record, const DataNode& themed, bool jackpotP
             // A block of whole reels that lands full of a major shows the major once, large, over the block.
             if (hasSymbolOverlays(record) && name.starts_with('M'))
                 entry["expandingSymbolOverlay"] = SYMBOL_OVERLAYS + "/" + name;
-            // A feature that shows a symbol's picture away from the reels finds it on the symbol's template.
-            if (record.has("symbol_pictures"))
+            // A feature that shows a symbol's picture away from the reels finds it on the symbol's template. A wild,
+            // bonus or scatter is never one that a feature shows so, and its look is its burst and word as much as
+            // its picture: with the bare picture as its texture the pay table would show that alone.
+            if (record.has("symbol_pictures") && wordOn(theme, name).empty())
                 entry["baseTexture"] = SymbolArt::textureOf(themed, name);
             // A feature that turns a symbol wild where it stands shows the wild over it.
             if (record.has("wild_overlays") && theme["symbols"].has("WD")) {
