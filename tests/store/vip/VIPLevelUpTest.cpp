@@ -5,6 +5,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "features/campaigns/ThemedSidebarFit.h"
 #include "features/campaigns/VOZLobby.h"
 #include "lobby/MainLobby.h"
 #include "lobby/data/LobbyGame.h"
@@ -67,6 +68,16 @@ TEST_F(VIPLevelUpTest, APurchaseThatReachesSilverAnnouncesItAndOpensItsMachine)
     EXPECT_EQ(dialog->infoBoxParent->transform()->localPosition().y, dialog->infoBoxY);
     EXPECT_EQ(dialog->gameIconParent->transform()->localScale(), Vec3(1, 1, 1));
     screenshots("vip/level_up_silver");
+    // Each benefit's name and amount stand inside the panel, clear of its rim.
+    const std::optional<Bounds> panel = ThemedSidebarFit::screenRectOf(find("Sizer/Info/Box"));
+    ASSERT_TRUE(panel);
+    for (const char* line : {"Purchases", "DailyBonus", "FromGifts", "Sent"}) {
+        const std::optional<Bounds> printed =
+            ThemedSidebarFit::printedOnScreen(find(std::string("Sizer/Info/") + line));
+        ASSERT_TRUE(printed) << line;
+        EXPECT_GE(printed->min().x, panel->min().x + 10) << line;
+        EXPECT_LE(printed->max().x, panel->max().x - 10) << line;
+    }
 
     tap("Sizer/Visit");
     waitFor("the VIP room", [] { return static_cast<bool>(VIPLobby::instance()); });
