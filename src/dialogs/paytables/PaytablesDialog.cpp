@@ -11,15 +11,12 @@
 #include "dialogs/paytables/PaytablePaylinePanel.h"
 #include "dialogs/scrollers/PageScroller.h"
 #include "media/art/SymbolArt.h"
-#include "media/art/SymbolFrame.h"
 #include "media/assets/DisplayAsset.h"
 #include "media/edition/SkuResources.h"
 #include "media/text/Localize.h"
-#include "platform/base/DataNode.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Texture.h"
-#include "platform/storage/Resources.h"
 #include "platform/templates/Description.h"
 #include "platform/text/InlinePictures.h"
 #include "platform/text/RichText.h"
@@ -42,15 +39,6 @@ Ref<PaytableGlyphIndex> cachingSymbolsOf(const Ref<SceneObject>& page)
 {
     const Ref<PaytableGlyphIndex> symbols = page->componentInChildren<PaytableGlyphIndex>(Include::Inactive);
     return symbols && symbols->isUsingSymbolCaching ? symbols : nullptr;
-}
-
-/// What the machine's words show in place of the emoji of the symbols that it draws for itself.
-Shared<const InlinePictures> symbolPicturesOf(const std::string& key)
-{
-    const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine");
-    if (!record || !record->get("theme").isObject())
-        return nullptr;
-    return SymbolArt::inlinePicturesOf(SymbolFrame::themed(record->get("theme"), key));
 }
 
 } // namespace
@@ -77,7 +65,7 @@ void PaytablesDialog::init()
     lastOpened = this;
     pageScroller->dialog = this;
     gameKey = GameState::game() ? GameState::gameKey() : "oz00";
-    symbolPictures = symbolPicturesOf(gameKey);
+    symbolPictures = SymbolArt::inlinePicturesOfMachine(gameKey);
     loadIndex();
     poolSymbolPages();
 
@@ -138,8 +126,7 @@ Ref<SceneObject> PaytablesDialog::createPage(int index, const Ref<SceneObject>& 
     if (original) {
         const Ref<SceneObject> page = Widgets::addChild(parent, SmallDeviceSceneObject::getGo(original));
         // A page's words name the machine's symbols by their emoji, and show the pictures that its reels show.
-        for (const Ref<RichText>& text : page->componentsInChildren<RichText>(Include::Inactive))
-            text->setInlinePictures(symbolPictures);
+        SymbolArt::showPicturesInTexts(page, symbolPictures);
         return page;
     }
     logError("Could not find Paytables dialog template for: " + gameKey);

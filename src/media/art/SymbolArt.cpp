@@ -6,6 +6,7 @@
 #include "media/art/SymbolArt.h"
 
 #include "media/art/Scenery.h"
+#include "media/art/SymbolFrame.h"
 #include "media/art/TintedArt.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
@@ -14,9 +15,11 @@
 #include "platform/base/Strings.h"
 #include "platform/math/Color.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "platform/text/Emoji.h"
 #include "platform/text/InlinePictures.h"
+#include "platform/text/RichText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -803,6 +806,22 @@ Shared<const InlinePictures> SymbolArt::inlinePicturesOf(const DataNode& theme)
     if (paintings.empty())
         return nullptr;
     return makeShared<const DrawnSymbolPictures>(std::move(paintings));
+}
+
+Shared<const InlinePictures> SymbolArt::inlinePicturesOfMachine(const std::string& key)
+{
+    const Shared<const DataNode> record = Resources::dataWithoutKeeping("machines/" + key + "/machine");
+    if (!record || !record->get("theme").isObject())
+        return nullptr;
+    return inlinePicturesOf(SymbolFrame::themed(record->get("theme"), key));
+}
+
+void SymbolArt::showPicturesInTexts(const Ref<SceneObject>& root, const Shared<const InlinePictures>& pictures)
+{
+    if (!root)
+        return;
+    for (const Ref<RichText>& text : root->componentsInChildren<RichText>(Include::Inactive))
+        text->setInlinePictures(pictures);
 }
 
 std::string SymbolArt::paintingToShrink(const std::string& painting, int shownSide)

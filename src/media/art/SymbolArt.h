@@ -5,6 +5,7 @@
 namespace platform {
 class DataNode;
 class InlinePictures;
+class SceneObject;
 } // namespace platform
 
 namespace casino {
@@ -38,6 +39,10 @@ public:
     /// drawing of: the painting that the reels show, at about the size the emoji would show, so that a pay table's
     /// words show the same picture as the reels. None if the theme draws no symbol.
     static Shared<const InlinePictures> inlinePicturesOf(const DataNode& theme);
+    /// The same for the machine of that key, from its record; none for a machine without one or that draws no symbol.
+    static Shared<const InlinePictures> inlinePicturesOfMachine(const std::string& key);
+    /// Gives every text under `root`, shown or not, the pictures (none gives each text its emoji back).
+    static void showPicturesInTexts(const Ref<SceneObject>& root, const Shared<const InlinePictures>& pictures);
 
     /// The side that a painting's texture is painted at, and 0 for a texture that is no painting.
     static int sideOf(const std::string& texture);

@@ -4,6 +4,7 @@
 #include "core/collections/Dict.h"
 #include "core/data/GlobalDataReaders.h"
 #include "core/json/JSON.h"
+#include "media/art/SymbolArt.h"
 #include "media/audio/GameSounds.h"
 #include "media/bundles/AssetBundleManager.h"
 #include "media/edition/SkuResources.h"
@@ -55,8 +56,12 @@ void createInstance(const std::string& operation, const std::string& gameKey, Pa
     const auto onLoad = [=](std::string loadedPath, Value asset, Shared<Dict>) {
         if (!asset.is<Ref<SceneObject>>())
             onFailure(loadedPath, nullptr);
-        else if (const Ref<SceneObject> instance = instantiate(asset.as<Ref<SceneObject>>()); success)
+        else if (const Ref<SceneObject> instance = instantiate(asset.as<Ref<SceneObject>>()); success) {
+            // The words of a machine's scenes, a feature's banner or a bonus's intro, name its symbols by their
+            // emoji and show the drawings that its reels show.
+            SymbolArt::showPicturesInTexts(instance, SymbolArt::inlinePicturesOfMachine(gameKey));
             success(loadedPath, instance, nullptr);
+        }
     };
     load(gameKey, pathOf(gameKey, path), onLoad, onFailure);
 }
