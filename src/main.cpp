@@ -24,6 +24,7 @@ struct CommandLine {
     std::string dataFolder;
     std::string link;
     PixelSize size = Screen::defaultSize;
+    bool isSizeGiven = false;
     bool debug = false;
     int64_t clockAhead = 0;
     Window::Renderer renderer = Window::Renderer::Automatic;
@@ -57,7 +58,12 @@ void describeOptions(CLI::App& app, CommandLine& given)
         ->type_name("DIR")
         ->default_val(defaultDataFolder());
     app.add_option_function<std::string>(
-           "--size", [&given](const std::string& text) { given.size = parseSize(text); }, "The size of the window")
+           "--size",
+           [&given](const std::string& text) {
+               given.size = parseSize(text);
+               given.isSizeGiven = true;
+           },
+           "The size of the window; without it, 1280x720 or as much of that shape as the screen holds")
         ->type_name("WxH")
         ->default_str("1280x720");
     app.add_flag("--debug", given.debug,
@@ -103,7 +109,7 @@ void runFrames(Window& window, Engine& engine)
 
 void play(const CommandLine& given)
 {
-    Window window(title, given.size, given.renderer);
+    Window window(title, given.size, given.renderer, !given.isSizeGiven);
     if (!Files::makeFolders(given.dataFolder))
         throw Fault("Cannot create the data folder " + given.dataFolder);
 

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -85,12 +86,25 @@ bool Window::hasOnlySoftwareOpenGl()
     return !hasGraphicsDevice();
 }
 
-Window::Window(const std::string& title, PixelSize size, Renderer renderer)
+PixelSize Window::fittedInto(PixelSize wanted, PixelSize room)
+{
+    if (room.width <= 0 || room.height <= 0 || (wanted.width <= room.width && wanted.height <= room.height))
+        return wanted;
+    const double scale =
+        std::min(static_cast<double>(room.width) / wanted.width, static_cast<double>(room.height) / wanted.height);
+    return {std::max(smallestSize.width, static_cast<int>(wanted.width * scale)),
+        std::max(smallestSize.height, static_cast<int>(wanted.height * scale))};
+}
+
+Window::Window(const std::string& title, PixelSize size, Renderer renderer, bool shrinksToScreen)
     : m_lastInput(monotonicSeconds())
 {
     skipAbsentDisplaySystems();
     if (!hasDisplay())
         throw Fault("Cannot open a window: there is no display.");
+    // A window larger than its screen would open with both sides cut off.
+    if (SDL_Rect usable{}; shrinksToScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = fittedInto(size, {usable.w, usable.h});
 
     m_window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, SDL_WINDOW_RESIZABLE);

@@ -25,11 +25,17 @@ public:
 
     static constexpr PixelSize smallestSize{320, 240};
 
-    /// Throws a Fault with one line for the user when there is no display.
-    Window(const std::string& title, PixelSize size, Renderer renderer = Renderer::Automatic);
+    /// Throws a Fault with one line for the user when there is no display. With `shrinksToScreen`, a size that the
+    /// screen cannot hold opens as the largest of its shape that it can (fittedInto), centred on it.
+    Window(const std::string& title, PixelSize size, Renderer renderer = Renderer::Automatic,
+        bool shrinksToScreen = false);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    /// The largest size of the shape of `wanted` that fits into `room`, and `wanted` itself where it fits already;
+    /// never smaller than smallestSize. A room of no size leaves `wanted` as it is.
+    static PixelSize fittedInto(PixelSize wanted, PixelSize room);
 
     /// The renderer of a name that the command line gives: "auto", "gpu" or "canvas".
     static std::optional<Renderer> rendererNamed(std::string_view name);

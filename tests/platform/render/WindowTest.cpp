@@ -22,6 +22,22 @@ TEST(WindowTest, TheCommandLineNamesEachRendererAndNothingElse)
         EXPECT_FALSE(Window::rendererNamed(wrong)) << wrong;
 }
 
+// On a screen smaller than the window it would open, the default window opened at x = -128 on a 1024x768 screen, cut at
+// both sides: it now opens as large as the screen holds, in the same shape.
+TEST(WindowTest, AWindowThatTheScreenCannotHoldShrinksToItInItsShape)
+{
+    struct Case {
+        PixelSize wanted, room, fitted;
+    };
+    for (const Case& c : {Case{{1280, 720}, {1024, 768}, {1024, 576}}, Case{{1280, 720}, {1920, 1080}, {1280, 720}},
+             Case{{1280, 720}, {1280, 720}, {1280, 720}}, Case{{1280, 720}, {1366, 700}, {1244, 700}},
+             Case{{1280, 720}, {300, 200}, {320, 240}}, Case{{1280, 720}, {0, 0}, {1280, 720}}}) {
+        const PixelSize fitted = Window::fittedInto(c.wanted, c.room);
+        EXPECT_EQ(fitted.width, c.fitted.width) << c.room.width << "x" << c.room.height;
+        EXPECT_EQ(fitted.height, c.fitted.height) << c.room.width << "x" << c.room.height;
+    }
+}
+
 // The render quality's vertical sync decides whether a GPU window waits for the display's refresh, and every window's
 // pace: one frame in so many refreshes, or without it the screen's target frame rate, or the display's own rate.
 TEST(WindowTest, TheVerticalSyncCountDecidesWhetherFramesWaitForTheDisplayAndHowOftenTheyCome)
