@@ -2,6 +2,7 @@
 // "Games/<group>/<key>/Images/<bonus>_paytable", and gets its kind of bonus drawn in its own theme. A wheel shows its
 // slices, free spins the bonus symbol among the majors, a picking game a board of hidden prizes, and a prize coins.
 
+#include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Format.h"
@@ -109,6 +110,22 @@ private:
         return theme["symbols"][name].asString(fallback);
     }
 
+    /// One of the machine's symbols, as the reels show it: the painting of the machine's own drawing where its theme
+    /// draws the symbol, a quarter wider for the painting's rim, and its emoji otherwise. A name that the theme has
+    /// no symbol of shows the emoji `fallback`.
+    void putSymbol(const std::string& name, const char* fallback, float x, float y, float side)
+    {
+        if (!theme["symbols"][name].isString() || theme["symbol_drawings"][name].asString().empty()) {
+            put(symbol(name.c_str(), fallback), x, y, side);
+            return;
+        }
+        const float wider = side * SymbolArt::MARGIN;
+        const int pixels = roundToInt(wider * SIZE.width);
+        put(pixels > SymbolArt::SIDE ? SymbolArt::textureOf(theme, name, static_cast<float>(pixels))
+                                     : SymbolArt::paintingToShrink(SymbolArt::textureOf(theme, name), pixels),
+            x, y, wider);
+    }
+
     /// The middle and the side are in fractions of the picture.
     void put(const std::string& texture, float x, float y, float side)
     {
@@ -129,7 +146,7 @@ private:
                 "wheel/{0}/{1}{2}{3}", slices, recipe["wide_every"].asInt(0), color("accent"), color("background")),
             0.5f, 0.54f, 0.88f);
         put("art/disc" + color("background"), 0.5f, 0.54f, 0.26f);
-        put(symbol("BN", "🎁"), 0.5f, 0.54f, 0.16f);
+        putSymbol("BN", "🎁", 0.5f, 0.54f, 0.16f);
         // The pointer is taller than wide, so it is laid in a square of its height.
         if (const Shared<Texture> pointer = Texture::tryFind("art/wheel_pointer" + color("frame")))
             canvas.draw(pointer->image().resized({86, 118}), SIZE.width / 2 - 43, 0);
@@ -140,11 +157,11 @@ private:
     {
         const std::string frame = SymbolFrame::textureOf(theme, true);
         put(frame, 0.17f, 0.64f, 0.32f);
-        put(symbol("M2", "🔔"), 0.17f, 0.64f, 0.21f);
+        putSymbol("M2", "🔔", 0.17f, 0.64f, 0.21f);
         put(frame, 0.83f, 0.64f, 0.32f);
-        put(symbol("M3", "🍀"), 0.83f, 0.64f, 0.21f);
+        putSymbol("M3", "🍀", 0.83f, 0.64f, 0.21f);
         put("art/burst" + color("accent"), 0.5f, 0.46f, 0.6f);
-        put(symbol(trigger.c_str(), symbol("BN", "🎁").c_str()), 0.5f, 0.46f, 0.36f);
+        putSymbol(theme["symbols"].has(trigger) ? trigger : "BN", "🎁", 0.5f, 0.46f, 0.36f);
     }
 
     void paintBoard()
@@ -157,7 +174,10 @@ private:
                 const float y = 0.32f + row * 0.38f;
                 const bool isShown = row == 1 && column == 1;
                 put(isShown ? shown : hidden, x, y, 0.3f);
-                put(isShown ? symbol("M1", "👑") : "❓", x, y, isShown ? 0.2f : 0.15f);
+                if (isShown)
+                    putSymbol("M1", "👑", x, y, 0.2f);
+                else
+                    put("❓", x, y, 0.15f);
             }
         }
     }
@@ -173,7 +193,10 @@ private:
             const float x = 0.18f + column * 0.32f;
             const bool isShown = column == 1;
             put(isShown ? shown : hidden, x, 0.56f, 0.3f);
-            put(isShown ? best : symbol("SC", "⭐"), x, 0.56f, isShown ? 0.2f : 0.16f);
+            if (isShown)
+                put(best, x, 0.56f, 0.2f);
+            else
+                putSymbol("SC", "⭐", x, 0.56f, 0.16f);
         }
     }
 

@@ -1,0 +1,75 @@
+#include "media/art/SymbolArt.h"
+#include "media/art/SymbolFrame.h"
+#include "platform/base/DataNode.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Resources.h"
+#include "tests/support/SceneTest.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace casino {
+namespace {
+
+using platform::Image;
+using platform::Texture;
+using BonusPictureTest = SceneTest;
+
+/// How much of a picture, shrunk to `side` of the page's picture about (x, y), the page shows as it is: the share of
+/// its solid pixels that the page has in about their colour.
+float shownShareOf(const Image& page, const std::string& texture, float x, float y, float side)
+{
+    const int pixels = static_cast<int>(std::lround(side * page.width()));
+    const Image picture = Texture::find(texture)->image().resized({pixels, pixels});
+    const int left = static_cast<int>(std::lround(x * page.width())) - pixels / 2;
+    const int top = static_cast<int>(std::lround(y * page.height())) - pixels / 2;
+    int solid = 0;
+    int shown = 0;
+    for (int row = 0; row < pixels; ++row) {
+        for (int column = 0; column < pixels; ++column) {
+            const platform::Pixel own = picture.at(column, row);
+            if (own.a < 255)
+                continue;
+            ++solid;
+            const platform::Pixel there = page.at(left + column, top + row);
+            shown += std::abs(own.r - there.r) + std::abs(own.g - there.g) + std::abs(own.b - there.b) < 48;
+        }
+    }
+    return solid == 0 ? 0.0f : static_cast<float>(shown) / solid;
+}
+
+// A bonus's page draws the machine's symbols as its reels do: Polar Nights' free spins show its own caribou and
+// walrus beside the stock ski of its bonus symbol, which it draws no picture of.
+TEST_F(BonusPictureTest, ADrawnSymbolShowsItsPaintingAndAStockOneItsEmoji)
+{
+    const DataNode theme = SymbolFrame::themed(Resources::data("machines/polar01/machine")->get("theme"), "polar01");
+    ASSERT_FALSE(theme["symbol_drawings"]["M2"].asString().empty());
+    ASSERT_TRUE(theme["symbol_drawings"]["BN"].asString().empty());
+    const Shared<Texture> page = Texture::tryFind("Games/any/polar01/Images/polar01_free_spins_paytable");
+    ASSERT_TRUE(page);
+    const Image& picture = page->image();
+
+    struct Place {
+        const char* symbol;
+        float x, y, side;
+        bool isDrawn;
+    };
+    for (const Place& place : {Place{"M2", 0.17f, 0.64f, 0.21f, true}, Place{"M3", 0.83f, 0.64f, 0.21f, true},
+             Place{"BN", 0.5f, 0.46f, 0.36f, false}}) {
+        const std::string emoji = theme["symbols"][place.symbol].asString();
+        const float emojiShown = shownShareOf(picture, emoji, place.x, place.y, place.side);
+        if (!place.isDrawn) {
+            EXPECT_GT(emojiShown, 0.9f) << place.symbol << " keeps its emoji";
+            continue;
+        }
+        const float paintingShown = shownShareOf(
+            picture, SymbolArt::textureOf(theme, place.symbol), place.x, place.y, place.side * SymbolArt::MARGIN);
+        EXPECT_GT(paintingShown, 0.8f) << place.symbol << " shows the machine's painting";
+        EXPECT_LT(emojiShown, 0.6f) << place.symbol << " shows no stock " << emoji;
+    }
+}
+
+} // namespace
+} // namespace casino
