@@ -169,6 +169,14 @@ public:
 
     void noLevelUps() { server.overrideTables(DataNode::parse(R"({"settings": {"levels": {"max_level": 1}}})")); }
 
+    /// A charm's dialog and what it shows are loaded the first time a charm is won, and kept. The live meter brings the
+    /// first charm after spin 200, inside the span whose growth is measured; a meter filled in a hundred spins brings
+    /// it before the first reading, and charms keep coming between the readings.
+    void firstCharmBeforeSpin200()
+    {
+        server.overrideTables(DataNode::parse(R"({"settings": {"charms": {"meter_step": 1}}})"));
+    }
+
     /// The pays that the stand-in works out for every machine are kept for good, and its thread takes half a minute
     /// and more of the release build to price them all, allocating as it plays: a figure of the game's own growth is
     /// taken once they are in. Tables that change start the thread again, so this comes after them.
@@ -379,6 +387,7 @@ constexpr int spinsPerHeapReading = 11;
 TEST_F(PlayFigures, MemoryFromSpin200ToSpin2000)
 {
     noLevelUps();
+    firstCharmBeforeSpin200();
     const double waited = waitForEveryMachinePriced();
     richPlayer();
     openMachine(machine);
