@@ -123,6 +123,21 @@ TEST_F(ThemedBannerPortalPlayTest, ThePickedBannerPlaysItsRevealBeforeTheBonusSh
     finish();
 }
 
+// Teddy's banners show the teddy that its reels draw, not the stock one.
+TEST_F(ThemedBannerPortalPlayTest, AClickMeBannerWhosePictureIsOneOfTheMachinesSymbolsShowsItsPainting)
+{
+    winBonus("ted01", "ted01_challenge");
+    waitForBanners();
+    for (int root = 0; root < 3; ++root) {
+        const Ref<SceneObject> icon = bannerOn(root, true)->find("Icon");
+        ASSERT_TRUE(icon) << root;
+        const std::string picture = icon->component<Sprite>()->spriteName();
+        EXPECT_TRUE(picture.starts_with("symbols/") && picture.ends_with("/teddy_bowtie")) << root << ": " << picture;
+    }
+    screenshot("ted01_portal.png");
+    finish();
+}
+
 TEST_F(ThemedBannerPortalPlayTest, APictureHouseCreditPrizeShowsOnThePickedBannerAndIsPaid)
 {
     winBonus("osa02", "credits");
