@@ -84,6 +84,58 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryFamilysBonusScreenTest,
         Family{"cascade", "quarry01", "free_spins", wide}),
     [](const auto& info) { return std::string(info.param.kind) + "_" + std::to_string(info.param.first.width); });
 
+/// Whether a part stands whole on the window, with a pixel to spare for rounding.
+void expectWholeOnTheScreen(const Ref<SceneObject>& part)
+{
+    ASSERT_TRUE(part);
+    SCOPED_TRACE(part->path());
+    const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(part);
+    ASSERT_TRUE(shown);
+    EXPECT_GE(shown->min().x, 1);
+    EXPECT_LE(shown->max().x, static_cast<float>(Screen::width()) - 1);
+}
+
+// On the narrowest screen, 4:3, the mega wheel's board of coins stands whole, clear of the screen's right edge, which
+// its outer coins touched.
+TEST_F(BonusScreenShapesPlayTest, AtFourToThreeTheMegaWheelsCoinsStandWhole)
+{
+    resize({1024, 768});
+    enter("lls01");
+    server.force("lls01", "lls_challenge");
+    tap("Go/Spin");
+    waitFor("the wheel's coins", [] {
+        const Ref<SceneObject> coin = find("Buttons/Button7/Disc");
+        return coin && ThemedSidebarFit::screenRectOf(coin);
+    });
+    seconds(1);
+    screenshot("mega_wheel_1024.png");
+    for (int i = 0; i < 8; ++i)
+        expectWholeOnTheScreen(find("Buttons/Button" + std::to_string(i) + "/Disc"));
+}
+
+// The marsh rat rests beside Marsh Embers' free spins whole on a 4:3 screen, where the screen's left edge cut it.
+TEST_F(BonusScreenShapesPlayTest, AtFourToThreeTheMarshRatRestsWhole)
+{
+    resize({1024, 768});
+    enter("pb01");
+    server.force("pb01", "pb01_freespin");
+    tap("Go/Spin");
+    waitFor("the books", [] { return static_cast<bool>(find("Books/Book2")); }, 30);
+    seconds(1);
+    tap("Books/Book2");
+    waitFor("the free spins", [] { return static_cast<bool>(find("Marsh Rat/Art/Body")); }, 20);
+    // It rests at one end of its run before the first spin and at the other after each.
+    const Ref<SceneObject> rat = find("Marsh Rat");
+    const float start = rat->transform()->localPosition().x;
+    ASSERT_LT(start, 0);
+    frames(2);
+    expectWholeOnTheScreen(find("Marsh Rat/Art/Body"));
+    waitFor("the rat's run", [&] { return rat && rat->transform()->localPosition().x >= -start - 0.001f; }, 30);
+    frames(2);
+    screenshot("marsh_rat_1024.png");
+    expectWholeOnTheScreen(find("Marsh Rat/Art/Body"));
+}
+
 // The side panels of a big win reach the edges of a window far wider than 16:9, where they stood clear of them.
 TEST_F(BonusScreenShapesPlayTest, ABigWinsSidePanelsReachTheEdgesOfAWideWindow)
 {

@@ -27,13 +27,16 @@ std::optional<float> middleOfRoom(float low, float high, float length)
 } // namespace
 
 void SideInfoDodge::keepClearOf(
-    const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area)
+    const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area, float rise)
 {
     if (!tag)
         return;
     // Measured at its own place each time: the screen, the cover and that place itself (a second row of tags lowers
     // the first) may all have changed since.
     goHome(tag);
+    const Vec3 lift(0, rise, 0);
+    if (rise != 0)
+        moveBy(tag, lift);
     const std::optional<Bounds> home = ThemedSidebarFit::screenRectOf(tag);
     if (!cover || !home || !overlapOnScreen(*cover, *home))
         return;
@@ -46,7 +49,8 @@ void SideInfoDodge::keepClearOf(
         return;
     }
     const Vec3 offset = *middle - home->center;
-    moveBy(tag, Vec3(offset.x, offset.y, 0) / *pixelsPerUnit);
+    goHome(tag);
+    moveBy(tag, lift + Vec3(offset.x, offset.y, 0) / *pixelsPerUnit);
 }
 
 std::optional<Vec3> SideInfoDodge::placeClearOf(

@@ -21,13 +21,19 @@ public:
 
     /// `area` is where the tag may stand: beside the reels, between the spin panel's top edge and the top bar's bottom
     /// edge; without it a covered tag folds. The boxes are in pixels from the bottom left, as the camera shows them.
-    void keepClearOf(
-        const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area);
+    /// `rise` lifts the tag's own place, in the units of its parent, as the tag across the reels was moved up or down,
+    /// so that the two of a row stand level.
+    void keepClearOf(const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area,
+        float rise = 0);
+
+    /// How far up the tag stands from its own place, in the units of its parent; below 0 for down.
+    float risen() const { return movedFrom ? movedTo.y - movedFrom->y : 0; }
 
 private:
     /// Where the tag's middle goes, in pixels, or none where no room beside the cover holds it.
     std::optional<Vec3> placeClearOf(const Bounds& tag, const Bounds& cover, const Bounds& area, float gapPixels) const;
     void goHome(const Ref<SceneObject>& tag);
+    /// From its own place, which is kept for the way home.
     void moveBy(const Ref<SceneObject>& tag, Vec3 units);
 
     Way way;

@@ -473,9 +473,18 @@ void SpinPanel::keepLeftSideInfoClearOf(const std::optional<Bounds>& cover)
     // The upper row shows only beside a second one.
     if (hasDualSideInfo)
         upperLeftSideInfoDodge.keepClearOf(upperLeftSideInfoParent, cover, area);
+    // The tags across the reels follow up or down, so that each row still reads as a pair rather than one tag
+    // fallen into a corner.
+    keepRightSideInfoClear();
 }
 
 void SpinPanel::keepRightSideInfoClearOf(const std::optional<Bounds>& cover)
+{
+    rightSideInfoCover = cover;
+    keepRightSideInfoClear();
+}
+
+void SpinPanel::keepRightSideInfoClear()
 {
     const Ref<OverlayTop> topBar = Overlay::instance() ? Overlay::instance()->top : nullptr;
     const std::optional<float> bottom = screenYOf(topEdge);
@@ -486,9 +495,11 @@ void SpinPanel::keepRightSideInfoClearOf(const std::optional<Bounds>& cover)
     const std::optional<Bounds> area = bottom && top
         ? std::optional(Bounds::between({reels ? reels->max().x : screenRight, *bottom, 0}, {screenRight, *top, 0}))
         : std::nullopt;
-    lowerRightSideInfoDodge.keepClearOf(lowerRightSideInfoParent, cover, area);
+    lowerRightSideInfoDodge.keepClearOf(
+        lowerRightSideInfoParent, rightSideInfoCover, area, lowerLeftSideInfoDodge.risen());
     if (hasDualSideInfo)
-        upperRightSideInfoDodge.keepClearOf(upperRightSideInfoParent, cover, area);
+        upperRightSideInfoDodge.keepClearOf(
+            upperRightSideInfoParent, rightSideInfoCover, area, upperLeftSideInfoDodge.risen());
 }
 
 void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,

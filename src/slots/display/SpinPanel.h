@@ -104,7 +104,7 @@ public:
         const std::string& bottomLocalizationKey, bool show);
     /// Moves the side tags at the left into free room while a strip at the screen's edge stands over them, as a narrow
     /// screen makes it do, folds them where there is none, and puts them back once it leaves. `cover` is that strip's
-    /// screen rectangle; none when there is none.
+    /// screen rectangle; none when there is none. The tags at the right then stand level with them.
     void keepLeftSideInfoClearOf(const std::optional<Bounds>& cover);
     /// The same for the tags at the right, while something that a machine hangs beside its last reel stands over
     /// them. It keeps them clear of one such piece: the last call holds.
@@ -189,6 +189,8 @@ private:
     /// The first record stays until the panel is home again, since a second would find the anchors all off.
     void releaseAnchors(Type type);
     Ref<Tween> slide(Type type, Vec2 target, float duration);
+    /// Places the tags at the right: level with those at the left, and clear of the last cover that was given.
+    void keepRightSideInfoClear();
 
     Ref<Transform> backgroundWingsWidth;
     Ref<Transform> freeSpinsBackgroundWingsWidth;
@@ -220,6 +222,7 @@ private:
     SideInfoDodge upperLeftSideInfoDodge{SideInfoDodge::Way::Up};
     SideInfoDodge lowerRightSideInfoDodge{SideInfoDodge::Way::Down};
     SideInfoDodge upperRightSideInfoDodge{SideInfoDodge::Way::Up};
+    std::optional<Bounds> rightSideInfoCover;
 
     /// Counts presses in one direction, which picks their sound.
     int changeBetIterator = 0;

@@ -343,6 +343,15 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
                     << "The rows keep their order.";
             }
             EXPECT_EQ(rightTag->transform()->localScale().x, 1);
+            // Each row stays a pair: the tag across the reels stands level with the one that moved.
+            EXPECT_NEAR(ThemedSidebarFit::screenRectOf(rightTag)->center.y,
+                ThemedSidebarFit::screenRectOf(leftTag)->center.y, 0.5f);
+            if (isDual) {
+                const Ref<SceneObject> upperRightTag = SpinPanel::instance()->sceneObject()->find("Sides/Tag3");
+                ASSERT_TRUE(upperRightTag);
+                EXPECT_NEAR(ThemedSidebarFit::screenRectOf(upperRightTag)->center.y,
+                    ThemedSidebarFit::screenRectOf(upperLeftTag)->center.y, 0.5f);
+            }
             screenshot("tournaments/strip_tags_" + name + ".png");
         }
     }
@@ -360,6 +369,7 @@ TEST_F(TournamentsTest, WhereTheScreenLeavesNoRoomBesideTheReelsTheStripFirstSho
     constexpr float secondRowDrop = 260;
     EXPECT_FLOAT_EQ(leftTag->transform()->localPosition().y, homeY - secondRowDrop);
     EXPECT_FLOAT_EQ(upperLeftTag->transform()->localPosition().y, upperHomeY);
+    EXPECT_FLOAT_EQ(rightTag->transform()->localPosition().y, homeY - secondRowDrop) << "The right row comes back too.";
     EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 1) << "With room beside the reels the strip keeps its size.";
 }
 
