@@ -1,10 +1,12 @@
 #include "dialogs/Dialog.h"
 
+#include "app/GameState.h"
 #include "app/native/AndroidUtil.h"
 #include "core/game/DialogRequests.h"
 #include "core/game/GameFlow.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/ToDoList.h"
+#include "media/art/SymbolArt.h"
 #include "platform/base/Format.h"
 #include "platform/base/StaticHeld.h"
 #include "platform/input/TouchArea.h"
@@ -165,6 +167,10 @@ Routine Dialog::create(Shared<DialogType> type, Shared<Dict> args, DialogBase::A
     }
 
     const Ref<SceneObject> object = instantiate(original);
+    // A dialog over a machine, its bonus's summary or a message of the server, may name the machine's symbols by
+    // their emoji, and shows the drawings that its reels show, as the machine's own scenes do.
+    if (GameState::game())
+        SymbolArt::showPicturesInTexts(object, SymbolArt::inlinePicturesOfMachine(GameState::gameKey()));
     const Ref<DialogBase> dialog = object->component<DialogBase>();
     if (!dialog) {
         object->setActive(false);

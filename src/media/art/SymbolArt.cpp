@@ -20,6 +20,7 @@
 #include "platform/text/Emoji.h"
 #include "platform/text/InlinePictures.h"
 #include "platform/text/RichText.h"
+#include "platform/widgets/Label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -822,6 +823,8 @@ void SymbolArt::showPicturesInTexts(const Ref<SceneObject>& root, const Shared<c
         return;
     for (const Ref<RichText>& text : root->componentsInChildren<RichText>(Include::Inactive))
         text->setInlinePictures(pictures);
+    for (const Ref<Label>& label : root->componentsInChildren<Label>(Include::Inactive))
+        label->setInlinePictures(pictures);
 }
 
 std::string SymbolArt::paintingToShrink(const std::string& painting, int shownSide)

@@ -41,7 +41,7 @@ public:
     static Shared<const InlinePictures> inlinePicturesOf(const DataNode& theme);
     /// The same for the machine of that key, from its record; none for a machine without one or that draws no symbol.
     static Shared<const InlinePictures> inlinePicturesOfMachine(const std::string& key);
-    /// Gives every text under `root`, shown or not, the pictures (none gives each text its emoji back).
+    /// Gives every text and label under `root`, shown or not, the pictures (none gives each its emoji back).
     static void showPicturesInTexts(const Ref<SceneObject>& root, const Shared<const InlinePictures>& pictures);
 
     /// The side that a painting's texture is painted at, and 0 for a texture that is no painting.

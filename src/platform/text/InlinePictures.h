@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class FieldSource;
+
 /// Pictures that a text draws in place of some of its emoji, in the emoji's place: a machine's own drawing of a
 /// symbol, say, where its texts name the symbol by its emoji.
 class InlinePictures {
@@ -18,6 +20,10 @@ public:
 
     /// How much wider than the emoji its picture is drawn, for the room that a rim of its own takes.
     float grows = 1;
+
+    /// The game gives a text its pictures, so a template that names some is at fault. Being a field all the same, the
+    /// pictures go with a copy of the text, which shows what the original showed.
+    static Shared<const InlinePictures> fromData(const FieldSource& source);
 };
 
 } // namespace platform

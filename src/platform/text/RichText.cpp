@@ -140,6 +140,11 @@ CornerColors CornerColors::fromData(const FieldSource& source)
     return {colors[0].asColor(), colors[1].asColor(), colors[2].asColor(), colors[3].asColor()};
 }
 
+Shared<const InlinePictures> InlinePictures::fromData(const FieldSource& source)
+{
+    source.fail("a text's pictures are given by the game, not by a template");
+}
+
 REGISTER_COMPONENT(RichText, Component);
 
 void RichText::describe(Description<RichText>& type)
@@ -170,6 +175,7 @@ void RichText::describe(Description<RichText>& type)
         .field("shadowSoftness", &RichText::m_shadowSoftness)
         .field("depth", &RichText::depth)
         .field("isOverlay", &RichText::isOverlay)
+        .field("inlinePictures", &RichText::m_inlinePictures)
         .method("setAlpha", &RichText::setAlpha);
 }
 

@@ -4,7 +4,9 @@
 #include "platform/templates/Description.h"
 #include "platform/text/FieldGlyphs.h"
 #include "platform/text/Font.h"
+#include "platform/text/Glyph.h"
 #include "platform/text/GlyphCache.h"
+#include "platform/text/InlinePictures.h"
 #include "platform/text/TextLayout.h"
 #include "platform/widgets/WidgetGeometry.h"
 
@@ -88,7 +90,16 @@ void Label::describe(Description<Label>& type)
         .field("gradientSteps", &Label::gradientSteps)
         .field("gradientScale", &Label::gradientScale)
         .field("gradientOffset", &Label::gradientOffset)
-        .field("gradientOverrideColor", &Label::gradientOverrideColor);
+        .field("gradientOverrideColor", &Label::gradientOverrideColor)
+        .field("inlinePictures", &Label::m_inlinePictures);
+}
+
+void Label::setInlinePictures(Shared<const InlinePictures> pictures)
+{
+    if (pictures == m_inlinePictures)
+        return;
+    m_inlinePictures = std::move(pictures);
+    markChanged();
 }
 
 void Label::onCreate()
@@ -199,7 +210,7 @@ List<GradientStep> Label::gradient() const
     return stops;
 }
 
-void Label::print(WidgetGeometry& geometry)
+void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
 {
     const TextLayout& laidOut = layout();
     m_sizer.measure(*sceneObject());
@@ -208,6 +219,9 @@ void Label::print(WidgetGeometry& geometry)
 
     for (const PlacedCharacter& character : laidOut.characters) {
         if (!character.glyph->isVisible())
+            continue;
+        const Vec2 pen = m_sizer.snapped(origin + character.pen / m_typeset->fontSize);
+        if (addPicture(pictures, *character.glyph, pen))
             continue;
         // Letters come from their fields, drawn at whatever size the label has; emoji keep their own colours.
         const bool isField = !character.glyph->hasOwnColors;
@@ -218,7 +232,6 @@ void Label::print(WidgetGeometry& geometry)
         if (!raster.texture)
             continue;
 
-        const Vec2 pen = m_sizer.snapped(origin + character.pen / m_typeset->fontSize);
         const bool keepsColors = character.glyph->hasOwnColors && symbolStyle == SymbolStyle::Uncolored;
         const std::optional<Color> own = keepsColors ? Color::white() : character.style.color;
         if (own)
@@ -226,6 +239,22 @@ void Label::print(WidgetGeometry& geometry)
         else
             addBands(geometry, raster, pen, stops, look);
     }
+}
+
+// As in a rich text, a picture stands square on the middle of the emoji's ink, as wide as its wider side and `grows`
+// times that, in the emoji's own colours.
+bool Label::addPicture(WidgetGeometry& geometry, const Glyph& glyph, Vec2 pen)
+{
+    if (!m_inlinePictures || !glyph.hasOwnColors)
+        return false;
+    const float side = std::max(glyph.right - glyph.left, glyph.top - glyph.bottom) * m_inlinePictures->grows;
+    const Shared<Texture> picture = m_inlinePictures->pictureOf(glyph.text, m_sizer.pixelSize(1) * side);
+    if (!picture)
+        return false;
+    const Vec2 middle = pen + Vec2{(glyph.left + glyph.right) / 2, (glyph.bottom + glyph.top) / 2};
+    const Rect area = Rect::between(middle - Vec2::one() * (side / 2), middle + Vec2::one() * (side / 2));
+    geometry.addQuad(WidgetGeometry::rectangle(area, {0, 0, 1, 1}, Color::white().withAlpha(alpha())), picture);
+    return true;
 }
 
 void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color)
@@ -253,8 +282,12 @@ void Label::applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect
 void Label::fill(WidgetGeometry& geometry)
 {
     const int firstVertex = geometry.vertices.count();
-    print(geometry);
+    WidgetGeometry pictures;
+    print(geometry, pictures);
     applyEffect(geometry, firstVertex, effectStyle, effectDistance, effectColor);
+    // A picture in place of an emoji casts no shadow or outline of its own, and lies over those of its neighbours.
+    for (int i = 0; i < pictures.quadCount(); ++i)
+        geometry.addQuad(pictures.quad(i), pictures.textures[i]);
 }
 
 void Label::draw(DrawList& list)

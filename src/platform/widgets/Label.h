@@ -7,6 +7,8 @@
 namespace platform {
 
 class Font;
+class InlinePictures;
+struct Glyph;
 class TextLayout;
 struct TextFormat;
 
@@ -28,6 +30,10 @@ public:
     /// The standard font unless another is set.
     Shared<Font> font() const;
     void setFont(Shared<Font> font) { m_font = std::move(font); }
+
+    /// Pictures drawn in place of some of its emoji, as a rich text draws them; none keeps every emoji.
+    const Shared<const InlinePictures>& inlinePictures() const { return m_inlinePictures; }
+    void setInlinePictures(Shared<const InlinePictures> pictures);
 
     /// The printed size in font sizes; 1 by 1 for an empty text.
     Vec2 relativeSize() override;
@@ -71,8 +77,10 @@ protected:
     void update() override { fit(); }
     Shared<Material> drawingMaterial() override;
 
-    /// Appends the text alone.
-    void print(WidgetGeometry& geometry);
+    /// Appends the text alone, and to `pictures` the pictures drawn in place of its emoji.
+    void print(WidgetGeometry& geometry, WidgetGeometry& pictures);
+    /// Appends the picture drawn for an emoji, if it has one, with the glyph's pen there.
+    bool addPicture(WidgetGeometry& geometry, const Glyph& glyph, Vec2 pen);
     /// Puts displaced copies under the quads from `firstVertex` on: one for a shadow, four for an outline.
     void applyEffect(WidgetGeometry& geometry, int firstVertex, Effect effect, Vec2 distance, Color color);
 
@@ -89,6 +97,7 @@ private:
     float m_naturalSize = 0;
     Shared<Typeset> m_typeset;
     GlyphSizer m_sizer;
+    Shared<const InlinePictures> m_inlinePictures;
 };
 
 ENUM_NAMES(Label::Effect, None, Shadow, Outline);

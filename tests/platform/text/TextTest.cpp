@@ -324,30 +324,52 @@ TEST_F(TextTest, AnEmojiPageKeepsNoPictureBesideItsUpload)
 }
 
 // A text that has a picture for an emoji draws the picture there instead, over the emoji's place and at the size it
-// asked for, without the outline that the emoji would cast; the other emoji and the letters stay as they were.
+// asked for, without the outline that the emoji would cast; the other emoji and the letters stay as they were. A rich
+// text and a label alike.
 TEST_F(TextTest, AnEmojiWithAPictureIsDrawnAsThePictureInItsPlace)
 {
-    const Ref<RichText> text = richText(R"("text": "🍒 🍋", "size": 90, "outline": 0.1, "outlineColor": "#0000ff")");
-    const Rect cherry = screenAreaOf(isRed);
-    const long lemon = countOnScreen(isYellow);
-    ASSERT_GT(cherry.width, 20);
-    ASSERT_GT(lemon, 100);
+    // Each makes its text and gives the way to hand it pictures.
+    using Give = std::function<void(Shared<const InlinePictures>)>;
+    const std::pair<const char*, std::function<std::pair<Ref<SceneObject>, Give>()>> kinds[] = {
+        {"rich text",
+            [&]() -> std::pair<Ref<SceneObject>, Give> {
+                const Ref<RichText> text =
+                    richText(R"("text": "🍒 🍋", "size": 90, "outline": 0.1, "outlineColor": "#0000ff")");
+                return {text->sceneObject(), [text](auto pictures) { text->setInlinePictures(std::move(pictures)); }};
+            }},
+        {"label",
+            [&]() -> std::pair<Ref<SceneObject>, Give> {
+                const Ref<Label> text = spawnUi(R"({"scale": 90, "components": {"Label": {"text": "🍒 🍋",
+                    "effect": "Outline", "effectColor": "#0000ff", "effectDistance": [3, 3]}}})")
+                                            ->component<Label>();
+                return {text->sceneObject(), [text](auto pictures) { text->setInlinePictures(std::move(pictures)); }};
+            }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        const auto [object, give] = make();
+        const Rect cherry = screenAreaOf(isRed);
+        const long lemon = countOnScreen(isYellow);
+        ASSERT_GT(cherry.width, 20);
+        ASSERT_GT(lemon, 100);
 
-    const auto pictures = makeShared<GreenCherry>();
-    text->setInlinePictures(pictures);
-    const Rect picture = screenAreaOf(isGreen);
-    EXPECT_EQ(countOnScreen(isRed), 0) << "The cherry's glyph is drawn no more.";
-    EXPECT_NEAR(picture.width, pictures->askedSide, 2);
-    EXPECT_NEAR(picture.height, pictures->askedSide, 2);
-    EXPECT_TRUE(picture.xMin() <= cherry.xMin() && picture.yMin() <= cherry.yMin() && picture.xMax() >= cherry.xMax()
-        && picture.yMax() >= cherry.yMax())
-        << "It covers where the emoji was.";
-    EXPECT_GT(picture.width, cherry.width * 1.1f);
-    EXPECT_NEAR(countOnScreen(isYellow), lemon, lemon / 50);
+        const auto pictures = makeShared<GreenCherry>();
+        give(pictures);
+        const Rect picture = screenAreaOf(isGreen);
+        EXPECT_EQ(countOnScreen(isRed), 0) << "The cherry's glyph is drawn no more.";
+        EXPECT_NEAR(picture.width, pictures->askedSide, 2);
+        EXPECT_NEAR(picture.height, pictures->askedSide, 2);
+        EXPECT_TRUE(picture.xMin() <= cherry.xMin() && picture.yMin() <= cherry.yMin()
+            && picture.xMax() >= cherry.xMax() && picture.yMax() >= cherry.yMax())
+            << "It covers where the emoji was.";
+        EXPECT_GT(picture.width, cherry.width * 1.1f);
+        EXPECT_NEAR(countOnScreen(isYellow), lemon, lemon / 50);
 
-    text->setInlinePictures(nullptr);
-    EXPECT_EQ(countOnScreen(isGreen), 0);
-    EXPECT_GT(countOnScreen(isRed), cherry.width * cherry.height / 4);
+        give(nullptr);
+        EXPECT_EQ(countOnScreen(isGreen), 0);
+        EXPECT_GT(countOnScreen(isRed), cherry.width * cherry.height / 4);
+        destroyNow(object);
+    }
 }
 
 TEST_F(TextTest, ALabelsOutlineIsFourCopiesUnderTheText)
