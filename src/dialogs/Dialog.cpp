@@ -167,9 +167,9 @@ Routine Dialog::create(Shared<DialogType> type, Shared<Dict> args, DialogBase::A
     }
 
     const Ref<SceneObject> object = instantiate(original);
-    // A dialog over a machine, its bonus's summary or a message of the server, may name the machine's symbols by
-    // their emoji, and shows the drawings that its reels show, as the machine's own scenes do.
-    if (GameState::game())
+    // A dialog of the machine's own, such as its bonus's summary, names its symbols by their emoji and shows the
+    // drawings that its reels show, as the machine's scenes do.
+    if (type->showsMachineWords() && GameState::game())
         SymbolArt::showPicturesInTexts(object, SymbolArt::inlinePicturesOfMachine(GameState::gameKey()));
     const Ref<DialogBase> dialog = object->component<DialogBase>();
     if (!dialog) {

@@ -53,6 +53,7 @@ DialogType::DialogType(const Shared<JSON>& row)
     : key(row->getString("key_name"))
     , leadsToPurchase(row->getBool("is_purchase_dialog"))
     , bundled(row->getBool("is_bundled"))
+    , machineWords(row->getBool("shows_machine_words"))
 {
     if (MobileUIUtil::isSmallMobile())
         templatePath = row->getString("small_device_template");

@@ -22,6 +22,9 @@ public:
     const std::string& keyName() const { return key; }
     bool isPurchaseDialog() const { return leadsToPurchase; }
     bool isBundled() const { return bundled; }
+    /// Whether its words are the machine's that is played, as a bonus's summary is, and so name its symbols by their
+    /// emoji and show its drawings of them. The rest keep their stock emoji: the buy page's crown is no machine's.
+    bool showsMachineWords() const { return machineWords; }
     std::string resourcePath() const;
     /// Loaded on first use. Empty, with a logged error, when that fails.
     Ref<SceneObject> dialogTemplate();
@@ -67,6 +70,7 @@ private:
     std::string key;
     bool leadsToPurchase = false;
     bool bundled = false;
+    bool machineWords = false;
 };
 
 } // namespace casino

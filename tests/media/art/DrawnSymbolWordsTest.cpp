@@ -1,4 +1,7 @@
+#include "core/json/JSON.h"
+#include "dialogs/DialogType.h"
 #include "dialogs/GenericDialog.h"
+#include "dialogs/ToDoList.h"
 #include "media/art/SymbolArt.h"
 #include "media/art/SymbolFrame.h"
 #include "platform/base/DataNode.h"
@@ -78,9 +81,10 @@ Ref<GenericDialog> shownMessage()
 }
 
 // A machine's words that reach the screen after its scenes are made show the same drawings: a text copied from a
-// scene, as a banner is copied for each reel, and the words of a dialog over the machine, such as a message that the
-// server sends, which name its symbols by their emoji as the scenes do.
-TEST_F(DrawnSymbolWordsTest, AMachinesWordsCopiedOrShownInADialogLaterShowItsDrawingsToo)
+// scene, as a banner is copied for each reel, and the words of a dialog of the machine's own, as its bonus's summary
+// is. A dialog that is not the machine's, such as a message, keeps its stock emoji over the machine too, since its
+// emoji are no symbols of it.
+TEST_F(DrawnSymbolWordsTest, AMachinesWordsCopiedOrShownInItsDialogsLaterShowItsDrawingsToo)
 {
     startToLobby();
     openMachine("vine01");
@@ -96,24 +100,23 @@ TEST_F(DrawnSymbolWordsTest, AMachinesWordsCopiedOrShownInADialogLaterShowItsDra
     EXPECT_EQ(leafDrawnBy(copied.front()), drawn) << "The copy shows the stock leaf.";
     destroy(copy);
 
-    GenericDialog::showDialog(
-        Dict::create(D::TITLE, "\U0001F33F", D::MESSAGE, "Three \U0001F33F swing the vine!"), true);
+    const auto words = [] { return Dict::create(D::TITLE, "\U0001F33F", D::MESSAGE, "Three \U0001F33F swing!"); };
+    GenericDialog::showDialog(words(), true);
     waitForDialog("generic");
-    const Ref<GenericDialog> message = shownMessage();
-    ASSERT_TRUE(message);
-    EXPECT_EQ(leafDrawnBy(message->messageLabel), drawn) << "The message shows the stock leaf.";
-    EXPECT_EQ(leafDrawnBy(message->titleLabel), drawn);
-}
+    ASSERT_TRUE(shownMessage());
+    EXPECT_EQ(leafDrawnBy(shownMessage()->messageLabel), "") << "A message of the game's own is no machine's.";
+    closeDialogs();
 
-// In the lobby no machine's drawings stand for an emoji: the same message keeps the stock leaf.
-TEST_F(DrawnSymbolWordsTest, ADialogInTheLobbyKeepsTheStockEmoji)
-{
-    startToLobby();
-    GenericDialog::showDialog(Dict::create(D::TITLE, "Hi", D::MESSAGE, "Three \U0001F33F swing the vine!"), true);
-    waitForDialog("generic");
+    // The same dialog as a type of the machine's words, as the bonus's summary and error are.
+    ToDoList::addDialog(
+        makeShared<DialogType>(
+            JSON::parse(R"({"key_name": "vine_words", "template": "Generic Dialog", "shows_machine_words": true})")),
+        words(), true);
+    waitForDialog("vine_words");
     const Ref<GenericDialog> message = shownMessage();
     ASSERT_TRUE(message);
-    EXPECT_FALSE(message->messageLabel->inlinePictures());
+    EXPECT_EQ(leafDrawnBy(message->messageLabel), drawn) << "The machine's words show the stock leaf.";
+    EXPECT_EQ(leafDrawnBy(message->titleLabel), drawn);
 }
 
 } // namespace
