@@ -95,23 +95,38 @@ void expectWholeOnTheScreen(const Ref<SceneObject>& part)
     EXPECT_LE(shown->max().x, static_cast<float>(Screen::width()) - 1);
 }
 
-// On the narrowest screen, 4:3, the mega wheel's board of coins stands whole, clear of the screen's right edge, which
-// its outer coins touched.
-TEST_F(BonusScreenShapesPlayTest, AtFourToThreeTheMegaWheelsCoinsStandWhole)
+// On the narrowest screen, 4:3, the mega wheel's board of buttons stands whole, clear of the screen's right edge,
+// which its outer column touched: Doubloon Harbour's coins and Teddy's Night Out's kisses.
+class MegaWheelShapeTest : public BonusScreenShapesPlayTest,
+                           public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(MegaWheelShapeTest, AtFourToThreeItsCoinsStandWhole)
 {
+    const auto [machine, bonus] = GetParam();
     resize({1024, 768});
-    enter("lls01");
-    server.force("lls01", "lls_challenge");
+    enter(machine);
+    server.force(machine, bonus);
     tap("Go/Spin");
-    waitFor("the wheel's coins", [] {
+    const auto coinsShow = [] {
         const Ref<SceneObject> coin = find("Buttons/Button7/Disc");
         return coin && ThemedSidebarFit::screenRectOf(coin);
-    });
+    };
+    // Teddy's wheel is won by picking one of the banners that stand on its reels.
+    waitFor("the wheel or its banners", [&] { return coinsShow() || find("Root1/Pick Me"); }, 30);
+    if (!coinsShow()) {
+        seconds(1);
+        tap("Root1/Pick Me");
+        waitFor("the wheel's coins", coinsShow, 30);
+    }
     seconds(1);
-    screenshot("mega_wheel_1024.png");
+    screenshot(std::string("mega_wheel_") + machine + "_1024.png");
     for (int i = 0; i < 8; ++i)
         expectWholeOnTheScreen(find("Buttons/Button" + std::to_string(i) + "/Disc"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, MegaWheelShapeTest,
+    testing::Values(std::pair{"lls01", "lls_challenge"}, std::pair{"ted01", "ted01_challenge"}),
+    [](const auto& info) { return std::string(info.param.first); });
 
 // The marsh rat rests beside Marsh Embers' free spins whole on a 4:3 screen, where the screen's left edge cut it.
 TEST_F(BonusScreenShapesPlayTest, AtFourToThreeTheMarshRatRestsWhole)
