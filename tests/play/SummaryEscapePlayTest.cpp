@@ -1,3 +1,4 @@
+#include "app/Glb.h"
 #include "bonus/summary/BonusSummary.h"
 #include "dialogs/Dialog.h"
 #include "slots/games/SlotBaseGame.h"
@@ -72,16 +73,29 @@ class SummaryUnderAutospinsPlayTest : public SummaryPlayTest {
 public:
     int summariesClosedByThemselves = 0;
     double longestStood = 0;
+    /// How long the summary stood once it showed its win and its buttons, the shortest of all.
+    double shortestShown = 1e9;
 
 protected:
     void leaveSummary(const Ref<DialogBase>& summary) override
     {
         const double opened = clock.elapsedSeconds();
-        if (runUntil([&] { return !summary; }, 30))
+        double shown = -1;
+        const bool closed = runUntil(
+            [&] {
+                if (!summary)
+                    return true;
+                if (shown < 0 && isShown("Sizer/Total/Amount") && isShown("Sizer/Collect"))
+                    shown = clock.elapsedSeconds();
+                return false;
+            },
+            30);
+        if (closed)
             ++summariesClosedByThemselves;
         else
             closeDialogs();
         longestStood = std::max(longestStood, clock.elapsedSeconds() - opened);
+        shortestShown = std::min(shortestShown, shown < 0 ? 0 : clock.elapsedSeconds() - shown);
     }
 };
 
@@ -95,6 +109,7 @@ TEST_P(SummaryUnderAutospinsPlayTest, TheSummaryClosesItselfAndTheRunGoesOn)
     waitUntilIdle();
     EXPECT_EQ(summariesClosedByThemselves, 1) << "The summary waited for the player.";
     EXPECT_LT(longestStood, 12) << "seconds";
+    EXPECT_GE(shortestShown, Glb::MOBILE_AUTO_CLOSE_DIALOG_SECONDS - 0.1) << "It closed before its win could be read.";
     EXPECT_EQ(actionsOfType("slots_spin15").count(), 10) << "The run stopped at its bonus.";
     expectCreditsAgree();
 }

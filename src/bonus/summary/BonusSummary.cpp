@@ -133,6 +133,10 @@ bool BonusSummary::hasGiftedVipMultiplier()
 
 void BonusSummary::update()
 {
+    // Under autospins the summary closes itself once it has stood idle for a while, counted from when its last figure
+    // and its buttons show: counted from its opening, it went as the last of its figures came.
+    if (!collectButton->isActiveSelf())
+        resetIdle();
     if (shouldAutoClose())
         closeClicked();
     AndroidUtil::checkBackButton(GenericDelegate{this, &BonusSummary::closeClicked});
