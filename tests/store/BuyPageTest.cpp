@@ -14,6 +14,7 @@
 #include "platform/base/Format.h"
 #include "platform/device/StoreBilling.h"
 #include "platform/render/Screen.h"
+#include "platform/text/RichText.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/games/SlotBaseGame.h"
 #include "standin/core/Player.h"
@@ -117,6 +118,8 @@ TEST_F(BuyPageTest, TheBuyButtonOpensThePageWithEveryPackageItsPriceAndBonus)
     EXPECT_FALSE(isShown("6 Buy Option/Base")) << "A package without a bonus shows its amount once.";
     EXPECT_EQ(textOf("5 Buy Option/Base"), "120,000");
     EXPECT_EQ(textOf("5 Buy Option/Total"), "126,000");
+    EXPECT_TRUE(find("5 Buy Option/Base")->component<RichText>()->fontStyle & RichText::Strikethrough)
+        << "The coins before the bonus read as a figure struck out, not as a second price.";
     EXPECT_EQ(textOf("1 Buy Option/Price/Label"), "$99.99");
     EXPECT_EQ(textOf("1 Buy Option/Vip/Points"), "+10,000");
     EXPECT_TRUE(isShown("1 Buy Option/BestValue")) << "The dearest package is the best value.";

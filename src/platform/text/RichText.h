@@ -59,7 +59,7 @@ struct CharacterInfo {
 class RichText : public Component, public Drawable {
 public:
     /// The bits of `fontStyle`.
-    enum Style { Normal = 0, Bold = 1, Italic = 2, Underline = 4, LowerCase = 8, UpperCase = 16 };
+    enum Style { Normal = 0, Bold = 1, Italic = 2, Underline = 4, LowerCase = 8, UpperCase = 16, Strikethrough = 64 };
 
     static void describe(Description<RichText>& type);
 

@@ -32,8 +32,10 @@ RichTextMesh::RichTextMesh(std::string source, RichTextSettings wanted)
 StyledText RichTextMesh::styledText() const
 {
     const auto has = [this](RichText::Style style) { return (settings.fontStyle & style) != 0; };
-    const TextStyle base{
-        .bold = has(RichText::Bold), .italic = has(RichText::Italic), .underline = has(RichText::Underline)};
+    const TextStyle base{.bold = has(RichText::Bold),
+        .italic = has(RichText::Italic),
+        .underline = has(RichText::Underline),
+        .strikethrough = has(RichText::Strikethrough)};
     StyledText styled = settings.parsesTags ? StyledText::fromTags(text, base) : StyledText::plain(text, base);
     if (has(RichText::UpperCase) || has(RichText::LowerCase)) {
         for (StyledCharacter& character : styled.characters)

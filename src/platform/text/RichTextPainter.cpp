@@ -15,6 +15,10 @@ constexpr float boldGrowth = 0.02f;
 constexpr float italicSlant = 0.2f;
 constexpr float underlineDrop = 0.1f;
 constexpr float underlineThickness = 0.06f;
+/// Of the height of capitals and digits, where a strikethrough's middle lies.
+constexpr float strikethroughHeight = 0.5f;
+/// Bolder than an underline, as it has to stand out against the letters.
+constexpr float strikethroughThickness = 0.1f;
 
 CornerColors uniform(Color color)
 {
@@ -58,8 +62,10 @@ void RichTextPainter::paintSilhouette(Color color, GlyphEffect effect, Vec2 offs
     const Vec2 shift = sizer.snappedOffset(offset * mesh.fontSize);
     for (int i = 0; i < mesh.characters.count(); ++i) {
         const PlacedCharacter& character = mesh.layout.characters[i];
-        if (effect.softness == 0)
+        if (effect.softness == 0) {
             addUnderline(i, color, effect.growth, shift);
+            addStrikethrough(i, color, effect.growth, shift);
+        }
         if (!character.glyph->isVisible() || m_pictures[i])
             continue;
 
@@ -89,6 +95,9 @@ void RichTextPainter::paintLetters(const CornerColors& colors)
         const CachedGlyph raster = rasterOf(character, {}, look);
         addGlyph(frameOf(i), raster, colorsOf(character, raster.area, colors), look);
     }
+    // A strikethrough lies over the letters that it strikes.
+    for (int i = 0; i < mesh.characters.count(); ++i)
+        addStrikethrough(i, colorsOf(mesh.layout.characters[i], {}, colors).bottomLeft, 0, {});
 }
 
 CornerColors RichTextPainter::colorsOf(const PlacedCharacter& character, Rect area, const CornerColors& colors) const
@@ -181,20 +190,33 @@ void RichTextPainter::addPicture(int index, Color tint)
 
 void RichTextPainter::addUnderline(int index, Color color, float growth, Vec2 offset)
 {
+    if (mesh.layout.characters[index].style.underline)
+        addLine(index, -underlineDrop, underlineThickness, color, growth, offset);
+}
+
+void RichTextPainter::addStrikethrough(int index, Color color, float growth, Vec2 offset)
+{
+    if (mesh.layout.characters[index].style.strikethrough)
+        addLine(index, capHeight * strikethroughHeight + strikethroughThickness / 2, strikethroughThickness, color,
+            growth, offset);
+}
+
+void RichTextPainter::addLine(int index, float rise, float thickness, Color color, float growth, Vec2 offset)
+{
     const PlacedCharacter& character = mesh.layout.characters[index];
     const PlacedLine& line = mesh.layout.lines[character.line];
-    if (!character.style.underline || index >= line.visibleEnd)
+    if (index >= line.visibleEnd)
         return;
 
     // Running on to the next character's start bridges kerning and spacing.
     const bool isLast = index + 1 == line.visibleEnd;
     const float end = isLast ? character.end : mesh.layout.characters[index + 1].start;
-    const float top = character.pen.y - underlineDrop * character.size;
+    const float top = character.pen.y + rise * character.size;
     const Vec2 topLeft = sizer.snapped(mesh.origin + Vec2{character.start, top}) + offset;
     const float right = sizer.snapped(mesh.origin + Vec2{end, top}).x + offset.x;
-    const float thickness = sizer.snappedOffset({0, underlineThickness * character.size}).y;
+    const float height = sizer.snappedOffset({0, thickness * character.size}).y;
     const Vec2 margin = sizer.snappedOffset(Vec2::one() * growth * character.size);
-    const Rect area = Rect::between(Vec2{topLeft.x, topLeft.y - thickness} - margin, Vec2{right, topLeft.y} + margin);
+    const Rect area = Rect::between(Vec2{topLeft.x, topLeft.y - height} - margin, Vec2{right, topLeft.y} + margin);
     geometry.addQuad(WidgetGeometry::rectangle(area, {0, 0, 1, 1}, color), Texture::white());
 }
 

@@ -37,6 +37,10 @@ private:
     FieldLook lookOf(const PlacedCharacter& character, GlyphEffect effect) const;
     void addGlyph(const Frame& frame, const CachedGlyph& raster, const CornerColors& colors, FieldLook look);
     void addUnderline(int index, Color color, float growth, Vec2 offset);
+    void addStrikethrough(int index, Color color, float growth, Vec2 offset);
+    /// A line along the character's run of the text, whose top lies `rise` font sizes above the baseline and which is
+    /// `thickness` font sizes thick.
+    void addLine(int index, float rise, float thickness, Color color, float growth, Vec2 offset);
     void addPicture(int index, Color tint);
     CornerColors colorsOf(const PlacedCharacter& character, Rect area, const CornerColors& colors) const;
 

@@ -21,6 +21,8 @@ struct TextStyle {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    /// A line through the middle of the letters, as a figure that no longer holds.
+    bool strikethrough = false;
 };
 
 struct StyledCharacter {

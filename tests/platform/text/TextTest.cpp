@@ -372,6 +372,30 @@ TEST_F(TextTest, AnEmojiWithAPictureIsDrawnAsThePictureInItsPlace)
     }
 }
 
+// A struck-out figure has its line across the middle of its digits, from its first to its last, and no lower.
+TEST_F(TextTest, AStruckOutTextHasItsLineThroughTheMiddleOfItsLetters)
+{
+    const auto middleRow = [](Rect area, Rect& ink) {
+        ink = area;
+        const Image picture = Screen::capture();
+        const int y = static_cast<int>(area.center().y);
+        long white = 0;
+        for (int x = static_cast<int>(area.xMin()); x < static_cast<int>(area.xMax()); ++x)
+            white += isWhite(picture.at(x, y)) ? 1 : 0;
+        return static_cast<float>(white) / area.width;
+    };
+    const Ref<RichText> text = richText(R"("text": "000", "size": 80)");
+    Rect plain;
+    EXPECT_LT(middleRow(screenAreaOf(isWhite), plain), 0.6f) << "the zeros are open in the middle";
+
+    text->fontStyle = RichText::Strikethrough;
+    Rect struck;
+    EXPECT_GT(middleRow(screenAreaOf(isWhite), struck), 0.95f);
+    EXPECT_NEAR(struck.yMin(), plain.yMin(), 1);
+    EXPECT_NEAR(struck.yMax(), plain.yMax(), 1) << "the line stays within the letters' height";
+    EXPECT_NEAR(struck.width, plain.width, plain.width / 10) << "it runs from the first letter to the last";
+}
+
 TEST_F(TextTest, ALabelsOutlineIsFourCopiesUnderTheText)
 {
     WidgetGeometry geometry;
