@@ -15,12 +15,16 @@ namespace platform::GlyphCache {
 
 namespace {
 
-constexpr int pageSide = 1024;
+/// Few screens draw more than a few emoji from pages, and a software canvas takes memory for every row that a page
+/// crosses, whatever it holds: the two pages of 1,024 a side that a pay table's words filled a little took 12 MiB
+/// there, and the coloured one 4 MiB more of the heap while its picture was painted. Pages of 512 take a third of that,
+/// and still hold the largest glyph.
+constexpr int pageSide = 512;
 /// A page that no text has drawn from for this long is let go: what it holds is from screens and celebrations that
 /// are over, and drawing one of its glyphs again rasterises it on the newest page.
 constexpr int framesBeforeRelease = 600;
-/// With more, all in use at once, the cache starts afresh.
-constexpr int mostPages = 12;
+/// With more, all in use at once, the cache starts afresh: as many glyphs as twelve pages of 1,024 held.
+constexpr int mostPages = 48;
 /// From this many pages on, an older page of which texts draw less than this share in any frame of a second is let go.
 constexpr int pagesBeforeCompaction = 3;
 constexpr int smallestDrawnShare = 4;

@@ -493,6 +493,27 @@ TEST_F(TextTest, AnOlderPageThatTextsDrawLittleOfIsLetGoAndItsTextMoves)
     EXPECT_TRUE(std::ranges::equal(before.pixels(), after.pixels()));
 }
 
+/// A pay table's words hold a handful of emoji, some of them outlined, which lie on a page of each kind: on a software
+/// canvas the two pages took 12 MiB, and the coloured one 4 MiB more of the heap while its picture was painted, so that
+/// a pay table in a window raised the visit's peak by as much. The largest glyph still finds room on a page.
+TEST_F(TextTest, AFewEmojiTakeLittleOfTheCanvasWhileTheLargestStillFitsAPage)
+{
+    richText(R"("text": "🍒🍋🍇", "size": 40)");
+    richText(R"("text": "🔔💎", "size": 48, "outline": 0.1)")->transform()->setLocalPosition({0, -100, 0});
+    Canvas canvas(Screen::size());
+    frames();
+    paintScene(canvas);
+    EXPECT_EQ(GlyphCache::pageCount(), 2);
+    EXPECT_LT(static_cast<double>(canvas.pageBytes()) / (1 << 20), 5);
+
+    const Shared<Font> font = Font::standard();
+    for (const char* emoji : {"🍊", "👑"}) {
+        const CachedGlyph largest = GlyphCache::find(font->glyph(emoji), 320);
+        EXPECT_TRUE(largest.texture) << emoji;
+        EXPECT_GT(largest.uvArea.width * largest.texture->width(), 300) << emoji;
+    }
+}
+
 TEST_F(TextTest, AGlyphPageIsKeptWhileItIsDrawnFromAndLetGoAfterwards)
 {
     const Shared<Font> font = Font::standard();
