@@ -236,6 +236,26 @@ TEST_F(TemplateContentTest, ABonusSummaryShowsTheMachinesDrawingOfItsSymbol)
     EXPECT_GE(checked, 1);
 }
 
+// A record that gives a summary its icon by the emoji of a symbol it draws shows the drawing there too: Twin Peaks
+// Gold's free spins end on its sack of gold, Midnight Crypt's on its bat.
+TEST_F(TemplateContentTest, ASummaryIconNamedByADrawnSymbolsEmojiShowsTheDrawing)
+{
+    int checked = 0;
+    forEachMappedMachine([&](const DataNode& game, const std::string& key, const DataNode& record) {
+        const DataNode& theme = record["theme"];
+        for (const auto& [bonusType, icon] : record["resources"]["summary_icons"].members()) {
+            for (const auto& [symbol, emoji] : theme["symbols"].members()) {
+                if (emoji.asString() != icon.asString() || !theme["symbol_drawings"].has(symbol))
+                    continue;
+                EXPECT_EQ(game["summary_icons"][bonusType].asString(), theme["symbol_drawings"][symbol].asString())
+                    << key << " " << bonusType;
+                ++checked;
+            }
+        }
+    });
+    EXPECT_GE(checked, 2);
+}
+
 // A scatter bonus's summary shows the scatter that won it (the machine's drawing of it where it has one), not the
 // machine's other bonus symbol.
 TEST_F(TemplateContentTest, TheScatterBonusSummaryShowsTheScatter)
