@@ -119,22 +119,24 @@ TEST_F(TemplateContentTest, NoMachineGivesOffParticlesBiggerThanHalfItsScreen)
 
 // A machine paints its reel symbols once, and everything that shows one of them away from the reels (a wild banner,
 // a pick's faces, a scatter bonus's cover, a wheel's hub, a grown major or wild) shows that painting: a symbol's raw
-// picture there would look unlike the reels beside it. A prop of a bonus that takes a symbol's picture keeps it as it
-// is, the size and look its scene was laid out for: a piece of the scene itself (nimsey01's moon, oz02's crystal ball,
-// t201's targets, the barber's pole that turns into a contestant's beard, baldrun01's peak, dodura01's suns, the
-// canal's gondola and mask, gen07's meadow, gen11's temple, volcano01's crater, wendrith01's windmill), one of a set of
-// pictures that are not all the machine's symbols (the compass's three bonuses, the passport's stamps, a wheel's
-// slices, the farm's animals, osa04's leaves, feathers and suns), a character that acts in the scene (ani02's rhino,
-// duckdyn01's flock and beavers, wow06's dragons and their fire, the shark that swims across shark01's reels, genie01's
-// smoke, farrowyn01's plane) or a thing that flies or breaks over the reels (com03's rockets, meteors and badge,
-// dead01's vortex, hol03's arrow, lls07's snowball and ice shards, the rocket ride, the squall and twister, the tanker,
-// farrowyn01's blast), and a transition's emblem that flies in or glows over a scene of its own (orbit01's saucer in
-// the warp, plimsett02's lantern at the gate, zedirizozu01's comet), as the portal banners' emblems are drawn. A mark
-// among marks that are not symbols keeps its picture too (belfry01's bell on a rung, beside the crack that takes its
-// place; bev02's bear among the heads of its feast), and so does a prop that only borrows a symbol's picture (bride01's
-// bow, the curtain of a stall). A piece that stands for a symbol takes its painting: shark01's bombs reveal its bonus
-// and its wild, the sharks of its pick are its wild, oz00's cyclone is its wild's banner, gwtw01's column is a reel of
-// its wild sunflowers. A low symbol's painting would also bring the machine's low symbols' colouring onto the prop.
+// picture there would look unlike the reels beside it. A prop of a bonus that takes a symbol's picture keeps it
+// unpainted, the size and look its scene was laid out for, though as the machine draws it where it has a drawing of
+// its own, never as the stock emoji beside reels of that drawing: a piece of the scene itself (nimsey01's moon, oz02's
+// crystal ball, t201's targets, the barber's pole that turns into a contestant's beard, baldrun01's peak, dodura01's
+// suns, the canal's gondola and mask, gen07's meadow, gen11's temple, volcano01's crater, wendrith01's windmill), one
+// of a set of pictures that are not all the machine's symbols (the compass's three bonuses, the passport's stamps, a
+// wheel's slices, the farm's animals, osa04's leaves, feathers and suns), a character that acts in the scene (ani02's
+// rhino, duckdyn01's flock and beavers, wow06's dragons and their fire, the shark that swims across shark01's reels,
+// genie01's smoke, farrowyn01's plane) or a thing that flies or breaks over the reels (com03's rockets, meteors and
+// badge, dead01's vortex, hol03's arrow, lls07's snowball and ice shards, the rocket ride, the squall and twister, the
+// tanker, farrowyn01's blast), and a transition's emblem that flies in or glows over a scene of its own (orbit01's
+// saucer in the warp, plimsett02's lantern at the gate, zedirizozu01's comet), as the portal banners' emblems are
+// drawn. A mark among marks that are not symbols keeps its picture too (belfry01's bell on a rung, beside the crack
+// that takes its place; bev02's bear among the heads of its feast), and so does a prop that only borrows a symbol's
+// picture (bride01's bow, the curtain of a stall). A piece that stands for a symbol takes its painting: shark01's bombs
+// reveal its bonus and its wild, the sharks of its pick are its wild, oz00's cyclone is its wild's banner, gwtw01's
+// column is a reel of its wild sunflowers. A low symbol's painting would also bring the machine's low symbols'
+// colouring onto the prop.
 TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
 {
     const std::set<std::pair<std::string, std::string>> props = {{"bbh01", "Compass/Segment"}, {"bristle01", "/Beard"},
@@ -161,20 +163,27 @@ TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
     int painted = 0;
     std::string themedKey;
     std::set<std::string> raw;
+    std::set<std::string> drawn;
     forEachMachineScene({"big_win", "super_win", "mega_win"},
         [&](const std::string& key, const DataNode& record, const std::string& part, const Ref<SceneObject>& copy) {
             if (key != themedKey) {
                 themedKey = key;
                 const DataNode theme = SymbolFrame::themed(record["theme"], key);
                 raw.clear();
+                drawn.clear();
                 for (const auto& [name, icon] : theme["symbols"].members()) {
                     if (theme["symbol_art"].has(icon.asString()))
                         raw.insert(icon.asString());
+                    if (theme["symbol_drawings"].has(name))
+                        drawn.insert(icon.asString());
                 }
             }
             for (const Ref<Sprite>& sprite : copy->componentsInChildren<Sprite>(Include::Inactive)) {
                 EXPECT_FALSE(raw.contains(sprite->spriteName()) && !isProp(key, sprite->sceneObject()->path()))
                     << key << "/" << part << ": " << sprite->sceneObject()->path() << " " << sprite->spriteName();
+                EXPECT_FALSE(drawn.contains(sprite->spriteName()))
+                    << key << "/" << part << ": " << sprite->sceneObject()->path() << " shows the stock "
+                    << sprite->spriteName() << " where the machine draws its own";
                 painted += sprite->spriteName().starts_with("symbols/") ? 1 : 0;
             }
             for (const Ref<Renderer>& renderer : copy->componentsInChildren<Renderer>(Include::Inactive)) {

@@ -781,6 +781,11 @@ DataNode SymbolArt::themed(const DataNode& theme, const std::string& key)
             art[icon.asString()] = raised + drawnOr(icon.asString());
     }
     filled["symbol_art"] = art;
+    // A prop that shows one of the drawn symbols' emoji keeps it unpainted, but as the machine draws it.
+    DataNode drawn = DataNode::object();
+    for (const auto& [icon, drawing] : drawnAs)
+        drawn[icon] = drawing;
+    filled["drawn_art"] = drawn;
     return filled;
 }
 

@@ -20,7 +20,8 @@ class SymbolArt {
 public:
     /// The theme with its `symbol_style` filled in (the one that it names, or else one that its title asks for and
     /// no earlier machine of its colours wears) and with `symbol_art`: each of its pictures by the texture it is
-    /// drawn as, keyed by the symbol's emoji, which names it in the record's scenes.
+    /// drawn as, keyed by the symbol's emoji, which names it in the record's scenes; and with `drawn_art`: the
+    /// machine's own drawing of each symbol that it draws, unpainted, by the same emoji, for the props that show it.
     static DataNode themed(const DataNode& theme, const std::string& key);
 
     /// The texture that one of the theme's symbols is drawn as, once the theme is themed().
