@@ -9,6 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/Resources.h"
 #include "platform/templates/Templates.h"
+#include "platform/widgets/Atlas.h"
 #include "platform/widgets/Sprite.h"
 #include "tests/content/MachineScenes.h"
 #include "tests/support/SceneTest.h"
@@ -184,6 +185,15 @@ TEST_F(TemplateContentTest, NoMachineShowsASymbolUnpaintedBesideItsReels)
                 EXPECT_FALSE(drawn.contains(sprite->spriteName()))
                     << key << "/" << part << ": " << sprite->sceneObject()->path() << " shows the stock "
                     << sprite->spriteName() << " where the machine draws its own";
+                // A sprite that switches among pictures of its own atlas (the majors that a hatched egg shows) never
+                // shows the stock emoji of a symbol that the machine draws.
+                if (sprite->atlas) {
+                    for (const auto& [name, image] : sprite->atlas->sprites) {
+                        EXPECT_FALSE(drawn.contains(image.image))
+                            << key << "/" << part << ": " << sprite->sceneObject()->path() << " " << name
+                            << " shows the stock " << image.image;
+                    }
+                }
                 painted += sprite->spriteName().starts_with("symbols/") ? 1 : 0;
             }
             for (const Ref<Renderer>& renderer : copy->componentsInChildren<Renderer>(Include::Inactive)) {

@@ -465,9 +465,9 @@ DataNode forcedOutcomesOf(const DataNode& record)
 
 /// A scene that a record writes itself names its symbols' pictures as they stand ("🐘"). A mesh or a sprite given one
 /// as its texture stands for the symbol, as the cards that a pick turns over do, and takes the painting that the reels
-/// draw of it. A kit icon is drawn as the record wrote it: a record shows a symbol on one through
-/// `kit/slots/symbol_picture`, and a plain `kit/icon` of a symbol's picture is a prop of its own (nimsey01's rising
-/// moon), which keeps its size and look.
+/// draw of it, and so does each picture of a sprite's own atlas (the majors that ee03's eggs hatch). A kit icon is
+/// drawn unpainted: a record shows a symbol on one through `kit/slots/symbol_picture`, and a plain `kit/icon` of a
+/// symbol's picture is a prop of its own (nimsey01's rising moon), which keeps its size and look.
 void paintSymbolsIn(DataNode& node, const DataNode& art)
 {
     if (node.isArray()) {
@@ -478,7 +478,7 @@ void paintSymbolsIn(DataNode& node, const DataNode& art)
     if (!node.isObject())
         return;
     for (auto& [name, value] : node.members()) {
-        const bool names = name == "texture" || name == "material" || name == "sprite";
+        const bool names = name == "texture" || name == "material" || name == "sprite" || name == "image";
         if (names && value.isString() && art.has(value.asString()))
             value = DataNode(art[value.asString()].asString());
         else
