@@ -113,5 +113,30 @@ TEST_F(MachineLookTest, NoTwoPostersWearOneFace)
     }
 }
 
+// A bonus's title names the bonus of its own machine: one called as another machine of the lobby is read as that
+// machine's game.
+TEST_F(MachineLookTest, NoBonusIsTitledAsAnotherMachine)
+{
+    std::map<std::string, std::string> machineOfTitle;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        if (const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine"))
+            machineOfTitle[record->get("theme")["title"].asString()] = key;
+    }
+    int titles = 0;
+    for (const std::string& key : Files::folderNames(Resources::folder() + "/machines")) {
+        const Shared<const DataNode> record = Resources::data("machines/" + key + "/machine");
+        if (!record)
+            continue;
+        for (const DataNode& bonus : record->get("bonuses").items()) {
+            const std::string title = bonus["title"].asString();
+            titles += title.empty() ? 0 : 1;
+            const auto machine = machineOfTitle.find(title);
+            EXPECT_TRUE(title.empty() || machine == machineOfTitle.end() || machine->second == key)
+                << key << "'s bonus is titled \"" << title << "\", the name of " << machine->second;
+        }
+    }
+    EXPECT_GT(titles, 20);
+}
+
 } // namespace
 } // namespace casino
