@@ -174,6 +174,28 @@ TEST_F(MultiplierPayBoxDisplayModuleTest, TheNextSpinHidesTheBoxAndFadesOutTheLa
     EXPECT_TRUE(animator->isInState("fade_BN"));
 }
 
+// The next line of the feature can show the box again while the last line's hide still fades it: the box then stays
+// up and says so, and the next spin takes it down, where it stood ringing the feature through every spin after.
+TEST_F(MultiplierPayBoxDisplayModuleTest, ABoxShownAgainWhileItFadesStaysUpUntilTheNextSpinTakesItDown)
+{
+    const auto module = attach();
+    setFeature("W3");
+    display(module, 4);
+    seconds(0.5);
+    ASSERT_TRUE(box->isShowing);
+    game->StartCoroutine(box->hide());
+    frames(2);
+    display(module, 4);
+    seconds(1);
+    EXPECT_TRUE(box->isShowing);
+    EXPECT_FLOAT_EQ(box->alpha(), 1);
+
+    run(game->StartCoroutine(module->executeOnPreSpin()));
+    seconds(1);
+    EXPECT_FALSE(box->isShowing);
+    EXPECT_FLOAT_EQ(box->alpha(), 0) << "the box stood ringing the feature after the spin had started";
+}
+
 TEST_F(MultiplierPayBoxDisplayModuleTest, TheBoxAnimationWaitsItsDelayAndTheResetShowsItsLastFrame)
 {
     const auto module = attach();

@@ -56,23 +56,32 @@ Routine OutcomeDisplayScript::show(float seconds, float delay)
     if (delay > 0)
         co_yield RuxoWaitForSeconds(delay);
 
+    // The latest of show and hide has its way: one that a later one overtakes stops where it is, so that a hide's end
+    // does not mark as hidden a box that a show has brought back meanwhile.
+    const int own = ++latestFade;
     isShowing = true;
     for (float elapsed = 0; elapsed < FADE_DURATION;) {
         co_yield nextFrame;
+        if (own != latestFade)
+            co_return;
         elapsed += Time::delta();
         setAlpha(elapsed / FADE_DURATION);
     }
 
     if (seconds > 0) {
         co_yield RuxoWaitForSeconds(seconds);
-        co_yield StartCoroutine(hide());
+        if (own == latestFade)
+            co_yield StartCoroutine(hide());
     }
 }
 
 Routine OutcomeDisplayScript::hide()
 {
+    const int own = ++latestFade;
     for (float elapsed = 0; elapsed < FADE_DURATION;) {
         co_yield nextFrame;
+        if (own != latestFade)
+            co_return;
         elapsed += Time::delta();
         setAlpha(std::min(_alpha, 1 - elapsed / FADE_DURATION));
     }

@@ -85,6 +85,8 @@ private:
     Materials instanceMaterials;
     Color _color = Color::yellow();
     float _alpha = 1;
+    /// Counts the shows and hides begun, so that each knows whether a later one has taken over.
+    int latestFade = 0;
 };
 
 } // namespace casino
