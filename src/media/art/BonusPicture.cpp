@@ -89,10 +89,12 @@ public:
 
     Image paint(const DataNode& recipe)
     {
-        const std::string type = recipe["type"].asString();
+        // A bonus that the server deals as a wheel may be played as a pick of its own (rows to pick from, stalls,
+        // bells): its page shows what the player meets.
+        const std::string type = recipe["played_as"].asString(recipe["type"].asString());
         if (type == "wheel")
             paintWheel(recipe);
-        else if (type == "pickem" || type == "pick_rounds" || type == "crossword")
+        else if (type == "pickem" || type == "pick_rounds" || type == "crossword" || type == "pick")
             paintBoard();
         else if (type == "credits")
             paintPrize();

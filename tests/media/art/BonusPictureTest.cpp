@@ -71,5 +71,21 @@ TEST_F(BonusPictureTest, ADrawnSymbolShowsItsPaintingAndAStockOneItsEmoji)
     }
 }
 
+// A bonus that the server deals as a wheel but the machine plays as a pick shows a board of picks on its page, as its
+// player meets it: Cyclone Fields' rows of apples, hats and corn, where Sunflower Fairground's wheel stays a wheel.
+TEST_F(BonusPictureTest, AWheelPlayedAsAPickShowsABoard)
+{
+    for (const auto& [name, isBoard] :
+        {std::pair{"oz03/Images/oz03_challenge", true}, std::pair{"oz01/Images/oz01_challenge", false}}) {
+        const Shared<Texture> page = Texture::tryFind(std::string("Games/any/") + name + "_paytable");
+        ASSERT_TRUE(page) << name;
+        const float hiddenShown = shownShareOf(page->image(), "❓", 0.18f, 0.32f, 0.15f);
+        if (isBoard)
+            EXPECT_GT(hiddenShown, 0.9f) << name;
+        else
+            EXPECT_LT(hiddenShown, 0.5f) << name;
+    }
+}
+
 } // namespace
 } // namespace casino
