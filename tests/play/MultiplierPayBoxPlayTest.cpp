@@ -96,6 +96,29 @@ TEST_F(MultiplierPayBoxPlayTest, AFourSymbolLineRingsTheMultiplierInItsPayBoxAnd
         EXPECT_NE(change.color, Color::red()) << "The client had to correct its balance: " << change.reason;
 }
 
+// The feature's frame beside the last reel moves the lines' tag at that side out of its way: the tag at the other side
+// moves with it, so that the two still read as a pair.
+TEST_F(MultiplierPayBoxPlayTest, TheLinesTagsStandLevelThoughTheFeatureMovesTheOneBesideIt)
+{
+    startToLobby();
+    openMachine("morwissa01");
+    waitUntilIdle();
+    const Ref<SceneObject> left = SpinPanel::instance()->sceneObject()->find("Sides/Tag0");
+    const Ref<SceneObject> right = SpinPanel::instance()->sceneObject()->find("Sides/Tag1");
+    ASSERT_TRUE(left && right);
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        Screen::setSize(size);
+        frames(3);
+        const std::optional<Bounds> leftShown = ThemedSidebarFit::screenRectOf(left);
+        const std::optional<Bounds> rightShown = ThemedSidebarFit::screenRectOf(right);
+        ASSERT_TRUE(leftShown && rightShown);
+        EXPECT_NEAR(leftShown->center.y, rightShown->center.y, 0.5f);
+        screenshot("morwissa01_lines_tags_" + std::to_string(size.width) + ".png");
+    }
+    log.take();
+}
+
 TEST_F(MultiplierPayBoxPlayTest, ASpinWithoutAFeatureSymbolForgetsTheLastOneSoItsFourSymbolLinesKeepTheirPreWin)
 {
     startToLobby();

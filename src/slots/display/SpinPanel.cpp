@@ -461,45 +461,49 @@ void SpinPanel::showDualSideInfo(bool doShow)
 
 void SpinPanel::keepLeftSideInfoClearOf(const std::optional<Bounds>& cover)
 {
-    const Ref<OverlayTop> topBar = Overlay::instance() ? Overlay::instance()->top : nullptr;
-    const std::optional<float> bottom = screenYOf(topEdge);
-    const std::optional<float> top = topBar ? screenYOf(topBar->bottomEdge) : std::nullopt;
-    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
-    // The tags may stand anywhere left of the reels between the two bars.
-    const std::optional<Bounds> area = bottom && top
-        ? std::optional(Bounds::between({0, *bottom, 0}, {reels ? reels->min().x : 0, *top, 0}))
-        : std::nullopt;
-    lowerLeftSideInfoDodge.keepClearOf(lowerLeftSideInfoParent, cover, area);
-    // The upper row shows only beside a second one.
-    if (hasDualSideInfo)
-        upperLeftSideInfoDodge.keepClearOf(upperLeftSideInfoParent, cover, area);
-    // The tags across the reels follow up or down, so that each row still reads as a pair rather than one tag
-    // fallen into a corner.
-    keepRightSideInfoClear();
+    leftSideInfoCover = cover;
+    keepSideInfoClear();
 }
 
 void SpinPanel::keepRightSideInfoClearOf(const std::optional<Bounds>& cover)
 {
     rightSideInfoCover = cover;
-    keepRightSideInfoClear();
+    keepSideInfoClear();
 }
 
-void SpinPanel::keepRightSideInfoClear()
+std::optional<Bounds> SpinPanel::sideInfoArea(bool isRight) const
 {
     const Ref<OverlayTop> topBar = Overlay::instance() ? Overlay::instance()->top : nullptr;
     const std::optional<float> bottom = screenYOf(topEdge);
     const std::optional<float> top = topBar ? screenYOf(topBar->bottomEdge) : std::nullopt;
+    if (!bottom || !top)
+        return std::nullopt;
     const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
-    // The tags may stand anywhere right of the reels between the two bars.
+    if (!isRight)
+        return Bounds::between({0, *bottom, 0}, {reels ? reels->min().x : 0, *top, 0});
     const float screenRight = static_cast<float>(Screen::width());
-    const std::optional<Bounds> area = bottom && top
-        ? std::optional(Bounds::between({reels ? reels->max().x : screenRight, *bottom, 0}, {screenRight, *top, 0}))
-        : std::nullopt;
-    lowerRightSideInfoDodge.keepClearOf(
-        lowerRightSideInfoParent, rightSideInfoCover, area, lowerLeftSideInfoDodge.risen());
+    return Bounds::between({reels ? reels->max().x : screenRight, *bottom, 0}, {screenRight, *top, 0});
+}
+
+void SpinPanel::keepSideInfoClear()
+{
+    const std::optional<Bounds> leftArea = sideInfoArea(false);
+    const std::optional<Bounds> rightArea = sideInfoArea(true);
+    const auto placeRow = [&](SideInfoDodge& left, const Ref<SceneObject>& leftTag, SideInfoDodge& right,
+                              const Ref<SceneObject>& rightTag) {
+        left.keepClearOf(leftTag, leftSideInfoCover, leftArea);
+        // The tag across the reels follows up or down, so that the row still reads as a pair rather than one tag
+        // fallen into a corner.
+        right.keepClearOf(rightTag, rightSideInfoCover, rightArea, left.risen());
+        // And where it had to move for a cover of its own, the tag at the left follows it in turn.
+        const bool isRightShown = rightTag && rightTag->transform()->localScale().x != 0;
+        if (isRightShown && right.risen() != left.risen())
+            left.keepClearOf(leftTag, leftSideInfoCover, leftArea, right.risen());
+    };
+    placeRow(lowerLeftSideInfoDodge, lowerLeftSideInfoParent, lowerRightSideInfoDodge, lowerRightSideInfoParent);
+    // The upper row shows only beside a second one.
     if (hasDualSideInfo)
-        upperRightSideInfoDodge.keepClearOf(
-            upperRightSideInfoParent, rightSideInfoCover, area, upperLeftSideInfoDodge.risen());
+        placeRow(upperLeftSideInfoDodge, upperLeftSideInfoParent, upperRightSideInfoDodge, upperRightSideInfoParent);
 }
 
 void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,

@@ -107,7 +107,8 @@ public:
     /// screen rectangle; none when there is none. The tags at the right then stand level with them.
     void keepLeftSideInfoClearOf(const std::optional<Bounds>& cover);
     /// The same for the tags at the right, while something that a machine hangs beside its last reel stands over
-    /// them. It keeps them clear of one such piece: the last call holds.
+    /// them. It keeps them clear of one such piece: the last call holds. The tags at the left then follow them, so
+    /// that each row still stands level.
     void keepRightSideInfoClearOf(const std::optional<Bounds>& cover);
     Routine fadeOut(float fadeDur);
 
@@ -189,8 +190,10 @@ private:
     /// The first record stays until the panel is home again, since a second would find the anchors all off.
     void releaseAnchors(Type type);
     Ref<Tween> slide(Type type, Vec2 target, float duration);
-    /// Places the tags at the right: level with those at the left, and clear of the last cover that was given.
-    void keepRightSideInfoClear();
+    /// Places the tags of both sides clear of the last covers given, each row level where the room allows.
+    void keepSideInfoClear();
+    /// Where the tags of one side may stand: beside the reels, between the spin panel and the top bar.
+    std::optional<Bounds> sideInfoArea(bool isRight) const;
 
     Ref<Transform> backgroundWingsWidth;
     Ref<Transform> freeSpinsBackgroundWingsWidth;
@@ -222,6 +225,7 @@ private:
     SideInfoDodge upperLeftSideInfoDodge{SideInfoDodge::Way::Up};
     SideInfoDodge lowerRightSideInfoDodge{SideInfoDodge::Way::Down};
     SideInfoDodge upperRightSideInfoDodge{SideInfoDodge::Way::Up};
+    std::optional<Bounds> leftSideInfoCover;
     std::optional<Bounds> rightSideInfoCover;
 
     /// Counts presses in one direction, which picks their sound.
