@@ -1,5 +1,6 @@
 #include "games/rhw02/Rhw02.h"
 #include "platform/animation/Animator.h"
+#include "slots/engine/SlotEngine.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/MachineVisitTest.h"
 
@@ -60,6 +61,31 @@ TEST_F(FourGamePlayTest, EachReelStopsAloneAndTheLastOfOneGameBeforeTheFirstOfTh
     waitUntilIdle();
     screenshotBothShapes("rhw02_four_games");
     expectCreditsAgree();
+}
+
+TEST_F(FourGamePlayTest, TheFourGamesStandTwoByTwoAndEachShowsOnlyItsOwnRows)
+{
+    enter("rhw02");
+    tap("Go/Spin");
+    waitUntilIdle();
+    const auto firstReelOf = [](int layer) {
+        return game()->engine->getReelArrayByLayer(layer)[0]->getReelSceneObject()->transform()->position();
+    };
+    const Vec3 base = firstReelOf(0);
+    const float pitch =
+        game()->engine->getReelArrayByLayer(0)[1]->getReelSceneObject()->transform()->position().x - base.x;
+    // The base game stands below at the left, its neighbour beside it; the other two stand over them.
+    EXPECT_NEAR(firstReelOf(1).x, base.x + 5 * pitch, 0.01);
+    EXPECT_NEAR(firstReelOf(1).y, base.y, 0.01);
+    EXPECT_NEAR(firstReelOf(2).x, base.x, 0.01);
+    EXPECT_GT(firstReelOf(2).y, base.y + 3 * game()->symbolVerticalSpacing);
+    EXPECT_NEAR(firstReelOf(3).x, firstReelOf(1).x, 0.01);
+    EXPECT_NEAR(firstReelOf(3).y, firstReelOf(2).y, 0.01);
+    // No game keeps symbols beyond its rows, which would stand over the game above or below it.
+    for (int layer = 0; layer < 4; ++layer) {
+        for (const Shared<SlotReel>& reel : game()->engine->getReelArrayByLayer(layer))
+            EXPECT_EQ(reel->symbolList.count(), reel->visibleSymbolsBottomUp().count()) << "layer " << layer;
+    }
 }
 
 TEST_F(FourGamePlayTest, ThePickedPrizePurseShowsTheAmountThatTheSummaryPays)
