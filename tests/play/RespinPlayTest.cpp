@@ -354,6 +354,74 @@ TEST_F(MachinePlayTest, TheRespinsTagBesideTheReelsShowsWholeAndLegibleOnEverySh
     }
 }
 
+/// Where a label's words stand on the screen: its scale is the height of a line, and it is as wide as they run.
+std::optional<Bounds> wordsOnScreen(const Ref<SceneObject>& object)
+{
+    const Ref<Label> label = object ? object->component<Label>() : nullptr;
+    const std::optional<Bounds> line = label ? ThemedSidebarFit::screenRectOf(object) : std::nullopt;
+    if (!line)
+        return std::nullopt;
+    const Vec2 words = label->relativeSize() * line->size.y;
+    return Bounds{line->center, {words.x, words.y, 0}};
+}
+
+// The board of what the major pays stands left of the reels on a wide screen. A 4:3 screen leaves no room there, and
+// the tournament's tab stands at that side: the board takes a compact row in the band above the reels, where each of
+// its words and the major's face stand whole, clear of the reels and of the machine's title, at a size that reads.
+TEST_F(MachinePlayTest, TheRespinsPaysBoardStandsWholeOnAFourToThreeScreen)
+{
+    Screen::setSize({1024, 768});
+    startToLobby();
+    for (const std::string key : {"shark03", "skee01", "nitwicks01", "rhw01", "moon01", "tinkwell01"}) {
+        SCOPED_TRACE(key);
+        openMachine(key);
+        waitUntilIdle();
+        server.force(key, "amassing_respins");
+        tap("Go/Spin");
+        waitFor("the respins", [] { return SlotBaseGame::instance()->currentReevaluationSpin() != nullptr; });
+        seconds(1.5f);
+        screenshot("aligned_paytable_" + key + "_1024x768.png");
+        const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+        const std::optional<Bounds> title = ThemedSidebarFit::printedOnScreen(find("Frame/Title"));
+        ASSERT_TRUE(reels && title);
+        const Ref<SceneObject> panel = find("Feature Board/Stage/Panel");
+        ASSERT_TRUE(panel);
+        const auto expectWhole = [&] {
+            Ref<SceneObject> face;
+            for (const Ref<SceneObject>& each : panel->find("Faces")->children()) {
+                if (each->isActive())
+                    face = each;
+            }
+            ASSERT_TRUE(face) << "the major's face shows";
+            for (const Ref<SceneObject>& part :
+                {panel->find("Heading"), face, panel->find("Counter"), panel->find("Amount")}) {
+                SCOPED_TRACE(part->path());
+                const std::optional<Bounds> shown = wordsOnScreen(part);
+                ASSERT_TRUE(shown);
+                EXPECT_GE(shown->min().x, 0.0f);
+                EXPECT_LE(shown->max().x, 1024.0f) << "inside the window";
+                EXPECT_GE(shown->min().y, 0.0f);
+                EXPECT_LE(shown->max().y, 768.0f);
+                EXPECT_TRUE(areApart(*shown, *reels)) << "clear of the reels";
+                EXPECT_TRUE(areApart(*shown, *title)) << "clear of the title";
+                EXPECT_GE(shown->size.y, 18.0f) << "it reads";
+            }
+        };
+        expectWhole();
+        // The count and its win as the last respin leaves them, the widest figures the board shows.
+        const Held<SlotBaseGame> game = SlotBaseGame::instance();
+        waitFor("the last respin", [&] { return !game->hasReevaluationSpinsRemaining(); });
+        waitFor("its stop", [&] { return game->engine->isStopped(); });
+        seconds(2);
+        screenshot("aligned_count_" + key + "_1024x768.png");
+        expectWhole();
+        waitUntilIdle();
+        expectCreditsAgree();
+        returnToLobby();
+    }
+    Screen::setSize(Screen::defaultSize);
+}
+
 /// A machine and the animator state of its respins banner.
 class LockingRespinTest : public MachinePlayTest,
                           public testing::WithParamInterface<std::pair<const char*, const char*>> {};

@@ -17,6 +17,7 @@
 #include "ui/layout/AspectRatioRelativeAnchor.h"
 #include "ui/layout/AspectRatioRelativeStretch.h"
 #include "ui/layout/AspectRatioScaler.h"
+#include "ui/layout/NarrowScreenForm.h"
 #include "ui/layout/OrthoCameraAspectAdjuster.h"
 #include "ui/layout/small/SmallDeviceSpriteScaler.h"
 
@@ -71,7 +72,7 @@ void ResolutionChangeHandler::update()
 Routine ResolutionChangeHandler::callResolutionChangeHandlers()
 {
     enableAll<Anchor, Stretch, AspectRatioScaler, AspectRatioPositioner, AspectRatioRelativeStretch,
-        AspectRatioRelativeAnchor, SmallDeviceSpriteScaler, OrthoCameraAspectAdjuster>();
+        AspectRatioRelativeAnchor, NarrowScreenForm, SmallDeviceSpriteScaler, OrthoCameraAspectAdjuster>();
     co_yield RuxoWaitForEndOfFrame(framesToSettle);
 
     if (const auto overlay = Overlay::instance(); overlay && overlay->top)

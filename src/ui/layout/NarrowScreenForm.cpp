@@ -1,0 +1,41 @@
+#include "ui/layout/NarrowScreenForm.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/templates/Description.h"
+
+namespace casino {
+
+REGISTER_COMPONENT(NarrowScreenForm, AspectRatioAdapter);
+
+void NarrowScreenForm::describe(Description<NarrowScreenForm>& type)
+{
+    type.field("narrowPosition", &NarrowScreenForm::narrowPosition)
+        .field("narrowScale", &NarrowScreenForm::narrowScale)
+        .field("shownWhenNarrow", &NarrowScreenForm::shownWhenNarrow)
+        .field("hiddenWhenNarrow", &NarrowScreenForm::hiddenWhenNarrow);
+}
+
+void NarrowScreenForm::onCreate()
+{
+    widePosition = transform()->localPosition();
+    wideScale = transform()->localScale();
+}
+
+void NarrowScreenForm::apply(float progress)
+{
+    // The goal ratio and anything wider show the authored form; only a screen short of it is narrow.
+    narrow = progress < 1;
+    transform()->setLocalPosition(narrow ? Vec3{narrowPosition.x, narrowPosition.y, widePosition.z} : widePosition);
+    transform()->setLocalScale(narrow ? wideScale * narrowScale : wideScale);
+    for (const Ref<SceneObject>& part : shownWhenNarrow) {
+        if (part)
+            part->setActive(narrow);
+    }
+    for (const Ref<SceneObject>& part : hiddenWhenNarrow) {
+        if (part)
+            part->setActive(!narrow);
+    }
+}
+
+} // namespace casino

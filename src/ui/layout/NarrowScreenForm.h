@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/base/List.h"
+#include "ui/layout/AspectRatioAdapter.h"
+
+namespace casino {
+
+/// Gives its object a second form on a screen narrower than the goal ratio: another place and size, and other parts
+/// shown. A piece laid out for a wide screen, which a 4:3 one cannot hold where it stands, takes a compact form there
+/// instead of being mixed halfway between the two.
+class NarrowScreenForm : public AspectRatioAdapter {
+public:
+    static void describe(Description<NarrowScreenForm>& type);
+
+    /// The object's local place on a narrow screen; its depth stays as authored.
+    Vec2 narrowPosition;
+    /// What its authored scale is multiplied by on a narrow screen.
+    float narrowScale = 1;
+    /// Parts that show only on a narrow screen, and parts that show only on a wide one.
+    List<Ref<SceneObject>> shownWhenNarrow;
+    List<Ref<SceneObject>> hiddenWhenNarrow;
+
+    bool isNarrow() const { return narrow; }
+
+protected:
+    void onCreate() override;
+    void apply(float progress) override;
+
+private:
+    Vec3 widePosition;
+    Vec3 wideScale = Vec3::one();
+    bool narrow = false;
+};
+
+} // namespace casino
