@@ -140,6 +140,16 @@ void ThemedSidebarFit::fitRightOfReels(const Ref<Transform>& object, Vec3 homePo
 
 std::optional<Bounds> ThemedSidebarFit::bandRightOfTheTitle(float gapPixels)
 {
+    return bandBesideTheTitle(gapPixels, true);
+}
+
+std::optional<Bounds> ThemedSidebarFit::bandLeftOfTheTitle(float gapPixels)
+{
+    return bandBesideTheTitle(gapPixels, false);
+}
+
+std::optional<Bounds> ThemedSidebarFit::bandBesideTheTitle(float gapPixels, bool isRight)
+{
     const Ref<ReelGame> game = ReelGame::activeGame();
     const Ref<OverlayTop> topBar = Overlay::instance() ? Overlay::instance()->top : nullptr;
     const std::optional<Bounds> reels = reelsOnScreen();
@@ -149,17 +159,23 @@ std::optional<Bounds> ThemedSidebarFit::bandRightOfTheTitle(float gapPixels)
     const float foot = camera->worldToScreenPoint(topBar->bottomEdge->position()).y;
     const float top = foot - gapPixels;
     const float bottom = reels->max().y + gapPixels;
-    // Right of the title where it shows, and of the middle in any case: the band's left half is the title's.
-    float left = reels->center.x;
-    if (const std::optional<Bounds> title = printedOnScreen(game->sceneObject()->find("Frame/Title")))
-        left = std::max(left, title->max().x);
-    left += gapPixels;
+    // Beside the title where it shows, and past the middle in any case: the band's middle is the title's.
+    const std::optional<Bounds> title = printedOnScreen(game->sceneObject()->find("Frame/Title"));
+    float left = gapPixels;
     float right = static_cast<float>(Screen::width()) - gapPixels;
+    if (isRight)
+        left = std::max(reels->center.x, title ? title->max().x : reels->center.x) + gapPixels;
+    else
+        right = std::min(reels->center.x, title ? title->min().x : reels->center.x) - gapPixels;
     // What the top bar hangs below its foot, such as the path's button at its right, ends the band where it stands.
     for (const Ref<Widget>& widget : topBar->sceneObject()->componentsInChildren<Widget>()) {
         const Bounds hung = WidgetExt::screenBounds(camera, widget->sceneObject(), false);
-        if (hung.center.y < foot && hung.center.y > bottom && hung.max().x > left)
+        if (hung.center.y >= foot || hung.center.y <= bottom)
+            continue;
+        if (isRight && hung.max().x > left)
             right = std::min(right, hung.min().x - gapPixels);
+        if (!isRight && hung.min().x < right)
+            left = std::max(left, hung.max().x + gapPixels);
     }
     if (top <= bottom || right <= left)
         return std::nullopt;

@@ -57,12 +57,15 @@ public:
     /// The band between the top bar's foot and the rim around the reels of the game on screen, right of its title,
     /// `gapPixels` inside each edge; none without reels or a top bar, or where the band has no room.
     static std::optional<Bounds> bandRightOfTheTitle(float gapPixels);
+    /// The same band left of the title.
+    static std::optional<Bounds> bandLeftOfTheTitle(float gapPixels);
 
 protected:
     void onCreate() override;
     void update() override;
 
 private:
+    static std::optional<Bounds> bandBesideTheTitle(float gapPixels, bool isRight);
     void placeBesideTheReels();
     /// `ownPoint` is where the object's own position shows, in pixels like the two boxes.
     void placeInTheTopBand(const Bounds& reels, const Bounds& goals, Vec3 ownPoint, float pixelsPerUnit);

@@ -4,12 +4,16 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
+
 namespace casino {
 
 namespace {
 
 /// Kept between the moved tag and what it moves away from, in the units of the tag's parent.
 constexpr float GAP_UNITS = 20;
+/// A tag in a band may stand this much smaller than at home, and no smaller: its number and word still read.
+constexpr float SMALLEST_IN_BAND = 0.75f;
 
 bool overlapOnScreen(const Bounds& a, const Bounds& b)
 {
@@ -26,8 +30,8 @@ std::optional<float> middleOfRoom(float low, float high, float length)
 
 } // namespace
 
-void SideInfoDodge::keepClearOf(
-    const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area, float rise)
+void SideInfoDodge::keepClearOf(const Ref<SceneObject>& tag, const std::optional<Bounds>& cover,
+    const std::optional<Bounds>& area, float rise, const std::function<std::optional<Bounds>()>& band)
 {
     if (!tag)
         return;
@@ -41,11 +45,19 @@ void SideInfoDodge::keepClearOf(
     if (!cover || !home || !overlapOnScreen(*cover, *home))
         return;
     const std::optional<float> pixelsPerUnit = ThemedSidebarFit::pixelsPerParentUnit(tag);
-    const std::optional<Vec3> middle = area && pixelsPerUnit && *pixelsPerUnit > 0
-        ? placeClearOf(*home, *cover, *area, GAP_UNITS * *pixelsPerUnit)
-        : std::nullopt;
-    if (!middle) {
+    if (!pixelsPerUnit || *pixelsPerUnit <= 0) {
         tag->transform()->setLocalScale(Vec3(0, 0, 1));
+        return;
+    }
+    const std::optional<Vec3> middle =
+        area ? placeClearOf(*home, *cover, *area, GAP_UNITS * *pixelsPerUnit) : std::nullopt;
+    if (!middle) {
+        // In the band the tag stands by itself, moved from its own place.
+        const std::optional<Bounds> room = band ? band() : std::nullopt;
+        if (room)
+            goHome(tag);
+        if (!room || !placeInBand(tag, *home, *room, *pixelsPerUnit))
+            tag->transform()->setLocalScale(Vec3(0, 0, 1));
         return;
     }
     const Vec3 offset = *middle - home->center;
@@ -66,9 +78,28 @@ std::optional<Vec3> SideInfoDodge::placeClearOf(
     return std::nullopt;
 }
 
+bool SideInfoDodge::placeInBand(
+    const Ref<SceneObject>& tag, const Bounds& home, const Bounds& band, float pixelsPerUnit)
+{
+    if (band.size.x <= 0 || band.size.y <= 0 || home.size.x <= 0 || home.size.y <= 0)
+        return false;
+    const float scale = std::min({1.0f, band.size.x / home.size.x, band.size.y / home.size.y});
+    if (scale < SMALLEST_IN_BAND)
+        return false;
+    tag->transform()->setLocalScale(Vec3(scale, scale, 1));
+    const std::optional<Bounds> shrunk = ThemedSidebarFit::screenRectOf(tag);
+    if (!shrunk)
+        return false;
+    const Vec3 offset = band.center - shrunk->center;
+    moveBy(tag, Vec3(offset.x, offset.y, 0) / pixelsPerUnit);
+    isInBand = true;
+    return true;
+}
+
 void SideInfoDodge::goHome(const Ref<SceneObject>& tag)
 {
     tag->transform()->setLocalScale(Vec3::one());
+    isInBand = false;
     if (!movedFrom)
         return;
     // The home is kept rather than worked back from the move, so that moving every frame does not creep; a move

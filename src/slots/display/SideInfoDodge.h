@@ -3,11 +3,13 @@
 #include "core/Prelude.h"
 #include "platform/math/Bounds.h"
 
+#include <functional>
+
 namespace casino {
 
 /// Keeps one of the spin panel's side tags in sight while something stands over it, as the tournament tab does on a
-/// narrow screen: the tag moves into free room beside that, else above or below it, and folds away only where no
-/// room holds it.
+/// narrow screen: the tag moves into free room beside that, else above or below it, else into a band that the caller
+/// offers elsewhere, and folds away only where no room holds it.
 class SideInfoDodge {
 public:
     enum class Way { Down, Up };
@@ -22,16 +24,22 @@ public:
     /// `area` is where the tag may stand: beside the reels, between the spin panel's top edge and the top bar's bottom
     /// edge; without it a covered tag folds. The boxes are in pixels from the bottom left, as the camera shows them.
     /// `rise` lifts the tag's own place, in the units of its parent, as the tag across the reels was moved up or down,
-    /// so that the two of a row stand level.
+    /// so that the two of a row stand level. `band` is the last resort, such as the band above the reels, clear of the
+    /// cover, asked for only when
+    /// needed: the tag stands in its middle, smaller where the band needs it, but not so small that it no longer reads.
     void keepClearOf(const Ref<SceneObject>& tag, const std::optional<Bounds>& cover, const std::optional<Bounds>& area,
-        float rise = 0);
+        float rise = 0, const std::function<std::optional<Bounds>()>& band = {});
 
-    /// How far up the tag stands from its own place, in the units of its parent; below 0 for down.
-    float risen() const { return movedFrom ? movedTo.y - movedFrom->y : 0; }
+    /// How far up the tag stands from its own place beside the reels, in the units of its parent; below 0 for down.
+    /// In the band it has left their side, and its partner across the reels stays at home.
+    float risen() const { return movedFrom && !isInBand ? movedTo.y - movedFrom->y : 0; }
+    bool inBand() const { return isInBand; }
 
 private:
     /// Where the tag's middle goes, in pixels, or none where no room beside the cover holds it.
     std::optional<Vec3> placeClearOf(const Bounds& tag, const Bounds& cover, const Bounds& area, float gapPixels) const;
+    /// Whether the band holds the tag legibly; if so the tag stands in its middle.
+    bool placeInBand(const Ref<SceneObject>& tag, const Bounds& home, const Bounds& band, float pixelsPerUnit);
     void goHome(const Ref<SceneObject>& tag);
     /// From its own place, which is kept for the way home.
     void moveBy(const Ref<SceneObject>& tag, Vec3 units);
@@ -40,6 +48,7 @@ private:
     /// The tag's own place while it stands moved, and where it was moved to, in the units of its parent.
     std::optional<Vec3> movedFrom;
     Vec3 movedTo;
+    bool isInBand = false;
 };
 
 } // namespace casino

@@ -82,6 +82,8 @@ constexpr const char* MAX_BET_0_SOUND = "maxbet0";
 constexpr const char* MAX_BET_LOC_KEY = "max_bet";
 constexpr const char* TOTAL_BET_LOC_KEY = "total_bet";
 constexpr float foldedScale = 0.01f;
+/// Kept between a side tag in the band above the reels and the band's edges, the title's among them, in pixels.
+constexpr float BAND_GAP_PIXELS = 8;
 
 Ref<SpinPanel> thePanel;
 
@@ -485,25 +487,56 @@ std::optional<Bounds> SpinPanel::sideInfoArea(bool isRight) const
     return Bounds::between({reels ? reels->max().x : screenRight, *bottom, 0}, {screenRight, *top, 0});
 }
 
+std::optional<Bounds> SpinPanel::leftBand() const
+{
+    const std::optional<Bounds>& cover = leftSideInfoCover;
+    const std::optional<Bounds> band = cover ? ThemedSidebarFit::bandLeftOfTheTitle(BAND_GAP_PIXELS) : std::nullopt;
+    if (!band)
+        return std::nullopt;
+    // The cover may reach up into the band at its near end.
+    if (cover->max().y <= band->min().y || cover->min().y >= band->max().y || cover->max().x <= band->min().x)
+        return band;
+    const float left = cover->max().x + BAND_GAP_PIXELS;
+    if (left >= band->max().x)
+        return std::nullopt;
+    return Bounds::between({left, band->min().y, 0}, band->max());
+}
+
 void SpinPanel::keepSideInfoClear()
 {
     const std::optional<Bounds> leftArea = sideInfoArea(false);
     const std::optional<Bounds> rightArea = sideInfoArea(true);
-    const auto placeRow = [&](SideInfoDodge& left, const Ref<SceneObject>& leftTag, SideInfoDodge& right,
+    // Where the cover at the left leaves no room beside the reels, as the opened tournament strip does on a 4:3
+    // screen, the tags there may stand in the band above the reels left of the title: two rows side by side, the
+    // upper one first. It is measured only when a tag needs it, once.
+    std::optional<std::optional<Bounds>> band;
+    const auto bandFor = [&](bool isUpper) -> std::optional<Bounds> {
+        if (!band)
+            band = leftBand();
+        if (!*band || !hasDualSideInfo)
+            return *band;
+        const Bounds whole = **band;
+        const float middle = whole.center.x;
+        return isUpper ? Bounds::between(whole.min(), {middle - BAND_GAP_PIXELS / 2, whole.max().y, 0})
+                       : Bounds::between({middle + BAND_GAP_PIXELS / 2, whole.min().y, 0}, whole.max());
+    };
+    const auto placeRow = [&](SideInfoDodge& left, const Ref<SceneObject>& leftTag, bool isUpper, SideInfoDodge& right,
                               const Ref<SceneObject>& rightTag) {
-        left.keepClearOf(leftTag, leftSideInfoCover, leftArea);
+        const auto leftBand = [&] { return bandFor(isUpper); };
+        left.keepClearOf(leftTag, leftSideInfoCover, leftArea, 0, leftBand);
         // The tag across the reels follows up or down, so that the row still reads as a pair rather than one tag
         // fallen into a corner.
         right.keepClearOf(rightTag, rightSideInfoCover, rightArea, left.risen());
         // And where it had to move for a cover of its own, the tag at the left follows it in turn.
         const bool isRightShown = rightTag && rightTag->transform()->localScale().x != 0;
         if (isRightShown && right.risen() != left.risen())
-            left.keepClearOf(leftTag, leftSideInfoCover, leftArea, right.risen());
+            left.keepClearOf(leftTag, leftSideInfoCover, leftArea, right.risen(), leftBand);
     };
-    placeRow(lowerLeftSideInfoDodge, lowerLeftSideInfoParent, lowerRightSideInfoDodge, lowerRightSideInfoParent);
+    placeRow(lowerLeftSideInfoDodge, lowerLeftSideInfoParent, false, lowerRightSideInfoDodge, lowerRightSideInfoParent);
     // The upper row shows only beside a second one.
     if (hasDualSideInfo)
-        placeRow(upperLeftSideInfoDodge, upperLeftSideInfoParent, upperRightSideInfoDodge, upperRightSideInfoParent);
+        placeRow(
+            upperLeftSideInfoDodge, upperLeftSideInfoParent, true, upperRightSideInfoDodge, upperRightSideInfoParent);
 }
 
 void SpinPanel::setDualSideInfo(int topNumber, int bottomNumber, const std::string& topLocalizationKey,

@@ -194,6 +194,9 @@ private:
     void keepSideInfoClear();
     /// Where the tags of one side may stand: beside the reels, between the spin panel and the top bar.
     std::optional<Bounds> sideInfoArea(bool isRight) const;
+    /// Where the tags at the left may stand when the cover leaves them no room beside the reels: the band above the
+    /// reels left of the title, past the cover.
+    std::optional<Bounds> leftBand() const;
 
     Ref<Transform> backgroundWingsWidth;
     Ref<Transform> freeSpinsBackgroundWingsWidth;

@@ -28,6 +28,7 @@
 #include "server/ServerAction.h"
 #include "slots/display/SpinPanel.h"
 #include "slots/display/SpinPanelJXT.h"
+#include "slots/games/ReelGame.h"
 #include "slots/games/SlotBaseGame.h"
 #include "store/CreditsEconomy.h"
 #include "tests/support/GameTest.h"
@@ -765,5 +766,53 @@ TEST_F(TournamentsTest, AnAwardCollectedWhileABatchIsOnItsWayIsNeitherTakenBackN
 }
 
 } // namespace
+
+// Opened on a 4:3 screen the strip fills the side of the reels from bar to bar, where the tags of lines stand: they
+// move up into the band above the reels, left of the title, where they still read, rather than fold away. Their
+// partners across the reels stay at home, and once the strip folds to its tab they come back beside it.
+TEST_F(TournamentsTest, OpenedWhereItFillsTheSideOfTheReelsTheTagsStandAboveTheReels)
+{
+    openAtFourToThree("hi03");
+    ASSERT_TRUE(strip());
+    const Ref<SceneObject> sides = SpinPanel::instance()->sceneObject();
+    const Ref<SceneObject> lower = sides->find("Sides/Tag0");
+    const Ref<SceneObject> upper = sides->find("Sides/Tag2");
+    const Ref<SceneObject> lowerRight = sides->find("Sides/Tag1");
+    ASSERT_TRUE(lower && upper && lowerRight);
+    const float rightY = lowerRight->transform()->localPosition().y;
+    placeThePlayerSecond();
+    seconds(1);
+    ASSERT_TRUE(strip()->isExpanded);
+    seconds(1.5);
+    screenshot("tournaments/strip_open_tags_1024.png");
+    const std::optional<Bounds> rim = ThemedSidebarFit::screenRectOf(strip()->sliderParent->find("Rim"));
+    const std::optional<Bounds> reels = ThemedSidebarFit::reelsOnScreen();
+    const std::optional<Bounds> title =
+        ThemedSidebarFit::printedOnScreen(ReelGame::activeGame()->sceneObject()->find("Frame/Title"));
+    const std::optional<Bounds> topBar =
+        ThemedSidebarFit::screenRectOf(Overlay::instance()->top->sceneObject()->find("Background"));
+    ASSERT_TRUE(rim && reels && title && topBar);
+    for (const Ref<SceneObject>& tag : {lower, upper}) {
+        SCOPED_TRACE(tag->name());
+        EXPECT_GE(tag->transform()->localScale().x, 0.75f) << "The tag shows at a size that reads.";
+        const std::optional<Bounds> shown = ThemedSidebarFit::screenRectOf(tag);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(areApart(*shown, *rim)) << "Clear of the strip.";
+        EXPECT_TRUE(areApart(*shown, *reels)) << "Clear of the reels.";
+        EXPECT_TRUE(areApart(*shown, *title)) << "Clear of the title.";
+        EXPECT_GE(shown->min().x, 0) << "On the screen.";
+        EXPECT_LE(shown->max().y, topBar->min().y) << "Under the top bar.";
+    }
+    EXPECT_TRUE(areApart(*ThemedSidebarFit::screenRectOf(lower), *ThemedSidebarFit::screenRectOf(upper)));
+    EXPECT_LT(ThemedSidebarFit::screenRectOf(upper)->center.x, ThemedSidebarFit::screenRectOf(lower)->center.x)
+        << "The upper row reads first.";
+    EXPECT_EQ(lowerRight->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(lowerRight->transform()->localPosition().y, rightY) << "The right tag keeps its place.";
+
+    strip()->collapseClicked();
+    seconds(2.2);
+    expectTagBesideTheTab(lower, strip());
+    expectTagBesideTheTab(upper, strip());
+}
 
 } // namespace casino
