@@ -123,21 +123,6 @@ TEST_F(ThemedBannerPortalPlayTest, ThePickedBannerPlaysItsRevealBeforeTheBonusSh
     finish();
 }
 
-// Teddy's banners show the teddy that its reels draw, not the stock one.
-TEST_F(ThemedBannerPortalPlayTest, AClickMeBannerWhosePictureIsOneOfTheMachinesSymbolsShowsItsPainting)
-{
-    winBonus("ted01", "ted01_challenge");
-    waitForBanners();
-    for (int root = 0; root < 3; ++root) {
-        const Ref<SceneObject> icon = bannerOn(root, true)->find("Icon");
-        ASSERT_TRUE(icon) << root;
-        const std::string picture = icon->component<Sprite>()->spriteName();
-        EXPECT_TRUE(picture.starts_with("symbols/") && picture.ends_with("/teddy_bowtie")) << root << ": " << picture;
-    }
-    screenshot("ted01_portal.png");
-    finish();
-}
-
 TEST_F(ThemedBannerPortalPlayTest, APictureHouseCreditPrizeShowsOnThePickedBannerAndIsPaid)
 {
     winBonus("osa02", "credits");
@@ -219,6 +204,47 @@ INSTANTIATE_TEST_SUITE_P(Machines, ThemedBannerPlacePlayTest,
     testing::Values(BannerPlace{"osa02", "osa02_challenge"}, BannerPlace{"bev01", "bev01_challenge"},
         BannerPlace{"ted01", "ted01_challenge"}, BannerPlace{"downton01", "downton01_bell_wheel"}),
     [](const testing::TestParamInfo<BannerPlace>& info) { return std::string(info.param.machine); });
+
+struct BannerPicture {
+    const char* machine;
+    const char* bonus;
+    const char* picture;
+};
+
+class ThemedBannerPicturePlayTest : public ThemedBannerPortalPlayTest,
+                                    public testing::WithParamInterface<BannerPicture> {};
+
+// A click-me banner whose picture is one of the symbols that the machine draws shows it as the reels paint it, with no
+// word from the record: Teddy's teddy, the keeper's beacon lamp, the festival's silk lantern. A picture that is none
+// of its symbols stays as it is: the firefly lantern of the meadow.
+TEST_P(ThemedBannerPicturePlayTest, AClickMeBannerWhosePictureIsADrawnSymbolShowsItsPaintingAndAnyOtherItsOwnPicture)
+{
+    const BannerPicture machine = GetParam();
+    winBonus(machine.machine, machine.bonus);
+    waitForBanners();
+    const std::string wanted = machine.picture;
+    for (int root = 0; root < 3; ++root) {
+        const Ref<SceneObject> banner = bannerOn(root, true);
+        // A banner that reveals itself keeps its picture on its cover.
+        const Ref<SceneObject> icon = !banner ? nullptr
+            : banner->find("Icon")            ? banner->find("Icon")
+                                              : banner->find("Cover/Icon");
+        ASSERT_TRUE(icon) << root;
+        const std::string picture = icon->component<Sprite>()->spriteName();
+        if (wanted.starts_with("art/"))
+            EXPECT_EQ(picture, wanted) << root;
+        else
+            EXPECT_TRUE(picture.starts_with("symbols/") && picture.ends_with(wanted)) << root << ": " << picture;
+    }
+    screenshot(std::string(machine.machine) + "_portal.png");
+    finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, ThemedBannerPicturePlayTest,
+    testing::Values(BannerPicture{"ted01", "ted01_challenge", "/teddy_bowtie"},
+        BannerPicture{"lighthouse01", "wheel", "/beacon_lamp"}, BannerPicture{"plimsett02", "wheel", "/silk_lantern"},
+        BannerPicture{"nimsey01", "wheel", "art/nimsey01/firefly_lantern"}),
+    [](const testing::TestParamInfo<BannerPicture>& info) { return std::string(info.param.machine); });
 
 TEST_F(ThemedBannerPortalPlayTest, TheDoorWaitsFrozenOnTheBonusWonAndTheOthersAreRevealedOnceItStandsOpen)
 {
