@@ -2,6 +2,7 @@
 #include "bonus/ChallengeGame.h"
 #include "core/scene/CommonSceneObject.h"
 #include "core/scene/Layers.h"
+#include "lobby/overlay/Overlay.h"
 #include "platform/animation/Animator.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Transform.h"
@@ -54,8 +55,8 @@ TEST_F(TransitionPlayTest, TheFreeSpinsFadeInAndThePicksPanInAndBothLeaveTheBase
 
     server.force("aurora01", "free_spins");
     tap("Go/Spin");
-    // The spin panel fades with the symbols and the northern lights; their own fade waits for the shimmer.
-    waitFor("the fade", [] { return SpinPanel::instance()->isFaded(); }, 60);
+    // The top bar fades with the symbols and the northern lights; their own fade waits for the shimmer.
+    waitFor("the fade", [] { return Overlay::instance()->isFaded(); }, 60);
     seconds(1);
     screenshot("aurora01_fading.png");
     waitFor("the free spins", [] { return static_cast<bool>(FreeSpinGame::instance()); });
@@ -166,16 +167,20 @@ TEST_F(TransitionPlayTest, TheFreeSpinsBringTheirPanelInWithASlideAndTheBonusEnd
     const Ref<Transform> normal = SpinPanel::instance()->normalSpinPanel->transform();
     const float home = normal->position().x;
     float leastOnTheWayIn = home;
+    bool wasFaded = false;
     server.force("aurora01", "free_spins");
     tap("Go/Spin");
     waitFor(
         "the summary",
         [&] {
             leastOnTheWayIn = std::min(leastOnTheWayIn, normal->position().x);
+            wasFaded |= SpinPanel::instance()->isFaded();
             return isShown("Sizer/Collect");
         },
         600);
     EXPECT_LT(leastOnTheWayIn, home - 0.5f) << "the normal panel left to the left";
+    // Only the slide takes it away: faded out first, it came back whole to slide off over the emptied reels.
+    EXPECT_FALSE(wasFaded);
     tap("Sizer/Collect");
     // Shown and moving right, short of its place: sliding back in from the left.
     float lastX = normal->position().x;
