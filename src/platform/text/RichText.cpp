@@ -140,11 +140,6 @@ CornerColors CornerColors::fromData(const FieldSource& source)
     return {colors[0].asColor(), colors[1].asColor(), colors[2].asColor(), colors[3].asColor()};
 }
 
-Shared<const InlinePictures> InlinePictures::fromData(const FieldSource& source)
-{
-    source.fail("a text's pictures are given by the game, not by a template");
-}
-
 REGISTER_COMPONENT(RichText, Component);
 
 void RichText::describe(Description<RichText>& type)

@@ -33,16 +33,16 @@ RichTextPainter::RichTextPainter(
     , sizer(sizer)
     , geometry(geometry)
     , capHeight(mesh.settings.font->capHeight())
+    , m_inlinePictures(inlinePictures)
     , m_pictures(mesh.characters.count())
 {
     if (!inlinePictures)
         return;
-    pictureGrowth = inlinePictures->grows;
     for (int i = 0; i < mesh.characters.count(); ++i) {
         const Glyph& glyph = *mesh.layout.characters[i].glyph;
         if (!glyph.hasOwnColors || !glyph.isVisible())
             continue;
-        const float side = std::max(glyph.right - glyph.left, glyph.top - glyph.bottom) * pictureGrowth;
+        const float side = inlinePictures->areaOn(glyph).width;
         m_pictures[i] = inlinePictures->pictureOf(glyph.text, sizer.pixelSize(mesh.layout.characters[i].size) * side);
     }
 }
@@ -177,10 +177,7 @@ void RichTextPainter::addGlyph(
 // A picture stands square on the middle of the emoji's ink, as wide as its wider side and `grows` times that.
 void RichTextPainter::addPicture(int index, Color tint)
 {
-    const Glyph& glyph = *mesh.layout.characters[index].glyph;
-    const Vec2 middle{(glyph.left + glyph.right) / 2, (glyph.bottom + glyph.top) / 2};
-    const float half = std::max(glyph.right - glyph.left, glyph.top - glyph.bottom) * pictureGrowth / 2;
-    const Rect area = Rect::between(middle - Vec2::one() * half, middle + Vec2::one() * half);
+    const Rect area = m_inlinePictures->areaOn(*mesh.layout.characters[index].glyph);
     const Frame frame = frameOf(index);
     WidgetGeometry::Quad quad = WidgetGeometry::rectangle(area, {0, 0, 1, 1}, tint);
     for (Vertex& corner : quad)

@@ -48,7 +48,8 @@ private:
     const GlyphSizer& sizer;
     WidgetGeometry& geometry;
     float capHeight;
-    float pictureGrowth = 1;
+    /// Outlives the painter, which paints within one call; none where the text has no pictures.
+    const InlinePictures* m_inlinePictures = nullptr;
     /// One for each character, empty where it is drawn as its glyph.
     List<Shared<Texture>> m_pictures;
     bool m_isGathering = false;

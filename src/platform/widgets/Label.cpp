@@ -241,19 +241,17 @@ void Label::print(WidgetGeometry& geometry, WidgetGeometry& pictures)
     }
 }
 
-// As in a rich text, a picture stands square on the middle of the emoji's ink, as wide as its wider side and `grows`
-// times that, in the emoji's own colours.
+// A picture stands where a rich text puts it, in the emoji's own colours.
 bool Label::addPicture(WidgetGeometry& geometry, const Glyph& glyph, Vec2 pen)
 {
     if (!m_inlinePictures || !glyph.hasOwnColors)
         return false;
-    const float side = std::max(glyph.right - glyph.left, glyph.top - glyph.bottom) * m_inlinePictures->grows;
-    const Shared<Texture> picture = m_inlinePictures->pictureOf(glyph.text, m_sizer.pixelSize(1) * side);
+    const Rect area = m_inlinePictures->areaOn(glyph);
+    const Shared<Texture> picture = m_inlinePictures->pictureOf(glyph.text, m_sizer.pixelSize(1) * area.width);
     if (!picture)
         return false;
-    const Vec2 middle = pen + Vec2{(glyph.left + glyph.right) / 2, (glyph.bottom + glyph.top) / 2};
-    const Rect area = Rect::between(middle - Vec2::one() * (side / 2), middle + Vec2::one() * (side / 2));
-    geometry.addQuad(WidgetGeometry::rectangle(area, {0, 0, 1, 1}, Color::white().withAlpha(alpha())), picture);
+    const Rect placed{pen.x + area.x, pen.y + area.y, area.width, area.height};
+    geometry.addQuad(WidgetGeometry::rectangle(placed, {0, 0, 1, 1}, Color::white().withAlpha(alpha())), picture);
     return true;
 }
 
